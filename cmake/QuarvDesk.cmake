@@ -35,7 +35,8 @@ function(qd_add_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     QD_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
-    QD_SHARED_DATA_DIR="${QD_SHARED_DATA_DIR}"
+    QD_SECTION_TABLE_DIR="${CMAKE_SOURCE_DIR}/profiletables/data"
+    QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

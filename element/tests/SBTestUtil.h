@@ -1,23 +1,28 @@
 #pragma once
 // Helpers of the reinforcement library tests: the authored scheme tables
-// (shared data, one CSV line per scheme or beam row) as an oracle for the
+// (one CSV line per scheme or beam row) as an oracle for the
 // default files, and the frame of a default file built by hand.
 
 #include "DataFileTestUtil.h"
 #include "SB.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 // One CSV line of a scheme table, by column name.
 using SBCsvRow = std::map<std::string, std::string>;
 
-// The lines of shared/data/elements/rebar_schemes/<name>; empty when the
-// shared data is not there.
+// The lines of the authored scheme table <name> (element/rebar_data/schemes);
+// a missing table throws with its path, so its tests fail instead of passing
+// on no rows.
 inline std::vector<SBCsvRow> SBSchemeTable(const std::string& name)
 {
-    std::ifstream in(std::string(QD_SHARED_DATA_DIR) + "/elements/rebar_schemes/" + name);
+    const std::string path = std::string(QD_REBAR_SCHEME_DIR) + "/" + name;
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("scheme table missing: " + path);
     std::vector<SBCsvRow> rows;
     std::vector<std::string> head;
     for (std::string line; std::getline(in, line);) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Obj.h"
 #include "SecBase.h"
@@ -33,7 +34,11 @@ std::unique_ptr<CObj> ThroughContent(CObj& obj, uint64_t* remaining)
 std::vector<std::vector<std::string>> ReadSectionCsv(const std::string& rel)
 {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(std::string(QD_SHARED_DATA_DIR) + "/sections/" + rel);
+    const std::string path = std::string(QD_SECTION_TABLE_DIR) + "/" + rel;
+    std::ifstream in(path);
+    // A missing table must fail the test that reads it, never pass on no rows.
+    if (!in)
+        throw std::runtime_error("section table missing: " + path);
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line)) {
