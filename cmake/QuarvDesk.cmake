@@ -1,12 +1,21 @@
 # Shared helpers for the library folders.
 
-# qd_add_library(Name SHARED|MODULE DIR <folder> [LIBS ...] [PKG ...])
-# Every .cpp directly in the folder is a source; headers sit beside them.
+# qd_add_library(Name SHARED|MODULE [FOLDERS <sub> ...] [LIBS ...] [PRIVATE_LIBS ...])
+# Every .cpp directly in the folder, and in each named family sub-folder, is a
+# source; headers sit beside them and every such folder is on the include path.
 function(qd_add_library name kind)
-  cmake_parse_arguments(A "" "OUTPUT_DIR" "LIBS;PRIVATE_LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(A "" "OUTPUT_DIR" "LIBS;PRIVATE_LIBS;FOLDERS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub IN LISTS A_FOLDERS)
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
+  set(srcs)
+  foreach(dir IN LISTS dirs)
+    file(GLOB dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   add_library(${name} ${kind} ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${dirs})
   if(A_LIBS)
     target_link_libraries(${name} PUBLIC ${A_LIBS})
   endif()
@@ -19,14 +28,19 @@ function(qd_add_library name kind)
   set_target_properties(${name} PROPERTIES PREFIX "")
 endfunction()
 
-# qd_add_tests(Name LIBS ...): one GoogleTest executable from tests/*.cpp,
-# registered with CTest as one test run in the build's program folder.
+# qd_add_tests(Name [FOLDERS <sub> ...] LIBS ...): one GoogleTest executable
+# from tests/*.cpp and tests/<sub>/*.cpp (tests mirror the family
+# sub-folders), registered with CTest as one test run in the program folder.
 function(qd_add_tests name)
   if(NOT QD_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  cmake_parse_arguments(A "" "" "LIBS;FOLDERS" ${ARGN})
+  set(srcs)
+  foreach(sub "" ${A_FOLDERS})
+    file(GLOB dir_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${sub}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
