@@ -202,10 +202,20 @@ CReal CSecI::GetMechanic(int id) const
                    GetTeeIt(H - cy.toD(), B1, Tw, Tf1, d.Value(SEC_RW), d.Value(SEC_S));
         }
     case SEC_IW:
-        return B1 * B1 * B1 * H * H * (Tf1 + Tf2) / 48.0;
     case SEC_WW1:
-    case SEC_WW2:
-        return (B1 * B1 * B1 * H * H * (Tf1 + Tf2) / 48.0) / (B1 * H / 4.0);
+    case SEC_WW2: {
+        // Thin-walled open section: the flanges warp about the shear centre,
+        // which splits the distance h between their mid-planes in the
+        // inverse ratio of their own second moments; the web adds nothing.
+        const double h = H - (Tf1 + Tf2) / 2.0;
+        const double I1 = Tf1 * B1 * B1 * B1 / 12.0, I2 = Tf2 * B2 * B2 * B2 / 12.0;
+        const double Iw = I1 * I2 / (I1 + I2) * h * h;
+        if (id == SEC_IW)
+            return Iw;
+        // The largest sectorial coordinate of a flange is at its tips.
+        const double h1 = h * I2 / (I1 + I2), h2 = h * I1 / (I1 + I2);
+        return id == SEC_WW1 ? Iw / (B1 * h1 / 2.0) : Iw / (B2 * h2 / 2.0);
+    }
     default:
         return CSecBase::GetMechanic(id);
     }
