@@ -66,15 +66,22 @@ TEST(SecI, DefaultSection)
     EXPECT_NEAR(i.Get(SEC_IW).toD(), 377573096736.0, 1e-3);
     EXPECT_NEAR(i.Get(SEC_WW1).toD(), 19967904.0, 1e-6);
     EXPECT_NEAR(i.Get(SEC_WW2).toD(), 19967904.0, 1e-6);
-    // Library values of HT390x198 (GB/T 11263-2010), Iy and Wy as published.
+    // Library values of HT390x198 (GB/T 11263-2010).
     EXPECT_NEAR(i.Get(SEC_A).toD(), 5557.0, 1e-6);
     EXPECT_NEAR(i.Get(SEC_IY).toD(), 10400000.0, 1e-3);
     EXPECT_NEAR(i.Get(SEC_WY).toD(), 105000.0, 1e-6);
-    EXPECT_NEAR(i.Get(SEC_IYR).toD(), 43.2, 1e-9);
+    EXPECT_NEAR(i.Get(SEC_IYR).toD(), 43.1, 1e-9);
     EXPECT_NEAR(i.Get(SEC_CY).toD(), 195.0, 1e-9);
-    // The published Iy and Wy agree with the record's own A and iy.
-    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 43.2 * 43.2, i.Get(SEC_IY).toD()), 0.01);
+    // The published values agree with each other: A·i² = I, I/(H/2) = W.
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 43.1 * 43.1, i.Get(SEC_IY).toD()), 0.01);
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 162.0 * 162.0, i.Get(SEC_IX).toD()), 0.01);
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_IX).toD() / 195.0, i.Get(SEC_WX).toD()), 0.01);
     EXPECT_LT(sectest::RelErr(i.Get(SEC_IY).toD() / 99.0, i.Get(SEC_WY).toD()), 0.01);
+    // And with the section's own outline, fillets included.
+    CSecI drawn(i);
+    drawn.SetDefine();
+    EXPECT_LT(sectest::RelErr(drawn.Get(SEC_IX).toD(), i.Get(SEC_IX).toD()), 0.005);
+    EXPECT_LT(sectest::RelErr(drawn.Get(SEC_WX).toD(), i.Get(SEC_WX).toD()), 0.005);
 }
 
 // The thin-walled warping constant of an I is that of its two flanges about
@@ -355,13 +362,13 @@ TEST(SecReport, DefaultISection)
         "截面面积            A    =55.57cm^2\r\n"
         "x向剪切面积         Ax   =26.4cm^2\r\n"
         "y向剪切面积         Ay   =23.4cm^2\r\n"
-        "x轴截面惯性矩       Ix   =13819cm^4\r\n"
+        "x轴截面惯性矩       Ix   =14700cm^4\r\n"
         "y轴截面惯性矩       Iy   =1040cm^4\r\n"
         "截面抗扭惯性矩      Iz   =12.0369cm^4\r\n"
-        "x轴截面抵抗矩       Wx   =708.7cm^3\r\n"
+        "x轴截面抵抗矩       Wx   =752cm^3\r\n"
         "y轴截面抵抗矩       Wy   =105cm^3\r\n"
-        "x轴回转半径         ix   =15.77cm\r\n"
-        "y轴回转半径         iy   =4.32cm\r\n"
+        "x轴回转半径         ix   =16.2cm\r\n"
+        "y轴回转半径         iy   =4.31cm\r\n"
         "x轴截面面积矩       Sx   =420.8cm^3\r\n"
         "y轴截面面积矩       Sy   =80.51cm^3\r\n";
     EXPECT_EQ(text, expected);
