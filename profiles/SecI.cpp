@@ -34,18 +34,15 @@ CSecI::CSecI()
     d[SEC_b1] = std::trunc(10.0 * 99.0) / 10.0;
     d[SEC_b2] = 99.0;
     SetAdvanceData(d);
-    // HT390x198 of GB/T 11263-2010 in cm units. Iy and Wy are the published
-    // 1040 cm4 and 105 cm3, which agree with the record's A and iy
-    // (A·iy² = 1037 cm4); values a tenth of these would make every
-    // stability check that reads them far too severe.
+    // HT390x198 of GB/T 11263-2010 in cm units, as the section table has it.
     CSecData lib;
     lib[SEC_A] = SecTableValue(SEC_A, 55.57);
-    lib[SEC_IX] = SecTableValue(SEC_IX, 13819.0);
-    lib[SEC_WX] = SecTableValue(SEC_WX, 708.7);
-    lib[SEC_IXR] = SecTableValue(SEC_IXR, 15.77);
+    lib[SEC_IX] = SecTableValue(SEC_IX, 14700.0);
+    lib[SEC_WX] = SecTableValue(SEC_WX, 752.0);
+    lib[SEC_IXR] = SecTableValue(SEC_IXR, 16.2);
     lib[SEC_IY] = SecTableValue(SEC_IY, 1040.0);
     lib[SEC_WY] = SecTableValue(SEC_WY, 105.0);
-    lib[SEC_IYR] = SecTableValue(SEC_IYR, 4.32);
+    lib[SEC_IYR] = SecTableValue(SEC_IYR, 4.31);
     lib[SEC_CX] = SecTableValue(SEC_CX, 9.9);
     lib[SEC_CY] = SecTableValue(SEC_CY, 19.5);
     SetLibData(lib);
@@ -202,10 +199,20 @@ CReal CSecI::GetMechanic(int id) const
                    GetTeeIt(H - cy.toD(), B1, Tw, Tf1, d.Value(SEC_RW), d.Value(SEC_S));
         }
     case SEC_IW:
-        return B1 * B1 * B1 * H * H * (Tf1 + Tf2) / 48.0;
     case SEC_WW1:
-    case SEC_WW2:
-        return (B1 * B1 * B1 * H * H * (Tf1 + Tf2) / 48.0) / (B1 * H / 4.0);
+    case SEC_WW2: {
+        // Thin-walled open section: the flanges warp about the shear centre,
+        // which splits the distance h between their mid-planes in the
+        // inverse ratio of their own second moments; the web adds nothing.
+        const double h = H - (Tf1 + Tf2) / 2.0;
+        const double I1 = Tf1 * B1 * B1 * B1 / 12.0, I2 = Tf2 * B2 * B2 * B2 / 12.0;
+        const double Iw = I1 * I2 / (I1 + I2) * h * h;
+        if (id == SEC_IW)
+            return Iw;
+        // The largest sectorial coordinate of a flange is at its tips.
+        const double h1 = h * I2 / (I1 + I2), h2 = h * I1 / (I1 + I2);
+        return id == SEC_WW1 ? Iw / (B1 * h1 / 2.0) : Iw / (B2 * h2 / 2.0);
+    }
     default:
         return CSecBase::GetMechanic(id);
     }

@@ -20,11 +20,11 @@ CSecPipe::CSecPipe()
     CSecData lib;
     lib[SEC_CX] = 51.0;
     lib[SEC_CY] = 51.0;
-    lib[SEC_A] = SecTableValue(SEC_A, 13.78);
+    lib[SEC_A] = SecTableValue(SEC_A, 13.784);
     lib[SEC_SURFACE] = SecTableValue(SEC_SURFACE, 0.32);
     lib[SEC_IX] = SecTableValue(SEC_IX, 164.14);
     lib[SEC_WX] = SecTableValue(SEC_WX, 32.18);
-    lib[SEC_IXR] = SecTableValue(SEC_IXR, 3.45);
+    lib[SEC_IXR] = SecTableValue(SEC_IXR, 3.451);
     lib[SEC_IY] = lib[SEC_IX];
     lib[SEC_WY] = lib[SEC_WX];
     lib[SEC_IYR] = lib[SEC_IXR];

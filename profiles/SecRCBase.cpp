@@ -1,5 +1,6 @@
 #include "SecRCBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dim.h"
@@ -231,6 +232,35 @@ CReal CSecRCBase::GetMechanic(int id) const
     case SEC_IYR: return std::sqrt(GetMechanic(SEC_EIY).toD() / GetMechanic(SEC_EA).toD());
     default: return CSecBase::GetMechanic(id);
     }
+}
+
+void CSecRCBase::GenMechanic() const
+{
+    // Area, shear areas, inertias and torsion come through GetMechanic. The
+    // drawing cannot give the rest: the concrete of an encased section is
+    // four loose lines without area and a filled tube draws its steel alone,
+    // so the drawing's centroid and extreme fibres would be the steel's.
+    CSecBase::GenMechanic();
+    if (!m_pSec || !m_pGraph || IsDataInvalid())
+        return;
+    CGraph& g = *m_pGraph;
+    const CRt2D r = g.GetRt2D(CString("Sec"));
+    const double w = r.Width().toD(), h = r.Height().toD();
+    const double cx = GetMechanic(SEC_CX).toD(), cy = GetMechanic(SEC_CY).toD();
+    // The drawing keeps its centroid at the origin, as every section's does.
+    g.MoveXY(-cx - r.left.toD(), -cy - r.bottom.toD());
+    m_Data[SEC_CX] = cx;
+    m_Data[SEC_CY] = cy;
+    // Wx and Wy are the moduli of the farther fibre; the nearer fibre's
+    // follow from the same inertia.
+    auto nearer = [](double modulus, double c, double size) {
+        const double far = std::max(c, size - c), near = std::min(c, size - c);
+        return near > 0.0 ? modulus * far / near : 0.0;
+    };
+    for (int id : {SEC_WX, SEC_WY, SEC_IXR, SEC_IYR})
+        m_Data[id] = GetMechanic(id);
+    m_Data[SEC_WXMAX] = nearer(m_Data.Value(SEC_WX).toD(), cy, h);
+    m_Data[SEC_WYMAX] = nearer(m_Data.Value(SEC_WY).toD(), cx, w);
 }
 
 // ---------------------------------------------------------------- report

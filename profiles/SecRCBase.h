@@ -55,6 +55,9 @@ protected:
     void OutputAdvance(COutput&) override {}
     void OutputOther(COutput& out) override;
     CReal GetMechanic(int id) const override;
+    // The drawing's properties, then the centroid, moduli and radii of
+    // gyration of the transformed section over those the drawing gives.
+    void GenMechanic() const override;
 
     // The heading of the steel section's report.
     virtual const char* SteelHeading() const { return "钢骨砼截面型钢具体信息:"; }

@@ -111,11 +111,11 @@ CSecRound::CSecRound()
     CSecData lib;
     lib[SEC_CX] = SecTableValue(SEC_CX, 1.0);
     lib[SEC_CY] = SecTableValue(SEC_CY, 1.0);
-    lib[SEC_A] = SecTableValue(SEC_A, 3.14);
-    lib[SEC_IX] = SecTableValue(SEC_IX, 0.78);
-    lib[SEC_IY] = SecTableValue(SEC_IY, 0.78);
-    lib[SEC_WX] = SecTableValue(SEC_WX, 0.78);
-    lib[SEC_WY] = SecTableValue(SEC_WY, 0.78);
+    lib[SEC_A] = SecTableValue(SEC_A, 3.142);
+    lib[SEC_IX] = SecTableValue(SEC_IX, 0.7854);
+    lib[SEC_IY] = SecTableValue(SEC_IY, 0.7854);
+    lib[SEC_WX] = SecTableValue(SEC_WX, 0.7854);
+    lib[SEC_WY] = SecTableValue(SEC_WY, 0.7854);
     lib[SEC_IXR] = SecTableValue(SEC_IXR, 0.5);
     lib[SEC_IYR] = SecTableValue(SEC_IYR, 0.5);
     SetLibData(lib);

@@ -35,12 +35,12 @@ CSecT::CSecT()
     lib[SEC_CX] = SecTableValue(SEC_CX, 3.75);
     lib[SEC_CY] = SecTableValue(SEC_CY, 5.71);
     lib[SEC_A] = SecTableValue(SEC_A, 8.92);
-    lib[SEC_IX] = SecTableValue(SEC_IX, 42.0);
-    lib[SEC_IY] = SecTableValue(SEC_IY, 25.0);
-    lib[SEC_WX] = SecTableValue(SEC_WX, 7.4);
-    lib[SEC_WY] = SecTableValue(SEC_WY, 6.7);
+    lib[SEC_IX] = SecTableValue(SEC_IX, 42.6);
+    lib[SEC_IY] = SecTableValue(SEC_IY, 24.7);
+    lib[SEC_WX] = SecTableValue(SEC_WX, 7.46);
+    lib[SEC_WY] = SecTableValue(SEC_WY, 6.59);
     lib[SEC_IXR] = SecTableValue(SEC_IXR, 2.18);
-    lib[SEC_IYR] = SecTableValue(SEC_IYR, 1.68);
+    lib[SEC_IYR] = SecTableValue(SEC_IYR, 1.66);
     SetLibData(lib);
     SetMachineType(SEC_MACHINE_ROLL);
 }

@@ -119,7 +119,7 @@ TEST(SecBase, SetAndGetRules)
     EXPECT_EQ(i.Get(24).toD(), 0.0);   // GetSpecial of the base
 
     // A library section answers from its record; 26 and 27 leave the store.
-    EXPECT_NEAR(i.Get(SEC_IX).toD(), 138190000.0, 1e-3);
+    EXPECT_NEAR(i.Get(SEC_IX).toD(), 147000000.0, 1e-3);
     EXPECT_NEAR(i.Get(SEC_CX).toD(), 99.0, 1e-9);
     EXPECT_FALSE(i.GetData().Has(SEC_CX));
     EXPECT_FALSE(i.IsGraphChanged());

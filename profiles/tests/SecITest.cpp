@@ -62,18 +62,73 @@ TEST(SecI, DefaultSection)
     EXPECT_DOUBLE_EQ(i.GetHo().toD(), 348.0);
     EXPECT_NEAR(i.Get(SEC_AX).toD(), 2640.0, 1e-9);
     EXPECT_NEAR(i.Get(SEC_AY).toD(), 2340.0, 1e-9);
-    EXPECT_NEAR(i.Get(SEC_IW).toD(), 393553274400.0, 1e-3);
-    EXPECT_NEAR(i.Get(SEC_WW1).toD(), 20386080.0, 1e-6);
-    EXPECT_NEAR(i.Get(SEC_WW2).toD(), 20386080.0, 1e-6);
-    // Library values of HT390x198 (GB/T 11263-2010), Iy and Wy as published.
+    // Flanges 382 apart: Iw = If·h²/2, Ww = Iw/(B·h/4).
+    EXPECT_NEAR(i.Get(SEC_IW).toD(), 377573096736.0, 1e-3);
+    EXPECT_NEAR(i.Get(SEC_WW1).toD(), 19967904.0, 1e-6);
+    EXPECT_NEAR(i.Get(SEC_WW2).toD(), 19967904.0, 1e-6);
+    // Library values of HT390x198 (GB/T 11263-2010).
     EXPECT_NEAR(i.Get(SEC_A).toD(), 5557.0, 1e-6);
     EXPECT_NEAR(i.Get(SEC_IY).toD(), 10400000.0, 1e-3);
     EXPECT_NEAR(i.Get(SEC_WY).toD(), 105000.0, 1e-6);
-    EXPECT_NEAR(i.Get(SEC_IYR).toD(), 43.2, 1e-9);
+    EXPECT_NEAR(i.Get(SEC_IYR).toD(), 43.1, 1e-9);
     EXPECT_NEAR(i.Get(SEC_CY).toD(), 195.0, 1e-9);
-    // The published Iy and Wy agree with the record's own A and iy.
-    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 43.2 * 43.2, i.Get(SEC_IY).toD()), 0.01);
+    // The published values agree with each other: A·i² = I, I/(H/2) = W.
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 43.1 * 43.1, i.Get(SEC_IY).toD()), 0.01);
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_A).toD() * 162.0 * 162.0, i.Get(SEC_IX).toD()), 0.01);
+    EXPECT_LT(sectest::RelErr(i.Get(SEC_IX).toD() / 195.0, i.Get(SEC_WX).toD()), 0.01);
     EXPECT_LT(sectest::RelErr(i.Get(SEC_IY).toD() / 99.0, i.Get(SEC_WY).toD()), 0.01);
+    // And with the section's own outline, fillets included.
+    CSecI drawn(i);
+    drawn.SetDefine();
+    EXPECT_LT(sectest::RelErr(drawn.Get(SEC_IX).toD(), i.Get(SEC_IX).toD()), 0.005);
+    EXPECT_LT(sectest::RelErr(drawn.Get(SEC_WX).toD(), i.Get(SEC_WX).toD()), 0.005);
+}
+
+// The thin-walled warping constant of an I is that of its two flanges about
+// the shear centre, I1·I2/(I1 + I2)·h² with h between the flanges' mid-planes;
+// the sectorial moduli divide it by the largest sectorial coordinate of each
+// flange, B·h_i/2, h_i its distance from the shear centre.
+TEST(SecI, WarpingConstantOfTheFlangesAboutTheShearCentre)
+{
+    struct Case {
+        IDims dims;
+        double Iw, Ww1, Ww2;
+    } cases[] = {
+        // Welded 400×200×8×12: If·h²/2 with h = 388, Ww = Iw/(B·h/4).
+        {{400, 200, 200, 8, 12, 12, 0, 0, 0, 100, 100}, 6.02176e11, 3.104e7, 3.104e7},
+        // H 600, top 300×20, bottom 200×14, web 10: h = 583, the shear centre
+        // 100.15 below the top flange; Ww1 = 2·I1·h/B1, Ww2 = 2·I2·h/B2.
+        {{600, 300, 200, 10, 20, 14, 0, 0, 0, 150, 100}, 2.627362822085889e12, 1.749e8, 5.441333333333333e7},
+        // The same turned upside down: the two moduli change places.
+        {{600, 200, 300, 10, 14, 20, 0, 0, 0, 100, 150}, 2.627362822085889e12, 5.441333333333333e7, 1.749e8},
+    };
+    for (const Case& c : cases) {
+        CSecI i = MakeI(c.dims);
+        EXPECT_LT(sectest::RelErr(i.Get(SEC_IW).toD(), c.Iw), 1e-12) << c.dims.B1;
+        EXPECT_LT(sectest::RelErr(i.Get(SEC_WW1).toD(), c.Ww1), 1e-12) << c.dims.B1;
+        EXPECT_LT(sectest::RelErr(i.Get(SEC_WW2).toD(), c.Ww2), 1e-12) << c.dims.B1;
+    }
+}
+
+// The published warping constant of the American W shapes is Cw = Iy·h0²/4,
+// h0 = d − tf, from the shape's whole Iy. The flanges alone give a little
+// less (web and fillets are in Iy), and the table's flange widths are
+// rounded to three figures, which the cube in Iw triples: the worst row is
+// W40X327 at −1.73 %, 26 of the 283 rows lie beyond 1 %. Measuring from the
+// full depth instead of h0 would be 10 % to 70 % too large.
+TEST(SecI, WarpingConstantAgainstThePublishedFormOfTheWShapes)
+{
+    const double in = 25.4;
+    const auto rows = sectest::ReadSectionCsv("america/W型工字钢U.csv");
+    ASSERT_EQ(rows.size(), 283u);
+    for (const std::vector<std::string>& r : rows) {
+        const double d = sectest::Num(r[2]), bf = sectest::Num(r[3]), tw = sectest::Num(r[4]);
+        const double tf = sectest::Num(r[5]), Iy = sectest::Num(r[10]);
+        CSecI i = MakeI({d * in, bf * in, bf * in, tw * in, tf * in, tf * in, 0, 0, 0, bf * in / 2, bf * in / 2});
+        const double h0 = (d - tf) * in;
+        const double Cw = Iy * std::pow(in, 4) * h0 * h0 / 4.0;
+        EXPECT_LT(sectest::RelErr(i.Get(SEC_IW).toD(), Cw), 0.018) << r[1];
+    }
 }
 
 TEST(SecI, TorsionConstants)
@@ -307,13 +362,13 @@ TEST(SecReport, DefaultISection)
         "截面面积            A    =55.57cm^2\r\n"
         "x向剪切面积         Ax   =26.4cm^2\r\n"
         "y向剪切面积         Ay   =23.4cm^2\r\n"
-        "x轴截面惯性矩       Ix   =13819cm^4\r\n"
+        "x轴截面惯性矩       Ix   =14700cm^4\r\n"
         "y轴截面惯性矩       Iy   =1040cm^4\r\n"
         "截面抗扭惯性矩      Iz   =12.0369cm^4\r\n"
-        "x轴截面抵抗矩       Wx   =708.7cm^3\r\n"
+        "x轴截面抵抗矩       Wx   =752cm^3\r\n"
         "y轴截面抵抗矩       Wy   =105cm^3\r\n"
-        "x轴回转半径         ix   =15.77cm\r\n"
-        "y轴回转半径         iy   =4.32cm\r\n"
+        "x轴回转半径         ix   =16.2cm\r\n"
+        "y轴回转半径         iy   =4.31cm\r\n"
         "x轴截面面积矩       Sx   =420.8cm^3\r\n"
         "y轴截面面积矩       Sy   =80.51cm^3\r\n";
     EXPECT_EQ(text, expected);

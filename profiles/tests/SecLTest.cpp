@@ -52,7 +52,7 @@ TEST(SecL, DefaultSection)
     EXPECT_DOUBLE_EQ(l.GetData().Value(SEC_RF).toD(), 1.3);
     EXPECT_EQ(l.GetMachineType(), SEC_MACHINE_ROLL);
     EXPECT_NEAR(l.Get(SEC_IX).toD(), 190300.0, 1e-6);
-    EXPECT_NEAR(l.Get(SEC_IU).toD(), 78800.0, 1e-6);
+    EXPECT_NEAR(l.Get(SEC_IU).toD(), 78900.0, 1e-6);
     EXPECT_NEAR(l.Get(SEC_IV).toD(), 301700.0, 1e-6);
     EXPECT_NEAR(l.Get(SEC_TAN).toD(), 1.0, 1e-12);
     EXPECT_TRUE(l.GetIsLib());

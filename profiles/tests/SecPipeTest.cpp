@@ -35,7 +35,7 @@ TEST(SecPipe, DefaultSection)
     EXPECT_EQ(p.GetMachineType(), SEC_MACHINE_ROLL);
     EXPECT_TRUE(p.GetIsLib());
     EXPECT_DOUBLE_EQ(p.GetMaxT().toD(), 4.5);
-    EXPECT_NEAR(p.Get(SEC_A).toD(), 1378.0, 1e-9);
+    EXPECT_NEAR(p.Get(SEC_A).toD(), 1378.4, 1e-9);
     EXPECT_NEAR(p.Get(SEC_IY).toD(), 1641400.0, 1e-6);
     EXPECT_NEAR(p.Get(SEC_AX).toD(), 360.50, 5e-3);
     EXPECT_NEAR(p.Get(SEC_AY).toD(), 360.50, 5e-3);

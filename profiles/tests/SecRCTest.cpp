@@ -173,6 +173,109 @@ TEST(SecRC, EncasedSteelOffsetByTheTwoBodyForm)
     EXPECT_NEAR(s.GetLinearWeight().toD(), rho, 1e-12);
 }
 
+namespace {
+// A rectangle of a transformed section: corner, size and the ratio of its
+// material's modulus to the concrete's (1 for concrete, the steel's excess
+// n = Es/Ec − 1 for steel, which also stands in the concrete's rectangle).
+struct Plate {
+    double x, y, w, h, k;
+};
+
+struct Transformed {
+    double A, Cx, Cy, Ix, Iy;
+};
+
+Transformed Sum(std::initializer_list<Plate> plates)
+{
+    Transformed t{};
+    double sx = 0.0, sy = 0.0;
+    for (const Plate& p : plates) {
+        t.A += p.k * p.w * p.h;
+        sx += p.k * p.w * p.h * (p.x + p.w / 2);
+        sy += p.k * p.w * p.h * (p.y + p.h / 2);
+    }
+    t.Cx = sx / t.A;
+    t.Cy = sy / t.A;
+    for (const Plate& p : plates) {
+        const double a = p.k * p.w * p.h, dx = p.x + p.w / 2 - t.Cx, dy = p.y + p.h / 2 - t.Cy;
+        t.Ix += p.k * p.w * p.h * p.h * p.h / 12 + a * dy * dy;
+        t.Iy += p.k * p.h * p.w * p.w * p.w / 12 + a * dx * dx;
+    }
+    return t;
+}
+} // namespace
+
+// Get serves the centroid, moduli and radii of gyration of the transformed
+// section, the values the report prints, not those of the steel's drawing.
+TEST(SecRC, GetGivesTheTransformedSectionItsReportPrints)
+{
+    // Welded I 400×200×8×12 in 600×400 C20, moved 20 right and 30 down.
+    CSecSFI s;
+    s.SetMat(ConcreteOfGrade(1));
+    CSecI i;
+    i.SetDefine();
+    i.SetMachineType(SEC_MACHINE_WELD);
+    CSecData id;
+    id[SEC_H] = 400.0;
+    id[SEC_B] = 200.0;
+    id[SEC_TW] = 8.0;
+    id[SEC_TF] = 12.0;
+    id[SEC_RW] = 0.0;
+    i.SetBasicData(id);
+    s.ReplaceSec(CPtr<CSecBase>(static_cast<CSecBase*>(i.Clone())));
+    CSecData d = s.GetData();
+    d[SEC_H] = 600.0;
+    d[SEC_B] = 400.0;
+    d[SEC_DXO] = 20.0;
+    d[SEC_DYO] = -30.0;
+    s.SetBasicData(d);
+    const double Ec = s.GetMat()->GetE().toD(), n = s.GetSec()->GetMat()->GetE().toD() / Ec - 1.0;
+    ASSERT_DOUBLE_EQ(Ec, 25500.0);
+    const Transformed t = Sum({{0, 0, 400, 600, 1.0},
+                               {120, 70, 200, 12, n},
+                               {216, 82, 8, 376, n},
+                               {120, 458, 200, 12, n}});
+    EXPECT_NEAR(s.Get(SEC_CX).toD(), t.Cx, 1e-6);
+    EXPECT_NEAR(s.Get(SEC_CY).toD(), t.Cy, 1e-6);
+    EXPECT_NEAR(t.Cx, 203.74, 0.005);
+    EXPECT_NEAR(t.Cy, 294.38, 0.005);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_A).toD(), t.A), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_IX).toD(), t.Ix), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_IY).toD(), t.Iy), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_WX).toD(), t.Ix / (600 - t.Cy)), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_WXMAX).toD(), t.Ix / t.Cy), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_WY).toD(), t.Iy / t.Cx), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_WYMAX).toD(), t.Iy / (400 - t.Cx)), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_IXR).toD(), std::sqrt(t.Ix / t.A)), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_IYR).toD(), std::sqrt(t.Iy / t.A)), 1e-12);
+    EXPECT_LT(sectest::RelErr(s.Get(SEC_WX).toD(), 2.870e7), 1e-3);
+
+    // Filled tube 102×4.5 in C20: √(EI/EA) of steel and core, not the bare
+    // tube's 34.51.
+    CSecSHP tube;
+    tube.SetMat(ConcreteOfGrade(1));
+    const CSecBase& pipe = *tube.GetSec();
+    const double Es = pipe.GetMat()->GetE().toD(), r = 46.5;
+    const double EA = Es * pipe.Get(SEC_A).toD() + Ec * kPi * r * r;
+    const double EI = Es * pipe.Get(SEC_IX).toD() + Ec * kPi * std::pow(r, 4) / 4;
+    EXPECT_NEAR(tube.Get(SEC_IXR).toD(), std::sqrt(EI / EA), 1e-9);
+    EXPECT_NEAR(tube.Get(SEC_IXR).toD(), 30.73, 0.005);
+    EXPECT_NEAR(tube.Get(SEC_WY).toD(), EI / Ec / 51.0, 1e-6);
+
+    // Every shape: what Get serves is what the report prints; the filled
+    // box keeps its own radius formula.
+    CSecSHX box;
+    CSecSFX sfx;
+    for (const CSecRCBase* rc : std::initializer_list<const CSecRCBase*>{&s, &tube, &box, &sfx})
+        for (int id : {SEC_CX, SEC_CY, SEC_A, SEC_IX, SEC_IY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR, SEC_EA, SEC_EIX})
+            EXPECT_DOUBLE_EQ(rc->Get(id).toD(), RCProbe::Mech(*rc, id).toD()) << rc->GetType() << " " << id;
+    EXPECT_GT(std::fabs(box.Get(SEC_IXR).toD() - box.GetSec()->Get(SEC_IXR).toD()), 1.0);
+    // The drawing keeps the transformed centroid at the origin.
+    const CRt2D drawn = s.GetGraph(true, true)->GetRt2D(CString("Sec"));
+    EXPECT_NEAR(drawn.left.toD(), -t.Cx, 1e-6);
+    EXPECT_NEAR(drawn.bottom.toD(), -t.Cy, 1e-6);
+}
+
 TEST(SecRC, EncasedDataChecks)
 {
     struct Case {
@@ -354,9 +457,9 @@ TEST(SecRC, GroupsOfFilledTubes)
     EXPECT_NEAR(pp.Get(SEC_CX).toD(), 409.5, 1e-9);
     EXPECT_NEAR(pp.Get(SEC_EIY).toD(), 2 * m39 + 180000.0 * m35, 1e-9 * m35 * 180000.0);
     // The pair's Wx is the transformed one: twice the tube's EI over the
-    // tube's radius, in concrete units, not the steel tube's stored modulus.
+    // tube's radius, in concrete units, so twice the filled tube's own.
     EXPECT_NEAR(pp.Get(SEC_WX).toD(), 2 * m38 / 109.5 / Ec, 1e-6);
-    EXPECT_GT(pp.Get(SEC_WX).toD(), 2.5 * tube.Get(SEC_WX).toD());
+    EXPECT_NEAR(pp.Get(SEC_WX).toD(), 2 * tube.Get(SEC_WX).toD(), 1e-6);
 
     CSecSHPPPP pppp;
     pppp.ReplaceSec(filled);

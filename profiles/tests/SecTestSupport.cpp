@@ -31,7 +31,20 @@ std::unique_ptr<CObj> ThroughContent(CObj& obj, uint64_t* remaining)
                                          << (ok ? "a pass" : "a failure") << " with \"" << msg.c_str() << "\"";
 }
 
-std::vector<std::vector<std::string>> ReadSectionCsv(const std::string& rel)
+namespace {
+
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> f;
+    std::stringstream ss(line);
+    std::string s;
+    while (std::getline(ss, s, ','))
+        f.push_back(s);
+    return f;
+}
+
+// The heading row of the table and its rows.
+std::vector<std::vector<std::string>> ReadTable(const std::string& rel, std::vector<std::string>& heading)
 {
     std::vector<std::vector<std::string>> rows;
     const std::string path = std::string(QD_SECTION_TABLE_DIR) + "/" + rel;
@@ -41,15 +54,32 @@ std::vector<std::vector<std::string>> ReadSectionCsv(const std::string& rel)
         throw std::runtime_error("section table missing: " + path);
     std::string line;
     std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string s;
-        while (std::getline(ss, s, ','))
-            f.push_back(s);
-        rows.push_back(f);
-    }
+    heading = Cells(line);
+    while (std::getline(in, line))
+        rows.push_back(Cells(line));
     return rows;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> ReadSectionCsv(const std::string& rel)
+{
+    std::vector<std::string> heading;
+    return ReadTable(rel, heading);
+}
+
+std::map<std::string, std::string> SectionCsvRow(const std::string& rel, const std::string& designation)
+{
+    std::vector<std::string> heading;
+    for (const std::vector<std::string>& r : ReadTable(rel, heading)) {
+        if (r.size() < 2 || r[1] != designation)
+            continue;
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < r.size() && i < heading.size(); ++i)
+            row[heading[i]] = r[i];
+        return row;
+    }
+    throw std::runtime_error("no row " + designation + " in " + rel);
 }
 
 double Num(const std::string& s)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ std::unique_ptr<CObj> ThroughContent(CObj& obj, uint64_t* remaining = nullptr);
 // The rows of a section table of the shared data (path below "sections/"),
 // each as its comma-separated cells, without the heading row.
 std::vector<std::vector<std::string>> ReadSectionCsv(const std::string& rel);
+
+// The row of a section table whose designation (its second cell) is the
+// given one, as its cells by the heading's column names; throws when the
+// table or the row is missing.
+std::map<std::string, std::string> SectionCsvRow(const std::string& rel, const std::string& designation);
 
 // A table cell as a number.
 double Num(const std::string& s);
