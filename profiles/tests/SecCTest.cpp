@@ -352,6 +352,16 @@ TEST(SecC, ColdFormedLippedChannels)
     EXPECT_EQ(thin, 6);
 }
 
+// The default section's own dimensions, bent round the inner radius 2t,
+// reproduce its GB 50018 record C200x70x20x2.
+TEST(SecC, DefaultRecordMatchesItsBentDimensions)
+{
+    CSecC lib;
+    CSecC c = MakeC({200, 70, 70, 2, 2, 2, 4, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_IY, SEC_WY, SEC_WYMAX})
+        EXPECT_LT(sectest::RelErr(c.Get(id).toD(), lib.Get(id).toD()), 0.01) << "id " << id;
+}
+
 // A cold-formed channel is bent from one strip: where the web and a flange,
 // or a flange and its lip, are equally thick and the bend has an inner
 // radius, its outer face is the arc of radius Rw + t about the same centre.
