@@ -45,6 +45,43 @@ struct Geo {
     }
 };
 
+// The outer radii of the bends. A cold-formed channel is bent from a strip of
+// one thickness t round an inner radius Rw, so the outer face of each bend is
+// the arc of radius Rw + t about the same centre. 0 leaves an outer corner
+// sharp: no inner radius, tapered flanges, a flange thicker or thinner than
+// the web, or a rolled or welded channel.
+struct OuterBends {
+    double root1 = 0.0, root2 = 0.0, lip1 = 0.0, lip2 = 0.0;
+    OuterBends(const Geo& q, int machine)
+    {
+        if (machine != SEC_MACHINE_COLD || !q.hasRw || CReal(q.i) > 0.0)
+            return;
+        if (CReal(q.Tw) == CReal(q.Tf1))
+            root1 = q.Rw + q.Tw;
+        if (CReal(q.Tw) == CReal(q.Tf2))
+            root2 = q.Rw + q.Tw;
+        if (CReal(q.C) > 0.0) {
+            lip1 = q.Rw + q.Tf1;
+            lip2 = q.Rw + q.Tf2;
+        }
+    }
+};
+
+// The outline starts on the bottom flange's outer face where that leaves the
+// web's outer corner: at the corner, or at the end of its rounding.
+CPt2D WebStart(const OuterBends& o)
+{
+    return Pt(o.root2, 0.0);
+}
+
+// From the top flange's outer face round the web's two outer corners back
+// to the start.
+void CloseAtWeb(CPolyLine& poly, const Geo& q, const OuterBends& o)
+{
+    SecRoundCorner(poly, Pt(0.0, q.H), Pt(-1.0, 0.0), Pt(0.0, -1.0), o.root1);
+    SecRoundCorner(poly, Pt(0.0, 0.0), Pt(0.0, -1.0), Pt(1.0, 0.0), o.root2);
+}
+
 // Lips standing at most at a right angle outward (configuration B).
 struct LipB {
     double s, c, t, l1, l2, g;
@@ -277,6 +314,19 @@ bool CSecC::CheckData(CString& msg) const
             if (rx1 >= q.w1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
             if (rx2 >= q.w2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
             if (CReal(ry1.toD() + ry2.toD()) >= H) return fail("截面高度太小或交接圆弧半径太大");
+            // The rounded outer faces of the lip bends lie on the flanges' inner
+            // faces, between the root fillets and the lips' rounded ends.
+            const OuterBends o(q, m_nMachineType);
+            if (o.lip2 > 0.0) {
+                if (CReal(q.Tw + q.Rw + o.lip2 * c.T) >= B2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
+                if (CReal(q.Tw + q.Rw + o.lip1 * c.T) >= B1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
+                GetTipArcCenter(c.W2, q.C, 0.0, q.Rf, tx, ty);
+                if (CReal(tx.toD() + o.lip2 * c.T) >= q.C + c.W2 * tp)
+                    return fail("截面垂边长度太小或交接圆弧半径太大");
+                GetTipArcCenter(c.W1, q.C, 0.0, q.Rf, tx, ty);
+                if (CReal(tx.toD() + o.lip1 * c.T) >= q.C + c.W1 * tp)
+                    return fail("截面垂边长度太小或交接圆弧半径太大");
+            }
         }
         return true;
     }
@@ -319,8 +369,9 @@ void CSecC::DrawRoots(CPolyLine& poly, bool withDims) const
 void CSecC::DrawPlain(CPolyLine& poly, bool withDims) const
 {
     const Geo q(m_Data);
+    const OuterBends o(q, m_nMachineType);
     CReal tx, ty;
-    poly.AddFirstLine(Pt(0.0, 0.0), Pt(q.B2, 0.0));
+    poly.AddFirstLine(WebStart(o), Pt(q.B2, 0.0));
     if (q.hasRf) {
         GetTipArcCenter(q.Tf2, q.w2, q.i, q.Rf, tx, ty);
         if (ty > 0.0)
@@ -344,15 +395,20 @@ void CSecC::DrawPlain(CPolyLine& poly, bool withDims) const
         poly.AddNextLine(Pt(q.B1, q.H - q.e1));
         poly.AddNextLine(Pt(q.B1, q.H));
     }
-    poly.AddNextLine(Pt(0.0, q.H));
+    CloseAtWeb(poly, q, o);
 }
 
 void CSecC::DrawLipped(CPolyLine& poly, bool withDims) const
 {
     const Geo q(m_Data);
     const LipB b(q);
+    const OuterBends o(q, m_nMachineType);
     CReal tx, ty;
-    poly.AddFirstLine(Pt(0.0, 0.0), Pt(q.B2, 0.0));
+    const CPt2D corner2 = Pt(q.B2, 0.0), flange2 = Pt(1.0, 0.0);
+    CPt2D in2, out2;
+    SecCornerTangents(corner2, flange2, b.u2, o.lip2, in2, out2);
+    poly.AddFirstLine(WebStart(o), in2);
+    SecRoundCorner(poly, corner2, flange2, b.u2, o.lip2);
     poly.AddNextLine(b.L2);
     if (q.hasRf) {
         GetTipArcCenter(b.l2, q.w2, 0.0, q.Rf, tx, ty);
@@ -396,8 +452,8 @@ void CSecC::DrawLipped(CPolyLine& poly, bool withDims) const
         poly.AddNextLine(b.L1 + b.p1 * b.l1);
         poly.AddNextLine(b.L1);
     }
-    poly.AddNextLine(Pt(q.B1, q.H));
-    poly.AddNextLine(Pt(0.0, q.H));
+    SecRoundCorner(poly, Pt(q.B1, q.H), b.u1 * -1.0, Pt(-1.0, 0.0), o.lip1);
+    CloseAtWeb(poly, q, o);
 }
 
 void CSecC::DrawTurned(CPolyLine& poly, bool withDims) const
@@ -405,8 +461,9 @@ void CSecC::DrawTurned(CPolyLine& poly, bool withDims) const
     const Geo q(m_Data);
     const LipC c(q);
     const double tp = std::tan(c.psi);
+    const OuterBends o(q, m_nMachineType);
     CReal tx, ty;
-    poly.AddFirstLine(Pt(0.0, 0.0), c.K2 - Pt(c.g, 0.0));
+    poly.AddFirstLine(WebStart(o), c.K2 - Pt(c.g, 0.0));
     if (q.hasRw)
         SecArcTo(poly, c.K2 + c.u2 * c.g, q.Rw, true);
     poly.AddNextLine(c.L2);
@@ -424,9 +481,9 @@ void CSecC::DrawTurned(CPolyLine& poly, bool withDims) const
     } else {
         poly.AddNextLine(c.L2 + c.p2 * c.W2);
     }
-    poly.AddNextLine(Pt(q.B2, q.e2));
+    SecRoundCorner(poly, Pt(q.B2, q.e2), c.u2 * -1.0, Pt(-1.0, 0.0), o.lip2);
     DrawRoots(poly, withDims);
-    poly.AddNextLine(c.Q1);
+    SecRoundCorner(poly, c.Q1, Pt(1.0, 0.0), c.u1, o.lip1);
     if (q.hasRf) {
         GetTipArcCenter(c.W1, q.w2, 0.0, q.Rf, tx, ty);
         poly.AddNextLine(c.Q1 + c.u1 * (q.C + c.W1 * tp - tx.toD()));
@@ -443,7 +500,7 @@ void CSecC::DrawTurned(CPolyLine& poly, bool withDims) const
     poly.AddNextLine(c.K1 + c.u1 * c.g);
     if (q.hasRw)
         SecArcTo(poly, c.K1 - Pt(c.g, 0.0), q.Rw, true);
-    poly.AddNextLine(Pt(0.0, q.H));
+    CloseAtWeb(poly, q, o);
 }
 
 void CSecC::GenGraph(bool withDims, bool preview) const

@@ -1,6 +1,8 @@
 // The channel family: hot-rolled channels (sloped or parallel flanges, root
 // fillets, toe roundings), welded channels and cold-formed channels, plain
-// or with lips (C sections) that may be turned by an angle.
+// or with lips (C sections) that may be turned by an angle. The bends of a
+// cold-formed channel are rounded on both faces, Rw inside and Rw + t
+// outside; the other channels keep sharp outer corners.
 #pragma once
 
 #include "SecBase.h"

@@ -24,3 +24,88 @@ CString SecFmt(const char* format, double value)
     s.Format(format, value);
     return s;
 }
+
+namespace {
+
+CPt2D Unit(const CPt2D& from, const CPt2D& to)
+{
+    const double dx = to.x.toD() - from.x.toD(), dy = to.y.toD() - from.y.toD();
+    const double len = std::sqrt(dx * dx + dy * dy);
+    return len > 0.0 ? CPt2D(dx / len, dy / len) : CPt2D(0.0, 0.0);
+}
+
+// Positive for a left turn from dIn to dOut, negative for a right turn.
+double Turn(const CPt2D& dIn, const CPt2D& dOut)
+{
+    return dIn.x.toD() * dOut.y.toD() - dIn.y.toD() * dOut.x.toD();
+}
+
+} // namespace
+
+void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in,
+                       CPt2D& out)
+{
+    // tan(turn/2) = sin(turn) / (1 + cos(turn)).
+    const double cross = Turn(dIn, dOut);
+    const double dot = dIn.x.toD() * dOut.x.toD() + dIn.y.toD() * dOut.y.toD();
+    const double g = 1.0 + dot > 0.0 ? r * std::fabs(cross) / (1.0 + dot) : 0.0;
+    in = corner - dIn * g;
+    out = corner + dOut * g;
+}
+
+void SecRoundCorner(CPolyLine& poly, const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r)
+{
+    const double cross = Turn(dIn, dOut);
+    if (!(CReal(r) > 0.0) || CReal(cross) == CReal(0.0)) {
+        poly.AddNextLine(corner);
+        return;
+    }
+    CPt2D in, out;
+    SecCornerTangents(corner, dIn, dOut, r, in, out);
+    poly.AddNextLine(in);
+    SecArcTo(poly, out, r, cross < 0.0);
+}
+
+void SecRoundedPolygon(CPolyLine& poly, const std::vector<SecCorner>& corners)
+{
+    const size_t n = corners.size();
+    if (n < 3)
+        return;
+    struct Round {
+        CPt2D in, out;
+        double r;
+        bool clockwise;
+    };
+    std::vector<Round> rounds(n);
+    for (size_t k = 0; k < n; ++k) {
+        const CPt2D& p = corners[k].p;
+        const CPt2D dIn = Unit(corners[(k + n - 1) % n].p, p), dOut = Unit(p, corners[(k + 1) % n].p);
+        const double cross = Turn(dIn, dOut);
+        Round& rd = rounds[k];
+        rd.r = CReal(cross) == CReal(0.0) ? 0.0 : cross > 0.0 ? corners[k].rConvex : corners[k].rConcave;
+        rd.clockwise = cross < 0.0;
+        if (CReal(rd.r) > 0.0) {
+            SecCornerTangents(p, dIn, dOut, rd.r, rd.in, rd.out);
+        } else {
+            rd.r = 0.0;
+            rd.in = rd.out = p;
+        }
+    }
+    // The first piece: the edge leaving the first corner, or, when that edge
+    // is all taken up by the roundings, the arc round the second corner.
+    const Round& second = rounds[1];
+    if (rounds[0].out != second.in) {
+        poly.AddFirstLine(rounds[0].out, second.in);
+        if (second.r > 0.0)
+            SecArcTo(poly, second.out, second.r, second.clockwise);
+    } else if (second.r > 0.0) {
+        poly.AddFirstArc(second.in, second.out, second.r, second.clockwise ? 1 : 0, 1);
+    }
+    for (size_t k = 2; k <= n; ++k) {
+        const Round& rd = rounds[k % n];
+        poly.AddNextLine(rd.in);
+        if (rd.r > 0.0)
+            SecArcTo(poly, rd.out, rd.r, rd.clockwise);
+    }
+    poly.AddCloseLine();
+}

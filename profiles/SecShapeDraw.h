@@ -1,6 +1,8 @@
 // Building blocks of the shapes' outline drawings.
 #pragma once
 
+#include <vector>
+
 #include "PolyLine.h"
 #include "Pt2D.h"
 #include "Real.h"
@@ -20,3 +22,27 @@ CPt2D SecArcMiddle(const CPt2D& p1, const CPt2D& p2, const CReal& r, bool clockw
 // The text of a dimension leader: one number in the given printf format
 // ("%g", "1:%g", "%g℃").
 CString SecFmt(const char* format, double value);
+
+// Rounding a corner of an outline run counter-clockwise, where the edge
+// along the unit direction dIn turns into the one along dOut: the points
+// where an arc of radius r touches the two edges, r·tan(turn/2) before and
+// after the corner.
+void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in,
+                       CPt2D& out);
+
+// A line from the polyline's end to the first tangent point of the corner,
+// then the arc of radius r to the second: counter-clockwise round a left
+// turn (a convex corner), clockwise round a right turn (a concave one). A
+// corner without a radius or a turn is reached by a line.
+void SecRoundCorner(CPolyLine& poly, const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r);
+
+// A corner of a closed outline with the radius it is rounded with where the
+// outline turns left there (rConvex) or right (rConcave); 0 leaves it sharp.
+struct SecCorner {
+    CPt2D p;
+    double rConvex, rConcave;
+};
+
+// The closed outline through the corners in their order (counter-clockwise),
+// each corner rounded as it says, starting where it leaves the first corner.
+void SecRoundedPolygon(CPolyLine& poly, const std::vector<SecCorner>& corners);

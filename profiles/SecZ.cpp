@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GMani.h"
 #include "Graph.h"
@@ -145,6 +146,23 @@ bool CSecZ::CheckData(CString& msg) const
     if (CReal(-C.toD() * std::sin(a.toD())) >= reach) return fail("截面垂边长度太大或偏离角度太大");
     if (a <= -kSecHalfPi) return fail("截面垂边偏离角度必须大于-90度");
     if (a > kSecPi) return fail("截面垂边偏离角度不能大于180度");
+    const CReal Rw = d.Value(SEC_RW);
+    if (Rw < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
+    if (Rw > 0.0) {
+        // A bend of inner radius Rw turning through pi/2 - alpha takes
+        // Rw·|tan(pi/4 - alpha/2)| of each face it joins (Rw at the web), on
+        // its inside as on its outside, rounded by Rw + T, beyond the set-back
+        // of the corners. So a flange must be wider than T, its lip's set-back
+        // and the room of its two bends, the web higher than the room of its
+        // two, and a lip longer than its set-back and the room of its bend.
+        const double r = Rw.toD(), tt = T.toD();
+        const double turn = C > 0.0 ? std::fabs(std::tan(kSecQuarterPi - a.toD() / 2.0)) : 0.0;
+        const double lipIn = C > 0.0 ? std::max(tt * std::tan(kSecQuarterPi - a.toD() / 2.0), 0.0) : 0.0;
+        if (CReal(2.0 * (r + tt)) >= H) return fail("截面高度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
+        if (C > 0.0 && CReal(r * turn) >= C.toD() - lipIn) return fail("截面垂边长度太小或交接圆弧半径太大");
+    }
     return true;
 }
 
@@ -162,29 +180,31 @@ void CSecZ::GenGraph(bool withDims, bool preview) const
     const double sa = std::sin(a), ca = std::cos(a);
     const bool lipped = d.Value(SEC_C) > 0.0;
 
-    CPolyLine poly;
-    poly.AddFirstLine(Pt(0.0, 0.0), Pt(B2, 0.0));
-    poly.AddNextLine(Pt(B2, H - T));
+    // Each bend is rounded by Rw on its inside; a cold-formed Z is bent from
+    // a strip of thickness T, so the outside of its bends is the concentric
+    // arc of radius Rw + T, where rolled and welded ones keep a sharp corner.
+    const double Rw = d.Value(SEC_RW) > 0.0 ? d.Value(SEC_RW).toD() : 0.0;
+    const double Ro = m_nMachineType == SEC_MACHINE_COLD && Rw > 0.0 ? Rw + T : 0.0;
+    auto bend = [&](const CPt2D& p) { return SecCorner{p, Ro, Rw}; };
+    auto sharp = [](const CPt2D& p) { return SecCorner{p, 0.0, 0.0}; };
+    std::vector<SecCorner> corners;
     if (lipped) {
-        poly.AddNextLine(Pt(XR - t, H - T));
         const CPt2D top = Pt(XR - t + (C - t) * sa, H - T - (C - t) * ca);
-        poly.AddNextLine(top);
-        poly.AddNextLine(top + Pt(T * ca, T * sa));
-        poly.AddNextLine(Pt(XR, H));
-        poly.AddNextLine(Pt(B2 - T, H));
-        poly.AddNextLine(Pt(B2 - T, T));
-        poly.AddNextLine(Pt(t, T));
         const CPt2D bottom = Pt(t - (C - t) * sa, T + (C - t) * ca);
-        poly.AddNextLine(bottom);
-        poly.AddNextLine(bottom - Pt(T * ca, T * sa));
+        corners = {bend(Pt(0.0, 0.0)),     bend(Pt(B2, 0.0)),
+                   bend(Pt(B2, H - T)),     bend(Pt(XR - t, H - T)),
+                   sharp(top),              sharp(top + Pt(T * ca, T * sa)),
+                   bend(Pt(XR, H)),         bend(Pt(B2 - T, H)),
+                   bend(Pt(B2 - T, T)),     bend(Pt(t, T)),
+                   sharp(bottom),           sharp(bottom - Pt(T * ca, T * sa))};
     } else {
-        poly.AddNextLine(Pt(XR, H - T));
-        poly.AddNextLine(Pt(XR, H));
-        poly.AddNextLine(Pt(B2 - T, H));
-        poly.AddNextLine(Pt(B2 - T, T));
-        poly.AddNextLine(Pt(0.0, T));
+        corners = {sharp(Pt(0.0, 0.0)),    bend(Pt(B2, 0.0)),
+                   bend(Pt(B2, H - T)),     sharp(Pt(XR, H - T)),
+                   sharp(Pt(XR, H)),        bend(Pt(B2 - T, H)),
+                   bend(Pt(B2 - T, T)),     sharp(Pt(0.0, T))};
     }
-    poly.AddCloseLine();
+    CPolyLine poly;
+    SecRoundedPolygon(poly, corners);
     m_pGraph->GetMani()->Add(poly);
 
     if (withDims) {
@@ -329,6 +349,8 @@ void CSecZ::OutputBasic(COutput& out)
     if (d.Value(SEC_C) > 0.0)
         OutputSecDimLine(out, "垂边长度", 7, "C", "  ", d.Value(SEC_C));
     OutputSecDimLine(out, "截面板厚度", 5, "T", "  ", d.Value(SEC_T));
+    if (d.Value(SEC_RW) > 0.0)
+        OutputSecDimLine(out, "交接圆弧半径", 3, "R", "w ", d.Value(SEC_RW));
     if (d.Value(SEC_ALPHA) > 0.0)
         AngleLine(out, d.Value(SEC_ALPHA).toD(), "度");
 }
@@ -342,6 +364,8 @@ void CSecZ::OutputAdvance(COutput& out)
     if (d.Value(SEC_C) > 0.0)
         OutputSecDimLine(out, "垂边长度", 7, "C", "  ", d.Value(SEC_C));
     OutputSecDimLine(out, "截面板厚度", 5, "T", "  ", d.Value(SEC_T));
+    if (d.Value(SEC_RW) > 0.0)
+        OutputSecDimLine(out, "交接圆弧半径", 3, "R", "w ", d.Value(SEC_RW));
     if (d.Value(SEC_ALPHA) > 0.0)
         AngleLine(out, d.Value(SEC_ALPHA).toD(), "℃");
 }

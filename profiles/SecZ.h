@@ -1,6 +1,7 @@
 // The Z section: a web with a bottom flange standing out to the left and a
 // top flange to the right, each ending in a lip bent back toward the other
-// flange (none for a plain Z); one plate thickness throughout.
+// flange (none for a plain Z); one plate thickness throughout. The bends may
+// have an inner radius Rw (id 6, absent or 0: sharp bends).
 #pragma once
 
 #include "SecBase.h"

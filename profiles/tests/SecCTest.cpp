@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graph.h"
+#include "SecBends.h"
 #include "SecOutline.h"
 #include "SecDrawnTexts.h"
 #include "SecHelpers.h"
@@ -56,6 +57,56 @@ void ExpectVertices(CSecC& c, const std::vector<std::pair<double, double>>& expe
 }
 
 const CDims kDefault = {200, 70, 70, 2, 2, 2, 0, 0, 0, 20, 0};
+
+using sectest::Bend;
+using sectest::Polygon;
+using sectest::Rect;
+
+// A channel bent from a strip of thickness t round the inner radius r, as
+// straight pieces and bends: the web, its two bends, the flat parts of the
+// flanges up to x = flangeEnd1 (top) and flangeEnd2 (bottom), and the
+// pieces of the lips beyond them.
+sectest::PieceProps BentChannel(double H, double t, double r, const std::vector<Polygon>& lips,
+                                const std::vector<Bend>& lipBends, double flangeEnd1, double flangeEnd2)
+{
+    std::vector<Polygon> polys = {Rect(0, t + r, t, H - t - r), Rect(t + r, 0, flangeEnd2, t),
+                                  Rect(t + r, H - t, flangeEnd1, H)};
+    polys.insert(polys.end(), lips.begin(), lips.end());
+    std::vector<Bend> bends = {{t + r, t + r, r, r + t, M_PI, 1.5 * M_PI},
+                               {t + r, H - t - r, r, r + t, 0.5 * M_PI, M_PI}};
+    bends.insert(bends.end(), lipBends.begin(), lipBends.end());
+    return sectest::Pieces(polys, bends);
+}
+
+// Lips of length C (along the outer face) turned by a, |a| < pi/2, from the
+// perpendicular to equal flanges of width B.
+sectest::PieceProps BentLippedChannel(double H, double B, double t, double C, double r, double a)
+{
+    const double R = r + t, g = R * std::tan(M_PI / 4 - a / 2), L = C - g, xc = B - g;
+    std::vector<Polygon> lips;
+    std::vector<Bend> bends;
+    // The bottom lip runs along u = (sin a, cos a), its outer face on the
+    // side of n = (cos a, -sin a); the top one is its mirror image.
+    for (double side : {1.0, -1.0}) {
+        const double cy = side > 0 ? R : H - R;
+        const double ux = std::sin(a), uy = side * std::cos(a), nx = std::cos(a), ny = -side * std::sin(a);
+        const double x1 = xc + r * nx, y1 = cy + r * ny, x2 = xc + R * nx, y2 = cy + R * ny;
+        lips.push_back({{x1, y1}, {x2, y2}, {x2 + L * ux, y2 + L * uy}, {x1 + L * ux, y1 + L * uy}});
+        if (side > 0)
+            bends.push_back({xc, cy, r, R, -0.5 * M_PI, -a});
+        else
+            bends.push_back({xc, cy, r, R, a, 0.5 * M_PI});
+    }
+    return BentChannel(H, t, r, lips, bends, xc, xc);
+}
+
+// Lips of length C turned straight out, away from the other flange.
+sectest::PieceProps BentTurnedChannel(double H, double B1, double B2, double t, double C, double r)
+{
+    const double x1 = B1 - t - r, x2 = B2 - t - r;
+    return BentChannel(H, t, r, {Rect(B2 - t, -C, B2, -r), Rect(B1 - t, H + r, B1, H + C)},
+                       {{x2, -r, r, r + t, 0, 0.5 * M_PI}, {x1, H + r, r, r + t, -0.5 * M_PI, 0}}, x1, x2);
+}
 
 } // namespace
 
@@ -176,6 +227,21 @@ TEST(SecC, DataChecks)
         CSecC s = MakeC(c.d);
         EXPECT_TRUE(sectest::CheckGives(s, c.msg));
     }
+    // Lips turned past the flange plane put the rounded outer faces of their
+    // bends on the flanges' inner faces and on the lips' inner faces: room a
+    // welded channel of the same data does not need.
+    const Case cold[] = {
+        {{200, 55, 200, 2, 2, 2, 39, 0, 0, 20, 2.5}, "截面上翼缘宽度太小或交接圆弧半径太大"},
+        {{200, 200, 55, 2, 2, 2, 39, 0, 0, 20, 2.5}, "截面下翼缘宽度太小或交接圆弧半径太大"},
+        {{200, 200, 200, 2, 2, 2, 38, 1.5, 0, 20, 2.5}, "截面垂边长度太小或交接圆弧半径太大"},
+        {{200, 200, 200, 2, 2, 2, 36, 1.5, 0, 20, 2.5}, nullptr},
+    };
+    for (const Case& c : cold) {
+        CSecC s = MakeC(c.d, SEC_MACHINE_COLD);
+        EXPECT_TRUE(sectest::CheckGives(s, c.msg));
+        CSecC w = MakeC(c.d, SEC_MACHINE_WELD);
+        EXPECT_TRUE(sectest::CheckGives(w, nullptr));
+    }
 }
 
 // GB/T 706-2008 hot-rolled channels (flange slope 1:10, root radius r and
@@ -236,50 +302,128 @@ TEST(SecC, AiscChannelsWithinFivePerCent)
     EXPECT_GE(checked, 10);
 }
 
-// Cold-formed lipped channels of GB/T 6723 (the table's properties are
-// those of a thin-walled model with bends of inner radius 2t). The outline
-// keeps the outer corners sharp, so the thin rows below (H/t of 70 to 90)
-// come out with A up to 3.3 %, Ix up to 5.5 % and Iy up to 7.6 % above the
-// table; the thin-walled formulas give e0 within 1.2 %, It within 1 %,
-// Iw within 1.1 %, Ww1 within 2.4 % and Ww2 within 3.9 %.
+// Cold-formed lipped channels of GB/T 6723, computed from their dimensions
+// with the bends the table's properties were worked out with (inner radius
+// 2t, rounded on both faces; the GB 50018 record C200x70x20x2 of the default
+// section, A 7.27 and Ix 440.04, is that model's too). Every row's A and Ix
+// come out within 1 %; the worst row is C60x30x10x3, A +0.02 % and Ix
+// +0.36 % (a sharp outer corner put it at +20 % and +32 %). Iy and its
+// moduli lie within 2 % (worst C450x70x30x8, Iy +1.7 %), Cx within 1 %
+// (worst C250x40x15x3, -0.6 %).
+//
+// The thin-walled formulas take plate lengths reduced by t and the true Ix
+// of the outline; on the thin rows (H/t 70 to 110) e0 comes out 2.2 to 3.0 %
+// above the table's shear-centre distance, It 0.7 to 1.0 % above, Iw within
+// 1 %, Ww1 4.9 to 7.5 % below and Ww2 1.0 to 2.0 % above.
 TEST(SecC, ColdFormedLippedChannels)
 {
     const auto rows = sectest::ReadSectionCsv("china/冷弯卷边C型钢.csv");
-    int checked = 0;
+    ASSERT_EQ(rows.size(), 39u);
+    static const std::vector<std::string> kThin = {"C140x50x20x2", "C160x60x20x2", "C180x70x20x2",
+                                                    "C200x70x20x2", "C220x75x20x2", "C220x75x20x2.5"};
+    int thin = 0;
     for (const auto& r : rows) {
         const double H = Num(r[2]), B = Num(r[3]), C = Num(r[4]), t = Num(r[5]);
-        static const std::vector<std::string> kRows = {"C140x50x20x2", "C160x60x20x2", "C200x70x20x2",
-                                                        "C220x75x20x2.5"};
-        if (std::find(kRows.begin(), kRows.end(), r[1]) == kRows.end())
-            continue;
-        CSecC c = MakeC({H, B, B, t, t, t, 0, 0, 0, C, 0}, SEC_MACHINE_COLD);
-        // The sharp outline itself, exactly.
-        const sectest::PlateProps p = sectest::Plates({{0, 0, t, H},
-                                                       {t, 0, B, t},
-                                                       {t, H - t, B, H},
-                                                       {B - t, t, B, C},
-                                                       {B - t, H - C, B, H - t}});
-        EXPECT_NEAR(c.Get(SEC_A).toD(), p.A, 1e-9 * p.A) << r[1];
-        EXPECT_NEAR(c.Get(SEC_IX).toD(), p.Ix, 1e-9 * p.Ix) << r[1];
-        EXPECT_NEAR(c.Get(SEC_IY).toD(), p.Iy, 1e-9 * p.Iy) << r[1];
-        EXPECT_NEAR(c.Get(SEC_SX).toD(), p.Sx, 1e-9 * p.Sx) << r[1];
-        EXPECT_NEAR(c.Get(SEC_SY).toD(), p.Sy, 1e-9 * p.Sy) << r[1];
-        EXPECT_NEAR(c.Get(SEC_CX).toD(), p.cx, 1e-9 * B) << r[1];
-        const struct {
+        CSecC c = MakeC({H, B, B, t, t, t, 2 * t, 0, 0, C, 0}, SEC_MACHINE_COLD);
+        struct Prop {
             int id, col;
             double toMm, below, above;
-        } props[] = {{SEC_A, 6, 1e2, 0, 0.033},      {SEC_IX, 7, 1e4, 0, 0.055},   {SEC_WX, 8, 1e3, 0, 0.055},
-                     {SEC_IY, 10, 1e4, 0, 0.067},    {SEC_WYMAX, 11, 1e3, 0, 0.048}, {SEC_WY, 13, 1e3, 0, 0.076},
-                     {SEC_E0, 15, 10, 0.012, 0.012}, {SEC_IT, 16, 1e4, 0, 0.01},    {SEC_IW, 17, 1e6, 0.011, 0.011},
-                     {SEC_WW1, 19, 1e4, 0.024, 0},   {SEC_WW2, 20, 1e4, 0.039, 0}};
-        for (const auto& q : props) {
+        };
+        const Prop outline[] = {{SEC_A, 6, 1e2, 0.01, 0.01},     {SEC_IX, 7, 1e4, 0.01, 0.01},
+                                {SEC_WX, 8, 1e3, 0.01, 0.01},    {SEC_IY, 10, 1e4, 0.02, 0.02},
+                                {SEC_WYMAX, 11, 1e3, 0.02, 0.02}, {SEC_WY, 13, 1e3, 0.02, 0.02},
+                                {SEC_CX, 14, 10, 0.01, 0.01}};
+        const Prop thinWalled[] = {{SEC_E0, 15, 10, 0, 0.031},   {SEC_IT, 16, 1e4, 0, 0.01},
+                                   {SEC_IW, 17, 1e6, 0.01, 0.01}, {SEC_WW1, 19, 1e4, 0.076, 0},
+                                   {SEC_WW2, 20, 1e4, 0, 0.021}};
+        auto expect = [&](const Prop& q) {
             const double table = Num(r[q.col]) * q.toMm, v = c.Get(q.id).toD();
             EXPECT_GE(v, table * (1 - q.below)) << r[1] << " id " << q.id;
             EXPECT_LE(v, table * (1 + q.above)) << r[1] << " id " << q.id;
+        };
+        for (const Prop& q : outline)
+            expect(q);
+        if (std::find(kThin.begin(), kThin.end(), r[1]) != kThin.end()) {
+            for (const Prop& q : thinWalled)
+                expect(q);
+            ++thin;
         }
-        ++checked;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(thin, 6);
+}
+
+// The default section's own dimensions, bent round the inner radius 2t,
+// reproduce its GB 50018 record C200x70x20x2.
+TEST(SecC, DefaultRecordMatchesItsBentDimensions)
+{
+    CSecC lib;
+    CSecC c = MakeC({200, 70, 70, 2, 2, 2, 4, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_IY, SEC_WY, SEC_WYMAX})
+        EXPECT_LT(sectest::RelErr(c.Get(id).toD(), lib.Get(id).toD()), 0.01) << "id " << id;
+}
+
+// A cold-formed channel is bent from one strip: where the web and a flange,
+// or a flange and its lip, are equally thick and the bend has an inner
+// radius, its outer face is the arc of radius Rw + t about the same centre.
+// Checked against the exact sums of straight pieces and annular bends.
+TEST(SecC, ColdFormedBendsAreRoundOnBothFaces)
+{
+    const double H = 200, B = 70, t = 2, C = 20, r = 4;
+    auto expectSame = [](CSecC& c, const sectest::PieceProps& p, int arcs, const std::string& what) {
+        auto o = sectest::SecOutlines(c);
+        ASSERT_EQ(o.size(), 1u) << what;
+        EXPECT_EQ(sectest::ArcCount(*o[0]), arcs) << what;
+        EXPECT_NEAR(c.Get(SEC_A).toD(), p.A, 1e-9 * p.A) << what;
+        EXPECT_NEAR(c.Get(SEC_IX).toD(), p.Ix, 1e-9 * p.Ix) << what;
+        EXPECT_NEAR(c.Get(SEC_IY).toD(), p.Iy, 1e-9 * p.Iy) << what;
+    };
+    // Lips at right angles, leaning outward and leaning inward.
+    for (double a : {0.0, 0.3, -0.3}) {
+        CSecC c = MakeC({H, B, B, t, t, t, r, 0, 0, C, a}, SEC_MACHINE_COLD);
+        expectSame(c, BentLippedChannel(H, B, t, C, r, a), 8, "lips at " + std::to_string(a));
+    }
+    CSecC c = MakeC({H, B, B, t, t, t, r, 0, 0, C, 0}, SEC_MACHINE_COLD);
+    const sectest::PieceProps p = BentLippedChannel(H, B, t, C, r, 0);
+    EXPECT_NEAR(c.Get(SEC_CX).toD(), p.cx, 1e-9 * B);
+    EXPECT_NEAR(c.Get(SEC_CY).toD(), p.cy, 1e-9 * H);
+    // Without lips: the web's two bends.
+    CSecC plain = MakeC({H, B, B, t, t, t, r, 0, 0, 0, 0}, SEC_MACHINE_COLD);
+    expectSame(plain, BentChannel(H, t, r, {}, {}, B, B), 4, "plain");
+    // Lips turned straight out: the lowest point is the bottom lip's tip.
+    const double B1 = 70, B2 = 90;
+    CSecC turned = MakeC({H, B1, B2, t, t, t, r, 0, 0, C, 3.1415926535897}, SEC_MACHINE_COLD);
+    const sectest::PieceProps q = BentTurnedChannel(H, B1, B2, t, C, r);
+    expectSame(turned, q, 8, "turned");
+    EXPECT_NEAR(turned.Get(SEC_CY).toD(), q.cy + C, 1e-9 * H);
+}
+
+// The outer corner stays sharp where the channel is not bent from one strip
+// of one thickness: rolled and welded channels, a web thicker than its
+// flanges (at the web's bends only), tapered flanges. Rounding a right-angled
+// corner with the radius R takes off R^2 (1 - pi/4).
+TEST(SecC, OuterCornersStaySharpUnlessBentFromOneStrip)
+{
+    const double piece = 1 - M_PI / 4, r = 4;
+    struct Case {
+        CDims d;
+        int machine, arcs;
+        double removed;   // against the same channel welded
+    } cases[] = {
+        {{200, 70, 70, 2, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 8, 4 * (r + 2) * (r + 2) * piece},
+        {{200, 70, 70, 2, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_ROLL, 4, 0},
+        {{200, 70, 70, 3, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 6, 2 * (r + 2) * (r + 2) * piece},
+        {{200, 70, 70, 2, 3, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 7, (2 * (r + 2) * (r + 2) + (r + 3) * (r + 3)) * piece},
+        {{200, 73, 73, 7, 11, 11, 11, 5.5, 0.1, 0, 0}, SEC_MACHINE_COLD, 4, 0},
+        {{200, 70, 70, 2, 2, 2, 0, 0, 0, 20, 0}, SEC_MACHINE_COLD, 0, 0},
+    };
+    for (const Case& k : cases) {
+        CSecC c = MakeC(k.d, k.machine);
+        CSecC welded = MakeC(k.d, SEC_MACHINE_WELD);
+        auto o = sectest::SecOutlines(c);
+        ASSERT_EQ(o.size(), 1u);
+        EXPECT_EQ(sectest::ArcCount(*o[0]), k.arcs) << k.machine << " Tw " << k.d.Tw;
+        EXPECT_NEAR(welded.Get(SEC_A).toD() - c.Get(SEC_A).toD(), k.removed, 1e-6) << k.machine << " Tw " << k.d.Tw;
+    }
 }
 
 // Lips turned past the flange plane (here straight out, away from the other

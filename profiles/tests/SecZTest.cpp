@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SecBends.h"
 #include "SecDrawnTexts.h"
 #include "SecHelpers.h"
 #include "SecOutline.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct ZDims {
     double H, B1, B2, T, C, a;
+    double Rw = 0;   // inner radius of the bends
 };
 
 CSecZ MakeZ(const ZDims& z, int machine = SEC_MACHINE_COLD)
@@ -31,6 +33,8 @@ CSecZ MakeZ(const ZDims& z, int machine = SEC_MACHINE_COLD)
     d[SEC_TF2] = z.T;
     d[SEC_C] = z.C;
     d[SEC_ALPHA] = z.a;
+    if (z.Rw != 0)
+        d[SEC_RW] = z.Rw;
     CSecZ s;
     s.SetDefine();
     s.SetAdvanceData(d);
@@ -40,6 +44,39 @@ CSecZ MakeZ(const ZDims& z, int machine = SEC_MACHINE_COLD)
 
 // The GB/T 6723 lipped Z table.
 const char* const kLippedZTable = "china/冷弯卷边Z形.csv";
+
+// A lipped Z of equal flanges B bent from a strip of thickness T round the
+// inner radius r, as straight pieces and bends: the lips, of length C along
+// their outer faces, leaning out by a (|a| < pi/2). The section is
+// point-symmetric about (B - T/2, H/2): the lower half is the upper one
+// turned half round.
+sectest::PieceProps BentLippedZ(double H, double B, double T, double C, double r, double a)
+{
+    const double R = r + T, g = R * std::tan(M_PI / 4 - a / 2), XR = 2 * B - T, xc = XR - g, L = C - g;
+    const double nx = std::cos(a), ny = std::sin(a), ux = std::sin(a), uy = -std::cos(a);
+    const double yc = H - R;
+    const sectest::Polygon lip = {{xc + r * nx, yc + r * ny},
+                                  {xc + R * nx, yc + R * ny},
+                                  {xc + R * nx + L * ux, yc + R * ny + L * uy},
+                                  {xc + r * nx + L * ux, yc + r * ny + L * uy}};
+    const std::vector<sectest::Polygon> upper = {sectest::Rect(B + r, H - T, xc, H), lip};
+    const std::vector<sectest::Bend> upperBends = {{B + r, H - T - r, r, R, M_PI / 2, M_PI},
+                                                   {xc, H - T - r, r, R, a, M_PI / 2}};
+    std::vector<sectest::Polygon> polys = {sectest::Rect(B - T, T + r, B, H - T - r)};
+    std::vector<sectest::Bend> bends;
+    for (const sectest::Polygon& p : upper) {
+        polys.push_back(p);
+        sectest::Polygon q;
+        for (const auto& v : p)
+            q.push_back({XR - v.first, H - v.second});
+        polys.push_back(q);
+    }
+    for (const sectest::Bend& b : upperBends) {
+        bends.push_back(b);
+        bends.push_back({XR - b.cx, H - b.cy, b.r1, b.r2, b.a0 + M_PI, b.a1 + M_PI});
+    }
+    return sectest::Pieces(polys, bends);
+}
 
 // Warping properties of an equal-flanged Z by direct integration along the
 // plate midlines (web h, flanges b, lips c at angle a), each plate straight
@@ -154,6 +191,16 @@ TEST(SecZ, DataChecks)
         {{180, 70, 70, 3, 20, 3.2}, "截面垂边偏离角度不能大于180度"},
         {{180, 70, 70, 3, 20, 3.1415926535897}, nullptr},
         {{180, 70, 70, 3, 0, 0}, nullptr},
+        // Bends of an inner radius.
+        {{180, 70, 70, 3, 20, 0, -1}, "截面翼缘与腹板交接圆弧半径不能小于零"},
+        {{20, 70, 70, 3, 20, 0, 8}, "截面高度太小或交接圆弧半径太大"},
+        {{180, 29, 70, 3, 20, 0, 12}, "截面上翼缘宽度太小或交接圆弧半径太大"},
+        {{180, 70, 29, 3, 20, 0, 12}, "截面下翼缘宽度太小或交接圆弧半径太大"},
+        {{180, 14, 70, 3, 0, 0, 12}, "截面上翼缘宽度太小或交接圆弧半径太大"},
+        {{180, 70, 70, 3, 14, 0, 12}, "截面垂边长度太小或交接圆弧半径太大"},
+        {{180, 70, 70, 3, 20, 0, 6}, nullptr},
+        {{180, 70, 70, 3, 20, 0.785398163397425, 6}, nullptr},
+        {{180, 70, 70, 3, 20, 3.1415926535897, 6}, nullptr},
     };
     for (const Case& c : cases) {
         CSecZ s = MakeZ(c.d);
@@ -217,33 +264,89 @@ TEST(SecZ, PrincipalAxes)
     EXPECT_NEAR(std::fabs(z.Get(SEC_TAN).toD()), 0.3675320918167763, 0.0055);
 }
 
-// GB/T 6723 lipped Z rows (thin-walled model with bends of inner radius
-// 2t). The outline keeps the corners sharp, which puts A up to 4.5 %, the
-// second moment about the flange axis up to 7.5 % and about the web axis up
-// to 10 % above the table for these rows; the thin-walled torsion constant
-// comes out up to 2.5 % above.
+// GB/T 6723 lipped Z rows, computed from their dimensions with the bends the
+// table's properties were worked out with (inner radius 2t, rounded on both
+// faces). Every row's A and Ix (about the axis parallel to the flanges) come
+// out within 1 %: the worst are Z120x50x20x3, A +0.01 %, and Z400x120x40x10,
+// Ix +0.12 % (the sharp-cornered outline put that row at +6.7 % and +12.5 %).
+// Iy and the principal moments lie within 1.1 % (worst Z400x120x40x10, Iu
+// +1.0 %), the principal angle's tangent within 0.05 %. The thin-walled
+// torsion constant, which takes the plates without bends, is 1.6 to 3.6 %
+// above the table.
 TEST(SecZ, ColdFormedLippedZ)
 {
     int checked = 0;
     for (const std::vector<std::string>& s : sectest::ReadSectionCsv(kLippedZTable)) {
         std::vector<double> f;
-        if (s[1] != "Z140x50x20x2.5" && s[1] != "Z160x60x20x2.5" && s[1] != "Z180x70x20x3" && s[1] != "Z230x75x25x3")
-            continue;
         for (const std::string& c : s)
             f.push_back(sectest::Num(c));
-        CSecZ z = MakeZ({f[2], f[3], f[3], f[5], f[4], 0});
+        const double T = f[5];
+        CSecZ z = MakeZ({f[2], f[3], f[3], T, f[4], 0, 2 * T});
         const struct {
             int id;
             double table, below, above;
-        } props[] = {{SEC_A, f[6] * 1e2, 0, 0.045}, {SEC_IX, f[18] * 1e4, 0, 0.075}, {SEC_IY, f[19] * 1e4, 0, 0.10},
-                     {SEC_IT, f[16] * 1e4, 0, 0.025}};
+        } props[] = {{SEC_A, f[6] * 1e2, 0.01, 0.01},   {SEC_IX, f[18] * 1e4, 0.01, 0.01},
+                     {SEC_IY, f[19] * 1e4, 0.011, 0.011}, {SEC_IV, f[7] * 1e4, 0.011, 0.011},
+                     {SEC_IU, f[10] * 1e4, 0.011, 0.011}, {SEC_IT, f[16] * 1e4, 0, 0.036}};
         for (const auto& p : props) {
             EXPECT_GE(z.Get(p.id).toD(), p.table * (1 - p.below)) << s[1] << " id " << p.id;
             EXPECT_LE(z.Get(p.id).toD(), p.table * (1 + p.above)) << s[1] << " id " << p.id;
         }
+        const double tanTable = std::tan(f[15] * M_PI / 180);
+        EXPECT_NEAR(std::fabs(z.Get(SEC_TAN).toD()), tanTable, 5e-4 * tanTable) << s[1];
         ++checked;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 21);
+}
+
+// A cold-formed Z is bent from one strip: each bend of inner radius Rw has
+// the concentric outer face of radius Rw + T. Checked against the exact sums
+// of straight pieces and annular bends, with lips at right angles, leaning
+// out by 0.3 and by the 45 degrees of the sloped-lip table. A rolled or
+// welded Z keeps the outer corners sharp: R^2 (1 - pi/4) more at each of the
+// four right-angled bends.
+TEST(SecZ, ColdFormedBendsAreRoundOnBothFaces)
+{
+    const double H = 180, B = 70, T = 3, C = 20, r = 6;
+    for (double a : {0.0, 0.3, 0.785398163397425}) {
+        CSecZ z = MakeZ({H, B, B, T, C, a, r});
+        const sectest::PieceProps p = BentLippedZ(H, B, T, C, r, a);
+        auto o = sectest::SecOutlines(z);
+        ASSERT_EQ(o.size(), 1u);
+        EXPECT_EQ(sectest::ArcCount(*o[0]), 8) << a;
+        EXPECT_NEAR(z.Get(SEC_A).toD(), p.A, 1e-9 * p.A) << a;
+        EXPECT_NEAR(z.Get(SEC_IX).toD(), p.Ix, 1e-9 * p.Ix) << a;
+        EXPECT_NEAR(z.Get(SEC_IY).toD(), p.Iy, 1e-9 * p.Iy) << a;
+        EXPECT_NEAR(z.Get(SEC_IXY).toD(), std::fabs(p.Ixy), 1e-9 * p.Ix) << a;
+        if (a == 0.0) {
+            EXPECT_NEAR(z.Get(SEC_CX).toD(), p.cx, 1e-9 * B);
+            EXPECT_NEAR(z.Get(SEC_CY).toD(), p.cy, 1e-9 * H);
+        }
+    }
+    const double area = BentLippedZ(H, B, T, C, r, 0).A;
+    for (int machine : {SEC_MACHINE_ROLL, SEC_MACHINE_WELD}) {
+        CSecZ z = MakeZ({H, B, B, T, C, 0, r}, machine);
+        auto o = sectest::SecOutlines(z);
+        ASSERT_EQ(o.size(), 1u);
+        EXPECT_EQ(sectest::ArcCount(*o[0]), 4);
+        EXPECT_NEAR(z.Get(SEC_A).toD(), area + 4 * (r + T) * (r + T) * (1 - M_PI / 4), 1e-6);
+    }
+    // The bends' radius is reported with the dimensions.
+    CSecZ z = MakeZ({H, B, B, T, C, 0, r});
+    EXPECT_TRUE(sectest::Has(sectest::Book([&](COutput& out) { z.Output(out, true); }),
+                             "\t交接圆弧半径  Rw =6mm\r\n"));
+    EXPECT_FALSE(sectest::Has(sectest::Book([&](COutput& out) { CSecZ().Output(out, true); }), "交接圆弧半径"));
+}
+
+// The default section's own dimensions, bent round the inner radius 2t,
+// reproduce its GB 50018 record Z180x70x20x3.
+TEST(SecZ, DefaultRecordMatchesItsBentDimensions)
+{
+    CSecZ lib;
+    CSecZ z = MakeZ({180, 70, 70, 3, 20, 0, 6});
+    for (int id : {SEC_A, SEC_IX, SEC_IY, SEC_IU, SEC_IV, SEC_WX})
+        EXPECT_LT(sectest::RelErr(z.Get(id).toD(), lib.Get(id).toD()), 0.01) << "Z id " << id;
+    EXPECT_LT(sectest::RelErr(std::fabs(z.Get(SEC_TAN).toD()), lib.Get(SEC_TAN).toD()), 0.005);
 }
 
 // Points 1 and 2 of the table's warping moduli are the web-flange and the
