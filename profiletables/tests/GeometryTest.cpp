@@ -68,9 +68,9 @@ const GeometryCase kCases[] = {
     {"[槽钢J]", New<CSecC>, 0.02, {}, {}, "S", "Ix", nullptr},
     // AISC shapes are drawn without their fillets from dimensions cut to
     // 0.1 mm: the worst rows are within 4.3 % (W), 3.6 % (L), 2.6 % (C) and
-    // 2.3 % (S). S shapes
-    // and C channels have tapered flanges drawn parallel (the record gives
-    // slope 0): their Iy is 15 to 25 % high and not compared.
+    // 2.3 % (S). S shapes and C channels have tapered flanges drawn parallel
+    // (the record gives slope 0): their Iy is 15 to 25 % high and not
+    // compared.
     {"[W型工字钢U]", New<CSecI>, 0.05, {}, {}},
     {"[S型工字钢U]", New<CSecI>, 0.05, {}, {}, "A", "Ix", nullptr},
     {"[标准槽钢U]", New<CSecC>, 0.05, {}, {}, "A", "Ix", nullptr},
