@@ -172,6 +172,15 @@ Feeds IAdvance()
 
 Feeds CentresHB() { return {Half(CY, "H"), Half(CX, "B")}; }
 
+// Channel with parallel flanges, root and toe radii (British and Japanese).
+Feeds ParallelChannelAdvance()
+{
+    return {Dim(H, "H"), Dim(B1, "B"), Dim(B2, "B"), Dim(TW, "T"), Dim(TF1, "Tf"), Dim(TF2, "Tf"),
+            Dim(RW, "R"), Dim(RF, "R1"), Const(SLOPE, 0.0), Const(C, 0.0), Const(ALPHA, 0.0)};
+}
+
+Feeds ChannelLib(const char* area) { return Feeds{Half(CY, "H")} + XYProps(area) + Feeds{Prop(CX, "Cx")}; }
+
 // ---- the tables of each library ----------------------------------------
 
 void China(std::vector<Def>& defs)
@@ -325,7 +334,7 @@ void America(std::vector<Def>& defs)
 
     const Feeds channelAdv = Feeds{Cut(H, "H"), Cut(B1, "B"), Cut(B2, "B"), Cut(TW, "T"), Cut(TF1, "Tf"),
                                    Cut(TF2, "Tf")} + ConstsZero({RW, RF, SLOPE, C, ALPHA});
-    const Feeds channelLib = Feeds{Half(CY, "H")} + XYProps() + Feeds{Prop(CX, "Cx")};
+    const Feeds channelLib = ChannelLib("A");
     const std::string channelCols = std::string("H B T Tf ") + props + " Cx G:d";
     defs.push_back({US, "其它槽钢U", "CAmeC_ELSE_RS", ROLL, Cols(kDim, channelCols), in4, gHBTTf, channelAdv, channelLib});
     defs.push_back({US, "标准槽钢U", "CAmeC_RS", ROLL, Cols(kDim, channelCols), in4, gHBTTf, channelAdv, channelLib});
@@ -375,10 +384,7 @@ void Britain(std::vector<Def>& defs)
     const char* const props = "A:d Ix:d Wx:d rx:d Iy:d Wy:d ry:d";
 
     defs.push_back({UK, "槽钢E", "CEngC_RS", ROLL, Cols(kDim, std::string("H B T Tf R R1 ") + props + " Cx G:d"), mm4,
-                    gHBTTf,
-                    {Dim(H, "H"), Dim(B1, "B"), Dim(B2, "B"), Dim(TW, "T"), Dim(TF1, "Tf"), Dim(TF2, "Tf"),
-                     Dim(RW, "R"), Dim(RF, "R1"), Const(SLOPE, 0.0), Const(C, 0.0), Const(ALPHA, 0.0)},
-                    Feeds{Half(CY, "H")} + XYProps() + Feeds{Prop(CX, "Cx")}});
+                    gHBTTf, ParallelChannelAdvance(), ChannelLib("A")});
     defs.push_back({UK, "等边角钢E", "CEngEL_RS", ROLL,
                     Cols(kDim, "B T R Rh A:d Ix:d Wx:d rx:d Cx G:d Iv:d rv:d Iu:d ru:d"), Heads({"B", "T"}, "mm"),
                     {"B", "T"},
@@ -424,10 +430,7 @@ void Japan(std::vector<Def>& defs)
     const char* const props = "S:d Ix:d Wx:d rx:d Iy:d Wy:d ry:d";
 
     defs.push_back({JP, "槽钢J", "CJpnC_RS", ROLL, Cols(kDim, std::string("H B T Tf R R1 ") + props + " Cx:d G:d"), mm4,
-                    gHBTTf,
-                    {Dim(H, "H"), Dim(B1, "B"), Dim(B2, "B"), Dim(TW, "T"), Dim(TF1, "Tf"), Dim(TF2, "Tf"),
-                     Dim(RW, "R"), Dim(RF, "R1"), Const(SLOPE, 0.0), Const(C, 0.0), Const(ALPHA, 0.0)},
-                    Feeds{Half(CY, "H")} + XYProps("S") + Feeds{Prop(CX, "Cx")}});
+                    gHBTTf, ParallelChannelAdvance(), ChannelLib("S")});
     // The equal angle binds its y columns but writes copies of the x ones.
     defs.push_back({JP, "等边角钢J", "CJpnEL_RS", ROLL,
                     Cols(kDim, std::string("B T R R1 ") + props + " Cx Cy Iv:d rv:d Iu:d ru:d G:d"), mmBT, {"B", "T"},
