@@ -50,15 +50,15 @@ Feeds operator+(Feeds a, const Feeds& b)
 
 // Columns written "H B T:d SS:t": a name with ":l" is a long, ":d" a double,
 // ":t" a text, anything else a single. [ID] and the designation come first.
-std::vector<SColumn> Cols(const char* designation, const std::string& spec)
+std::vector<SColumn> Cols(const char* designation, const std::string& list)
 {
     std::vector<SColumn> cols{{"ID", ColKind::Long}, {designation, ColKind::Text}};
     size_t i = 0;
-    while (i < spec.size()) {
-        size_t end = spec.find(' ', i);
+    while (i < list.size()) {
+        size_t end = list.find(' ', i);
         if (end == std::string::npos)
-            end = spec.size();
-        std::string word = spec.substr(i, end - i);
+            end = list.size();
+        std::string word = list.substr(i, end - i);
         i = end + 1;
         if (word.empty())
             continue;
