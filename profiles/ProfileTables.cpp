@@ -1,0 +1,5 @@
+#include "ProfileTables.h"
+
+// Defined here, in a library both the host and the table module link, so
+// that a record set made by the module can be deleted by the host.
+IProfileTables::~IProfileTables() = default;
