@@ -269,7 +269,8 @@ TEST_F(MatTest, MaterialRecordsLayoutAndRoundTrip)
 TEST_F(MatTest, TableRoundTripKeepsMaterialsCounterAndDefaults)
 {
     CMats mats;
-    CMatSteel s;
+    CMatSteel s(*mats.GetMatSteel(1));
+    s.SetID(0);
     s.SetName("自定义钢");
     mats.AddMatSteel(s);
     mats.SetDefaultStlId(2);

@@ -1,0 +1,236 @@
+// Element data out of its physical range is refused when a record is
+// loaded: the load fails with the stream's read error and the engineer is
+// told which element and which value.
+#include "Crane.h"
+#include "DBolts.h"
+#include "ElementTestUtil.h"
+#include "Mats.h"
+#include "MessageSink.h"
+#include "PinNail.h"
+#include "SB.h"
+#include "SPlate.h"
+#include "Soil.h"
+#include "ValueRange.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using ValueRangeTest = ElementTest;
+
+// Saves the object with its key and loads it back; the read error or null.
+const char* LoadBack(CObj& obj)
+{
+    CStream s = CStream::CreateMemory();
+    obj.SaveContent(s);
+    s.SeekToBegin();
+    try {
+        std::unique_ptr<CObj> back(CObj::LoadContent(s));
+    } catch (const char* e) {
+        return e;
+    }
+    return nullptr;
+}
+
+struct Spoilt {
+    const char* what;
+    // A sound element of the kind, spoilt in one value.
+    std::function<CObj*()> make;
+    // What the message must name: the element and the value.
+    const char* element;
+    const char* value;
+};
+
+CMatSteel* Steel(std::function<void(CMatSteel&)> spoil)
+{
+    CMatSteel* m = new CMatSteel(*CMats().GetMatSteel(1));
+    spoil(*m);
+    return m;
+}
+
+TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Spoilt cases[] = {
+        {"steel fy -9.8e300", [] { return Steel([](CMatSteel& m) { m.SetFy(-9.8e300); }); }, "材料“Q235”",
+         "屈服强度fy为-9.8e+300"},
+        {"steel fy 4.7e303", [] { return Steel([](CMatSteel& m) { m.SetFy(4.7e303); }); }, "材料“Q235”",
+         "屈服强度fy为4.7e+303"},
+        {"steel fy 0", [] { return Steel([](CMatSteel& m) { m.SetFy(0.0); }); }, "材料“Q235”", "屈服强度fy为0"},
+        {"steel E -5.8e-89", [] { return Steel([](CMatSteel& m) { m.SetE(-5.8e-89); }); }, "材料“Q235”",
+         "弹性模量E为-5.8e-89"},
+        {"steel density", [] { return Steel([](CMatSteel& m) { m.SetDensity(-7.85e-5); }); }, "材料“Q235”",
+         "密度为-7.85e-05"},
+        {"steel Poisson -1", [] { return Steel([](CMatSteel& m) { m.SetPoisson(-1.0); }); }, "材料“Q235”",
+         "泊松比为-1"},
+        {"concrete fc",
+         [] {
+             CMatConcrete* m = new CMatConcrete(*CMats().GetMatConcrete(13));
+             m->SetFc(-14.3);
+             return m;
+         },
+         "材料“C30”", "抗压强度设计值fc为-14.3"},
+        {"concrete Ecf",
+         [] {
+             CMatConcrete* m = new CMatConcrete(*CMats().GetMatConcrete(13));
+             m->SetEcf(0.0);
+             return m;
+         },
+         "材料“C30”", "疲劳变形模量Ecf为0"},
+        {"bolt de",
+         [] {
+             CDBolt* b = new CDBolt(4);
+             b->Setde(-17.6545);
+             return b;
+         },
+         "M20", "有效直径de为-17.6545"},
+        {"bolt pretension",
+         [] {
+             CDBolt* b = new CDBolt(4);
+             b->SetP(-125000.0);
+             return b;
+         },
+         "M20", "预拉力P为-125000"},
+        {"bolt library friction",
+         [] {
+             CDBolts* l = new CDBolts(4);
+             l->SetFriction(0.0, 2);
+             return l;
+         },
+         "螺栓库", "抗滑移系数为0"},
+        {"stud diameter",
+         [] {
+             CPinNail* n = new CPinNail;
+             n->SetD(-19);
+             return n;
+         },
+         "栓钉", "直径d为-19"},
+        {"stud library strength",
+         [] {
+             CPinNails* l = new CPinNails(0);
+             l->SetF(-215.0);
+             return l;
+         },
+         "栓钉库“栓钉库1”", "材料设计强度f为-215"},
+        {"deck plate strength",
+         [] {
+             CSPlate* p = new CSPlate;
+             p->SetFy(0.0);
+             return p;
+         },
+         "压型钢板“YX-75-200-600-0.6”", "抗拉强度设计值Fy为0"},
+        {"deck plate weight",
+         [] {
+             CSPlate* p = new CSPlate;
+             p->SetSquareW(-8.31);
+             return p;
+         },
+         "压型钢板“YX-75-200-600-0.6”", "每平米板重为-8.31"},
+        {"soil modulus",
+         [] {
+             CSoil* s = new CSoil(*CSoilsLib().GetDefaultSoils()->GetSoil(1));
+             s->SetEs(-4.0);
+             return s;
+         },
+         "土层“", "压缩模量Es为-4"},
+        {"soil unit weight",
+         [] {
+             CSoil* s = new CSoil(*CSoilsLib().GetDefaultSoils()->GetSoil(1));
+             s->SetGravity(-1.8e-5);
+             return s;
+         },
+         "土层“", "土重度为-1.8e-05"},
+        {"crane wheel load",
+         [] {
+             CCrane* c = new CCrane;
+             c->SetMaxWheelPress(-6.2);
+             return c;
+         },
+         "吊车“5t105_轻级软钩吊车”", "最大轮压为-6.2"},
+        {"rebar diameter",
+         [] {
+             CSB* b = new CSB;
+             b->SetDiameter(0.0);
+             return b;
+         },
+         "钢筋", "直径d为0"},
+    };
+    for (const Spoilt& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CObj> obj(c.make());
+        CMessageCollector messages;
+        EXPECT_STREQ(LoadBack(*obj), CStream::ReadErrorText);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(messages.Said(c.element)) << messages.Joined().str();
+        EXPECT_TRUE(messages.Said(c.value)) << messages.Joined().str();
+    }
+
+    // NaN fails every comparison: refused too.
+    std::unique_ptr<CObj> steel(Steel([nan](CMatSteel& m) { m.SetFy(nan); }));
+    CMessageCollector messages;
+    EXPECT_STREQ(LoadBack(*steel), CStream::ReadErrorText);
+}
+
+// Every default element of the libraries lies within its range, so that no
+// project made from them is ever refused.
+TEST_F(ValueRangeTest, DefaultElementsLoadWithoutAWord)
+{
+    CMessageCollector messages;
+    std::vector<std::unique_ptr<CObj>> objs;
+    const CMats mats;
+    for (auto it = mats.GetBeginMatSteel(); it != mats.GetEndMatSteel(); ++it)
+        objs.emplace_back((*it)->Clone());
+    for (auto it = mats.GetBeginMatConcrete(); it != mats.GetEndMatConcrete(); ++it)
+        objs.emplace_back((*it)->Clone());
+    const CDBoltLibs bolts;
+    for (auto it = bolts.GetBeginDBolts(); it != bolts.GetEndDBolts(); ++it)
+        objs.emplace_back((*it)->Clone());
+    const CCranes cranes;
+    for (auto it = cranes.GetBeginCrane(); it != cranes.GetEndCrane(); ++it)
+        objs.emplace_back((*it)->Clone());
+    const CSPlates plates;
+    for (auto it = plates.GetBeginSPlate(); it != plates.GetEndSPlate(); ++it)
+        objs.emplace_back((*it)->Clone());
+    const CPinNailLib studs;
+    for (auto it = studs.GetBeginPinNails(); it != studs.GetEndPinNails(); ++it)
+        objs.emplace_back((*it)->Clone());
+    objs.emplace_back(CSoilsLib().GetDefaultSoils()->Clone());
+    objs.emplace_back(new CCrane);
+    objs.emplace_back(new CSPlate);
+    objs.emplace_back(new CSB);
+    ASSERT_GT(cranes.GetCraneNum(), 80u);
+    ASSERT_GT(plates.GetSPlateNum(), 10u);
+    for (const std::unique_ptr<CObj>& o : objs)
+        EXPECT_EQ(LoadBack(*o), nullptr) << o->GetType().str();
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Joined().str();
+}
+
+TEST_F(ValueRangeTest, BoundsAndMessage)
+{
+    CValueRange ok("材料“Q235”");
+    ok.Strength("f", 1e4).Modulus("E", 1e7).Density("ρ", 0.0).Above("μ", 1.0, 0.0, 1.0).AtLeast("P", 0.0, 0.0);
+    EXPECT_TRUE(ok.IsOk());
+    EXPECT_TRUE(ok.GetMessage().IsEmpty());
+    ok.Check();
+
+    CValueRange bad("材料“Q235”");
+    bad.Strength("f", 1.0001e4)
+        .Modulus("E", 0.0)
+        .Density("ρ", 1.1e-3)
+        .AtLeast("P", -1e-12, 0.0)
+        .Above("x", std::numeric_limits<double>::infinity(), 0.0);
+    EXPECT_EQ(bad.GetMessage(), "材料“Q235”的数据超出合理范围，文件可能已损坏：\n"
+                                "f为10001（应大于0且不大于10000）\n"
+                                "E为0（应大于0且不大于1e+07）\n"
+                                "ρ为0.0011（应不小于0且不大于0.001）\n"
+                                "P为-1e-12（应不小于0）\n"
+                                "x为inf（应大于0）");
+    CMessageCollector messages;
+    EXPECT_THROW(bad.Check(), const char*);
+    EXPECT_EQ(messages.Joined(), bad.GetMessage());
+}
+
+} // namespace
