@@ -44,119 +44,54 @@ struct Spoilt {
     const char* value;
 };
 
-CMatSteel* Steel(std::function<void(CMatSteel&)> spoil)
+// A copy of the sound element with spoil applied.
+template <class T, class S>
+std::function<CObj*()> Spoil(const T& sound, S spoil)
 {
-    CMatSteel* m = new CMatSteel(*CMats().GetMatSteel(1));
-    spoil(*m);
-    return m;
+    return [sound, spoil] {
+        T* t = new T(sound);
+        spoil(*t);
+        return t;
+    };
 }
 
 TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const CMats mats;
+    const CMatSteel& q235 = *mats.GetMatSteel(1);
+    const CMatConcrete& c30 = *mats.GetMatConcrete(13);
+    const CSoilsLib soils;
+    const CSoil& soil = *soils.GetDefaultSoils()->GetSoil(1);
     const Spoilt cases[] = {
-        {"steel fy -9.8e300", [] { return Steel([](CMatSteel& m) { m.SetFy(-9.8e300); }); }, "材料“Q235”",
+        {"steel fy -9.8e300", Spoil(q235, [](CMatSteel& m) { m.SetFy(-9.8e300); }), "材料“Q235”",
          "屈服强度fy为-9.8e+300"},
-        {"steel fy 4.7e303", [] { return Steel([](CMatSteel& m) { m.SetFy(4.7e303); }); }, "材料“Q235”",
+        {"steel fy 4.7e303", Spoil(q235, [](CMatSteel& m) { m.SetFy(4.7e303); }), "材料“Q235”",
          "屈服强度fy为4.7e+303"},
-        {"steel fy 0", [] { return Steel([](CMatSteel& m) { m.SetFy(0.0); }); }, "材料“Q235”", "屈服强度fy为0"},
-        {"steel E -5.8e-89", [] { return Steel([](CMatSteel& m) { m.SetE(-5.8e-89); }); }, "材料“Q235”",
+        {"steel fy 0", Spoil(q235, [](CMatSteel& m) { m.SetFy(0.0); }), "材料“Q235”", "屈服强度fy为0"},
+        {"steel E -5.8e-89", Spoil(q235, [](CMatSteel& m) { m.SetE(-5.8e-89); }), "材料“Q235”",
          "弹性模量E为-5.8e-89"},
-        {"steel density", [] { return Steel([](CMatSteel& m) { m.SetDensity(-7.85e-5); }); }, "材料“Q235”",
+        {"steel density", Spoil(q235, [](CMatSteel& m) { m.SetDensity(-7.85e-5); }), "材料“Q235”",
          "密度为-7.85e-05"},
-        {"steel Poisson -1", [] { return Steel([](CMatSteel& m) { m.SetPoisson(-1.0); }); }, "材料“Q235”",
-         "泊松比为-1"},
-        {"concrete fc",
-         [] {
-             CMatConcrete* m = new CMatConcrete(*CMats().GetMatConcrete(13));
-             m->SetFc(-14.3);
-             return m;
-         },
-         "材料“C30”", "抗压强度设计值fc为-14.3"},
-        {"concrete Ecf",
-         [] {
-             CMatConcrete* m = new CMatConcrete(*CMats().GetMatConcrete(13));
-             m->SetEcf(0.0);
-             return m;
-         },
-         "材料“C30”", "疲劳变形模量Ecf为0"},
-        {"bolt de",
-         [] {
-             CDBolt* b = new CDBolt(4);
-             b->Setde(-17.6545);
-             return b;
-         },
-         "M20", "有效直径de为-17.6545"},
-        {"bolt pretension",
-         [] {
-             CDBolt* b = new CDBolt(4);
-             b->SetP(-125000.0);
-             return b;
-         },
-         "M20", "预拉力P为-125000"},
-        {"bolt library friction",
-         [] {
-             CDBolts* l = new CDBolts(4);
-             l->SetFriction(0.0, 2);
-             return l;
-         },
-         "螺栓库", "抗滑移系数为0"},
-        {"stud diameter",
-         [] {
-             CPinNail* n = new CPinNail;
-             n->SetD(-19);
-             return n;
-         },
-         "栓钉", "直径d为-19"},
-        {"stud library strength",
-         [] {
-             CPinNails* l = new CPinNails(0);
-             l->SetF(-215.0);
-             return l;
-         },
-         "栓钉库“栓钉库1”", "材料设计强度f为-215"},
-        {"deck plate strength",
-         [] {
-             CSPlate* p = new CSPlate;
-             p->SetFy(0.0);
-             return p;
-         },
-         "压型钢板“YX-75-200-600-0.6”", "抗拉强度设计值Fy为0"},
-        {"deck plate weight",
-         [] {
-             CSPlate* p = new CSPlate;
-             p->SetSquareW(-8.31);
-             return p;
-         },
+        {"steel Poisson -1", Spoil(q235, [](CMatSteel& m) { m.SetPoisson(-1.0); }), "材料“Q235”", "泊松比为-1"},
+        {"concrete fc", Spoil(c30, [](CMatConcrete& m) { m.SetFc(-14.3); }), "材料“C30”",
+         "抗压强度设计值fc为-14.3"},
+        {"concrete Ecf", Spoil(c30, [](CMatConcrete& m) { m.SetEcf(0.0); }), "材料“C30”", "疲劳变形模量Ecf为0"},
+        {"bolt de", Spoil(CDBolt(4), [](CDBolt& b) { b.Setde(-17.6545); }), "M20", "有效直径de为-17.6545"},
+        {"bolt pretension", Spoil(CDBolt(4), [](CDBolt& b) { b.SetP(-125000.0); }), "M20", "预拉力P为-125000"},
+        {"bolt library friction", Spoil(CDBolts(4), [](CDBolts& l) { l.SetFriction(0.0, 2); }), "螺栓库",
+         "抗滑移系数为0"},
+        {"stud diameter", Spoil(CPinNail(), [](CPinNail& n) { n.SetD(-19); }), "栓钉", "直径d为-19"},
+        {"stud library strength", Spoil(CPinNails(0), [](CPinNails& l) { l.SetF(-215.0); }), "栓钉库“栓钉库1”",
+         "材料设计强度f为-215"},
+        {"deck plate strength", Spoil(CSPlate(), [](CSPlate& p) { p.SetFy(0.0); }), "压型钢板“YX-75-200-600-0.6”",
+         "抗拉强度设计值Fy为0"},
+        {"deck plate weight", Spoil(CSPlate(), [](CSPlate& p) { p.SetSquareW(-8.31); }),
          "压型钢板“YX-75-200-600-0.6”", "每平米板重为-8.31"},
-        {"soil modulus",
-         [] {
-             CSoil* s = new CSoil(*CSoilsLib().GetDefaultSoils()->GetSoil(1));
-             s->SetEs(-4.0);
-             return s;
-         },
-         "土层“", "压缩模量Es为-4"},
-        {"soil unit weight",
-         [] {
-             CSoil* s = new CSoil(*CSoilsLib().GetDefaultSoils()->GetSoil(1));
-             s->SetGravity(-1.8e-5);
-             return s;
-         },
-         "土层“", "土重度为-1.8e-05"},
-        {"crane wheel load",
-         [] {
-             CCrane* c = new CCrane;
-             c->SetMaxWheelPress(-6.2);
-             return c;
-         },
+        {"soil modulus", Spoil(soil, [](CSoil& l) { l.SetEs(-4.0); }), "土层“", "压缩模量Es为-4"},
+        {"soil unit weight", Spoil(soil, [](CSoil& l) { l.SetGravity(-1.8e-5); }), "土层“", "土重度为-1.8e-05"},
+        {"crane wheel load", Spoil(CCrane(), [](CCrane& c) { c.SetMaxWheelPress(-6.2); }),
          "吊车“5t105_轻级软钩吊车”", "最大轮压为-6.2"},
-        {"rebar diameter",
-         [] {
-             CSB* b = new CSB;
-             b->SetDiameter(0.0);
-             return b;
-         },
-         "钢筋", "直径d为0"},
+        {"rebar diameter", Spoil(CSB(), [](CSB& b) { b.SetDiameter(0.0); }), "钢筋", "直径d为0"},
     };
     for (const Spoilt& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,7 +104,8 @@ TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
     }
 
     // NaN fails every comparison: refused too.
-    std::unique_ptr<CObj> steel(Steel([nan](CMatSteel& m) { m.SetFy(nan); }));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::unique_ptr<CObj> steel(Spoil(q235, [nan](CMatSteel& m) { m.SetFy(nan); })());
     CMessageCollector messages;
     EXPECT_STREQ(LoadBack(*steel), CStream::ReadErrorText);
 }
