@@ -115,31 +115,29 @@ TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
 TEST_F(ValueRangeTest, DefaultElementsLoadWithoutAWord)
 {
     CMessageCollector messages;
-    std::vector<std::unique_ptr<CObj>> objs;
-    const CMats mats;
-    for (auto it = mats.GetBeginMatSteel(); it != mats.GetEndMatSteel(); ++it)
-        objs.emplace_back((*it)->Clone());
-    for (auto it = mats.GetBeginMatConcrete(); it != mats.GetEndMatConcrete(); ++it)
-        objs.emplace_back((*it)->Clone());
-    const CDBoltLibs bolts;
-    for (auto it = bolts.GetBeginDBolts(); it != bolts.GetEndDBolts(); ++it)
-        objs.emplace_back((*it)->Clone());
-    const CCranes cranes;
-    for (auto it = cranes.GetBeginCrane(); it != cranes.GetEndCrane(); ++it)
-        objs.emplace_back((*it)->Clone());
-    const CSPlates plates;
-    for (auto it = plates.GetBeginSPlate(); it != plates.GetEndSPlate(); ++it)
-        objs.emplace_back((*it)->Clone());
-    const CPinNailLib studs;
-    for (auto it = studs.GetBeginPinNails(); it != studs.GetEndPinNails(); ++it)
-        objs.emplace_back((*it)->Clone());
-    objs.emplace_back(CSoilsLib().GetDefaultSoils()->Clone());
-    objs.emplace_back(new CCrane);
-    objs.emplace_back(new CSPlate);
-    objs.emplace_back(new CSB);
+    auto loadAll = [](auto begin, auto end) {
+        for (auto it = begin; it != end; ++it)
+            EXPECT_EQ(LoadBack(**it), nullptr) << (*it)->GetType().str();
+    };
+    CMats mats;
+    loadAll(mats.GetBeginMatSteel(), mats.GetEndMatSteel());
+    loadAll(mats.GetBeginMatConcrete(), mats.GetEndMatConcrete());
+    CDBoltLibs bolts;
+    loadAll(bolts.GetBeginDBolts(), bolts.GetEndDBolts());
+    CCranes cranes;
     ASSERT_GT(cranes.GetCraneNum(), 80u);
+    loadAll(cranes.GetBeginCrane(), cranes.GetEndCrane());
+    CSPlates plates;
     ASSERT_GT(plates.GetSPlateNum(), 10u);
-    for (const std::unique_ptr<CObj>& o : objs)
+    loadAll(plates.GetBeginSPlate(), plates.GetEndSPlate());
+    CPinNailLib studs;
+    loadAll(studs.GetBeginPinNails(), studs.GetEndPinNails());
+    CSoilsLib soils;
+    loadAll(soils.GetBeginSoils(), soils.GetEndSoils());
+    CCrane crane;
+    CSPlate plate;
+    CSB bar;
+    for (CObj* o : std::initializer_list<CObj*>{&crane, &plate, &bar})
         EXPECT_EQ(LoadBack(*o), nullptr) << o->GetType().str();
     EXPECT_TRUE(messages.Texts().empty()) << messages.Joined().str();
 }
