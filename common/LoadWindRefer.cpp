@@ -247,13 +247,12 @@ double CLoadWindRefer::GetNuOf(double f, double h) const
 
 float CLoadWindRefer::GetBetZ(double z)
 {
-    const bool building = m_nKind == KIND_EARLIER || m_nKind == KIND_HIGHRISE;
-    const double hb = static_cast<double>(m_fH) / m_fB;
-    if (m_fT1 < 0.25f && (!building || m_fH < 30.0f || hb < 1.5))
-        return 1.0f;
     const int c = m_nTerrain;
     if (m_nKind == KIND_CLADDING) {
-        // The 5 m row of the gust table covers every height below it.
+        // Cladding takes the gust coefficient, which depends on the terrain
+        // and the height alone: a stiff structure (short period) does not
+        // lessen the gusts on its cladding. The 5 m row of the gust table
+        // covers every height below it.
         const double h = z - m_dH0;
         if (h <= 5.0)
             return kGust[0].v[c];
@@ -261,6 +260,11 @@ float CLoadWindRefer::GetBetZ(double z)
             return kGust[11].v[c];
         return static_cast<float>(LookupRows(kGust, c, h));
     }
+    // The vibration coefficient of a stiff or low structure is 1.
+    const bool building = m_nKind == KIND_EARLIER || m_nKind == KIND_HIGHRISE;
+    const double hb = static_cast<double>(m_fH) / m_fB;
+    if (m_fT1 < 0.25f && (!building || m_fH < 30.0f || hb < 1.5))
+        return 1.0f;
     if (m_nKind == KIND_EARLIER)
         throw std::domain_error(
             "CLoadWindRefer: the earlier code's pulsation influence table is not available");

@@ -34,9 +34,9 @@ public:
     static float GetInsertValue(float x1, float y1, float x2, float y2, float x);
 
     float GetNiuZ(double z) const;
-    // βz at z, or βgz for cladding; updates ξ and ν. The earlier code's
-    // pulsation influence table is not part of this program: where the
-    // earlier code needs it, std::domain_error is thrown.
+    // βz at z, or βgz for cladding (whatever the period); updates ξ and ν.
+    // The earlier code's pulsation influence table is not part of this
+    // program: where the earlier code needs it, std::domain_error is thrown.
     float GetBetZ(double z);
     // 0 at or below H0.
     float GetWk(double z, float mus);

@@ -1,6 +1,7 @@
 #include "DBolt.h"
 
 #include "Output.h"
+#include "ValueRange.h"
 
 #include <cmath>
 
@@ -20,19 +21,10 @@ const int kPDiameter[8] = {12, 14, 16, 20, 22, 24, 27, 30};
 const double kP88[8] = {45, 60, 80, 125, 150, 175, 230, 280};
 const double kP109[8] = {55, 75, 100, 155, 190, 225, 290, 355};
 
-// Anchor rod tensile capacity, kN: Q235 (grade 1) and Q345.
-struct NtRow {
-    int d;
-    double q235;
-    double q345;
-};
-const NtRow kNt[] = {
-    {16, 22.0, 28.3},    {18, 26.9, 34.6},    {20, 34.3, 44.1},    {22, 42.4, 54.5},    {24, 49.4, 63.5},
-    {27, 64.3, 82.6},    {30, 78.5, 101.0},   {33, 97.2, 125.0},   {36, 114.4, 147.1},  {39, 136.6, 175.7},
-    {42, 156.9, 201.8},  {45, 182.8, 235.1},  {48, 206.2, 265.1},  {52, 246.1, 316.4},  {56, 284.2, 365.4},
-    {60, 330.7, 425.2},  {64, 374.6, 481.7},  {68, 427.7, 549.9},  {72, 484.4, 622.8},  {76, 544.5, 700.0},
-    {80, 608.2, 785.5},  {85, 692.7, 890.6},  {90, 782.7, 1006.4}, {95, 878.2, 1129.1}, {100, 979.3, 1259.1},
-};
+// Design tensile strength of anchor rods, N/mm² (GB 50017-2003 table
+// 3.4.1-4): Q235 (grade 1) and Q345.
+const double kAnchorFtQ235 = 140.0;
+const double kAnchorFtQ345 = 180.0;
 
 } // namespace
 
@@ -87,6 +79,13 @@ void CDBolt::Load(CStream& s)
 {
     LoadID(s);
     s >> m_d >> m_de >> m_do >> m_P >> m_grade;
+    // The areas, the net sections and the pretension come from these.
+    CValueRange(CString::Formatted("螺栓（锚栓）M%d", static_cast<int>(m_d)))
+        .Above("直径d", static_cast<double>(m_d), 0.0)
+        .Above("有效直径de", m_de, 0.0)
+        .Above("孔直径do", m_do, 0.0)
+        .AtLeast("预拉力P", m_P, 0.0)
+        .Check();
 }
 
 bool CDBolt::operator==(const CDBolt& other) const
@@ -164,10 +163,10 @@ CReal CDBolt::GetAe() const { return 3.1415926535897 * m_de.toD() * m_de.toD() /
 
 CReal CDBolt::GetNt() const
 {
-    for (const NtRow& r : kNt)
-        if (r.d == m_d)
-            return (m_grade == GRADE_46 ? r.q235 : r.q345) * 1000.0;
-    return (m_grade == GRADE_46 ? 0.14 : 0.18) * GetAe().toD() * 1000.0;
+    // ft·Ae, rounded down to 0.1 kN so that the capacity never exceeds what
+    // the effective area carries.
+    const double ft = m_grade == GRADE_46 ? kAnchorFtQ235 : kAnchorFtQ345;
+    return std::floor(ft * GetAe().toD() / 100.0 + 1e-9) * 100.0;
 }
 
 CString CDBolt::GetMatStrGrade(bool bolt) const

@@ -59,7 +59,8 @@ public:
     // Gross and effective areas, mm².
     CReal GetA() const;
     CReal GetAe() const;
-    // Design tensile capacity of an anchor rod, N.
+    // Design tensile capacity of an anchor rod, N: ft·Ae (ft 140 N/mm² for
+    // grade 1, Q235, else 180, Q345) rounded down to 0.1 kN.
     CReal GetNt() const;
 
     CString GetMatStrGrade(bool bolt) const;

@@ -3,6 +3,7 @@
 #include "Output.h"
 
 #include "Mat.h"
+#include "ValueRange.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ void CDBolts::Load(CStream& s)
     for (CReal& f : m_friction)
         s >> f;
     s >> pos >> defaultId;
+    CValueRange range("螺栓库“" + m_name + "”");
+    for (const CReal& f : m_friction)
+        range.Above("摩擦面抗滑移系数", f, 0.0, 1.0);
+    range.Check();
     m_bolts.SetCounter(counter);
     m_bolts.SetDefaultId(defaultId);
     m_bolts.SetCurPos(pos);

@@ -1,19 +1,13 @@
 #include "DataFile.h"
 
 #include "Codec.h"
+#include "MessageSink.h"
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace {
-
-ElementProblemHandler& Handler()
-{
-    static ElementProblemHandler* handler = new ElementProblemHandler;
-    return *handler;
-}
 
 // Values in the files are little-endian whatever the host.
 uint32_t LittleEndian32(const uint8_t* p)
@@ -144,17 +138,7 @@ bool CDataFile::Skip(int64_t bytes, const char* what)
     return true;
 }
 
-ElementProblemHandler SetElementProblemHandler(ElementProblemHandler handler)
-{
-    ElementProblemHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
-}
-
 void ReportElementProblem(const CString& message)
 {
-    if (Handler())
-        Handler()(message);
-    else
-        std::fprintf(stderr, "%s\n", message.c_str());
+    QdMessageBox(message, MB_OK | MB_ICONWARNING);
 }

@@ -8,14 +8,12 @@
 // cut short keeps the records before the cut.
 //
 // Faults of default data (a file missing, cut short or damaged, a database
-// that cannot be read) are handed to the element library's problem handler,
-// which the program points at its message window; the libraries keep what
-// was read correctly.
+// that cannot be read) are shown to the engineer through the message sink;
+// the libraries keep what was read correctly.
 
 #include "String.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CDataFile {
@@ -66,10 +64,6 @@ private:
     CString m_error;
 };
 
-// Receives the messages of faults in the default data of the element
-// libraries. Without a handler they go to the standard error stream.
-using ElementProblemHandler = std::function<void(const CString&)>;
-// Installs a handler (an empty one restores the standard error stream) and
-// returns the one installed before.
-ElementProblemHandler SetElementProblemHandler(ElementProblemHandler handler);
+// Shows the message of a fault in the default data of the element libraries
+// through the message sink, as a warning.
 void ReportElementProblem(const CString& message);

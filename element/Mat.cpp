@@ -1,6 +1,7 @@
 #include "Mat.h"
 
 #include "Output.h"
+#include "ValueRange.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ const char* ConcreteDesc(int g)
     static const char* const names[] = {"C15", "C20", "C25", "C30", "C35", "C40", "C45",
                                         "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
     return g >= 0 && g <= 13 ? names[g] : "";
+}
+
+// The common values of a material held to their range: E and the shear
+// modulus E / (2 + 2ν) above zero, ν not beyond the isotropic limit 0.5.
+CValueRange CommonRange(const CMat& m)
+{
+    CValueRange r("材料“" + m.GetName() + "”");
+    r.Density("密度", m.GetDensity()).Modulus("弹性模量E", m.GetE()).Above("泊松比", m.GetPoisson(), -1.0, 0.5);
+    return r;
 }
 
 } // namespace
@@ -148,6 +158,7 @@ void CMatSteel::Load(CStream& s)
 {
     LoadCommon(s);
     s >> m_fy;
+    CommonRange(*this).Strength("屈服强度fy", m_fy).Check();
 }
 
 CReal CMatSteel::GetG() const { return CalcG(); }
@@ -276,6 +287,13 @@ void CMatConcrete::Load(CStream& s)
 {
     LoadCommon(s);
     s >> m_fck >> m_ftk >> m_fc >> m_ft >> m_Ecf;
+    CommonRange(*this)
+        .Strength("抗压强度标准值fck", m_fck)
+        .Strength("抗拉强度标准值ftk", m_ftk)
+        .Strength("抗压强度设计值fc", m_fc)
+        .Strength("抗拉强度设计值ft", m_ft)
+        .Modulus("疲劳变形模量Ecf", m_Ecf)
+        .Check();
 }
 
 CReal CMatConcrete::GetG() const { return CalcG(); }

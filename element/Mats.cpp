@@ -2,17 +2,21 @@
 
 namespace {
 
+// Structural steels E 206000 (GB 50017-2003 table 3.4.3); reinforcing bars
+// by GB 50010-2002 table 4.2.4: HPB235 2.1e5, the HRB and RRB grades 2.0e5.
 struct DefaultSteel {
     int64_t id;
     const char* name;
     int32_t grade;
     double fy;
+    double E;
 };
 
 const DefaultSteel kSteels[] = {
-    {1, "Q235", QD_STEEL_Q235, 235},     {2, "Q345", QD_STEEL_Q345, 345},     {3, "Q390", QD_STEEL_Q390, 390},
-    {4, "Q420", QD_STEEL_Q420, 420},     {5, "HPB235", QD_STEEL_HPB235, 210}, {6, "HRB335", QD_STEEL_HRB335, 300},
-    {7, "HRB400", QD_STEEL_HRB400, 360}, {8, "RRB400", QD_STEEL_RRB400, 360},
+    {1, "Q235", QD_STEEL_Q235, 235, 206000},     {2, "Q345", QD_STEEL_Q345, 345, 206000},
+    {3, "Q390", QD_STEEL_Q390, 390, 206000},     {4, "Q420", QD_STEEL_Q420, 420, 206000},
+    {5, "HPB235", QD_STEEL_HPB235, 210, 210000}, {6, "HRB335", QD_STEEL_HRB335, 300, 200000},
+    {7, "HRB400", QD_STEEL_HRB400, 360, 200000}, {8, "RRB400", QD_STEEL_RRB400, 360, 200000},
 };
 
 // GB 50010-2002 tables 4.1.3, 4.1.4, 4.1.5 and 4.1.6.
@@ -128,7 +132,7 @@ void CMats::GenDefaultSteelMats()
         m.SetDensity(7.85e-5);
         m.SetExpand(12.0);
         m.SetPoisson(0.304);
-        m.SetE(206000.0);
+        m.SetE(d.E);
         m_steels.Add(m);
     }
     m_steels.SetDefaultId(1);

@@ -3,6 +3,7 @@
 #include "AppPath.h"
 #include "DataFile.h"
 #include "Output.h"
+#include "ValueRange.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void CSB::Load(CStream& s)
 {
     LoadID(s);
     s >> m_grade >> m_d >> m_surface;
+    // The bar's area comes from its diameter.
+    CValueRange("钢筋" + GetDesc()).Above("直径d", m_d, 0.0).Check();
 }
 
 bool CSB::operator==(const CSB& other) const

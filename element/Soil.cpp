@@ -1,6 +1,7 @@
 #include "Soil.h"
 
 #include "Output.h"
+#include "ValueRange.h"
 
 #include <cmath>
 #include <iterator>
@@ -50,6 +51,13 @@ void CSoil::Load(CStream& s)
     LoadID(s);
     s >> m_name >> m_es >> m_fak >> m_thickness >> m_gravity >> m_adjust >> m_saturatG >> m_beta >> m_theta >>
         m_yitaB >> m_yitaD;
+    CValueRange("土层“" + m_name + "”")
+        .Modulus("压缩模量Es", m_es)
+        .Strength("承载力特征值fak", m_fak)
+        .Density("土重度", m_gravity)
+        .Density("饱和重度", m_saturatG)
+        .AtLeast("土层厚度", m_thickness, 0.0)
+        .Check();
 }
 
 bool CSoil::operator==(const CSoil& other) const

@@ -1,5 +1,6 @@
 #include "ComLCGen.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -28,11 +29,16 @@ namespace {
 typedef CPtr<CBLC> Case;
 typedef std::pair<CReal, Case> Term;
 
+// The kinds of variable load that combine, in the order their cases enter a
+// combination.
+enum VarKind { LIVE, WIND, CRANE, TEMPERATURE, VAR_KINDS };
+
 class Builder {
 public:
     explicit Builder(CComLCs& set) : m_set(set) {}
 
-    void Add(std::initializer_list<Term> terms)
+    void Add(std::initializer_list<Term> terms) { Add(std::vector<Term>(terms)); }
+    void Add(const std::vector<Term>& terms)
     {
         CComLC c;
         for (const Term& t : terms)
@@ -43,6 +49,51 @@ public:
 private:
     CComLCs& m_set;
 };
+
+// Every set of two or more kinds that act together (GB 50009-2001 3.2.3 and
+// 3.2.4), by size and then in kind order: the pairs with live load first,
+// the other pairs, the triples, the four kinds together.
+std::vector<std::vector<int>> KindSets()
+{
+    std::vector<std::vector<int>> sets;
+    std::vector<int> pick;
+    for (size_t size = 2; size <= VAR_KINDS; ++size) {
+        // Combinations of size kinds in lexicographic order.
+        auto walk = [&](auto&& self, int from) -> void {
+            if (pick.size() == size) {
+                sets.push_back(pick);
+                return;
+            }
+            for (int k = from; k < VAR_KINDS; ++k) {
+                pick.push_back(k);
+                self(self, k + 1);
+                pick.pop_back();
+            }
+        };
+        walk(walk, 0);
+    }
+    return sets;
+}
+
+// One variable case of each kind of the set, taken in turn; the cases of
+// the first kind change slowest. f gets the cases in kind order.
+template <class F>
+void ForEachChoice(const std::vector<Case> (&cases)[VAR_KINDS], const std::vector<int>& kinds, F f)
+{
+    std::vector<Case> choice;
+    auto walk = [&](auto&& self, size_t i) -> void {
+        if (i == kinds.size()) {
+            f(choice);
+            return;
+        }
+        for (const Case& c : cases[kinds[i]]) {
+            choice.push_back(c);
+            self(self, i + 1);
+            choice.pop_back();
+        }
+    };
+    walk(walk, 0);
+}
 
 } // namespace
 
@@ -57,7 +108,11 @@ void CLCGen::GenLCs(int kind)
 
     const Case D = m_pLib->GetDeadLoad();
     const Case G = m_pLib->GetGravityLoad();
-    std::vector<Case> L, W, C, T, E, V;
+    std::vector<Case> Q[VAR_KINDS], E, V;
+    std::vector<Case>& L = Q[LIVE];
+    std::vector<Case>& W = Q[WIND];
+    std::vector<Case>& C = Q[CRANE];
+    std::vector<Case>& T = Q[TEMPERATURE];
     for (auto it = m_pLib->GetBLCBegin(); it != m_pLib->GetBLCEnd(); ++it) {
         if (!*it)
             continue;
@@ -75,6 +130,25 @@ void CLCGen::GenLCs(int kind)
     Builder b(*set);
     const CReal one(1.0);
     const bool wMinus = m_nWMinus != 0;
+    const std::vector<std::vector<int>> kindSets = KindSets();
+    // Calls f(choice, negate) for every choice of cases of every kind set,
+    // with negate true for the reversed-wind repetition of a choice that
+    // holds a wind case.
+    auto forEachCombination = [&](auto f) {
+        for (const std::vector<int>& kinds : kindSets) {
+            const bool wind = std::find(kinds.begin(), kinds.end(), int(WIND)) != kinds.end();
+            ForEachChoice(Q, kinds, [&](const std::vector<Case>& choice) {
+                f(choice, false);
+                if (wind && wMinus)
+                    f(choice, true);
+            });
+        }
+    };
+    // The factor of a case's term: the wind's negated in a reversed-wind
+    // combination.
+    auto signedFactor = [](const Case& x, const CReal& f, bool negate) {
+        return negate && CBLC::KindOf(x->GetType()) == CBLC::KIND_WIND ? -f : f;
+    };
 
     if (kind == CComLCs::BASIC) {
         const bool twin = m_nDeadAvail != 0;
@@ -90,12 +164,6 @@ void CLCGen::GenLCs(int kind)
                 if (twin)
                     b.Add({{fav, D}, {f, X}});
             };
-            // Two variable loads with factors f1, f2.
-            auto pair = [&](const Case& X1, const CReal& f1, const Case& X2, const CReal& f2) {
-                b.Add({{gD, D}, {f1, X1}, {f2, X2}});
-                if (twin)
-                    b.Add({{fav, D}, {f1, X1}, {f2, X2}});
-            };
             for (const Case& l : L)
                 single(l, l->GetEntryRatio());
             for (const Case& w : W) {
@@ -108,47 +176,38 @@ void CLCGen::GenLCs(int kind)
             for (const Case& t : T)
                 single(t, t->GetEntryRatio());
 
-            if (m_nComMethod == 0) {
-                for (const Case& l : L) {
-                    const CReal fl = k09 * l->GetEntryRatio();
-                    for (const Case& w : W) {
-                        pair(l, fl, w, k09 * w->GetEntryRatio());
-                        if (wMinus)
-                            pair(l, fl, w, -(k09 * w->GetEntryRatio()));
-                    }
-                }
-                for (const Case& l : L)
-                    for (const Case& c : C)
-                        pair(l, k09 * l->GetEntryRatio(), c, k09 * c->GetEntryRatio());
-                for (const Case& l : L)
-                    for (const Case& t : T)
-                        pair(l, k09 * l->GetEntryRatio(), t, k09 * t->GetEntryRatio());
-            } else {
-                // One variable load leads; the other takes its combination value.
-                auto lead = [&](const Case& l, const Case& x, const CReal& sign) {
-                    const CReal gL = l->GetEntryRatio(), gX = x->GetEntryRatio();
-                    const CReal a1 = gL, a2 = sign * (gX * x->GetComRatio());
-                    const CReal b1 = gL * l->GetComRatio(), b2 = sign * gX;
-                    b.Add({{gD, D}, {a1, l}, {a2, x}});
-                    b.Add({{gD, D}, {b1, l}, {b2, x}});
+            // Two or more variable loads together.
+            forEachCombination([&](const std::vector<Case>& choice, bool negate) {
+                if (m_nComMethod == 0) {
+                    // Frames and bents: 0.9 on every variable load.
+                    std::vector<Term> terms{{gD, D}};
+                    for (const Case& x : choice)
+                        terms.push_back({signedFactor(x, k09 * x->GetEntryRatio(), negate), x});
+                    b.Add(terms);
                     if (twin) {
-                        b.Add({{fav, D}, {a1, l}, {a2, x}});
-                        b.Add({{fav, D}, {b1, l}, {b2, x}});
+                        terms[0].first = fav;
+                        b.Add(terms);
                     }
-                };
-                for (const Case& l : L)
-                    for (const Case& w : W) {
-                        lead(l, w, one);
-                        if (wMinus)
-                            lead(l, w, CReal(-1.0));
+                    return;
+                }
+                // Each variable load leads in turn at its full factor; the
+                // others take their combination values.
+                std::vector<std::vector<Term>> leads;
+                for (const Case& lead : choice) {
+                    std::vector<Term> terms{{gD, D}};
+                    for (const Case& x : choice) {
+                        const CReal g = x->GetEntryRatio();
+                        terms.push_back({signedFactor(x, x.get() == lead.get() ? g : g * x->GetComRatio(), negate), x});
                     }
-                for (const Case& l : L)
-                    for (const Case& c : C)
-                        lead(l, c, one);
-                for (const Case& l : L)
-                    for (const Case& t : T)
-                        lead(l, t, one);
-            }
+                    b.Add(terms);
+                    leads.push_back(terms);
+                }
+                if (twin)
+                    for (std::vector<Term>& terms : leads) {
+                        terms[0].first = fav;
+                        b.Add(terms);
+                    }
+            });
 
             // Permanent load leading.
             const CReal k135(1.35);
@@ -192,21 +251,15 @@ void CLCGen::GenLCs(int kind)
     if (kind == CComLCs::STANDARD) {
         for (const Case& l : L)
             b.Add({{one, D}, {one, l}});
-        for (const Case& l : L)
-            for (const Case& w : W) {
-                b.Add({{one, D}, {one, l}, {w->GetComRatio(), w}});
-                b.Add({{one, D}, {l->GetComRatio(), l}, {one, w}});
-                if (wMinus) {
-                    b.Add({{one, D}, {one, l}, {-w->GetComRatio(), w}});
-                    b.Add({{one, D}, {l->GetComRatio(), l}, {CReal(-1.0), w}});
-                }
+        // Each variable load of a combination leads in turn.
+        forEachCombination([&](const std::vector<Case>& choice, bool negate) {
+            for (const Case& lead : choice) {
+                std::vector<Term> terms{{one, D}};
+                for (const Case& x : choice)
+                    terms.push_back({signedFactor(x, x.get() == lead.get() ? one : x->GetComRatio(), negate), x});
+                b.Add(terms);
             }
-        for (const std::vector<Case>* others : {&C, &T})
-            for (const Case& l : L)
-                for (const Case& x : *others) {
-                    b.Add({{one, D}, {one, l}, {x->GetComRatio(), x}});
-                    b.Add({{one, D}, {l->GetComRatio(), l}, {one, x}});
-                }
+        });
     } else {
         for (const Case& l : L)
             b.Add({{one, D}, {CReal(0.5), l}});

@@ -1,9 +1,11 @@
 #pragma once
 // The generator of the default load combinations of a load-case library
 // (GB 50009-2001): partial factors and combination value factors of the
-// cases, with the settings that choose the rule for two variable loads and
-// switch on reversed wind, reversed earthquake and the favourable permanent
-// load.
+// cases, with the settings that choose the rule for variable loads acting
+// together and switch on reversed wind, reversed earthquake and the
+// favourable permanent load. Variable loads of different kinds (live, wind,
+// crane, temperature) combine in every set of two or more, one case of
+// each kind.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "EndForce.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -67,7 +68,7 @@ struct Piece {
                 return v * t * t * t / (6.0 * w);
             }
             return v * w / 2.0 * (x - a - 2.0 * w / 3.0);
-        default: return 0.0;
+        default: return x > a ? -v : 0.0;   // a couple: two opposite forces a step apart
         }
     }
     // The points where the moment diagram changes its formula.
@@ -170,33 +171,81 @@ double TaperRatio(int taper, double k, double x, double L)
 
 namespace {
 
-// Five-point Gauss-Legendre rule over [lo, hi], with the ten-digit abscissae
-// and weights, summed in this order.
+// Gauss-Kronrod 7-15 rule over [lo, hi]: the 15-point estimate; error is
+// its difference from the embedded 7-point Gauss rule, and absolute the
+// same 15-point rule applied to |f|.
 template <class F>
-double TaperBeamOnceIntegrate(const F& f, double lo, double hi)
+double GaussKronrod15(const F& f, double lo, double hi, double& error, double& absolute)
 {
-    static const double xi[5] = {-0.9061798459, -0.5384693101, 0.0, 0.5384693101, 0.9061798459};
-    static const double wi[5] = {0.2369268851, 0.4786286705, 0.5688888888, 0.4786286705, 0.2369268851};
+    static const double xk[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+                                 0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+                                 0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+                                 0.207784955007898467600689403773245, 0.0};
+    static const double wk[8] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+                                 0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+                                 0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+                                 0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+    // Gauss weights of the odd Kronrod nodes 1, 3, 5 and of the centre.
+    static const double wg[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                                 0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
     const double h = (hi - lo) / 2.0, c = (hi + lo) / 2.0;
+    const double fc = f(c);
+    double kronrod = wk[7] * fc, gauss = wg[3] * fc, abs = wk[7] * std::fabs(fc);
+    for (int i = 0; i < 7; ++i) {
+        const double f1 = f(c - h * xk[i]), f2 = f(c + h * xk[i]);
+        kronrod += wk[i] * (f1 + f2);
+        abs += wk[i] * (std::fabs(f1) + std::fabs(f2));
+        if (i % 2 == 1)
+            gauss += wg[i / 2] * (f1 + f2);
+    }
+    error = std::fabs((kronrod - gauss) * h);
+    absolute = abs * std::fabs(h);
+    return kronrod * h;
+}
+
+// Adaptive integral over a smooth stretch: halves until the error estimate
+// of each part is below its share of tol, or down at the rounding of the
+// part's own values. A stiffness that grows steeply from the thin end
+// (large k) needs the halving there.
+template <class F>
+double Integrate(const F& f, double lo, double hi, double tol, int depth)
+{
+    double error = 0.0, absolute = 0.0;
+    const double r = GaussKronrod15(f, lo, hi, error, absolute);
+    if (!(error > tol) || error <= 50.0 * DBL_EPSILON * absolute || depth >= 30)
+        return r;
+    const double mid = (lo + hi) / 2.0;
+    return Integrate(f, lo, mid, tol / 2.0, depth + 1) + Integrate(f, mid, hi, tol / 2.0, depth + 1);
+}
+
+// The integral over [pts.front(), pts.back()], stretch by stretch, to about
+// 1e-13 of the integral of |f| over the whole element: a stretch where the
+// integrand is only rounding (a moment that is zero beyond the load) takes
+// the whole element's scale, not its own.
+template <class F>
+double IntegrateStretches(const F& f, const std::vector<double>& pts)
+{
+    double scale = 0.0;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        double error = 0.0, absolute = 0.0;
+        GaussKronrod15(f, pts[i], pts[i + 1], error, absolute);
+        scale += absolute;
+    }
     double sum = 0.0;
-    for (int i = 0; i < 5; ++i)
-        sum += wi[i] * f(h * xi[i] + c);
-    return h * sum;
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        sum += Integrate(f, pts[i], pts[i + 1], 1e-13 * scale, 0);
+    return sum;
 }
 
 // Flexibility solution of a tapered element (force method), for the end
 // condition 0 RR, 1 RJ, 2 JR. Every integral runs stretch by stretch between
-// the points where the load starts or ends.
+// the element's ends and the points where the load starts or ends, so that
+// each integrand is smooth where it is integrated.
 Shares TaperedShares(const Piece& p, int cond, int taper, double k)
 {
     const double L = p.L;
     const std::vector<double> pts = p.Breaks();
-    auto sum = [&](auto f) {
-        double s = 0.0;
-        for (size_t i = 0; i + 1 < pts.size(); ++i)
-            s += TaperBeamOnceIntegrate(f, pts[i], pts[i + 1]);
-        return s;
-    };
+    auto sum = [&](auto f) { return IntegrateStretches(f, pts); };
     auto rho = [&](double x) { return TaperRatio(taper, k, x, L); };
     const double F = p.Force(), M1 = p.Moment1();
     Shares r;
@@ -293,9 +342,9 @@ void AddPiece(const Piece& p, int axis, int cond, int taper, double k, CD6& e1, 
         AddAxial(p, e1, e2);
         return;
     }
-    // Concentrated moments and hinged-hinged elements keep the prismatic
-    // formulas whatever the taper.
-    const bool tapered = (taper == 0 || taper == 1) && !moment && cond != 3;
+    // A hinged-hinged element is statically determinate: its end forces do
+    // not depend on the stiffness.
+    const bool tapered = (taper == 0 || taper == 1) && cond != 3;
     const Shares s = tapered ? TaperedShares(p, cond, taper, k) : Release(PrismaticRR(p), cond, p.L);
     AddBending(s, axis, moment, e1, e2);
 }

@@ -177,8 +177,34 @@ TEST(LoadWindRefer, TowersAndCladding)
     EXPECT_NEAR(c.GetBetZ(12.5), 3.21, 1e-6);
     EXPECT_NEAR(c.GetBetZ(160), 1.78, 1e-6);
     EXPECT_NEAR(c.GetBetZ(35), (2.39 + 2.21) / 2, 1e-5);
-    CLoadWindRefer quick = Make(CLoadWindRefer::KIND_CLADDING, 3, 100, 25, 0.5f, 0.2f);
-    EXPECT_EQ(quick.GetBetZ(50), 1.0f);
+    // A tower of short period has no vibration share.
+    CLoadWindRefer stiff = Make(CLoadWindRefer::KIND_TOWER, 1, 100, 25, 0.5f, 0.2f);
+    EXPECT_EQ(stiff.GetBetZ(50), 1.0f);
+}
+
+// βgz of cladding depends on terrain and height alone (GB 50009-2001 7.1.1-2):
+// a stiff structure (T1 below 0.25 s) takes it as much as a flexible one.
+TEST(LoadWindRefer, CladdingGustFactorWhateverThePeriod)
+{
+    // GB 50009-2001 table 7.5.1, terrains A to D.
+    const struct {
+        double z;
+        double beta[4];
+    } rows[] = {{5, {1.69, 1.88, 2.30, 3.21}},
+                {10, {1.63, 1.78, 2.10, 2.76}},
+                {20, {1.58, 1.69, 1.92, 2.39}},
+                {50, {1.51, 1.58, 1.73, 2.01}},
+                {100, {1.46, 1.51, 1.60, 1.78}}};
+    for (float T1 : {0.0f, 1.0f})
+        for (int c = 0; c < 4; ++c) {
+            CLoadWindRefer w = Make(CLoadWindRefer::KIND_CLADDING, c, 20, 10, 0.55f, T1);
+            for (const auto& r : rows)
+                EXPECT_NEAR(w.GetBetZ(r.z), r.beta[c], 1e-6) << "T1 " << T1 << " terrain " << c << " at " << r.z;
+        }
+    // A 20 m building, terrain B, w0 0.55: the cladding at its top.
+    CLoadWindRefer low = Make(CLoadWindRefer::KIND_CLADDING, 1, 20, 10, 0.55f, 0.0f);
+    EXPECT_NEAR(low.GetBetZ(20), 1.69, 1e-6);
+    EXPECT_NEAR(low.GetWk(20, 1.0f), 1.69 * 1.25 * 0.55, 1e-5);
 }
 
 TEST(LoadWindRefer, InvalidInputIsRefused)

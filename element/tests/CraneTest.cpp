@@ -176,9 +176,9 @@ TEST_F(CraneTest, RecordCopyAndBook)
 // The crane list as the build writes CraneLib.dat from element/data/cranes.csv.
 TEST_F(CraneTest, DefaultListFromTheBuildFile)
 {
-    ProblemCatcher problems;
+    CMessageCollector problems;
     CCranes& cranes = *GetLibData<CCranes>(QD_TOOL_CRANES);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     const auto rows = SourceRows("cranes.csv");
     ASSERT_EQ(cranes.GetCraneNum(), rows.size());
     EXPECT_EQ(cranes.GetIDCounter(), static_cast<int64_t>(rows.size()));
@@ -272,7 +272,7 @@ protected:
         return b;
     }
     FakeProgramDir dir;
-    ProblemCatcher problems;
+    CMessageCollector problems;
 };
 
 TEST_F(CraneFileTest, FixedIdentifiersAndTheCounter)
@@ -288,7 +288,7 @@ TEST_F(CraneFileTest, FixedIdentifiersAndTheCounter)
     EXPECT_EQ(cranes.GetCurCrane().get(), nullptr);
     EXPECT_TRUE(cranes.GetCrane(3)->GetTotalWheight() == 15.6);
     EXPECT_EQ(cranes.AddCrane(CCrane())->GetID(), 41);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
 
     // Identifiers beyond the count keep the counter above them.
     LeBytes sparse;
@@ -323,21 +323,21 @@ TEST_F(CraneFileTest, BrokenFilesAndTheDefaultCrane)
     };
     for (const Case& c : cases) {
         dir.Write("CraneLib.dat", c.bytes);
-        problems.messages.clear();
+        problems.Clear();
         CCranes cranes;
         EXPECT_EQ(cranes.GetCraneNum(), c.cranes) << c.what;
-        ASSERT_EQ(problems.messages.size(), 1u) << c.what;
-        EXPECT_NE(problems.messages[0].find("CraneLib.dat"), std::string::npos) << problems.messages[0];
+        ASSERT_EQ(problems.Texts().size(), 1u) << c.what;
+        EXPECT_TRUE(problems.Said("CraneLib.dat")) << problems.Joined().str();
         CPtr<CCrane> d = cranes.GetDefaultCrane();
         ASSERT_TRUE(d.get()) << c.what;
         EXPECT_EQ(d->GetID(), c.has37 ? 37 : 0) << c.what;
         EXPECT_DOUBLE_EQ(d->GetDynFactor().toD(), 1.05);
     }
     std::filesystem::remove(dir.DataDir() + "/CraneLib.dat");
-    problems.messages.clear();
+    problems.Clear();
     CCranes none;
     EXPECT_EQ(none.GetCraneNum(), 0u);
-    EXPECT_EQ(problems.messages.size(), 1u);
+    EXPECT_EQ(problems.Texts().size(), 1u);
     EXPECT_TRUE(*none.GetDefaultCrane() == CCrane());
 
     // Removing crane 37 leaves its identifier as the default; a crane of the

@@ -111,29 +111,51 @@ TEST_F(DBoltTest, ConstructionAreasAndSetd)
     EXPECT_NEAR(b.GetAe().toD(), 352.5, 0.1);
 }
 
+// Anchor rod capacity ft·Ae (GB 50017-2003 table 3.4.1-4: ft 140 N/mm² for
+// Q235, 180 for Q345) against the code's table of bolt effective areas,
+// rounded down to 0.1 kN.
 TEST_F(DBoltTest, AnchorRodTensileCapacity)
 {
+    struct Row {
+        int d;
+        double ae; // mm², as the code prints it
+    };
+    const Row rows[] = {{16, 156.7},  {18, 192.5},  {20, 244.8},  {22, 303.4},  {24, 352.5},  {27, 459.4},
+                        {30, 560.6},  {33, 693.6},  {36, 816.7},  {39, 975.8},  {42, 1121},   {45, 1306},
+                        {48, 1473},   {52, 1758},   {56, 2030},   {60, 2362},   {64, 2676},   {68, 3055},
+                        {72, 3460},   {76, 3889},   {80, 4344},   {85, 4948},   {90, 5591},   {95, 6273},
+                        {100, 6995}};
     CDBolt rod(0);
-    rod.Setd(36, 0);
-    rod.SetMatGrade(2);
-    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 147100);
-    rod.SetMatGrade(1);
-    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 114400);
-    rod.Setd(100, 0);
-    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 979300);
-    rod.Setd(110, 0);
-    rod.SetMatGrade(2);
-    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 0.18 * rod.GetAe().toD() * 1000);
-    rod.SetMatGrade(1);
-    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 0.14 * rod.GetAe().toD() * 1000);
-    // The table is ft·Ae with ft 140 (Q235) and 180 (Q345) N/mm².
-    for (int d : {20, 30, 48, 64, 90}) {
-        rod.Setd(d, 0);
-        rod.SetMatGrade(1);
-        EXPECT_NEAR(rod.GetNt().toD(), 140 * rod.GetAe().toD(), 0.002 * 140 * rod.GetAe().toD()) << d;
-        rod.SetMatGrade(2);
-        EXPECT_NEAR(rod.GetNt().toD(), 180 * rod.GetAe().toD(), 0.002 * 180 * rod.GetAe().toD()) << d;
+    for (const Row& r : rows) {
+        rod.Setd(r.d, 0);
+        // Half a unit of the printed area's last digit.
+        const double half = r.ae < 1000 ? 0.05 : 0.5;
+        for (int grade : {CDBolt::GRADE_46, CDBolt::GRADE_48}) {
+            rod.SetMatGrade(grade);
+            const double ft = grade == CDBolt::GRADE_46 ? 140 : 180;
+            const double nt = rod.GetNt().toD();
+            SCOPED_TRACE(::testing::Message() << "M" << r.d << " grade " << grade);
+            EXPECT_DOUBLE_EQ(std::fmod(nt, 100.0), 0.0) << "whole tenths of a kN";
+            EXPECT_LE(nt, ft * (r.ae + half));
+            EXPECT_GT(nt, ft * (r.ae - half) - 100.0);
+        }
     }
+    // The rows the old table had wrong: M80 Q345 785.5 kN, M16 22.0 and 28.3.
+    rod.Setd(80, 0);
+    rod.SetMatGrade(CDBolt::GRADE_48);
+    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 781900);
+    rod.Setd(16, 0);
+    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 28200);
+    rod.SetMatGrade(CDBolt::GRADE_46);
+    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 21900);
+    // Beyond the standard diameters, and with an effective diameter of the
+    // user's own, the same rule on the rod's own area.
+    rod.Setd(110, 0);
+    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), std::floor(1.4 * rod.GetAe().toD()) * 100);
+    rod.Setd(30, 0);
+    rod.Setde(20.0);
+    rod.SetMatGrade(CDBolt::GRADE_48);
+    EXPECT_DOUBLE_EQ(rod.GetNt().toD(), 56500); // 180 × 314.16
 }
 
 TEST_F(DBoltTest, GradeTextsAndDescriptions)

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers of the tests of the libraries filled from default data files:
 // a program folder of the test's own with hand-made data files, the
-// reported problems, the calculation-book lines and little-endian bytes.
+// calculation-book lines and little-endian bytes. What the libraries report
+// is read with a CMessageCollector.
 
 #include "AppPath.h"
 #include "DataFile.h"
+#include "MessageSink.h"
 #include "ElementTestUtil.h"
 #include "Output.h"
 #include "OutputDevice.h"
@@ -36,20 +38,6 @@ public:
 
 private:
     TempDir m_dir;
-};
-
-// Collects what the libraries report while it lives.
-class ProblemCatcher {
-public:
-    ProblemCatcher()
-    {
-        m_old = SetElementProblemHandler([this](const CString& m) { messages.push_back(m.str()); });
-    }
-    ~ProblemCatcher() { SetElementProblemHandler(m_old); }
-    std::vector<std::string> messages;
-
-private:
-    ElementProblemHandler m_old;
 };
 
 // Little-endian int32 and float32 values, as the default files hold them.

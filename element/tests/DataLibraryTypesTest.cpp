@@ -2,6 +2,7 @@
 // classes, which come back from their records.
 #include "ElementTestUtil.h"
 #include "Obj.h"
+#include "Soil.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,10 @@ TEST_F(DataLibraryTypesTest, KeysMakeAndReloadTheirClasses)
         ASSERT_TRUE(obj) << key;
         EXPECT_STREQ(obj->GetType(), key);
         EXPECT_EQ(obj->GetID(), 0);
+        // A new soil layer holds zeros, which no load accepts: take the
+        // values of a default one.
+        if (std::string(key) == "Soil")
+            obj->CopyFrom(*CSoilsLib().GetDefaultSoils()->GetSoil(1));
         obj->SetID(12);
         CStream s = CStream::CreateMemory();
         obj->SaveContent(s);

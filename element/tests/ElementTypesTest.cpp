@@ -1,4 +1,5 @@
 #include "ElementTestUtil.h"
+#include "Mats.h"
 #include "Obj.h"
 
 #include <memory>
@@ -25,8 +26,16 @@ TEST_F(ElementTypesTest, EveryKeyMakesItsClassOnceLoaded)
 TEST_F(ElementTypesTest, ObjectsComeBackFromTheirKeys)
 {
     const char* keys[] = {"AnchorRods", "DBolt", "DBolts", "Mat.Concrete", "Mat.Steel", "SBan", "SBans"};
+    // A new material holds zeros, which no load accepts: take the values
+    // of a default one.
+    const CMats mats;
     for (const char* key : keys) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
+        const std::string k = key;
+        if (k == "Mat.Steel")
+            obj->CopyFrom(*mats.GetMatSteel(1));
+        if (k == "Mat.Concrete")
+            obj->CopyFrom(*mats.GetMatConcrete(11));
         obj->SetID(12);
         CStream s = CStream::CreateMemory();
         obj->SaveContent(s);
@@ -36,7 +45,6 @@ TEST_F(ElementTypesTest, ObjectsComeBackFromTheirKeys)
         EXPECT_STREQ(back->GetType(), key);
         EXPECT_EQ(back->GetID(), 12);
         // Elements compare by value; libraries by the identity of what they hold.
-        const std::string k = key;
         if (k != "DBolts" && k != "AnchorRods" && k != "SBans") {
             EXPECT_TRUE(back->Comp(*obj)) << key;
         }

@@ -98,10 +98,14 @@ TEST_F(MatTest, DefaultTableHoldsEightSteelsAndThirteenConcretes)
         const char* name;
         int grade;
         double fy;
+        double E;
     };
-    const Steel steels[] = {{1, "Q235", 14, 235},   {2, "Q345", 15, 345},   {3, "Q390", 16, 390},
-                            {4, "Q420", 17, 420},   {5, "HPB235", 18, 210}, {6, "HRB335", 19, 300},
-                            {7, "HRB400", 20, 360}, {8, "RRB400", 21, 360}};
+    // E: GB 50017-2003 table 3.4.3 for the structural steels, GB 50010-2002
+    // table 4.2.4 for the bars.
+    const Steel steels[] = {{1, "Q235", 14, 235, 206000},   {2, "Q345", 15, 345, 206000},
+                            {3, "Q390", 16, 390, 206000},   {4, "Q420", 17, 420, 206000},
+                            {5, "HPB235", 18, 210, 210000}, {6, "HRB335", 19, 300, 200000},
+                            {7, "HRB400", 20, 360, 200000}, {8, "RRB400", 21, 360, 200000}};
     ASSERT_EQ(mats.GetMatSteelNum(), 8u);
     auto it = mats.GetBeginMatSteel();
     for (const Steel& s : steels) {
@@ -111,7 +115,7 @@ TEST_F(MatTest, DefaultTableHoldsEightSteelsAndThirteenConcretes)
         EXPECT_STREQ(m.GetDesc(), s.name);
         EXPECT_EQ(m.GetTypeDetail(), s.grade);
         EXPECT_DOUBLE_EQ(m.GetFy().toD(), s.fy);
-        EXPECT_DOUBLE_EQ(m.GetE().toD(), 206000);
+        EXPECT_DOUBLE_EQ(m.GetE().toD(), s.E) << s.name;
         EXPECT_DOUBLE_EQ(m.GetPoisson().toD(), 0.304);
         EXPECT_DOUBLE_EQ(m.GetDensity().toD(), 7.85e-5);
         EXPECT_DOUBLE_EQ(m.GetExpand().toD(), 12);
@@ -265,7 +269,8 @@ TEST_F(MatTest, MaterialRecordsLayoutAndRoundTrip)
 TEST_F(MatTest, TableRoundTripKeepsMaterialsCounterAndDefaults)
 {
     CMats mats;
-    CMatSteel s;
+    CMatSteel s(*mats.GetMatSteel(1));
+    s.SetID(0);
     s.SetName("自定义钢");
     mats.AddMatSteel(s);
     mats.SetDefaultStlId(2);

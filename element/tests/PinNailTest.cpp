@@ -111,9 +111,9 @@ TEST_F(PinNailTest, LibraryEqualityAndBook)
 // The default set as the build writes PinNailLib.dat from element/data/studs.csv.
 TEST_F(PinNailTest, DefaultSetFromTheBuildFile)
 {
-    ProblemCatcher problems;
+    CMessageCollector problems;
     CPinNailLib& set = *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     ASSERT_EQ(set.GetPinNailsNum(), 2u);
     EXPECT_EQ(set.GetDefaultId(), 1);
     EXPECT_EQ(set.GetIDCounter(), 2);
@@ -156,7 +156,7 @@ TEST_F(PinNailTest, DefaultSetFromTheBuildFile)
 class PinNailFileTest : public ElementTest {
 protected:
     FakeProgramDir dir;
-    ProblemCatcher problems;
+    CMessageCollector problems;
 };
 
 TEST_F(PinNailFileTest, KindsReadTheirTables)
@@ -183,7 +183,7 @@ TEST_F(PinNailFileTest, KindsReadTheirTables)
     EXPECT_STREQ(other.GetName(), "型钢砼栓钉库");
     EXPECT_EQ(other.GetDefaultId(), 1);
     EXPECT_EQ(other.GetCurPinNail().get(), nullptr);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
 
     // Regenerating keeps a user's stud and keeps identifiers unique.
     CPinNail mine;
@@ -224,16 +224,16 @@ TEST_F(PinNailFileTest, DamagedFilesAreReported)
     };
     for (const Case& c : cases) {
         dir.Write("PinNailLib.dat", c.bytes);
-        problems.messages.clear();
+        problems.Clear();
         CPinNails lib(c.kind);
         EXPECT_EQ(lib.GetPinNailNum(), c.studs) << c.what;
-        ASSERT_EQ(problems.messages.size(), 1u) << c.what;
-        EXPECT_NE(problems.messages[0].find("PinNailLib.dat"), std::string::npos) << problems.messages[0];
+        ASSERT_EQ(problems.Texts().size(), 1u) << c.what;
+        EXPECT_TRUE(problems.Said("PinNailLib.dat")) << problems.Joined().str();
     }
     std::filesystem::remove(dir.DataDir() + "/PinNailLib.dat");
-    problems.messages.clear();
+    problems.Clear();
     CPinNailLib set;
-    EXPECT_EQ(problems.messages.size(), 2u) << "one report per library";
+    EXPECT_EQ(problems.Texts().size(), 2u) << "one report per library";
     EXPECT_EQ(set.GetPinNailsNum(), 2u) << "the libraries exist, empty";
     EXPECT_EQ(set.GetDefaultPinNails()->GetPinNailNum(), 0u);
     EXPECT_EQ(set.GetDefaultPinNails()->GetDefaultPinNail().get(), nullptr);

@@ -63,17 +63,17 @@ TEST_F(SBBanTest, DescriptionAreaAndLargestBar)
 
 TEST_F(SBBanTest, AreaNeverDividesByAMissingStrength)
 {
-    ProblemCatcher problems;
+    CMessageCollector problems;
     // The lower code is the user grade, whose strength is 0: nothing to
     // express the total in.
     const CSBBan userBase = TwoBars(2, 12, 200, 0, 10, 200);
     EXPECT_DOUBLE_EQ(userBase.GetArea().toD(), 0.0);
-    ASSERT_EQ(problems.messages.size(), 1u);
-    EXPECT_NE(problems.messages[0].find("等级代码0"), std::string::npos) << problems.messages[0];
+    ASSERT_EQ(problems.Texts().size(), 1u);
+    EXPECT_TRUE(problems.Said("等级代码0")) << problems.Joined().str();
 
     // An unknown code as the lower one (negative) likewise.
     EXPECT_DOUBLE_EQ(TwoBars(1, 12, 200, -3, 10, 200).GetArea().toD(), 0.0);
-    EXPECT_EQ(problems.messages.size(), 2u);
+    EXPECT_EQ(problems.Texts().size(), 2u);
 
     // A bar of unknown grade above a known one only scales by 0.
     EXPECT_NEAR(TwoBars(9, 12, 200, 1, 10, 200).GetArea().toD(), Bar(10) * 1000 / 200, 1e-9);
@@ -81,7 +81,7 @@ TEST_F(SBBanTest, AreaNeverDividesByAMissingStrength)
     EXPECT_NEAR(TwoBars(0, 12, 200, 0, 10, 100).GetArea().toD(), Bar(12) * 5 + Bar(10) * 10, 1e-9);
     // One bar needs no strength at all.
     EXPECT_NEAR(OneBar(0, 8.2, 100).GetArea().toD(), 528.0, 1e-9);
-    EXPECT_EQ(problems.messages.size(), 2u);
+    EXPECT_EQ(problems.Texts().size(), 2u);
     EXPECT_TRUE(std::isfinite(TwoBars(3, 12, 200, 0, 10, 200).GetArea().toD()));
 }
 

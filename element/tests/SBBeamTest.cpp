@@ -162,7 +162,7 @@ TEST_F(SBBeamTest, RestoreOneStepsOverRowsOfOtherLibraries)
     SBFileLib l2{"B", {scheme({row(22, 25), row(8.2f, 25, 0)})}};
     SBFileLib l3{"C", {scheme({row(14, 16)})}};
     dir.Write("SBBeams.dat", SBFileBytes({l1, l2, l3}));
-    ProblemCatcher problems;
+    CMessageCollector problems;
     CSBBeamsLib set;
     EXPECT_EQ(set.GetSBBeams(1)->GetSBBeam(1)->GetSBBeamRowNum(), 3u);
     EXPECT_EQ(set.GetSBBeams(1)->GetSBBeam(2)->GetDesc().str(), "");
@@ -176,7 +176,7 @@ TEST_F(SBBeamTest, RestoreOneStepsOverRowsOfOtherLibraries)
     set.GetSBBeams(1)->SetName("改");
     set.GetSBBeams(3)->SetName("改");
     set.GenDefaultSBBeams(2);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     EXPECT_EQ(b1->GetDesc().str(), "D25+D22/D25+D8.2");
     EXPECT_EQ(b1->GetIDCounter(), 2);
     EXPECT_EQ(set.GetSBBeams(1)->GetName().str(), "改");

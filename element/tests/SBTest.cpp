@@ -392,9 +392,9 @@ TYPED_TEST(SBFrameTest, ConstructedFromTheDefaultFile)
     using F = TypeParam;
     const std::vector<uint8_t> before = SBDataFileBytes(F::file);
     ASSERT_FALSE(before.empty()) << "the build writes " << F::file;
-    ProblemCatcher problems;
+    CMessageCollector problems;
     typename F::Set set;
-    EXPECT_TRUE(problems.messages.empty()) << problems.messages.front();
+    EXPECT_TRUE(problems.Texts().empty()) << problems.Joined().str();
     auto& libs = set.GetLibList();
     ASSERT_GE(libs.size(), 2u);
     int64_t id = 1;
@@ -429,7 +429,7 @@ TYPED_TEST(SBFrameTest, ConstructedFromTheDefaultFile)
     set.GenDefaultLib();
     set.GenDefaultOne(1);
     EXPECT_EQ(SBDataFileBytes(F::file), before);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
 }
 
 TYPED_TEST(SBFrameTest, SetRoundTripKeepsEveryField)
@@ -524,7 +524,7 @@ TYPED_TEST(SBFrameTest, AddByNameAndRestoreOne)
     using F = TypeParam;
     FakeProgramDir dir;
     dir.Write(F::file, ThreeLibraryFile<F>());
-    ProblemCatcher problems;
+    CMessageCollector problems;
     typename F::Set set;
     auto& libs = set.GetLibList();
     ASSERT_EQ(libs.size(), 3u);
@@ -546,7 +546,7 @@ TYPED_TEST(SBFrameTest, AddByNameAndRestoreOne)
         F::SetD(*lib->GetSchemeList().Get(1), 30.0);
     }
     set.GenDefaultOne(2);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     EXPECT_EQ(libs.GetCur()->GetID(), 2);
     EXPECT_EQ(libs.Get(2)->GetName().str(), "L2");
     EXPECT_NEAR(F::D(*libs.Get(2)->GetSchemeList().Get(1)), 12.1, 1e-5);
@@ -560,7 +560,7 @@ TYPED_TEST(SBFrameTest, AddByNameAndRestoreOne)
     set.GenDefaultOne(0);
     EXPECT_FALSE(libs.GetCur().get());
     EXPECT_EQ(libs.Get(1)->GetName().str(), "改");
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
 }
 
 TYPED_TEST(SBFrameTest, RestoreEveryLibraryKeepsWhatTheUserAdded)
@@ -640,10 +640,10 @@ TYPED_TEST(SBFrameTest, CorruptDefaultFilesAreReported)
         FakeProgramDir dir;
         if (c.bytes)
             dir.Write(F::file, *c.bytes);
-        ProblemCatcher problems;
+        CMessageCollector problems;
         typename F::Set set;
-        ASSERT_EQ(problems.messages.size(), 1u) << c.what;
-        EXPECT_NE(problems.messages[0].find("缺省钢筋库未能完整读入"), std::string::npos) << problems.messages[0];
+        ASSERT_EQ(problems.Texts().size(), 1u) << c.what;
+        EXPECT_TRUE(problems.Said("缺省钢筋库未能完整读入")) << problems.Joined().str();
         auto& libs = set.GetLibList();
         if (c.bytes == &cutInLib2) {
             EXPECT_LE(libs.size(), 2u);
@@ -664,7 +664,7 @@ TYPED_TEST(SBFrameTest, CorruptDefaultFilesAreReported)
         // Restoring one library from the broken file reports again and
         // breaks nothing.
         set.GenDefaultOne(2);
-        EXPECT_EQ(problems.messages.size(), c.bytes == &manyLibs ? 1u : 2u) << c.what;
+        EXPECT_EQ(problems.Texts().size(), c.bytes == &manyLibs ? 1u : 2u) << c.what;
     }
 }
 

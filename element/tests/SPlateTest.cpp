@@ -95,9 +95,9 @@ TEST_F(SPlateTest, RecordsEqualityAndBook)
 // The library as the build writes the database from element/data/decks.csv.
 TEST_F(SPlateTest, DefaultLibraryFromTheBuildDatabase)
 {
-    ProblemCatcher problems;
+    CMessageCollector problems;
     CSPlates& lib = *GetLibData<CSPlates>(QD_TOOL_SPLATES);
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     const auto rows = SourceRows("decks.csv");
     ASSERT_EQ(lib.GetSPlateNum(), rows.size());
     EXPECT_EQ(lib.GetDefaultId(), 15);
@@ -178,7 +178,7 @@ protected:
                ",75,200,1000,600,61.8,14.75,58,112,8.31,215);";
     }
     FakeProgramDir dir;
-    ProblemCatcher problems;
+    CMessageCollector problems;
 };
 
 TEST_F(SPlateDatabaseTest, RowsMappingAndStandards)
@@ -186,7 +186,7 @@ TEST_F(SPlateDatabaseTest, RowsMappingAndStandards)
     MakeDatabase(Table() + Row(15, "YX-75-200-600", "0.8") + Row(10, "YX-51-250-750", "1.2") +
                  Row(11, "YX-51-250-750", "0.6") + Row(3, "YX-75-200-600", "0.6"));
     CSPlates lib;
-    EXPECT_TRUE(problems.messages.empty());
+    EXPECT_TRUE(problems.Texts().empty());
     std::vector<int64_t> order;
     for (auto it = lib.GetBeginSPlate(); it != lib.GetEndSPlate(); ++it)
         order.push_back((*it)->GetID());
@@ -220,13 +220,13 @@ TEST_F(SPlateDatabaseTest, FailuresAreReportedNotThrown)
             std::filesystem::remove(dir.DataDir() + "/压型钢板库.pdb");
         else
             MakeDatabase(sql);
-        problems.messages.clear();
+        problems.Clear();
         std::unique_ptr<CSPlates> lib;
         EXPECT_NO_THROW(lib.reset(new CSPlates)) << sql;
         ASSERT_TRUE(lib);
         EXPECT_EQ(lib->GetSPlateNum(), 0u) << sql;
-        ASSERT_EQ(problems.messages.size(), 1u) << sql;
-        EXPECT_NE(problems.messages[0].find("压型钢板库"), std::string::npos) << problems.messages[0];
+        ASSERT_EQ(problems.Texts().size(), 1u) << sql;
+        EXPECT_TRUE(problems.Said("压型钢板库")) << problems.Joined().str();
     }
 
     // A reset that fails keeps the plates held.

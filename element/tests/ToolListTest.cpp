@@ -71,9 +71,9 @@ TEST_F(ToolListTest, LibrariesAreSharedThroughTheProjectAndSavedWithIt)
         ASSERT_NE(plates, nullptr);
         EXPECT_EQ(plates->GetSBans(1)->GetSBan(1)->GetMat().get(), mats->GetMatSteel(1).get());
 
-        CMatSteel q460;
+        CMatSteel q460(*mats->GetMatSteel(4));
+        q460.SetID(0);
         q460.SetName("Q460钢");
-        q460.SetTypeDetail(17);
         q460.SetFy(460);
         EXPECT_EQ(mats->AddMatSteel(q460)->GetID(), 24);
         mats->SetDefaultStlId(2);

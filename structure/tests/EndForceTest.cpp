@@ -2,7 +2,10 @@
 // equilibrium of every piece and end condition, and the tapered element.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "EndForce.h"
 #include "FEData.h"
@@ -246,15 +249,152 @@ TEST(EndForceTest, TaperedElement)
         EXPECT_NEAR(V(a1, 5), -V(b2, 5), 1e-9);
         EXPECT_NEAR(V(a2, 5), -V(b1, 5), 1e-9);
     }
-    // A stiffer end draws more of the fixed-end moment; a concentrated
-    // moment ignores the taper.
-    CD6 r1, r2, s1, s2;
+    // A stiffer end draws more of the fixed-end moment.
+    CD6 r1, r2;
     CEGuideFormulas::Call(K::UF, 0, 10.0, 2, 10.0, 0, 1.0, r1, r2, 0, 0.5);
     EXPECT_GT(-V(r2, 5), V(r1, 5));
-    CEGuideFormulas::Call(K::CM, 0, 10.0, 3, 3.0, 0, 7.0, s1, s2, 0, 0.5);
-    CD6 u1, u2;
-    CEGuideFormulas::Call(K::CM, 0, 10.0, 3, 3.0, 0, 7.0, u1, u2);
-    EXPECT_DOUBLE_EQ(V(s1, 5), V(u1, 5));
+}
+
+// The flexibility solution of a tapered element, computed here on its own:
+// the load's moment diagram from its definition, the compatibility integrals
+// by composite Simpson on a fine grid split at the load points, and the two
+// end-1 reactions from the end conditions.
+struct Oracle {
+    K::Kind kind;
+    double L, x, y, v;   // as K::Call: x is a (or w), y is s
+    int taper;
+    double k;
+
+    // EI(x) / EI0.
+    double Rho(double t) const
+    {
+        return std::pow(1.0 + k * (taper == 0 ? t : L - t) / L, 2.2);
+    }
+    // Moment about the section at t of the load left of t, counterclockwise
+    // positive: a force F at p adds (p - t) F, a couple adds itself.
+    double LoadMoment(double t) const
+    {
+        if (kind == K::CF)
+            return t > x ? (x - t) * v : 0.0;
+        if (kind == K::CM)
+            return t > x ? v : 0.0;
+        // Distributed over [s, s + w], intensity q(p): integral of (p - t) q(p).
+        const double s = y, e = std::min(t, y + x);
+        if (e <= s)
+            return 0.0;
+        const int n = 200;   // Simpson, exact for the cubic integrand
+        double sum = 0.0;
+        for (int i = 0; i <= n; ++i) {
+            const double p = s + (e - s) * i / n;
+            const double q = kind == K::UF ? v : v * (p - s) / x;
+            sum += (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * (p - t) * q;
+        }
+        return sum * (e - s) / (3 * n);
+    }
+    double Total() const { return kind == K::CF ? v : kind == K::CM ? 0.0 : kind == K::UF ? v * x : v * x / 2; }
+    double Moment1() const
+    {
+        if (kind == K::CF)
+            return v * x;
+        if (kind == K::CM)
+            return v;
+        return kind == K::UF ? v * x * (y + x / 2) : v * x / 2 * (y + 2 * x / 3);
+    }
+    // Simpson of g over [0, L], split at the load points.
+    template <class G>
+    double Integral(G g) const
+    {
+        std::vector<double> pts{0.0, L};
+        if (kind == K::CF || kind == K::CM)
+            pts.push_back(x);
+        else {
+            pts.push_back(y);
+            pts.push_back(y + x);
+        }
+        std::sort(pts.begin(), pts.end());
+        double sum = 0.0;
+        for (size_t j = 0; j + 1 < pts.size(); ++j) {
+            const double lo = pts[j], hi = pts[j + 1];
+            if (hi <= lo)
+                continue;
+            const int n = 4000;
+            double part = 0.0;
+            for (int i = 0; i <= n; ++i) {
+                // Nudged inside so that a jump at a load point falls on the right side.
+                const double t = std::min(std::max(lo + (hi - lo) * i / n, lo + 1e-12), hi - 1e-12);
+                part += (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * g(t);
+            }
+            sum += part * (hi - lo) / (3 * n);
+        }
+        return sum;
+    }
+    // (V1, m1, V2, m2) for cond 0 RR, 1 RJ, 2 JR. The section moment is
+    // Mi(t) = LoadMoment(t) - R t + C with R, C the end-1 reactions; the
+    // equivalent end forces are the negated reactions.
+    std::array<double, 4> Solve(int cond) const
+    {
+        const double a0 = Integral([&](double t) { return LoadMoment(t) / Rho(t); });
+        const double a1 = Integral([&](double t) { return LoadMoment(t) * t / Rho(t); });
+        const double f0 = Integral([&](double t) { return 1.0 / Rho(t); });
+        const double f1 = Integral([&](double t) { return t / Rho(t); });
+        const double f2 = Integral([&](double t) { return t * t / Rho(t); });
+        double R = 0, C = 0;
+        if (cond == 0) {
+            // No end rotation and no deflection: ∫Mi/EI = 0, ∫Mi t/EI = 0.
+            const double det = -f1 * f1 + f0 * f2;
+            R = (a0 * f1 - a1 * f0) / -det;
+            C = (-a0 * f2 + a1 * f1) / det;
+        } else if (cond == 2) {
+            // End 1 hinged, C = 0; no end-1 deflection of the cantilever
+            // fixed at end 2: ∫Mi t/EI = 0.
+            R = a1 / f2;
+        } else {
+            // End 2 hinged, Mi(L) = 0; no end-2 deflection of the cantilever
+            // fixed at end 1: ∫Mi (L - t)/EI = 0.
+            const double b0 = L * a0 - a1, g1 = L * f1 - f2, g0 = L * f0 - f1;
+            const double mL = LoadMoment(L + 1e-12);
+            // -R L + C = -mL and -R g1 + C g0 = -b0.
+            R = (-mL * g0 + b0) / (-L * g0 + g1);
+            C = -mL + R * L;
+        }
+        const double V1 = -R, m1 = -C, V2 = Total() - V1;
+        return {V1, m1, V2, Moment1() - V2 * L - m1};
+    }
+};
+
+TEST(EndForceTest, TaperedElementAgainstTheFlexibilitySolution)
+{
+    // The moment case: L 8, M 12 at 2.2, kind 0, k 0.4, both ends fixed
+    // (the prismatic element gives m1 1.5225, m2 -3.8775, V1 -1.794).
+    CD6 e1, e2;
+    CEGuideFormulas::Call(K::CM, 0, 8.0, 3, 2.2, 0, 12.0, e1, e2, 0, 0.4);
+    EXPECT_NEAR(V(e1, 5), 0.7603, 5e-5);
+    EXPECT_NEAR(V(e2, 5), -4.6924, 5e-5);
+    EXPECT_NEAR(V(e1, 1), -1.9915, 5e-5);
+
+    // Every family, end condition and taper kind, at a mild and a steep taper.
+    struct Load {
+        K::Kind kind;
+        double x, y, v;
+    };
+    const Load loads[] = {{K::CM, 2.2, 0, 12.0}, {K::CM, 6.5, 0, -5.0}, {K::CF, 2.2, 0, 10.0},
+                          {K::UF, 5.0, 1.5, 2.0}, {K::TF, 8.0, 0, 3.0}, {K::TF, 4.0, 3.0, -1.5}};
+    for (const Load& l : loads)
+        for (int taper : {0, 1})
+            for (double k : {0.4, 1.5})
+                for (int cond = 0; cond < 3; ++cond) {
+                    SCOPED_TRACE(::testing::Message() << "kind " << l.kind << " at " << l.x << " taper " << taper
+                                                      << " k " << k << " cond " << cond);
+                    const Oracle o{l.kind, 8.0, l.x, l.y, l.v, taper, k};
+                    const std::array<double, 4> want = o.Solve(cond);
+                    CD6 a1, a2;
+                    K::Call(l.kind, cond, 8.0, l.kind == K::CM ? 3 : 2, l.x, l.y, l.v, a1, a2, taper, k);
+                    const double got[4] = {V(a1, 1), V(a1, 5), V(a2, 1), V(a2, 5)};
+                    const double scale = std::fabs(want[0]) + std::fabs(want[1]) + std::fabs(want[2]) +
+                                         std::fabs(want[3]);
+                    for (int i = 0; i < 4; ++i)
+                        EXPECT_NEAR(got[i], want[i], 1e-8 * scale) << "share " << i;
+                }
 }
 
 }   // namespace

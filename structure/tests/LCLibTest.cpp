@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +152,9 @@ TEST(LCLib, FavourablePermanentLoadAndReversalSettings)
               (std::vector<std::string>{"1.00*D+1.00*L", "1.00*D+1.00*L+0.60*W", "1.00*D+0.70*L+1.00*W"}));
 }
 
+// Variable loads of different kinds combine in every set of two or more
+// (GB 50009-2001 3.2.3, 3.2.4), one case of each kind: two cranes never
+// act in one combination here, crane and temperature do.
 TEST(LCLib, CranesTemperatureAndVerticalEarthquake)
 {
     auto lib = LibWith({"LC.BLC.Live", "LC.BLC.Crane", "LC.BLC.Crane", "LC.BLC.Temperature", "LC.BLC.VSeism"});
@@ -158,12 +162,200 @@ TEST(LCLib, CranesTemperatureAndVerticalEarthquake)
     EXPECT_EQ(Descs(*lib, "基本组合"),
               (std::vector<std::string>{"1.20*D+1.40*L", "1.20*D+1.40*C1", "1.20*D+1.40*C2", "1.20*D+1.40*T",
                                         "1.20*D+1.26*L+1.26*C1", "1.20*D+1.26*L+1.26*C2",
-                                        "1.20*D+1.26*L+1.26*T", "1.35*D+0.98*L+0.98*C1",
-                                        "1.35*D+0.98*L+0.98*C2", "1.20*G+1.30*VE"}));
+                                        "1.20*D+1.26*L+1.26*T", "1.20*D+1.26*C1+1.26*T", "1.20*D+1.26*C2+1.26*T",
+                                        "1.20*D+1.26*L+1.26*C1+1.26*T", "1.20*D+1.26*L+1.26*C2+1.26*T",
+                                        "1.35*D+0.98*L+0.98*C1", "1.35*D+0.98*L+0.98*C2", "1.20*G+1.30*VE"}));
     EXPECT_EQ(Descs(*lib, "标准组合"),
-              (std::vector<std::string>{"1.00*D+1.00*L", "1.00*D+1.00*L+0.70*C1", "1.00*D+0.70*L+1.00*C1",
-                                        "1.00*D+1.00*L+0.70*C2", "1.00*D+0.70*L+1.00*C2",
-                                        "1.00*D+1.00*L+0.70*T", "1.00*D+0.70*L+1.00*T"}));
+              (std::vector<std::string>{
+                  "1.00*D+1.00*L", "1.00*D+1.00*L+0.70*C1", "1.00*D+0.70*L+1.00*C1", "1.00*D+1.00*L+0.70*C2",
+                  "1.00*D+0.70*L+1.00*C2", "1.00*D+1.00*L+0.70*T", "1.00*D+0.70*L+1.00*T", "1.00*D+1.00*C1+0.70*T",
+                  "1.00*D+0.70*C1+1.00*T", "1.00*D+1.00*C2+0.70*T", "1.00*D+0.70*C2+1.00*T",
+                  "1.00*D+1.00*L+0.70*C1+0.70*T", "1.00*D+0.70*L+1.00*C1+0.70*T", "1.00*D+0.70*L+0.70*C1+1.00*T",
+                  "1.00*D+1.00*L+0.70*C2+0.70*T", "1.00*D+0.70*L+1.00*C2+0.70*T",
+                  "1.00*D+0.70*L+0.70*C2+1.00*T"}));
+}
+
+// A combination as (factor, case symbol) terms.
+typedef std::vector<std::pair<double, std::string>> Terms;
+
+std::vector<Terms> TermsOf(const CLCLib& lib, const char* name)
+{
+    std::vector<Terms> out;
+    CPtr<CComLCs> set = lib.GetComLCs(CString(name));
+    for (auto it = set->GetBegin(); it != set->GetEnd(); ++it) {
+        Terms t;
+        for (const CComLCTerm& term : (*it)->GetTerms())
+            t.push_back({term.m_rFactor.toD(), term.m_pBLC->GetFullSymbol().str()});
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The combinations of variable loads acting together, enumerated on their
+// own: every set of two or more kinds (by size, then in kind order), one
+// case of each kind, the wind also reversed; make turns a choice of cases
+// (kind, case) and the wind sign into the combinations it gives.
+struct KindCases {
+    std::vector<std::string> symbols;
+    double g, psi;
+    bool wind;
+};
+
+template <class Make>
+std::vector<Terms> Together(const std::vector<KindCases>& kinds, Make make)
+{
+    std::vector<std::vector<int>> sets;
+    for (unsigned mask = 1; mask < (1u << kinds.size()); ++mask) {
+        std::vector<int> set;
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (mask & (1u << k))
+                set.push_back(static_cast<int>(k));
+        if (set.size() >= 2)
+            sets.push_back(set);
+    }
+    std::sort(sets.begin(), sets.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    std::vector<Terms> out;
+    for (const std::vector<int>& set : sets) {
+        bool wind = false;
+        for (int k : set)
+            wind = wind || kinds[k].wind;
+        // An odometer over the cases, the last kind turning fastest.
+        std::vector<size_t> at(set.size(), 0);
+        for (;;) {
+            std::vector<std::pair<int, std::string>> choice;
+            for (size_t i = 0; i < set.size(); ++i)
+                choice.push_back({set[i], kinds[set[i]].symbols[at[i]]});
+            for (double sign : wind ? std::vector<double>{1, -1} : std::vector<double>{1})
+                for (const Terms& t : make(choice, sign))
+                    out.push_back(t);
+            size_t i = set.size();
+            while (i > 0 && ++at[i - 1] == kinds[set[i - 1]].symbols.size())
+                at[--i] = 0;
+            if (i == 0)
+                break;
+        }
+    }
+    return out;
+}
+
+void ExpectTerms(const std::vector<Terms>& got, const std::vector<Terms>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i].size(), want[i].size()) << "combination " << i;
+        for (size_t j = 0; j < got[i].size(); ++j) {
+            EXPECT_EQ(got[i][j].second, want[i][j].second) << "combination " << i;
+            EXPECT_DOUBLE_EQ(got[i][j].first, want[i][j].first) << "combination " << i << " " << want[i][j].second;
+        }
+    }
+}
+
+// A bent with a crane: dead + wind + crane and dead + live + wind + crane
+// are combined too, both wind directions.
+TEST(LCLib, WindAndCraneActTogether)
+{
+    CLCLib lib;
+    lib.AddBLC("LC.BLC.Crane");
+    lib.ResetLCs(4);
+    EXPECT_EQ(Descs(lib, "基本组合"),
+              (std::vector<std::string>{
+                  "1.20*D+1.40*L", "1.20*D+1.40*W1", "1.20*D-1.40*W1", "1.20*D+1.40*W2", "1.20*D-1.40*W2",
+                  "1.20*D+1.40*C", "1.20*D+1.26*L+1.26*W1", "1.20*D+1.26*L-1.26*W1", "1.20*D+1.26*L+1.26*W2",
+                  "1.20*D+1.26*L-1.26*W2", "1.20*D+1.26*L+1.26*C", "1.20*D+1.26*W1+1.26*C",
+                  "1.20*D-1.26*W1+1.26*C", "1.20*D+1.26*W2+1.26*C", "1.20*D-1.26*W2+1.26*C",
+                  "1.20*D+1.26*L+1.26*W1+1.26*C", "1.20*D+1.26*L-1.26*W1+1.26*C", "1.20*D+1.26*L+1.26*W2+1.26*C",
+                  "1.20*D+1.26*L-1.26*W2+1.26*C", "1.35*D+0.98*L+0.98*C", "1.20*G+1.30*E1", "1.20*G-1.30*E1",
+                  "1.20*G+1.30*E2", "1.20*G-1.30*E2"}));
+
+    const std::vector<KindCases> kinds = {{{"L"}, 1.4, 0.7, false}, {{"W1", "W2"}, 1.4, 0.6, true},
+                                          {{"C"}, 1.4, 0.7, false}};
+    const double g09 = (CReal(0.9) * CReal(1.4)).toD();
+    // Singles first, then the loads together, then the permanent load
+    // leading and the earthquakes.
+    auto basic = [&](std::vector<Terms> together) {
+        std::vector<Terms> all = {{{1.2, "D"}, {1.4, "L"}},  {{1.2, "D"}, {1.4, "W1"}}, {{1.2, "D"}, {-1.4, "W1"}},
+                                  {{1.2, "D"}, {1.4, "W2"}}, {{1.2, "D"}, {-1.4, "W2"}}, {{1.2, "D"}, {1.4, "C"}}};
+        all.insert(all.end(), together.begin(), together.end());
+        const std::vector<Terms> tail = {{{1.35, "D"}, {1.4 * 0.7, "L"}, {1.4 * 0.7, "C"}},
+                                         {{1.2, "G"}, {1.3, "E1"}}, {{1.2, "G"}, {-1.3, "E1"}},
+                                         {{1.2, "G"}, {1.3, "E2"}}, {{1.2, "G"}, {-1.3, "E2"}}};
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    auto sign = [&](int kind, double s) { return kinds[kind].wind ? s : 1.0; };
+
+    // Method 0: 0.9 on every variable load.
+    ExpectTerms(TermsOf(lib, "基本组合"), basic(Together(kinds, [&](const auto& choice, double s) {
+                    Terms t{{1.2, "D"}};
+                    for (const auto& c : choice)
+                        t.push_back({sign(c.first, s) * g09, c.second});
+                    return std::vector<Terms>{t};
+                })));
+    EXPECT_EQ(TermsOf(lib, "基本组合").size(), 24u);
+
+    // Method non-zero: each load leads at its factor, the others at γ·ψ.
+    lib.SetComMethod(1);
+    lib.ResetLCs(0);
+    const std::vector<Terms> leading = Together(kinds, [&](const auto& choice, double s) {
+        std::vector<Terms> out;
+        for (const auto& lead : choice) {
+            Terms t{{1.2, "D"}};
+            for (const auto& c : choice) {
+                const KindCases& k = kinds[c.first];
+                t.push_back({sign(c.first, s) * (c.second == lead.second ? k.g : k.g * k.psi), c.second});
+            }
+            out.push_back(t);
+        }
+        return out;
+    });
+    EXPECT_EQ(leading.size(), 8u + 2u + 8u + 12u);   // L+W, L+C, W+C, L+W+C
+    ExpectTerms(TermsOf(lib, "基本组合"), basic(leading));
+
+    // Standard set: 1.0·D, the leading load 1.0, the others ψ.
+    std::vector<Terms> standard = {{{1.0, "D"}, {1.0, "L"}}};
+    for (const Terms& t : Together(kinds, [&](const auto& choice, double s) {
+             std::vector<Terms> out;
+             for (const auto& lead : choice) {
+                 Terms t{{1.0, "D"}};
+                 for (const auto& c : choice)
+                     t.push_back({sign(c.first, s) * (c.second == lead.second ? 1.0 : kinds[c.first].psi), c.second});
+                 out.push_back(t);
+             }
+             return out;
+         }))
+        standard.push_back(t);
+    ExpectTerms(TermsOf(lib, "标准组合"), standard);
+
+    // The favourable permanent load twins every combination of loads acting
+    // together, directly after it.
+    lib.SetIsDeadAvail(1);
+    lib.SetDeadAvailRatio(0.9);
+    for (int method : {0, 1}) {
+        lib.SetComMethod(method);
+        lib.ResetLCs(0);
+        const std::vector<Terms> got = TermsOf(lib, "基本组合");
+        std::vector<Terms> twins;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i].size() >= 3 && got[i][0] == std::make_pair(0.9, std::string("D")))
+                twins.push_back(got[i]);
+        EXPECT_EQ(twins.size(), method == 0 ? 13u : 30u) << "method " << method;
+        for (size_t i = 0; i < got.size(); ++i) {
+            if (got[i].size() < 3 || got[i][0].first != 1.2)
+                continue;
+            // Method 0 twins each combination at once; the leading-load
+            // method after the combinations of one choice of cases.
+            Terms twin = got[i];
+            twin[0].first = 0.9;
+            EXPECT_TRUE(std::find(got.begin() + static_cast<long>(i), got.end(), twin) != got.end())
+                << "method " << method << " combination " << i;
+            if (method == 0) {
+                ASSERT_LT(i + 1, got.size());
+                EXPECT_EQ(got[i + 1], twin) << "combination " << i;
+            }
+        }
+    }
 }
 
 TEST(LCLib, OnlyDeadAndGravityLeaveTheCustomCombinations)
