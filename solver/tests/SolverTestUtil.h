@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalysisContext.h"
+#include "MessageSink.h"
 
 struct TestModel
 {
