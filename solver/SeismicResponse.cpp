@@ -41,6 +41,14 @@ void NodeMassTable(const AnalysisContext& ctx, std::vector<double>& m, std::vect
 
 namespace {
 
+// The CQC coupling of modes i and j: 1 for a mode with itself, whatever its
+// period (a period of 0 would give 0 / 0).
+double Coupling(const AnalysisContext& ctx, int i, int j)
+{
+  return i == j ? 1.0
+                : Correlation(ctx.periods[static_cast<size_t>(i)], ctx.periods[static_cast<size_t>(j)], ctx.damping);
+}
+
 std::vector<double> ReadMode(BinFile& rz1, int k, int N)
 {
   std::vector<double> v(static_cast<size_t>(N) * 6);
@@ -93,8 +101,7 @@ void FormSpectrumLoads(AnalysisContext& ctx)
     sp.Printf("各振型的耦合系数:\n");
     for (int j = 0; j < M; ++j) {
       for (int k = 0; k < M; ++k)
-        sp.Printf("%10.5f", Correlation(ctx.periods[static_cast<size_t>(j)], ctx.periods[static_cast<size_t>(k)],
-                                        ctx.damping));
+        sp.Printf("%10.5f", Coupling(ctx, j, k));
       sp.Printf("\n");
     }
     sp.Close();
@@ -200,8 +207,7 @@ void SeismicMemberForces(AnalysisContext& ctx)
   std::vector<double> rho(MM * MM);
   for (int i = 0; i < M; ++i)
     for (int j = 0; j < M; ++j)
-      rho[static_cast<size_t>(i) * MM + static_cast<size_t>(j)] =
-          i == j ? 1.0 : Correlation(ctx.periods[static_cast<size_t>(i)], ctx.periods[static_cast<size_t>(j)], ctx.damping);
+      rho[static_cast<size_t>(i) * MM + static_cast<size_t>(j)] = Coupling(ctx, i, j);
   auto cqc = [&](const double* F, int stride) {  // F[i * stride], i over modes
     double S = 0;
     for (int i = 0; i < M; ++i)
