@@ -243,23 +243,16 @@ TEST(AnalysisContextTest, InvalidInputFailsWithAClearMessage)
     TestModel m = Cantilever();
     c.edit(m);
     WorkDir dir;
-    AnalysisContext ctx;
-    CMessageCollector said;
-    EXPECT_EQ(RunModel(m, dir, ctx), 0.0) << c.name;
-    ASSERT_FALSE(said.Texts().empty()) << c.name;
-    EXPECT_TRUE(said.Said("有误")) << c.name << ": " << said.Joined().c_str();
+    const std::string msg = RefusalOf(m.Text(), dir);
+    EXPECT_NE(msg.find("有误"), std::string::npos) << c.name << ": " << msg;
   }
   // Truncated and malformed files.
   const std::string good = Cantilever().Text();
   for (const std::string& text : {good.substr(0, good.size() / 2), std::string("1 ; 1 , 1 , 0 , 1 , 2 , 3\n"),
                                   std::string("1000000000 , 1 , 1 , 0 , 1 , 2 , 3\n")}) {
     WorkDir dir;
-    WriteText(dir.Path("dat"), text);
-    AnalysisContext ctx;
-    CMessageCollector said;
-    EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
-    ASSERT_FALSE(said.Texts().empty());
-    EXPECT_TRUE(said.Said("第")) << said.Joined().c_str();
+    const std::string msg = RefusalOf(text, dir);
+    EXPECT_NE(msg.find("第"), std::string::npos) << msg;
   }
 }
 

@@ -101,28 +101,21 @@ TEST(ModelInputTest, RefusalsNameFileLineAndField)
     for (const std::string& l : lines)
       text += l + "\n";
     WorkDir dir;
-    WriteText(dir.Path("dat"), text);
-    AnalysisContext ctx;
-    CMessageCollector said;
-    EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
-    ASSERT_FALSE(said.Texts().empty());
-    const std::string msg = said.Texts().back().c_str();
+    const std::string msg = RefusalOf(text, dir);
+    ASSERT_GE(msg.size(), std::strlen(c.field) + 6);
     EXPECT_EQ(msg.rfind(Format("分析数据文件 %s 第%d行有误：", dir.Path("dat").c_str(), c.reportedLine), 0), 0u) << msg;
     EXPECT_EQ(msg.substr(msg.size() - std::strlen(c.field) - 6), std::string("（") + c.field + "）") << msg;
-    EXPECT_FALSE(FileExists(dir.Path("Sol")));
   }
   // A file cut short names the line where it ends.
   std::string text;
   for (const std::string& l : CantileverLines())
     text += l + "\n";
   WorkDir dir;
-  WriteText(dir.Path("dat"), text.substr(0, text.find("8e7")));
-  AnalysisContext ctx;
-  CMessageCollector said;
-  EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
-  EXPECT_TRUE(said.Said("第12行有误：无法读取实数（截面第2项）")) << said.Joined().c_str();
+  const std::string msg = RefusalOf(text.substr(0, text.find("8e7")), dir);
+  EXPECT_NE(msg.find("第12行有误：无法读取实数（截面第2项）"), std::string::npos) << msg;
   // The untouched file runs.
   WriteText(dir.Path("dat"), text);
+  AnalysisContext ctx;
   EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 5.0);
 }
 
@@ -174,14 +167,9 @@ TEST(ModelInputTest, MastersFloorsAndMassesOnSlaves)
 TEST(ModelInputTest, TooManyModesForTheMassesIsToldAndTheRunGoesOn)
 {
   // One mass row: c = 3, q becomes 2; 4 modes exceed c.
-  TestModel m;
+  TestModel m = FixedColumn(1e-5, 1e-4, 2e-4);
   m.kind = 1;
   m.modes = 4;
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-5, 1e-4, 2e-4);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.masses.push_back({2, 1, 1, 1, 0, 0, 0});
   WorkDir dir;
   AnalysisContext ctx;
@@ -196,14 +184,9 @@ TEST(ModelInputTest, TooManyModesForTheMassesIsToldAndTheRunGoesOn)
 TEST(ModelInputTest, SubspaceBelowOneSkipsTheModes)
 {
   // A single free freedom: the subspace would be empty.
-  TestModel m;
+  TestModel m = FixedColumn(1e-5, 1e-4, 2e-4);
   m.kind = 1;
   m.modes = 1;
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-5, 1e-4, 2e-4);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.Fix(2, {0, 1, 1, 1, 1, 1});
   m.masses.push_back({2, 1, 1, 1, 0, 0, 0});
   WorkDir dir;

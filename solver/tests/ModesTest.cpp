@@ -190,14 +190,9 @@ TEST(ModesTest, PeriodThatIsNotANumberFailsTheRun)
   // A spring of -1.5 k pulls the top of the column (guided, k = 12 E I / L^3)
   // sideways: the x mode has a negative eigenvalue and no period. No result
   // of the run survives.
-  TestModel m;
+  TestModel m = FixedColumn(1e-4, 1e-5, 1e-5);
   m.kind = 1;
   m.modes = 1;
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-4, 1e-5, 1e-5);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.Fix(2, {0, 0, 1, 1, 1, 1});
   const double k = 12 * 2e8 * static_cast<double>(1e-5f) / 27;
   m.springs.push_back({2, -1.5 * k, 0, 0, 0, 0, 0});
@@ -216,15 +211,10 @@ TEST(ModesTest, VerticalModesHaveNoHorizontalShare)
 {
   // Masses that move only vertically: the modes carry no horizontal mass, so
   // their direction shares and their seismic forces are zero, not 0 / 0.
-  TestModel m;
+  TestModel m = FixedColumn(1e-4, 1e-5, 1e-5);
   m.kind = 2;
   m.modes = 1;
   m.angles = {0.0};
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-4, 1e-5, 1e-5);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.Fix(2, {0, 1, 0, 1, 1, 1});
   m.masses.push_back({2, 0, 0, 5.0, 0, 0, 0});
   m.Load(2, 1, {0, 0, -10, 0, 0, 0});
@@ -245,14 +235,9 @@ TEST(ModesTest, ModeSummaryDirections)
 {
   // A column with a mass at its top: stiffer about one axis, so the first
   // mode is a pure y translation and the second a pure x translation.
-  TestModel m;
+  TestModel m = FixedColumn(1e-4, 4e-5, 1e-5);
   m.kind = 1;
   m.modes = 2;
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-4, 4e-5, 1e-5);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.Fix(2, {0, 0, 1, 0, 0, 1});
   m.masses.push_back({2, 5.0, 5.0, 0, 0, 0, 0});
   WorkDir dir;
