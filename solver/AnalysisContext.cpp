@@ -1,13 +1,16 @@
 #include "AnalysisContext.h"
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <locale.h>
 #include <new>
 #include <sys/stat.h>
 
+#include "MessageSink.h"
 #include "SubspaceSolver.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "work files are little-endian");
@@ -31,16 +34,26 @@ std::string Format(const char* fmt, ...)
   return s;
 }
 
-void ShowMessage(AnalysisContext& ctx, const std::string& text)
+void ShowMessage(const std::string& text)
 {
-  ctx.messages.push_back(text);
-  if (ctx.messageSink)
-    ctx.messageSink(text);
+  QdMessageBox(CString(text), MB_OK, QD_MESSAGE_CAPTION);
 }
 
 void ShowProgress(AnalysisContext& ctx, const std::string& text)
 {
   ctx.progress.push_back(text);
+}
+
+void RequireFinite(const double* v, size_t n, const std::function<std::string(size_t)>& where)
+{
+  for (size_t i = 0; i < n; ++i)
+    if (!std::isfinite(v[i]))
+      throw SolverResultError(where(i) + Format("不是有限数值（%g），计算结果无效！", v[i]));
+}
+
+std::string InputErrorText(const std::string& path, int line, const std::string& what)
+{
+  return Format("分析数据文件 %s 第%d行有误：%s", path.c_str(), line, what.c_str());
 }
 
 // ---------------------------------------------------------------- files
@@ -155,10 +168,8 @@ void WriteAllDoubles(const std::string& path, const std::vector<double>& v)
 void SetDefaults(AnalysisContext& ctx)
 {
   AnalysisOptions options = ctx.options;
-  auto sink = std::move(ctx.messageSink);
   ctx = AnalysisContext();
   ctx.options = options;
-  ctx.messageSink = std::move(sink);
   ctx.angles = {0.0, 90.0};
 }
 
@@ -194,11 +205,11 @@ static void ComputeModes(AnalysisContext& ctx)
   int q = ctx.subspaceSize > ctx.neq ? ctx.neq - 1 : ctx.subspaceSize;
   if (q < 1) {
     ctx.modesConverged = false;
-    ShowMessage(ctx, Format("振型计算的子空间维数%d小于1（方程数%d），无法计算振型！", q, ctx.neq));
+    ShowMessage(Format("振型计算的子空间维数%d小于1（方程数%d），无法计算振型！", q, ctx.neq));
     return;
   }
   if (ctx.modeCount > q) {
-    ShowMessage(ctx, Format("振型数%d大于可计算的振型数，只计算前%d阶振型！", ctx.modeCount, q));
+    ShowMessage(Format("振型数%d大于可计算的振型数，只计算前%d阶振型！", ctx.modeCount, q));
     ctx.modeCount = q;
     ctx.periods.assign(static_cast<size_t>(q), 0.0);
   }
@@ -209,9 +220,11 @@ static void ComputeModes(AnalysisContext& ctx)
   if (!ctx.modesConverged) {
     // Unconverged vectors are no mode shapes: no modal results are written
     // and the dynamic stages stay undone, so the caller sees it in the code.
-    ShowMessage(ctx, "振型计算异常！子空间迭代未收敛，未输出振型与地震作用结果。");
+    ShowMessage("振型计算异常！子空间迭代未收敛，未输出振型与地震作用结果。");
     return;
   }
+  RequireFinite(ctx.periods.data(), ctx.periods.size(),
+                [](size_t k) { return Format("第%d阶振型的周期", static_cast<int>(k) + 1); });
   WriteModeResults(ctx);
 }
 
@@ -255,6 +268,7 @@ static void ComputeSeismicForces(AnalysisContext& ctx)
 static void RunStaticDynamic(AnalysisContext& ctx)
 {
   Preprocess(ctx);
+  CheckModeCount(ctx);
   AssembleBlocks(ctx);
   if (!DecomposeBlocks(ctx, true, true))
     return;
@@ -307,17 +321,21 @@ double RunAnalysis(AnalysisContext& ctx, const std::string& prefix)
       RunStaticDynamic(ctx);
       result = ctx.staticStage + 0.1 * ctx.dynamicStage;
     }
+  } catch (const SolverResultError& e) {
+    ShowMessage(e.what());
+    RemoveResultFiles(ctx);
+    result = kUnusableResults;
   } catch (const SolverError& e) {
-    ShowMessage(ctx, e.what());
+    ShowMessage(e.what());
   } catch (const std::bad_alloc&) {
-    ShowMessage(ctx, "内存不足，计算中止！");
+    ShowMessage("内存不足，计算中止！");
   } catch (const std::length_error&) {
-    ShowMessage(ctx, "内存不足，计算中止！");
+    ShowMessage("内存不足，计算中止！");
   } catch (const std::exception& e) {
     // Nothing may cross the module's C boundary.
-    ShowMessage(ctx, std::string("计算中止：") + e.what());
+    ShowMessage(std::string("计算中止：") + e.what());
   } catch (...) {
-    ShowMessage(ctx, "计算中止！");
+    ShowMessage("计算中止！");
   }
   FreeModel(ctx);
   return result;

@@ -19,6 +19,19 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A displacement, force or mode that came out infinite or not a number: the
+// run ends as a failure (progress code kUnusableResults) and leaves no result
+// file behind, so no reader takes such a value for a result.
+class SolverResultError : public SolverError
+{
+public:
+  using SolverError::SolverError;
+};
+
+// The progress code of a run whose results are not finite: solved, but no
+// member forces to read.
+constexpr double kUnusableResults = 4.0;
+
 struct FrameElementRecord
 {
   int nodeI = 0, nodeJ = 0;  // 0-based
@@ -71,6 +84,7 @@ struct AnalysisContext
   int sortAxis[3] = {0, 1, 2};
   float alphaMax = 0.08f, Tg = 0.45f, gamma = 0.9f, Tmax = 6.0f;
   int modeCount = 3, dirCount = 2;
+  int modeCountLine = 0;  // line of the input file that gave the number of modes
   double periodFactor = 1.0;
   float eigenTol = 0.0f;
   double damping = 0.02;
@@ -113,10 +127,8 @@ struct AnalysisContext
   std::vector<int> status;  // element * statusCaseCount + case
   bool reanalysisMechanism = false;
 
-  // Messages shown to the user and progress texts, in order.
-  std::vector<std::string> messages;
+  // Progress texts, in order (nobody listens; tests read them).
   std::vector<std::string> progress;
-  std::function<void(const std::string&)> messageSink;
 
   std::string Path(const char* suffix) const { return prefix + suffix; }
   int64_t Top(int j) const { return j - (addr[j] - (j ? addr[j - 1] : -1)) + 1; }
@@ -126,8 +138,8 @@ struct AnalysisContext
 // printf into a std::string (numbers in the thread's locale: the run pins "C").
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// Shows a message to the user (through the context's sink) and keeps it.
-void ShowMessage(AnalysisContext& ctx, const std::string& text);
+// Shows a message to the engineer through the program's message sink.
+void ShowMessage(const std::string& text);
 void ShowProgress(AnalysisContext& ctx, const std::string& text);
 
 // Binary work file of little-endian doubles and ints; every failure throws.
@@ -166,6 +178,13 @@ private:
   std::string path_;
 };
 
+// Throws SolverResultError unless all n values are finite; where(i) names the
+// first value that is not, for the engineer.
+void RequireFinite(const double* v, size_t n, const std::function<std::string(size_t)>& where);
+
+// The text of an input file error: file, line and what is wrong with which field.
+std::string InputErrorText(const std::string& path, int line, const std::string& what);
+
 bool FileExists(const std::string& path);
 void RemoveFile(const std::string& path);
 std::vector<double> ReadAllDoubles(const std::string& path, size_t count);
@@ -174,6 +193,11 @@ void WriteAllDoubles(const std::string& path, const std::vector<double>& v);
 // Stages.
 void SetDefaults(AnalysisContext& ctx);
 bool ReadModel(AnalysisContext& ctx);
+// After the numbering: refuses more modes than the model has free freedoms.
+void CheckModeCount(const AnalysisContext& ctx);
+// Removes the result and work files that a run writes and an earlier run may
+// have left.
+void RemoveResultFiles(const AnalysisContext& ctx);
 void Preprocess(AnalysisContext& ctx);
 void AssembleBlocks(AnalysisContext& ctx);
 // Factorization and mechanism test; with solveStatic also the static solution
@@ -189,8 +213,11 @@ void FormSpectrumLoads(AnalysisContext& ctx);
 void SeismicMemberForces(AnalysisContext& ctx);
 void StaticReanalysis(AnalysisContext& ctx);
 void SeismicReanalysis(AnalysisContext& ctx);
+// "<n>号节点X向平动自由度" and the like: the node freedom of equation eq.
+std::string FreedomName(const AnalysisContext& ctx, int eq);
 std::string UnrestrainedFreedomMessage(const AnalysisContext& ctx, int eq);
-void WriteErrorFile(AnalysisContext& ctx, const std::vector<double>& D);
+// Writes the error file naming the unheld equations and tells the engineer.
+void WriteErrorFile(AnalysisContext& ctx, const std::vector<int>& unheld);
 int DominantMode(const AnalysisContext& ctx, int set);
 double SeismicCoef(float alphaMax, float Tg, float gamma, float Tmax, double f, double T,
                    double zeta);

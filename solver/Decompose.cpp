@@ -37,6 +37,13 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
   ctx.mechanism = false;
   const int neq = ctx.neq;
   std::vector<double> D(static_cast<size_t>(neq), 0.0);
+  // A freedom whose own pivot is (nearly) zero when it is eliminated is
+  // recorded and then eliminated as if it were restrained: its row drops out
+  // of every later column, so the later pivots stay those of the remaining
+  // structure and name no freedom that is properly held. A pivot that is not
+  // a number is as much a failure as a small one.
+  std::vector<char> held(static_cast<size_t>(neq), 0);
+  std::vector<int> unheld;
   {
     BinFile kkk(ctx.Path("KKK"), "r+b");
     std::vector<double> B, A;
@@ -75,6 +82,10 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
         }
         double d = colJ[j];
         for (int64_t i = tj; i < j; ++i) {
+          if (held[static_cast<size_t>(i)]) {
+            colJ[i] = 0.0;
+            continue;
+          }
           const double g = colJ[i];
           const double u = g / D[static_cast<size_t>(i)];
           d -= g * u;
@@ -82,6 +93,10 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
         }
         D[static_cast<size_t>(j)] = d;
         colJ[j] = 1.0;
+        if (!(std::abs(d) >= 1e-5)) {
+          held[static_cast<size_t>(j)] = 1;
+          unheld.push_back(j);
+        }
       }
       kkk.Seek(PB * 8);
       kkk.WriteDoubles(B.data(), B.size());
@@ -90,12 +105,9 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
   }
   WriteAllDoubles(ctx.Path("dia"), D);
 
-  // A pivot that is not a number is as much a failure as a small one.
-  for (int i = 0; i < neq; ++i)
-    if (!(std::abs(D[static_cast<size_t>(i)]) >= 1e-5))
-      ctx.mechanism = true;
-  if (ctx.mechanism) {
-    WriteErrorFile(ctx, D);
+  if (!unheld.empty()) {
+    ctx.mechanism = true;
+    WriteErrorFile(ctx, unheld);
     return false;
   }
   if (solveStatic) {
@@ -104,8 +116,12 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
       SolveBlocks(ctx, lod, ctx.caseCount);
       lod.Close();
     }
-    std::vector<double> disp =
-        ReadAllDoubles(ctx.Path("LOD"), static_cast<size_t>(neq) * static_cast<size_t>(ctx.caseCount));
+    const size_t nLC = static_cast<size_t>(ctx.caseCount);
+    std::vector<double> disp = ReadAllDoubles(ctx.Path("LOD"), static_cast<size_t>(neq) * nLC);
+    RequireFinite(disp.data(), disp.size(), [&](size_t i) {
+      return Format("第%d工况%s的位移", static_cast<int>(i % nLC) + 1,
+                    FreedomName(ctx, static_cast<int>(i / nLC)).c_str());
+    });
     WriteStaticDisplacements(ctx, disp, ctx.Path("Sol"));
     ctx.staticStage = 4;
   }

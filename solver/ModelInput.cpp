@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,8 @@ namespace {
 
 // Reads the file's numbers the way the scan formats of its records do: blanks
 // match any white space, commas must be present. Every value is checked: a
-// file that breaks the rules ends the run with the line where it happened.
+// file that breaks the rules ends the run naming the file, the line and the
+// field where it happened.
 class Scanner
 {
 public:
@@ -21,21 +23,25 @@ public:
     p_ = text_.c_str();
   }
 
-  [[noreturn]] void Fail(const std::string& what) const
+  const std::string& Path() const { return path_; }
+  int Line() const { return line_; }
+
+  [[noreturn]] void Fail(const std::string& what) const { FailAt(line_, what); }
+  [[noreturn]] void FailAt(int line, const std::string& what) const
   {
-    int line = 1;
-    for (const char* q = text_.c_str(); q < p_; ++q)
-      if (*q == '\n')
-        ++line;
-    throw SolverError(Format("分析数据文件 %s 第%d行有误：%s", path_.c_str(), line, what.c_str()));
+    throw SolverError(InputErrorText(path_, line, what));
   }
 
   void SkipWs()
   {
-    while (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r' || *p_ == '\v' || *p_ == '\f')
+    while (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r' || *p_ == '\v' || *p_ == '\f') {
+      if (*p_ == '\n')
+        ++line_;
       ++p_;
+    }
   }
 
+  // The comma that separates the field `what` from the one before it.
   void Comma(const std::string& what)
   {
     SkipWs();
@@ -59,6 +65,8 @@ public:
   }
 
   // Reals are single precision in the file; the model keeps them widened.
+  // What single precision cannot hold ("nan", "inf", 1e39) is no value: it
+  // would turn every result it touches into no number at all.
   double Real(const std::string& what)
   {
     SkipWs();
@@ -66,8 +74,22 @@ public:
     float v = std::strtof(p_, &end);
     if (end == p_)
       Fail("无法读取实数（" + what + "）");
+    if (!std::isfinite(v))
+      Fail("实数不是有限数值或超出单精度范围（" + what + "）");
     p_ = end;
     return static_cast<double>(v);
+  }
+
+  int NextInt(const std::string& what)
+  {
+    Comma(what);
+    return Int(what);
+  }
+
+  double NextReal(const std::string& what)
+  {
+    Comma(what);
+    return Real(what);
   }
 
   // A count that cannot fit in the rest of the file is an error, not an
@@ -82,13 +104,17 @@ public:
     return n;
   }
 
-  // Record with a leading number and n further values separated by commas.
+  int NextCount(const std::string& what)
+  {
+    Comma(what);
+    return Count(what);
+  }
+
+  // n further values of a record, each after a comma.
   void Reals(double* out, int n, const std::string& what)
   {
-    for (int i = 0; i < n; ++i) {
-      Comma(what);
-      out[i] = Real(what);
-    }
+    for (int i = 0; i < n; ++i)
+      out[i] = NextReal(n > 1 ? Format("%s第%d项", what.c_str(), i + 1) : what);
   }
 
   int Ref(int count, bool allowNone, const std::string& what)
@@ -99,10 +125,17 @@ public:
     return v - 1;
   }
 
+  int NextRef(int count, bool allowNone, const std::string& what)
+  {
+    Comma(what);
+    return Ref(count, allowNone, what);
+  }
+
 private:
   std::string text_;
   std::string path_;
   const char* p_;
+  int line_ = 1;
 };
 
 // Selection sort by z, highest first; the first of equal heights stays first.
@@ -120,37 +153,31 @@ void SortByZ(std::vector<T>& v, ZOf z)
 }
 
 void ReadShellGroup(Scanner& s, AnalysisContext& ctx, std::vector<ShellElementRecord>& elems,
-                    std::vector<std::array<double, 3>>& mats, const char* what)
+                    std::vector<std::array<double, 3>>& mats, const std::string& what)
 {
-  int nm = s.Count(std::string(what) + "材料数");
-  s.Comma(what);
-  int ne = s.Count(std::string(what) + "单元数");
+  int nm = s.Count(what + "材料数");
+  int ne = s.NextCount(what + "单元数");
   mats.assign(static_cast<size_t>(nm), {});
   for (auto& m : mats) {
-    s.Int(std::string(what) + "材料号");
-    s.Reals(m.data(), 3, std::string(what) + "材料");
+    s.Int(what + "材料号");
+    s.Reals(m.data(), 3, what + "材料");
   }
   elems.assign(static_cast<size_t>(ne), {});
   for (auto& e : elems) {
-    s.Int(std::string(what) + "单元号");
-    for (int& n : e.node) {
-      s.Comma(what);
-      n = s.Ref(ctx.nodeCount, false, std::string(what) + "单元节点");
-    }
-    s.Comma(what);
-    e.material = s.Ref(nm, false, std::string(what) + "单元材料");
-    s.Comma(what);
-    e.thickness = s.Int(std::string(what) + "单元厚度");
-    s.Comma(what);
-    e.angle = s.Int(std::string(what) + "单元角度");
+    s.Int(what + "单元号");
+    for (int& n : e.node)
+      n = s.NextRef(ctx.nodeCount, false, what + "单元节点");
+    e.material = s.NextRef(nm, false, what + "单元材料");
+    e.thickness = s.NextInt(what + "单元厚度");
+    e.angle = s.NextInt(what + "单元角度");
   }
 }
 
+void ParseModel(AnalysisContext& ctx, Scanner& s);
+
 }  // namespace
 
-namespace {
-
-void RemoveOldResults(const AnalysisContext& ctx)
+void RemoveResultFiles(const AnalysisContext& ctx)
 {
   static const char* const kOld[] = {"KKK", "eqt", "dia", "id",  "LOD",  "MM",  "RZ1", "Sol", "F1T",
                                      "F1Et", "F2", "F2E", "F3t", "F3Et", "RIZ", "SPF", "SP0"};
@@ -159,117 +186,118 @@ void RemoveOldResults(const AnalysisContext& ctx)
       RemoveFile(ctx.Path(suffix));
 }
 
-void ParseModel(AnalysisContext& ctx, Scanner& s, const std::string& path);
-
-}  // namespace
-
 bool ReadModel(AnalysisContext& ctx)
 {
   const std::string path = ctx.Path("dat");
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ShowMessage(ctx, "找不到" + path + "文件！请回到前处理生成！");
+    ShowMessage("找不到" + path + "文件！请回到前处理生成！");
     return false;
   }
   std::ostringstream buf;
   buf << in.rdbuf();
   Scanner s(buf.str(), path);
   try {
-    ParseModel(ctx, s, path);
+    ParseModel(ctx, s);
   } catch (const SolverError&) {
     // The folder now holds an input that the earlier results do not belong to.
-    RemoveOldResults(ctx);
+    RemoveResultFiles(ctx);
     throw;
   }
   ctx.staticStage = 1;
-  RemoveOldResults(ctx);
+  RemoveResultFiles(ctx);
   return true;
+}
+
+void CheckModeCount(const AnalysisContext& ctx)
+{
+  if (ctx.kind != 0 && ctx.modeCount > ctx.neq)
+    throw SolverError(InputErrorText(ctx.Path("dat"), ctx.modeCountLine,
+                                     Format("振型数 %d 超过模型的自由度数 %d（振型数）", ctx.modeCount, ctx.neq)));
 }
 
 namespace {
 
-void ParseModel(AnalysisContext& ctx, Scanner& s, const std::string& path)
+// The number of modes: at least one, and no more than the nodes have freedoms
+// (the numbering then bounds it by the free ones).
+int ReadModeCount(AnalysisContext& ctx, Scanner& s)
 {
+  const int m = s.Int("振型数");
+  ctx.modeCountLine = s.Line();
+  if (m < 1)
+    s.Fail(Format("振型数 %d 应至少为 1（振型数）", m));
+  if (static_cast<int64_t>(m) > 6 * static_cast<int64_t>(ctx.nodeCount))
+    s.Fail(Format("振型数 %d 超过节点自由度总数 %lld（振型数）", m, 6LL * ctx.nodeCount));
+  return m;
+}
 
+void ParseModel(AnalysisContext& ctx, Scanner& s)
+{
   // Header.
   ctx.nodeCount = s.Count("节点数");
-  s.Comma("总信息");
-  ctx.groupCount = s.Count("单元组数");
-  s.Comma("总信息");
-  ctx.caseCount = s.Count("工况数");
-  s.Comma("总信息");
-  ctx.kind = s.Int("计算类型");
+  ctx.groupCount = s.NextCount("单元组数");
+  ctx.caseCount = s.NextCount("工况数");
+  ctx.kind = s.NextInt("计算类型");
   if (ctx.kind < 0 || ctx.kind > 2)
-    s.Fail(Format("计算类型 %d 应为 0、1 或 2", ctx.kind));
+    s.Fail(Format("计算类型 %d 应为 0、1 或 2（计算类型）", ctx.kind));
   for (int& a : ctx.sortAxis) {
-    s.Comma("总信息");
-    a = s.Int("排序坐标轴");
+    a = s.NextInt("排序坐标轴");
     if (a < 1 || a > 3)
-      s.Fail(Format("排序坐标轴 %d 应为 1、2 或 3", a));
+      s.Fail(Format("排序坐标轴 %d 应为 1、2 或 3（排序坐标轴）", a));
     --a;
   }
 
   if (ctx.kind == 1) {
-    ctx.modeCount = s.Int("振型数");
-    s.Comma("振型参数");
-    ctx.eigenTol = static_cast<float>(s.Real("收敛精度"));
+    ctx.modeCount = ReadModeCount(ctx, s);
+    ctx.eigenTol = static_cast<float>(s.NextReal("收敛精度"));
   } else if (ctx.kind == 2) {
     ctx.alphaMax = static_cast<float>(s.Real("地震影响系数最大值"));
-    s.Comma("地震参数");
-    ctx.Tg = static_cast<float>(s.Real("特征周期"));
-    s.Comma("地震参数");
-    ctx.gamma = static_cast<float>(s.Real("衰减指数"));
-    s.Comma("地震参数");
-    ctx.Tmax = static_cast<float>(s.Real("最长周期"));
-    s.Comma("地震参数");
-    ctx.modeCount = s.Int("振型数");
-    s.Comma("地震参数");
-    ctx.dirCount = s.Int("地震方向数");
+    ctx.Tg = static_cast<float>(s.NextReal("特征周期"));
+    ctx.gamma = static_cast<float>(s.NextReal("衰减指数"));
+    ctx.Tmax = static_cast<float>(s.NextReal("最长周期"));
+    s.Comma("振型数");
+    ctx.modeCount = ReadModeCount(ctx, s);
+    ctx.dirCount = s.NextInt("地震方向数");
     if (ctx.dirCount < 1 || ctx.dirCount > 10)
-      s.Fail(Format("地震方向数 %d 应在 1 到 10 之间", ctx.dirCount));
-    s.Comma("地震参数");
-    ctx.periodFactor = s.Real("周期折减系数");
-    s.Comma("地震参数");
-    ctx.eigenTol = static_cast<float>(s.Real("收敛精度"));
-    s.Comma("地震参数");
-    ctx.damping = s.Real("阻尼比");
-    s.Comma("地震参数");
-    ctx.eccentric = s.Int("偶然偏心");
+      s.Fail(Format("地震方向数 %d 应在 1 到 10 之间（地震方向数）", ctx.dirCount));
+    ctx.periodFactor = s.NextReal("周期折减系数");
+    ctx.eigenTol = static_cast<float>(s.NextReal("收敛精度"));
+    ctx.damping = s.NextReal("阻尼比");
+    ctx.eccentric = s.NextInt("偶然偏心");
     ctx.angles.assign(static_cast<size_t>(ctx.dirCount), 0.0);
-    for (int d = 0; d < ctx.dirCount; ++d) {
-      if (d)
-        s.Comma("地震方向角");
-      ctx.angles[static_cast<size_t>(d)] = s.Real("地震方向角");
-    }
+    for (int d = 0; d < ctx.dirCount; ++d)
+      ctx.angles[static_cast<size_t>(d)] = d ? s.NextReal("地震方向角") : s.Real("地震方向角");
   }
   if (ctx.kind != 0) {
-    if (ctx.modeCount < 1)
-      s.Fail(Format("振型数 %d 应至少为 1", ctx.modeCount));
-    ctx.subspaceSize = std::min(2 * ctx.modeCount, ctx.modeCount + 8);
+    // Wider than int: the bound on the modes keeps these sums small, but
+    // they are formed before anything else limits them.
+    const int64_t m = ctx.modeCount;
+    ctx.subspaceSize = static_cast<int>(std::min<int64_t>({2 * m, m + 8, INT_MAX}));
   }
   ctx.periods.assign(static_cast<size_t>(std::max(ctx.modeCount, 0)), 0.0);
 
   // Nodes and their masters.
   const int N = ctx.nodeCount;
   ctx.nodes.assign(static_cast<size_t>(N), {});
+  std::vector<int> nodeLine(static_cast<size_t>(N), 0);
   for (int i = 0; i < N; ++i) {
     auto& n = ctx.nodes[static_cast<size_t>(i)];
     s.Int("节点号");
     s.Reals(n.data(), 3, "节点坐标");
-    s.Comma("节点");
-    int m = s.Ref(N, true, "主节点");
+    int m = s.NextRef(N, true, "主节点");
+    nodeLine[static_cast<size_t>(i)] = s.Line();
     n[3] = (m >= 0 && m != i) ? m : -1;
     if (m >= 0 && std::find(ctx.masters.begin(), ctx.masters.end(), m) == ctx.masters.end()) {
       if (ctx.masters.size() >= 500)
-        s.Fail("刚性楼板主节点多于500个");
+        s.Fail("刚性楼板主节点多于500个（主节点）");
       ctx.masters.push_back(m);
     }
   }
   for (int i = 0; i < N; ++i) {
     int m = static_cast<int>(ctx.nodes[static_cast<size_t>(i)][3]);
     if (m >= 0 && ctx.nodes[static_cast<size_t>(m)][3] >= 0)
-      throw SolverError(Format("分析数据文件 %s 有误：%d号节点的主节点%d号本身是从节点", path.c_str(),
-                               i + 1, m + 1));
+      s.FailAt(nodeLine[static_cast<size_t>(i)],
+               Format("%d号节点的主节点%d号本身是从节点（主节点）", i + 1, m + 1));
   }
   SortByZ(ctx.masters, [&](int m) { return ctx.nodes[static_cast<size_t>(m)][2]; });
   ctx.floors.assign(ctx.masters.size(), {});
@@ -282,25 +310,20 @@ void ParseModel(AnalysisContext& ctx, Scanner& s, const std::string& path)
   ctx.restraints.assign(static_cast<size_t>(s.Count("约束数")), {});
   for (auto& r : ctx.restraints) {
     s.Int("约束号");
-    s.Comma("约束");
-    r[0] = s.Ref(N, false, "约束节点");
-    for (int k = 1; k < 7; ++k) {
-      s.Comma("约束");
-      r[static_cast<size_t>(k)] = s.Int("约束代码");
-    }
+    r[0] = s.NextRef(N, false, "约束节点");
+    for (int k = 1; k < 7; ++k)
+      r[static_cast<size_t>(k)] = s.NextInt("约束代码");
   }
-  auto readNodeRows = [&](std::vector<std::array<double, 7>>& rows, const char* what) {
-    rows.assign(static_cast<size_t>(s.Count(std::string(what) + "数")), {});
+  auto readNodeRows = [&](std::vector<std::array<double, 7>>& rows, const std::string& what) {
+    rows.assign(static_cast<size_t>(s.Count(what + "数")), {});
     for (auto& r : rows) {
-      s.Int(std::string(what) + "号");
-      s.Comma(what);
-      r[0] = s.Ref(N, false, std::string(what) + "节点");
+      s.Int(what + "号");
+      r[0] = s.NextRef(N, false, what + "节点");
       s.Reals(&r[1], 6, what);
     }
   };
   readNodeRows(ctx.springs, "弹簧");
   readNodeRows(ctx.masses, "集中质量");
-
   // Masses on slaves move to their masters, with the inertia of the lever arm.
   for (size_t i = 0; i < ctx.masses.size(); ++i) {
     auto& row = ctx.masses[i];
@@ -338,35 +361,32 @@ void ParseModel(AnalysisContext& ctx, Scanner& s, const std::string& path)
   SortByZ(ctx.masses,
           [&](const std::array<double, 7>& r) { return ctx.nodes[static_cast<size_t>(r[0])][2]; });
   if (ctx.kind != 0) {
-    int c = 3 * static_cast<int>(ctx.masses.size());
+    const int64_t c = 3 * static_cast<int64_t>(ctx.masses.size());
     if (ctx.subspaceSize >= c)
-      ctx.subspaceSize = c - 1;
+      ctx.subspaceSize = static_cast<int>(c - 1);
     if (ctx.modeCount > c)
-      ShowMessage(ctx, "需求的振型数大于有效质点总数的3倍，请减小振型数量!");
+      ShowMessage("需求的振型数大于有效质点总数的3倍，请减小振型数量!");
   }
 
   ctx.loads.assign(static_cast<size_t>(s.Count("节点荷载数")), {});
   for (auto& l : ctx.loads) {
     s.Int("荷载号");
-    s.Comma("节点荷载");
-    l[0] = s.Ref(N, false, "荷载节点");
-    s.Comma("节点荷载");
-    l[1] = s.Ref(ctx.caseCount, false, "荷载工况");
+    l[0] = s.NextRef(N, false, "荷载节点");
+    l[1] = s.NextRef(ctx.caseCount, false, "荷载工况");
     s.Reals(&l[2], 6, "节点荷载");
   }
 
   // Element groups.
   for (int g = 0; g < ctx.groupCount; ++g) {
-    int type = s.Int("单元组类型");
+    const int type = s.Int("单元组类型");
+    if (type < 1 || type > 3)
+      s.Fail(Format("单元组类型 %d 应为 1、2 或 3（单元组类型）", type));
     ctx.groupTypes.push_back(type - 1);
     if (type == 1) {
       int ns = s.Count("截面数");
-      s.Comma("杆件组");
-      int no = s.Count("偏心数");
-      s.Comma("杆件组");
-      int nr = s.Count("杆端释放数");
-      s.Comma("杆件组");
-      int ne = s.Count("杆件数");
+      int no = s.NextCount("偏心数");
+      int nr = s.NextCount("杆端释放数");
+      int ne = s.NextCount("杆件数");
       ctx.sections.assign(static_cast<size_t>(ns), {});
       for (auto& sec : ctx.sections) {
         s.Int("截面号");
@@ -380,41 +400,30 @@ void ParseModel(AnalysisContext& ctx, Scanner& s, const std::string& path)
       ctx.releases.assign(static_cast<size_t>(nr), {});
       for (auto& r : ctx.releases) {
         s.Int("释放号");
-        for (int& c : r) {
-          s.Comma("杆端释放");
-          c = s.Int("杆端释放代码");
-        }
+        for (int& c : r)
+          c = s.NextInt("杆端释放代码");
       }
       ctx.frames.assign(static_cast<size_t>(ne), {});
       for (auto& e : ctx.frames) {
         s.Int("杆件号");
-        s.Comma("杆件");
-        e.nodeI = s.Ref(N, false, "杆件I端节点");
-        s.Comma("杆件");
-        e.nodeJ = s.Ref(N, false, "杆件J端节点");
-        s.Comma("杆件");
-        e.beta = s.Int("杆件转角");
-        s.Comma("杆件");
-        e.section = s.Ref(ns, false, "杆件截面");
-        s.Comma("杆件");
-        e.offset = s.Ref(no, true, "杆件偏心");
-        s.Comma("杆件");
-        e.release = s.Ref(nr, true, "杆件释放");
-        s.Comma("杆件");
-        e.taperDir = s.Int("变截面方向");
-        s.Comma("杆件");
-        e.kind = s.Int("杆件类型");
-        s.Comma("杆件");
-        e.factor = s.Real("惯性矩放大系数");
+        e.nodeI = s.NextRef(N, false, "杆件I端节点");
+        e.nodeJ = s.NextRef(N, false, "杆件J端节点");
+        e.beta = s.NextInt("杆件转角");
+        e.section = s.NextRef(ns, false, "杆件截面");
+        e.offset = s.NextRef(no, true, "杆件偏心");
+        e.release = s.NextRef(nr, true, "杆件释放");
+        e.taperDir = s.NextInt("变截面方向");
+        e.kind = s.NextInt("杆件类型");
+        e.factor = s.NextReal("惯性矩放大系数");
         if (e.kind == 2 || e.kind == 3)
           ctx.tensionCompression = true;
       }
-    } else if (type == 2) {
+    } else {
       ctx.tensionCompression = false;
-      ReadShellGroup(s, ctx, ctx.walls, ctx.wallMaterials, "墙");
-    } else if (type == 3) {
-      ctx.tensionCompression = false;
-      ReadShellGroup(s, ctx, ctx.slabs, ctx.slabMaterials, "板");
+      if (type == 2)
+        ReadShellGroup(s, ctx, ctx.walls, ctx.wallMaterials, "墙");
+      else
+        ReadShellGroup(s, ctx, ctx.slabs, ctx.slabMaterials, "板");
     }
   }
 }

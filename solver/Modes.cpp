@@ -31,7 +31,7 @@ void NodeMassTable(const AnalysisContext& ctx, std::vector<double>& m, std::vect
 bool FormMassVector(AnalysisContext& ctx)
 {
   if (ctx.masses.empty()) {
-    ShowMessage(ctx, "  缺少节点集中质量，不可进行动力计算！");
+    ShowMessage("  缺少节点集中质量，不可进行动力计算！");
     return false;
   }
   std::vector<double> mass(static_cast<size_t>(ctx.neq), 0.0);
@@ -50,6 +50,11 @@ void WriteModeResults(AnalysisContext& ctx)
   const int M = ctx.modeCount, N = ctx.nodeCount;
   const std::vector<double> sub =
       ReadAllDoubles(ctx.Path("sub"), static_cast<size_t>(ctx.neq) * static_cast<size_t>(M));
+  RequireFinite(sub.data(), sub.size(), [&](size_t i) {
+    const size_t m = static_cast<size_t>(M);
+    return Format("第%d阶振型中%s的位移", static_cast<int>(i % m) + 1,
+                  FreedomName(ctx, static_cast<int>(i / m)).c_str());
+  });
   std::vector<double> m, J;
   NodeMasses(ctx, m, J);
   TextFile riz(ctx.Path("RIZ"));
@@ -90,15 +95,18 @@ void WriteModeResults(AnalysisContext& ctx)
         Pz += Jn;
       }
     }
+    // A mode that moves no horizontal mass (a vertical mode) has no
+    // direction shares: zeros, not 0 / 0.
     const double Mg = sx2 + sy2 + sz2;
+    auto share = [Mg](double part) { return Mg > 0 ? part / Mg : 0.0; };
     ModeSummary& r = ctx.modes[static_cast<size_t>(k)];
-    r.DX = sx2 / Mg;
-    r.DY = sy2 / Mg;
-    r.DZ = sz2 / Mg;
+    r.DX = share(sx2);
+    r.DY = share(sy2);
+    r.DZ = share(sz2);
     r.Angle = r.DZ > 0.5 ? -900.0 : std::atan2(sy2, sx2) * 57.295780490442965;
-    r.MassX = Px > 1e-5 ? sx * sx / (Mg * Px) : 0.0;
-    r.MassY = Py > 1e-5 ? sy * sy / (Mg * Py) : 0.0;
-    r.MassZ = Pz > 1e-5 ? sz * sz / (Mg * Pz) : 0.0;
+    r.MassX = Px > 1e-5 ? share(sx * sx / Px) : 0.0;
+    r.MassY = Py > 1e-5 ? share(sy * sy / Py) : 0.0;
+    r.MassZ = Pz > 1e-5 ? share(sz * sz / Pz) : 0.0;
     if (k > 0) {
       const ModeSummary& prev = ctx.modes[static_cast<size_t>(k) - 1];
       r.MassX = std::min(1.0, r.MassX + prev.MassX);

@@ -71,7 +71,7 @@ void StaticReanalysis(AnalysisContext& ctx)
         ctx.reanalysisMechanism = true;
         const std::string text = Format("第%d静力工况只拉/压处理失败！", c + 1);
         ShowProgress(ctx, text);
-        ShowMessage(ctx, text + "退出工作的只拉/压杆件使结构成为机构，该工况的位移与内力无效。");
+        ShowMessage(text + "退出工作的只拉/压杆件使结构成为机构，该工况的位移与内力无效。");
       } else {
         ShowProgress(ctx, Format("第%d静力工况只拉/压处理结束！", c + 1));
       }
@@ -144,7 +144,7 @@ void SeismicReanalysis(AnalysisContext& ctx)
         ctx.reanalysisMechanism = true;
         const std::string text = Format("第%d地震工况只拉/压处理失败！", c + 1);
         ShowProgress(ctx, text);
-        ShowMessage(ctx, text + "退出工作的只拉/压杆件使结构成为机构，该工况的位移与内力无效。");
+        ShowMessage(text + "退出工作的只拉/压杆件使结构成为机构，该工况的位移与内力无效。");
       } else {
         ShowProgress(ctx, Format("第%d地震工况只拉/压处理结束！", c + 1));
       }

@@ -41,6 +41,14 @@ void NodeMassTable(const AnalysisContext& ctx, std::vector<double>& m, std::vect
 
 namespace {
 
+// The CQC coupling of modes i and j: 1 for a mode with itself, whatever its
+// period (a period of 0 would give 0 / 0).
+double Coupling(const AnalysisContext& ctx, int i, int j)
+{
+  return i == j ? 1.0
+                : Correlation(ctx.periods[static_cast<size_t>(i)], ctx.periods[static_cast<size_t>(j)], ctx.damping);
+}
+
 std::vector<double> ReadMode(BinFile& rz1, int k, int N)
 {
   std::vector<double> v(static_cast<size_t>(N) * 6);
@@ -55,7 +63,11 @@ void FormSpectrumLoads(AnalysisContext& ctx)
 {
   const int M = ctx.modeCount, N = ctx.nodeCount, nd = ctx.dirCount;
   const int sets = nd * (ctx.eccentric ? 3 : 1);
-  const int C = M * sets;
+  // Every mode of every set is one right-hand side of a window.
+  const int64_t C64 = static_cast<int64_t>(M) * sets;
+  if (C64 > ctx.options.blockTerms)
+    throw SolverError(Format("地震作用工况数%lld超过计算程序分块容量，无法计算！", static_cast<long long>(C64)));
+  const int C = static_cast<int>(C64);
   BinFile rz1(ctx.Path("RZ1"), "rb");
   std::vector<double> alpha(static_cast<size_t>(M)), gx(static_cast<size_t>(M)), gy(static_cast<size_t>(M));
   for (int k = 0; k < M; ++k)
@@ -73,8 +85,9 @@ void FormSpectrumLoads(AnalysisContext& ctx)
       sx += mn * p[0];
       sy += mn * p[1];
     }
-    gx[static_cast<size_t>(k)] = sx / Mk;
-    gy[static_cast<size_t>(k)] = sy / Mk;
+    // A mode without horizontal mass takes no share of the horizontal load.
+    gx[static_cast<size_t>(k)] = Mk > 0 ? sx / Mk : 0.0;
+    gy[static_cast<size_t>(k)] = Mk > 0 ? sy / Mk : 0.0;
   }
   {
     TextFile sp(ctx.Path("SP"));
@@ -88,8 +101,7 @@ void FormSpectrumLoads(AnalysisContext& ctx)
     sp.Printf("各振型的耦合系数:\n");
     for (int j = 0; j < M; ++j) {
       for (int k = 0; k < M; ++k)
-        sp.Printf("%10.5f", Correlation(ctx.periods[static_cast<size_t>(j)], ctx.periods[static_cast<size_t>(k)],
-                                        ctx.damping));
+        sp.Printf("%10.5f", Coupling(ctx, j, k));
       sp.Printf("\n");
     }
     sp.Close();
@@ -99,8 +111,6 @@ void FormSpectrumLoads(AnalysisContext& ctx)
     masterIndex[static_cast<size_t>(ctx.masters[i])] = static_cast<int>(i);
 
   const int64_t w64 = ctx.options.blockTerms / C;
-  if (w64 < 1)
-    throw SolverError(Format("地震作用工况数%d超过计算程序分块容量，无法计算！", C));
   const int w = static_cast<int>(std::min<int64_t>(w64, std::max(ctx.neq, 1)));
   {
     BinFile spf(ctx.Path("SPF"), "w+b");
@@ -190,19 +200,19 @@ void SeismicMemberForces(AnalysisContext& ctx)
 {
   const int M = ctx.modeCount;
   const int sets = ctx.dirCount * (ctx.eccentric ? 3 : 1);
-  const int nCases = M * sets;
+  const int nCases = M * sets;  // bounded by the window when the loads were formed
   const std::vector<double> spf =
       ReadAllDoubles(ctx.Path("SPF"), static_cast<size_t>(ctx.neq) * static_cast<size_t>(nCases));
-  std::vector<double> rho(static_cast<size_t>(M * M));
+  const size_t MM = static_cast<size_t>(M);
+  std::vector<double> rho(MM * MM);
   for (int i = 0; i < M; ++i)
     for (int j = 0; j < M; ++j)
-      rho[static_cast<size_t>(i * M + j)] =
-          i == j ? 1.0 : Correlation(ctx.periods[static_cast<size_t>(i)], ctx.periods[static_cast<size_t>(j)], ctx.damping);
+      rho[static_cast<size_t>(i) * MM + static_cast<size_t>(j)] = Coupling(ctx, i, j);
   auto cqc = [&](const double* F, int stride) {  // F[i * stride], i over modes
     double S = 0;
     for (int i = 0; i < M; ++i)
       for (int j = 0; j < M; ++j)
-        S += rho[static_cast<size_t>(i * M + j)] * F[i * stride] * F[j * stride];
+        S += rho[static_cast<size_t>(i) * MM + static_cast<size_t>(j)] * F[i * stride] * F[j * stride];
     return std::sqrt(std::abs(S));
   };
   std::vector<int> dominant(static_cast<size_t>(sets));
@@ -233,6 +243,9 @@ void SeismicMemberForces(AnalysisContext& ctx)
           const double gov = base[dm * 12];
           comb[r] = (std::abs(gov) > 1e-7 && gov < 0 ? -1.0 : 1.0) * cqc(base, 12);
         }
+        RequireFinite(comb, 12, [&](size_t) {
+          return Format("%d号杆件第%d地震作用组的内力", static_cast<int>(e) + 1, d + 1);
+        });
         const size_t si = e * static_cast<size_t>(ctx.statusCaseCount) + static_cast<size_t>(d);
         const bool zero = ctx.reanalysis && !ctx.status.empty() && ctx.status[si] == 0;
         f.Printf("%6d\n", d + 1);
@@ -261,6 +274,9 @@ void SeismicMemberForces(AnalysisContext& ctx)
         }
       }
     }
+    RequireFinite(out.data(), out.size(), [&](size_t i) {
+      return Format("%d号墙单元的地震作用内力", static_cast<int>(i / (24 * static_cast<size_t>(nCases))) + 1);
+    });
     WriteAllDoubles(ctx.Path("F2E"), out);
   }
   if (!ctx.slabs.empty()) {
@@ -284,9 +300,15 @@ void SeismicMemberForces(AnalysisContext& ctx)
       for (int d = 0; d < sets; ++d) {
         f.Printf("%6d\n", d + 1);
         for (int k = 0; k < 4; ++k) {
+          double v[6];
+          for (int i = 0; i < 6; ++i)
+            v[i] = cqc(&F[static_cast<size_t>(d * M) * 24 + static_cast<size_t>(k * 6 + i)], 24);
+          RequireFinite(v, 6, [&](size_t) {
+            return Format("%d号板单元第%d地震作用组的内力", static_cast<int>(s) + 1, d + 1);
+          });
           f.Printf("%4d ", ctx.slabs[s].node[k] + 1);
           for (int i = 0; i < 6; ++i)
-            f.Printf("%13.4f", cqc(&F[static_cast<size_t>(d * M) * 24 + static_cast<size_t>(k * 6 + i)], 24));
+            f.Printf("%13.4f", v[i]);
           f.Printf("\n");
         }
       }

@@ -5,12 +5,11 @@
 #include "AnalysisContext.h"
 #include "QuadShellElement.h"
 
-std::string UnrestrainedFreedomMessage(const AnalysisContext& ctx, int eq)
+std::string FreedomName(const AnalysisContext& ctx, int eq)
 {
-  static const char* const kText[6] = {
-      "%d号节点X向平动自由度没有约束刚度!",   "%d号节点Y向平动自由度没有约束刚度!",
-      "%d号节点Z向平动自由度没有约束刚度!",   "%d号节点绕X轴转动自由度没有约束刚度!",
-      "%d号节点绕Y轴转动自由度没有约束刚度!", "%d号节点绕Z轴转动自由度没有约束刚度!"};
+  static const char* const kText[6] = {"%d号节点X向平动自由度",   "%d号节点Y向平动自由度",
+                                       "%d号节点Z向平动自由度",   "%d号节点绕X轴转动自由度",
+                                       "%d号节点绕Y轴转动自由度", "%d号节点绕Z轴转动自由度"};
   for (int n = 0; n < ctx.nodeCount; ++n)
     for (int k = 0; k < 6; ++k)
       if (ctx.eqn[static_cast<size_t>(n)][static_cast<size_t>(k)] == eq)
@@ -18,8 +17,17 @@ std::string UnrestrainedFreedomMessage(const AnalysisContext& ctx, int eq)
   return std::string();
 }
 
-void WriteErrorFile(AnalysisContext& ctx, const std::vector<double>& D)
+std::string UnrestrainedFreedomMessage(const AnalysisContext& ctx, int eq)
 {
+  return FreedomName(ctx, eq) + "没有约束刚度!";
+}
+
+void WriteErrorFile(AnalysisContext& ctx, const std::vector<int>& unheld)
+{
+  // The message names the first freedoms; a model with hundreds of them
+  // shows the same fault in the first few.
+  constexpr size_t kShown = 20;
+  std::string message = "刚度矩阵主元接近零，下列自由度没有约束刚度：";
   TextFile err(ctx.Path("Err"));
   std::time_t now = std::time(nullptr);
   std::tm tmv;
@@ -28,13 +36,17 @@ void WriteErrorFile(AnalysisContext& ctx, const std::vector<double>& D)
                tmv.tm_hour, tmv.tm_min);
   else
     err.Printf("\n  结构计算时间：%d年%d月%d号%d时%d分\n", 0, 0, 0, -1, -1);
-  for (size_t i = 0; i < D.size(); ++i)
-    if (!(std::abs(D[i]) >= 1e-5)) {
-      std::string text = UnrestrainedFreedomMessage(ctx, static_cast<int>(i));
-      err.Printf("  %s\n", text.c_str());
-      ShowProgress(ctx, text);
-    }
+  for (size_t k = 0; k < unheld.size(); ++k) {
+    std::string text = UnrestrainedFreedomMessage(ctx, unheld[k]);
+    err.Printf("  %s\n", text.c_str());
+    if (k < kShown)
+      message += "\n" + text;
+    ShowProgress(ctx, text);
+  }
   err.Close();
+  if (unheld.size() > kShown)
+    message += Format("\n……共%d个自由度没有约束刚度。", static_cast<int>(unheld.size()));
+  ShowMessage(message);
 }
 
 // The twelve (or twenty-four) global displacements of an element for one case
@@ -101,6 +113,7 @@ void StaticMemberForces(AnalysisContext& ctx)
         double u[12], F[12];
         GatherDisplacements(eq, 12, disp, nLC, c, u);
         FrameLocalForces(ctx, static_cast<int>(e), KG, u, F);
+        RequireFinite(F, 12, [&](size_t) { return Format("%d号杆件第%d工况的内力", static_cast<int>(e) + 1, c + 1); });
         const size_t si = e * static_cast<size_t>(ctx.statusCaseCount) + static_cast<size_t>(c);
         bool zero = ctx.reanalysis && !ctx.status.empty() && ctx.status[si] == 0;
         f.Printf("%6d\n", c + 1);
@@ -129,6 +142,10 @@ void StaticMemberForces(AnalysisContext& ctx)
         }
       }
     }
+    RequireFinite(out.data(), out.size(), [&](size_t i) {
+      const size_t row = i / 24, cases = static_cast<size_t>(nLC);
+      return Format("%d号墙单元第%d工况的内力", static_cast<int>(row / cases) + 1, static_cast<int>(row % cases) + 1);
+    });
     WriteAllDoubles(ctx.Path("F2"), out);
   }
   if (!ctx.slabs.empty()) {
@@ -143,13 +160,14 @@ void StaticMemberForces(AnalysisContext& ctx)
         ShellNodeDisplacements(ctx, ctx.slabs[s], u);
         f.Printf("%5d\n", c + 1);
         for (int k = 0; k < 4; ++k) {
-          f.Printf("%5d ", ctx.slabs[s].node[k] + 1);
-          for (int i = 0; i < 6; ++i) {
-            double v = 0;
+          double v[6] = {0, 0, 0, 0, 0, 0};
+          for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 24; ++j)
-              v += KW[static_cast<size_t>((k * 6 + i) * 24 + j)] * u[j];
-            f.Printf("%12.4f", v);
-          }
+              v[i] += KW[static_cast<size_t>((k * 6 + i) * 24 + j)] * u[j];
+          RequireFinite(v, 6, [&](size_t) { return Format("%d号板单元第%d工况的内力", static_cast<int>(s) + 1, c + 1); });
+          f.Printf("%5d ", ctx.slabs[s].node[k] + 1);
+          for (int i = 0; i < 6; ++i)
+            f.Printf("%12.4f", v[i]);
           f.Printf("\n");
         }
       }

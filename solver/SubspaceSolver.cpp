@@ -68,9 +68,10 @@ void SubspaceSolver::SubstituteBlock(size_t b, bool forward, double* x)
 
 void SubspaceSolver::JacobiSolve(int q, std::vector<double>& B, std::vector<double>& V)
 {
-  auto b = [&](int i, int j) -> double& { return B[static_cast<size_t>(i * q + j)]; };
-  auto v = [&](int i, int j) -> double& { return V[static_cast<size_t>(i * q + j)]; };
-  V.assign(static_cast<size_t>(q * q), 0.0);
+  const size_t Q = static_cast<size_t>(q);
+  auto b = [&](int i, int j) -> double& { return B[static_cast<size_t>(i) * Q + static_cast<size_t>(j)]; };
+  auto v = [&](int i, int j) -> double& { return V[static_cast<size_t>(i) * Q + static_cast<size_t>(j)]; };
+  V.assign(Q * Q, 0.0);
   for (int i = 0; i < q; ++i)
     v(i, i) = 1.0;
   double thr = 0;
@@ -162,7 +163,9 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
   }
   const double tau = tol > 1e-6 ? tol : 1e-6;
   lambda.assign(static_cast<size_t>(q), 1000.0);
-  std::vector<double> Z(nq), W(nq), B(static_cast<size_t>(q * q)), V;
+  const size_t Q = static_cast<size_t>(q);
+  auto at = [Q](int i, int j) { return static_cast<size_t>(i) * Q + static_cast<size_t>(j); };
+  std::vector<double> Z(nq), W(nq), B(Q * Q), V;
   const int maxIt = ctx_ ? ctx_->options.maxIterations : 40000;
   for (int k = 0;;) {
     for (int c = 0; c < n; ++c)
@@ -188,12 +191,12 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
       const double* w = &W[static_cast<size_t>(c) * q];
       for (int i = 0; i < q; ++i)
         for (int j = 0; j < q; ++j)
-          B[static_cast<size_t>(i * q + j)] += x[i] * w[j];
+          B[at(i, j)] += x[i] * w[j];
     }
     double f = 0;
     for (int i = 0; i < m_; ++i)
-      f = std::max(f, std::abs(lambda[static_cast<size_t>(i)] - B[static_cast<size_t>(i * q + i)]));
-    const double Bmm = B[static_cast<size_t>((m_ - 1) * q + (m_ - 1))];
+      f = std::max(f, std::abs(lambda[static_cast<size_t>(i)] - B[at(i, i)]));
+    const double Bmm = B[at(m_ - 1, m_ - 1)];
     if (f < tau * std::abs(Bmm) || f < 0.01 * tau) {
       for (int c = 0; c < n; ++c)
         for (int v = 0; v < q; ++v) {
@@ -203,7 +206,7 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
       return true;
     }
     for (int i = 0; i < q; ++i)
-      lambda[static_cast<size_t>(i)] = B[static_cast<size_t>(i * q + i)];
+      lambda[static_cast<size_t>(i)] = B[at(i, i)];
     JacobiSolve(q, B, V);
     // X = W V.
     for (int c = 0; c < n; ++c) {
@@ -212,7 +215,7 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
       for (int j = 0; j < q; ++j) {
         double t = 0;
         for (int i = 0; i < q; ++i)
-          t += w[i] * V[static_cast<size_t>(i * q + j)];
+          t += w[i] * V[at(i, j)];
         x[j] = t;
       }
     }
@@ -246,7 +249,7 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
         std::fprintf(f, "recycle is dead.\n");
         std::fclose(f);
       } else {
-        std::printf("Can't open source file.\n");
+        ShowMessage("无法创建文件：" + prefix_ + "kkkk.txt");
       }
       return false;
     }
@@ -325,7 +328,7 @@ bool SubspaceSolver::Solve(const std::string& prefix, int m, int64_t blockBytes,
     const bool converged = Iterate(X, mass, lambda, tolerance, D);
     periods.assign(static_cast<size_t>(m), 0.0);
     for (int i = 0; i < m; ++i)
-      periods[static_cast<size_t>(i)] = 6.283 * std::sqrt(lambda[static_cast<size_t>(i)]);
+      periods[static_cast<size_t>(i)] = 2.0 * M_PI * std::sqrt(lambda[static_cast<size_t>(i)]);
     {
       BinFile sub(prefix + "sub", "wb");
       std::vector<double> row(static_cast<size_t>(m));

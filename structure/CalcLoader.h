@@ -7,7 +7,9 @@
 // The engine's result for the analysis files prefix + "dat" ...: -1.0 when
 // the engine cannot be run (module missing or not loadable, no export
 // "Calc"); otherwise the engine's progress code (5.0 when the static analysis
-// completed, 3.0 for a mechanism, 0.0 when the input could not be read).
+// completed, 4.0 when its results are not finite, 3.0 for a mechanism, 0.0
+// when the input could not be read). The engine's own messages go through
+// the message sink during the call.
 double CallCalc(const CString& prefix, int a, int b);
 
 // The progress code of a completed static analysis.

@@ -66,7 +66,9 @@ public:
     bool ProcessFEComputePrepare(CString& msg);
     // Runs the engine on the store's work folder (made when it has none).
     // False with msg when the engine cannot be run or did not complete the
-    // static analysis (a mechanism, for instance).
+    // static analysis (a mechanism, for instance): the generic failure text,
+    // then each message of the engine on a line of its own (the input file's
+    // line and field, the unheld node freedoms, ...).
     bool ProcessUseComputeModule(CString& msg);
     // Removes the store's work folder when this program made it: its
     // regular files, then the folder.

@@ -47,7 +47,8 @@ std::string Trimmed(const CString& path)
 }
 
 // The user's parent folder: made when missing, refused unless it is a real
-// folder of this user.
+// folder of this user that no one else can write (another user could
+// otherwise rename or replace the work folders inside it).
 bool PrepareRoot(const std::string& root, CString& msg)
 {
     if (mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -57,6 +58,11 @@ bool PrepareRoot(const std::string& root, CString& msg)
     struct stat st;
     if (lstat(root.c_str(), &st) != 0 || S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
         msg = CString::Formatted("计算工作目录%s不属于当前用户，无法进行计算！", root.c_str());
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        msg = CString::Formatted("计算工作目录%s可被其他用户写入（权限%04o），无法进行计算！", root.c_str(),
+                                 static_cast<unsigned>(st.st_mode & 07777));
         return false;
     }
     return true;

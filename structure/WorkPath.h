@@ -4,8 +4,8 @@
 //
 // A work folder is made private to the user (mode 0700) under the user's own
 // folder "QUARV-<uid>" in the temporary folder ($TMPDIR, else /tmp); that
-// parent is refused when it is a symbolic link, not a folder, or owned by
-// someone else. Clean-up deletes only the regular files of a folder that
+// parent is refused when it is a symbolic link, not a folder, owned by
+// someone else, or writable by anyone but its owner. Clean-up deletes only the regular files of a folder that
 // AutoSetPath itself made, then the folder; the parent stays.
 
 #include "String.h"

@@ -1,7 +1,4 @@
 // The engine's single export.
-#include <cstdio>
-#include <string>
-
 #include "AnalysisContext.h"
 
 namespace {
@@ -15,12 +12,11 @@ AnalysisContext& TheContext()
 
 }  // namespace
 
+// Messages go through the message sink of Common.so, the one the program
+// installed.
 extern "C" __attribute__((visibility("default"))) double Calc(const char* prefix, int a, int b)
 {
   (void)a;
   (void)b;
-  AnalysisContext& ctx = TheContext();
-  if (!ctx.messageSink)
-    ctx.messageSink = [](const std::string& text) { std::fprintf(stderr, "QUARV: %s\n", text.c_str()); };
-  return RunAnalysis(ctx, prefix ? prefix : "");
+  return RunAnalysis(TheContext(), prefix ? prefix : "");
 }

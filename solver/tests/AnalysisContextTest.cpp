@@ -50,9 +50,10 @@ TEST(AnalysisContextTest, MissingInputLeavesTheFolderAlone)
   WorkDir dir;
   WriteText(dir.Path("Sol"), "old");
   AnalysisContext ctx;
+  CMessageCollector said;
   EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
-  ASSERT_EQ(ctx.messages.size(), 1u);
-  EXPECT_EQ(ctx.messages[0], "找不到" + dir.Path("dat") + "文件！请回到前处理生成！");
+  ASSERT_EQ(said.Texts().size(), 1u);
+  EXPECT_EQ(said.Texts()[0], CString("找不到" + dir.Path("dat") + "文件！请回到前处理生成！"));
   EXPECT_EQ(ReadText(dir.Path("Sol")), "old");
 }
 
@@ -87,6 +88,69 @@ TEST(AnalysisContextTest, MechanismWritesTheErrorFileAndNoResults)
   EXPECT_GT(y, 2000);
 }
 
+TEST(AnalysisContextTest, MechanismNamesOnlyTheUnheldFreedoms)
+{
+  // Each freedom is recorded when its own pivot vanishes; the freedoms
+  // eliminated after it keep sound pivots and are not named.
+  TestModel column;  // pinned about its own axis at both ends, free to twist at the top
+  column.AddNode(0, 0, 0);
+  column.AddNode(0, 0, 3);
+  column.Section(2e8, 8e7, 0.01, 0.005, 0.005, 1e-5, 1e-4, 1e-4);
+  column.releases.push_back({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0});
+  column.AddFrame(1, 2);
+  column.frames[0].release = 1;
+  column.Fix(1);
+  column.Fix(2, {1, 1, 1, 1, 1, 0});
+  column.Load(2, 1, {0, 0, -10, 0, 0, 0});
+
+  TestModel portal;  // two columns and a beam, a hinge at every joint
+  portal.AddNode(0, 0, 0);
+  portal.AddNode(4, 0, 0);
+  portal.AddNode(0, 0, 3);
+  portal.AddNode(4, 0, 3);
+  portal.Section(2e8, 8e7, 0.01, 0.005, 0.005, 1e-5, 1e-4, 1e-4);
+  portal.releases.push_back({0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1});
+  for (auto [i, j] : {std::pair{1, 3}, {2, 4}, {3, 4}}) {
+    portal.AddFrame(i, j);
+    portal.frames.back().release = 1;
+  }
+  portal.Fix(1);
+  portal.Fix(2);
+  portal.Fix(3, {0, 0, 0, 1, 1, 1});
+  portal.Fix(4, {0, 0, 0, 1, 1, 1});
+  portal.Load(3, 1, {0, 0, -10, 0, 0, 0});
+
+  const struct
+  {
+    const char* name;
+    const TestModel& model;
+    std::vector<std::string> unheld;
+  } cases[] = {
+      {"column", column, {"2号节点绕Z轴转动自由度没有约束刚度!"}},
+      {"portal", portal,
+       {"3号节点Y向平动自由度没有约束刚度!", "4号节点X向平动自由度没有约束刚度!",
+        "4号节点Y向平动自由度没有约束刚度!"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    AnalysisContext ctx;
+    CMessageCollector said;
+    EXPECT_EQ(RunModel(c.model, dir, ctx), 3.0);
+    std::string lines, message = "刚度矩阵主元接近零，下列自由度没有约束刚度：";
+    for (const std::string& u : c.unheld) {
+      lines += "  " + u + "\n";
+      message += "\n" + u;
+    }
+    const std::string err = ReadText(dir.Path("Err"));
+    const size_t head = err.find("分\n");
+    ASSERT_NE(head, std::string::npos) << err;
+    EXPECT_EQ(err.substr(head + 4), lines);
+    EXPECT_EQ(said.Joined(), CString(message));
+    EXPECT_FALSE(FileExists(dir.Path("Sol")));
+  }
+}
+
 TEST(AnalysisContextTest, PivotOfExactlyTheLimitIsAccepted)
 {
   // Two uncoupled equations with pivots 1e-5 and 0.99999e-5: only the second is unheld.
@@ -111,13 +175,47 @@ TEST(AnalysisContextTest, PivotOfExactlyTheLimitIsAccepted)
 
 TEST(AnalysisContextTest, NotANumberPivotIsAMechanism)
 {
-  TestModel m = Cantilever();
-  m.sections[0][0] = std::nan("");
+  // The first pivot is not a number, the second, uncoupled, is sound.
   WorkDir dir;
   AnalysisContext ctx;
-  EXPECT_EQ(RunModel(m, dir, ctx), 3.0);
-  EXPECT_TRUE(FileExists(dir.Path("Err")));
+  ctx.prefix = dir.Prefix();
+  ctx.nodeCount = 1;
+  ctx.eqn = {{0, 1, -1, -1, -1, -1}};
+  ctx.neq = 2;
+  ctx.addr = {0, 2};
+  ctx.blocks = {BlockRecord{0, 1, 0, 3}};
+  WriteAllDoubles(dir.Path("KKK"), {std::nan(""), 0.0, 2.0});
+  CMessageCollector said;
+  EXPECT_FALSE(DecomposeBlocks(ctx, false, false));
+  EXPECT_TRUE(ctx.mechanism);
+  EXPECT_EQ(said.Joined(), CString("刚度矩阵主元接近零，下列自由度没有约束刚度：\n"
+                                   "1号节点X向平动自由度没有约束刚度!"));
+}
+
+TEST(AnalysisContextTest, DisplacementBeyondDoubleRangeIsNoResult)
+{
+  // A pivot of exactly the limit under a load near the largest double: the
+  // displacement overflows, and the run must not write it as a result.
+  WorkDir dir;
+  AnalysisContext ctx;
+  ctx.prefix = dir.Prefix();
+  ctx.nodeCount = 1;
+  ctx.caseCount = 1;
+  ctx.eqn = {{-1, -1, 0, -1, -1, -1}};
+  ctx.nodes = {{0, 0, 0, -1}};
+  ctx.neq = 1;
+  ctx.addr = {0};
+  ctx.blocks = {BlockRecord{0, 0, 0, 1}};
+  WriteAllDoubles(dir.Path("KKK"), {1e-5});
+  WriteAllDoubles(dir.Path("LOD"), {1e305});
+  try {
+    DecomposeBlocks(ctx, true, false);
+    ADD_FAILURE() << "no failure";
+  } catch (const SolverResultError& e) {
+    EXPECT_EQ(std::string(e.what()), "第1工况1号节点Z向平动自由度的位移不是有限数值（inf），计算结果无效！");
+  }
   EXPECT_FALSE(FileExists(dir.Path("Sol")));
+  EXPECT_EQ(ctx.staticStage, 0);
 }
 
 TEST(AnalysisContextTest, InvalidInputFailsWithAClearMessage)
@@ -145,21 +243,16 @@ TEST(AnalysisContextTest, InvalidInputFailsWithAClearMessage)
     TestModel m = Cantilever();
     c.edit(m);
     WorkDir dir;
-    AnalysisContext ctx;
-    EXPECT_EQ(RunModel(m, dir, ctx), 0.0) << c.name;
-    ASSERT_FALSE(ctx.messages.empty()) << c.name;
-    EXPECT_NE(ctx.messages.back().find("有误"), std::string::npos) << c.name << ": " << ctx.messages.back();
+    const std::string msg = RefusalOf(m.Text(), dir);
+    EXPECT_NE(msg.find("有误"), std::string::npos) << c.name << ": " << msg;
   }
   // Truncated and malformed files.
   const std::string good = Cantilever().Text();
   for (const std::string& text : {good.substr(0, good.size() / 2), std::string("1 ; 1 , 1 , 0 , 1 , 2 , 3\n"),
                                   std::string("1000000000 , 1 , 1 , 0 , 1 , 2 , 3\n")}) {
     WorkDir dir;
-    WriteText(dir.Path("dat"), text);
-    AnalysisContext ctx;
-    EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
-    ASSERT_FALSE(ctx.messages.empty());
-    EXPECT_NE(ctx.messages.back().find("第"), std::string::npos) << ctx.messages.back();
+    const std::string msg = RefusalOf(text, dir);
+    EXPECT_NE(msg.find("第"), std::string::npos) << msg;
   }
 }
 
@@ -171,9 +264,10 @@ TEST(AnalysisContextTest, ColumnTallerThanABlockFailsCleanly)
   ctx.options.blockTerms = 8;  // the free node's columns need up to 6 terms, the fixed node none
   m.restraints.clear();
   m.Fix(1, {0, 0, 0, 0, 0, 0});
+  CMessageCollector said;
   EXPECT_EQ(RunModel(m, dir, ctx), 0.0);
-  ASSERT_FALSE(ctx.messages.empty());
-  EXPECT_NE(ctx.messages.back().find("分块容量"), std::string::npos) << ctx.messages.back();
+  ASSERT_FALSE(said.Texts().empty());
+  EXPECT_TRUE(said.Texts().back().Find("分块容量") >= 0) << said.Joined().c_str();
 }
 
 TEST(AnalysisContextTest, NumberingFilesAndOrder)

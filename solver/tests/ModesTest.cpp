@@ -12,8 +12,8 @@ namespace {
 
 double Omega2(double period)
 {
-  const double mu = (period / 6.283) * (period / 6.283);
-  return 1.0 / mu;
+  const double w = 2 * M_PI / period;
+  return w * w;
 }
 
 // Bathe and Wilson's plane frame: 10 bays of 20, 9 storeys of 10, A 3, I 1,
@@ -164,9 +164,10 @@ TEST(ModesTest, NoMassesAndNonConvergenceAreReported)
     noMass.masses.clear();
     WorkDir dir;
     AnalysisContext ctx;
+    CMessageCollector said;
     EXPECT_EQ(RunModel(noMass, dir, ctx), 5.0);
-    EXPECT_NE(std::find(ctx.messages.begin(), ctx.messages.end(), "  缺少节点集中质量，不可进行动力计算！"),
-              ctx.messages.end());
+    EXPECT_NE(std::find(said.Texts().begin(), said.Texts().end(), CString("  缺少节点集中质量，不可进行动力计算！")),
+              said.Texts().end());
     EXPECT_FALSE(FileExists(dir.Path("MM")));
     EXPECT_TRUE(FileExists(dir.Path("F1T")));
   }
@@ -174,27 +175,69 @@ TEST(ModesTest, NoMassesAndNonConvergenceAreReported)
     WorkDir dir;
     AnalysisContext ctx;
     ctx.options.maxIterations = 1;
+    CMessageCollector said;
     EXPECT_EQ(RunModel(m, dir, ctx), 5.0);  // the modal stage is not reported done
-    ASSERT_FALSE(ctx.messages.empty());
-    EXPECT_EQ(ctx.messages.back().rfind("振型计算异常！", 0), 0u);
+    ASSERT_FALSE(said.Texts().empty());
+    EXPECT_EQ(said.Texts().back().Find("振型计算异常！"), 0);
     EXPECT_EQ(ReadText(dir.Path("kkkk.txt")), "    2\nrecycle is dead.\n");
     EXPECT_FALSE(FileExists(dir.Path("RZ1")));
     EXPECT_FALSE(FileExists("kkkk.txt"));
   }
 }
 
+TEST(ModesTest, PeriodThatIsNotANumberFailsTheRun)
+{
+  // A spring of -1.5 k pulls the top of the column (guided, k = 12 E I / L^3)
+  // sideways: the x mode has a negative eigenvalue and no period. No result
+  // of the run survives.
+  TestModel m = FixedColumn(1e-4, 1e-5, 1e-5);
+  m.kind = 1;
+  m.modes = 1;
+  m.Fix(2, {0, 0, 1, 1, 1, 1});
+  const double k = 12 * 2e8 * static_cast<double>(1e-5f) / 27;
+  m.springs.push_back({2, -1.5 * k, 0, 0, 0, 0, 0});
+  m.masses.push_back({2, 5.0, 5.0, 0, 0, 0, 0});
+  m.Load(2, 1, {0, 1, 0, 0, 0, 0});
+  WorkDir dir;
+  AnalysisContext ctx;
+  CMessageCollector said;
+  EXPECT_EQ(RunModel(m, dir, ctx), kUnusableResults);
+  EXPECT_TRUE(said.Said("第1阶振型的周期不是有限数值")) << said.Joined().c_str();
+  for (const char* file : {"Sol", "F1T", "RIZ", "RZ1", "pd1"})
+    EXPECT_FALSE(FileExists(dir.Path(file))) << file;
+}
+
+TEST(ModesTest, VerticalModesHaveNoHorizontalShare)
+{
+  // Masses that move only vertically: the modes carry no horizontal mass, so
+  // their direction shares and their seismic forces are zero, not 0 / 0.
+  TestModel m = FixedColumn(1e-4, 1e-5, 1e-5);
+  m.kind = 2;
+  m.modes = 1;
+  m.angles = {0.0};
+  m.Fix(2, {0, 1, 0, 1, 1, 1});
+  m.masses.push_back({2, 0, 0, 5.0, 0, 0, 0});
+  m.Load(2, 1, {0, 0, -10, 0, 0, 0});
+  WorkDir dir;
+  AnalysisContext ctx;
+  ASSERT_EQ(RunModel(m, dir, ctx), 5.3);
+  ASSERT_EQ(ctx.modes.size(), 1u);
+  EXPECT_EQ(ctx.modes[0].DX, 0.0);
+  EXPECT_EQ(ReadText(dir.Path("RIZ")).find("nan"), std::string::npos);
+  const auto f = ReadForces(dir.Path("F1Et"), 1, 1);
+  ASSERT_EQ(f.size(), 1u);
+  for (const auto& station : f[0][0])
+    for (double v : station)
+      EXPECT_EQ(v, 0.0);
+}
+
 TEST(ModesTest, ModeSummaryDirections)
 {
   // A column with a mass at its top: stiffer about one axis, so the first
   // mode is a pure y translation and the second a pure x translation.
-  TestModel m;
+  TestModel m = FixedColumn(1e-4, 4e-5, 1e-5);
   m.kind = 1;
   m.modes = 2;
-  m.AddNode(0, 0, 0);
-  m.AddNode(0, 0, 3);
-  m.Section(2e8, 8e7, 0.01, 0, 0, 1e-4, 4e-5, 1e-5);
-  m.AddFrame(1, 2);
-  m.Fix(1);
   m.Fix(2, {0, 0, 1, 0, 0, 1});
   m.masses.push_back({2, 5.0, 5.0, 0, 0, 0, 0});
   WorkDir dir;
@@ -207,9 +250,9 @@ TEST(ModesTest, ModeSummaryDirections)
   EXPECT_NEAR(ctx.modes[1].Angle, 0.0, 1e-6);
   EXPECT_NEAR(ctx.modes[1].MassX, 1.0, 1e-9);
   EXPECT_LE(ctx.modes[1].MassY, 1.0);
-  // T = 2 pi sqrt(m / k) with k = 3 E I / L^3 (the engine's 2 pi is 6.283).
+  // T = 2 pi sqrt(m / k) with k = 3 E I / L^3, to the engine's tolerance.
   const double k = 3 * 2e8 * static_cast<double>(1e-5f) / 27;
-  EXPECT_NEAR(ctx.periods[0], 6.283 * std::sqrt(5.0 / k), 1e-6 * ctx.periods[0]);
+  EXPECT_NEAR(ctx.periods[0], 2 * M_PI * std::sqrt(5.0 / k), 1e-6 * ctx.periods[0]);
 }
 
 }  // namespace

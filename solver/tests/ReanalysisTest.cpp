@@ -101,10 +101,11 @@ TEST(ReanalysisTest, MechanismInAReanalysedCaseIsReported)
   m.Load(3, 1, {10, 0, 0, 0, 0, 0});
   WorkDir dir;
   AnalysisContext ctx;
+  CMessageCollector said;
   EXPECT_EQ(RunModel(m, dir, ctx), 3.0);
   EXPECT_NE(std::find(ctx.progress.begin(), ctx.progress.end(), "第1静力工况只拉/压处理失败！"), ctx.progress.end());
-  ASSERT_FALSE(ctx.messages.empty());
-  EXPECT_EQ(ctx.messages.back().rfind("第1静力工况只拉/压处理失败！", 0), 0u);
+  ASSERT_FALSE(said.Texts().empty());
+  EXPECT_EQ(said.Texts().back().Find("第1静力工况只拉/压处理失败！"), 0);
   EXPECT_TRUE(FileExists(dir.Dir() + "/CommonOnly.Err"));
   const auto f = ReadForces(dir.Path("F1T"), 4, 1);
   ASSERT_EQ(f.size(), 4u);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalysisContext.h"
+#include "MessageSink.h"
 
 struct TestModel
 {
@@ -221,6 +222,31 @@ inline double RunModel(const TestModel& m, const WorkDir& dir, AnalysisContext& 
 {
   WriteText(dir.Path("dat"), m.Text());
   return RunAnalysis(ctx, dir.Prefix());
+}
+
+// A steel column 3 m high from the origin up z, fixed at its foot; J, Iy, Iz
+// as given, no shear deformation.
+inline TestModel FixedColumn(double J, double Iy, double Iz)
+{
+  TestModel m;
+  m.AddNode(0, 0, 0);
+  m.AddNode(0, 0, 3);
+  m.Section(2e8, 8e7, 0.01, 0, 0, J, Iy, Iz);
+  m.AddFrame(1, 2);
+  m.Fix(1);
+  return m;
+}
+
+// Runs an input text that the engine must refuse: code 0.0, no results;
+// returns the last message said.
+inline std::string RefusalOf(const std::string& text, const WorkDir& dir)
+{
+  WriteText(dir.Path("dat"), text);
+  AnalysisContext ctx;
+  CMessageCollector said;
+  EXPECT_EQ(RunAnalysis(ctx, dir.Prefix()), 0.0);
+  EXPECT_FALSE(FileExists(dir.Path("Sol")));
+  return said.Texts().empty() ? std::string() : said.Texts().back().c_str();
 }
 
 // "Sol": [case][node][6].

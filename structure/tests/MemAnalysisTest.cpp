@@ -14,6 +14,7 @@
 #include "CalcLoader.h"
 #include "LCLib.h"
 #include "LibData.h"
+#include "MessageSink.h"
 #include "Load.h"
 #include "Mat.h"
 #include "MemKind.h"
@@ -237,16 +238,56 @@ TEST_F(MemAnalysisTest, SimplySupportedBeam)
     loads->RemoveLoad(shared->GetID());
 }
 
+// The engine's own words reach the caller: under the generic headline when
+// the run fails, on to the program's message sink when it completes.
+TEST_F(MemAnalysisTest, EngineWordsReachTheCaller)
+{
+    CMemLine mem;
+    CString msg;
+    ASSERT_TRUE(mem.ProcessWorkFolder(msg)) << msg.c_str();
+    const CString path = mem.GetFEData()->GetPath() + "Common.dat";
+    // A cantilever along x; the tip load of line 9 is not a number.
+    auto model = [](const char* kind, const char* modal, const char* masses, const char* fz) {
+        return std::string("2, 1, 1, ") + kind + ", 1, 2, 3\n" + modal +
+               "1, 0, 0, 0, 0\n2, 2, 0, 0, 0\n1\n1, 1, 1, 1, 1, 1, 1, 1\n0\n" + masses + "1\n1, 2, 1, 0, 0, " + fz +
+               ", 0, 0, 0\n1\n1, 0, 0, 1\n1, 2e8, 8e7, 0.3, 0.01, 0.005, 0.005, 1e-5, 1e-4, 1e-4, 0, 0, 0\n"
+               "1, 1, 2, 0, 1, 0, 0, 0, 1, 1.0\n";
+    };
+    std::ofstream(path.c_str()) << model("0", "", "0\n", "nan");
+    {
+        CMessageCollector shown;
+        EXPECT_FALSE(mem.ProcessUseComputeModule(msg));
+        EXPECT_TRUE(shown.Texts().empty());   // the caller shows msg
+    }
+    EXPECT_EQ(msg, CString("计算模块无法读取计算数据文件，无法完成计算！\n分析数据文件 ") + path +
+                       " 第9行有误：实数不是有限数值或超出单精度范围（节点荷载第3项）");
+    // Four modes of a single mass: the run completes and says what it did.
+    std::ofstream(path.c_str()) << model("1", "4, 1e-6\n", "1\n1, 2, 1, 1, 1, 0, 0, 0\n", "-10");
+    CMessageCollector shown;
+    msg = CString();
+    EXPECT_TRUE(mem.ProcessUseComputeModule(msg)) << msg.c_str();
+    EXPECT_TRUE(msg.IsEmpty());
+    EXPECT_EQ(shown.Joined(), CString("需求的振型数大于有效质点总数的3倍，请减小振型数量!\n"
+                                      "振型数4大于可计算的振型数，只计算前2阶振型！"));
+    mem.ProcessCleanComputeFile(msg);
+}
+
 TEST_F(MemAnalysisTest, FailuresAreReported)
 {
-    // A mechanism: no support at all.
+    // A mechanism: no support at all. The caller learns which freedoms are
+    // unheld: the three rigid-body motions of the member's plane, named at
+    // the node eliminated last.
     {
         CMemLine mem;
         Prepare(mem, 0.0, 0, 0);
         (*mem.GetELineList().begin())->AddLoad(Load(1, -1000, 3000));
         CString msg;
         EXPECT_FALSE(mem.FECompute(msg));
-        EXPECT_EQ(msg, CString("结构为几何可变体系（机构），无法完成计算！"));
+        EXPECT_EQ(msg, CString("结构为几何可变体系（机构），无法完成计算！\n"
+                               "刚度矩阵主元接近零，下列自由度没有约束刚度：\n"
+                               "2号节点X向平动自由度没有约束刚度!\n"
+                               "2号节点Z向平动自由度没有约束刚度!\n"
+                               "2号节点绕Y轴转动自由度没有约束刚度!"));
         EXPECT_TRUE(mem.GetFEData()->GetNodeDispTable().empty());
         EXPECT_FALSE(IsOwnWorkPath(mem.GetFEData()->GetPath()));
     }

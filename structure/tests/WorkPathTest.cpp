@@ -93,6 +93,29 @@ TEST_F(WorkPathTest, UnsafeOrUnusableParentIsRefused)
     chmod(GetWorkRoot().c_str(), 0700);
 }
 
+TEST_F(WorkPathTest, ParentWritableByOthersIsRefused)
+{
+    // The parent is the user's own, but others could rename or replace the
+    // work folders in it: refused until only its owner can write it.
+    ASSERT_EQ(mkdir(GetWorkRoot().c_str(), 0700), 0);
+    const struct {
+        mode_t mode;
+        bool accepted;
+    } cases[] = {{0777, false}, {0770, false}, {0703, false}, {0755, true}, {0700, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(chmod(GetWorkRoot().c_str(), c.mode), 0);
+        CFEData data;
+        CString msg;
+        EXPECT_EQ(AutoSetPath(data, msg), c.accepted) << msg.c_str();
+        EXPECT_EQ(msg.IsEmpty(), c.accepted);
+        if (c.accepted)
+            EXPECT_TRUE(CleanWorkPath(data.GetPath()));
+        else
+            EXPECT_TRUE(data.GetPath().IsEmpty());
+    }
+}
+
 TEST_F(WorkPathTest, ClearingEmptiesEveryTable)
 {
     CFEData data;
