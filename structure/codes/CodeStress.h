@@ -75,6 +75,6 @@ CReal GoverningSigned(const std::vector<CReal>& sigma);
 
 inline CReal AbsReal(const CReal& r) { return CReal(r.toD() < 0 ? -r.toD() : r.toD()); }
 // Zero within the CReal precision.
-inline bool IsZero(const CReal& r) { return AbsReal(r) < CReal::GetPrecition(); }
+inline bool IsZero(const CReal& r) { return AbsReal(r).toD() < CReal::GetPrecition(); }
 // a == b within the CReal precision.
 inline bool IsZeroDiff(const CReal& a, const CReal& b) { return IsZero(a - b); }
