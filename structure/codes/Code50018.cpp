@@ -142,6 +142,9 @@ bool CCode50018::RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, co
                            CReal& W2x, CReal& W1y, CReal& W2y)
 {
     COutput* o = m_pOutput;
+    CPtr<CMatSteel> steel = SectionSteel(shape.sec);
+    if (!steel)
+        return false;
     // Step 1: gross stresses.
     CStressLoad load;
     load.N = N;
@@ -189,7 +192,6 @@ bool CCode50018::RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, co
     if (IsZero(Mx) && IsZero(My)) {
         if (o)
             *o << tab << "构件承受轴压" << endl;
-        CPtr<CMatSteel> steel = SectionSteel(shape.sec);
         const CReal phi = GetPhi(shape.sec, 0);
         for (size_t i = 0; i < ele.size(); ++i) {
             const CReal ft = steel->GetF(shape.elements[i].t, QD_CODE_GB50018);

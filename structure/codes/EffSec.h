@@ -51,3 +51,8 @@ struct CBoxValues {
     CReal H, tw, B1, B2, t1, t2, Cx, Cy, A, Ix, Iy, Wx, Wy;
 };
 CEffShape BoxShape(const CBoxValues& v);
+
+// Σ a·g(x)² over 500 slices of x from x1 to x2, each taken at its start; the
+// summation stops once x is within ε of x2 (the Z section's flange strips
+// about its inclined axes).
+CReal SliceSum(const CReal& a, const CReal& x1, const CReal& x2, const std::function<CReal(const CReal&)>& g);

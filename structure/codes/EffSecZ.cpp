@@ -5,22 +5,6 @@
 #include "EffSec.h"
 #include "SecBase.h"
 
-namespace {
-
-// Σ a·g(x)² over 500 slices of x from x1 to x2, each taken at its start; the
-// summation stops once x is within ε of x2.
-CReal SliceSum(const CReal& a, const CReal& x1, const CReal& x2, const std::function<CReal(const CReal&)>& g)
-{
-    const CReal step = (x2 - x1) / 500.0;
-    CReal sum = 0.0;
-    for (CReal x = x1; x < x2; x += step) {
-        const CReal v = g(x);
-        sum += a * v * v;
-    }
-    return sum;
-}
-
-} // namespace
 
 // Z section about its principal axes v (strong, for Mx) and u (weak, for
 // My); points 3 and 4 are the images of points 1 and 2 through the centroid.
@@ -90,4 +74,15 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         WriteEffResult(o, names, w, Ae);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
+}
+
+CReal SliceSum(const CReal& a, const CReal& x1, const CReal& x2, const std::function<CReal(const CReal&)>& g)
+{
+    const CReal step = (x2 - x1) / 500.0;
+    CReal sum = 0.0;
+    for (CReal x = x1; x < x2; x += step) {
+        const CReal v = g(x);
+        sum += a * v * v;
+    }
+    return sum;
 }
