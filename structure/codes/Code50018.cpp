@@ -127,14 +127,21 @@ void WriteBoldHeading(COutput* o, const CString& text)
         *o << tab << fontbold << text << normalstyle << endl;
 }
 
-void WriteEffResult(COutput* o, const char* const names[4], const CReal w[4], const CReal& Ae)
+void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
+               const CReal& W2y, bool oneXModulus)
 {
+    out[0] = Ae;
+    out[1] = W1x;
+    out[2] = W2x;
+    out[3] = W1y;
+    out[4] = W2y;
     if (!o)
         return;
     WriteBoldHeading(o, "扣除失效板件，计算可知");
+    const char* const names[4] = {oneXModulus ? "ex" : "ex1", oneXModulus ? nullptr : "ex2", "ey1", "ey2"};
     for (int i = 0; i < 4; ++i)
         if (names[i])
-            *o << tab << "W" << sub(names[i]) << "=" << w[i] / 1000.0 << "cm" << super("^3") << endl;
+            *o << tab << "W" << sub(names[i]) << "=" << out[i + 1] / 1000.0 << "cm" << super("^3") << endl;
     *o << tab << "A" << sub("e") << "=" << Ae / 100.0 << "cm" << super("^2") << endl;
 }
 

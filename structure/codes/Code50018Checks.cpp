@@ -20,18 +20,28 @@ int CornerShapeOf(const CSecBase* sec)
     return CORNER_OTHER;
 }
 
+// The corner shape of m_pSec and its effective section (A, W1x, W2x, W1y,
+// W2y), each output 0 before the call; false when there is none.
+bool EffectiveSection(CCode50018& c, const CReal& N, const CReal& Mx, const CReal& My, int& shape, CReal e[5])
+{
+    if (!c.m_pSec)
+        return false;
+    shape = CornerShapeOf(c.m_pSec);
+    for (int i = 0; i < 5; ++i)
+        e[i] = 0.0;
+    return c.GetEffSec(N, Mx, My, e[0], e[1], e[2], e[3], e[4]);
+}
+
 } // namespace
 
 bool CCode50018::CheckStrength(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q)
 {
-    if (!m_pSec)
-        return false;
-    const int shape = CornerShapeOf(m_pSec);
-    CReal A = 0.0, W1x = 0.0, W2x = 0.0, W1y = 0.0, W2y = 0.0;
-    if (!GetEffSec(N, Mx, My, A, W1x, W2x, W1y, W2y))
+    int shape = CORNER_OTHER;
+    CReal e[5];
+    if (!EffectiveSection(*this, N, Mx, My, shape, e))
         return false;
     CReal An = 0.0, Wn1x = 0.0, Wn2x = 0.0, Wn1y = 0.0, Wn2y = 0.0;
-    GetNetSec(A, W1x, W2x, W1y, W2y, An, Wn1x, Wn2x, Wn1y, Wn2y);
+    GetNetSec(e[0], e[1], e[2], e[3], e[4], An, Wn1x, Wn2x, Wn1y, Wn2y);
     CStressLoad load;
     load.N = N;
     load.Mx = Mx;
@@ -55,17 +65,15 @@ bool CCode50018::CheckStrength(const CReal& N, const CReal& Mx, const CReal& My,
 
 bool CCode50018::CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q)
 {
-    if (!m_pSec)
-        return false;
-    const int shape = CornerShapeOf(m_pSec);
-    CReal A = 0.0, W1x = 0.0, W2x = 0.0, W1y = 0.0, W2y = 0.0;
-    if (!GetEffSec(N, Mx, My, A, W1x, W2x, W1y, W2y))
+    int shape = CORNER_OTHER;
+    CReal e[5];
+    if (!EffectiveSection(*this, N, Mx, My, shape, e))
         return false;
     CStressLoad load;
     load.N = N;
     load.Mx = Mx;
     load.My = My;
-    load.A = A;
+    load.A = e[0];
     load.showPhi = true;
     load.phiB = GetPhiB(m_pSec).first;
     if (shape != CORNER_OTHER && m_bConsiderB) {
@@ -75,7 +83,7 @@ bool CCode50018::CheckStability(const CReal& N, const CReal& Mx, const CReal& My
     if (!IsZero(N))
         load.phi = GetPhi(m_pSec, 0);
     const std::vector<CStressRow> rows =
-        CornerRows(shape, W1x, W2x, W1y, W2y, m_pSec->Get(SEC_WW1), m_pSec->Get(SEC_WW2));
+        CornerRows(shape, e[1], e[2], e[3], e[4], m_pSec->Get(SEC_WW1), m_pSec->Get(SEC_WW2));
     const std::vector<CReal> s = PointStresses(load, rows);
     WriteStressLines(m_pOutput, LINE_CHECK, load, rows, s);
     m_maxStress = GoverningAbs(s);

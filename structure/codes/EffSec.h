@@ -39,8 +39,14 @@ struct CEffShape {
 // max(a, b) as the shapes choose neighbours: a when a > b, else b.
 inline CReal MaxOf(const CReal& a, const CReal& b) { return a > b ? a : b; }
 
-// The "W_ex1 … A_e" result lines.
-void WriteEffResult(COutput* o, const char* const names[4], const CReal w[4], const CReal& Ae);
+// Stores the effective area and moduli in out (A, W1x, W2x, W1y, W2y) and
+// writes the result lines: "W_ex", "W_ey1", "W_ey2" for a channel (one x
+// modulus), "W_ex1" … "W_ey2" for the others, then "A_e".
+void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
+               const CReal& W2y, bool oneXModulus = false);
+// The upper flange, lower flange and web of a channel or Z section with
+// their neighbours; the four corners get the channel's labels.
+void SetChannelElements(CEffShape& shape, const CSecBase* sec);
 // Tab, bold text, normal style, line end.
 void WriteBoldHeading(COutput* o, const CString& text);
 
@@ -50,6 +56,8 @@ struct CBoxValues {
     CSecBase* sec = nullptr;
     CReal H, tw, B1, B2, t1, t2, Cx, Cy, A, Ix, Iy, Wx, Wy;
 };
+// Every value from the section itself.
+CBoxValues BoxValuesOf(CSecBase* sec);
 CEffShape BoxShape(const CBoxValues& v);
 
 // Σ a·g(x)² over 500 slices of x from x1 to x2, each taken at its start; the

@@ -3,6 +3,26 @@
 #include "EffSec.h"
 #include "SecBase.h"
 
+CBoxValues BoxValuesOf(CSecBase* sec)
+{
+    CBoxValues v;
+    v.sec = sec;
+    v.H = sec->Get(SEC_H);
+    v.tw = sec->Get(SEC_TW);
+    v.B1 = sec->Get(SEC_B1);
+    v.B2 = sec->Get(SEC_B2);
+    v.t1 = sec->Get(SEC_TF1);
+    v.t2 = sec->Get(SEC_TF2);
+    v.Cx = sec->Get(SEC_CX);
+    v.Cy = sec->Get(SEC_CY);
+    v.A = sec->Get(SEC_A);
+    v.Ix = sec->Get(SEC_IX);
+    v.Iy = sec->Get(SEC_IY);
+    v.Wx = sec->Get(SEC_WX);
+    v.Wy = sec->Get(SEC_WY);
+    return v;
+}
+
 CEffShape BoxShape(const CBoxValues& v)
 {
     CEffShape shape;
@@ -45,13 +65,7 @@ CEffShape BoxShape(const CBoxValues& v)
         const CReal Iey = v.Iy - duf * duf * duf * t1 / 12.0 - duf * t1 * xu * xu - dlf * dlf * dlf * t2 / 12.0 -
                           dlf * t2 * xl * xl - drw * tw * tw * tw / 12.0 - drw * tw * xr * xr -
                           dlw * tw * tw * tw / 12.0 - dlw * tw * xle * xle;
-        const CReal Wex = Iex / v.Cy, Wey = Iey / v.Cx;
-        out[0] = Ae;
-        out[1] = out[2] = Wex;
-        out[3] = out[4] = Wey;
-        const char* const names[4] = {"ex1", "ex2", "ey1", "ey2"};
-        const CReal w[4] = {Wex, Wex, Wey, Wey};
-        WriteEffResult(o, names, w, Ae);
+        FinishEff(o, out, Ae, Iex / v.Cy, Iex / v.Cy, Iey / v.Cx, Iey / v.Cx);
     };
     return shape;
 }
@@ -61,21 +75,6 @@ CEffShape BoxShape(const CBoxValues& v)
 bool CCode50018::GetEffSecBox(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
                               CReal& W2x, CReal& W1y, CReal& W2y)
 {
-    CBoxValues v;
-    v.sec = sec;
-    v.H = sec->Get(SEC_H);
-    v.tw = sec->Get(SEC_TW);
-    v.B1 = sec->Get(SEC_B1);
-    v.B2 = sec->Get(SEC_B2);
-    v.t1 = sec->Get(SEC_TF1);
-    v.t2 = sec->Get(SEC_TF2);
-    v.Cx = sec->Get(SEC_CX);
-    v.Cy = sec->Get(SEC_CY);
-    v.A = sec->Get(SEC_A);
-    v.Ix = sec->Get(SEC_IX);
-    v.Iy = sec->Get(SEC_IY);
-    v.Wx = sec->Get(SEC_WX);
-    v.Wy = sec->Get(SEC_WY);
-    CEffShape shape = BoxShape(v);
+    CEffShape shape = BoxShape(BoxValuesOf(sec));
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -35,21 +35,14 @@ bool CCode50018::GetEffSecCC(CSecCom* sec, const CReal& N, const CReal& Mx, cons
         return false;
     const CReal B1 = limb->Get(SEC_B1), B2 = limb->Get(SEC_B2);
     if (IsZero(D)) {
-        CBoxValues v;
-        v.sec = sec;
+        // The combined section's properties with the limb's plates.
+        CBoxValues v = BoxValuesOf(sec);
         v.H = limb->Get(SEC_H);
         v.tw = limb->Get(SEC_TW);
         v.t1 = limb->Get(SEC_TF1);
         v.t2 = limb->Get(SEC_TF2);
         v.B1 = CReal(2.0) * B1 + D;
         v.B2 = CReal(2.0) * B2 + D;
-        v.Cx = sec->Get(SEC_CX);
-        v.Cy = sec->Get(SEC_CY);
-        v.A = sec->Get(SEC_A);
-        v.Ix = sec->Get(SEC_IX);
-        v.Iy = sec->Get(SEC_IY);
-        v.Wx = sec->Get(SEC_WX);
-        v.Wy = sec->Get(SEC_WY);
         CEffShape shape = BoxShape(v);
         return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
     }

@@ -74,13 +74,7 @@ bool CCode50018::GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, cons
             const CReal d = e[i].m_delWidth, t = e[i].m_t, pos = e[i].m_delPos;
             Iey -= d * d * d * t / 12.0 + d * t * pos * pos;
         }
-        const CReal Wex = Iex / Cy, Wey = Iey / Cx;
-        out[0] = Ae;
-        out[1] = out[2] = Wex;
-        out[3] = out[4] = Wey;
-        const char* const names[4] = {"ex1", "ex2", "ey1", "ey2"};
-        const CReal w[4] = {Wex, Wex, Wey, Wey};
-        WriteEffResult(o, names, w, Ae);
+        FinishEff(o, out, Ae, Iex / Cy, Iex / Cy, Iey / Cx, Iey / Cx);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -92,12 +92,7 @@ bool CCode50018::GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, cons
             Iex -= along * (c * c) + across * (sn * sn) + d * t * y * y;
             Iey -= along * (sn * sn) + across * (c * c) + d * t * x * x;
         }
-        const CReal w[4] = {Iex / (Ix / Wxmax), Iex / (Ix / Wx), Iey / (Iy / Wy), Iey / (Iy / Wy)};
-        out[0] = Ae;
-        for (int i = 0; i < 4; ++i)
-            out[i + 1] = w[i];
-        const char* const names[4] = {"ex1", "ex2", "ey1", "ey2"};
-        WriteEffResult(o, names, w, Ae);
+        FinishEff(o, out, Ae, Iex / (Ix / Wxmax), Iex / (Ix / Wx), Iey / (Iy / Wy), Iey / (Iy / Wy));
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -11,8 +11,8 @@
 bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
                             CReal& W2x, CReal& W1y, CReal& W2y)
 {
-    const CReal H = sec->Get(SEC_H), tw = sec->Get(SEC_TW), B1 = sec->Get(SEC_B1), B2 = sec->Get(SEC_B2);
-    const CReal t1 = sec->Get(SEC_TF1), t2 = sec->Get(SEC_TF2), C = sec->Get(SEC_C), A0 = sec->Get(SEC_A);
+    const CReal H = sec->Get(SEC_H), tw = sec->Get(SEC_TW);
+    const CReal t1 = sec->Get(SEC_TF1), t2 = sec->Get(SEC_TF2), A0 = sec->Get(SEC_A);
     const CReal Iu = sec->Get(SEC_IU), Iv = sec->Get(SEC_IV);
     const CReal Wu1 = sec->Get(SEC_WU1), Wu2 = sec->Get(SEC_WU2), Wv1 = sec->Get(SEC_WV1), Wv2 = sec->Get(SEC_WV2);
     const double theta = std::atan(sec->Get(SEC_TAN).toD());
@@ -21,19 +21,7 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     shape.sec = sec;
     shape.A = A0;
     shape.rows = CornerRows(CORNER_Z, Wv1, Wv2, Wu1, Wu2);
-    const char* const labels[4] = {"（上翼缘支承边）", "（上翼缘卷边边）", "（下翼缘支承边）", "（下翼缘卷边边）"};
-    for (int i = 0; i < 4; ++i)
-        shape.rows[i].label = labels[i];
-    const int flange = C > 0.0 ? CPlateEle::PARTIAL : CPlateEle::UNSTIFFENED;
-    shape.elements = {{"上翼缘", flange, 0, 1, t1, B1}, {"下翼缘", flange, 2, 3, t2, B2},
-                      {"腹板", CPlateEle::STIFFENED, 2, 0, tw, H}};
-    shape.link = [](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
-        const bool webTension = !(s[0] > 0.0) && s[2] <= 0.0;
-        e[0].adjTension = e[1].adjTension = webTension;
-        e[2].adjTension = !(s[1] > 0.0) && s[3] <= 0.0;
-        e[0].adjacent = e[1].adjacent = 2;
-        e[2].adjacent = MaxOf(s[0], s[1]) > MaxOf(s[2], s[3]) ? 0 : 1;
-    };
+    SetChannelElements(shape, sec);
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
         const double c = std::cos(theta), sn = std::sin(theta), tn = std::tan(theta);
         const CReal half = H / 2.0, h2c = H / (2.0 * c);
@@ -65,13 +53,8 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
             Ieu -= SliceSum(tw * d / 500.0, q(s1), q(s2), [&](const CReal& qq) { return (qq - h2c) / tn; });
         }
         const CReal cv1 = Iv / Wv1, cv2 = Iv / Wv2, cu1 = Iu / Wu1, cu2 = Iu / Wu2;
-        const CReal w[4] = {Iev / cv1, Iev / cv2, Ieu / cu1, Ieu / cu2};
         const CReal Ae = A0 - e[0].m_delWidth * t1 - e[1].m_delWidth * t2 - dw * tw;
-        out[0] = Ae;
-        for (int i = 0; i < 4; ++i)
-            out[i + 1] = w[i];
-        const char* const names[4] = {"ex1", "ex2", "ey1", "ey2"};
-        WriteEffResult(o, names, w, Ae);
+        FinishEff(o, out, Ae, Iev / cv1, Iev / cv2, Ieu / cu1, Ieu / cu2);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

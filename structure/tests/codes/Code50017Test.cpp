@@ -29,6 +29,13 @@ FakeSec WeldedI()
     return s;
 }
 
+// The welded I as a column: i_x and W_y as well.
+FakeSec WeldedColumn()
+{
+    FakeSec s = WeldedColumn();
+    return s;
+}
+
 } // namespace
 
 // GB 50017-2003 appendix C, Q235: the published φ of each class; Q345 reads
@@ -301,9 +308,7 @@ TEST(Code50017PhiB, RolledBeamTableB2)
 
 TEST(Code50017Stability, Cases)
 {
-    FakeSec s = WeldedI();
-    s.SetValue(SEC_IXR, 203.9);
-    s.SetValue(SEC_WY, 1.6e5);
+    FakeSec s = WeldedColumn();
     CCode50017 c;
     c.SetSec(&s, 6000, 6000);
     // Axial force alone: N/(A·φ) with the governing axis.
@@ -319,9 +324,7 @@ TEST(Code50017Stability, Cases)
 // is still checked, with φb = 1.0.
 TEST(Code50017Stability, ExemptBeamUnderCompressionIsStillChecked)
 {
-    FakeSec s = WeldedI();
-    s.SetValue(SEC_IXR, 203.9);
-    s.SetValue(SEC_WY, 1.6e5);
+    FakeSec s = WeldedColumn();
     CCode50017 c;
     c.SetSec(&s, 2000, 2000);  // l1/b1 = 10 < 13
     ASSERT_FALSE(c.GetPhiB(&s).second);
@@ -336,9 +339,7 @@ TEST(Code50017Stability, ExemptBeamUnderCompressionIsStillChecked)
 // check fails with an infinite stress instead of a negative term.
 TEST(Code50017Stability, AmplificationPastBucklingFails)
 {
-    FakeSec s = WeldedI();
-    s.SetValue(SEC_IXR, 203.9);
-    s.SetValue(SEC_WY, 1.6e5);
+    FakeSec s = WeldedColumn();
     CCode50017 c;
     c.SetSec(&s, 6000, 6000);
     const double lambdaY = 6000 / 43.1405;
