@@ -32,7 +32,9 @@ FakeSec WeldedI()
 // The welded I as a column: i_x and W_y as well.
 FakeSec WeldedColumn()
 {
-    FakeSec s = WeldedColumn();
+    FakeSec s = WeldedI();
+    s.SetValue(SEC_IXR, 203.9);
+    s.SetValue(SEC_WY, 1.6e5);
     return s;
 }
 
