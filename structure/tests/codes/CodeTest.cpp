@@ -81,3 +81,33 @@ TEST(Code, NetSectionFactor)
     EXPECT_DOUBLE_EQ(a.toD(), 85.0);
     EXPECT_DOUBLE_EQ(w.toD(), 8.5);
 }
+
+// A GB 50018 stability check of a lipped channel through the holder writes
+// the effective section, φb, φ and the corner stresses into one book.
+TEST(Code, Gb50018StabilityBook)
+{
+    FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_TW, 2.5}, {SEC_B1, 70}, {SEC_B2, 70}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
+                             {SEC_C, 20}, {SEC_CX, 21.1}, {SEC_CY, 100}, {SEC_A, 1065.3}, {SEC_IX, 6.315e6},
+                             {SEC_IY, 6.49e5}, {SEC_WX, 63150}, {SEC_WY, 13350}, {SEC_WYMAX, 30760}, {SEC_IXR, 77.0},
+                             {SEC_IYR, 24.7}, {SEC_IW, 5050.5e6}, {SEC_IT, 3196}},
+              2.5, SEC_MACHINE_COLD);
+    s.SetMat(Steel());
+    CCode code;
+    code.SetCodeType(QD_CODE_GB50018);
+    code.SetSec(&s, 6000, 3000);
+    code.SetSupportNum(1);
+    const std::string book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        EXPECT_TRUE(code.CheckStability(2e4, 4e6, 0, 0));
+        code.SetOutput(nullptr);
+    });
+    const char* const lines[] = {"计算有效截面：", "毛截面应力计算", "扣除失效板件，计算可知", "λy=3/2.47×100=121.457",
+                                 "ξ1=1.35", "λmax=max(77.9221, 121.457)=121.457", "σ1=20/"};
+    size_t at = 0;
+    for (const char* l : lines) {
+        const size_t p = book.find(l, at);
+        ASSERT_NE(p, std::string::npos) << l << "\n" << book;
+        at = p;
+    }
+    EXPECT_GT(code.GetMaxStress().toD(), 0.0);
+}
