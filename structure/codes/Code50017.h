@@ -1,0 +1,32 @@
+// GB 50017-2003 clauses for hot-rolled and welded members: strength on net
+// gross sections with the plastic development factors, overall stability in
+// compression and bending, the axial stability factor φ (appendix C) and the
+// beam stability factor φb (appendix B).
+#pragma once
+
+#include "Code.h"
+
+class CCode50017 : public CCodeType {
+public:
+    bool CheckStrength(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
+    bool CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
+    void CheckLocalStab(CResultInfos& /*results*/) override {}
+    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                   CReal& W1y, CReal& W2y) override;
+    CReal GetPhi(CSecBase* sec, int axis) override;
+    std::pair<CReal, bool> GetPhiB(CSecBase* sec) override;
+
+    // Section class 1 a, 2 b, 3 c, 4 d about the strong (true) or weak axis.
+    static int GetSecClass(CSecBase* sec, bool strong);
+    // Plastic development factors of m_pSec (table 5.2.1): γy, then γx.
+    void GetGamma(CReal& gy, CReal& gx);
+
+    // φ of class cls at the normalised slenderness λn (no book).
+    static CReal PhiOf(int cls, const CReal& lambdaN);
+
+private:
+    // Compression with bending; bending alone; axial force alone.
+    bool StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My);
+    bool StabilityBending(const CReal& Mx, const CReal& My);
+    bool StabilityAxial(const CReal& N);
+};

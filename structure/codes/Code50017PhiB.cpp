@@ -1,0 +1,227 @@
+#include "Code50017.h"
+
+#include <cmath>
+
+#include "CodeStress.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "Table.h"
+
+namespace {
+
+// Limits of l1/b1 below which a simply supported I beam needs no overall
+// stability check (table 4.2.1; the grade is already in the limit).
+bool ExemptLimit(int grade, int n, double& limit)
+{
+    if (n < 0)
+        return false;
+    switch (grade) {
+    case QD_STEEL_Q235: limit = n == 0 ? 13.0 : 16.0; return true;
+    case QD_STEEL_Q345: limit = n == 0 ? 10.5 : 13.0; return true;
+    case QD_STEEL_Q390: limit = n == 0 ? 10.0 : 12.5; return true;
+    case QD_STEEL_Q420: limit = n == 0 ? 9.5 : 12.0; return true;
+    default: return false;
+    }
+}
+
+// Table B.2, hot-rolled ordinary I-beams: φb at l1 = 2 … 10 m.
+struct RolledRow {
+    int n;     // 0: no support, 1: any other
+    int load;  // 0 uniform, 1 other, -1 any
+    int from, to;
+    double phi[9];
+};
+const RolledRow kRolled[9] = {
+    {0, 0, 10, 20, {1.70, 1.12, 0.84, 0.68, 0.57, 0.50, 0.45, 0.41, 0.37}},
+    {0, 0, 22, 40, {2.10, 1.30, 0.93, 0.73, 0.60, 0.51, 0.45, 0.41, 0.36}},
+    {0, 0, 45, 63, {2.60, 1.45, 0.97, 0.73, 0.59, 0.50, 0.44, 0.38, 0.35}},
+    {0, 1, 10, 20, {2.00, 1.30, 0.99, 0.80, 0.68, 0.58, 0.53, 0.48, 0.43}},
+    {0, 1, 22, 32, {2.40, 1.48, 1.09, 0.86, 0.72, 0.62, 0.54, 0.49, 0.45}},
+    {0, 1, 36, 63, {2.80, 1.60, 1.07, 0.83, 0.68, 0.56, 0.50, 0.45, 0.40}},
+    {1, -1, 10, 20, {2.20, 1.39, 1.01, 0.79, 0.66, 0.57, 0.52, 0.47, 0.42}},
+    {1, -1, 22, 40, {3.00, 1.80, 1.24, 0.96, 0.76, 0.65, 0.56, 0.49, 0.43}},
+    {1, -1, 45, 63, {4.00, 2.20, 1.38, 1.01, 0.80, 0.66, 0.56, 0.49, 0.43}},
+};
+
+const RolledRow* RolledRowOf(int n, int loadType, const CReal& number)
+{
+    const int nk = n == 0 ? 0 : 1;
+    const int lk = loadType == 0 ? 0 : 1;
+    for (const RolledRow& r : kRolled)
+        if (r.n == nk && (r.load == -1 || r.load == lk) && number >= CReal(r.from) && number <= CReal(r.to))
+            return &r;
+    return nullptr;
+}
+
+const char* SupportText(int n) { return n != 0 ? "跨中有侧向支承点" : "跨中无侧向支承点"; }
+
+} // namespace
+
+std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
+{
+    CPtr<CMatSteel> steel = SectionSteel(sec);
+    if (!steel)
+        return {0.0, true};
+    if (sec->GetType() != "Sec.Base.I")
+        return {1.0, true};
+    COutput* out = m_pOutput;
+    CReal phiB = -1.0;
+    const CReal fy = steel->GetFy();
+    const int grade = steel->GetTypeDetail();
+    const CReal l1 = m_l0y;
+    const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
+    const CReal h = sec->Get(SEC_H), b1 = sec->Get(SEC_B1), t1 = sec->Get(SEC_TF1);
+    const CReal b2 = sec->Get(SEC_B2), t2 = sec->Get(SEC_TF2);
+
+    // Exemption by l1/b1.
+    double limit = 0.0;
+    const CReal s = l1 / b1;
+    if (ExemptLimit(grade, n, limit) && s < CReal(limit)) {
+        if (out) {
+            COutput& o = *out;
+            o << tab << "H型钢截面或等截面工字型简支梁，荷载作用在上翼缘，" << SupportText(n) << endl;
+            o << tab << fontitalic << "l" << normalstyle << sub("1") << "/" << fontitalic << "b" << normalstyle
+              << sub("1") << "=" << l1 << "/" << b1 << "=" << s << "<" << limit << endl;
+            o << tab << tab << "不需要验算整体稳定。" << endl;
+        }
+        return {1.0, false};
+    }
+
+    // Table B.2 for the hot-rolled ordinary I-beams of the Chinese library.
+    if (!sec->GetIsDefine()) {
+        int lib = -1;
+        CString table;
+        long record = 0;
+        sec->GetLibParam(lib, table, record);
+        const RolledRow* row = lib == 0 && table == "[热轧普通工字钢]" ? RolledRowOf(n, m_nLoadType, h / 10.0) : nullptr;
+        if (row) {
+            CTable tab9;
+            tab9.Init(9, 1);
+            tab9.SetHeadX({2, 3, 4, 5, 6, 7, 8, 9, 10});
+            tab9.SetHeadY({1.0});
+            tab9.SetVal({row->phi[0], row->phi[1], row->phi[2], row->phi[3], row->phi[4], row->phi[5], row->phi[6],
+                         row->phi[7], row->phi[8]});
+            const CReal phiT = tab9.GetVal((l1 * 0.001).toD(), 1.0);
+            phiB = phiT * 235.0 / fy;
+            if (out) {
+                COutput& o = *out;
+                o << tab << "扎制普通工字钢" << SupportText(n) << endl;
+                o << tab << "查表B.2，可知φ" << sub("b") << "=" << phiT << endl;
+                o << tab << "φ" << sub("b") << "=" << phiT << "×235/" << fy << "=" << phiB << endl;
+            }
+        }
+    }
+
+    if (phiB == CReal(-1.0)) {
+        // ηb after B.1: αb = I1/(I1 + I2) with the flanges' second moments
+        // about y; flange 1 (top) is the compression flange.
+        CReal etaB = 0.0;
+        if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
+            if (out)
+                *out << tab << "双轴对称截面：" << "η" << sub("b") << "=" << "0" << endl;
+        } else {
+            const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
+            const CReal alphaB = I1 / (I1 + I2);
+            const bool compressionLarger = I1.toD() > I2.toD();
+            etaB = compressionLarger ? CReal(0.8) * (CReal(2.0) * alphaB - 1.0) : CReal(2.0) * alphaB - 1.0;
+            if (out) {
+                COutput& o = *out;
+                o << tab << "截面不对称影响系数：" << endl;
+                o << tab << tab << "受压翼缘对y轴惯性矩：I" << sub("1") << "=t" << sub("1") << "*b" << sub("1")
+                  << super("^3") << "/12=" << t1 << "×" << b1 << super("^3") << "/12=" << I1 << "mm" << super("^4")
+                  << endl;
+                o << tab << tab << "受拉翼缘对y轴惯性矩：I" << sub("2") << "=t" << sub("2") << "*b" << sub("2")
+                  << super("^3") << "/12=" << t2 << "×" << b2 << super("^3") << "/12=" << I2 << "mm" << super("^4")
+                  << endl;
+                o << tab << tab << tab << "α" << sub("b") << "=" << "I" << sub("1") << "/" << "(" << "I" << sub("1")
+                  << "+" << "I" << sub("2") << ")" << "=" << I1 << "/" << "(" << I1 << "+" << I2 << ")" << "="
+                  << alphaB << endl;
+                if (compressionLarger)
+                    o << tab << tab << "I" << sub("1") << ">" << "I" << sub("2") << "受压翼缘加强" << endl << tab << tab
+                      << "η" << sub("b") << "=" << "0.8" << "*" << "(" << "2" << "*" << "α" << sub("b") << "-" << "1"
+                      << ")" << "=" << "0.8" << "×" << "(" << 2 << "×" << alphaB << "-" << 1 << ")" << "=" << etaB
+                      << endl;
+                else
+                    o << tab << tab << "I" << sub("1") << (I1 == I2 ? "=" : "<") << "I" << sub("2")
+                      << (I1 == I2 ? "" : "受拉翼缘加强") << endl << tab << tab << "η" << sub("b") << "=" << "2" << "*" << "α" << sub("b") << "-" << "1" << "=" << 2 << "×"
+                      << alphaB << "-" << "1" << "=" << etaB << endl;
+            }
+        }
+        // βb.
+        const CReal xi = l1 * t1 / (b1 * h);
+        CReal betaB;
+        if (n == 0) {
+            if (xi <= CReal(2.0))
+                betaB = m_nLoadType == 0 ? CReal(0.69) + CReal(0.13) * xi : CReal(0.73) + CReal(0.18) * xi;
+            else
+                betaB = m_nLoadType == 0 ? 0.95 : 1.09;
+        } else if (n == 1) {
+            betaB = m_nLoadType == 0 ? 1.15 : 1.75;
+        } else {
+            betaB = 1.2;
+        }
+        if (out) {
+            COutput& o = *out;
+            o << tab << "等截面工字形简支梁" << "β" << sub("b") << "计算：" << endl;
+            o << tab << "受压翼缘无支撑长度：l" << sub("1") << "=" << l1 << "mm" << endl;
+            o << tab << "受压翼缘宽度：b" << sub("1") << "=" << b1 << "mm" << endl;
+            o << tab << "受压翼缘厚度：t" << sub("1") << "=t" << sub("f") << "=" << t1 << "mm" << endl;
+            o << tab << tab << "ξ" << "=" << "(" << fontitalic << "l" << normalstyle << sub("1") << "*" << fontitalic
+              << "t" << normalstyle << sub("1") << ")" << "/" << "(" << fontitalic << "b" << normalstyle << sub("1")
+              << "*" << "h" << ")" << "=" << "(" << l1 << "×" << t1 << ")" << "/" << "(" << b1 << "×" << h << ")"
+              << "=" << xi << endl;
+            if (n == 0)
+                o << tab << tab << "跨中无侧向支承，" << (m_nLoadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘")
+                  << endl;
+            else if (n == 1)
+                o << tab << tab << "跨度中有一个侧向支承点，"
+                  << (m_nLoadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
+            else
+                o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
+            if (n == 0 && xi <= CReal(2.0))
+                o << tab << tab << tab << "ξ<=2.0，" << "β" << sub("b") << "="
+                  << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaB << endl;
+            else if (n == 0)
+                o << tab << tab << tab << "ξ > 2.0，" << "β" << sub("b") << "=" << betaB << endl;
+            else
+                o << tab << tab << tab << "β" << sub("b") << "=" << betaB << endl;
+        }
+        // Formula B.1-1.
+        const CReal iy = sec->Get(SEC_IYR), A = sec->Get(SEC_A), Wx = sec->Get(SEC_WX);
+        const CReal lambdaY = l1 / iy;
+        const CReal r = lambdaY * t1 / (CReal(4.4) * h);
+        const CReal bracket = CReal(std::sqrt(1.0 + (r * r).toD())) + etaB;
+        phiB = betaB * 4320.0 / lambdaY / lambdaY * A * h / Wx * bracket * 235.0 / fy;
+        if (out) {
+            COutput& o = *out;
+            o << tab << "φ" << sub("b") << "=" << "β" << sub("b") << "*" << "(" << "4320" << "/" << "λ" << sub("y")
+              << super("^2") << ")" << "*" << "(" << "A*h" << "/" << "W" << sub("x") << ")" << "*" << "{" << "["
+              << "1" << "+" << "(" << "λ" << sub("y") << "*" << "t" << sub("1") << ")" << super("^2") << "/" << "("
+              << "4.4" << "*" << "h" << ")" << super("^2") << "]" << super("^0.5") << "+" << "η" << sub("b") << "}"
+              << "*" << "(" << "235" << "/" << fontitalic << "f" << normalstyle << "y" << ")" << endl;
+            o << tab << tab << "=" << betaB << "×" << "(" << "4320" << "/" << lambdaY << super("^2") << ")" << "×" << "("
+              << A << "×" << h << "/" << Wx << ")" << "×" << endl;
+            o << tab << tab << tab << "{" << "[" << "1" << "+" << "(" << lambdaY << "×" << t1 << ")" << super("^2")
+              << "/" << "(" << "4.4" << "×" << h << ")" << super("^2") << "]" << super("^0.5") << "+" << etaB << "}"
+              << "×" << "(" << "235" << "/" << fy << ")" << endl;
+            o << tab << tab << "=" << phiB << endl;
+        }
+    }
+
+    // Inelastic reduction above 0.6, capped at 1.0.
+    if (phiB > CReal(0.6)) {
+        const CReal before = phiB;
+        phiB = CReal(1.07) - CReal(0.282) / phiB;
+        if (phiB > CReal(1.0))
+            phiB = 1.0;
+        if (out) {
+            COutput& o = *out;
+            o << tab << "φ" << sub("b") << ">0.6：" << endl;
+            o << tab << "φ" << sub("b") << super("^'") << "=" << "1.07" << "-" << "0.282" << "/" << "φ" << sub("b")
+              << "=" << "1.07" << "-" << "0.282" << "/" << before << "=" << phiB << endl;
+            o << tab << "取φ" << sub("b") << "=φ" << sub("b") << super("^'") << "=" << phiB << endl;
+        }
+    }
+    return {phiB, true};
+}

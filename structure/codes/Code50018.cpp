@@ -1,0 +1,259 @@
+#include "Code50018.h"
+
+#include <cmath>
+
+#include "EffSec.h"
+#include "Gb50018PhiTable.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SecCom.h"
+
+namespace {
+
+// Bimoment coefficient δ at k·l = 0, 0.5 … 21.5 for the three cases.
+// Case 3 at 5.5 is not printed in the table: 2.875, midway between its
+// neighbours.
+const double kDelta[3][44] = {
+    {12.6, 12.2, 11.6, 10.8, 9.7, 8.4, 7.5, 6.8, 6, 5.6, 5, 4.6, 4.2, 3.9, 3.6, 3.2, 3, 2.9, 2.8, 2.6, 2.5, 2.3,
+     2.2, 2.1, 2, 2, 1.9, 1.9, 1.8, 1.8, 1.7, 1.6, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.3, 1.3, 1.2, 1.2, 1.1, 1.1},
+    {16.6, 15.8, 14.8, 12.8, 11.8, 10.2, 8.5, 7.2, 6, 5.1, 4.5, 3.9, 3.2, 2.8, 2.4, 2, 1.8, 1.5, 1.2, 1.1, 1, 0.9,
+     0.8, 0.7, 0.6, 0.5, 0.4, 0.4, 0.3, 0.3, 0.3, 0.2, 0.2, 0.2, 0.1, 0.1, 0.1, 0.05, 0.05, 0.04, 0.03, 0.02, 0.01, 0},
+    {12.6, 12, 11.15, 10.15, 9, 7.6, 6.5, 5.5, 4.6, 3.8, 3.25, 2.875, 2.5, 2.25, 1.95, 1.7, 1.5, 1.4, 1.25, 1.05,
+     0.95, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.35, 0.3, 0.3, 0.25, 0.25, 0.2, 0.2, 0.15, 0.15, 0.15, 0.1, 0.1, 0.08,
+     0.07, 0.03, 0.01, 0},
+};
+
+} // namespace
+
+CCode50018::CCode50018() { InitTables(); }
+
+void CCode50018::InitTables()
+{
+    const int n = kGb50018PhiCount;
+    for (CTable* t : {&m_tabPhiQ235, &m_tabPhiQ345}) {
+        t->Init(n, 1);
+        for (int i = 0; i < n; ++i)
+            t->SetHeadX(i, i);
+        t->SetHeadY(0, 1.0);
+    }
+    for (int i = 0; i < n; ++i) {
+        m_tabPhiQ235.SetValPos(i, 0, kGb50018PhiQ235[i]);
+        m_tabPhiQ345.SetValPos(i, 0, kGb50018PhiQ345[i]);
+    }
+    m_tabDelta.Init(44, 3);
+    for (int i = 0; i < 44; ++i)
+        m_tabDelta.SetHeadX(i, 0.5 * i);
+    m_tabDelta.SetHeadY({1, 2, 3});
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < 44; ++i)
+            m_tabDelta.SetValPos(i, c, kDelta[c][i]);
+}
+
+CReal CCode50018::GetPhi(CSecBase* sec, int /*axis*/)
+{
+    CPtr<CMatSteel> steel = SectionSteel(sec);
+    if (!steel)
+        return 0.0;
+    const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+    const CReal lx = m_l0x / ix, ly = m_l0y / iy;
+    const CReal lambda = lx < ly ? ly : lx;
+    const bool q345 = steel->GetTypeDetail() == QD_STEEL_Q345;
+    const CReal phi = PhiTable(q345).GetVal(lambda.toD(), 1.0);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "λ" << sub("x") << "=" << m_l0x << "/" << ix << "=" << lx << endl;
+        o << tab << "λ" << sub("y") << "=" << m_l0y << "/" << iy << "=" << ly << endl;
+        o << tab << "λ" << sub("max") << "=max(" << lx << ", " << ly << ")=" << lambda << endl;
+        o << tab << "材料类型为" << steel->GetDesc() << endl;
+        o << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "轴压稳定系数φ=" << phi << endl;
+    }
+    return phi;
+}
+
+CReal CCode50018::GetB(const CReal& q)
+{
+    CPtr<CMatSteel> steel = SectionSteel(m_pSec);
+    if (!steel)
+        return 0.0;
+    const CReal G = steel->GetG(), E = steel->GetE();
+    const CReal It = m_pSec->Get(SEC_IT), Iw = m_pSec->Get(SEC_IW);
+    const CReal k = std::sqrt((G * It / E / Iw).toD());
+    const CReal kl = k * m_l0x;
+    const CReal delta = m_tabDelta.GetVal(kl.toD(), 3.0);
+    const CReal B = CReal(0.01) * delta * q * m_l0x * m_l0x;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << "计算双弯矩B：" << endl << tab;
+        o << "k=(" << G << "×" << It / 1e4 << "/" << E << "/" << Iw / 1e6 << ")" << super("^0.5") << "×100="
+          << k * 1000.0 << "m" << super("^-1") << endl << tab;
+        o << "k×l=" << k * 1000.0 << "×" << m_l0x / 1000.0 << "=" << kl << endl << tab;
+        o << "根据k×l查表得到：δ=" << delta << endl << tab;
+        o << "B=" << delta << "×" << q << "×" << m_l0x / 1000.0 << "×" << m_l0x / 1000.0 << "×0.01=" << B / 1e9
+          << "kN·m" << super("^2") << endl << tab;
+    }
+    return B;
+}
+
+bool CCode50018::GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                           CReal& W1y, CReal& W2y)
+{
+    if (m_pOutput)
+        *m_pOutput << endl << tab << fontbold << "计算有效截面：" << normalstyle << endl << tab;
+    // The procedure reads the steel's design strengths: no steel, no answer.
+    if (!m_pSec || !SectionSteel(m_pSec))
+        return false;
+    const CString key = m_pSec->GetType();
+    if (key == "Sec.Base.C")
+        return GetEffSecC(m_pSec, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    if (key == "Sec.Base.Z")
+        return GetEffSecZ(m_pSec, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    if (key == "Sec.Base.I")
+        return GetEffSecI(m_pSec, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    if (key == "Sec.Base.Box")
+        return GetEffSecBox(m_pSec, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    if (key == "Sec.Com.CC") {
+        CSecCom* com = dynamic_cast<CSecCom*>(m_pSec);
+        return com && GetEffSecCC(com, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    }
+    if (key == "Sec.Base.U")
+        return GetEffSecU(m_pSec, N, Mx, My, A, W1x, W2x, W1y, W2y);
+    return false;
+}
+
+void WriteBoldHeading(COutput* o, const CString& text)
+{
+    if (o)
+        *o << tab << fontbold << text << normalstyle << endl;
+}
+
+void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
+               const CReal& W2y, bool oneXModulus)
+{
+    out[0] = Ae;
+    out[1] = W1x;
+    out[2] = W2x;
+    out[3] = W1y;
+    out[4] = W2y;
+    if (!o)
+        return;
+    WriteBoldHeading(o, "扣除失效板件，计算可知");
+    const char* const names[4] = {oneXModulus ? "ex" : "ex1", oneXModulus ? nullptr : "ex2", "ey1", "ey2"};
+    for (int i = 0; i < 4; ++i)
+        if (names[i])
+            *o << tab << "W" << sub(names[i]) << "=" << out[i + 1] / 1000.0 << "cm" << super("^3") << endl;
+    *o << tab << "A" << sub("e") << "=" << Ae / 100.0 << "cm" << super("^2") << endl;
+}
+
+bool CCode50018::RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                           CReal& W2x, CReal& W1y, CReal& W2y)
+{
+    COutput* o = m_pOutput;
+    CPtr<CMatSteel> steel = SectionSteel(shape.sec);
+    if (!steel)
+        return false;
+    // Step 1: gross stresses.
+    CStressLoad load;
+    load.N = N;
+    load.Mx = Mx;
+    load.My = My;
+    load.A = shape.A;
+    const std::vector<CReal> s = PointStresses(load, shape.rows);
+    if (o) {
+        *o << fontbold << "毛截面应力计算" << normalstyle << endl << tab;
+        WriteStressLines(o, LINE_GROSS, load, shape.rows, s, shape.lastEndlOnly);
+    }
+    // Step 2: the greatest magnitude against the design strength.
+    const CReal smax = GoverningAbs(s);
+    m_maxStress = smax;
+    const CReal f = shape.sec->GetF();
+    if (smax > f) {
+        if (o)
+            *o << tab << smax << "＞" << f << "，毛截面应力超过截面的设计强度，无需继续计算" << fontcolor(255)
+               << "，不合格！" << fontcolor(0) << endl;
+        return false;
+    }
+    // Step 3: elements.
+    shape.link(s, shape.elements);
+    std::vector<CPlateEle> ele;
+    ele.reserve(shape.elements.size());
+    for (const CEffElement& e : shape.elements) {
+        ele.emplace_back(o);
+        ele.back().SetPlate(e.kind, s[e.p1], s[e.p2], e.t, e.b, e.adjTension);
+    }
+    // Step 4: buckling coefficients.
+    for (size_t i = 0; i < ele.size(); ++i) {
+        WriteBoldHeading(o, CString("计算") + shape.elements[i].name + "板件受压稳定系数k");
+        ele[i].CalK();
+    }
+    // Step 5: neighbours.
+    for (size_t i = 0; i < ele.size(); ++i) {
+        const CPlateEle& adj = ele[static_cast<size_t>(shape.elements[i].adjacent)];
+        ele[i].SetAdjacent(adj.m_b, adj.m_k);
+    }
+    // Step 6: design stress of each element.
+    if (o)
+        *o << tab << fontbold << "计算σ" << sub("1") << normalstyle << endl;
+    std::vector<CReal> design(ele.size());
+    auto greater = [&](const CEffElement& e) { return s[e.p2] > s[e.p1] ? s[e.p2] : s[e.p1]; };
+    if (IsZero(Mx) && IsZero(My)) {
+        if (o)
+            *o << tab << "构件承受轴压" << endl;
+        const CReal phi = GetPhi(shape.sec, 0);
+        for (size_t i = 0; i < ele.size(); ++i) {
+            const CReal ft = steel->GetF(shape.elements[i].t, QD_CODE_GB50018);
+            design[i] = phi * ft;
+            if (o)
+                *o << tab << shape.elements[i].name << "σ" << sub("1") << "=" << phi << "×" << ft << "=" << design[i]
+                   << "N/mm" << super("^2") << endl;
+        }
+    } else if (IsZero(N)) {
+        if (o)
+            *o << tab << "构件受弯" << endl;
+        for (size_t i = 0; i < ele.size(); ++i) {
+            design[i] = greater(shape.elements[i]);
+            if (o)
+                *o << tab << shape.elements[i].name << "σ" << sub("1") << "=" << design[i] << "N/mm" << super("^2")
+                   << endl;
+        }
+    } else {
+        if (o)
+            *o << tab << (N > 0.0 ? "构件承受压弯" : "构件承受拉弯") << endl;
+        const CReal sc = GoverningSigned(s);
+        if (o)
+            *o << tab << "截面上最大压应力为" << sc << "N/mm" << super("^2") << endl;
+        if (!(sc > 0.0)) {
+            // No compressed point: every element is wholly in tension and
+            // keeps its full width, so there is nothing to scale.
+            if (o)
+                *o << tab << "截面全部受拉，全部板件有效。" << endl;
+            for (size_t i = 0; i < ele.size(); ++i)
+                design[i] = greater(shape.elements[i]);
+        } else {
+            const CReal r = f / sc;
+            if (o)
+                *o << tab << "系数为" << f << "/" << sc << "=" << r << endl;
+            for (size_t i = 0; i < ele.size(); ++i) {
+                const CReal g = greater(shape.elements[i]);
+                design[i] = g * r;
+                if (o)
+                    *o << tab << shape.elements[i].name << "σ" << sub("1") << "=" << g << "×" << r << "=" << design[i]
+                       << "N/mm" << super("^2") << endl;
+            }
+        }
+    }
+    // Step 7: effective widths.
+    for (size_t i = 0; i < ele.size(); ++i) {
+        WriteBoldHeading(o, CString("计算") + shape.elements[i].name + "板件有效宽度");
+        ele[i].CalEffWidth(design[i]);
+    }
+    // Step 8: the effective section.
+    CReal out[5];
+    shape.reduce(ele, out, o);
+    A = out[0];
+    W1x = out[1];
+    W2x = out[2];
+    W1y = out[3];
+    W2y = out[4];
+    return true;
+}

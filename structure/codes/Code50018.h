@@ -1,0 +1,54 @@
+// GB 50018-2002 clauses for cold-formed thin-walled members: strength and
+// stability on effective sections (with the bimoment of channels and Zs),
+// local width-thickness limits, the axial stability factor φ (tables
+// A.1.1-1/-2) and the beam stability factor φb (appendix A.2).
+#pragma once
+
+#include "Code.h"
+#include "Table.h"
+
+class CSecCom;
+struct CEffShape;
+
+class CCode50018 : public CCodeType {
+public:
+    CCode50018();
+    ~CCode50018() override = default;
+
+    bool CheckStrength(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
+    bool CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
+    void CheckLocalStab(CResultInfos& results) override;
+    CReal GetB(const CReal& q) override;
+    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                   CReal& W1y, CReal& W2y) override;
+    CReal GetPhi(CSecBase* sec, int axis) override;
+    std::pair<CReal, bool> GetPhiB(CSecBase* sec) override;
+
+    // Effective sections by shape; the section is passed explicitly.
+    bool GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                    CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                    CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                    CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecBox(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                      CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecCC(CSecCom* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                     CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                    CReal& W2x, CReal& W1y, CReal& W2y);
+
+    // The bimoment coefficient δ (cases 1 to 3 against k·l) and the φ tables.
+    const CTable& DeltaTable() const { return m_tabDelta; }
+    const CTable& PhiTable(bool q345) const { return q345 ? m_tabPhiQ345 : m_tabPhiQ235; }
+
+private:
+    void InitTables();
+    // The common effective-section procedure on one shape's description.
+    bool RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
+                   CReal& W2x, CReal& W1y, CReal& W2y);
+
+    CTable m_tabDelta;
+    CTable m_tabPhiQ235;
+    CTable m_tabPhiQ345;
+};

@@ -1,0 +1,37 @@
+#include "MemDesign.h"
+
+#include <limits>
+
+#include "Output.h"
+#include "SecBase.h"
+
+void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y)
+{
+    if (m_pOutput)
+        *m_pOutput << endl << title(2) << title << " 长细比" << title(0) << endl << tab;
+    const bool z = sec->GetType() == "Sec.Base.Z";
+    const CReal ix = sec->Get(z ? SEC_IVR : SEC_IXR);
+    const CReal iy = sec->Get(z ? SEC_IUR : SEC_IYR);
+    struct Axis {
+        const char* item;
+        const char* index;
+        CReal l0, i;
+    };
+    const Axis axes[2] = {{"强轴长细比", "x", l0x, ix}, {"弱轴长细比", "y", l0y, iy}};
+    for (const Axis& a : axes) {
+        // A zero radius of gyration cannot carry the member: the row fails.
+        const CReal lambda = a.i.toD() > 0.0 ? a.l0 / a.i : CReal(std::numeric_limits<double>::infinity());
+        CResultInfo row;
+        row.m_strItem = a.item;
+        row.m_strLoadCase = "－";
+        row.m_dValue = lambda.toD();
+        row.m_dLimit = 200.0;
+        row.m_bPassed = CResultInfo::Holds(row.m_dValue, row.m_dLimit, "≤");
+        m_results.Add(row);
+        if (m_pOutput) {
+            *m_pOutput << "λ" << sub(a.index) << "=" << a.l0 << "/" << a.i << "=" << lambda << endl << tab;
+            row.OutputResult(m_pOutput, "≤");
+            *m_pOutput << tab;
+        }
+    }
+}

@@ -1,0 +1,359 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "Code50017.h"
+#include "CodeTestSupport.h"
+#include "SecGeneral.h"
+
+using codetest::FakeSec;
+using codetest::Has;
+using codetest::Steel;
+using codetest::TextBook;
+
+namespace {
+
+const double kSqrtQ345 = std::sqrt(345.0 / 235.0);
+
+// λn of Q235 with E 206000 at the slenderness λ.
+double LambdaN(double lambda) { return lambda * std::sqrt(235.0 / 206000.0) / 3.1415926535897; }
+
+// Welded I: h 500, b 200, tf 12, tw 8 (A 8608, Wx 1.4309e6, iy 43.14).
+FakeSec WeldedI()
+{
+    FakeSec s("Sec.Base.I", {{SEC_H, 500}, {SEC_B1, 200}, {SEC_B2, 200}, {SEC_TF1, 12}, {SEC_TF2, 12}, {SEC_TW, 8},
+                             {SEC_A, 8608}, {SEC_WX, 1.43098e6}, {SEC_IYR, 43.1405}, {SEC_CY, 250}},
+              12);
+    s.SetMat(Steel());
+    return s;
+}
+
+// The welded I as a column: i_x and W_y as well.
+FakeSec WeldedColumn()
+{
+    FakeSec s = WeldedI();
+    s.SetValue(SEC_IXR, 203.9);
+    s.SetValue(SEC_WY, 1.6e5);
+    return s;
+}
+
+} // namespace
+
+// GB 50017-2003 appendix C, Q235: the published φ of each class; Q345 reads
+// the Q235 value at λ·√(345/235).
+TEST(Code50017Phi, AppendixCValues)
+{
+    struct Case {
+        int cls;
+        double lambda, phi;
+    } cases[] = {
+        {1, 40, 0.941}, {1, 100, 0.638}, {1, 150, 0.339}, {2, 40, 0.899}, {2, 80, 0.688}, {2, 100, 0.555},
+        {2, 200, 0.186}, {3, 40, 0.839}, {3, 100, 0.463}, {3, 150, 0.280}, {4, 80, 0.493}, {4, 100, 0.394},
+        {4, 200, 0.162}, {2, 100 * kSqrtQ345, 0.431}, {2, 60 * kSqrtQ345, 0.734}, {1, 80 * kSqrtQ345, 0.661},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CCode50017::PhiOf(c.cls, LambdaN(c.lambda)).toD(), c.phi, 0.0006) << c.cls << " " << c.lambda;
+    // Below λn 0.215 the parabola with α1 held in single precision.
+    EXPECT_NEAR(CCode50017::PhiOf(2, 0.215).toD(), 1.0 - double(0.65f) * 0.215 * 0.215, 1e-12);
+}
+
+TEST(Code50017Phi, GetPhiChoosesTheAxisAndClass)
+{
+    // Rolled I, B1/H ≤ 0.8, t < 40: a about x, b about y; λx = λy = 100.
+    FakeSec s("Sec.Base.I", {{SEC_H, 300}, {SEC_B1, 150}, {SEC_IXR, 60}, {SEC_IYR, 30}}, 12, SEC_MACHINE_ROLL);
+    s.SetMat(Steel());
+    CCode50017 c;
+    c.SetSec(&s, 6000, 3000);
+    EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.638, 6e-4);
+    EXPECT_NEAR(c.GetPhi(&s, 2).toD(), 0.555, 6e-4);
+    EXPECT_NEAR(c.GetPhi(&s, 0).toD(), c.GetPhi(&s, 2).toD(), 1e-6);  // a tie is the weak axis
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        c.GetPhi(&s, 0);
+        c.GetPhi(&s, 1);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(Has(book, "弱轴轴压稳定系数：")) << book;
+    EXPECT_TRUE(Has(book, "\t\tb类截面")) << book;
+    EXPECT_TRUE(Has(book, "\t轴压稳定系数：")) << book;
+    EXPECT_TRUE(Has(book, ">0.215")) << book;
+
+    // An angle with axis 0 takes l0x/iu and class b whatever i_x and i_y say.
+    FakeSec l("Sec.Base.L", {{SEC_IUR, 60}, {SEC_IXR, 1}, {SEC_IYR, 1}}, 10);
+    l.SetMat(Steel());
+    EXPECT_NEAR(c.GetPhi(&l, 0).toD(), 0.555, 6e-4);
+}
+
+TEST(Code50017Phi, SectionClasses)
+{
+    struct Case {
+        const char* key;
+        int machine;
+        double t, b1, h;
+        int strong, weak;
+    } cases[] = {
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 240, 300, 1, 2},   // B1/H = 0.8 exactly: a
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 300, 300, 2, 2},
+        {"Sec.Base.I", SEC_MACHINE_WELD, 20, 300, 300, 2, 3},
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 40, 300, 300, 2, 3},   // t = 40 takes the thick rows
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 80, 300, 300, 3, 4},
+        {"Sec.Base.I", SEC_MACHINE_WELD, 40, 300, 300, 3, 4},
+        {"Sec.Base.Box", SEC_MACHINE_WELD, 10, 200, 300, 3, 3}, // b/t = 20 exactly: c
+        {"Sec.Base.Box", SEC_MACHINE_WELD, 10, 250, 300, 2, 2},
+        {"Sec.Base.Pipe", SEC_MACHINE_ROLL, 10, 0, 0, 1, 1},
+        {"Sec.Base.Round", SEC_MACHINE_WELD, 10, 0, 0, 2, 2},
+        {"Sec.Base.L", SEC_MACHINE_ROLL, 10, 0, 0, 2, 2},
+        {"Sec.Base.T", SEC_MACHINE_ROLL, 10, 0, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        FakeSec s(c.key, {{SEC_B1, c.b1}, {SEC_H, c.h}}, c.t, c.machine);
+        EXPECT_EQ(CCode50017::GetSecClass(&s, true), c.strong) << c.key << " " << c.t;
+        EXPECT_EQ(CCode50017::GetSecClass(&s, false), c.weak) << c.key << " " << c.t;
+    }
+    CSecGeneral g;
+    EXPECT_EQ(CCode50017::GetSecClass(&g, true), g.GetSecType(true));
+}
+
+TEST(Code50017Strength, FourCornersWithGammaAndNetSection)
+{
+    // Welded I whose compression flange has b/t = 14: γx 1.0, the book shows
+    // the 13…15 line.
+    FakeSec s("Sec.Base.I", {{SEC_B1, 344}, {SEC_B2, 344}, {SEC_TW, 8}, {SEC_TF1, 12}, {SEC_TF2, 12}, {SEC_A, 1e4},
+                             {SEC_WX, 1e6}, {SEC_WY, 2e5}},
+              12);
+    s.SetMat(Steel());
+    CCode50017 c;
+    c.SetSec(&s, 0, 0);
+    std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        EXPECT_TRUE(c.CheckStrength(-1e5, -5e7, 1e7, 0));
+        c.SetOutput(nullptr);
+    });
+    // Tension with bending: σ3 = −10 − 50 − 10/1.2 governs.
+    EXPECT_NEAR(c.GetMaxStress().toD(), 10 + 50 + 50 / 1.2, 1e-9);
+    EXPECT_TRUE(Has(book, ">=13*CF=13") && Has(book, "≤15*CF=15")) << book;
+    EXPECT_TRUE(Has(book, "σ3=-100/100×10-(50)/1000/1×1000-(10)/200/1.2×1000=")) << book;
+
+    c.SetNetFactor(0.9);
+    EXPECT_TRUE(c.CheckStrength(-1e5, -5e7, 1e7, 0));
+    EXPECT_NEAR(c.GetMaxStress().toD(), (10 + 50 + 50 / 1.2) / 0.9, 1e-9);
+
+    // No forces: no γ, every stress 0.
+    c.SetNetFactor(1.0);
+    EXPECT_TRUE(c.CheckStrength(0, 0, 0, 0));
+    EXPECT_EQ(c.GetMaxStress().toD(), 0.0);
+}
+
+TEST(Code50017Strength, GammaBySection)
+{
+    struct Case {
+        const char* key;
+        double b, gx, gy;
+    } cases[] = {
+        {"Sec.Base.I", 320, 1.05, 1.2},  // outstand 156/12 = 13.0: within 13·C
+        {"Sec.Base.C", 160, 1.0, 1.2},   // 152/10 > 13
+        {"Sec.Base.Box", 0, double(1.05f), double(1.05f)},
+        {"Sec.Base.Pipe", 0, 1.0, 1.0},
+        {"Sec.Base.L", 0, 1.0, 1.0},
+    };
+    for (const Case& k : cases) {
+        FakeSec s(k.key, {{SEC_B1, k.b}, {SEC_B2, k.b}, {SEC_TW, 8}, {SEC_TF1, k.key[9] == 'C' ? 10 : 12},
+                          {SEC_TF2, k.key[9] == 'C' ? 10 : 12}});
+        s.SetMat(Steel());
+        CCode50017 c;
+        c.SetSec(&s, 0, 0);
+        CReal gy, gx;
+        c.GetGamma(gy, gx);
+        EXPECT_DOUBLE_EQ(gx.toD(), k.gx) << k.key;
+        EXPECT_DOUBLE_EQ(gy.toD(), k.gy) << k.key;
+    }
+}
+
+// φb of a welded I beam under a uniform load, no lateral support (B.1-1).
+TEST(Code50017PhiB, WeldedIBeam)
+{
+    FakeSec s = WeldedI();
+    CCode50017 c;
+    c.SetSec(&s, 6000, 6000);
+    std::pair<CReal, bool> r;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        r = c.GetPhiB(&s);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(r.second);
+    EXPECT_NEAR(r.first.toD(), 1.07 - 0.282 / 0.66072, 2e-4);  // 0.6432
+    EXPECT_NEAR(r.first.toD(), 0.6432, 1e-4);
+    EXPECT_TRUE(Has(book, "双轴对称截面：ηb=0")) << book;
+    EXPECT_TRUE(Has(book, "ξ<=2.0，βb=0.69+0.13×0.72=0.7836")) << book;
+    EXPECT_TRUE(Has(book, "φb>0.6：")) << book;
+
+    c.SetSec(&s, 4000, 4000);
+    EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 1.07 - 0.282 / 1.2744, 2e-4);  // 0.8487
+    EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 0.8487, 1e-4);
+
+    // Q345: the same geometry at 235/345, below 0.6, so no reduction.
+    s.SetMat(Steel(QD_STEEL_Q345, 345));
+    c.SetSec(&s, 6000, 6000);
+    EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 0.450, 5e-4);
+}
+
+// ηb of B.1 from the flanges' second moments about y: compression flange
+// (top) 300 and tension flange 200, both 12 thick, then mirrored.
+TEST(Code50017PhiB, EtaBFromFlangeSecondMoments)
+{
+    auto phiWith = [](double b1, double eta) {
+        // βb·4320/λy²·A·h/Wx·[√(1+(λy·t1/4.4h)²) + ηb] with l1 = l0x = 12000.
+        const double lambdaY = 12000.0 / 40.0, xi = 12000.0 * 12 / (b1 * 600), betaB = xi > 2 ? 0.95 : 0.69 + 0.13 * xi;
+        const double r = lambdaY * 12 / (4.4 * 600);
+        return betaB * 4320 / lambdaY / lambdaY * 10000 * 600 / 2e6 * (std::sqrt(1 + r * r) + eta);
+    };
+    struct Case {
+        double b1, b2, eta;
+    } cases[] = {{300, 200, 0.434286}, {200, 300, -0.542857}};
+    for (const Case& k : cases) {
+        FakeSec s("Sec.Base.I", {{SEC_H, 600}, {SEC_B1, k.b1}, {SEC_B2, k.b2}, {SEC_TF1, 12}, {SEC_TF2, 12},
+                                 {SEC_TW, 8}, {SEC_A, 10000}, {SEC_WX, 2e6}, {SEC_IYR, 40}, {SEC_CY, 300}},
+                  12);
+        s.SetMat(Steel());
+        CCode50017 c;
+        c.SetSec(&s, 12000, 12000);
+        std::pair<CReal, bool> r;
+        const std::string book = TextBook([&](COutput& o) {
+            c.SetOutput(&o);
+            r = c.GetPhiB(&s);
+            c.SetOutput(nullptr);
+        });
+        double expected = phiWith(k.b1, k.eta);
+        if (expected > 0.6)
+            expected = std::min(1.0, 1.07 - 0.282 / expected);
+        EXPECT_NEAR(r.first.toD(), expected, 2e-5) << k.b1;
+        EXPECT_TRUE(Has(book, k.eta > 0 ? "受压翼缘加强" : "受拉翼缘加强")) << book;
+        EXPECT_TRUE(Has(book, "I1=t1*b1^3/12=12×")) << book;
+    }
+    // Centroid at mid-height with unequal flanges is not symmetric: top
+    // 200×15, bottom 300×10 takes ηb = 0.8·(2·αb − 1) with αb = I1/(I1+I2).
+    const double I1 = 15 * 200.0 * 200 * 200 / 12, I2 = 10 * 300.0 * 300 * 300 / 12;
+    const double eta = 2 * I1 / (I1 + I2) - 1;
+    EXPECT_NEAR(eta, -0.385, 5e-4);
+    FakeSec u("Sec.Base.I", {{SEC_H, 600}, {SEC_B1, 200}, {SEC_B2, 300}, {SEC_TF1, 15}, {SEC_TF2, 10}, {SEC_TW, 8},
+                             {SEC_A, 10000}, {SEC_WX, 2e6}, {SEC_IYR, 40}, {SEC_CY, 300}},
+              15);
+    u.SetMat(Steel());
+    CCode50017 c;
+    c.SetSec(&u, 12000, 12000);
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        c.GetPhiB(&u);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(Has(book, "ηb=2*αb-1=2×")) << book;
+    EXPECT_FALSE(Has(book, "双轴对称截面")) << book;
+}
+
+TEST(Code50017PhiB, ExemptionComparesL1OverB1WithTheGradeLimit)
+{
+    struct Case {
+        int grade;
+        double fy, l1, b1;
+        int supports;
+        bool exempt;
+    } cases[] = {
+        {QD_STEEL_Q235, 235, 3000, 250, 0, true},    // 12 < 13
+        {QD_STEEL_Q235, 235, 3250, 250, 0, false},   // 13 is not below 13
+        {QD_STEEL_Q345, 345, 3000, 250, 0, false},   // 12 > 10.5
+        {QD_STEEL_Q345, 345, 2500, 250, 0, true},    // 10 < 10.5
+        {QD_STEEL_Q390, 390, 2400, 250, 0, true},    // 9.6 < 10
+        {QD_STEEL_Q345, 345, 3000, 250, 1, true},    // 12 < 13 with a support
+        {QD_STEEL_HPB235, 235, 100, 250, 0, false},  // no limit for the grade
+    };
+    for (const Case& k : cases) {
+        FakeSec s = WeldedI();
+        s.SetValue(SEC_B1, k.b1);
+        s.SetValue(SEC_B2, k.b1);
+        s.SetMat(Steel(k.grade, k.fy));
+        CCode50017 c;
+        c.SetSec(&s, k.supports ? 2 * k.l1 : k.l1, k.l1);
+        c.SetSupportNum(k.supports);
+        const std::pair<CReal, bool> r = c.GetPhiB(&s);
+        EXPECT_EQ(!r.second, k.exempt) << k.grade << " " << k.l1;
+        if (k.exempt) {
+            EXPECT_EQ(r.first.toD(), 1.0);
+        }
+    }
+    FakeSec box("Sec.Base.Box", {});
+    box.SetMat(Steel());
+    CCode50017 c;
+    EXPECT_EQ(c.GetPhiB(&box), std::make_pair(CReal(1.0), true));
+}
+
+TEST(Code50017PhiB, RolledBeamTableB2)
+{
+    FakeSec s = WeldedI();
+    s.SetValue(SEC_H, 200);
+    s.SetValue(SEC_B1, 100);
+    s.SetLibParam(0, "[热轧普通工字钢]", 1);
+    CCode50017 c;
+    struct Case {
+        double l1, phi;
+    } cases[] = {{1500, 1.07 - 0.282 / 1.70}, {6500, 0.535}};
+    for (const Case& k : cases) {
+        c.SetSec(&s, k.l1, k.l1);
+        EXPECT_NEAR(c.GetPhiB(&s).first.toD(), k.phi, 1e-9) << k.l1;
+    }
+    // Another table goes through the general formula.
+    s.SetLibParam(0, "[热轧H型钢]", 1);
+    c.SetSec(&s, 6500, 6500);
+    EXPECT_GT(std::fabs(c.GetPhiB(&s).first.toD() - 0.535), 0.01);
+}
+
+TEST(Code50017Stability, Cases)
+{
+    FakeSec s = WeldedColumn();
+    CCode50017 c;
+    c.SetSec(&s, 6000, 6000);
+    // Axial force alone: N/(A·φ) with the governing axis.
+    EXPECT_TRUE(c.CheckStability(5e4, 0, 0, 0));
+    EXPECT_NEAR(c.GetMaxStress().toD(), 5e4 / 8608 / c.GetPhi(&s, 0).toD(), 1e-9);
+    // Bending alone of an exempt beam: no stability stress.
+    c.SetSec(&s, 2000, 2000);
+    EXPECT_FALSE(c.CheckStability(0, 1e8, 0, 0));
+    EXPECT_EQ(c.GetMaxStress().toD(), 0.0);
+}
+
+// A compressed member whose beam is exempt from lateral-torsional buckling
+// is still checked, with φb = 1.0.
+TEST(Code50017Stability, ExemptBeamUnderCompressionIsStillChecked)
+{
+    FakeSec s = WeldedColumn();
+    CCode50017 c;
+    c.SetSec(&s, 2000, 2000);  // l1/b1 = 10 < 13
+    ASSERT_FALSE(c.GetPhiB(&s).second);
+    EXPECT_TRUE(c.CheckStability(2e5, 1e8, 0, 0));
+    const double A = 8608, phiY = c.GetPhi(&s, 2).toD();
+    const double sy = 2e5 / A / phiY + 1e8 / 1.43098e6 / 1.0;
+    EXPECT_GE(c.GetMaxStress().toD(), sy - 1e-9);
+    EXPECT_GT(c.GetMaxStress().toD(), 90.0);
+}
+
+// Past 1.25·N'E the amplification 1 − 0.8·N/N'E is not positive: the
+// check fails with an infinite stress instead of a negative term.
+TEST(Code50017Stability, AmplificationPastBucklingFails)
+{
+    FakeSec s = WeldedColumn();
+    CCode50017 c;
+    c.SetSec(&s, 6000, 6000);
+    const double lambdaY = 6000 / 43.1405;
+    const double nEy = 9.869604401088772 * 206000 * 8608 / lambdaY / lambdaY / 1.1;
+    std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        EXPECT_TRUE(c.CheckStability(1.3 * nEy, 0, 1e6, 0));
+        c.SetOutput(nullptr);
+    });
+    EXPECT_EQ(c.GetMaxStress().toD(), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(Has(book, "≤0，构件已失稳")) << book;
+    // Just below 1.25·N'E the term is large but finite.
+    EXPECT_TRUE(c.CheckStability(1.2 * nEy, 0, 1e6, 0));
+    EXPECT_TRUE(std::isfinite(c.GetMaxStress().toD()));
+}

@@ -1,0 +1,313 @@
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Code50018.h"
+#include "CodeTestSupport.h"
+
+using codetest::FakeSec;
+using codetest::Has;
+using codetest::Steel;
+using codetest::TextBook;
+
+namespace {
+
+// Lipped channel C 200×70×20×2.5 with the properties the φb oracle gives.
+FakeSec Channel()
+{
+    FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_A, 1065.3}, {SEC_WX, 63150}, {SEC_IYR, 24.7}, {SEC_IW, 5050.5e6},
+                             {SEC_IT, 3196}, {SEC_IY, 64.9e4}, {SEC_IXR, 77.0}},
+              2.5, SEC_MACHINE_COLD);
+    s.SetMat(Steel());
+    return s;
+}
+
+// φ of λ through GetPhi: ix chosen so that l0x/ix = λ, weak axis short.
+double PhiAt(double lambda, int grade, double fy)
+{
+    FakeSec s("Sec.Base.C", {{SEC_IXR, 1.0}, {SEC_IYR, 1e6}});
+    s.SetMat(Steel(grade, fy));
+    CCode50018 c;
+    c.SetSec(&s, lambda, 1.0);
+    return c.GetPhi(&s, 0).toD();
+}
+
+} // namespace
+
+TEST(Code50018Phi, TablesA11)
+{
+    struct Case {
+        double lambda, q235, q345;
+    } cases[] = {{0, 1.0, 1.0},         {1, 0.997, 0.997},     {50, 0.852, 0.829}, {80, 0.722, 0.632},
+                 {100, 0.588, 0.475},   {100.5, 0.584, 0.471}, {120, 0.452, 0.347}, {150, 0.308, 0.229},
+                 {200, 0.180, 0.132},   {209, 0.166, 0.121},   {250, 0.117, 0.085}, {300, 0.117, 0.085}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(PhiAt(c.lambda, QD_STEEL_Q235, 235), c.q235, 1e-9) << c.lambda;
+        EXPECT_NEAR(PhiAt(c.lambda, QD_STEEL_Q345, 345), c.q345, 1e-9) << c.lambda;
+    }
+    // Q390 reads the Q235 table.
+    EXPECT_NEAR(PhiAt(100, QD_STEEL_Q390, 390), 0.588, 1e-9);
+    // Both tables start at 1 and never rise.
+    CCode50018 c;
+    for (bool q345 : {false, true})
+        for (int i = 1; i <= 250; ++i)
+            ASSERT_LE(c.PhiTable(q345).GetVal(i, 1), c.PhiTable(q345).GetVal(i - 1, 1)) << i;
+}
+
+TEST(Code50018Phi, GreaterSlendernessAndBook)
+{
+    FakeSec s("Sec.Base.C", {{SEC_IXR, 50}, {SEC_IYR, 25}});
+    s.SetMat(Steel());
+    CCode50018 c;
+    c.SetSec(&s, 4000, 3000);  // λx 80, λy 120
+    std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.452, 1e-9);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(Has(book, "λmax=max(80, 120)=120")) << book;
+    EXPECT_TRUE(Has(book, "材料类型为Q235")) << book;
+    EXPECT_TRUE(Has(book, "查附表A.1.1-1可知：轴压稳定系数φ=0.452")) << book;
+    // λy within the precision of λx takes λx.
+    c.SetSec(&s, 5000, 2500.0125);
+    EXPECT_NEAR(c.GetPhi(&s, 0).toD(), 0.588, 1e-9);
+}
+
+TEST(Code50018B, BimomentFromTheDeltaTable)
+{
+    CCode50018 c;
+    EXPECT_NEAR(c.DeltaTable().GetVal(0.25, 3), 12.3, 1e-12);
+    EXPECT_NEAR(c.DeltaTable().GetVal(5.5, 3), 2.875, 1e-12);
+    EXPECT_NEAR(c.DeltaTable().GetVal(22, 3), 0.0, 1e-12);
+    // k = √(G·It/(E·Iw)) with G = E/2.6: It/Iw = 2.6·k².
+    const double Iw = 1e10, l = 1000;
+    struct Case {
+        double kl, delta;
+    } cases[] = {{0.25, 12.3}, {5.5, 2.875}, {22, 0.0}};
+    for (const Case& k : cases) {
+        const double kk = k.kl / l;
+        FakeSec s("Sec.Base.C", {{SEC_IW, Iw}, {SEC_IT, 2.6 * Iw * kk * kk}});
+        s.SetMat(Steel());
+        c.SetSec(&s, l, 0);
+        EXPECT_NEAR(c.GetB(-500).toD(), -0.01 * k.delta * 500 * l * l, 1e-6) << k.kl;
+    }
+    c.SetSec(nullptr, 0, 0);
+}
+
+TEST(Code50018PhiB, LippedChannel)
+{
+    FakeSec s = Channel();
+    CCode50018 c;
+    c.SetSec(&s, 6000, 3000);
+    c.SetSupportNum(1);
+    c.SetLoadType(0);
+    c.SetEa(-35);
+    std::pair<CReal, bool> r;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        r = c.GetPhiB(&s);
+        c.SetOutput(nullptr);
+    });
+    // λy 121.46, η −0.049, ζ 0.951, φb 1.237 → 1.091 − 0.274/1.237.
+    const double lambdaY = 3000 / 24.7, eta = 2 * 0.14 * -35 / 200.0;
+    const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
+    const double phi = 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    EXPECT_NEAR(phi, 1.237, 5e-4);
+    EXPECT_TRUE(r.second);
+    EXPECT_NEAR(r.first.toD(), 1.091 - 0.274 / phi, 1e-9);
+    EXPECT_NEAR(r.first.toD(), 0.8695, 1e-4);
+    EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-35mm")) << book;
+    EXPECT_TRUE(Has(book, "η=2×0.14×-35/200=-0.049")) << book;
+    EXPECT_TRUE(Has(book, "φb=1.091-0.274/φb=")) << book;
+}
+
+// A mid-span point load without lateral support takes ξ1 = 1.35 (table
+// A.2.1): the ratio of φb with the uniform load's 1.13 is 1.35/1.13 at η 0.
+TEST(Code50018PhiB, MidSpanPointLoadXi1)
+{
+    FakeSec s = Channel();
+    s.SetValue(SEC_IYR, 10.0);  // slender: φb stays below 0.7
+    CCode50018 c;
+    c.SetSec(&s, 6000, 6000);
+    c.SetLoadType(0);
+    const double uniform = c.GetPhiB(&s).first.toD();
+    c.SetLoadType(1);
+    const double point = c.GetPhiB(&s).first.toD();
+    ASSERT_LT(point, 0.7);
+    EXPECT_NEAR(point / uniform, 1.35 / 1.13, 1e-12);
+    // Load type 2 has no coefficients: φb 0.
+    c.SetLoadType(2);
+    EXPECT_EQ(c.GetPhiB(&s), std::make_pair(CReal(0.0), true));
+}
+
+TEST(Code50018Local, WidthThicknessRows)
+{
+    struct Case {
+        const char* key;
+        int grade;
+        double lip;
+        double flange, flangeLimit, web, webLimit;
+    } cases[] = {
+        {"Sec.Base.C", QD_STEEL_Q235, 20, 28, 60, 80, 250},
+        {"Sec.Base.C", QD_STEEL_Q345, 0, 28, 35, 80, 200},
+        {"Sec.Base.I", QD_STEEL_Q235, 0, 14, 45, 80, 250},
+    };
+    for (const Case& k : cases) {
+        FakeSec s(k.key, {{SEC_B1, 70}, {SEC_TF1, 2.5}, {SEC_C, k.lip}, {SEC_H, 200}, {SEC_TW, 2.5}});
+        s.SetMat(Steel(k.grade, k.grade == QD_STEEL_Q235 ? 235 : 345));
+        CCode50018 c;
+        c.SetSec(&s, 0, 0);
+        CResultInfos rows;
+        c.CheckLocalStab(rows);
+        ASSERT_EQ(rows.GetSize(), 2) << k.key;
+        EXPECT_EQ(rows.GetAt(0).m_strItem, CString("局稳"));
+        EXPECT_EQ(rows.GetAt(0).m_strLoadCase, CString("－"));
+        EXPECT_DOUBLE_EQ(rows.GetAt(0).m_dValue, k.flange);
+        EXPECT_DOUBLE_EQ(rows.GetAt(0).m_dLimit, k.flangeLimit);
+        EXPECT_DOUBLE_EQ(rows.GetAt(1).m_dValue, k.web);
+        EXPECT_DOUBLE_EQ(rows.GetAt(1).m_dLimit, k.webLimit);
+        EXPECT_TRUE(rows.GetAt(0).m_bPassed && rows.GetAt(1).m_bPassed);
+    }
+    // A ratio at its limit passes; an angle appends nothing.
+    FakeSec s("Sec.Base.Box", {{SEC_B1, 625}, {SEC_TF1, 2.5}, {SEC_H, 100}, {SEC_TW, 2.5}});
+    s.SetMat(Steel());
+    CCode50018 c;
+    c.SetSec(&s, 0, 0);
+    CResultInfos rows;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        c.CheckLocalStab(rows);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(rows.GetAt(0).m_bPassed);
+    EXPECT_TRUE(Has(book, "翼缘宽厚比：625/2.5=250")) << book;
+    FakeSec l("Sec.Base.L", {});
+    c.SetSec(&l, 0, 0);
+    c.CheckLocalStab(rows);
+    EXPECT_EQ(rows.GetSize(), 2);
+}
+
+// Strength and stability stresses at the four corners; a Z section's
+// corner 2 takes the modulus at corner 2 and corner 3, the image of corner
+// 1, the modulus at corner 1.
+TEST(Code50018Checks, CornerStresses)
+{
+    // Gross moduli large enough that every wall is fully effective.
+    FakeSec c("Sec.Base.C", {{SEC_H, 100}, {SEC_TW, 5}, {SEC_B1, 50}, {SEC_B2, 50}, {SEC_TF1, 5}, {SEC_TF2, 5},
+                             {SEC_C, 15}, {SEC_CX, 15}, {SEC_CY, 50}, {SEC_A, 1000}, {SEC_IX, 5e6}, {SEC_IY, 1e6},
+                             {SEC_WX, 1e5}, {SEC_WY, 2.5e4}, {SEC_WYMAX, 5e4}, {SEC_IXR, 70}, {SEC_IYR, 31},
+                             {SEC_WW1, 1e6}, {SEC_WW2, 2e6}, {SEC_IW, 1e9}, {SEC_IT, 8000}},
+              5, SEC_MACHINE_COLD);
+    c.SetMat(Steel());
+    CCode50018 code;
+    code.SetSec(&c, 3000, 3000);
+    // Only My: +My/W1y, −My/W2y, +My/W1y, −My/W2y.
+    ASSERT_TRUE(code.CheckStrength(0, 0, 1e6, 0));
+    EXPECT_NEAR(code.GetMaxStress().toD(), 40.0, 1e-9);
+    // Axial force only: N/A/φ at every corner, a tension force the same in
+    // magnitude.
+    ASSERT_TRUE(code.CheckStability(5e4, 0, 0, 0));
+    const double phi = code.GetPhi(&c, 0).toD();
+    EXPECT_NEAR(code.GetMaxStress().toD(), 50.0 / phi, 1e-9);
+    ASSERT_TRUE(code.CheckStability(-5e4, 0, 0, 0));
+    EXPECT_NEAR(code.GetMaxStress().toD(), 50.0 / phi, 1e-9);
+
+    // Bimoment B adds B/Ww1 at 1 and 3, B/Ww2 at 2 and 4 of a channel.
+    code.SetConsiderB(true);
+    const double B = code.GetB(100).toD();
+    std::string book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        ASSERT_TRUE(code.CheckStrength(0, 0, 0, 100));
+        code.SetOutput(nullptr);
+    });
+    EXPECT_NEAR(code.GetMaxStress().toD(), std::fabs(B / 1e6), 1e-9);
+    EXPECT_FALSE(Has(book, "计算双弯矩B：")) << book;
+    EXPECT_TRUE(Has(book, "×10^5=")) << book;
+
+    // Z: point 2 uses the modulus at point 2.
+    FakeSec z("Sec.Base.Z", {{SEC_H, 100}, {SEC_TW, 5}, {SEC_B1, 50}, {SEC_B2, 50}, {SEC_TF1, 5}, {SEC_TF2, 5},
+                             {SEC_C, 15}, {SEC_A, 1000}, {SEC_IU, 5e5}, {SEC_IV, 6e6}, {SEC_WU1, 2e4}, {SEC_WU2, 4e4},
+                             {SEC_WV1, 1.2e5}, {SEC_WV2, 1e5}, {SEC_TAN, 0.3}, {SEC_IXR, 70}, {SEC_IYR, 31}},
+              5, SEC_MACHINE_COLD);
+    z.SetMat(Steel());
+    code.SetConsiderB(false);
+    code.SetSec(&z, 3000, 3000);
+    ASSERT_TRUE(code.CheckStrength(5e4, 1e6, 0, 0));
+    // 50 + 1e6/1e5 at corner 2, not 50 + 1e6/1.2e5.
+    EXPECT_NEAR(code.GetMaxStress().toD(), 60.0, 1e-9);
+    // Only My: +100·... corners 1 to 4 take +My/Wu1, −My/Wu2, −My/Wu1, +My/Wu2.
+    book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        ASSERT_TRUE(code.CheckStrength(0, 0, 1e6, 0));
+        code.SetOutput(nullptr);
+    });
+    EXPECT_NEAR(code.GetMaxStress().toD(), 50.0, 1e-9);
+    EXPECT_TRUE(Has(book, "σ3=-(0)/120×10^3-(1)/20×10^3=-50N/mm^2")) << book;
+    EXPECT_TRUE(Has(book, "σ4=-(0)/100×10^3+(1)/40×10^3=25N/mm^2")) << book;
+}
+
+TEST(Code50018Checks, RefusedSections)
+{
+    FakeSec l("Sec.Base.L", {{SEC_A, 100}});
+    l.SetMat(Steel());
+    CCode50018 c;
+    c.SetSec(&l, 1000, 1000);
+    CReal A = 7;
+    CReal w1 = 7, w2 = 7, w3 = 7, w4 = 7;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        EXPECT_FALSE(c.GetEffSec(0, 0, 0, A, w1, w2, w3, w4));
+        c.SetOutput(nullptr);
+    });
+    EXPECT_EQ(A.toD(), 7.0);
+    EXPECT_TRUE(Has(book, "计算有效截面：")) << book;
+    EXPECT_FALSE(c.CheckStrength(0, 0, 0, 0));
+    EXPECT_FALSE(c.CheckStability(0, 0, 0, 0));
+}
+
+// A section without a steel is refused by every check of both clause sets.
+TEST(CodeNoSteel, ChecksRefuseAndFactorsAreZero)
+{
+    FakeSec s("Sec.Base.C", {{SEC_A, 100}, {SEC_IXR, 10}, {SEC_IYR, 10}});
+    s.SetMat(CPtr<CMat>(new CMatConcrete));
+    CCode code;
+    for (int type : {QD_CODE_GB50017, QD_CODE_GB50018}) {
+        code.SetCodeType(type);
+        code.SetSec(&s, 1000, 1000);
+        CReal A, a, b, d, e;
+        EXPECT_FALSE(code.CheckStrength(1e3, 0, 0, 0)) << type;
+        EXPECT_FALSE(code.CheckStability(1e3, 0, 0, 0)) << type;
+        EXPECT_FALSE(code.GetEffSec(1e3, 0, 0, A, a, b, d, e)) << type;
+        EXPECT_EQ(code.GetPhi(&s, 0).toD(), 0.0) << type;
+        EXPECT_EQ(code.GetPhiB(&s).first.toD(), 0.0) << type;
+    }
+}
+
+// The φ table is generated at build time; a bad row stops the generator.
+TEST(Code50018Phi, GeneratorRefusesBadRows)
+{
+    const std::string dir = ::testing::TempDir();
+    auto run = [&](const std::string& csv) {
+        const std::string in = dir + "/phi.csv", out = dir + "/phi.cpp";
+        std::ofstream(in) << csv;
+        const std::string cmd = std::string(QD_MAKEPHITABLE) + " " + in + " " + out + " 2>/dev/null";
+        return std::system(cmd.c_str()) == 0;
+    };
+    std::string good = "lambda,Q235,Q345\n";
+    for (int i = 0; i <= 250; ++i)
+        good += std::to_string(i) + "," + std::to_string(1.0 - i * 0.003) + "," + std::to_string(1.0 - i * 0.0035) + "\n";
+    EXPECT_TRUE(run(good));
+    std::string rising = good;
+    rising.replace(rising.find("\n5,"), 12, "\n5,0.999,0.9");
+    EXPECT_FALSE(run(rising));
+    EXPECT_FALSE(run(good.substr(0, good.rfind("250,"))));            // row 250 missing
+    std::string gap = good;
+    gap.replace(gap.find("\n7,"), 3, "\n8,");
+    EXPECT_FALSE(run(gap));
+    std::string cell = good;
+    cell.replace(cell.find("\n9,"), 3, "\n9,x");
+    EXPECT_FALSE(run(cell));
+}
