@@ -72,5 +72,5 @@ private:
     int32_t m_TextAdjustPos = 10;
     mutable CDimStyle* m_pDimStyle = nullptr;
     // Whether this dimension entered the style's list (only those leave it again).
-    bool m_bRegistered = false;
+    mutable bool m_bRegistered = false;
 };

@@ -92,7 +92,7 @@ public:
     CReal GetYmax() const;
 
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
 
 protected:
     bool CompSameType(const CObj& other) const override;
@@ -139,7 +139,7 @@ public:
     void Save(CStream& ar) const;
     void Load(CStream& ar);
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
     void UnBuildRelation();
 
 private:

@@ -87,7 +87,7 @@ public:
     // Every text and dimension style that uses this style forgets it.
     void UnBuildRelation();
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
 
 protected:
     bool CompSameType(const CObj& other) const override;
