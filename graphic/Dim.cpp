@@ -16,7 +16,7 @@ constexpr double kHalfPi = 1.57079632679485;
 constexpr double kQuarterPi = 0.785398163397425;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CDim, "GEle.Dim")
+QD_IMPLEMENT_OBJ(CDim)
 
 CDim::CDim() = default;
 

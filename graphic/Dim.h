@@ -12,7 +12,6 @@ class CDimStyle;
 class CDim : public CGEditableBlock {
 public:
     static CObj* CDimCreate();
-    static const CObjRuntime CDimRuntime;
 
     CDim();
     CDim(const CPt2D& first, const CPt2D& second, const CPt2D& pos, const CString& text);

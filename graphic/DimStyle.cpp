@@ -9,7 +9,7 @@
 #include "Stream.h"
 #include "TextStyle.h"
 
-QD_IMPLEMENT_OBJ(CDimStyle, "DimStyle")
+QD_IMPLEMENT_OBJ(CDimStyle)
 
 // ---------------------------------------------------------------- CDimStyle
 

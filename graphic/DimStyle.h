@@ -20,7 +20,6 @@ class CTextStyle;
 class CDimStyle : public CObj {
 public:
     static CObj* CDimStyleCreate();
-    static const CObjRuntime CDimStyleRuntime;
 
     CDimStyle();
     CDimStyle(const CDimStyle& other);

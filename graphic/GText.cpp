@@ -17,7 +17,7 @@ constexpr double kPi = 3.1415926535897;
 constexpr double kHalfPi = 1.57079632679485;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CText, "GEle.Text")
+QD_IMPLEMENT_OBJ(CText)
 
 CText::CText() = default;
 

@@ -11,7 +11,6 @@ class CTextStyle;
 class CText : public CGEle {
 public:
     static CObj* CTextCreate();
-    static const CObjRuntime CTextRuntime;
 
     CText();
     CText(const CPt2D& pt, const CString& text, const CReal& angle);

@@ -7,8 +7,6 @@
 #include "GOut.h"
 #include "Stream.h"
 
-const CObjRuntime CGraph::CGraphRuntime("Graph", &CGraph::CGraphCreate);
-
 CObj* CGraph::CGraphCreate()
 {
     return new CGraph();

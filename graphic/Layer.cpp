@@ -11,8 +11,6 @@
 #include "RelationRecord.h"
 #include "Stream.h"
 
-const CObjRuntime CLayer::CLayerRuntime("Layer", &CLayer::CLayerCreate);
-
 CObj* CLayer::CLayerCreate()
 {
     return new CLayer();

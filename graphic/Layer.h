@@ -21,7 +21,6 @@ class CStream;
 class CLayer : public CObj {
 public:
     static CObj* CLayerCreate();
-    static const CObjRuntime CLayerRuntime;
 
     CLayer();
     CLayer(const CString& name, uint32_t color, int lineType, const CReal& lineWidth);

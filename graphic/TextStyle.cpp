@@ -11,7 +11,7 @@
 #include "Stream.h"
 #include "TextMetrics.h"
 
-QD_IMPLEMENT_OBJ(CTextStyle, "TextStyle")
+QD_IMPLEMENT_OBJ(CTextStyle)
 
 // ---------------------------------------------------------------- CTextStyle
 

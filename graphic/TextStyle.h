@@ -41,7 +41,6 @@ public:
     enum DISPLAY_TYPE : int32_t { DT_DRAWING = 0, DT_FIXED = 1 };
 
     static CObj* CTextStyleCreate();
-    static const CObjRuntime CTextStyleRuntime;
 
     CTextStyle();
     CTextStyle(const CTextStyle& other);
