@@ -23,6 +23,11 @@ class IRichEdit;
 // Conversions between CString and std::string for the writer's own code.
 std::string OutStd(const CString& s);
 CString OutCs(const std::string& s);
+// The text as well-formed UTF-8: each ill-formed sequence (each maximal
+// subpart of one, as Unicode recommends) becomes U+FFFD. Every book writer
+// passes its text through it where the text leaves for the file, so that no
+// reader refuses the book for a stray byte.
+std::string OutValidUtf8(const std::string& s);
 
 // Flag word bits of the writer.
 enum : uint32_t {

@@ -11,9 +11,9 @@ const char* const kBodyEnd = "<w:sectPr>";
 // The text width of an A4 page with the default margins, in twips.
 const int kTextWidth = 8306;
 
-std::string Xml(const std::string& s) {
+std::string Xml(const std::string& text) {
   std::string out;
-  for (char c : s) {
+  for (char c : OutValidUtf8(text)) {
     switch (c) {
     case '&': out += "&amp;"; break;
     case '<': out += "&lt;"; break;
