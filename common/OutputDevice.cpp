@@ -217,6 +217,25 @@ std::string OutValidUtf8(const std::string& s) {
   return out;
 }
 
+std::string OutXmlText(const std::string& s) {
+  const std::string valid = OutValidUtf8(s);
+  std::string out;
+  out.reserve(valid.size());
+  auto at = [&](size_t k) { return static_cast<unsigned char>(valid[k]); };
+  for (size_t i = 0; i < valid.size(); ++i) {
+    const unsigned char c = at(i);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+      continue;
+    // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+    if (c == 0xEF && i + 2 < valid.size() && at(i + 1) == 0xBF && at(i + 2) >= 0xBE) {
+      i += 2;
+      continue;
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
 std::string COutputDevice::Pad(const std::string& utf8, int width, bool left) {
   int w = TextWidth(utf8);
   if (w >= width)

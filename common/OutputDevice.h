@@ -28,6 +28,10 @@ CString OutCs(const std::string& s);
 // passes its text through it where the text leaves for the file, so that no
 // reader refuses the book for a stray byte.
 std::string OutValidUtf8(const std::string& s);
+// The text as the XML of a Word or Excel book can hold it: OutValidUtf8, then
+// without the control characters other than tab, line feed and carriage
+// return, and without U+FFFE and U+FFFF, which XML 1.0 does not allow.
+std::string OutXmlText(const std::string& s);
 
 // Flag word bits of the writer.
 enum : uint32_t {

@@ -226,7 +226,7 @@ bool COutputExcel::Close() {
       } else if (ParseNumber(cell.text, number)) {
         e = worksheet_write_number(ws, r, c, number, f);
       } else {
-        const std::vector<std::string> pieces = CellPieces(OutValidUtf8(cell.text));
+        const std::vector<std::string> pieces = CellPieces(OutXmlText(cell.text));
         for (size_t k = 0; k < pieces.size() && e == LXW_NO_ERROR; ++k)
           e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + k), c, pieces[k].c_str(), f);
         rowExtra = std::max(rowExtra, static_cast<int>(pieces.size()) - 1);

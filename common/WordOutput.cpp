@@ -138,7 +138,7 @@ struct CWordOutput::Impl {
   void TypeRun(const std::string& typed) {
     if (typed.empty())
       return;
-    const std::string text = OutValidUtf8(typed);
+    const std::string text = OutXmlText(typed);
     xmlNode* run = NewW("r");
     if (xmlNode* rPr = CaretRunFormat())
       xmlAddChild(run, xmlDocCopyNode(rPr, doc, 1));

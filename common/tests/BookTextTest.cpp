@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -112,6 +113,34 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
   ASSERT_TRUE(w.Save(CString(out.c_str()))) << w.GetError();
   const std::string json = qdtest::RunTestScript("docx_dump.py", out);
   EXPECT_TRUE(Has(json, "梁" + kR + "长")) << json;
+}
+
+// Control characters and U+FFFF, which XML 1.0 cannot hold, are left out
+// of the Word and Excel books, so that their readers take the file; the tab
+// stays.
+TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
+  const std::string line = "a\x01" "b\xEF\xBF\xBF" "c\x1F\td";
+  TempFolder tmp;
+  const std::string word = tmp.dir + "/book.docx", excel = tmp.dir + "/book.xlsx";
+  for (const auto& [type, path] : {std::make_pair(COutput::DEVICE_WORD, word), std::make_pair(COutput::DEVICE_EXCEL, excel)}) {
+    COutput o;
+    ASSERT_TRUE(o.InitDevice(type, CString(path.c_str()), 1));
+    o << line;
+    EXPECT_TRUE(o.Close()) << o.GetError();
+  }
+  const std::string docx = qdtest::RunTestScript("docx_dump.py", word);
+  EXPECT_TRUE(Has(docx, "\"p\": \"abc\\td\"")) << docx;
+  const std::string xlsx = qdtest::RunTestScript("xlsx_dump.py", excel);
+  EXPECT_TRUE(Has(xlsx, "\"A1\": \"abc\\td\"")) << xlsx;
+
+  const std::string tpl = tmp.dir + "/form.docx", out = tmp.dir + "/filled.docx";
+  qdtest::RunTestScript("make_docx_template.py", tpl);
+  CWordOutput w;
+  ASSERT_EQ(w.Initial(CString(tpl.c_str())), 1) << w.GetError();
+  w.Write(line.c_str());
+  ASSERT_TRUE(w.Save(CString(out.c_str()))) << w.GetError();
+  const std::string filled = qdtest::RunTestScript("docx_dump.py", out);
+  EXPECT_TRUE(Has(filled, "abc\\td")) << filled;
 }
 
 // A line of 100,000 characters fills its cell and goes on in the three cells
