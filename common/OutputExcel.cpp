@@ -32,24 +32,24 @@ bool ParseNumber(const std::string& text, double& value) {
 // UTF-16 units, so a character beyond the BMP takes two).
 constexpr size_t kCellChars = 32767;
 
-// A well-formed text cut on whole characters into pieces that each fit a cell.
-std::vector<std::string> CellPieces(const std::string& text) {
-  std::vector<std::string> pieces;
+// A well-formed text cut on whole characters into chunks that each fit a cell.
+std::vector<std::string> CellChunks(const std::string& text) {
+  std::vector<std::string> chunks;
   size_t start = 0, units = 0;
   for (size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     const size_t u = len == 4 ? 2 : 1;
     if (units + u > kCellChars) {
-      pieces.push_back(text.substr(start, i - start));
+      chunks.push_back(text.substr(start, i - start));
       start = i;
       units = 0;
     }
     units += u;
     i += len;
   }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  chunks.push_back(text.substr(start));
+  return chunks;
 }
 
 } // namespace
@@ -226,10 +226,10 @@ bool COutputExcel::Close() {
       } else if (ParseNumber(cell.text, number)) {
         e = worksheet_write_number(ws, r, c, number, f);
       } else {
-        const std::vector<std::string> pieces = CellPieces(OutXmlText(cell.text));
-        for (size_t k = 0; k < pieces.size() && e == LXW_NO_ERROR; ++k)
-          e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + k), c, pieces[k].c_str(), f);
-        rowExtra = std::max(rowExtra, static_cast<int>(pieces.size()) - 1);
+        const std::vector<std::string> chunks = CellChunks(OutXmlText(cell.text));
+        for (size_t k = 0; k < chunks.size() && e == LXW_NO_ERROR; ++k)
+          e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + k), c, chunks[k].c_str(), f);
+        rowExtra = std::max(rowExtra, static_cast<int>(chunks.size()) - 1);
       }
       if (e != LXW_NO_ERROR)
         ok = false;
