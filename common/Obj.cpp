@@ -89,15 +89,28 @@ CObj* CObjCreator::Create(const CString& key) const
     return it->second();
 }
 
-CObjRuntime::CObjRuntime(const char* pszKey, CObjCreator::CreateFunc pfnCreate)
-    : m_pszKey(pszKey), m_pfnCreate(pfnCreate)
+void CObjRuntime::Add(const SKey* pKeys, size_t nCount)
 {
-    CObjCreator::Inst().Add(CString(pszKey), pfnCreate);
+    for (size_t i = 0; i < nCount; ++i)
+        CObjCreator::Inst().Add(CString(pKeys[i].pszKey), pKeys[i].pfnCreate);
+}
+
+void CObjRuntime::Remove(const SKey* pKeys, size_t nCount)
+{
+    for (size_t i = 0; i < nCount; ++i)
+        CObjCreator::Inst().Remove(CString(pKeys[i].pszKey), pKeys[i].pfnCreate);
+}
+
+CObjRuntime::CObjRuntime(LibFunc pfnRegister, LibFunc pfnUnregister) : m_pfnUnregister(pfnUnregister)
+{
+    if (pfnRegister)
+        pfnRegister();
 }
 
 CObjRuntime::~CObjRuntime()
 {
-    CObjCreator::Inst().Remove(CString(m_pszKey), m_pfnCreate);
+    if (m_pfnUnregister)
+        m_pfnUnregister();
 }
 
 int64_t CIDGen::NewID()

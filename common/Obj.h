@@ -1,9 +1,11 @@
 // Persistent objects: CObj (identifier, type key, stream form), the
 // process-wide factory CObjCreator that re-creates objects from their key,
-// CObjRuntime (the registration of one class), and the two small persistent
-// values CIDGen (identifier generator) and CVersion (four-part version).
+// CObjRuntime (the registration of a library's classes), and the two small
+// persistent values CIDGen (identifier generator) and CVersion (four-part
+// version).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -93,35 +95,60 @@ private:
     std::map<CString, CreateFunc> m_Map;
 };
 
-// The registration of one class: a static constant member of the class
-// (named after it with Runtime appended) whose construction, when the
-// class's library loads, registers the class's create function. When the
-// library unloads, the registration goes with it (unless another library
-// has registered the key again since).
+// The registration of a library's persistent classes. A library keeps one
+// table of its keys and create functions (more than one where it has rooms
+// of its own) and adds it from its Register...Types function; that function
+// is the one path by which its keys reach the factory. The library's one
+// CObjRuntime, a static object made when the library loads, calls it; when
+// the library unloads, the object calls the library's Unregister...Types,
+// which takes away the keys of its tables that still name its own create
+// functions (a key another library registered since stays), so that the
+// factory never keeps a function of an unloaded library.
 class CObjRuntime
 {
 public:
-    CObjRuntime(const char* pszKey, CObjCreator::CreateFunc pfnCreate);
+    struct SKey {
+        const char* pszKey;
+        CObjCreator::CreateFunc pfnCreate;
+    };
+    typedef void (*LibFunc)();
+
+    // Adds every key of a table; calling it again changes nothing.
+    static void Add(const SKey* pKeys, size_t nCount);
+    template <size_t N>
+    static void Add(const SKey (&keys)[N])
+    {
+        Add(keys, N);
+    }
+    // Removes every key of a table still registered with the table's function.
+    static void Remove(const SKey* pKeys, size_t nCount);
+    template <size_t N>
+    static void Remove(const SKey (&keys)[N])
+    {
+        Remove(keys, N);
+    }
+
+    // Calls pfnRegister now (the library is loading) and pfnUnregister when
+    // the object goes (the library is unloading).
+    CObjRuntime(LibFunc pfnRegister, LibFunc pfnUnregister);
     ~CObjRuntime();
     CObjRuntime(const CObjRuntime&) = delete;
     CObjRuntime& operator=(const CObjRuntime&) = delete;
 
 private:
-    const char* m_pszKey;
-    CObjCreator::CreateFunc m_pfnCreate;
+    LibFunc m_pfnUnregister;
 };
 
-// The two static members of a persistent class, declared in its body (the
+// The create function of a persistent class, declared in its body (the
 // declarations after it are public)...
-#define QD_DECLARE_OBJ(Class)          \
-public:                                \
-    static CObj* Class##Create();      \
-    static const CObjRuntime Class##Runtime;
+#define QD_DECLARE_OBJ(Class) \
+public:                       \
+    static CObj* Class##Create();
 
-// ...and defined in its source with the class's key.
-#define QD_IMPLEMENT_OBJ(Class, Key)                                      \
-    CObj* Class::Class##Create() { return new Class; }                    \
-    const CObjRuntime Class::Class##Runtime(Key, &Class::Class##Create);
+// ...and defined in its source. The class's key goes into its library's
+// table, never into a static record of the class.
+#define QD_IMPLEMENT_OBJ(Class) \
+    CObj* Class::Class##Create() { return new Class; }
 
 // Hands out increasing identifiers: the next is the last plus one.
 class CIDGen

@@ -167,6 +167,75 @@ bool COutputDevice::CheckWritable(const std::string& path, std::string& error) {
 std::string OutStd(const CString& s) { return s.str(); }
 CString OutCs(const std::string& s) { return CString(s); }
 
+std::string OutValidUtf8(const std::string& s) {
+  static const char kReplacement[] = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(s.size());
+  const size_t n = s.size();
+  auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char c = at(i);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // Length of the sequence the lead byte starts and the range of its
+    // second byte, which rules out overlong forms, surrogates and code
+    // points past U+10FFFF.
+    size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      if (c == 0xE0)
+        lo = 0xA0;
+      else if (c == 0xED)
+        hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      if (c == 0xF0)
+        lo = 0x90;
+      else if (c == 0xF4)
+        hi = 0x8F;
+    }
+    size_t k = 1;
+    while (k < len && i + k < n) {
+      const unsigned char cc = at(i + k);
+      if (k == 1 ? (cc < lo || cc > hi) : (cc < 0x80 || cc > 0xBF))
+        break;
+      ++k;
+    }
+    if (len != 0 && k == len)
+      out.append(s, i, len);
+    else
+      out += kReplacement;
+    i += k;
+  }
+  return out;
+}
+
+std::string OutXmlText(const std::string& s) {
+  const std::string valid = OutValidUtf8(s);
+  std::string out;
+  out.reserve(valid.size());
+  auto at = [&](size_t k) { return static_cast<unsigned char>(valid[k]); };
+  for (size_t i = 0; i < valid.size(); ++i) {
+    const unsigned char c = at(i);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+      continue;
+    // U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+    if (c == 0xEF && i + 2 < valid.size() && at(i + 1) == 0xBF && at(i + 2) >= 0xBE) {
+      i += 2;
+      continue;
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
 std::string COutputDevice::Pad(const std::string& utf8, int width, bool left) {
   int w = TextWidth(utf8);
   if (w >= width)

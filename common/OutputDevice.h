@@ -23,6 +23,15 @@ class IRichEdit;
 // Conversions between CString and std::string for the writer's own code.
 std::string OutStd(const CString& s);
 CString OutCs(const std::string& s);
+// The text as well-formed UTF-8: each ill-formed sequence (each maximal
+// subpart of one, as Unicode recommends) becomes U+FFFD. Every book writer
+// passes its text through it where the text leaves for the file, so that no
+// reader refuses the book for a stray byte.
+std::string OutValidUtf8(const std::string& s);
+// The text as the XML of a Word or Excel book can hold it: OutValidUtf8, then
+// without the control characters other than tab, line feed and carriage
+// return, and without U+FFFE and U+FFFF, which XML 1.0 does not allow.
+std::string OutXmlText(const std::string& s);
 
 // Flag word bits of the writer.
 enum : uint32_t {

@@ -2,6 +2,7 @@
 
 #include "ZipPackage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <clocale>
@@ -10,6 +11,7 @@
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace {
@@ -24,6 +26,30 @@ bool ParseNumber(const std::string& text, double& value) {
   char* end = nullptr;
   value = strtod_l(text.c_str(), &end, cLocale);
   return end && *end == '\0' && std::isfinite(value);
+}
+
+// The most characters a cell holds, counted as the sheet counts them (in
+// UTF-16 units, so a character beyond the BMP takes two).
+constexpr size_t kCellChars = 32767;
+
+// A well-formed text cut on whole characters into chunks that each fit a cell.
+std::vector<std::string> CellChunks(const std::string& text) {
+  std::vector<std::string> chunks;
+  size_t start = 0, units = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const size_t u = len == 4 ? 2 : 1;
+    if (units + u > kCellChars) {
+      chunks.push_back(text.substr(start, i - start));
+      start = i;
+      units = 0;
+    }
+    units += u;
+    i += len;
+  }
+  chunks.push_back(text.substr(start));
+  return chunks;
 }
 
 } // namespace
@@ -179,20 +205,32 @@ bool COutputExcel::Close() {
       format_set_align(formats[a], aligns[a]);
     }
     workbook_set_custom_property_string(wb, kGeneratorProperty, "1");
+    // A text longer than a cell holds goes on in the cells below it; the
+    // rows after it move down by as many rows as its row needed more.
+    int shift = 0, row = 0, rowExtra = 0;
     for (const auto& [pos, cell] : m_Cells) {
+      if (pos.first != row) {
+        shift += rowExtra;
+        row = pos.first;
+        rowExtra = 0;
+      }
       if (cell.text.empty() && cell.alignment < 0)
         continue;
-      lxw_row_t r = static_cast<lxw_row_t>(pos.first - 1);
+      lxw_row_t r = static_cast<lxw_row_t>(pos.first - 1 + shift);
       lxw_col_t c = static_cast<lxw_col_t>(pos.second - 1);
       lxw_format* f = cell.alignment >= 0 ? formats[cell.alignment] : nullptr;
       double number;
-      lxw_error e;
-      if (cell.text.empty())
+      lxw_error e = LXW_NO_ERROR;
+      if (cell.text.empty()) {
         e = worksheet_write_blank(ws, r, c, f);
-      else if (ParseNumber(cell.text, number))
+      } else if (ParseNumber(cell.text, number)) {
         e = worksheet_write_number(ws, r, c, number, f);
-      else
-        e = worksheet_write_string(ws, r, c, cell.text.c_str(), f);
+      } else {
+        const std::vector<std::string> chunks = CellChunks(OutXmlText(cell.text));
+        for (size_t k = 0; k < chunks.size() && e == LXW_NO_ERROR; ++k)
+          e = worksheet_write_string(ws, static_cast<lxw_row_t>(r + k), c, chunks[k].c_str(), f);
+        rowExtra = std::max(rowExtra, static_cast<int>(chunks.size()) - 1);
+      }
       if (e != LXW_NO_ERROR)
         ok = false;
     }

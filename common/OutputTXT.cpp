@@ -21,9 +21,10 @@ bool COutputTXT::Open() {
   return true;
 }
 
-void COutputTXT::Write(const std::string& bytes) {
-  if (!m_pFile || bytes.empty())
+void COutputTXT::Write(const std::string& text) {
+  if (!m_pFile || text.empty())
     return;
+  const std::string bytes = OutValidUtf8(text);
   if (std::fwrite(bytes.data(), 1, bytes.size(), m_pFile) != bytes.size() ||
       std::fflush(m_pFile) != 0) {
     if (!m_bFailed)

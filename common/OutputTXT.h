@@ -20,7 +20,7 @@ public:
   bool Open() override;
 
 private:
-  void Write(const std::string& bytes);
+  void Write(const std::string& text);
   void WriteNumber(const CString& formatted);
 
   std::FILE* m_pFile = nullptr;

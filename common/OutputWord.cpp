@@ -11,18 +11,20 @@ const char* const kBodyEnd = "<w:sectPr>";
 // The text width of an A4 page with the default margins, in twips.
 const int kTextWidth = 8306;
 
-std::string Xml(const std::string& s) {
+std::string Xml(const std::string& text) {
   std::string out;
-  for (char c : s) {
+  for (char c : OutXmlText(text)) {
     switch (c) {
     case '&': out += "&amp;"; break;
     case '<': out += "&lt;"; break;
     case '>': out += "&gt;"; break;
     case '"': out += "&quot;"; break;
+    case '\n':
+    case '\r':
+      // Line ends made paragraphs already; none stays inside a run.
+      break;
     default:
-      // Control characters other than tab cannot stand in XML text.
-      if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-        out += c;
+      out += c;
     }
   }
   return out;

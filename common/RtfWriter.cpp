@@ -7,25 +7,15 @@
 
 namespace {
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Invalid bytes give '?'.
+// Decodes the well-formed UTF-8 sequence at s[i] (OutValidUtf8 made the
+// text well-formed); advances i.
 uint32_t NextCodePoint(const std::string& s, size_t& i) {
-  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-    ++i;
-    return '?';
-  }
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
   uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k < len; ++k) {
-    unsigned char cc = b(i + static_cast<size_t>(k));
-    if ((cc >> 6) != 2) {
-      ++i;
-      return '?';
-    }
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  i += static_cast<size_t>(len);
+  for (size_t k = 1; k < len && i + k < s.size(); ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
   return cp;
 }
 
@@ -123,7 +113,7 @@ private:
 
   std::string Text(const CRichRun& r) {
     std::string out = "{" + Format(r.format) + " ";
-    const std::string& t = r.text;
+    const std::string t = OutValidUtf8(r.text);
     bool inCjk = false;
     for (size_t i = 0; i < t.size();) {
       uint32_t cp = NextCodePoint(t, i);

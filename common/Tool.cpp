@@ -47,7 +47,7 @@ Fn Export(void* module, const char* name)
 }
 
 // Loads the plug-in by full path. Whatever it registers with the object
-// factory (its CObjRuntime members) is registered again on every load and
+// factory (through its CObjRuntime) is registered again on every load and
 // taken away when it unloads, so the factory never keeps a function of an
 // unloaded plug-in.
 void* LoadModule(const std::string& path)

@@ -1,5 +1,6 @@
 #include "WordOutput.h"
 
+#include "OutputDevice.h"
 #include "ZipPackage.h"
 
 #include <libxml/parser.h>
@@ -134,9 +135,10 @@ struct CWordOutput::Impl {
     cell = nullptr;
   }
 
-  void TypeRun(const std::string& text) {
-    if (text.empty())
+  void TypeRun(const std::string& typed) {
+    if (typed.empty())
       return;
+    const std::string text = OutXmlText(typed);
     xmlNode* run = NewW("r");
     if (xmlNode* rPr = CaretRunFormat())
       xmlAddChild(run, xmlDocCopyNode(rPr, doc, 1));

@@ -15,41 +15,41 @@
 #include "SPlate.h"
 #include "Soil.h"
 
+namespace {
+
+const CObjRuntime::SKey kKeys[] = {
+    {"AnchorRods", &CAnchorRods::CAnchorRodsCreate},
+    {"Crane", &CCrane::CCraneCreate},
+    {"DBolt", &CDBolt::CDBoltCreate},
+    {"DBolts", &CDBolts::CDBoltsCreate},
+    {"Mat.Concrete", &CMatConcrete::CMatConcreteCreate},
+    {"Mat.Steel", &CMatSteel::CMatSteelCreate},
+    {"PinNail", &CPinNail::CPinNailCreate},
+    {"PinNails", &CPinNails::CPinNailsCreate},
+    {"SBan", &CSBan::CSBanCreate},
+    {"SBans", &CSBans::CSBansCreate},
+    {"SB", &CSB::CSBCreate},
+    {"SBBan", &CSBBan::CSBBanCreate},
+    {"SBBans", &CSBBans::CSBBansCreate},
+    {"SBBeamRow", &CSBBeamRow::CSBBeamRowCreate},
+    {"SBBeam", &CSBBeam::CSBBeamCreate},
+    {"SBBeams", &CSBBeams::CSBBeamsCreate},
+    {"SBCol", &CSBCol::CSBColCreate},
+    {"SBCols", &CSBCols::CSBColsCreate},
+    {"SBHor", &CSBHor::CSBHorCreate},
+    {"SBHors", &CSBHors::CSBHorsCreate},
+    {"SBRoundCol", &CSBRoundCol::CSBRoundColCreate},
+    {"SBRoundCols", &CSBRoundCols::CSBRoundColsCreate},
+    {"Soil", &CSoil::CSoilCreate},
+    {"Soils", &CSoils::CSoilsCreate},
+    {"SPlate", &CSPlate::CSPlateCreate},
+};
+
+} // namespace
+
 void RegisterElementTypes()
 {
-    struct Key {
-        const char* key;
-        CObjCreator::CreateFunc create;
-    };
-    static const Key keys[] = {
-        {"AnchorRods", &CAnchorRods::CAnchorRodsCreate},
-        {"Crane", &CCrane::CCraneCreate},
-        {"DBolt", &CDBolt::CDBoltCreate},
-        {"DBolts", &CDBolts::CDBoltsCreate},
-        {"Mat.Concrete", &CMatConcrete::CMatConcreteCreate},
-        {"Mat.Steel", &CMatSteel::CMatSteelCreate},
-        {"PinNail", &CPinNail::CPinNailCreate},
-        {"PinNails", &CPinNails::CPinNailsCreate},
-        {"SBan", &CSBan::CSBanCreate},
-        {"SBans", &CSBans::CSBansCreate},
-        {"SB", &CSB::CSBCreate},
-        {"SBBan", &CSBBan::CSBBanCreate},
-        {"SBBans", &CSBBans::CSBBansCreate},
-        {"SBBeamRow", &CSBBeamRow::CSBBeamRowCreate},
-        {"SBBeam", &CSBBeam::CSBBeamCreate},
-        {"SBBeams", &CSBBeams::CSBBeamsCreate},
-        {"SBCol", &CSBCol::CSBColCreate},
-        {"SBCols", &CSBCols::CSBColsCreate},
-        {"SBHor", &CSBHor::CSBHorCreate},
-        {"SBHors", &CSBHors::CSBHorsCreate},
-        {"SBRoundCol", &CSBRoundCol::CSBRoundColCreate},
-        {"SBRoundCols", &CSBRoundCols::CSBRoundColsCreate},
-        {"Soil", &CSoil::CSoilCreate},
-        {"Soils", &CSoils::CSoilsCreate},
-        {"SPlate", &CSPlate::CSPlateCreate},
-    };
-    for (const Key& k : keys)
-        CObjCreator::Inst().Add(k.key, k.create);
+    CObjRuntime::Add(kKeys);
 
     // Library data by library tool type, for when no plug-in provides it.
     CLibDataRegistry::Register<CMats>(QD_TOOL_MATS);
@@ -62,9 +62,13 @@ void RegisterElementTypes()
     CLibDataRegistry::Register<CSoilsLib>(QD_TOOL_SOILS);
 }
 
+void UnregisterElementTypes()
+{
+    CObjRuntime::Remove(kKeys);
+}
+
 namespace {
-// The library registers its types when it is loaded into the process.
-const struct RegisterAtLoad {
-    RegisterAtLoad() { RegisterElementTypes(); }
-} registerAtLoad;
+// The library registers its types when it is loaded into the process and
+// takes its keys away when it unloads.
+const CObjRuntime registerAtLoad(&RegisterElementTypes, &UnregisterElementTypes);
 } // namespace

@@ -12,8 +12,8 @@ constexpr double kSixty = 1.0471975511965665;
 constexpr double kSteep = 1.472621556370172;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CBreakLine, "GEle.BreakLine")
-QD_IMPLEMENT_OBJ(CArcBreakLine, "GEle.ArcBreakLine")
+QD_IMPLEMENT_OBJ(CBreakLine)
+QD_IMPLEMENT_OBJ(CArcBreakLine)
 
 // ---------------------------------------------------------------- CBreakLine
 

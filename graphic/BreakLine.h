@@ -8,7 +8,6 @@
 class CBreakLine : public CGEditableBlock {
 public:
     static CObj* CBreakLineCreate();
-    static const CObjRuntime CBreakLineRuntime;
 
     CBreakLine();
     CBreakLine(const CPt2D& start, const CPt2D& end);
@@ -42,7 +41,6 @@ protected:
 class CArcBreakLine : public CGEditableBlock {
 public:
     static CObj* CArcBreakLineCreate();
-    static const CObjRuntime CArcBreakLineRuntime;
 
     CArcBreakLine();
     CArcBreakLine(const CPt2D& start, const CPt2D& end, int kind);

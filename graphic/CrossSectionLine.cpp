@@ -11,9 +11,9 @@ namespace {
 constexpr double kHalfPi = 1.57079632679485;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CCrossSectionLine, "GEle.CrossSectionLine")
-QD_IMPLEMENT_OBJ(CSymmetryLine, "GEle.SymmetryLine")
-QD_IMPLEMENT_OBJ(CMapNameLine, "GEle.MapNameLine")
+QD_IMPLEMENT_OBJ(CCrossSectionLine)
+QD_IMPLEMENT_OBJ(CSymmetryLine)
+QD_IMPLEMENT_OBJ(CMapNameLine)
 
 // ---------------------------------------------------------------- CCrossSectionLine
 

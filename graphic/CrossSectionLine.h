@@ -9,7 +9,6 @@
 class CCrossSectionLine : public CGEditableBlock {
 public:
     static CObj* CCrossSectionLineCreate();
-    static const CObjRuntime CCrossSectionLineRuntime;
 
     CCrossSectionLine();
     CCrossSectionLine(const CPt2D& pos, const CReal& angle, int side, const CString& label);
@@ -44,7 +43,6 @@ private:
 class CSymmetryLine : public CGEditableBlock {
 public:
     static CObj* CSymmetryLineCreate();
-    static const CObjRuntime CSymmetryLineRuntime;
 
     CSymmetryLine();
     CSymmetryLine(const CPt2D& start, const CPt2D& end);
@@ -77,7 +75,6 @@ private:
 class CMapNameLine : public CGEditableBlock {
 public:
     static CObj* CMapNameLineCreate();
-    static const CObjRuntime CMapNameLineRuntime;
 
     CMapNameLine();
     CMapNameLine(const CPt2D& pos, const CString& name, int nameStyle, int scale);

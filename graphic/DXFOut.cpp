@@ -31,6 +31,7 @@ int CDXFOut::IntialDXFFile(const CString& templatePath, const CString& outputPat
 {
     m_pDrawing.reset();
     m_bWritten = false;
+    m_nLeftOut = 0;
     m_LastError.Empty();
     auto drawing = std::make_unique<CDXFDrawing>();
     std::string err;
@@ -59,6 +60,27 @@ bool CDXFOut::EndOutput()
     if (!m_pDrawing->SaveToFile(m_OutputPath.str(), &err)) {
         m_LastError = err;
         return false;
+    }
+    return true;
+}
+
+CString CDXFOut::GetExportMessage() const
+{
+    CString message("输出完毕！");
+    if (m_nLeftOut > 0)
+        message += CString::Formatted("有%d个图元的坐标或尺寸不是有限数值，未写入。", m_nLeftOut);
+    return message;
+}
+
+bool CDXFOut::Accept(std::initializer_list<double> values)
+{
+    if (!m_pDrawing)
+        return false;
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            ++m_nLeftOut;
+            return false;
+        }
     }
     return true;
 }
@@ -157,7 +179,7 @@ void CDXFOut::MoveTo(const CReal& x, const CReal& y)
 
 void CDXFOut::LineTo(const CReal& x, const CReal& y)
 {
-    if (m_pDrawing)
+    if (Accept({m_CurX, m_CurY, x.toD(), y.toD()}))
         m_pDrawing->AddLine(m_CurX, m_CurY, 0.0, x.toD(), y.toD(), 0.0);
     m_CurX = x.toD();
     m_CurY = y.toD();
@@ -165,7 +187,7 @@ void CDXFOut::LineTo(const CReal& x, const CReal& y)
 
 void CDXFOut::TextOutA(const CReal& x, const CReal& y, const char* text)
 {
-    if (!m_pDrawing)
+    if (!Accept({x.toD(), y.toD(), m_TextHeight, m_TextRotation}))
         return;
     m_pDrawing->AddText(x.toD(), y.toD(), m_TextHeight * 0.8, m_TextRotation, 0.8, m_HJust, m_VJust,
                         kTextStyle, text ? text : "");
@@ -219,7 +241,7 @@ void CDXFOut::Solid(const CPoint* pts, int count)
 
 void CDXFOut::Arc(const CReal& cx, const CReal& cy, const CReal& r, const CReal& a1, const CReal& a2)
 {
-    if (m_pDrawing)
+    if (Accept({cx.toD(), cy.toD(), r.toD(), a1.toD(), a2.toD()}))
         m_pDrawing->AddArc(cx.toD(), cy.toD(), r.toD(), a1.toD() * DEG_PER_RAD, a2.toD() * DEG_PER_RAD);
 }
 
@@ -239,17 +261,17 @@ void CDXFOut::Arc(const CReal& x1, const CReal& y1, const CReal& x2, const CReal
     CReal ed = RealAtan2(y4 - cy, x4 - cx);
     if (ed < 0.0)
         ed += PI2;
-    if (m_pDrawing)
+    if (Accept({cx.toD(), cy.toD(), radius.toD(), st.toD(), ed.toD()}))
         m_pDrawing->AddArc(cx.toD(), cy.toD(), radius.toD(), st.toD() * DEG_PER_RAD, ed.toD() * DEG_PER_RAD);
 }
 
 void CDXFOut::Ellipse(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2)
 {
-    if (!m_pDrawing)
-        return;
     const double cx = (x1.toD() + x2.toD()) / 2.0, cy = (y1.toD() + y2.toD()) / 2.0;
     const double a = std::fabs(x2.toD() - x1.toD()) / 2.0;
     const double b = std::fabs(y2.toD() - y1.toD()) / 2.0;
+    if (!Accept({cx, cy, a, b}))
+        return;
     if (CReal(a) == CReal(b))
         m_pDrawing->AddCircle(cx, cy, a);
     else
@@ -258,12 +280,12 @@ void CDXFOut::Ellipse(const CReal& x1, const CReal& y1, const CReal& x2, const C
 
 void CDXFOut::Donut(const CReal& cx, const CReal& cy, const CReal& outerR, const CReal& innerR)
 {
-    if (m_pDrawing)
+    if (Accept({cx.toD(), cy.toD(), outerR.toD(), innerR.toD()}))
         m_pDrawing->AddDonut(cx.toD(), cy.toD(), outerR.toD(), innerR.toD());
 }
 
 void CDXFOut::Line3D(const CPt3D& p1, const CPt3D& p2)
 {
-    if (m_pDrawing)
+    if (Accept({p1.x.toD(), p1.y.toD(), p1.z.toD(), p2.x.toD(), p2.y.toD(), p2.z.toD()}))
         m_pDrawing->AddLine(p1.x.toD(), p1.y.toD(), p1.z.toD(), p2.x.toD(), p2.y.toD(), p2.z.toD());
 }

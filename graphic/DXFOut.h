@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "Point.h"
@@ -38,6 +39,13 @@ public:
     bool EndOutput();
     bool IsBound() const { return m_pDrawing != nullptr; }
     const CString& GetLastError() const { return m_LastError; }
+    // Entities left out because a coordinate or size was not a finite number
+    // (an ellipse of infinite axis, a line to a point of NaN): no reader
+    // could take them, so they are never written, only counted.
+    int GetLeftOutCount() const { return m_nLeftOut; }
+    // The message that ends an export: "输出完毕！", and how many entities
+    // were left out when there were any.
+    CString GetExportMessage() const;
 
     void WriteLayer(const CLayer& layer);
     void SetCurrentLayer(const CString& name);
@@ -95,4 +103,10 @@ private:
     CString m_OutputPath;
     CString m_LastError;
     bool m_bWritten = false;
+    int m_nLeftOut = 0;
+
+    // Whether an entity of these coordinates and sizes is written: false
+    // without a drawing, and false (the entity counted as left out) when a
+    // value is not finite.
+    bool Accept(std::initializer_list<double> values);
 };

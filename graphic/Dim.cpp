@@ -16,7 +16,7 @@ constexpr double kHalfPi = 1.57079632679485;
 constexpr double kQuarterPi = 0.785398163397425;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CDim, "GEle.Dim")
+QD_IMPLEMENT_OBJ(CDim)
 
 CDim::CDim() = default;
 
@@ -75,7 +75,15 @@ void CDim::Set(const CPt2D& first, const CPt2D& second, const CPt2D& pos, const 
 
 CDimStyle* CDim::GetDimStyle() const {
     if (!m_pDimStyle) {
-        if (CGraph* g = GetGraph()) m_pDimStyle = g->GetDefaultDimStyle();
+        if (CGraph* g = GetGraph()) {
+            // The default is entered in its list like any style set, so that
+            // the style's record lists every dimension that names it.
+            m_pDimStyle = g->GetDefaultDimStyle();
+            if (m_pDimStyle) {
+                m_pDimStyle->AddDim(const_cast<CDim*>(this));
+                m_bRegistered = true;
+            }
+        }
     }
     return m_pDimStyle;
 }
@@ -119,11 +127,7 @@ void CDim::BuildRelation() {
     } else {
         ds = g->GetCurDimStyle();
     }
-    if (m_pDimStyle != ds) {
-        if (m_pDimStyle && m_bRegistered) m_pDimStyle->RemoveDim(this);
-        m_bRegistered = false;
-        m_pDimStyle = ds;
-    }
+    SetDimStyle(ds);
     if (ds) ds->SetTextStyle(ts);
     SetIsChg();
 }

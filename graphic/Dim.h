@@ -12,7 +12,6 @@ class CDimStyle;
 class CDim : public CGEditableBlock {
 public:
     static CObj* CDimCreate();
-    static const CObjRuntime CDimRuntime;
 
     CDim();
     CDim(const CPt2D& first, const CPt2D& second, const CPt2D& pos, const CString& text);
@@ -72,5 +71,5 @@ private:
     int32_t m_TextAdjustPos = 10;
     mutable CDimStyle* m_pDimStyle = nullptr;
     // Whether this dimension entered the style's list (only those leave it again).
-    bool m_bRegistered = false;
+    mutable bool m_bRegistered = false;
 };

@@ -5,10 +5,11 @@
 
 #include "Dim.h"
 #include "Graph.h"
+#include "RelationRecord.h"
 #include "Stream.h"
 #include "TextStyle.h"
 
-QD_IMPLEMENT_OBJ(CDimStyle, "DimStyle")
+QD_IMPLEMENT_OBJ(CDimStyle)
 
 // ---------------------------------------------------------------- CDimStyle
 
@@ -72,8 +73,14 @@ void CDimStyle::SetPropA(const CReal& v) { SetDimChg(); m_PropA = v; }
 
 CTextStyle* CDimStyle::GetTextStyle() const {
     if (!m_pTextStyle && m_pGraph) {
+        // The default is entered in its list like any style set, so that the
+        // text style's record lists every dimension style that names it.
         m_pTextStyle = m_pGraph->GetDefaultTextStyle();
         m_bTextStyleRegistered = false;
+        if (m_pTextStyle) {
+            m_pTextStyle->AddDimStyle(const_cast<CDimStyle*>(this));
+            m_bTextStyleRegistered = true;
+        }
     }
     return m_pTextStyle;
 }
@@ -141,26 +148,11 @@ void CDimStyle::Load(CStream& ar) {
     SetTextStyle(m_pGraph ? m_pGraph->GetTextStyle(id) : nullptr);
 }
 
-void CDimStyle::SaveRelation(CStream& ar) const {
-    int32_t n = int32_t(m_Dims.size());
-    ar << n;
-    for (CDim* d : m_Dims) {
-        int64_t id = d->GetID();
-        ar << id;
-    }
-}
+void CDimStyle::SaveRelation(CStream& ar) const { SaveRelationRecord(ar, m_Dims); }
 
-void CDimStyle::LoadRelation(CStream& ar, CGraph* graph) {
-    int32_t n = 0;
-    ar >> n;
-    for (int32_t i = 0; i < n; ++i) {
-        int64_t id = 0;
-        ar >> id;
-        // An identifier that names no dimension is skipped.
-        if (!graph) continue;
-        CDim* d = dynamic_cast<CDim*>(graph->GetFromBlock(id));
-        if (d && std::find(m_Dims.begin(), m_Dims.end(), d) == m_Dims.end()) m_Dims.push_back(d);
-    }
+void CDimStyle::LoadRelation(CStream& ar) {
+    // The dimensions entered themselves when they loaded.
+    LoadRelationRecord(ar, m_Dims);
 }
 
 // ---------------------------------------------------------------- CDimStyles

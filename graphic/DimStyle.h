@@ -20,7 +20,6 @@ class CTextStyle;
 class CDimStyle : public CObj {
 public:
     static CObj* CDimStyleCreate();
-    static const CObjRuntime CDimStyleRuntime;
 
     CDimStyle();
     CDimStyle(const CDimStyle& other);
@@ -72,7 +71,7 @@ public:
 
     void UnBuildRelation();
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
 
 protected:
     bool CompSameType(const CObj& other) const override;

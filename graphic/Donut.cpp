@@ -4,8 +4,6 @@
 #include "GOut.h"
 #include "Stream.h"
 
-const CObjRuntime CDonut::CDonutRuntime("GEle.Donut", &CDonut::CDonutCreate);
-
 CObj* CDonut::CDonutCreate()
 {
     return new CDonut();

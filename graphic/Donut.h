@@ -9,7 +9,6 @@
 class CDonut : public CGEle {
 public:
     static CObj* CDonutCreate();
-    static const CObjRuntime CDonutRuntime;
 
     CDonut() = default;
     CDonut(const CPt2D& c, CReal outer, CReal inner) : m_Center(c), m_Out(outer), m_Inn(inner) {}

@@ -7,7 +7,7 @@
 #include "SymbolChildren.h"
 #include "TextStyle.h"
 
-QD_IMPLEMENT_OBJ(CElevationTag, "GEle.ElevationTag")
+QD_IMPLEMENT_OBJ(CElevationTag)
 
 CElevationTag::CElevationTag() = default;
 

@@ -11,7 +11,6 @@
 class CElevationTag : public CGEditableBlock {
 public:
     static CObj* CElevationTagCreate();
-    static const CObjRuntime CElevationTagRuntime;
 
     CElevationTag();
     CElevationTag(const CPt2D& pt, CReal rise, const CReal& level, bool right = true, bool up = true);

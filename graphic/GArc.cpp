@@ -7,8 +7,6 @@
 #include "Intersect.h"
 #include "Stream.h"
 
-const CObjRuntime CGArc::CGArcRuntime("GEle.GArc", &CGArc::CGArcCreate);
-
 CObj* CGArc::CGArcCreate()
 {
     return new CGArc();

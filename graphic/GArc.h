@@ -13,7 +13,6 @@
 class CGArc : public CGEle {
 public:
     static CObj* CGArcCreate();
-    static const CObjRuntime CGArcRuntime;
 
     CGArc() = default;
     // Centre, radius and angles of the value as they are.

@@ -8,10 +8,6 @@
 #include "Graph.h"
 #include "Stream.h"
 
-const CObjRuntime CGBlock::CGBlockRuntime("GEle.GBlock", &CGBlock::CGBlockCreate);
-const CObjRuntime CGEditableBlock::CGEditableBlockRuntime("GEle.GEditableBlock",
-                                                          &CGEditableBlock::CGEditableBlockCreate);
-
 namespace {
 
 CMx3 Diag(const CReal& a, const CReal& b)

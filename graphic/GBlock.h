@@ -13,7 +13,6 @@
 class CGBlock : public CGEle {
 public:
     static CObj* CGBlockCreate();
-    static const CObjRuntime CGBlockRuntime;
 
     CGBlock(const CString& name = CString(), CReal x = 0.0, CReal y = 0.0, CReal angle = 0.0,
             CReal sx = 1.0, CReal sy = 1.0);
@@ -173,7 +172,6 @@ CGBlock::IteratorT<Ele, Blk>& CGBlock::IteratorT<Ele, Blk>::operator++()
 class CGEditableBlock : public CGBlock {
 public:
     static CObj* CGEditableBlockCreate();
-    static const CObjRuntime CGEditableBlockRuntime;
 
     CGEditableBlock();
     CGEditableBlock(const CGEditableBlock& other);

@@ -7,8 +7,6 @@
 #include "GOut.h"
 #include "Stream.h"
 
-const CObjRuntime CGCircle::CGCircleRuntime("GEle.GCircle", &CGCircle::CGCircleCreate);
-
 CObj* CGCircle::CGCircleCreate()
 {
     return new CGCircle();

@@ -13,7 +13,6 @@ class CGLine;
 class CGCircle : public CGEle {
 public:
     static CObj* CGCircleCreate();
-    static const CObjRuntime CGCircleRuntime;
 
     CGCircle() = default;
     CGCircle(const CPt2D& c, CReal r) : m_Center(c), m_R(r) {}

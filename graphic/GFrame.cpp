@@ -32,7 +32,7 @@ void LargestGap(std::vector<double> v, double& lo, double& hi) {
 
 } // namespace
 
-QD_IMPLEMENT_OBJ(CGFrame, "GFrame")
+QD_IMPLEMENT_OBJ(CGFrame)
 
 // ---------------------------------------------------------------- CGFrame
 

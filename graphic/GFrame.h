@@ -17,7 +17,6 @@ class CMx3;
 class CGFrame : public CObj {
 public:
     static CObj* CGFrameCreate();
-    static const CObjRuntime CGFrameRuntime;
 
     CGFrame();
     CGFrame(const CGFrame& other);

@@ -23,9 +23,9 @@ bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
 bool Near(const CReal& a, const CReal& b) { return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition(); }
 } // namespace
 
-QD_IMPLEMENT_OBJ(CGLLStr, "GEle.GLLStr")
-QD_IMPLEMENT_OBJ(CGLC, "GEle.GLC")
-QD_IMPLEMENT_OBJ(CGLLC, "GEle.GLLC")
+QD_IMPLEMENT_OBJ(CGLLStr)
+QD_IMPLEMENT_OBJ(CGLC)
+QD_IMPLEMENT_OBJ(CGLLC)
 
 // ---------------------------------------------------------------- CGLLStr
 

@@ -11,7 +11,6 @@
 class CGLLStr : public CGEditableBlock {
 public:
     static CObj* CGLLStrCreate();
-    static const CObjRuntime CGLLStrRuntime;
 
     CGLLStr();
     CGLLStr(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, bool flip = false);
@@ -66,7 +65,6 @@ protected:
 class CGLC : public CGLLStr {
 public:
     static CObj* CGLCCreate();
-    static const CObjRuntime CGLCRuntime;
 
     CGLC();
     CGLC(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, const CReal& radius);
@@ -98,7 +96,6 @@ protected:
 class CGLLC : public CGLC {
 public:
     static CObj* CGLLCCreate();
-    static const CObjRuntime CGLLCRuntime;
 
     CGLLC();
     CGLLC(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip,

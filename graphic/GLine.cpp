@@ -5,9 +5,6 @@
 #include "Intersect.h"
 #include "Stream.h"
 
-const CObjRuntime CGLine::CGLineRuntime("GEle.GLine", &CGLine::CGLineCreate);
-const CObjRuntime CGEllipse::CGEllipseRuntime("GEle.GEllipse", &CGEllipse::CGEllipseCreate);
-
 CObj* CGLine::CGLineCreate()
 {
     return new CGLine();

@@ -14,7 +14,6 @@
 class CGLine : public CGEle {
 public:
     static CObj* CGLineCreate();
-    static const CObjRuntime CGLineRuntime;
 
     CPt2D p1, p2;
 
@@ -118,7 +117,6 @@ private:
 class CGEllipse : public CGEle {
 public:
     static CObj* CGEllipseCreate();
-    static const CObjRuntime CGEllipseRuntime;
 
     CGEllipse() = default;
     CGEllipse(const CPt2D& c, CReal a, CReal b) : m_Center(c), m_A(a), m_B(b) {}

@@ -5,9 +5,6 @@
 #include "GLine.h"
 #include "Intersect.h"
 
-const CObjRuntime CGSeqCircle::CGSeqCircleRuntime("GEle.GSeqCircle", &CGSeqCircle::CGSeqCircleCreate);
-const CObjRuntime CGSeqArc::CGSeqArcRuntime("GEle.GSeqArc", &CGSeqArc::CGSeqArcCreate);
-
 namespace {
 constexpr double kHalfPi = 1.57079632679485;
 } // namespace

@@ -12,7 +12,6 @@
 class CGSeqCircle : public CPolyLine {
 public:
     static CObj* CGSeqCircleCreate();
-    static const CObjRuntime CGSeqCircleRuntime;
 
     CGSeqCircle() = default;
     CGSeqCircle(const CGSeqCircle& other) : CPolyLine(other) {}
@@ -56,7 +55,6 @@ private:
 class CGSeqArc : public CGSeqCircle {
 public:
     static CObj* CGSeqArcCreate();
-    static const CObjRuntime CGSeqArcRuntime;
 
     CGSeqArc() = default;
     CGSeqArc(const CGSeqArc& other) : CGSeqCircle(other) {}

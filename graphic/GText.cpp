@@ -17,7 +17,7 @@ constexpr double kPi = 3.1415926535897;
 constexpr double kHalfPi = 1.57079632679485;
 } // namespace
 
-QD_IMPLEMENT_OBJ(CText, "GEle.Text")
+QD_IMPLEMENT_OBJ(CText)
 
 CText::CText() = default;
 
@@ -80,7 +80,13 @@ void CText::SetAngle(const CReal& angle) {
 
 CTextStyle* CText::GetTextStyle() const {
     if (!m_pStyle) {
-        if (CGraph* g = GetGraph()) m_pStyle = g->GetDefaultTextStyle();
+        if (CGraph* g = GetGraph()) {
+            m_pStyle = g->GetDefaultTextStyle();
+            if (m_pStyle) {
+                m_pStyle->AddText(const_cast<CText*>(this));
+                m_bRegistered = true;
+            }
+        }
     }
     return m_pStyle;
 }
@@ -294,9 +300,7 @@ void CText::BuildRelation() {
     } else {
         s = g->GetCurTextStyle();
     }
-    if (m_pStyle && m_bRegistered && m_pStyle != s) m_pStyle->RemoveText(this);
-    if (m_pStyle != s) m_bRegistered = false;
-    m_pStyle = s;
+    SetTextStyle(s);
 }
 
 void CText::UnBuildRelation() {

@@ -11,7 +11,6 @@ class CTextStyle;
 class CText : public CGEle {
 public:
     static CObj* CTextCreate();
-    static const CObjRuntime CTextRuntime;
 
     CText();
     CText(const CPt2D& pt, const CString& text, const CReal& angle);
@@ -97,6 +96,8 @@ private:
     int32_t m_Align = 8;
     CString m_Text;
     mutable CTextStyle* m_pStyle = nullptr;
-    // Whether this text entered the style's text list (only those leave it again).
-    bool m_bRegistered = false;
+    // Whether this text entered the style's text list (only those leave it
+    // again); a text that has a style is always entered, also when it took
+    // the default on first use, so that the style's record lists it.
+    mutable bool m_bRegistered = false;
 };

@@ -7,8 +7,6 @@
 #include "GOut.h"
 #include "Stream.h"
 
-const CObjRuntime CGraph::CGraphRuntime("Graph", &CGraph::CGraphCreate);
-
 CObj* CGraph::CGraphCreate()
 {
     return new CGraph();
@@ -150,9 +148,9 @@ void CGraph::Load(CStream& ar)
     const int64_t last = m_IDGen.GetLast();
     LoadGEle(ar);
     m_IDGen.SetLast(last);
-    m_Layers.LoadRelation(ar, this);
-    m_TextStyles.LoadRelation(ar, this);
-    m_DimStyles.LoadRelation(ar, this);
+    m_Layers.LoadRelation(ar);
+    m_TextStyles.LoadRelation(ar);
+    m_DimStyles.LoadRelation(ar);
 }
 
 std::unique_ptr<CLayer> CGraph::RemoveLayer(int32_t id)

@@ -19,7 +19,6 @@ class CGFrame;
 class CGraph : public CGBlock {
 public:
     static CObj* CGraphCreate();
-    static const CObjRuntime CGraphRuntime;
 
     CGraph();
     CGraph(const CGraph& other);

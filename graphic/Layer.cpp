@@ -8,9 +8,8 @@
 #include "GEle.h"
 #include "Graph.h"
 #include "PolyLine.h"
+#include "RelationRecord.h"
 #include "Stream.h"
-
-const CObjRuntime CLayer::CLayerRuntime("Layer", &CLayer::CLayerCreate);
 
 CObj* CLayer::CLayerCreate()
 {
@@ -294,28 +293,14 @@ void CLayer::Load(CStream& ar)
 
 void CLayer::SaveRelation(CStream& ar) const
 {
-    ar << static_cast<int32_t>(m_Eles.size());
-    for (CGEle* e : m_Eles)
-        e->SaveID(ar);
+    SaveRelationRecord(ar, m_Eles);
 }
 
-void CLayer::LoadRelation(CStream& ar, CGraph* graph)
+void CLayer::LoadRelation(CStream& ar)
 {
-    int32_t count = 0;
-    ar >> count;
-    if (count < 0)
-        CStream::ThrowReadError();
-    for (int32_t i = 0; i < count; ++i) {
-        const int64_t id = CObj::LoadIndex(ar);
-        CGEle* e = graph ? graph->GetFromBlock(id) : nullptr;
-        // Each element's own record already filed it under its layer: listing
-        // it again would count its area twice. Identifiers of copied elements
-        // need not be unique, so the element found may belong to another
-        // layer; only an element that names this layer is entered.
-        if (e != nullptr && e->GetLayerField() == this &&
-            std::find(m_Eles.begin(), m_Eles.end(), e) == m_Eles.end())
-            m_Eles.push_back(e);
-    }
+    // Each element's own record filed it under its layer; listing it again
+    // would count its area twice.
+    LoadRelationRecord(ar, m_Eles);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,10 +462,10 @@ void CLayers::SaveRelation(CStream& ar) const
         l->SaveRelation(ar);
 }
 
-void CLayers::LoadRelation(CStream& ar, CGraph* graph)
+void CLayers::LoadRelation(CStream& ar)
 {
     for (CLayer* l : m_Layers)
-        l->LoadRelation(ar, graph);
+        l->LoadRelation(ar);
 }
 
 void CLayers::UnBuildRelation()

@@ -21,7 +21,6 @@ class CStream;
 class CLayer : public CObj {
 public:
     static CObj* CLayerCreate();
-    static const CObjRuntime CLayerRuntime;
 
     CLayer();
     CLayer(const CString& name, uint32_t color, int lineType, const CReal& lineWidth);
@@ -92,7 +91,7 @@ public:
     CReal GetYmax() const;
 
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
 
 protected:
     bool CompSameType(const CObj& other) const override;
@@ -139,7 +138,7 @@ public:
     void Save(CStream& ar) const;
     void Load(CStream& ar);
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
     void UnBuildRelation();
 
 private:

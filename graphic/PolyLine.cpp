@@ -9,8 +9,6 @@
 #include "Layer.h"
 #include "Stream.h"
 
-const CObjRuntime CPolyLine::CPolyLineRuntime("GEle.PolyLine", &CPolyLine::CPolyLineCreate);
-
 CObj* CPolyLine::CPolyLineCreate()
 {
     return new CPolyLine();

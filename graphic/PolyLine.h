@@ -17,7 +17,6 @@ class CGArc;
 class CPolyLine : public CGBlock {
 public:
     static CObj* CPolyLineCreate();
-    static const CObjRuntime CPolyLineRuntime;
 
     CPolyLine();
     CPolyLine(const CPolyLine& other);

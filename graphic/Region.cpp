@@ -7,8 +7,6 @@
 #include "PolyLine.h"
 #include "Stream.h"
 
-const CObjRuntime CRegion::CRegionRuntime("GEle.Region", &CRegion::CRegionCreate);
-
 CObj* CRegion::CRegionCreate()
 {
     return new CRegion();

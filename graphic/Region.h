@@ -13,7 +13,6 @@ class CPolyLine;
 class CRegion : public CGBlock {
 public:
     static CObj* CRegionCreate();
-    static const CObjRuntime CRegionRuntime;
 
     CRegion();
     explicit CRegion(const CPolyLine& outline);

@@ -11,30 +11,29 @@
 #include "TextStyle.h"
 #include "WeldEndTag.h"
 
-void RegisterGraphicTextTypes()
-{
-    struct Key {
-        const char* key;
-        CObjCreator::CreateFunc create;
-    };
-    static const Key keys[] = {
-        {"GEle.Text", &CText::CTextCreate},
-        {"TextStyle", &CTextStyle::CTextStyleCreate},
-        {"GEle.Dim", &CDim::CDimCreate},
-        {"DimStyle", &CDimStyle::CDimStyleCreate},
-        {"GFrame", &CGFrame::CGFrameCreate},
-        {"GEle.ElevationTag", &CElevationTag::CElevationTagCreate},
-        {"GEle.BreakLine", &CBreakLine::CBreakLineCreate},
-        {"GEle.ArcBreakLine", &CArcBreakLine::CArcBreakLineCreate},
-        {"GEle.CrossSectionLine", &CCrossSectionLine::CCrossSectionLineCreate},
-        {"GEle.SymmetryLine", &CSymmetryLine::CSymmetryLineCreate},
-        {"GEle.MapNameLine", &CMapNameLine::CMapNameLineCreate},
-        {"GEle.GLLStr", &CGLLStr::CGLLStrCreate},
-        {"GEle.GLC", &CGLC::CGLCCreate},
-        {"GEle.GLLC", &CGLLC::CGLLCCreate},
-        {"GEle.WeldEndTag", &CWeldEndTag::CWeldEndTagCreate},
-        {"GEle.WeldFilletEndTag", &CWeldFilletEndTag::CWeldFilletEndTagCreate},
-    };
-    for (const Key& k : keys)
-        CObjCreator::Inst().Add(k.key, k.create);
-}
+namespace {
+
+const CObjRuntime::SKey kKeys[] = {
+    {"GEle.Text", &CText::CTextCreate},
+    {"TextStyle", &CTextStyle::CTextStyleCreate},
+    {"GEle.Dim", &CDim::CDimCreate},
+    {"DimStyle", &CDimStyle::CDimStyleCreate},
+    {"GFrame", &CGFrame::CGFrameCreate},
+    {"GEle.ElevationTag", &CElevationTag::CElevationTagCreate},
+    {"GEle.BreakLine", &CBreakLine::CBreakLineCreate},
+    {"GEle.ArcBreakLine", &CArcBreakLine::CArcBreakLineCreate},
+    {"GEle.CrossSectionLine", &CCrossSectionLine::CCrossSectionLineCreate},
+    {"GEle.SymmetryLine", &CSymmetryLine::CSymmetryLineCreate},
+    {"GEle.MapNameLine", &CMapNameLine::CMapNameLineCreate},
+    {"GEle.GLLStr", &CGLLStr::CGLLStrCreate},
+    {"GEle.GLC", &CGLC::CGLCCreate},
+    {"GEle.GLLC", &CGLLC::CGLLCCreate},
+    {"GEle.WeldEndTag", &CWeldEndTag::CWeldEndTagCreate},
+    {"GEle.WeldFilletEndTag", &CWeldFilletEndTag::CWeldFilletEndTagCreate},
+};
+
+} // namespace
+
+void RegisterGraphicTextTypes() { CObjRuntime::Add(kKeys); }
+
+void UnregisterGraphicTextTypes() { CObjRuntime::Remove(kKeys); }

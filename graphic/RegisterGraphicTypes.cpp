@@ -13,36 +13,41 @@
 #include "Region.h"
 #include "Vex.h"
 
+namespace {
+
+const CObjRuntime::SKey kKeys[] = {
+    {"GEle.Donut", &CDonut::CDonutCreate},
+    {"GEle.GArc", &CGArc::CGArcCreate},
+    {"GEle.GBlock", &CGBlock::CGBlockCreate},
+    {"GEle.GCircle", &CGCircle::CGCircleCreate},
+    {"GEle.GEditableBlock", &CGEditableBlock::CGEditableBlockCreate},
+    {"GEle.GEllipse", &CGEllipse::CGEllipseCreate},
+    {"GEle.GLine", &CGLine::CGLineCreate},
+    {"Graph", &CGraph::CGraphCreate},
+    {"GEle.GSeqArc", &CGSeqArc::CGSeqArcCreate},
+    {"GEle.GSeqCircle", &CGSeqCircle::CGSeqCircleCreate},
+    {"Layer", &CLayer::CLayerCreate},
+    {"GEle.PolyLine", &CPolyLine::CPolyLineCreate},
+    {"GEle.Region", &CRegion::CRegionCreate},
+    {"GEle.Vex", &CVex::CVexCreate},
+};
+
+} // namespace
+
 void RegisterGraphicTypes()
 {
-    struct Key {
-        const char* key;
-        CObjCreator::CreateFunc create;
-    };
-    static const Key keys[] = {
-        {"GEle.Donut", &CDonut::CDonutCreate},
-        {"GEle.GArc", &CGArc::CGArcCreate},
-        {"GEle.GBlock", &CGBlock::CGBlockCreate},
-        {"GEle.GCircle", &CGCircle::CGCircleCreate},
-        {"GEle.GEditableBlock", &CGEditableBlock::CGEditableBlockCreate},
-        {"GEle.GEllipse", &CGEllipse::CGEllipseCreate},
-        {"GEle.GLine", &CGLine::CGLineCreate},
-        {"Graph", &CGraph::CGraphCreate},
-        {"GEle.GSeqArc", &CGSeqArc::CGSeqArcCreate},
-        {"GEle.GSeqCircle", &CGSeqCircle::CGSeqCircleCreate},
-        {"Layer", &CLayer::CLayerCreate},
-        {"GEle.PolyLine", &CPolyLine::CPolyLineCreate},
-        {"GEle.Region", &CRegion::CRegionCreate},
-        {"GEle.Vex", &CVex::CVexCreate},
-    };
-    for (const Key& k : keys)
-        CObjCreator::Inst().Add(k.key, k.create);
+    CObjRuntime::Add(kKeys);
     RegisterGraphicTextTypes();
 }
 
+void UnregisterGraphicTypes()
+{
+    CObjRuntime::Remove(kKeys);
+    UnregisterGraphicTextTypes();
+}
+
 namespace {
-// The library registers its types when it is loaded into the process.
-const struct RegisterAtLoad {
-    RegisterAtLoad() { RegisterGraphicTypes(); }
-} registerAtLoad;
+// The library registers its types when it is loaded into the process and
+// takes them away when it unloads.
+const CObjRuntime registerAtLoad(&RegisterGraphicTypes, &UnregisterGraphicTypes);
 } // namespace

@@ -27,8 +27,8 @@ public:
     void SaveRelation(CStream& ar) const {
         for (T* s : m_Styles) s->SaveRelation(ar);
     }
-    void LoadRelation(CStream& ar, CGraph* graph) {
-        for (T* s : m_Styles) s->LoadRelation(ar, graph);
+    void LoadRelation(CStream& ar) {
+        for (T* s : m_Styles) s->LoadRelation(ar);
     }
     void UnBuildRelation() {
         for (T* s : m_Styles) s->UnBuildRelation();

@@ -7,10 +7,11 @@
 #include "GEle.h"
 #include "GText.h"
 #include "Graph.h"
+#include "RelationRecord.h"
 #include "Stream.h"
 #include "TextMetrics.h"
 
-QD_IMPLEMENT_OBJ(CTextStyle, "TextStyle")
+QD_IMPLEMENT_OBJ(CTextStyle)
 
 // ---------------------------------------------------------------- CTextStyle
 
@@ -118,38 +119,14 @@ void CTextStyle::Load(CStream& ar) {
 }
 
 void CTextStyle::SaveRelation(CStream& ar) const {
-    int32_t n = int32_t(m_Texts.size());
-    ar << n;
-    for (CText* t : m_Texts) {
-        int64_t id = t->GetID();
-        ar << id;
-    }
-    n = int32_t(m_DimStyles.size());
-    ar << n;
-    for (CDimStyle* d : m_DimStyles) {
-        int64_t id = d->GetID();
-        ar << id;
-    }
+    SaveRelationRecord(ar, m_Texts);
+    SaveRelationRecord(ar, m_DimStyles);
 }
 
-void CTextStyle::LoadRelation(CStream& ar, CGraph* graph) {
-    int32_t n = 0;
-    ar >> n;
-    for (int32_t i = 0; i < n; ++i) {
-        int64_t id = 0;
-        ar >> id;
-        // An identifier that names no text of the drawing is skipped.
-        if (!graph) continue;
-        if (CText* t = dynamic_cast<CText*>(graph->GetFromBlock(id))) m_Texts.push_back(t);
-    }
-    n = 0;
-    ar >> n;
-    for (int32_t i = 0; i < n; ++i) {
-        int64_t id = 0;
-        ar >> id;
-        if (!graph) continue;
-        if (CDimStyle* d = graph->GetDimStyle(id)) m_DimStyles.push_back(d);
-    }
+void CTextStyle::LoadRelation(CStream& ar) {
+    // The texts and dimension styles entered themselves when they loaded.
+    LoadRelationRecord(ar, m_Texts);
+    LoadRelationRecord(ar, m_DimStyles);
 }
 
 // ---------------------------------------------------------------- CTextStyles

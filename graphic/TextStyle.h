@@ -41,7 +41,6 @@ public:
     enum DISPLAY_TYPE : int32_t { DT_DRAWING = 0, DT_FIXED = 1 };
 
     static CObj* CTextStyleCreate();
-    static const CObjRuntime CTextStyleRuntime;
 
     CTextStyle();
     CTextStyle(const CTextStyle& other);
@@ -87,7 +86,7 @@ public:
     // Every text and dimension style that uses this style forgets it.
     void UnBuildRelation();
     void SaveRelation(CStream& ar) const;
-    void LoadRelation(CStream& ar, CGraph* graph);
+    void LoadRelation(CStream& ar);
 
 protected:
     bool CompSameType(const CObj& other) const override;

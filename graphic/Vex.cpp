@@ -2,8 +2,6 @@
 
 #include "Stream.h"
 
-const CObjRuntime CVex::CVexRuntime("GEle.Vex", &CVex::CVexCreate);
-
 CObj* CVex::CVexCreate()
 {
     return new CVex();

@@ -13,7 +13,6 @@
 class CVex : public CGEle {
 public:
     static CObj* CVexCreate();
-    static const CObjRuntime CVexRuntime;
 
     CVex() : m_pPt(new CPt2D()) {}
     CVex(double x, double y) : m_pPt(new CPt2D(x, y)) {}

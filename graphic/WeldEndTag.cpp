@@ -54,8 +54,8 @@ CPt2D Off(const CPt2D& p, double dx, double dy) { return CPt2D(p.x.toD() + dx, p
 
 } // namespace
 
-QD_IMPLEMENT_OBJ(CWeldEndTag, "GEle.WeldEndTag")
-QD_IMPLEMENT_OBJ(CWeldFilletEndTag, "GEle.WeldFilletEndTag")
+QD_IMPLEMENT_OBJ(CWeldEndTag)
+QD_IMPLEMENT_OBJ(CWeldFilletEndTag)
 
 // ---------------------------------------------------------------- CWeldEndTag
 

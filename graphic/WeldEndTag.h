@@ -10,7 +10,6 @@
 class CWeldEndTag : public CGEditableBlock {
 public:
     static CObj* CWeldEndTagCreate();
-    static const CObjRuntime CWeldEndTagRuntime;
 
     CWeldEndTag();
     CWeldEndTag(const CPt2D& weld, const CPt2D& knee, int detail);
@@ -50,7 +49,6 @@ private:
 class CWeldFilletEndTag : public CGEditableBlock {
 public:
     static CObj* CWeldFilletEndTagCreate();
-    static const CObjRuntime CWeldFilletEndTagRuntime;
 
     CWeldFilletEndTag();
     CWeldFilletEndTag(const CPt2D& weld, const CPt2D& knee, CReal size, bool site = true, int kind = 0,

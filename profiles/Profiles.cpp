@@ -30,14 +30,9 @@
 
 namespace {
 
-struct Key {
-    const char* key;
-    CObjCreator::CreateFunc create;
-};
-
 // Every section class's key: the single shapes, the combined sections and
 // the steel-concrete sections.
-const Key kKeys[] = {
+const CObjRuntime::SKey kKeys[] = {
     {"Sec.Base.I", &CSecI::CSecICreate},
     {"Sec.Base.T", &CSecT::CSecTCreate},
     {"Sec.Base.Round", &CSecRound::CSecRoundCreate},
@@ -87,8 +82,12 @@ const Key kKeys[] = {
 
 void RegisterProfilesTypes()
 {
-    for (const Key& k : kKeys)
-        CObjCreator::Inst().Add(k.key, k.create);
+    CObjRuntime::Add(kKeys);
+}
+
+void UnregisterProfilesTypes()
+{
+    CObjRuntime::Remove(kKeys);
 }
 
 CSecBase* CSecBase::CreateSec(int toolId)
@@ -107,12 +106,5 @@ namespace {
 // The library registers its types when it is loaded into the process, and
 // takes away those still its own when it unloads, so that no key is left
 // with a create function of an unloaded library.
-const struct RegisterAtLoad {
-    RegisterAtLoad() { RegisterProfilesTypes(); }
-    ~RegisterAtLoad()
-    {
-        for (const Key& k : kKeys)
-            CObjCreator::Inst().Remove(k.key, k.create);
-    }
-} registerAtLoad;
+const CObjRuntime registerAtLoad(&RegisterProfilesTypes, &UnregisterProfilesTypes);
 } // namespace

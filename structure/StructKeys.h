@@ -3,6 +3,8 @@
 // member kinds and line types, end conditions, framing members, the member
 // list, the sub-structure and the structure; and the load guidance that line
 // elements use. RegisterStructureTypes registers them with the load-case,
-// load and element types when the library is loaded.
+// load and element types when the library is loaded, and
+// UnregisterStructureTypes takes them away when it unloads.
 
 void RegisterStructMemberTypes();
+void UnregisterStructMemberTypes();

@@ -10,5 +10,8 @@ enum {
 
 // Registers the persistent types of the library with the object factory and
 // the in-process makers of the two libraries above (see LibData.h). Runs once
-// when the library is loaded; calling it again changes nothing.
+// when the library is loaded; calling it again changes nothing. The
+// unregistering runs when the library unloads: it takes away the keys still
+// registered with the library's own create functions.
 void RegisterStructureTypes();
+void UnregisterStructureTypes();

@@ -67,7 +67,7 @@ protected:
     }
 };
 
-QD_IMPLEMENT_OBJ(CTestBeam, "Test.Beam")
+QD_IMPLEMENT_OBJ(CTestBeam)
 
 // Same content layout, another key.
 class CTestColumn : public CTestBeam
@@ -95,6 +95,17 @@ public:
 };
 
 CObj* CreateOther() { return new CTestColumn; }
+
+// This program's table, registered when it loads as a library's is.
+const CObjRuntime::SKey kTestKeys[] = {{"Test.Beam", &CTestBeam::CTestBeamCreate}};
+void RegisterTestTypes() { CObjRuntime::Add(kTestKeys); }
+void UnregisterTestTypes() { CObjRuntime::Remove(kTestKeys); }
+const CObjRuntime registerAtLoad(&RegisterTestTypes, &UnregisterTestTypes);
+
+// The table of a library that comes and goes.
+const CObjRuntime::SKey kPluginKeys[] = {{"Test.Plugin", &CreateOther}, {"Test.Plugin.Beam", &CTestBeam::CTestBeamCreate}};
+void RegisterPluginTypes() { CObjRuntime::Add(kPluginKeys); }
+void UnregisterPluginTypes() { CObjRuntime::Remove(kPluginKeys); }
 
 } // namespace
 
@@ -145,7 +156,7 @@ TEST(ObjTest, FactoryRegistrationAndRemoval)
 {
     CObjCreator& f = CObjCreator::Inst();
     EXPECT_EQ(&f, &CObjCreator::Inst());
-    // Registered by the static member when this program loaded.
+    // Registered by this program's runtime when it loaded.
     std::unique_ptr<CObj> beam(f.Create("Test.Beam"));
     ASSERT_TRUE(beam);
     EXPECT_EQ(beam->GetType(), "Test.Beam");
@@ -163,19 +174,22 @@ TEST(ObjTest, FactoryRegistrationAndRemoval)
     EXPECT_TRUE(f.Remove("Test.Twice", &CreateOther));
     EXPECT_FALSE(f.Has("Test.Twice"));
 
-    // A registration object takes its key away when it goes, as a plug-in's
-    // static members do when the plug-in unloads.
+    // A library's runtime registers its table when it is made and takes its
+    // keys away when it goes, as a plug-in's does when the plug-in unloads.
     {
-        CObjRuntime rt("Test.Plugin", &CreateOther);
+        CObjRuntime rt(&RegisterPluginTypes, &UnregisterPluginTypes);
         EXPECT_TRUE(f.Has("Test.Plugin"));
+        EXPECT_TRUE(f.Has("Test.Plugin.Beam"));
     }
     EXPECT_FALSE(f.Has("Test.Plugin"));
-    // ...unless another library registered the key again meanwhile.
+    EXPECT_FALSE(f.Has("Test.Plugin.Beam"));
+    // ...except a key another library registered again meanwhile.
     {
-        CObjRuntime rt("Test.Plugin", &CreateOther);
+        CObjRuntime rt(&RegisterPluginTypes, &UnregisterPluginTypes);
         f.Add("Test.Plugin", &CTestBeam::CTestBeamCreate);
     }
     EXPECT_TRUE(f.Has("Test.Plugin"));
+    EXPECT_FALSE(f.Has("Test.Plugin.Beam"));
     EXPECT_TRUE(f.Remove("Test.Plugin"));
 
     // A saved copy of the map can be put back.

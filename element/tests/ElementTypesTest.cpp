@@ -23,6 +23,17 @@ TEST_F(ElementTypesTest, EveryKeyMakesItsClassOnceLoaded)
     }
 }
 
+TEST_F(ElementTypesTest, KeysLeaveWithTheUnregisteringAndComeBack)
+{
+    const char* keys[] = {"AnchorRods", "Crane", "DBolt", "Mat.Steel", "SBan", "SPlate", "Soils"};
+    UnregisterElementTypes();
+    for (const char* key : keys)
+        EXPECT_FALSE(CObjCreator::Inst().Has(key)) << key;
+    RegisterElementTypes();
+    for (const char* key : keys)
+        EXPECT_TRUE(CObjCreator::Inst().Has(key)) << key;
+}
+
 TEST_F(ElementTypesTest, ObjectsComeBackFromTheirKeys)
 {
     const char* keys[] = {"AnchorRods", "DBolt", "DBolts", "Mat.Concrete", "Mat.Steel", "SBan", "SBans"};

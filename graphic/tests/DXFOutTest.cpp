@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -201,6 +202,42 @@ TEST(DXFOut, FailuresAreReported)
     unwritable.LineTo(1, 1);
     EXPECT_FALSE(unwritable.EndOutput());
     EXPECT_FALSE(unwritable.GetLastError().IsEmpty());
+}
+
+// An entity whose point or size is not a finite number is left out and
+// counted in the export's message; what is written reads cleanly.
+TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CTempDir dir;
+    CDXFOut out;
+    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("nf.dxf").c_str()), 0);
+    out.MoveTo(0.0, 0.0);
+    out.LineTo(10.0, 0.0);                   // written
+    out.Ellipse(0.0, 0.0, 20.0, 10.0);       // written
+    out.Ellipse(0.0, 0.0, inf, 10.0);        // an ellipse of infinite axis
+    out.LineTo(nan, 5.0);                    // a line to a point of NaN
+    out.LineTo(20.0, 0.0);                   // ...and the one from it
+    out.Arc(0.0, 0.0, inf, 0.0, PI);
+    out.Arc(-inf, -10.0, 10.0, 10.0, 0.0, 10.0, -10.0, 0.0);
+    out.Donut(0.0, 0.0, nan, 1.0);
+    out.Line3D(CPt3D(0, 0, 0), CPt3D(1, 2, inf));
+    out.SetText(CReal(inf), CReal(0.0));
+    out.TextOutA(0.0, 0.0, "高");
+    EXPECT_EQ(out.GetLeftOutCount(), 8);
+    EXPECT_EQ(out.GetExportMessage(), CString("输出完毕！有8个图元的坐标或尺寸不是有限数值，未写入。"));
+    ASSERT_TRUE(out.EndOutput()) << out.GetLastError();
+    const SReading r = ReadWithEzdxf(dir, dir.File("nf.dxf"));
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.fixes, 0);
+    EXPECT_EQ(r.counts.size(), 2u);
+    EXPECT_EQ(r.counts.at("LINE 0"), 1);
+    EXPECT_EQ(r.counts.at("ELLIPSE 0"), 1);
+
+    CDXFOut clean;
+    ASSERT_EQ(clean.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("clean.dxf").c_str()), 0);
+    EXPECT_EQ(clean.GetExportMessage(), CString("输出完毕！"));
 }
 
 TEST(DXFOut, Mappings)

@@ -95,6 +95,59 @@ TEST(DrawingTextsTest, RecordKeepsStylesAndRelations) {
     }
 }
 
+// Every list a style or layer keeps names each user once.
+template <class V>
+void ExpectEachOnce(const V& v) {
+    for (auto* p : v) EXPECT_EQ(std::count(v.begin(), v.end(), p), 1);
+}
+
+void ExpectRelationsOnce(const CGraph& g) {
+    for (int i = 0; i < g.GetTextStyles().GetCount(); ++i) {
+        ExpectEachOnce(g.GetTextStyles().GetAt(i)->GetTexts());
+        ExpectEachOnce(g.GetTextStyles().GetAt(i)->GetDimStyles());
+    }
+    for (int i = 0; i < g.GetDimStyles().GetCount(); ++i) ExpectEachOnce(g.GetDimStyles().GetAt(i)->GetDims());
+    for (int i = 0; i < g.GetLayers().GetCount(); ++i) ExpectEachOnce(g.GetLayers().GetAt(i)->GetGEles());
+}
+
+// A stored drawing read back and stored again gives the same bytes, however
+// often: the relation lists of styles and layers do not grow on each round.
+TEST(DrawingTextsTest, SaveLoadSaveGivesTheSameBytes) {
+    CGraph g;
+    Fill(g);
+    // A text in the default style, a text set to a style after it was
+    // added, and one whose style is not the current one.
+    CGMani* m = g.GetMani();
+    m->SetCurTextStyle(g.GetDefaultTextStyle());
+    m->Add(CText(CPt2D(3.0, 4.0), "默认", CReal(0.0)));
+    CText* later = m->Add(CText(CPt2D(5.0, 6.0), "later", CReal(0.0)));
+    later->SetTextStyle(g.GetTextStyleByName("Big"));
+    // A text and a dimension attached without a style take the defaults
+    // when first asked for them.
+    for (CGEle* raw : std::initializer_list<CGEle*>{
+             new CText(CPt2D(7.0, 8.0), "raw", CReal(0.0)),
+             new CDim(CPt2D(0.0, 0.0), CPt2D(100.0, 0.0), CPt2D(0.0, -50.0), "")}) {
+        raw->SetParent(&g);
+        raw->SetLayer(g.GetDefaultLayer());
+    }
+    g.GetRt2D();
+    ExpectRelationsOnce(g);
+
+    const std::vector<uint8_t> first = SavedBytes(g);
+    std::vector<uint8_t> bytes = first;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        CGraph back;
+        CStream in = CStream::FromBytes(bytes);
+        back.Load(in);
+        EXPECT_EQ(in.GetRemaining(), 0u);
+        ExpectRelationsOnce(back);
+        bytes = SavedBytes(back);
+        EXPECT_EQ(bytes.size(), first.size());
+        EXPECT_TRUE(bytes == first);
+    }
+}
+
 TEST(DrawingTextsTest, CopiedDrawingOwnsItsStyles) {
     auto g = std::make_unique<CGraph>();
     Fill(*g);

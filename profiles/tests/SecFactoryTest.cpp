@@ -36,6 +36,17 @@ TEST(SecFactory, KeysAreRegisteredAtLoad)
     EXPECT_TRUE(CObjCreator::Inst().Has(CString("Sec.Base.I")));
 }
 
+TEST(SecFactory, KeysLeaveWithTheUnregisteringAndComeBack)
+{
+    const char* const keys[] = {"Sec.Base.I", "Sec.Base.Taper", "Sec.Com.LL", "Sec.RC.SHPPPP"};
+    UnregisterProfilesTypes();
+    for (const char* key : keys)
+        EXPECT_FALSE(CObjCreator::Inst().Has(CString(key))) << key;
+    RegisterProfilesTypes();
+    for (const char* key : keys)
+        EXPECT_TRUE(CObjCreator::Inst().Has(CString(key))) << key;
+}
+
 // The combined and steel-concrete sections register with the single ones:
 // each key makes an object of its own type.
 TEST(SecFactory, CombinedAndSteelConcreteKeysAreRegisteredAtLoad)

@@ -69,6 +69,18 @@ TEST(StructKeysTest, MemberKeysCreateTheirClasses)
     EXPECT_EQ(line->GetDesc(), CString("Mem.1D.Line"));
 }
 
+// The structure's unregistering takes its own keys and the member keys away.
+TEST(StructKeysTest, KeysLeaveWithTheUnregisteringAndComeBack)
+{
+    const char* const keys[] = {"Ele.1D.ELine", "Load.1D.Uniform", "LC.LCLib", "Mem.1D.Beam", "Struct"};
+    UnregisterStructureTypes();
+    for (const char* key : keys)
+        EXPECT_FALSE(CObjCreator::Inst().Has(key)) << key;
+    RegisterStructureTypes();
+    for (const char* key : keys)
+        EXPECT_TRUE(CObjCreator::Inst().Has(key)) << key;
+}
+
 TEST(StructKeysTest, KindsStoreNothingOfTheirOwn)
 {
     for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "Mem.0D.Joint", "Mem.1D.Line",

@@ -120,7 +120,12 @@ public:
 protected:
     bool CompSameType(const CObj&) const override { return true; }
 };
-QD_IMPLEMENT_OBJ(CTestPluginObj, PLUGIN_FACTORY_KEY)
+QD_IMPLEMENT_OBJ(CTestPluginObj)
+
+const CObjRuntime::SKey kKeys[] = {{PLUGIN_FACTORY_KEY, &CTestPluginObj::CTestPluginObjCreate}};
+void RegisterPluginTypes() { CObjRuntime::Add(kKeys); }
+void UnregisterPluginTypes() { CObjRuntime::Remove(kKeys); }
+const CObjRuntime registerAtLoad(&RegisterPluginTypes, &UnregisterPluginTypes);
 #endif
 
 } // namespace
