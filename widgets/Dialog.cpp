@@ -143,7 +143,7 @@ void CDialog::Build()
 
 bool CDialog::UpdateData(bool save)
 {
-    CWndData data(static_cast<QWidget*>(this));
+    CWndData data(this);
     for (const SCtrlDef& d : m_Controls) {
         const SBinding& b = d.binding;
         if (b.kind == SBinding::None || b.value == nullptr)

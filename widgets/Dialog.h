@@ -64,13 +64,21 @@ struct SLimits {
 // Cell of the page's grid layout; an edit with a caption takes the caption
 // at col, itself at col + 1 and its unit at col + 2.
 struct SPlace {
-    int32_t row = 0;
-    int32_t col = 0;
-    int32_t rowSpan = 1;
-    int32_t colSpan = 1;
+    SPlace(int32_t r = 0, int32_t c = 0, int32_t rs = 1, int32_t cs = 1) : row(r), col(c), rowSpan(rs), colSpan(cs) {}
+    int32_t row;
+    int32_t col;
+    int32_t rowSpan;
+    int32_t colSpan;
 };
 
 struct SCtrlDef {
+    SCtrlDef() = default;
+    SCtrlDef(int32_t id_, ECtrl kind_, const char* caption_ = "", const char* unit_ = "", SBinding binding_ = {},
+             SLimits limits_ = {}, SPlace place_ = {}, const char* items_ = "", bool group_ = false)
+        : id(id_), kind(kind_), caption(caption_), unit(unit_), binding(binding_), limits(limits_), place(place_),
+          items(items_), group(group_)
+    {
+    }
     int32_t id = 0;
     ECtrl kind = ECtrl::Label;
     const char* caption = "";

@@ -16,12 +16,7 @@ std::vector<SCtrlDef> DrawingButtons()
     std::vector<SCtrlDef> defs;
     int32_t col = 0;
     for (const auto& b : buttons) {
-        SCtrlDef d;
-        d.id = b.first;
-        d.kind = ECtrl::Button;
-        d.caption = b.second;
-        d.place = SPlace{1, col++, 1, 1};
-        defs.push_back(d);
+        defs.emplace_back(b.first, ECtrl::Button, b.second, "", SBinding(), SLimits(), SPlace(1, col++));
     }
     return defs;
 }

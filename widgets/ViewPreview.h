@@ -60,6 +60,7 @@ public:
     // Paints the drawing into the back buffer and returns it.
     const QImage& RenderBuffer();
     CGOut& Renderer() { return m_Out; }
+    const CGOut& Renderer() const { return m_Out; }
     // The cursor the pointer shows over the preview: 10012 dynamic zoom,
     // 10011 window zoom, 10013 pan (also while the middle button pans), 0
     // the arrow.

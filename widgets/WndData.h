@@ -9,6 +9,7 @@
 
 #include "Real.h"
 #include "String.h"
+#include "WndBase.h"
 
 class CGridCtrl;
 class CListCtrlEx;
@@ -22,7 +23,6 @@ class QListWidget;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
-class QWidget;
 
 // Reads a number the way "%lf" does under the "C" locale: leading blanks,
 // a sign, digits with a point and an exponent; text after the number is
@@ -46,6 +46,11 @@ public:
     CWndData() = default;
     explicit CWndData(QWidget* wnd) : m_pWnd(wnd) {}
     explicit CWndData(CWnd* wnd);
+    // Our windows are both: the page itself, as `CWndData data(this)`.
+    template <class QBase>
+    explicit CWndData(CWndBase<QBase>* wnd) : m_pWnd(wnd)
+    {
+    }
 
     void SetWnd(QWidget* wnd) { m_pWnd = wnd; }
     QWidget* GetWnd() const { return m_pWnd; }
