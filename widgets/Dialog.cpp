@@ -219,12 +219,9 @@ void CDialog::OnCancel()
 
 bool CFormViewInherited::Create(const QRect& rect, CWnd* parent, int32_t id)
 {
-    QWidget* p = ToWidget(parent);
-    if (!p)
+    QWidget* host = ToWidget(parent);
+    if (!host)
         return false;
-    CDialog::Create(p);
-    SetDlgCtrlID(this, id);
-    setGeometry(rect);
-    show();
-    return true;
+    CDialog::Create(host);
+    return CreateChildWindow(this, rect, parent, id);
 }

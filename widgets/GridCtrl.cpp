@@ -49,14 +49,7 @@ CGridCtrl::CGridCtrl(QWidget* parent) : CWndBase<QTableWidget>(parent), m_FixedB
 
 bool CGridCtrl::Create(const QRect& rect, CWnd* parent, int32_t id)
 {
-    QWidget* host = ToWidget(parent);
-    if (!host)
-        return false;
-    setParent(host);
-    SetDlgCtrlID(this, id);
-    setGeometry(rect);
-    show();
-    return true;
+    return CreateChildWindow(this, rect, parent, id);
 }
 
 bool CGridCtrl::Valid(int32_t row, int32_t col) const

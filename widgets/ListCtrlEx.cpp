@@ -77,14 +77,7 @@ CListCtrlEx::CListCtrlEx(QWidget* parent) : CWndBase<QTreeWidget>(parent)
 
 bool CListCtrlEx::Create(const QRect& rect, CWnd* parent, int32_t id, uint32_t /*style*/)
 {
-    QWidget* host = ToWidget(parent);
-    if (!host)
-        return false;
-    setParent(host);
-    SetDlgCtrlID(this, id);
-    setGeometry(rect);
-    show();
-    return true;
+    return CreateChildWindow(this, rect, parent, id);
 }
 
 const char* CListCtrlEx::MakeShortString(const QFontMetrics& fm, const char* text, int32_t width, int32_t offset)

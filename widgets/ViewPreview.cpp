@@ -97,15 +97,7 @@ CViewPreview::~CViewPreview() = default;
 bool CViewPreview::Create(const QRect& rect, CWnd* parent, int32_t id)
 {
     m_BkColor = 0;
-    QWidget* host = ToWidget(parent);
-    if (!host)
-        return false;
-    setParent(host);
-    SetDlgCtrlID(this, id);
-    setGeometry(rect);
-    show();
-    update();
-    return true;
+    return CreateChildWindow(this, rect, parent, id);
 }
 
 void CViewPreview::SetGraph(const CPtr<CGraph>& graph)

@@ -46,6 +46,18 @@ QWidget* GetDlgItem(const QWidget* parent, int32_t id)
     return nullptr;
 }
 
+bool CreateChildWindow(QWidget* window, const QRect& rect, CWnd* parent, int32_t id)
+{
+    QWidget* host = ToWidget(parent);
+    if (!host || !window)
+        return false;
+    window->setParent(host);
+    SetDlgCtrlID(window, id);
+    window->setGeometry(rect);
+    window->show();
+    return true;
+}
+
 intptr_t SendWndMessage(QWidget* target, uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     CWnd* wnd = ToWnd(target);

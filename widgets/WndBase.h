@@ -29,6 +29,10 @@ int32_t GetDlgCtrlID(const QWidget* control);
 // The first window below parent (at any depth) with the id; null when none.
 QWidget* GetDlgItem(const QWidget* parent, int32_t id);
 
+// Makes window a visible child of parent at rect with the control id (the
+// Create of every control); false when the parent is no window.
+bool CreateChildWindow(QWidget* window, const QRect& rect, CWnd* parent, int32_t id);
+
 // Sends a message to the window's CWnd; 0 when it is none.
 intptr_t SendWndMessage(QWidget* target, uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
