@@ -230,7 +230,9 @@ void CQtRenderDevice::TextOut(int32_t x, int32_t y, const std::string& utf8, con
         dx = -w / 2;
     else if (align & 2)
         dx = -w;
-    if (align & 8)
+    if ((align & 24) == 24) // base line
+        dy = 0;
+    else if (align & 8)
         dy = -fm.descent();
     m_pPainter->save();
     m_pPainter->translate(ToDevice(x, y));
