@@ -141,13 +141,13 @@ void CGridData::SetFunDbClick(GridHandler h)
 void CGridData::ClickGrid(int32_t index)
 {
     if (m_pWnd && m_Items[index].m_pClick)
-        (m_pWnd->*m_Items[index].m_pClick)();
+        m_Items[index].m_pClick(m_pWnd);
 }
 
 void CGridData::DbClickGrid(int32_t index)
 {
     if (m_pWnd && m_Items[index].m_pDbClick)
-        (m_pWnd->*m_Items[index].m_pDbClick)();
+        m_Items[index].m_pDbClick(m_pWnd);
 }
 
 void CGridData::FillGridColumn(CGridCtrl& grid)

@@ -16,8 +16,17 @@
 class CGridCtrl;
 class CWnd;
 
-// A handler of the window the grid data belong to.
-typedef void (CWnd::*GridHandler)();
+// A handler called with the window the grid data belong to. Handlers stay
+// plain function pointers, so items compare and copy; GridCall makes one
+// from a member of the window's class:
+//   data.SetClickFun(i, &GridCall<CMyPage, &CMyPage::OnPickSection>);
+typedef void (*GridHandler)(CWnd* wnd);
+
+template <class W, void (W::*F)()>
+void GridCall(CWnd* wnd)
+{
+    (static_cast<W*>(wnd)->*F)();
+}
 
 class CGridDataItem {
 public:

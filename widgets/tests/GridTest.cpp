@@ -190,3 +190,23 @@ TEST(GridData, GoneDataStopTakingEdits)
     EXPECT_TRUE(grid.CommitEdit(1, 2, "3"));
     EXPECT_DOUBLE_EQ(v.toD(), 2.0);
 }
+
+TEST(GridData, ClicksCallTheItemsHandlerOnTheWindow)
+{
+    struct CPage : CQdWnd {
+        int clicks = 0, doubles = 0;
+        void OnName() { ++clicks; }
+        void OnAny() { ++doubles; }
+    } page;
+    CString name;
+    CGridData data(&page);
+    data.AddItem("名称", &name, CGridDataItem::NORMAL, CGridDataItem::EDIT, &GridCall<CPage, &CPage::OnName>);
+    data.AddCategory("其他", "");
+    data.SetFunDbClick(&GridCall<CPage, &CPage::OnAny>);
+    data.ClickGrid(0);
+    data.ClickGrid(1); // no handler
+    data.DbClickGrid(0);
+    data.DbClickGrid(1);
+    EXPECT_EQ(page.clicks, 1);
+    EXPECT_EQ(page.doubles, 2);
+}
