@@ -1,0 +1,227 @@
+#include "Dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "GridCtrl.h"
+#include "ListCtrlEx.h"
+#include "WndData.h"
+
+const char* const kInvalidInputText = "输入数据不合法，请检查数据！";
+
+namespace {
+
+QStringList SplitItems(const char* items)
+{
+    return ToQString(CString(items)).split(';', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+CDialog::CDialog(std::vector<SCtrlDef> controls, QWidget* parent)
+    : CQdWnd(parent), m_Controls(std::move(controls))
+{
+}
+
+void CDialog::Create(QWidget* parent)
+{
+    if (m_bCreated)
+        return;
+    if (parent != parentWidget())
+        setParent(parent);
+    Build();
+    m_bCreated = true;
+    OnInitDialog();
+}
+
+bool CDialog::OnInitDialog()
+{
+    return UpdateData(false);
+}
+
+void CDialog::Build()
+{
+    auto* layout = new QGridLayout(this);
+    for (const SCtrlDef& d : m_Controls) {
+        const QString caption = ToQString(CString(d.caption));
+        int32_t col = d.place.col;
+        QWidget* w = nullptr;
+        switch (d.kind) {
+        case ECtrl::Label:
+            w = new QLabel(caption, this);
+            break;
+        case ECtrl::Edit:
+        case ECtrl::Combo:
+        case ECtrl::DropList:
+            if (!caption.isEmpty())
+                layout->addWidget(new QLabel(caption, this), d.place.row, col++);
+            if (d.kind == ECtrl::Edit) {
+                w = new QLineEdit(this);
+            } else {
+                auto* combo = new QComboBox(this);
+                combo->setEditable(d.kind == ECtrl::Combo);
+                combo->addItems(SplitItems(d.items));
+                w = combo;
+            }
+            if (d.unit && *d.unit)
+                layout->addWidget(new QLabel(ToQString(CString(d.unit)), this), d.place.row,
+                                  col + d.place.colSpan);
+            break;
+        case ECtrl::Check:
+            w = new QCheckBox(caption, this);
+            break;
+        case ECtrl::Radio: {
+            auto* radio = new QRadioButton(caption, this);
+            // Groups follow the table, not the parent: one group's choice
+            // leaves the next group alone.
+            radio->setAutoExclusive(false);
+            QObject::connect(radio, &QRadioButton::toggled, this, [this, radio](bool on) {
+                if (!on)
+                    return;
+                for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    auto* first = dynamic_cast<QRadioButton*>(w);
+                    if (!first)
+                        continue;
+                    const auto group = RadioGroup(first, true);
+                    if (group.empty() || group.front() != first ||
+                        std::find(group.begin(), group.end(), radio) == group.end())
+                        continue;
+                    for (QAbstractButton* b : group)
+                        if (b != radio)
+                            b->setChecked(false);
+                }
+            });
+            w = radio;
+            break;
+        }
+        case ECtrl::Button: {
+            auto* button = new QPushButton(caption, this);
+            const int32_t id = d.id;
+            QObject::connect(button, &QPushButton::clicked, this,
+                             [this, id] { SendMessage(WM_COMMAND, static_cast<uintptr_t>(id), 0); });
+            w = button;
+            break;
+        }
+        case ECtrl::Group:
+            w = new QGroupBox(caption, this);
+            break;
+        case ECtrl::Grid:
+            w = new CGridCtrl(this);
+            break;
+        case ECtrl::List:
+            w = new CListCtrlEx(this);
+            break;
+        case ECtrl::RichText: {
+            auto* text = new QTextEdit(this);
+            text->setReadOnly(true);
+            w = text;
+            break;
+        }
+        case ECtrl::Tab: {
+            auto* tabs = new QTabBar(this);
+            for (const QString& t : SplitItems(d.items))
+                tabs->addTab(t);
+            w = tabs;
+            break;
+        }
+        }
+        SetDlgCtrlID(w, d.id);
+        SetGroupStart(w, d.group);
+        layout->addWidget(w, d.place.row, col, d.place.rowSpan, d.place.colSpan);
+    }
+}
+
+bool CDialog::UpdateData(bool save)
+{
+    CWndData data(this);
+    for (const SCtrlDef& d : m_Controls) {
+        const SBinding& b = d.binding;
+        if (b.kind == SBinding::None || b.value == nullptr)
+            continue;
+        switch (b.kind) {
+        case SBinding::Real: {
+            auto* v = static_cast<CReal*>(b.value);
+            if (!save) {
+                data.SetReal(d.id, *v, b.decimals);
+                break;
+            }
+            CReal read;
+            if (!data.GetReal(d.id, read, kInvalidInputText))
+                return false;
+            const SLimits& l = d.limits;
+            const CString msg = l.message ? l.message : kInvalidInputText;
+            if (l.hasMin && !(l.minOpen ? data.CheckGreat(d.id, l.min, msg) : data.CheckGreatEqual(d.id, l.min, msg)))
+                return false;
+            if (l.hasMax && !(l.maxOpen ? data.CheckLess(d.id, l.max, msg) : data.CheckLessEqual(d.id, l.max, msg)))
+                return false;
+            *v = read;
+            break;
+        }
+        case SBinding::Text:
+            if (save)
+                data.GetString(d.id, *static_cast<CString*>(b.value));
+            else
+                data.SetString(d.id, *static_cast<CString*>(b.value));
+            break;
+        case SBinding::Index:
+            if (save)
+                *static_cast<int32_t*>(b.value) = data.GetCurSel(d.id);
+            else
+                data.SetCurSel(d.id, *static_cast<int32_t*>(b.value));
+            break;
+        case SBinding::Flag:
+            if (save)
+                *static_cast<bool*>(b.value) = data.GetSelected(d.id) == 1;
+            else
+                data.SetSelect(d.id, *static_cast<bool*>(b.value) ? 1 : 0);
+            break;
+        case SBinding::None:
+            break;
+        }
+    }
+    return true;
+}
+
+intptr_t CDialog::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t /*lParam*/)
+{
+    if (msg != WM_COMMAND)
+        return 0;
+    if (wParam == IDOK)
+        OnOK();
+    else if (wParam == IDCANCEL)
+        OnCancel();
+    else
+        OnCommand(static_cast<int32_t>(wParam));
+    return 1;
+}
+
+void CDialog::OnOK()
+{
+    if (CWnd* parent = GetParentWnd())
+        parent->SendMessage(WM_COMMAND, IDOK, 0);
+}
+
+void CDialog::OnCancel()
+{
+    if (CWnd* parent = GetParentWnd())
+        parent->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+bool CFormViewInherited::Create(const QRect& rect, CWnd* parent, int32_t id)
+{
+    QWidget* host = ToWidget(parent);
+    if (!host)
+        return false;
+    CDialog::Create(host);
+    return CreateChildWindow(this, rect, parent, id);
+}

@@ -1,0 +1,25 @@
+// The one seam through which the tool UI asks for file names, so tests
+// script the answers instead of showing a dialog.
+#pragma once
+
+#include "String.h"
+
+class QWidget;
+
+class IFileChooser {
+public:
+    virtual ~IFileChooser() = default;
+    // The chosen path, or empty when the engineer cancelled. The filter is
+    // in the platform's form: "name|patterns|name|patterns||". An existing
+    // file is confirmed before it is overwritten.
+    virtual CString GetSaveFileName(QWidget* parent, const CString& defaultExt, const CString& filter) = 0;
+    virtual CString GetOpenFileName(QWidget* parent, const CString& filter) = 0;
+};
+
+// Installs a chooser (null restores the dialog one); returns the previous.
+IFileChooser* SetFileChooser(IFileChooser* chooser);
+IFileChooser& GetFileChooser();
+
+// "dxf Files (*.dxf)|*.dxf|All Files (*.*)|*.*||" as Qt writes it:
+// "dxf Files (*.dxf);;All Files (*.*)".
+CString ToQtFilter(const CString& filter);

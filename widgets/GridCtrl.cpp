@@ -1,0 +1,445 @@
+#include "GridCtrl.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <set>
+
+#include "QtColour.h"
+
+namespace {
+
+constexpr int kStateRole = Qt::UserRole + 1; // kept GVIS_* bits
+constexpr int kOwnBkRole = Qt::UserRole + 2; // the cell has a background of its own
+constexpr uint32_t kKeptStates = GVIS_READONLY | GVIS_MODIFIED | GVIS_DROPHILITED;
+
+} // namespace
+
+// Hands a finished edit to the grid, which may refuse it.
+class CGridEditDelegate : public QStyledItemDelegate {
+public:
+    explicit CGridEditDelegate(CGridCtrl* grid) : QStyledItemDelegate(grid), m_pGrid(grid) {}
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
+    {
+        if (auto* line = dynamic_cast<QLineEdit*>(editor))
+            m_pGrid->CommitEdit(index.row(), index.column(), ToCString(line->text()));
+    }
+
+private:
+    CGridCtrl* m_pGrid;
+};
+
+CGridCtrl::CGridCtrl(QWidget* parent) : CWndBase<QTableWidget>(parent), m_FixedBk(RGB(236, 233, 216))
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(m_nDefHeight);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(m_nDefWidth);
+    setItemDelegate(new CGridEditDelegate(this));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+bool CGridCtrl::Create(const QRect& rect, CWnd* parent, int32_t id)
+{
+    return CreateChildWindow(this, rect, parent, id);
+}
+
+bool CGridCtrl::Valid(int32_t row, int32_t col) const
+{
+    return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+}
+
+bool CGridCtrl::IsFixed(int32_t row, int32_t col) const
+{
+    return row < m_nFixedRows || col < m_nFixedCols;
+}
+
+QTableWidgetItem* CGridCtrl::Cell(int32_t row, int32_t col)
+{
+    if (!Valid(row, col))
+        return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem();
+        it->setData(kStateRole, 0u);
+        setItem(row, col, it);
+        RefreshCell(row, col);
+    }
+    return it;
+}
+
+const QTableWidgetItem* CGridCtrl::CellIfAny(int32_t row, int32_t col) const
+{
+    return Valid(row, col) ? item(row, col) : nullptr;
+}
+
+void CGridCtrl::RefreshCell(int32_t row, int32_t col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it)
+        return;
+    const uint32_t kept = it->data(kStateRole).toUInt();
+    Qt::ItemFlags f = Qt::ItemIsEnabled;
+    if (IsFixed(row, col)) {
+        if (!it->data(kOwnBkRole).toBool())
+            it->setBackground(ToQColor(m_FixedBk));
+    } else {
+        f |= Qt::ItemIsSelectable;
+        if (!(kept & GVIS_READONLY))
+            f |= Qt::ItemIsEditable;
+    }
+    it->setFlags(f);
+}
+
+void CGridCtrl::RefreshAll()
+{
+    for (int32_t r = 0; r < rowCount(); ++r)
+        for (int32_t c = 0; c < columnCount(); ++c) {
+            if (!item(r, c))
+                Cell(r, c);
+            else
+                RefreshCell(r, c);
+        }
+}
+
+bool CGridCtrl::SetRowCount(int32_t rows)
+{
+    if (rows < 0)
+        return false;
+    setRowCount(rows);
+    m_nFixedRows = std::min(m_nFixedRows, rows);
+    RefreshAll();
+    return true;
+}
+
+bool CGridCtrl::SetColumnCount(int32_t cols)
+{
+    if (cols < 0)
+        return false;
+    setColumnCount(cols);
+    m_nFixedCols = std::min(m_nFixedCols, cols);
+    RefreshAll();
+    return true;
+}
+
+bool CGridCtrl::SetFixedRowCount(int32_t rows)
+{
+    if (rows < 0)
+        return false;
+    if (rows > rowCount())
+        setRowCount(rows);
+    m_nFixedRows = rows;
+    RefreshAll();
+    return true;
+}
+
+bool CGridCtrl::SetFixedColumnCount(int32_t cols)
+{
+    if (cols < 0)
+        return false;
+    if (cols > columnCount())
+        setColumnCount(cols);
+    m_nFixedCols = cols;
+    RefreshAll();
+    return true;
+}
+
+bool CGridCtrl::DeleteAllItems()
+{
+    clear();
+    setRowCount(0);
+    setColumnCount(0);
+    m_nFixedRows = m_nFixedCols = 0;
+    return true;
+}
+
+bool CGridCtrl::DeleteNonFixedRows()
+{
+    setRowCount(m_nFixedRows);
+    return true;
+}
+
+bool CGridCtrl::SetItemText(int32_t row, int32_t col, const CString& text)
+{
+    QTableWidgetItem* it = Cell(row, col);
+    if (!it)
+        return false;
+    it->setText(ToQString(text));
+    return true;
+}
+
+CString CGridCtrl::GetItemText(int32_t row, int32_t col) const
+{
+    if (auto* combo = dynamic_cast<QComboBox*>(cellWidget(row, col)))
+        return ToCString(combo->currentText());
+    const QTableWidgetItem* it = CellIfAny(row, col);
+    return it ? ToCString(it->text()) : CString();
+}
+
+bool CGridCtrl::SetItemState(int32_t row, int32_t col, uint32_t state)
+{
+    QTableWidgetItem* it = Cell(row, col);
+    if (!it)
+        return false;
+    it->setData(kStateRole, state & kKeptStates);
+    RefreshCell(row, col);
+    selectionModel()->select(model()->index(row, col), (state & GVIS_SELECTED) ? QItemSelectionModel::Select
+                                                                               : QItemSelectionModel::Deselect);
+    return true;
+}
+
+uint32_t CGridCtrl::GetItemState(int32_t row, int32_t col) const
+{
+    if (!Valid(row, col))
+        return 0;
+    const QTableWidgetItem* it = item(row, col);
+    uint32_t state = it ? it->data(kStateRole).toUInt() : 0;
+    if (IsFixed(row, col))
+        state |= GVIS_FIXED;
+    if (selectionModel()->isSelected(model()->index(row, col)))
+        state |= GVIS_SELECTED;
+    if (currentRow() == row && currentColumn() == col)
+        state |= GVIS_FOCUSED;
+    return state;
+}
+
+bool CGridCtrl::SetItemBkColour(int32_t row, int32_t col, uint32_t color)
+{
+    QTableWidgetItem* it = Cell(row, col);
+    if (!it)
+        return false;
+    it->setBackground(ToQColor(color));
+    it->setData(kOwnBkRole, true);
+    return true;
+}
+
+uint32_t CGridCtrl::GetItemBkColour(int32_t row, int32_t col) const
+{
+    const QTableWidgetItem* it = CellIfAny(row, col);
+    if (!it || it->background().style() == Qt::NoBrush)
+        return ToColorref(palette().color(QPalette::Base));
+    return ToColorref(it->background().color());
+}
+
+bool CGridCtrl::SetItemFgColour(int32_t row, int32_t col, uint32_t color)
+{
+    QTableWidgetItem* it = Cell(row, col);
+    if (!it)
+        return false;
+    it->setForeground(ToQColor(color));
+    return true;
+}
+
+bool CGridCtrl::SetItemFormat(int32_t row, int32_t col, uint32_t format)
+{
+    QTableWidgetItem* it = Cell(row, col);
+    if (!it)
+        return false;
+    Qt::Alignment a = (format & DT_CENTER) ? Qt::AlignHCenter : ((format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+    a |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+    it->setTextAlignment(a);
+    return true;
+}
+
+bool CGridCtrl::SetComboCell(int32_t row, int32_t col, const std::vector<CString>& options, int32_t index,
+                             bool editable)
+{
+    if (!Valid(row, col))
+        return false;
+    auto* combo = new QComboBox();
+    for (const CString& o : options)
+        combo->addItem(ToQString(o));
+    combo->setCurrentIndex(index);
+    combo->setEnabled(editable);
+    setCellWidget(row, col, combo);
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, combo, row, col](int i) {
+        if (!CommitEdit(row, col, ToCString(combo->itemText(i)), i)) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(combo->property("qdAccepted").toInt());
+            return;
+        }
+        combo->setProperty("qdAccepted", i);
+    });
+    combo->setProperty("qdAccepted", index);
+    return true;
+}
+
+void CGridCtrl::SetDefCellHeight(int32_t height)
+{
+    m_nDefHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void CGridCtrl::SetDefCellWidth(int32_t width)
+{
+    m_nDefWidth = width;
+    horizontalHeader()->setDefaultSectionSize(width);
+}
+
+void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
+{
+    const int32_t cols = columnCount();
+    if (cols == 0)
+        return;
+    int32_t total = 0;
+    for (int32_t c = 0; c < cols; ++c)
+        total += columnWidth(c);
+    const int32_t extra = viewport()->width() - total;
+    if (extra <= 0)
+        return;
+    for (int32_t c = 0; c < cols; ++c)
+        setColumnWidth(c, columnWidth(c) + extra / cols + (c == cols - 1 ? extra % cols : 0));
+}
+
+void CGridCtrl::ExpandRowsToFit(bool /*expandSmall*/)
+{
+    const int32_t rows = rowCount();
+    if (rows == 0)
+        return;
+    int32_t total = 0;
+    for (int32_t r = 0; r < rows; ++r)
+        total += rowHeight(r);
+    const int32_t extra = viewport()->height() - total;
+    if (extra <= 0)
+        return;
+    for (int32_t r = 0; r < rows; ++r)
+        setRowHeight(r, rowHeight(r) + extra / rows + (r == rows - 1 ? extra % rows : 0));
+}
+
+void CGridCtrl::SetEditable(bool editable)
+{
+    m_bEditable = editable;
+    setEditTriggers(editable ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed)
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void CGridCtrl::SetListMode(bool list)
+{
+    m_bListMode = list;
+    setSelectionBehavior(list ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void CGridCtrl::SetSingleRowSelection(bool single)
+{
+    m_bSingleRow = single;
+    if (selectionMode() != QAbstractItemView::NoSelection)
+        setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+}
+
+void CGridCtrl::EnableSelection(bool on)
+{
+    setSelectionMode(!on ? QAbstractItemView::NoSelection
+                         : (m_bSingleRow ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection));
+}
+
+int32_t CGridCtrl::GetNextRow(int32_t row, uint32_t flags) const
+{
+    for (int32_t r = row < 0 ? m_nFixedRows : row + 1; r < rowCount(); ++r)
+        for (int32_t c = 0; c < columnCount(); ++c)
+            if (GetItemState(r, c) & flags)
+                return r;
+    return -1;
+}
+
+void CGridCtrl::SetColWidth(const int32_t* widths)
+{
+    if (!widths)
+        return;
+    for (int32_t c = 0; c < columnCount(); ++c)
+        if (widths[c] >= 0)
+            setColumnWidth(c, widths[c]);
+}
+
+void CGridCtrl::SetListStyle()
+{
+    SetListMode(true);
+    SetFixedRowSelection(false);
+    SetFixedColumnSelection(false);
+    EnableHiddenColUnhide(false);
+    EnableHiddenRowUnhide(false);
+    SetEditable(false);
+    EnableSelection(true);
+    SetHeaderSort(false);
+    SetRowResize(false);
+    SetTrackFocusCell(false);
+    SetFrameFocusCell(false);
+    SetSingleColSelection(true);
+    SetSingleRowSelection(true);
+}
+
+void CGridCtrl::SetRowCol(int32_t fixedRows, int32_t fixedCols, int32_t rows, int32_t cols)
+{
+    SetFixedRowCount(fixedRows);
+    SetFixedColumnCount(fixedCols);
+    SetRowCount(rows);
+    SetColumnCount(cols);
+}
+
+void CGridCtrl::AutoFill()
+{
+    SetColumnCount(viewport()->width() / std::max(1, m_nDefWidth) + 1);
+    SetRowCount(viewport()->height() / std::max(1, m_nDefHeight) + 1);
+    SetFixedRowCount(1);
+    SetFixedColumnCount(1);
+    ExpandColumnsToFit();
+    ExpandRowsToFit();
+    ExpandColumnsToFit();
+    viewport()->update();
+}
+
+void CGridCtrl::GetSel(std::vector<int32_t>& rows) const
+{
+    std::set<int32_t> found;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (i.row() >= m_nFixedRows && selectionModel()->isSelected(i))
+            found.insert(i.row());
+    rows.assign(found.begin(), found.end());
+}
+
+void CGridCtrl::SetSel(const std::vector<int32_t>& rows)
+{
+    if (columnCount() == 0)
+        return;
+    int32_t first = -1;
+    for (int32_t r : rows) {
+        if (r < 0 || r >= rowCount())
+            continue;
+        selectionModel()->select(QItemSelection(model()->index(r, 0), model()->index(r, columnCount() - 1)),
+                                 QItemSelectionModel::Select);
+        if (first < 0)
+            first = r;
+    }
+    if (first >= 0)
+        scrollTo(model()->index(first, 0));
+}
+
+void CGridCtrl::SelectRow(int32_t row)
+{
+    selectionModel()->clearSelection();
+    if (row < 0 || row >= rowCount() || columnCount() == 0)
+        return;
+    selectionModel()->select(QItemSelection(model()->index(row, 0), model()->index(row, columnCount() - 1)),
+                             QItemSelectionModel::Select);
+}
+
+bool CGridCtrl::CommitEdit(int32_t row, int32_t col, const CString& text, int32_t index)
+{
+    if (!Valid(row, col))
+        return false;
+    if (m_OnEdit && !m_OnEdit(row, col, text, index))
+        return false;
+    if (index < 0)
+        SetItemText(row, col, text);
+    QTableWidgetItem* it = Cell(row, col);
+    it->setData(kStateRole, it->data(kStateRole).toUInt() | GVIS_MODIFIED);
+    return true;
+}

@@ -1,0 +1,148 @@
+// The grid kit of the tool pages on a QTableWidget. Rows and columns count
+// as the platform grid's do: the fixed (heading) rows and columns are the
+// first cells of the table, so row 1 is the first row under a one-row
+// heading. Also the helpers every page uses: next row in a state, all
+// widths at once, list style, the four counts, filling the client area,
+// saving and restoring the selected rows.
+#pragma once
+
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+#include "String.h"
+#include "WndBase.h"
+
+// Cell states, with the platform grid's values.
+enum : uint32_t {
+    GVIS_FOCUSED = 0x01,
+    GVIS_SELECTED = 0x02,
+    GVIS_DROPHILITED = 0x04,
+    GVIS_READONLY = 0x08,
+    GVIS_FIXED = 0x10,
+    GVIS_MODIFIED = 0x20,
+};
+// Cell text formats (the platform's text-drawing flags).
+enum : uint32_t { DT_LEFT = 0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_SINGLELINE = 0x20 };
+
+class CGridCtrl : public CWndBase<QTableWidget> {
+public:
+    explicit CGridCtrl(QWidget* parent = nullptr);
+
+    // Makes it a visible child of parent at rect with the control id.
+    bool Create(const QRect& rect, CWnd* parent, int32_t id);
+
+    // Counts. Growing keeps the cells there are; fixed rows and columns are
+    // the first ones.
+    bool SetRowCount(int32_t rows);
+    bool SetColumnCount(int32_t cols);
+    bool SetFixedRowCount(int32_t rows);
+    bool SetFixedColumnCount(int32_t cols);
+    int32_t GetRowCount() const { return rowCount(); }
+    int32_t GetColumnCount() const { return columnCount(); }
+    int32_t GetFixedRowCount() const { return m_nFixedRows; }
+    int32_t GetFixedColumnCount() const { return m_nFixedCols; }
+    bool DeleteAllItems();
+    bool DeleteNonFixedRows();
+
+    bool SetItemText(int32_t row, int32_t col, const CString& text);
+    CString GetItemText(int32_t row, int32_t col) const;
+    // GVIS_* bits: READONLY, MODIFIED and DROPHILITED are kept per cell,
+    // SELECTED and FOCUSED follow the table, FIXED its fixed counts.
+    bool SetItemState(int32_t row, int32_t col, uint32_t state);
+    uint32_t GetItemState(int32_t row, int32_t col) const;
+    bool SetItemBkColour(int32_t row, int32_t col, uint32_t color);
+    bool SetItemFgColour(int32_t row, int32_t col, uint32_t color);
+    uint32_t GetItemBkColour(int32_t row, int32_t col) const;
+    bool SetItemFormat(int32_t row, int32_t col, uint32_t format);
+    // A drop-down list cell showing options[index].
+    bool SetComboCell(int32_t row, int32_t col, const std::vector<CString>& options, int32_t index,
+                      bool editable);
+    // Background of the fixed cells made from now on.
+    void SetFixedBkColor(uint32_t color) { m_FixedBk = color; }
+
+    void SetColumnWidth(int32_t col, int32_t width) { setColumnWidth(col, width); }
+    int32_t GetColumnWidth(int32_t col) const { return columnWidth(col); }
+    void SetRowHeight(int32_t row, int32_t height) { setRowHeight(row, height); }
+    void SetDefCellHeight(int32_t height);
+    void SetDefCellWidth(int32_t width);
+    int32_t GetDefCellHeight() const { return m_nDefHeight; }
+    int32_t GetDefCellWidth() const { return m_nDefWidth; }
+    // Widens the columns (or rows) evenly to fill the client area.
+    void ExpandColumnsToFit(bool expandSmall = true);
+    void ExpandRowsToFit(bool expandSmall = true);
+
+    void SetEditable(bool editable);
+    bool IsEditable() const { return m_bEditable; }
+    void SetListMode(bool list);
+    void SetSingleRowSelection(bool single);
+    void SetSingleColSelection(bool single) { m_bSingleCol = single; }
+    void SetFixedRowSelection(bool on) { m_bFixedRowSel = on; }
+    void SetFixedColumnSelection(bool on) { m_bFixedColSel = on; }
+    void EnableSelection(bool on);
+    void SetHeaderSort(bool on) { setSortingEnabled(on); }
+    void SetRowResize(bool on) { m_bRowResize = on; }
+    void SetColumnResize(bool on) { m_bColResize = on; }
+    void EnableHiddenColUnhide(bool on) { m_bColUnhide = on; }
+    void EnableHiddenRowUnhide(bool on) { m_bRowUnhide = on; }
+    void SetTrackFocusCell(bool on) { m_bTrackFocus = on; }
+    void SetFrameFocusCell(bool on) { m_bFrameFocus = on; }
+    bool GetListMode() const { return m_bListMode; }
+    bool GetSingleRowSelection() const { return m_bSingleRow; }
+
+    // The first row after row (after the fixed rows when row is negative)
+    // with a cell, in any column, in one of the states; -1 when none.
+    int32_t GetNextRow(int32_t row, uint32_t flags) const;
+    // widths[i] for every column i, when not negative.
+    void SetColWidth(const int32_t* widths);
+    // Read-only list: whole single rows selected, nothing by the fixed
+    // cells, no sorting, no resizing or unhiding, no focus cell marks.
+    void SetListStyle();
+    void SetRowCol(int32_t fixedRows, int32_t fixedCols, int32_t rows, int32_t cols);
+    // As many default-sized cells as the client area holds, plus one.
+    void AutoFill();
+    // The non-fixed rows that hold a selected cell, ascending.
+    void GetSel(std::vector<int32_t>& rows) const;
+    // Selects every cell of the listed rows that exist and shows the first.
+    void SetSel(const std::vector<int32_t>& rows);
+    // The whole row becomes the selection; a row outside selects nothing.
+    void SelectRow(int32_t row);
+
+    // Called when the engineer finishes editing a cell (text typed, or the
+    // chosen entry and its index for a list cell); false refuses the edit
+    // and the cell keeps its text.
+    using EditHandler = std::function<bool(int32_t row, int32_t col, const CString& text, int32_t index)>;
+    void SetEditHandler(EditHandler handler) { m_OnEdit = std::move(handler); }
+    // Offered to the handler by the editor (tests drive edits through it).
+    bool CommitEdit(int32_t row, int32_t col, const CString& text, int32_t index = -1);
+
+private:
+    QTableWidgetItem* Cell(int32_t row, int32_t col);
+    const QTableWidgetItem* CellIfAny(int32_t row, int32_t col) const;
+    bool Valid(int32_t row, int32_t col) const;
+    bool IsFixed(int32_t row, int32_t col) const;
+    // Flags and look of a cell from its position and its kept state.
+    void RefreshCell(int32_t row, int32_t col);
+    void RefreshAll();
+
+    int32_t m_nFixedRows = 0;
+    int32_t m_nFixedCols = 0;
+    int32_t m_nDefHeight = 22;
+    int32_t m_nDefWidth = 60;
+    uint32_t m_FixedBk;
+    bool m_bEditable = true;
+    bool m_bListMode = false;
+    bool m_bSingleRow = false;
+    bool m_bSingleCol = false;
+    bool m_bFixedRowSel = true;
+    bool m_bFixedColSel = true;
+    bool m_bRowResize = true;
+    bool m_bColResize = true;
+    bool m_bColUnhide = true;
+    bool m_bRowUnhide = true;
+    bool m_bTrackFocus = true;
+    bool m_bFrameFocus = true;
+    EditHandler m_OnEdit;
+    friend class CGridEditDelegate;
+};

@@ -1,0 +1,66 @@
+#include "QtMessageSink.h"
+
+#include <QApplication>
+
+#include "WndBase.h"
+
+QMessageBox::StandardButtons CQtMessageSink::ButtonsFor(uint32_t type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon CQtMessageSink::IconFor(uint32_t type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int CQtMessageSink::AnswerFor(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Retry:
+        return IDRETRY;
+    default:
+        return IDCANCEL;
+    }
+}
+
+int CQtMessageSink::Show(const CString& text, const CString& caption, uint32_t type)
+{
+    if (QApplication::instance() == nullptr)
+        return QdSafeAnswer(type);
+    QMessageBox box(IconFor(type), ToQString(caption), ToQString(text), ButtonsFor(type),
+                    QApplication::activeWindow());
+    const int button = box.exec();
+    // Closing the box without a button is the safe answer.
+    if (box.clickedButton() == nullptr)
+        return QdSafeAnswer(type);
+    return AnswerFor(button);
+}

@@ -1,0 +1,17 @@
+// Common's message sink in its dialog form: every message for the engineer
+// is a QMessageBox with the buttons and icon its MB_* style asks for.
+#pragma once
+
+#include <QMessageBox>
+
+#include "MessageSink.h"
+
+class CQtMessageSink : public IMessageSink {
+public:
+    int Show(const CString& text, const CString& caption, uint32_t type) override;
+
+    // The buttons and the icon of a style, and the answer of a button.
+    static QMessageBox::StandardButtons ButtonsFor(uint32_t type);
+    static QMessageBox::Icon IconFor(uint32_t type);
+    static int AnswerFor(int button);
+};

@@ -1,0 +1,17 @@
+// The check grid of the result pages: one row per check result of a design.
+#pragma once
+
+#include "GridCtrl.h"
+
+class CResultInfos;
+
+class CResultGrid : public CGridCtrl {
+public:
+    explicit CResultGrid(QWidget* parent = nullptr);
+
+    // One heading row ("验算项", "验算工况", "结果", "限值", "是否通过")
+    // and one row per result: item, load case, value and limit ("%g"), and
+    // "通过" in black or "未通过" in red; rows 25 pixels high, columns
+    // widened to the grid. The selected rows stay selected.
+    void FillResults(const CResultInfos& results);
+};

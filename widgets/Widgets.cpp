@@ -1,0 +1,16 @@
+#include "Widgets.h"
+
+#include "QtMessageSink.h"
+#include "QtRenderDevice.h"
+
+void InitWidgets()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static CQtMessageSink sink;
+    static CQImageRasteriser rasteriser;
+    SetMessageSink(&sink);
+    IRasteriser::Install(&rasteriser);
+}

@@ -1,0 +1,109 @@
+// Typed access to the controls of one window by control id. Every operation
+// takes the message to show (OK button only) when the control is missing;
+// an empty message shows nothing. Nothing throws, and a text that does not
+// read as a number leaves the value unchanged.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Real.h"
+#include "String.h"
+#include "WndBase.h"
+
+class CGridCtrl;
+class CListCtrlEx;
+class CWnd;
+class QAbstractButton;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextEdit;
+class QTreeWidget;
+
+// Reads a number the way "%lf" does under the "C" locale: leading blanks,
+// a sign, digits with a point and an exponent; text after the number is
+// ignored. "nan", "inf" and hexadecimal forms are no number. With whole set
+// only blanks may follow the number. False, value unchanged, when there is
+// no finite number.
+bool ScanReal(const CString& text, double& value, bool whole = false);
+
+// A control's text, whatever kind of control it is.
+CString GetControlText(const QWidget* control);
+void SetControlText(QWidget* control, const CString& text);
+
+// Marks a control as the first of a group (of radio buttons).
+void SetGroupStart(QWidget* control, bool start = true);
+// The radio buttons from first up to the next control that starts a group
+// (stopAtOther: up to the first control that is no radio button), in order.
+std::vector<QAbstractButton*> RadioGroup(QWidget* first, bool stopAtOther);
+
+class CWndData {
+public:
+    CWndData() = default;
+    explicit CWndData(QWidget* wnd) : m_pWnd(wnd) {}
+    explicit CWndData(CWnd* wnd);
+    // Our windows are both: the page itself, as `CWndData data(this)`.
+    template <class QBase>
+    explicit CWndData(CWndBase<QBase>* wnd) : m_pWnd(wnd)
+    {
+    }
+
+    void SetWnd(QWidget* wnd) { m_pWnd = wnd; }
+    QWidget* GetWnd() const { return m_pWnd; }
+
+    bool GetReal(int32_t id, CReal& value, const CString& msg = CString());
+    bool SetReal(int32_t id, const CReal& value, int32_t decimals, const CString& msg = CString());
+    bool GetString(int32_t id, CString& text, const CString& msg = CString());
+    bool SetString(int32_t id, const CString& text, const CString& msg = CString());
+    int32_t GetEnable(int32_t id, const CString& msg = CString());
+    void SetEnable(int32_t id, int32_t enable, const CString& msg = CString());
+    int32_t GetVisible(int32_t id, const CString& msg = CString());
+    void SetVisible(int32_t id, int32_t show, const CString& msg = CString());
+    // Check state of a button: 0, 1, 2 (partly checked).
+    int32_t GetSelected(int32_t id, const CString& msg = CString());
+    void SetSelect(int32_t id, int32_t state, const CString& msg = CString());
+    // Combo box or tab bar: its current entry; otherwise the control starts
+    // a group of radio buttons and the index is the checked one's.
+    int32_t GetCurSel(int32_t id, const CString& msg = CString());
+    void SetCurSel(int32_t id, int32_t index, const CString& msg = CString());
+
+    // The control as the named class; null (and the message) when missing
+    // or of another class.
+    QAbstractButton* GetButton(int32_t id, const CString& msg = CString());
+    QComboBox* GetComboBox(int32_t id, const CString& msg = CString());
+    QWidget* GetCtlWnd(int32_t id, const CString& msg = CString());
+    QDateTimeEdit* GetDateTimeCtrl(int32_t id, const CString& msg = CString());
+    QLineEdit* GetEdit(int32_t id, const CString& msg = CString());
+    CGridCtrl* GetGridCtrl(int32_t id, const CString& msg = CString());
+    QListWidget* GetListBox(int32_t id, const CString& msg = CString());
+    CListCtrlEx* GetListCtrlEx(int32_t id, const CString& msg = CString());
+    QTextEdit* GetRichEditCtrl(int32_t id, const CString& msg = CString());
+    QLabel* GetStatic(int32_t id, const CString& msg = CString());
+    QTabWidget* GetTabCtrl(int32_t id, const CString& msg = CString());
+    QTreeWidget* GetTreeCtrl(int32_t id, const CString& msg = CString());
+
+    // Pass when the control holds a number in that relation to the bound
+    // (CheckEqual rejects equality); otherwise the control takes the focus
+    // and the message is shown.
+    bool CheckEqual(int32_t id, const CReal& bound, const CString& msg = CString());
+    bool CheckLess(int32_t id, const CReal& bound, const CString& msg = CString());
+    bool CheckGreat(int32_t id, const CReal& bound, const CString& msg = CString());
+    bool CheckLessEqual(int32_t id, const CReal& bound, const CString& msg = CString());
+    bool CheckGreatEqual(int32_t id, const CReal& bound, const CString& msg = CString());
+    bool CheckSelect(int32_t id, int32_t state, const CString& msg = CString());
+    bool CheckCurSel(int32_t id, int32_t index, const CString& msg = CString());
+
+private:
+    // The control, or null after reporting.
+    QWidget* Find(int32_t id, const CString& msg) const;
+    template <class T>
+    T* Typed(int32_t id, const CString& msg);
+    template <class Rel>
+    bool CheckNumber(int32_t id, const CString& msg, Rel holds);
+
+    QWidget* m_pWnd = nullptr;
+};

@@ -1,0 +1,212 @@
+// The grid kit's helpers and the grid data: rows in a state, widths, list
+// style, selection kept across a refill, and the grid data's rows and the
+// write-back of edited cells.
+#include "WidgetsTestSupport.h"
+
+#include <QComboBox>
+
+#include "../../common/tests/CommaLocale.h"
+#include "GridCtrl.h"
+#include "GridData.h"
+#include "QtColour.h"
+#include "ResultGrid.h"
+#include "ResultInfo.h"
+
+using namespace wt;
+
+TEST(GridCtrl, NextRowWidthsAndSelectionOfAListGrid)
+{
+    CGridCtrl grid;
+    grid.resize(400, 300);
+    grid.SetListStyle();
+    grid.SetRowCol(1, 0, 6, 3);
+    EXPECT_FALSE(grid.IsEditable());
+    EXPECT_TRUE(grid.GetSingleRowSelection());
+    EXPECT_EQ(grid.GetNextRow(-1, GVIS_SELECTED), -1);
+    grid.SelectRow(3);
+    EXPECT_EQ(grid.GetNextRow(-1, GVIS_SELECTED), 3);
+    EXPECT_EQ(grid.GetNextRow(3, GVIS_SELECTED), -1);
+    EXPECT_EQ(grid.GetNextRow(-1, GVIS_FIXED), -1); // no fixed column
+    EXPECT_EQ(grid.GetItemState(0, 1) & GVIS_FIXED, GVIS_FIXED);
+    grid.SetItemState(4, 2, GVIS_READONLY);
+    EXPECT_EQ(grid.GetNextRow(-1, GVIS_READONLY), 4);
+
+    std::vector<int32_t> sel;
+    grid.GetSel(sel);
+    EXPECT_EQ(sel, std::vector<int32_t>{3});
+    grid.SelectRow(9); // outside: nothing
+    grid.GetSel(sel);
+    EXPECT_TRUE(sel.empty());
+    grid.SetSel({2, 5, 17});
+    grid.GetSel(sel);
+    EXPECT_EQ(sel, (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(grid.GetItemState(5, 0) & GVIS_SELECTED, GVIS_SELECTED);
+
+    const int32_t widths[] = {30, -1, 70};
+    grid.SetColumnWidth(1, 44);
+    grid.SetColWidth(widths);
+    EXPECT_EQ(grid.GetColumnWidth(0), 30);
+    EXPECT_EQ(grid.GetColumnWidth(1), 44);
+    EXPECT_EQ(grid.GetColumnWidth(2), 70);
+}
+
+TEST(GridCtrl, ResultGridShowsEveryCheckAndKeepsTheSelection)
+{
+    CResultInfos results;
+    CResultInfo ok;
+    ok.m_strItem = "强度";
+    ok.m_strLoadCase = "1.2恒+1.4活";
+    ok.m_dValue = 180.5;
+    ok.m_dLimit = 215;
+    results.Add(ok);
+    CResultInfo bad = ok;
+    bad.m_strItem = "挠度";
+    bad.m_bPassed = false;
+    results.Add(bad);
+    CResultGrid grid;
+    grid.FillResults(results);
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetItemText(0, 4), CString("是否通过"));
+    EXPECT_EQ(grid.GetItemText(1, 2), CString("180.5"));
+    EXPECT_EQ(grid.GetItemText(1, 4), CString("通过"));
+    EXPECT_EQ(grid.GetItemText(2, 4), CString("未通过"));
+    EXPECT_EQ(grid.item(2, 4)->foreground().color(), QColor(255, 0, 0));
+    grid.SelectRow(2);
+    grid.FillResults(results);
+    std::vector<int32_t> sel;
+    grid.GetSel(sel);
+    EXPECT_EQ(sel, std::vector<int32_t>{2});
+}
+
+namespace {
+
+struct SData {
+    CString name = "GL-1";
+    CReal length = 6.0;
+    double load = 1.25;
+    float factor = 1.4f;
+    int32_t count = 3;
+    bool braced = true;
+    int32_t kind = 1;
+    CGridData data;
+    CGridCtrl grid;
+    SData()
+    {
+        data.AddCategory("几何", "");
+        data.AddItem("名称", &name);
+        data.AddItem("跨度", &length);
+        data.AddItem("荷载", &load);
+        data.AddItem("系数", &factor, CGridDataItem::NORMAL, CGridDataItem::NOTAPPLY);
+        data.AddItem("数量", &count);
+        data.AddItem("支撑", &braced, CGridDataItem::HIGHLIGHT, CGridDataItem::NORMAL);
+        data.AddItem("种类", "A;B;C", &kind);
+        data.FillGridColumn(grid);
+        data.FillGrid(grid);
+    }
+};
+
+} // namespace
+
+TEST(GridData, RowsShowTheBoundValues)
+{
+    SData d;
+    ASSERT_EQ(d.grid.GetRowCount(), 9);
+    EXPECT_EQ(d.grid.GetItemText(0, 1), CString("项目"));
+    EXPECT_EQ(d.grid.GetItemText(0, 2), CString("数值"));
+    EXPECT_EQ(d.grid.GetItemBkColour(0, 0), RGB(195, 195, 195));
+    EXPECT_EQ(d.grid.GetItemBkColour(0, 1), RGB(236, 233, 216));
+    const char* values[] = {"", "", "GL-1", "6", "1.25", "－－", "3", "是", "B"};
+    for (int32_t r = 1; r < 9; ++r)
+        EXPECT_EQ(d.grid.GetItemText(r, 2), CString(values[r])) << r;
+    EXPECT_EQ(d.grid.GetItemBkColour(1, 2), RGB(195, 195, 195)); // empty category comment
+    EXPECT_EQ(d.grid.GetItemBkColour(2, 1), RGB(220, 220, 250));
+    EXPECT_EQ(d.grid.GetItemBkColour(7, 1), RGB(220, 250, 220));
+    auto* combo = dynamic_cast<QComboBox*>(d.grid.cellWidget(8, 2));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "B");
+
+    d.braced = false;
+    d.data.FillGrid(d.grid);
+    EXPECT_EQ(d.grid.GetItemText(7, 2), CString("否"));
+
+    // Growing the list keeps what was set on earlier items.
+    d.data.SetData1(1, 42);
+    for (int i = 0; i < 50; ++i)
+        d.data.AddCategory("x", "y");
+    EXPECT_EQ(d.data.GetData1(1), 42u);
+    CGridData copy(d.data);
+    EXPECT_TRUE(copy == d.data);
+    copy.SetstrItem(0, "别的");
+    EXPECT_TRUE(copy != d.data);
+}
+
+TEST(GridData, EditedCellsAreWrittenBackAndNonNumbersRefused)
+{
+    for (bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "comma locale" : "C locale");
+        std::unique_ptr<CCommaLocale> locale(comma ? new CCommaLocale : nullptr);
+        SData d;
+        EXPECT_TRUE(d.grid.CommitEdit(3, 2, "7.5"));
+        EXPECT_DOUBLE_EQ(d.length.toD(), 7.5);
+        struct SBad {
+            int32_t row;
+            const char* text;
+        } bad[] = {{3, "abc"}, {3, "7,5"}, {3, "12abc"}, {3, "nan"}, {4, "inf"}, {6, "2.5"},
+                   {6, "99999999999"}, {7, "对"}, {5, "2"} /* not applicable */, {1, "x"} /* category */};
+        for (const SBad& b : bad) {
+            SCOPED_TRACE(b.text);
+            const CString before = d.grid.GetItemText(b.row, 2);
+            EXPECT_FALSE(d.grid.CommitEdit(b.row, 2, b.text));
+            EXPECT_EQ(d.grid.GetItemText(b.row, 2), before);
+        }
+        EXPECT_DOUBLE_EQ(d.length.toD(), 7.5);
+        EXPECT_TRUE(d.grid.CommitEdit(2, 2, "GL-2"));
+        EXPECT_EQ(d.name, CString("GL-2"));
+        EXPECT_TRUE(d.grid.CommitEdit(4, 2, " 2.5e-1 "));
+        EXPECT_DOUBLE_EQ(d.load, 0.25);
+        EXPECT_TRUE(d.grid.CommitEdit(6, 2, "-12"));
+        EXPECT_EQ(d.count, -12);
+        EXPECT_EQ(d.grid.GetItemState(6, 2) & GVIS_MODIFIED, GVIS_MODIFIED);
+        // The choice cell gives its index.
+        auto* combo = dynamic_cast<QComboBox*>(d.grid.cellWidget(8, 2));
+        ASSERT_TRUE(combo);
+        emit combo->activated(2);
+        EXPECT_EQ(d.kind, 2);
+    }
+}
+
+TEST(GridData, GoneDataStopTakingEdits)
+{
+    CGridCtrl grid;
+    CReal v = 1.0;
+    {
+        CGridData data;
+        data.AddItem("值", &v);
+        data.FillGridColumn(grid);
+        data.FillGrid(grid);
+        EXPECT_TRUE(grid.CommitEdit(1, 2, "2"));
+    }
+    EXPECT_TRUE(grid.CommitEdit(1, 2, "3"));
+    EXPECT_DOUBLE_EQ(v.toD(), 2.0);
+}
+
+TEST(GridData, ClicksCallTheItemsHandlerOnTheWindow)
+{
+    struct CPage : CQdWnd {
+        int clicks = 0, doubles = 0;
+        void OnName() { ++clicks; }
+        void OnAny() { ++doubles; }
+    } page;
+    CString name;
+    CGridData data(&page);
+    data.AddItem("名称", &name, CGridDataItem::NORMAL, CGridDataItem::EDIT, &GridCall<CPage, &CPage::OnName>);
+    data.AddCategory("其他", "");
+    data.SetFunDbClick(&GridCall<CPage, &CPage::OnAny>);
+    data.ClickGrid(0);
+    data.ClickGrid(1); // no handler
+    data.DbClickGrid(0);
+    data.DbClickGrid(1);
+    EXPECT_EQ(page.clicks, 1);
+    EXPECT_EQ(page.doubles, 2);
+}

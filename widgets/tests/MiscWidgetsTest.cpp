@@ -1,0 +1,191 @@
+// The smaller pieces: shortened list texts, list colours, the pause
+// request, the message box sink, property pages, the report page and the
+// drawing page.
+#include "WidgetsTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "../../common/tests/TestFiles.h"
+#include "Dialog.h"
+#include "DrawingPage.h"
+#include "ListCtrlEx.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "Pause.h"
+#include "PropertySheet.h"
+#include "QtColour.h"
+#include "QtMessageSink.h"
+#include "ReportView.h"
+#include "ViewPreview.h"
+
+using namespace wt;
+
+TEST(ListCtrlEx, ShortStringDropsWholeCharacters)
+{
+    CListCtrlEx list;
+    const QFontMetrics fm(list.font());
+    for (const char* text : {"Steel beam GL-1", "钢梁截面验算结果"}) {
+        SCOPED_TRACE(text);
+        const int w = fm.horizontalAdvance(QString::fromUtf8(text));
+        EXPECT_EQ(CListCtrlEx::MakeShortString(fm, text, w + 6, 6), text);
+        const std::string shortened = CListCtrlEx::MakeShortString(fm, text, w + 5, 6);
+        ASSERT_GE(shortened.size(), 3u);
+        EXPECT_EQ(shortened.substr(shortened.size() - 3), "...");
+        // What is left is the text's own beginning, in whole characters.
+        const std::string head = shortened.substr(0, shortened.size() - 3);
+        EXPECT_EQ(std::string(text).compare(0, head.size(), head), 0);
+        EXPECT_EQ(QString::fromUtf8(head.c_str()).toUtf8().toStdString(), head);
+        EXPECT_LE(fm.horizontalAdvance(QString::fromUtf8(shortened.c_str())) + 6, w + 5);
+    }
+    // Nothing fits: one character and the dots.
+    EXPECT_EQ(std::string(CListCtrlEx::MakeShortString(fm, "钢梁", 1, 6)), "钢...");
+    EXPECT_STREQ(CListCtrlEx::MakeShortString(fm, "", 0, 6), "");
+}
+
+TEST(ListCtrlEx, UnselectedItemsAreFilledWithTheTextBackground)
+{
+    CListCtrlEx list;
+    list.resize(200, 120);
+    list.setColumnCount(2);
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{"a", "b"}));
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{"c", "d"}));
+    EXPECT_EQ(list.SendMessage(LVM_SETTEXTBKCOLOR, 0, RGB(10, 200, 30)), 1);
+    EXPECT_EQ(list.GetTextBkColor(), RGB(10, 200, 30));
+    list.show();
+    const QRect r = list.visualItemRect(list.topLevelItem(1));
+    const QImage img = list.viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(r.right() - 3, r.center().y()), QColor(10, 200, 30));
+}
+
+TEST(Pause, RequestStaysUntilTheNextComputation)
+{
+    CQdWnd parent;
+    auto* button = new QPushButton(&parent);
+    SetDlgCtrlID(button, 77);
+    CPause pause(77, &parent);
+    EXPECT_FALSE(pause.CheckPause());
+    pause.PauseIt();
+    EXPECT_TRUE(pause.CheckPause());
+    EXPECT_TRUE(pause.CheckPause());
+    pause.SetParam(77, &parent);
+    EXPECT_FALSE(pause.CheckPause());
+    CPause nothing(78, &parent);
+    nothing.PauseIt();
+    EXPECT_FALSE(nothing.CheckPause());
+}
+
+TEST(QtMessageSink, StylesMapToButtonsIconsAndAnswers)
+{
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_OK), QMessageBox::Ok);
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_OKCANCEL | MB_ICONQUESTION), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_YESNOCANCEL),
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_YESNO), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_RETRYCANCEL), QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_EQ(CQtMessageSink::IconFor(MB_ICONERROR), QMessageBox::Critical);
+    EXPECT_EQ(CQtMessageSink::IconFor(MB_ICONWARNING | MB_YESNO), QMessageBox::Warning);
+    EXPECT_EQ(CQtMessageSink::IconFor(MB_ICONINFORMATION), QMessageBox::Information);
+    EXPECT_EQ(CQtMessageSink::IconFor(MB_OK), QMessageBox::NoIcon);
+    EXPECT_EQ(CQtMessageSink::AnswerFor(QMessageBox::Yes), IDYES);
+    EXPECT_EQ(CQtMessageSink::AnswerFor(QMessageBox::No), IDNO);
+    EXPECT_EQ(CQtMessageSink::AnswerFor(QMessageBox::Retry), IDRETRY);
+    EXPECT_EQ(CQtMessageSink::AnswerFor(QMessageBox::Cancel), IDCANCEL);
+
+    // The installed sink shows a box captioned "QUARV" and returns the
+    // button pressed.
+    ASSERT_NE(dynamic_cast<CQtMessageSink*>(GetMessageSink()), nullptr);
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        caption = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(QdMessageBox("保存修改吗？", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(caption, "QUARV");
+    EXPECT_EQ(text, QString::fromUtf8("保存修改吗？"));
+}
+
+namespace {
+
+class CCountingPage : public CPropertyPage {
+public:
+    using CPropertyPage::CPropertyPage;
+    bool OnSetActive() override
+    {
+        ++shown;
+        return true;
+    }
+    bool OnKillActive() override { return mayLeave; }
+    int shown = 0;
+    bool mayLeave = true;
+};
+
+} // namespace
+
+TEST(PropertySheet, APageThatRefusesToBeLeftKeepsItsTab)
+{
+    CPropertySheet sheet;
+    auto* first = new CCountingPage("几何参数");
+    auto* second = new CCountingPage("验算结果");
+    sheet.AddPage(first);
+    sheet.AddPage(second);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(first->shown, 1);
+    first->mayLeave = false;
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.GetActivePage(), first);
+    EXPECT_EQ(second->shown, 0);
+    first->mayLeave = true;
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(second->shown, 1);
+}
+
+TEST(ReportView, BookWrittenByTheWriterIsShownAndSavedThroughCommonsWriters)
+{
+    CReportView view;
+    COutput out;
+    ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RICHEDIT, &view));
+    out << "钢梁验算" << endl << "强度 = " << 180.5 << endl;
+    out.Close();
+    EXPECT_EQ(view.toPlainText().toStdString(), view.GetDocument().PlainText());
+    EXPECT_NE(view.toPlainText().indexOf(QString::fromUtf8("钢梁验算")), -1);
+
+    const std::string dir = qdtest::MakeTempDir("qd-report-");
+    ASSERT_TRUE(view.SaveAs(CString(dir + "/book.txt")));
+    EXPECT_EQ(qdtest::ReadAll(dir + "/book.txt"), "钢梁验算\n强度 = 180.5\n");
+    {
+        CScriptedFileChooser chooser({CString(dir + "/book.RTF")});
+        view.OnSave();
+    }
+    const std::string rtf = qdtest::ReadAll(dir + "/book.RTF");
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.find("\\u-27486"), std::string::npos); // 钢, U+94A2 as RTF's signed 16 bits
+    CMessageCollector messages;
+    EXPECT_FALSE(view.SaveAs(CString(dir + "/no/such/folder/book.txt")));
+    EXPECT_EQ(messages.Joined(), CString("文件写入有误，无法完成操作！"));
+    QDir(QString::fromStdString(dir)).removeRecursively();
+
+    view.SetText("一\n二");
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf8("一\n二"));
+}
+
+TEST(DrawingPage, ButtonsDriveThePreview)
+{
+    CDrawingPage page("出图");
+    page.Create(nullptr);
+    page.resize(500, 400);
+    page.show();
+    ASSERT_TRUE(page.GetPreview());
+    page.SetGraph(RectangleGraph(100, 50));
+    static_cast<QPushButton*>(GetDlgItem(&page, CViewPreview::ID_PAN))->click();
+    EXPECT_EQ(page.GetPreview()->GetOP(), CViewPreview::OP_PAN);
+    static_cast<QPushButton*>(GetDlgItem(&page, CViewPreview::ID_CANCEL))->click();
+    EXPECT_EQ(page.GetPreview()->GetOP(), CViewPreview::OP_NONE);
+}
