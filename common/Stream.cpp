@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -718,57 +719,58 @@ void CStream::ReadFixed(void* p, size_t n)
 }
 
 CStream& CStream::operator<<(char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(signed char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(unsigned char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(short v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(unsigned short v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(int v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(unsigned int v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(long v) { int64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(unsigned long v) { uint64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(long long v) { int64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(unsigned long long v) { uint64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(float v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(double v) { WriteFixed(&v, 8); return *this; }
+CStream& CStream::operator<<(int8_t v) { WriteFixed(&v, 1); return *this; }
+CStream& CStream::operator<<(uint8_t v) { WriteFixed(&v, 1); return *this; }
+CStream& CStream::operator<<(int16_t v) { WriteFixed(&v, 2); return *this; }
+CStream& CStream::operator<<(uint16_t v) { WriteFixed(&v, 2); return *this; }
+CStream& CStream::operator<<(int32_t v) { WriteFixed(&v, 4); return *this; }
+CStream& CStream::operator<<(uint32_t v) { WriteFixed(&v, 4); return *this; }
+CStream& CStream::operator<<(int64_t v) { WriteFixed(&v, 8); return *this; }
+CStream& CStream::operator<<(uint64_t v) { WriteFixed(&v, 8); return *this; }
+
+CStream& CStream::operator<<(float v)
+{
+    if (m_pStream && !std::isfinite(v))
+        ThrowWriteError();
+    WriteFixed(&v, 4);
+    return *this;
+}
+
+CStream& CStream::operator<<(double v)
+{
+    if (m_pStream && !std::isfinite(v))
+        ThrowWriteError();
+    WriteFixed(&v, 8);
+    return *this;
+}
 
 CStream& CStream::operator>>(char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(signed char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(unsigned char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(short& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(unsigned short& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(int& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(unsigned int& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(float& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(double& v) { ReadFixed(&v, 8); return *this; }
+CStream& CStream::operator>>(int8_t& v) { ReadFixed(&v, 1); return *this; }
+CStream& CStream::operator>>(uint8_t& v) { ReadFixed(&v, 1); return *this; }
+CStream& CStream::operator>>(int16_t& v) { ReadFixed(&v, 2); return *this; }
+CStream& CStream::operator>>(uint16_t& v) { ReadFixed(&v, 2); return *this; }
+CStream& CStream::operator>>(int32_t& v) { ReadFixed(&v, 4); return *this; }
+CStream& CStream::operator>>(uint32_t& v) { ReadFixed(&v, 4); return *this; }
+CStream& CStream::operator>>(int64_t& v) { ReadFixed(&v, 8); return *this; }
+CStream& CStream::operator>>(uint64_t& v) { ReadFixed(&v, 8); return *this; }
 
-CStream& CStream::operator>>(long& v)
+// The target keeps its value when the stored real is refused.
+CStream& CStream::operator>>(float& v)
 {
-    int64_t x = v;
-    ReadFixed(&x, 8);
-    v = static_cast<long>(x);
-    return *this;
-}
-
-CStream& CStream::operator>>(unsigned long& v)
-{
-    uint64_t x = v;
-    ReadFixed(&x, 8);
-    v = static_cast<unsigned long>(x);
-    return *this;
-}
-
-CStream& CStream::operator>>(long long& v)
-{
-    int64_t x = v;
-    ReadFixed(&x, 8);
+    float x = v;
+    ReadFixed(&x, 4);
+    if (m_pStream && !std::isfinite(x))
+        ThrowReadError();
     v = x;
     return *this;
 }
 
-CStream& CStream::operator>>(unsigned long long& v)
+CStream& CStream::operator>>(double& v)
 {
-    uint64_t x = v;
+    double x = v;
     ReadFixed(&x, 8);
+    if (m_pStream && !std::isfinite(x))
+        ThrowReadError();
     v = x;
     return *this;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRead = "文件读取有误，无法完成操作！";
+const char* const kWrite = "文件写入有误，无法完成操作！";
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -149,7 +153,12 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
         {[](CStream& a) { a << -1; }, B({0xFF, 0xFF, 0xFF, 0xFF})},
         {[](CStream& a) { a << 0x01020304u; }, B({4, 3, 2, 1})},
         {[](CStream& a) { a << static_cast<int64_t>(-2); }, B({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
-        {[](CStream& a) { a << 0x0102030405060708ull; }, B({8, 7, 6, 5, 4, 3, 2, 1})},
+        {[](CStream& a) { a << uint64_t(0x0102030405060708); }, B({8, 7, 6, 5, 4, 3, 2, 1})},
+        // A 4-byte field stays 4 bytes even at the edges of its range, an
+        // identifier 8 bytes however small.
+        {[](CStream& a) { a << int32_t(INT32_MIN); }, B({0, 0, 0, 0x80})},
+        {[](CStream& a) { a << int64_t(7); }, B({7, 0, 0, 0, 0, 0, 0, 0})},
+
         {[](CStream& a) { a << 1.0f; }, B({0, 0, 0x80, 0x3F})},
         {[](CStream& a) { a << CString("abc"); }, B({3, 0, 0, 0, 'a', 'b', 'c', 0})},
         {[](CStream& a) { a << CString(); }, B({0, 0, 0, 0, 0})},
@@ -161,6 +170,63 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
         c.write(m);
         EXPECT_EQ(Hex(m.GetBytes()), Hex(c.want));
     }
+}
+
+// Whether `CStream << T` and `CStream >> T&` compile.
+template <class T, class = void>
+struct Streams : std::false_type {};
+template <class T>
+struct Streams<T, std::void_t<decltype(std::declval<CStream&>() << std::declval<T>()),
+                              decltype(std::declval<CStream&>() >> std::declval<T&>())>> : std::true_type {};
+
+// Every stored integer names its width: the fixed-width types stream, a type
+// whose width is the platform's choice (or a flag) does not compile.
+static_assert(Streams<int8_t>::value && Streams<uint8_t>::value && Streams<int16_t>::value
+              && Streams<uint16_t>::value && Streams<int32_t>::value && Streams<uint32_t>::value
+              && Streams<int64_t>::value && Streams<uint64_t>::value && Streams<char>::value
+              && Streams<float>::value && Streams<double>::value && Streams<CString>::value);
+static_assert(!Streams<long long>::value && !Streams<unsigned long long>::value && !Streams<bool>::value
+              && !Streams<wchar_t>::value && !Streams<char16_t>::value);
+
+// A real that is not finite is never read into an object, nor written into a
+// file that could then not be read.
+TEST(StreamBytesTest, NonFiniteRealsAreRefused)
+{
+    const double doubles[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double bad : doubles) {
+        SCOPED_TRACE(bad);
+        CStream s = CStream::FromBytes(&bad, sizeof bad);
+        double d = 2.5;
+        EXPECT_STREQ(Thrown([&] { s >> d; }), kRead);
+        EXPECT_EQ(d, 2.5);
+        s.SeekToBegin();
+        CReal r(4.0);
+        EXPECT_STREQ(Thrown([&] { s >> r; }), kRead);
+        EXPECT_EQ(r.toD(), 4.0);
+
+        const float badf = static_cast<float>(bad);
+        CStream t = CStream::FromBytes(&badf, sizeof badf);
+        float f = 1.5f;
+        EXPECT_STREQ(Thrown([&] { t >> f; }), kRead);
+        EXPECT_EQ(f, 1.5f);
+
+        CStream out = CStream::CreateMemory();
+        EXPECT_STREQ(Thrown([&] { out << bad; }), kWrite);
+        EXPECT_STREQ(Thrown([&] { out << badf; }), kWrite);
+        EXPECT_STREQ(Thrown([&] { out << CReal(bad); }), kWrite);
+        EXPECT_EQ(out.GetLength(), 0u);
+    }
+    // The largest and smallest finite values still pass.
+    CStream s = CStream::CreateMemory();
+    s << DBL_MAX << -DBL_MIN << FLT_MAX << 5e-324;
+    s.SeekToBegin();
+    double a, b, d;
+    float c;
+    s >> a >> b >> c >> d;
+    EXPECT_EQ(a, DBL_MAX);
+    EXPECT_EQ(b, -DBL_MIN);
+    EXPECT_EQ(c, FLT_MAX);
+    EXPECT_EQ(d, 5e-324);
 }
 
 TEST(StreamBytesTest, ValuesRoundTrip)
