@@ -9,9 +9,11 @@
 // over it, so a failed save never harms the previous file. The file is
 // written by CStorage::Commit, which reports success, and otherwise when the
 // last handle on a changed file (storage or stream) is released; a write at
-// release cannot report a failure, so code that needs to know calls Commit
-// first. A file is held open exclusively by this process while any handle on
-// it lives: opening or creating it again fails until then.
+// release tells the engineer through the message sink when it fails, so code
+// that needs to know calls Commit first. After a failed Commit the release
+// writes nothing more unless the file is changed again. A file is held open
+// exclusively by this process while any handle on it lives: opening or
+// creating it again fails until then.
 //
 // Names of streams and storages are UTF-8 text in memory and UTF-16 in the
 // file (at most 31 UTF-16 units, as the file format allows); looking a name
@@ -185,9 +187,12 @@ public:
     ~CStorage();
 
     // A new, empty compound file at the path; an existing file there is
-    // replaced when the new one is written. False when the folder does not
-    // exist or the file is held open by this process.
-    bool CreateFile(const CString& path);
+    // replaced when the new one is written and the new file keeps its mode
+    // (a file new to the folder gets the user's default). A file written to
+    // be renamed over another later names that one as modeOf and takes its
+    // mode instead. False when the folder does not exist or the file is held
+    // open by this process.
+    bool CreateFile(const CString& path, const CString& modeOf = CString());
     // Reads an existing compound file. False when it is missing, is not a
     // readable compound file, or is held open by this process.
     bool OpenFile(const CString& path);

@@ -14,11 +14,13 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Obj.h"
 #include "Real.h"
+#include "ReplaceFile.h"
 #include "Stream.h"
 
 namespace fs = std::filesystem;
@@ -158,7 +160,6 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
         // identifier 8 bytes however small.
         {[](CStream& a) { a << int32_t(INT32_MIN); }, B({0, 0, 0, 0x80})},
         {[](CStream& a) { a << int64_t(7); }, B({7, 0, 0, 0, 0, 0, 0, 0})},
-
         {[](CStream& a) { a << 1.0f; }, B({0, 0, 0x80, 0x3F})},
         {[](CStream& a) { a << CString("abc"); }, B({3, 0, 0, 0, 'a', 'b', 'c', 0})},
         {[](CStream& a) { a << CString(); }, B({0, 0, 0, 0, 0})},
@@ -621,22 +622,36 @@ TEST_F(StreamTest, FailedSaveKeepsThePreviousFile)
     const Bytes before = ReadFile(file);
 
     // The folder is gone: Commit reports the failure and keeps the changes.
-    {
-        const fs::path gone = m_dir / "gone";
+    // The failed save is not tried again when the last handle goes (the
+    // folder is back by then, so a second write would make the file); a
+    // change after the failure is written at release as usual.
+    const fs::path gone = m_dir / "gone";
+    for (bool changedAfter : {false, true}) {
+        SCOPED_TRACE(changedAfter);
         fs::create_directory(gone);
-        CStorage root;
-        ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
-        fs::remove(gone);
-        EXPECT_FALSE(root.Commit());
-        EXPECT_TRUE(root.IsDirty());
+        {
+            CStorage root;
+            ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
+            fs::remove(gone);
+            EXPECT_FALSE(root.Commit());
+            EXPECT_TRUE(root.IsDirty());
+            fs::create_directory(gone);
+            CStream s;
+            if (changedAfter) {
+                ASSERT_TRUE(s.Create("A", root));
+            }
+        }
+        EXPECT_EQ(fs::exists(gone / "x.qd"), changedAfter);
+        fs::remove_all(gone);
     }
 
-    // Writing fails part-way (file size limit) in a child process: the
-    // previous file is untouched and no temporary file is left.
+    // Writing fails part-way (file size limit) in a child process that left
+    // SIGXFSZ as it was: the program is not killed, the failure is reported,
+    // the previous file is untouched and no temporary file is left.
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        signal(SIGXFSZ, SIG_DFL);
         struct rlimit lim = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &lim);
         CStorage root;
@@ -656,6 +671,93 @@ TEST_F(StreamTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// The mode of a file on disk (permission bits).
+static mode_t ModeOf(const fs::path& p)
+{
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+// Sets the umask for its lifetime.
+struct ScopedUmask {
+    explicit ScopedUmask(mode_t m) : old(umask(m)) {}
+    ~ScopedUmask() { umask(old); }
+    mode_t old;
+};
+
+TEST_F(StreamTest, AReplacedFileKeepsItsModeAndANewFileGetsTheUsersDefault)
+{
+    ScopedUmask mask(027);
+    auto write = [](const fs::path& p, const CString& modeOf = CString()) {
+        CStorage root;
+        ASSERT_TRUE(root.CreateFile(p.string(), modeOf));
+        CStream s;
+        ASSERT_TRUE(s.Create("A", root));
+        s << 1;
+        ASSERT_TRUE(root.Commit());
+    };
+    const fs::path file = m_dir / "p.qd";
+    write(file);
+    EXPECT_EQ(ModeOf(file), 0640u) << "a new file: 0666 less the umask";
+    for (mode_t mode : {0600u, 0644u, 0604u, 0660u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        write(file);
+        EXPECT_EQ(ModeOf(file), mode);
+        // Opened, changed and written at release.
+        {
+            CStorage root;
+            ASSERT_TRUE(root.OpenFile(file.string()));
+            CStream s;
+            ASSERT_TRUE(s.Create("B", root));
+        }
+        EXPECT_EQ(ModeOf(file), mode);
+    }
+    // Through a symbolic link: the file it points at keeps its mode.
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    const fs::path link = m_dir / "link.qd";
+    fs::create_symlink(file, link);
+    write(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ModeOf(file), 0600u);
+    // A file that will be renamed over another takes the other's mode.
+    const fs::path temp = m_dir / "~p.qd";
+    write(temp, file.string());
+    EXPECT_EQ(ModeOf(temp), 0600u);
+    fs::remove(temp);
+    write(temp, (m_dir / "absent.qd").string());
+    EXPECT_EQ(ModeOf(temp), 0640u);
+}
+
+TEST_F(StreamTest, AReplacingFileIsRemovedUnlessCommitted)
+{
+    const fs::path target = m_dir / "book.txt";
+    WriteFile(target, B({'o', 'l', 'd'}));
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    {
+        CReplaceFile out(target.string());
+        ASSERT_TRUE(out.IsOpen());
+        EXPECT_EQ(out.TempPath().rfind((m_dir / ".book.txt.").string(), 0), 0u) << out.TempPath();
+        fputs("new", out.File());
+    }
+    EXPECT_EQ(ReadFile(target), B({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    {
+        CReplaceFile out(target.string());
+        fputs("new", out.File());
+        EXPECT_TRUE(out.Commit());
+        EXPECT_EQ(out.Error(), 0);
+    }
+    EXPECT_EQ(ReadFile(target), B({'n', 'e', 'w'}));
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+
+    CReplaceFile nowhere((m_dir / "no" / "book.txt").string());
+    EXPECT_FALSE(nowhere.IsOpen());
+    EXPECT_EQ(nowhere.Error(), ENOENT);
+    EXPECT_FALSE(nowhere.Commit());
 }
 
 namespace {
