@@ -34,8 +34,29 @@ void CObj::SaveContent(CStream& ar)
     Save(ar);
 }
 
+namespace {
+
+// How deep LoadContent is nested in this thread.
+thread_local int t_loadDepth = 0;
+
+struct LoadDepth
+{
+    LoadDepth()
+    {
+        if (t_loadDepth >= CObj::kMaxLoadDepth)
+            CStream::ThrowReadError();
+        ++t_loadDepth;
+    }
+    ~LoadDepth() { --t_loadDepth; }
+    LoadDepth(const LoadDepth&) = delete;
+    LoadDepth& operator=(const LoadDepth&) = delete;
+};
+
+} // namespace
+
 CObj* CObj::LoadContent(CStream& ar)
 {
+    LoadDepth depth;
     CString key;
     ar >> key;
     // The key comes from the file; one that no loaded library registered
