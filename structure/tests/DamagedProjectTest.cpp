@@ -370,7 +370,7 @@ bool Mutate(const GoodProject& good, uint32_t index, const std::string& path, st
 
 // Loads the file as the program does and asks for every library; a refused
 // load must say why. Exit codes of a child that found a fault.
-enum { kLoadedOrRefused = 0, kNotMade = 20, kSilentRefusal = 21, kLeaked = 22 };
+enum { kLoadedOrRefused = 0, kNotMade = 20, kSilentRefusal = 21, kLeaked = 22, kThrew = 23 };
 
 int LoadDamaged(const std::string& path, const std::string& scratch)
 {
@@ -415,10 +415,14 @@ pid_t StartBatch(const GoodProject& good, const std::string& prefix, uint32_t fi
         if (write(out, &i, sizeof i) != sizeof i)
             _exit(kNotMade);
         alarm(5);
-        std::string what;
-        if (!Mutate(good, i, path, what))
-            _exit(kNotMade);
-        const int rc = LoadDamaged(path, scratch);
+        // An exception must never leave the child: it would carry on as a
+        // copy of the test.
+        int rc = kThrew;
+        try {
+            std::string what;
+            rc = Mutate(good, i, path, what) ? LoadDamaged(path, scratch) : kNotMade;
+        } catch (...) {
+        }
         if (rc != kLoadedOrRefused)
             _exit(rc);
     }
