@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -39,20 +40,6 @@ void IgnoreFileSizeSignal()
         signal(SIGXFSZ, SIG_IGN);
 }
 
-std::string DirOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
 mode_t ReplacingFileMode(const std::string& target)
@@ -67,7 +54,9 @@ CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
     : m_target(target), m_modeOf(modeOf.empty() ? target : modeOf)
 {
     IgnoreFileSizeSignal();
-    std::string tmpl = DirOf(target) + "/." + BaseOf(target) + ".XXXXXX";
+    const std::filesystem::path t(target);
+    const std::filesystem::path dir = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
+    const std::string tmpl = (dir / ("." + t.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -86,14 +75,8 @@ CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
 
 CReplaceFile::~CReplaceFile()
 {
-    Discard();
-}
-
-void CReplaceFile::Discard()
-{
     if (m_file) {
         fclose(m_file);
-        m_file = nullptr;
         unlink(m_tmp.c_str());
     }
 }
@@ -102,32 +85,27 @@ bool CReplaceFile::Commit()
 {
     if (!m_file)
         return false;
-    auto failed = [this](int err) {
-        if (!m_err)
-            m_err = err ? err : EIO;
-        Discard();
-        return false;
-    };
-    if (fflush(m_file) != 0 || ferror(m_file))
-        return failed(errno);
-    const int fd = fileno(m_file);
-    if (fsync(fd) != 0)
-        return failed(errno);
-    // Taken now, not when the file was made: the file it replaces may have
-    // changed its mode meanwhile.
-    if (fchmod(fd, ReplacingFileMode(m_modeOf)) != 0)
-        return failed(errno);
     FILE* f = m_file;
     m_file = nullptr;
-    if (fclose(f) != 0) {
-        const int err = errno;
+    // The first failing step decides the error; the file is closed anyway.
+    auto failed = [](int err) { return err ? err : EIO; };
+    int err = 0;
+    errno = 0;
+    if (fflush(f) != 0 || ferror(f))
+        err = failed(errno);
+    else if (fsync(fileno(f)) != 0)
+        err = failed(errno);
+    // The mode is taken now, not when the file was made: the file it
+    // replaces may have changed its mode meanwhile.
+    else if (fchmod(fileno(f), ReplacingFileMode(m_modeOf)) != 0)
+        err = failed(errno);
+    if (fclose(f) != 0 && !err)
+        err = failed(errno);
+    if (!err && rename(m_tmp.c_str(), m_target.c_str()) != 0)
+        err = failed(errno);
+    if (err) {
         unlink(m_tmp.c_str());
-        m_err = err ? err : EIO;
-        return false;
-    }
-    if (rename(m_tmp.c_str(), m_target.c_str()) != 0) {
-        m_err = errno;
-        unlink(m_tmp.c_str());
+        m_err = err;
         return false;
     }
     return true;

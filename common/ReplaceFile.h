@@ -44,8 +44,6 @@ public:
     int Error() const { return m_err; }
 
 private:
-    void Discard();
-
     std::string m_target;
     std::string m_modeOf;
     std::string m_tmp;
