@@ -1,6 +1,7 @@
 // The project tool list and the project file, checked with the test plug-ins
 // and read back with python3-olefile.
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -9,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "MessageSink.h"
 #include "PluginTree.h"
@@ -140,6 +145,16 @@ Basic ParseBasic(const Bytes& bytes)
     }
     EXPECT_TRUE(r.AtEnd());
     return basic;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Bytes FileBytes(const fs::path& p)
@@ -481,6 +496,30 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(FileBytes(path), saved);
     fs::remove_all(root / "~p.qvt");
+
+    // A save past the file size limit (ulimit -f), in a child process: the
+    // program is not killed, the save fails with the write error, and neither
+    // temporary file is left.
+    {
+        const std::vector<std::string> before = FolderNames(root);
+        Data(purlin)->payload = CString(std::string(20000, 'x').c_str());
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit lim = {8192, 8192};
+            setrlimit(RLIMIT_FSIZE, &lim);
+            const bool failed = !tools.Save() && tools.GetErrorText() == kWriteError;
+            _exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_EQ(FolderNames(root), before);
+        Data(purlin)->payload = "span 9000";
+    }
 
     // A folder that does not exist.
     tools.SetFileName((root / "nowhere" / "p.qvt").string());
