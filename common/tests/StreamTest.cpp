@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "MessageSink.h"
 #include "Obj.h"
 #include "Real.h"
 #include "ReplaceFile.h"
@@ -643,6 +644,17 @@ TEST_F(StreamTest, FailedSaveKeepsThePreviousFile)
         }
         EXPECT_EQ(fs::exists(gone / "x.qd"), changedAfter);
         fs::remove_all(gone);
+    }
+    // A write at release that fails tells the engineer which file.
+    {
+        fs::create_directory(gone);
+        CMessageCollector said;
+        {
+            CStorage root;
+            ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
+            fs::remove(gone);
+        }
+        EXPECT_EQ(said.Joined().str(), std::string(kWrite) + "\n" + (gone / "x.qd").string());
     }
 
     // Writing fails part-way (file size limit) in a child process that left
