@@ -13,19 +13,17 @@ bool CObj::Comp(const CObj& other) const
 
 void CObj::SaveID(CStream& ar) const
 {
-    ar << static_cast<long long>(m_nID);
+    ar << m_nID;
 }
 
 void CObj::LoadID(CStream& ar)
 {
-    long long id = m_nID;
-    ar >> id;
-    m_nID = id;
+    ar >> m_nID;
 }
 
 int64_t CObj::LoadIndex(CStream& ar)
 {
-    long long id = 0;
+    int64_t id = 0;
     ar >> id;
     return id;
 }
@@ -36,8 +34,29 @@ void CObj::SaveContent(CStream& ar)
     Save(ar);
 }
 
+namespace {
+
+// How deep LoadContent is nested in this thread.
+thread_local int t_loadDepth = 0;
+
+struct LoadDepth
+{
+    LoadDepth()
+    {
+        if (t_loadDepth >= CObj::kMaxLoadDepth)
+            CStream::ThrowReadError();
+        ++t_loadDepth;
+    }
+    ~LoadDepth() { --t_loadDepth; }
+    LoadDepth(const LoadDepth&) = delete;
+    LoadDepth& operator=(const LoadDepth&) = delete;
+};
+
+} // namespace
+
 CObj* CObj::LoadContent(CStream& ar)
 {
+    LoadDepth depth;
     CString key;
     ar >> key;
     // The key comes from the file; one that no loaded library registered
@@ -122,15 +141,12 @@ int64_t CIDGen::NewID()
 
 CStream& operator<<(CStream& ar, const CIDGen& gen)
 {
-    return ar << static_cast<long long>(gen.m_nLast);
+    return ar << gen.m_nLast;
 }
 
 CStream& operator>>(CStream& ar, CIDGen& gen)
 {
-    long long v = gen.m_nLast;
-    ar >> v;
-    gen.m_nLast = v;
-    return ar;
+    return ar >> gen.m_nLast;
 }
 
 void CVersion::Set(int32_t nMajor, int32_t nMinor, int32_t nRelease, int32_t nBuild)

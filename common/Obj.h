@@ -55,7 +55,12 @@ public:
     // Reads a key, makes the object through the factory and loads it; the
     // caller owns the result. Never null: a key nobody registered, or a
     // failing Load, throws the read error (nothing leaks).
+    //
+    // Objects read this way inside one another nest at most kMaxLoadDepth
+    // deep (a tapered section of combined sections is a few levels): deeper
+    // input throws the read error before it can exhaust the stack.
     static CObj* LoadContent(CStream& ar);
+    static constexpr int kMaxLoadDepth = 64;
 
     bool operator==(const CObj& other) const { return m_nID == other.m_nID; }
     bool operator!=(const CObj& other) const { return m_nID != other.m_nID; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,8 @@
 #include <gsf/gsf-utils.h>
 
 #include "Codec.h"
+#include "MessageSink.h"
+#include "ReplaceFile.h"
 
 CStream::OpenFlags CStream::m_OpenFlags = CStream::OpenFlags(0);
 const char* const CStream::ReadErrorText = "文件读取有误，无法完成操作！";
@@ -338,33 +341,18 @@ bool WriteTree(GsfOutfile* parent, const Node& node)
     return true;
 }
 
-mode_t NewFileMode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-}
-
 // Writes the tree to a temporary file beside the target and renames it over
-// the target; the target is untouched unless everything succeeded.
-bool WriteCompoundFile(const std::string& path, const Node& root)
+// the target; the target is untouched unless everything succeeded. The file
+// takes the mode of modeOf (the target when empty).
+bool WriteCompoundFile(const std::string& path, const Node& root, const std::string& modeOf)
 {
     InitGsf();
-    std::string tmpl = DirOf(path) + "/." + BaseOf(path) + ".XXXXXX";
-    std::vector<char> tmp(tmpl.begin(), tmpl.end());
-    tmp.push_back('\0');
-    int fd = mkstemp(tmp.data());
-    if (fd < 0)
+    CReplaceFile out(path, modeOf);
+    if (!out.IsOpen())
         return false;
-    const std::string tmpPath(tmp.data());
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        unlink(tmpPath.c_str());
-        return false;
-    }
     bool ok = false;
-    GsfOutput* sink = gsf_output_stdio_new_FILE(tmpPath.c_str(), f, TRUE);
+    // The stdio stream stays ours (keep_open): the replacing file closes it.
+    GsfOutput* sink = gsf_output_stdio_new_FILE(out.TempPath().c_str(), out.File(), TRUE);
     if (sink) {
         GsfOutfile* ole = gsf_outfile_msole_new(sink);
         if (ole) {
@@ -379,21 +367,7 @@ bool WriteCompoundFile(const std::string& path, const Node& root)
             ok = false;
         g_object_unref(sink);
     }
-    if (fflush(f) != 0 || ferror(f))
-        ok = false;
-    if (ok && fsync(fileno(f)) != 0)
-        ok = false;
-    struct stat st;
-    mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
-    if (ok && fchmod(fileno(f), mode) != 0)
-        ok = false;
-    if (fclose(f) != 0)
-        ok = false;
-    if (ok && rename(tmpPath.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        unlink(tmpPath.c_str());
-    return ok;
+    return ok && out.Commit();
 }
 
 // ---------------------------------------------------------------------------
@@ -402,10 +376,15 @@ bool WriteCompoundFile(const std::string& path, const Node& root)
 struct Doc
 {
     std::string path;       // canonical
+    std::string modeOf;     // the file whose mode the written file takes
     std::shared_ptr<Node> root;
     bool dirty = false;
+    // A Commit failed and nothing changed since: the caller was told, and the
+    // release does not write the same content again.
+    bool commitFailed = false;
 
-    Doc(std::string p, std::shared_ptr<Node> r) : path(std::move(p)), root(std::move(r))
+    Doc(std::string p, std::shared_ptr<Node> r, std::string m = std::string())
+        : path(std::move(p)), modeOf(std::move(m)), root(std::move(r))
     {
         OpenFiles().insert(path);
     }
@@ -414,17 +393,25 @@ struct Doc
     ~Doc()
     {
         // The last handle is gone: changes not yet written reach the file now.
-        if (dirty && !WriteCompoundFile(path, *root))
-            fprintf(stderr, "QuarvDesk: the compound file %s could not be written\n", path.c_str());
+        if (dirty && !commitFailed && !WriteCompoundFile(path, *root, modeOf))
+            QdMessageBox(CString(CStream::WriteErrorText) + "\n" + CString(path), MB_OK | MB_ICONERROR);
         OpenFiles().erase(path);
+    }
+
+    void Touch()
+    {
+        dirty = true;
+        commitFailed = false;
     }
 
     bool Commit()
     {
         if (!dirty)
             return true;
-        if (!WriteCompoundFile(path, *root))
+        if (!WriteCompoundFile(path, *root, modeOf)) {
+            commitFailed = true;
             return false;
+        }
         dirty = false;
         return true;
     }
@@ -476,7 +463,7 @@ public:
         if (pcbWritten)
             *pcbWritten = cb;
         if (m_doc && cb)
-            m_doc->dirty = true;
+            m_doc->Touch();
         return true;
     }
 
@@ -506,7 +493,7 @@ public:
         if (nSize != m_node->data.size()) {
             m_node->data.resize(static_cast<size_t>(nSize));
             if (m_doc)
-                m_doc->dirty = true;
+                m_doc->Touch();
         }
         return true;
     }
@@ -541,7 +528,7 @@ public:
     void Touch()
     {
         if (m_doc)
-            m_doc->dirty = true;
+            m_doc->Touch();
     }
 
     std::shared_ptr<Doc> m_doc;
@@ -718,57 +705,58 @@ void CStream::ReadFixed(void* p, size_t n)
 }
 
 CStream& CStream::operator<<(char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(signed char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(unsigned char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(short v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(unsigned short v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(int v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(unsigned int v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(long v) { int64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(unsigned long v) { uint64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(long long v) { int64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(unsigned long long v) { uint64_t x = v; WriteFixed(&x, 8); return *this; }
-CStream& CStream::operator<<(float v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(double v) { WriteFixed(&v, 8); return *this; }
+CStream& CStream::operator<<(int8_t v) { WriteFixed(&v, 1); return *this; }
+CStream& CStream::operator<<(uint8_t v) { WriteFixed(&v, 1); return *this; }
+CStream& CStream::operator<<(int16_t v) { WriteFixed(&v, 2); return *this; }
+CStream& CStream::operator<<(uint16_t v) { WriteFixed(&v, 2); return *this; }
+CStream& CStream::operator<<(int32_t v) { WriteFixed(&v, 4); return *this; }
+CStream& CStream::operator<<(uint32_t v) { WriteFixed(&v, 4); return *this; }
+CStream& CStream::operator<<(int64_t v) { WriteFixed(&v, 8); return *this; }
+CStream& CStream::operator<<(uint64_t v) { WriteFixed(&v, 8); return *this; }
+
+CStream& CStream::operator<<(float v)
+{
+    if (m_pStream && !std::isfinite(v))
+        ThrowWriteError();
+    WriteFixed(&v, 4);
+    return *this;
+}
+
+CStream& CStream::operator<<(double v)
+{
+    if (m_pStream && !std::isfinite(v))
+        ThrowWriteError();
+    WriteFixed(&v, 8);
+    return *this;
+}
 
 CStream& CStream::operator>>(char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(signed char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(unsigned char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(short& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(unsigned short& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(int& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(unsigned int& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(float& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(double& v) { ReadFixed(&v, 8); return *this; }
+CStream& CStream::operator>>(int8_t& v) { ReadFixed(&v, 1); return *this; }
+CStream& CStream::operator>>(uint8_t& v) { ReadFixed(&v, 1); return *this; }
+CStream& CStream::operator>>(int16_t& v) { ReadFixed(&v, 2); return *this; }
+CStream& CStream::operator>>(uint16_t& v) { ReadFixed(&v, 2); return *this; }
+CStream& CStream::operator>>(int32_t& v) { ReadFixed(&v, 4); return *this; }
+CStream& CStream::operator>>(uint32_t& v) { ReadFixed(&v, 4); return *this; }
+CStream& CStream::operator>>(int64_t& v) { ReadFixed(&v, 8); return *this; }
+CStream& CStream::operator>>(uint64_t& v) { ReadFixed(&v, 8); return *this; }
 
-CStream& CStream::operator>>(long& v)
+// The target keeps its value when the stored real is refused.
+CStream& CStream::operator>>(float& v)
 {
-    int64_t x = v;
-    ReadFixed(&x, 8);
-    v = static_cast<long>(x);
-    return *this;
-}
-
-CStream& CStream::operator>>(unsigned long& v)
-{
-    uint64_t x = v;
-    ReadFixed(&x, 8);
-    v = static_cast<unsigned long>(x);
-    return *this;
-}
-
-CStream& CStream::operator>>(long long& v)
-{
-    int64_t x = v;
-    ReadFixed(&x, 8);
+    float x = v;
+    ReadFixed(&x, 4);
+    if (m_pStream && !std::isfinite(x))
+        ThrowReadError();
     v = x;
     return *this;
 }
 
-CStream& CStream::operator>>(unsigned long long& v)
+CStream& CStream::operator>>(double& v)
 {
-    uint64_t x = v;
+    double x = v;
     ReadFixed(&x, 8);
+    if (m_pStream && !std::isfinite(x))
+        ThrowReadError();
     v = x;
     return *this;
 }
@@ -851,7 +839,7 @@ void CStorage::Release()
     }
 }
 
-bool CStorage::CreateFile(const CString& path)
+bool CStorage::CreateFile(const CString& path, const CString& modeOf)
 {
     std::string canon = CanonicalPath(path.str());
     if (canon.empty() || OpenFiles().count(canon))
@@ -863,9 +851,9 @@ bool CStorage::CreateFile(const CString& path)
         return false;
     auto root = std::make_shared<Node>();
     root->storage = true;
-    auto doc = std::make_shared<Doc>(canon, root);
+    auto doc = std::make_shared<Doc>(canon, root, modeOf.str());
     // A new file is written even when nothing is put into it.
-    doc->dirty = true;
+    doc->Touch();
     Release();
     m_pStorage = new IStorage(doc, root);
     return true;

@@ -9,9 +9,11 @@
 // over it, so a failed save never harms the previous file. The file is
 // written by CStorage::Commit, which reports success, and otherwise when the
 // last handle on a changed file (storage or stream) is released; a write at
-// release cannot report a failure, so code that needs to know calls Commit
-// first. A file is held open exclusively by this process while any handle on
-// it lives: opening or creating it again fails until then.
+// release tells the engineer through the message sink when it fails, so code
+// that needs to know calls Commit first. After a failed Commit the release
+// writes nothing more unless the file is changed again. A file is held open
+// exclusively by this process while any handle on it lives: opening or
+// creating it again fails until then.
 //
 // Names of streams and storages are UTF-8 text in memory and UTF-16 in the
 // file (at most 31 UTF-16 units, as the file format allows); looking a name
@@ -24,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "String.h"
@@ -111,19 +114,25 @@ public:
     void Write(const void* pData, size_t nSize);
     void Read(void* pData, size_t nSize);
 
+    // Every stored field names its width: the integers are written at the
+    // width of their fixed-width type (int32_t 4 bytes, int64_t 8 bytes, ...).
+    // A type whose width differs between platforms (long long here, long
+    // where int64_t is long long) does not compile; name int32_t or int64_t.
+    // Reals must be finite: a NaN or an infinity throws the write error, so
+    // no file is written that could not be read again.
     CStream& operator<<(char v);
-    CStream& operator<<(signed char v);
-    CStream& operator<<(unsigned char v);
-    CStream& operator<<(short v);
-    CStream& operator<<(unsigned short v);
-    CStream& operator<<(int v);
-    CStream& operator<<(unsigned int v);
-    CStream& operator<<(long v);                // 8 bytes on this platform
-    CStream& operator<<(unsigned long v);       // 8 bytes on this platform
-    CStream& operator<<(long long v);
-    CStream& operator<<(unsigned long long v);
+    CStream& operator<<(int8_t v);
+    CStream& operator<<(uint8_t v);
+    CStream& operator<<(int16_t v);
+    CStream& operator<<(uint16_t v);
+    CStream& operator<<(int32_t v);
+    CStream& operator<<(uint32_t v);
+    CStream& operator<<(int64_t v);
+    CStream& operator<<(uint64_t v);
     CStream& operator<<(float v);
     CStream& operator<<(double v);
+    template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+    CStream& operator<<(T) = delete;
     // Stored text: int32 byte count n of the GB18030 bytes, the bytes, a zero.
     CStream& operator<<(const CString& s);
     CStream& operator<<(const char* psz) { return *this << CString(psz); }
@@ -131,19 +140,21 @@ public:
     // width its record uses.
     CStream& operator<<(bool) = delete;
 
+    // A stored real that is not finite throws the read error: no persistent
+    // object ever loads a NaN or an infinity.
     CStream& operator>>(char& v);
-    CStream& operator>>(signed char& v);
-    CStream& operator>>(unsigned char& v);
-    CStream& operator>>(short& v);
-    CStream& operator>>(unsigned short& v);
-    CStream& operator>>(int& v);
-    CStream& operator>>(unsigned int& v);
-    CStream& operator>>(long& v);
-    CStream& operator>>(unsigned long& v);
-    CStream& operator>>(long long& v);
-    CStream& operator>>(unsigned long long& v);
+    CStream& operator>>(int8_t& v);
+    CStream& operator>>(uint8_t& v);
+    CStream& operator>>(int16_t& v);
+    CStream& operator>>(uint16_t& v);
+    CStream& operator>>(int32_t& v);
+    CStream& operator>>(uint32_t& v);
+    CStream& operator>>(int64_t& v);
+    CStream& operator>>(uint64_t& v);
     CStream& operator>>(float& v);
     CStream& operator>>(double& v);
+    template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+    CStream& operator>>(T&) = delete;
     // A stored length that is negative or longer than the rest of the stream
     // throws the read error; a zero byte inside the text ends the string.
     CStream& operator>>(CString& s);
@@ -176,9 +187,12 @@ public:
     ~CStorage();
 
     // A new, empty compound file at the path; an existing file there is
-    // replaced when the new one is written. False when the folder does not
-    // exist or the file is held open by this process.
-    bool CreateFile(const CString& path);
+    // replaced when the new one is written and the new file keeps its mode
+    // (a file new to the folder gets the user's default). A file written to
+    // be renamed over another later names that one as modeOf and takes its
+    // mode instead. False when the folder does not exist or the file is held
+    // open by this process.
+    bool CreateFile(const CString& path, const CString& modeOf = CString());
     // Reads an existing compound file. False when it is missing, is not a
     // readable compound file, or is held open by this process.
     bool OpenFile(const CString& path);

@@ -17,11 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Plug-ins loaded by this process through the loader, by file name. Never
-// destroyed, so records released by static destructors still find it.
-std::map<std::string, void*>& LoadedModules()
+// A plug-in loaded by this process through the loader.
+struct Module {
+    void* handle = nullptr;
+    // Calls into the plug-in the loader has on the stack (making an item,
+    // deleting one): the plug-in is never unloaded while one runs.
+    int32_t busy = 0;
+    // Its ReleaseLib returned 0 while a call was running: unloaded once the
+    // last call returns, unless AddLibRef raised the count again meanwhile.
+    bool unloadPending = false;
+};
+
+// The loaded plug-ins by file name. Never destroyed, so records released by
+// static destructors still find it.
+std::map<std::string, Module>& LoadedModules()
 {
-    static auto* modules = new std::map<std::string, void*>;
+    static auto* modules = new std::map<std::string, Module>;
     return *modules;
 }
 
@@ -37,7 +48,7 @@ void* LoadedModule(const std::string& name)
 {
     auto& modules = LoadedModules();
     auto it = modules.find(name);
-    return it == modules.end() ? nullptr : it->second;
+    return it == modules.end() ? nullptr : it->second.handle;
 }
 
 template <class Fn>
@@ -54,6 +65,47 @@ void* LoadModule(const std::string& path)
 {
     return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
+
+// Frees the plug-in's data and unloads it.
+void UnloadModule(const std::string& name)
+{
+    auto& modules = LoadedModules();
+    auto it = modules.find(name);
+    if (it == modules.end())
+        return;
+    void* handle = it->second.handle;
+    modules.erase(it);
+    if (auto freeData = Export<PFN_FreeData>(handle, "FreeData"))
+        freeData();
+    dlclose(handle);
+}
+
+// Marks a call into the plug-in as running for its lifetime. A plug-in may
+// ask for tools while it makes or deletes an item (a library that reads
+// another library in its constructor); should such a tool be its last, the
+// plug-in is unloaded only after the outer call has returned.
+class ModuleCall {
+public:
+    explicit ModuleCall(std::string name) : m_name(std::move(name))
+    {
+        auto it = LoadedModules().find(m_name);
+        if (it != LoadedModules().end())
+            ++it->second.busy;
+    }
+    ~ModuleCall()
+    {
+        auto it = LoadedModules().find(m_name);
+        if (it == LoadedModules().end())
+            return;
+        if (--it->second.busy == 0 && it->second.unloadPending)
+            UnloadModule(m_name);
+    }
+    ModuleCall(const ModuleCall&) = delete;
+    ModuleCall& operator=(const ModuleCall&) = delete;
+
+private:
+    std::string m_name;
+};
 
 std::string FindInTree(const fs::path& folder, const std::string& fileName)
 {
@@ -123,14 +175,21 @@ IToolItem* CTool::GreateToolItem(int32_t type)
         module = LoadModule(path.str());
         if (!module)
             return nullptr;
-        LoadedModules()[name] = module;
+        LoadedModules()[name].handle = module;
     }
 
     IToolItem* item = nullptr;
-    if (auto create = Export<PFN_CreateToolItemInModule>(module, "CreateToolItemInModule"))
-        item = create(type);
-    if (auto addRef = Export<PFN_AddLibRef>(module, "AddLibRef"))
-        addRef();
+    {
+        // The plug-in's count rises only after the item is made; until then
+        // the call itself keeps the plug-in loaded.
+        ModuleCall call(name);
+        if (auto create = Export<PFN_CreateToolItemInModule>(module, "CreateToolItemInModule"))
+            item = create(type);
+        if (auto addRef = Export<PFN_AddLibRef>(module, "AddLibRef")) {
+            if (addRef() > 0)
+                LoadedModules()[name].unloadPending = false;
+        }
+    }
     if (item)
         ItemModules()[item] = name;
     return item;
@@ -179,33 +238,30 @@ void CTool::Release()
     if (!item)
         return;
 
-    void* unload = nullptr;
+    if (m_Ptr.GetCount() != 1) {
+        m_Ptr.Release();
+        return;
+    }
+
     std::string name;
-    if (m_Ptr.GetCount() == 1) {
-        auto& items = ItemModules();
-        auto it = items.find(item);
-        if (it != items.end()) {
-            name = it->second;
-            items.erase(it);
-        } else {
-            name = GetDllName(item->GetType()).str();
-        }
-        if (void* module = LoadedModule(name)) {
-            auto releaseLib = Export<PFN_ReleaseLib>(module, "ReleaseLib");
-            if (releaseLib && releaseLib() == 0)
-                unload = module;
-        }
+    auto& items = ItemModules();
+    auto it = items.find(item);
+    if (it != items.end()) {
+        name = it->second;
+        items.erase(it);
+    } else {
+        name = GetDllName(item->GetType()).str();
     }
-
-    // The last holder destroys the item here, while its plug-in is loaded.
+    // The item is destroyed while its plug-in is loaded; a count of 0 unloads
+    // the plug-in (its data freed first) once the deletion and every other
+    // call into it have returned.
+    ModuleCall call(name);
+    if (void* module = LoadedModule(name)) {
+        auto releaseLib = Export<PFN_ReleaseLib>(module, "ReleaseLib");
+        if (releaseLib && releaseLib() == 0)
+            LoadedModules()[name].unloadPending = true;
+    }
     m_Ptr.Release();
-
-    if (unload) {
-        if (auto freeData = Export<PFN_FreeData>(unload, "FreeData"))
-            freeData();
-        LoadedModules().erase(name);
-        dlclose(unload);
-    }
 }
 
 int32_t CTool::GetType() const
@@ -331,9 +387,13 @@ bool CTool::Load(CStream& stream)
     stream >> key;
     stream >> version;
     const int32_t type = CToolRegister::Inst().GetType(key);
-    // A key this program does not know is kept like a tool whose plug-in is
-    // missing: the record keeps its stored stream for the next save.
-    if (type < 0 && !IsValid())
+    // The stream must be one of the tool it is read into: of the item's type,
+    // or of the type the project file listed for the record. A key this
+    // program does not know, or one of another tool, is kept like a tool
+    // whose plug-in is missing: the record keeps its stored stream for the
+    // next save, and no item ever reads another tool's data.
+    const int32_t expected = IsValid() ? GetType() : m_TempType;
+    if (type < 0 || (!CToolRegister::Inst().GetStr(expected).IsEmpty() && type != expected))
         return false;
     if (!IsValid())
         Create(type);

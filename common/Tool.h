@@ -113,7 +113,8 @@ public:
     // True when an item is held afterwards.
     bool Create(int32_t type);
     // Leaves the item; the last record of an item lets the plug-in lower its
-    // count, and a plug-in no longer in use frees its data and is unloaded.
+    // count, and a plug-in no longer in use frees its data and is unloaded,
+    // never while a call into it (making or deleting an item) is running.
     void Release();
 
     bool IsValid() const { return m_Ptr.Get() != nullptr; }
@@ -164,10 +165,12 @@ public:
     // Writes the type key, the version and the item's data.
     void Save(CStream& stream);
     // Reads the type key and the version, makes the item of the key's type
-    // when none is held, and loads the item's data. A record without an item
-    // makes none for a key this program does not know. False when no item
-    // took the data (unknown key, missing plug-in); the record is then
-    // unchanged and its stream is carried over by the next save.
+    // when none is held, and loads the item's data. The key must be that of
+    // the held item's type, or of the type the project file listed for the
+    // record. False when no item took the data (a key unknown here or of
+    // another tool, a missing plug-in); the record is then unchanged and its
+    // stream is carried over by the next save. A failure inside the item's
+    // data throws the read error, which the tool list catches.
     bool Load(CStream& stream);
 
 private:

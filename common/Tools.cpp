@@ -1,11 +1,14 @@
 #include "Tools.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "MessageSink.h"
 #include "Stream.h"
+#include "ToolRegister.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,15 @@ CString TempPathOf(const CString& path)
     const std::string::size_type slash = p.rfind('/');
     const std::string::size_type cut = slash == std::string::npos ? 0 : slash + 1;
     return CString(p.substr(0, cut) + "~" + p.substr(cut));
+}
+
+// The text of a failed tool load: the failure, then the tool (its type key)
+// and the stream it was read from.
+CString ToolLoadError(const char* text, int32_t type, const CString& stream)
+{
+    const CString key = CToolRegister::Inst().GetStr(type);
+    return CString(text) + "\n工具：" + (key.IsEmpty() ? CString::Formatted("%d", type) : key) + "\n数据流："
+           + stream;
 }
 
 // Opens "Tools" and "Tools.Full" of an open file; false when either is absent.
@@ -147,12 +159,25 @@ CTool CTools::GetTool(int32_t type)
     if (placeholder) {
         if (tool.IsValid()) {
             // The stored library comes back under its stored identifier.
+            int64_t storedId = id;
             for (const CTool& rec : m_Tools)
                 if (!rec.IsValid() && rec.TempType() == type) {
-                    tool.SetID(rec.TempID());
+                    storedId = rec.TempID();
                     break;
                 }
-            LoadTool(tool, tool.GetUniqueString());
+            tool.SetID(storedId);
+            const CString name = tool.GetUniqueString();
+            CString error;
+            if (LoadTool(tool, name, error) != ELoad::Loaded) {
+                // The item may hold part of the damaged data: the library
+                // starts again from its defaults, and the engineer is told.
+                if (error.IsEmpty())
+                    error = ToolLoadError(CStream::ReadErrorText, type, name);
+                QdMessageBox(error + "\n已改用缺省数据。", MB_OK | MB_ICONWARNING);
+                tool.Release();
+                if (tool.Create(type))
+                    tool.SetID(storedId);
+            }
             // Found again: loading may have run code that changed the list.
             for (CTool& rec : m_Tools)
                 if (!rec.IsValid() && rec.TempType() == type) {
@@ -192,7 +217,7 @@ void CTools::RemoveTool(int64_t id)
     }
 }
 
-bool CTools::LoadTool(CTool& tool, const CString& name)
+CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
 {
     // The stream's bytes are taken into memory and the file let go before the
     // item reads them: an item's load may ask the list for a library, which
@@ -202,12 +227,25 @@ bool CTools::LoadTool(CTool& tool, const CString& name)
         CStorage file, tools, full;
         CStream stream;
         if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
-            return false;
+            return ELoad::Kept;
         if (!full.IsStream(name) || !stream.Open(name, full))
-            return false;
+            return ELoad::Kept;
         data = CStream::FromBytes(stream.GetBytes());
     }
-    return tool.Load(data);
+    const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
+    // Whatever the reading throws ends here: the data comes from a file that
+    // may be damaged, and a failure must reach the engineer, not end the
+    // program.
+    const char* failure = nullptr;
+    try {
+        return tool.Load(data) ? ELoad::Loaded : ELoad::Kept;
+    } catch (const char* text) {
+        failure = text ? text : CStream::ReadErrorText;
+    } catch (const std::exception&) {
+        failure = CStream::ReadErrorText;
+    }
+    error = ToolLoadError(failure, type, name);
+    return ELoad::Failed;
 }
 
 bool CTools::Load()
@@ -225,6 +263,7 @@ bool CTools::Load()
     }
 
     std::vector<CString> names;
+    CString failure;
     try {
         CStorage file;
         if (!file.OpenFile(path))
@@ -266,14 +305,23 @@ bool CTools::Load()
                 continue;
             // Loaded into a copy: a tool's load may add records to the list.
             CTool tool = m_Tools[i];
-            if (LoadTool(tool, names[i]) && i < m_Tools.size() && !m_Tools[i].IsValid())
+            const ELoad loaded = LoadTool(tool, names[i], failure);
+            if (loaded == ELoad::Failed)
+                break;
+            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid())
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
         }
     } catch (const char* text) {
+        failure = text ? text : CStream::ReadErrorText;
+    } catch (const std::exception&) {
+        failure = CStream::ReadErrorText;
+    }
+    if (!failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
         m_strUnreadable = path;
-        return Fail(text);
+        m_strError = failure;
+        return false;
     }
 
     m_strSourceFile = path;
@@ -307,7 +355,9 @@ bool CTools::Save()
         if (ok && std::rename(tmpPath.c_str(), path.c_str()) != 0)
             ok = Fail(CStream::WriteErrorText);
     } catch (const char* text) {
-        ok = Fail(text);
+        ok = Fail(text ? text : CStream::WriteErrorText);
+    } catch (const std::exception&) {
+        ok = Fail(CStream::WriteErrorText);
     }
 
     if (ok) {
@@ -337,8 +387,10 @@ bool CTools::WriteFile(const CString& tmpPath)
         && source.OpenFile(m_strSourceFile))
         OpenFull(source, sourceTools, sourceFull);
 
+    // The temporary file is renamed over the project: it takes the project's
+    // mode (a new project gets the user's default).
     CStorage file;
-    if (!file.CreateFile(tmpPath))
+    if (!file.CreateFile(tmpPath, m_strFileName))
         return Fail(CStream::WriteErrorText);
     CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(2);
 

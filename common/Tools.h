@@ -53,6 +53,9 @@ public:
     // The project's library tool of the type (43 to 61), created (and added,
     // or loaded from the project file) when needed; for any other type a new
     // tool that is not added to the list. Empty when the plug-in is missing.
+    // A library whose stream in the project file cannot be read is made with
+    // its defaults, and the engineer is told which tool and stream failed
+    // (message sink).
     CTool GetTool(int32_t type);
     // Adds a design tool (library tools belong to the list already) and gives
     // it the next identifier.
@@ -67,16 +70,22 @@ public:
     bool Save();
     // Reads the project file. False (with GetErrorText) when the file is
     // missing, unreadable or corrupt; the list is then empty, and a file that
-    // exists but could not be read is never replaced by a later Save.
+    // exists but could not be read is never replaced by a later Save. When a
+    // tool's data cannot be read, the text names the tool and its stream.
     bool Load();
     // Why the last Save or Load failed.
     const CString& GetErrorText() const { return m_strError; }
 
 private:
+    // How loading one record from its stream ended.
+    enum class ELoad { Loaded, Kept, Failed };
     // Loads one record from its stream in "Tools.Full" of the project file.
-    // False when the file, a storage or the stream is missing, or no item
-    // could take the data; the record then stays as it was.
-    bool LoadTool(CTool& tool, const CString& name);
+    // Kept when the file, a storage or the stream is missing, or no item
+    // could take the data (see CTool::Load); the record then stays as it
+    // was. Failed when the data could not be read: error then names the
+    // tool and the stream, and the item may hold part of the data. Never
+    // throws.
+    ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();
     bool Fail(const char* text);
     bool WriteFile(const CString& tmpPath);

@@ -9,14 +9,14 @@ void CToolItemWithData::Save(CStream& stream)
     if (!stream.IsAttached())
         return;
     stream << m_strDesc;
-    stream << static_cast<long long>(m_nID);
+    stream << static_cast<int64_t>(m_nID);
 }
 
 void CToolItemWithData::Load(CStream& stream, const CVersion& /*version*/)
 {
     stream >> m_strDesc;
     if (stream.IsAttached()) {
-        long long id = 0;
+        int64_t id = 0;
         stream >> id;
         m_nID = id;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -106,6 +107,43 @@ const CObjRuntime registerAtLoad(&RegisterTestTypes, &UnregisterTestTypes);
 const CObjRuntime::SKey kPluginKeys[] = {{"Test.Plugin", &CreateOther}, {"Test.Plugin.Beam", &CTestBeam::CTestBeamCreate}};
 void RegisterPluginTypes() { CObjRuntime::Add(kPluginKeys); }
 void UnregisterPluginTypes() { CObjRuntime::Remove(kPluginKeys); }
+
+// An object that holds another of its kind, read through LoadContent as
+// tapered and combined sections read their members.
+class CTestNest : public CTestBeam
+{
+public:
+    std::unique_ptr<CObj> m_child;
+    CString GetType() const override { return "Test.Nest"; }
+    void Save(CStream& ar) override
+    {
+        ar << int32_t(m_child ? 1 : 0);
+        if (m_child)
+            m_child->SaveContent(ar);
+    }
+    void Load(CStream& ar) override
+    {
+        int32_t has = 0;
+        ar >> has;
+        if (has)
+            m_child.reset(CObj::LoadContent(ar));
+    }
+    static CObj* Create() { return new CTestNest; }
+};
+
+// The stored form of `depth` objects each inside the one before.
+std::vector<uint8_t> NestedRecord(int depth)
+{
+    CStream level = CStream::CreateMemory();
+    level << CString("Test.Nest") << int32_t(1);
+    const std::vector<uint8_t> one = level.GetBytes();
+    std::vector<uint8_t> all;
+    all.reserve(one.size() * static_cast<size_t>(depth));
+    for (int i = 0; i < depth; ++i)
+        all.insert(all.end(), one.begin(), one.end());
+    all[all.size() - 4] = 0;   // the innermost holds nothing
+    return all;
+}
 
 } // namespace
 
@@ -224,6 +262,33 @@ TEST(ObjTest, LoadContentOfAnUnknownKeyGivesTheReadError)
     // A key string that is itself damaged.
     CStream u = CStream::FromBytes(std::vector<uint8_t>{0x40, 0, 0, 0, 'T', 0});
     EXPECT_STREQ(Thrown([&] { obj = CObj::LoadContent(u); }), kRead);
+}
+
+TEST(ObjTest, NestingIsBoundedOnLoad)
+{
+    CObjCreator::Inst().Add("Test.Nest", &CTestNest::Create);
+    // As deep as allowed: loads, and the record is all read.
+    {
+        CStream s = CStream::FromBytes(NestedRecord(CObj::kMaxLoadDepth));
+        std::unique_ptr<CObj> obj(CObj::LoadContent(s));
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(s.GetRemaining(), 0u);
+        int depth = 1;
+        for (CTestNest* n = static_cast<CTestNest*>(obj.get()); n->m_child; n = static_cast<CTestNest*>(n->m_child.get()))
+            ++depth;
+        EXPECT_EQ(depth, CObj::kMaxLoadDepth);
+    }
+    // One more, or a file made to exhaust the stack: the read error, with
+    // nothing left behind (checked by the leak detector).
+    for (int depth : {CObj::kMaxLoadDepth + 1, 100000}) {
+        SCOPED_TRACE(depth);
+        CStream s = CStream::FromBytes(NestedRecord(depth));
+        EXPECT_STREQ(Thrown([&] { delete CObj::LoadContent(s); }), kRead);
+    }
+    // The refused load left the count of open levels as it was.
+    CStream s = CStream::FromBytes(NestedRecord(CObj::kMaxLoadDepth));
+    EXPECT_EQ(Thrown([&] { delete CObj::LoadContent(s); }), nullptr);
+    CObjCreator::Inst().Remove("Test.Nest");
 }
 
 TEST(ObjTest, IdentifiersOnStreams)

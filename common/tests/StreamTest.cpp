@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,11 +14,14 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "MessageSink.h"
 #include "Obj.h"
 #include "Real.h"
+#include "ReplaceFile.h"
 #include "Stream.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kRead = "文件读取有误，无法完成操作！";
+const char* const kWrite = "文件写入有误，无法完成操作！";
 
 typedef std::vector<uint8_t> Bytes;
 
@@ -149,7 +156,11 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
         {[](CStream& a) { a << -1; }, B({0xFF, 0xFF, 0xFF, 0xFF})},
         {[](CStream& a) { a << 0x01020304u; }, B({4, 3, 2, 1})},
         {[](CStream& a) { a << static_cast<int64_t>(-2); }, B({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
-        {[](CStream& a) { a << 0x0102030405060708ull; }, B({8, 7, 6, 5, 4, 3, 2, 1})},
+        {[](CStream& a) { a << uint64_t(0x0102030405060708); }, B({8, 7, 6, 5, 4, 3, 2, 1})},
+        // A 4-byte field stays 4 bytes even at the edges of its range, an
+        // identifier 8 bytes however small.
+        {[](CStream& a) { a << int32_t(INT32_MIN); }, B({0, 0, 0, 0x80})},
+        {[](CStream& a) { a << int64_t(7); }, B({7, 0, 0, 0, 0, 0, 0, 0})},
         {[](CStream& a) { a << 1.0f; }, B({0, 0, 0x80, 0x3F})},
         {[](CStream& a) { a << CString("abc"); }, B({3, 0, 0, 0, 'a', 'b', 'c', 0})},
         {[](CStream& a) { a << CString(); }, B({0, 0, 0, 0, 0})},
@@ -161,6 +172,63 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
         c.write(m);
         EXPECT_EQ(Hex(m.GetBytes()), Hex(c.want));
     }
+}
+
+// Whether `CStream << T` and `CStream >> T&` compile.
+template <class T, class = void>
+struct Streams : std::false_type {};
+template <class T>
+struct Streams<T, std::void_t<decltype(std::declval<CStream&>() << std::declval<T>()),
+                              decltype(std::declval<CStream&>() >> std::declval<T&>())>> : std::true_type {};
+
+// Every stored integer names its width: the fixed-width types stream, a type
+// whose width is the platform's choice (or a flag) does not compile.
+static_assert(Streams<int8_t>::value && Streams<uint8_t>::value && Streams<int16_t>::value
+              && Streams<uint16_t>::value && Streams<int32_t>::value && Streams<uint32_t>::value
+              && Streams<int64_t>::value && Streams<uint64_t>::value && Streams<char>::value
+              && Streams<float>::value && Streams<double>::value && Streams<CString>::value);
+static_assert(!Streams<long long>::value && !Streams<unsigned long long>::value && !Streams<bool>::value
+              && !Streams<wchar_t>::value && !Streams<char16_t>::value);
+
+// A real that is not finite is never read into an object, nor written into a
+// file that could then not be read.
+TEST(StreamBytesTest, NonFiniteRealsAreRefused)
+{
+    const double doubles[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double bad : doubles) {
+        SCOPED_TRACE(bad);
+        CStream s = CStream::FromBytes(&bad, sizeof bad);
+        double d = 2.5;
+        EXPECT_STREQ(Thrown([&] { s >> d; }), kRead);
+        EXPECT_EQ(d, 2.5);
+        s.SeekToBegin();
+        CReal r(4.0);
+        EXPECT_STREQ(Thrown([&] { s >> r; }), kRead);
+        EXPECT_EQ(r.toD(), 4.0);
+
+        const float badf = static_cast<float>(bad);
+        CStream t = CStream::FromBytes(&badf, sizeof badf);
+        float f = 1.5f;
+        EXPECT_STREQ(Thrown([&] { t >> f; }), kRead);
+        EXPECT_EQ(f, 1.5f);
+
+        CStream out = CStream::CreateMemory();
+        EXPECT_STREQ(Thrown([&] { out << bad; }), kWrite);
+        EXPECT_STREQ(Thrown([&] { out << badf; }), kWrite);
+        EXPECT_STREQ(Thrown([&] { out << CReal(bad); }), kWrite);
+        EXPECT_EQ(out.GetLength(), 0u);
+    }
+    // The largest and smallest finite values still pass.
+    CStream s = CStream::CreateMemory();
+    s << DBL_MAX << -DBL_MIN << FLT_MAX << 5e-324;
+    s.SeekToBegin();
+    double a, b, d;
+    float c;
+    s >> a >> b >> c >> d;
+    EXPECT_EQ(a, DBL_MAX);
+    EXPECT_EQ(b, -DBL_MIN);
+    EXPECT_EQ(c, FLT_MAX);
+    EXPECT_EQ(d, 5e-324);
 }
 
 TEST(StreamBytesTest, ValuesRoundTrip)
@@ -555,22 +623,47 @@ TEST_F(StreamTest, FailedSaveKeepsThePreviousFile)
     const Bytes before = ReadFile(file);
 
     // The folder is gone: Commit reports the failure and keeps the changes.
-    {
-        const fs::path gone = m_dir / "gone";
+    // The failed save is not tried again when the last handle goes (the
+    // folder is back by then, so a second write would make the file); a
+    // change after the failure is written at release as usual.
+    const fs::path gone = m_dir / "gone";
+    for (bool changedAfter : {false, true}) {
+        SCOPED_TRACE(changedAfter);
         fs::create_directory(gone);
-        CStorage root;
-        ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
-        fs::remove(gone);
-        EXPECT_FALSE(root.Commit());
-        EXPECT_TRUE(root.IsDirty());
+        {
+            CStorage root;
+            ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
+            fs::remove(gone);
+            EXPECT_FALSE(root.Commit());
+            EXPECT_TRUE(root.IsDirty());
+            fs::create_directory(gone);
+            CStream s;
+            if (changedAfter) {
+                ASSERT_TRUE(s.Create("A", root));
+            }
+        }
+        EXPECT_EQ(fs::exists(gone / "x.qd"), changedAfter);
+        fs::remove_all(gone);
+    }
+    // A write at release that fails tells the engineer which file.
+    {
+        fs::create_directory(gone);
+        CMessageCollector said;
+        {
+            CStorage root;
+            ASSERT_TRUE(root.CreateFile((gone / "x.qd").string()));
+            fs::remove(gone);
+        }
+        EXPECT_EQ(said.Joined().str(), std::string(kWrite) + "\n" + (gone / "x.qd").string());
     }
 
-    // Writing fails part-way (file size limit) in a child process: the
-    // previous file is untouched and no temporary file is left.
+    // Writing fails part-way (file size limit) in a child process that left
+    // SIGXFSZ as it was: the program is not killed, the failure is reported,
+    // the previous file is untouched and no temporary file is left.
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        signal(SIGXFSZ, SIG_DFL);
         struct rlimit lim = {4096, 4096};
         setrlimit(RLIMIT_FSIZE, &lim);
         CStorage root;
@@ -590,6 +683,93 @@ TEST_F(StreamTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFile(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// The mode of a file on disk (permission bits).
+static mode_t ModeOf(const fs::path& p)
+{
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+// Sets the umask for its lifetime.
+struct ScopedUmask {
+    explicit ScopedUmask(mode_t m) : old(umask(m)) {}
+    ~ScopedUmask() { umask(old); }
+    mode_t old;
+};
+
+TEST_F(StreamTest, AReplacedFileKeepsItsModeAndANewFileGetsTheUsersDefault)
+{
+    ScopedUmask mask(027);
+    auto write = [](const fs::path& p, const CString& modeOf = CString()) {
+        CStorage root;
+        ASSERT_TRUE(root.CreateFile(p.string(), modeOf));
+        CStream s;
+        ASSERT_TRUE(s.Create("A", root));
+        s << 1;
+        ASSERT_TRUE(root.Commit());
+    };
+    const fs::path file = m_dir / "p.qd";
+    write(file);
+    EXPECT_EQ(ModeOf(file), 0640u) << "a new file: 0666 less the umask";
+    for (mode_t mode : {0600u, 0644u, 0604u, 0660u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        write(file);
+        EXPECT_EQ(ModeOf(file), mode);
+        // Opened, changed and written at release.
+        {
+            CStorage root;
+            ASSERT_TRUE(root.OpenFile(file.string()));
+            CStream s;
+            ASSERT_TRUE(s.Create("B", root));
+        }
+        EXPECT_EQ(ModeOf(file), mode);
+    }
+    // Through a symbolic link: the file it points at keeps its mode.
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    const fs::path link = m_dir / "link.qd";
+    fs::create_symlink(file, link);
+    write(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ModeOf(file), 0600u);
+    // A file that will be renamed over another takes the other's mode.
+    const fs::path temp = m_dir / "~p.qd";
+    write(temp, file.string());
+    EXPECT_EQ(ModeOf(temp), 0600u);
+    fs::remove(temp);
+    write(temp, (m_dir / "absent.qd").string());
+    EXPECT_EQ(ModeOf(temp), 0640u);
+}
+
+TEST_F(StreamTest, AReplacingFileIsRemovedUnlessCommitted)
+{
+    const fs::path target = m_dir / "book.txt";
+    WriteFile(target, B({'o', 'l', 'd'}));
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    {
+        CReplaceFile out(target.string());
+        ASSERT_TRUE(out.IsOpen());
+        EXPECT_EQ(out.TempPath().rfind((m_dir / ".book.txt.").string(), 0), 0u) << out.TempPath();
+        fputs("new", out.File());
+    }
+    EXPECT_EQ(ReadFile(target), B({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    {
+        CReplaceFile out(target.string());
+        fputs("new", out.File());
+        EXPECT_TRUE(out.Commit());
+        EXPECT_EQ(out.Error(), 0);
+    }
+    EXPECT_EQ(ReadFile(target), B({'n', 'e', 'w'}));
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+
+    CReplaceFile nowhere((m_dir / "no" / "book.txt").string());
+    EXPECT_FALSE(nowhere.IsOpen());
+    EXPECT_EQ(nowhere.Error(), ENOENT);
+    EXPECT_FALSE(nowhere.Commit());
 }
 
 namespace {

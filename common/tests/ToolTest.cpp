@@ -230,6 +230,32 @@ TEST_F(ToolLoader, LoadsFromSubFolderCountsReleasesFreesAndUnloads)
     EXPECT_FALSE(IsModuleLoaded(plugin));
 }
 
+// While an item is made, the plug-in makes and lets go of another of its
+// items, whose release brings its count to 0: the plug-in stays loaded until
+// the outer call has returned (it would otherwise return into freed code),
+// and is unloaded when its last item goes.
+TEST_F(ToolLoader, APluginIsNeverUnloadedWhileItMakesAnItem)
+{
+    const fs::path plugin = Put("LibraryTools.so");
+    {
+        CTool tool;
+        ASSERT_TRUE(tool.Create(60));
+        EXPECT_EQ(TakeLog(), (Lines{"LibraryTools load", "LibraryTools create 59", "LibraryTools AddLibRef 1",
+                                    "LibraryTools ReleaseLib 0", "LibraryTools delete 59", "LibraryTools create 60",
+                                    "LibraryTools AddLibRef 1"}));
+        EXPECT_TRUE(IsModuleLoaded(plugin));
+        EXPECT_EQ(Data(tool)->type, 60);
+        // The plug-in is still the one the loader knows: a second item comes
+        // from it without loading it again.
+        CTool second;
+        ASSERT_TRUE(second.Create(45));
+        EXPECT_EQ(TakeLog(), (Lines{"LibraryTools create 45", "LibraryTools AddLibRef 2"}));
+    }
+    EXPECT_EQ(TakeLog(), (Lines{"LibraryTools ReleaseLib 1", "LibraryTools delete 45", "LibraryTools ReleaseLib 0",
+                                "LibraryTools delete 60", "LibraryTools unload"}));
+    EXPECT_FALSE(IsModuleLoaded(plugin));
+}
+
 TEST_F(ToolLoader, CopyDirectlyInToolWinsOverSubFolders)
 {
     Put("LibraryTools.so", "b");

@@ -1,6 +1,7 @@
 // The project tool list and the project file, checked with the test plug-ins
 // and read back with python3-olefile.
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -9,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "MessageSink.h"
 #include "PluginTree.h"
 #include "Stream.h"
 #include "Tools.h"
@@ -137,6 +145,16 @@ Basic ParseBasic(const Bytes& bytes)
     }
     EXPECT_TRUE(r.AtEnd());
     return basic;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Bytes FileBytes(const fs::path& p)
@@ -344,24 +362,27 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     badName[15] = 0x7F;
     const Bytes cutMat(mat.begin(), mat.begin() + 40); // inside the item's own data
 
+    // A tool whose data cannot be read is named with its stream.
+    const std::string matFailed = std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat";
     const struct {
         const char* what;
         ProjectLayout layout;
+        std::string error;
     } cases[] = {
-        {"count beyond the records", {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}}},
-        {"negative count", {true, BasicBytes(-1, 1, {}), {}}},
-        {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}},
-        {"name length beyond the stream", {true, badName, {}}},
-        {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}},
-        {"tool stream cut short", {true, name, {{"1.EleType.Mat", cutMat}}}},
-        {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}},
+        {"count beyond the records", {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}}, kReadError},
+        {"negative count", {true, BasicBytes(-1, 1, {}), {}}, kReadError},
+        {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}, kReadError},
+        {"name length beyond the stream", {true, badName, {}}, kReadError},
+        {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
+        {"tool stream cut short", {true, name, {{"1.EleType.Mat", cutMat}}}, matFailed},
+        {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteProject(path, c.layout);
         const Bytes original = FileBytes(path);
         EXPECT_FALSE(tools.Load());
-        EXPECT_EQ(tools.GetErrorText(), kReadError);
+        EXPECT_EQ(tools.GetErrorText().str(), c.error);
         EXPECT_EQ(tools.GetToolNum(), 0);
         EXPECT_FALSE(tools.Save());
         EXPECT_EQ(FileBytes(path), original);
@@ -391,6 +412,71 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     EXPECT_TRUE(tools.Load());
 }
 
+// A library whose stream is of another tool, of an unknown key, or cannot be
+// read once its plug-in is back, is read lazily when the project asks for it:
+// the engineer is told which tool and stream failed, the library comes with
+// its defaults under its stored identifier, and the list holds it.
+TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
+{
+    const Bytes mat = ToolBytes("EleType.Mat", "steels", 1, "Q235");
+    const struct {
+        const char* what;
+        Bytes stream;
+        bool pluginAtLoad;
+    } cases[] = {
+        {"stream of another tool", ToolBytes("EleType.Crane", "cranes", 1, "10t"), true},
+        {"key changed in one byte, stream cut", Bytes(mat.begin(), mat.end() - 3), true},
+        {"data cut after the description", Bytes(mat.begin(), mat.end() - 9 - 4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes stream = c.stream;
+        if (std::strcmp(c.what, "key changed in one byte, stream cut") == 0)
+            stream[4 + 10] = 'm';   // EleType.Mat -> EleType.Mam
+        WriteProject(path, {true, BasicBytes(1, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", stream}}});
+        tools.SetFileName(path.string());
+        if (!c.pluginAtLoad)
+            fs::remove(library);
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(Entries(tools), (std::vector<Entry>{{45, 1, "", "", false}}));
+        if (!c.pluginAtLoad)
+            library = Put("LibraryTools.so");
+        TakeLog();
+
+        CMessageCollector said;
+        CTool mats = tools.GetTool(45);
+        EXPECT_EQ(said.Joined().str(),
+                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。");
+        ASSERT_TRUE(mats.IsValid());
+        EXPECT_EQ(mats.GetID(), 1);
+        EXPECT_EQ(mats.GetDesc(), "Default");
+        EXPECT_EQ(Data(mats)->payload, "");
+        EXPECT_EQ(Data(mats)->loads, 0);
+        EXPECT_TRUE(tools.Get(0) == mats);
+        EXPECT_EQ(tools.GetToolNum(), 1);
+        EXPECT_TRUE(tools.GetTool(45) == mats);
+        EXPECT_EQ(said.Texts().size(), 1u) << "told once";
+        tools.UnInitial();
+    }
+}
+
+TEST_F(Project, SavingKeepsTheProjectsModeAndANewProjectGetsTheUsersDefault)
+{
+    const mode_t old = umask(022);
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    for (mode_t mode : {0600u, 0640u}) {
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+    umask(old);
+}
+
 TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
 {
     CTool purlin = AddDesign(tools, 206, "purlin", "span 6000");
@@ -410,6 +496,30 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(FileBytes(path), saved);
     fs::remove_all(root / "~p.qvt");
+
+    // A save past the file size limit (ulimit -f), in a child process: the
+    // program is not killed, the save fails with the write error, and neither
+    // temporary file is left.
+    {
+        const std::vector<std::string> before = FolderNames(root);
+        Data(purlin)->payload = CString(std::string(20000, 'x').c_str());
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit lim = {8192, 8192};
+            setrlimit(RLIMIT_FSIZE, &lim);
+            const bool failed = !tools.Save() && tools.GetErrorText() == kWriteError;
+            _exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_EQ(FolderNames(root), before);
+        Data(purlin)->payload = "span 9000";
+    }
 
     // A folder that does not exist.
     tools.SetFileName((root / "nowhere" / "p.qvt").string());

@@ -103,11 +103,18 @@ TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
         EXPECT_TRUE(messages.Said(c.value)) << messages.Joined().str();
     }
 
-    // NaN fails every comparison: refused too.
+    // NaN fails every comparison; it never reaches a file (the stream refuses
+    // to write it, and to read one back).
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::unique_ptr<CObj> steel(Spoil(q235, [nan](CMatSteel& m) { m.SetFy(nan); })());
-    CMessageCollector messages;
-    EXPECT_STREQ(LoadBack(*steel), CStream::ReadErrorText);
+    CStream s = CStream::CreateMemory();
+    const char* error = nullptr;
+    try {
+        steel->SaveContent(s);
+    } catch (const char* e) {
+        error = e;
+    }
+    EXPECT_STREQ(error, CStream::WriteErrorText);
 }
 
 // Every default element of the libraries lies within its range, so that no

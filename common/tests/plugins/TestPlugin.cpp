@@ -10,6 +10,7 @@
 #include "Obj.h"
 #include "Stream.h"
 #include "TestPlugin.h"
+#include "Tool.h"
 #include "ToolItem.h"
 #include "Tools.h"
 
@@ -137,6 +138,15 @@ IToolItem* CreateToolItemInModule(int32_t type)
 {
     if (type == PLUGIN_REFUSED_TYPE)
         return nullptr;
+#ifdef PLUGIN_FETCH_ON_CREATE
+    // Makes an item of the type below and lets it go while this item is
+    // made, as a library that reads another library in its constructor does:
+    // the plug-in's count falls back to where it was meanwhile.
+    if (type == PLUGIN_FETCH_ON_CREATE) {
+        CTool other;
+        other.Create(type - 1);
+    }
+#endif
     return new CTestItem(type);
 }
 #endif

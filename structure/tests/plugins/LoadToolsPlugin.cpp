@@ -1,9 +1,14 @@
-// A library-tool plug-in for the tests: the member-load library and the
-// load-case library as tool items whose data is the library itself and whose
-// record is the description, the identifier and the library's own record.
+// A library-tool plug-in for the tests: the member-load library, the
+// load-case library, the materials, the part plates (which read the materials
+// while they are made) and the anchor rods as tool items whose data is the
+// library itself and whose record is the description, the identifier and the
+// library's own record.
+#include "AnchorRods.h"
 #include "LCLib.h"
 #include "LibraryToolItem.h"
 #include "Load.h"
+#include "Mats.h"
+#include "SBan.h"
 #include "Structure.h"
 
 namespace {
@@ -27,6 +32,9 @@ IToolItem* CreateToolItemInModule(int32_t type)
     switch (type) {
     case QD_TOOL_LOADS: return new LibItem<CLoads>(type);
     case QD_TOOL_LCLIB: return new LibItem<CLCLib>(type);
+    case QD_TOOL_MATS: return new LibItem<CMats>(type);
+    case QD_TOOL_SBANS: return new LibItem<CSBansLib>(type);
+    case QD_TOOL_ANCHORRODS: return new LibItem<CAnchorRodLibs>(type);
     default: return nullptr;
     }
 }

@@ -1,0 +1,112 @@
+#include "ReplaceFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The process's umask. Read from the kernel's status of the process: setting
+// and restoring the umask to learn it would, for that moment, let files that
+// other threads create be made without it.
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, 6, "Umask:") == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    }
+    static std::mutex lock;
+    std::lock_guard<std::mutex> hold(lock);
+    const mode_t mask = umask(0077);
+    umask(mask);
+    return mask;
+}
+
+// A handler the program installed is left alone.
+void IgnoreFileSizeSignal()
+{
+    struct sigaction now;
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_DFL)
+        signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace
+
+mode_t ReplacingFileMode(const std::string& target)
+{
+    struct stat st;
+    if (!target.empty() && stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    return 0666 & ~CurrentUmask();
+}
+
+CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
+    : m_target(target), m_modeOf(modeOf.empty() ? target : modeOf)
+{
+    IgnoreFileSizeSignal();
+    const std::filesystem::path t(target);
+    const std::filesystem::path dir = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
+    const std::string tmpl = (dir / ("." + t.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        m_err = errno;
+        return;
+    }
+    m_tmp = name.data();
+    m_file = fdopen(fd, "wb");
+    if (!m_file) {
+        m_err = errno;
+        close(fd);
+        unlink(m_tmp.c_str());
+    }
+}
+
+CReplaceFile::~CReplaceFile()
+{
+    if (m_file) {
+        fclose(m_file);
+        unlink(m_tmp.c_str());
+    }
+}
+
+bool CReplaceFile::Commit()
+{
+    if (!m_file)
+        return false;
+    FILE* f = m_file;
+    m_file = nullptr;
+    // The first failing step decides the error; the file is closed anyway.
+    auto failed = [](int err) { return err ? err : EIO; };
+    int err = 0;
+    errno = 0;
+    if (fflush(f) != 0 || ferror(f))
+        err = failed(errno);
+    else if (fsync(fileno(f)) != 0)
+        err = failed(errno);
+    // The mode is taken now, not when the file was made: the file it
+    // replaces may have changed its mode meanwhile.
+    else if (fchmod(fileno(f), ReplacingFileMode(m_modeOf)) != 0)
+        err = failed(errno);
+    if (fclose(f) != 0 && !err)
+        err = failed(errno);
+    if (!err && rename(m_tmp.c_str(), m_target.c_str()) != 0)
+        err = failed(errno);
+    if (err) {
+        unlink(m_tmp.c_str());
+        m_err = err;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+// Writing a file whole beside its target and renaming it over the target, so
+// that a failed write never harms the previous file, and the file that
+// replaces another keeps the other's mode.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <sys/types.h>
+
+// The permission bits a file written to replace `target` gets: those of the
+// file there now (through a symbolic link, those of the file it points at),
+// else the user's default for a new file (0666 less the umask).
+mode_t ReplacingFileMode(const std::string& target);
+
+// A private temporary file ".<name>.XXXXXX" in the target's folder. Commit
+// puts it in the target's place; otherwise it is removed when the object goes.
+//
+// A write past the file size limit (ulimit -f) would end the process with
+// SIGXFSZ and leave the temporary file behind; every CReplaceFile has the
+// process ignore that signal (unless the program handles it itself), so such a
+// write fails with EFBIG and is reported like any other failed write.
+class CReplaceFile
+{
+public:
+    // modeOf: the file whose mode the result takes; the target when empty.
+    explicit CReplaceFile(const std::string& target, const std::string& modeOf = std::string());
+    ~CReplaceFile();
+    CReplaceFile(const CReplaceFile&) = delete;
+    CReplaceFile& operator=(const CReplaceFile&) = delete;
+
+    // False when the temporary file could not be made (see Error).
+    bool IsOpen() const { return m_file != nullptr; }
+    // The temporary file as a stdio stream, null when it is not open. Write
+    // through it (or its descriptor) only; Commit closes it.
+    FILE* File() const { return m_file; }
+    const std::string& TempPath() const { return m_tmp; }
+
+    // Flushes the file to disk, gives it the replacing mode, closes it and
+    // renames it over the target. False when any step failed: the temporary
+    // file is then gone and the target untouched.
+    bool Commit();
+    // The errno of the first failure; 0 when none.
+    int Error() const { return m_err; }
+
+private:
+    std::string m_target;
+    std::string m_modeOf;
+    std::string m_tmp;
+    FILE* m_file = nullptr;
+    int m_err = 0;
+};
