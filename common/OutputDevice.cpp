@@ -1,5 +1,7 @@
 #include "OutputDevice.h"
 
+#include "ReplaceFile.h"
+
 #include "Codec.h"
 
 #include <clocale>
@@ -111,33 +113,17 @@ int COutputDevice::TextWidth(const std::string& utf8) {
 
 bool COutputDevice::ReplaceFile(const std::string& path, const std::string& bytes,
                                 std::string& error) {
-  std::string tmp = path + ".XXXXXX";
-  int fd = ::mkstemp(&tmp[0]);
-  if (fd < 0) {
-    error = "无法写入计算书文件：" + path + "（" + std::strerror(errno) + "）";
+  CReplaceFile file(path);
+  if (!file.IsOpen()) {
+    error = "无法写入计算书文件：" + path + "（" + std::strerror(file.Error()) + "）";
     return false;
   }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    done += static_cast<size_t>(n);
-  }
-  int err = done == bytes.size() ? 0 : errno;
-  // The temporary file is private; the book gets the usual file mode.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  if (::close(fd) != 0 && err == 0)
-    err = errno;
-  if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0)
-    err = errno;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size();
+  int err = written ? 0 : (errno ? errno : EIO);
+  if (written && !file.Commit())
+    err = file.Error();
   if (err != 0) {
-    ::unlink(tmp.c_str());
-    error = "写入计算书文件失败：" + path + "（" + std::strerror(err ? err : EIO) + "）";
+    error = "写入计算书文件失败：" + path + "（" + std::strerror(err) + "）";
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "OutputExcel.h"
 
+#include "ReplaceFile.h"
+
 #include "ZipPackage.h"
 
 #include <algorithm>
@@ -186,13 +188,14 @@ bool COutputExcel::Close() {
   if (!m_bOpen)
     return false;
   std::string path = OutStd(m_strPath);
-  std::string tmp = path + ".XXXXXX";
-  int fd = ::mkstemp(&tmp[0]);
-  if (fd < 0) {
-    SetError(OutCs("无法写入计算书文件：" + path + "（" + std::strerror(errno) + "）"));
+  // The workbook is written under the private temporary name and only then
+  // put in the book's place, keeping the mode of a book it replaces.
+  CReplaceFile file(path);
+  if (!file.IsOpen()) {
+    SetError(OutCs("无法写入计算书文件：" + path + "（" + std::strerror(file.Error()) + "）"));
     return m_bWritten = false;
   }
-  ::close(fd);
+  const std::string& tmp = file.TempPath();
   lxw_workbook_options options = {};
   lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
   lxw_worksheet* ws = wb ? workbook_add_worksheet(wb, nullptr) : nullptr;
@@ -237,16 +240,9 @@ bool COutputExcel::Close() {
   }
   lxw_error closed = wb ? workbook_close(wb) : LXW_ERROR_CREATING_XLSX_FILE;
   ok = ok && closed == LXW_NO_ERROR;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0)
-    ok = false;
-  if (!ok) {
-    ::unlink(tmp.c_str());
+  ok = ok && file.Commit();
+  if (!ok)
     SetError(OutCs("写入Excel计算书失败：" + path));
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(path.c_str(), 0666 & ~mask);
-  }
   m_bWritten = ok;
   return ok;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -196,4 +197,32 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
   }
   EXPECT_EQ(cells, (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "B5", "A6", "B6"}));
   EXPECT_EQ(joined, Hex(line));
+}
+
+// A book continued in its file keeps that file's permissions (a private book
+// stays private); a new book gets the user's default.
+TEST(BookText, ReplacedBooksKeepTheirMode) {
+  TempFolder tmp;
+  const mode_t mask = ::umask(022);
+  const std::pair<COutput::DEVICE_TYPE, const char*> kinds[] = {
+      {COutput::DEVICE_TXT, "book.txt"},
+      {COutput::DEVICE_RTF, "book.rtf"},
+      {COutput::DEVICE_WORD, "book.docx"},
+      {COutput::DEVICE_EXCEL, "book.xlsx"}};
+  for (const auto& [kind, name] : kinds) {
+    SCOPED_TRACE(name);
+    const std::string path = tmp.dir + "/" + name;
+    for (int pass = 0; pass < 2; ++pass) {
+      COutput o;
+      const uint32_t mode = pass == 0 ? COutput::MODE_CREATE : COutput::MODE_CREATE | COutput::MODE_OPEN;
+      ASSERT_TRUE(o.InitDevice(kind, CString(path.c_str()), mode)) << o.GetError();
+      o << "梁长 6000 mm";
+      ASSERT_TRUE(o.Close()) << o.GetError();
+      struct stat st {};
+      ASSERT_EQ(::stat(path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, pass == 0 ? 0644u : 0600u);
+      ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    }
+  }
+  ::umask(mask);
 }
