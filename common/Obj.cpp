@@ -36,27 +36,26 @@ void CObj::SaveContent(CStream& ar)
 
 namespace {
 
-// How deep LoadContent is nested in this thread.
+// How deep nested reading has gone in this thread.
 thread_local int t_loadDepth = 0;
-
-struct LoadDepth
-{
-    LoadDepth()
-    {
-        if (t_loadDepth >= CObj::kMaxLoadDepth)
-            CStream::ThrowReadError();
-        ++t_loadDepth;
-    }
-    ~LoadDepth() { --t_loadDepth; }
-    LoadDepth(const LoadDepth&) = delete;
-    LoadDepth& operator=(const LoadDepth&) = delete;
-};
 
 } // namespace
 
+CObj::CNestedLoad::CNestedLoad()
+{
+    if (t_loadDepth >= CObj::kMaxLoadDepth)
+        CStream::ThrowReadError();
+    ++t_loadDepth;
+}
+
+CObj::CNestedLoad::~CNestedLoad()
+{
+    --t_loadDepth;
+}
+
 CObj* CObj::LoadContent(CStream& ar)
 {
-    LoadDepth depth;
+    CNestedLoad depth;
     CString key;
     ar >> key;
     // The key comes from the file; one that no loaded library registered

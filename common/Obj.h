@@ -62,6 +62,18 @@ public:
     static CObj* LoadContent(CStream& ar);
     static constexpr int kMaxLoadDepth = 64;
 
+    // One level of that nesting, for a loader that makes and reads its
+    // children itself (a drawing block attaches each child before reading
+    // it): hold one while the children are read.
+    class CNestedLoad
+    {
+    public:
+        CNestedLoad();
+        ~CNestedLoad();
+        CNestedLoad(const CNestedLoad&) = delete;
+        CNestedLoad& operator=(const CNestedLoad&) = delete;
+    };
+
     bool operator==(const CObj& other) const { return m_nID == other.m_nID; }
     bool operator!=(const CObj& other) const { return m_nID != other.m_nID; }
 

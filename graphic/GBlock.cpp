@@ -162,6 +162,8 @@ void CGBlock::LoadGEle(CStream& ar)
     ar >> count;
     if (count < 0)
         CStream::ThrowReadError();
+    // Blocks hold blocks: bounded like every nested read.
+    CObj::CNestedLoad level;
     for (int32_t i = 0; i < count; ++i) {
         CString key;
         ar >> key;

@@ -249,3 +249,36 @@ TEST(GEditableBlock, RegeneratesWhenChangedAndWhenItsLayoutChanged)
     EXPECT_EQ(ladder->generated, 5);
     EXPECT_FALSE(ladder->IsClosed());
 }
+
+// Blocks inside blocks read back as deep as real drawings go; a record nested
+// past the load bound (a damaged or hostile file) is refused before the
+// stack runs out.
+TEST(GBlock, NestedBlocksAreBoundedOnLoad)
+{
+    auto nested = [](int depth) {
+        auto* outer = new CGBlock;
+        CGBlock* inner = outer;
+        for (int i = 1; i < depth; ++i) {
+            auto* b = new CGBlock;
+            b->SetParent(inner);
+            inner = b;
+        }
+        CStream s = CStream::CreateMemory();
+        outer->SaveContent(s);
+        delete outer;
+        return s.GetBytes();
+    };
+    {
+        CStream in = CStream::FromBytes(nested(30));
+        std::unique_ptr<CObj> back(CObj::LoadContent(in));
+        EXPECT_NE(dynamic_cast<CGBlock*>(back.get()), nullptr);
+    }
+    CStream in = CStream::FromBytes(nested(CObj::kMaxLoadDepth + 10));
+    const char* error = nullptr;
+    try {
+        std::unique_ptr<CObj> back(CObj::LoadContent(in));
+    } catch (const char* e) {
+        error = e;
+    }
+    EXPECT_STREQ(error, CStream::ReadErrorText);
+}
