@@ -360,7 +360,13 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
                  << sub("d") << "/N" << sub("c") << "=" << rb << BoltRatioVerdictText(rb) << endl;
         if (!(CReal(r) > CReal(rb)))
             r = rb;
+        if (!(Nc > 0.0))
+            r = kLEleNoRatio;
     }
+    // A capacity of none (a type, grade or steel outside the tables): the
+    // check cannot be made.
+    if (!(Nv > 0.0) || !(Nt > 0.0))
+        r = kLEleNoRatio;
     ratio = r;
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
 }

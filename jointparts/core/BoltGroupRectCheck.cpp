@@ -258,7 +258,13 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
             *out << tab << "剪力作用下螺栓抗压承载力验算：" << endl << tab << tab << (bearingType ? "1.2V" : "V")
                  << sub("d") << "/N" << sub("c") << "=" << r2 << BoltRatioVerdictText(r2) << endl;
         r = CReal(r1) > CReal(r2) ? r1 : r2;
+        if (!(Ncb > 0.0))
+            r = kLEleNoRatio;
     }
+    // A capacity of none (a type, grade or steel outside the tables): the
+    // check cannot be made.
+    if (!(Nvb > 0.0) || !(Ntb > 0.0))
+        r = kLEleNoRatio;
     ratio = r;
     AddHeadRow(title + "螺栓群验算");
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;

@@ -14,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Bolt.h"
 #include "DXFOut.h"
 #include "GLine.h"
 #include "Graph.h"
 #include "LibData.h"
+#include "Ptr.h"
+#include "Pt3D.h"
+#include "Stream.h"
 #include "Real.h"
+#include "SBan.h"
 #include "SecTestSupport.h"
 #include "TestFiles.h"
 
@@ -40,6 +45,34 @@ protected:
 private:
     double m_prec = 0.001;
 };
+
+// A plate of the default plate library of exactly this thickness.
+inline CPtr<CSBan> PlateOf(double t)
+{
+    CPtr<CSBans> lib = GetLibData<CSBansLib>(QD_TOOL_SBANS)->GetDefaultSBans();
+    for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it)
+        if ((*it)->GetT() == t)
+            return *it;
+    return CPtr<CSBan>();
+}
+
+// A bolt of default library `type` (the libraries are numbered by bolt type)
+// of diameter d, as a record of its own with the given grade.
+inline CBolt BoltOf(int type, int d, int grade)
+{
+    CPtr<CDBolts> lib = GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS)->GetDBolts(type);
+    CBolt b;
+    b.SetDBolts(lib);
+    for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it) {
+        if ((*it)->Getd() != d)
+            continue;
+        CPtr<CDBolt> rec(new CDBolt(**it));
+        rec->SetMatGrade(grade);
+        b.SetDBolt(rec);
+        break;
+    }
+    return b;
+}
 
 // Little-endian record bytes built by hand, to compare with what Save wrote.
 class CRecordBytes {
