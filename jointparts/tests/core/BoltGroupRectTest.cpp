@@ -173,6 +173,12 @@ TEST_F(BoltGroupRectTest, OrdinaryAndBearingBoltsInShearTakeTheSmallerOfShearAnd
     g.Bolt() = BoltOf(4, 20, 5);
     g.CalShear(0.0, 62.775e3, 0.0, ratio, "");
     EXPECT_NEAR(ratio.toD(), 1.0, 1e-9);
+    // A grade the tables lack has no capacity, whatever the load.
+    g.Bolt() = BoltOf(1, 20, 1);
+    EXPECT_EQ(g.CalShear(0.0, 0.0, 0.0, ratio, ""), 11);
+    EXPECT_EQ(ratio.toD(), kLEleNoRatio);
+    EXPECT_EQ(g.CalTension(0.0, 0.0, 0.0, ratio, ""), 11);
+    EXPECT_EQ(ratio.toD(), kLEleNoRatio);
 }
 
 TEST_F(BoltGroupRectTest, TensionWithShearOnTheMostLoadedBolt)
@@ -318,6 +324,9 @@ TEST_F(BoltGroupRectTest, NetSectionOfOneTwoAlikeOrTwoDifferentPlates)
     g.AddLinkBan(&p3);
     r = g.CheckLinkBan(0.0, 2 * 1740.0 * fv, "");
     EXPECT_NEAR(r.toD(), 1.0, 1e-9);
+    // Stresses act whatever their sign.
+    EXPECT_NEAR(g.CheckLinkBan(0.0, -2 * 1740.0 * fv, "").toD(), 1.0, 1e-9);
+    EXPECT_NEAR(g.CheckLinkBan(-2 * 1740.0 * f, 0.0, "").toD(), 1.0, 1e-9);
     // Two different: plate 1 twice and plate 2 once.
     p3.Set(300, 180);
     r = g.CheckLinkBan(0.0, (2 * 1740.0 + 180 * 10 - 3 * 22 * 20) * fv, "");

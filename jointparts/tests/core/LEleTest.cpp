@@ -284,3 +284,25 @@ TEST_F(LEleTest, RatioRulesAreTolerantAndNeverPassNaN)
     EXPECT_EQ(e.GetResults()[0].m_strResult, "不满足");
     EXPECT_FALSE(e.GetResults()[0].m_bPassed);
 }
+
+TEST_F(LEleTest, VerdictsAreBlueOrRedInTheBook)
+{
+    // Written to a rich-text book and read back by unrtf.
+    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const std::string path = dir + "/verdicts.rtf";
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(path.c_str()), 1));
+        out << "1.0 <= 1.0";
+        LEleWriteVerdict(&out, true);
+        out << endl << "1.5 > 1.0";
+        LEleWriteVerdict(&out, false);
+        out << "余下" << endl;
+        ASSERT_TRUE(out.Close());
+    }
+    const std::string read = qdtest::RunTestScript("verdict_colours.py", path);
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    EXPECT_TRUE(sectest::Has(read, "VERDICT #0000ff ，满足！")) << read;
+    EXPECT_TRUE(sectest::Has(read, "VERDICT #ff0000 ，不满足！")) << read;
+}
