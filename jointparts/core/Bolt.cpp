@@ -3,34 +3,7 @@
 #include "CodeTables.h"
 #include "Output.h"
 
-CBolt::CBolt(const CBolt& other) : CLEle(other) { *this = other; }
-
-CBolt& CBolt::operator=(const CBolt& other)
-{
-    if (this == &other)
-        return *this;
-    CLEle::operator=(other);
-    m_Ref = other.m_Ref;
-    return *this;
-}
-
-CBolt::~CBolt() = default;
-
 CString CBolt::GetDesc() const { return "Bolt"; }
-
-void CBolt::Save(CStream& ar)
-{
-    SaveCommon(ar);
-    m_Ref.Save(ar);
-}
-
-void CBolt::Load(CStream& ar)
-{
-    LoadCommon(ar);
-    m_Ref.Load(ar);
-}
-
-bool CBolt::operator==(const CBolt& other) const { return CLEle::operator==(other) && m_Ref == other.m_Ref; }
 
 void CBolt::SetDBoltByIndex(int i)
 {

@@ -19,25 +19,11 @@ struct DBoltRefTraits {
     static CPtr<Entry> EntryById(const Lib& l, int64_t id) { return l.GetDBolt(id); }
 };
 
-class CBolt : public CLEle {
+class CBolt : public TLibRefEle<DBoltRefTraits> {
     QD_DECLARE_LELE(CBolt)
 
 public:
-    CBolt() = default;
-    CBolt(const CBolt& other);
-    // The element part; the library and the bolt are shared.
-    CBolt& operator=(const CBolt& other);
-    ~CBolt() override;
-
     CString GetDesc() const override;
-    // The element record, then the library's and the bolt's identifiers.
-    void Save(CStream& ar) override;
-    // A library or bolt the project no longer holds leaves the default.
-    void Load(CStream& ar) override;
-
-    // The element parts and the very same library and bolt.
-    bool operator==(const CBolt& other) const;
-    bool operator!=(const CBolt& other) const { return !(*this == other); }
 
     // The library (the set's default until set) and the bolt (the library's
     // default until set).
@@ -84,7 +70,4 @@ public:
     CReal GetNc(int steelType, const CReal& sumT, int code) const;
     // Ultimate strength of the seismic checks: 830 (8.8), 1040 (10.9), 0.
     CReal Get_Seismfu() const;
-
-private:
-    TLibRef<DBoltRefTraits> m_Ref;
 };

@@ -76,14 +76,22 @@ void SaveReals(CStream& ar, const std::vector<CReal>& v)
         ar << x;
 }
 
-// A count the rest of the record cannot hold is damage.
-int32_t ReadCount(CStream& ar, size_t width)
+// Appends a stored list: its count (int32), then the entries; a count the
+// rest of the record cannot hold is damage.
+template <class T>
+void LoadAppend(CStream& ar, std::vector<T>& v, size_t width)
 {
     int32_t n = 0;
     ar >> n;
-    if (ar.IsAttached() && (n < 0 || static_cast<uint64_t>(n) * width > ar.GetRemaining()))
+    if (!ar.IsAttached())
+        return;
+    if (n < 0 || static_cast<uint64_t>(n) * width > ar.GetRemaining())
         CStream::ThrowReadError();
-    return ar.IsAttached() ? n : 0;
+    for (; n > 0; --n) {
+        T x{};
+        ar >> x;
+        v.push_back(x);
+    }
 }
 
 } // namespace
@@ -125,26 +133,10 @@ void CBoltGroup::Save(CStream& ar)
 void CBoltGroup::Load(CStream& ar)
 {
     LoadCommon(ar);
-    for (int32_t n = ReadCount(ar, 4); n > 0; --n) {
-        int32_t c = 0;
-        ar >> c;
-        m_RowNum.push_back(c);
-    }
-    for (int32_t n = ReadCount(ar, 8); n > 0; --n) {
-        CReal s;
-        ar >> s;
-        m_RowDist.push_back(s);
-    }
-    for (int32_t n = ReadCount(ar, 4); n > 0; --n) {
-        int32_t c = 0;
-        ar >> c;
-        m_ColNum.push_back(c);
-    }
-    for (int32_t n = ReadCount(ar, 8); n > 0; --n) {
-        CReal s;
-        ar >> s;
-        m_ColDist.push_back(s);
-    }
+    LoadAppend(ar, m_RowNum, 4);
+    LoadAppend(ar, m_RowDist, 8);
+    LoadAppend(ar, m_ColNum, 4);
+    LoadAppend(ar, m_ColDist, 8);
     m_Bolt.Load(ar);
 }
 
@@ -254,20 +246,9 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
     const int n = GetSurfaceNum();
     const int steel = GetBanMatType();
     m_Bolt.OutputRelease();
-    const CReal Nt = m_Bolt.GetNt(4);
-
+    WriteCheckHead({{"轴力：N=", N, 0.001, " kN"}, {"剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}}, n);
     COutput* out = GetOutput();
     if (out) {
-        out->SetPrecision(3);
-        if (N != 0.0)
-            *out << tab << "轴力：N=" << N * 0.001 << "kN" << endl;
-        if (V != 0.0)
-            *out << tab << "剪力：V=" << V * 0.001 << "kN" << endl;
-        if (M != 0.0)
-            *out << tab << "弯矩：M" << "=" << M * 0.000001 << "kN·m" << endl;
-        OutputBasicInfo("螺栓采用：", out);
-        *out << tab << "螺栓受剪面个数为" << n << "个" << endl;
-        *out << tab << "连接板材料类型为" << GetBanMatName() << endl;
         *out << tab << "螺栓群的排列为：" << endl << tab << "行排列：";
         WriteSegments(*out, m_RowNum, m_RowDist);
         *out << endl << tab << "列排列：";
@@ -320,28 +301,37 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
         }
     }
 
+    const double r = TensionShearRatio(V, nr, nc, Nmax, n, steel, sumT);
+    ratio = r;
+    return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
+}
+
+double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, int nv, int steel,
+                                     const CReal& sumT)
+{
     // The shear of one bolt acts whatever its sign.
     const double Vd = std::fabs(V.toD()) / nr / nc;
-    const CReal Nv = m_Bolt.GetNv(n, steel, false, 4);
+    const CReal Nv = m_Bolt.GetNv(nv, steel, false, 4);
+    const CReal Nt = m_Bolt.GetNt(4);
+    COutput* out = GetOutput();
     if (out) {
         *out << tab << "单个螺栓所承受的剪力为：V" << sub("d") << "=" << V * 0.001 << "/" << nr << "/" << nc << "="
-             << Vd * 0.001 << "kN" << endl;
+             << Vd * 0.001 << " kN" << endl;
         m_Bolt.SetOutput(out);
         *out << tab << "单个螺栓抗拉承载力计算：" << endl << tab << tab;
         m_Bolt.GetNt(4);
         *out << tab << "单个螺栓抗剪承载力计算：" << endl << tab << tab;
-        m_Bolt.GetNv(n, steel, false, 4);
+        m_Bolt.GetNv(nv, steel, false, 4);
         m_Bolt.OutputRelease();
     }
-
     double r = 0.0;
     if (m_Bolt.GetBoltType() == CDBolts::BOLT_FRICTION) {
-        r = LEleGuardRatio(LEleRatio(Vd, Nv.toD()) + LEleRatio(Nmax, Nt.toD()));
+        r = LEleGuardRatio(LEleRatio(Vd, Nv.toD()) + LEleRatio(Nd, Nt.toD()));
         if (out)
             *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "V" << sub("d") << "/N" << sub("v")
                  << "+N" << sub("d") << "/N" << sub("t") << "=" << r << BoltRatioVerdictText(r) << endl;
     } else {
-        const double rv = LEleRatio(Vd, Nv.toD()), rt = LEleRatio(Nmax, Nt.toD());
+        const double rv = LEleRatio(Vd, Nv.toD()), rt = LEleRatio(Nd, Nt.toD());
         r = LEleGuardRatio(std::sqrt(rv * rv + rt * rt));
         if (out) {
             *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "sqrt((V" << sub("d") << "/N"
@@ -367,8 +357,21 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
     // check cannot be made.
     if (!(Nv > 0.0) || !(Nt > 0.0))
         r = kLEleNoRatio;
-    ratio = r;
-    return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
+    return r;
+}
+
+void CBoltGroup::WriteCheckHead(std::initializer_list<SBookLoad> loads, int nv) const
+{
+    COutput* out = GetOutput();
+    if (!out)
+        return;
+    out->SetPrecision(3);
+    for (const SBookLoad& l : loads)
+        if (!(std::fabs(l.value.toD()) < CReal::GetPrecition()))
+            *out << tab << l.label << l.value * l.scale << l.unit << endl;
+    OutputBasicInfo("螺栓采用：", out);
+    *out << tab << "螺栓受剪面个数为" << nv << "个" << endl;
+    *out << tab << "连接板材料类型为" << GetBanMatName() << endl;
 }
 
 void CBoltGroup::GetNt(const CReal& M, const CReal&, const CReal& N, std::vector<CReal>& rowForces) const

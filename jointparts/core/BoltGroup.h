@@ -4,6 +4,7 @@
 // of each bolt row. Forces N, moments N·mm, lengths mm.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "Bolt.h"
@@ -97,6 +98,23 @@ public:
     void OutputBasicInfo(const CString& caption, COutput* out) const override;
 
 protected:
+    // One load of a check's head in the book: label, value in N or N·mm, the
+    // factor to kN or kN·m and the unit; a nil load is not written.
+    struct SBookLoad {
+        const char* label;
+        CReal value;
+        double scale;
+        const char* unit;
+    };
+    // The loads, the bolt, the shear planes and the plates' steel.
+    void WriteCheckHead(std::initializer_list<SBookLoad> loads, int nv) const;
+    // The interaction of the shear V shared by nr × nc bolts with the tension
+    // Nd of the most loaded bolt: friction-type bolts add the two ratios,
+    // the others take the root of their squares and then the bearing ratio
+    // (1.2·Vd for bearing-type bolts) when larger; 99 when a capacity is
+    // missing. With a writer, the capacities and the verdict texts.
+    double TensionShearRatio(const CReal& V, int nr, int nc, double Nd, int nv, int steel, const CReal& sumT);
+
     std::vector<int32_t> m_RowNum;
     std::vector<CReal> m_RowDist;
     std::vector<int32_t> m_ColNum;

@@ -46,18 +46,10 @@ int CBoltGroupRect::CalShear(const CReal& M, const CReal& V, const CReal& H, CRe
         }
     const bool canCarry = S > 0.0 || !NonZero(M);
 
+    WriteCheckHead({{"水平剪力：H=", H, 0.001, " kN"}, {"竖向剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}},
+                   nv);
     COutput* out = GetOutput();
     if (out) {
-        out->SetPrecision(3);
-        if (NonZero(H))
-            *out << tab << "水平剪力：H=" << H * 0.001 << " kN" << endl;
-        if (NonZero(V))
-            *out << tab << "竖向剪力：V=" << V * 0.001 << " kN" << endl;
-        if (NonZero(M))
-            *out << tab << "弯矩：M" << "=" << M * 1e-6 << "kN·m" << endl;
-        OutputBasicInfo("螺栓采用：", out);
-        *out << tab << "螺栓受剪面个数为" << nv << "个" << endl;
-        *out << tab << "连接板材料类型为" << GetBanMatName() << endl;
         m_Bolt.SetOutput(out);
         *out << tab << "螺栓抗剪承载力：N" << sub("vt") << "=";
         m_Bolt.GetNv(nv, steel, false, 0);
@@ -152,18 +144,9 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
     const double NtN = std::fabs(N.toD()) / n;
     const double NtM = NonZero(M) && S > 0.0 ? std::fabs(M.toD() * lever / S) : 0.0;
 
+    WriteCheckHead({{"轴力：N=", N, 0.001, " kN"}, {"剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}}, nv);
     COutput* out = GetOutput();
     if (out) {
-        out->SetPrecision(3);
-        if (NonZero(N))
-            *out << tab << "轴力：N=" << N * 0.001 << " kN" << endl;
-        if (NonZero(V))
-            *out << tab << "剪力：V=" << V * 0.001 << " kN" << endl;
-        if (NonZero(M))
-            *out << tab << "弯矩：M" << "=" << M * 1e-6 << "kN·m" << endl;
-        OutputBasicInfo("螺栓采用：", out);
-        *out << tab << "螺栓受剪面个数为" << nv << "个" << endl;
-        *out << tab << "连接板材料类型为" << GetBanMatName() << endl;
         *out << tab << "轴力作用下单个螺栓所承受的拉力：N" << sub("Nt");
         if (!NonZero(N))
             *out << "=0 kN" << endl;
@@ -219,52 +202,7 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
         }
     }
 
-    const double Vd = std::fabs(V.toD() / n);
-    const CReal Nvb = m_Bolt.GetNv(nv, steel, false, 4);
-    const CReal Ntb = m_Bolt.GetNt(4);
-    if (out) {
-        *out << tab << "单个螺栓所承受的剪力为：V" << sub("d") << "=" << V * 0.001 << "/" << m_nRowNum << "/" << m_nColNum
-             << "=" << Vd * 0.001 << " kN" << endl;
-        m_Bolt.SetOutput(out);
-        *out << tab << "单个螺栓抗拉承载力计算：" << endl << tab << tab;
-        m_Bolt.GetNt(4);
-        *out << tab << "单个螺栓抗剪承载力计算：" << endl << tab << tab;
-        m_Bolt.GetNv(nv, steel, false, 4);
-        m_Bolt.OutputRelease();
-    }
-
-    double r = 0.0;
-    if (m_Bolt.GetBoltType() == CDBolts::BOLT_FRICTION) {
-        r = LEleGuardRatio(LEleRatio(Vd, Nvb.toD()) + LEleRatio(Nd, Ntb.toD()));
-        if (out)
-            *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "V" << sub("d") << "/N" << sub("v")
-                 << "+N" << sub("d") << "/N" << sub("t") << "=" << r << BoltRatioVerdictText(r) << endl;
-    } else {
-        const double rv = LEleRatio(Vd, Nvb.toD()), rt = LEleRatio(Nd, Ntb.toD());
-        const double r1 = LEleGuardRatio(std::sqrt(rv * rv + rt * rt));
-        const bool bearingType = m_Bolt.GetBoltType() == CDBolts::BOLT_BEARING;
-        if (out) {
-            *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "sqrt((V" << sub("d") << "/N"
-                 << sub("v") << ")" << super("^2") << "+(N" << sub("d") << "/N" << sub("t") << ")" << super("^2")
-                 << ")=" << r1 << BoltRatioVerdictText(r1) << endl;
-            m_Bolt.SetOutput(out);
-            *out << tab << "单个螺栓抗压承载力计算：" << endl << tab << tab;
-            m_Bolt.GetNc(steel, sumT, 4);
-            m_Bolt.OutputRelease();
-        }
-        const CReal Ncb = m_Bolt.GetNc(steel, sumT, 4);
-        const double r2 = LEleRatio(bearingType ? 1.2 * Vd : Vd, Ncb.toD());
-        if (out)
-            *out << tab << "剪力作用下螺栓抗压承载力验算：" << endl << tab << tab << (bearingType ? "1.2V" : "V")
-                 << sub("d") << "/N" << sub("c") << "=" << r2 << BoltRatioVerdictText(r2) << endl;
-        r = CReal(r1) > CReal(r2) ? r1 : r2;
-        if (!(Ncb > 0.0))
-            r = kLEleNoRatio;
-    }
-    // A capacity of none (a type, grade or steel outside the tables): the
-    // check cannot be made.
-    if (!(Nvb > 0.0) || !(Ntb > 0.0))
-        r = kLEleNoRatio;
+    const double r = TensionShearRatio(V, m_nRowNum, m_nColNum, Nd, nv, steel, sumT);
     ratio = r;
     AddHeadRow(title + "螺栓群验算");
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;

@@ -98,6 +98,14 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     };
 
     double ratio = kLEleNoRatio;
+    // A trial that passes wins and gives the extents it needs.
+    auto wins = [&](int r, int c, double rowDist, double colDist) {
+        ratio = trial(r, c, rowDist, colDist);
+        if (!LEleRatioPasses(ratio))
+            return false;
+        takeExtents();
+        return true;
+    };
     if (fixLy && fixLx) {
         const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);
         const int cmin = leastCount(spreadCols, Lx, Lx5, ec, cFromH);
@@ -108,14 +116,9 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         if (!LEleRatioPasses(ratio))
             return ratio;
         for (int c = cmin; c <= cmax; ++c)
-            for (int r = rmin; r <= rmax; ++r) {
-                ratio = trial(r, c, spreadRows ? spreadSpacing(Ly5, er, r) : s,
-                              spreadCols ? spreadSpacing(Lx5, ec, c) : s);
-                if (LEleRatioPasses(ratio)) {
-                    takeExtents();
+            for (int r = rmin; r <= rmax; ++r)
+                if (wins(r, c, spreadRows ? spreadSpacing(Ly5, er, r) : s, spreadCols ? spreadSpacing(Lx5, ec, c) : s))
                     return ratio;
-                }
-            }
         return ratio;
     }
     if (fixLy) {
@@ -123,14 +126,9 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         if (rmin < 0 || rmax < rmin)
             return kLEleNoRatio;
         for (int c = cFromH; c <= 5; ++c)
-            for (int r = rmin; r <= rmax; ++r) {
-                const double extent = NeededExtent(er, r, s);
-                ratio = trial(r, c, spreadSpacing(extent, er, r), s);
-                if (LEleRatioPasses(ratio)) {
-                    takeExtents();
+            for (int r = rmin; r <= rmax; ++r)
+                if (wins(r, c, spreadSpacing(NeededExtent(er, r, s), er, r), s))
                     return ratio;
-                }
-            }
         return ratio;
     }
     if (fixLx) {
@@ -140,23 +138,15 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         // The number of rows is open: a load no layout carries ends the
         // search at the bound.
         for (int r = rFromV; r <= kOpenSearchLimit; ++r)
-            for (int c = cmin; c <= cmax; ++c) {
-                ratio = trial(r, c, s, spreadSpacing(Lx5, ec, c));
-                if (LEleRatioPasses(ratio)) {
-                    takeExtents();
+            for (int c = cmin; c <= cmax; ++c)
+                if (wins(r, c, s, spreadSpacing(Lx5, ec, c)))
                     return ratio;
-                }
-            }
         return ratio;
     }
     for (int c = 1; c <= kOpenSearchLimit; ++c)
-        for (int r = 2; r <= kOpenSearchLimit; ++r) {
-            ratio = trial(r, c, s, s);
-            if (LEleRatioPasses(ratio)) {
-                takeExtents();
+        for (int r = 2; r <= kOpenSearchLimit; ++r)
+            if (wins(r, c, s, s))
                 return ratio;
-            }
-        }
     return ratio;
 }
 

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+#include "LEle.h"
 #include "LibData.h"
 #include "Ptr.h"
 #include "Stream.h"
@@ -126,4 +127,42 @@ public:
 private:
     mutable CPtr<Lib> m_Lib;
     mutable std::array<CPtr<Entry>, N> m_Entries;
+};
+
+// An element that stands for one entry of a library (a bolt size, a stud):
+// the element part and the link, whose record is the element's common record
+// and the two identifiers; copies share the entry, and two elements are
+// equal when their element parts are and they link the very same library
+// and entry.
+template <class Traits>
+class TLibRefEle : public CLEle {
+public:
+    TLibRefEle() = default;
+    TLibRefEle(const TLibRefEle& other) : CLEle(other), m_Ref(other.m_Ref) {}
+    TLibRefEle& operator=(const TLibRefEle& other)
+    {
+        if (this != &other) {
+            CLEle::operator=(other);
+            m_Ref = other.m_Ref;
+        }
+        return *this;
+    }
+
+    void Save(CStream& ar) override
+    {
+        SaveCommon(ar);
+        m_Ref.Save(ar);
+    }
+    // A library or entry the project no longer holds leaves the default.
+    void Load(CStream& ar) override
+    {
+        LoadCommon(ar);
+        m_Ref.Load(ar);
+    }
+
+    bool operator==(const TLibRefEle& other) const { return CLEle::operator==(other) && m_Ref == other.m_Ref; }
+    bool operator!=(const TLibRefEle& other) const { return !(*this == other); }
+
+protected:
+    TLibRef<Traits> m_Ref;
 };

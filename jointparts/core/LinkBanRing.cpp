@@ -7,6 +7,7 @@
 #include "GLine.h"
 #include "Graph.h"
 #include "LEleDraw.h"
+#include "LEleSec.h"
 #include "Line.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -112,7 +113,7 @@ void CLinkBanRing::Save(CStream& ar)
     SavePlates(ar, m_XBan);
     SavePlates(ar, m_PerXBan);
     ar << m_nRingBanType << m_nPerType << m_nRingType;
-    m_Sec->SaveContent(ar);
+    LEleSaveSec(ar, m_Sec);
 }
 
 void CLinkBanRing::Load(CStream& ar)
@@ -122,23 +123,15 @@ void CLinkBanRing::Load(CStream& ar)
     LoadPlates(ar, m_XBan);
     LoadPlates(ar, m_PerXBan);
     ar >> m_nRingBanType >> m_nPerType >> m_nRingType;
-    if (!ar.IsAttached())
-        return;
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
-    m_Sec = CPtr<CSecBase>(sec);
+    if (ar.IsAttached())
+        m_Sec = LEleLoadSec(ar);
 }
 
 bool CLinkBanRing::operator==(const CLinkBanRing& other) const
 {
-    const bool sameSec = (!m_Sec && !other.m_Sec) || (m_Sec && other.m_Sec && m_Sec->Comp(*other.m_Sec));
     return CLinkBanBase::operator==(other) && m_C == other.m_C && m_nRingBanType == other.m_nRingBanType &&
-           m_nPerType == other.m_nPerType && m_nRingType == other.m_nRingType && sameSec && m_XBan == other.m_XBan &&
-           m_PerXBan == other.m_PerXBan;
+           m_nPerType == other.m_nPerType && m_nRingType == other.m_nRingType && LEleSameSec(m_Sec, other.m_Sec) &&
+           m_XBan == other.m_XBan && m_PerXBan == other.m_PerXBan;
 }
 
 CReal CLinkBanRing::GetD() const { return m_Sec ? m_Sec->Get(SEC_D) : CReal(0.0); }
@@ -149,11 +142,7 @@ CReal CLinkBanRing::GetR1() const { return GetD() / 2.0; }
 
 CReal CLinkBanRing::GetR2() const { return GetD() / 2.0 + m_C; }
 
-void CLinkBanRing::SetSec(const CPtr<CSecBase>& sec)
-{
-    CObj* copy = sec ? sec->Clone() : nullptr;
-    m_Sec = CPtr<CSecBase>(dynamic_cast<CSecBase*>(copy));
-}
+void CLinkBanRing::SetSec(const CPtr<CSecBase>& sec) { m_Sec = LEleCopySec(sec); }
 
 CString CLinkBanRing::GetMatDesc() const { return m_Sec ? m_Sec->GetMatDesc() : CString(); }
 

@@ -27,34 +27,7 @@ CReal StudShearCapacity(COutput* out, int d, const CReal& As, const CReal& ecfc,
     return Nv;
 }
 
-CPNailRow::CPNailRow(const CPNailRow& other) : CLEle(other) { *this = other; }
-
-CPNailRow& CPNailRow::operator=(const CPNailRow& other)
-{
-    if (this == &other)
-        return *this;
-    CLEle::operator=(other);
-    m_Ref = other.m_Ref;
-    return *this;
-}
-
-CPNailRow::~CPNailRow() = default;
-
 CString CPNailRow::GetDesc() const { return "LEle.PNailRow"; }
-
-void CPNailRow::Save(CStream& ar)
-{
-    SaveCommon(ar);
-    m_Ref.Save(ar);
-}
-
-void CPNailRow::Load(CStream& ar)
-{
-    LoadCommon(ar);
-    m_Ref.Load(ar);
-}
-
-bool CPNailRow::operator==(const CPNailRow& other) const { return CLEle::operator==(other) && m_Ref == other.m_Ref; }
 
 int CPNailRow::GetD() const
 {

@@ -24,24 +24,11 @@ struct PNailRowRefTraits {
 // beyond the tolerance. With a writer, the derivation.
 CReal StudShearCapacity(COutput* out, int d, const CReal& As, const CReal& ecfc, const CReal& f, const CReal& gamma);
 
-class CPNailRow : public CLEle {
+class CPNailRow : public TLibRefEle<PNailRowRefTraits> {
     QD_DECLARE_LELE(CPNailRow)
 
 public:
-    CPNailRow() = default;
-    CPNailRow(const CPNailRow& other);
-    // The element part; the library and the stud are shared.
-    CPNailRow& operator=(const CPNailRow& other);
-    ~CPNailRow() override;
-
     CString GetDesc() const override;
-    // The element record, the library's and the stud's identifiers.
-    void Save(CStream& ar) override;
-    // A library or stud the project no longer holds leaves the default.
-    void Load(CStream& ar) override;
-
-    bool operator==(const CPNailRow& other) const;
-    bool operator!=(const CPNailRow& other) const { return !(*this == other); }
 
     CPtr<CPinNails> GetPinNails() const { return m_Ref.GetLib(); }
     void SetPinNails(int64_t id) { m_Ref.SetLib(id); }
@@ -63,7 +50,4 @@ public:
     CReal GetNv(const CReal& ecfc) const;
     // The stud's name, standard, strength and strength ratio.
     void OutputBasicInfo(COutput& out, const CString& caption) const;
-
-private:
-    TLibRef<PNailRowRefTraits> m_Ref;
 };

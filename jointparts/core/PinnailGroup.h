@@ -24,15 +24,8 @@ struct PINGROUP_PARA {
 
 // The studs' link: library 2 of the set and its default stud until others
 // are set; slot 0 is the X stud, slot 1 the Y stud.
-struct PinnailRefTraits {
-    using Set = CPinNailLib;
-    using Lib = CPinNails;
-    using Entry = CPinNail;
-    static constexpr int toolType = QD_TOOL_PINNAILS;
-    static CPtr<Lib> DefaultLib(const Set& s) { return s.GetPinNails(2); }
-    static CPtr<Lib> LibById(const Set& s, int64_t id) { return s.GetPinNails(id); }
+struct PinnailRefTraits : PNailRowRefTraits {
     static CPtr<Entry> DefaultEntry(const Lib& l) { return l.GetDefaultPinNail(); }
-    static CPtr<Entry> EntryById(const Lib& l, int64_t id) { return l.GetPinNail(id); }
 };
 
 class CPinnailGroup : public CLEle {

@@ -1,11 +1,30 @@
 #include "LinkSec.h"
 
+#include "LEleSec.h"
 #include "Mats.h"
 #include "SecData.h"
 #include "SecRect.h"
 #include "SecTaper.h"
 
 // ---------------------------------------------------------------- CLinkSec
+
+namespace {
+
+// A line as start x, start y, end x, end y.
+void SaveLine(CStream& ar, const CLine& l)
+{
+    ar << l.GetStPt().x << l.GetStPt().y << l.GetEdPt().x << l.GetEdPt().y;
+}
+
+void LoadLine(CStream& ar, CLine& l)
+{
+    CReal x1, y1, x2, y2;
+    ar >> x1 >> y1 >> x2 >> y2;
+    if (ar.IsAttached())
+        l.Set(x1, y1, x2, y2);
+}
+
+} // namespace
 
 CLinkSec::CLinkSec(const CLinkSec& other) : CLEle(other) { *this = other; }
 
@@ -14,8 +33,7 @@ CLinkSec& CLinkSec::operator=(const CLinkSec& other)
     if (this == &other)
         return *this;
     CLEle::operator=(other);
-    CObj* copy = other.m_Sec ? other.m_Sec->Clone() : nullptr;
-    m_Sec = CPtr<CSecBase>(dynamic_cast<CSecBase*>(copy));
+    m_Sec = LEleCopySec(other.m_Sec);
     m_Line = other.m_Line;
     m_bAxial = other.m_bAxial;
     return *this;
@@ -25,9 +43,7 @@ CLinkSec::~CLinkSec() = default;
 
 bool CLinkSec::operator==(const CLinkSec& other) const
 {
-    const bool sameSec =
-        (!m_Sec && !other.m_Sec) || (m_Sec && other.m_Sec && m_Sec->Comp(*other.m_Sec));
-    return CLEle::operator==(other) && sameSec && m_bAxial == other.m_bAxial;
+    return CLEle::operator==(other) && LEleSameSec(m_Sec, other.m_Sec) && m_bAxial == other.m_bAxial;
 }
 
 CReal CLinkSec::Get(int id) const
@@ -44,8 +60,8 @@ void CLinkSec::SaveCommon(CStream& ar)
     if (!m_Sec)
         CStream::ThrowWriteError();
     CLEle::SaveCommon(ar);
-    m_Sec->SaveContent(ar);
-    ar << m_Line.GetStPt().x << m_Line.GetStPt().y << m_Line.GetEdPt().x << m_Line.GetEdPt().y;
+    LEleSaveSec(ar, m_Sec);
+    SaveLine(ar, m_Line);
     const uint8_t flag[4] = {static_cast<uint8_t>(m_bAxial ? 1 : 0), 0, 0, 0};
     ar.Write(flag, sizeof flag);
 }
@@ -55,39 +71,14 @@ void CLinkSec::LoadCommon(CStream& ar)
     CLEle::LoadCommon(ar);
     if (!ar.IsAttached())
         return;
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
-    m_Sec = CPtr<CSecBase>(sec);
-    CReal x1, y1, x2, y2;
-    ar >> x1 >> y1 >> x2 >> y2;
-    m_Line.Set(x1, y1, x2, y2);
+    m_Sec = LEleLoadSec(ar);
+    LoadLine(ar, m_Line);
     uint8_t flag[4] = {0, 0, 0, 0};
     ar.Read(flag, sizeof flag);
     m_bAxial = flag[0] != 0;
 }
 
 // ---------------------------------------------------------------- CLinkSecWall
-
-namespace {
-
-void SaveLine(CStream& ar, const CLine& l)
-{
-    ar << l.GetStPt().x << l.GetStPt().y << l.GetEdPt().x << l.GetEdPt().y;
-}
-
-void LoadLine(CStream& ar, CLine& l)
-{
-    CReal x1, y1, x2, y2;
-    ar >> x1 >> y1 >> x2 >> y2;
-    if (ar.IsAttached())
-        l.Set(x1, y1, x2, y2);
-}
-
-} // namespace
 
 CLinkSecWall::CLinkSecWall()
 {

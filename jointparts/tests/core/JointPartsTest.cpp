@@ -42,8 +42,9 @@ TEST_F(KeysTest, EveryKeyMakesItsClassWhichRoundTripsByteExact)
         // A ring's copy has no column section until its joint gives it one.
         std::unique_ptr<CObj> clone(obj->Clone());
         EXPECT_EQ(clone->Comp(*obj), ring == nullptr) << key;
-        if (CLEle* e = dynamic_cast<CLEle*>(obj.get()))
+        if (CLEle* e = dynamic_cast<CLEle*>(obj.get())) {
             EXPECT_EQ(e->IsLinkBan(), std::string(key).rfind("LEle.LinkBan", 0) == 0) << key;
+        }
     }
 }
 

@@ -215,8 +215,9 @@ TEST_F(StudTest, AutomaticDesignPicksTheLeastShankArea)
         t.SetPinNail(*it, 0);
         if ((*it)->GetD() < 16 || (*it)->GetS() < 6.0 * (*it)->GetD())
             continue;
-        if (LEleRatioPasses(t.DetailDesign(kC30, 1000, 400, 500e3, 0.0, 0).toD()))
+        if (LEleRatioPasses(t.DetailDesign(kC30, 1000, 400, 500e3, 0.0, 0).toD())) {
             EXPECT_GE((*it)->GetA().toD() * t.GetRowNum(0) * t.GetColNum(0) + 1e-6, chosen);
+        }
     }
 
     // Nothing fits a width below the margin: the default stud, false.
