@@ -9,6 +9,6 @@ doc, auditor = recover.readfile(sys.argv[1])
 print("ERRORS", len(auditor.errors))
 print("FIXES", len(auditor.fixes))
 for e in auditor.errors + auditor.fixes:
-    print("ISSUE", e.message)
+    print("AUDIT", e.message)
 for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in doc.modelspace()).items()):
     print("COUNT", t, l, n)
