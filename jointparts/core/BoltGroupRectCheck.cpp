@@ -1,0 +1,373 @@
+// The checks of the rectangular bolt group: shear with in-plane torsion,
+// tension with shear, detailing, and the net section of the connected
+// plates.
+#include <cmath>
+
+#include "BoltGroupRect.h"
+#include "CodeTables.h"
+#include "LinkBan.h"
+#include "Output.h"
+
+namespace {
+
+bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+
+} // namespace
+
+int CBoltGroupRect::NoLayout(const CString& title, CReal& ratio)
+{
+    AddHeadRow(title + "螺栓群验算");
+    ratio = kLEleNoRatio;
+    AddRatioRow("拉剪应力比", kLEleNoRatio, "%.3lf");
+    return 11;
+}
+
+int CBoltGroupRect::CalShear(const CReal& M, const CReal& V, const CReal& H, CReal& ratio, const CString& title)
+{
+    ClearResult();
+    const int nv = GetSurfaceNum();
+    const int steel = GetBanMatType();
+    m_Bolt.OutputRelease();
+    if (m_nRowNum < 1 || m_nColNum < 1)
+        return NoLayout(title, ratio);
+    const bool friction = m_Bolt.GetBoltType() == CDBolts::BOLT_FRICTION;
+    const CReal Nv = m_Bolt.GetNv(nv, steel, false, 0);
+    // Ordinary and bearing-type bolts carry the smaller of their shear and
+    // bearing capacities (GB 50017-2003 7.2.1); friction-type bolts their
+    // slip resistance.
+    const CReal Nc = friction ? CReal(0.0) : m_Bolt.GetNc(steel, GetBearingT(), 0);
+    const CReal Nvb = friction || Nv < Nc ? Nv : Nc;
+
+    double S = 0.0;
+    for (int i = 0; i < m_nRowNum; ++i)
+        for (int j = 0; j < m_nColNum; ++j) {
+            const CPt2D p = GetBoltPt(i, j);
+            S += p.x.toD() * p.x.toD() + p.y.toD() * p.y.toD();
+        }
+    const bool canCarry = S > 0.0 || !NonZero(M);
+
+    WriteCheckHead({{"水平剪力：H=", H, 0.001, " kN"}, {"竖向剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}},
+                   nv);
+    COutput* out = GetOutput();
+    if (out) {
+        m_Bolt.SetOutput(out);
+        *out << tab << "螺栓抗剪承载力：N" << sub("vt") << "=";
+        m_Bolt.GetNv(nv, steel, false, 0);
+        if (!friction) {
+            *out << tab << "螺栓承压承载力：";
+            m_Bolt.GetNc(steel, GetBearingT(), 0);
+            *out << tab << "单个螺栓受剪承载力设计值：N" << sub("v") << super("b") << "=min(N" << sub("vt") << "，N"
+                 << sub("c") << ")=" << Nvb * 0.001 << " kN" << endl;
+        }
+        m_Bolt.OutputRelease();
+        if (canCarry)
+            *out << tab << "计算右上角边缘螺栓承受的力：" << endl;
+        else
+            *out << tab << "螺栓群不能承受弯矩，承载力不满足要求" << endl;
+    }
+
+    double Nres = 0.0;
+    double r = kLEleNoRatio;
+    if (canCarry) {
+        const double n = static_cast<double>(m_nRowNum) * m_nColNum;
+        double Nvv = V.toD() / n, Nh = H.toD() / n;
+        if (out) {
+            *out << tab << "N" << sub("v");
+            if (!NonZero(V))
+                *out << "=0 kN" << endl;
+            else
+                *out << "=" << V * 0.001 << "/" << m_nRowNum << "/" << m_nColNum << "=" << Nvv * 0.001 << " kN" << endl;
+            *out << tab << "N" << sub("h");
+            if (!NonZero(H))
+                *out << "=0 kN" << endl;
+            else
+                *out << "=" << H * 0.001 << "/" << m_nRowNum << "/" << m_nColNum << "=" << Nh * 0.001 << " kN" << endl;
+        }
+        double Nmx = 0.0, Nmy = 0.0;
+        if (NonZero(M)) {
+            Nmx = M.toD() * ((m_nRowNum - 1) * m_RowDist1.toD() / 2.0) / S;
+            Nmy = M.toD() * ((m_nColNum - 1) * m_ColDist1.toD() / 2.0) / S;
+            if (out) {
+                *out << tab << "螺栓群对中心的坐标平方和：S=∑x" << super("^2") << "+∑y" << super("^2") << "=" << S
+                     << " mm" << super("^2") << endl;
+                *out << tab << "N" << sub("mx") << "=" << M * 1e-6 << "×" << m_RowDist1 << "×(" << m_nRowNum << "-1)/2/"
+                     << S << " ×10" << super("^3") << "=" << Nmx * 0.001 << " kN" << endl;
+                *out << tab << "N" << sub("my") << "=" << M * 1e-6 << "×" << m_ColDist1 << "×(" << m_nColNum << "-1)/2/"
+                     << S << " ×10" << super("^3") << "=" << Nmy * 0.001 << " kN" << endl;
+            }
+        } else if (out) {
+            *out << tab << "N" << sub("mx") << "=0 kN" << endl;
+            *out << tab << "N" << sub("my") << "=0 kN" << endl;
+        }
+        // The corner bolt where both moment components add to both shears.
+        Nvv = std::fabs(Nvv);
+        Nh = std::fabs(Nh);
+        Nmx = std::fabs(Nmx);
+        Nmy = std::fabs(Nmy);
+        Nres = std::sqrt((Nmx + Nh) * (Nmx + Nh) + (Nmy + Nvv) * (Nmy + Nvv));
+        r = LEleRatio(Nres, Nvb.toD());
+        if (out)
+            *out << tab << "N=[(N" << sub("mx") << "+N" << sub("h") << ")" << super("^2") << "+(N" << sub("my") << "+N"
+                 << sub("v") << ")" << super("^2") << "]" << super("^0.5") << "=[(" << Nmx * 0.001 << "+" << Nh * 0.001
+                 << ")" << super("^2") << "+(" << Nmy * 0.001 << "+" << Nvv * 0.001 << ")" << super("^2") << "]"
+                 << super("^0.5") << "=" << Nres * 0.001 << " kN" << endl;
+    }
+    ratio = r;
+    AddHeadRow(title + "螺栓群验算");
+    const bool passed = AddRatioRow("拉剪应力比", r, "%.3lf");
+    if (out) {
+        *out << tab << Nres * 0.001 << (passed ? " <= " : " > ") << Nvb * 0.001;
+        WriteVerdict(passed);
+        *out << endl;
+    }
+    return passed ? 0 : 11;
+}
+
+int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal& ratio, const CString& title)
+{
+    const CReal sumT = GetBearingT();
+    ClearResult();
+    const int nv = GetSurfaceNum();
+    const int steel = GetBanMatType();
+    m_Bolt.OutputRelease();
+    if (m_nRowNum < 1 || m_nColNum < 1)
+        return NoLayout(title, ratio);
+    const int n = m_nRowNum * m_nColNum;
+    const double rowDist = m_RowDist1.toD();
+    const double lever = (m_nRowNum - 1) * rowDist / 2.0;
+    double S = 0.0;
+    for (int i = 0; i < m_nRowNum; ++i) {
+        const double y = GetBoltPt(i, 0).y.toD();
+        S += y * y;
+    }
+    S *= m_nColNum;
+    const double NtN = std::fabs(N.toD()) / n;
+    const double NtM = NonZero(M) && S > 0.0 ? std::fabs(M.toD() * lever / S) : 0.0;
+
+    WriteCheckHead({{"轴力：N=", N, 0.001, " kN"}, {"剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}}, nv);
+    COutput* out = GetOutput();
+    if (out) {
+        *out << tab << "轴力作用下单个螺栓所承受的拉力：N" << sub("Nt");
+        if (!NonZero(N))
+            *out << "=0 kN" << endl;
+        else
+            *out << "=" << N * 0.001 << "/" << m_nRowNum << "/" << m_nColNum << "=" << NtN * 0.001 << " kN" << endl;
+        if (!NonZero(M)) {
+            *out << tab << "弯矩作用下单个螺栓所承受的最大拉力：N" << sub("Mt") << "=0 kN" << endl;
+        } else if (S > 0.0) {
+            *out << tab << "螺栓群对中心的y坐标平方和：S=∑y" << super("^2") << "*" << m_nColNum << "=" << S << " mm"
+                 << super("^2") << endl;
+            *out << tab << "弯距作用下单个螺栓所承受的最大拉力：N" << sub("Mt") << "=|" << M * 1e-6 << "×(" << m_nRowNum
+                 << "-1)×" << m_RowDist1 << "/" << S << "/2 ×10" << super("^3") << "|=" << NtM * 0.001 << " kN"
+                 << endl;
+        }
+    }
+
+    // A single row (or rows in one line) has no lever arm for a moment.
+    if (NonZero(M) && !(S > 0.0)) {
+        if (out)
+            *out << tab << "螺栓群不能承受弯矩，承载力不满足要求" << endl;
+        return NoLayout(title, ratio);
+    }
+
+    double Nd = 0.0;
+    if (CReal(NtN) < CReal(NtM)) {
+        Nd = NtN + NtM;
+        if (out)
+            *out << tab << "N" << sub("Nt") << "<N" << sub("Mt") << ",部分螺栓受压，单个螺栓所承受的最大拉力：" << endl
+                 << tab << tab << "N" << sub("dt") << "=N" << sub("Nt") << "+N" << sub("Mt") << "=" << NtN * 0.001
+                 << "+" << NtM * 0.001 << "=" << Nd * 0.001 << " kN" << endl;
+    } else {
+        double S1 = 0.0;
+        for (int i = 0; i < m_nRowNum; ++i)
+            S1 += (i * rowDist) * (i * rowDist);
+        S1 *= m_nColNum;
+        if (S1 > 0.0) {
+            Nd = (std::fabs(M.toD()) + std::fabs(N.toD()) * lever) * (m_nRowNum - 1) * rowDist / S1;
+            if (out) {
+                *out << tab << "所有螺栓均受拉，以最边界螺栓为支点，重新进行计算。" << endl;
+                *out << tab << "螺栓群对边界螺栓的y坐标平方和：S=∑y" << super("^2") << "*" << m_nColNum << "=" << S1
+                     << " mm" << super("^2") << endl;
+                *out << tab << "单个螺栓所承受的最大拉力：" << endl
+                     << tab << tab << "N" << sub("d") << "=[" << std::fabs(M.toD()) * 0.001 << "+"
+                     << std::fabs(N.toD()) * 0.001 << "×(" << m_nRowNum << "-1)×" << m_RowDist1 << "/2]×("
+                     << m_nRowNum << "-1)×" << m_RowDist1 << "/" << S1 << "=" << Nd * 0.001 << " kN" << endl;
+            }
+        } else {
+            // All bolts in one row share the axial force alike.
+            Nd = NtN;
+            if (out)
+                *out << tab << "螺栓均匀受拉，单个螺栓所承受的最大拉力：N" << sub("d") << "=N" << sub("Nt") << "="
+                     << Nd * 0.001 << " kN" << endl;
+        }
+    }
+
+    const double r = TensionShearRatio(V, m_nRowNum, m_nColNum, Nd, nv, steel, sumT);
+    ratio = r;
+    AddHeadRow(title + "螺栓群验算");
+    return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
+}
+
+void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc)
+{
+    const double d0 = m_Bolt.Getdo().toD();
+    double t = 0.0;
+    for (const ILinkBan* p : m_LinkBans)
+        if (CReal(p->GetT()) > CReal(t))
+            t = p->GetT().toD();
+    const int type = m_Bolt.GetBoltType();
+    const double smin = BoltMinSpacing(d0);
+    const double smaxO = BoltMaxOuterSpacing(d0, t);
+    const double smaxM = BoltMaxMiddleSpacing(d0, t, CReal(Nc) > 0.0);
+    const double eminX = BoltMinEdge(d0, NonZero(Fx), type);
+    const double eminY = BoltMinEdge(d0, NonZero(Fy), type);
+    const double emax = BoltMaxEdge(d0, t);
+    ClearResult();
+
+    COutput* out = GetOutput();
+    auto row = [&](bool isMin, const char* item, double value, double limit, const char* limitFormat,
+                   const char* label) {
+        const CString valueText = CString::Formatted("%g", value);
+        const CString limitText = CString::Formatted(limitFormat, limit);
+        const bool passed = isMin ? AddMinRow(item, value, valueText, limit, limitText)
+                                  : AddMaxRow(item, value, valueText, limit, limitText);
+        if (out) {
+            *out << tab << label << value << (isMin ? "，最小限值为" : "，最大限值为") << limit;
+            WriteVerdict(passed);
+            *out << endl;
+        }
+    };
+    const double colEdge = GetColEdge().toD();
+    const double rowEdge = GetRowEdge().toD();
+    const double colDist = m_ColDist1.toD(), rowDist = m_RowDist1.toD();
+    row(true, "列边距(mm)", colEdge, eminX, "最小限值%.0lf", "列边距为");
+    row(false, "列边距(mm)", colEdge, emax, "最大限值%.0lf", "列边距为");
+    if (m_nColNum > 1) {
+        row(false, "外排列间距(mm)", colDist, smaxO, "最大限值%.0lf", "外排列间距为");
+        row(false, "中间排列间距(mm)", colDist, smaxM, "最大限值为%.0lf", "中间排列间距为");
+        row(true, "列间距(mm)", colDist, smin, "最小限值%.0lf", "列间距为");
+    }
+    row(true, "行边距(mm)", rowEdge, eminY, "最小限值%.0lf", "行边距为");
+    row(false, "行边距(mm)", rowEdge, emax, "最大限值%.0lf", "行边距为");
+    if (m_nRowNum > 1) {
+        row(false, "外排行间距(mm)", rowDist, smaxO, "最大限值%.0lf", "外排行间距为");
+        row(false, "中间排行间距", rowDist, smaxM, "最大限值%.0lf", "中间排行间距为");
+        row(true, "行间距", rowDist, smin, "最小限值%.0lf", "行间距为");
+    }
+}
+
+CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString& title)
+{
+    ClearResult();
+    COutput* out = GetOutput();
+    if (out) {
+        out->SetPrecision(3);
+        if (NonZero(N))
+            *out << tab << "连接板轴力：N" << sub("l") << "=" << N * 0.001 << " kN" << endl;
+        if (NonZero(V))
+            *out << tab << "连接板剪力：V" << sub("l") << "=" << V * 0.001 << " kN" << endl;
+    }
+    const double d0 = m_Bolt.Getdo().toD();
+    const CLinkBanRect* p1 = FramePlate();
+    const CLinkBanRect* p3 = m_LinkBans.size() == 3 ? dynamic_cast<const CLinkBanRect*>(m_LinkBans[2]) : nullptr;
+    double A = 0.0, A0 = 0.0, f = 0.0, fv = 0.0;
+    double B1 = 0.0, T1 = 0.0, B2 = 0.0, T2 = 0.0;
+    int kind = 0; // 0 one plate, 1 two alike, 2 two different
+    if (p1) {
+        B1 = p1->GetLy().toD();
+        T1 = p1->GetT().toD();
+        f = p1->GetF().toD();
+        fv = p1->GetFv().toD();
+        if (p3 && *p1 == *p3) {
+            kind = 1;
+            A = B1 * T1 * 2.0;
+            A0 = m_nRowNum * d0 * T1 * 2.0;
+        } else if (p3) {
+            kind = 2;
+            B2 = p3->GetLy().toD();
+            T2 = p3->GetT().toD();
+            f = std::fmin(f, p3->GetF().toD());
+            fv = std::fmin(fv, p3->GetFv().toD());
+            A = B1 * T1 * 2.0 + B2 * T2;
+            A0 = m_nRowNum * d0 * (T1 + T2) * 2.0;
+        } else {
+            A = B1 * T1;
+            A0 = m_nRowNum * d0 * T1;
+        }
+    }
+    const double An = A - A0;
+    if (out) {
+        static const char* const kCase[3] = {"仅采用一块连接板", "采用一样的两块连接板", "采用两种不同的连接板"};
+        *out << tab << kCase[kind] << endl;
+        if (kind != 2) {
+            *out << tab << "连接板截面宽度为：B" << sub("l") << "=" << B1 << " mm" << endl;
+            *out << tab << "连接板截面厚度为：T" << sub("l") << "=" << T1 << " mm" << endl;
+        } else {
+            *out << tab << "连接板1截面宽度为：B" << sub("l1") << "=" << B1 << " mm" << endl;
+            *out << tab << "连接板1截面厚度为：T" << sub("l1") << "=" << T1 << " mm" << endl;
+            *out << tab << "连接板1有2块" << endl;
+            *out << tab << "连接板2截面宽度为：B" << sub("l2") << "=" << B2 << " mm" << endl;
+            *out << tab << "连接板2截面厚度为：T" << sub("l2") << "=" << T2 << " mm" << endl;
+        }
+        *out << tab << "连接板材料抗剪强度为：f" << sub("v") << "=" << fv << " N/mm" << super("^2") << endl;
+        *out << tab << "连接板材料抗拉强度为：f" << "=" << f << " N/mm" << super("^2") << endl;
+        if (kind == 1)
+            *out << tab << "连接板全面积：A" << "=B" << sub("l") << "*T" << sub("l") << "*2=" << B1 << "×" << T1
+                 << "×2×10" << super("^-2") << "=" << A * 0.01 << " cm" << super("^2") << endl;
+        else if (kind == 2)
+            *out << tab << "连接板全面积：A" << "=B" << sub("l1") << "*T" << sub("l1") << "*2+B" << sub("l2") << "*T"
+                 << sub("l2") << "=(" << B1 << "×" << T1 << "×2+" << B2 << "×" << T2 << ")×10" << super("^-2") << "="
+                 << A * 0.01 << " cm" << super("^2") << endl;
+        else
+            *out << tab << "连接板全面积：A" << "=B" << sub("l") << "*T" << sub("l") << "=" << B1 << "×" << T1 << "×10"
+                 << super("^-2") << "=" << A * 0.01 << " cm" << super("^2") << endl;
+        *out << tab << "开洞总面积：A" << sub("0") << "=" << m_nRowNum << "×" << d0;
+        if (kind == 1)
+            *out << "×" << T1 << "×2×10";
+        else if (kind == 2)
+            *out << "×(" << T1 << "+" << T2 << ")×2×10";
+        else
+            *out << "×" << T1 << "×10";
+        *out << super("^-2") << "=" << A0 * 0.01 << " cm" << super("^2") << endl;
+        *out << tab << "连接板净面积：A" << sub("n") << "=A-A" << sub("0") << "=" << A * 0.01 << "-" << A0 * 0.01 << "="
+             << An * 0.01 << " cm" << super("^2") << endl;
+    }
+    // A net section that is not positive carries nothing; stresses act
+    // whatever their sign.
+    const bool hasNet = An > 0.0;
+    const double tau = hasNet ? V.toD() / An : 0.0;
+    const double sigma = hasNet ? N.toD() / An : 0.0;
+    const double rTau = hasNet ? LEleRatio(std::fabs(tau), fv) : kLEleNoRatio;
+    const double rSigma = hasNet ? LEleRatio(std::fabs(sigma), f) : kLEleNoRatio;
+    const bool tauPasses = LEleRatioPasses(rTau), sigmaPasses = LEleRatioPasses(rSigma);
+    if (out && !hasNet) {
+        *out << tab << "连接板净截面面积不大于零，承载力不满足要求";
+        WriteVerdict(false);
+        *out << endl;
+    } else if (out) {
+        if (!NonZero(V * 0.001)) {
+            *out << tab << "连接板净截面剪应力：τ" << "=0 N/mm" << super("^2");
+        } else {
+            *out << tab << "连接板净截面剪应力计算：" << endl
+                 << tab << tab << "τ" << "=V" << sub("l") << "/A" << sub("n") << "=" << V * 0.001 << "×10"
+                 << super("^3") << "/" << An * 0.01 << "×10=" << tau << " N/mm" << super("^2");
+        }
+        *out << (tauPasses ? " <= " : " > ") << fv;
+        WriteVerdict(tauPasses);
+        *out << endl;
+        if (!NonZero(N * 0.001)) {
+            *out << tab << "连接板净截面正应力：σ" << "=0 N/mm" << super("^2");
+        } else {
+            *out << tab << "连接板净截面正应力计算：" << endl
+                 << tab << tab << "σ" << "=N" << sub("l") << "/A" << sub("n") << "=" << N * 0.001 << "/"
+                 << An * 0.01 << "×10=" << sigma << " N/mm" << super("^2");
+        }
+        *out << (sigmaPasses ? " <= " : " > ") << f;
+        WriteVerdict(sigmaPasses);
+        *out << endl;
+    }
+    AddHeadRow(title + "连接板验算");
+    AddRatioRow("净截面剪应力比", rTau, "%.3lf");
+    AddRatioRow("净截面正应力比", rSigma, "%.3lf");
+    return CReal(rTau) > CReal(rSigma) ? rTau : rSigma;
+}

@@ -1,0 +1,190 @@
+// The automatic design of the rectangular bolt group: bolt size, rows,
+// columns, spacings and plate extents, found by running the strength check
+// on trial layouts snapped to multiples of 5 mm.
+#include <cmath>
+
+#include "BoltGroupRect.h"
+#include "CodeTables.h"
+#include "LEleDesign.h"
+#include "LinkBanBase.h"
+
+namespace {
+
+// No search tries more rows or columns than this.
+constexpr int kMaxLines = 200;
+// Searches whose count is open end here (rows or columns).
+constexpr int kOpenSearchLimit = 30;
+
+bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+
+double Down5(double x) { return 5.0 * std::floor(x / 5.0); }
+
+// Up to the next multiple of 5, a value within 0.05 mm above one kept.
+double Up5(double x) { return 5.0 * (std::floor(x / 5.0 - 0.01) + 1.0); }
+
+// The extent a layout needs, up to a multiple of 5 (200.5 stays 200, 201
+// becomes 205).
+double NeededExtent(double edge, int n, double spacing) { return 5.0 * (std::floor((2.0 * edge + (n - 1) * spacing - 1.0) / 5.0) + 1.0); }
+
+int ClampCount(double n) { return n > kMaxLines ? kMaxLines : static_cast<int>(n); }
+
+} // namespace
+
+double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly,
+                                       CReal& Lx, bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode)
+{
+    const double d0 = m_Bolt.Getdo().toD();
+    double t = 0.0;
+    for (size_t i = 0; i < m_LinkBans.size(); ++i) {
+        const double ti = m_LinkBans[i]->GetT().toD();
+        if (i == 0 || CReal(ti) < CReal(t))
+            t = ti;
+    }
+    const int type = m_Bolt.GetBoltType();
+    const double s = Up5(BoltMinSpacing(d0));
+    const double er = Up5(BoltMinEdge(d0, NonZero(V), type));
+    const double ec = Up5(BoltMinEdge(d0, NonZero(H), type));
+    const double so = Down5(BoltMaxOuterSpacing(d0, t));
+    const double smRaw = Down5(BoltMaxMiddleSpacing(d0, t, CReal(N) > 0.0));
+    // Without plates there is no thickness and no spread by the maxima.
+    const double sm = smRaw > 0.0 ? smRaw : s;
+    const double ex = Down5(BoltMaxEdge(d0, t));
+    const double Ly5 = Down5(Ly.toD()), Lx5 = Down5(Lx.toD());
+    // Without a bolt there is nothing to lay out.
+    if (!(s > 0.0))
+        return kLEleNoRatio;
+
+    const int rFromV = NonZero(V) ? 2 : 1;
+    const int cFromH = NonZero(H) ? 2 : 1;
+    // The least count of a direction; -1 when the minimum edges do not fit.
+    auto leastCount = [&](bool spread, const CReal& L, double L5, double e, int fromForce) {
+        if (!spread)
+            return CReal(2.0 * e) > L ? -1 : fromForce;
+        if (CReal(L5 - 2.0 * ex - 2.0 * so) > 0.0)
+            return ClampCount(std::floor((L5 - 2.0 * ex - 2.0 * so) / sm) + 3.0);
+        if (CReal(L5 - 2.0 * ex - so) > 0.0)
+            return 2;
+        return 1;
+    };
+    auto mostCount = [&](double L5, double e) {
+        return CReal(L5 - 2.0 * e) < 0.0 ? 1 : ClampCount(std::floor((L5 - 2.0 * e) / s) + 1.0);
+    };
+    const int rmax = mostCount(Ly5, er);
+    const int cmax = mostCount(Lx5, ec);
+
+    auto trial = [&](int r, int c, double rowDist, double colDist) {
+        Set(r, c, r > 1 ? rowDist : 0.0, c > 1 ? colDist : 0.0);
+        CReal ratio;
+        if (mode == 1)
+            CalShear(M, V, H, ratio, "腹板");
+        else
+            CalTension(M, std::sqrt(V.toD() * V.toD() + H.toD() * H.toD()), N, ratio, "腹板");
+        return LEleGuardRatio(ratio.toD());
+    };
+    auto spreadSpacing = [](double L5, double e, int n) { return n > 1 ? (L5 - 2.0 * e) / (n - 1) : 0.0; };
+    // The extents the passing layout needs, where it is not spread over
+    // the given ones.
+    auto takeExtents = [&]() {
+        if (!spreadCols) {
+            const double need = NeededExtent(ec, m_nColNum, m_ColDist1.toD());
+            if (!fixLx || !(CReal(need) > Lx))
+                Lx = need;
+        }
+        if (!spreadRows) {
+            const double need = NeededExtent(er, m_nRowNum, m_RowDist1.toD());
+            if (!fixLy || !(CReal(need) > Ly))
+                Ly = need;
+        }
+    };
+
+    double ratio = kLEleNoRatio;
+    // A trial that passes wins and gives the extents it needs.
+    auto wins = [&](int r, int c, double rowDist, double colDist) {
+        ratio = trial(r, c, rowDist, colDist);
+        if (!LEleRatioPasses(ratio))
+            return false;
+        takeExtents();
+        return true;
+    };
+    if (fixLy && fixLx) {
+        const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);
+        const int cmin = leastCount(spreadCols, Lx, Lx5, ec, cFromH);
+        if (rmin < 0 || cmin < 0 || rmax < rmin || cmax < cmin)
+            return kLEleNoRatio;
+        // The densest layout first: when even it fails, no other passes.
+        ratio = trial(rmax, cmax, s, s);
+        if (!LEleRatioPasses(ratio))
+            return ratio;
+        for (int c = cmin; c <= cmax; ++c)
+            for (int r = rmin; r <= rmax; ++r)
+                if (wins(r, c, spreadRows ? spreadSpacing(Ly5, er, r) : s, spreadCols ? spreadSpacing(Lx5, ec, c) : s))
+                    return ratio;
+        return ratio;
+    }
+    if (fixLy) {
+        const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);
+        if (rmin < 0 || rmax < rmin)
+            return kLEleNoRatio;
+        for (int c = cFromH; c <= 5; ++c)
+            for (int r = rmin; r <= rmax; ++r)
+                if (wins(r, c, spreadSpacing(NeededExtent(er, r, s), er, r), s))
+                    return ratio;
+        return ratio;
+    }
+    if (fixLx) {
+        const int cmin = leastCount(spreadCols, Lx, Lx5, ec, cFromH);
+        if (cmin < 0)
+            return kLEleNoRatio;
+        // The number of rows is open: a load no layout carries ends the
+        // search at the bound.
+        for (int r = rFromV; r <= kOpenSearchLimit; ++r)
+            for (int c = cmin; c <= cmax; ++c)
+                if (wins(r, c, s, spreadSpacing(Lx5, ec, c)))
+                    return ratio;
+        return ratio;
+    }
+    for (int c = 1; c <= kOpenSearchLimit; ++c)
+        for (int r = 2; r <= kOpenSearchLimit; ++r)
+            if (wins(r, c, s, s))
+                return ratio;
+    return ratio;
+}
+
+bool CBoltGroupRect::Design(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
+                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode)
+{
+    auto run = [&]() { return AutoDesign_Base(M, V, H, N, Ly, Lx, fixLy, fixLx, spreadRows, spreadCols, mode); };
+    if (m_bFixed)
+        return LEleRatioPasses(run());
+    CPtr<CDBolts> lib = m_Bolt.GetDBolts();
+    if (!lib)
+        return false;
+    std::vector<CPtr<CDBolt>> candidates;
+    for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it)
+        if ((*it)->Getd() >= 12 && (*it)->Getd() <= 30)
+            candidates.push_back(*it);
+    const CReal Ly0 = Ly, Lx0 = Lx;
+    return LEleDesignOverLibrary(
+        candidates, lib->GetDefaultDBolt(), true, [&](const CPtr<CDBolt>& b) { m_Bolt.SetDBolt(b); },
+        [&](double& score) {
+            Ly = Ly0;
+            Lx = Lx0;
+            const double r = run();
+            if (!LEleRatioPasses(r))
+                return false;
+            score = r * Ly.toD();
+            return true;
+        });
+}
+
+bool CBoltGroupRect::AutoDesignShear(const CReal& M, const CReal& V, const CReal& H, CReal& Ly, CReal& Lx, bool fixLy,
+                                     bool fixLx, bool spreadRows, bool spreadCols)
+{
+    return Design(M, V, H, 0.0, Ly, Lx, fixLy, fixLx, spreadRows, spreadCols, 1);
+}
+
+bool CBoltGroupRect::AutoDesignTension(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly,
+                                       CReal& Lx, bool fixLy, bool fixLx, bool spreadRows, bool spreadCols)
+{
+    return Design(M, V, H, N, Ly, Lx, fixLy, fixLx, spreadRows, spreadCols, 2);
+}

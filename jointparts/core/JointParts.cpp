@@ -1,0 +1,58 @@
+#include "JointParts.h"
+
+#include "BoltGroupRect.h"
+#include "LEleTable.h"
+#include "LinkBanRib.h"
+#include "LinkBanRing.h"
+#include "LinkForce.h"
+#include "MJGroup.h"
+#include "Obj.h"
+#include "PinnailGroup.h"
+
+namespace {
+
+struct Key {
+    const char* key;
+    CObjCreator::CreateFunc create;
+};
+
+// The element type keys, in the order they are registered: the plates,
+// forces, bolts, studs and anchor bars of the core; the member ends, welds,
+// brackets and column-base parts add theirs.
+const Key kKeys[] = {
+    {"LEle.LEleTable", &CLEleTable::CLEleTableCreate},
+    {"LEle.LinkBan.Rib1", &CLinkBanRib1::CLinkBanRib1Create},
+    {"LEle.LinkForce", &CLinkForce::CLinkForceCreate},
+    {"LEle.LinkBan", &CLinkBan::CLinkBanCreate},
+    {"LEle.LinkBan.Rect", &CLinkBanRect::CLinkBanRectCreate},
+    {"LEle.LinkBan.Rib", &CLinkBanRib::CLinkBanRibCreate},
+    {"LEle.LinkBan.Ring", &CLinkBanRing::CLinkBanRingCreate},
+    {"LEle.LinkBan.Sec", &CLinkBanSec::CLinkBanSecCreate},
+    {"Bolt", &CBolt::CBoltCreate},
+    {"LEle.BoltGroup", &CBoltGroup::CBoltGroupCreate},
+    {"LEle.BoltGroupRect", &CBoltGroupRect::CBoltGroupRectCreate},
+    {"LEle.MJGroup", &CMJGroup::CMJGroupCreate},
+    {"LEle.PinnailGroup", &CPinnailGroup::CPinnailGroupCreate},
+    {"LEle.PNailRow", &CPNailRow::CPNailRowCreate},
+};
+
+} // namespace
+
+void RegisterJointPartsTypes()
+{
+    for (const Key& k : kKeys)
+        CObjCreator::Inst().Add(k.key, k.create);
+}
+
+namespace {
+// The library registers its types when it is loaded into the process, and
+// takes away those still its own when it unloads.
+const struct RegisterAtLoad {
+    RegisterAtLoad() { RegisterJointPartsTypes(); }
+    ~RegisterAtLoad()
+    {
+        for (const Key& k : kKeys)
+            CObjCreator::Inst().Remove(k.key, k.create);
+    }
+} registerAtLoad;
+} // namespace

@@ -1,0 +1,475 @@
+#include "MJGroup.h"
+
+#include <cmath>
+
+#include "CodeTables.h"
+#include "GCircle.h"
+#include "Graph.h"
+#include "LEleDraw.h"
+#include "LinkBan.h"
+#include "LinkSec.h"
+#include "Output.h"
+
+namespace {
+
+// Layouts of more bars are not tried.
+constexpr int kMaxBars = 100;
+
+// The larger of value and limit; the limit only when the value is below it
+// beyond the tolerance.
+double AtLeast(double value, double limit) { return CReal(value) < CReal(limit) ? limit : value; }
+
+// The next multiple of 5 above the truncated value (250 gives 255).
+double Next5(double x) { return 5.0 * (static_cast<long long>(std::trunc(x)) / 5 + 1); }
+
+bool Nil(double v) { return std::fabs(v) < CReal::GetPrecition(); }
+
+// x / den, 0 for a nil x; a lever arm of 0 cannot take a moment (infinite).
+double LeverTerm(double x, double den)
+{
+    if (Nil(x))
+        return 0.0;
+    return den > 0.0 ? x / den : HUGE_VAL;
+}
+
+} // namespace
+
+CMJGroup::CMJGroup() = default;
+
+CMJGroup::CMJGroup(const CMJGroup& other) : CLEle(other) { *this = other; }
+
+CMJGroup& CMJGroup::operator=(const CMJGroup& other)
+{
+    if (this == &other)
+        return *this;
+    CLEle::operator=(other);
+    m_Bar = other.m_Bar;
+    m_nRows = other.m_nRows;
+    m_nCols = other.m_nCols;
+    m_RowDist = other.m_RowDist;
+    m_ColDist = other.m_ColDist;
+    m_Length = other.m_Length;
+    m_nType = other.m_nType;
+    return *this;
+}
+
+CMJGroup::~CMJGroup() = default;
+
+CString CMJGroup::GetDesc() const { return CString::Formatted("%dΦ%g锚筋", GetBarNum(), m_Bar.GetDiameter().toD()); }
+
+void CMJGroup::Save(CStream& ar)
+{
+    SaveCommon(ar);
+    m_Bar.Save(ar);
+    ar << m_nRows << m_nCols << m_RowDist << m_ColDist << m_Length << m_nType;
+}
+
+void CMJGroup::Load(CStream& ar)
+{
+    LoadCommon(ar);
+    m_Bar.Load(ar);
+    ar >> m_nRows >> m_nCols >> m_RowDist >> m_ColDist >> m_Length >> m_nType;
+}
+
+bool CMJGroup::operator==(const CMJGroup& other) const
+{
+    return CLEle::operator==(other) && m_Bar == other.m_Bar && m_nRows == other.m_nRows && m_nCols == other.m_nCols &&
+           m_RowDist == other.m_RowDist && m_ColDist == other.m_ColDist && m_nType == other.m_nType;
+}
+
+void CMJGroup::SetRowNum(int n)
+{
+    m_nRows = n;
+    if (n == 1)
+        m_RowDist = 0.0;
+}
+
+void CMJGroup::SetColNum(int n)
+{
+    m_nCols = n;
+    if (n == 1)
+        m_ColDist = 0.0;
+}
+
+void CMJGroup::SetRowDist(const CReal& d) { m_RowDist = m_nRows >= 2 ? d : CReal(0.0); }
+
+void CMJGroup::SetColDist(const CReal& d) { m_ColDist = m_nCols >= 2 ? d : CReal(0.0); }
+
+void CMJGroup::Set(int rows, const CReal& rowDist, int cols, const CReal& colDist)
+{
+    SetRowNum(rows);
+    SetColNum(cols);
+    SetRowDist(rowDist);
+    SetColDist(colDist);
+}
+
+CReal CMJGroup::GetAs() const
+{
+    const double d = m_Bar.GetDiameter().toD();
+    return GetBarNum() * 0.785398163397425 * d * d;
+}
+
+CReal CMJGroup::PlateT() const { return m_pPlate ? m_pPlate->GetT() : CReal(0.0); }
+
+CReal CMJGroup::Fc() const
+{
+    if (!m_pWall)
+        return 0.0;
+    const CPtr<CMatConcrete>& con = m_pWall->GetMatCon();
+    return con ? con->GetFc() : CReal(0.0);
+}
+
+CReal CMJGroup::GetRowDistMin() const { return AtLeast(3.0 * m_Bar.GetDiameter().toD(), 45.0); }
+
+CReal CMJGroup::GetEageDistMin() const { return AtLeast(2.0 * m_Bar.GetDiameter().toD(), 20.0); }
+
+CReal CMJGroup::GetEageDistMax() const { return 12.0 * PlateT().toD(); }
+
+CReal CMJGroup::GetColDistMax() const { return 16.0 * PlateT().toD(); }
+
+CReal CMJGroup::GetMaoBanMinT() const
+{
+    return AtLeast(AtLeast(0.6 * m_Bar.GetDiameter().toD(), m_ColDist.toD() / 8.0), 6.0);
+}
+
+CReal CMJGroup::GetMaoBanMinB() const
+{
+    return (m_nCols - 1) * GetColDistMin().toD() + 2.0 * GetEageDistMin().toD();
+}
+
+CReal CMJGroup::GetMaoBanMinH() const
+{
+    return (m_nRows - 1) * GetColDistMin().toD() + 2.0 * GetEageDistMin().toD();
+}
+
+CReal CMJGroup::GetMinAnchorLength() const
+{
+    int grade = 0;
+    if (m_pWall) {
+        const CPtr<CMatConcrete>& con = m_pWall->GetMatCon();
+        grade = con ? con->GetTypeDetail() : 0;
+    }
+    const double d = m_Bar.GetDiameter().toD();
+    double la = AnchorBarLaFactor(grade, CReal(d) < 10.0) * d;
+    if (m_nType != 0)
+        la = AtLeast(0.3 * la, 10.0 * d);
+    return AtLeast(la, 250.0);
+}
+
+CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
+{
+    ClearResult();
+    const double n = N.toD(), v = V.toD(), m = M.toD();
+    const double P = std::sqrt(n * n + v * v);
+    // The eccentricity of a shear that is not there is nil.
+    const double e = Nil(v) ? 0.0 : m / v;
+    const double fy = AnchorBarFy(m_Bar.GetGrade());
+    const double k1 = 1.0;
+    const double ar = AnchorBarAlphaR(m_nRows);
+    const double d = m_Bar.GetDiameter().toD();
+    const double fc = Fc().toD();
+    double av = (4.0 - 0.08 * d) * std::sqrt(fc / fy);
+    if (av > 0.7)
+        av = 0.7;
+    const double As = GetAs().toD();
+    const double Vu0 = k1 * ar * av * fy * As;
+    COutput* out = GetOutput();
+
+    auto shearCapacityLines = [&]() {
+        *out << tab << "锚筋排数的影响系数 ：α" << sub("r") << "=" << ar << endl;
+        *out << tab << "锚筋的受剪承载力系数：α" << sub("v") << "=" << av << endl;
+        *out << tab << "锚筋预埋件的受剪承载力设计值：" << endl;
+        *out << tab << tab << "V" << sub("u0") << "=k" << sub("1") << "*α" << sub("r") << "*α" << sub("v") << "*fy*A"
+             << sub("s") << "=" << k1 << "×" << ar << "×" << av << "×" << fy << "×" << As << " ×10" << super("^-3")
+             << "=" << Vu0 / 1000.0 << "kN" << endl;
+    };
+
+    if (Nil(n / 1000.0)) {
+        const double ratio = LEleRatio(P, Vu0);
+        const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
+        if (out) {
+            if (!Nil(v / 1000.0)) {
+                *out << tab << "剪力：V=" << v / 1000.0 << "kN" << endl;
+                *out << tab << "剪力偏心距：e=" << e << " mm" << endl;
+            }
+            if (!Nil(m * 1e-6))
+                *out << tab << "剪力偏心引起的弯矩：M=V*e=" << v / 1000.0 << "×" << e << "/1000=" << m * 1e-6 << "kN·m"
+                     << endl;
+            OutputBasicInfo("锚栓信息", out);
+            *out << tab << "所有锚筋面积：A" << sub("s") << "=" << As << "mm" << super("^2") << endl;
+            *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
+            *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
+            shearCapacityLines();
+            *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
+            WriteVerdict(passed);
+            *out << endl;
+        }
+        return LEleGuardRatio(ratio);
+    }
+
+    const double alpha = std::atan2(n, v);
+    const double e0 = m / n;
+    const double tmin = 0.6 * d > 6.0 ? 0.6 * d : 6.0;
+    double t = PlateT().toD();
+    if (!(CReal(t) > CReal(tmin)))
+        t = tmin;
+    const double s = m_ColDist.toD();
+    double b = s < 16.0 * t ? s : 16.0 * t;
+    if (m_nCols > 2)
+        b = 1.5 * s < 16.0 * t ? 1.5 * s : 16.0 * t;
+    double ab = (0.6 + 0.25 * t / d) / (1.0 + 0.055 * (b / t - 8.0));
+    if (ab > 1.0)
+        ab = 1.0;
+    const double Nu0 = 0.8 * k1 * ab * fy * As;
+    const double beta = m_nType == 2 ? av * ar * fy * As / Nu0 : av * ar / (0.8 * ab);
+    const double gamma = (m_nRows - 1) * m_RowDist.toD();
+    const bool caseA = CReal(v / Vu0) <= 0.7 * (1.0 - n / Nu0);
+    double nu = beta, eta3 = 0.0, Pu1 = 0.0, eta1 = 0.0, Pu2 = 0.0, Pu = 0.0;
+    if (caseA) {
+        eta3 = std::fabs(1.0 / (std::cos(alpha) + nu * std::sin(alpha)));
+        Pu1 = eta3 * av * ar * fy * As;
+        // A single row has no lever arm: an eccentric pull finds no capacity.
+        eta1 = 1.0 / (1.0 + LeverTerm(2.0 * e0, ar * gamma));
+        Pu2 = eta1 * Nu0 / std::sin(alpha);
+        Pu = Pu1 < Pu2 ? Pu1 : Pu2;
+    } else {
+        nu = beta * (1.0 + LeverTerm(e0, 1.625 * ar * gamma));
+        eta3 = std::fabs(1.0 / (std::cos(alpha) + nu * std::sin(alpha)));
+        Pu = eta3 * av * ar * fy * As;
+    }
+    const double ratio = LEleRatio(P, Pu);
+    const bool passed = AddRatioRow("抗拉应力比", ratio, "%.2f");
+    if (out) {
+        if (!Nil(n / 1000.0))
+            *out << tab << "轴力：N=" << n / 1000.0 << "kN" << endl;
+        if (!Nil(v / 1000.0)) {
+            *out << tab << "剪力：V=" << v / 1000.0 << "kN" << endl;
+            *out << tab << "剪力偏心距：e=" << e << "mm" << endl;
+        }
+        if (!Nil(m * 1e-6)) {
+            *out << tab << "剪力偏心引起的弯矩：M=V*e=" << v / 1000.0 << "×" << e << "/1000=" << m * 1e-6 << "kN·m"
+                 << endl;
+            *out << tab << "预埋件斜拉力的偏心距：e" << sub("0") << "=M/N=" << m * 1e-6 << "/" << n / 1000.0 << " ×10"
+                 << super("^3") << "=" << e0 << "mm" << endl;
+        }
+        *out << tab << "预埋件斜拉力：P=V" << super("^2") << "+N" << super("^2") << "=(" << v / 1000.0 << "+"
+             << n / 1000.0 << ")" << super("^2") << "=" << P / 1000.0 << "kN" << endl;
+        *out << tab << "预埋件斜拉力倾角：α=arctan(N/V)=arctan(" << n / 1000.0 << "/" << v / 1000.0 << ")=" << alpha
+             << endl;
+        OutputBasicInfo("锚筋基本信息", out);
+        *out << tab << "所有锚筋面积：A" << sub("s") << "=" << As << "mm" << super("^2") << endl;
+        *out << tab << "锚板厚度：t=" << t << "mm" << endl;
+        *out << tab << "锚板弯曲变形的折算宽度：b=" << b << "mm" << endl;
+        *out << tab << "锚板的弯曲变形折减系数：α" << sub("b") << "=" << ab << endl;
+        *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
+        *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
+        *out << tab << "锚筋预埋件的轴心受拉承载力设计值：" << endl;
+        *out << tab << tab << "N" << sub("u0") << "=0.8*k" << sub("1") << "*α" << sub("b") << "*fy*A" << sub("s") << "="
+             << "0.8×" << k1 << "×" << ab << "×" << fy << "×" << As << " ×10" << super("^-3") << "=" << Nu0 / 1000.0
+             << "kN" << endl;
+        shearCapacityLines();
+        if (m_nType == 2)
+            *out << tab << "有端板，故：β=α" << sub("v") << "*α" << sub("r") << "*fy*A" << sub("s") << "/N"
+                 << sub("u0") << "=" << av << "×" << ar << "×" << fy << "×" << As << " ×10" << super("^-3") << "/"
+                 << Nu0 / 1000.0 << "=" << beta << endl;
+        else
+            *out << tab << "无端板，故：β=α" << sub("v") << "*α" << sub("r") << "/(0.8*α*α" << sub("b") << "=" << av
+                 << "×" << ar << "/(0.8×" << ab << ")=" << beta << endl;
+        auto gammaLine = [&]() {
+            *out << tab << tab << "最外侧两锚筋间距：γ=" << m_RowDist << "×(" << m_nRows << "-1)=" << gamma << " mm"
+                 << endl;
+        };
+        auto eta3Line = [&]() {
+            *out << tab << tab << "η" << sub("3") << "=1/(cosα+ν*sinα)=" << eta3 << endl;
+        };
+        if (caseA) {
+            *out << tab << "由于，V/V" << sub("u0") << "=" << v / Vu0 << " <= 0.7*(1-N/N" << sub("u0") << ")" << "="
+                 << 0.7 * (1.0 - n / Nu0) << "，得到：" << endl;
+            gammaLine();
+            *out << tab << tab << "ν=β" << "=" << beta << endl;
+            eta3Line();
+            *out << tab << tab << "P" << sub("u1") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r")
+                 << "*fy*A" << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
+                 << super("^-3") << "=" << Pu1 / 1000.0 << "kN" << endl;
+            *out << tab << tab << "η" << sub("1") << "=1/(1+2*e" << sub("0") << "/α" << sub("r") << "/γ)="
+                 << "1/(1+2×" << e0 << "/" << ar << "/" << gamma << ")=" << eta1 << endl;
+            *out << tab << tab << "P" << sub("u2") << "=η" << sub("1") << "*N" << sub("u0") << "/sinα=" << eta1 << "×"
+                 << Nu0 / 1000.0 << "/" << std::sin(alpha) << "=" << Pu2 / 1000.0 << "kN" << endl;
+            *out << tab << tab << "P" << sub("u") << "=min(P" << sub("u1") << ", P" << sub("u2") << ")=" << Pu / 1000.0
+                 << "kN" << endl;
+        } else {
+            *out << tab << "由于，V/V" << sub("u0") << " > 0.7*(1-N/N" << sub("u0") << ")，得到：" << endl;
+            gammaLine();
+            *out << tab << tab << "ν=β*(1+e" << sub("0") << "/1.625/α" << sub("r") << "/γ)=" << beta << "×"
+                 << "1/(1+" << e0 << "/(1.625×" << ar << "×" << gamma << ")=" << nu << endl;
+            eta3Line();
+            *out << tab << tab << "P" << sub("u") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r")
+                 << "*fy*A" << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
+                 << super("^-3") << "=" << Pu / 1000.0 << "kN" << endl;
+        }
+        *out << tab << (passed ? "P <= P" : "P > P") << sub("u");
+        WriteVerdict(passed);
+        *out << endl;
+    }
+    return LEleGuardRatio(ratio);
+}
+
+bool CMJGroup::CheckMJConstruct()
+{
+    ClearResult();
+    COutput* out = GetOutput();
+    bool all = true;
+    auto row = [&](const char* item, double value, const char* valueFormat, double limit, const char* limitFormat,
+                   const char* label) {
+        const bool passed = AddMinRow(item, value, CString::Formatted(valueFormat, value), limit,
+                                      CString::Formatted(limitFormat, limit));
+        all = all && passed;
+        if (out) {
+            *out << tab << label << value << "，最小限值为" << limit;
+            WriteVerdict(passed);
+            *out << endl;
+        }
+    };
+    const double ly = m_pPlate ? m_pPlate->GetLy().toD() : 0.0;
+    const double lx = m_pPlate ? m_pPlate->GetLx().toD() : 0.0;
+    row("行间距(mm)", m_RowDist.toD(), "%.0f", GetRowDistMin().toD(), "最小限值%.0lf", "行间距为");
+    row("列间距(mm)", m_ColDist.toD(), "%.0f", GetColDistMin().toD(), "最小限值%.0lf", "列间距为");
+    row("行边距(mm)", (ly - GetDistY().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "行边距为");
+    row("列边距(mm)", (lx - GetDistX().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "列边距为");
+    row("锚固长度(mm)", m_Length.toD(), "%.1f", GetMinAnchorLength().toD(), "最小限值%.0lf", "锚固长度为");
+    row("锚板厚度(mm)", PlateT().toD(), "%.1f", GetMaoBanMinT().toD(), "最小限值%.1f", "锚板厚度为");
+    return all;
+}
+
+bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e)
+{
+    double s = s1, edge = e;
+    if (limit) {
+        if (maxHeight < height)
+            height = maxHeight;
+        s = Next5(GetColDistMin().toD());
+        edge = Next5(GetEageDistMin().toD());
+    }
+    const double need = 2.0 * edge + (m_nRows - 1) * s;
+    if (limit && CReal(need) > maxHeight)
+        return false;
+    if (CReal(need) > height) {
+        m_RowDist = s;
+        m_pPlate->SetLy(need);
+    } else {
+        // Whole millimetres over the height.
+        m_RowDist = static_cast<double>(static_cast<long long>(std::trunc(height.toD() - 2.0 * edge)) / (m_nRows - 1));
+        m_pPlate->SetLy(height);
+    }
+    return true;
+}
+
+bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool limit, const CReal& maxHeight,
+                          CReal height)
+{
+    if (!m_pPlate)
+        return false;
+    m_Length = Next5(GetMinAnchorLength().toD());
+    const double s1 = Next5(GetColDistMin().toD() + 10.0);
+    const double s2 = Next5(GetColDistMin().toD() + 10.0);
+    const double e = Next5(GetEageDistMin().toD() + 10.0);
+    m_nRows = 3;
+    m_nCols = 2;
+    m_ColDist = s2;
+    m_pPlate->SetLx(2.0 * e + (m_nCols - 1) * s2);
+    m_pPlate->SetLy(height);
+    m_pPlate->SetSBan(GetMaoBanMinT(), m_pPlate->GetMat());
+    if (!FitRows(limit, maxHeight, height, s1, e))
+        return false;
+    double r = CalMJPu(N, V, M).toD();
+    for (int i = 6; !LEleRatioPasses(r);) {
+        if (++i > kMaxBars)
+            return false;
+        std::vector<int> divisors;
+        for (int j = 2; j < i; ++j)
+            if (i % j == 0)
+                divisors.push_back(j);
+        if (divisors.empty())
+            continue;
+        const int cols = divisors[(divisors.size() + 1) / 2 - 1];
+        const int rows = i / cols;
+        const int oldRows = m_nRows, oldCols = m_nCols;
+        const CReal oldRowDist = m_RowDist, oldLx = m_pPlate->GetLx(), oldLy = m_pPlate->GetLy();
+        m_nCols = cols;
+        m_nRows = rows;
+        m_ColDist = s2;
+        m_pPlate->SetLx(2.0 * e + (cols - 1) * s2);
+        if (!FitRows(limit, maxHeight, height, s1, e)) {
+            // Too high for the limit: the next count of bars.
+            m_nRows = oldRows;
+            m_nCols = oldCols;
+            m_RowDist = oldRowDist;
+            m_pPlate->SetLx(oldLx);
+            m_pPlate->SetLy(oldLy);
+            continue;
+        }
+        r = CalMJPu(N, V, M).toD();
+    }
+    return true;
+}
+
+void CMJGroup::OutputBasicInfo(const CString& title, COutput* out) const
+{
+    if (!out)
+        return;
+    *out << tab << title << endl;
+    *out << tab << tab << "采用锚筋：" << m_Bar.GetDesc() << endl;
+    *out << tab << tab << "排列为：" << m_nRows << "行；";
+    if (m_nRows > 1)
+        *out << "行间距" << m_RowDist << "mm；";
+    *out << m_nCols << "列；";
+    if (m_nCols > 1)
+        *out << "列间距" << m_ColDist << "mm；";
+    *out << endl;
+}
+
+void CMJGroup::OutputGraph(const CPtr<CGraph>& graph, int, int view, bool) const
+{
+    if (!graph || !IsExist())
+        return;
+    CLEleLayer layer(*graph, "Bolt");
+    CGMani& mani = *graph->GetMani();
+    const double r = m_Bar.GetDiameter().toD() / 2.0;
+    const double z0 = GetInsPtNum() > 0 ? GetInsPt(0).z.toD() : 0.0;
+    const double wall = m_pWall ? m_pWall->Get(1).toD() : 0.0;
+    const double x0 = wall / 2.0 - PlateT().toD();
+    const double xe = x0 - m_Length.toD();
+    auto y = [&](int j) { return (m_nCols - 1) * m_ColDist.toD() / 2.0 - j * m_ColDist.toD(); };
+    auto z = [&](int i) { return z0 + (m_nRows - 1) * m_RowDist.toD() / 2.0 - i * m_RowDist.toD(); };
+    auto line = [&](double xa, double za, double xb, double zb) { mani.AddLine(CPt2D(xa, za), CPt2D(xb, zb)); };
+    if (GetProjectType(view) == 0) {
+        for (int i = 0; i < m_nRows; ++i)
+            for (int j = 0; j < m_nCols; ++j)
+                mani.AddCircle(CPt2D(y(j), z(i)), r);
+        return;
+    }
+    for (int i = 0; i < m_nRows; ++i) {
+        const double zi = z(i);
+        line(x0, zi + r, xe, zi + r);
+        line(x0, zi - r, xe, zi - r);
+        if (m_nType == 1) {
+            // A hook.
+            line(xe, zi + r, xe - 2 * r, zi + r);
+            line(xe - 2 * r, zi + r, xe - 2 * r, zi - 5 * r);
+            line(xe, zi - 3 * r, xe, zi - r);
+            line(xe, zi - 3 * r, xe + 3 * r, zi - 3 * r);
+            line(xe - 2 * r, zi - 5 * r, xe + 3 * r, zi - 5 * r);
+            line(xe + 3 * r, zi - 5 * r, xe + 3 * r, zi - 3 * r);
+        } else if (m_nType == 2) {
+            // An end plate.
+            line(xe, zi - 3 * r, xe - 2 * r, zi - 3 * r);
+            line(xe - 2 * r, zi - 3 * r, xe - 2 * r, zi + 3 * r);
+            line(xe - 2 * r, zi + 3 * r, xe, zi + 3 * r);
+            line(xe, zi + 3 * r, xe, zi - 3 * r);
+        } else {
+            line(xe, zi + r, xe, zi - r);
+        }
+    }
+}
+
+QD_IMPLEMENT_LELE(CMJGroup, "LEle.MJGroup")

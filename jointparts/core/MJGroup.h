@@ -1,0 +1,108 @@
+// The straight anchor bars ("锚筋") welded to the anchor plate ("锚板") of
+// an embedded plate in a concrete wall (GB 50010-2002 10.9): the layout of
+// the bars, the bar, and links to the anchor plate and the wall (neither
+// owned, copied nor stored). Checked for an axial force N, a shear V and the
+// moment M of the shear's eccentricity; detailing; automatic design. Forces
+// N, moments N·mm, lengths mm.
+#pragma once
+
+#include "LEle.h"
+#include "SB.h"
+
+class CLinkBanRect;
+class CLinkSecWall;
+
+class CMJGroup : public CLEle {
+    QD_DECLARE_LELE(CMJGroup)
+
+public:
+    // 3 rows, 2 columns, bars with end plates; distances and length 0.
+    CMJGroup();
+    // The element part, the bar and the layout; a copy has no links.
+    CMJGroup(const CMJGroup& other);
+    CMJGroup& operator=(const CMJGroup& other);
+    ~CMJGroup() override;
+
+    // "<n>Φ<d>锚筋".
+    CString GetDesc() const override;
+    // The element record, the bar, rows, columns, both distances, the
+    // anchorage length and the end type.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    // The element parts, bars, counts, distances and end type; not the
+    // anchorage length.
+    bool operator==(const CMJGroup& other) const;
+    bool operator!=(const CMJGroup& other) const { return !(*this == other); }
+
+    int GetRowNum() const { return m_nRows; }
+    int GetColNum() const { return m_nCols; }
+    CReal GetRowDist() const { return m_RowDist; }
+    CReal GetColDist() const { return m_ColDist; }
+    // A single row (column) has no distance.
+    void SetRowNum(int n);
+    void SetColNum(int n);
+    void SetRowDist(const CReal& d);
+    void SetColDist(const CReal& d);
+    void Set(int rows, const CReal& rowDist, int cols, const CReal& colDist);
+    CReal GetLength() const { return m_Length; }
+    void SetLength(const CReal& l) { m_Length = l; }
+    // 2: bars with end plates; any other: without.
+    int GetMJType() const { return m_nType; }
+    void SetMJType(int t) { m_nType = t; }
+    const CSB& GetSBar() const { return m_Bar; }
+    CSB& GetSBar() { return m_Bar; }
+    void SetSBar(const CSB& bar) { m_Bar = bar; }
+    CLinkBanRect* GetMaoBan() const { return m_pPlate; }
+    void SetMaoBan(CLinkBanRect* plate) { m_pPlate = plate; }
+    CLinkSecWall* GetWallSec() const { return m_pWall; }
+    void SetWallSec(CLinkSecWall* wall) { m_pWall = wall; }
+
+    int GetBarNum() const { return m_nRows * m_nCols; }
+    // Area of all bars, mm².
+    CReal GetAs() const;
+    CReal GetDistX() const { return (m_nCols - 1) * m_ColDist.toD(); }
+    CReal GetDistY() const { return (m_nRows - 1) * m_RowDist.toD(); }
+
+    // Detailing limits, mm.
+    CReal GetRowDistMin() const;
+    CReal GetColDistMin() const { return GetRowDistMin(); }
+    CReal GetEageDistMin() const;
+    CReal GetEageDistMax() const;
+    CReal GetColDistMax() const;
+    CReal GetMaoBanMinT() const;
+    CReal GetMaoBanMinB() const;
+    CReal GetMaoBanMinH() const;
+    CReal GetMinAnchorLength() const;
+
+    // The strength check: the ratio of the inclined tension to its
+    // capacity (of the shear to the shear capacity when N is nil).
+    CReal CalMJPu(const CReal& N, const CReal& V, const CReal& M);
+    // The six detailing rows; true when they all pass.
+    bool CheckMJConstruct();
+    // Anchorage length, spacings, layout and plate size for the load; false
+    // when the first layout does not fit under the maximum height, or no
+    // layout of up to 100 bars carries the load.
+    bool AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool limit, const CReal& maxHeight,
+                    CReal height);
+
+    void OutputBasicInfo(const CString& title, COutput* out) const override;
+    void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
+
+private:
+    CReal PlateT() const;
+    CReal Fc() const;
+    // Fits the rows into the height; false when, with the limit flag, they
+    // need more than the maximum height.
+    bool FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e);
+
+    int32_t m_nRows = 3;
+    int32_t m_nCols = 2;
+    CReal m_RowDist;
+    CReal m_ColDist;
+    CReal m_Length;
+    int32_t m_nType = 2;
+    CSB m_Bar;
+    CLinkBanRect* m_pPlate = nullptr;
+    CLinkSecWall* m_pWall = nullptr;
+};

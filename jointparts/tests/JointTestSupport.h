@@ -1,0 +1,176 @@
+// Helpers of the connection-element tests: fresh in-process libraries under
+// the "C" locale, a joint drawing with the element layers and counts of what
+// an element drew on each layer, and the DXF audit by an independent reader.
+#pragma once
+
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Bolt.h"
+#include "DXFOut.h"
+#include "GLine.h"
+#include "Graph.h"
+#include "LibData.h"
+#include "Ptr.h"
+#include "Pt3D.h"
+#include "Stream.h"
+#include "Real.h"
+#include "SBan.h"
+#include "SecTestSupport.h"
+#include "TestFiles.h"
+
+// Every test starts from the default libraries and the default tolerance.
+class JointTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "C");
+        CLibDataRegistry::Reset();
+        m_prec = CReal::SetPrecition(0.001);
+    }
+    void TearDown() override
+    {
+        CReal::SetPrecition(m_prec);
+        CLibDataRegistry::Reset();
+    }
+
+private:
+    double m_prec = 0.001;
+};
+
+// A plate of the default plate library of exactly this thickness.
+inline CPtr<CSBan> PlateOf(double t)
+{
+    CPtr<CSBans> lib = GetLibData<CSBansLib>(QD_TOOL_SBANS)->GetDefaultSBans();
+    for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it)
+        if ((*it)->GetT() == t)
+            return *it;
+    return CPtr<CSBan>();
+}
+
+// A bolt of default library `type` (the libraries are numbered by bolt type)
+// of diameter d, as a record of its own with the given grade.
+inline CBolt BoltOf(int type, int d, int grade)
+{
+    CPtr<CDBolts> lib = GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS)->GetDBolts(type);
+    CBolt b;
+    b.SetDBolts(lib);
+    for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it) {
+        if ((*it)->Getd() != d)
+            continue;
+        CPtr<CDBolt> rec(new CDBolt(**it));
+        rec->SetMatGrade(grade);
+        b.SetDBolt(rec);
+        break;
+    }
+    return b;
+}
+
+// Little-endian record bytes built by hand, to compare with what Save wrote.
+class CRecordBytes {
+public:
+    CRecordBytes& I32(int32_t v) { return Put(&v, 4); }
+    CRecordBytes& I64(int64_t v) { return Put(&v, 8); }
+    CRecordBytes& F64(double v) { return Put(&v, 8); }
+    CRecordBytes& Raw(std::initializer_list<uint8_t> b)
+    {
+        m_Bytes.insert(m_Bytes.end(), b.begin(), b.end());
+        return *this;
+    }
+    // The element's common record: identifier, points, plane, beam id,
+    // exist flag, angle.
+    CRecordBytes& Common(int64_t id, const std::vector<CPt3D>& pts, int32_t plane = 0, int32_t beam = 0,
+                         int32_t exist = 1, double angle = 0.0)
+    {
+        I64(id).I32(static_cast<int32_t>(pts.size()));
+        for (const CPt3D& p : pts)
+            F64(p.x.toD()).F64(p.y.toD()).F64(p.z.toD());
+        return I32(plane).I32(beam).I32(exist).F64(angle);
+    }
+    const std::vector<uint8_t>& Get() const { return m_Bytes; }
+
+private:
+    CRecordBytes& Put(const void* p, size_t n)
+    {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        m_Bytes.insert(m_Bytes.end(), b, b + n);
+        return *this;
+    }
+    std::vector<uint8_t> m_Bytes;
+};
+
+// The bytes obj.Save writes.
+template <class T>
+std::vector<uint8_t> SavedBytes(T& obj)
+{
+    CStream s = CStream::CreateMemory();
+    obj.Save(s);
+    return s.GetBytes();
+}
+
+// Saves obj and loads the bytes into out; the whole record is read.
+template <class T, class U>
+void RoundTrip(T& obj, U& out)
+{
+    CStream in = CStream::FromBytes(SavedBytes(obj));
+    out.Load(in);
+    EXPECT_EQ(in.GetRemaining(), 0u) << "record not read to its end";
+}
+
+// A joint drawing with the layers the elements draw on.
+inline CPtr<CGraph> JointGraph()
+{
+    CPtr<CGraph> g(new CGraph);
+    for (const char* name : {"Pannel", "Dim", "Text", "Bolt", "Axis", "Pin"})
+        g->AddLayer(CLayer(name, 0xFFFFFF, 0, 0.25));
+    return g;
+}
+
+// "GEle.GLine Pannel" -> n, over the top-level elements of the drawing.
+inline std::map<std::string, int> CountByLayer(const CGraph& g)
+{
+    std::map<std::string, int> counts;
+    for (const CGEle* e : g.GetChildren()) {
+        const CLayer* l = e->GetLayer();
+        ++counts[e->GetType().str() + " " + (l ? l->GetName().str() : std::string("-"))];
+    }
+    return counts;
+}
+
+// The lines of the drawing, in the order they were added.
+inline std::vector<const CGLine*> Lines(const CGraph& g)
+{
+    std::vector<const CGLine*> lines;
+    for (const CGEle* e : g.GetChildren())
+        if (const CGLine* l = dynamic_cast<const CGLine*>(e))
+            lines.push_back(l);
+    return lines;
+}
+
+// The drawing written as DXF and read back by ezdxf (dxf_audit.py): its
+// "ERRORS n", "FIXES n" and "COUNT type layer n" lines.
+inline std::string AuditDxf(const CGraph& g)
+{
+    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const std::string path = dir + "/joint.dxf";
+    {
+        CDXFOut out;
+        if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+            return "no template: " + out.GetLastError().str();
+        g.DXFOut(out);
+        if (!out.EndOutput())
+            return "not written: " + out.GetLastError().str();
+    }
+    const std::string result = qdtest::RunTestScript("dxf_audit.py", path);
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    return result;
+}

@@ -1,0 +1,248 @@
+// Anchor bars of an embedded plate (GB 50010-2002 10.9): limits, the
+// strength check (6Φ16 HRB335 in 3 rows, C30: αv 0.5938, Vu0 193.4 kN;
+// other values worked with python), detailing, design and record.
+#include <cmath>
+
+#include "JointTestSupport.h"
+#include "LinkBan.h"
+#include "LinkSec.h"
+#include "MJGroup.h"
+#include "Mats.h"
+
+namespace {
+
+CPtr<CMatConcrete> Concrete(const char* name)
+{
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    for (auto it = mats.GetBeginMatConcrete(); it != mats.GetEndMatConcrete(); ++it)
+        if ((*it)->GetName() == name)
+            return *it;
+    return CPtr<CMatConcrete>();
+}
+
+// The group of the wall-to-beam joint: a wall of C30, a 14 mm plate 200 ×
+// 300, bars with end plates.
+struct Embedded {
+    CLinkSecWall wall;
+    CLinkBanRect plate{200, 300};
+    CMJGroup group;
+    Embedded(int rows, int cols, double d, int grade)
+    {
+        wall.SetMatCon(Concrete("C30"));
+        plate.SetSBan(PlateOf(14));
+        group.SetWallSec(&wall);
+        group.SetMaoBan(&plate);
+        CSB bar;
+        bar.SetDiameter(d);
+        bar.SetGrade(grade);
+        group.SetSBar(bar);
+        group.Set(rows, 100.0, cols, 100.0);
+    }
+};
+
+} // namespace
+
+using AnchorBarTest = JointTest;
+
+TEST_F(AnchorBarTest, ShearCapacityOfSixBarsInThreeRows)
+{
+    Embedded e(3, 2, 16, 2);
+    EXPECT_EQ(e.group.GetDesc(), "6Φ16锚筋");
+    std::string book = sectest::Book([&](COutput& out) {
+        out.SetPrecision(4);
+        e.group.SetOutput(&out);
+        EXPECT_NEAR(e.group.CalMJPu(0.0, 100e3, 100e3 * 120).toD(), 100 / 193.4288, 1e-6);
+        e.group.OutputRelease();
+    });
+    EXPECT_TRUE(sectest::Has(book, "=0.5938")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=193.4288kN")) << book;
+    EXPECT_TRUE(sectest::Has(book, "锚筋强度：fy=300")) << book;
+    ASSERT_EQ(e.group.GetResults().size(), 1u);
+    EXPECT_EQ(e.group.GetResults()[0].m_strItem, "抗剪应力比");
+    EXPECT_EQ(e.group.GetResults()[0].m_strValue, "0.52");
+    // An axial force within the tolerance keeps the shear path.
+    e.group.CalMJPu(0.5, 100e3, 100e3 * 120);
+    EXPECT_EQ(e.group.GetResults()[0].m_strItem, "抗剪应力比");
+}
+
+TEST_F(AnchorBarTest, DesignStrengthByGrade)
+{
+    // fy 300 for HRB335 (GB 50010-2002 table 4.2.3-1), 210 for the others.
+    const double expected[5] = {0.6265548, 0.6265548, 0.5169861, 0.6265548, 0.6265548};
+    for (int grade = 0; grade <= 4; ++grade) {
+        Embedded e(3, 2, 16, grade);
+        EXPECT_NEAR(e.group.CalMJPu(0.0, 100e3, 0.0).toD(), expected[grade], 1e-6) << grade;
+    }
+}
+
+TEST_F(AnchorBarTest, RowFactor)
+{
+    const double factor[6] = {0, 1.0, 1.0, 0.9, 0.85, 0.85};
+    for (int rows = 1; rows <= 5; ++rows) {
+        Embedded one(rows, 2, 16, 2);
+        Embedded base(1, 2, 16, 2);
+        const double r = one.group.CalMJPu(0.0, 100e3, 0.0).toD();
+        const double r1 = base.group.CalMJPu(0.0, 100e3, 0.0).toD();
+        EXPECT_NEAR(r * rows * factor[rows], r1, 1e-9) << rows;
+    }
+}
+
+TEST_F(AnchorBarTest, InclinedTensionCheck)
+{
+    // N 100 kN, V 80 kN at e 150 mm: case A, Pu = min(157.03, 136.54) kN.
+    Embedded e(3, 2, 16, 2);
+    EXPECT_NEAR(e.group.CalMJPu(100e3, 80e3, 80e3 * 150).toD(), 0.9379095, 1e-6);
+    EXPECT_EQ(e.group.GetResults()[0].m_strItem, "抗拉应力比");
+    EXPECT_EQ(e.group.GetResults()[0].m_strResult, "满足");
+    // A larger shear takes case B and fails.
+    const std::string book = sectest::Book([&](COutput& out) {
+        e.group.SetOutput(&out);
+        EXPECT_GT(e.group.CalMJPu(100e3, 120e3, 120e3 * 150).toD(), 1.0);
+        e.group.OutputRelease();
+    });
+    EXPECT_TRUE(sectest::Has(book, " > 0.7*(1-N/Nu0)，得到：")) << book;
+    EXPECT_EQ(e.group.GetResults()[0].m_strResult, "不满足");
+}
+
+TEST_F(AnchorBarTest, SingleRowWithoutAndWithAMoment)
+{
+    // 2Φ16 in one row, N 50 kN, V 10 kN, no moment: η1 = 1, ratio 0.74253.
+    Embedded e(1, 2, 16, 2);
+    EXPECT_NEAR(e.group.CalMJPu(50e3, 10e3, 0.0).toD(), 0.7425281, 1e-6);
+    // A moment finds no lever arm in one row.
+    EXPECT_EQ(e.group.CalMJPu(50e3, 10e3, 10e3 * 100).toD(), kLEleNoRatio);
+    EXPECT_FALSE(e.group.GetResults()[0].m_bPassed);
+    // Without a shear the eccentricity is nil, not a division by zero.
+    Embedded f(3, 2, 16, 2);
+    const std::string book = sectest::Book([&](COutput& out) {
+        f.group.SetOutput(&out);
+        f.group.CalMJPu(50e3, 0.0, 0.0);
+        f.group.OutputRelease();
+    });
+    EXPECT_FALSE(sectest::Has(book, "nan")) << book;
+    EXPECT_FALSE(sectest::Has(book, "inf")) << book;
+}
+
+TEST_F(AnchorBarTest, AnchorageLength)
+{
+    struct Case {
+        const char* concrete;
+        double d;
+        int type;
+        double la;
+    };
+    const Case cases[] = {{"C30", 16, 2, 250}, {"C30", 16, 0, 480}, {"C20", 16, 0, 640}, {"C25", 8, 0, 250},
+                          {"C80", 20, 0, 600}, {"C20", 8, 1, 250}};
+    for (const Case& c : cases) {
+        Embedded e(3, 2, c.d, 2);
+        e.wall.SetMatCon(Concrete(c.concrete));
+        e.group.SetMJType(c.type);
+        EXPECT_NEAR(e.group.GetMinAnchorLength().toD(), c.la, 1e-9) << c.concrete << " " << c.d;
+    }
+    // C15 with bars of 10 mm or more: no basic length.
+    CMatConcrete c15;
+    c15.SetTypeDetail(0);
+    Embedded e(3, 2, 28, 2);
+    e.wall.SetMatCon(CPtr<CMatConcrete>(new CMatConcrete(c15)));
+    EXPECT_NEAR(e.group.GetMinAnchorLength().toD(), 280, 1e-9);
+    e.group.SetMJType(0);
+    EXPECT_NEAR(e.group.GetMinAnchorLength().toD(), 250, 1e-9);
+}
+
+TEST_F(AnchorBarTest, LayoutLimitsAndDetailing)
+{
+    Embedded e(3, 2, 16, 2);
+    EXPECT_EQ(e.group.GetRowDistMin().toD(), 48);
+    EXPECT_EQ(e.group.GetEageDistMin().toD(), 32);
+    EXPECT_EQ(e.group.GetMaoBanMinT().toD(), 12.5);
+    EXPECT_EQ(e.group.GetMaoBanMinB().toD(), 48 + 64);
+    EXPECT_EQ(e.group.GetMaoBanMinH().toD(), 96 + 64);
+    EXPECT_EQ(e.group.GetEageDistMax().toD(), 168);
+    e.group.SetLength(300);
+    EXPECT_TRUE(e.group.CheckMJConstruct());
+    ASSERT_EQ(e.group.GetResults().size(), 6u);
+    EXPECT_EQ(e.group.GetResults()[4].m_strValue, "300.0");
+    EXPECT_EQ(e.group.GetResults()[5].m_strLimit, "最小限值12.5");
+
+    // One row: no row distance, which fails its minimum.
+    e.group.SetRowNum(1);
+    EXPECT_EQ(e.group.GetRowDist().toD(), 0);
+    e.group.SetRowDist(100);
+    EXPECT_EQ(e.group.GetRowDist().toD(), 0);
+    EXPECT_FALSE(e.group.CheckMJConstruct());
+    EXPECT_FALSE(e.group.GetResults()[0].m_bPassed);
+}
+
+TEST_F(AnchorBarTest, AutomaticDesignAddsBarsUntilTheCheckPasses)
+{
+    Embedded e(3, 2, 16, 2);
+    EXPECT_TRUE(e.group.AutoDesign(0.0, 100e3, 100e3 * 150, false, 0.0, 400));
+    EXPECT_EQ(e.group.GetBarNum(), 6);
+    EXPECT_EQ(e.group.GetLength().toD(), 255);
+    EXPECT_EQ(e.group.GetColDist().toD(), 60);
+    EXPECT_EQ(e.plate.GetLx().toD(), 2 * 45 + 60);
+    EXPECT_EQ(e.plate.GetLy().toD(), 400);
+    EXPECT_EQ(e.group.GetRowDist().toD(), 155);
+    // 240 kN is more than 6 bars carry (193.4 kN) and less than 8 do in 4
+    // rows of 2 (0.85 · 0.5938 · 300 · 1608.5 = 243.6 kN); 7 is never tried.
+    EXPECT_TRUE(e.group.AutoDesign(0.0, 240e3, 0.0, false, 0.0, 400));
+    EXPECT_EQ(e.group.GetRowNum(), 4);
+    EXPECT_EQ(e.group.GetColNum(), 2);
+    // 300 kN: 9 bars in 3 rows (290.2 kN) fail, 10 in 5 rows of 2 pass.
+    EXPECT_TRUE(e.group.AutoDesign(0.0, 300e3, 0.0, false, 0.0, 400));
+    EXPECT_EQ(e.group.GetRowNum(), 5);
+    EXPECT_EQ(e.group.GetColNum(), 2);
+    EXPECT_TRUE(LEleRatioPasses(e.group.GetResults()[0].m_dValue));
+    // The first layout higher than the limit fails at once.
+    EXPECT_FALSE(e.group.AutoDesign(0.0, 100e3, 0.0, true, 150.0, 400));
+}
+
+TEST_F(AnchorBarTest, AutomaticDesignEndsWhenNoLayoutCarriesTheLoad)
+{
+    // No wall: no concrete strength, no capacity. The search used to run for
+    // ever.
+    Embedded e(3, 2, 16, 2);
+    e.group.SetWallSec(nullptr);
+    EXPECT_FALSE(e.group.AutoDesign(0.0, 100e3, 0.0, false, 0.0, 400));
+    EXPECT_LE(e.group.GetBarNum(), 100);
+}
+
+TEST_F(AnchorBarTest, CopiesCarryNoLinksAndTheRecordHasNoLength)
+{
+    Embedded e(3, 2, 20, 2);
+    e.group.SetLength(400);
+    std::unique_ptr<CObj> clone(e.group.Clone());
+    CMJGroup& c = static_cast<CMJGroup&>(*clone);
+    EXPECT_EQ(c.GetMaoBan(), nullptr);
+    EXPECT_EQ(c.GetWallSec(), nullptr);
+    EXPECT_EQ(c.GetDesc(), "6Φ20锚筋");
+    EXPECT_TRUE(c == e.group);
+    c.SetLength(300);
+    EXPECT_TRUE(c == e.group) << "the anchorage length is not compared";
+    CMJGroup back;
+    RoundTrip(e.group, back);
+    EXPECT_TRUE(back == e.group);
+    EXPECT_EQ(back.GetLength().toD(), 400);
+    const std::vector<uint8_t> bytes = SavedBytes(e.group);
+    const std::vector<uint8_t> tail = CRecordBytes().I32(3).I32(2).F64(100).F64(100).F64(400).I32(2).Get();
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
+}
+
+TEST_F(AnchorBarTest, BarsAreDrawnAsCirclesFaceOnAndWithTheirEndsEdgeOn)
+{
+    Embedded e(3, 2, 16, 2);
+    e.group.SetLength(250);
+    e.group.SetPlane(2);
+    CPtr<CGraph> face = JointGraph();
+    e.group.OutputGraph(face, 0, 2, false);
+    EXPECT_EQ(CountByLayer(*face), (std::map<std::string, int>{{"GEle.GCircle Bolt", 6}}));
+    CPtr<CGraph> side = JointGraph();
+    e.group.OutputGraph(side, 0, 0, false);
+    EXPECT_EQ(CountByLayer(*side), (std::map<std::string, int>{{"GEle.GLine Bolt", 3 * 6}}));
+    e.group.SetMJType(1);
+    CPtr<CGraph> hook = JointGraph();
+    e.group.OutputGraph(hook, 0, 0, false);
+    EXPECT_EQ(Lines(*hook).size(), 3u * 8u);
+    // The bars start at the wall face less the plate.
+    EXPECT_EQ(Lines(*hook)[0]->p1.x.toD(), 150.0 - 14.0);
+}
