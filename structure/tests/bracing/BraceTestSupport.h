@@ -1,0 +1,54 @@
+// Helpers of the bracing tests: access to the protected parts of a design,
+// and the equilibrium of the analysed truss at its nodes.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BraceDesign.h"
+
+namespace bracetest {
+
+// Exposes what the tests read of a design's protected interface.
+template <class Design>
+class Open : public Design {
+public:
+    using Design::CheckSec;
+    using Design::GenerateText;
+    using Design::GetEffectA;
+    using Design::ReadFromFile;
+};
+
+// At every node that is not a support the active bars' axial forces and the
+// nodal load balance within tol (N); (loadX, loadY) is the unit direction of
+// a positive m_Load.
+inline void ExpectNodesBalance(const CBraceDesign& d, double loadX, double loadY, double tol = 1.0)
+{
+    for (size_t n = 0; n < d.m_Points.size(); ++n) {
+        const CBracePoint& p = d.m_Points[n];
+        if (p.m_bSupport)
+            continue;
+        double fx = p.m_bLoad ? loadX * p.m_Load.toD() : 0.0, fy = p.m_bLoad ? loadY * p.m_Load.toD() : 0.0;
+        for (const CBraceLine& l : d.m_Lines) {
+            if (!l.m_bActive)
+                continue;
+            const double L = l.GetDist();
+            const double cx = (l.m_End.x - l.m_Start.x).toD() / L, cy = (l.m_End.y - l.m_Start.y).toD() / L;
+            const double N = l.m_Force.toD();
+            // A tensioned bar pulls its end nodes towards each other.
+            if (l.m_nStart == static_cast<int>(n)) {
+                fx += N * cx;
+                fy += N * cy;
+            } else if (l.m_nEnd == static_cast<int>(n)) {
+                fx -= N * cx;
+                fy -= N * cy;
+            }
+        }
+        EXPECT_LT(std::fabs(fx), tol) << "node " << n + 1;
+        EXPECT_LT(std::fabs(fy), tol) << "node " << n + 1;
+    }
+}
+
+} // namespace bracetest
