@@ -13,7 +13,6 @@
 
 #include "BraceTestSupport.h"
 #include "CBraceDesign.h"
-#include "DXFOut.h"
 #include "Graph.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -286,86 +285,14 @@ TEST_F(ColumnBraceTest, HeadOfTheBook)
         EXPECT_TRUE(codetest::Has(seismic, part)) << part;
 }
 
-// What ezdxf finds in the file: audit findings and the entities per layer.
-struct SDxf {
-    int errors = -1, fixes = -1;
-    std::map<std::string, int> counts;
-    std::vector<std::string> texts;
-};
-
-SDxf ReadDxf(const std::string& path)
-{
-    const std::string script = path + ".py";
-    std::ofstream(script) << R"PY(
-import sys
-from collections import Counter
-from ezdxf import recover
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-print("FIXES", len(auditor.fixes))
-msp = doc.modelspace()
-for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()):
-    print("COUNT", t + "@" + l, n)
-for e in msp:
-    if e.dxftype() == "TEXT":
-        print("TEXT", e.dxf.text)
-)PY";
-    SDxf r;
-    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "' 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
-        if (line.rfind("ERRORS ", 0) == 0)
-            r.errors = std::stoi(line.substr(7));
-        else if (line.rfind("FIXES ", 0) == 0)
-            r.fixes = std::stoi(line.substr(6));
-        else if (line.rfind("COUNT ", 0) == 0) {
-            const size_t sp = line.rfind(' ');
-            r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
-        } else if (line.rfind("TEXT ", 0) == 0)
-            r.texts.push_back(line.substr(5));
-    }
-    pclose(p);
-    std::remove(script.c_str());
-    return r;
-}
-
-SDxf Export(const CPtr<CGraph>& graph)
-{
-    char dir[] = "/tmp/qd-cbrace-XXXXXX";
-    if (!mkdtemp(dir))
-        return SDxf();
-    const std::string path = std::string(dir) + "/brace.dxf";
-    CDXFOut out;
-    EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
-    graph->DXFOut(out);
-    EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
-    const SDxf r = ReadDxf(path);
-    std::remove(path.c_str());
-    rmdir(dir);
-    return r;
-}
-
-bool HasText(const SDxf& r, const std::string& t)
-{
-    for (const std::string& s : r.texts)
-        if (s == t)
-            return true;
-    return false;
-}
-
 TEST_F(ColumnBraceTest, DrawingsPassAnIndependentReader)
 {
     CCBraceDesign d;
-    const SDxf model = Export(d.GetGraph(true, 0));
+    const bracetest::SDxf model = bracetest::Export(d.GetGraph(true, 0));
     EXPECT_EQ(model.errors, 0);
     EXPECT_EQ(model.fixes, 0);
     for (const char* label : {"1", "2", "3", "4", "5", "21.83"})
-        EXPECT_TRUE(HasText(model, label)) << label;
+        EXPECT_TRUE(bracetest::HasText(model, label)) << label;
     EXPECT_EQ(model.counts.at("LINE@Brace"), 4);
     EXPECT_EQ(model.counts.at("LINE@BraceDot"), 1);
     // Three support symbols of three lines; one arrow.
@@ -375,21 +302,21 @@ TEST_F(ColumnBraceTest, DrawingsPassAnIndependentReader)
               1u);
 
     d.m_bSeism = 1;
-    const SDxf screen = Export(d.GetGraph(false, 0));
+    const bracetest::SDxf screen = bracetest::Export(d.GetGraph(false, 0));
     EXPECT_EQ(screen.errors, 0);
-    EXPECT_TRUE(HasText(screen, "M: 500.00"));
-    EXPECT_FALSE(HasText(screen, "1"));
+    EXPECT_TRUE(bracetest::HasText(screen, "M: 500.00"));
+    EXPECT_FALSE(bracetest::HasText(screen, "1"));
 
-    const SDxf forces = Export(d.GetGraph(true, 2));
+    const bracetest::SDxf forces = bracetest::Export(d.GetGraph(true, 2));
     EXPECT_EQ(forces.errors, 0);
     EXPECT_EQ(forces.counts.count("LINE@Force"), 0u);
     EXPECT_EQ(forces.counts.at("LINE@Support"), 9);
 
     CCBraceElement panel = Panel(3, 3000, 3000, 0, 1000);
-    const SDxf preview = Export(panel.GetGraph(false, 0));
+    const bracetest::SDxf preview = bracetest::Export(panel.GetGraph(false, 0));
     EXPECT_EQ(preview.errors, 0);
     EXPECT_EQ(preview.fixes, 0);
-    EXPECT_TRUE(HasText(preview, "15"));
+    EXPECT_TRUE(bracetest::HasText(preview, "15"));
 }
 
 } // namespace

@@ -235,4 +235,43 @@ TEST_F(RBraceDesignTest, HeadWritesTheDesignDataAndEveryBar)
     d.m_pOutput = nullptr;
 }
 
+TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
+{
+    CRBraceDesign d;
+    const bracetest::SDxf model = bracetest::Export(d.GetGraph(true, 0));
+    EXPECT_EQ(model.errors, 0);
+    EXPECT_EQ(model.fixes, 0);
+    // 21 bars, 4 of them switched off; bars numbered in a picture.
+    EXPECT_EQ(model.counts.at("LINE@Brace"), 17);
+    EXPECT_EQ(model.counts.at("LINE@BraceDot"), 4);
+    EXPECT_TRUE(bracetest::HasText(model, "21"));
+    EXPECT_EQ(model.counts.at("LINE@Support"), 6);
+    // Five load arrows, each a shaft and a head of three edges, with their
+    // values in kN.
+    EXPECT_EQ(model.counts.at("LINE@Force"), 20);
+    EXPECT_TRUE(bracetest::HasText(model, "9.70"));
+    EXPECT_TRUE(bracetest::HasText(model, "19.40"));
+
+    // On screen the supported chord's nodes are numbered, the bars are not.
+    const bracetest::SDxf screen = bracetest::Export(d.GetGraph(false, 0));
+    EXPECT_EQ(screen.errors, 0);
+    EXPECT_TRUE(bracetest::HasText(screen, "5"));
+    EXPECT_FALSE(bracetest::HasText(screen, "21"));
+
+    d.Design();
+    ASSERT_TRUE(d.IsAnalysed());
+    const bracetest::SDxf forces = bracetest::Export(d.GetGraph(true, 2));
+    EXPECT_EQ(forces.errors, 0);
+    EXPECT_EQ(forces.counts.count("LINE@Force"), 0u);
+    bool tie = false;
+    for (const std::string& t : forces.texts)
+        tie = tie || t.rfind("-38.", 0) == 0;
+    EXPECT_TRUE(tie);
+
+    // All loads 0: no arrows.
+    for (CReal& load : d.m_Loads)
+        load = 0.0;
+    EXPECT_EQ(bracetest::Export(d.GetGraph(true, 0)).counts.count("LINE@Force"), 0u);
+}
+
 } // namespace
