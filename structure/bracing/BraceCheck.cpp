@@ -273,29 +273,22 @@ void CBraceDesign::Category()
 
 void CBraceDesign::Check()
 {
-    if (m_pOutput) {
-        m_pOutput->SetPrecision(3);
-        *m_pOutput << endl << title(2) << title << " 截面静力组合下承载力校核" << title(0) << endl << tab;
-    }
-    CheckStatic();
-    if (m_pOutput) {
-        ReportGroups(false);
-        *m_pOutput << "结构静力组合设计应力简图如下所示：" << endl << tab;
-        InsertGraph(GetGraph(true, 3));
-        *m_pOutput << endl << tab;
-    }
-    if (!m_bSeism)
-        return;
-    if (m_pOutput) {
-        m_pOutput->SetPrecision(3);
-        *m_pOutput << endl << title(2) << title << " 截面地震组合下承载力校核" << title(0) << endl << tab;
-    }
-    CheckSeismic();
-    if (m_pOutput) {
-        ReportGroups(true);
-        *m_pOutput << "结构抗震设计组合应力简图如下所示：" << endl << tab;
-        InsertGraph(GetGraph(true, 5));
-        *m_pOutput << endl << tab;
+    for (const bool seismic : {false, true}) {
+        if (seismic && !m_bSeism)
+            return;
+        if (m_pOutput) {
+            m_pOutput->SetPrecision(3);
+            *m_pOutput << endl << title(2) << title << (seismic ? " 截面地震组合下承载力校核" : " 截面静力组合下承载力校核")
+                       << title(0) << endl << tab;
+        }
+        CheckPass(seismic);
+        if (m_pOutput) {
+            ReportGroups(seismic);
+            *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：") << endl
+                       << tab;
+            InsertGraph(GetGraph(true, seismic ? 5 : 3));
+            *m_pOutput << endl << tab;
+        }
     }
 }
 
@@ -312,44 +305,28 @@ CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, CRea
 
 } // namespace
 
-void CBraceDesign::CheckStatic()
+void CBraceDesign::CheckPass(bool seismic)
 {
     for (CBraceLine& bar : m_Lines) {
         if (!bar.m_bActive)
             continue;
-        bar.m_Lambda = 0.0;
-        bar.m_Stress = 0.0;
-        if (Zero(bar.m_Force) || !bar.GetSec())
+        // The seismic pass keeps the slenderness of the static one.
+        if (!seismic)
+            bar.m_Lambda = 0.0;
+        CReal& stress = seismic ? bar.m_SeismStress : bar.m_Stress;
+        const CReal force = seismic ? bar.m_SeismForce : bar.m_Force;
+        stress = 0.0;
+        if (Zero(force) || !bar.GetSec())
             continue;
         const SBraceSecValues v = BraceSecValues(bar);
-        bar.m_Lambda = bar.m_bFlexible ? CReal(-1.0) : v.L / v.i;
-        if (bar.m_Force > 0.0) {
-            bar.m_Stress = bar.m_Force / v.A;
+        if (!seismic)
+            bar.m_Lambda = bar.m_bFlexible ? CReal(-1.0) : v.L / v.i;
+        if (force > 0.0) {
+            stress = force / v.A;
         } else {
-            const CReal N = -bar.m_Force;
             CReal phi;
-            bar.m_Stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, N))
-                                                             : CompressionStress(*m_pCode, bar, N, phi);
-        }
-    }
-}
-
-void CBraceDesign::CheckSeismic()
-{
-    for (CBraceLine& bar : m_Lines) {
-        if (!bar.m_bActive)
-            continue;
-        bar.m_SeismStress = 0.0;
-        if (Zero(bar.m_SeismForce) || !bar.GetSec())
-            continue;
-        const SBraceSecValues v = BraceSecValues(bar);
-        if (bar.m_SeismForce > 0.0) {
-            bar.m_SeismStress = bar.m_SeismForce / v.A;
-        } else {
-            const CReal N = -bar.m_SeismForce;
-            CReal phi;
-            bar.m_SeismStress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, N))
-                                                                  : CompressionStress(*m_pCode, bar, N, phi);
+            stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
+                                                       : CompressionStress(*m_pCode, bar, -force, phi);
         }
     }
 }

@@ -345,6 +345,23 @@ void CBraceDesign::LoadSeism(CStream& ar)
     ar >> m_nIntensity >> m_nSiteClass >> m_nGroup >> m_nAccel >> m_fDamp >> m_fPeriodFactor;
 }
 
+int CBraceDesign::NodeAt(const CPt2D& pt, bool& added)
+{
+    int found = -1;
+    for (size_t k = 0; k < m_Points.size(); ++k)
+        if (m_Points[k].m_Pt == pt)
+            found = static_cast<int>(k);
+    added = found < 0;
+    if (added) {
+        found = static_cast<int>(m_Points.size());
+        CBracePoint node;
+        node.m_Pt = pt;
+        node.m_nID = found;
+        m_Points.push_back(node);
+    }
+    return found;
+}
+
 void CBraceDesign::SetSelect(bool select)
 {
     for (CBraceLine& l : m_Lines)
@@ -552,4 +569,25 @@ void CBraceDesign::OutputSections()
         }
         o << endl << tab;
     }
+}
+
+std::vector<CString> CBraceDesign::BarLabels(bool picture, int kind, bool seismicKinds) const
+{
+    std::vector<CString> labels(m_Lines.size());
+    auto magnitude = [&](const CReal& v) { return seismicKinds ? CReal(std::fabs(v.toD())) : v; };
+    for (size_t k = 0; k < m_Lines.size(); ++k) {
+        const CBraceLine& l = m_Lines[k];
+        const CString number = CString::Formatted("%d", static_cast<int>(k + 1));
+        switch (seismicKinds || kind <= 3 ? kind : -1) {
+        case 0: labels[k] = picture ? number : CString(); break;
+        case 1: labels[k] = number; break;
+        case 2: labels[k] = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0); break;
+        case 3: labels[k] = StressLabel(magnitude(l.m_Stress)); break;
+        case 4: labels[k] = CString::Formatted("%.2f", l.m_SeismForce.toD() * 0.001); break;
+        case 5: labels[k] = StressLabel(magnitude(l.m_SeismStress)); break;
+        case 6: labels[k] = StressLabel(l.m_Stress.toD() > l.m_SeismStress.toD() ? l.m_Stress : l.m_SeismStress); break;
+        default: break;
+        }
+    }
+    return labels;
 }

@@ -216,6 +216,10 @@ protected:
     void SaveSeism(CStream& ar) const;
     void LoadSeism(CStream& ar);
 
+    // The index of the node at pt (the last one there), or of a new node
+    // appended there (added then true).
+    int NodeAt(const CPt2D& pt, bool& added);
+
     // The default section of a bar kind: I for kinds 0 and 1, a pipe for 2,
     // and for web members an angle, or a round bar of diameter 25 when not
     // angle. The caller owns it.
@@ -225,6 +229,12 @@ protected:
     // layers, and the bars with their labels.
     static CPtr<CGraph> NewGraph(bool picture);
     void DrawBars(CGraph& graph, const std::vector<CString>& labels) const;
+    // The bar labels of a drawing kind: 0 the bar numbers in a picture (none
+    // on screen), 1 bar numbers, 2 static forces (kN), 3 static check
+    // stresses; with seismic kinds also 4 seismic forces, 5 seismic check
+    // stresses and 6 the greater check stress, the check stresses then as
+    // magnitudes. Other kinds have empty labels.
+    std::vector<CString> BarLabels(bool picture, int kind, bool seismicKinds) const;
     // A support symbol of size 600 at p.
     static void DrawSupport(CGraph& graph, const CPt2D& p);
     // A load arrow 2000 long pointing at tip from the side of back (a unit
@@ -251,8 +261,8 @@ protected:
     std::unique_ptr<CDib> m_hBitmap;
 
 private:
-    void CheckStatic();
-    void CheckSeismic();
+    // Slenderness (static only) and the check stress of the combination.
+    void CheckPass(bool seismic);
     void ReportGroups(bool seismic);
     void ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1, const CReal& limit2);
     // Clears the check values when no valid forces exist.

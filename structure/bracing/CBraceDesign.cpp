@@ -143,18 +143,10 @@ void CCBraceDesign::PrePare()
     for (CBraceLine& bar : m_Lines) {
         for (int end = 0; end < 2; ++end) {
             const CPt2D& pt = end == 0 ? bar.m_Start : bar.m_End;
-            int found = -1;
-            for (size_t n = 0; n < m_Points.size(); ++n)
-                if (m_Points[n].m_Pt == pt)
-                    found = static_cast<int>(n);
-            if (found < 0) {
-                CBracePoint node;
-                node.m_Pt = pt;
-                found = static_cast<int>(m_Points.size());
-                node.m_nID = found;
-                node.m_bSupport = pt.y == m_Height;
-                m_Points.push_back(node);
-            }
+            bool added = false;
+            const int found = NodeAt(pt, added);
+            if (added)
+                m_Points[static_cast<size_t>(found)].m_bSupport = pt.y == m_Height;
             (end == 0 ? bar.m_nStart : bar.m_nEnd) = found;
         }
         if (IsTopStrut(bar)) {
@@ -221,20 +213,7 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
 {
     CPtr<CGraph> graph = NewGraph(picture);
     CGraph& g = *graph;
-    std::vector<CString> labels(m_Lines.size());
-    for (size_t k = 0; k < m_Lines.size(); ++k) {
-        const CBraceLine& l = m_Lines[k];
-        switch (kind) {
-        case 0: labels[k] = picture ? CString::Formatted("%d", static_cast<int>(k + 1)) : CString(); break;
-        case 1: labels[k] = CString::Formatted("%d", static_cast<int>(k + 1)); break;
-        case 2: labels[k] = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0); break;
-        case 3: labels[k] = StressLabel(CReal(std::fabs(l.m_Stress.toD()))); break;
-        case 4: labels[k] = CString::Formatted("%.2f", l.m_SeismForce.toD() * 0.001); break;
-        case 5: labels[k] = StressLabel(CReal(std::fabs(l.m_SeismStress.toD()))); break;
-        case 6: labels[k] = StressLabel(l.m_Stress.toD() > l.m_SeismStress.toD() ? l.m_Stress : l.m_SeismStress); break;
-        default: break;
-        }
-    }
+    const std::vector<CString> labels = BarLabels(picture, kind, true);
     DrawBars(g, labels);
     CGMani& mani = *g.GetMani();
     mani.SetCurLayer("Dim");

@@ -109,15 +109,10 @@ void CRBraceDesign::PrePare()
         CBraceLine& bar = m_Lines[i];
         for (int end = 0; end < 2; ++end) {
             const CPt2D& pt = end == 0 ? bar.m_Start : bar.m_End;
-            int found = -1;
-            for (size_t k = 0; k < m_Points.size(); ++k)
-                if (m_Points[k].m_Pt == pt)
-                    found = static_cast<int>(k);
-            if (found < 0) {
-                CBracePoint node;
-                node.m_Pt = pt;
-                found = static_cast<int>(m_Points.size());
-                node.m_nID = found;
+            bool added = false;
+            const int found = NodeAt(pt, added);
+            if (added) {
+                CBracePoint& node = m_Points[static_cast<size_t>(found)];
                 node.m_bSupport = (i == 0 && end == 0) || (n > 0 && i == static_cast<size_t>(n - 1) && end == 1);
                 // A node beyond the load list (the list and the panels out of
                 // step) carries no load.
@@ -125,7 +120,6 @@ void CRBraceDesign::PrePare()
                     node.m_bLoad = true;
                     node.m_Load = m_Loads[r++] / CReal(static_cast<double>(m_fBraceNum));
                 }
-                m_Points.push_back(node);
             }
             (end == 0 ? bar.m_nStart : bar.m_nEnd) = found;
         }
@@ -206,17 +200,7 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
 {
     CPtr<CGraph> graph = NewGraph(picture);
     CGraph& g = *graph;
-    std::vector<CString> labels(m_Lines.size());
-    for (size_t k = 0; k < m_Lines.size(); ++k) {
-        const CBraceLine& l = m_Lines[k];
-        switch (kind) {
-        case 0: labels[k] = picture ? CString::Formatted("%d", static_cast<int>(k + 1)) : CString(); break;
-        case 1: labels[k] = CString::Formatted("%d", static_cast<int>(k + 1)); break;
-        case 2: labels[k] = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0); break;
-        case 3: labels[k] = StressLabel(l.m_Stress); break;
-        default: break;
-        }
-    }
+    const std::vector<CString> labels = BarLabels(picture, kind, false);
     DrawBars(g, labels);
     CGMani& mani = *g.GetMani();
     if (kind == 0) {
