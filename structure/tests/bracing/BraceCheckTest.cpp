@@ -216,4 +216,30 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     d.m_pOutput = nullptr;
 }
 
+TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
+{
+    CCBraceDesign d;
+    d.m_bSeism = 1;
+    d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, 100000), MakeBar("Sec.Base.Pipe", 2, -100000)};
+    d.m_Lines[0].m_SeismForce = 250000.0;
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
+    d.Category();
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Check();
+    });
+    d.m_pOutput = nullptr;
+    const size_t at = book.find("截面地震组合下承载力校核");
+    ASSERT_NE(at, std::string::npos) << book;
+    const std::string seismic = book.substr(at);
+    for (const char* part : {"截面强度：f=215/0.8=268.75MPa", "σ=250/10×10=250N/mm^2<268.75MPa，合格",
+                             "结构抗震设计组合应力简图如下所示："})
+        EXPECT_TRUE(codetest::Has(seismic, part)) << part << "\n" << seismic;
+    // The tie bar without a seismic force shows its header alone.
+    EXPECT_TRUE(codetest::Has(seismic, "最不利系杆 2"));
+    EXPECT_EQ(d.m_Lines[1].m_SeismStress.toD(), 0.0);
+    EXPECT_FALSE(codetest::Has(seismic.substr(seismic.find("最不利系杆 2")), "截面面积"));
+}
+
 } // namespace
