@@ -75,7 +75,7 @@ CString GetWorkRoot()
     return CString::Formatted("%s/QUARV-%u", TempFolder().c_str(), static_cast<unsigned>(geteuid()));
 }
 
-bool AutoSetPath(CFEData& data, CString& msg)
+bool MakeWorkPath(CString& path, CString& msg)
 {
     const std::string root = GetWorkRoot().c_str();
     if (!PrepareRoot(root, msg))
@@ -89,7 +89,7 @@ bool AutoSetPath(CFEData& data, CString& msg)
                 std::lock_guard<std::mutex> lock(OwnMutex());
                 OwnFolders().insert(tmpl);
             }
-            data.SetPath(CString(tmpl.c_str()) + "/");
+            path = CString(tmpl.c_str()) + "/";
             return true;
         }
         if (errno != EEXIST)
@@ -97,6 +97,15 @@ bool AutoSetPath(CFEData& data, CString& msg)
     }
     msg = CString::Formatted("无法在%s中创建计算工作目录（%s），无法进行计算！", root.c_str(), std::strerror(errno));
     return false;
+}
+
+bool AutoSetPath(CFEData& data, CString& msg)
+{
+    CString path;
+    if (!MakeWorkPath(path, msg))
+        return false;
+    data.SetPath(path);
+    return true;
 }
 
 bool IsOwnWorkPath(const CString& path)

@@ -16,6 +16,9 @@ class CFEData;
 // the store. False, with msg set and the store's path left unchanged, when
 // no folder could be made.
 bool AutoSetPath(CFEData& data, CString& msg);
+// The same folder for a caller without a store: its path, ending with "/",
+// goes to path.
+bool MakeWorkPath(CString& path, CString& msg);
 
 // True when the path is a work folder that AutoSetPath made in this process
 // and that has not been cleaned yet.

@@ -1,0 +1,452 @@
+// The bar groups of a bracing truss, the section factors, the check stresses
+// of the static and the seismic combination, the check rules (GB 50017-2003
+// 3.4.2 for single angles, 5.1.2 and 5.2.2 for the rest) and their book.
+#include "BraceDesign.h"
+
+#include <cmath>
+#include <limits>
+
+#include "BraceCheck.h"
+#include "Code.h"
+#include "Graph.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SecData.h"
+
+namespace {
+
+const double kPi2 = 9.869604401088772;
+const COLORREF kBlue = 0xFF0000;
+const COLORREF kRed = 0x0000FF;
+
+bool IsAngle(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.Base.L"); }
+
+bool Zero(const CReal& v) { return std::fabs(v.toD()) < CReal::GetPrecition(); }
+
+// The check rules: which quantity a combination checks for a bar in tension
+// or compression, an ordinary bar or a tie bar under its self weight, and its
+// limit. The verdicts and the book take their limits from here.
+struct SRule {
+    bool seismic;
+    int sense;      // +1 tension, -1 compression
+    int tie;        // 0 ordinary bar, 1 tie bar under self weight, -1 either
+    BraceQty qty;
+    bool slenderness;   // limit 220, else a strength
+    bool withCoef;      // the strength times c
+};
+
+const SRule kRules[] = {
+    {false, +1, -1, BraceQty::Stress, false, true},
+    {false, -1, -1, BraceQty::Lambda, true, false},
+    {false, -1, 0, BraceQty::Stress, false, true},
+    {false, -1, 1, BraceQty::Sigma1, false, false},
+    {false, -1, 1, BraceQty::Sigma2, false, true},
+    {true, +1, -1, BraceQty::Stress, false, true},
+    {true, -1, 0, BraceQty::Stress, false, true},
+    {true, -1, 1, BraceQty::Sigma1, false, false},
+    {true, -1, 1, BraceQty::Sigma2, false, true},
+};
+
+bool RuleApplies(const SRule& r, bool seismic, int sense, bool tie)
+{
+    return r.seismic == seismic && r.sense == sense && (r.tie < 0 || (r.tie == 1) == tie);
+}
+
+const SRule* FindRule(bool seismic, int sense, bool tie, BraceQty qty)
+{
+    for (const SRule& r : kRules)
+        if (r.qty == qty && RuleApplies(r, seismic, sense, tie))
+            return &r;
+    return nullptr;
+}
+
+CReal RuleLimit(const SRule& r, const CReal& f, float c)
+{
+    if (r.slenderness)
+        return 220.0;
+    const CReal base = r.seismic ? f / 0.8 : f;
+    return r.withCoef ? base * CReal(static_cast<double>(c)) : base;
+}
+
+// A check fails at its limit too: it passes only below it by more than the
+// tolerance.
+bool Passes(const CReal& value, const CReal& limit) { return value < limit; }
+
+// Effective areas of threaded rods (GB 50017-2003 table, mm and mm²).
+const double kEffectA[][2] = {
+    {16, 156.7}, {18, 192.5}, {20, 244.8}, {22, 303.4}, {24, 352.5}, {25, 382.5}, {27, 459.4}, {30, 560.6},
+    {33, 693.6}, {36, 816.7}, {39, 975.8}, {42, 1121}, {45, 1306}, {48, 1473}, {52, 1758}, {56, 2030},
+    {60, 2362}, {64, 2676}, {68, 3055}, {72, 3460}, {76, 3889}, {80, 4344}, {85, 4948}, {90, 5591},
+    {95, 6273}, {100, 6995},
+};
+
+// Coarse pitches of GB/T 196 (diameter, pitch in mm); beyond the last size the
+// coarse pitch stays 6.
+const double kCoarsePitch[][2] = {
+    {1, 0.25}, {1.2, 0.25}, {1.6, 0.35}, {2, 0.4}, {2.5, 0.45}, {3, 0.5}, {4, 0.7}, {5, 0.8},
+    {6, 1}, {8, 1.25}, {10, 1.5}, {12, 1.75}, {14, 2}, {16, 2}, {18, 2.5}, {20, 2.5},
+    {22, 2.5}, {24, 3}, {27, 3}, {30, 3.5}, {33, 3.5}, {36, 4}, {39, 4}, {42, 4.5},
+    {45, 4.5}, {48, 5}, {52, 5}, {56, 5.5}, {60, 5.5}, {64, 6}, {68, 6},
+};
+
+// A diameter between two standard sizes takes the pitch of the larger one,
+// which gives the smaller stress area.
+double CoarsePitch(double d)
+{
+    for (const auto& row : kCoarsePitch)
+        if (d <= row[0] + CReal::GetPrecition())
+            return row[1];
+    return 6.0;
+}
+
+void Verdict(COutput& o, bool pass, const CReal& limit, bool stability)
+{
+    o << (pass ? "<" : ">") << limit;
+    if (stability)
+        o << (pass ? "MPa， " : "MPa ，");
+    else
+        o << "MPa，";
+    o << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格") << fontcolor(0) << endl << tab;
+}
+
+const CReal kFailed = std::numeric_limits<double>::max();
+
+} // namespace
+
+bool BraceStressFailed(const CReal& stress) { return !(stress.toD() < kFailed.toD()); }
+
+SBraceSecValues BraceSecValues(const CBraceLine& bar)
+{
+    SBraceSecValues v;
+    const CSecBase* sec = bar.GetSec();
+    v.L = static_cast<double>(bar.GetDist());
+    if (!sec)
+        return v;
+    const CString key = sec->GetType();
+    v.A = key == "Sec.Base.Round" ? BraceEffectA(sec->Get(SEC_D)) : sec->Get(SEC_A);
+    if (key == "Sec.Base.L" || key == "Sec.Base.Z") {
+        v.i = sec->Get(SEC_IUR);
+    } else {
+        const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+        v.i = ix < iy ? ix : iy;
+    }
+    v.f = const_cast<CSecBase*>(sec)->GetF();
+    return v;
+}
+
+CReal BraceEffectA(const CReal& d)
+{
+    for (const auto& row : kEffectA)
+        if (d == CReal(row[0]))
+            return row[1];
+    // The stress area of a coarse thread, π/4·(d − 0.9382·p)²: the gross
+    // area would overrate a threaded rod.
+    const double core = d.toD() - 0.9382 * CoarsePitch(d.toD());
+    return core > 0.0 ? 3.1415926535897 / 4.0 * core * core : 0.0;
+}
+
+STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
+{
+    STieBarStress t;
+    CSecBase* sec = bar.GetSec();
+    const SBraceSecValues v = BraceSecValues(bar);
+    code.SetSec(sec, v.L, v.L);
+    t.phiY = code.GetPhi(sec, 2);
+    t.phiX = code.GetPhi(sec, 3);
+    const std::pair<CReal, bool> pb = code.GetPhiB(sec);
+    t.phiB = pb.second ? pb.first : CReal(1.0);
+    const CReal q = sec->GetLinearWeight();
+    t.M = CReal(1.2) * q * v.L * v.L / 8.0;
+    const CPtr<CMat> mat = sec->GetMat();
+    t.E = mat ? mat->GetE() : CReal(0.0);
+    t.lambdaX = v.L / sec->Get(SEC_IXR);
+    t.NEx = CReal(kPi2) * t.E * v.A / t.lambdaX / t.lambdaX / 1.1;
+    t.Wx = sec->Get(SEC_WX);
+    t.amp = 1.0 - CReal(0.8) * N / t.NEx;
+    // At 1 − 0.8·N/N'Ex ≤ 0 the bar is past buckling in its plane: σ1 fails.
+    t.pastBuckling = !(t.amp.toD() > 0.0) || !(t.phiX.toD() > 0.0);
+    t.sigma1 = t.pastBuckling ? kFailed : N / (t.phiX * v.A) + t.M / (t.Wx * t.amp);
+    t.sigma2 = t.phiY.toD() > 0.0 && t.phiB.toD() > 0.0 ? N / (t.phiY * v.A) + t.M / (t.phiB * t.Wx) : kFailed;
+    return t;
+}
+
+CReal TieBarGoverning(const STieBarStress& t) { return t.sigma1 >= t.sigma2 ? t.sigma1 : t.sigma2; }
+
+std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code)
+{
+    std::vector<SBraceVerdict> out;
+    const CReal& N = seismic ? bar.m_SeismForce : bar.m_Force;
+    if (!bar.GetSec() || Zero(N))
+        return out;
+    const int sense = N > 0.0 ? +1 : -1;
+    const bool tie = bar.m_nType == 2 && selfWeight && sense < 0;
+    const float c = bar.GetCoef(selfWeight, seismic ? 1 : 0);
+    const SBraceSecValues v = BraceSecValues(bar);
+    STieBarStress t;
+    if (tie)
+        t = TieBarStress(code, bar, -N);
+    for (const SRule& r : kRules) {
+        if (!RuleApplies(r, seismic, sense, tie))
+            continue;
+        SBraceVerdict vd;
+        vd.qty = r.qty;
+        switch (r.qty) {
+        case BraceQty::Stress: vd.value = seismic ? bar.m_SeismStress : bar.m_Stress; break;
+        case BraceQty::Lambda: vd.value = bar.m_Lambda; break;
+        case BraceQty::Sigma1: vd.value = t.sigma1; break;
+        case BraceQty::Sigma2: vd.value = t.sigma2; break;
+        }
+        vd.limit = RuleLimit(r, v.f, c);
+        vd.pass = Passes(vd.value, vd.limit);
+        out.push_back(vd);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// CBraceLine and CBraceDesign
+
+float CBraceLine::GetCoef(bool noReduction, int force)
+{
+    if (noReduction)
+        return 1.0f;
+    const CReal N = force == 0 ? m_Force : m_SeismForce;
+    const bool angle = IsAngle(m_pSec.get());
+    if (N > 0.0)
+        return angle ? static_cast<float>(static_cast<double>(0.85f)) : 1.0f;
+    if (N < 0.0 && angle) {
+        if (m_Lambda < 20.0)
+            m_Lambda = 20.0;
+        if (m_pSec->Get(SEC_B) == m_pSec->Get(SEC_H)) {
+            const double k = 0.6 + 0.0015 * m_Lambda.toD();
+            return static_cast<float>(k < 1.0 ? k : 1.0);
+        }
+        return 0.7f;
+    }
+    return 1.0f;
+}
+
+CReal CBraceDesign::GetEffectA(const CReal& d) { return BraceEffectA(d); }
+
+bool CBraceDesign::CheckSec() const
+{
+    for (const CBraceLine& l : m_Lines)
+        if (l.m_bActive && !l.GetSec())
+            return false;
+    return true;
+}
+
+void CBraceDesign::Category()
+{
+    m_Groups.clear();
+    for (size_t q = 0; q < m_Lines.size(); ++q) {
+        const CBraceLine& bar = m_Lines[q];
+        if (!bar.m_bActive || Zero(bar.m_Force))
+            continue;
+        bool placed = false;
+        for (size_t& g : m_Groups) {
+            const CBraceLine& rep = m_Lines[g];
+            if (rep.m_nType != bar.m_nType || !bar.GetSec() || !rep.GetSec() || !bar.GetSec()->Comp(*rep.GetSec()))
+                continue;
+            if (Zero(bar.m_Force - rep.m_Force)) {
+                placed = true;
+                break;
+            }
+            if (bar.m_Force < 0.0 && rep.m_Force < 0.0) {
+                if (bar.m_Force < rep.m_Force)
+                    g = q;
+                placed = true;
+                break;
+            }
+            if (bar.m_Force > 0.0 && rep.m_Force > 0.0) {
+                if (bar.m_Force > rep.m_Force)
+                    g = q;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed)
+            m_Groups.push_back(q);
+    }
+}
+
+void CBraceDesign::Check()
+{
+    for (const bool seismic : {false, true}) {
+        if (seismic && !m_bSeism)
+            return;
+        if (m_pOutput) {
+            m_pOutput->SetPrecision(3);
+            *m_pOutput << endl << title(2) << title << (seismic ? " 截面地震组合下承载力校核" : " 截面静力组合下承载力校核")
+                       << title(0) << endl << tab;
+        }
+        CheckPass(seismic);
+        if (m_pOutput) {
+            ReportGroups(seismic);
+            *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：") << endl
+                       << tab;
+            InsertGraph(GetGraph(true, seismic ? 5 : 3));
+            *m_pOutput << endl << tab;
+        }
+    }
+}
+
+namespace {
+
+// N/(φ·A) of an ordinary compressed bar; fails without a φ.
+CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, CReal& phi)
+{
+    const SBraceSecValues v = BraceSecValues(bar);
+    code.SetSec(bar.GetSec(), v.L, v.L);
+    phi = code.GetPhi(bar.GetSec(), 0);
+    return phi.toD() > 0.0 ? N / v.A / phi : kFailed;
+}
+
+} // namespace
+
+void CBraceDesign::CheckPass(bool seismic)
+{
+    for (CBraceLine& bar : m_Lines) {
+        if (!bar.m_bActive)
+            continue;
+        // The seismic pass keeps the slenderness of the static one.
+        if (!seismic)
+            bar.m_Lambda = 0.0;
+        CReal& stress = seismic ? bar.m_SeismStress : bar.m_Stress;
+        const CReal force = seismic ? bar.m_SeismForce : bar.m_Force;
+        stress = 0.0;
+        if (Zero(force) || !bar.GetSec())
+            continue;
+        const SBraceSecValues v = BraceSecValues(bar);
+        if (!seismic)
+            bar.m_Lambda = bar.m_bFlexible ? CReal(-1.0) : v.L / v.i;
+        if (force > 0.0) {
+            stress = force / v.A;
+        } else {
+            CReal phi;
+            stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
+                                                       : CompressionStress(*m_pCode, bar, -force, phi);
+        }
+    }
+}
+
+void CBraceDesign::ReportGroups(bool seismic)
+{
+    COutput& o = *m_pOutput;
+    const bool selfWeight = m_bSelfWeight != 0;
+    for (size_t g : m_Groups) {
+        CBraceLine& p = m_Lines[g];
+        if (p.m_nType == 0 || p.m_nType == 1)
+            continue;
+        CSecBase* sec = p.GetSec();
+        o << (p.m_nType == 2 ? "最不利系杆 " : "最不利斜腹杆 ") << static_cast<int>(p.m_nID) << " 采用截面 "
+          << sec->GetDescWithMat() << endl << tab;
+        const CReal& force = seismic ? p.m_SeismForce : p.m_Force;
+        if (Zero(seismic ? p.m_SeismStress : p.m_Force))
+            continue;
+        const float c = p.GetCoef(selfWeight, seismic ? 1 : 0);
+        const SBraceSecValues v = BraceSecValues(p);
+        const CReal fBase = seismic ? v.f / 0.8 : v.f;
+        const bool angle = IsAngle(sec);
+        const int sense = force > 0.0 ? +1 : -1;
+        const bool tie = p.m_nType == 2 && selfWeight && sense < 0;
+        const SRule* stressRule = FindRule(seismic, sense, tie, tie ? BraceQty::Sigma2 : BraceQty::Stress);
+        const CReal limit = RuleLimit(*stressRule, v.f, c);
+        CReal& stress = seismic ? p.m_SeismStress : p.m_Stress;
+
+        o << "截面面积：A=" << v.A / 100.0 << "cm" << super("^2") << endl << tab;
+        if (seismic)
+            o << "截面强度：f=" << v.f << "/" << 0.8 << "=" << fBase << "MPa" << endl << tab;
+        auto angleLines = [&](const char* factorText) {
+            o << factorText << c << endl << tab;
+            o << "单角钢修正强度取值：" << fBase << "×" << c << "=" << fBase * CReal(static_cast<double>(c)) << "N/mm"
+              << super("^2") << endl << tab;
+        };
+        if (sense > 0) {
+            o << "强度验算：";
+            if (angle)
+                angleLines(seismic ? "等边单角钢强度折减系数：" : "单角钢强度折减系数：");
+            o << "σ=" << force / 1000.0 << "/" << v.A / 100.0 << "×10=" << stress << "N/mm" << super("^2");
+            Verdict(o, Passes(stress, limit), limit, false);
+            o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
+        } else {
+            const CReal N = -force;
+            o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
+            o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+            o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << p.m_Lambda;
+            if (seismic) {
+                o << endl << tab;
+            } else {
+                if (angle && p.m_Lambda < 20.0) {
+                    p.m_Lambda = 20.0;
+                    o << "单角钢长细比小于20，取为20。" << endl << tab;
+                }
+                const SRule* lambdaRule = FindRule(false, -1, tie, BraceQty::Lambda);
+                const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c));
+                o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")
+                  << fontcolor(0) << endl << tab;
+            }
+            // The seismic text gives a tie bar under self weight no factor
+            // lines (its factor is 1).
+            if (angle && (!seismic || !tie))
+                angleLines("等边单角钢强度折减系数：");
+            if (tie) {
+                const STieBarStress t = TieBarStress(*m_pCode, p, N);
+                stress = TieBarGoverning(t);
+                const CReal limit1 = RuleLimit(*FindRule(seismic, -1, true, BraceQty::Sigma1), v.f, c);
+                ReportTieBar(t, N, v.A, limit1, limit);
+            } else {
+                CReal phi;
+                CompressionStress(*m_pCode, p, N, phi);
+                o << "稳定系数：φ=" << phi << endl << tab;
+                o << "稳定验算：σ=" << N / 1000.0 << "/" << v.A / 100.0 << "/" << phi << "×10=" << stress << "N/mm"
+                  << super("^2");
+                Verdict(o, Passes(stress, limit), limit, true);
+            }
+        }
+        o << endl << tab;
+    }
+}
+
+void CBraceDesign::ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1,
+                                const CReal& limit2)
+{
+    COutput& o = *m_pOutput;
+    o << "平面内压弯稳定验算：" << endl;
+    o << tab << tab << "φ" << sub("x") << "=" << t.phiX << endl << tab;
+    o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
+    o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << t.E << "×" << A / 100.0 << "/" << t.lambdaX
+      << "/" << t.lambdaX << "/1.1/10=" << t.NEx / 1000.0 << "kN" << endl << tab;
+    if (t.pastBuckling)
+        o << tab << "1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << "=" << t.amp << "≤0，构件已失稳" << endl << tab
+          << tab;
+    else
+        o << tab << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << t.phiX << "×10+1.0×" << t.M * 1e-6 << "/"
+          << t.Wx / 1000.0 << "/(1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << ")×1000=" << t.sigma1 << "N/mm"
+          << super("^2") << endl << tab << tab;
+    Verdict(o, Passes(t.sigma1, limit1), limit1, true);
+    o << "平面外压弯稳定验算：" << endl;
+    o << tab << tab << "φ" << sub("y") << "=" << t.phiY << endl << tab;
+    o << tab << "β" << "tx" << "=1.0" << endl << tab;
+    o << tab << "η=1.0" << endl << tab;
+    o << tab << "φ" << "b" << "=" << t.phiB << endl << tab;
+    o << tab << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << t.phiY << "×10+1.0×1.0×" << t.M * 1e-6 << "/"
+      << t.Wx / 1000.0 << "/" << t.phiB << "×1000=" << t.sigma2 << "N/mm" << super("^2") << endl << tab << tab;
+    Verdict(o, Passes(t.sigma2, limit2), limit2, true);
+}
+
+void CBraceDesign::OutputResult()
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << "计算结果：" << endl << tab;
+    for (size_t g : m_Groups) {
+        const CBraceLine& p = m_Lines[g];
+        if (!p.m_bActive || (p.m_nType != 2 && p.m_nType != 3))
+            continue;
+        o << (p.m_nType == 2 ? "系杆内力值：N" : "斜腹杆内力值：N") << sub << static_cast<int>(p.m_nID) << normaltext
+          << "=" << p.m_Force / 1000.0 << "kN；" << endl << tab;
+    }
+}

@@ -1,0 +1,273 @@
+// The bracing truss shared by the roof bracing and the column bracing: its
+// nodes (CBracePoint), its bars (CBraceLine) and the design that owns both
+// (CBraceDesign), with the analysis run, the bar groups and the bar checks.
+//
+// Units: mm, N, N/mm²; the truss lies in its own plane with x along the
+// bracing and y across it; tension is positive.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "MemDesign.h"
+#include "Point.h"
+#include "Pt2D.h"
+#include "Ptr.h"
+#include "Real.h"
+#include "String.h"
+
+class CCode;
+class CDib;
+class CGraph;
+class CSecBase;
+class CStream;
+struct STieBarStress;
+
+// A bool of the bracing records: a 4-byte field whose first byte is the
+// value; the other bytes are ignored when read.
+void SaveBraceFlag(CStream& ar, bool v);
+bool LoadBraceFlag(CStream& ar);
+
+class CBracePoint {
+public:
+    bool operator==(const CBracePoint& other) const;
+    bool operator!=(const CBracePoint& other) const { return !(*this == other); }
+
+    // The 48-byte node record.
+    void Save(CStream& ar) const;
+    void Load(CStream& ar);
+
+    CPt2D m_Pt;
+    bool m_bSupport = false;
+    bool m_bLoad = false;
+    bool m_bMass = false;
+    CReal m_Load = 0.0;
+    CReal m_Mass = 0.0;
+    int32_t m_nID = 0;
+};
+
+class CBraceLine {
+public:
+    CBraceLine() = default;
+    CBraceLine(const CPt2D& start, const CPt2D& end, int type, bool active);
+    CBraceLine(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, int type, bool active);
+    CBraceLine(const CBraceLine& other);
+    CBraceLine& operator=(const CBraceLine& other);
+    ~CBraceLine();
+
+    bool operator==(const CBraceLine& other) const;
+    bool operator!=(const CBraceLine& other) const { return !(*this == other); }
+
+    // End points, kind and activity; the section, the node indices, the
+    // results and the other flags stay.
+    void SetPt(const CPt2D& start, const CPt2D& end, int type, bool active);
+    void SetPt(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, int type, bool active);
+
+    // The bar length (mm).
+    float GetDist() const;
+    int GetBindType() const { return m_nBindType; }
+    void SetBindType(int type) { m_nBindType = type; }
+
+    // The strength factor of GB 50017-2003 3.4.2 for the static (0) or the
+    // seismic (any other) force; 1 when noReduction. A compressed single
+    // angle first has its slenderness raised to at least 20.
+    float GetCoef(bool noReduction, int force);
+
+    // Takes a section the bar then owns (null for none).
+    void SetSec(CSecBase* sec);
+    CSecBase* GetSec() const { return m_pSec.get(); }
+    bool IsHorizontal() const;
+    bool IsVertical() const;
+
+    // The bar record. A bar without a section stores an empty key.
+    void Save(CStream& ar) const;
+    void Load(CStream& ar);
+
+    CPt2D m_Start;
+    CPt2D m_End;
+    std::unique_ptr<CSecBase> m_pSec;
+    int32_t m_nType = 0;
+    int32_t m_nBindType = 0;
+    bool m_bActive = true;
+    bool m_bSelect = false;
+    uint8_t m_bFlexible = 0;
+    int32_t m_nStart = 0;
+    int32_t m_nEnd = 0;
+    CReal m_Lambda = 0.0;
+    int32_t m_nID = 0;
+    CReal m_Force = 0.0;
+    CReal m_Stress = 0.0;
+    CReal m_SeismForce = 0.0;
+    CReal m_SeismStress = 0.0;
+};
+
+class CBraceDesign : public CMemDesign {
+public:
+    CBraceDesign();
+    CBraceDesign(const CBraceDesign& other);
+    CBraceDesign& operator=(const CBraceDesign& other);
+    ~CBraceDesign() override;
+
+    bool operator==(const CBraceDesign& other) const;
+    bool operator!=(const CBraceDesign& other) const { return !(*this == other); }
+
+    // The check run: section check, book head, analysis, groups, checks.
+    void Design() override;
+    // Applies the rigid or flexible system to the bars.
+    virtual void SetRigidBrace() = 0;
+    // The design record; a concrete design writes its own fields after it
+    // and then the seismic parameters (SaveSeism).
+    virtual void Save(CStream& ar);
+    virtual void Load(CStream& ar);
+    // Rebuilds the bars from the design's parameters.
+    virtual void Generate() = 0;
+    // Derives the nodal loads (and masses) from the load parameters.
+    virtual void GuideForce() = 0;
+    // The load record(s) of a loaded node for the analysis input, each
+    // ending with a line feed; index is the node's position.
+    virtual CString GetForceString(const CBracePoint& node, int index) const = 0;
+    // Builds the nodes from the bars.
+    virtual void PrePare() = 0;
+    // The size of the report pictures in pixels.
+    virtual CRect GetBitmapRect() const = 0;
+    // A new drawing: kind 0 the model, the others the design's labels.
+    virtual CPtr<CGraph> GetGraph(bool forReport, int kind) = 0;
+
+    void SetSelect(bool select);
+    void SetRigid(bool active);
+    void ResetLinesID();
+    int GetSupportNum() const;
+    // The nodes on y = 0 (the lower nodes); n counts from 1.
+    int GetDownNodeNum() const;
+    CBracePoint* GetDownNode(int n);
+
+    // Renders GetGraph(true, 0) for the book into m_hBitmap (left empty
+    // without a rasteriser).
+    void CreateBitmap();
+    // The latest picture, or null.
+    const CDib* GetBitmap() const { return m_hBitmap.get(); }
+
+    // Writes and runs the analysis and reads the axial forces of the active
+    // bars. False, with the failure text kept (GetCalcFailure), when the
+    // engine did not complete the analysis or a result file is missing or
+    // short; the design is then not analysed.
+    bool Compute();
+    // True after an analysis whose results were read completely.
+    bool IsAnalysed() const { return m_bAnalysed; }
+    const CString& GetCalcFailure() const { return m_strCalcFailure; }
+
+    void SetForce(std::vector<CReal>& loads, std::vector<CReal>& masses);
+    // The force the active bars starting at the n-th support exert (N).
+    void GetSupportForce(int n, float& fx, float& fy, bool seismic) const;
+
+    // Rebuilds m_Groups from the static forces.
+    void Category();
+    // Slenderness and check stresses of the active bars; the book text of
+    // the groups when a writer is attached.
+    void Check();
+
+    // The spectrum values of the analysis input.
+    static double AlphaMax(int intensity, int accel);
+    static double SiteTg(int siteClass, int group);
+    static float DampingGamma(float damp);
+
+    std::vector<CReal> m_SpanLen;
+    std::vector<int32_t> m_SpanNum;
+    std::vector<CReal> m_Loads;
+    std::vector<CReal> m_Masses;
+    std::vector<CBraceLine> m_Lines;
+    std::vector<CBracePoint> m_Points;
+    // Indices into m_Lines of each group's governing bar (Category).
+    std::vector<size_t> m_Groups;
+    CReal m_Height = 8000.0;
+    CReal m_Bay = 6000.0;
+    bool m_bRigid = false;
+    CReal m_W0 = 0.00055;
+    CReal m_MuS = 1.0;
+    CReal m_Adjust = static_cast<double>(1.05f);
+    CReal m_BetaZ = 1.0;
+    float m_fBraceNum = 1.0f;
+    bool m_bCompute = true;
+    int32_t m_bSelfWeight = 0;
+    int32_t m_bSeism = 0;
+    int32_t m_nIntensity = 7;
+    int32_t m_nSiteClass = 1;
+    int32_t m_nGroup = 1;
+    int32_t m_nAccel = 0;
+    float m_fDamp = 0.02f;
+    float m_fPeriodFactor = 1.0f;
+    std::unique_ptr<CCode> m_pCode;
+
+protected:
+    bool CheckSec() const;
+    // The analysis input as text, and written to an open file.
+    CString GenerateText() const;
+    bool GenerateFile(std::FILE* file) const;
+    // Reads the result files of the folder (ending with "/"); false when one
+    // is missing or does not cover every active bar.
+    bool ReadFromFile(const CString& folder);
+    static CReal GetEffectA(const CReal& d);
+    void OutputResult();
+
+    // The six seismic parameters, written behind a concrete design's own
+    // fields; read only when the stream still holds them.
+    void SaveSeism(CStream& ar) const;
+    void LoadSeism(CStream& ar);
+
+    // The index of the node at pt (the last one there), or of a new node
+    // appended there (added then true).
+    int NodeAt(const CPt2D& pt, bool& added);
+
+    // The default section of a bar kind: I for kinds 0 and 1, a pipe for 2,
+    // and for web members an angle, or a round bar of diameter 25 when not
+    // angle. The caller owns it.
+    static CSecBase* DefaultSection(int kind, bool angle);
+
+    // Drawings shared by the concrete designs: a new drawing with the bracing
+    // layers, and the bars with their labels.
+    static CPtr<CGraph> NewGraph(bool picture);
+    void DrawBars(CGraph& graph, const std::vector<CString>& labels) const;
+    // The bar labels of a drawing kind: 0 the bar numbers in a picture (none
+    // on screen), 1 bar numbers, 2 static forces (kN), 3 static check
+    // stresses; with seismic kinds also 4 seismic forces, 5 seismic check
+    // stresses and 6 the greater check stress, the check stresses then as
+    // magnitudes. Other kinds have empty labels.
+    std::vector<CString> BarLabels(bool picture, int kind, bool seismicKinds) const;
+    // A support symbol of size 600 at p.
+    static void DrawSupport(CGraph& graph, const CPt2D& p);
+    // A load arrow 2000 long pointing at tip from the side of back (a unit
+    // vector); its head's first corner lies towards side (a unit vector).
+    static void DrawArrow(CGraph& graph, const CPt2D& tip, const CPt2D& back, const CPt2D& side);
+    // A dimension from a to b whose line passes through pos.
+    static void DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos);
+    // A text at p with the alignment and angle.
+    static void DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle = 0.0);
+    // Renders the drawing into m_hBitmap and inserts it into the book.
+    void InsertGraph(const CPtr<CGraph>& graph);
+    // The start of a book: its title, the common header and the heading of
+    // the design data.
+    void OutputBookStart(const CString& name);
+    // The section list: every bar's number, section and material.
+    void OutputSections();
+    // A check stress as a drawing label ("%.2f"; "失稳" for a failed check).
+    static CString StressLabel(const CReal& stress);
+
+    // Marks the design as not analysed for the reason given: no check values
+    // stay, and a writer gets the reason.
+    void RefuseAnalysis(const CString& why);
+
+    std::unique_ptr<CDib> m_hBitmap;
+
+private:
+    // Slenderness (static only) and the check stress of the combination.
+    void CheckPass(bool seismic);
+    void ReportGroups(bool seismic);
+    void ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1, const CReal& limit2);
+    // Clears the check values when no valid forces exist.
+    void ClearChecks();
+
+    bool m_bAnalysed = false;
+    CString m_strCalcFailure;
+};

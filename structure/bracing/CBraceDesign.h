@@ -1,0 +1,55 @@
+// The column bracing: the vertical bracing of one column line between two
+// columns, a stack of panels (CCBraceElement) from the column bases upward,
+// joined into one truss. The longitudinal loads (wind, crane braking) and the
+// seismic mass of each panel enter at the left end of its top strut, shared
+// equally among the bracings of the column line; every node at the column
+// base elevation is a support.
+#pragma once
+
+#include <vector>
+
+#include "CBraceElement.h"
+
+class CCBraceDesign : public CBraceDesign {
+public:
+    CCBraceDesign();
+    CCBraceDesign(const CCBraceDesign& other);
+    CCBraceDesign& operator=(const CCBraceDesign& other);
+    ~CCBraceDesign() override;
+
+    bool operator==(const CCBraceDesign& other) const;
+    bool operator!=(const CCBraceDesign& other) const { return !(*this == other); }
+
+    // Refuses a truss in which some panel has no top strut to take its
+    // loads; otherwise the base's run.
+    void Design() override;
+    void OutputHead() override;
+    void SetRigidBrace() override {}
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+    void Generate() override;
+    void GuideForce() override;
+    CString GetForceString(const CBracePoint& node, int index) const override;
+    void PrePare() override;
+    CRect GetBitmapRect() const override { return CRect(0, 0, 300, 300); }
+    // Kind 0 model, 1 bar numbers, 2 static axial forces, 3 static check
+    // values, 4 seismic axial forces, 5 seismic check values, 6 the greater
+    // check value.
+    CPtr<CGraph> GetGraph(bool picture, int kind) override;
+
+    // The column spacing of the design and of every panel (bars unchanged
+    // until Generate).
+    void SetWidth(float w);
+
+    CReal m_WindWidth = 12000.0;
+    std::vector<CCBraceElement> m_Segments;
+
+private:
+    // The design load of a panel: the greater of wind leading and crane
+    // leading.
+    static CReal PanelLoad(const CCBraceElement& panel);
+    // The number of top struts (kind-2 bars starting at the left column).
+    size_t StrutCount() const;
+    // The reaction table of the book.
+    void OutputReactions(bool seismic);
+};

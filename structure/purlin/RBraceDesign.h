@@ -1,0 +1,43 @@
+// The roof bracing: the horizontal truss in the roof plane between two
+// rafters (the chords), with struts across the bay (tie bars) and two
+// diagonals in each panel, loaded on one chord by the wind on the gable and
+// resting on supports along the other. Rigid systems have angle diagonals
+// working both ways; flexible systems round bars in tension only, the
+// diagonals an analysis finds in compression being switched off.
+//
+// Bar kinds: 0 the supported chord (y = 0), 1 the loaded chord (y = bay),
+// 2 tie bars, 3 diagonals.
+#pragma once
+
+#include "BraceDesign.h"
+
+class CRBraceDesign : public CBraceDesign {
+public:
+    CRBraceDesign();
+    CRBraceDesign(const CRBraceDesign& other);
+    CRBraceDesign& operator=(const CRBraceDesign& other);
+    ~CRBraceDesign() override;
+
+    bool operator==(const CRBraceDesign& other) const;
+    bool operator!=(const CRBraceDesign& other) const { return !(*this == other); }
+
+    void OutputHead() override;
+    void SetRigidBrace() override;
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+    void Generate() override;
+    void GuideForce() override;
+    CString GetForceString(const CBracePoint& node, int index) const override;
+    void PrePare() override;
+    CRect GetBitmapRect() const override { return CRect(0, 0, 450, 200); }
+    // Kind 0 the model (dimensions, node numbers on screen, load arrows),
+    // 1 bar numbers, 2 axial forces (kN), 3 static check stresses.
+    CPtr<CGraph> GetGraph(bool picture, int kind) override;
+
+    CReal m_MuZ = 1.0;
+    CReal m_ShareHeight = 4000.0;
+
+private:
+    // The number of panels: the counts of the span groups above 0.
+    int PanelCount() const;
+};

@@ -1,0 +1,245 @@
+// The bar checks of a bracing truss: the factors of GB 50017-2003 3.4.2, the
+// stress areas of threaded rods, the bar groups, the check rules with their
+// limits, the tie bar under its self weight, and the book text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "BraceCheck.h"
+#include "BraceTestSupport.h"
+#include "CBraceDesign.h"
+#include "Code.h"
+#include "SecData.h"
+#include "Structure.h"
+#include "codes/CodeTestSupport.h"
+
+namespace {
+
+using codetest::FakeSec;
+
+class BraceCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterStructureTypes(); }
+
+    // A bar of kind with a section of the key: A = 1000 mm², i = 20 mm.
+    static CBraceLine MakeBar(const char* key, int kind, double force, double length = 3000.0, bool equalLegs = true)
+    {
+        CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(length, 0.0), kind, true);
+        FakeSec* sec = new FakeSec(key, {{SEC_H, 100.0}, {SEC_B, equalLegs ? 100.0 : 80.0}, {SEC_D, 24.0},
+                                         {SEC_A, 1000.0}, {SEC_IXR, 20.0}, {SEC_IYR, 20.0}, {SEC_IUR, 20.0},
+                                         {SEC_WX, 20000.0}});
+        CPtr<CMat> steel = codetest::Steel();
+        steel->SetDensity(7.85e-5);
+        sec->SetMat(steel);
+        bar.SetSec(sec);
+        bar.m_Force = force;
+        return bar;
+    }
+};
+
+TEST_F(BraceCheckTest, StrengthFactorsOfSingleAngles)
+{
+    struct {
+        const char* key;
+        double force, lambda;
+        bool equal, noReduction;
+        float coef;
+        double lambdaAfter;
+    } cases[] = {
+        {"Sec.Base.L", -1000, 12, true, false, 0.63f, 20},      // raised to 20 first
+        {"Sec.Base.L", -1000, 300, true, false, 1.0f, 300},     // capped at 1
+        {"Sec.Base.L", -1000, 100, true, false, 0.75f, 100},
+        {"Sec.Base.L", -1000, 100, false, false, 0.7f, 100},    // unequal legs
+        {"Sec.Base.L", 1000, 12, true, false, 0.85f, 12},       // tension
+        {"Sec.Base.Pipe", 1000, 12, true, false, 1.0f, 12},
+        {"Sec.Base.Pipe", -1000, 12, true, false, 1.0f, 12},
+        {"Sec.Base.L", -1000, 12, true, true, 1.0f, 12},        // no reduction asked
+        {"Sec.Base.L", 0, 12, true, false, 1.0f, 12},
+    };
+    for (const auto& c : cases) {
+        CBraceLine bar = MakeBar(c.key, 3, c.force, 3000.0, c.equal);
+        bar.m_Lambda = c.lambda;
+        EXPECT_NEAR(bar.GetCoef(c.noReduction, 0), c.coef, 1e-6) << c.key << " " << c.force << " " << c.lambda;
+        EXPECT_DOUBLE_EQ(bar.m_Lambda.toD(), c.lambdaAfter);
+    }
+    // The seismic force selects the seismic case.
+    CBraceLine bar = MakeBar("Sec.Base.L", 3, 0.0);
+    bar.m_SeismForce = 5000.0;
+    EXPECT_NEAR(bar.GetCoef(false, 1), 0.85f, 1e-6);
+}
+
+TEST_F(BraceCheckTest, StressAreasOfThreadedRods)
+{
+    // GB 50017-2003 table; 80 is π/4·(80 − 0.9382·6)².
+    EXPECT_DOUBLE_EQ(BraceEffectA(24.0).toD(), 352.5);
+    EXPECT_DOUBLE_EQ(BraceEffectA(25.0).toD(), 382.5);
+    EXPECT_DOUBLE_EQ(BraceEffectA(80.0).toD(), 4344.0);
+    EXPECT_NEAR(M_PI / 4 * std::pow(80 - 0.9382 * 6, 2), 4344.0, 0.5);
+    EXPECT_DOUBLE_EQ(BraceEffectA(100.0).toD(), 6995.0);
+    // Off the table the coarse thread's stress area, never the gross area:
+    // 26 takes the pitch of M27 (3 mm).
+    EXPECT_NEAR(BraceEffectA(26.0).toD(), M_PI / 4 * std::pow(26 - 0.9382 * 3, 2), 1e-6);
+    EXPECT_LT(BraceEffectA(26.0).toD(), M_PI * 26 * 26 / 4);
+    EXPECT_NEAR(BraceEffectA(110.0).toD(), M_PI / 4 * std::pow(110 - 0.9382 * 6, 2), 1e-6);
+    EXPECT_NEAR(BraceEffectA(10.0).toD(), 58.0, 0.1);   // M10: 58.0 mm² by ISO 898-1
+    EXPECT_DOUBLE_EQ(BraceEffectA(0.0).toD(), 0.0);
+    // The design's own entry point gives the same.
+    EXPECT_DOUBLE_EQ(bracetest::Open<CCBraceDesign>::GetEffectA(80.0).toD(), 4344.0);
+}
+
+TEST_F(BraceCheckTest, GroupsKeepTheMostUnfavourableBarOfLikeBars)
+{
+    bracetest::Open<CCBraceDesign> d;
+    d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, -80000), MakeBar("Sec.Base.Pipe", 3, -120000),
+                 MakeBar("Sec.Base.Pipe", 3, 50000),  MakeBar("Sec.Base.Pipe", 3, 0),
+                 MakeBar("Sec.Base.Pipe", 2, -120000), MakeBar("Sec.Base.Pipe", 3, -120000)};
+    d.Category();
+    ASSERT_EQ(d.m_Groups.size(), 3u);
+    EXPECT_EQ(d.m_Groups[0], 1u);   // −120 kN replaced −80 kN in place; the equal later bar joined
+    EXPECT_EQ(d.m_Groups[1], 2u);
+    EXPECT_EQ(d.m_Groups[2], 4u);   // another kind
+    // Inactive bars without a section do not stop the run; active ones do.
+    EXPECT_TRUE(d.CheckSec());
+    d.m_Lines[3].SetSec(nullptr);
+    d.m_Lines[3].m_bActive = false;
+    EXPECT_TRUE(d.CheckSec());
+    d.m_Lines[3].m_bActive = true;
+    EXPECT_FALSE(d.CheckSec());
+}
+
+TEST_F(BraceCheckTest, RulesFailAtTheirLimits)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    // A tensioned single angle at 200 N/mm² against 0.85 × 215; a pipe passes.
+    d.m_Lines = {MakeBar("Sec.Base.L", 3, 200000), MakeBar("Sec.Base.Pipe", 3, 200000),
+                 MakeBar("Sec.Base.Pipe", 3, 215000), MakeBar("Sec.Base.Pipe", 3, 0)};
+    d.m_Lines[3].m_SeismForce = 215000.0 / 0.8;
+    d.m_bSeism = 1;
+    d.Category();
+    d.Check();
+    EXPECT_DOUBLE_EQ(d.m_Lines[0].m_Stress.toD(), 200.0);
+    auto angle = JudgeBraceBar(d.m_Lines[0], false, false, code);
+    ASSERT_EQ(angle.size(), 1u);
+    EXPECT_NEAR(angle[0].limit.toD(), 182.75, 1e-3);
+    EXPECT_FALSE(angle[0].pass);
+    auto pipe = JudgeBraceBar(d.m_Lines[1], false, false, code);
+    ASSERT_EQ(pipe.size(), 1u);
+    EXPECT_TRUE(pipe[0].pass);
+    // Equal to its limit is a failure, static and seismic (f / 0.8).
+    EXPECT_FALSE(JudgeBraceBar(d.m_Lines[2], false, false, code)[0].pass);
+    const auto seismic = JudgeBraceBar(d.m_Lines[3], true, false, code);
+    ASSERT_EQ(seismic.size(), 1u);
+    EXPECT_DOUBLE_EQ(seismic[0].limit.toD(), 215.0 / 0.8);
+    EXPECT_FALSE(seismic[0].pass);
+    EXPECT_TRUE(JudgeBraceBar(d.m_Lines[3], false, false, code).empty());
+
+    // Compression: slenderness and stability; a flexible rod has λ = −1.
+    CBraceLine rod = MakeBar("Sec.Base.Round", 3, -5000, 3000.0);
+    rod.m_bFlexible = 1;
+    d.m_Lines = {rod};
+    d.m_bSeism = 0;
+    d.Check();
+    EXPECT_DOUBLE_EQ(d.m_Lines[0].m_Lambda.toD(), -1.0);
+    // The stress area of M24 in compression too.
+    code.SetSec(d.m_Lines[0].GetSec(), 3000.0, 3000.0);
+    const double phi = code.GetPhi(d.m_Lines[0].GetSec(), 0).toD();
+    EXPECT_NEAR(d.m_Lines[0].m_Stress.toD(), 5000.0 / 352.5 / phi, 1e-9);
+    const auto comp = JudgeBraceBar(d.m_Lines[0], false, false, code);
+    ASSERT_EQ(comp.size(), 2u);
+    EXPECT_EQ(comp[0].qty, BraceQty::Lambda);
+    EXPECT_TRUE(comp[0].pass);
+}
+
+TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    d.m_bSelfWeight = 1;
+    // λx = 4000 / 20 = 200: N'Ex = π²·206000·1000 / 200² / 1.1 ≈ 46.2 kN.
+    d.m_Lines = {MakeBar("Sec.Base.Pipe", 2, -60000, 4000.0), MakeBar("Sec.Base.Pipe", 2, -10000, 4000.0)};
+    d.Category();
+    d.Check();
+    const STieBarStress past = TieBarStress(code, d.m_Lines[0], 60000.0);
+    EXPECT_TRUE(past.pastBuckling);
+    EXPECT_TRUE(BraceStressFailed(d.m_Lines[0].m_Stress));
+    const auto verdicts = JudgeBraceBar(d.m_Lines[0], false, true, code);
+    ASSERT_EQ(verdicts.size(), 3u);
+    EXPECT_EQ(verdicts[1].qty, BraceQty::Sigma1);
+    EXPECT_FALSE(verdicts[1].pass);
+    // Below the Euler load: the in-plane formula with the weight's moment.
+    const STieBarStress ok = TieBarStress(code, d.m_Lines[1], 10000.0);
+    ASSERT_FALSE(ok.pastBuckling);
+    const double q = 7.85e-5 * 1000.0;
+    EXPECT_NEAR(ok.M.toD(), 1.2 * q * 4000.0 * 4000.0 / 8.0, 1e-6 * ok.M.toD());
+    const double nEx = 9.869604401088772 * 206000.0 * 1000.0 / 200.0 / 200.0 / 1.1;
+    EXPECT_NEAR(ok.NEx.toD(), nEx, 1e-6);
+    EXPECT_NEAR(ok.sigma1.toD(), 10000.0 / (ok.phiX.toD() * 1000.0) + ok.M.toD() / (20000.0 * (1 - 0.8 * 10000.0 / nEx)),
+                1e-9);
+    EXPECT_DOUBLE_EQ(d.m_Lines[1].m_Stress.toD(), TieBarGoverning(ok).toD());
+}
+
+TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
+{
+    CCBraceDesign d;
+    d.m_Lines = {MakeBar("Sec.Base.L", 3, 200000), MakeBar("Sec.Base.L", 2, -30000, 300.0),
+                 MakeBar("Sec.Base.I", 0, -30000)};
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
+    d.Category();
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Check();
+    });
+    for (const char* part : {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85",
+                             ">182.75MPa，", "不合格", "只拉构件，无须考虑长细比要求；", "最不利系杆 2",
+                             "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=",
+                             "结构静力组合设计应力简图如下所示："})
+        EXPECT_TRUE(codetest::Has(book, part)) << part << "\n" << book;
+    // λ = 15 was raised by the factor: no line about it; chords not reported.
+    EXPECT_FALSE(codetest::Has(book, "单角钢长细比小于20"));
+    EXPECT_FALSE(codetest::Has(book, "最不利斜腹杆 3"));
+    EXPECT_FALSE(codetest::Has(book, "截面地震组合"));
+
+    // With the self weight on the factor is 1 and the book raises λ itself.
+    d.m_bSelfWeight = 1;
+    d.m_Lines[1].m_nType = 3;
+    d.Category();
+    const std::string weighed = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Check();
+    });
+    EXPECT_TRUE(codetest::Has(weighed, "=15单角钢长细比小于20，取为20。")) << weighed;
+    d.m_pOutput = nullptr;
+}
+
+TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
+{
+    CCBraceDesign d;
+    d.m_bSeism = 1;
+    d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, 100000), MakeBar("Sec.Base.Pipe", 2, -100000)};
+    d.m_Lines[0].m_SeismForce = 250000.0;
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
+    d.Category();
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Check();
+    });
+    d.m_pOutput = nullptr;
+    const size_t at = book.find("截面地震组合下承载力校核");
+    ASSERT_NE(at, std::string::npos) << book;
+    const std::string seismic = book.substr(at);
+    for (const char* part : {"截面强度：f=215/0.8=268.75MPa", "σ=250/10×10=250N/mm^2<268.75MPa，合格",
+                             "结构抗震设计组合应力简图如下所示："})
+        EXPECT_TRUE(codetest::Has(seismic, part)) << part << "\n" << seismic;
+    // The tie bar without a seismic force shows its header alone.
+    EXPECT_TRUE(codetest::Has(seismic, "最不利系杆 2"));
+    EXPECT_EQ(d.m_Lines[1].m_SeismStress.toD(), 0.0);
+    EXPECT_FALSE(codetest::Has(seismic.substr(seismic.find("最不利系杆 2")), "截面面积"));
+}
+
+} // namespace
