@@ -1,0 +1,78 @@
+// Every design of the family writes a Word book that an independent reader
+// (python-docx) opens, with its head title and its verdict lines.
+#include <cstdio>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "KneeBraceDesign.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "SecI.h"
+#include "WPurlineDesign.h"
+#include "WindColDesign.h"
+
+using namespace purlintest;
+
+namespace {
+
+// The paragraphs of a .docx as python-docx reads them, one a line.
+std::string DocxText(const std::string& path)
+{
+    const std::string cmd = "/usr/bin/python3 -c \"import docx,sys; "
+                            "print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))\" '" +
+                            path + "' 2>/dev/null";
+    std::string out;
+    if (FILE* f = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            out.append(buf, n);
+        pclose(f);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
+{
+    CRPurlineDesign roof;
+    roof.m_pSec = new CSecC;
+    CWPurlineDesign girt;
+    girt.m_pSec = new CSecC;
+    CWindColDesign col;
+    col.m_pSec = new CSecI;
+    CKneeBraceDesign knee;
+    struct Case {
+        const char* file;
+        const char* title;
+        std::function<void(COutput&)> write;
+        const char* verdict;
+    } cases[] = {
+        {"roof.docx", "屋檩计算书", [&](COutput& o) { roof.m_pOutput = &o; roof.Design(); }, "，合格！"},
+        {"girt.docx", "墙架计算书", [&](COutput& o) { girt.m_pOutput = &o; girt.Design(); }, "，合格！"},
+        {"column.docx", "抗风柱计算书", [&](COutput& o) { col.m_pOutput = &o; col.Design(); }, "，合格！"},
+        {"knee.docx", "隅撑设计计算书", [&](COutput& o) { knee.Output(&o); knee.OutputSec(&o); }, "截面几何参数如下:"},
+    };
+    structtest::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    for (const Case& c : cases) {
+        const std::string path = dir.File(c.file);
+        {
+            COutput o;
+            ASSERT_TRUE(o.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE)) << c.file;
+            c.write(o);
+            ASSERT_TRUE(o.Close()) << c.file;
+        }
+        const std::string text = DocxText(path);
+        ASSERT_FALSE(text.empty()) << c.file;
+        EXPECT_TRUE(Has(text, c.title)) << text;
+        EXPECT_TRUE(Has(text, c.verdict)) << text;
+        EXPECT_TRUE(Has(text, "QUARV钢结构系列设计软件")) << text;
+    }
+    // Each run let go of its writer.
+    EXPECT_EQ(roof.m_pOutput, nullptr);
+    EXPECT_EQ(girt.m_pOutput, nullptr);
+    EXPECT_EQ(col.m_pOutput, nullptr);
+}
