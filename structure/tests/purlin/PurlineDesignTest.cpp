@@ -1,5 +1,7 @@
 // The purlin base: code choice and set-up of the code holder, the section
 // and wind report, and the stability check under wind suction.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Code.h"
@@ -129,4 +131,23 @@ TEST(PurlinBase, SectionAndWindReport)
     d.m_Wk = -0.0009;
     book = RunBook(d);
     EXPECT_TRUE(Has(book, "=-0.9kN/m^2；")) << book;
+}
+
+// The free flange of every section shape: the row is there and finite.
+TEST(PurlinBase, SuctionCheckOfEverySectionShape)
+{
+    struct Case {
+        CSecBase* sec;
+        const char* line;
+    } cases[] = {{new CSecZ, "angle=3.1415/2-"}, {new CSecI, "/12=" }};
+    for (const Case& c : cases) {
+        CRPurlineDesign d;
+        d.m_pSec = c.sec;
+        const std::string book = RunBook(d);
+        const std::vector<CResultInfo> rows = Rows(d, "整稳", "1.0D+1.4W");
+        ASSERT_EQ(rows.size(), 1u) << book;
+        EXPECT_TRUE(std::isfinite(rows[0].m_dValue)) << book;
+        EXPECT_GT(rows[0].m_dValue, 0.0) << book;
+        EXPECT_TRUE(Has(book, c.line)) << book;
+    }
 }
