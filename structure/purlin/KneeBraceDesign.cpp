@@ -7,6 +7,7 @@
 #include "LibData.h"
 #include "Mat.h"
 #include "Output.h"
+#include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SBan.h"
 #include "SecBase.h"
@@ -20,7 +21,7 @@ const int32_t kVersion = 1;
 
 CPtr<CSecBase> CloneSec(const CPtr<CSecBase>& sec)
 {
-    return sec ? CPtr<CSecBase>(static_cast<CSecBase*>(sec->Clone())) : CPtr<CSecBase>();
+    return sec ? CPtr<CSecBase>(CloneSection(sec.get())) : CPtr<CSecBase>();
 }
 
 bool SameSec(const CPtr<CSecBase>& a, const CPtr<CSecBase>& b)
@@ -38,15 +39,7 @@ void SaveSec(CStream& ar, const CPtr<CSecBase>& sec)
 
 CPtr<CSecBase> LoadSec(CStream& ar)
 {
-    if (!ReadFlag(ar))
-        return CPtr<CSecBase>();
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
-    return CPtr<CSecBase>(sec);
+    return ReadFlag(ar) ? CPtr<CSecBase>(LoadSection(ar)) : CPtr<CSecBase>();
 }
 
 // A library item by its identifier; 0 for none (identifiers start at 1).

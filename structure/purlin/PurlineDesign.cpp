@@ -3,7 +3,7 @@
 #include "Code.h"
 #include "Mat.h"
 #include "Output.h"
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 #include "SecBase.h"
 #include "StreamFlag.h"
 
@@ -29,7 +29,7 @@ CPurlineDesign& CPurlineDesign::operator=(const CPurlineDesign& other)
     m_nSpans = other.m_nSpans;
     m_nSagRods = other.m_nSagRods;
     m_ReservedReal = other.m_ReservedReal;
-    CSecBase* sec = other.m_pSec ? static_cast<CSecBase*>(other.m_pSec->Clone()) : nullptr;
+    CSecBase* sec = CloneSection(other.m_pSec);
     delete m_pSec;
     m_pSec = sec;
     m_SelfWeight = other.m_SelfWeight;
@@ -82,12 +82,7 @@ void CPurlineDesign::Load(CStream& ar)
     m_bSimple = ReadFlag(ar);
     ar >> m_Span >> m_nSpans >> m_nSagRods >> m_ReservedReal;
     // The old section goes only once the new one has been read whole.
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
+    CSecBase* sec = LoadSection(ar);
     delete m_pSec;
     m_pSec = sec;
     ar >> m_SelfWeight >> m_OtherDead >> m_Wk >> m_W0 >> m_MuS >> m_MuZ >> m_BetaZ >> m_WindAdjust;
@@ -152,16 +147,59 @@ void CPurlineDesign::EndRun()
 
 namespace {
 
-// A property as "sym_index(cm^power)=value".
-void Prop(COutput& o, const char* sym, const char* index, const char* power, const CReal& v)
+// One property of the section report: "sym_index(cm^power)=value", then
+// tabs, or [end][tab] for tabs < 0.
+struct SecProp {
+    const char* sym;
+    const char* index;
+    const char* power;
+    int id;
+    double scale;   // mm powers to cm powers
+    int tabs;
+};
+
+const int kEnd = -1;
+
+// x and y of a Z section are its principal axes v and u.
+const SecProp kChannelProps[] = {
+    {"A", nullptr, "^2", SEC_A, 100, 3},    {"e", "0", nullptr, SEC_E0, 10, kEnd},
+    {"I", "x", "^4", SEC_IX, 1e4, 3},       {"i", "x", nullptr, SEC_IXR, 10, kEnd},
+    {"W", "x", "^3", SEC_WX, 1e3, kEnd},    {"I", "y", "^4", SEC_IY, 1e4, 3},
+    {"i", "y", nullptr, SEC_IYR, 10, kEnd}, {"W", "y1", "^3", SEC_WYMAX, 1e3, kEnd},
+    {"W", "y2", "^3", SEC_WY, 1e3, 3},      {"I", "t", "^4", SEC_IT, 1e4, 3},
+    {"I", "w", "^6", SEC_IW, 1e6, 2},
+};
+const SecProp kZProps[] = {
+    {"A", nullptr, "^2", SEC_A, 100, kEnd}, {"I", "x", "^4", SEC_IV, 1e4, 3},
+    {"i", "x", nullptr, SEC_IVR, 10, kEnd}, {"W", "x1", "^3", SEC_WV1, 1e3, 2},
+    {"W", "x2", "^3", SEC_WV2, 1e3, kEnd},  {"I", "y", "^4", SEC_IU, 1e4, 3},
+    {"i", "y", nullptr, SEC_IUR, 10, kEnd}, {"W", "y1", "^3", SEC_WU1, 1e3, 2},
+    {"W", "y2", "^3", SEC_WU2, 1e3, kEnd},  {"I", "t", "^4", SEC_IT, 1e4, 3},
+    {"I", "w", "^6", SEC_IW, 1e6, 2},
+};
+const SecProp kOtherProps[] = {
+    {"A", nullptr, "2", SEC_A, 100, kEnd},  {"I", "x", "^4", SEC_IX, 1e4, 3},
+    {"i", "x", nullptr, SEC_IXR, 10, kEnd}, {"W", "x", "^3", SEC_WX, 1e3, kEnd},
+    {"I", "y", "^4", SEC_IY, 1e4, 3},       {"i", "y", nullptr, SEC_IYR, 10, kEnd},
+    {"W", "y", "^3", SEC_WY, 1e3, kEnd},
+};
+
+template <size_t N>
+void WriteProps(COutput& o, const CSecBase& s, const SecProp (&props)[N])
 {
-    o << sym;
-    if (index)
-        o << sub(index);
-    o << "(cm";
-    if (power)
-        o << super(power);
-    o << ")=" << v;
+    for (const SecProp& p : props) {
+        o << p.sym;
+        if (p.index)
+            o << sub(p.index);
+        o << "(cm";
+        if (p.power)
+            o << super(p.power);
+        o << ")=" << s.Get(p.id) / CReal(p.scale);
+        if (p.tabs == kEnd)
+            o << endl << tab;
+        for (int i = 0; i < p.tabs; ++i)
+            o << tab;
+    }
 }
 
 } // namespace
@@ -171,74 +209,15 @@ void CPurlineDesign::OutputSec()
     if (!m_pOutput || !m_pSec)
         return;
     COutput& o = *m_pOutput;
-    const CSecBase& s = *m_pSec;
-    o << endl;
-    WriteHeading(o, 2, "截面参数");
-    o << endl << tab;
-    const CString key = s.GetType();
-    if (key == "Sec.Base.C") {
-        Prop(o, "A", nullptr, "^2", s.Get(SEC_A) / 100.0);
-        o << tab << tab << tab;
-        Prop(o, "e", "0", nullptr, s.Get(SEC_E0) / 10.0);
-        o << endl << tab;
-        Prop(o, "I", "x", "^4", s.Get(SEC_IX) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "x", nullptr, s.Get(SEC_IXR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "x", "^3", s.Get(SEC_WX) / 1000.0);
-        o << endl << tab;
-        Prop(o, "I", "y", "^4", s.Get(SEC_IY) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "y", nullptr, s.Get(SEC_IYR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "y1", "^3", s.Get(SEC_WYMAX) / 1000.0);
-        o << endl << tab;
-        Prop(o, "W", "y2", "^3", s.Get(SEC_WY) / 1000.0);
-        o << tab << tab << tab;
-        Prop(o, "I", "t", "^4", s.Get(SEC_IT) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "I", "w", "^6", s.Get(SEC_IW) / 1e6);
-        o << tab << tab;
-    } else if (key == "Sec.Base.Z") {
-        // x is the principal axis v, y the principal axis u.
-        Prop(o, "A", nullptr, "^2", s.Get(SEC_A) / 100.0);
-        o << endl << tab;
-        Prop(o, "I", "x", "^4", s.Get(SEC_IV) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "x", nullptr, s.Get(SEC_IVR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "x1", "^3", s.Get(SEC_WV1) / 1000.0);
-        o << tab << tab;
-        Prop(o, "W", "x2", "^3", s.Get(SEC_WV2) / 1000.0);
-        o << endl << tab;
-        Prop(o, "I", "y", "^4", s.Get(SEC_IU) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "y", nullptr, s.Get(SEC_IUR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "y1", "^3", s.Get(SEC_WU1) / 1000.0);
-        o << tab << tab;
-        Prop(o, "W", "y2", "^3", s.Get(SEC_WU2) / 1000.0);
-        o << endl << tab;
-        Prop(o, "I", "t", "^4", s.Get(SEC_IT) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "I", "w", "^6", s.Get(SEC_IW) / 1e6);
-        o << tab << tab;
-    } else {
-        Prop(o, "A", nullptr, "2", s.Get(SEC_A) / 100.0);
-        o << endl << tab;
-        Prop(o, "I", "x", "^4", s.Get(SEC_IX) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "x", nullptr, s.Get(SEC_IXR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "x", "^3", s.Get(SEC_WX) / 1000.0);
-        o << endl << tab;
-        Prop(o, "I", "y", "^4", s.Get(SEC_IY) / 1e4);
-        o << tab << tab << tab;
-        Prop(o, "i", "y", nullptr, s.Get(SEC_IYR) / 10.0);
-        o << endl << tab;
-        Prop(o, "W", "y", "^3", s.Get(SEC_WY) / 1000.0);
-        o << endl << tab;
-    }
+    WriteSection(m_pOutput, "截面参数");
+    const CString key = m_pSec->GetType();
+    // The C and Z blocks end with tabs: the next heading starts a new line.
+    if (key == "Sec.Base.C")
+        WriteProps(o, *m_pSec, kChannelProps);
+    else if (key == "Sec.Base.Z")
+        WriteProps(o, *m_pSec, kZProps);
+    else
+        WriteProps(o, *m_pSec, kOtherProps);
 }
 
 void CPurlineDesign::OutputWind()

@@ -9,7 +9,7 @@
 #include "Code.h"
 #include "Mat.h"
 #include "Output.h"
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 #include "SecBase.h"
 
 namespace {

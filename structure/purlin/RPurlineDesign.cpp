@@ -6,7 +6,7 @@
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
 
@@ -19,11 +19,6 @@ CReal KNm2(const CReal& v) { return v * CReal(1000.0); }
 CReal M(const CReal& v) { return v / CReal(1000.0); }
 CReal KN(const CReal& v) { return v / CReal(1000.0); }
 CReal KNm(const CReal& v) { return v * CReal(1e-6); }
-
-void Level2(COutput& o, const char* text)
-{
-    WriteHeading(o, 2, text);
-}
 
 } // namespace
 
@@ -81,9 +76,8 @@ void CRPurlineDesign::OutputHead()
     OutputModel("檩条");
     o << tab << (m_bPanelRestraint ? "屋面板能阻止檩条的侧向失稳；" : "屋面板不能阻止檩条的侧向失稳；") << endl;
     OutputSec();
-    o << endl << endl;
-    Level2(o, " 荷载标准值");
-    o << endl << tab;
+    o << endl;
+    WriteSection(&o, " 荷载标准值");
     // Area loads count in the unit shown, kN/m²: in N/mm² every usual load
     // lies within the CReal precision of zero.
     if (!IsZero(m_SelfWeight) || !IsZero(KNm2(m_PanelWeight)) || !IsZero(KNm2(m_OtherDead))) {
@@ -383,9 +377,8 @@ void CRPurlineDesign::CheckDeflection(const Forces& f)
     const CReal v = spans ? CReal(coef.Value()) * qk * L * L * L * L * cosT / E / I : CReal(0.0);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
-        o << endl;
-        Level2(o, " 挠度");
-        o << endl << tab << "q" << sub("x");
+        WriteSection(m_pOutput, " 挠度");
+        o << "q" << sub("x");
         const bool d = !IsZero(f.qd), l = !IsZero(f.ql), u = !IsZero(f.qu);
         const int terms = (d ? 1 : 0) + (l ? 1 : 0) + (u ? 1 : 0);
         if (terms == 3)
@@ -415,34 +408,23 @@ void CRPurlineDesign::Design()
     OutputHead();
     const Forces f = ComputeForces();
     if (m_pOutput) {
-        COutput& o = *m_pOutput;
-        o.SetPrecision(3);
-        o << endl;
-        Level2(o, " 截面内力标准值");
-        o << endl << tab;
+        m_pOutput->SetPrecision(3);
+        WriteSection(m_pOutput, " 截面内力标准值");
         WriteForces(f);
     }
 
     // Strength.
     const CReal fd = m_pSec->GetF();
     m_results.RemoveAll();
-    if (m_pOutput) {
-        COutput& o = *m_pOutput;
-        o.SetPrecision(3);
-        o << endl;
-        Level2(o, " 强度校核");
-        o << endl << tab;
-    }
+    if (m_pOutput)
+        m_pOutput->SetPrecision(3);
+    WriteSection(m_pOutput, " 强度校核");
     const std::vector<PURLIN_COMB> strength = StrengthCombs(f);
     WriteCombs(strength, f);
     RunCombs(strength, false, "强度", fd);
 
     // Overall stability (CECS 102:2002 6.3.7).
-    if (m_pOutput) {
-        *m_pOutput << endl;
-        Level2(*m_pOutput, " 整体稳定验算");
-        *m_pOutput << endl << tab;
-    }
+    WriteSection(m_pOutput, " 整体稳定验算");
     const bool suction = f.w * CReal(1000.0) < 0.0;
     if (m_bPanelRestraint && suction) {
         if (m_pOutput)
@@ -463,11 +445,7 @@ void CRPurlineDesign::Design()
 
     // Local stability, GB 50018 only.
     if (IsUsingGB50018()) {
-        if (m_pOutput) {
-            *m_pOutput << endl;
-            Level2(*m_pOutput, " 局稳");
-            *m_pOutput << endl;
-        }
+        WriteSection(m_pOutput, " 局稳", false);
         m_pCode->CheckLocalStab(m_results);
     }
 

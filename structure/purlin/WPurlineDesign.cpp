@@ -4,7 +4,7 @@
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
 
@@ -14,11 +14,6 @@ namespace {
 const double kDead = 1.2;
 const double kWind = 1.4;
 const char* const kComb = "1.2D+1.4W";
-
-void Level2(COutput& o, const char* text)
-{
-    WriteHeading(o, 2, text);
-}
 
 } // namespace
 
@@ -83,9 +78,8 @@ void CWPurlineDesign::OutputHead()
     if (m_bConsiderB && m_nCladding == 1 && m_nSagRods == 0)
         o << tab << "墙体荷载作用点距墙架外边缘" << m_WallLoadEcc << "mm" << endl;
     OutputSec();
-    o << endl << endl;
-    Level2(o, " 荷载标准值");
-    o << endl << tab;
+    o << endl;
+    WriteSection(&o, " 荷载标准值");
     const CReal wall = m_WallWeight * CReal(1000.0), other = m_OtherDead * CReal(1000.0);
     if (!IsZero(m_SelfWeight) || !IsZero(wall) || !IsZero(other)) {
         o << "恒载：";
@@ -141,9 +135,8 @@ void CWPurlineDesign::Design()
     if (out) {
         COutput& o = *out;
         o.SetPrecision(3);
-        o << endl;
-        Level2(o, " 强度校核");
-        o << endl << tab << "恒载：" << tab << "q" << sub("d");
+        WriteSection(out, " 强度校核");
+        o << "恒载：" << tab << "q" << sub("d");
         WriteStripLoad(o, m_WallWeight * CReal(1000.0), m_OtherDead * CReal(1000.0), sm, m_SelfWeight, qd);
         o << tab << tab << "M" << sub("dy") << "=" << kMy << "×" << qd << "×(" << Lm << "/(" << nr << "+1))"
           << super("^2") << "=" << Mdy * CReal(1e-6) << "kN·m" << endl << tab;
@@ -222,13 +215,7 @@ void CWPurlineDesign::Design()
         *out << tab;
 
     // Overall stability by the cladding (CECS 102:2002 6.3.7).
-    auto stabilityHeading = [&]() {
-        if (!out)
-            return;
-        *out << endl;
-        Level2(*out, " 整体稳定验算");
-        *out << endl << tab;
-    };
+    auto stabilityHeading = [&]() { WriteSection(out, " 整体稳定验算"); };
     if (m_nCladding == 2) {
         stabilityHeading();
         if (out)
@@ -260,21 +247,13 @@ void CWPurlineDesign::Design()
 
     // Local stability, GB 50018 only.
     if (IsUsingGB50018()) {
-        if (out) {
-            *out << endl;
-            Level2(*out, " 局稳");
-            *out << endl;
-        }
+        WriteSection(out, " 局稳", false);
         m_pCode->CheckLocalStab(m_results);
     }
 
     // Deflection normal to the wall under the wind over the bays, and in the
     // wall plane under the dead load between sag rods.
-    if (out) {
-        *out << endl;
-        Level2(*out, " 挠度");
-        *out << endl << tab;
-    }
+    WriteSection(out, " 挠度");
     CPtr<CMat> mat = sec.GetMat();
     const CReal E = mat ? mat->GetE() : CReal(0.0);
     const bool z = key == "Sec.Base.Z";

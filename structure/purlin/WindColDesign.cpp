@@ -4,24 +4,10 @@
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
 #include "StreamFlag.h"
-
-namespace {
-
-// [end], the level-2 heading, [end][tab].
-void Heading(COutput* o, const char* text)
-{
-    if (!o)
-        return;
-    *o << endl;
-    WriteHeading(*o, 2, text);
-    *o << endl << tab;
-}
-
-} // namespace
 
 CWindColDesign::CWindColDesign() : m_pCode(new CCode)
 {
@@ -45,7 +31,7 @@ CWindColDesign& CWindColDesign::operator=(const CWindColDesign& other)
     m_SelfWeight = other.m_SelfWeight;
     m_L0x = other.m_L0x;
     m_L0y = other.m_L0y;
-    CSecBase* sec = other.m_pSec ? static_cast<CSecBase*>(other.m_pSec->Clone()) : nullptr;
+    CSecBase* sec = CloneSection(other.m_pSec);
     delete m_pSec;
     m_pSec = sec;
     m_DeflLimit = other.m_DeflLimit;
@@ -98,12 +84,7 @@ void CWindColDesign::Load(CStream& ar)
     ar >> m_Spacing >> m_Height >> m_Wk >> m_WallLoad >> m_SelfWeight >> m_L0x >> m_L0y >> m_DeflLimit >>
         m_bWindStrongAxis >> m_nSupportNum;
     // The old section goes only once the new one has been read whole.
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
+    CSecBase* sec = LoadSection(ar);
     delete m_pSec;
     m_pSec = sec;
     ar >> m_NetFactor;
@@ -203,7 +184,7 @@ void CWindColDesign::Design()
     const CReal s = m_Spacing, H = m_Height, Hm = m_Height / CReal(1000.0);
     if (out)
         out->SetPrecision(3);
-    Heading(out, " 强度校核");
+    WriteSection(out, " 强度校核");
 
     const CReal qd = m_WallLoad * s + m_SelfWeight;
     if (out) {
@@ -276,11 +257,11 @@ void CWindColDesign::Design()
         }
     };
     run(false, "强度");
-    Heading(out, " 整稳验算");
+    WriteSection(out, " 整稳验算");
     run(true, "整稳");
 
     // Deflection under the unfactored wind.
-    Heading(out, " 挠度");
+    WriteSection(out, " 挠度");
     CPtr<CMat> mat = m_pSec->GetMat();
     const CReal E = mat ? mat->GetE() : CReal(0.0);
     CDeflCoef coef;

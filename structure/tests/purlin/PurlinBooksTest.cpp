@@ -1,6 +1,5 @@
 // Every design of the family writes a Word book that an independent reader
 // (python-docx) opens, with its head title and its verdict lines.
-#include <cstdio>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -19,18 +18,8 @@ namespace {
 // The paragraphs of a .docx as python-docx reads them, one a line.
 std::string DocxText(const std::string& path)
 {
-    const std::string cmd = "/usr/bin/python3 -c \"import docx,sys; "
-                            "print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))\" '" +
-                            path + "' 2>/dev/null";
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
-        pclose(f);
-    }
-    return out;
+    return structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
 }
 
 } // namespace

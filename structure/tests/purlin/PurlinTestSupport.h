@@ -115,6 +115,15 @@ inline std::vector<CResultInfo> Rows(const CMemDesign& d, const char* item, cons
     return out;
 }
 
+// The one row of the item (and load case); a default row, with a failure,
+// when there is not exactly one.
+inline CResultInfo OneRow(const CMemDesign& d, const char* item, const char* loadCase = nullptr)
+{
+    const std::vector<CResultInfo> rows = Rows(d, item, loadCase);
+    EXPECT_EQ(rows.size(), 1u) << item;
+    return rows.size() == 1 ? rows[0] : CResultInfo();
+}
+
 // Item and load case of every row, in order.
 inline std::vector<std::string> RowKeys(const CMemDesign& d)
 {

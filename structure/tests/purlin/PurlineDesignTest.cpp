@@ -81,9 +81,7 @@ TEST(PurlinBase, SuctionCheckRestraintOfTheDefaults)
     // One sag rod: its own correction factor and the divisor 8.
     EXPECT_TRUE(Has(book, "η=(1+0.0314×")) << book;
     EXPECT_TRUE(Has(book, "/8×1000000=")) << book;
-    const std::vector<CResultInfo> rows = Rows(d, "整稳", "1.0D+1.4W");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_DOUBLE_EQ(rows[0].m_dLimit, 205.0);
+    EXPECT_DOUBLE_EQ(OneRow(d, "整稳", "1.0D+1.4W").m_dLimit, 205.0);
 
     // No sag rod, or two: the other factors over l_a = L / (n + 1).
     for (int n : {0, 2}) {
@@ -144,10 +142,9 @@ TEST(PurlinBase, SuctionCheckOfEverySectionShape)
         CRPurlineDesign d;
         d.m_pSec = c.sec;
         const std::string book = RunBook(d);
-        const std::vector<CResultInfo> rows = Rows(d, "整稳", "1.0D+1.4W");
-        ASSERT_EQ(rows.size(), 1u) << book;
-        EXPECT_TRUE(std::isfinite(rows[0].m_dValue)) << book;
-        EXPECT_GT(rows[0].m_dValue, 0.0) << book;
+        const CResultInfo row = OneRow(d, "整稳", "1.0D+1.4W");
+        EXPECT_TRUE(std::isfinite(row.m_dValue)) << book;
+        EXPECT_GT(row.m_dValue, 0.0) << book;
         EXPECT_TRUE(Has(book, c.line)) << book;
     }
 }

@@ -27,12 +27,6 @@ CRPurlineDesign HandPurlin(const char* designation)
     return d;
 }
 
-double Value(const CMemDesign& d, const char* item, const char* loadCase = nullptr)
-{
-    const std::vector<CResultInfo> rows = Rows(d, item, loadCase);
-    EXPECT_EQ(rows.size(), 1u) << item;
-    return rows.empty() ? -1.0 : rows[0].m_dValue;
-}
 
 } // namespace
 
@@ -43,8 +37,8 @@ TEST(RoofPurlin, HandCalculatedC200x70x20x3)
     const double Ix = 631.46e4;
     // Mx = 1.2 × 0.375 × 36 / 8 + 1.4 × 0.75 × 36 / 8 = 6.75 kN·m on the
     // fully effective net section.
-    EXPECT_NEAR(Value(d, "强度", "1.2D+1.4L(活)"), 6.75e6 * 100 / (0.98 * Ix), 0.005 * 109.08);
-    EXPECT_NEAR(Value(d, "挠度", "D+L"), 5.0 / 384 * 1.125 * std::pow(6000.0, 4) / (206000 * Ix), 0.005 * 14.59);
+    EXPECT_NEAR(OneRow(d, "强度", "1.2D+1.4L(活)").m_dValue, 6.75e6 * 100 / (0.98 * Ix), 0.005 * 109.08);
+    EXPECT_NEAR(OneRow(d, "挠度", "D+L").m_dValue, 5.0 / 384 * 1.125 * std::pow(6000.0, 4) / (206000 * Ix), 0.005 * 14.59);
     EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4L(活)", "局稳|－", "局稳|－", "挠度|D+L",
                                                     "强轴长细比|－", "弱轴长细比|－"}));
     EXPECT_NEAR(d.m_results.GetAt(1).m_dValue, 70.0 / 3, 1e-9);
@@ -76,7 +70,7 @@ TEST(RoofPurlin, ThinnerWallHasAnEffectiveSection)
 {
     CRPurlineDesign d = HandPurlin("C200x70x20x2.5");
     const std::string book = RunBook(d);
-    const double sigma = Value(d, "强度");
+    const double sigma = OneRow(d, "强度").m_dValue;
     EXPECT_GT(sigma, 125.45 / 0.98);
     EXPECT_LT(sigma, 125.45 / 0.98 * 1.05);
     EXPECT_TRUE(Has(book, "故扣除宽度为Bd=70-67.3")) << book;
@@ -179,8 +173,7 @@ TEST(RoofPurlin, ConstructionLoad)
         const CRPurlineDesign::Forces f = e.ComputeForces();
         EXPECT_DOUBLE_EQ(f.Mcx.toD(), c.expectedCoef * 2000 * 6000);
         e.Design();
-        const std::vector<CResultInfo> rows = Rows(e, "强度", "1.2D+1.4L(施)");
-        ASSERT_EQ(rows.size(), 1u) << c.simple;
+        EXPECT_TRUE(OneRow(e, "强度", "1.2D+1.4L(施)").m_bPassed) << c.simple;
     }
 }
 
@@ -200,7 +193,7 @@ TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
         d.m_bSimple = c.simple;
         d.m_nSpans = c.spans;
         const std::string book = RunBook(d);
-        EXPECT_NEAR(Value(d, "挠度"), c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9) << c.spans;
+        EXPECT_NEAR(OneRow(d, "挠度").m_dValue, c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9) << c.spans;
         EXPECT_TRUE(Has(book, c.text)) << c.spans;
     }
     // No span: no deflection, which passes, and no formula.
@@ -208,8 +201,8 @@ TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
     d.m_bSimple = false;
     d.m_nSpans = 0;
     const std::string book = RunBook(d);
-    EXPECT_EQ(Value(d, "挠度"), 0.0);
-    EXPECT_TRUE(Rows(d, "挠度")[0].m_bPassed);
+    EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
+    EXPECT_TRUE(OneRow(d, "挠度").m_bPassed);
     EXPECT_FALSE(Has(book, "v=(")) << book;
 }
 
@@ -230,9 +223,7 @@ TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
     // book says so.
     d.m_RoofLive = 0.003;
     const std::string heavy = RunBook(d);
-    const std::vector<CResultInfo> strength = Rows(d, "强度");
-    ASSERT_EQ(strength.size(), 1u);
-    EXPECT_FALSE(strength[0].m_bPassed);
+    EXPECT_FALSE(OneRow(d, "强度").m_bPassed);
     EXPECT_TRUE(Has(heavy, "不合格")) << heavy;
 }
 
@@ -248,10 +239,9 @@ TEST(RoofPurlin, ExemptBeamUnderGb50017Passes)
     d.m_nSagRods = 2;   // l1/b1 = 2000/198 < 16
     const std::string book = RunBook(d);
     EXPECT_TRUE(Rows(d, "局稳").empty());
-    const std::vector<CResultInfo> st = Rows(d, "整稳");
-    ASSERT_EQ(st.size(), 1u);
-    EXPECT_TRUE(st[0].m_bPassed);
-    EXPECT_EQ(st[0].m_dValue, 0.0);
+    const CResultInfo st = OneRow(d, "整稳");
+    EXPECT_TRUE(st.m_bPassed);
+    EXPECT_EQ(st.m_dValue, 0.0);
     EXPECT_TRUE(Has(book, "不需要验算整体稳定")) << book;
     EXPECT_TRUE(Has(book, "《钢结构设计规范 GB 50017-2003》")) << book;
 }

@@ -19,12 +19,6 @@ CWPurlineDesign TableGirt()
     return d;
 }
 
-double Value(const CMemDesign& d, const char* item)
-{
-    const std::vector<CResultInfo> rows = Rows(d, item);
-    EXPECT_EQ(rows.size(), 1u) << item;
-    return rows.empty() ? -1.0 : rows[0].m_dValue;
-}
 
 } // namespace
 
@@ -39,10 +33,10 @@ TEST(WallGirt, DefaultsByHand)
     EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"正应力σ|1.2D+1.4W", "剪应力τ|1.2D+1.4W", "局稳|－", "局稳|－",
                                                     "挠度x|D+W", "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
     // Shear along the web: 1.4 × 0.5 × q_w × L over the web.
-    EXPECT_NEAR(Value(d, "剪应力τ"), std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
-    EXPECT_NEAR(Value(d, "挠度x"), 5.0 / 384 * std::fabs(qw) * std::pow(6000.0, 4) / E / Ix, 1e-9);
+    EXPECT_NEAR(OneRow(d, "剪应力τ").m_dValue, std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
+    EXPECT_NEAR(OneRow(d, "挠度x").m_dValue, 5.0 / 384 * std::fabs(qw) * std::pow(6000.0, 4) / E / Ix, 1e-9);
     // In the wall plane the girt is continuous over the sag rod: two spans.
-    EXPECT_NEAR(Value(d, "挠度y"), 1.0 / 185 * qd * std::pow(3000.0, 4) / E / Iy, 1e-9);
+    EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, 1.0 / 185 * qd * std::pow(3000.0, 4) / E / Iy, 1e-9);
     EXPECT_DOUBLE_EQ(Rows(d, "挠度x")[0].m_dLimit, 60.0);
     EXPECT_DOUBLE_EQ(Rows(d, "挠度y")[0].m_dLimit, 30.0);
     EXPECT_TRUE(Has(book, "qw=-0.6352×1.5=-0.9529kN/m")) << book;
@@ -67,7 +61,7 @@ TEST(WallGirt, InPlaneDeflectionBySagRods)
         d.m_nSagRods = c.rods;
         const std::string book = RunBook(d);
         const double ly = 6000.0 / (c.rods + 1);
-        EXPECT_NEAR(Value(d, "挠度y"), c.coef * 0.225 * std::pow(ly, 4) / 206000 / 64.9e4, 1e-9) << c.rods;
+        EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, c.coef * 0.225 * std::pow(ly, 4) / 206000 / 64.9e4, 1e-9) << c.rods;
         EXPECT_TRUE(Has(book, c.text)) << c.rods;
     }
 }
@@ -147,8 +141,8 @@ TEST(WallGirt, ContinuousWithoutSpans)
     d.m_bSimple = false;
     d.m_nSpans = 0;
     const std::string book = RunBook(d);
-    EXPECT_EQ(Value(d, "挠度x"), 0.0);
+    EXPECT_EQ(OneRow(d, "挠度x").m_dValue, 0.0);
     EXPECT_FALSE(Has(book, "vx=(")) << book;
-    EXPECT_EQ(Value(d, "剪应力τ"), 0.0);
+    EXPECT_EQ(OneRow(d, "剪应力τ").m_dValue, 0.0);
     EXPECT_TRUE(Has(book, "vy=(1/185)×")) << book;
 }

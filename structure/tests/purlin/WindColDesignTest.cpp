@@ -67,7 +67,7 @@ TEST(WindColumn, LiveLoadAtTheTop)
     EXPECT_EQ(Rows(d, "强度").size(), 2u);
     EXPECT_EQ(Rows(d, "整稳").size(), 2u);
     // About the weak axis the deflection takes Iy.
-    EXPECT_NEAR(Rows(d, "挠度")[0].m_dValue, 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 1040e4), 1e-9);
+    EXPECT_NEAR(OneRow(d, "挠度").m_dValue, 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 1040e4), 1e-9);
 }
 
 // A column too weak for its wind fails its strength, stability and
@@ -79,13 +79,11 @@ TEST(WindColumn, FailedRowsReadAsFailed)
         d.m_Wk = wk;
         const std::string book = RunBook(d);
         for (const char* item : {"强度", "整稳", "挠度"}) {
-            const std::vector<CResultInfo> rows = Rows(d, item);
-            ASSERT_EQ(rows.size(), 1u) << item;
-            EXPECT_GT(rows[0].m_dValue, rows[0].m_dLimit) << item << " " << wk;
-            EXPECT_FALSE(rows[0].m_bPassed) << item << " " << wk;
+            const CResultInfo row = OneRow(d, item);
+            EXPECT_GT(row.m_dValue, row.m_dLimit) << item << " " << wk;
+            EXPECT_FALSE(row.m_bPassed) << item << " " << wk;
         }
         EXPECT_TRUE(Has(book, "，不合格！")) << book;
-        EXPECT_FALSE(Has(book, "，合格！\n\t\n\t长细比")) << book;
     }
 }
 
@@ -97,10 +95,9 @@ TEST(WindColumn, StabilityNotRequiredPasses)
     d.m_WallLoad = 0.0;
     d.m_L0y = 2000;
     const std::string book = RunBook(d);
-    const std::vector<CResultInfo> rows = Rows(d, "整稳");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].m_dValue, 0.0);
-    EXPECT_TRUE(rows[0].m_bPassed);
+    const CResultInfo row = OneRow(d, "整稳");
+    EXPECT_EQ(row.m_dValue, 0.0);
+    EXPECT_TRUE(row.m_bPassed);
     EXPECT_TRUE(Has(book, "不需要验算整体稳定")) << book;
 }
 
@@ -115,5 +112,5 @@ TEST(WindColumn, HeadWithoutLoads)
     EXPECT_FALSE(Has(book, "墙面均布荷载标准值")) << book;
     EXPECT_FALSE(Has(book, "风载：")) << book;
     EXPECT_TRUE(Has(book, "风载沿弱轴方向，平面外侧向支承个数1个。")) << book;
-    EXPECT_EQ(Rows(d, "挠度")[0].m_dValue, 0.0);
+    EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
 }

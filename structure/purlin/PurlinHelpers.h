@@ -1,7 +1,8 @@
-// What the purlin, girt and wind column designs share beyond the member
-// design base: how a check becomes a result row, what a code check that
-// could not run leaves, the deflection coefficient of equal continuous spans
-// and the heading form of their books.
+// What the purlin family's designs share beyond the member design base: how
+// a check becomes a result row, what a code check that could not run leaves,
+// the deflection coefficient of equal continuous spans, the recurring forms
+// of their books, how their owned sections are copied and read back, and
+// how their stored values compare.
 #pragma once
 
 #include "MemDesign.h"
@@ -11,6 +12,7 @@
 class CCode;
 class COutput;
 class CSecBase;
+class CStream;
 
 // Appends the row item / load case / value / limit, passing when the value
 // does not exceed the limit by more than the CReal precision, and, when write
@@ -50,6 +52,15 @@ bool SameAngle(const CReal& a, const CReal& b);
 
 // title(level), the heading, title(0); the caller writes what surrounds it.
 void WriteHeading(COutput& out, int level, const CString& text);
+// A section of a check book: [end], the level-2 heading, [end], then [tab]
+// unless tabAfter is cleared. Nothing without a writer.
+void WriteSection(COutput* out, const CString& text, bool tabAfter = true);
+
+// A new copy of the section (null for none), owned by the caller.
+CSecBase* CloneSection(const CSecBase* sec);
+// Reads a section stored with its key; the caller owns it. A key of
+// anything but a section throws the read error.
+CSecBase* LoadSection(CStream& ar);
 
 // The wind block of a book head (pressures shown in kN/m²): basic pressure,
 // the factors and the stored w_k after "=" (a value entered by hand is not

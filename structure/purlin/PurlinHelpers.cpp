@@ -1,4 +1,4 @@
-#include "PurlinRows.h"
+#include "PurlinHelpers.h"
 
 #include "Code.h"
 #include "Code50017.h"
@@ -68,6 +68,33 @@ bool SameAngle(const CReal& a, const CReal& b)
 void WriteHeading(COutput& out, int level, const CString& text)
 {
     out << title(level) << title << text << title(0);
+}
+
+void WriteSection(COutput* out, const CString& text, bool tabAfter)
+{
+    if (!out)
+        return;
+    *out << endl;
+    WriteHeading(*out, 2, text);
+    *out << endl;
+    if (tabAfter)
+        *out << tab;
+}
+
+CSecBase* CloneSection(const CSecBase* sec)
+{
+    return sec ? static_cast<CSecBase*>(sec->Clone()) : nullptr;
+}
+
+CSecBase* LoadSection(CStream& ar)
+{
+    CObj* obj = CObj::LoadContent(ar);
+    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+    if (!sec) {
+        delete obj;
+        CStream::ThrowReadError();
+    }
+    return sec;
 }
 
 void WriteWindLines(COutput& o, const CReal& w0, const CReal& muS, const CReal& muZ, const CReal& betaZ,
