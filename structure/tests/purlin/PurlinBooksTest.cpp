@@ -1,6 +1,8 @@
 // Every design of the family writes a Word book that an independent reader
 // (python-docx) opens, with its head title and its verdict lines.
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,12 @@ TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
         {"column.docx", "抗风柱计算书", [&](COutput& o) { col.m_pOutput = &o; col.Design(); }, "，合格！"},
         {"knee.docx", "隅撑设计计算书", [&](COutput& o) { knee.Output(&o); knee.OutputSec(&o); }, "截面几何参数如下:"},
     };
+    // The rows of a run without a writer, to compare with the book runs.
+    std::vector<CResultInfos> quiet;
+    for (CMemDesign* d : std::initializer_list<CMemDesign*>{&roof, &girt, &col}) {
+        d->Design();
+        quiet.push_back(d->m_results);
+    }
     structtest::TempDir dir;
     ASSERT_TRUE(dir.Ok());
     for (const Case& c : cases) {
@@ -60,8 +68,16 @@ TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
         EXPECT_TRUE(Has(text, c.verdict)) << text;
         EXPECT_TRUE(Has(text, "QUARV钢结构系列设计软件")) << text;
     }
-    // Each run let go of its writer.
-    EXPECT_EQ(roof.m_pOutput, nullptr);
-    EXPECT_EQ(girt.m_pOutput, nullptr);
-    EXPECT_EQ(col.m_pOutput, nullptr);
+    // Each run let go of its writer and made the rows of the quiet run.
+    int k = 0;
+    for (CMemDesign* d : std::initializer_list<CMemDesign*>{&roof, &girt, &col}) {
+        EXPECT_EQ(d->m_pOutput, nullptr);
+        const CResultInfos& q = quiet[k++];
+        ASSERT_EQ(d->m_results.GetSize(), q.GetSize());
+        for (int i = 0; i < q.GetSize(); ++i) {
+            EXPECT_EQ(d->m_results.GetAt(i).m_strItem, q.GetAt(i).m_strItem);
+            EXPECT_EQ(d->m_results.GetAt(i).m_dValue, q.GetAt(i).m_dValue);
+            EXPECT_EQ(d->m_results.GetAt(i).m_bPassed, q.GetAt(i).m_bPassed);
+        }
+    }
 }
