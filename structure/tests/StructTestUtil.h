@@ -92,13 +92,11 @@ inline std::string ContentHex(CObj& obj)
     return hex;
 }
 
-// The stream "Obj" of a compound file as the independent reader olefile
-// sees it, in hex; empty when it cannot read it.
-inline std::string OleStreamHex(const std::string& path)
+// What a short python program prints for the file given as its argument,
+// without the trailing line end; empty when it cannot run.
+inline std::string PythonOutput(const std::string& program, const std::string& path)
 {
-    const std::string cmd = "/usr/bin/python3 -c \"import olefile,sys; "
-                            "print(olefile.OleFileIO(sys.argv[1]).openstream('Obj').read().hex())\" '" +
-                            path + "' 2>/dev/null";
+    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + path + "' 2>/dev/null";
     std::string out;
     if (FILE* f = popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -110,6 +108,14 @@ inline std::string OleStreamHex(const std::string& path)
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out;
+}
+
+// The stream "Obj" of a compound file as the independent reader olefile
+// sees it, in hex; empty when it cannot read it.
+inline std::string OleStreamHex(const std::string& path)
+{
+    return PythonOutput("import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('Obj').read().hex())",
+                        path);
 }
 
 } // namespace structtest

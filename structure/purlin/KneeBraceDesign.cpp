@@ -1,0 +1,339 @@
+#include "KneeBraceDesign.h"
+
+#include "Code.h"
+#include "DBolts.h"
+#include "GEnv.h"
+#include "Graph.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "Output.h"
+#include "PurlinHelpers.h"
+#include "QuarvOutput.h"
+#include "SBan.h"
+#include "SecBase.h"
+#include "SecI.h"
+#include "StreamFlag.h"
+#include "WeldLimits.h"
+
+namespace {
+
+const int32_t kVersion = 1;
+
+CPtr<CSecBase> CloneSec(const CPtr<CSecBase>& sec)
+{
+    return sec ? CPtr<CSecBase>(CloneSection(sec.get())) : CPtr<CSecBase>();
+}
+
+bool SameSec(const CPtr<CSecBase>& a, const CPtr<CSecBase>& b)
+{
+    return a && b ? a->Comp(*b) : !a && !b;
+}
+
+// A section that may be missing: a flag, then the section with its key.
+void SaveSec(CStream& ar, const CPtr<CSecBase>& sec)
+{
+    WriteFlag(ar, static_cast<bool>(sec));
+    if (sec)
+        sec->SaveContent(ar);
+}
+
+CPtr<CSecBase> LoadSec(CStream& ar)
+{
+    return ReadFlag(ar) ? CPtr<CSecBase>(LoadSection(ar)) : CPtr<CSecBase>();
+}
+
+// A library item by its identifier; 0 for none (identifiers start at 1).
+template <class T>
+void SaveId(CStream& ar, const CPtr<T>& p)
+{
+    ar << static_cast<int64_t>(p ? p->GetID() : 0);
+}
+
+} // namespace
+
+CKneeBraceDesign::CKneeBraceDesign() : m_BeamSec(new CSecI), m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+}
+
+CKneeBraceDesign::CKneeBraceDesign(const CKneeBraceDesign& other) : CMemDesign(), m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+    *this = other;
+}
+
+CKneeBraceDesign& CKneeBraceDesign::operator=(const CKneeBraceDesign& o)
+{
+    if (this == &o)
+        return *this;
+    m_BeamSec = CloneSec(o.m_BeamSec);
+    m_BraceSec = CloneSec(o.m_BraceSec);
+    m_nBraceSecType = o.m_nBraceSecType;
+    m_Angle = o.m_Angle;
+    m_nBraceForm = o.m_nBraceForm;
+    m_nAngleLeg = o.m_nAngleLeg;
+    m_nJointType = o.m_nJointType;
+    m_BoltToPurlin = o.m_BoltToPurlin;
+    m_BoltToFlange = o.m_BoltToFlange;
+    m_EffLength = o.m_EffLength;
+    m_bUserEffLength = o.m_bUserEffLength;
+    m_Bolt = o.m_Bolt;
+    m_BoltLib = o.m_BoltLib;
+    m_BoltEndDist = o.m_BoltEndDist;
+    m_BoltSpacing = o.m_BoltSpacing;
+    m_bTwoBolts = o.m_bTwoBolts;
+    m_Plate = o.m_Plate;
+    m_PlateLib = o.m_PlateLib;
+    m_PlateWidth = o.m_PlateWidth;
+    m_PlateHeight = o.m_PlateHeight;
+    m_WeldSize = o.m_WeldSize;
+    m_nDrawScale = o.m_nDrawScale;
+    m_GraphName = o.m_GraphName;
+    return *this;
+}
+
+CKneeBraceDesign::~CKneeBraceDesign()
+{
+    delete m_pCode;
+}
+
+bool CKneeBraceDesign::operator==(const CKneeBraceDesign& o) const
+{
+    return SameSec(m_BeamSec, o.m_BeamSec) && SameSec(m_BraceSec, o.m_BraceSec) &&
+           m_nBraceSecType == o.m_nBraceSecType && m_Angle == o.m_Angle && m_nBraceForm == o.m_nBraceForm &&
+           m_nAngleLeg == o.m_nAngleLeg && m_nJointType == o.m_nJointType && m_BoltToPurlin == o.m_BoltToPurlin &&
+           m_BoltToFlange == o.m_BoltToFlange && m_EffLength == o.m_EffLength &&
+           m_bUserEffLength == o.m_bUserEffLength && m_Bolt.get() == o.m_Bolt.get() &&
+           m_BoltLib.get() == o.m_BoltLib.get() && m_BoltEndDist == o.m_BoltEndDist &&
+           m_BoltSpacing == o.m_BoltSpacing && m_bTwoBolts == o.m_bTwoBolts && m_Plate.get() == o.m_Plate.get() &&
+           m_PlateLib.get() == o.m_PlateLib.get() && m_PlateWidth == o.m_PlateWidth &&
+           m_PlateHeight == o.m_PlateHeight && m_WeldSize == o.m_WeldSize && m_nDrawScale == o.m_nDrawScale &&
+           m_GraphName == o.m_GraphName;
+}
+
+void CKneeBraceDesign::Save(CStream& ar)
+{
+    ar << kVersion;
+    SaveSec(ar, m_BeamSec);
+    SaveSec(ar, m_BraceSec);
+    ar << m_nBraceSecType << m_Angle << m_nBraceForm << m_nAngleLeg << m_nJointType << m_BoltToPurlin
+       << m_BoltToFlange << m_EffLength << m_bUserEffLength;
+    SaveId(ar, m_Bolt);
+    SaveId(ar, m_BoltLib);
+    ar << m_BoltEndDist << m_BoltSpacing << m_bTwoBolts;
+    SaveId(ar, m_Plate);
+    SaveId(ar, m_PlateLib);
+    ar << m_PlateWidth << m_PlateHeight << m_WeldSize << m_nDrawScale << m_GraphName;
+}
+
+void CKneeBraceDesign::Load(CStream& ar)
+{
+    // A record written before the block existed ends here, or goes on with
+    // what its tool writes after it: the defaults hold then.
+    const uint64_t start = ar.GetPosition();
+    int32_t version = 0;
+    if (ar.GetRemaining() >= sizeof version)
+        ar >> version;
+    if (version != kVersion) {
+        ar.Seek(start);
+        *this = CKneeBraceDesign();
+        return;
+    }
+    m_BeamSec = LoadSec(ar);
+    m_BraceSec = LoadSec(ar);
+    ar >> m_nBraceSecType >> m_Angle >> m_nBraceForm >> m_nAngleLeg >> m_nJointType >> m_BoltToPurlin >>
+        m_BoltToFlange >> m_EffLength >> m_bUserEffLength;
+    int64_t boltId = 0, boltLibId = 0, plateId = 0, plateLibId = 0;
+    ar >> boltId >> boltLibId >> m_BoltEndDist >> m_BoltSpacing >> m_bTwoBolts >> plateId >> plateLibId;
+    ar >> m_PlateWidth >> m_PlateHeight >> m_WeldSize >> m_nDrawScale >> m_GraphName;
+
+    // Library items come back from the project's libraries; an identifier
+    // they no longer hold leaves the holder empty.
+    m_BoltLib = CPtr<CDBolts>();
+    m_Bolt = CPtr<CDBolt>();
+    if (boltLibId != 0) {
+        if (CDBoltLibs* libs = GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS))
+            m_BoltLib = libs->GetDBolts(boltLibId);
+    }
+    if (m_BoltLib && boltId != 0)
+        m_Bolt = m_BoltLib->GetDBolt(boltId);
+    m_PlateLib = CPtr<CSBans>();
+    m_Plate = CPtr<CSBan>();
+    if (plateLibId != 0)
+        SetSBans(plateLibId);
+    if (m_PlateLib && plateId != 0)
+        m_Plate = m_PlateLib->GetSBan(plateId);
+}
+
+void CKneeBraceDesign::Check()
+{
+    m_Results.RemoveAll();
+}
+
+void CKneeBraceDesign::Output(COutput* out)
+{
+    m_pOutput = out;
+    OutputHead();
+    m_Results.RemoveAll();
+    m_pOutput = nullptr;
+}
+
+void CKneeBraceDesign::OutputHead()
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << endl << title(1) << title << "隅撑设计计算书" << endl << endl << title(0);
+    CQuarvOutput::OutputHead(o);
+    o << title(2) << title << " 设计资料" << endl << title(0);
+    o << endl << title(3) << title << "基本信息:" << endl << title(0);
+    o << tab << "验算依据：钢结构设计规范(GB 50017-2001)" << endl;
+    o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
+}
+
+void CKneeBraceDesign::OutputSec(COutput* out)
+{
+    if (!out || !m_BeamSec)
+        return;
+    COutput& o = *out;
+    CSecBase& s = *m_BeamSec;
+    s.OutputHead(o);
+    o << endl << tab << "截面几何参数如下:" << endl;
+    struct Dim {
+        const char* label;
+        int width;
+        const char* symbol;
+        const char* index;
+        int id;
+    };
+    static const Dim kDims[] = {
+        {"截面高度", 7, "H", "  ", SEC_H},      {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
+        {"下翼缘宽度", 5, "B", "2 ", SEC_B2},   {"腹板厚度", 7, "T", "w ", SEC_TW},
+        {"上翼缘厚度", 5, "T", "f1", SEC_TF1}, {"下翼缘厚度", 5, "T", "f2", SEC_TF2},
+    };
+    for (const Dim& d : kDims)
+        o << tab << d.label << strwidth(d.width) << d.symbol << strwidth(1) << sub(d.index) << "=" << s.Get(d.id)
+          << " mm" << endl;
+    o << endl << tab << "截面力学参数如下:" << endl;
+    o << tab << "x轴毛截面惯性矩" << strwidth(6) << "I" << strwidth(1) << sub("x   ") << "="
+      << s.Get(SEC_IX) * CReal(0.0001) << " cm" << super("^4") << endl;
+}
+
+CReal CKneeBraceDesign::GetMaxH(const CReal& t1, const CReal& t2)
+{
+    return FilletWeldMaxH(t1, t2);
+}
+
+CReal CKneeBraceDesign::GetMinH(const CReal& t)
+{
+    return FilletWeldMinH(t);
+}
+
+CPtr<CSBans> CKneeBraceDesign::GetSBans()
+{
+    if (m_PlateLib)
+        return m_PlateLib;
+    CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    if (!libs)
+        return CPtr<CSBans>();
+    CPtr<CMatSteel> steel = SectionSteel(m_BeamSec.get());
+    const int grade = steel ? steel->GetTypeDetail() : 0;
+    if (grade == QD_STEEL_Q235)
+        m_PlateLib = libs->GetSBans(2);
+    else if (grade == QD_STEEL_Q345)
+        m_PlateLib = libs->GetSBans(3);
+    if (!m_PlateLib)
+        m_PlateLib = libs->GetDefaultSBans();
+    return m_PlateLib;
+}
+
+void CKneeBraceDesign::SetSBans(int64_t id)
+{
+    if (CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS))
+        m_PlateLib = libs->GetSBans(id);
+}
+
+CPtr<CSBan> CKneeBraceDesign::GetKBBan()
+{
+    if (!m_Plate) {
+        CPtr<CSBans> lib = GetSBans();
+        if (lib)
+            m_Plate = lib->GetDefaultSBan();
+    }
+    return m_Plate;
+}
+
+void CKneeBraceDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMax,
+                                 bool write) const
+{
+    const bool pass = isMax ? value <= limit : value >= limit;
+    row.m_strValue = CString::Formatted("%.2f", value.toD());
+    row.m_strLimit = CString::Formatted(isMax ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
+    row.m_strResult = pass ? "满足" : "不满足";
+    row.m_bPassed = pass;
+    row.m_dValue = value.toD();
+    row.m_dLimit = limit.toD();
+    if (write && m_pOutput) {
+        const char* relation = isMax ? (pass ? "≤" : "＞") : (pass ? "≥" : "<");
+        *m_pOutput << relation << limit << (pass ? "，满足" : "，不满足") << endl;
+    }
+    m_Results.Add(row);
+}
+
+void CKneeBraceDesign::ExportResult(CResultInfos& out, int key) const
+{
+    out.RemoveAll();
+    for (const CResultInfo& r : m_Results)
+        if (key == 0 || r.m_nKey1 == key)
+            out.Add(r);
+}
+
+CPtr<CGraph> CKneeBraceDesign::OutputGraph(bool print)
+{
+    InitGraph(print);
+    return m_Graph;
+}
+
+void CKneeBraceDesign::InitGraph(bool print) const
+{
+    const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kGreen = 0x00FF00, kYellow = 0x00FFFF,
+                   kRed = 0x0000FF;
+    CGEnv& env = CGEnv::Inst();
+    env.SetIsAutoSelFrame(false);
+    m_Graph = CPtr<CGraph>(new CGraph);
+    env.SetBkColor(print ? kWhite : kBlack);
+    CGraph& g = *m_Graph;
+    struct Layer {
+        const char* name;
+        uint32_t color;
+        int lineType;
+        bool keepColorInPrint;
+    };
+    static const Layer kLayers[] = {
+        {"Beam", kCyan, 0, false},     {"BeamDot", kCyan, 1, true}, {"Dim", kGreen, 0, false},
+        {"Weld", kGreen, 0, false},    {"Brace", kCyan, 0, false},  {"Support", kYellow, 0, false},
+        {"Text", kGreen, 0, false},    {"Section", kWhite, 0, false}, {"Axis", kRed, 2, false},
+    };
+    for (const Layer& l : kLayers) {
+        CLayer layer;
+        layer.SetInfo(l.name, print && !l.keepColorInPrint ? kBlack : l.color, l.lineType, 0.15);
+        g.AddLayer(layer);
+    }
+    struct Style {
+        const char* name;
+        double height;
+    };
+    static const Style kStyles[] = {{"MapName", 5.0}, {"MapName1", 7.0}, {"MapName2", 10.0}};
+    for (const Style& s : kStyles) {
+        CTextStyle style;
+        style.SetName(s.name);
+        style.SetTextH(s.height);
+        g.AddTextStyle(style);
+    }
+    // No style of this name exists, so the drawing's default stays current.
+    g.SetCurTextStyle(CString("文字样式1"));
+    g.SetDrawProp(m_nDrawScale);
+    g.SetMinTextH(16.0);
+    for (const char* name : {"Left", "Up", "Front", "Below", "Section1", "Section2", "Section3", "Section4"})
+        g.GetMani()->Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0));
+}

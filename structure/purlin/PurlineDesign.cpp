@@ -1,0 +1,257 @@
+#include "PurlineDesign.h"
+
+#include "Code.h"
+#include "Mat.h"
+#include "Output.h"
+#include "PurlinHelpers.h"
+#include "SecBase.h"
+#include "StreamFlag.h"
+
+CPurlineDesign::CPurlineDesign() : m_pCode(new CCode) {}
+
+CPurlineDesign::CPurlineDesign(const CPurlineDesign& other) : CMemDesign(), m_pCode(new CCode)
+{
+    *this = other;
+}
+
+CPurlineDesign& CPurlineDesign::operator=(const CPurlineDesign& other)
+{
+    if (this == &other)
+        return *this;
+    m_nCode = other.m_nCode;
+    m_bExcludeOtherDead = other.m_bExcludeOtherDead;
+    m_LongWindForce = other.m_LongWindForce;
+    m_NetFactor = other.m_NetFactor;
+    m_bAutoSelfWeight = other.m_bAutoSelfWeight;
+    m_Spacing = other.m_Spacing;
+    m_bSimple = other.m_bSimple;
+    m_Span = other.m_Span;
+    m_nSpans = other.m_nSpans;
+    m_nSagRods = other.m_nSagRods;
+    m_ReservedReal = other.m_ReservedReal;
+    CSecBase* sec = CloneSection(other.m_pSec);
+    delete m_pSec;
+    m_pSec = sec;
+    m_SelfWeight = other.m_SelfWeight;
+    m_OtherDead = other.m_OtherDead;
+    m_Wk = other.m_Wk;
+    m_W0 = other.m_W0;
+    m_MuS = other.m_MuS;
+    m_MuZ = other.m_MuZ;
+    m_BetaZ = other.m_BetaZ;
+    m_WindAdjust = other.m_WindAdjust;
+    m_nReserved = other.m_nReserved;
+    m_SheetIeff = other.m_SheetIeff;
+    m_bBoltAtHalfFlange = other.m_bBoltAtHalfFlange;
+    m_LoadEcc = other.m_LoadEcc;
+    m_nSheetSpans = other.m_nSheetSpans;
+    m_nRibFixing = other.m_nRibFixing;
+    m_nFastenersPerM = other.m_nFastenersPerM;
+    m_DeflLimit = other.m_DeflLimit;
+    m_bConsiderB = other.m_bConsiderB;
+    return *this;
+}
+
+CPurlineDesign::~CPurlineDesign()
+{
+    delete m_pSec;
+    delete m_pCode;
+}
+
+void CPurlineDesign::Save(CStream& ar)
+{
+    if (!m_pSec)
+        CStream::ThrowWriteError();
+    ar << m_Spacing;
+    WriteFlag(ar, m_bSimple);
+    ar << m_Span << m_nSpans << m_nSagRods << m_ReservedReal;
+    m_pSec->SaveContent(ar);
+    ar << m_SelfWeight << m_OtherDead << m_Wk << m_W0 << m_MuS << m_MuZ << m_BetaZ << m_WindAdjust;
+    ar << m_nReserved << m_SheetIeff << m_bBoltAtHalfFlange << m_LoadEcc << m_nSheetSpans << m_nRibFixing
+       << m_nFastenersPerM << m_DeflLimit;
+    WriteFlag(ar, m_bConsiderB);
+    ar << m_nCode;
+    WriteFlag(ar, m_bExcludeOtherDead);
+    ar << m_LongWindForce << m_NetFactor;
+    WriteFlag(ar, m_bAutoSelfWeight);
+}
+
+void CPurlineDesign::Load(CStream& ar)
+{
+    ar >> m_Spacing;
+    m_bSimple = ReadFlag(ar);
+    ar >> m_Span >> m_nSpans >> m_nSagRods >> m_ReservedReal;
+    // The old section goes only once the new one has been read whole.
+    CSecBase* sec = LoadSection(ar);
+    delete m_pSec;
+    m_pSec = sec;
+    ar >> m_SelfWeight >> m_OtherDead >> m_Wk >> m_W0 >> m_MuS >> m_MuZ >> m_BetaZ >> m_WindAdjust;
+    ar >> m_nReserved >> m_SheetIeff >> m_bBoltAtHalfFlange >> m_LoadEcc >> m_nSheetSpans >> m_nRibFixing >>
+        m_nFastenersPerM >> m_DeflLimit;
+    m_bConsiderB = ReadFlag(ar);
+    ar >> m_nCode;
+    m_bExcludeOtherDead = ReadFlag(ar);
+    ar >> m_LongWindForce >> m_NetFactor;
+    m_bAutoSelfWeight = ReadFlag(ar);
+}
+
+bool CPurlineDesign::operator==(const CPurlineDesign& o) const
+{
+    const bool sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec;
+    return sameSec && m_nCode == o.m_nCode && m_bExcludeOtherDead == o.m_bExcludeOtherDead &&
+           m_LongWindForce == o.m_LongWindForce && m_NetFactor == o.m_NetFactor &&
+           m_bAutoSelfWeight == o.m_bAutoSelfWeight && m_Spacing == o.m_Spacing && m_bSimple == o.m_bSimple &&
+           m_Span == o.m_Span && m_nSpans == o.m_nSpans && m_nSagRods == o.m_nSagRods &&
+           m_ReservedReal == o.m_ReservedReal && m_SelfWeight == o.m_SelfWeight &&
+           SameAreaLoad(m_OtherDead, o.m_OtherDead) && SameAreaLoad(m_Wk, o.m_Wk) && SameAreaLoad(m_W0, o.m_W0) &&
+           m_MuS == o.m_MuS && m_MuZ == o.m_MuZ && m_BetaZ == o.m_BetaZ && m_WindAdjust == o.m_WindAdjust &&
+           m_nReserved == o.m_nReserved && m_SheetIeff == o.m_SheetIeff &&
+           m_bBoltAtHalfFlange == o.m_bBoltAtHalfFlange && m_LoadEcc == o.m_LoadEcc &&
+           m_nSheetSpans == o.m_nSheetSpans && m_nRibFixing == o.m_nRibFixing &&
+           m_nFastenersPerM == o.m_nFastenersPerM && m_DeflLimit == o.m_DeflLimit && m_bConsiderB == o.m_bConsiderB;
+}
+
+bool CPurlineDesign::IsUsingGB50018() const
+{
+    if (m_pSec) {
+        const CString key = m_pSec->GetType();
+        if (key == "Sec.Base.C" || key == "Sec.Base.Z")
+            return true;
+    }
+    return m_nCode == 0;
+}
+
+void CPurlineDesign::SetCode()
+{
+    CCode& c = *m_pCode;
+    c.SetCodeType(IsUsingGB50018() ? QD_CODE_GB50018 : QD_CODE_GB50017);
+    c.SetSec(m_pSec, m_Span, m_Span / CReal(m_nSagRods + 1.0));
+    c.SetSupportNum(m_nSagRods);
+    c.SetLoadType(0);
+    // The load acts on the top flange: under suction it pulls away from the
+    // shear centre of a channel, under gravity it pushes towards it.
+    CReal ea = 0.0;
+    if (m_pSec && m_pSec->GetType() == "Sec.Base.C")
+        ea = m_Wk * CReal(1000.0) < 0.0 ? m_LoadEcc : -m_LoadEcc;
+    c.SetEa(ea);
+    c.SetConsiderB(m_bConsiderB);
+    c.SetOutput(m_pOutput);
+    c.SetNetFactor(m_NetFactor);
+}
+
+void CPurlineDesign::EndRun()
+{
+    m_pOutput = nullptr;
+    m_pCode->SetOutput(nullptr);
+}
+
+namespace {
+
+// One property of the section report: "sym_index(cm^power)=value", then
+// tabs, or [end][tab] for tabs < 0.
+struct SecProp {
+    const char* sym;
+    const char* index;
+    const char* power;
+    int id;
+    double scale;   // mm powers to cm powers
+    int tabs;
+};
+
+const int kEnd = -1;
+
+// x and y of a Z section are its principal axes v and u.
+const SecProp kChannelProps[] = {
+    {"A", nullptr, "^2", SEC_A, 100, 3},    {"e", "0", nullptr, SEC_E0, 10, kEnd},
+    {"I", "x", "^4", SEC_IX, 1e4, 3},       {"i", "x", nullptr, SEC_IXR, 10, kEnd},
+    {"W", "x", "^3", SEC_WX, 1e3, kEnd},    {"I", "y", "^4", SEC_IY, 1e4, 3},
+    {"i", "y", nullptr, SEC_IYR, 10, kEnd}, {"W", "y1", "^3", SEC_WYMAX, 1e3, kEnd},
+    {"W", "y2", "^3", SEC_WY, 1e3, 3},      {"I", "t", "^4", SEC_IT, 1e4, 3},
+    {"I", "w", "^6", SEC_IW, 1e6, 2},
+};
+const SecProp kZProps[] = {
+    {"A", nullptr, "^2", SEC_A, 100, kEnd}, {"I", "x", "^4", SEC_IV, 1e4, 3},
+    {"i", "x", nullptr, SEC_IVR, 10, kEnd}, {"W", "x1", "^3", SEC_WV1, 1e3, 2},
+    {"W", "x2", "^3", SEC_WV2, 1e3, kEnd},  {"I", "y", "^4", SEC_IU, 1e4, 3},
+    {"i", "y", nullptr, SEC_IUR, 10, kEnd}, {"W", "y1", "^3", SEC_WU1, 1e3, 2},
+    {"W", "y2", "^3", SEC_WU2, 1e3, kEnd},  {"I", "t", "^4", SEC_IT, 1e4, 3},
+    {"I", "w", "^6", SEC_IW, 1e6, 2},
+};
+const SecProp kOtherProps[] = {
+    {"A", nullptr, "2", SEC_A, 100, kEnd},  {"I", "x", "^4", SEC_IX, 1e4, 3},
+    {"i", "x", nullptr, SEC_IXR, 10, kEnd}, {"W", "x", "^3", SEC_WX, 1e3, kEnd},
+    {"I", "y", "^4", SEC_IY, 1e4, 3},       {"i", "y", nullptr, SEC_IYR, 10, kEnd},
+    {"W", "y", "^3", SEC_WY, 1e3, kEnd},
+};
+
+template <size_t N>
+void WriteProps(COutput& o, const CSecBase& s, const SecProp (&props)[N])
+{
+    for (const SecProp& p : props) {
+        o << p.sym;
+        if (p.index)
+            o << sub(p.index);
+        o << "(cm";
+        if (p.power)
+            o << super(p.power);
+        o << ")=" << s.Get(p.id) / CReal(p.scale);
+        if (p.tabs == kEnd)
+            o << endl << tab;
+        for (int i = 0; i < p.tabs; ++i)
+            o << tab;
+    }
+}
+
+} // namespace
+
+void CPurlineDesign::OutputSec()
+{
+    if (!m_pOutput || !m_pSec)
+        return;
+    COutput& o = *m_pOutput;
+    WriteSection(m_pOutput, "截面参数");
+    const CString key = m_pSec->GetType();
+    // The C and Z blocks end with tabs: the next heading starts a new line.
+    if (key == "Sec.Base.C")
+        WriteProps(o, *m_pSec, kChannelProps);
+    else if (key == "Sec.Base.Z")
+        WriteProps(o, *m_pSec, kZProps);
+    else
+        WriteProps(o, *m_pSec, kOtherProps);
+}
+
+void CPurlineDesign::OutputWind()
+{
+    if (m_pOutput)
+        WriteWindLines(*m_pOutput, m_W0, m_MuS, m_MuZ, m_BetaZ, m_WindAdjust, m_Wk);
+}
+
+void CPurlineDesign::OutputCodeAndGeometry(const char* noun)
+{
+    COutput& o = *m_pOutput;
+    o << tab << "采用规范：" << endl;
+    o << tab << tab << "《门式刚架轻型房屋钢结构技术规程 CECS 102:2002》" << endl;
+    // The line follows m_nCode alone, whatever the section.
+    o << tab << tab
+      << (m_nCode != 0 ? "《钢结构设计规范 GB 50017-2003》" : "《冷弯薄壁型钢结构技术规范 GB 50018-2002》") << endl;
+    CPtr<CMat> mat = m_pSec->GetMat();
+    o << tab << noun << "采用" << m_pSec->GetDesc() << "截面，材料为" << (mat ? mat->GetDesc() : CString()) << "；"
+      << endl;
+    o << tab << noun << "跨度为" << m_Span / 1000.0 << "m，" << noun << "间距为" << m_Spacing / 1000.0 << "m；" << endl;
+    if (m_nSagRods == 0)
+        o << tab << "没有布置拉条；" << endl;
+    else if (m_nSagRods == 1)
+        o << tab << "跨度中央布置一道拉条；" << endl;
+    else if (m_nSagRods > 1)
+        o << tab << "跨度中等间距的布置" << m_nSagRods << "道拉条；" << endl;
+}
+
+void CPurlineDesign::OutputModel(const char* noun)
+{
+    COutput& o = *m_pOutput;
+    if (m_bSimple)
+        o << tab << noun << "按简支构件模型计算；" << endl;
+    else
+        o << tab << noun << "按" << m_nSpans << "跨连续构件模型计算；" << endl;
+    o << tab << "净截面折减系数为" << m_NetFactor << "；" << endl;
+}

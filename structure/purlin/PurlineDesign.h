@@ -1,0 +1,92 @@
+// The base of the cold-formed roof purlin and wall girt designs: one purlin
+// line (span, spacing, simple or continuous, sag rods), its section, dead and
+// wind loads, the sheeting that restrains it under wind suction, the
+// deflection limit and the choice of design code.
+//
+// Units: mm, N, N/mm (= kN/m) for line loads, N/mm² for area loads and wind
+// pressures (1 kN/m² = 0.001 N/mm²), mm⁴/mm for the sheeting stiffness;
+// m_Wk < 0 is suction.
+#pragma once
+
+#include <cstdint>
+
+#include "MemDesign.h"
+#include "Real.h"
+
+class CCode;
+class CSecBase;
+class CStream;
+
+class CPurlineDesign : public CMemDesign {
+public:
+    CPurlineDesign();
+    // The copy has its own code holder; the base part (name, rows, writer)
+    // is not copied.
+    CPurlineDesign(const CPurlineDesign& other);
+    CPurlineDesign& operator=(const CPurlineDesign& other);
+    ~CPurlineDesign() override;
+
+    // The record of the fields below (no version); the subclasses append
+    // theirs. Saving without a section throws the write error: its record
+    // could not be read back.
+    virtual void Save(CStream& ar);
+    virtual void Load(CStream& ar);
+
+    // Every field but the code holder; sections by content.
+    bool operator==(const CPurlineDesign& other) const;
+    bool operator!=(const CPurlineDesign& other) const { return !(*this == other); }
+
+    // C and Z sections are always designed to GB 50018; any other section
+    // to GB 50018 when m_nCode is 0, else to GB 50017.
+    bool IsUsingGB50018() const;
+    // Prepares the code holder for a run: code, section and lengths, sag
+    // rods, load on the top flange, e_a, bimoment switch, writer, net factor.
+    void SetCode();
+
+    int32_t m_nCode = 0;                 // sections other than C and Z: 0 GB 50018, else GB 50017
+    bool m_bExcludeOtherDead = false;    // other dead load kept out of the suction case
+    CReal m_LongWindForce = 0.0;         // N, compression positive
+    CReal m_NetFactor = 0.98;
+    bool m_bAutoSelfWeight = true;       // the tool derives m_SelfWeight from the section
+    CReal m_Spacing = 1500.0;
+    bool m_bSimple = true;
+    CReal m_Span = 6000.0;
+    int32_t m_nSpans = 2;                // spans of the continuous model
+    int32_t m_nSagRods = 1;
+    CReal m_ReservedReal = 8.0;          // stored only
+    CSecBase* m_pSec = nullptr;          // owned
+    CReal m_SelfWeight = 0.075;          // N/mm
+    CReal m_OtherDead = 0.0;             // N/mm²
+    CReal m_Wk = -0.000664125;           // N/mm², negative: suction
+    CReal m_W0 = 0.00055;                // the wind factors only document m_Wk
+    CReal m_MuS = -1.15;
+    CReal m_MuZ = 1.0;
+    CReal m_BetaZ = 1.0;
+    CReal m_WindAdjust = 1.05;
+    int32_t m_nReserved = 0;             // stored only
+    CReal m_SheetIeff = 200.0;           // mm⁴/mm
+    int32_t m_bBoltAtHalfFlange = 1;
+    CReal m_LoadEcc = 35.0;              // mm
+    int32_t m_nSheetSpans = 1;           // 0 single-span sheeting
+    int32_t m_nRibFixing = 1;            // 0 fastened at every rib
+    int32_t m_nFastenersPerM = 3;
+    CReal m_DeflLimit = 150.0;           // allowed deflection span / m_DeflLimit
+    bool m_bConsiderB = false;
+    CCode* m_pCode;                      // owned; never copied, compared or stored
+
+protected:
+    // Parts of the book head both designs write: the codes, section, span,
+    // spacing and sag rods of the purlin or girt (noun "檩条" or "墙架"); its
+    // structural model and net factor; the section; the wind.
+    void OutputCodeAndGeometry(const char* noun);
+    void OutputModel(const char* noun);
+    void OutputSec();
+    void OutputWind();
+    // Stability of a purlin restrained by its sheeting under wind suction
+    // (CECS 102:2002 appendix E), g the dead line load against the suction.
+    // Appends its row and returns true; false when the effective section
+    // cannot be found or the section has no steel (no row then).
+    bool CheckE05(CReal& g);
+    // Detaches the writer from the design and the code holder.
+    void EndRun();
+};

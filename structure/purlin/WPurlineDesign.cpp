@@ -1,0 +1,282 @@
+#include "WPurlineDesign.h"
+
+#include "Code.h"
+#include "CodeStress.h"
+#include "Mat.h"
+#include "Output.h"
+#include "PurlinHelpers.h"
+#include "QuarvOutput.h"
+#include "SecBase.h"
+
+namespace {
+
+// The factors of the girt's one combination "1.2D+1.4W".
+const double kDead = 1.2;
+const double kWind = 1.4;
+const char* const kComb = "1.2D+1.4W";
+
+} // namespace
+
+CWPurlineDesign::CWPurlineDesign()
+{
+    m_MuS = -1.1;
+    m_Wk = -0.00063525;
+    m_DeflLimit = 100.0;
+}
+
+CWPurlineDesign::CWPurlineDesign(const CWPurlineDesign& other) : CPurlineDesign()
+{
+    *this = other;
+}
+
+CWPurlineDesign& CWPurlineDesign::operator=(const CWPurlineDesign& other)
+{
+    CPurlineDesign::operator=(other);
+    m_WallWeight = other.m_WallWeight;
+    m_bOpenDown = other.m_bOpenDown;
+    m_WallLoadEcc = other.m_WallLoadEcc;
+    m_nCladding = other.m_nCladding;
+    return *this;
+}
+
+bool CWPurlineDesign::operator==(const CWPurlineDesign& o) const
+{
+    return CPurlineDesign::operator==(o) && SameAreaLoad(m_WallWeight, o.m_WallWeight) && m_bOpenDown == o.m_bOpenDown &&
+           m_WallLoadEcc == o.m_WallLoadEcc && m_nCladding == o.m_nCladding;
+}
+
+void CWPurlineDesign::Save(CStream& ar)
+{
+    CPurlineDesign::Save(ar);
+    ar << m_WallWeight << m_bOpenDown << m_WallLoadEcc << m_nCladding;
+}
+
+void CWPurlineDesign::Load(CStream& ar)
+{
+    CPurlineDesign::Load(ar);
+    ar >> m_WallWeight >> m_bOpenDown >> m_WallLoadEcc >> m_nCladding;
+}
+
+void CWPurlineDesign::OutputHead()
+{
+    if (!m_pOutput || !m_pSec)
+        return;
+    COutput& o = *m_pOutput;
+    o.SetPrecision(3);
+    o << title(1) << title << "墙架计算书" << endl << title(0) << endl;
+    CQuarvOutput::OutputHead(o);
+    o << title(2) << title << " 设计资料" << title(0) << endl;
+    OutputCodeAndGeometry("墙架");
+    OutputModel("墙架");
+    o << tab << (m_bOpenDown ? "墙架截面开口向下；" : "墙架截面开口向上；") << endl;
+    if (m_nCladding == 0)
+        o << tab << "墙架双侧挂压型钢板；" << endl;
+    else if (m_nCladding == 1)
+        o << tab << "墙架单侧挂压型钢板；" << endl;
+    else if (m_nCladding == 2)
+        o << tab << "墙架不挂压型钢板；" << endl;
+    if (m_bConsiderB && m_nCladding == 1 && m_nSagRods == 0)
+        o << tab << "墙体荷载作用点距墙架外边缘" << m_WallLoadEcc << "mm" << endl;
+    OutputSec();
+    o << endl;
+    WriteSection(&o, " 荷载标准值");
+    const CReal wall = m_WallWeight * CReal(1000.0), other = m_OtherDead * CReal(1000.0);
+    if (!IsZero(m_SelfWeight) || !IsZero(wall) || !IsZero(other)) {
+        o << "恒载：";
+        if (!IsZero(wall))
+            o << tab << "墙体自重: " << wall << "kN/m" << super("^2") << endl << tab;
+        if (!IsZero(m_SelfWeight))
+            o << tab << "墙架自重: " << m_SelfWeight << "kN/m" << endl << tab;
+        if (!IsZero(other))
+            o << tab << tab << "其它自重: " << other << "kN/m" << super("^2") << endl << tab;
+    }
+    OutputWind();
+}
+
+CReal CWPurlineDesign::CheckShearStrength(const CReal& Vx, const CReal& Vy)
+{
+    const CSecBase& s = *m_pSec;
+    const CReal B1 = s.Get(SEC_B1), H = s.Get(SEC_H), Tw = s.Get(SEC_TW), Tf1 = s.Get(SEC_TF1);
+    // Along the flanges both flanges carry the shear, along the web the web.
+    const CReal tx = CReal(3.0) * Vx / CReal(4.0) / (B1 - Tw) / Tf1;
+    const CReal ty = CReal(3.0) * Vy / CReal(2.0) / (H - CReal(2.0) * Tf1) / Tw;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << fontbold << "计算剪应力：" << normalstyle << endl << tab;
+        o << "τ" << sub("x") << "=3×" << Vx << "/4/(" << B1 << "-" << Tw << ")/" << Tf1 << "=" << tx << "N/mm"
+          << super("^2") << endl << tab;
+        o << "τ" << sub("y") << "=3×" << Vy << "/2/(" << H << "-2×" << Tf1 << ")/" << Tw << "=" << ty << "N/mm"
+          << super("^2") << endl << tab;
+    }
+    return AbsReal(tx) > AbsReal(ty) ? AbsReal(tx) : AbsReal(ty);
+}
+
+void CWPurlineDesign::Design()
+{
+    m_results.RemoveAll();
+    if (!m_pSec) {
+        EndRun();
+        return;
+    }
+    SetCode();
+    OutputHead();
+    CSecBase& sec = *m_pSec;
+    COutput* out = m_pOutput;
+    const CReal L = m_Span, s = m_Spacing;
+    const int nr = m_nSagRods;
+    const CReal ly = L / CReal(nr + 1.0);
+    const int n = m_bSimple ? 1 : m_nSpans;
+    // In the wall plane the girt is continuous over every sag rod.
+    const CReal kM = ContBeamMomentCoef(n, 0), kV = ContBeamShearCoef(n, 0);
+    const CReal kMy = ContBeamMomentCoef(n * (nr + 1), 0), kVy = ContBeamShearCoef(n * (nr + 1), 0);
+    const CReal qd = (m_WallWeight + m_OtherDead) * s + m_SelfWeight;
+    const CReal Mdy = kMy * qd * ly * ly, Vdx = kVy * qd * ly;
+    const CReal Lm = L / CReal(1000.0), sm = s / CReal(1000.0);
+    if (out) {
+        COutput& o = *out;
+        o.SetPrecision(3);
+        WriteSection(out, " 强度校核");
+        o << "恒载：" << tab << "q" << sub("d");
+        WriteStripLoad(o, m_WallWeight * CReal(1000.0), m_OtherDead * CReal(1000.0), sm, m_SelfWeight, qd);
+        o << tab << tab << "M" << sub("dy") << "=" << kMy << "×" << qd << "×(" << Lm << "/(" << nr << "+1))"
+          << super("^2") << "=" << Mdy * CReal(1e-6) << "kN·m" << endl << tab;
+        o << tab << tab << "V" << sub("dx") << "=" << kVy << "×" << qd << "×(" << Lm << "/(" << nr << "+1))"
+          << "=" << Vdx / CReal(1000.0) << "kN" << endl << tab;
+    }
+    CReal qw, Mw, Vw;
+    if (!IsZero(m_Wk * CReal(1000.0))) {
+        qw = m_Wk * s;
+        Mw = kM * qw * L * L;
+        Vw = kV * qw * L;
+        if (out) {
+            COutput& o = *out;
+            o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << sm << "=" << qw << "kN/m"
+              << endl << tab;
+            o << tab << tab << "M" << sub("w") << "=" << kM << "×" << qw << "×" << Lm << "×" << Lm << "="
+              << Mw * CReal(1e-6) << "kN·m" << endl << tab;
+            o << tab << tab << "V" << "=" << kV << "×" << qw << "×" << Lm << "=" << Vw / CReal(1000.0) << "kN" << endl
+              << tab;
+        }
+    }
+
+    const CReal f = sec.GetF(), fv = sec.GetFv();
+    m_results.RemoveAll();
+    const CReal Mx = CReal(kWind) * Mw;
+    // A girt opening downwards turns its weak axis round.
+    const CReal My = m_bOpenDown ? -(CReal(kDead) * Mdy) : CReal(kDead) * Mdy;
+    const CReal Vx = CReal(kDead) * Vdx, Vy = CReal(kWind) * Vw;
+    if (out) {
+        COutput& o = *out;
+        o << "M" << sub("x") << "=" << kWind << "×" << Mw * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m" << endl
+          << tab;
+        o << "M" << sub("y") << "=" << kDead << "×" << Mdy * CReal(1e-6) << "=" << CReal(kDead) * Mdy * CReal(1e-6)
+          << "kN·m" << endl << tab;
+        o << "V" << sub("x") << "=" << kDead << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN" << endl
+          << tab;
+        o << "V" << sub("y") << "=" << kWind << "×" << Vw / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN" << endl
+          << tab;
+    }
+
+    // Torque of the eccentric wall load and of the wind off the shear centre.
+    CReal T;
+    const CString key = sec.GetType();
+    if (m_bConsiderB && (key == "Sec.Base.C" || key == "Sec.Base.Z")) {
+        const CReal u = key == "Sec.Base.C" ? sec.Get(SEC_E0) : sec.Get(SEC_B1) / CReal(2.0);
+        const CReal H = sec.Get(SEC_H);
+        const CReal wind = CReal(kWind) * qw * u;
+        if (m_nCladding == 1) {
+            const CReal arm = m_WallLoadEcc + H / CReal(2.0);
+            T = CReal(kDead) * m_WallWeight * s * arm + (m_bOpenDown ? wind : -wind);
+            if (out)
+                *out << "T=" << kDead << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
+                     << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << kWind << "×(" << qw << ")×" << u
+                     << "/1000=" << T / CReal(1000.0) << "kN" << endl << tab;
+        } else if (m_nCladding == 2) {
+            T = m_bOpenDown ? wind : -wind;
+            if (out)
+                *out << "T=" << (m_bOpenDown ? "" : "-") << kWind << "×(" << qw << ")×" << u << "/1000="
+                     << T / CReal(1000.0) << "kN" << endl << tab;
+        }
+        if (out)
+            m_pCode->GetB(T);
+    }
+
+    // Normal stress.
+    if (m_pCode->CheckStrength(0.0, Mx, My, T))
+        AddCheckRow(*this, "正应力σ", kComb, AbsReal(m_pCode->GetMaxStress()), f);
+    else
+        AddFailedRow(*this, "正应力σ", kComb, m_pCode->GetMaxStress(), f);
+    if (out)
+        *out << tab;
+
+    // Shear.
+    AddCheckRow(*this, "剪应力τ", kComb, CheckShearStrength(Vx, Vy), fv);
+    if (out)
+        *out << tab;
+
+    // Overall stability by the cladding (CECS 102:2002 6.3.7).
+    auto stabilityHeading = [&]() { WriteSection(out, " 整体稳定验算"); };
+    if (m_nCladding == 2) {
+        stabilityHeading();
+        if (out)
+            *out << " 不挂板,按CECS102：2002中6.3.7第2条验算整体稳定" << title(0) << endl << tab;
+        if (m_pCode->CheckStability(0.0, Mx, My, m_bConsiderB ? T : CReal(0.0)))
+            AddCheckRow(*this, "整稳", kComb, AbsReal(m_pCode->GetMaxStress()), f);
+        else
+            AddUncheckedRow(*this, *m_pCode, m_pSec, "整稳", kComb, f);
+        if (out)
+            *out << tab;
+    } else if (m_nCladding == 1) {
+        stabilityHeading();
+        if (out)
+            *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
+        if (m_Wk * CReal(1000.0) < 0.0) {
+            CReal g = 0.0;
+            if (!CheckE05(g))
+                AddFailedRow(*this, "整稳", "1.0D+1.4W", m_pCode->GetMaxStress(), f);
+        } else {
+            stabilityHeading();
+            if (out)
+                *out << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
+        }
+    } else if (m_nCladding == 0) {
+        stabilityHeading();
+        if (out)
+            *out << "两面挂板，上下翼缘挂板约束保证，可不验算整稳！" << endl << tab;
+    }
+
+    // Local stability, GB 50018 only.
+    if (IsUsingGB50018()) {
+        WriteSection(out, " 局稳", false);
+        m_pCode->CheckLocalStab(m_results);
+    }
+
+    // Deflection normal to the wall under the wind over the bays, and in the
+    // wall plane under the dead load between sag rods.
+    WriteSection(out, " 挠度");
+    CPtr<CMat> mat = sec.GetMat();
+    const CReal E = mat ? mat->GetE() : CReal(0.0);
+    const bool z = key == "Sec.Base.Z";
+    struct Pass {
+        const char* item;
+        const char* axis;
+        CReal q, l, I;
+        int spans;
+    };
+    const Pass passes[2] = {{"挠度x", "x", qw, L, sec.Get(z ? SEC_IV : SEC_IX), n},
+                            {"挠度y", "y", qd, ly, sec.Get(z ? SEC_IU : SEC_IY), nr + 1}};
+    for (const Pass& p : passes) {
+        if (out && p.axis[0] == 'y')
+            *out << tab;
+        CDeflCoef coef;
+        const bool spans = ContBeamDeflCoef(p.spans, coef);
+        const CReal v = spans ? CReal(coef.Value()) * p.q * p.l * p.l * p.l * p.l / E / p.I : CReal(0.0);
+        if (out && spans)
+            *out << "v" << p.axis << "=(" << coef.num << "/" << coef.den << ")×" << p.q << "×" << p.l << super("^4")
+                 << "/" << E << "/" << p.I / CReal(10000.0) << "/10000=" << v << "mm" << endl << tab;
+        AddCheckRow(*this, p.item, "D+W", AbsReal(v), p.l / m_DeflLimit);
+    }
+
+    CheckSlenderness(m_pSec, L, ly);
+    EndRun();
+}

@@ -1,0 +1,280 @@
+#include "WindColDesign.h"
+
+#include "Code.h"
+#include "CodeStress.h"
+#include "Mat.h"
+#include "Output.h"
+#include "PurlinHelpers.h"
+#include "QuarvOutput.h"
+#include "SecBase.h"
+#include "StreamFlag.h"
+
+CWindColDesign::CWindColDesign() : m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+}
+
+CWindColDesign::CWindColDesign(const CWindColDesign& other) : CMemDesign(), m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+    *this = other;
+}
+
+CWindColDesign& CWindColDesign::operator=(const CWindColDesign& other)
+{
+    if (this == &other)
+        return *this;
+    m_Spacing = other.m_Spacing;
+    m_Height = other.m_Height;
+    m_Wk = other.m_Wk;
+    m_WallLoad = other.m_WallLoad;
+    m_SelfWeight = other.m_SelfWeight;
+    m_L0x = other.m_L0x;
+    m_L0y = other.m_L0y;
+    CSecBase* sec = CloneSection(other.m_pSec);
+    delete m_pSec;
+    m_pSec = sec;
+    m_DeflLimit = other.m_DeflLimit;
+    m_bWindStrongAxis = other.m_bWindStrongAxis;
+    m_nSupportNum = other.m_nSupportNum;
+    m_NetFactor = other.m_NetFactor;
+    m_bAutoSelfWeight = other.m_bAutoSelfWeight;
+    m_TopDead = other.m_TopDead;
+    m_TopLive = other.m_TopLive;
+    m_BetaZ = other.m_BetaZ;
+    m_MuZ = other.m_MuZ;
+    m_MuS = other.m_MuS;
+    m_WindAdjust = other.m_WindAdjust;
+    m_W0 = other.m_W0;
+    return *this;
+}
+
+CWindColDesign::~CWindColDesign()
+{
+    delete m_pSec;
+    delete m_pCode;
+}
+
+bool CWindColDesign::operator==(const CWindColDesign& o) const
+{
+    const bool sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec;
+    return sameSec && m_Spacing == o.m_Spacing && m_Height == o.m_Height && SameAreaLoad(m_Wk, o.m_Wk) &&
+           SameAreaLoad(m_WallLoad, o.m_WallLoad) && m_SelfWeight == o.m_SelfWeight && m_L0x == o.m_L0x && m_L0y == o.m_L0y &&
+           m_DeflLimit == o.m_DeflLimit && m_bWindStrongAxis == o.m_bWindStrongAxis &&
+           m_nSupportNum == o.m_nSupportNum && m_NetFactor == o.m_NetFactor &&
+           m_bAutoSelfWeight == o.m_bAutoSelfWeight && m_TopDead == o.m_TopDead && m_TopLive == o.m_TopLive &&
+           m_BetaZ == o.m_BetaZ && m_MuZ == o.m_MuZ && m_MuS == o.m_MuS && m_WindAdjust == o.m_WindAdjust &&
+           SameAreaLoad(m_W0, o.m_W0);
+}
+
+void CWindColDesign::Save(CStream& ar)
+{
+    if (!m_pSec)
+        CStream::ThrowWriteError();
+    ar << m_Spacing << m_Height << m_Wk << m_WallLoad << m_SelfWeight << m_L0x << m_L0y << m_DeflLimit
+       << m_bWindStrongAxis << m_nSupportNum;
+    m_pSec->SaveContent(ar);
+    ar << m_NetFactor;
+    WriteFlag(ar, m_bAutoSelfWeight);
+    ar << m_TopDead << m_TopLive << m_BetaZ << m_MuZ << m_MuS << m_WindAdjust << m_W0;
+}
+
+void CWindColDesign::Load(CStream& ar)
+{
+    ar >> m_Spacing >> m_Height >> m_Wk >> m_WallLoad >> m_SelfWeight >> m_L0x >> m_L0y >> m_DeflLimit >>
+        m_bWindStrongAxis >> m_nSupportNum;
+    // The old section goes only once the new one has been read whole.
+    CSecBase* sec = LoadSection(ar);
+    delete m_pSec;
+    m_pSec = sec;
+    ar >> m_NetFactor;
+    m_bAutoSelfWeight = ReadFlag(ar);
+    ar >> m_TopDead >> m_TopLive >> m_BetaZ >> m_MuZ >> m_MuS >> m_WindAdjust >> m_W0;
+}
+
+void CWindColDesign::SetCode()
+{
+    CCode& c = *m_pCode;
+    c.SetCodeType(QD_CODE_GB50017);
+    c.SetSec(m_pSec, m_L0x, m_L0y);
+    c.SetSupportNum(m_nSupportNum);
+    c.SetLoadType(0);
+    c.SetNetFactor(m_NetFactor);
+    c.SetOutput(m_pOutput);
+}
+
+std::vector<WINDCOL_COMB> CWindColDesign::Combinations(const CReal& qd, const CReal& Mw) const
+{
+    struct Def {
+        const char* name;
+        double gD, gL, gW;
+    };
+    const std::vector<Def> defs =
+        IsZero(m_TopLive) ? std::vector<Def>{{"1.2D+1.4W", 1.2, 0.0, 1.4}}
+                          : std::vector<Def>{{"1.2D+1.4L+0.84W", 1.2, 1.4, 0.84}, {"1.2D+0.98L+1.4W", 1.2, 0.98, 1.4}};
+    std::vector<WINDCOL_COMB> combs;
+    for (const Def& d : defs) {
+        WINDCOL_COMB c;
+        c.m_Name = d.name;
+        c.m_gD = d.gD;
+        c.m_gL = d.gL;
+        c.m_gW = d.gW;
+        // At mid-height: half the column's line loads and the top loads.
+        c.m_M = CReal(d.gW) * Mw;
+        c.m_N = CReal(d.gD) * qd * m_Height / CReal(2.0) + CReal(d.gD) * m_TopDead + CReal(d.gL) * m_TopLive;
+        combs.push_back(c);
+    }
+    return combs;
+}
+
+void CWindColDesign::OutputHead()
+{
+    if (!m_pOutput || !m_pSec)
+        return;
+    COutput& o = *m_pOutput;
+    CSecBase& s = *m_pSec;
+    o << title(1) << title << "抗风柱计算书" << endl << endl << title(0);
+    CQuarvOutput::OutputHead(o);
+    o << title(2) << title << " 设计资料" << endl << title(0);
+    CPtr<CMat> mat = s.GetMat();
+    o << tab << "抗风柱采用" << s.GetDesc() << "截面，材料为" << (mat ? mat->GetDesc() : CString()) << endl;
+    o << tab << "抗风柱高度为" << m_Height / CReal(1000.0) << "m，抗风柱间距为" << m_Spacing / CReal(1000.0) << "m；"
+      << endl;
+    o << tab << "绕强轴计算长度为" << m_L0x / CReal(1000.0) << "m；" << endl;
+    o << tab << "绕弱轴计算长度为" << m_L0y / CReal(1000.0) << "m；" << endl;
+    if (m_bWindStrongAxis)
+        o << tab << "风载沿强轴方向。" << endl;
+    else
+        o << tab << "风载沿弱轴方向，平面外侧向支承个数" << m_nSupportNum << "个。" << endl;
+    o << endl << title(2) << title << " 截面参数" << endl << title(0) << tab;
+    o << "A(cm" << super("^2") << ")=" << s.Get(SEC_A) / CReal(100.0) << endl << tab;
+    o << "I" << sub("x") << "(cm" << super("^4") << ")=" << s.Get(SEC_IX) / CReal(10000.0) << tab << tab;
+    o << "i" << sub("x") << "(cm" << ")=" << s.Get(SEC_IXR) / CReal(10.0) << endl << tab;
+    o << "W" << sub("x") << "(cm" << super("^3") << ")=" << s.Get(SEC_WX) / CReal(1000.0) << endl << tab;
+    o << "I" << sub("y") << "(cm" << super("^4") << ")=" << s.Get(SEC_IY) / CReal(10000.0) << tab << tab;
+    o << "i" << sub("y") << "(cm" << ")=" << s.Get(SEC_IYR) / CReal(10.0) << endl << tab;
+    o << "W" << sub("y") << "(cm" << super("^3") << ")=" << s.Get(SEC_WY) / CReal(1000.0) << endl << tab;
+    o << endl << title(2) << title << " 荷载标准值" << endl << title(0) << tab;
+    const CReal wall = m_WallLoad * CReal(1000.0);
+    if (!IsZero(m_SelfWeight) || !IsZero(wall) || !IsZero(m_TopDead)) {
+        o << "恒载：";
+        if (!IsZero(wall))
+            o << tab << "墙面均布荷载标准值: " << wall << "kN/m" << super("^2") << endl << tab;
+        if (!IsZero(m_SelfWeight))
+            o << tab << tab << "抗风柱自重: " << m_SelfWeight << "kN/m" << endl << tab;
+        if (!IsZero(m_TopDead))
+            o << tab << tab << "柱顶恒载标准值: " << m_TopDead / CReal(1000.0) << "kN" << endl << tab;
+    }
+    if (!IsZero(m_TopLive))
+        o << "活载：" << tab << tab << "柱顶活载标准值: " << m_TopLive / CReal(1000.0) << "kN" << endl << tab;
+    WriteWindLines(o, m_W0, m_MuS, m_MuZ, m_BetaZ, m_WindAdjust, m_Wk);
+}
+
+void CWindColDesign::Design()
+{
+    m_results.RemoveAll();
+    if (!m_pSec) {
+        m_pOutput = nullptr;
+        m_pCode->SetOutput(nullptr);
+        return;
+    }
+    SetCode();
+    OutputHead();
+    COutput* out = m_pOutput;
+    const CReal s = m_Spacing, H = m_Height, Hm = m_Height / CReal(1000.0);
+    if (out)
+        out->SetPrecision(3);
+    WriteSection(out, " 强度校核");
+
+    const CReal qd = m_WallLoad * s + m_SelfWeight;
+    if (out) {
+        COutput& o = *out;
+        o << "恒载：" << tab << "q" << sub("z") << "=" << m_WallLoad * CReal(1000.0) << "×" << s / CReal(1000.0) << "+"
+          << m_SelfWeight << "=" << qd << "kN/m" << endl << tab;
+        if (!IsZero(m_TopDead))
+            o << "恒载：" << tab << "N" << sub("d") << "=" << m_TopDead / CReal(1000.0) << "kN" << endl << tab;
+        if (!IsZero(m_TopLive))
+            o << "活载：" << tab << "N" << sub("l") << "=" << m_TopLive / CReal(1000.0) << "kN" << endl << tab;
+    }
+    CReal qw, Mw;
+    if (!IsZero(m_Wk * CReal(1000.0))) {
+        qw = m_Wk * s;
+        Mw = CReal(0.125) * qw * H * H;
+        if (out) {
+            COutput& o = *out;
+            o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << s / CReal(1000.0) << "="
+              << qw << "kN/m" << endl << tab;
+            o << tab << "M" << sub("w") << "=" << 0.125 << "×" << qw << "×" << Hm << "×" << Hm << "="
+              << Mw * CReal(0.000001) << "kN·m" << endl << tab;
+        }
+    }
+
+    const CReal f = m_pSec->GetF();
+    m_results.RemoveAll();
+    const bool aboutY = m_bWindStrongAxis != 0;
+    const char* axis = aboutY ? "y" : "x";
+    const CReal I = m_pSec->Get(aboutY ? SEC_IY : SEC_IX);
+    const std::vector<WINDCOL_COMB> combs = Combinations(qd, Mw);
+    const bool several = combs.size() > 1;
+    if (out) {
+        COutput& o = *out;
+        if (several)
+            o << "确定需要的进行验算的荷载工况：" << endl << tab;
+        int k = 0;
+        for (const WINDCOL_COMB& c : combs) {
+            ++k;
+            o << "工况";
+            if (several)
+                o << k;
+            o << "：" << c.m_Name << endl << tab;
+            o << tab << "M" << sub(axis) << "=" << c.m_gW << "×" << Mw * CReal(0.000001) << "=" << c.m_M * CReal(0.000001)
+              << "kN·m" << endl << tab << tab;
+            o << "N" << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
+            if (c.m_gL != 0.0)
+                o << "+" << c.m_gL << "×" << m_TopLive / CReal(1000.0);
+            o << "=" << c.m_N / CReal(1000.0) << "kN" << endl << tab;
+        }
+    }
+
+    // Each combination with the moment about the bending axis.
+    auto run = [&](bool stability, const char* item) {
+        int k = 0;
+        for (const WINDCOL_COMB& c : combs) {
+            ++k;
+            if (out && several)
+                *out << endl << tab << "工况" << k << "：" << c.m_Name << endl << tab;
+            const CReal Mx = aboutY ? CReal(0.0) : c.m_M, My = aboutY ? c.m_M : CReal(0.0);
+            // GB 50017 always carries the strength check out.
+            const bool done =
+                stability ? m_pCode->CheckStability(c.m_N, Mx, My, 0.0) : m_pCode->CheckStrength(c.m_N, Mx, My, 0.0);
+            if (done) {
+                AddCheckRow(*this, item, c.m_Name, AbsReal(m_pCode->GetMaxStress()), f);
+                if (out)
+                    *out << tab;
+            } else {
+                AddUncheckedRow(*this, *m_pCode, m_pSec, item, c.m_Name, f);
+            }
+        }
+    };
+    run(false, "强度");
+    WriteSection(out, " 整稳验算");
+    run(true, "整稳");
+
+    // Deflection under the unfactored wind.
+    WriteSection(out, " 挠度");
+    CPtr<CMat> mat = m_pSec->GetMat();
+    const CReal E = mat ? mat->GetE() : CReal(0.0);
+    CDeflCoef coef;
+    ContBeamDeflCoef(1, coef);
+    const CReal v = CReal(coef.Value()) * qw * H * H * H * H / E / I;
+    if (out)
+        *out << "v=(" << coef.num << "/" << coef.den << ")×" << qw << "×" << H << super("^4") << "/" << E << "/" << I
+             << "=" << v << "mm" << endl << tab;
+    AddCheckRow(*this, "挠度", "D+W", AbsReal(v), H / m_DeflLimit);
+    if (out)
+        *out << tab;
+
+    CheckSlenderness(m_pSec, m_L0x, m_L0y);
+    m_pOutput = nullptr;
+    m_pCode->SetOutput(nullptr);
+}

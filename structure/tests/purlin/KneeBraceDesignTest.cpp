@@ -1,0 +1,152 @@
+// The knee brace: weld limits of GB 50017-2003 8.2.7, its record, the
+// plate library by steel, its rows and the joint drawing frame.
+#include <gtest/gtest.h>
+
+#include "DBolts.h"
+#include "Graph.h"
+#include "KneeBraceDesign.h"
+#include "LibData.h"
+#include "PurlinTestSupport.h"
+#include "SBan.h"
+#include "SecI.h"
+#include "SecL.h"
+
+using namespace purlintest;
+
+TEST(KneeBrace, FilletWeldLimits)
+{
+    struct Case {
+        double t1, t2, h;
+    } maxCases[] = {{8, 0, 9}, {8, 6, 6}, {10, 8, 7}, {4, 8, 4}, {5, 0, 6}, {10, 6.0005, 6}};
+    for (const Case& c : maxCases)
+        EXPECT_EQ(CKneeBraceDesign::GetMaxH(c.t1, c.t2).toD(), c.h) << c.t1 << " " << c.t2;
+    struct Min {
+        double t, h;
+    } minCases[] = {{10, 5}, {16, 6}, {3, 3}, {4, 4}, {4.5, 4}, {20, 7}};
+    for (const Min& c : minCases)
+        EXPECT_EQ(CKneeBraceDesign::GetMinH(c.t).toD(), c.h) << c.t;
+}
+
+// The data block survives save and load, library items by identifier; a
+// record without the block loads the defaults and leaves what follows.
+TEST(KneeBrace, RecordBlock)
+{
+    CKneeBraceDesign d;
+    d.m_BraceSec = CPtr<CSecBase>(new CSecL);
+    d.m_nBraceSecType = 0;
+    d.m_Angle = 40.0;
+    d.m_bTwoBolts = 1;
+    d.m_GraphName = "隅撑节点图2";
+    CDBoltLibs* bolts = GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS);
+    ASSERT_TRUE(bolts);
+    d.m_BoltLib = bolts->GetDefaultDBolts();
+    ASSERT_TRUE(d.m_BoltLib);
+    d.m_Bolt = d.m_BoltLib->GetDefaultDBolt();
+    ASSERT_TRUE(d.GetKBBan());
+    const std::vector<uint8_t> bytes = SaveBytes(d);
+    EXPECT_EQ(Read<int32_t>(bytes, 0), 1);
+
+    CKneeBraceDesign back;
+    RoundTrip(d, back);
+    EXPECT_TRUE(back == d);
+    EXPECT_EQ(back.m_Plate.get(), d.m_Plate.get());
+    EXPECT_EQ(back.m_Bolt.get(), d.m_Bolt.get());
+    EXPECT_EQ(back.m_BraceSec->GetType(), CString("Sec.Base.L"));
+    EXPECT_EQ(back.m_GraphName, CString("隅撑节点图2"));
+
+    // An old record: nothing of its own, then whatever its tool wrote.
+    CStream old = CStream::CreateMemory();
+    old << static_cast<int32_t>(77) << 2.5;
+    old.SeekToBegin();
+    back.Load(old);
+    EXPECT_EQ(old.GetPosition(), 0u);
+    EXPECT_TRUE(back == CKneeBraceDesign());
+    CStream empty = CStream::CreateMemory();
+    back.Load(empty);
+    EXPECT_TRUE(back == CKneeBraceDesign());
+}
+
+TEST(KneeBrace, PlateLibraryBySteel)
+{
+    struct Case {
+        int grade;
+        double fy;
+        int64_t lib;
+    } cases[] = {{QD_STEEL_Q235, 235, 2}, {QD_STEEL_Q345, 345, 3}, {QD_STEEL_Q390, 390, 1}};
+    CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    ASSERT_TRUE(libs);
+    for (const Case& c : cases) {
+        CKneeBraceDesign d;
+        d.m_BeamSec->SetMat(codetest::Steel(c.grade, c.fy));
+        const CPtr<CSBans> lib = d.GetSBans();
+        ASSERT_TRUE(lib) << c.grade;
+        EXPECT_EQ(lib->GetID(), c.lib == 1 ? libs->GetDefaultSBans()->GetID() : c.lib) << c.grade;
+        EXPECT_EQ(d.GetKBBan().get(), lib->GetDefaultSBan().get());
+        // Once chosen the library stays.
+        d.m_BeamSec->SetMat(codetest::Steel(QD_STEEL_Q345, 345));
+        EXPECT_EQ(d.GetSBans().get(), lib.get());
+    }
+    CKneeBraceDesign d;
+    d.SetSBans(99);
+    EXPECT_FALSE(d.m_PlateLib);
+}
+
+TEST(KneeBrace, RowsAndBook)
+{
+    CKneeBraceDesign d;
+    CResultInfo row;
+    row.m_strItem = "强度";
+    row.m_nKey1 = 2;
+    const std::string book = TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.AddResult(row, 150.0, 215.0, true, true);
+        row.m_nKey1 = 3;
+        d.AddResult(row, 5.0, 6.0, false, true);
+        d.AddResult(row, 7.0, 6.0, false, false);
+        d.m_pOutput = nullptr;
+        d.OutputSec(&o);
+    });
+    EXPECT_TRUE(Has(book, "≤215，满足\n")) << book;
+    EXPECT_TRUE(Has(book, "<6，不满足\n")) << book;
+    ASSERT_EQ(d.m_Results.GetSize(), 3);
+    EXPECT_EQ(d.m_Results.GetAt(0).m_strValue, CString("150.00"));
+    EXPECT_EQ(d.m_Results.GetAt(0).m_strLimit, CString("最大限值215.0"));
+    EXPECT_EQ(d.m_Results.GetAt(1).m_strLimit, CString("最小限值6.0"));
+    EXPECT_EQ(d.m_Results.GetAt(1).m_strResult, CString("不满足"));
+    EXPECT_FALSE(d.m_Results.GetAt(1).m_bPassed);
+    EXPECT_TRUE(d.m_Results.GetAt(2).m_bPassed);
+    CResultInfos out;
+    d.ExportResult(out, 3);
+    EXPECT_EQ(out.GetSize(), 2);
+    d.ExportResult(out, 0);
+    EXPECT_EQ(out.GetSize(), 3);
+    EXPECT_TRUE(Has(book, "截面高度")) << book;
+    EXPECT_TRUE(Has(book, "x轴毛截面惯性矩")) << book;
+    EXPECT_TRUE(Has(book, "=14700 cm^4")) << book;
+
+    const std::string head = TextBook([&](COutput& o) { d.Output(&o); });
+    EXPECT_TRUE(Has(head, "隅撑设计计算书")) << head;
+    EXPECT_TRUE(Has(head, "验算依据：钢结构设计规范(GB 50017-2001)")) << head;
+    EXPECT_EQ(d.m_Results.GetSize(), 0);
+    EXPECT_EQ(d.m_pOutput, nullptr);
+}
+
+TEST(KneeBrace, JointDrawingFrame)
+{
+    CKneeBraceDesign d;
+    for (bool print : {false, true}) {
+        const CPtr<CGraph> g = d.OutputGraph(print);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g.get(), d.m_Graph.get());
+        const uint32_t cyan = 0xFFFF00;
+        EXPECT_EQ(g->GetLayerByName("BeamDot")->GetColor(), cyan);
+        EXPECT_EQ(g->GetLayerByName("BeamDot")->GetLineType(), 1);
+        EXPECT_EQ(g->GetLayerByName("Beam")->GetColor(), print ? 0u : cyan);
+        EXPECT_EQ(g->GetLayerByName("Axis")->GetColor(), print ? 0u : 0x0000FFu);
+        EXPECT_EQ(g->GetLayerByName("Axis")->GetLineType(), 2);
+        ASSERT_TRUE(g->GetTextStyleByName("MapName2"));
+        EXPECT_DOUBLE_EQ(g->GetTextStyleByName("MapName2")->GetTextH().toD(), 10.0);
+        EXPECT_DOUBLE_EQ(g->GetDrawProp().toD(), 10.0);
+        EXPECT_EQ(CGEnv::Inst().GetBkColor(), print ? 0xFFFFFFu : 0u);
+    }
+}

@@ -1,0 +1,150 @@
+// The purlin base: code choice and set-up of the code holder, the section
+// and wind report, and the stability check under wind suction.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Code.h"
+#include "Code50017.h"
+#include "Code50018.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "SecI.h"
+#include "SecZ.h"
+#include "WPurlineDesign.h"
+
+using namespace purlintest;
+
+TEST(PurlinBase, CodeChoiceAndCodeHolderSetUp)
+{
+    struct Case {
+        const char* what;
+        CSecBase* sec;
+        int code;
+        bool gb50018;
+    } cases[] = {{"C, code 1", new CSecC, 1, true},
+                 {"Z, code 1", new CSecZ, 1, true},
+                 {"I, code 0", new CSecI, 0, true},
+                 {"I, code 1", new CSecI, 1, false}};
+    for (const Case& c : cases) {
+        CRPurlineDesign d;
+        d.m_pSec = c.sec;
+        d.m_nCode = c.code;
+        EXPECT_EQ(d.IsUsingGB50018(), c.gb50018) << c.what;
+        d.SetCode();
+        CCodeType* t = d.m_pCode->GetCodeType();
+        EXPECT_EQ(dynamic_cast<CCode50018*>(t) != nullptr, c.gb50018) << c.what;
+        EXPECT_EQ(dynamic_cast<CCode50017*>(t) != nullptr, !c.gb50018) << c.what;
+    }
+
+    struct Rods {
+        int rods;
+        double wk, l0y, ea;
+    } rods[] = {{0, 0.0, 6000, -35}, {3, 0.0, 1500, -35}, {1, -0.000664125, 3000, 35}};
+    for (const Rods& r : rods) {
+        CWPurlineDesign d;
+        d.m_pSec = new CSecC;
+        d.m_nSagRods = r.rods;
+        d.m_Wk = r.wk;
+        d.m_NetFactor = 0.9;
+        d.SetCode();
+        const CCodeType& t = *d.m_pCode->GetCodeType();
+        EXPECT_DOUBLE_EQ(t.m_l0x.toD(), 6000.0);
+        EXPECT_DOUBLE_EQ(t.m_l0y.toD(), r.l0y);
+        EXPECT_EQ(t.m_nSupportNum, r.rods);
+        EXPECT_EQ(t.m_nLoadType, 0);
+        EXPECT_DOUBLE_EQ(t.m_ea.toD(), r.ea);
+        EXPECT_DOUBLE_EQ(t.m_netFactor.toD(), 0.9);
+        EXPECT_EQ(t.m_pSec, d.m_pSec);
+    }
+    // Only a channel takes the load's eccentricity.
+    CRPurlineDesign z;
+    z.m_pSec = new CSecZ;
+    z.SetCode();
+    EXPECT_EQ(z.m_pCode->GetCodeType()->m_ea.toD(), 0.0);
+}
+
+// The sheeting's restraint with the defaults (every second rib fastened,
+// 3 fasteners a metre, sheeting over two spans or more, 200 mm⁴/mm, 1.5 m
+// spacing) on a 70 mm flange.
+TEST(PurlinBase, SuctionCheckRestraintOfTheDefaults)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecC;
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "C100=1700 Nm/m/rad")) << book;
+    EXPECT_TRUE(Has(book, "Ct11=1700×(70/100)×(70/100)=833Nm/m/rad")) << book;
+    EXPECT_TRUE(Has(book, "Ct12=130×3=390Nm/m/rad")) << book;
+    EXPECT_TRUE(Has(book, "取Ct1=Ct11=833Nm/m/rad")) << book;
+    EXPECT_TRUE(Has(book, "Ct2=4×206000×200000/1.5/1000/1000=109866.667Nm/m/rad")) << book;
+    EXPECT_TRUE(Has(book, "Ct=1/(1/833+1/109866.667)=826.73")) << book;
+    // One sag rod: its own correction factor and the divisor 8.
+    EXPECT_TRUE(Has(book, "η=(1+0.0314×")) << book;
+    EXPECT_TRUE(Has(book, "/8×1000000=")) << book;
+    EXPECT_DOUBLE_EQ(OneRow(d, "整稳", "1.0D+1.4W").m_dLimit, 205.0);
+
+    // No sag rod, or two: the other factors over l_a = L / (n + 1).
+    for (int n : {0, 2}) {
+        d.m_nSagRods = n;
+        const std::string b = RunBook(d);
+        EXPECT_TRUE(Has(b, "η=(1-0.0125×")) << n;
+        EXPECT_TRUE(Has(b, "/24×1000000=")) << n;
+        EXPECT_TRUE(Has(b, n == 0 ? "R=0.01446×6000×6000" : "R=0.01446×2000×2000")) << b;
+    }
+    // Ribs fastened one by one and many fasteners: C_t12 governs.
+    d.m_nRibFixing = 0;
+    d.m_nFastenersPerM = 20;
+    const std::string b = RunBook(d);
+    EXPECT_TRUE(Has(b, "C100=2600 Nm/m/rad")) << b;
+    EXPECT_TRUE(Has(b, "取Ct1=Ct12=2600Nm/m/rad")) << b;
+}
+
+TEST(PurlinBase, SectionAndWindReport)
+{
+    struct Case {
+        CSecBase* sec;
+        const char* has;
+        const char* hasNot;
+    } cases[] = {{new CSecC, "A(cm^2)=7.27\t\t\te0(cm)=4.96", "Wx1"},
+                 {new CSecZ, "Wx1(cm^3)=", "e0(cm)"},
+                 {new CSecI, "A(cm2)=55.57\n", "It(cm^4)"}};
+    for (const Case& c : cases) {
+        CWPurlineDesign d;
+        d.m_pSec = c.sec;
+        const std::string book = TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.OutputHead();
+            d.m_pOutput = nullptr;
+        });
+        EXPECT_TRUE(Has(book, c.has)) << book;
+        EXPECT_FALSE(Has(book, c.hasNot)) << book;
+        EXPECT_TRUE(Has(book, "风载标准值：-1.1×1×1×1.05×0.55=-0.6352kN/m^2；")) << book;
+    }
+    // Without wind, no wind lines at all; a hand-entered w_k is shown as is.
+    CWPurlineDesign d;
+    d.m_pSec = new CSecC;
+    d.m_Wk = 0.0;
+    std::string book = RunBook(d);
+    EXPECT_FALSE(Has(book, "风载：")) << book;
+    d.m_Wk = -0.0009;
+    book = RunBook(d);
+    EXPECT_TRUE(Has(book, "=-0.9kN/m^2；")) << book;
+}
+
+// The free flange of every section shape: the row is there and finite.
+TEST(PurlinBase, SuctionCheckOfEverySectionShape)
+{
+    struct Case {
+        CSecBase* sec;
+        const char* line;
+    } cases[] = {{new CSecZ, "angle=3.1415/2-"}, {new CSecI, "/12=" }};
+    for (const Case& c : cases) {
+        CRPurlineDesign d;
+        d.m_pSec = c.sec;
+        const std::string book = RunBook(d);
+        const CResultInfo row = OneRow(d, "整稳", "1.0D+1.4W");
+        EXPECT_TRUE(std::isfinite(row.m_dValue)) << book;
+        EXPECT_GT(row.m_dValue, 0.0) << book;
+        EXPECT_TRUE(Has(book, c.line)) << book;
+    }
+}

@@ -1,0 +1,275 @@
+// The roof purlin end to end: forces, combinations, checks and rows against
+// hand calculations and the section table's values.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Code.h"
+#include "Code50017.h"
+#include "Code50018.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "SecI.h"
+
+using namespace purlintest;
+
+namespace {
+
+// The hand-calculated purlin: table section, Q235, GB 50018, simple 6 m
+// span at 1.5 m, flat roof, one sag rod, panel 0.2 kN/m², self-weight
+// 0.075 kN/m, live 0.5 kN/m², no wind, net factor 0.98.
+CRPurlineDesign HandPurlin(const char* designation)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC(designation);
+    d.m_RoofSlope = 0.0;
+    d.m_Wk = 0.0;
+    return d;
+}
+
+
+} // namespace
+
+TEST(RoofPurlin, HandCalculatedC200x70x20x3)
+{
+    CRPurlineDesign d = HandPurlin("C200x70x20x3");
+    d.Design();
+    const double Ix = 631.46e4;
+    // Mx = 1.2 × 0.375 × 36 / 8 + 1.4 × 0.75 × 36 / 8 = 6.75 kN·m on the
+    // fully effective net section.
+    EXPECT_NEAR(OneRow(d, "强度", "1.2D+1.4L(活)").m_dValue, 6.75e6 * 100 / (0.98 * Ix), 0.005 * 109.08);
+    EXPECT_NEAR(OneRow(d, "挠度", "D+L").m_dValue, 5.0 / 384 * 1.125 * std::pow(6000.0, 4) / (206000 * Ix), 0.005 * 14.59);
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4L(活)", "局稳|－", "局稳|－", "挠度|D+L",
+                                                    "强轴长细比|－", "弱轴长细比|－"}));
+    EXPECT_NEAR(d.m_results.GetAt(1).m_dValue, 70.0 / 3, 1e-9);
+    EXPECT_NEAR(d.m_results.GetAt(2).m_dValue, 200.0 / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(d.m_results.GetAt(3).m_dLimit, 40.0);
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str();
+
+    // The book shows the same forces; the writer changes no row.
+    const CResultInfos quiet = d.m_results;
+    const std::string book = RunBook(d);
+    ASSERT_EQ(d.m_results.GetSize(), quiet.GetSize());
+    for (int i = 0; i < quiet.GetSize(); ++i)
+        EXPECT_EQ(d.m_results.GetAt(i).m_dValue, quiet.GetAt(i).m_dValue) << i;
+    EXPECT_EQ(d.m_pOutput, nullptr);
+    EXPECT_TRUE(Has(book, "qd=0.2×1.5+0.075=0.375kN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mdx=0.125×0.375×cos(0)×6×6=1.688kN·m")) << book;
+    EXPECT_TRUE(Has(book, "Mlx=0.125×0.75×cos(0)×6×6=3.375kN·m")) << book;
+    EXPECT_TRUE(Has(book, "工况：1.2D+1.4L(活)\n\tMx=1.2×1.688+1.4×3.375=6.75kN·m")) << book;
+    EXPECT_FALSE(Has(book, "确定需要的进行验算的荷载工况")) << book;
+    EXPECT_FALSE(Has(book, "施工荷载")) << book;
+    EXPECT_TRUE(Has(book, "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！")) << book;
+    EXPECT_TRUE(Has(book, "v=(5/384)×1.125×6000^4×cos(0)/206000/631.46/10000=")) << book;
+}
+
+// The thinner wall loses part of its compressed flange: the stress rises
+// above the gross 125.45 N/mm² divided by the net factor.
+TEST(RoofPurlin, ThinnerWallHasAnEffectiveSection)
+{
+    CRPurlineDesign d = HandPurlin("C200x70x20x2.5");
+    const std::string book = RunBook(d);
+    const double sigma = OneRow(d, "强度").m_dValue;
+    EXPECT_GT(sigma, 125.45 / 0.98);
+    EXPECT_LT(sigma, 125.45 / 0.98 * 1.05);
+    EXPECT_TRUE(Has(book, "故扣除宽度为Bd=70-67.3")) << book;
+}
+
+// Which combinations the strength and stability checks run through.
+TEST(RoofPurlin, CombinationLists)
+{
+    struct Case {
+        const char* what;
+        double wk, longForce;
+        int restraint;
+        std::vector<std::string> rows;   // strength and stability rows
+    } cases[] = {
+        {"pressure and longitudinal force", 0.0005, 3000, 1,
+         {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
+          "强度|1.2D+0.98L(活)+1.4W(纵)"}},
+        {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "整稳|1.0D+1.4W"}},
+        // Without wind pressure an unrestrained purlin is checked under the
+        // gravity live load; suction adds the uplift case.
+        {"unrestrained, no wind", 0.0, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)"}},
+        {"unrestrained, suction", -0.0005, 0, 0,
+         {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
+        {"unrestrained, pressure", 0.0005, 0, 0,
+         {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "整稳|1.2D+1.4L(活)+0.84W",
+          "整稳|1.2D+0.98L(活)+1.4W"}},
+    };
+    for (const Case& c : cases) {
+        CRPurlineDesign d = HandPurlin("C200x70x20x3");
+        d.m_Wk = c.wk;
+        d.m_LongWindForce = c.longForce;
+        d.m_bPanelRestraint = c.restraint;
+        d.Design();
+        std::vector<std::string> keys = RowKeys(d);
+        keys.resize(c.rows.size());
+        EXPECT_EQ(keys, c.rows) << c.what;
+    }
+    // The longitudinal combinations carry 0.84 N and 1.4 N and no wind moment.
+    CRPurlineDesign d = HandPurlin("C200x70x20x3");
+    d.m_Wk = 0.0005;
+    d.m_LongWindForce = 3000;
+    const CRPurlineDesign::Forces f = d.ComputeForces();
+    const std::vector<PURLIN_COMB> s = d.StrengthCombs(f);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_DOUBLE_EQ(s[2].m_N.toD(), 2520.0);
+    EXPECT_DOUBLE_EQ(s[3].m_N.toD(), 4200.0);
+    EXPECT_DOUBLE_EQ(s[2].m_Mx.toD(), (1.2 * f.Mdx + 1.4 * f.Mlx).toD());
+    EXPECT_DOUBLE_EQ(s[1].m_Mx.toD(), (1.2 * f.Mdx + 0.98 * f.Mlx + 1.4 * f.Mw).toD());
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "工况4：1.2D+0.98L(活)+1.4W(纵)")) << book;
+    EXPECT_TRUE(Has(book, "N=0.84×3=2.52kN")) << book;
+    EXPECT_TRUE(Has(book, "N=1.4×3=4.2kN")) << book;
+}
+
+// Suction with the other dead load left out: the uplift case takes the
+// reduced dead load, the gravity cases the whole of it.
+TEST(RoofPurlin, OtherDeadLoadLeftOutOfTheSuctionCase)
+{
+    CRPurlineDesign d = HandPurlin("C200x70x20x3");
+    d.m_OtherDead = 0.0001;
+    d.m_bExcludeOtherDead = true;
+    d.m_Wk = -0.0005;
+    d.m_bPanelRestraint = 0;
+    const CRPurlineDesign::Forces f = d.ComputeForces();
+    EXPECT_DOUBLE_EQ(f.qd.toD(), 0.0003 * 1500 + 0.075);
+    EXPECT_DOUBLE_EQ(f.qdw.toD(), 0.0002 * 1500 + 0.075);
+    const std::vector<PURLIN_COMB> st = d.StabilityCombs(f);
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_DOUBLE_EQ(st[0].m_Mx.toD(), (1.2 * f.Mdx + 1.4 * f.Mlx).toD());
+    EXPECT_DOUBLE_EQ(st[1].m_Mx.toD(), (f.Mdwx + 1.4 * f.Mw).toD());
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "在验算风吸力的时候不考虑其他自重，这时取：\tqd=0.2×1.5+0.075=0.375kN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mx=1×1.688+1.4×(-3.375)=-3.037kN·m")) << book;
+}
+
+// The construction load replaces the live load where it bends more, also
+// on continuous purlins whose moments are negative.
+TEST(RoofPurlin, ConstructionLoad)
+{
+    // Spacing under 1 m with little snow: 0.1 kN at mid-span, which the
+    // live load outweighs.
+    CRPurlineDesign d = HandPurlin("C200x70x20x3");
+    d.m_Spacing = 900;
+    d.m_SnowLoad = 0.0003;
+    std::string book = RunBook(d);
+    EXPECT_DOUBLE_EQ(d.ComputeForces().Pc.toD(), 100.0);
+    EXPECT_TRUE(Has(book, "跨中需考虑0.1kN的施工荷载！")) << book;
+    EXPECT_FALSE(Has(book, "施工荷载为")) << book;
+    EXPECT_TRUE(Rows(d, "强度", "1.2D+1.4L(施)").empty());
+
+    struct Case {
+        bool simple;
+        double expectedCoef;
+    } cases[] = {{true, 0.25}, {false, -0.188}};
+    for (const Case& c : cases) {
+        CRPurlineDesign e = HandPurlin("C200x70x20x3");
+        e.m_bSimple = c.simple;
+        e.m_RoofLive = 0.0;
+        e.m_ConstructionLoad = 2000;
+        const CRPurlineDesign::Forces f = e.ComputeForces();
+        EXPECT_DOUBLE_EQ(f.Mcx.toD(), c.expectedCoef * 2000 * 6000);
+        e.Design();
+        EXPECT_TRUE(OneRow(e, "强度", "1.2D+1.4L(施)").m_bPassed) << c.simple;
+    }
+}
+
+// The deflection coefficient of the end span of equal continuous spans.
+TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
+{
+    struct Case {
+        bool simple;
+        int spans;
+        double coef;
+        const char* text;
+    } cases[] = {{true, 2, 5.0 / 384, "v=(5/384)×"},   {false, 2, 1.0 / 185, "v=(1/185)×"},
+                 {false, 3, 1.0 / 145.3, "v=(1/145.3)×"}, {false, 4, 1.0 / 154.8, "v=(1/154.8)×"},
+                 {false, 5, 1.0 / 152.2, "v=(1/152.2)×"}, {false, 8, 1.0 / 152.2, "v=(1/152.2)×"}};
+    for (const Case& c : cases) {
+        CRPurlineDesign d = HandPurlin("C200x70x20x3");
+        d.m_bSimple = c.simple;
+        d.m_nSpans = c.spans;
+        const std::string book = RunBook(d);
+        EXPECT_NEAR(OneRow(d, "挠度").m_dValue, c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9) << c.spans;
+        EXPECT_TRUE(Has(book, c.text)) << c.spans;
+    }
+    // No span: no deflection, which passes, and no formula.
+    CRPurlineDesign d = HandPurlin("C200x70x20x3");
+    d.m_bSimple = false;
+    d.m_nSpans = 0;
+    const std::string book = RunBook(d);
+    EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
+    EXPECT_TRUE(OneRow(d, "挠度").m_bPassed);
+    EXPECT_FALSE(Has(book, "v=(")) << book;
+}
+
+// A channel hands the code its weak-axis moment with the other sign; the
+// book shows the combination's own moment.
+TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecC;
+    d.m_bPanelRestraint = 0;
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "My=1.2×-0.04197+1.4×-0.08395=-0.1679kN·m")) << book;
+    EXPECT_TRUE(Has(book, "σ1=6.717/44×1000+(0.1679)/23.32×1000")) << book;
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_EQ(r.m_bPassed, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≤")) << r.m_strItem.str();
+
+    // A load the section cannot carry: every strength row fails, and the
+    // book says so.
+    d.m_RoofLive = 0.003;
+    const std::string heavy = RunBook(d);
+    EXPECT_FALSE(OneRow(d, "强度").m_bPassed);
+    EXPECT_TRUE(Has(heavy, "不合格")) << heavy;
+}
+
+// GB 50017 refuses the stability check of a beam it exempts by l1/b1: the
+// row passes instead of failing with 0.
+TEST(RoofPurlin, ExemptBeamUnderGb50017Passes)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecI;
+    d.m_nCode = 1;
+    d.m_bPanelRestraint = 0;
+    d.m_Wk = 0.0;
+    d.m_nSagRods = 2;   // l1/b1 = 2000/198 < 16
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Rows(d, "局稳").empty());
+    const CResultInfo st = OneRow(d, "整稳");
+    EXPECT_TRUE(st.m_bPassed);
+    EXPECT_EQ(st.m_dValue, 0.0);
+    EXPECT_TRUE(Has(book, "不需要验算整体稳定")) << book;
+    EXPECT_TRUE(Has(book, "《钢结构设计规范 GB 50017-2003》")) << book;
+}
+
+TEST(RoofPurlin, HeadLines)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecC;
+    d.m_SelfWeight = 0.0;
+    d.m_PanelWeight = 0.0;
+    d.m_RoofLive = 0.0;
+    d.m_SnowLoad = 0.0004;
+    for (int rods : {0, 1, 3}) {
+        d.m_nSagRods = rods;
+        const std::string book = TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.OutputHead();
+            d.m_pOutput = nullptr;
+        });
+        EXPECT_TRUE(Has(book, "屋檩计算书")) << book;
+        EXPECT_FALSE(Has(book, "恒载：")) << book;
+        EXPECT_TRUE(Has(book, "活载：\t\t雪荷载: 0.4kN/m^2\n")) << book;
+        const char* sentence = rods == 0 ? "没有布置拉条；" : rods == 1 ? "跨度中央布置一道拉条；" : "跨度中等间距的布置3道拉条；";
+        EXPECT_TRUE(Has(book, sentence)) << rods;
+        EXPECT_TRUE(Has(book, "风载标准值：-1.15×1×1×1.05×0.55=-0.6641kN/m^2；")) << book;
+    }
+    // Without a writer nothing is written and nothing changes.
+    CRPurlineDesign same(d);
+    d.OutputHead();
+    EXPECT_TRUE(d == same);
+}

@@ -1,0 +1,148 @@
+// The wall girt end to end: its loads, the one combination, shear, the
+// stability cases of the cladding and the two deflections.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "PurlinTestSupport.h"
+#include "SecI.h"
+#include "WPurlineDesign.h"
+
+using namespace purlintest;
+
+namespace {
+
+CWPurlineDesign TableGirt()
+{
+    CWPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x3");
+    return d;
+}
+
+
+} // namespace
+
+// Defaults: simple 6 m, 1.5 m spacing, one sag rod, wall 0.1 kN/m²,
+// self-weight 0.075 kN/m, suction −0.63525 kN/m².
+TEST(WallGirt, DefaultsByHand)
+{
+    CWPurlineDesign d = TableGirt();
+    const std::string book = RunBook(d);
+    const double qd = 0.0001 * 1500 + 0.075, qw = -0.00063525 * 1500;
+    const double E = 206000, Ix = 631.46e4, Iy = 64.9e4;
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"正应力σ|1.2D+1.4W", "剪应力τ|1.2D+1.4W", "局稳|－", "局稳|－",
+                                                    "挠度x|D+W", "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
+    // Shear along the web: 1.4 × 0.5 × q_w × L over the web.
+    EXPECT_NEAR(OneRow(d, "剪应力τ").m_dValue, std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
+    EXPECT_NEAR(OneRow(d, "挠度x").m_dValue, 5.0 / 384 * std::fabs(qw) * std::pow(6000.0, 4) / E / Ix, 1e-9);
+    // In the wall plane the girt is continuous over the sag rod: two spans.
+    EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, 1.0 / 185 * qd * std::pow(3000.0, 4) / E / Iy, 1e-9);
+    EXPECT_DOUBLE_EQ(Rows(d, "挠度x")[0].m_dLimit, 60.0);
+    EXPECT_DOUBLE_EQ(Rows(d, "挠度y")[0].m_dLimit, 30.0);
+    EXPECT_TRUE(Has(book, "qw=-0.6352×1.5=-0.9529kN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mdy=-0.125×0.225×(6/(1+1))^2=-0.2531kN·m")) << book;
+    EXPECT_TRUE(Has(book, "两面挂板，上下翼缘挂板约束保证，可不验算整稳！")) << book;
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str();
+}
+
+// The in-plane deflection over n_r + 1 spans takes the coefficient of that
+// span count.
+TEST(WallGirt, InPlaneDeflectionBySagRods)
+{
+    struct Case {
+        int rods;
+        double coef;
+        const char* text;
+    } cases[] = {{0, 5.0 / 384, "vy=(5/384)×"}, {1, 1.0 / 185, "vy=(1/185)×"}, {2, 1.0 / 145.3, "vy=(1/145.3)×"},
+                 {3, 1.0 / 154.8, "vy=(1/154.8)×"}, {5, 1.0 / 152.2, "vy=(1/152.2)×"}};
+    for (const Case& c : cases) {
+        CWPurlineDesign d = TableGirt();
+        d.m_nSagRods = c.rods;
+        const std::string book = RunBook(d);
+        const double ly = 6000.0 / (c.rods + 1);
+        EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, c.coef * 0.225 * std::pow(ly, 4) / 206000 / 64.9e4, 1e-9) << c.rods;
+        EXPECT_TRUE(Has(book, c.text)) << c.rods;
+    }
+}
+
+TEST(WallGirt, CladdingDecidesTheStabilityCheck)
+{
+    struct Case {
+        int cladding;
+        double wk;
+        const char* row;   // null: no stability row
+        int headings;
+    } cases[] = {{0, -0.00063525, nullptr, 1},
+                 {1, -0.00063525, "1.0D+1.4W", 1},
+                 {1, 0.0005, nullptr, 2},
+                 {2, -0.00063525, "1.2D+1.4W", 1},
+                 {3, -0.00063525, nullptr, 0}};
+    for (const Case& c : cases) {
+        CWPurlineDesign d = TableGirt();
+        d.m_nCladding = c.cladding;
+        d.m_Wk = c.wk;
+        const std::string book = RunBook(d);
+        const std::vector<CResultInfo> rows = Rows(d, "整稳");
+        ASSERT_EQ(rows.size(), c.row ? 1u : 0u) << c.cladding;
+        if (c.row) {
+            EXPECT_EQ(rows[0].m_strLoadCase, CString(c.row));
+            EXPECT_EQ(rows[0].m_bPassed, CResultInfo::Holds(rows[0].m_dValue, rows[0].m_dLimit, "≤"));
+        }
+        size_t n = 0;
+        for (size_t at = book.find(" 整体稳定验算"); at != std::string::npos; at = book.find(" 整体稳定验算", at + 1))
+            ++n;
+        EXPECT_EQ(n, static_cast<size_t>(c.headings)) << c.cladding;
+    }
+}
+
+// A girt opening downwards turns its weak axis round for the checks; the
+// book still shows 1.2 × M_dy.
+TEST(WallGirt, OpeningDownwards)
+{
+    CWPurlineDesign up = TableGirt();
+    CWPurlineDesign down = TableGirt();
+    down.m_bOpenDown = 1;
+    const std::string a = RunBook(up), b = RunBook(down);
+    const char* line = "My=1.2×-0.2531=-0.3037kN·m";
+    EXPECT_TRUE(Has(a, line)) << a;
+    EXPECT_TRUE(Has(b, line)) << b;
+    EXPECT_TRUE(Has(a, "+(-0.3037)/")) << a;
+    EXPECT_TRUE(Has(b, "+(0.3037)/")) << b;
+}
+
+// With the bimoment switched on, the torque of the eccentric wall load and
+// of the wind off the shear centre enters the strength check.
+TEST(WallGirt, TorqueOfOneSidedCladding)
+{
+    CWPurlineDesign d = TableGirt();
+    d.m_nCladding = 1;
+    d.m_nSagRods = 0;
+    d.m_bConsiderB = true;
+    d.m_WallLoadEcc = 50;
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "墙体荷载作用点距墙架外边缘50mm")) << book;
+    EXPECT_TRUE(Has(book, "T=1.2×(0.1)×1.5×(50+200/2)/1000-1.4×(-0.9529)×48.2/1000=")) << book;
+    EXPECT_TRUE(Has(book, "计算双弯矩B：")) << book;
+    // An I section has no torque.
+    CWPurlineDesign i;
+    i.m_pSec = new CSecI;
+    i.m_bConsiderB = true;
+    i.m_nCladding = 1;
+    const std::string ib = RunBook(i);
+    EXPECT_FALSE(Has(ib, "T=")) << ib;
+}
+
+// A continuous girt without spans carries nothing: no wind deflection and
+// no formula for it; the in-plane deflection still spans the sag rods.
+TEST(WallGirt, ContinuousWithoutSpans)
+{
+    CWPurlineDesign d = TableGirt();
+    d.m_bSimple = false;
+    d.m_nSpans = 0;
+    const std::string book = RunBook(d);
+    EXPECT_EQ(OneRow(d, "挠度x").m_dValue, 0.0);
+    EXPECT_FALSE(Has(book, "vx=(")) << book;
+    EXPECT_EQ(OneRow(d, "剪应力τ").m_dValue, 0.0);
+    EXPECT_TRUE(Has(book, "vy=(1/185)×")) << book;
+}

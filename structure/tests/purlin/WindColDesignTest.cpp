@@ -1,0 +1,116 @@
+// The gable wind column: loads and combinations of the defaults, rows whose
+// pass flags follow their values, and the stability check GB 50017 need not
+// carry out.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "PurlinTestSupport.h"
+#include "SecI.h"
+#include "WindColDesign.h"
+
+using namespace purlintest;
+
+namespace {
+
+CWindColDesign Column()
+{
+    CWindColDesign d;
+    d.m_pSec = new CSecI;   // HT390x198, Ix 14700 cm⁴, Iy 1040 cm⁴
+    return d;
+}
+
+} // namespace
+
+// Defaults: H = s = 8 m, w_k 0.5775 kN/m², wall 0.3 kN/m², no self-weight.
+TEST(WindColumn, DefaultsByHand)
+{
+    CWindColDesign d = Column();
+    const std::string book = RunBook(d);
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4W", "整稳|1.2D+1.4W", "挠度|D+W", "强轴长细比|－",
+                                                    "弱轴长细比|－"}));
+    const std::vector<WINDCOL_COMB> c = d.Combinations(2.4, 36.96e6);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 51.744e6);
+    EXPECT_DOUBLE_EQ(c[0].m_N.toD(), 11520.0);
+    const double v = 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 14700e4);
+    const CResultInfo& defl = d.m_results.GetAt(2);
+    EXPECT_NEAR(defl.m_dValue, v, 1e-9);
+    EXPECT_DOUBLE_EQ(defl.m_dLimit, 32.0);
+    EXPECT_TRUE(Has(book, "qz=0.3×8+0=2.4kN/m")) << book;
+    EXPECT_TRUE(Has(book, "qw=0.5775×8=4.62kN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mw=0.125×4.62×8×8=36.96kN·m")) << book;
+    EXPECT_TRUE(Has(book, "工况：1.2D+1.4W\n\t\tMx=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×0=11.52kN")) << book;
+    EXPECT_FALSE(Has(book, "确定需要的进行验算的荷载工况")) << book;
+    EXPECT_TRUE(Has(book, "抗风柱高度为8m，抗风柱间距为8m；")) << book;
+    EXPECT_TRUE(Has(book, "风载标准值：1×1×1×1.05×0.55=0.5775kN/m^2；")) << book;
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str();
+}
+
+// A live load at the top gives the two combinations with live load.
+TEST(WindColumn, LiveLoadAtTheTop)
+{
+    CWindColDesign d = Column();
+    d.m_TopLive = 10000;
+    d.m_TopDead = 5000;
+    d.m_bWindStrongAxis = 1;
+    const std::string book = RunBook(d);
+    const std::vector<WINDCOL_COMB> c = d.Combinations(2.4, 36.96e6);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].m_Name, CString("1.2D+1.4L+0.84W"));
+    EXPECT_DOUBLE_EQ(c[0].m_N.toD(), 1.2 * 2.4 * 4000 + 1.2 * 5000 + 1.4 * 10000);
+    EXPECT_DOUBLE_EQ(c[1].m_N.toD(), 1.2 * 2.4 * 4000 + 1.2 * 5000 + 0.98 * 10000);
+    EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 0.84 * 36.96e6);
+    EXPECT_TRUE(Has(book, "工况2：1.2D+0.98L+1.4W\n\t\tMy=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×5+0.98×10=")) << book;
+    EXPECT_TRUE(Has(book, "\n\t工况1：1.2D+1.4L+0.84W\n")) << book;
+    EXPECT_EQ(Rows(d, "强度").size(), 2u);
+    EXPECT_EQ(Rows(d, "整稳").size(), 2u);
+    // About the weak axis the deflection takes Iy.
+    EXPECT_NEAR(OneRow(d, "挠度").m_dValue, 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 1040e4), 1e-9);
+}
+
+// A column too weak for its wind fails its strength, stability and
+// deflection rows, as its book says; suction counts by its magnitude.
+TEST(WindColumn, FailedRowsReadAsFailed)
+{
+    for (double wk : {0.004, -0.004}) {
+        CWindColDesign d = Column();
+        d.m_Wk = wk;
+        const std::string book = RunBook(d);
+        for (const char* item : {"强度", "整稳", "挠度"}) {
+            const CResultInfo row = OneRow(d, item);
+            EXPECT_GT(row.m_dValue, row.m_dLimit) << item << " " << wk;
+            EXPECT_FALSE(row.m_bPassed) << item << " " << wk;
+        }
+        EXPECT_TRUE(Has(book, "，不合格！")) << book;
+    }
+}
+
+// Bending alone on a beam GB 50017 exempts (l1/b1 = 2000/198 with a
+// support): the stability check is not required and its row passes.
+TEST(WindColumn, StabilityNotRequiredPasses)
+{
+    CWindColDesign d = Column();
+    d.m_WallLoad = 0.0;
+    d.m_L0y = 2000;
+    const std::string book = RunBook(d);
+    const CResultInfo row = OneRow(d, "整稳");
+    EXPECT_EQ(row.m_dValue, 0.0);
+    EXPECT_TRUE(row.m_bPassed);
+    EXPECT_TRUE(Has(book, "不需要验算整体稳定")) << book;
+}
+
+TEST(WindColumn, HeadWithoutLoads)
+{
+    CWindColDesign d = Column();
+    d.m_WallLoad = 0.0;
+    d.m_Wk = 0.0;
+    d.m_SelfWeight = 0.5;
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Has(book, "恒载：\t\t抗风柱自重: 0.5kN/m\n")) << book;
+    EXPECT_FALSE(Has(book, "墙面均布荷载标准值")) << book;
+    EXPECT_FALSE(Has(book, "风载：")) << book;
+    EXPECT_TRUE(Has(book, "风载沿弱轴方向，平面外侧向支承个数1个。")) << book;
+    EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
+}
