@@ -187,7 +187,7 @@ void CKneeBraceDesign::OutputHead()
     CQuarvOutput::OutputHead(o);
     o << title(2) << title << " 设计资料" << endl << title(0);
     o << endl << title(3) << title << "基本信息:" << endl << title(0);
-    o << tab << "验算依据：钢结构设计规范(GB 50017-2001)" << endl;
+    o << tab << "验算依据：钢结构设计规范(GB 50017-2003)" << endl;
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
 }
 

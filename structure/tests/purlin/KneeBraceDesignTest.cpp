@@ -126,7 +126,7 @@ TEST(KneeBrace, RowsAndBook)
 
     const std::string head = TextBook([&](COutput& o) { d.Output(&o); });
     EXPECT_TRUE(Has(head, "隅撑设计计算书")) << head;
-    EXPECT_TRUE(Has(head, "验算依据：钢结构设计规范(GB 50017-2001)")) << head;
+    EXPECT_TRUE(Has(head, "验算依据：钢结构设计规范(GB 50017-2003)")) << head;
     EXPECT_EQ(d.m_Results.GetSize(), 0);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }
