@@ -42,6 +42,7 @@ public:
     using CCraneBeamDesign::IsHeavyWork;
     using CCraneBeamDesign::IsTwoCraneSame;
     using CCraneBeamDesign::OutputRtfCraneLoad;
+    using CCraneBeamDesign::PanelSide;
     using CCraneBeamDesign::PANEL_INSIDE;
     using CCraneBeamDesign::PANEL_LEFT;
     using CCraneBeamDesign::PANEL_RIGHT;
