@@ -538,17 +538,17 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const CReal Fk = wheels[k].m_P * m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
     if (j < 0) {
         o << tab << "吊车轮压力仅有P" << sub(craneSub(keyCrane)) << "作用于" << name << "内" << endl;
-        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane] << "="
-          << Fk << " kN" << endl;
+        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane]
+          << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
     } else {
         const int jCrane = 1 - keyCrane;
         const CReal Fj = wheels[j].m_P * m_Gamma * m_GFactor * psi[jCrane] * 0.001;
         o << tab << "吊车轮压力P" << sub(craneSub(keyCrane)) << "和P" << sub(craneSub(jCrane)) << "均作用于" << name
           << "内" << endl;
         o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
-          << wheels[k].m_P << "×" << psi[keyCrane] << "=" << Fk << " kN" << endl;
+          << wheels[k].m_P << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
         o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
-          << wheels[j].m_P << "×" << psi[jCrane] << "=" << Fj << " kN" << endl;
+          << wheels[j].m_P << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
         o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F"
           << sub(craneSub(jCrane)) << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
     }

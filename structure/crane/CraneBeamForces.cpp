@@ -157,9 +157,18 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     } else {
         o << tab << row.zeroLabel << sub(row.addSub) << (row.moment ? "=0 kN*m" : "=0 kN") << endl;
     }
-    const CString craneText =
-        force == FORCE_MH && m_nMhType == CAL_MH_SWING ? "考虑卡轨力系数后单轮横向作用力标准值：" : row.craneText;
-    OutputRtfCraneLoad(pos, out, craneText, row.craneSub, kind);
+    // Mhp takes the ratio of whichever lateral force governs; its text
+    // shows that force.
+    CAL_TYPE textKind = kind;
+    if (force == FORCE_MHP) {
+        int lateral = 0;
+        GetHtoVRatio(lateral);
+        if (lateral == 1)
+            textKind = CAL_MHP_SWING;
+    }
+    const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
+    const CString craneText = swingText ? "考虑卡轨力系数后单轮横向作用力标准值：" : row.craneText;
+    OutputRtfCraneLoad(pos, out, craneText, row.craneSub, textKind);
     if (!vm)
         o << "=" << C * scale << unit << endl;
     o << tab << row.totalLabel << sub(row.totalSub) << "=" << total * scale << unit << endl;
@@ -208,11 +217,17 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
 
     // The loads as written: characteristic wheel loads for the fatigue kinds.
     const bool fatigue = kind == CAL_MVP || kind == CAL_MHP_SWING || kind == CAL_MHP || kind == CAL_VP;
+    // With one crane or identical cranes the design horizontal moment is the
+    // design vertical one times the lateral ratio: its wheel forces carry
+    // the dynamic factor, and the text shows them so.
+    const bool dynamicLateral = (kind == CAL_MH || kind == CAL_MH_SWING) && IsTwoCraneSame();
     std::vector<CReal> P(W.size());
     for (int j = 0; j < size; ++j) {
         P[j] = W[j].m_P;
         if (fatigue)
             P[j] /= GetAlphaF(j < n ? first : second, nullptr);
+        if (dynamicLateral)
+            P[j] *= m_Mu[j < n ? first : second];
     }
     // The first wheel of crane i (0 or 1) in the row.
     auto firstWheelOf = [&](int i) { return i == first ? 0 : std::min(n, size - 1); };
@@ -222,6 +237,8 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         o << tab << (i == 0 ? "吊车一" : "吊车二") << craneText << endl;
         o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
         GetCraneLoadFactor(kind, i, out);
+        if (dynamicLateral)
+            o << "×" << m_Mu[i];
         o << "×10" << super("^3") << "=" << P[firstWheelOf(i)] << " kg" << endl;
     };
     if (size == 0)
@@ -394,8 +411,10 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     } else if (m + std::max(m2, 0) == 0) {
         o << "×" << R << "×" << xc;
     } else if (std::max(m, 0) + std::max(m2, 0) == 1) {
+        // Bracketed like every difference, so that the line evaluates to
+        // the value it ends with.
         const int j = k - 1;
-        o << "×" << R << "×" << xc << "-" << P[j] << "×" << L(j, k);
+        o << "×(" << R << "×" << xc << "-" << P[j] << "×" << L(j, k) << ")";
     } else {
         o << "×(" << R << "×" << xc;
         if (m > 0) {
