@@ -417,3 +417,34 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
     EXPECT_TRUE(Has(text, "吊车梁局稳验算内力影响线输出：")) << text;
     EXPECT_TRUE(Has(text, "\t当X>=XR时：Mmean=0.5*(L-X)*(XL+XR)/L\n")) << text;
 }
+
+// Each wheel force of a panel carries the reduction factor of its own crane,
+// also when the governing wheel belongs to the second crane of the row.
+TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 2;
+    CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53);  // A6: ψ' 1.0
+    d.SetCrane(heavy, 1);
+    d.m_Mu[1] = 1.1;
+    CRANE_POS pos;
+    pos.m_nLead = 0;
+    pos.m_nFirst = 0;
+    pos.m_nLast = 3;
+    pos.m_nKey = 2;  // crane 2's first wheel, at 5550; crane 1's second wheel at 4400
+    pos.m_Pos = 0.0;
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(6);
+        d.m_pOutput = &o;
+        d.OutputRtfPSLoad(pos, "Ⅲ", 4000.0, 6000.0);
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_TRUE(Has(text, "\t吊车轮压力P2和P1均作用于Ⅲ内\n")) << text;
+    const size_t f2 = text.find("\t\tF2=");
+    ASSERT_NE(f2, std::string::npos) << text;
+    EXPECT_TRUE(Has(text.substr(f2, text.find('\n', f2) - f2), "×1×10^-3=")) << text;
+    const size_t f1 = text.find("\t\tF1=");
+    ASSERT_NE(f1, std::string::npos) << text;
+    EXPECT_TRUE(Has(text.substr(f1, text.find('\n', f1) - f1), "×0.9×10^-3=")) << text;
+    EXPECT_TRUE(Has(Arithmetic(text), " bad 0")) << text;
+}
