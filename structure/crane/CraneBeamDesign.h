@@ -578,6 +578,19 @@ private:
     CReal HtoVRatio(int i, int& kind) const;
     // The crane indices of the first and second crane of a stored row.
     void RowCranes(const CRANE_POS& pos, int& first, int& second) const;
+    // One crane arrangement: crane a (index), then crane b (-1: none), with
+    // their load factors; lead is the m_nLead it gives.
+    struct Arrangement {
+        int a;
+        int b;
+        CReal fa, fb;
+        int lead;
+    };
+    // The largest maximum over the arrangements, in order: moments when a
+    // shear V is given, else support shears or column reactions of kind.
+    CReal SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V, CAL_TYPE kind) const;
+    // GetMaxF (increase factor ψ) and GetMaxF1 (reduction factors ψ').
+    CReal GoverningWheelLoad(bool reduced, COutput* out) const;
     // The one force operation that the nine getters share.
     CReal DesignForce(int force, COutput* out, bool standalone) const;
     // Renders a picture of the kind and inserts it, when one could be made.

@@ -268,38 +268,23 @@ CReal CCraneBeamDesign::GetF(int number, COutput* out) const
 
 CReal CCraneBeamDesign::GetMaxF(COutput* out) const
 {
-    const CReal psi = GetIncreaseFactor(1, nullptr);
-    int k = 0;
-    CReal F = m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
-    if (!IsTwoCraneSame()) {
-        const CReal F2 = m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi;
-        if (F2 > F) {
-            F = F2;
-            k = 1;
-        }
-    }
-    F = F * m_Gamma * m_GFactor * 1000.0;
-    if (out) {
-        COutput& o = *out;
-        const CReal pmax = GetCrane(k)->GetMaxWheelPress();
-        o << tab
-          << (k == 0 ? "考虑集中荷载增大系数后的最大轮压设计值按第一台吊车计算："
-                     : "考虑集中荷载增大系数后的最大轮压设计值按第二台吊车计算：")
-          << endl;
-        o << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl << tab;
-        GetIncreaseFactor(k + 1, out);
-        WriteDesignWheelLoad(o, "ψ", nullptr, &psi, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
-    }
-    return F;
+    return GoverningWheelLoad(false, out);
 }
 
 CReal CCraneBeamDesign::GetMaxF1(COutput* out) const
 {
+    return GoverningWheelLoad(true, out);
+}
+
+CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
+{
+    // ψ belongs to the beam, the same for both cranes; ψ' to each crane.
+    auto factor = [&](int i, COutput* o) { return reduced ? GetDecreaseFactor(i, o) : GetIncreaseFactor(i + 1, o); };
     int k = 0;
-    CReal psi = GetDecreaseFactor(0, nullptr);
+    CReal psi = factor(0, nullptr);
     CReal F = m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
     if (!IsTwoCraneSame()) {
-        const CReal psi2 = GetDecreaseFactor(1, nullptr);
+        const CReal psi2 = factor(1, nullptr);
         const CReal F2 = m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi2;
         if (F2 > F) {
             F = F2;
@@ -311,13 +296,19 @@ CReal CCraneBeamDesign::GetMaxF1(COutput* out) const
     if (out) {
         COutput& o = *out;
         const CReal pmax = GetCrane(k)->GetMaxWheelPress();
-        o << tab
-          << (k == 0 ? "考虑4.3.1条折减系数后的最大轮压设计值按第一台吊车计算："
-                     : "考虑4.3.1条折减系数后的最大轮压设计值按第二台吊车计算：")
-          << endl;
-        o << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl << tab << tab;
-        GetDecreaseFactor(k, out);
-        WriteDesignWheelLoad(o, "ψ", "'", &psi, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
+        if (reduced)
+            o << tab
+              << (k == 0 ? "考虑4.3.1条折减系数后的最大轮压设计值按第一台吊车计算："
+                         : "考虑4.3.1条折减系数后的最大轮压设计值按第二台吊车计算：");
+        else
+            o << tab
+              << (k == 0 ? "考虑集中荷载增大系数后的最大轮压设计值按第一台吊车计算："
+                         : "考虑集中荷载增大系数后的最大轮压设计值按第二台吊车计算：");
+        o << endl << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl << tab;
+        if (reduced)
+            o << tab;
+        factor(k, out);
+        WriteDesignWheelLoad(o, "ψ", reduced ? "'" : nullptr, &psi, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
     }
     return F;
 }
@@ -528,18 +519,35 @@ CReal CCraneBeamDesign::GetMaxVForOneCL(const std::vector<CraneLoad>& row, const
 
 // ------------------------------------------------------- arrangements
 
-namespace {
-
-// One crane arrangement: crane a, then crane b (-1: none), with their
-// factors; lead is the m_nLead it gives.
-struct Arrangement {
-    int a;
-    int b;
-    CReal fa, fb;
-    int lead;
-};
-
-} // namespace
+CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V,
+                                           CAL_TYPE kind) const
+{
+    // The first arrangement is searched into the caller's position (and
+    // shear); a later one replaces it only when larger by more than the
+    // tolerance.
+    CReal best = 0.0;
+    std::vector<CraneLoad> row;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Arrangement& arr = list[i];
+        GetCraneLoad(GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : GetCrane(arr.b), arr.fa, arr.fb, row);
+        CRANE_POS fresh;
+        CReal v = 0.0;
+        CRANE_POS& p = i == 0 ? pos : fresh;
+        CReal& shear = i == 0 && V ? *V : v;
+        const CReal m = V ? GetMaxMForOneCL(row, m_Span, shear, p, 1.0) : GetMaxVForOneCL(row, m_Span, p, 1.0, kind);
+        if (i == 0) {
+            best = m;
+            pos.m_nLead = arr.lead;
+        } else if (best < m) {
+            best = m;
+            fresh.m_nLead = arr.lead;
+            pos = fresh;
+            if (V)
+                *V = v;
+        }
+    }
+    return best;
+}
 
 CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
 {
@@ -570,27 +578,7 @@ CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
                 list.push_back({1, -1, f2, 0.0, 1});
         }
     }
-    CReal best = 0.0;
-    std::vector<CraneLoad> row;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Arrangement& arr = list[i];
-        GetCraneLoad(GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : GetCrane(arr.b), arr.fa, arr.fb, row);
-        if (i == 0) {
-            best = GetMaxMForOneCL(row, m_Span, V, pos, 1.0);
-            pos.m_nLead = arr.lead;
-            continue;
-        }
-        CRANE_POS p;
-        CReal v = 0.0;
-        const CReal m = GetMaxMForOneCL(row, m_Span, v, p, 1.0);
-        if (best < m) {
-            best = m;
-            p.m_nLead = arr.lead;
-            pos = p;
-            V = v;
-        }
-    }
-    return best;
+    return SearchArrangements(list, pos, &V, kind);
 }
 
 CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
@@ -614,25 +602,7 @@ CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
             list.push_back({1, 0, f2, f1, 1});
         }
     }
-    CReal best = 0.0;
-    std::vector<CraneLoad> row;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const Arrangement& arr = list[i];
-        GetCraneLoad(GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : GetCrane(arr.b), arr.fa, arr.fb, row);
-        if (i == 0) {
-            best = GetMaxVForOneCL(row, m_Span, pos, 1.0, kind);
-            pos.m_nLead = arr.lead;
-            continue;
-        }
-        CRANE_POS p;
-        const CReal v = GetMaxVForOneCL(row, m_Span, p, 1.0, kind);
-        if (best < v) {
-            best = v;
-            p.m_nLead = arr.lead;
-            pos = p;
-        }
-    }
-    return best;
+    return SearchArrangements(list, pos, nullptr, kind);
 }
 
 void CCraneBeamDesign::GuideLoad()
