@@ -18,8 +18,6 @@
 
 namespace {
 
-using D = CCraneBeamDesign;
-
 // A heading of level n: line end, its number, the text, line end, body text.
 void Heading(COutput& o, int level, const char* text)
 {

@@ -12,8 +12,6 @@
 
 namespace {
 
-using D = CCraneBeamDesign;
-
 double Tol() { return CReal::GetPrecition(); }
 
 // The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
