@@ -373,6 +373,9 @@ int CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CRea
         return leftOff && rightOff ? 1 : 0;
     }
     const CReal R = GetTotalP(row, a, b);
+    // Wheels without load (a factor of 0) have no resultant to place.
+    if (!(R > 0.0))
+        return 0;
     const CReal xR = GetTotalM(row, a, b) / R;
     k = b;
     CReal s = GetTotalL(row, a, b);

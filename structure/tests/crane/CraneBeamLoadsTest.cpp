@@ -564,3 +564,23 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
     std::cout << "[ bench    ] GuideLoad + nine forces, two 8-wheel cranes, 36 m: " << guide / runs
               << " ms; 30 panels: " << panels / runs << " ms (this build)" << std::endl;
 }
+
+TEST_F(CraneBeamTest, GroupTestOfTheMomentSearch)
+{
+    CraneProbe d;
+    int k = -1;
+    CReal e;
+    // Two equal wheels 3400 apart: both candidates, wheel 1 critical, 1700 off.
+    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, k, e), 3);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(e.toD(), 1700.0);
+    // A single wheel whose neighbour stands exactly l/2 away is no group.
+    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 6000}), 12000, 0, 0, k, e), 0);
+    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 6000.01}), 12000, 1, 1, k, e), 1);
+    // Wheels without load (a swing factor of 0) have no resultant to place.
+    EXPECT_EQ(d.CheckMaxMCal(Row({0, 0}, {0, 3400}), 12000, 0, 1, k, e), 0);
+    CReal V = 7.0;
+    CRANE_POS pos;
+    EXPECT_EQ(d.GetMaxMForOneCL(Row({0, 0}, {0, 3400}), 12000, V, pos, 1.0).toD(), 0.0);
+    EXPECT_TRUE(std::isfinite(V.toD()));
+}
