@@ -1,0 +1,626 @@
+// The crane beam's calculation book (head, design data and section forces),
+// its section, end-section and brake-structure blocks, the auxiliary report
+// for the supporting structure, the influence-line and panel-load texts of
+// the web panels, and the pictures of the books.
+#include "CraneBeamDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Code.h"
+#include "Dib.h"
+#include "Graph.h"
+#include "Illustrator.h"
+#include "Mat.h"
+#include "Output.h"
+#include "QuarvOutput.h"
+#include "SecBase.h"
+
+namespace {
+
+// A heading of level n: line end, its number, the text, line end, body text.
+void Heading(COutput& o, int level, const char* text)
+{
+    o << endl << title(level) << title << text << endl << title(0);
+}
+
+// A property line of the section blocks: label widened to n characters,
+// symbol, subscript, "=", the value and its unit ("" super for none).
+void PropertyLine(COutput& o, const char* label, int n, const char* symbol, const char* subscript, const CReal& value,
+                  const char* unit, const char* power, bool lineEnd = true)
+{
+    o << tab << label << strwidth(n) << symbol << strwidth(1) << sub(subscript) << "=" << value << unit;
+    if (*power)
+        o << super(power);
+    if (lineEnd)
+        o << endl;
+}
+
+} // namespace
+
+// --------------------------------------------------------------- pictures
+
+CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int /*index*/)
+{
+    CPtr<CGraph> graph;
+    CRt2D rect = GetBitmapRect(kind);
+    if (kind == CAL_PIC_CRANE1 || kind == CAL_PIC_CRANE2) {
+        const int i = kind == CAL_PIC_CRANE1 ? 0 : 1;
+        graph = GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
+        rect = CRt2D(0.0, 0.0, 400.0, 200.0);
+    }
+    if (!graph)
+        return nullptr;
+    CDib* dib = CIllustrator(graph, rect).GetBitmapHandle();
+    if (dib)
+        m_TempFiles.emplace_back(dib);
+    return dib;
+}
+
+void CCraneBeamDesign::InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index)
+{
+    // Only a picture made now goes in: an older one of the list must not
+    // stand for it.
+    if (CDib* dib = CreateBitmap(caption, kind, index))
+        out.InsertPic(*dib);
+}
+
+// ------------------------------------------------------ calculation book
+
+void CCraneBeamDesign::Output(COutput* out)
+{
+    if (!out)
+        return;
+    m_pOutput = out;
+    OutputHead();
+    out->SetPrecision(3);
+    m_pOutput = nullptr;
+}
+
+void CCraneBeamDesign::OutputHead()
+{
+    COutput& o = *m_pOutput;
+    o << endl << title(1) << title << "简支吊车梁验算计算书" << endl << endl << title(0);
+    CQuarvOutput::OutputHead(o);
+    o << title(2) << title << " 设计资料" << endl << title(0);
+
+    Heading(o, 3, "基本信息:");
+    o << tab << "验算依据：钢结构设计规范(GB 50017-2001)" << endl;
+    o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
+    o << tab << "吊车梁跨度：l=" << m_Span << " mm" << endl;
+    o << tab << "吊车梁平面外计算长度：l" << sub("0") << "=" << m_OutLen << " mm" << endl;
+    o << tab << (m_nColumnRow == 0 ? "吊车梁所在柱列：中列柱" : "吊车梁所在柱列：边列柱") << endl;
+    o << tab
+      << (m_nBayType == 0   ? "吊车梁所在位置类型：中间跨"
+          : m_nBayType == 1 ? "吊车梁所在位置类型：端跨"
+                            : "吊车梁所在位置类型：伸缩缝跨")
+      << endl;
+
+    const bool same = IsTwoCraneSame();
+    const bool twoDifferent = m_nCraneMode == 2 && !same;
+    Heading(o, 3, "吊车信息:");
+    o << tab
+      << (twoDifferent         ? "吊车梁上有两台不同吊车同时运行"
+          : m_nCraneMode == 0 ? "吊车梁上仅运行一台吊车"
+                              : "吊车梁上有两台完全相同的吊车同时运行")
+      << endl;
+    o << tab << "第一台吊车基本信息(参图Ⅰ)" << endl;
+    InsertPicture(o, "图Ⅰ——吊车一几何尺寸示意图", CAL_PIC_CRANE1, -1);
+    o << endl;
+    GetCrane(0)->Output(o);
+    if (twoDifferent) {
+        o << tab << "第二台吊车基本信息(参图Ⅱ)" << endl;
+        InsertPicture(o, "图Ⅱ——吊车二几何尺寸示意图", CAL_PIC_CRANE2, -1);
+        o << endl;
+        GetCrane(1)->Output(o);
+    }
+
+    Heading(o, 3, "荷载信息:");
+    o << tab << "吊车竖向荷载增大系数：η" << sub("v") << "=" << m_Eta << endl;
+    o << tab << "吊车荷载分项系数：γ" << sub("c") << "=" << m_Gamma << endl;
+    o << tab << "当地重力加速度值：g=" << m_GFactor << endl;
+    o << tab << "附加竖向均布活载标准值：" << m_AddVLoad << " kN/m" << endl;
+    o << tab << "附加水平均布活载标准值：" << m_AddHLoad << " kN/m" << endl;
+    o << tab << "吊车一动力系数：μ" << sub("1") << "=" << m_Mu[0] << endl;
+    o << tab << "吊车一横向水平刹车力系数：β" << sub("1") << "=" << m_Beta[0] << endl;
+    o << tab << "吊车一摆动力系数：α" << sub("1") << "=" << m_Alpha[0] << endl;
+    if (!same) {
+        o << tab << "吊车二动力系数：μ" << sub("2") << "=" << m_Mu[1] << endl;
+        o << tab << "吊车二横向水平刹车力系数：β" << sub("2") << "=" << m_Beta[1] << endl;
+        o << tab << "吊车二摆动力系数：α" << sub("2") << "=" << m_Alpha[1] << endl;
+    }
+
+    Heading(o, 3, "验算控制信息:");
+    o << tab << "吊车梁竖向挠度允许值：l/" << m_VDefLimit << endl;
+    o << tab << "吊车梁水平挠度允许值：l/" << m_HDefLimit << endl;
+    const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
+    const bool mediumDuty = m_nCraneMode < 2
+                                ? medium1
+                                : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+    if (mediumDuty)
+        o << tab
+          << (m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
+                         : "对中级工作制吊车梁按《钢规》要求不进行疲劳验算")
+          << endl;
+
+    Heading(o, 3, "吊车梁截面信息:");
+    OutputSec(&o);
+    o << endl;
+    OutputHeadSec(&o);
+
+    Heading(o, 3, "吊车梁制动结构信息:");
+    OutputCtrl(&o);
+
+    if (m_Sec->GetMachineType() != SEC_MACHINE_ROLL) {
+        Heading(o, 3, "吊车梁截面焊缝信息:");
+        if (m_nUpWeld == 0) {
+            o << tab << "吊车梁腹板与上翼缘采用焊透的T形组合焊缝" << endl;
+        } else {
+            o << tab << "吊车梁腹板与上翼缘采用双面角焊缝" << endl;
+            o << tab << "上翼缘焊脚高度：h" << sub("fu") << "=" << m_Hfu << " mm" << endl;
+        }
+        if (m_nDnWeld == 0) {
+            o << tab << "吊车梁腹板与下翼缘采用焊透的T形组合焊缝" << endl;
+        } else {
+            o << tab << "吊车梁腹板与下翼缘采用双面角焊缝" << endl;
+            o << tab << "下翼缘焊脚高度：h" << sub("fd") << "=" << m_Hfd << " mm" << endl;
+        }
+        if (m_nUpWeld == 1 || m_nDnWeld == 1)
+            o << tab << (m_nWeldProc == 0 ? "吊车梁腹板与翼缘焊缝采用：手工焊" : "吊车梁腹板与翼缘焊缝采用：自动焊")
+              << endl;
+    }
+
+    Heading(o, 3, "腹板加劲肋信息：");
+    o << tab
+      << (m_nHRibLayout == 0   ? "横向加劲肋布置方式：单侧布置"
+          : m_nHRibLayout == 1 ? "横向加劲肋布置方式：两侧错开布置"
+                               : "横向加劲肋布置方式：两侧成对布置")
+      << endl;
+    o << tab
+      << (m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧"
+                              : "横向加劲肋端部焊接方式：断续回焊，断弧")
+      << endl;
+    auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
+    o << tab << "横向加劲肋选用：" << plateName(GetHRib()) << endl;
+    o << tab << "横向加劲肋间距：a=" << m_HRibA << " mm" << endl;
+    o << tab << "横向加劲肋宽度：" << m_HRibB << " mm" << endl;
+    o << tab << "横向加劲肋端部到下翼缘距离：" << m_HRibGap << " mm" << endl;
+    if (m_bVRib) {
+        o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
+        o << tab << "纵向加劲肋选用：" << plateName(GetVRib()) << endl;
+        o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_VRibH1 << " mm" << endl;
+        o << tab << "纵向加劲肋宽度：" << m_VRibB << " mm" << endl;
+        if (m_bSRib) {
+            o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
+            o << tab << "横向短加劲肋选用：" << plateName(GetSRib()) << endl;
+            o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_SRibA << " mm" << endl;
+            o << tab << "横向短加劲肋宽度：" << m_SRibB << " mm" << endl;
+        }
+    } else {
+        o << tab << "吊车梁不配纵向加劲肋和横向短加劲肋" << endl;
+    }
+
+    Heading(o, 3, "支座信息：");
+    o << tab
+      << (m_nSupport == 0   ? "吊车梁采用的支座类型：两边平板支座"
+          : m_nSupport == 1 ? "吊车梁采用的支座类型：两边突缘支座"
+                            : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
+      << endl;
+    if (m_nSupport != 1) {
+        o << tab << "平板支座加劲肋选用：" << plateName(GetFRib()) << endl;
+        o << tab << "平板支座加劲肋宽度：" << m_FRibB << " mm" << endl;
+        o << tab << "加劲肋焊缝抗剪强度：" << m_FRibHf << " mm" << endl;
+        o << tab << "平板支座选用：" << plateName(GetFSBan()) << endl;
+        o << tab << "平板支座宽度：" << m_FSBanB << " mm" << endl;
+        o << tab << "平板支座长度：" << m_FSBanH << " mm" << endl;
+    }
+    if (m_nSupport != 0) {
+        if (m_nSupport == 2)
+            o << endl;
+        o << tab << "突缘支座加劲肋选用：" << plateName(GetPRib()) << endl;
+        o << tab << "突缘支座加劲肋宽度：" << m_PRibB << " mm" << endl;
+        o << tab << "伸出下翼缘长度：" << m_PRibExt << " mm" << endl;
+        o << tab << "与截面腹板焊脚高度：" << m_PRibHfw << " mm" << endl;
+        o << tab << "与截面上翼缘焊脚高度：" << m_PRibHfu << " mm" << endl;
+        o << tab << "与截面下翼缘焊脚高度：" << m_PRibHfd << " mm" << endl;
+    }
+
+    Heading(o, 3, "计算参数：");
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal fy = steel ? steel->GetFy() : CReal(0.0);
+    auto strength = [&](const char* label, const char* index, const CReal& value) {
+        o << tab << label << sub(index) << "=" << value << " N/mm" << super("^2") << endl;
+    };
+    strength("梁截面材料屈服强度：f", "y", fy);
+    o << tab << "梁截面材料转换系数：C" << sub("F") << "=(235/" << fy << ")" << super("^0.5") << "="
+      << (fy > 0.0 ? CReal(std::sqrt(235.0 / fy.toD())) : CReal(0.0)) << endl;
+    strength("上翼缘截面抗拉强度：f", "t", steel ? steel->GetF(m_Sec->Get(SEC_TF1), 4) : CReal(0.0));
+    strength("下翼缘截面抗拉强度：f", "b", steel ? steel->GetF(m_Sec->Get(SEC_TF2), 4) : CReal(0.0));
+    strength("梁腹板截面抗剪强度：f", "v", steel ? steel->GetFv(m_Sec->Get(SEC_TW), 4) : CReal(0.0));
+    strength("梁腹板端面承压强度：f", "ce", steel ? steel->GetFce(4) : CReal(0.0));
+    strength("吊车梁焊缝抗剪强度：f", "w", GetFilletF(steel ? steel->GetTypeDetail() : 0));
+
+    OutputLoad();
+}
+
+void CCraneBeamDesign::OutputLoad()
+{
+    COutput& o = *m_pOutput;
+    COutput* out = m_pOutput;
+    o << endl << title(2) << title << "吊车梁截面内力计算:" << title(0) << endl;
+
+    Heading(o, 3, "吊车梁支座处最大剪力Vd计算(参图Ⅲ)：");
+    InsertPicture(o, "图Ⅲ——吊车梁支座处最大剪力Vd计算简图", CAL_VD, -1);
+    GetVd(out, false);
+    Heading(o, 3, "跨中最大竖向弯矩Mvm计算(参图Ⅳ)：");
+    InsertPicture(o, "图Ⅳ——跨中最大竖向弯矩Mvm和剪力Vm计算简图", CAL_MV, -1);
+    GetMaxMv(out, false);
+    Heading(o, 3, "跨中最大竖向弯矩对应剪力Vm计算(参图Ⅳ)：");
+    GetVm(out, false);
+    if (m_PosMh == m_PosMv) {
+        Heading(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅳ)：");
+    } else {
+        Heading(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅴ)：");
+        InsertPicture(o, "图Ⅴ——吊车梁跨中最大水平弯矩Mhm计算简图", CAL_MH, -1);
+    }
+    GetMaxMh(out, false);
+
+    // The Mhk heading leaves its line to the force, which ends it.
+    auto mhkHeading = [&](const char* text) { o << endl << title(3) << title << text << title(0); };
+    if (m_nCraneMode == 0) {
+        Heading(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅳ)：");
+        GetMaxMvk(out, false);
+        mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
+        GetMaxMhk(out, false);
+        if (m_bFatigue || IsHeavyWork()) {
+            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
+            GetMaxMvp(out, false);
+            Heading(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
+            GetVp(out, false);
+        }
+    } else {
+        Heading(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
+        InsertPicture(o, "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图", CAL_MVK, -1);
+        GetMaxMvk(out, false);
+        mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
+        GetMaxMhk(out, false);
+        if (m_PosMvp == m_PosMvk) {
+            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
+        } else {
+            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
+            InsertPicture(o, "图Ⅶ——跨中最大弯矩标准值Mvp计算简图", CAL_MVP, -1);
+        }
+        GetMaxMvp(out, false);
+        Heading(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
+        InsertPicture(o, "图Ⅷ——支座最大剪力标准值Vp计算简图", CAL_VP, -1);
+        GetVp(out, false);
+    }
+    if (m_bTorque) {
+        Heading(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");
+        GetT(out);
+    }
+}
+
+// ------------------------------------------------------- report blocks
+
+void CCraneBeamDesign::OutputSec(COutput* out) const
+{
+    COutput& o = *out;
+    m_Sec->OutputHead(o);
+    o << endl << tab << "截面几何参数如下:" << endl;
+    struct Dim {
+        const char* label;
+        int n;
+        const char* symbol;
+        const char* subscript;
+        int id;
+    };
+    static const Dim dims[] = {{"截面高度", 7, "H", "  ", SEC_H},       {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
+                               {"下翼缘宽度", 5, "B", "2 ", SEC_B2},    {"腹板厚度", 7, "T", "w ", SEC_TW},
+                               {"上翼缘厚度", 5, "T", "f1", SEC_TF1}, {"下翼缘厚度", 5, "T", "f2", SEC_TF2}};
+    for (const Dim& d : dims)
+        PropertyLine(o, d.label, d.n, d.symbol, d.subscript, m_Sec->Get(d.id), " mm", "");
+    o << endl << tab << "截面力学参数如下:" << endl;
+    PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
+    PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Inx * 0.0001, " cm", "^4");
+    PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", GetWux() * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Wnx * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Wnx1 * 0.001, " cm", "^3");
+    PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
+    PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", GetWny() * 0.001, " cm", "^3");
+    PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", GetAnu() * 0.01, " cm", "^2");
+    PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Yn, " mm", "");
+}
+
+void CCraneBeamDesign::OutputHeadSec(COutput* out) const
+{
+    COutput& o = *out;
+    const char* head = !m_bVarEnd         ? "吊车梁采用等截面梁:"
+                       : m_nEndType == 0 ? "吊车梁截面为梯形渐变式变腹板高度截面:"
+                       : m_nEndType == 1 ? "吊车梁截面为阶形直角突变式变腹板高度截面:"
+                                         : "吊车梁截面为阶形圆弧突变式变腹板高度截面:";
+    o << tab << head << endl;
+    PropertyLine(o, "截面端部高度", 3, "h", "d ", m_EndH, "mm", "");
+    PropertyLine(o, "端部x轴毛截面惯性矩", 2, "I", "d   ", m_EndIx * 0.0001, " cm", "^4");
+    PropertyLine(o, "端部x轴毛截面静矩", 4, "S", "d   ", m_EndSx * 0.001, " cm", "^3");
+    PropertyLine(o, "端部x轴上翼缘静矩", 4, "S", "du  ", m_EndSxu * 0.001, " cm", "^3");
+    PropertyLine(o, "端部x轴下翼缘静矩", 4, "S", "dd  ", m_EndSxd * 0.001, " cm", "^3", false);
+}
+
+void CCraneBeamDesign::OutputCtrl(COutput* out) const
+{
+    COutput& o = *out;
+    if (!m_bCtrl) {
+        o << tab << "吊车梁不采用任何制动结构" << endl;
+        return;
+    }
+    static const char* const kinds[] = {"吊车梁采用制动板结构", "吊车梁采用制动桁架结构",
+                                        "吊车梁采用带支撑的制动板结构"};
+    if (m_nCtrlType >= 0 && m_nCtrlType <= 2)
+        o << tab << kinds[m_nCtrlType] << endl;
+    o << tab << "制动结构宽度：" << m_CtrlB << "mm" << endl;
+    const bool edgeRow = m_nColumnRow == 1;
+    if (m_nCtrlType == 1) {
+        o << tab << "制动桁架节点间距：" << m_CtrlT << "mm" << endl;
+        if (edgeRow)
+            o << tab << "边弦杆截面选用：" << m_EdSec->GetDesc() << endl;
+        o << tab << "边弦杆面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边弦杆绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+    } else {
+        o << tab << "制动板搭在吊车梁上间距：" << m_CtrlLap << "mm" << endl;
+        o << tab << "制动板厚度：" << m_CtrlT << "mm" << endl;
+        o << tab << "制动板宽度：" << GetCtrlBanB() << "mm" << endl;
+        if (edgeRow) {
+            o << tab << "边梁截面选用：" << m_EdSec->GetDesc() << endl;
+            o << tab << "制动板搭在边梁上间距：" << m_CtrlEdLap << "mm" << endl;
+        }
+        o << tab << "边梁面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边梁绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << GetCtrlIny() * 0.0001 << " cm"
+          << super("^4") << endl;
+        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << GetWny1() * 0.001 << " cm"
+          << super("^3") << endl;
+    }
+    o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << GetCtrlIy() * 0.0001 << " cm" << super("^4")
+      << endl;
+}
+
+// -------------------------------------------------------- auxiliary report
+
+void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
+{
+    if (!out)
+        return;
+    COutput& o = *out;
+    auto picture = [&](CAL_TYPE kind) {
+        InsertPicture(o, CString(), kind, -1);
+        o.SetTitle(0);
+        if (!withHeader)
+            o << endl;
+    };
+    // Reactions are crane masses; g turns them into forces.
+    const CReal g = m_GFactor;
+    o << endl << title(1) << title << "简支吊车梁辅助信息" << endl << endl << title(0);
+    if (withHeader)
+        CQuarvOutput::OutputHead(o);
+    o << title(2) << title << "吊车梁信息" << endl << title(0);
+    o << tab << "包括加劲肋，支座等吊车梁总质量：" << GetBeamWheight() * 0.001 << " t" << endl;
+    o << tab << "包括加劲肋，支座等吊车梁总粉刷面积：" << GetSurfaceArea() * 1e-6 << " m" << super("^2") << endl;
+    o << endl << title(2) << title << "柱牛腿反力计算" << endl << title(0);
+    o << tab << "说明:(结果为考虑动力系数后的标准值)" << endl;
+    o << title(3) << title << "最大轮压下反力计算" << endl << title(0);
+    o << tab << "最大轮压传至柱牛腿的反力Rmax计算简图" << endl;
+    picture(CAL_RMAX);
+    o << tab << "最大轮压传至柱牛腿的反力:R" << sub("max") << "=" << m_Rmax * 0.001 * g << " kN" << endl << endl;
+    o << title(3) << title << "最小轮压下反力计算" << endl << title(0);
+    if (m_PosRmin == m_PosRmax)
+        o << tab << "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax" << endl;
+    else
+        picture(CAL_RMIN);
+    o << tab << "最小轮压传至柱牛腿的反力:R" << sub("min") << "=" << m_Rmin * 0.001 * g << " kN" << endl << endl;
+    o << title(3) << title << "横向荷载下反力计算" << endl << title(0);
+    if (m_PosRh == m_PosRmax)
+        o << tab << "横向荷载传到一侧柱上的作用Rh计算简图同Rmax" << endl;
+    else
+        picture(CAL_RH_SWING);
+    o << tab << "横向荷载传到一侧柱上的作用:R" << sub("h ") << "=" << m_Rh * 0.001 * g << " kN" << endl;
+    o << endl << title(2) << title << "跨中水平弯矩标准值M" << sub("hp") << "计算" << endl << title(0);
+    o << tab << "说明:(M" << sub("hp") << "用于制动结构及其连接水平方向的疲劳计算" << endl;
+    o << tab << "跨中水平弯矩标准值Mhp(疲劳)计算简图" << endl;
+    picture(CAL_MHP);
+    o << "跨中水平弯矩标准值：M" << sub("hp") << "=" << GetMaxMhp(nullptr, true) * 1e-6 << " kN*m" << endl;
+
+    if (!(m_bCtrl && m_nCtrlType == 0))
+        return;
+    o << endl << title(2) << title << "制动板与柱的连接计算" << endl << title(0);
+    const CReal V = m_Rh * 1.4 * g * 0.001;
+    o << tab << "吊车梁支座最大水平剪力：V=1.4*R" << sub("h") << "=" << V << " kN" << endl;
+    o << tab << "采用10.9级M20摩擦型高强度螺栓，钢丝刷除锈时" << endl;
+    // GB 50017 friction coefficients of wire-brushed surfaces.
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
+    const double mu = grade < QD_STEEL_Q345 ? 0.30 : grade <= QD_STEEL_Q390 ? 0.35 : 0.40;
+    o << tab << "螺栓与钢材表面之间的摩擦系数为：μ=" << mu << endl;
+    o << tab << "制动板与柱连接的计算螺栓个数为：" << endl;
+    // The pretension of an M20 bolt of grade 10.9 is 155 kN; a fraction of
+    // 0.01 or more takes one bolt more.
+    const int n = static_cast<int>(V.toD() / mu / 155.0 / 0.9 + 0.99);
+    o << tab << "n=V/P/μ/0.9=" << V << "/155/" << mu << "/0.9=" << n << " 个" << endl;
+}
+
+// ------------------------------------------------------------ web panels
+
+void CCraneBeamDesign::OutputPSAffectLine() const
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    Heading(o, 3, "吊车梁局稳验算内力影响线输出：");
+    o << tab << "单位力作用于X处时，X" << sub("L") << "到X" << sub("R") << "区间的平均剪力为：" << endl;
+    o << tab << "当X<=X" << sub("L") << "时：V" << sub("mean") << "=-X/L" << endl;
+    o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：V" << sub("mean") << "=((L+X" << sub("L") << "-X"
+      << sub("R") << ")*X-L*X" << sub("L") << ")/L/(X" << sub("R") << "-X" << sub("L") << ")" << endl;
+    o << tab << "当X>=X" << sub("R") << "时：V" << sub("mean") << "=1-X/L" << endl;
+    o << endl << tab << "单位力作用于X处时，X" << sub("L") << "到X" << sub("R") << "区间的平均弯矩为：" << endl;
+    o << tab << "当X<=X" << sub("L") << "时：M" << sub("mean") << "=0.5*X*(2*L-X" << sub("L") << "-X" << sub("R")
+      << ")/L" << endl;
+    o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：M" << sub("mean") << "=0.5*((L-X)*(X" << super("^2")
+      << "-X" << sub("L") << super("^2") << ")+X*(2*L-X-X" << sub("R") << ")*(X" << sub("R") << "-X))/L/(X"
+      << sub("R") << "-X" << sub("L") << ")" << endl;
+    o << tab << "当X>=X" << sub("R") << "时：M" << sub("mean") << "=0.5*(L-X)*(X" << sub("L") << "+X" << sub("R")
+      << ")/L" << endl;
+}
+
+void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL,
+                                       const CReal& XR) const
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    std::vector<CraneLoad> wheels;
+    int cranes = 1;
+    GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
+    const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
+    const int nLead = GetCrane(lead)->GetWheelCount();
+    CReal x0;
+    const CReal L = CalPSLen(x0);
+    const CReal psi[2] = {GetDecreaseFactor(0, nullptr), GetDecreaseFactor(1, nullptr)};
+    auto craneName = [](int i) { return i == 0 ? "一" : "二"; };
+    auto craneSub = [](int i) { return i == 0 ? "1" : "2"; };
+
+    o << tab << "区格" << name << "左端坐标：X" << sub("L") << "=" << XL << " mm" << endl;
+    o << tab << "区格" << name << "右端坐标：X" << sub("R") << "=" << XR << " mm" << endl;
+    auto craneLines = [&](int i) {
+        const CReal pmax = GetCrane(i)->GetMaxWheelPress();
+        o << tab << "吊车" << craneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
+        o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Mu[i] << "×10" << super("^3") << "="
+          << pmax * m_Mu[i] * 1000.0 << " kg" << endl;
+        o << tab << "吊车" << craneName(i) << "下为";
+        GetDecreaseFactor(i, m_pOutput);
+    };
+    craneLines(lead);
+    if (m_nCraneMode == 2)
+        craneLines(other);
+
+    const int size = static_cast<int>(wheels.size());
+    const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
+    if (f < 0 || f > k || k > e || e >= size)
+        return;
+
+    // The largest concentrated force: the governing wheel, and a wheel of
+    // the other crane inside the panel.
+    o << tab << "吊车梁区格" << name << "最大集中力设计值计算：" << endl;
+    const CReal xk = pos.m_Pos + GetTotalL(wheels, f, k);
+    const int keyCrane = k < nLead ? lead : other;
+    int j = -1;
+    if (k < nLead) {
+        CReal x = xk;
+        for (int i = k + 1; i <= e; ++i) {
+            x += wheels[i].m_Dist;
+            if (i >= nLead && x < XR) {
+                j = i;
+                break;
+            }
+        }
+    } else {
+        CReal x = xk;
+        for (int i = k - 1; i >= f; --i) {
+            x -= wheels[i + 1].m_Dist;
+            if (i < nLead && x > XL) {
+                j = i;
+                break;
+            }
+        }
+    }
+    // Each wheel with the reduction factor of its own crane.
+    const CReal Fk = wheels[k].m_P * m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
+    if (j < 0) {
+        o << tab << "吊车轮压力仅有P" << sub(craneSub(keyCrane)) << "作用于" << name << "内" << endl;
+        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane]
+          << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+    } else {
+        const int jCrane = 1 - keyCrane;
+        const CReal Fj = wheels[j].m_P * m_Gamma * m_GFactor * psi[jCrane] * 0.001;
+        o << tab << "吊车轮压力P" << sub(craneSub(keyCrane)) << "和P" << sub(craneSub(jCrane)) << "均作用于" << name
+          << "内" << endl;
+        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
+          << wheels[k].m_P << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
+          << wheels[j].m_P << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
+        o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F"
+          << sub(craneSub(jCrane)) << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
+    }
+
+    // The wheels on the span with their coordinates and sides of the panel.
+    auto sideOf = [&](const CReal& x) {
+        if (!(x > XL))
+            return PANEL_LEFT;
+        if (!(x < XR))
+            return PANEL_RIGHT;
+        return PANEL_INSIDE;
+    };
+    const CReal G = m_Gamma * m_Eta * m_GFactor;
+    auto factors = [&]() { o << m_Gamma << "×" << m_Eta << "×" << m_GFactor << "×("; };
+    auto indent = [&]() { o << tab << tab << tab; };
+
+    o << tab << "吊车梁区格" << name << "平均剪力设计值计算：" << endl;
+    o << tab << tab << "V" << sub("mean") << "=";
+    factors();
+    CReal sum = 0.0;
+    int counter = 3;
+    CReal x = pos.m_Pos;
+    for (int i = f; i <= e; ++i) {
+        if (i > f)
+            x += wheels[i].m_Dist;
+        const CReal P = wheels[i].m_P;
+        const PanelSide side = sideOf(x);
+        sum += P * PanelMeanV(L, XL, XR, x, side);
+        if (side == PANEL_INSIDE) {
+            counter += 10;
+            o << endl << tab << tab << tab << "+(" << P << "×((" << L << "+" << XL << "-" << XR << ")×" << x << "-"
+              << L << "×" << XL << ")/" << L << "/(" << XR << "-" << XL << "))";
+            continue;
+        }
+        // A line breaks where the counter passes a multiple of ten.
+        const int next = counter + (side == PANEL_LEFT ? 3 : 4);
+        if (next % 10 < counter % 10)
+            o << endl << tab << tab << tab;
+        counter = next;
+        if (side == PANEL_LEFT)
+            o << "+(-" << P << "×" << x << "/" << L << ")";
+        else
+            o << "+(" << P << "×(" << L << "-" << x << ")/" << L << ")";
+    }
+    o << ")" << "×10" << super("^-3") << endl;
+    indent();
+    o << "=" << G * sum * 0.001 << " kN" << endl;
+
+    o << tab << "吊车梁区格" << name << "平均弯矩设计值计算：" << endl;
+    o << tab << tab << "M" << sub("mean") << "=";
+    factors();
+    sum = 0.0;
+    x = pos.m_Pos;
+    for (int i = f; i <= e; ++i) {
+        if (i > f)
+            x += wheels[i].m_Dist;
+        const CReal P = wheels[i].m_P;
+        const PanelSide side = sideOf(x);
+        sum += P * PanelMeanM(L, XL, XR, x, side);
+        o << endl;
+        indent();
+        if (side == PANEL_LEFT) {
+            o << "+(" << P << "×" << x << "×(2×" << L << "-" << XL << "-" << XR << ")/" << L << "×0.5)";
+        } else if (side == PANEL_RIGHT) {
+            o << "+(" << P << "×(" << L << "-" << x << ")×(" << XL << "+" << XR << ")/" << L << "×0.5)";
+        } else {
+            o << "+(" << P << "×((" << L << "-" << x << ")×(" << x << "×" << x << "-" << XL << "×" << XL << ")"
+              << endl;
+            indent();
+            o << "+" << x << "×(2×" << L << "-" << x << "-" << XR << ")×(" << XR << "-" << x << "))"
+              << "/" << L << "/(" << XR << "-" << XL << ")×0.5)";
+        }
+    }
+    o << ")" << "×10" << super("^-6") << endl;
+    indent();
+    o << "=" << G * sum * 1e-6 << " kN*m" << endl;
+}

@@ -1,0 +1,571 @@
+// The crane beam's data: construction with defaults, copy, comparison, the
+// stream form, the crane and plate accessors, and the small record helpers.
+#include "CraneBeamDesign.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "Code.h"
+#include "Dib.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "SecC.h"
+#include "SecI.h"
+#include "Stream.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+
+// The plate members that the stream names by identifier, in stream order.
+CPtr<CSBan> D::* const kPlates[] = {&D::m_HRib, &D::m_VRib, &D::m_SRib, &D::m_FRib,
+                                    &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
+
+// The stored members in stream order, one call of the visitor each. The
+// stream form, assignment and comparison all walk this one list.
+template <class V>
+void VisitStored(V& v)
+{
+    v.Int(&D::m_nCraneMode);
+    for (int i = 0; i < 2; ++i) {
+        v.Crane(i);
+        v.RealAt(&D::m_Mu, i);
+        v.RealAt(&D::m_Alpha, i);
+        v.RealAt(&D::m_Beta, i);
+    }
+    v.Reals({&D::m_Span, &D::m_OutLen, &D::m_AddVLoad, &D::m_AddHLoad, &D::m_Eta, &D::m_Gamma, &D::m_VDefLimit,
+             &D::m_HDefLimit});
+    v.Ints({&D::m_bFatigue, &D::m_bTorque, &D::m_bUserForce});
+    v.Reals({&D::m_UserMv, &D::m_UserVm, &D::m_UserVd, &D::m_UserMh, &D::m_UserMvk, &D::m_UserMhk, &D::m_UserMvp,
+             &D::m_UserMhp, &D::m_UserVp});
+    v.Section(&D::m_Sec);
+    v.Ints({&D::m_bVarEnd, &D::m_nEndType});
+    v.Reals({&D::m_EndH, &D::m_EndL1, &D::m_EndL2});
+    v.Ints({&D::m_nUpWeld, &D::m_nDnWeld, &D::m_nWeldProc});
+    v.Reals({&D::m_Hfu, &D::m_Hfd, &D::m_AddHoleD, &D::m_AddHoleE});
+    v.Int(&D::m_nRailFix);
+    v.Reals({&D::m_RailHoleD, &D::m_RailHoleS, &D::m_RailHoleE, &D::m_RailHolePitch});
+    v.Library();
+    v.Ints({&D::m_nHRibLayout, &D::m_nHRibEndWeld});
+    v.Plate(&D::m_HRib);
+    v.Reals({&D::m_HRibHf, &D::m_HRibA, &D::m_HRibB, &D::m_HRibGap, &D::m_HRibCutH, &D::m_HRibCutV});
+    v.Int(&D::m_bVRib);
+    v.Plate(&D::m_VRib);
+    v.Reals({&D::m_VRibHf, &D::m_VRibH1, &D::m_VRibB, &D::m_VRibCutH, &D::m_VRibCutV});
+    v.Int(&D::m_bSRib);
+    v.Plate(&D::m_SRib);
+    v.Reals({&D::m_SRibHf, &D::m_SRibA, &D::m_SRibB});
+    v.Int(&D::m_nSupport);
+    v.Plate(&D::m_FRib);
+    v.Reals({&D::m_FRibHf, &D::m_FRibB});
+    v.Plate(&D::m_FSBan);
+    v.Reals({&D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanHf, &D::m_FSBanB, &D::m_FSBanH});
+    v.Plate(&D::m_PRib);
+    v.Reals({&D::m_PRibHfw, &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibB, &D::m_PRibExt});
+    v.Ints({&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
+    v.Section(&D::m_EdSec);
+    v.Reals({&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
+    v.Text(&D::m_PlotName);
+    v.Ints({&D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType});
+    v.Reals({&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
+    v.Ints({&D::m_nReserved2, &D::m_nBCBoltNum});
+    v.Reals({&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});
+    v.Ints({&D::m_nCtrlLink, &D::m_bTrussVert, &D::m_bTrussEndDiag});
+    v.Reals({&D::m_CtrlHoleD4, &D::m_CtrlHoleD5, &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
+             &D::m_FillH, &D::m_FillB, &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD3, &D::m_LinkHoleD2});
+    v.Int(&D::m_nLinkRows);
+    v.Plate(&D::m_VBraceRib);
+    v.Int(&D::m_nVBraceEnd);
+    v.Real(&D::m_VBraceRibB);
+    v.Int(&D::m_nVBracePos);
+    v.Reals({&D::m_VBraceHoleD0, &D::m_VBraceD1, &D::m_VBraceD3, &D::m_VBraceD2, &D::m_VBraceD4});
+    v.Reals({&D::m_Mv, &D::m_VAtMv});
+    v.Pos(&D::m_PosMv);
+    v.Real(&D::m_Mh);
+    v.Pos(&D::m_PosMh);
+    v.Int(&D::m_nMhType);
+    for (auto [value, pos] : {std::pair{&D::m_Mvk, &D::m_PosMvk}, {&D::m_Mvp, &D::m_PosMvp}, {&D::m_Vd, &D::m_PosVd},
+                              {&D::m_Vp, &D::m_PosVp}, {&D::m_Rmax, &D::m_PosRmax}, {&D::m_Rmin, &D::m_PosRmin}}) {
+        v.Real(value);
+        v.Pos(pos);
+    }
+    v.Real(&D::m_Rh);
+    v.Int(&D::m_nRhType);
+    v.Pos(&D::m_PosRh);
+    // The auxiliary truss details follow; they take no part in comparisons.
+    v.Uncompared();
+    v.Ints({&D::m_nTrussFlag1, &D::m_nTrussFlag2});
+    v.Reals({&D::m_TrussHoleD0, &D::m_TrussS, &D::m_TrussD4, &D::m_TrussD5, &D::m_TrussEdge});
+}
+
+// The shared plural forms of the visitors.
+template <class Self>
+struct VisitorBase {
+    void Reals(std::initializer_list<CReal D::*> list)
+    {
+        for (CReal D::*p : list)
+            static_cast<Self*>(this)->Real(p);
+    }
+    void Ints(std::initializer_list<int32_t D::*> list)
+    {
+        for (int32_t D::*p : list)
+            static_cast<Self*>(this)->Int(p);
+    }
+    void Uncompared() {}
+};
+
+struct Writer : VisitorBase<Writer> {
+    const D& d;
+    CStream& ar;
+    Writer(const D& design, CStream& stream) : d(design), ar(stream) {}
+    void Int(int32_t D::*p) { ar << d.*p; }
+    void Real(CReal D::*p) { ar << d.*p; }
+    void RealAt(CReal (D::*p)[2], int i) { ar << (d.*p)[i]; }
+    void Text(CString D::*p) { ar << d.*p; }
+    void Pos(CRANE_POS D::*p) { (d.*p).Save(ar); }
+    void Crane(int i) { ar << static_cast<long long>(d.GetCrane(i)->GetID()); }
+    void Library() { ar << static_cast<long long>(d.m_SBans->GetID()); }
+    void Plate(CPtr<CSBan> D::*p) { ar << static_cast<long long>((d.*p)->GetID()); }
+    void Section(CPtr<CSecBase> D::*p)
+    {
+        // A design always holds both sections; a stray empty one is saved
+        // as the default of its kind.
+        CPtr<CSecBase> sec = d.*p;
+        if (!sec)
+            sec = CPtr<CSecBase>(p == &D::m_Sec ? static_cast<CSecBase*>(new CSecI) : new CSecC);
+        // Reading a property brings the stored properties up to the
+        // dimensions before they are written.
+        sec->Get(SEC_A);
+        sec->SaveContent(ar);
+    }
+};
+
+struct Reader : VisitorBase<Reader> {
+    D& d;
+    CStream& ar;
+    Reader(D& design, CStream& stream) : d(design), ar(stream) {}
+    void Int(int32_t D::*p) { ar >> d.*p; }
+    void Real(CReal D::*p) { ar >> d.*p; }
+    void RealAt(CReal (D::*p)[2], int i) { ar >> (d.*p)[i]; }
+    void Text(CString D::*p) { ar >> d.*p; }
+    void Pos(CRANE_POS D::*p) { (d.*p).Load(ar); }
+    // Identifiers the libraries do not hold leave the member empty; its
+    // getter fills it with the library default on first use.
+    void Crane(int i)
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
+        d.m_Crane[i] = cranes ? cranes->GetCrane(id) : CPtr<CCrane>();
+    }
+    void Library()
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+        d.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+    }
+    void Plate(CPtr<CSBan> D::*p)
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        d.*p = d.m_SBans ? d.m_SBans->GetSBan(id) : CPtr<CSBan>();
+    }
+    void Section(CPtr<CSecBase> D::*p)
+    {
+        CObj* obj = CObj::LoadContent(ar);
+        CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+        if (!sec) {
+            delete obj;
+            CStream::ThrowReadError();
+        }
+        d.*p = CPtr<CSecBase>(sec);
+    }
+};
+
+struct Copier : VisitorBase<Copier> {
+    D& to;
+    const D& from;
+    Copier(D& target, const D& source) : to(target), from(source) {}
+    void Int(int32_t D::*p) { to.*p = from.*p; }
+    void Real(CReal D::*p) { to.*p = from.*p; }
+    void RealAt(CReal (D::*p)[2], int i) { (to.*p)[i] = (from.*p)[i]; }
+    void Text(CString D::*p) { to.*p = from.*p; }
+    void Pos(CRANE_POS D::*p) { to.*p = from.*p; }
+    void Crane(int i) { to.m_Crane[i] = from.m_Crane[i]; }
+    void Library() { to.m_SBans = from.m_SBans; }
+    void Plate(CPtr<CSBan> D::*p) { to.*p = from.*p; }
+    void Section(CPtr<CSecBase> D::*p) { to.*p = from.*p; }
+};
+
+struct Comparer : VisitorBase<Comparer> {
+    const D& a;
+    const D& b;
+    bool equal = true;
+    bool active = true;
+    Comparer(const D& first, const D& second) : a(first), b(second) {}
+    void Take(bool same)
+    {
+        if (active && !same)
+            equal = false;
+    }
+    void Uncompared() { active = false; }
+    void Int(int32_t D::*p) { Take(a.*p == b.*p); }
+    void Real(CReal D::*p) { Take(a.*p == b.*p); }
+    void RealAt(CReal (D::*p)[2], int i) { Take((a.*p)[i] == (b.*p)[i]); }
+    void Text(CString D::*p) { Take(a.*p == b.*p); }
+    void Pos(CRANE_POS D::*p) { Take(a.*p == b.*p); }
+    void Crane(int i) { Take(a.m_Crane[i] == b.m_Crane[i]); }
+    void Library() { Take(a.m_SBans == b.m_SBans); }
+    void Plate(CPtr<CSBan> D::*p) { Take(a.*p == b.*p); }
+    // A loaded section is a new object: sections compare by content.
+    void Section(CPtr<CSecBase> D::*p)
+    {
+        const CSecBase* x = (a.*p).get();
+        const CSecBase* y = (b.*p).get();
+        if (x && y) {
+            // Properties of changed dimensions are compared once regenerated.
+            x->Get(SEC_A);
+            y->Get(SEC_A);
+        }
+        Take(x == y || (x && y && x->Comp(*y)));
+    }
+};
+
+} // namespace
+
+// ------------------------------------------------------------ CRANE_POS
+
+bool CRANE_POS::operator==(const CRANE_POS& o) const
+{
+    return m_Pos == o.m_Pos && m_nFirst == o.m_nFirst && m_nLast == o.m_nLast && m_nKey == o.m_nKey &&
+           m_nLead == o.m_nLead;
+}
+
+void CRANE_POS::Save(CStream& ar) const
+{
+    ar << m_Pos << m_nKey << m_nLead << m_nFirst << m_nLast;
+}
+
+void CRANE_POS::Load(CStream& ar)
+{
+    ar >> m_Pos >> m_nKey >> m_nLead >> m_nFirst >> m_nLast;
+}
+
+// ------------------------------------------------------------ SEC_DESIGN
+
+SEC_DESIGN::SEC_DESIGN()
+{
+    for (CReal& r : m_Ratio)
+        r = 1.0;
+}
+
+bool SEC_DESIGN::operator==(const SEC_DESIGN& o) const
+{
+    if (!(m_H == o.m_H && m_B1 == o.m_B1 && m_B2 == o.m_B2 && m_Tw == o.m_Tw && m_Tf1 == o.m_Tf1 && m_Tf2 == o.m_Tf2))
+        return false;
+    for (int i = 0; i < RATIO_COUNT; ++i)
+        if (m_Ratio[i] != o.m_Ratio[i])
+            return false;
+    return true;
+}
+
+CString SEC_DESIGN::GetDesc() const
+{
+    CString s;
+    s.Format("H-%g*%g", m_H.toD(), m_B1.toD());
+    if (m_B2 != m_B1)
+        s.AppendFormat("(%g)", m_B2.toD());
+    s.AppendFormat("*%g*%g", m_Tw.toD(), m_Tf1.toD());
+    if (m_Tf2 != m_Tf1)
+        s.AppendFormat("(%g)", m_Tf2.toD());
+    return s;
+}
+
+void SEC_DESIGN::SetSec(const CSecBase& sec)
+{
+    m_H = sec.Get(SEC_H);
+    m_B1 = sec.Get(SEC_B1);
+    m_B2 = sec.Get(SEC_B2);
+    m_Tw = sec.Get(SEC_TW);
+    m_Tf1 = sec.Get(SEC_TF1);
+    m_Tf2 = sec.Get(SEC_TF2);
+}
+
+void SEC_DESIGN::SetVal(const SEC_DESIGN& other)
+{
+    for (int i = 0; i < RATIO_COUNT; ++i)
+        m_Ratio[i] = other.m_Ratio[i];
+}
+
+void SEC_DESIGN::Save(CStream& ar) const
+{
+    ar << m_H << m_B1 << m_B2 << m_Tw << m_Tf1 << m_Tf2;
+    for (const CReal& r : m_Ratio)
+        ar << r;
+}
+
+void SEC_DESIGN::Load(CStream& ar)
+{
+    ar >> m_H >> m_B1 >> m_B2 >> m_Tw >> m_Tf1 >> m_Tf2;
+    for (CReal& r : m_Ratio)
+        ar >> r;
+}
+
+// ------------------------------------------------------ construction
+
+CCraneBeamDesign::CCraneBeamDesign()
+{
+    CreateParts();
+    CSecI* sec = new CSecI;
+    sec->SetDefine();
+    sec->SetMachineType(SEC_MACHINE_WELD);
+    m_Sec = CPtr<CSecBase>(sec);
+    m_EdSec = CPtr<CSecBase>(new CSecC);
+    GetCrane(0);
+    GetCrane(1);
+    GuideLoad();
+    CalNetMechanics();
+    CalHeadMechanics();
+}
+
+CCraneBeamDesign::CCraneBeamDesign(const CCraneBeamDesign& other) : CMemDesign()
+{
+    // The members' own initialisers give the unstored values of a new design.
+    CreateParts();
+    *this = other;
+}
+
+CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
+{
+    Copier copier(*this, other);
+    VisitStored(copier);
+    CalNetMechanics();
+    CalHeadMechanics();
+    return *this;
+}
+
+CCraneBeamDesign::~CCraneBeamDesign()
+{
+    delete m_pCode;
+}
+
+void CCraneBeamDesign::CreateParts()
+{
+    m_pCode = new CCode;
+    m_pCode->SetCodeType(4);
+}
+
+bool CCraneBeamDesign::operator==(const CCraneBeamDesign& other) const
+{
+    Comparer comparer(*this, other);
+    VisitStored(comparer);
+    return comparer.equal;
+}
+
+void CCraneBeamDesign::Design()
+{
+    m_results.RemoveAll();
+    GuideLoad();
+    CalNetMechanics();
+    CalHeadMechanics();
+}
+
+// ------------------------------------------------------------- stream
+
+void CCraneBeamDesign::Save(CStream& ar)
+{
+    // Every identifier must exist before the first byte is written, so a
+    // refused save leaves no half record behind.
+    if (!GetSBans())
+        throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
+    for (CPtr<CSBan> D::*p : kPlates)
+        if (!PlateOrDefault(this->*p))
+            throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
+    Writer writer(*this, ar);
+    VisitStored(writer);
+}
+
+void CCraneBeamDesign::Load(CStream& ar)
+{
+    Reader reader(*this, ar);
+    VisitStored(reader);
+    CalNetMechanics();
+    CalHeadMechanics();
+}
+
+void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
+{
+    rows.RemoveAll();
+    for (const CResultInfo& r : m_results)
+        if (key == 0 || r.m_nKey1 == key)
+            rows.Add(r);
+}
+
+bool CCraneBeamDesign::CheckData(CString& message) const
+{
+    if (!(NetFlangeWidth() > 0.0)) {
+        message = "上翼缘螺栓孔直径之和不小于上翼缘宽度，无法计算净截面！";
+        return false;
+    }
+    message.Empty();
+    return true;
+}
+
+// ---------------------------------------------------- cranes and plates
+
+CPtr<CCrane> CCraneBeamDesign::GetCrane(int i) const
+{
+    const int k = i == 0 ? 0 : 1;
+    if (!m_Crane[k]) {
+        CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
+        CPtr<CCrane> crane = cranes ? cranes->GetDefaultCrane() : CPtr<CCrane>();
+        m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
+        m_Mu[k] = m_Crane[k]->GetDynFactor();
+        m_Alpha[k] = m_Crane[k]->GetSwayFactor();
+        m_Beta[k] = m_Crane[k]->GetHFactor();
+    }
+    return m_Crane[k];
+}
+
+void CCraneBeamDesign::SetCrane(const CPtr<CCrane>& crane, int i)
+{
+    m_Crane[i == 0 ? 0 : 1] = crane;
+}
+
+CPtr<CSBans> CCraneBeamDesign::GetSBans() const
+{
+    if (!m_SBans) {
+        CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+        if (!libs)
+            return m_SBans;
+        CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+        const int grade = mat ? mat->GetTypeDetail() : 0;
+        if (grade == QD_STEEL_Q235)
+            m_SBans = libs->GetSBans(2);
+        else if (grade == QD_STEEL_Q345)
+            m_SBans = libs->GetSBans(3);
+        if (!m_SBans)
+            m_SBans = libs->GetDefaultSBans();
+    }
+    return m_SBans;
+}
+
+void CCraneBeamDesign::SetSBans(int64_t id)
+{
+    CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+}
+
+CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
+{
+    if (!slot) {
+        CPtr<CSBans> lib = GetSBans();
+        if (lib)
+            slot = lib->GetDefaultSBan();
+    }
+    return slot;
+}
+
+CPtr<CSBan> CCraneBeamDesign::GetLeftSRib() const
+{
+    return m_nSupport != 0 ? GetPRib() : GetFRib();
+}
+
+CPtr<CSBan> CCraneBeamDesign::GetRightSRib() const
+{
+    return m_nSupport == 1 ? GetPRib() : GetFRib();
+}
+
+// ------------------------------------------------------- small helpers
+
+CString CCraneBeamDesign::GetLatinNum(int n)
+{
+    static const char* const numerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ"};
+    return n >= 0 && n < 9 ? CString(numerals[n]) : CString("Ⅹ");
+}
+
+CRt2D CCraneBeamDesign::GetBitmapRect(int kind)
+{
+    int w = 400, h = 180;
+    if (kind == 7 || kind == 8) {
+        w = 340;
+        h = 140;
+    } else if (kind < 12) {
+        h = 200;
+    } else if (kind <= 15) {
+        w = 340;
+        h = 100;
+    } else if (kind == 19) {
+        w = 560;
+    }
+    return CRt2D(0.0, 0.0, w, h);
+}
+
+CReal CCraneBeamDesign::CalArea(const CReal& H, const CReal& B1, const CReal& B2, const CReal& tw, const CReal& t1,
+                                const CReal& t2)
+{
+    return H * tw + B1 * t1 + B2 * t2 - tw * t1 - tw * t2;
+}
+
+CReal CCraneBeamDesign::GetFilletF(int grade)
+{
+    // GB 50017-2003 table 3.4.1-3, fillet welds: E43 for Q235, E50 for Q345,
+    // E55 for Q390 and Q420.
+    switch (grade) {
+    case QD_STEEL_Q235: return 160.0;
+    case QD_STEEL_Q345: return 200.0;
+    case QD_STEEL_Q390:
+    case QD_STEEL_Q420: return 220.0;
+    default: return 0.0;
+    }
+}
+
+void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
+{
+    const long long spacing = static_cast<long long>(std::trunc(m_HRibA.toD()));
+    const long long length = static_cast<long long>(std::trunc((b - a).toD()));
+    // Without a spacing the whole length is one panel.
+    if (spacing <= 0) {
+        result = static_cast<double>(length);
+        return;
+    }
+    const long long r = length % spacing;
+    result = r == 0 ? static_cast<double>(spacing) : (spacing + r) * 0.5;
+}
+
+CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
+{
+    const CReal t = m_nSupport != 0 ? GetPRib()->GetT() : m_FSBanB;
+    x0 = m_EndOff + t * 0.5;
+    return m_Span - m_EndOff * 2.0 - t;
+}
+
+void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
+{
+    const int n = static_cast<int>(m_Panels.size());
+    const int endBay = m_nBayType != 0 ? 1 : 0;
+    if (m_bVarEnd && m_nEndType != 2) {
+        nA = 1;
+        nB = n - 2 - endBay;
+    } else {
+        nA = 0;
+        nB = n - 1 - endBay;
+    }
+}
+
+CReal CCraneBeamDesign::NetFlangeWidth() const
+{
+    CReal bn = m_Sec ? m_Sec->Get(SEC_B1) - m_AddHoleD : CReal(0.0);
+    if (m_nRailFix == 1)
+        bn -= m_RailHoleD * 2.0;
+    return bn;
+}
+
+CReal CCraneBeamDesign::BrakeRatio(int i) const
+{
+    const int k = i == 0 ? 0 : 1;
+    CPtr<CCrane> c = GetCrane(k);
+    const int n = c->GetWheelCount();
+    const CReal p = c->GetMaxWheelPress();
+    if (n <= 0 || !(p > 0.0))
+        return 0.0;
+    return m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
+}

@@ -1,0 +1,598 @@
+// The simply supported welded crane runway beam: its one or two cranes and
+// load factors, span and limits, section with reduced ends, flange welds,
+// stiffeners, supports, brake structure and drawing details, and the
+// governing crane arrangements that the load guidance finds. From these it
+// gives the design forces, the section properties, the calculation books,
+// the beam's steel mass and painting area.
+//
+// Units: lengths mm, forces N, moments N·mm, line loads kN/m (= N/mm). The
+// wheel loads and the load guidance results computed from them are masses
+// (kg, kg·mm: the crane table's tonnes × 1000 × the load factor of their
+// kind); m_GFactor turns them into forces. Weights become masses with g = 10.
+//
+// Crane index 0/1 (GetCraneLoadFactor, GetAlphaF, GetDecreaseFactor, the
+// arrays m_Mu, m_Beta, m_Alpha) versus crane number 1/2 (GetF,
+// GetIncreaseFactor).
+//
+// The sources are split by family: data and stream (CraneBeamDesign.cpp),
+// section properties (CraneBeamSection.cpp), loads (CraneBeamLoads.cpp),
+// forces (CraneBeamForces.cpp), books (CraneBeamBooks.cpp), weight
+// (CraneBeamWeight.cpp).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Crane.h"
+#include "MemDesign.h"
+#include "Ptr.h"
+#include "Real.h"
+#include "ResultInfo.h"
+#include "Rt2D.h"
+#include "SBan.h"
+#include "String.h"
+
+class CCode;
+class CDib;
+class COutput;
+class CSecBase;
+class CStream;
+
+// The crane arrangement that produces one maximum.
+class CRANE_POS {
+public:
+    CRANE_POS() = default;
+    CRANE_POS(const CRANE_POS&) = default;
+    CRANE_POS& operator=(const CRANE_POS&) = default;
+    virtual ~CRANE_POS() = default;
+
+    // The positions within the CReal tolerance and the four indices equal.
+    bool operator==(const CRANE_POS& other) const;
+    bool operator!=(const CRANE_POS& other) const { return !(*this == other); }
+
+    // m_Pos, m_nKey, m_nLead, m_nFirst, m_nLast.
+    void Save(CStream& ar) const;
+    void Load(CStream& ar);
+
+    CReal m_Pos;           // first wheel on the span, from the left support
+    int32_t m_nFirst = 0;  // index of that wheel in the wheel row
+    int32_t m_nLast = 1;   // last wheel on the span
+    int32_t m_nKey = 0;    // wheel at the section of the maximum
+    int32_t m_nLead = 1;   // 0 crane 1 leads the row, 1 crane 2 leads
+};
+
+// One candidate section of the section optimiser with its nine check ratios.
+class SEC_DESIGN {
+public:
+    SEC_DESIGN();
+    SEC_DESIGN(const SEC_DESIGN&) = default;
+    SEC_DESIGN& operator=(const SEC_DESIGN&) = default;
+    virtual ~SEC_DESIGN() = default;
+
+    // The six dimensions and nine ratios within the tolerance.
+    bool operator==(const SEC_DESIGN& other) const;
+    bool operator!=(const SEC_DESIGN& other) const { return !(*this == other); }
+
+    // "H-1000*400(300)*10*20(16)": the bracketed bottom flange only where it
+    // differs from the top one.
+    CString GetDesc() const;
+    // The six dimensions of the section.
+    void SetSec(const CSecBase& sec);
+    // The nine ratios of another candidate.
+    void SetVal(const SEC_DESIGN& other);
+
+    // The fifteen values, 8 bytes each.
+    void Save(CStream& ar) const;
+    void Load(CStream& ar);
+
+    enum { RATIO_COUNT = 9 };
+    CReal m_H, m_B1, m_B2, m_Tw, m_Tf1, m_Tf2;
+    CReal m_Ratio[RATIO_COUNT];
+    CReal m_Area;   // set when the candidate is listed, not stored
+    CString m_Desc; // "当前截面", "经验截面", "优化截面%d"
+    CString m_Note; // the candidate's stiffening
+};
+
+class CCraneBeamDesign : public CMemDesign {
+public:
+    // The kind of calculation by which loads, maxima, texts and pictures are
+    // keyed. 16 is reserved: only the picture size table covers it.
+    enum CAL_TYPE {
+        CAL_MV = 0,
+        CAL_MH_SWING = 1,
+        CAL_MH = 2,
+        CAL_MVK = 3,
+        CAL_MHK_SWING = 4,
+        CAL_MHK = 5,
+        CAL_MVP = 6,
+        CAL_MHP_SWING = 7,
+        CAL_MHP = 8,
+        CAL_VD = 9,
+        CAL_VM = 10,
+        CAL_VP = 11,
+        CAL_RMAX = 12,
+        CAL_RMIN = 13,
+        CAL_RH_SWING = 14,
+        CAL_RH = 15,
+        CAL_PIC_CRANE1 = 17,
+        CAL_PIC_CRANE2 = 18,
+        CAL_PIC_PANEL = 19,
+    };
+
+    // One wheel of a wheel row, left to right along the beam.
+    struct CraneLoad {
+        CReal m_P;            // wheel load, kg
+        int32_t m_nCrane = 1; // 1 the crane placed first in the row, 2 the second
+        CReal m_Dist;         // from the previous wheel; 0 for the first
+    };
+
+    // Four reals: a transverse stiffener record (position, lower-end level
+    // from mid-height, thickness, width on one side) or a web panel result
+    // (largest wheel force N, mean moment N·mm, mean shear N, check value).
+    struct PartStableInfo {
+        CReal m_F, m_M, m_V, m_Value;
+    };
+
+    // The check value of a web panel under the design forces of one crane
+    // position: F the largest wheel force (N), V the mean shear (N), M the
+    // mean moment (N·mm) over the panel.
+    using PanelCheck = std::function<CReal(const CReal& F, const CReal& V, const CReal& M)>;
+
+    // The rail that a new design carries (the tool's rail table, entry 7).
+    static constexpr const char* kRailName = "43kg/m";
+    static constexpr double kRailH = 140.0;
+    static constexpr double kRailB = 114.0;
+    static constexpr double kRailWeight = 44.7;
+    static constexpr double kRailI = 2600000.0;
+    static constexpr int kRailID = 7;
+
+    // The defaults, both cranes from the crane library, and the load
+    // guidance with the net and end section properties.
+    CCraneBeamDesign();
+    // The default constructor's unstored values (rail, m_GFactor, optimiser
+    // settings), without a design run, then the source's stored members.
+    CCraneBeamDesign(const CCraneBeamDesign& other);
+    // The stored members (cranes, plates, the plate library and the sections
+    // shared with the source), then the net and end section properties.
+    CCraneBeamDesign& operator=(const CCraneBeamDesign& other);
+    ~CCraneBeamDesign() override;
+
+    // Cranes, plates and the plate library by identity, sections by content,
+    // the drawing name, every stored integer, real (within the tolerance)
+    // and crane position; the auxiliary-truss members take no part.
+    bool operator==(const CCraneBeamDesign& other) const;
+    bool operator!=(const CCraneBeamDesign& other) const { return !(*this == other); }
+
+    // Recomputes the crane loads and the section properties and empties the
+    // result rows; the checks add their rows when they run.
+    void Design() override;
+
+    // The stream form: 38 groups without a version. Save refuses (throws its
+    // text before writing anything) when a plate or the plate library cannot
+    // be named because its library has no default entry.
+    void Save(CStream& ar);
+    void Load(CStream& ar);
+
+    // Every result row whose group key (m_nKey1) equals key; all for key 0.
+    void ExportResult(CResultInfos& rows, int key) const;
+
+    // False with the reason when the data leave the net top flange without
+    // width (holes as wide as the flange together): nothing net can be
+    // computed then.
+    bool CheckData(CString& message) const;
+
+    // ------------------------------------------------------ cranes, plates
+    // Crane i (0 or 1); an empty slot takes the library's default crane and
+    // that crane's factors.
+    CPtr<CCrane> GetCrane(int i) const;
+    // Replaces crane i; the factors stay.
+    void SetCrane(const CPtr<CCrane>& crane, int i);
+    // The plate library; an empty one is chosen by the section's steel (Q235
+    // library 2, Q345 library 3), else the set's default library.
+    CPtr<CSBans> GetSBans() const;
+    void SetSBans(const CPtr<CSBans>& lib) { m_SBans = lib; }
+    void SetSBans(int64_t id);
+    // Each plate; an empty one takes the plate library's default plate.
+    CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_HRib); }
+    CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_SRib); }
+    CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_VRib); }
+    CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_FRib); }
+    CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_PRib); }
+    CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_FSBan); }
+    CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_VBraceRib); }
+    void SetHRib(const CPtr<CSBan>& p) { m_HRib = p; }
+    void SetSRib(const CPtr<CSBan>& p) { m_SRib = p; }
+    void SetVRib(const CPtr<CSBan>& p) { m_VRib = p; }
+    void SetFRib(const CPtr<CSBan>& p) { m_FRib = p; }
+    void SetPRib(const CPtr<CSBan>& p) { m_PRib = p; }
+    void SetFSBan(const CPtr<CSBan>& p) { m_FSBan = p; }
+    // The support stiffener plate of each end.
+    CPtr<CSBan> GetLeftSRib() const;
+    CPtr<CSBan> GetRightSRib() const;
+
+    // --------------------------------------------------- section properties
+    void CalNetMechanics();
+    void CalHeadMechanics();
+    CReal GetWux() const;
+    CReal GetAnu() const;
+    CReal GetYnu() const;
+    CReal GetIny() const;
+    CReal GetWny() const;
+    CReal GetEdArea() const;
+    CReal GetEdIy() const;
+    CReal GetCtrlBanB() const;
+    CReal GetCtrlIy() const;
+    CReal GetCtrlIny() const;
+    CReal GetWny1() const;
+    // H, B1, t1, tw, B, t2, Rw.
+    void GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const;
+    // Ix, Wx, Sx, A, Cy.
+    void GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const;
+    // fy, E, fv for the web, f of the section, f for the thicker flange.
+    void GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const;
+    // The setters change the section object, which copies share.
+    void SetB1(const CReal& b) const;
+    void SetB2(const CReal& b) const;
+    void SetB(const CReal& b) const;
+    void SetTf(const CReal& t) const;
+    // The length rounded down (or up by a full step) to the grid of kind:
+    // 0 100 mm, 1 50 mm, 2 20/50 mm, 3 20 mm, any other 10 mm.
+    static CReal GetLenByLen(const CReal& length, int kind, bool up);
+
+    // --------------------------------------------------------- crane loads
+    // The torque from the lateral crane force and the rail eccentricity, N·mm.
+    CReal GetT(COutput* out) const;
+
+    // --------------------------------------------------- load guidance
+    // Finds the governing arrangement and maximum of every kind.
+    void GuideLoad();
+
+    // ------------------------------------------------------ design forces
+    // Each returns its force (the user's when m_bUserForce is set) and, with
+    // a writer, writes its calculation; standalone writes a heading first,
+    // otherwise the title level goes back to body text.
+    CReal GetMaxMv(COutput* out, bool standalone) const;
+    CReal GetVm(COutput* out, bool standalone) const;
+    CReal GetMaxMh(COutput* out, bool standalone) const;
+    CReal GetMaxMvk(COutput* out, bool standalone) const;
+    CReal GetMaxMhk(COutput* out, bool standalone) const;
+    CReal GetMaxMvp(COutput* out, bool standalone) const;
+    CReal GetMaxMhp(COutput* out, bool standalone) const;
+    CReal GetVp(COutput* out, bool standalone) const;
+    CReal GetVd(COutput* out, bool standalone) const;
+
+    // --------------------------------------------------------------- books
+    // The calculation book: head and design data, section forces.
+    void Output(COutput* out);
+    // The auxiliary report for the supporting structure.
+    void OutputR(COutput* out, bool withHeader);
+    // The section, end-section (last line left open) and brake blocks.
+    void OutputSec(COutput* out) const;
+    void OutputHeadSec(COutput* out) const;
+    void OutputCtrl(COutput* out) const;
+    // The mean shear and moment influence lines of a web panel, and the
+    // loads of a panel from a crane position; both through the design's
+    // writer.
+    void OutputPSAffectLine() const;
+    void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
+    // Renders the picture of a kind (the crane pictures; the others come with
+    // the beam's drawings) and appends it to m_TempFiles; null when none
+    // could be made.
+    CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
+
+    // ----------------------------------------------------- mass and area
+    CReal GetBeamWheight() const;  // kg
+    CReal GetSurfaceArea() const;  // mm²
+
+    // ------------------------------------------------------- small helpers
+    // "Ⅰ" … "Ⅸ" for 0 … 8, "Ⅹ" for any other n.
+    static CString GetLatinNum(int n);
+    static CRt2D GetBitmapRect(int kind);
+    static CReal CalArea(const CReal& H, const CReal& B1, const CReal& B2, const CReal& tw, const CReal& t1,
+                         const CReal& t2);
+    // Fillet weld design strength, N/mm², by steel grade code.
+    static CReal GetFilletF(int grade);
+    // The first stiffener spacing of the length b − a.
+    void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
+    // The calculation span of the web panels; x0 the left support centre.
+    CReal CalPSLen(CReal& x0) const;
+    // First and last record of the inner stiffener region of m_Panels.
+    void GetRibNumber(int& nA, int& nB) const;
+
+protected:
+    void OutputHead() override;
+    void OutputLoad();
+
+    // ------------------------------------------------ crane loads (kg)
+    void GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b, const CReal& fa, const CReal& fb,
+                      std::vector<CraneLoad>& row) const;
+    void GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, std::vector<CraneLoad>& row, int& cranes) const;
+    CReal GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const;
+    CReal GetTotalP(const std::vector<CraneLoad>& row, int a, int b) const;
+    CReal GetTotalM(const std::vector<CraneLoad>& row, int a, int b) const;
+    CReal GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const;
+    CReal GetAlphaF(int i, COutput* out) const;
+    bool IsHeavyWork() const;
+    bool IsTwoCraneSame() const;
+    CReal GetIncreaseFactor(int number, COutput* out) const;
+    CReal GetDecreaseFactor(int i, COutput* out) const;
+    // The lateral to vertical ratio of the crane leading m_PosMvk; kind 1
+    // when the swing force governs, else 0.
+    CReal GetHtoVRatio(int& kind) const;
+    CReal GetF(int number, COutput* out) const;
+    CReal GetMaxF(COutput* out) const;
+    CReal GetMaxF1(COutput* out) const;
+
+    // ---------------------------------------------- one wheel row (kg)
+    int CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int& k, CReal& e) const;
+    CReal GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
+                          const CReal& mixFactor) const;
+    CReal GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos, const CReal& mixFactor,
+                          CAL_TYPE kind) const;
+    CReal GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const;
+    CReal GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const;
+
+    // ------------------------------------------------------ web panels
+    // Moves the row over the calculation span L and keeps in pos and rec the
+    // position whose check value over the panel XL … XR is largest.
+    void GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
+                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR) const;
+    // The mean shear and mean moment over XL … XR of a unit load at X on the
+    // simply supported span L, X left of, inside or right of the panel.
+    enum PanelSide { PANEL_LEFT, PANEL_INSIDE, PANEL_RIGHT };
+    static CReal PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
+    static CReal PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
+    // The additional uniform load's design mean moment and shear over the
+    // panel.
+    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR) const;
+    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR) const;
+
+    // ------------------------------------------------------ force texts
+    // Writes the crane part of a force: wheel loads and the arrangement's
+    // expression, leaving moments and support shears open for the value.
+    void OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
+                            const CString& craneSub, CAL_TYPE kind) const;
+
+public:
+    // ============================================================ data
+    // Cranes and load factors (index 0 crane 1, 1 crane 2).
+    mutable CPtr<CCrane> m_Crane[2];
+    int32_t m_nCraneMode = 1;  // 0 one crane, 1 two identical, 2 two that may differ
+    mutable CReal m_Mu[2];     // dynamic factors
+    mutable CReal m_Beta[2];   // lateral braking force factors
+    mutable CReal m_Alpha[2];  // swing force factors
+
+    // Span, loads and limits.
+    CReal m_Span = 12000.0;
+    CReal m_OutLen = 12000.0;
+    CReal m_AddVLoad = 0.0;  // characteristic, kN/m
+    CReal m_AddHLoad = 0.0;
+    CReal m_Eta = 1.05;
+    CReal m_Gamma = 1.4;
+    CString m_RailName = kRailName;
+    CReal m_RailH = kRailH;
+    CReal m_RailB = kRailB;
+    CReal m_RailWeight = kRailWeight;
+    CReal m_RailI = kRailI;
+    int32_t m_nRailID = kRailID;
+    CReal m_VDefLimit = 600.0;
+    CReal m_HDefLimit = 2200.0;
+    int32_t m_bFatigue = 1;
+    int32_t m_bTorque = 0;
+    int32_t m_bUserForce = 0;
+    CReal m_UserMv = 2e8;
+    CReal m_UserVm = 1e5;
+    CReal m_UserVd = 1.5e5;
+    CReal m_UserMh = 2.5e7;
+    CReal m_UserMvk = 1.2e8;
+    CReal m_UserMhk = 1.7e7;
+    CReal m_UserMvp = 1.1e8;
+    CReal m_UserMhp = 1.6e7;
+    CReal m_UserVp = 0.0;
+
+    // Section, reduced ends and flange welds.
+    CPtr<CSecBase> m_Sec;
+    int32_t m_bVarEnd = 0;
+    int32_t m_nEndType = 0;  // 0 tapered, 1 square step, 2 arc step
+    CReal m_EndH = 400.0;
+    CReal m_EndL1 = 500.0;
+    CReal m_EndL2 = 1500.0;
+    int32_t m_nUpWeld = 0;  // 0 full-penetration T weld, 1 double fillet
+    int32_t m_nDnWeld = 1;
+    CReal m_Hfu = 8.0;
+    CReal m_Hfd = 8.0;
+    int32_t m_nWeldProc = 1;  // 0 manual, other automatic
+
+    // Holes in the top flange.
+    CReal m_AddHoleD = 0.0;
+    CReal m_AddHoleE = 0.0;
+    int32_t m_nRailFix = 1;  // 1: two rail holes through the top flange
+    CReal m_RailHoleD = 21.5;
+    CReal m_RailHoleS = 750.0;
+    CReal m_RailHoleE = 90.0;
+    CReal m_RailHolePitch = 90.0;
+
+    // Stiffeners.
+    mutable CPtr<CSBans> m_SBans;
+    int32_t m_nHRibLayout = 2;  // 0 one side, 1 staggered, 2 paired
+    int32_t m_nHRibEndWeld = 0;
+    CReal m_HRibHf = 6.0;
+    CReal m_HRibA = 0.0;
+    mutable CPtr<CSBan> m_HRib;
+    CReal m_HRibB = 0.0;
+    CReal m_HRibGap = 80.0;
+    CReal m_HRibCutH = 40.0;
+    CReal m_HRibCutV = 60.0;
+    CReal m_VRibHf = 6.0;
+    int32_t m_bVRib = 0;
+    CReal m_VRibH1 = 0.0;
+    mutable CPtr<CSBan> m_VRib;
+    CReal m_VRibB = 0.0;
+    CReal m_VRibCutH = 40.0;
+    CReal m_VRibCutV = 60.0;
+    CReal m_SRibHf = 6.0;
+    CReal m_SRibA = 0.0;
+    int32_t m_bSRib = 0;
+    mutable CPtr<CSBan> m_SRib;
+    CReal m_SRibB = 0.0;
+
+    // Supports.
+    int32_t m_nSupport = 2;  // 0 flat, 1 projecting, 2 one projecting and one flat
+    CReal m_FRibHf = 8.0;
+    mutable CPtr<CSBan> m_FRib;
+    CReal m_FRibB = 0.0;
+    CReal m_FSBanHf = 8.0;
+    CReal m_FSBanD0 = 40.0;
+    CReal m_FSBanS = 50.0;
+    CReal m_FSBanB = 90.0;
+    CReal m_FSBanH = 540.0;
+    mutable CPtr<CSBan> m_FSBan;
+    CReal m_PRibHfw = 8.0;
+    CReal m_PRibHfu = 8.0;
+    CReal m_PRibHfd = 8.0;
+    mutable CPtr<CSBan> m_PRib;
+    CReal m_PRibB = 200.0;
+    CReal m_PRibExt = 15.0;
+
+    // Brake structure.
+    int32_t m_bCtrl = 0;
+    int32_t m_nCtrlType = 0;   // 0 plate, 1 truss, 2 plate with bracing
+    int32_t m_nColumnRow = 1;  // 0 middle row, 1 edge row
+    int32_t m_bAuxTruss = 0;
+    CPtr<CSecBase> m_EdSec;
+    int32_t m_nReserved = 1;
+    CReal m_CtrlB = 1000.0;
+    CReal m_CtrlT = 8.0;
+    CReal m_CtrlLap = 50.0;
+    CReal m_CtrlEdLap = 50.0;
+
+    // Drawing information.
+    CString m_PlotName = "GDL-B";
+    int32_t m_nScaleL = 30;
+    int32_t m_nScaleH = 20;
+    int32_t m_nScaleS = 20;
+    int32_t m_nBayType = 1;  // 0 middle, 1 end, 2 expansion-joint bay
+    CReal m_EndOff = 5.0;
+    CReal m_ColOff = 600.0;
+    CReal m_EndOffA = 5.0;
+    CReal m_EndRibD = 163.0;
+    int32_t m_nReserved2 = 1;
+    int32_t m_nBCBoltNum = 2;
+    CReal m_BCHoleD0 = 21.5;
+    CReal m_BCHoleD2 = 80.0;
+    CReal m_BCHoleD1 = 80.0;
+    CReal m_BCHoleD3 = 40.0;
+    int32_t m_nCtrlLink = 0;
+    int32_t m_bTrussVert = 0;
+    int32_t m_bTrussEndDiag = 1;
+    CReal m_CtrlHoleD4 = 100.0;
+    CReal m_CtrlHoleD5 = 60.0;
+    CReal m_SupHoleD0 = 21.5;
+    CReal m_SupHoleD1 = 350.0;
+    CReal m_SupHoleD3 = 100.0;
+    CReal m_SupHoleD2 = 100.0;
+    CReal m_FillH = 200.0;
+    CReal m_FillB = 200.0;
+    CReal m_LinkHoleD0 = 21.5;
+    CReal m_LinkHoleD1 = 200.0;
+    CReal m_LinkHoleD3 = 120.0;
+    CReal m_LinkHoleD2 = 120.0;
+    int32_t m_nLinkRows = 3;
+    int32_t m_nTrussFlag1 = 1;
+    int32_t m_nTrussFlag2 = 1;
+    CReal m_TrussHoleD0 = 21.5;
+    CReal m_TrussS = 2000.0;
+    CReal m_TrussD4 = 100.0;
+    CReal m_TrussD5 = 550.0;
+    CReal m_TrussEdge = 50.0;
+    int32_t m_nVBraceEnd = 1;
+    CReal m_VBraceRibB = 100.0;
+    mutable CPtr<CSBan> m_VBraceRib;
+    int32_t m_nVBracePos = 1;
+    CReal m_VBraceHoleD0 = 21.5;
+    CReal m_VBraceD1 = 80.0;
+    CReal m_VBraceD3 = 80.0;
+    CReal m_VBraceD2 = 80.0;
+    CReal m_VBraceD4 = 80.0;
+
+    // Load guidance results (kg·mm, kg) with their arrangements.
+    CReal m_Mv;
+    CReal m_VAtMv;
+    CRANE_POS m_PosMv;
+    CReal m_Mh;
+    CRANE_POS m_PosMh;
+    int32_t m_nMhType = CAL_MH;
+    CReal m_Mvk;
+    CRANE_POS m_PosMvk;
+    CReal m_Mvp;
+    CRANE_POS m_PosMvp;
+    CReal m_Vd;
+    CRANE_POS m_PosVd;
+    CReal m_Vp;
+    CRANE_POS m_PosVp;
+    CReal m_Rmax;
+    CRANE_POS m_PosRmax;
+    CReal m_Rmin;
+    CRANE_POS m_PosRmin;
+    CReal m_Rh;
+    int32_t m_nRhType = 0;
+    CRANE_POS m_PosRh;
+
+    // Section optimiser settings and candidates (not stored, not copied).
+    int32_t m_bOptHLimit = 1;
+    int32_t m_bOptVarEnd = 0;
+    CReal m_OptHMax = 4000.0;
+    CReal m_OptB1Min = 250.0;
+    CReal m_OptB2Min = 200.0;
+    int32_t m_nOptHRound = 1;
+    int32_t m_nOptBRound = 2;
+    CReal m_OptWebRatio = 80.0;
+    CReal m_OptLimits[SEC_DESIGN::RATIO_COUNT] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    std::vector<SEC_DESIGN> m_SecDesigns;
+
+    // Derived section properties (always those of the current section).
+    CReal m_Inx, m_Wnx, m_Wnx1, m_Yn;
+    CReal m_EndIx, m_EndWx, m_EndSx, m_EndSxu, m_EndSxd;
+
+    // Gravity that turns the crane masses into forces, N/kg.
+    CReal m_GFactor = 9.8;
+    // Transverse stiffener records, in order along the beam.
+    std::vector<PartStableInfo> m_Panels;
+    // The pictures of the books being written, newest last.
+    std::vector<std::unique_ptr<CDib>> m_TempFiles;
+    // The design-code holder (GB 50017).
+    CCode* m_pCode = nullptr;
+
+private:
+    // Creates the code holder and the two sections of a new design.
+    void CreateParts();
+    CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;
+    // The net top flange width: B1 less the holes that count.
+    CReal NetFlangeWidth() const;
+    // β·(Q + G_t)/(2·n)/P_max of crane i: the braking force per unit maximum
+    // wheel load; 0 for a crane without wheels or wheel load.
+    CReal BrakeRatio(int i) const;
+    // GetHtoVRatio for crane i.
+    CReal HtoVRatio(int i, int& kind) const;
+    // The crane indices of the first and second crane of a stored row.
+    void RowCranes(const CRANE_POS& pos, int& first, int& second) const;
+    // One crane arrangement: crane a (index), then crane b (-1: none), with
+    // their load factors; lead is the m_nLead it gives.
+    struct Arrangement {
+        int a;
+        int b;
+        CReal fa, fb;
+        int lead;
+    };
+    // The largest maximum over the arrangements, in order: moments when a
+    // shear V is given, else support shears or column reactions of kind.
+    CReal SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V, CAL_TYPE kind) const;
+    // GetMaxF (increase factor ψ) and GetMaxF1 (reduction factors ψ').
+    CReal GoverningWheelLoad(bool reduced, COutput* out) const;
+    // The one force operation that the nine getters share.
+    CReal DesignForce(int force, COutput* out, bool standalone) const;
+    // Renders a picture of the kind and inserts it, when one could be made.
+    void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index);
+};

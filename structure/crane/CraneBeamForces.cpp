@@ -1,0 +1,431 @@
+// The nine design forces of the crane beam from the stored load guidance
+// results, with their calculation texts, and the text of a crane load
+// arrangement (the only writer of such text).
+#include "CraneBeamDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Output.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+
+double Tol() { return CReal::GetPrecition(); }
+
+enum ForceId { FORCE_MV, FORCE_VM, FORCE_MH, FORCE_MVK, FORCE_MHK, FORCE_MVP, FORCE_MHP, FORCE_VP, FORCE_VD };
+
+// What turns a stored crane result into a design force.
+enum CraneRatio { RATIO_NONE, RATIO_BRAKE_OF_MVK, RATIO_H_TO_V };
+
+// One design force: its texts, the additional uniform load part
+// coef × q × l (× l for moments) and the crane part
+// craneValue × (γ) × (η) × g × (ratio).
+struct ForceRow {
+    const char* heading;
+    int kind;  // CAL_TYPE of the arrangement text; -1: m_nMhType
+    CReal D::*user;
+    bool moment;
+    bool horizontal;
+    double coef;
+    const char* addLabel;
+    const char* addSub;
+    const char* formula;  // after the symbol, before g
+    const char* numbers;  // the numeric substitution's start
+    const char* zeroLabel;
+    CReal D::*craneValue;
+    CRANE_POS D::*pos;
+    bool gamma;
+    bool eta;
+    CraneRatio ratio;
+    const char* craneText;
+    const char* craneSub;
+    const char* totalLabel;
+    const char* totalSub;
+    const char* userLabel;
+};
+
+const char* const kVerticalLive = "竖向附加活载作用下跨中弯矩：";
+const char* const kVerticalDead = "竖向附加恒载作用下跨中弯矩：";
+const char* const kHorizontalLive = "水平附加活载作用下跨中弯矩：";
+const char* const kHorizontalDead = "水平附加恒载作用下跨中弯矩：";
+const char* const kVerticalDeadZero = "竖向附加恒载作用下跨中弯矩M";
+const char* const kHorizontalDeadZero = "水平附加恒载作用下跨中弯矩M";
+const char* const kBrakingText = "考虑刹车力系数及其放大后单轮横向作用力标准值：";
+
+const ForceRow kForces[] = {
+    {"跨中最大竖向弯矩Mvm计算：(计算简图参上图)", D::CAL_MV, &D::m_UserMv, true, false, 0.175, kVerticalLive, "va",
+     "=1.4*0.125*g", "=1.4×0.125×", kVerticalDeadZero, &D::m_Mv, &D::m_PosMv, true, true, RATIO_NONE,
+     "考虑动力系数后单轮竖向作用力标准值：", "vc", "跨中最大弯矩计算值：M", "vm", "用户取跨中最大弯矩：M"},
+    {"跨中弯矩Mvm对应剪力Vm计算：(计算简图参上图)", D::CAL_VM, &D::m_UserVm, false, false, 0.0,
+     "竖向附加活载作用下端部剪力：", "ma", "=1.4*g", "=1.4×", "竖向附加恒载作用下端部剪力V", &D::m_VAtMv,
+     &D::m_PosMv, true, true, RATIO_NONE, "考虑动力系数后单轮竖向作用力标准值：", "mc",
+     "跨中最大弯矩对应的剪力计算值：V", "m", "用户取端部最大剪力：V"},
+    {"跨中最大水平弯矩Mhm计算：(计算简图参上图)", -1, &D::m_UserMh, true, true, 0.175, kHorizontalLive, "ha",
+     "=1.4*0.125*g", "=1.4×0.125×", "水平附加恒载作用下跨中弯矩M", &D::m_Mh, &D::m_PosMh, true, false, RATIO_NONE,
+     kBrakingText, "hc", "跨中最大水平弯矩计算值：M", "hm", "用户取跨中最大水平弯矩：M"},
+    {"跨中最大竖向挠度弯矩Mvk计算：(计算简图参上图)", D::CAL_MVK, &D::m_UserMvk, true, false, 0.125, kVerticalDead,
+     "vka", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, true, RATIO_NONE,
+     "单轮最大轮压标准值：", "vkc", "跨中最大弯矩计算值：M", "vk", "用户取跨中最大弯矩：M"},
+    {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)", D::CAL_MHK, &D::m_UserMhk, true, true, 0.125, kHorizontalDead,
+     "hka", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, false, RATIO_BRAKE_OF_MVK,
+     kBrakingText, "hkc", "跨中最大水平弯矩计算值：M", "hk", "用户取跨中最大水平弯矩：M"},
+    {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)", D::CAL_MVP, &D::m_UserMvp, true, false, 0.125,
+     kVerticalDead, "vpa", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, true,
+     RATIO_NONE, "单轮最大轮压标准值：", "vpc", "跨中最大弯矩计算值：M", "vp", "用户取跨中最大弯矩：M"},
+    {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)", D::CAL_MHP, &D::m_UserMhp, true, true, 0.125,
+     kHorizontalDead, "hpa", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, false,
+     RATIO_H_TO_V, kBrakingText, "hpc", "跨中最大水平弯矩计算值：M", "hp", "用户取跨中最大水平弯矩：M"},
+    {"端部最大剪力标准值Vp计算：(计算简图参上图)", D::CAL_VP, &D::m_UserVp, false, false, 0.5,
+     "竖向附加恒载作用下端部剪力：", "pa", "=0.5*g", "=0.5×", "竖向附加恒载作用下端部剪力V", &D::m_Vp, &D::m_PosVp,
+     false, true, RATIO_NONE, "最大轮压标准值：", "pc", "端部最大剪力计算值：V", "p", "用户取端部最大剪力：V"},
+    {"端部最大剪力Vd计算：(计算简图参上图)", D::CAL_VD, &D::m_UserVd, false, false, 0.7,
+     "竖向附加恒载作用下端部剪力：", "da", "=1.4*0.5*g", "=1.4×0.5×", "竖向附加恒载作用下端部剪力V", &D::m_Vd,
+     &D::m_PosVd, true, true, RATIO_NONE, "考虑动力系数后最大轮压标准值：", "dc", "端部最大剪力计算值：V", "d",
+     "用户取端部最大剪力：V"},
+};
+
+} // namespace
+
+CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) const
+{
+    const ForceRow& row = kForces[force];
+    const bool vm = force == FORCE_VM;
+    const CReal l = m_Span;
+    const CReal q = row.horizontal ? m_AddHLoad : m_AddVLoad;
+    const CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_nMhType : row.kind);
+    const CRANE_POS& pos = this->*row.pos;
+
+    // The position of the critical wheel of the maximum moment, from which
+    // the uniform load's shear at that section follows.
+    CReal S = 0.0;
+    if (vm) {
+        std::vector<CraneLoad> wheels;
+        int cranes = 1;
+        GetCraneLoadByPos(pos, CAL_VM, wheels, cranes);
+        if (pos.m_nFirst >= 0 && pos.m_nKey < static_cast<int>(wheels.size()))
+            S = pos.m_Pos + GetTotalL(wheels, pos.m_nFirst, pos.m_nKey);
+    }
+    // The additional part. For Vm it is written only: the signed uniform
+    // shear is inside m_VAtMv already, added before the larger side was
+    // taken.
+    const CReal A = vm ? q * 1.4 * (l * 0.5 - S) : row.moment ? q * row.coef * l * l : q * row.coef * l;
+
+    CReal C = (this->*row.craneValue) * m_GFactor;
+    if (row.gamma)
+        C *= m_Gamma;
+    if (row.eta)
+        C *= m_Eta;
+    if (row.ratio == RATIO_BRAKE_OF_MVK) {
+        C *= BrakeRatio(m_PosMvk.m_nLead == 0 ? 0 : 1);
+    } else if (row.ratio == RATIO_H_TO_V) {
+        int ignored = 0;
+        C *= GetHtoVRatio(ignored);
+    }
+    const CReal total = vm ? C : A + C;
+    const CReal result = m_bUserForce ? this->*row.user : total;
+    if (!out)
+        return result;
+
+    COutput& o = *out;
+    const double scale = row.moment ? 1e-6 : 1e-3;
+    const char* unit = row.moment ? " kN*m" : " kN";
+    const char* symbol = row.moment ? "M" : "V";
+    if (standalone) {
+        o << row.heading << endl;
+    } else {
+        o.SetTitle(0);
+        o << endl;
+    }
+    if (vm)
+        o << title(0);
+    if (q > 0.0 && std::fabs(q.toD()) > Tol()) {
+        o << tab << row.addLabel << endl;
+        o << tab << tab << symbol << sub(row.addSub) << row.formula << sub(row.horizontal ? "h" : "v");
+        if (vm) {
+            o << "*(l" << sub("0") << "/2-S)" << row.numbers << q << "×(" << l << "/2-" << S << ")";
+        } else {
+            o << "*l" << sub("0");
+            if (row.moment)
+                o << super("^2");
+            o << row.numbers << q << "×" << l;
+            if (row.moment)
+                o << "×" << l;
+        }
+        o << "×10" << super(row.moment ? "^-6" : "^-3") << "=" << A * scale << unit << endl;
+    } else {
+        o << tab << row.zeroLabel << sub(row.addSub) << (row.moment ? "=0 kN*m" : "=0 kN") << endl;
+    }
+    // Mhp takes the ratio of whichever lateral force governs; its text
+    // shows that force.
+    CAL_TYPE textKind = kind;
+    if (force == FORCE_MHP) {
+        int lateral = 0;
+        GetHtoVRatio(lateral);
+        if (lateral == 1)
+            textKind = CAL_MHP_SWING;
+    }
+    const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
+    const CString craneText = swingText ? "考虑卡轨力系数后单轮横向作用力标准值：" : row.craneText;
+    OutputRtfCraneLoad(pos, out, craneText, row.craneSub, textKind);
+    if (!vm)
+        o << "=" << C * scale << unit << endl;
+    o << tab << row.totalLabel << sub(row.totalSub) << "=" << total * scale << unit << endl;
+    if (m_bUserForce)
+        o << tab << row.userLabel << sub(row.totalSub) << "=" << (this->*row.user) * scale << unit << endl;
+    return result;
+}
+
+CReal CCraneBeamDesign::GetMaxMv(COutput* out, bool standalone) const { return DesignForce(FORCE_MV, out, standalone); }
+CReal CCraneBeamDesign::GetVm(COutput* out, bool standalone) const { return DesignForce(FORCE_VM, out, standalone); }
+CReal CCraneBeamDesign::GetMaxMh(COutput* out, bool standalone) const { return DesignForce(FORCE_MH, out, standalone); }
+CReal CCraneBeamDesign::GetMaxMvk(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MVK, out, standalone);
+}
+CReal CCraneBeamDesign::GetMaxMhk(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MHK, out, standalone);
+}
+CReal CCraneBeamDesign::GetMaxMvp(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MVP, out, standalone);
+}
+CReal CCraneBeamDesign::GetMaxMhp(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MHP, out, standalone);
+}
+CReal CCraneBeamDesign::GetVp(COutput* out, bool standalone) const { return DesignForce(FORCE_VP, out, standalone); }
+CReal CCraneBeamDesign::GetVd(COutput* out, bool standalone) const { return DesignForce(FORCE_VD, out, standalone); }
+
+// --------------------------------------------------- arrangement text
+
+void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
+                                          const CString& craneSub, CAL_TYPE kind) const
+{
+    COutput& o = *out;
+    std::vector<CraneLoad> W;
+    int cranes = 1;
+    GetCraneLoadByPos(pos, kind, W, cranes);
+    int first = 0, second = 0;
+    RowCranes(pos, first, second);
+    const int size = static_cast<int>(W.size());
+    const int n = GetCrane(first)->GetWheelCount();
+    const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
+    const CReal l = m_Span;
+
+    // The loads as written: characteristic wheel loads for the fatigue kinds.
+    const bool fatigue = kind == CAL_MVP || kind == CAL_MHP_SWING || kind == CAL_MHP || kind == CAL_VP;
+    // With one crane or identical cranes the design horizontal moment is the
+    // design vertical one times the lateral ratio: its wheel forces carry
+    // the dynamic factor, and the text shows them so.
+    const bool dynamicLateral = (kind == CAL_MH || kind == CAL_MH_SWING) && IsTwoCraneSame();
+    std::vector<CReal> P(W.size());
+    for (int j = 0; j < size; ++j) {
+        P[j] = W[j].m_P;
+        if (fatigue)
+            P[j] /= GetAlphaF(j < n ? first : second, nullptr);
+        if (dynamicLateral)
+            P[j] *= m_Mu[j < n ? first : second];
+    }
+    // The first wheel of crane i (0 or 1) in the row.
+    auto firstWheelOf = [&](int i) { return i == first ? 0 : std::min(n, size - 1); };
+
+    // 1: the wheel loads.
+    auto wheelLines = [&](int i) {
+        o << tab << (i == 0 ? "吊车一" : "吊车二") << craneText << endl;
+        o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
+        GetCraneLoadFactor(kind, i, out);
+        if (dynamicLateral)
+            o << "×" << m_Mu[i];
+        o << "×10" << super("^3") << "=" << P[firstWheelOf(i)] << " kg" << endl;
+    };
+    if (size == 0)
+        return;
+    if (cranes == 1) {
+        wheelLines(first);
+    } else {
+        wheelLines(0);
+        if (m_nCraneMode == 2)
+            wheelLines(1);
+    }
+    // A stored arrangement that does not fit its row (a damaged record) has
+    // no expression to show.
+    if (f < 0 || f > k || k > e || e >= size)
+        return;
+
+    auto L = [&](int a, int b) { return GetTotalL(W, a, b); };
+    auto sumP = [&](int a, int b) {
+        CReal s = 0.0;
+        for (int j = a; j <= b; ++j)
+            s += P[j];
+        return s;
+    };
+    // Φ: the factors the calling force puts on its crane part.
+    CReal phi = m_GFactor;
+    auto writePhi = [&]() {
+        switch (kind) {
+        case CAL_MV:
+        case CAL_VM:
+        case CAL_VD:
+            o << m_Gamma << "×" << m_Eta << "×" << m_GFactor;
+            break;
+        case CAL_MH_SWING:
+        case CAL_MH:
+            o << m_Gamma << "×" << m_GFactor;
+            break;
+        case CAL_MVK:
+        case CAL_MVP:
+        case CAL_VP:
+            o << m_Eta << "×" << m_GFactor;
+            break;
+        default:
+            o << m_GFactor;
+            break;
+        }
+    };
+    switch (kind) {
+    case CAL_MV:
+    case CAL_VM:
+    case CAL_VD: phi = m_Gamma * m_Eta * m_GFactor; break;
+    case CAL_MH_SWING:
+    case CAL_MH: phi = m_Gamma * m_GFactor; break;
+    case CAL_MVK:
+    case CAL_MVP:
+    case CAL_VP: phi = m_Eta * m_GFactor; break;
+    default: break;
+    }
+    // Wheels of the leading crane are 0 … n−1; the two cranes stand on the
+    // span together only when each has a wheel between f and e.
+    const bool two = cranes == 2 && f < n && e >= n;
+
+    // 2: support shear.
+    if (kind >= CAL_VD && kind != CAL_VM) {
+        auto spanSum = [&](int from, int to) {  // "-" L(f, j) for j = from … to
+            for (int j = from; j <= to; ++j)
+                o << "-" << L(f, j);
+        };
+        if (!two) {
+            o << tab << "吊车竖向荷载作用下端部剪力：" << endl;
+            o << tab << tab << "V" << sub(craneSub) << "=";
+            writePhi();
+            o << "×" << P[f];
+            if (f == e)
+                o << "×1.0";
+            else {
+                o << "×(" << (e - f + 1) << "*" << l;
+                spanSum(f + 1, e);
+                o << ")/" << l;
+            }
+        } else {
+            const int m = n - f, m2 = e - n + 1;
+            o << tab << "吊车竖向荷载作用下端部剪力计算：" << endl;
+            o << tab << tab << "V" << sub(craneSub) << "=";
+            writePhi();
+            o << "×";
+            if (m == 1) {
+                o << "(" << P[f] << "×1.0";
+            } else {
+                o << "(" << P[f] << "×(" << m << "*" << l;
+                spanSum(f + 1, f + m - 1);
+                o << ")/" << l;
+            }
+            if (m2 == 1) {
+                o << "+" << P[e] << "×(" << l << "-" << L(f, e) << ")/" << l << ")";
+            } else {
+                o << endl << tab << tab << tab << "+" << P[e] << "×(" << m2 << "*" << l;
+                spanSum(f + m, e);
+                o << ")/" << l << ")";
+            }
+        }
+        o << "×10" << super("^-3");
+        return;
+    }
+
+    // Mid-span: resultant and left reaction.
+    const CReal xc = pos.m_Pos + L(f, k);
+    const CReal F = sumP(f, e);
+    const CReal a = l * 0.5 + (xc - l * 0.5);
+    const CReal R = F * a / l;
+    o << tab << "吊车荷载合力：F=" << P[f] << "×";
+    if (two)
+        o << (n - f) << "+" << P[e] << "×" << (e - n + 1);
+    else
+        o << (e - f + 1);
+    o << "=" << F << "kg" << endl;
+    o << tab << "左支座反力：R=" << F << "×" << a << "/" << l << "=" << R << "kg" << endl;
+
+    // Wheels left of the critical one: m of the leading crane, m2 of the other.
+    const int m = two ? std::min(n, k) - f : k - f;
+    const int m2 = two ? k - std::max(f, n) : 0;
+
+    if (kind == CAL_VM) {
+        o << tab << "最大弯矩点左侧剪力计算：" << endl;
+        o << tab << tab << "V" << sub("ml") << "=";
+        writePhi();
+        if (k == f) {
+            o << "×" << R;
+        } else {
+            o << "×(" << R;
+            if (m > 0)
+                o << "-" << P[f] << "×" << m;
+            if (m2 > 0)
+                o << "-" << P[e] << "×" << m2;
+            o << ")";
+        }
+        const CReal vl = (k == f ? R : R - sumP(f, k - 1)) * phi * 1e-3;
+        const CReal vr = (R - (k == f ? CReal(0.0) : sumP(f, k - 1)) - P[k]) * phi * 1e-3;
+        o << "×10" << super("^-3") << "=" << vl << " kN" << endl;
+        o << tab << "最大弯矩点右侧剪力计算：" << endl;
+        o << tab << tab << "V" << sub("mr") << "=V" << sub("ml") << "-";
+        writePhi();
+        o << "×" << P[k] << "×10" << super("^-3") << "=" << vr << " kN" << endl;
+        return;
+    }
+
+    o << tab << "吊车梁跨中弯矩M" << sub(craneSub) << "计算：" << endl;
+    o << tab << tab << "M" << sub(craneSub) << "=";
+    writePhi();
+    // A group of wheels j1 … j2 left of k: L(j, k) alone or bracketed sums.
+    auto groupTerm = [&](int j1, int j2) {
+        if (j1 == j2) {
+            o << L(j1, k);
+            return;
+        }
+        o << "(";
+        for (int j = j1; j <= j2; ++j)
+            o << (j == j1 ? "" : "+") << L(j, k);
+        o << ")";
+    };
+    if (!two) {
+        if (k == f) {
+            o << "×" << R << "×" << xc;
+        } else if (k == f + 1) {
+            o << "×(" << R << "×" << xc << "-" << P[f] << "×" << W[k].m_Dist << ")";
+        } else {
+            o << "×(" << R << "×" << xc << "-" << P[f] << "×";
+            groupTerm(f, k - 1);
+            o << ")";
+        }
+    } else if (m + std::max(m2, 0) == 0) {
+        o << "×" << R << "×" << xc;
+    } else if (std::max(m, 0) + std::max(m2, 0) == 1) {
+        // Bracketed like every difference, so that the line evaluates to
+        // the value it ends with.
+        const int j = k - 1;
+        o << "×(" << R << "×" << xc << "-" << P[j] << "×" << L(j, k) << ")";
+    } else {
+        o << "×(" << R << "×" << xc;
+        if (m > 0) {
+            o << "-" << P[f] << "×";
+            groupTerm(f, f + m - 1);
+        }
+        if (m2 > 0) {
+            o << "-" << P[k - 1] << "×";
+            groupTerm(k - m2, k - 1);
+        }
+        o << ")";
+    }
+    o << "×10" << super("^-6");
+}

@@ -1,0 +1,821 @@
+// The crane loads of the crane beam: wheel rows and the load factor of each
+// kind of calculation, the moving-load search of one wheel row (maximum
+// moment, support shear, column reaction), the load guidance over the crane
+// arrangements, and the web panel search. One engine serves every kind: a
+// kind only chooses the load factors through GetCraneLoadFactor.
+#include "CraneBeamDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Output.h"
+
+namespace {
+
+double Tol() { return CReal::GetPrecition(); }
+
+// The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
+// "F=γc*m_GFactor*<factors>*μ*Pmax=" and the numbers.
+void WriteDesignWheelLoad(COutput& o, const char* factorSymbol, const char* factorSub, const CReal* factor,
+                          const CReal& gamma, const CReal& g, const CReal& mu, const CReal& pmax, const CReal& F)
+{
+    o << tab << tab << "F=γ" << sub("c") << "*m_GFactor*";
+    if (factorSymbol) {
+        o << factorSymbol;
+        if (factorSub)
+            o << sub(factorSub);
+        o << "*";
+    }
+    o << "μ*P" << sub("max") << "=" << gamma << "×" << g << "×";
+    if (factor)
+        o << *factor << "×";
+    o << mu << "×" << pmax << "=" << F * 0.001 << " kN" << endl;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ wheel rows
+
+void CCraneBeamDesign::GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b, const CReal& fa, const CReal& fb,
+                                    std::vector<CraneLoad>& row) const
+{
+    row.clear();
+    std::vector<CReal> la;
+    a->GetLoad(la);
+    const CReal wa = a->GetMaxWheelPress() * fa * 1000.0;
+    for (size_t j = 0; j < la.size(); ++j)
+        row.push_back(CraneLoad{wa, 1, j == 0 ? CReal(0.0) : la[j]});
+    if (!b)
+        return;
+    std::vector<CReal> lb;
+    b->GetLoad(lb);
+    const CReal wb = b->GetMaxWheelPress() * fb * 1000.0;
+    // The two cranes touch buffer to buffer.
+    for (size_t j = 0; j < lb.size(); ++j)
+        row.push_back(CraneLoad{wb, 2, j == 0 ? lb[0] + la[0] : lb[j]});
+}
+
+void CCraneBeamDesign::RowCranes(const CRANE_POS& pos, int& first, int& second) const
+{
+    if (pos.m_nLead == 0) {
+        first = 0;
+        second = m_nCraneMode == 2 ? 1 : 0;
+    } else {
+        first = 1;
+        second = 0;
+    }
+}
+
+void CCraneBeamDesign::GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, std::vector<CraneLoad>& row,
+                                         int& cranes) const
+{
+    int first = 0, second = 0;
+    RowCranes(pos, first, second);
+    cranes = pos.m_nLast < GetCrane(first)->GetWheelCount() ? 1 : 2;
+    const CReal f1 = GetCraneLoadFactor(kind, first, nullptr);
+    if (cranes == 1)
+        GetCraneLoad(GetCrane(first), CPtr<CCrane>(), f1, 0.0, row);
+    else
+        GetCraneLoad(GetCrane(first), GetCrane(second), f1, GetCraneLoadFactor(kind, second, nullptr), row);
+}
+
+CReal CCraneBeamDesign::GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const
+{
+    CReal l = 0.0;
+    for (int j = a + 1; j <= b; ++j)
+        l += row[j].m_Dist;
+    return l;
+}
+
+CReal CCraneBeamDesign::GetTotalP(const std::vector<CraneLoad>& row, int a, int b) const
+{
+    CReal p = row[a].m_P;
+    for (int j = a + 1; j <= b; ++j)
+        p += row[j].m_P;
+    return p;
+}
+
+CReal CCraneBeamDesign::GetTotalM(const std::vector<CraneLoad>& row, int a, int b) const
+{
+    CReal m = 0.0;
+    if (a <= b) {
+        for (int j = a + 1; j <= b; ++j)
+            m += row[j].m_P * GetTotalL(row, a, j);
+    } else {
+        for (int j = b; j < a; ++j)
+            m += row[j].m_P * GetTotalL(row, j, a);
+    }
+    return m;
+}
+
+// ----------------------------------------------------------- load factors
+
+CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const
+{
+    const int k = i == 0 ? 0 : 1;
+    CPtr<CCrane> c = GetCrane(k);
+    const CReal pmax = c->GetMaxWheelPress();
+    auto writeBraking = [&]() {
+        if (out)
+            *out << m_Beta[k] << "×(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")/2/"
+                 << c->GetWheelCount();
+    };
+    auto writeTimesPmax = [&](const CReal& factor) {
+        if (out)
+            *out << factor << "×" << pmax;
+    };
+    switch (kind) {
+    case CAL_MV:
+    case CAL_VD:
+    case CAL_VM:
+    case CAL_RMAX:
+        writeTimesPmax(m_Mu[k]);
+        return m_Mu[k];
+    case CAL_MH_SWING:
+    case CAL_MHK_SWING:
+    case CAL_RH_SWING:
+        writeTimesPmax(m_Alpha[k]);
+        return m_Alpha[k];
+    case CAL_MH:
+    case CAL_MHK:
+    case CAL_RH:
+        writeBraking();
+        return BrakeRatio(k);
+    case CAL_MVP:
+    case CAL_VP:
+        if (out)
+            *out << pmax;
+        return GetAlphaF(k, nullptr);
+    case CAL_MHP_SWING:
+        writeTimesPmax(m_Alpha[k]);
+        return GetAlphaF(k, nullptr) * m_Alpha[k];
+    case CAL_MHP:
+        writeBraking();
+        return GetAlphaF(k, nullptr) * BrakeRatio(k);
+    case CAL_RMIN:
+        if (out)
+            *out << m_Mu[k] << "×" << c->GetMinWheelPress();
+        return pmax > 0.0 ? m_Mu[k] * c->GetMinWheelPress() / pmax : CReal(0.0);
+    default:
+        if (out)
+            *out << pmax;
+        return 1.0;
+    }
+}
+
+CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
+{
+    CPtr<CCrane> c = GetCrane(i);
+    const int grade = c->GetWorkGrade();
+    const int hook = c->GetCraneType();
+    const char* text = nullptr;
+    const char* value = nullptr;
+    CReal alpha = 0.0;
+    if (grade > CCrane::GRADE_A4_A5) {
+        if (hook == CCrane::CRANE_SOFT_HOOK) {
+            alpha = 0.8;
+            text = "重级工作制软钩吊车，取欠载效应的等效系数：α";
+            value = "=0.8";
+        } else if (hook == CCrane::CRANE_HARD_HOOK) {
+            alpha = 1.0;
+            text = "重级工作制硬钩吊车，取欠载效应的等效系数：α";
+            value = "=1.0";
+        }
+    } else if (grade == CCrane::GRADE_A4_A5) {
+        // Every medium-grade crane, whatever its hook.
+        alpha = 0.5;
+        text = "中级工作制软钩吊车，取欠载效应的等效系数：α";
+        value = "=0.5";
+    }
+    if (out && text)
+        *out << text << sub("f") << value << endl;
+    return alpha;
+}
+
+bool CCraneBeamDesign::IsTwoCraneSame() const
+{
+    if (m_nCraneMode < 2)
+        return true;
+    return std::fabs((m_Mu[0] - m_Mu[1]).toD()) < Tol() && m_Alpha[0] == m_Alpha[1] && m_Beta[0] == m_Beta[1] &&
+           *GetCrane(1) == *GetCrane(0);
+}
+
+bool CCraneBeamDesign::IsHeavyWork() const
+{
+    if (GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A4_A5)
+        return true;
+    return !IsTwoCraneSame() && GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+}
+
+CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
+{
+    // GB 50017-2003 4.1.3 gives 1.35 for a heavy-duty crane beam, whichever
+    // of its cranes makes it heavy-duty.
+    const bool heavy = IsHeavyWork();
+    if (out) {
+        if (heavy)
+            *out << "重级工作制吊车梁，依《钢规》4.1.3取增大系数：ψ=1.35" << endl;
+        else
+            *out << "轻、中级工作制吊车梁，依《钢规》4.1.3取增大系数：ψ=1.0" << endl;
+    }
+    return heavy ? 1.35 : 1.0;
+}
+
+CReal CCraneBeamDesign::GetDecreaseFactor(int i, COutput* out) const
+{
+    const bool heavy = GetCrane(i)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+    if (out) {
+        if (heavy)
+            *out << "重级工作制吊车梁，依《钢规》4.3.1取折减系数：ψ" << super("^'") << "=1.0" << endl;
+        else
+            *out << "轻、中级工作制吊车梁，依《钢规》4.3.1取折减系数：ψ" << super("^'") << "=0.9" << endl;
+    }
+    return heavy ? 1.0 : 0.9;
+}
+
+CReal CCraneBeamDesign::HtoVRatio(int i, int& kind) const
+{
+    const int k = i == 0 ? 0 : 1;
+    const CReal x = BrakeRatio(k);
+    kind = 0;
+    if (x < m_Alpha[k]) {
+        kind = 1;
+        return m_Alpha[k];
+    }
+    return x;
+}
+
+CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
+{
+    return HtoVRatio(m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
+}
+
+CReal CCraneBeamDesign::GetF(int number, COutput* out) const
+{
+    const int k = number == 1 ? 0 : 1;
+    const CReal pmax = GetCrane(k)->GetMaxWheelPress();
+    const CReal F = m_Mu[k] * pmax * m_Gamma * m_GFactor * 1000.0;
+    if (out) {
+        COutput& o = *out;
+        o << tab << (number == 1 ? "第一台吊车轮压设计值计算：" : "第二台吊车轮压设计值计算：") << endl;
+        o << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl;
+        WriteDesignWheelLoad(o, nullptr, nullptr, nullptr, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
+    }
+    return F;
+}
+
+CReal CCraneBeamDesign::GetMaxF(COutput* out) const
+{
+    return GoverningWheelLoad(false, out);
+}
+
+CReal CCraneBeamDesign::GetMaxF1(COutput* out) const
+{
+    return GoverningWheelLoad(true, out);
+}
+
+CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
+{
+    // ψ belongs to the beam, the same for both cranes; ψ' to each crane.
+    auto factor = [&](int i, COutput* o) { return reduced ? GetDecreaseFactor(i, o) : GetIncreaseFactor(i + 1, o); };
+    int k = 0;
+    CReal psi = factor(0, nullptr);
+    CReal F = m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
+    if (!IsTwoCraneSame()) {
+        const CReal psi2 = factor(1, nullptr);
+        const CReal F2 = m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi2;
+        if (F2 > F) {
+            F = F2;
+            psi = psi2;
+            k = 1;
+        }
+    }
+    F = F * m_Gamma * m_GFactor * 1000.0;
+    if (out) {
+        COutput& o = *out;
+        const CReal pmax = GetCrane(k)->GetMaxWheelPress();
+        if (reduced)
+            o << tab
+              << (k == 0 ? "考虑4.3.1条折减系数后的最大轮压设计值按第一台吊车计算："
+                         : "考虑4.3.1条折减系数后的最大轮压设计值按第二台吊车计算：");
+        else
+            o << tab
+              << (k == 0 ? "考虑集中荷载增大系数后的最大轮压设计值按第一台吊车计算："
+                         : "考虑集中荷载增大系数后的最大轮压设计值按第二台吊车计算：");
+        o << endl << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl << tab;
+        if (reduced)
+            o << tab;
+        factor(k, out);
+        WriteDesignWheelLoad(o, "ψ", reduced ? "'" : nullptr, &psi, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
+    }
+    return F;
+}
+
+CReal CCraneBeamDesign::GetT(COutput* out) const
+{
+    const double e = 15.0;  // rail eccentricity, mm
+    struct Torque {
+        CReal P, T1, T2, T, Tr;
+    };
+    auto torque = [&](int k) {
+        CPtr<CCrane> c = GetCrane(k);
+        Torque t;
+        const int n = c->GetWheelCount();
+        t.P = c->GetMaxWheelPress() * m_Mu[k] * m_Eta;
+        t.T1 = n > 0 ? (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Beta[k] * 0.5 / static_cast<double>(n)
+                     : CReal(0.0);
+        t.T2 = c->GetMaxWheelPress() * m_Alpha[k];
+        t.T = t.T1 > t.T2 ? t.T1 : t.T2;
+        t.Tr = t.P * e + t.T * m_RailH * 0.75;
+        return t;
+    };
+    int k = 0;
+    Torque t = torque(0);
+    if (m_nCraneMode == 2) {
+        const Torque t2 = torque(1);
+        if (t2.Tr > t.Tr) {
+            t = t2;
+            k = 1;
+        }
+    }
+    const CReal result = t.Tr * m_Gamma * m_GFactor * 1000.0;
+    if (out) {
+        COutput& o = *out;
+        o << tab << "吊车侧向力和轨道偏心引起扭矩T" << sub("r") << (k == 0 ? "由第一台吊车控制" : "由第二台吊车控制")
+          << endl;
+        o << tab << "吊车最大轮压标准值：P" << sub("max") << "=" << t.P << " t" << endl;
+        o << tab << "吊车最大制动力标准值：T" << sub("1") << "=" << t.T1 << " t" << endl;
+        o << tab << "吊车最大摆动力标准值：T" << sub("2") << "=" << t.T2 << " t" << endl;
+        o << tab << "吊车最大侧向力标准值：T" << "=max(T" << sub("1") << ", T" << sub("2") << ")=" << t.T << " t"
+          << endl;
+        o << tab << "吊车侧向力和轨道偏心引起扭矩：" << endl;
+        o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*m_GFactor*" << "(P" << sub("max")
+          << "*e+0.75*T*h" << sub("r") << ")" << endl;
+        o << tab << tab << tab << "=" << m_Gamma << "×m_GFactor" << "×(" << t.P << "×" << e << "+0.75×" << t.T
+          << "×" << m_RailH << ")×10" << super("^-3") << endl;
+        o << tab << tab << tab << "=" << result * 1e-6 << " kN*m" << endl;
+    }
+    return result;
+}
+
+// -------------------------------------------------------- one wheel row
+
+int CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int& k,
+                                   CReal& e) const
+{
+    const int n = static_cast<int>(row.size());
+    const CReal half = l * 0.5;
+    if (a == b) {
+        k = a;
+        e = 0.0;
+        const bool leftOff = a == 0 || row[a].m_Dist > half;
+        const bool rightOff = a == n - 1 || row[a + 1].m_Dist > half;
+        return leftOff && rightOff ? 1 : 0;
+    }
+    const CReal R = GetTotalP(row, a, b);
+    // Wheels without load (a factor of 0) have no resultant to place.
+    if (!(R > 0.0))
+        return 0;
+    const CReal xR = GetTotalM(row, a, b) / R;
+    k = b;
+    CReal s = GetTotalL(row, a, b);
+    for (int i = a + 1; i <= b; ++i) {
+        const CReal si = GetTotalL(row, a, i);
+        if (si >= xR) {
+            k = i;
+            s = si;
+            break;
+        }
+    }
+    e = s - xR;
+    const CReal lkb = GetTotalL(row, k, b);
+    const CReal dk = row[k].m_Dist;
+    bool c1 = s + xR < l && lkb * 2.0 + e < l;
+    bool c2 = s + xR - dk < l && lkb * 2.0 + e + dk < l;
+    if (a > 0) {
+        const CReal da2 = row[a].m_Dist * 2.0;
+        if (s + xR + da2 < l)
+            c1 = c2 = false;
+        else if (s + xR - dk + da2 < l)
+            c2 = false;
+    }
+    if (b < n - 1) {
+        const CReal reach = lkb + e * 0.5 + row[b + 1].m_Dist;
+        if (reach + dk < half)
+            return 0;
+        if (reach < half)
+            c1 = false;
+    }
+    return (c1 ? 1 : 0) + (c2 ? 2 : 0);
+}
+
+CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
+                                        const CReal& mixFactor) const
+{
+    const int n = static_cast<int>(row.size());
+    const CReal half = l * 0.5;
+    // The additional vertical load's design shear at x, in the units of the
+    // crane part (the callers multiply it by γc·g·η).
+    const CReal G = m_Gamma * m_GFactor * m_Eta;
+    auto uniformShear = [&](const CReal& x) {
+        return std::fabs(G.toD()) < Tol() ? CReal(0.0) : m_AddVLoad * 1.4 * (half - x) / G;
+    };
+    CReal Mmax = 0.0;
+    CReal f = 1.0;
+    for (int a = 0; a < n; ++a) {
+        for (int b = a; b < n; ++b) {
+            int k = a;
+            CReal e = 0.0;
+            int r = CheckMaxMCal(row, l, a, b, k, e);
+            if (r == 0)
+                continue;
+            if (row[b].m_nCrane != row[a].m_nCrane)
+                f = mixFactor;
+            const CReal R = GetTotalP(row, a, b);
+            const CReal lak = GetTotalL(row, a, k);
+            const CReal leftOfK = k > a ? GetTotalP(row, a, k - 1) : CReal(0.0);
+            if (std::fabs(e.toD()) < Tol()) {
+                e = 0.0;
+                r = 1;
+            }
+            if (r & 1) {
+                // Wheel k at l/2 + e/2, the resultant at l/2 − e/2.
+                const CReal xk = half + e * 0.5;
+                const CReal M = R * xk * xk / l - GetTotalM(row, k, a);
+                if (M * f >= Mmax) {
+                    Mmax = M * f;
+                    const CReal vl = R * xk / l - leftOfK + uniformShear(xk);
+                    const CReal vr = vl - row[k].m_P;
+                    V = f * std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
+                    pos.m_Pos = half - lak + e * 0.5;
+                    pos.m_nFirst = a;
+                    pos.m_nLast = b;
+                    pos.m_nKey = k;
+                }
+            }
+            if (r & 2) {
+                // Wheel k−1 at l/2 − e'/2, the resultant at l/2 + e'/2.
+                const CReal e2 = row[k].m_Dist - e;
+                const CReal xk = half - e2 * 0.5;
+                const CReal M = R * xk * xk / l - GetTotalM(row, k - 1, a);
+                if (M * f >= Mmax) {
+                    Mmax = M * f;
+                    const CReal vr = R * xk / l - leftOfK + uniformShear(xk);
+                    const CReal vl = vr + row[k - 1].m_P;
+                    V = f * std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
+                    pos.m_Pos = xk - lak + row[k].m_Dist;
+                    pos.m_nFirst = a;
+                    pos.m_nLast = b;
+                    pos.m_nKey = k - 1;
+                }
+            }
+        }
+    }
+    return Mmax;
+}
+
+CReal CCraneBeamDesign::GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos,
+                                        const CReal& mixFactor, CAL_TYPE kind) const
+{
+    const int n = static_cast<int>(row.size());
+    const bool support = kind == CAL_VD || kind == CAL_VP;
+    pos.m_Pos = 0.0;
+    CReal Vmax = 0.0;
+    CReal f = 1.0;
+    for (int w = 0; w < n; ++w) {
+        CReal V = row[w].m_P;
+        bool mixed = false;
+        int jEnd = w + 1;
+        for (; jEnd < n; ++jEnd) {
+            const CReal s = GetTotalL(row, w, jEnd);
+            if (!(s < l))
+                break;
+            V += row[jEnd].m_P * (l - s) / l;
+            mixed = mixed || row[jEnd].m_nCrane != row[w].m_nCrane;
+        }
+        int mFirst = w;
+        if (!support) {
+            for (int m = w - 1; m >= 0; --m) {
+                const CReal s = GetTotalL(row, m, w);
+                if (!(s < l))
+                    break;
+                V += row[m].m_P * (l - s) / l;
+                mixed = mixed || row[m].m_nCrane != row[w].m_nCrane;
+                mFirst = m;
+            }
+        }
+        if (mixed)
+            f = mixFactor;
+        if (V * f > Vmax) {
+            Vmax = V * f;
+            pos.m_nLast = jEnd - 1;
+            pos.m_nKey = w;
+            pos.m_nFirst = support ? w : mFirst;
+            if (!support)
+                pos.m_Pos = l - GetTotalL(row, mFirst, w);
+        }
+    }
+    return Vmax;
+}
+
+// ------------------------------------------------------- arrangements
+
+CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V,
+                                           CAL_TYPE kind) const
+{
+    // The first arrangement is searched into the caller's position (and
+    // shear); a later one replaces it only when larger by more than the
+    // tolerance.
+    CReal best = 0.0;
+    std::vector<CraneLoad> row;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Arrangement& arr = list[i];
+        GetCraneLoad(GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : GetCrane(arr.b), arr.fa, arr.fb, row);
+        CRANE_POS fresh;
+        CReal v = 0.0;
+        CRANE_POS& p = i == 0 ? pos : fresh;
+        CReal& shear = i == 0 && V ? *V : v;
+        const CReal m = V ? GetMaxMForOneCL(row, m_Span, shear, p, 1.0) : GetMaxVForOneCL(row, m_Span, p, 1.0, kind);
+        if (i == 0) {
+            best = m;
+            pos.m_nLead = arr.lead;
+        } else if (best < m) {
+            best = m;
+            fresh.m_nLead = arr.lead;
+            pos = fresh;
+            if (V)
+                *V = v;
+        }
+    }
+    return best;
+}
+
+CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
+{
+    const bool design = kind <= CAL_MH;
+    const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
+    std::vector<Arrangement> list;
+    if (m_nCraneMode == 0) {
+        list.push_back({0, -1, f1, 0.0, 0});
+    } else if (IsTwoCraneSame()) {
+        if (design) {
+            list.push_back({0, 0, f1, f1, 0});
+            list.push_back({0, -1, f1, 0.0, 0});
+        } else {
+            list.push_back({0, -1, 1.0, 0.0, 0});
+        }
+    } else {
+        const CReal f2 = GetCraneLoadFactor(kind, 1, nullptr);
+        const bool distinct = m_Crane[0] != m_Crane[1];
+        if (design) {
+            list.push_back({0, 1, f1, f2, 0});
+            if (distinct || std::fabs((f1 - f2).toD()) > Tol())
+                list.push_back({1, 0, f2, f1, 1});
+            list.push_back({0, -1, f1, 0.0, 0});
+            list.push_back({1, -1, f2, 0.0, 1});
+        } else {
+            list.push_back({0, -1, f1, 0.0, 0});
+            if (distinct)
+                list.push_back({1, -1, f2, 0.0, 1});
+        }
+    }
+    return SearchArrangements(list, pos, &V, kind);
+}
+
+CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
+{
+    const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
+    std::vector<Arrangement> list;
+    if (m_nCraneMode == 0) {
+        list.push_back({0, -1, f1, 0.0, 0});
+    } else if (IsTwoCraneSame()) {
+        if (kind == CAL_VP)
+            list.push_back({0, -1, f1, 0.0, 0});
+        else
+            list.push_back({0, 0, f1, f1, 0});
+    } else {
+        const CReal f2 = GetCraneLoadFactor(kind, 1, nullptr);
+        if (kind == CAL_VP) {
+            list.push_back({0, -1, f1, 0.0, 0});
+            list.push_back({1, -1, f2, 0.0, 1});
+        } else {
+            list.push_back({0, 1, f1, f2, 0});
+            list.push_back({1, 0, f2, f1, 1});
+        }
+    }
+    return SearchArrangements(list, pos, nullptr, kind);
+}
+
+void CCraneBeamDesign::GuideLoad()
+{
+    const bool one = m_nCraneMode == 0;
+    const bool same = IsTwoCraneSame();
+    const bool swing = m_Alpha[0] > 0.0 || m_Alpha[1] > 0.0;
+    // The one-crane results divide by μ1; without a dynamic factor they come
+    // from the characteristic wheel loads themselves.
+    const bool divideByMu = std::fabs(m_Mu[0].toD()) >= Tol();
+
+    // 1, 2: design vertical moment and support shear.
+    m_Mv = GetMaxM(m_PosMv, m_VAtMv, CAL_MV);
+    m_Vd = GetMaxV(m_PosVd, CAL_VD);
+
+    // 3: horizontal moment. With one crane or identical cranes it is the
+    // design vertical moment times the ratio of crane 1, the crane these
+    // arrangements carry.
+    if (same) {
+        int kind = 0;
+        m_Mh = HtoVRatio(0, kind) * m_Mv;
+        m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
+        m_PosMh = m_PosMv;
+    } else {
+        CReal v;
+        m_Mh = GetMaxM(m_PosMh, v, CAL_MH);
+        m_nMhType = CAL_MH;
+        if (swing) {
+            CRANE_POS p;
+            CReal v2;
+            const CReal m = GetMaxM(p, v2, CAL_MH_SWING);
+            if (m > m_Mh) {
+                m_Mh = m;
+                m_PosMh = p;
+                m_nMhType = CAL_MH_SWING;
+            }
+        }
+    }
+
+    // 4: characteristic vertical moment.
+    CReal v;
+    if (one && divideByMu) {
+        m_Mvk = m_Mv / m_Mu[0];
+        m_PosMvk = m_PosMv;
+    } else {
+        m_Mvk = GetMaxM(m_PosMvk, v, CAL_MVK);
+    }
+
+    // 5: deflection limit from the work grade of the governing crane.
+    const int grade = GetCrane(m_PosMvk.m_nLead == 0 ? 0 : 1)->GetWorkGrade();
+    m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
+
+    // 6: fatigue, without the fatigue coefficient.
+    if (m_bFatigue || IsHeavyWork()) {
+        auto leadAlphaF = [&](const CRANE_POS& p) { return GetAlphaF(p.m_nLead == 0 ? 0 : 1, nullptr); };
+        if (one) {
+            m_Mvp = m_Mvk;
+            m_PosMvp = m_PosMvk;
+        } else if (same) {
+            m_Mvp = m_Mvk;
+            m_PosMvp = m_PosMvk;
+        } else {
+            const CReal p1 = GetCrane(0)->GetMaxWheelPress(), p2 = GetCrane(1)->GetMaxWheelPress();
+            const CReal a1 = GetAlphaF(0, nullptr) * p1, a2 = GetAlphaF(1, nullptr) * p2;
+            if ((p1 > p2 && a1 > a2) || (p1 < p2 && a1 < a2)) {
+                m_Mvp = m_Mvk;
+                m_PosMvp = m_PosMvk;
+            } else {
+                m_Mvp = GetMaxM(m_PosMvp, v, CAL_MVP);
+                m_Mvp /= leadAlphaF(m_PosMvp);
+            }
+        }
+        if (one && divideByMu) {
+            m_Vp = m_Vd / m_Mu[0];
+            m_PosVp = m_PosVd;
+        } else {
+            m_Vp = GetMaxV(m_PosVp, CAL_VP);
+            m_Vp /= leadAlphaF(m_PosVp);
+        }
+    }
+
+    // 7: column reactions.
+    m_Rmax = GetMaxV(m_PosRmax, CAL_RMAX);
+    if (same) {
+        CPtr<CCrane> c = GetCrane(0);
+        const CReal pmax = c->GetMaxWheelPress();
+        m_Rmin = pmax > 0.0 ? m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
+        m_PosRmin = m_PosRmax;
+        const CReal x = BrakeRatio(0);
+        m_Rh = m_Rmax * (x > m_Alpha[0] ? x : m_Alpha[0]);
+        m_PosRh = m_PosRmax;
+    } else {
+        m_Rmin = GetMaxV(m_PosRmin, CAL_RMIN);
+        m_Rh = GetMaxV(m_PosRh, CAL_RH);
+        m_nRhType = CAL_RH;
+        if (swing) {
+            CRANE_POS p;
+            const CReal r = GetMaxV(p, CAL_RH_SWING);
+            if (r > m_Rh) {
+                m_Rh = r;
+                m_PosRh = p;
+                m_nRhType = CAL_RH_SWING;
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------ web panels
+
+CReal CCraneBeamDesign::PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
+{
+    switch (side) {
+    case PANEL_LEFT: return -X / L;
+    case PANEL_RIGHT: return (L - X) / L;
+    default: return ((L + XL - XR) * X - L * XL) / L / (XR - XL);
+    }
+}
+
+CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
+{
+    switch (side) {
+    case PANEL_LEFT: return X * (L * 2.0 - XL - XR) * 0.5 / L;
+    case PANEL_RIGHT: return (L - X) * (XL + XR) * 0.5 / L;
+    default:
+        return ((L - X) * (X * X - XL * XL) + X * (L * 2.0 - X - XR) * (XR - X)) * 0.5 / L / (XR - XL);
+    }
+}
+
+CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR) const
+{
+    return m_AddVLoad * 1.4 * (L * 0.25 * (XL + XR) - (XR * XR + XL * XR + XL * XL) / 6.0);
+}
+
+CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR) const
+{
+    // The mean of the design shear 1.4·q·(L/2 − x) over the panel.
+    return m_AddVLoad * 0.7 * (L - XL - XR);
+}
+
+void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
+                                        const PanelCheck& check, const CReal& L, const CReal& XL,
+                                        const CReal& XR) const
+{
+    rec.m_Value = 0.0;
+    const int n = static_cast<int>(row.size());
+    if (n == 0)
+        return;
+    const CReal Mq = PanelUniformM(L, XL, XR);
+    const CReal Vq = PanelUniformV(L, XL, XR);
+    const CReal G = m_Gamma * m_GFactor * m_Eta;
+    const int lead = pos.m_nLead == 0 ? 0 : 1;
+    const CReal psiLead = GetDecreaseFactor(lead, nullptr);
+    const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
+    const int nLead = GetCrane(lead)->GetWheelCount();
+    auto reduced = [&](int j) { return row[j].m_P * (j < nLead ? psiLead : psiOther); };
+
+    const CReal keys[2] = {XR - (XR * XR - XL * XL) / (L * 2.0), XR};
+    for (const CReal& K : keys) {
+        for (int w = 0; w < n; ++w) {
+            CReal V = row[w].m_P * PanelMeanV(L, XL, XR, K, PANEL_INSIDE);
+            CReal M = row[w].m_P * PanelMeanM(L, XL, XR, K, PANEL_INSIDE);
+            CReal Fmax = reduced(w);
+            auto inside = [&](int j, const CReal& x) {
+                V += row[j].m_P * PanelMeanV(L, XL, XR, x, PANEL_INSIDE);
+                M += row[j].m_P * PanelMeanM(L, XL, XR, x, PANEL_INSIDE);
+                const CReal r = reduced(j);
+                if (r > Fmax)
+                    Fmax = r;
+            };
+            CReal x = K;
+            int jEnd = w + 1;
+            for (; jEnd < n; ++jEnd) {
+                x += row[jEnd].m_Dist;
+                if (x < XR) {
+                    inside(jEnd, x);
+                } else if (x < L) {
+                    V += row[jEnd].m_P * PanelMeanV(L, XL, XR, x, PANEL_RIGHT);
+                    M += row[jEnd].m_P * PanelMeanM(L, XL, XR, x, PANEL_RIGHT);
+                } else {
+                    break;
+                }
+            }
+            x = K;
+            int mFirst = w;
+            CReal xFirst = K;
+            for (int m = w - 1; m >= 0; --m) {
+                x -= row[m + 1].m_Dist;
+                if (x > XL) {
+                    inside(m, x);
+                } else if (x > 0.0) {
+                    V += row[m].m_P * PanelMeanV(L, XL, XR, x, PANEL_LEFT);
+                    M += row[m].m_P * PanelMeanM(L, XL, XR, x, PANEL_LEFT);
+                } else {
+                    break;
+                }
+                mFirst = m;
+                xFirst = x;
+            }
+            const CReal F = Fmax * m_Gamma * m_GFactor;
+            V = G * V + Vq;
+            M = G * M + Mq;
+            const CReal c = check(F, V, M);
+            if (c > rec.m_Value) {
+                pos.m_nKey = w;
+                pos.m_nFirst = mFirst;
+                pos.m_Pos = xFirst;
+                pos.m_nLast = jEnd - 1;
+                rec.m_F = F;
+                rec.m_M = M;
+                rec.m_V = V;
+                rec.m_Value = c;
+            }
+        }
+    }
+}

@@ -1,0 +1,257 @@
+// The crane beam's section properties: the net section with the top flange
+// holes deducted, the reduced end section, the net top flange about the
+// vertical axis and the top flange with the brake structure; the flange
+// setters and the rounding of lengths.
+#include "CraneBeamDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Code.h"
+#include "Mat.h"
+#include "SecI.h"
+
+namespace {
+
+// The beam section as a welded I that may be changed: a copy of the beam's,
+// or a default one when the beam has none.
+CSecI TemporaryI(const CPtr<CSecBase>& sec)
+{
+    CSecI tmp;
+    if (sec)
+        tmp.CopyFrom(*sec);
+    return tmp;
+}
+
+// Quotient that stays finite: 0 when the divisor vanishes.
+CReal Ratio(const CReal& a, const CReal& b)
+{
+    return std::fabs(b.toD()) < CReal::GetPrecition() ? CReal(0.0) : a / b;
+}
+
+// The moment of inertia about the vertical axis of a top flange part (area
+// af, own inertia iFlange, centroid at xf) with the brake structure, and the
+// common centroid xbar. x runs from the beam's web axis toward the brake
+// structure; the edge member sits at m_CtrlB.
+void CombinedIy(const CCraneBeamDesign& d, const CReal& af, const CReal& iFlange, const CReal& xf, CReal& I,
+                CReal& xbar)
+{
+    const CReal cb = d.m_CtrlB;
+    const CReal ae = d.GetEdArea(), ie = d.GetEdIy();
+    if (d.m_nCtrlType == 1) {
+        // A brake truss: its web members are ignored.
+        xbar = Ratio(af * xf + ae * cb, af + ae);
+        I = iFlange + ie + af * (xbar - xf) * (xbar - xf) + ae * (cb - xbar) * (cb - xbar);
+        return;
+    }
+    const CReal b = d.GetCtrlBanB();
+    const CReal ap = b * d.m_CtrlT;
+    const CReal xp = d.m_Sec->Get(SEC_B1) * 0.5 - d.m_CtrlLap + b * 0.5;
+    xbar = Ratio(af * xf + ap * xp + ae * cb, af + ap + ae);
+    I = iFlange + ap * b * b / 12.0 + ie + af * (xbar - xf) * (xbar - xf) + ap * (xp - xbar) * (xp - xbar) +
+        ae * (cb - xbar) * (cb - xbar);
+}
+
+} // namespace
+
+void CCraneBeamDesign::CalNetMechanics()
+{
+    CSecI tmp = TemporaryI(m_Sec);
+    const CReal b1 = tmp.Get(SEC_B1);
+    const CReal bn = NetFlangeWidth();
+    // Holes as wide as the flange leave nothing to compute (CheckData says
+    // so); the net values stay finite.
+    if (!(bn > 0.0)) {
+        m_Inx = m_Wnx = m_Wnx1 = m_Yn = 0.0;
+        return;
+    }
+    if (std::fabs((bn - b1).toD()) >= CReal::GetPrecition()) {
+        // The narrowed flange stays centred on the web.
+        tmp.Set(SEC_B1, bn);
+        tmp.Set(SEC_b1, bn * 0.5);
+    }
+    const CReal H = tmp.Get(SEC_H);
+    m_Inx = tmp.Get(SEC_IX);
+    m_Yn = tmp.Get(SEC_CY);
+    m_Wnx = Ratio(m_Inx, H - m_Yn);
+    m_Wnx1 = Ratio(m_Inx, m_Yn);
+}
+
+void CCraneBeamDesign::CalHeadMechanics()
+{
+    CSecI tmp = TemporaryI(m_Sec);
+    const CReal H = tmp.Get(SEC_H);
+    const CReal h = m_bVarEnd ? m_EndH : H;
+    if (m_bVarEnd && std::fabs((m_EndH - H).toD()) >= CReal::GetPrecition())
+        tmp.Set(SEC_H, m_EndH);
+    const CReal b1 = tmp.Get(SEC_B1), b2 = tmp.Get(SEC_B2), tw = tmp.Get(SEC_TW);
+    const CReal t1 = tmp.Get(SEC_TF1), t2 = tmp.Get(SEC_TF2);
+    m_EndIx = tmp.Get(SEC_IX);
+    m_EndWx = tmp.Get(SEC_WX);
+    const CReal cy = tmp.Get(SEC_CY);
+    m_EndSxu = b1 * t1 * (h - t1 * 0.5 - cy);
+    m_EndSxd = b2 * t2 * (cy - t2 * 0.5);
+    m_EndSx = m_EndSxd + tw * (cy - t2) * (cy - t2) * 0.5;
+}
+
+CReal CCraneBeamDesign::GetWux() const
+{
+    return Ratio(m_Sec->Get(SEC_IX), m_Sec->Get(SEC_H) - m_Sec->Get(SEC_CY));
+}
+
+CReal CCraneBeamDesign::GetAnu() const
+{
+    const CReal bn = NetFlangeWidth();
+    return bn > 0.0 ? bn * m_Sec->Get(SEC_TF1) : CReal(0.0);
+}
+
+CReal CCraneBeamDesign::GetYnu() const
+{
+    const CReal bn = NetFlangeWidth();
+    if (!(bn > 0.0))
+        return 0.0;
+    return m_Sec->Get(SEC_B1) * 0.5 - m_AddHoleD * m_AddHoleE / bn;
+}
+
+CReal CCraneBeamDesign::GetIny() const
+{
+    if (!(NetFlangeWidth() > 0.0))
+        return 0.0;
+    const CReal B1 = m_Sec->Get(SEC_B1), t1 = m_Sec->Get(SEC_TF1);
+    const CReal dR = m_RailHoleD, eR = m_RailHoleE, da = m_AddHoleD, ea = m_AddHoleE;
+    CReal I = t1 * B1 * B1 * B1 / 12.0;
+    CReal A = B1 * t1;
+    if (m_nRailFix == 1) {
+        I -= CReal(2.0) * t1 * dR * eR * eR + t1 * dR * dR * dR / 6.0;
+        A -= CReal(2.0) * t1 * dR;
+    }
+    if (da > 0.0) {
+        // The additional hole moves the centroid away from it by s.
+        const CReal ah = t1 * da;
+        const CReal s = ah * ea / (A - ah);
+        I += A * s * s - t1 * da * da * da / 12.0 - ah * (ea + s) * (ea + s);
+    }
+    return I;
+}
+
+CReal CCraneBeamDesign::GetWny() const
+{
+    return Ratio(GetIny(), GetYnu());
+}
+
+CReal CCraneBeamDesign::GetEdArea() const
+{
+    return m_nColumnRow == 1 ? m_EdSec->Get(SEC_A) : GetAnu();
+}
+
+CReal CCraneBeamDesign::GetEdIy() const
+{
+    return m_nColumnRow == 1 ? m_EdSec->Get(SEC_IY) : GetIny();
+}
+
+CReal CCraneBeamDesign::GetCtrlBanB() const
+{
+    const CReal B1 = m_Sec->Get(SEC_B1);
+    if (m_nColumnRow == 0)
+        return m_CtrlB - B1 + m_CtrlLap + m_CtrlEdLap;
+    return m_CtrlB - B1 * 0.5 - m_EdSec->Get(SEC_B1) + m_EdSec->Get(SEC_CX) + m_CtrlLap + m_CtrlEdLap;
+}
+
+CReal CCraneBeamDesign::GetCtrlIy() const
+{
+    const CReal B1 = m_Sec->Get(SEC_B1), t1 = m_Sec->Get(SEC_TF1);
+    CReal I, xbar;
+    CombinedIy(*this, B1 * t1, t1 * B1 * B1 * B1 / 12.0, 0.0, I, xbar);
+    return I;
+}
+
+CReal CCraneBeamDesign::GetCtrlIny() const
+{
+    CReal I, xbar;
+    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - m_Sec->Get(SEC_B1) * 0.5, I, xbar);
+    return I;
+}
+
+CReal CCraneBeamDesign::GetWny1() const
+{
+    if (!m_bCtrl || m_nCtrlType == 1)
+        return GetWny();
+    CReal I, xbar;
+    const CReal B1 = m_Sec->Get(SEC_B1);
+    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - B1 * 0.5, I, xbar);
+    return Ratio(I, B1 * 0.5 + xbar);
+}
+
+void CCraneBeamDesign::GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const
+{
+    H = m_Sec->Get(SEC_H);
+    B1 = m_Sec->Get(SEC_B1);
+    t1 = m_Sec->Get(SEC_TF1);
+    tw = m_Sec->Get(SEC_TW);
+    B = m_Sec->Get(SEC_B);
+    t2 = m_Sec->Get(SEC_TF2);
+    Rw = m_Sec->Get(SEC_RW);
+}
+
+void CCraneBeamDesign::GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const
+{
+    Ix = m_Sec->Get(SEC_IX);
+    Wx = m_Sec->Get(SEC_WX);
+    Sx = m_Sec->Get(SEC_SX);
+    A = m_Sec->Get(SEC_A);
+    Cy = m_Sec->Get(SEC_CY);
+}
+
+void CCraneBeamDesign::GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const
+{
+    fy = E = fv = f = ff = 0.0;
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    if (!steel)
+        return;
+    fy = steel->GetFy();
+    E = steel->GetE();
+    fv = steel->GetFv(m_Sec->Get(SEC_TW), 4);
+    f = m_Sec->GetF();
+    ff = steel->GetF(std::max(m_Sec->Get(SEC_TF1).toD(), m_Sec->Get(SEC_TF2).toD()), 4);
+}
+
+void CCraneBeamDesign::SetB1(const CReal& b) const
+{
+    m_Sec->Set(SEC_B1, b);
+    m_Sec->Set(SEC_b1, b * 0.5);
+}
+
+void CCraneBeamDesign::SetB2(const CReal& b) const
+{
+    m_Sec->Set(SEC_B2, b);
+    m_Sec->Set(SEC_b2, b * 0.5);
+}
+
+void CCraneBeamDesign::SetB(const CReal& b) const
+{
+    SetB1(b);
+    SetB2(b);
+}
+
+void CCraneBeamDesign::SetTf(const CReal& t) const
+{
+    m_Sec->Set(SEC_TF1, t);
+    m_Sec->Set(SEC_TF2, t);
+}
+
+CReal CCraneBeamDesign::GetLenByLen(const CReal& length, int kind, bool up)
+{
+    // Whole steps below the length; a length on the grid still goes up by a
+    // full step.
+    auto round = [&](double step) {
+        const double n = std::trunc(length.toD() / step);
+        return (up ? n + 1.0 : n) * step;
+    };
+    switch (kind) {
+    case 0: return round(100.0);
+    case 1: return round(50.0);
+    case 2: return up ? std::min(round(20.0), round(50.0)) : std::max(round(20.0), round(50.0));
+    case 3: return round(20.0);
+    default: return round(10.0);
+    }
+}

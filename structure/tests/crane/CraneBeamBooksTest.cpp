@@ -1,0 +1,450 @@
+// The crane beam's books: the calculation book and the auxiliary report as
+// Word documents read by python-docx, their pictures through a rasteriser,
+// the arithmetic of every written expression checked by Python, and the
+// texts that the reports' parts are made of.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CraneTestSupport.h"
+#include "Dib.h"
+#include "Output.h"
+#include "Rasteriser.h"
+#include "StructTestUtil.h"
+#include "codes/CodeTestSupport.h"
+
+using codetest::Has;
+using codetest::TextBook;
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using D = CCraneBeamDesign;
+
+namespace {
+
+// A rasteriser whose pictures are blank bitmaps of the asked size.
+class BlankRasteriser : public IRasteriser {
+    class Device : public IRenderDevice {
+    public:
+        Device(int32_t w, int32_t h) : m_w(w), m_h(h) {}
+        void SetPen(const SRenderPen&) override {}
+        void SetTextColor(uint32_t) override {}
+        bool SetBkMode(bool) override { return false; }
+        void IntersectClipRect(double, double, double, double) override {}
+        void MoveTo(int32_t, int32_t) override {}
+        void LineTo(int32_t, int32_t) override {}
+        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
+        void Arc(int32_t, int32_t, int32_t, double, double) override {}
+        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
+        void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
+        CRect GetClientRect() const override { return CRect(0, 0, m_w, m_h); }
+        void DPtoLP(double& x, double& y) const override
+        {
+            x *= 2540.0 / 96.0;
+            y *= -2540.0 / 96.0;
+        }
+
+    private:
+        int32_t m_w, m_h;
+    };
+    class Surface : public IRasterSurface {
+    public:
+        Surface(int32_t w, int32_t h) : m_dev(w, h), m_w(w), m_h(h) {}
+        IRenderDevice& Device() override { return m_dev; }
+        CDib* TakeDib() override
+        {
+            CDib* dib = new CDib(m_w, m_h, 24);
+            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
+            return dib;
+        }
+
+    private:
+        class Device m_dev;
+        int32_t m_w, m_h;
+    };
+
+public:
+    BlankRasteriser() : m_old(IRasteriser::Install(this)) {}
+    ~BlankRasteriser() override { IRasteriser::Install(m_old); }
+    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
+    {
+        sizes.push_back({w, h});
+        return std::make_unique<Surface>(w, h);
+    }
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+
+private:
+    IRasteriser* m_old;
+};
+
+using Folder = structtest::TempDir;
+
+std::string Run(const std::string& cmd)
+{
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The paragraphs of a .docx as python-docx reads them, one a line, and the
+// number of its pictures in a last line "pictures=N".
+std::string DocxText(const std::string& path)
+{
+    return Run("/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
+               "print('\\n'.join(p.text for p in d.paragraphs)); print('pictures=%d' % len(d.inline_shapes))\" '" +
+               path + "' 2>&1");
+}
+
+std::string Fixed2(const CReal& v, double scale)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v.toD() * scale);
+    return buf;
+}
+
+// Writes into a Word document at 2 decimals.
+void WriteDocx(const std::string& path, const std::function<void(COutput&)>& write)
+{
+    COutput out;
+    ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+    out.SetPrecision(2);
+    write(out);
+    ASSERT_TRUE(out.Close()) << out.GetError().str();
+}
+
+std::string Arithmetic(const std::string& text)
+{
+    Folder folder;
+    const std::string path = folder.File("book.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return "no file";
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return Run("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/crane/book_arithmetic.py' '" + path + "' 2>&1");
+}
+
+} // namespace
+
+TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    d.GuideLoad();
+    auto saved = [&]() {
+        CStream ar = CStream::CreateMemory();
+        d.Save(ar);
+        return ar.GetBytes();
+    };
+    const std::vector<uint8_t> before = saved();
+    // The values without a writer, as the book prints them.
+    const std::string mv = Fixed2(d.GetMaxMv(nullptr, false), 1e-6);
+    const std::string mvk = Fixed2(d.GetMaxMvk(nullptr, false), 1e-6);
+    const std::string vd = Fixed2(d.GetVd(nullptr, false), 1e-3);
+    const std::string vm = Fixed2(d.GetVm(nullptr, false), 1e-3);
+    EXPECT_EQ(mv, "1035.07");
+    EXPECT_EQ(mvk, "704.13");
+    EXPECT_EQ(vd, "422.48");
+
+    Folder folder;
+    const std::string path = folder.File("book.docx");
+    WriteDocx(path, [&](COutput& o) { d.Output(&o); });
+    const std::string text = DocxText(path);
+    EXPECT_TRUE(Has(text, "简支吊车梁验算计算书")) << text;
+    EXPECT_TRUE(Has(text, "吊车梁上仅运行一台吊车")) << text;
+    EXPECT_TRUE(Has(text, "跨中最大弯矩计算值：Mvm=" + mv + " kN*m")) << text;
+    EXPECT_TRUE(Has(text, "跨中最大弯矩计算值：Mvk=" + mvk + " kN*m")) << text;
+    EXPECT_TRUE(Has(text, "端部最大剪力计算值：Vd=" + vd + " kN")) << text;
+    EXPECT_TRUE(Has(text, "跨中最大弯矩对应的剪力计算值：Vm=" + vm + " kN")) << text;
+    EXPECT_TRUE(Has(text, "对中级工作制吊车梁按《钢规》要求进行疲劳验算")) << text;
+    EXPECT_FALSE(Has(text, "图Ⅵ")) << "no two-crane pictures";
+    EXPECT_TRUE(Has(text, "pictures=0")) << "no rasteriser, no picture";
+    // The book changes nothing in the design and gives the writer back.
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(d.m_pOutput, nullptr);
+    EXPECT_EQ(Fixed2(d.GetMaxMv(nullptr, false), 1e-6), mv);
+}
+
+TEST_F(CraneBeamTest, BookPicturesAreTheCranesThroughTheRasteriser)
+{
+    BlankRasteriser raster;
+    struct Case {
+        int mode;
+        int64_t crane2;
+        size_t pictures;
+    } cases[] = {{0, 37, 1}, {1, 37, 1}, {2, 48, 2}};
+    for (const Case& c : cases) {
+        CraneProbe d;
+        d.m_nCraneMode = c.mode;
+        d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2), 1);
+        d.GuideLoad();
+        raster.sizes.clear();
+        Folder folder;
+        const std::string path = folder.File("book.rtf");
+        {
+            COutput out;
+            ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(path.c_str()), COutput::MODE_CREATE));
+            d.Output(&out);
+            ASSERT_TRUE(out.Close());
+        }
+        EXPECT_EQ(d.m_TempFiles.size(), c.pictures) << c.mode;
+        ASSERT_EQ(raster.sizes.size(), c.pictures);
+        EXPECT_EQ(raster.sizes[0], std::make_pair(400, 200));
+        std::ifstream f(path, std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        size_t pictures = 0;
+        for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
+            ++pictures;
+        EXPECT_EQ(pictures, c.pictures) << c.mode;
+    }
+}
+
+// Every expression the book writes evaluates to the value it ends with.
+TEST_F(CraneBeamTest, WrittenExpressionsEvaluateToTheirValues)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int64_t crane2;
+        double q;
+        int support;
+    } cases[] = {{"one crane", 0, 37, 2.0, 2},
+                 {"identical cranes", 1, 37, 0.0, 1},
+                 {"different cranes", 2, 48, 1.5, 0},
+                 {"heavy crane 2", 2, 53, 0.0, 2}};
+    for (const Case& c : cases) {
+        CraneProbe d;
+        d.m_nCraneMode = c.mode;
+        d.m_AddVLoad = c.q;
+        d.m_AddHLoad = c.q;
+        d.m_nSupport = c.support;
+        d.m_bTorque = 1;
+        CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
+        d.SetCrane(crane2, 1);
+        d.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Beta[1] = crane2->GetHFactor();
+        d.GuideLoad();
+        const std::string text = TextBook([&](COutput& o) {
+            o.SetPrecision(6);
+            d.Output(&o);
+            for (auto g : {&D::GetMaxMv, &D::GetVm, &D::GetMaxMh, &D::GetMaxMvk, &D::GetMaxMhk, &D::GetMaxMvp,
+                           &D::GetMaxMhp, &D::GetVp, &D::GetVd})
+                (d.*g)(&o, true);
+        });
+        const std::string result = Arithmetic(text);
+        EXPECT_TRUE(Has(result, " bad 0")) << c.name << "\n" << result;
+        int checked = 0;
+        std::sscanf(result.c_str(), "checked %d", &checked);
+        EXPECT_GT(checked, 40) << c.name << "\n" << result;
+    }
+}
+
+TEST_F(CraneBeamTest, ForceTextShapes)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    d.GuideLoad();
+    std::string text = TextBook([&](COutput& o) { d.GetMaxMv(&o, true); });
+    EXPECT_EQ(text.rfind("跨中最大竖向弯矩Mvm计算：(计算简图参上图)\n", 0), 0u) << text;
+    EXPECT_TRUE(Has(text, "\t竖向附加恒载作用下跨中弯矩Mva=0 kN*m\n")) << text;
+    EXPECT_TRUE(Has(text, "\t\tMvc=1.4×1.05×9.8×")) << text;
+    text = TextBook([&](COutput& o) { d.GetMaxMvk(&o, false); });
+    EXPECT_EQ(text.rfind("\n\t竖向附加恒载作用下跨中弯矩Mvka=0 kN*m\n", 0), 0u) << text;
+    EXPECT_TRUE(Has(text, "\t\tMvkc=1.05×9.8×")) << text;
+    text = TextBook([&](COutput& o) { d.GetMaxMhk(&o, false); });
+    EXPECT_TRUE(Has(text, "\t\tMhkc=9.8×")) << text;
+
+    // The additional load's shears, the signed one at the maximum moment.
+    d.m_AddVLoad = 2.0;
+    d.GuideLoad();
+    text = TextBook([&](COutput& o) { d.GetVd(&o, false); });
+    EXPECT_TRUE(Has(text, "\t\tVda=1.4*0.5*gv*l0=1.4×0.5×2×12000×10^-3=16.8 kN\n")) << text;
+    text = TextBook([&](COutput& o) { d.GetVm(&o, false); });
+    EXPECT_TRUE(Has(text, "\t\tVma=1.4*gv*(l0/2-S)=1.4×2×(12000/2-4900)×10^-3=3.08 kN\n")) << text;
+
+    // The user's value follows the computed text.
+    d.m_bUserForce = 1;
+    text = TextBook([&](COutput& o) { EXPECT_EQ(d.GetVd(&o, false).toD(), 1.5e5); });
+    EXPECT_TRUE(Has(text, "\t端部最大剪力计算值：Vd=")) << text;
+    EXPECT_TRUE(Has(text, "\t用户取端部最大剪力：Vd=150 kN\n")) << text;
+}
+
+TEST_F(CraneBeamTest, AuxiliaryReport)
+{
+    CraneProbe d;
+    d.m_bCtrl = 1;
+    d.m_nCtrlType = 0;
+    // Bolts: the quotient V/μ/155/0.9 rounded up from 0.01 on.
+    struct Case {
+        double quotient;
+        int bolts;
+    } cases[] = {{2.0, 2}, {2.005, 2}, {2.5, 3}};
+    for (const Case& c : cases) {
+        d.m_Rh = c.quotient * 0.30 * 155.0 * 0.9 / (1.4 * 9.8 * 0.001);
+        const std::string text = TextBook([&](COutput& o) {
+            o.SetPrecision(6);
+            d.OutputR(&o, false);
+        });
+        EXPECT_TRUE(Has(text, "/155/0.3/0.9=" + std::to_string(c.bolts) + " 个\n")) << text;
+        EXPECT_TRUE(Has(text, "\t螺栓与钢材表面之间的摩擦系数为：μ=0.3\n")) << text;
+    }
+    d.GuideLoad();
+    Folder folder;
+    const std::string path = folder.File("aux.docx");
+    WriteDocx(path, [&](COutput& o) { d.OutputR(&o, true); });
+    const std::string text = DocxText(path);
+    EXPECT_TRUE(Has(text, "简支吊车梁辅助信息")) << text;
+    EXPECT_TRUE(Has(text, "包括加劲肋，支座等吊车梁总质量：")) << text;
+    EXPECT_TRUE(Has(text, "最大轮压传至柱牛腿的反力:Rmax=" + Fixed2(d.m_Rmax * 9.8, 1e-3) + " kN")) << text;
+    EXPECT_TRUE(Has(text, "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax")) << text;
+    EXPECT_TRUE(Has(text, "跨中水平弯矩标准值：Mhp=" + Fixed2(d.GetMaxMhp(nullptr, true), 1e-6) + " kN*m")) << text;
+    EXPECT_TRUE(Has(text, "制动板与柱的连接计算")) << text;
+    d.m_nCtrlType = 1;
+    EXPECT_FALSE(Has(TextBook([&](COutput& o) { d.OutputR(&o, false); }), "制动板与柱的连接计算"));
+}
+
+TEST_F(CraneBeamTest, SectionAndBrakeBlocks)
+{
+    CraneProbe d;
+    std::string text = TextBook([&](COutput& o) { d.OutputHeadSec(&o); });
+    EXPECT_EQ(text.rfind("\t吊车梁采用等截面梁:\n", 0), 0u) << text;
+    EXPECT_NE(text.back(), '\n') << "the last line stays open";
+    text = TextBook([&](COutput& o) {
+        o.SetPrecision(2);
+        d.OutputSec(&o);
+    });
+    EXPECT_TRUE(Has(text, "\tx轴净截面惯性矩     Inx  =" + Fixed2(d.m_Inx, 1e-4) + " cm^4\n")) << text;
+
+    struct Case {
+        int ctrl, type, row;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {0, 0, 1, {"\t吊车梁不采用任何制动结构\n"}, {"制动结构宽度"}},
+        {1, 1, 0, {"\t吊车梁采用制动桁架结构\n", "边弦杆面积", "制动结构绕y轴毛截面惯性矩"}, {"边弦杆截面选用"}},
+        {1, 1, 1, {"边弦杆截面选用："}, {"制动板厚度"}},
+        {1, 3, 1, {"\t制动板厚度：8mm\n", "边梁截面选用："}, {"吊车梁采用"}},
+    };
+    for (const Case& c : cases) {
+        d.m_bCtrl = c.ctrl;
+        d.m_nCtrlType = c.type;
+        d.m_nColumnRow = c.row;
+        text = TextBook([&](COutput& o) { d.OutputCtrl(&o); });
+        for (const char* p : c.present)
+            EXPECT_TRUE(Has(text, p)) << c.type << "\n" << text;
+        for (const char* a : c.absent)
+            EXPECT_FALSE(Has(text, a)) << c.type << "\n" << text;
+    }
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+}
+
+TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    CPtr<CCrane> eight(new CCrane(*d.GetCrane(0)));
+    eight->SetWheelCount(8);
+    eight->SetCraneTread1(800.0);
+    eight->SetCraneTread2(800.0);
+    eight->SetCraneTread3(800.0);
+    eight->SetCraneWidth(6400.0);
+    d.SetCrane(eight, 0);
+    CRANE_POS pos;
+    pos.m_nLead = 0;
+    pos.m_nFirst = 0;
+    pos.m_nLast = 7;
+    pos.m_nKey = 0;
+    auto meanLines = [&](double x0, double XL, double XR) {
+        pos.m_Pos = x0;
+        const std::string text = TextBook([&](COutput& o) {
+            o.SetPrecision(6);
+            d.m_pOutput = &o;
+            d.OutputRtfPSLoad(pos, "Ⅱ", XL, XR);
+            d.m_pOutput = nullptr;
+        });
+        // The lines from the V line up to its value.
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        std::string line;
+        bool on = false;
+        while (std::getline(in, line)) {
+            if (line.rfind("\t\tVmean=", 0) == 0)
+                on = true;
+            if (on && line.rfind("\t\t\t=", 0) == 0)
+                break;
+            if (on)
+                out.push_back(line);
+        }
+        EXPECT_TRUE(Has(Arithmetic(text), " bad 0")) << text;
+        return out;
+    };
+    // Eight wheels left of the panel: breaks before the 3rd and 6th term.
+    std::vector<std::string> lines = meanLines(100.0, 9000.0, 10000.0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '+'), 2);
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '+'), 3);
+    EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '+'), 3);
+    // Eight wheels right of it: the counter runs 3, 7, 11 … 31, so the
+    // breaks come before the 2nd, 5th and 7th term.
+    lines = meanLines(3000.0, 1000.0, 2000.0);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '+'), 1);
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '+'), 3);
+    EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '+'), 2);
+    EXPECT_EQ(std::count(lines[3].begin(), lines[3].end(), '+'), 2);
+    // A wheel inside starts a line of its own; the only wheel in the panel
+    // gives the single force form.
+    const std::string text = TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        pos.m_Pos = 100.0;
+        d.OutputRtfPSLoad(pos, "Ⅰ", 50.0, 600.0);
+        d.OutputPSAffectLine();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_TRUE(Has(text, "\t吊车轮压力仅有P1作用于Ⅰ内\n")) << text;
+    EXPECT_TRUE(Has(text, "\t\t\t+(17955×((")) << text;
+    EXPECT_TRUE(Has(text, "吊车梁局稳验算内力影响线输出：")) << text;
+    EXPECT_TRUE(Has(text, "\t当X>=XR时：Mmean=0.5*(L-X)*(XL+XR)/L\n")) << text;
+}
+
+// Each wheel force of a panel carries the reduction factor of its own crane,
+// also when the governing wheel belongs to the second crane of the row.
+TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 2;
+    CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53);  // A6: ψ' 1.0
+    d.SetCrane(heavy, 1);
+    d.m_Mu[1] = 1.1;
+    CRANE_POS pos;
+    pos.m_nLead = 0;
+    pos.m_nFirst = 0;
+    pos.m_nLast = 3;
+    pos.m_nKey = 2;  // crane 2's first wheel, at 5550; crane 1's second wheel at 4400
+    pos.m_Pos = 0.0;
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(6);
+        d.m_pOutput = &o;
+        d.OutputRtfPSLoad(pos, "Ⅲ", 4000.0, 6000.0);
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_TRUE(Has(text, "\t吊车轮压力P2和P1均作用于Ⅲ内\n")) << text;
+    const size_t f2 = text.find("\t\tF2=");
+    ASSERT_NE(f2, std::string::npos) << text;
+    EXPECT_TRUE(Has(text.substr(f2, text.find('\n', f2) - f2), "×1×10^-3=")) << text;
+    const size_t f1 = text.find("\t\tF1=");
+    ASSERT_NE(f1, std::string::npos) << text;
+    EXPECT_TRUE(Has(text.substr(f1, text.find('\n', f1) - f1), "×0.9×10^-3=")) << text;
+    EXPECT_TRUE(Has(Arithmetic(text), " bad 0")) << text;
+}

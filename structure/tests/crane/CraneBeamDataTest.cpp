@@ -1,0 +1,440 @@
+// The crane beam's data: a new design, its cranes and plates from the
+// project's libraries, copy, comparison, the stream form (also as an
+// independent reader sees it in a compound file), and the small helpers.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CraneTestSupport.h"
+#include "Mats.h"
+#include "SecC.h"
+#include "SecI.h"
+#include "Stream.h"
+#include "StructTestUtil.h"
+
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+
+namespace {
+
+CCranes& Cranes() { return *GetLibData<CCranes>(QD_TOOL_CRANES); }
+CSBansLib& PlateLibs() { return *GetLibData<CSBansLib>(QD_TOOL_SBANS); }
+
+std::vector<uint8_t> SavedBytes(CCraneBeamDesign& d)
+{
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    return ar.GetBytes();
+}
+
+// A design with every kind of stored member away from its default.
+void ChangeEverything(CCraneBeamDesign& d)
+{
+    d.m_nCraneMode = 2;
+    d.SetCrane(Cranes().GetCrane(21), 1);
+    d.m_Mu[1] = 1.1;
+    d.m_Beta[1] = 0.12;
+    d.m_Span = 9000.0;
+    d.m_AddVLoad = 2.5;
+    d.m_bUserForce = 1;
+    d.m_UserVp = 12345.0;
+    d.m_bVarEnd = 1;
+    d.m_nEndType = 2;
+    d.m_EndH = 550.0;
+    d.m_AddHoleD = 22.0;
+    d.m_AddHoleE = 60.0;
+    d.SetSBans(3);
+    d.SetHRib(d.GetSBans()->GetSBan(5));
+    d.m_HRibA = 1500.0;
+    d.m_bVRib = 1;
+    d.m_nSupport = 0;
+    d.m_bCtrl = 1;
+    d.m_nCtrlType = 1;
+    d.m_EdSec->Set(SEC_H, 250.0);
+    d.m_PlotName = "GDL-Z2";
+    d.m_nBayType = 0;
+    d.m_LinkHoleD2 = 130.0;
+    d.m_nLinkRows = 4;
+    d.m_VBraceD4 = 70.0;
+    d.m_nVBracePos = 3;
+    d.m_Sec->Set(SEC_H, 900.0);
+    d.GuideLoad();
+}
+
+} // namespace
+
+TEST_F(CraneBeamTest, NewDesignTakesItsCranesAndDefaults)
+{
+    CraneProbe d;
+    CPtr<CCrane> lib = Cranes().GetDefaultCrane();
+    ASSERT_EQ(lib->GetID(), 37);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(d.m_Crane[i] == lib) << "crane " << i << " is the library's own default crane";
+        EXPECT_DOUBLE_EQ(d.m_Mu[i].toD(), 1.05);
+        EXPECT_DOUBLE_EQ(d.m_Beta[i].toD(), 0.1);
+        EXPECT_DOUBLE_EQ(d.m_Alpha[i].toD(), 0.0);
+    }
+    EXPECT_EQ(d.m_nCraneMode, 1);
+    EXPECT_EQ(d.m_Span.toD(), 12000.0);
+    EXPECT_EQ(d.m_OutLen.toD(), 12000.0);
+    EXPECT_EQ(d.m_Eta.toD(), 1.05);
+    EXPECT_EQ(d.m_Gamma.toD(), 1.4);
+    EXPECT_EQ(d.m_VDefLimit.toD(), 1000.0) << "l/600 replaced by the A4~A5 crane's l/1000";
+    EXPECT_EQ(d.m_HDefLimit.toD(), 2200.0);
+    EXPECT_STREQ(d.m_RailName, "43kg/m");
+    EXPECT_EQ(d.m_nRailID, 7);
+    EXPECT_EQ(d.m_GFactor.toD(), 9.8);
+    ASSERT_TRUE(d.m_Sec);
+    EXPECT_STREQ(d.m_Sec->GetType(), "Sec.Base.I");
+    EXPECT_TRUE(d.m_Sec->GetIsDefine());
+    EXPECT_EQ(d.m_Sec->GetMachineType(), SEC_MACHINE_WELD);
+    ASSERT_TRUE(d.m_EdSec);
+    EXPECT_STREQ(d.m_EdSec->GetType(), "Sec.Base.C");
+    EXPECT_TRUE(d.m_pCode);
+    EXPECT_GT(d.m_Mv.toD(), 0.0) << "the load guidance has run";
+    EXPECT_LT(d.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD()) << "the rail holes are deducted";
+    EXPECT_GT(d.m_EndIx.toD(), 0.0);
+}
+
+TEST_F(CraneBeamTest, EmptyCraneSlotTakesTheDefaultWithItsFactors)
+{
+    CraneProbe d;
+    CPtr<CCrane> other = Cranes().GetCrane(21);
+    d.SetCrane(other, 1);
+    d.m_Mu[1] = 1.3;
+    EXPECT_TRUE(d.GetCrane(1) == other);
+    EXPECT_EQ(d.m_Mu[1].toD(), 1.3) << "SetCrane leaves the factors";
+
+    d.m_Crane[1] = CPtr<CCrane>();
+    d.m_Alpha[1] = 0.5;
+    d.m_Beta[1] = 0.5;
+    EXPECT_TRUE(d.GetCrane(1) == Cranes().GetDefaultCrane());
+    EXPECT_DOUBLE_EQ(d.m_Mu[1].toD(), 1.05);
+    EXPECT_DOUBLE_EQ(d.m_Alpha[1].toD(), 0.0);
+    EXPECT_DOUBLE_EQ(d.m_Beta[1].toD(), 0.1);
+}
+
+TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
+{
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    struct Case {
+        int64_t steel;
+        int64_t library;
+    } cases[] = {{1, 2}, {2, 3}};
+    for (const Case& c : cases) {
+        CraneProbe d;
+        d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(c.steel)));
+        d.m_SBans = CPtr<CSBans>();
+        ASSERT_TRUE(d.GetSBans());
+        EXPECT_EQ(d.GetSBans()->GetID(), c.library) << "steel " << c.steel;
+        EXPECT_TRUE(d.GetHRib() == d.GetSBans()->GetDefaultSBan());
+    }
+    // Q390 has no library of its own: the set's default.
+    CraneProbe d;
+    d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(3)));
+    d.m_SBans = CPtr<CSBans>();
+    EXPECT_EQ(d.GetSBans()->GetID(), PlateLibs().GetDefaultSBans()->GetID());
+
+    CPtr<CSBan> p = d.GetSBans()->GetSBan(7), f = d.GetSBans()->GetSBan(9);
+    d.SetPRib(p);
+    d.SetFRib(f);
+    struct Support {
+        int type;
+        CPtr<CSBan> left, right;
+    } supports[] = {{0, f, f}, {1, p, p}, {2, p, f}};
+    for (const Support& s : supports) {
+        d.m_nSupport = s.type;
+        EXPECT_TRUE(d.GetLeftSRib() == s.left) << s.type;
+        EXPECT_TRUE(d.GetRightSRib() == s.right) << s.type;
+    }
+}
+
+TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
+{
+    CraneProbe d;
+    ChangeEverything(d);
+    d.m_RailH = 170.0;
+    d.m_GFactor = 9.81;
+    const std::vector<uint8_t> bytes = SavedBytes(d);
+
+    // The record starts with the crane mode and crane 1's identifier and factors.
+    ASSERT_GT(bytes.size(), 44u);
+    int32_t mode = 0;
+    int64_t id = 0;
+    double mu = 0.0;
+    std::memcpy(&mode, bytes.data(), 4);
+    std::memcpy(&id, bytes.data() + 4, 8);
+    std::memcpy(&mu, bytes.data() + 12, 8);
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(id, 37);
+    EXPECT_EQ(mu, 1.05);
+
+    CStream ar = CStream::FromBytes(bytes);
+    CraneProbe back;
+    back.Load(ar);
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+    EXPECT_TRUE(back == d);
+    EXPECT_FALSE(back != d);
+    EXPECT_TRUE(back.GetCrane(1) == Cranes().GetCrane(21));
+    EXPECT_EQ(back.GetSBans()->GetID(), 3);
+    EXPECT_EQ(back.GetHRib()->GetID(), 5);
+    EXPECT_NE(back.m_Sec.get(), d.m_Sec.get()) << "sections are read as new objects";
+    EXPECT_EQ(back.m_Sec->Get(SEC_H).toD(), 900.0);
+    EXPECT_EQ(back.m_EdSec->Get(SEC_H).toD(), 250.0);
+    EXPECT_TRUE(back.m_PosMv == d.m_PosMv);
+    EXPECT_EQ(back.m_UserVp.toD(), 12345.0);
+    // Unstored members keep their defaults.
+    EXPECT_EQ(back.m_RailH.toD(), 140.0);
+    EXPECT_EQ(back.m_GFactor.toD(), 9.8);
+    // The derived properties belong to the loaded section.
+    CraneProbe fresh;
+    fresh = back;
+    EXPECT_EQ(back.m_Inx.toD(), fresh.m_Inx.toD());
+    EXPECT_EQ(back.m_EndIx.toD(), fresh.m_EndIx.toD());
+
+    // Saved again, the loaded design writes the same bytes.
+    EXPECT_EQ(SavedBytes(back), bytes);
+}
+
+TEST_F(CraneBeamTest, CompoundFileStreamIsWhatAnIndependentReaderFinds)
+{
+    CraneProbe d;
+    ChangeEverything(d);
+    const std::vector<uint8_t> bytes = SavedBytes(d);
+    structtest::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    const std::string path = dir.File("crane.qvt");
+    {
+        CStorage file;
+        ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
+        CStream ar;
+        ASSERT_TRUE(ar.Create("Obj", file));
+        d.Save(ar);
+        ar.Release();
+        ASSERT_TRUE(file.Commit());
+    }
+    std::string hex;
+    for (uint8_t b : bytes) {
+        static const char digits[] = "0123456789abcdef";
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    EXPECT_EQ(structtest::OleStreamHex(path), hex);
+
+    CStorage file;
+    ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
+    CStream ar;
+    ASSERT_TRUE(ar.Open("Obj", file));
+    CraneProbe back;
+    back.Load(ar);
+    EXPECT_TRUE(back == d);
+}
+
+TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
+{
+    CraneProbe d;
+    std::vector<uint8_t> bytes = SavedBytes(d);
+    const int64_t unknown = 9999;
+    std::memcpy(bytes.data() + 4, &unknown, 8);
+    CStream ar = CStream::FromBytes(bytes);
+    CraneProbe back;
+    back.Load(ar);
+    EXPECT_FALSE(back.m_Crane[0]);
+    EXPECT_TRUE(back.GetCrane(0) == Cranes().GetDefaultCrane());
+
+    bytes.resize(bytes.size() - 3);
+    CStream cut = CStream::FromBytes(bytes);
+    CraneProbe partial;
+    try {
+        partial.Load(cut);
+        ADD_FAILURE() << "a short record must throw";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, CStream::ReadErrorText);
+    }
+}
+
+TEST_F(CraneBeamTest, SaveRefusesAPlateLibraryWithoutDefaultPlate)
+{
+    CraneProbe d;
+    d.SetSBans(CPtr<CSBans>(new CSBans));  // empty: no default plate
+    d.SetHRib(CPtr<CSBan>());
+    CStream ar = CStream::CreateMemory();
+    try {
+        d.Save(ar);
+        ADD_FAILURE() << "the save must be refused";
+    } catch (const char* text) {
+        EXPECT_NE(std::string(text).find("缺省钢板"), std::string::npos) << text;
+    }
+    EXPECT_EQ(ar.GetLength(), 0u) << "nothing is written";
+}
+
+TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
+{
+    CraneProbe a;
+    CraneProbe b(a);
+    EXPECT_TRUE(a == b);
+    b.m_nTrussFlag2 = 0;
+    b.m_TrussS = 1000.0;
+    b.m_TrussEdge = 1.0;
+    EXPECT_TRUE(a == b);
+    b.m_nVBracePos = 4;
+    EXPECT_FALSE(a == b);
+    CraneProbe c(a);
+    c.m_EndRibD = c.m_EndRibD + 0.0005;
+    EXPECT_TRUE(a == c) << "reals within the tolerance";
+    c.m_EndRibD = c.m_EndRibD + 0.01;
+    EXPECT_FALSE(a == c);
+    CraneProbe e(a);
+    e.SetCrane(CPtr<CCrane>(new CCrane(*a.GetCrane(0))), 0);
+    EXPECT_FALSE(a == e) << "cranes compare by identity";
+    CraneProbe s(a);
+    s.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Sec->Clone()));
+    EXPECT_TRUE(a == s) << "sections compare by content";
+    s.m_Sec->Set(SEC_TW, 14.0);
+    EXPECT_FALSE(a == s);
+}
+
+// A copy starts from a new design's unstored values: its forces are its
+// source's, not those of a design without gravity.
+TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    d.m_AddVLoad = 1.5;
+    d.GuideLoad();
+    d.m_RailH = 200.0;
+    d.m_OptHMax = 1.0;
+
+    const CraneProbe copy(d);
+    EXPECT_TRUE(copy == d);
+    EXPECT_EQ(copy.m_GFactor.toD(), 9.8);
+    EXPECT_EQ(copy.m_RailH.toD(), 140.0) << "the rail is not copied";
+    EXPECT_EQ(copy.m_OptHMax.toD(), 4000.0);
+    EXPECT_EQ(copy.m_OptLimits[8].toD(), 1.0);
+    EXPECT_EQ(copy.m_nOptBRound, 2);
+    EXPECT_TRUE(copy.m_Sec == d.m_Sec) << "the section is shared";
+    using Getter = CReal (CCraneBeamDesign::*)(COutput*, bool) const;
+    for (Getter g : {&CCraneBeamDesign::GetMaxMv, &CCraneBeamDesign::GetVm, &CCraneBeamDesign::GetMaxMh,
+                     &CCraneBeamDesign::GetMaxMvk, &CCraneBeamDesign::GetMaxMhk, &CCraneBeamDesign::GetMaxMvp,
+                     &CCraneBeamDesign::GetMaxMhp, &CCraneBeamDesign::GetVp, &CCraneBeamDesign::GetVd}) {
+        EXPECT_GT((d.*g)(nullptr, false).toD(), 0.0);
+        EXPECT_EQ((copy.*g)(nullptr, false).toD(), (d.*g)(nullptr, false).toD());
+    }
+    EXPECT_EQ(copy.m_Inx.toD(), d.m_Inx.toD());
+
+    CraneProbe assigned;
+    assigned.m_GFactor = 9.81;
+    assigned = d;
+    EXPECT_EQ(assigned.m_GFactor.toD(), 9.81) << "assignment leaves the unstored values";
+    assigned = assigned;
+    EXPECT_TRUE(assigned == d);
+}
+
+TEST_F(CraneBeamTest, ExportResultByGroupKey)
+{
+    CraneProbe d;
+    for (int key : {1, 3, 1, 2}) {
+        CResultInfo r;
+        r.m_nKey1 = key;
+        r.m_strItem.Format("row %d", key);
+        d.m_results.Add(r);
+    }
+    CResultInfos rows;
+    d.ExportResult(rows, 0);
+    EXPECT_EQ(rows.GetSize(), 4);
+    d.ExportResult(rows, 1);
+    ASSERT_EQ(rows.GetSize(), 2);
+    EXPECT_EQ(rows.GetAt(1).m_nKey1, 1);
+    d.ExportResult(rows, 7);
+    EXPECT_EQ(rows.GetSize(), 0) << "the list is emptied first";
+}
+
+TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
+{
+    const char* numerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_STREQ(CCraneBeamDesign::GetLatinNum(i), numerals[i]);
+    for (int i : {9, 12, -1})
+        EXPECT_STREQ(CCraneBeamDesign::GetLatinNum(i), "Ⅹ");
+
+    struct Size {
+        int kind, w, h;
+    } sizes[] = {{-3, 400, 200}, {0, 400, 200}, {6, 400, 200}, {7, 340, 140}, {8, 340, 140}, {11, 400, 200},
+                 {12, 340, 100}, {15, 340, 100}, {16, 400, 180}, {18, 400, 180}, {19, 560, 180}, {25, 400, 180}};
+    for (const Size& s : sizes) {
+        const CRt2D r = CCraneBeamDesign::GetBitmapRect(s.kind);
+        EXPECT_EQ(r.Width().toD(), s.w) << s.kind;
+        EXPECT_EQ(r.Height().toD(), s.h) << s.kind;
+    }
+    EXPECT_EQ(CCraneBeamDesign::CalArea(1000, 400, 300, 10, 20, 16).toD(), 22440.0);
+    // GB 50017-2003 table 3.4.1-3: Q420 welds with E55 electrodes like Q390.
+    struct Weld {
+        int grade;
+        double f;
+    } welds[] = {{14, 160}, {15, 200}, {16, 220}, {17, 220}, {18, 0}};
+    for (const Weld& w : welds)
+        EXPECT_EQ(CCraneBeamDesign::GetFilletF(w.grade).toD(), w.f) << w.grade;
+
+    CraneProbe d;
+    d.m_HRibA = 1500.0;
+    CReal first;
+    d.GetFirstHRibPos(0.0, 12000.0, first);
+    EXPECT_EQ(first.toD(), 1500.0);
+    d.GetFirstHRibPos(0.0, 12500.0, first);
+    EXPECT_EQ(first.toD(), 1000.0);
+    d.m_HRibA = 0.0;
+    d.GetFirstHRibPos(100.0, 12500.0, first);
+    EXPECT_EQ(first.toD(), 12400.0) << "without a spacing the stretch is one panel";
+
+    // Crane positions: tolerant position, stream order m_Pos, key, lead, first, last.
+    CRANE_POS p;
+    EXPECT_EQ(p.m_nLast, 1);
+    EXPECT_EQ(p.m_nLead, 1);
+    p.m_Pos = 1312.5;
+    p.m_nFirst = 2;
+    p.m_nLast = 5;
+    p.m_nKey = 3;
+    p.m_nLead = 0;
+    CRANE_POS q = p;
+    q.m_Pos = 1312.5004;
+    EXPECT_TRUE(p == q);
+    q.m_nKey = 4;
+    EXPECT_TRUE(p != q);
+    CStream ar = CStream::CreateMemory();
+    p.Save(ar);
+    const std::vector<uint8_t> bytes = ar.GetBytes();
+    ASSERT_EQ(bytes.size(), 24u);
+    int32_t ints[4];
+    std::memcpy(ints, bytes.data() + 8, 16);
+    EXPECT_EQ(ints[0], 3);
+    EXPECT_EQ(ints[1], 0);
+    EXPECT_EQ(ints[2], 2);
+    EXPECT_EQ(ints[3], 5);
+
+    SEC_DESIGN s;
+    EXPECT_EQ(s.m_Ratio[4].toD(), 1.0);
+    s.m_H = 1000;
+    s.m_B1 = 400;
+    s.m_B2 = 300;
+    s.m_Tw = 10;
+    s.m_Tf1 = 20;
+    s.m_Tf2 = 16;
+    EXPECT_STREQ(s.GetDesc(), "H-1000*400(300)*10*20(16)");
+    SEC_DESIGN t = s;
+    t.m_B2 = 400;
+    t.m_Tf2 = 20;
+    EXPECT_STREQ(t.GetDesc(), "H-1000*400*10*20");
+    t = s;
+    t.m_Desc = "经验截面";
+    t.m_Area = 5.0;
+    EXPECT_TRUE(t == s) << "texts and area take no part";
+    t.m_Ratio[8] = 0.5;
+    EXPECT_FALSE(t == s);
+    CStream sa = CStream::CreateMemory();
+    t.Save(sa);
+    EXPECT_EQ(sa.GetLength(), 15u * 8u);
+    sa.SeekToBegin();
+    SEC_DESIGN u;
+    u.Load(sa);
+    EXPECT_TRUE(u == t);
+}

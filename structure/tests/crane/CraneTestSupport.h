@@ -1,0 +1,158 @@
+// Helpers of the crane beam tests: fresh project libraries, a design whose
+// protected operations the tests may call, wheel rows of given loads, and
+// brute-force scans of a row over the span that the search results must
+// match.
+#pragma once
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CraneBeamDesign.h"
+#include "LibData.h"
+#include "SecBase.h"
+
+namespace cranetest {
+
+class CraneProbe : public CCraneBeamDesign {
+public:
+    using CCraneBeamDesign::CCraneBeamDesign;
+    using CCraneBeamDesign::CheckMaxMCal;
+    using CCraneBeamDesign::GetAlphaF;
+    using CCraneBeamDesign::GetCraneLoad;
+    using CCraneBeamDesign::GetCraneLoadByPos;
+    using CCraneBeamDesign::GetCraneLoadFactor;
+    using CCraneBeamDesign::GetDecreaseFactor;
+    using CCraneBeamDesign::GetF;
+    using CCraneBeamDesign::GetHtoVRatio;
+    using CCraneBeamDesign::GetIncreaseFactor;
+    using CCraneBeamDesign::GetMaxF;
+    using CCraneBeamDesign::GetMaxF1;
+    using CCraneBeamDesign::GetMaxM;
+    using CCraneBeamDesign::GetMaxMForOneCL;
+    using CCraneBeamDesign::GetMaxPSForOneCL;
+    using CCraneBeamDesign::GetMaxV;
+    using CCraneBeamDesign::GetMaxVForOneCL;
+    using CCraneBeamDesign::GetTotalL;
+    using CCraneBeamDesign::GetTotalM;
+    using CCraneBeamDesign::GetTotalP;
+    using CCraneBeamDesign::IsHeavyWork;
+    using CCraneBeamDesign::IsTwoCraneSame;
+    using CCraneBeamDesign::OutputRtfCraneLoad;
+    using CCraneBeamDesign::PanelSide;
+    using CCraneBeamDesign::PANEL_INSIDE;
+    using CCraneBeamDesign::PANEL_LEFT;
+    using CCraneBeamDesign::PANEL_RIGHT;
+    using CCraneBeamDesign::PanelMeanM;
+    using CCraneBeamDesign::PanelMeanV;
+    using CCraneBeamDesign::PanelUniformM;
+    using CCraneBeamDesign::PanelUniformV;
+};
+
+// Every test starts from the default libraries (crane 37 the default crane).
+class CraneBeamTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "C");
+        CLibDataRegistry::Reset();
+    }
+    void TearDown() override { CLibDataRegistry::Reset(); }
+};
+
+// A row of wheels with the given loads; dists[j] from wheel j−1.
+inline std::vector<CCraneBeamDesign::CraneLoad> Row(const std::vector<double>& loads, const std::vector<double>& dists,
+                                                    int secondFrom = 1000)
+{
+    std::vector<CCraneBeamDesign::CraneLoad> row;
+    for (size_t j = 0; j < loads.size(); ++j)
+        row.push_back({loads[j], static_cast<int32_t>(j) >= secondFrom ? 2 : 1, j == 0 ? 0.0 : dists[j]});
+    return row;
+}
+
+// Coordinates of the wheels with wheel 0 at x0.
+inline std::vector<double> Coords(const std::vector<CCraneBeamDesign::CraneLoad>& row, double x0)
+{
+    std::vector<double> x;
+    double c = x0;
+    for (size_t j = 0; j < row.size(); ++j) {
+        c += j == 0 ? 0.0 : row[j].m_Dist.toD();
+        x.push_back(c);
+    }
+    return x;
+}
+
+// The largest moment under any wheel on a simple span, wheel 0 moved from
+// −(row length) to l in steps of step: the moment under wheel i from every
+// wheel strictly inside the span.
+inline double ScanMaxMoment(const std::vector<CCraneBeamDesign::CraneLoad>& row, double l, double step)
+{
+    const double length = Coords(row, 0.0).back();
+    double best = 0.0;
+    for (double x0 = -length; x0 <= l; x0 += step) {
+        const std::vector<double> x = Coords(row, x0);
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (x[i] <= 0.0 || x[i] >= l)
+                continue;
+            double m = 0.0;
+            for (size_t j = 0; j < row.size(); ++j) {
+                if (x[j] <= 0.0 || x[j] >= l)
+                    continue;
+                const double a = std::min(x[i], x[j]), b = std::max(x[i], x[j]);
+                m += row[j].m_P.toD() * a * (l - b) / l;
+            }
+            best = std::max(best, m);
+        }
+    }
+    return best;
+}
+
+// The largest left support shear (support: wheels on [0, l)) or column
+// reaction between two spans l (column at l, wheels on (0, 2l)).
+inline double ScanMaxShear(const std::vector<CCraneBeamDesign::CraneLoad>& row, double l, double step, bool column)
+{
+    const double length = Coords(row, 0.0).back();
+    double best = 0.0;
+    for (double x0 = -length - 1.0; x0 <= 2.0 * l; x0 += step) {
+        const std::vector<double> x = Coords(row, x0);
+        double v = 0.0;
+        for (size_t j = 0; j < row.size(); ++j) {
+            const double s = column ? std::fabs(x[j] - l) : x[j];
+            if ((column || x[j] >= 0.0) && s < l)
+                v += row[j].m_P.toD() * (l - s) / l;
+        }
+        best = std::max(best, v);
+    }
+    return best;
+}
+
+// Sets the beam section to a welded I of the given plates (no root fillet).
+inline void SetWeldedI(CCraneBeamDesign& d, double H, double B1, double B2, double tw, double t1, double t2)
+{
+    CSecBase& s = *d.m_Sec;
+    s.Set(SEC_RW, 0.0);
+    s.Set(SEC_H, H);
+    s.Set(SEC_TW, tw);
+    d.SetB1(B1);
+    d.SetB2(B2);
+    s.Set(SEC_TF1, t1);
+    s.Set(SEC_TF2, t2);
+    d.CalNetMechanics();
+    d.CalHeadMechanics();
+}
+
+// Closed-form Ix and centroid height of a welded I of rectangles.
+inline void WeldedIProps(double H, double B1, double B2, double tw, double t1, double t2, double& Ix, double& cy)
+{
+    const double hw = H - t1 - t2;
+    const double a1 = B1 * t1, a2 = B2 * t2, aw = hw * tw;
+    const double y1 = H - t1 / 2, y2 = t2 / 2, yw = t2 + hw / 2;
+    cy = (a1 * y1 + a2 * y2 + aw * yw) / (a1 + a2 + aw);
+    Ix = B1 * t1 * t1 * t1 / 12 + a1 * (y1 - cy) * (y1 - cy) + B2 * t2 * t2 * t2 / 12 + a2 * (y2 - cy) * (y2 - cy) +
+         tw * hw * hw * hw / 12 + aw * (yw - cy) * (yw - cy);
+}
+
+} // namespace cranetest
