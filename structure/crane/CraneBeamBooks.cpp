@@ -85,7 +85,7 @@ void CCraneBeamDesign::OutputHead()
     o << title(2) << title << " 设计资料" << endl << title(0);
 
     Heading(o, 3, "基本信息:");
-    o << tab << "验算依据：钢结构设计规范(GB 50017-2001)" << endl;
+    o << tab << "验算依据：钢结构设计规范(GB 50017-2003)" << endl;
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
     o << tab << "吊车梁跨度：l=" << m_Span << " mm" << endl;
     o << tab << "吊车梁平面外计算长度：l" << sub("0") << "=" << m_OutLen << " mm" << endl;
