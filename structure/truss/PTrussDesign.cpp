@@ -130,7 +130,8 @@ void CPTrussDesign::Load(CStream& ar)
 
 CReal CPTrussDesign::GetWindLoad()
 {
-    m_Wind = m_Mus.toD() * m_W0.toD() * m_WindAdjust.toD() * m_BetaZ.toD();
+    // Adding 0 turns the -0 of a zero pressure under suction into 0.
+    m_Wind = m_Mus.toD() * m_W0.toD() * m_WindAdjust.toD() * m_BetaZ.toD() + 0.0;
     return m_Wind;
 }
 
