@@ -21,44 +21,20 @@ double Abs(const CReal& v)
     return std::fabs(v.toD());
 }
 
-struct SKind {
-    CSecBase* S = nullptr;
-    CReal L;
-    CReal Nmax, Nmin;   // largest and smallest of the design forces
-    CReal theta;
-    bool met = false;
-};
-
-} // namespace
+}   // namespace
 
 struct CFTrussDesign::SRun {
-    SKind bottom, top, vert, diag, endWeb;
-    CReal Ntc, Ntu;   // top chord: smallest construction and use force
+    std::vector<SBarKind> kinds;
+    const SBarKind& Of(int kind) const { return kinds[static_cast<size_t>(kind)]; }
 };
 
 void CFTrussDesign::Design()
 {
-    if (!CheckSec()) {
-        Refuse("某些构件没有指定截面，无法进行计算。");
+    if (!StartDesign({{TRUSS_BAR_BOTTOM, "下弦杆"},
+                      {TRUSS_BAR_TOP, "上弦杆"},
+                      {TRUSS_BAR_DIAG, "斜腹杆"},
+                      {TRUSS_BAR_ENDWEB, "端腹杆"}}))
         return;
-    }
-    std::vector<std::pair<int, const char*>> needed = {{TRUSS_BAR_BOTTOM, "下弦杆"},
-                                                       {TRUSS_BAR_TOP, "上弦杆"},
-                                                       {TRUSS_BAR_DIAG, "斜腹杆"},
-                                                       {TRUSS_BAR_ENDWEB, "端腹杆"}};
-    if (m_VertWebType != 0)
-        needed.push_back({TRUSS_BAR_VERT, "直腹杆"});
-    CString refusal = MissingKinds(needed);
-    CString msg;
-    if (refusal.IsEmpty() && !PrepareCompute(msg))
-        refusal = msg;
-    if (refusal.IsEmpty() && m_NeedCompute && !Compute(msg))
-        refusal = msg;
-    if (!refusal.IsEmpty()) {
-        m_results.RemoveAll();
-        Refuse(refusal);
-        return;
-    }
 
     // Each stage's design force: the combination of larger magnitude, with
     // its sign, the first on a tie.
@@ -75,45 +51,8 @@ void CFTrussDesign::Design()
         const CReal* N = l.m_N;
         l.m_NMax = governing(1.2 * N[0].toD() + 1.4 * N[1].toD(), 1.35 * N[0].toD() + 0.98 * N[1].toD());
         l.m_NMin = governing(1.2 * N[3].toD() + 1.4 * N[2].toD(), 1.35 * N[3].toD() + 0.98 * N[2].toD());
-        SKind* k = nullptr;
-        switch (l.m_Type) {
-        case TRUSS_BAR_BOTTOM:
-            k = &run.bottom;
-            break;
-        case TRUSS_BAR_TOP:
-            k = &run.top;
-            if (l.m_NMin < run.Ntc)
-                run.Ntc = l.m_NMin;
-            if (l.m_NMax < run.Ntu)
-                run.Ntu = l.m_NMax;
-            break;
-        case TRUSS_BAR_VERT:
-            k = &run.vert;
-            break;
-        case TRUSS_BAR_DIAG:
-            k = &run.diag;
-            if (!k->met)
-                k->theta = std::atan(Abs(l.m_Start.y - l.m_End.y) / Abs(l.m_Start.x - l.m_End.x));
-            break;
-        case TRUSS_BAR_ENDWEB:
-            k = &run.endWeb;
-            break;
-        default:
-            continue;
-        }
-        k->S = l.m_pSec.get();
-        const CReal len = l.m_Start.GetDist(l.m_End);
-        const bool chord = l.m_Type == TRUSS_BAR_BOTTOM || l.m_Type == TRUSS_BAR_TOP;
-        if (chord ? len > k->L : !k->met)
-            k->L = len;
-        for (const CReal& v : {l.m_NMax, l.m_NMin}) {
-            if (v > k->Nmax)
-                k->Nmax = v;
-            if (v < k->Nmin)
-                k->Nmin = v;
-        }
-        k->met = true;
     }
+    run.kinds = GatherKinds();
 
     OutputHead();
     m_results.RemoveAll();
@@ -128,8 +67,12 @@ void CFTrussDesign::Design()
 void CFTrussDesign::CheckTopChord(const SRun& run)
 {
     COutput* o = m_pOutput;
-    CSecBase* St = run.top.S;
-    const double Lt = run.top.L.toD(), TB = m_TopBraceLen.toD(), gap = GetGap();
+    const SBarKind& top = run.Of(TRUSS_BAR_TOP);
+    // The top chord's largest compression in the construction and the use
+    // stage.
+    const CReal Ntc = top.smallestNMin, Ntu = top.smallestNMax;
+    CSecBase* St = top.S;
+    const double Lt = top.L.toD(), TB = m_TopBraceLen.toD(), gap = GetGap();
     const double gs = m_SelfWeight ? St->GetLinearWeight().toD() : 0.0;
     const double gd = m_ConsDead.toD() * gap, gl = m_ConsLive.toD() * gap;
     const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
@@ -139,7 +82,7 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
     const double A = St->Get(SEC_A).toD(), Wx = St->Get(SEC_WX).toD();
 
     // Row 1: strength in the construction stage.
-    const double sigma1 = Abs(run.Ntc) / A + M / Wx;
+    const double sigma1 = Abs(Ntc) / A + M / Wx;
     Heading("上弦杆件验算");
     if (Writes(sigma1)) {
         *o << endl << tab << "上弦施工阶段弯距设计值计算" << endl << tab;
@@ -150,15 +93,18 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
         *o << "恒载控制荷载设计值：1.35×(" << gs << "+" << gd << ")+0.98×" << gl << "=" << qD << "kN/m" << endl << tab;
         *o << "上弦施工阶段荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
         *o << "上弦施工阶段弯矩设计值：" << q << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << M / 1e6
-           << "kN×m" << endl << tab;
+           << "kN×m" << endl
+           << tab;
         *o << endl << tab << "验算上弦施工阶段强度:" << endl << tab;
-        *o << "σ" << "=" << Abs(run.Ntc) << "/" << A << "+" << M << "/" << Wx << "=" << std::fabs(sigma1) << "N/mm"
-           << super("^2") << endl << tab;
+        *o << "σ"
+           << "=" << Abs(Ntc) << "/" << A << "+" << M << "/" << Wx << "=" << std::fabs(sigma1) << "N/mm" << super("^2")
+           << endl
+           << tab;
     }
     AddCheck("上弦施工阶段强度", sigma1, f, TRUSS_CHECK_STRESS, Writes(sigma1));
 
     // Row 2: stability in compression with bending.
-    const double N = run.Ntc < 0.0 ? -run.Ntc.toD() : 0.0;
+    const double N = Ntc < 0.0 ? -Ntc.toD() : 0.0;
     m_pCode->SetSec(St, Lt, TB);
     const CReal phiX = m_pCode->GetPhi(St, 3), phiY = m_pCode->GetPhi(St, 2);
     const std::pair<CReal, bool> pb = m_pCode->GetPhiB(St);
@@ -185,23 +131,29 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
         *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
         *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lx
-           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl << tab;
+           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
+           << tab;
         if (past)
-            *o << tab << "1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << "=" << amp << "≤0，构件已失稳" << endl
-               << tab;
+            *o << tab << "1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << "=" << amp << "≤0，构件已失稳" << endl << tab;
         else
-            *o << tab << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+1.0×" << M * 1e-6 << "/"
-               << Wx / 1000.0 << "/(1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << ")×1000=" << std::fabs(sIn)
-               << "N/mm" << super("^2") << endl << tab;
+            *o << tab << "σ"
+               << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+1.0×" << M * 1e-6 << "/" << Wx / 1000.0
+               << "/(1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << ")×1000=" << std::fabs(sIn) << "N/mm"
+               << super("^2") << endl
+               << tab;
         *o << tab;
         WriteVerdict(sIn, f, TRUSS_CHECK_STRESS);
         *o << endl << tab << "上弦施工阶段平面外压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
-        *o << tab << "β" << "tx" << "=1.0" << endl << tab;
+        *o << tab << "β"
+           << "tx"
+           << "=1.0" << endl
+           << tab;
         *o << tab << "η=1.0" << endl << tab;
         *o << tab << "φ" << sub("b") << "=" << phiB << endl << tab;
         *o << tab << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiY << "×10+1.0×1.0×" << M * 1e-6 << "/"
-           << Wx / 1000.0 << "/" << phiB << "×1000=" << std::fabs(sOut) << "N/mm" << super("^2") << endl << tab;
+           << Wx / 1000.0 << "/" << phiB << "×1000=" << std::fabs(sOut) << "N/mm" << super("^2") << endl
+           << tab;
         *o << tab;
         WriteVerdict(sOut, f, TRUSS_CHECK_STRESS);
     }
@@ -217,12 +169,14 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
 
     // Row 4: the slab carries the chord's compression in the use stage.
     const double Ac = static_cast<double>(GetPlateSpan()) * m_SlabThick.toD();
-    const double sc = run.Ntu.toD() / Ac;
+    const double sc = Ntu.toD() / Ac;
     const double fc = m_pConcrete ? m_pConcrete->GetFc().toD() : 0.0;
     if (Writes(sc)) {
         *o << endl << tab << "上弦使用阶段砼受压强度:" << endl << tab;
-        *o << "σ" << "=" << run.Ntu / 1000.0 << "/" << Ac / 100.0 << "×" << "10=" << sc << "N/mm" << super("^2")
-           << endl << tab;
+        *o << "σ"
+           << "=" << Ntu / 1000.0 << "/" << Ac / 100.0 << "×"
+           << "10=" << sc << "N/mm" << super("^2") << endl
+           << tab;
         *o << "上弦使用阶段强度限制取为:0.45×fc=0.45×" << fc << "=" << 0.45 * fc << endl << tab;
     }
     AddCheck("上弦使用阶段砼受压强度", sc, 0.45 * fc, TRUSS_CHECK_STRESS, Writes(sc));
@@ -230,15 +184,16 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
 
 void CFTrussDesign::CheckBottomChord(const SRun& run)
 {
-    CSecBase* Sb = run.bottom.S;
+    const SBarKind& bottom = run.Of(TRUSS_BAR_BOTTOM);
+    CSecBase* Sb = bottom.S;
     const double A = Abs(Sb->Get(SEC_A)), f = Sb->GetF().toD();
-    const double s = run.bottom.Nmax.toD() / A;
+    const double s = bottom.Nmax.toD() / A;
     Heading("下弦杆件验算");
     if (Writes(s))
-        WriteAxialText("验算下弦杆件强度:", run.bottom.Nmax, A, s);
+        WriteAxialText("验算下弦杆件强度:", bottom.Nmax, A, s);
     AddCheck("下弦杆件强度", s, f, TRUSS_CHECK_STRESS, Writes(s));
 
-    const double Lb = run.bottom.L.toD(), BB = m_BottomBraceLen.toD();
+    const double Lb = bottom.L.toD(), BB = m_BottomBraceLen.toD();
     const double ix = Sb->Get(SEC_IXR).toD(), iy = Sb->Get(SEC_IYR).toD();
     const double lx = Lb / ix, ly = BB / iy;
     const bool byX = !(CReal(ly) > CReal(lx));
@@ -252,48 +207,25 @@ void CFTrussDesign::CheckWebs(const SRun& run)
 {
     COutput* o = m_pOutput;
     struct SWeb {
-        const SKind* k;
+        const SBarKind* k;
         const char* name;
         bool stability;
         int weld;   // 0 none, 1 diagonal, 2 vertical
         double slenderLimit;
     };
     const SWeb webs[] = {
-        {&run.diag, "斜腹杆", true, 1, 150.0},
-        {&run.endWeb, "端腹杆", false, 0, 350.0},
-        {&run.vert, "直腹杆", true, 2, 150.0},
+        {&run.Of(TRUSS_BAR_DIAG), "斜腹杆", true, 1, 150.0},
+        {&run.Of(TRUSS_BAR_ENDWEB), "端腹杆", false, 0, 350.0},
+        {&run.Of(TRUSS_BAR_VERT), "直腹杆", true, 2, 150.0},
     };
     for (const SWeb& w : webs) {
         if (w.weld == 2 && m_VertWebType == 0)
             continue;
-        const SKind& k = *w.k;
+        const SBarKind& k = *w.k;
         CSecBase* S = k.S;
         const CString name(w.name);
         Heading((name + "验算").c_str());
-        // Each web is judged against its own steel.
-        const double f = S->GetF().toD();
-        const double A = Abs(S->Get(SEC_A)), L = k.L.toD();
-
-        const double sa = k.Nmax.toD() / A;
-        if (Writes(sa))
-            WriteAxialText("验算" + name + "强度:", k.Nmax, A, sa);
-        AddCheck((name + "强度").c_str(), sa, f, TRUSS_CHECK_STRESS, Writes(sa));
-
-        const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
-        const double lx = L / ix, ly = L / iy;
-        const bool byX = !(CReal(ly) > CReal(lx));
-        const double lambda = byX ? lx : ly, r = byX ? ix : iy;
-        if (w.stability) {
-            m_pCode->SetSec(S, L, L);
-            const CReal phi = m_pCode->GetPhi(S, 0);
-            const double sb = k.Nmin.toD() == 0.0 ? 0.0 : k.Nmin.toD() / A / phi.toD();
-            if (Writes(sb))
-                WriteStabilityText("验算" + name + "整稳：", L, r, lambda, phi, k.Nmin, A, sb);
-            AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
-        }
-        if (Writes(lambda))
-            WriteSlenderText("验算" + name + "长细比：", L, r, lambda);
-        AddCheck((name + "长细比").c_str(), lambda, w.slenderLimit, TRUSS_CHECK_SLENDER, Writes(lambda));
+        CheckWebRows(name, S, k.L, k.Nmax, k.Nmin, w.stability, w.slenderLimit);
 
         if (w.weld == 0)
             continue;
@@ -302,26 +234,36 @@ void CFTrussDesign::CheckWebs(const SRun& run)
         double tau;
         if (w.weld == 1) {
             // A 50 mm overlap measured vertically, welded on both sides.
-            const double hf = m_DiagWeld.toD(), theta = k.theta.toD();
+            const double hf = m_DiagWeld.toD(), theta = k.thetaFirst;
             const double lw = 50.0 / std::cos(theta);
             tau = N / (2.0 * lw * hf);
             if (Writes(tau)) {
                 const double deg = theta * 180.0 / M_PI;
                 *o << endl << tab << "验算斜腹杆焊缝强度:" << endl << tab;
-                *o << "焊脚尺寸:" << hf << "mm," << "斜腹杆角度:" << deg << "度" << endl << tab;
-                *o << "焊缝搭接竖向垂直长度取50mm," << "平行长度为50/cos(" << deg << ")=" << lw << "mm,双面施焊" << endl
+                *o << "焊脚尺寸:" << hf << "mm,"
+                   << "斜腹杆角度:" << deg << "度" << endl
                    << tab;
-                *o << "剪应力τ" << "=" << N / 1000.0 << "/2/" << lw << "/" << hf << "×" << "1000=" << tau << "N/mm"
-                   << super("^2") << endl << tab;
+                *o << "焊缝搭接竖向垂直长度取50mm,"
+                   << "平行长度为50/cos(" << deg << ")=" << lw << "mm,双面施焊" << endl
+                   << tab;
+                *o << "剪应力τ"
+                   << "=" << N / 1000.0 << "/2/" << lw << "/" << hf << "×"
+                   << "1000=" << tau << "N/mm" << super("^2") << endl
+                   << tab;
             }
         } else {
             const double hf = m_VertWeld.toD();
             tau = N / (2.0 * 50.0 * hf);
             if (Writes(tau)) {
                 *o << endl << tab << "验算直腹杆焊缝强度:" << endl << tab;
-                *o << endl << tab << "焊脚尺寸:" << hf << "mm," << "焊缝搭接长度取50mm,双面施焊" << endl << tab;
-                *o << "σ" << "=" << N / 1000.0 << "/2/50/" << hf << "×" << "1000=" << tau << "N/mm" << super("^2")
-                   << endl << tab;
+                *o << endl
+                   << tab << "焊脚尺寸:" << hf << "mm,"
+                   << "焊缝搭接长度取50mm,双面施焊" << endl
+                   << tab;
+                *o << "σ"
+                   << "=" << N / 1000.0 << "/2/50/" << hf << "×"
+                   << "1000=" << tau << "N/mm" << super("^2") << endl
+                   << tab;
             }
         }
         AddCheck((name + "焊缝强度").c_str(), tau, 160.0, TRUSS_CHECK_WELD, Writes(tau));
@@ -330,8 +272,6 @@ void CFTrussDesign::CheckWebs(const SRun& run)
 
 void CFTrussDesign::CheckDeflections()
 {
-    COutput* o = m_pOutput;
-    Heading("桁架挠度验算");
     // The share of the floor dead load added after the slab has hardened;
     // without a floor dead load the hanging and point loads still act on
     // the composite truss in full.
@@ -340,13 +280,7 @@ void CFTrussDesign::CheckDeflections()
         r = (m_Dead.toD() - m_ConsDead.toD()) / m_Dead.toD();
     if (CReal(r) < 0.0)
         r = 0.0;
-    struct SRow {
-        const char* item;
-        const char* text;
-        CReal denominator;
-        std::function<double(const CTrussPoint&)> of;
-    };
-    const SRow rows[] = {
+    AddDeflectionRows({
         {"使用阶段累计挠度", "使用阶段累计(考虑施工恒载叠加)有限元分析最大结点挠度变形为", m_DefLimit,
          [r](const CTrussPoint& p) {
              return p.m_Disp[TRUSS_SLOT_CONSDEAD].toD() + r * p.m_Disp[TRUSS_SLOT_DEAD].toD() +
@@ -358,12 +292,5 @@ void CFTrussDesign::CheckDeflections()
          [](const CTrussPoint& p) {
              return p.m_Disp[TRUSS_SLOT_CONSDEAD].toD() + p.m_Disp[TRUSS_SLOT_CONSLIVE].toD();
          }},
-    };
-    for (const SRow& row : rows) {
-        const SDeflection d = MaxDeflection(row.of);
-        if (Writes(d.value.toD()))
-            *o << row.text << d.value << "mm, " << "对应结点号为" << d.node << endl << tab;
-        AddCheck(row.item, d.value.toD(), DeflectionLimit(row.denominator).toD(), TRUSS_CHECK_DEFLECT,
-                 Writes(d.value.toD()));
-    }
+    });
 }

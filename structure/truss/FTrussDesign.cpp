@@ -29,7 +29,7 @@ CSecBase* WithSteel(CSecBase* sec, const char* steel)
     return sec;
 }
 
-} // namespace
+}   // namespace
 
 CFTrussDesign::CFTrussDesign()
     : m_pBottomSec(new CSecJLl), m_pTopSec(WithSteel(new CSecGeneral, "Q345")),
@@ -85,10 +85,9 @@ bool CFTrussDesign::operator==(const CFTrussDesign& o) const
     return CTrussDesign::operator==(o) && m_pTopSec.get() == o.m_pTopSec.get() &&
            m_pBottomSec.get() == o.m_pBottomSec.get() && m_pWebSec.get() == o.m_pWebSec.get() &&
            m_pConcrete.get() == o.m_pConcrete.get() && m_LeftGap == o.m_LeftGap && m_RightGap == o.m_RightGap &&
-           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) &&
-           SameAreaLoad(m_ConsLive, o.m_ConsLive) && SameAreaLoad(m_ConsDead, o.m_ConsDead) &&
-           SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld && m_VertWeld == o.m_VertWeld &&
-           m_Delta == o.m_Delta && m_SlabThick == o.m_SlabThick;
+           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_ConsLive, o.m_ConsLive) &&
+           SameAreaLoad(m_ConsDead, o.m_ConsDead) && SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld &&
+           m_VertWeld == o.m_VertWeld && m_Delta == o.m_Delta && m_SlabThick == o.m_SlabThick;
 }
 
 void CFTrussDesign::Save(CStream& ar)
@@ -96,8 +95,8 @@ void CFTrussDesign::Save(CStream& ar)
     CheckSaveable();
     if (!m_pTopSec || !m_pBottomSec || !m_pWebSec)
         CStream::ThrowWriteError();
-    ar << m_LeftGap << m_RightGap << m_Dead << m_Live << m_ConsLive << m_ConsDead << m_Hang << m_DiagWeld
-       << m_VertWeld << m_Delta << m_SlabThick;
+    ar << m_LeftGap << m_RightGap << m_Dead << m_Live << m_ConsLive << m_ConsDead << m_Hang << m_DiagWeld << m_VertWeld
+       << m_Delta << m_SlabThick;
     // The concrete by its identifier in the project's table (0: none).
     ar << static_cast<int64_t>(m_pConcrete ? m_pConcrete->GetID() : 0);
     m_pTopSec->Save(ar);
@@ -227,30 +226,15 @@ bool CFTrussDesign::PrepareCompute(CString& msg)
 
 CPtr<CGraph> CFTrussDesign::GetGraph(bool print, int label, int loadCase)
 {
-    SLoadPick pick;
-    switch (loadCase) {
-    case 0:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
-        break;
-    case 1:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
-        break;
-    case 2:
-        pick = {TRUSS_BAR_BOTTOM, false, [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
-        break;
-    case 3:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsDead; }, nullptr};
-        break;
-    case 4:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsLive; }, nullptr};
-        break;
-    case 5:
-        pick = {-1, true, nullptr, [](const CTrussPoint& p) { return p.m_Point; }};
-        break;
-    default:
-        break;
-    }
-    return BuildGraph(print, label, loadCase, SGraphStyle{80.0, 350.0, 80.0, true}, pick, false);
+    static const SLoadPick kPicks[6] = {
+        kPickDead,
+        kPickLive,
+        kPickHang,
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsDead; }, nullptr},
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsLive; }, nullptr},
+        kPickPoint,
+    };
+    return BuildGraph(print, label, loadCase, SGraphStyle{80.0, 350.0, 80.0, true}, kPicks, false);
 }
 
 void CFTrussDesign::OutputHead()
@@ -266,17 +250,27 @@ void CFTrussDesign::OutputHead()
     // a whole millimetre.
     const int cy = bottom ? static_cast<int>(bottom->Get(SEC_CY).toD() + 0.5) : 0;
     WriteBookOpening("澄垣组合桁架式楼层次梁计算书", "设计资料");
-    o << "楼面次梁跨度为" << GetSpan() << "mm, " << "结构高度为" << m_Height << "mm, " << "建筑高度为"
-      << m_Height + CReal(cy) << "mm, " << "分段数为" << GetNum() << endl << tab;
-    o << "楼面次梁左侧间距为" << m_LeftGap << "mm, " << "右侧间距为" << m_RightGap << "mm" << endl << tab;
-    o << "楼面混凝土厚度为" << m_SlabThick << "mm, " << "楼板材料为"
-      << (m_pConcrete ? m_pConcrete->GetName() : CString()) << endl << tab;
+    o << "楼面次梁跨度为" << GetSpan() << "mm, "
+      << "结构高度为" << m_Height << "mm, "
+      << "建筑高度为" << m_Height + CReal(cy) << "mm, "
+      << "分段数为" << GetNum() << endl
+      << tab;
+    o << "楼面次梁左侧间距为" << m_LeftGap << "mm, "
+      << "右侧间距为" << m_RightGap << "mm" << endl
+      << tab;
+    o << "楼面混凝土厚度为" << m_SlabThick << "mm, "
+      << "楼板材料为" << (m_pConcrete ? m_pConcrete->GetName() : CString()) << endl
+      << tab;
     WritePicture("结构简图如下所示：", 0, -1, m_modelName + "结构简图", false);
     OutputSec();
 
     WriteLoadHead("上弦楼面恒载: ", m_Dead, m_Hang, "上弦楼面活载: ", m_Live);
-    o << "施工恒载：" << "上弦楼面恒载: " << m_ConsDead * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
-    o << "施工活载：" << "上弦楼面活载: " << m_ConsLive * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
+    o << "施工恒载："
+      << "上弦楼面恒载: " << m_ConsDead * CReal(1000.0) << "kN/m" << super("^2") << endl
+      << tab;
+    o << "施工活载："
+      << "上弦楼面活载: " << m_ConsLive * CReal(1000.0) << "kN/m" << super("^2") << endl
+      << tab;
     o << endl;
 
     o << endl << title(2) << title << "设计荷载组合" << endl << title(0) << tab;

@@ -15,24 +15,9 @@ namespace {
 const double kPi2 = 9.869604401088772;
 const double kInf = std::numeric_limits<double>::infinity();
 
-// The working values of one bar kind.
-struct SKind {
-    CSecBase* S = nullptr;
-    CReal L;      // chords: the longest bar; webs: the first bar
-    CReal N;      // the signed force of largest magnitude
-    CReal Nmin;   // the smallest envelope force
-    CReal theta;  // diagonals: angle to the horizontal (rad)
-    bool met = false;
-};
-
 double Abs(const CReal& v)
 {
     return std::fabs(v.toD());
-}
-
-double AngleOf(const CTrussLine& l)
-{
-    return std::atan(Abs(l.m_Start.y - l.m_End.y) / Abs(l.m_Start.x - l.m_End.x));
 }
 
 // σ = N / (φ·A), 0 without a force.
@@ -41,10 +26,11 @@ double AxialStability(const CReal& N, const CReal& phi, const CReal& A)
     return N.toD() == 0.0 ? 0.0 : N.toD() / (phi.toD() * A.toD());
 }
 
-} // namespace
+}   // namespace
 
 struct CPTrussDesign::SRun {
-    SKind bottom, top, vert, diag, endWeb, mid;
+    std::vector<SBarKind> kinds;
+    const SBarKind& Of(int kind) const { return kinds[static_cast<size_t>(kind)]; }
     CReal qb, qt;
     // The load split by the roof slope.
     double c = 1.0, sa = 0.0;
@@ -54,30 +40,11 @@ struct CPTrussDesign::SRun {
 
 void CPTrussDesign::Design()
 {
-    if (!CheckSec()) {
-        Refuse("某些构件没有指定截面，无法进行计算。");
+    if (!StartDesign({{TRUSS_BAR_BOTTOM, "下弦杆"},
+                      {TRUSS_BAR_TOP, "上弦杆"},
+                      {TRUSS_BAR_DIAG, "端斜腹杆"},
+                      {TRUSS_BAR_ENDWEB, "端腹杆"}}))
         return;
-    }
-    std::vector<std::pair<int, const char*>> needed = {{TRUSS_BAR_BOTTOM, "下弦杆"},
-                                                       {TRUSS_BAR_TOP, "上弦杆"},
-                                                       {TRUSS_BAR_DIAG, "端斜腹杆"},
-                                                       {TRUSS_BAR_ENDWEB, "端腹杆"}};
-    if (m_VertWebType != 0)
-        needed.push_back({TRUSS_BAR_VERT, "直腹杆"});
-    const CString missing = MissingKinds(needed);
-    if (!missing.IsEmpty()) {
-        m_results.RemoveAll();
-        Refuse(missing);
-        return;
-    }
-    if (m_NeedCompute) {
-        CString msg;
-        if (!Compute(msg)) {
-            m_results.RemoveAll();
-            Refuse(msg);
-            return;
-        }
-    }
 
     SRun run;
     bool topSeen = false, bottomSeen = false;
@@ -93,49 +60,15 @@ void CPTrussDesign::Design()
             if (c < l.m_NMin)
                 l.m_NMin = c;
         }
-        SKind* k = nullptr;
-        switch (l.m_Type) {
-        case TRUSS_BAR_BOTTOM:
-            k = &run.bottom;
-            if (!bottomSeen && !topSeen)
-                run.qb = l.m_QDead + l.m_QLive;
-            bottomSeen = true;
-            break;
-        case TRUSS_BAR_TOP:
-            k = &run.top;
+        // The chords' own line loads for the panel deflections.
+        if (l.m_Type == TRUSS_BAR_BOTTOM && !bottomSeen && !topSeen)
+            run.qb = l.m_QDead + l.m_QLive;
+        if (l.m_Type == TRUSS_BAR_TOP)
             run.qt = l.m_QDead + l.m_QLive;
-            topSeen = true;
-            break;
-        case TRUSS_BAR_VERT:
-            k = &run.vert;
-            break;
-        case TRUSS_BAR_DIAG:
-            k = &run.diag;
-            if (!k->met)
-                k->theta = AngleOf(l);
-            break;
-        case TRUSS_BAR_ENDWEB:
-            k = &run.endWeb;
-            break;
-        case TRUSS_BAR_MIDDIAG:
-            k = &run.mid;
-            k->theta = AngleOf(l);
-            break;
-        default:
-            continue;
-        }
-        k->S = l.m_pSec.get();
-        const CReal len = l.GetLength();
-        const bool chord = l.m_Type == TRUSS_BAR_BOTTOM || l.m_Type == TRUSS_BAR_TOP;
-        if (chord ? len > k->L : k->L == 0.0)
-            k->L = len;
-        for (const CReal& v : {l.m_NMax, l.m_NMin})
-            if (CReal(Abs(v)) > CReal(Abs(k->N)))
-                k->N = v;
-        if (l.m_NMin < k->Nmin)
-            k->Nmin = l.m_NMin;
-        k->met = true;
+        bottomSeen = bottomSeen || l.m_Type == TRUSS_BAR_BOTTOM;
+        topSeen = topSeen || l.m_Type == TRUSS_BAR_TOP;
     }
+    run.kinds = GatherKinds();
 
     OutputHead();
     m_results.RemoveAll();
@@ -152,11 +85,31 @@ void CPTrussDesign::Design()
     m_pOutput = nullptr;
 }
 
+void CPTrussDesign::PanelDeflection(const char* item, const char* head, double q, double L, double c, double E,
+                                    double I)
+{
+    // A continuous chord's panel under its own line load.
+    const double v = q * std::pow(L, 4) * c / (185.0 * E * I);
+    const bool writes = Writes(v);
+    if (writes) {
+        COutput& o = *m_pOutput;
+        o << endl << tab << head << endl << tab;
+        o << "q"
+          << "=" << q << "kN/m" << endl
+          << tab;
+        o << "v=(" << 1 << "/" << 185 << ")×" << q << "×" << L << super("^4") << "×" << c << "/" << E << "/"
+          << I / 10000.0 << "/10000=" << v << "mm" << endl
+          << tab;
+    }
+    AddCheck(item, v, L / 400.0, TRUSS_CHECK_DEFLECT, writes);
+}
+
 void CPTrussDesign::CheckTopChord(SRun& run)
 {
     COutput* o = m_pOutput;
-    CSecBase* St = run.top.S;
-    const double s = m_Spacing.toD(), Lt = run.top.L.toD(), TB = m_TopBraceLen.toD();
+    const SBarKind& top = run.Of(TRUSS_BAR_TOP);
+    CSecBase* St = top.S;
+    const double s = m_Spacing.toD(), Lt = top.L.toD(), TB = m_TopBraceLen.toD();
     const double gs = m_SelfWeight ? St->GetLinearWeight().toD() : 0.0;
     const double gd = m_Dead.toD() * s, gl = m_Live.toD() * s;
     const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
@@ -167,7 +120,7 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     // Row 1: strength, on the effective section in compression.
     const double f = St->GetF().toD();
     m_pCode->SetSec(St, Lt, TB);
-    const CReal N = run.top.N;
+    const CReal N = top.N;
     CReal A = Abs(St->Get(SEC_A)), Wx = St->Get(SEC_WX), Wy = St->Get(SEC_WY);
     if (N < 0.0) {
         CReal Ae, W1x, W2x, W1y, W2y;
@@ -190,17 +143,21 @@ void CPTrussDesign::CheckTopChord(SRun& run)
         *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
         *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
         *o << "上弦杆件平面内弯矩设计值：" << qx << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << Mx / 1e6
-           << "kN×m" << endl << tab;
+           << "kN×m" << endl
+           << tab;
         *o << "上弦杆件平面外弯矩设计值：" << qy << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << My / 1e6
-           << "kN×m" << endl << tab;
+           << "kN×m" << endl
+           << tab;
         *o << endl << tab << "验算上弦杆件强度:" << endl << tab;
-        *o << "σ" << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "="
-           << std::fabs(sigma1) << "N/mm" << super("^2") << endl << tab;
+        *o << "σ"
+           << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "=" << std::fabs(sigma1)
+           << "N/mm" << super("^2") << endl
+           << tab;
     }
     AddCheck("上弦杆件强度", sigma1, f, TRUSS_CHECK_STRESS, o != nullptr);
 
     // Row 2: stability in compression with bending.
-    const double Nc = run.top.Nmin < 0.0 ? -run.top.Nmin.toD() : 0.0;
+    const double Nc = top.smallestNMin < 0.0 ? -top.smallestNMin.toD() : 0.0;
     m_pCode->SetSec(St, Lt, TB);
     const CReal phiX = m_pCode->GetPhi(St, 3), phiY = m_pCode->GetPhi(St, 2);
     const std::pair<CReal, bool> pb = m_pCode->GetPhiB(St);
@@ -241,14 +198,19 @@ void CPTrussDesign::CheckTopChord(SRun& run)
         if (!m_OutPlaneFixed)
             *o << tab << "β" << sub("ty") << "=1.0" << endl << tab;
         *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lx
-           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl << tab;
-        *o << tab << "φ" << "by" << "=" << 1.0 << endl << tab;
+           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
+           << tab;
+        *o << tab << "φ"
+           << "by"
+           << "=" << 1.0 << endl
+           << tab;
         if (pastX) {
             *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << "=" << ampX << "≤0，构件已失稳" << endl
                << tab;
         } else {
-            *o << tab << "σ" << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6
-               << "/" << wx / 1000.0 << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")";
+            *o << tab << "σ"
+               << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6 << "/" << wx / 1000.0
+               << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")";
             if (!m_OutPlaneFixed)
                 *o << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/" << 1.0 << "×1000";
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
@@ -260,17 +222,22 @@ void CPTrussDesign::CheckTopChord(SRun& run)
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
             *o << tab << "β" << sub("tx") << "=1.0" << endl << tab;
             *o << tab << "β" << sub("my") << "=1.0" << endl << tab;
-            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/"
-               << ly << "/" << ly << "/1.1/10=" << NEy / 1000.0 << "kN" << endl << tab;
+            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << ly
+               << "/" << ly << "/1.1/10=" << NEy / 1000.0 << "kN" << endl
+               << tab;
             *o << tab << "η=1.0" << endl << tab;
-            *o << tab << "φ" << "bx" << "=" << phiB << endl << tab;
+            *o << tab << "φ"
+               << "bx"
+               << "=" << phiB << endl
+               << tab;
             if (pastY) {
                 *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl
                    << tab;
             } else {
                 *o << tab << "σ=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6
-                   << "/" << wx / 1000.0 << "/" << phiB << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0
-                   << "/(1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << ")" << endl << tab;
+                   << "/" << wx / 1000.0 << "/" << phiB << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/(1-0.8×"
+                   << Nc / 1000.0 << "/" << NEy / 1000.0 << ")" << endl
+                   << tab;
                 *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
             }
             *o << tab;
@@ -289,14 +256,7 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     // Row 4: deflection of one panel under the chord's own line load.
     const double I = Abs(St->Get(SEC_IX));
     const double qt = run.qt.toD();
-    const double v = qt * std::pow(Lt, 4) * run.c / (185.0 * E * I);
-    if (Writes(v)) {
-        *o << endl << tab << "验算上弦杆件节间变形：" << endl << tab;
-        *o << "q" << "=" << qt << "kN/m" << endl << tab;
-        *o << "v=(" << 1 << "/" << 185 << ")×" << qt << "×" << Lt << super("^4") << "×" << run.c << "/" << E << "/"
-           << I / 10000.0 << "/10000=" << v << "mm" << endl << tab;
-    }
-    AddCheck("上弦杆件节间变形", v, Lt / 400.0, TRUSS_CHECK_DEFLECT, Writes(v));
+    PanelDeflection("上弦杆件节间变形", "验算上弦杆件节间变形：", qt, Lt, run.c, E, I);
 
     run.f = f;
     run.A = A;
@@ -307,8 +267,9 @@ void CPTrussDesign::CheckTopChord(SRun& run)
 void CPTrussDesign::CheckBottomChord(SRun& run)
 {
     COutput* o = m_pOutput;
-    CSecBase* Sb = run.bottom.S;
-    const double s = m_Spacing.toD(), Lb = run.bottom.L.toD(), BB = m_BottomBraceLen.toD();
+    const SBarKind& bottom = run.Of(TRUSS_BAR_BOTTOM);
+    CSecBase* Sb = bottom.S;
+    const double s = m_Spacing.toD(), Lb = bottom.L.toD(), BB = m_BottomBraceLen.toD();
     const double h = m_Hang.toD() * s, qh = 1.2 * h;
     const double qx = qh * run.c, qy = qh * run.sa;
     const double Mx = qx * Lb * Lb / 10.0, My = qy * BB * BB / 10.0;
@@ -316,7 +277,7 @@ void CPTrussDesign::CheckBottomChord(SRun& run)
     // Row 5: strength.
     const double fb = Sb->GetF().toD();
     m_pCode->SetSec(Sb, Lb, BB);
-    const CReal N = run.bottom.N;
+    const CReal N = bottom.N;
     CReal A = Abs(Sb->Get(SEC_A));
     const CReal Wx = Sb->Get(SEC_WX), Wy = Sb->Get(SEC_WY);
     CReal Ae, W1x, W2x, W1y, W2y;
@@ -329,18 +290,23 @@ void CPTrussDesign::CheckBottomChord(SRun& run)
             *o << endl << tab << "下弦杆件弯距设计值计算" << endl << tab;
             *o << "下弦杆件吊挂荷载：" << h << "kN/m" << endl << tab;
             *o << "下弦杆件吊挂荷载设计值：1.2×" << h << "=" << qh << "kN/m" << endl << tab;
-            *o << endl << tab << "σ" << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy
-               << "=" << std::fabs(sigma5) << "N/mm" << super("^2") << endl << tab;
+            *o << endl
+               << tab << "σ"
+               << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "="
+               << std::fabs(sigma5) << "N/mm" << super("^2") << endl
+               << tab;
         } else {
-            *o << "σ" << "=" << Abs(N) / 1000.0 << "/" << A / 100.0 << "×" << "10=" << sigma5 << "N/mm"
-               << super("^2") << endl << tab;
+            *o << "σ"
+               << "=" << Abs(N) / 1000.0 << "/" << A / 100.0 << "×"
+               << "10=" << sigma5 << "N/mm" << super("^2") << endl
+               << tab;
         }
     }
     AddCheck("下弦杆件强度", sigma5, fb, TRUSS_CHECK_STRESS, Writes(sigma5));
     const CReal Ab = A;
 
     // Row 6: overall stability.
-    const CReal Nmin = run.bottom.Nmin;
+    const CReal Nmin = bottom.smallestNMin;
     const double ix = Sb->Get(SEC_IXR).toD(), iy = Sb->Get(SEC_IYR).toD();
     const double lx = Lb / ix, ly = BB / iy;
     const double lb = CReal(lx) > CReal(ly) ? lx : ly;
@@ -365,14 +331,7 @@ void CPTrussDesign::CheckBottomChord(SRun& run)
     const double E = mat ? mat->GetE().toD() : 0.0;
     const double I = Abs(Sb->Get(SEC_IX));
     const double qb = run.qb.toD();
-    const double v = qb * std::pow(Lb, 4) * run.c / (185.0 * E * I);
-    if (Writes(v)) {
-        *o << endl << tab << "验算下弦节间变形：" << endl << tab;
-        *o << "q" << "=" << qb << "kN/m" << endl << tab;
-        *o << "v=(" << 1 << "/" << 185 << ")×" << qb << "×" << Lb << super("^4") << "×" << run.c << "/" << E << "/"
-           << I / 10000.0 << "/10000=" << v << "mm" << endl << tab;
-    }
-    AddCheck("下弦节间变形", v, Lb / 400.0, TRUSS_CHECK_DEFLECT, Writes(v));
+    PanelDeflection("下弦节间变形", "验算下弦节间变形：", qb, Lb, run.c, E, I);
 
     run.fb = fb;
     run.Ab = Ab;
@@ -383,62 +342,40 @@ void CPTrussDesign::CheckWebs(SRun& run)
 {
     COutput* o = m_pOutput;
     struct SWeb {
-        const SKind* k;
+        const SBarKind* k;
         const char* name;
         bool exists;
         int weld;   // 0 none, 1 diagonal, 2 vertical
     };
     const SWeb webs[] = {
-        {&run.diag, "端斜腹杆", true, 1},
-        {&run.mid, "中斜腹杆", run.mid.S != nullptr, 1},
-        {&run.endWeb, "端腹杆", true, 0},
-        {&run.vert, "直腹杆", m_VertWebType != 0, 2},
+        {&run.Of(TRUSS_BAR_DIAG), "端斜腹杆", true, 1},
+        {&run.Of(TRUSS_BAR_MIDDIAG), "中斜腹杆", run.Of(TRUSS_BAR_MIDDIAG).S != nullptr, 1},
+        {&run.Of(TRUSS_BAR_ENDWEB), "端腹杆", true, 0},
+        {&run.Of(TRUSS_BAR_VERT), "直腹杆", m_VertWebType != 0, 2},
     };
     for (const SWeb& w : webs) {
         if (!w.exists)
             continue;
-        const SKind& k = *w.k;
+        const SBarKind& k = *w.k;
         CSecBase* S = k.S;
         const CString name(w.name);
         Heading((name + "验算").c_str());
-        const double f = S->GetF().toD();
-        const double A = Abs(S->Get(SEC_A)), L = k.L.toD();
-
-        // a: strength.
-        const double sa = k.N.toD() / A;
-        if (Writes(sa))
-            WriteAxialText("验算" + name + "强度:", k.N, A, sa);
-        AddCheck((name + "强度").c_str(), sa, f, TRUSS_CHECK_STRESS, Writes(sa));
-
-        // b: overall stability.
-        const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
-        const double lx = L / ix, ly = L / iy;
-        const double lambda = CReal(lx) > CReal(ly) ? lx : ly;
-        const double r = CReal(lx) == CReal(lambda) ? ix : iy;
-        m_pCode->SetSec(S, L, L);
-        const CReal phi = m_pCode->GetPhi(S, 0);
-        const double sb = AxialStability(k.Nmin, phi, A);
-        if (Writes(sb))
-            WriteStabilityText("验算" + name + "整稳：", L, r, lambda, phi, k.Nmin, A, sb);
-        AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
-
-        // c: slenderness; the end webs are ties while never compressed.
-        const double limit = w.weld != 0 ? 150.0 : k.Nmin < 0.0 ? 250.0 : 350.0;
-        if (Writes(lambda))
-            WriteSlenderText("验算" + name + "长细比：", L, r, lambda);
-        AddCheck((name + "长细比").c_str(), lambda, limit, TRUSS_CHECK_SLENDER, Writes(lambda));
+        // The end webs are ties while never compressed.
+        const double limit = w.weld != 0 ? 150.0 : k.smallestNMin < 0.0 ? 250.0 : 350.0;
+        CheckWebRows(name, S, k.L, k.N, k.smallestNMin, true, limit);
 
         // d: the fillet welds of the pipe to the chord, 1.57·D long on
         // each side.
         if (w.weld == 0)
             continue;
         const double hf = (w.weld == 1 ? m_DiagWeld : m_VertWeld).toD();
-        const double N = k.N > k.Nmin ? Abs(k.N) : Abs(k.Nmin);
+        const double N = k.N > k.smallestNMin ? Abs(k.N) : Abs(k.smallestNMin);
         const double D = Abs(S->Get(SEC_D));
         const double Aw = 2.0 * 1.57 * D * hf;
         double sf;
         if (w.weld == 1) {
-            const double theta = k.theta.toD();
+            // The first end diagonal's angle, the last middle diagonal's.
+            const double theta = w.k == &run.Of(TRUSS_BAR_DIAG) ? k.thetaFirst : k.thetaLast;
             const double Ns = N * std::sin(theta), Nt = N * std::cos(theta);
             const double s1 = Ns / Aw / 1.22, tau = Nt / Aw;
             // GB 50017 (7.1.3-3): √((σf/βf)² + τf²), βf taken once.
@@ -447,21 +384,30 @@ void CPTrussDesign::CheckWebs(SRun& run)
                 *o << endl << tab << "验算" << name << "焊缝强度:" << endl << tab;
                 *o << "焊脚尺寸:" << hf << "mm," << name << "角度:" << theta * 180.0 / 3.1415926535897 << "度" << endl
                    << tab;
-                *o << "正应力σ" << "=" << Ns / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×" << "1000=" << s1
-                   << "N/mm" << super("^2") << endl << tab;
-                *o << "剪应力τ" << "=" << Nt / 1000.0 << "/2/1.57 /" << D << "/" << hf << "×" << "1000=" << tau
-                   << "N/mm" << super("^2") << endl << tab;
-                *o << "((" << "σ/1.22)" << super("^2") << "+" << "τ" << super("^2") << ")" << super("^-1/2") << "="
+                *o << "正应力σ"
+                   << "=" << Ns / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << s1 << "N/mm" << super("^2") << endl
+                   << tab;
+                *o << "剪应力τ"
+                   << "=" << Nt / 1000.0 << "/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << tau << "N/mm" << super("^2") << endl
+                   << tab;
+                *o << "(("
+                   << "σ/1.22)" << super("^2") << "+"
+                   << "τ" << super("^2") << ")" << super("^-1/2") << "="
                    << "(" << s1 << super("^2") << "+" << tau << super("^2") << ")" << super("^-1/2") << "×10=" << sf
-                   << "N/mm" << super("^2") << endl << tab;
+                   << "N/mm" << super("^2") << endl
+                   << tab;
             }
         } else {
             sf = N / Aw / 1.22;
             if (Writes(sf)) {
                 *o << endl << tab << "验算" << name << "焊缝强度:" << endl << tab;
                 *o << "焊脚尺寸:" << hf << "mm" << endl << tab;
-                *o << "σ" << "=" << N / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×" << "1000=" << sf << "N/mm"
-                   << super("^2") << endl << tab;
+                *o << "σ"
+                   << "=" << N / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << sf << "N/mm" << super("^2") << endl
+                   << tab;
             }
         }
         AddCheck((name + "焊缝强度").c_str(), sf, 160.0, TRUSS_CHECK_WELD, Writes(sf));
@@ -470,31 +416,16 @@ void CPTrussDesign::CheckWebs(SRun& run)
 
 void CPTrussDesign::CheckDeflections()
 {
-    COutput* o = m_pOutput;
-    Heading("桁架挠度验算");
-    struct SRow {
-        const char* item;
-        const char* text;
-        CReal denominator;
-        double (*of)(const CTrussPoint&);
+    auto slots = [](int a, int b) {
+        return [a, b](const CTrussPoint& p) { return p.m_Disp[a].toD() + (b < 0 ? 0.0 : p.m_Disp[b].toD()); };
     };
-    const SRow rows[] = {
+    AddDeflectionRows({
         {"1.0恒+1.0活挠度", "1.0恒+1.0活有限元分析最大结点挠度变形为", m_DefLimit,
-         [](const CTrussPoint& p) { return p.m_Disp[TRUSS_SLOT_DEAD].toD() + p.m_Disp[TRUSS_SLOT_LIVE].toD(); }},
-        {"1.0活挠度", "1.0活有限元分析最大结点挠度变形为", m_LiveDefLimit,
-         [](const CTrussPoint& p) { return p.m_Disp[TRUSS_SLOT_LIVE].toD(); }},
+         slots(TRUSS_SLOT_DEAD, TRUSS_SLOT_LIVE)},
+        {"1.0活挠度", "1.0活有限元分析最大结点挠度变形为", m_LiveDefLimit, slots(TRUSS_SLOT_LIVE, -1)},
         {"1.0恒+1.0施工挠度", "1.0恒+1.0施工有限元分析最大结点挠度变形为", m_ConsDefLimit,
-         [](const CTrussPoint& p) {
-             return p.m_Disp[TRUSS_SLOT_CONSDEAD].toD() + p.m_Disp[TRUSS_SLOT_CONSLIVE].toD();
-         }},
-    };
-    for (const SRow& r : rows) {
-        const SDeflection d = MaxDeflection(r.of);
-        if (Writes(d.value.toD()))
-            *o << r.text << d.value << "mm, " << "对应结点号为" << d.node << endl << tab;
-        AddCheck(r.item, d.value.toD(), DeflectionLimit(r.denominator).toD(), TRUSS_CHECK_DEFLECT,
-                 Writes(d.value.toD()));
-    }
+         slots(TRUSS_SLOT_CONSDEAD, TRUSS_SLOT_CONSLIVE)},
+    });
 }
 
 void CPTrussDesign::WriteTieCapacity(const SRun& run)
@@ -506,12 +437,16 @@ void CPTrussDesign::WriteTieCapacity(const SRun& run)
     const double Nup = (run.f.toD() - Abs(run.sigma2)) * run.A.toD() * run.phiX.toD();
     const double Ndown = run.fb.toD() * run.Ab.toD() * run.phiB.toD();
     o << endl << tab << "上弦兼做系杆承载力设计值：" << endl << tab;
-    o << "Nup" << "=(" << run.f << "-" << Abs(run.sigma2) << ")×" << run.A << "×" << run.phiX << "/1000=" << Nup / 1000.0
-      << "kN" << endl << tab;
+    o << "Nup"
+      << "=(" << run.f << "-" << Abs(run.sigma2) << ")×" << run.A << "×" << run.phiX << "/1000=" << Nup / 1000.0 << "kN"
+      << endl
+      << tab;
     o << endl << tab << "下弦兼做系杆承载力设计值：" << endl << tab;
-    o << "Ndown" << "=" << run.fb << "×" << run.Ab << "×" << run.phiB << "/1000=" << Ndown / 1000.0 << "kN" << endl
+    o << "Ndown"
+      << "=" << run.fb << "×" << run.Ab << "×" << run.phiB << "/1000=" << Ndown / 1000.0 << "kN" << endl
       << tab;
     o << endl << tab << "上下弦兼做系杆承载力总设计值：" << endl << tab;
-    o << "Ntotal" << "=" << Nup / 1000.0 << "+" << Ndown / 1000.0 << "=" << (Nup + Ndown) / 1000.0 << "kN" << endl
+    o << "Ntotal"
+      << "=" << Nup / 1000.0 << "+" << Ndown / 1000.0 << "=" << (Nup + Ndown) / 1000.0 << "kN" << endl
       << tab;
 }

@@ -81,17 +81,16 @@ bool CPTrussDesign::operator==(const CPTrussDesign& o) const
            m_pTopSec.get() == o.m_pTopSec.get() && m_pMidDiagSec.get() == o.m_pMidDiagSec.get() &&
            m_pEndDiagSec.get() == o.m_pEndDiagSec.get() && m_pEndWebSec.get() == o.m_pEndWebSec.get() &&
            m_pVertSec.get() == o.m_pVertSec.get() && SameAreaLoad(m_W0, o.m_W0) && m_Mus == o.m_Mus &&
-           m_WindAdjust == o.m_WindAdjust && m_BetaZ == o.m_BetaZ && m_Spacing == o.m_Spacing &&
-           m_Slope == o.m_Slope && SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) &&
-           SameAreaLoad(m_Wind, o.m_Wind) && SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld &&
-           m_VertWeld == o.m_VertWeld;
+           m_WindAdjust == o.m_WindAdjust && m_BetaZ == o.m_BetaZ && m_Spacing == o.m_Spacing && m_Slope == o.m_Slope &&
+           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_Wind, o.m_Wind) &&
+           SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld && m_VertWeld == o.m_VertWeld;
 }
 
 void CPTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    for (const CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec,
-                                    &m_pEndWebSec})
+    for (const CPtr<CSecBase>* s :
+         {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec, &m_pEndWebSec})
         if (!*s)
             CStream::ThrowWriteError();
     ar << m_W0 << m_Mus << m_WindAdjust << m_BetaZ << m_Spacing << m_Slope << m_Dead << m_Live << m_Wind << m_Hang
@@ -210,30 +209,15 @@ CReal CPTrussDesign::GetNodeLoad(const CTrussPoint& p, const CReal& self, int, i
 
 CPtr<CGraph> CPTrussDesign::GetGraph(bool print, int label, int loadCase)
 {
-    SLoadPick pick;
-    switch (loadCase) {
-    case 0:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
-        break;
-    case 1:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
-        break;
-    case 2:
-        pick = {TRUSS_BAR_BOTTOM, false, [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
-        break;
-    case 3:
-        pick = {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QWind; }, nullptr};
-        break;
-    case 4:
-        pick = {-1, true, nullptr, [](const CTrussPoint& p) { return p.m_ConsLive; }};
-        break;
-    case 5:
-        pick = {-1, true, nullptr, [](const CTrussPoint& p) { return p.m_Point; }};
-        break;
-    default:
-        break;
-    }
-    return BuildGraph(print, label, loadCase, SGraphStyle{120.0, 500.0, 120.0, false}, pick, true);
+    static const SLoadPick kPicks[6] = {
+        kPickDead,
+        kPickLive,
+        kPickHang,
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QWind; }, nullptr},
+        {-1, true, nullptr, [](const CTrussPoint& p) { return p.m_ConsLive; }},
+        kPickPoint,
+    };
+    return BuildGraph(print, label, loadCase, SGraphStyle{120.0, 500.0, 120.0, false}, kPicks, true);
 }
 
 void CPTrussDesign::OutputHead()
@@ -242,10 +226,15 @@ void CPTrussDesign::OutputHead()
         return;
     COutput& o = *m_pOutput;
     WriteBookOpening("澄垣屋面桁架檩条计算书", " 设计资料");
-    o << "屋面桁架檩条跨度为" << GetSpan() << "mm, " << "高度为" << m_Height << "mm, " << "分段数为" << GetNum() << endl
+    o << "屋面桁架檩条跨度为" << GetSpan() << "mm, "
+      << "高度为" << m_Height << "mm, "
+      << "分段数为" << GetNum() << endl
       << tab;
-    o << "屋面坡度f/L为" << m_Slope << ", " << "檩条间距为" << m_Spacing << "mm" << endl << tab;
-    o << "上弦侧向支撑间距为" << m_TopBraceLen << "mm, " << "下弦侧向支撑间距为" << m_BottomBraceLen << "mm" << endl
+    o << "屋面坡度f/L为" << m_Slope << ", "
+      << "檩条间距为" << m_Spacing << "mm" << endl
+      << tab;
+    o << "上弦侧向支撑间距为" << m_TopBraceLen << "mm, "
+      << "下弦侧向支撑间距为" << m_BottomBraceLen << "mm" << endl
       << tab;
     WritePicture("结构简图如下所示：", 0, -1, m_modelName + "结构简图", false);
     OutputSec();
@@ -258,14 +247,15 @@ void CPTrussDesign::OutputHead()
         o << tab << "体型系数" << m_Mus << "；" << endl << tab;
         o << tab << "风振系数为" << m_BetaZ << "；风压综合调整系数" << m_WindAdjust << "；" << endl << tab;
         o << tab << "风载标准值：" << m_Mus << "×" << m_BetaZ << "×" << m_WindAdjust << "×" << m_W0 * CReal(1000.0)
-          << "=" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
+          << "=" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl
+          << tab;
     }
 
     o << endl << title(2) << title << "设计荷载组合" << endl << title(0) << tab;
     o << "基本组合：" << endl << tab;
-    for (const char* text : {"基本组合1: 1.2恒载+1.4活载", "基本组合2: 1.35恒载+0.98活载",
-                             "基本组合3: 1.2恒载+1.4施工荷载", "基本组合4: 1.35恒载+0.98施工荷载",
-                             "基本组合5: 1.0恒载+1.4风载"})
+    for (const char* text :
+         {"基本组合1: 1.2恒载+1.4活载", "基本组合2: 1.35恒载+0.98活载", "基本组合3: 1.2恒载+1.4施工荷载",
+          "基本组合4: 1.35恒载+0.98施工荷载", "基本组合5: 1.0恒载+1.4风载"})
         o << tab << text << endl << tab;
     o << endl << tab;
     WritePicture("基本组合拉力包络图如下所示(单位kN)：", 1, -1, "基本组合拉力包络图", true);

@@ -68,6 +68,8 @@ private:
     void CheckWebs(SRun& run);
     void CheckDeflections();
     void WriteTieCapacity(const SRun& run);
+    // The deflection row of one chord panel, with its text.
+    void PanelDeflection(const char* item, const char* head, double q, double L, double c, double E, double I);
 };
 
 // A cold-formed round pipe of the Chinese table "[冷弯圆钢管]" built from

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "AnalysisResult.h"
@@ -21,23 +19,10 @@
 
 namespace {
 
-bool ReadWhole(const CString& path, CString& text)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = CString(s.str());
-    return true;
-}
-
 const char* const kSolName = "Common.Sol";
 const char* const kF1TName = "Common.F1T";
 
-} // namespace
+}   // namespace
 
 bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
 {
@@ -99,8 +84,8 @@ bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
         for (int c = 0; c < cases; ++c) {
             const CReal F = GetNodeLoad(m_Points[k], self[k], stage, c);
             text.AppendFormat("%5ld,%5ld,%2ld,%10.3f,%10.3f,%14.6f,%14.3f,%14.3f,%14.3f\n", ++line,
-                              static_cast<long>(k) + 1, static_cast<long>(c) + 1, 0.0, 0.0, -F.toD() / 1000.0, 0.0,
-                              0.0, 0.0);
+                              static_cast<long>(k) + 1, static_cast<long>(c) + 1, 0.0, 0.0, -F.toD() / 1000.0, 0.0, 0.0,
+                              0.0);
         }
     }
 
@@ -137,9 +122,8 @@ bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
         text.AppendFormat("%3d,%.8e,%.8e,%.8e,", static_cast<int>(j) + 1, r.E * 1000.0, r.G * 1000.0, r.nu);
         text.AppendFormat("%.8e,%.8e,%.8e,%.8e,%.8e,%.8e,", r.A * 1e-6, r.Ax * 1e-6, r.Ay * 1e-6, r.It * 1e-12,
                           r.Ix * 1e-12, r.Iy * 1e-12);
-        if (const CSecTaper* t = l.m_pSec->GetType() == "Sec.Base.Taper"
-                                     ? dynamic_cast<const CSecTaper*>(l.m_pSec.get())
-                                     : nullptr) {
+        if (const CSecTaper* t =
+                l.m_pSec->GetType() == "Sec.Base.Taper" ? dynamic_cast<const CSecTaper*>(l.m_pSec.get()) : nullptr) {
             const CReal a1 = t->GetSec1() ? t->GetSec1()->Get(SEC_A) : CReal(0.0);
             const CReal a2 = t->GetSec2() ? t->GetSec2()->Get(SEC_A) : CReal(0.0);
             const CReal larger = a1 > a2 ? a1 : a2;
@@ -156,8 +140,8 @@ bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
     text += "1,0,1,1,1,1,1,0,1,1,1,1,1\n";
     for (size_t j = 0; j < m; ++j) {
         const CTrussLine& l = m_Lines[j];
-        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,0,1,0,1", static_cast<int>(j) + 1, l.m_StartNode + 1,
-                          l.m_EndNode + 1, 90000000, static_cast<int>(j) + 1);
+        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,0,1,0,1", static_cast<int>(j) + 1, l.m_StartNode + 1, l.m_EndNode + 1,
+                          90000000, static_cast<int>(j) + 1);
         text.AppendFormat(",%5.2f", 1.0);
         text += "\n";
     }
@@ -183,11 +167,11 @@ bool CTrussDesign::ReadFromFile(const CString& folder, int stage, CString& msg)
     const size_t n = m_Points.size(), m = m_Lines.size();
     const int cases = GetCaseCount(stage);
     CString sol, f1t;
-    if (!ReadWhole(folder + kSolName, sol)) {
+    if (!ReadResultFile(folder + kSolName, sol)) {
         msg = "静力位移文件没有找到，无法读取计算结果！";
         return false;
     }
-    if (!ReadWhole(folder + kF1TName, f1t)) {
+    if (!ReadResultFile(folder + kF1TName, f1t)) {
         msg = "静力杆端力文件没有找到，无法读取计算结果！";
         return false;
     }
@@ -265,7 +249,8 @@ bool CTrussDesign::Compute(CString& msg)
         const CString input = folder + "Common.dat";
         std::FILE* f = std::fopen(input.c_str(), "w");
         if (!f) {
-            msg = CString::Formatted("无法创建计算数据文件%s（%s），无法进行计算！", input.c_str(), std::strerror(errno));
+            msg =
+                CString::Formatted("无法创建计算数据文件%s（%s），无法进行计算！", input.c_str(), std::strerror(errno));
             ok = false;
             break;
         }

@@ -16,18 +16,23 @@ void CTrussDesign::WriteBookOpening(const char* bookTitle, const char* dataHeadi
     static const char* const kRule = "====================================================================";
     o << title(1) << title << bookTitle << endl << endl << title(0);
     o << title(0) << kRule << endl;
-    o << "计算软件：" << "\t" << "QUARV钢结构系列设计软件—Halvorn" << endl;
+    o << "计算软件："
+      << "\t"
+      << "QUARV钢结构系列设计软件—Halvorn" << endl;
     const std::time_t now = std::time(nullptr);
     std::tm tmv{};
     localtime_r(&now, &tmv);
     char buf[128];
     const size_t n = std::strftime(buf, sizeof buf, "%Y年%m月%d日 %H:%M:%S", &tmv);
-    o << "计算时间：" << "\t" << CString(buf, static_cast<int>(n)) << endl;
+    o << "计算时间："
+      << "\t" << CString(buf, static_cast<int>(n)) << endl;
     o << kRule << endl << endl << endl;
     o << title(2) << title << dataHeading << endl << title(0) << tab;
     o << "构件型号：" << m_modelName << endl << tab;
-    o << "构件总重：" << static_cast<float>(GetWeight() * 0.1) << "公斤," << "构件每米单重："
-      << GetWeight() * 1000.0 / GetSpan().toD() / 10.0 << "公斤/米" << endl << tab << endl << tab;
+    o << "构件总重：" << static_cast<float>(GetWeight() * 0.1) << "公斤,"
+      << "构件每米单重：" << GetWeight() * 1000.0 / GetSpan().toD() / 10.0 << "公斤/米" << endl
+      << tab << endl
+      << tab;
 }
 
 void CTrussDesign::WritePicture(const char* intro, int label, int loadCase, const CString& caption, bool blankAfter)
@@ -62,12 +67,12 @@ void CTrussDesign::WriteSectionTable(const std::vector<SSectionGroup>& groups)
             continue;
         CPtr<CMat> mat = sec->GetMat();
         o << tab << groups[g].label << sec->GetDesc() << "截面，材料为" << (mat ? mat->GetDesc() : CString()) << ";"
-          << endl << tab;
-        o << "A(cm" << super("^2") << ")=" << sec->Get(SEC_A) / 100.0 << tab << "I" << sub("x") << "(cm"
-          << super("^4") << ")=" << sec->Get(SEC_IX) / 10000.0 << tab << "i" << sub("x") << "(cm)="
-          << sec->Get(SEC_IXR) / 10.0 << tab << "I" << sub("y") << "(cm" << super("^4") << ")="
-          << sec->Get(SEC_IY) / 10000.0 << tab << "i" << sub("y") << "(cm)=" << sec->Get(SEC_IYR) / 10.0 << tab
-          << endl;
+          << endl
+          << tab;
+        o << "A(cm" << super("^2") << ")=" << sec->Get(SEC_A) / 100.0 << tab << "I" << sub("x") << "(cm" << super("^4")
+          << ")=" << sec->Get(SEC_IX) / 10000.0 << tab << "i" << sub("x") << "(cm)=" << sec->Get(SEC_IXR) / 10.0 << tab
+          << "I" << sub("y") << "(cm" << super("^4") << ")=" << sec->Get(SEC_IY) / 10000.0 << tab << "i" << sub("y")
+          << "(cm)=" << sec->Get(SEC_IYR) / 10.0 << tab << endl;
     }
 }
 

@@ -29,14 +29,14 @@ int32_t ReadCount(CStream& ar, uint64_t minBytes)
 
 const char* const kNoSectionSave = "某些构件没有指定截面，无法保存！";
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- nodes
 
 CTrussPoint::CTrussPoint(const CTrussPoint& other)
-    : m_Pt(other.m_Pt), m_Support(other.m_Support), m_Select(other.m_Select), m_ID(other.m_ID),
-      m_Dead(other.m_Dead), m_Live(other.m_Live), m_Hang(other.m_Hang), m_ConsLive(other.m_ConsLive),
-      m_ConsDead(other.m_ConsDead), m_Wind(other.m_Wind), m_Point(other.m_Point)
+    : m_Pt(other.m_Pt), m_Support(other.m_Support), m_Select(other.m_Select), m_ID(other.m_ID), m_Dead(other.m_Dead),
+      m_Live(other.m_Live), m_Hang(other.m_Hang), m_ConsLive(other.m_ConsLive), m_ConsDead(other.m_ConsDead),
+      m_Wind(other.m_Wind), m_Point(other.m_Point)
 {
 }
 
@@ -136,10 +136,9 @@ bool CTrussLine::operator==(const CTrussLine& o) const
         return false;
     if (m_pSec && !m_pSec->Comp(*o.m_pSec))
         return false;
-    return m_Type == o.m_Type && m_Select == o.m_Select && m_StartNode == o.m_StartNode &&
-           m_EndNode == o.m_EndNode && m_Val1 == o.m_Val1 && m_QDead == o.m_QDead && m_QLive == o.m_QLive &&
-           m_QHang == o.m_QHang && m_QConsLive == o.m_QConsLive && m_QConsDead == o.m_QConsDead &&
-           m_QWind == o.m_QWind;
+    return m_Type == o.m_Type && m_Select == o.m_Select && m_StartNode == o.m_StartNode && m_EndNode == o.m_EndNode &&
+           m_Val1 == o.m_Val1 && m_QDead == o.m_QDead && m_QLive == o.m_QLive && m_QHang == o.m_QHang &&
+           m_QConsLive == o.m_QConsLive && m_QConsDead == o.m_QConsDead && m_QWind == o.m_QWind;
 }
 
 void CTrussLine::Save(CStream& ar) const
@@ -211,12 +210,11 @@ bool CTrussDesign::operator==(const CTrussDesign& o) const
     auto sameReals = [](const std::vector<CReal>& a, const std::vector<CReal>& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
     };
-    return sameReals(m_TopLen, o.m_TopLen) && sameReals(m_BottomLen, o.m_BottomLen) &&
-           m_PanelNum == o.m_PanelNum && m_Lines == o.m_Lines && m_Points == o.m_Points &&
-           m_Height == o.m_Height && m_TopBraceLen == o.m_TopBraceLen && m_BottomBraceLen == o.m_BottomBraceLen &&
+    return sameReals(m_TopLen, o.m_TopLen) && sameReals(m_BottomLen, o.m_BottomLen) && m_PanelNum == o.m_PanelNum &&
+           m_Lines == o.m_Lines && m_Points == o.m_Points && m_Height == o.m_Height &&
+           m_TopBraceLen == o.m_TopBraceLen && m_BottomBraceLen == o.m_BottomBraceLen &&
            m_WeightFactor == o.m_WeightFactor && m_Reserved1 == o.m_Reserved1 && m_SelfWeight == o.m_SelfWeight &&
-           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 &&
-           m_VertWebType == o.m_VertWebType;
+           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 && m_VertWebType == o.m_VertWebType;
 }
 
 void CTrussDesign::CheckSaveable() const
@@ -472,22 +470,37 @@ void CTrussDesign::ClearLoads(bool consLive)
 
 // ---------------------------------------------------------------- checks
 
-void CTrussDesign::Refuse(const CString& text)
+bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
 {
-    if (m_pOutput)
-        *m_pOutput << title(0) << text;
-    QdMessageBox(text, MB_OK | MB_ICONWARNING);
-}
-
-CString CTrussDesign::MissingKinds(const std::vector<std::pair<int, const char*>>& needed) const
-{
+    auto refuse = [this](const CString& text) {
+        if (m_pOutput)
+            *m_pOutput << title(0) << text;
+        QdMessageBox(text, MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    if (!CheckSec())
+        return refuse("某些构件没有指定截面，无法进行计算。");
+    if (m_VertWebType != 0)
+        needed.push_back({TRUSS_BAR_VERT, "直腹杆"});
+    CString refusal;
     for (const auto& kind : needed) {
-        const bool present = std::any_of(m_Lines.begin(), m_Lines.end(),
-                                         [&](const CTrussLine& l) { return l.m_Type == kind.first; });
-        if (!present)
-            return CString("桁架中没有") + kind.second + "，无法进行计算。";
+        const bool present =
+            std::any_of(m_Lines.begin(), m_Lines.end(), [&](const CTrussLine& l) { return l.m_Type == kind.first; });
+        if (!present) {
+            refusal = CString("桁架中没有") + kind.second + "，无法进行计算。";
+            break;
+        }
     }
-    return CString();
+    CString msg;
+    if (refusal.IsEmpty() && !PrepareCompute(msg))
+        refusal = msg;
+    if (refusal.IsEmpty() && m_NeedCompute && !Compute(msg))
+        refusal = msg;
+    if (refusal.IsEmpty())
+        return true;
+    // Rows of an earlier run would not belong to this truss.
+    m_results.RemoveAll();
+    return refuse(refusal);
 }
 
 void CTrussDesign::Heading(const char* text)
@@ -538,30 +551,34 @@ bool CTrussDesign::AddCheck(const char* item, double value, double limit, int ki
     return row.m_bPassed;
 }
 
-CTrussDesign::SDeflection CTrussDesign::MaxDeflection(const std::function<double(const CTrussPoint&)>& of) const
+void CTrussDesign::AddDeflectionRows(const std::vector<SDeflectionRow>& rows)
 {
-    SDeflection d;
-    int k = 0;
-    for (const CTrussPoint& p : m_Points) {
-        ++k;
-        const double v = std::fabs(of(p));
-        if (CReal(v) > d.value) {
-            d.value = v;
-            d.node = k;
+    Heading("桁架挠度验算");
+    const double span = GetSpan().toD();
+    for (const SDeflectionRow& row : rows) {
+        CReal value;
+        int node = 0, k = 0;
+        for (const CTrussPoint& p : m_Points) {
+            ++k;
+            const double v = std::fabs(row.of(p));
+            if (CReal(v) > value) {
+                value = v;
+                node = k;
+            }
         }
+        const double limit = row.denominator.toD() > 0.0 ? span / row.denominator.toD() : 0.0;
+        const bool writes = Writes(value.toD());
+        if (writes)
+            *m_pOutput << row.text << value << "mm, "
+                       << "对应结点号为" << node << endl
+                       << tab;
+        AddCheck(row.item, value.toD(), limit, TRUSS_CHECK_DEFLECT, writes);
     }
-    return d;
-}
-
-CReal CTrussDesign::DeflectionLimit(const CReal& denominator) const
-{
-    return denominator.toD() > 0.0 ? CReal(GetSpan().toD() / denominator.toD()) : CReal(0.0);
 }
 
 CTrussPoint* CTrussDesign::NodeOf(int index)
 {
-    return index >= 0 && static_cast<size_t>(index) < m_Points.size() ? &m_Points[static_cast<size_t>(index)]
-                                                                       : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < m_Points.size() ? &m_Points[static_cast<size_t>(index)] : nullptr;
 }
 
 bool CTrussDesign::SameAreaLoad(const CReal& a, const CReal& b)
@@ -574,13 +591,79 @@ bool CTrussDesign::IsShownAreaLoad(const CReal& a)
     return CReal(a.toD() * 1000.0) != 0.0;
 }
 
+std::vector<CTrussDesign::SBarKind> CTrussDesign::GatherKinds() const
+{
+    std::vector<SBarKind> kinds(TRUSS_BAR_MIDDIAG + 1);
+    for (const CTrussLine& l : m_Lines) {
+        if (l.m_Type < 0 || l.m_Type > TRUSS_BAR_MIDDIAG)
+            continue;
+        SBarKind& k = kinds[static_cast<size_t>(l.m_Type)];
+        k.S = l.m_pSec.get();
+        const CReal len = l.GetLength();
+        const bool chord = l.m_Type == TRUSS_BAR_BOTTOM || l.m_Type == TRUSS_BAR_TOP;
+        if (chord ? len > k.L : !k.met)
+            k.L = len;
+        for (const CReal& v : {l.m_NMax, l.m_NMin}) {
+            if (CReal(std::fabs(v.toD())) > CReal(std::fabs(k.N.toD())))
+                k.N = v;
+            if (v > k.Nmax)
+                k.Nmax = v;
+            if (v < k.Nmin)
+                k.Nmin = v;
+        }
+        if (l.m_NMax < k.smallestNMax)
+            k.smallestNMax = l.m_NMax;
+        if (l.m_NMin < k.smallestNMin)
+            k.smallestNMin = l.m_NMin;
+        k.thetaLast =
+            std::atan(std::fabs((l.m_Start.y - l.m_End.y).toD()) / std::fabs((l.m_Start.x - l.m_End.x).toD()));
+        if (!k.met)
+            k.thetaFirst = k.thetaLast;
+        k.met = true;
+    }
+    return kinds;
+}
+
+void CTrussDesign::CheckWebRows(const CString& name, CSecBase* S, const CReal& L, const CReal& N, const CReal& Nmin,
+                                bool stability, double slenderLimit)
+{
+    const double f = S->GetF().toD();
+    const double A = std::fabs(S->Get(SEC_A).toD()), l = L.toD();
+
+    const double sa = N.toD() / A;
+    if (Writes(sa))
+        WriteAxialText("验算" + name + "强度:", N, A, sa);
+    AddCheck((name + "强度").c_str(), sa, f, TRUSS_CHECK_STRESS, Writes(sa));
+
+    // The governing axis: x unless y is the more slender.
+    const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
+    const double lx = l / ix, ly = l / iy;
+    const bool byX = !(CReal(ly) > CReal(lx));
+    const double lambda = byX ? lx : ly, r = byX ? ix : iy;
+    if (stability) {
+        m_pCode->SetSec(S, L, L);
+        const CReal phi = m_pCode->GetPhi(S, 0);
+        // σ = Nmin / A / φ: negative in compression, 0 without it.
+        const double sb = Nmin.toD() == 0.0 ? 0.0 : Nmin.toD() / A / phi.toD();
+        if (Writes(sb))
+            WriteStabilityText("验算" + name + "整稳：", l, r, lambda, phi, Nmin, A, sb);
+        AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
+    }
+    if (Writes(lambda))
+        WriteSlenderText("验算" + name + "长细比：", l, r, lambda);
+    AddCheck((name + "长细比").c_str(), lambda, slenderLimit, TRUSS_CHECK_SLENDER, Writes(lambda));
+}
+
 void CTrussDesign::WriteAxialText(const CString& head, const CReal& N, double A, double sigma)
 {
     if (!m_pOutput)
         return;
     COutput& o = *m_pOutput;
     o << endl << tab << head << endl << tab;
-    o << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "×" << "10=" << sigma << "N/mm" << super("^2") << endl << tab;
+    o << "σ"
+      << "=" << N / 1000.0 << "/" << A / 100.0 << "×"
+      << "10=" << sigma << "N/mm" << super("^2") << endl
+      << tab;
 }
 
 void CTrussDesign::WriteSlenderText(const CString& head, double l, double i, double lambda)
@@ -600,6 +683,7 @@ void CTrussDesign::WriteStabilityText(const CString& head, double l, double i, d
     WriteSlenderText(head, l, i, lambda);
     COutput& o = *m_pOutput;
     o << "φ" << sub("min") << "=" << phi << endl << tab;
-    o << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sigma << "N/mm" << super("^2") << endl
+    o << "σ"
+      << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sigma << "N/mm" << super("^2") << endl
       << tab;
 }

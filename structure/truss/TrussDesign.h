@@ -43,7 +43,7 @@ enum TRUSS_BAR : int32_t {
     TRUSS_BAR_BOTTOM = 0,
     TRUSS_BAR_TOP = 1,
     TRUSS_BAR_VERT = 2,
-    TRUSS_BAR_DIAG = 3,      // diagonal web (roof: in the four end panels)
+    TRUSS_BAR_DIAG = 3,   // diagonal web (roof: in the four end panels)
     TRUSS_BAR_ENDWEB = 4,
     TRUSS_BAR_MIDDIAG = 5,   // roof: diagonal web elsewhere
 };
@@ -249,12 +249,13 @@ protected:
     // Zeroes the node loads named and every bar's line loads.
     void ClearLoads(bool consLive);
 
-    // Refuses a design run: writes the text into the book (heading level 0)
-    // and shows it through the message sink.
-    void Refuse(const CString& text);
-    // The missing bar kind a check needs, as a message; empty when every
-    // kind is there.
-    CString MissingKinds(const std::vector<std::pair<int, const char*>>& needed) const;
+    // The start of a design run: refuses a bar without a section (the rows
+    // stay), a truss without a bar kind its checks need (named in needed,
+    // the vertical webs added while m_VertWebType is set) or whose analysis
+    // fails (the rows are emptied); analyses while m_NeedCompute is set. A
+    // refusal is written into the book (heading level 0) and shown through
+    // the message sink. True when the checks can run.
+    bool StartDesign(std::vector<std::pair<int, const char*>> needed);
     // The group heading of the checks.
     void Heading(const char* text);
     // Whether a check's text is written: a writer is attached and the value
@@ -275,21 +276,41 @@ protected:
     void WriteSlenderText(const CString& head, double l, double i, double lambda);
     void WriteStabilityText(const CString& head, double l, double i, double lambda, const CReal& phi, const CReal& N,
                             double A, double sigma);
+    // The working values of one bar kind over its bars in list order, from
+    // the design forces m_NMax and m_NMin; every value starts at 0.
+    struct SBarKind {
+        CSecBase* S = nullptr;   // the last bar's section
+        CReal L;                 // chords: the longest bar; webs: the first bar
+        CReal N;                 // the signed force of largest magnitude (m_NMax tried first)
+        CReal Nmax, Nmin;        // the largest and the smallest of all m_NMax and m_NMin
+        CReal smallestNMax, smallestNMin;
+        double thetaFirst = 0.0, thetaLast = 0.0;   // angle to the horizontal (rad)
+        bool met = false;
+    };
+    // The working values of every kind, indexed by the bar kind.
+    std::vector<SBarKind> GatherKinds() const;
+    // The strength, the stability (when asked) and the slenderness rows of
+    // one web kind named `name`: section S, the length L of its first bar,
+    // the force N for its strength and the smallest force Nmin for its
+    // stability, each judged against the section's own strength.
+    void CheckWebRows(const CString& name, CSecBase* S, const CReal& L, const CReal& N, const CReal& Nmin,
+                      bool stability, double slenderLimit);
     // The characteristic loads of the book, from its heading through the
     // live load: dead and live loads with their labels, the hanging load
     // and the point-load picture when there are such loads.
     void WriteLoadHead(const char* deadLabel, const CReal& dead, const CReal& hang, const char* liveLabel,
                        const CReal& live);
-    // The largest node deflection of a combination of slots and its node
-    // number (1-based; 0 when none exceeds 0).
-    struct SDeflection {
-        CReal value;
-        int node = 0;
+    // The deflection rows under the heading "桁架挠度验算": each the largest
+    // node deflection of a combination of slots with its node number (the
+    // first node on a tie) against span / denominator (a denominator that
+    // is not positive gives the limit 0, so that the row fails).
+    struct SDeflectionRow {
+        const char* item;
+        const char* text;
+        CReal denominator;
+        std::function<double(const CTrussPoint&)> of;
     };
-    SDeflection MaxDeflection(const std::function<double(const CTrussPoint&)>& of) const;
-    // The deflection limit span / denominator (0 for a denominator that is
-    // not positive, so that the row fails).
-    CReal DeflectionLimit(const CReal& denominator) const;
+    void AddDeflectionRows(const std::vector<SDeflectionRow>& rows);
 
     // Drawing constants of a design.
     struct SGraphStyle {
@@ -299,13 +320,17 @@ protected:
     // The drawing both designs share (see GetGraph); loadCase picks the
     // loads through LoadOf.
     struct SLoadPick {
-        int chord = -1;    // 0 bottom, 1 top chord, -1 none
+        int chord = -1;   // 0 bottom, 1 top chord, -1 none
         bool nodes = false;
         CReal (*bar)(const CTrussLine&) = nullptr;
         CReal (*node)(const CTrussPoint&) = nullptr;
     };
-    CPtr<CGraph> BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
-                            const SLoadPick& pick, bool magnitudes) const;
+    // The picks both designs show: the top chord's dead and live loads, the
+    // bottom chord's hanging load and the nodes' point loads.
+    static const SLoadPick kPickDead, kPickLive, kPickHang, kPickPoint;
+    // picks: what load cases 0 to 5 show; any other case shows no loads.
+    CPtr<CGraph> BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style, const SLoadPick (&picks)[6],
+                            bool magnitudes) const;
 
     // The node of an index, or null.
     CTrussPoint* NodeOf(int index);

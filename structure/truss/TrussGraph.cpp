@@ -34,11 +34,21 @@ void AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY
     mani.Add(head);
 }
 
-} // namespace
+}   // namespace
+
+const CTrussDesign::SLoadPick CTrussDesign::kPickDead = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickLive = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickHang = {TRUSS_BAR_BOTTOM, false,
+                                                         [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickPoint = {-1, true, nullptr,
+                                                          [](const CTrussPoint& p) { return p.m_Point; }};
 
 CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
-                                      const SLoadPick& pick, bool magnitudes) const
+                                      const SLoadPick (&picks)[6], bool magnitudes) const
 {
+    const SLoadPick pick = loadCase >= 0 && loadCase < 6 ? picks[loadCase] : SLoadPick();
     CPtr<CGraph> graph(new CGraph);
     CGEnv& env = CGEnv::Inst();
     env.SetBkColor(print ? kWhite : kBlack);
@@ -55,9 +65,8 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         int lineType;
     };
     static const SLayer kLayers[] = {
-        {"Truss", 0x00FFFF, 0},    {"TrussSel", 0xFF00FF, 1}, {"TrussDot", 0x00FFFF, 1},
-        {"TrussDotSel", 0xFF00FF, 1}, {"Dim", 0x00FF00, 0},   {"Text", 0x00FF00, 0},
-        {"Support", 0xFFFFFF, 0},  {"Force", 0x0000FF, 0},
+        {"Truss", 0x00FFFF, 0}, {"TrussSel", 0xFF00FF, 1}, {"TrussDot", 0x00FFFF, 1}, {"TrussDotSel", 0xFF00FF, 1},
+        {"Dim", 0x00FF00, 0},   {"Text", 0x00FF00, 0},     {"Support", 0xFFFFFF, 0},  {"Force", 0x0000FF, 0},
     };
     CLayer layer;
     for (const SLayer& l : kLayers) {
@@ -142,8 +151,8 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
                 const double meanY = (supports[0]->m_Pt.y.toD() + supports[1]->m_Pt.y.toD()) / 2.0;
                 const double below = m_Height.toD() + R + (style.floor ? h : 0.0);
                 env.SetTextAlign(top ? 14 : 6);
-                mani.Add(CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)),
-                               0.0));
+                mani.Add(
+                    CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0));
             }
         }
         if (pick.nodes && pick.node) {

@@ -65,7 +65,7 @@ std::set<std::string> Entries(const std::string& dir)
     return names;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TrussAnalysis, ModelFileLayout)
 {
@@ -93,10 +93,10 @@ TEST(TrussAnalysis, ModelFileLayout)
                 return r;
         return std::vector<double>();
     };
-    EXPECT_EQ(supportLine(left->m_ID + 1), (std::vector<double>{double(left->m_ID + 1), double(left->m_ID + 1), 1, 1,
-                                                               1, 0, 0, 0}));
-    EXPECT_EQ(supportLine(right->m_ID + 1), (std::vector<double>{double(right->m_ID + 1),
-                                                                double(right->m_ID + 1), 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(supportLine(left->m_ID + 1),
+              (std::vector<double>{double(left->m_ID + 1), double(left->m_ID + 1), 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(supportLine(right->m_ID + 1),
+              (std::vector<double>{double(right->m_ID + 1), double(right->m_ID + 1), 0, 1, 1, 0, 0, 0}));
     // No springs, no masses, then 55 load lines: every node and case, the
     // unloaded ones with a Z force of 0.
     const size_t loadAt = restraintAt + 24 + 7;

@@ -12,15 +12,6 @@ using namespace trusstest;
 
 namespace {
 
-void KindSections(CPTrussDesign& d)
-{
-    for (CTrussLine& l : d.m_Lines) {
-        const CPtr<CSecBase>* kinds[] = {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pVertSec,
-                                         &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pMidDiagSec};
-        l.SetSec(kinds[l.m_Type]->get());
-    }
-}
-
 std::string Book(CTrussDesign& d)
 {
     d.m_NeedCompute = false;
@@ -35,7 +26,7 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TrussBook, RoofHead)
 {

@@ -17,24 +17,6 @@ using namespace trusstest;
 
 namespace {
 
-// Each bar gets a clone of the section of its kind, as the tools do.
-void KindSections(CPTrussDesign& d)
-{
-    for (CTrussLine& l : d.m_Lines) {
-        const CPtr<CSecBase>* kinds[] = {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pVertSec,
-                                         &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pMidDiagSec};
-        l.SetSec(kinds[l.m_Type]->get());
-    }
-}
-
-void KindSections(CFTrussDesign& d)
-{
-    for (CTrussLine& l : d.m_Lines)
-        l.SetSec(l.m_Type == TRUSS_BAR_BOTTOM ? d.m_pBottomSec.get()
-                 : l.m_Type == TRUSS_BAR_TOP  ? d.m_pTopSec.get()
-                                              : d.m_pWebSec.get());
-}
-
 // Results held by hand: no analysis, every force and displacement 0.
 void ZeroResults(CTrussDesign& d)
 {
@@ -84,20 +66,33 @@ std::string CheckText(const std::string& book, const std::string& from)
 }
 
 const std::vector<std::string> kRoofItems = {
-    "上弦杆件强度",     "上弦杆件整稳",     "上弦杆件长细比",   "上弦杆件节间变形", "下弦杆件强度",
-    "下弦杆件整稳",     "下弦杆件长细比",   "下弦节间变形",     "端斜腹杆强度",     "端斜腹杆整稳",
-    "端斜腹杆长细比",   "端斜腹杆焊缝强度", "中斜腹杆强度",     "中斜腹杆整稳",     "中斜腹杆长细比",
-    "中斜腹杆焊缝强度", "端腹杆强度",       "端腹杆整稳",       "端腹杆长细比",     "直腹杆强度",
-    "直腹杆整稳",       "直腹杆长细比",     "直腹杆焊缝强度",   "1.0恒+1.0活挠度",  "1.0活挠度",
-    "1.0恒+1.0施工挠度",
+    "上弦杆件强度",   "上弦杆件整稳",      "上弦杆件长细比", "上弦杆件节间变形", "下弦杆件强度",   "下弦杆件整稳",
+    "下弦杆件长细比", "下弦节间变形",      "端斜腹杆强度",   "端斜腹杆整稳",     "端斜腹杆长细比", "端斜腹杆焊缝强度",
+    "中斜腹杆强度",   "中斜腹杆整稳",      "中斜腹杆长细比", "中斜腹杆焊缝强度", "端腹杆强度",     "端腹杆整稳",
+    "端腹杆长细比",   "直腹杆强度",        "直腹杆整稳",     "直腹杆长细比",     "直腹杆焊缝强度", "1.0恒+1.0活挠度",
+    "1.0活挠度",      "1.0恒+1.0施工挠度",
 };
 
 const std::vector<std::string> kFloorItems = {
-    "上弦施工阶段强度", "上弦施工阶段整稳", "上弦施工阶段长细比", "上弦使用阶段砼受压强度",
-    "下弦杆件强度",     "下弦杆件长细比",   "斜腹杆强度",         "斜腹杆整稳",
-    "斜腹杆长细比",     "斜腹杆焊缝强度",   "端腹杆强度",         "端腹杆长细比",
-    "直腹杆强度",       "直腹杆整稳",       "直腹杆长细比",       "直腹杆焊缝强度",
-    "使用阶段累计挠度", "1.0使用活挠度",    "1.0施工恒+1.0施工活挠度",
+    "上弦施工阶段强度",
+    "上弦施工阶段整稳",
+    "上弦施工阶段长细比",
+    "上弦使用阶段砼受压强度",
+    "下弦杆件强度",
+    "下弦杆件长细比",
+    "斜腹杆强度",
+    "斜腹杆整稳",
+    "斜腹杆长细比",
+    "斜腹杆焊缝强度",
+    "端腹杆强度",
+    "端腹杆长细比",
+    "直腹杆强度",
+    "直腹杆整稳",
+    "直腹杆长细比",
+    "直腹杆焊缝强度",
+    "使用阶段累计挠度",
+    "1.0使用活挠度",
+    "1.0施工恒+1.0施工活挠度",
 };
 
 std::vector<std::string> Without(const std::vector<std::string>& items, const char* part)
@@ -109,7 +104,7 @@ std::vector<std::string> Without(const std::vector<std::string>& items, const ch
     return kept;
 }
 
-} // namespace
+}   // namespace
 
 // All 26 rows in order; the middle diagonals' rows only with such bars
 // (more than eight panels), the vertical webs' only with verticals.
@@ -339,11 +334,11 @@ TEST(TrussChecks, Refusals)
         std::function<void(CTrussDesign&)> spoil;
         const char* message;
     } cases[] = {
-        {[](CTrussDesign& t) { t.m_Lines.erase(std::remove_if(t.m_Lines.begin(), t.m_Lines.end(),
-                                                               [](const CTrussLine& l) {
-                                                                   return l.m_Type == TRUSS_BAR_ENDWEB;
-                                                               }),
-                                                t.m_Lines.end()); },
+        {[](CTrussDesign& t) {
+             t.m_Lines.erase(std::remove_if(t.m_Lines.begin(), t.m_Lines.end(),
+                                            [](const CTrussLine& l) { return l.m_Type == TRUSS_BAR_ENDWEB; }),
+                             t.m_Lines.end());
+         },
          "桁架中没有端腹杆，无法进行计算。"},
         {[](CTrussDesign& t) {
              t.m_VertWebType = 0;

@@ -48,7 +48,7 @@ std::vector<int> Diagonals(const CPTrussDesign& d)
     return kinds;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TrussLayout, RoofDefaults)
 {
@@ -112,7 +112,7 @@ TEST(TrussLayout, SmallRoofLayout)
         double x1, y1, x2, y2;
         int kind;
     };
-    const SBar first[] = {{500, -600, 1500, -600, 0}, {0, 0, 500, 0, 1},      {500, 0, 1000, 0, 1},
+    const SBar first[] = {{500, -600, 1500, -600, 0}, {0, 0, 500, 0, 1},       {500, 0, 1000, 0, 1},
                           {500, -600, 500, 0, 2},     {500, -600, 1000, 0, 3}, {500, -600, 0, 0, 4}};
     for (size_t i = 0; i < 6; ++i) {
         const CTrussLine& l = d.m_Lines[i];

@@ -118,7 +118,7 @@ void LoadEverything(Design& d)
     d.m_Lines[2].m_Select = true;
 }
 
-} // namespace
+}   // namespace
 
 // Every label kind with every load case, on screen and for the book.
 TEST(TrussGraph, EveryDrawingAuditsClean)
@@ -203,9 +203,9 @@ TEST(TrussGraph, ForceLabels)
     prepare(roof);
     prepare(floor);
     const std::string dir = TempDir();
-    const std::vector<SDrawing> read = ThroughDxf(
-        dir, {roof.GetGraph(true, 1, -1), roof.GetGraph(true, 2, -1), floor.GetGraph(true, 1, -1),
-              floor.GetGraph(true, 2, -1), floor.GetGraph(true, 4, -1)});
+    const std::vector<SDrawing> read =
+        ThroughDxf(dir, {roof.GetGraph(true, 1, -1), roof.GetGraph(true, 2, -1), floor.GetGraph(true, 1, -1),
+                         floor.GetGraph(true, 2, -1), floor.GetGraph(true, 4, -1)});
     rmdir(dir.c_str());
     ASSERT_EQ(read.size(), 5u);
     EXPECT_EQ(read[0].texts, std::vector<std::string>{"Text 12.3"});

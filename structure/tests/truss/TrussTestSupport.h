@@ -44,6 +44,23 @@ inline void SetAllSections(CTrussDesign& d, const CSecBase& sec)
         l.SetSec(&sec);
 }
 
+// Each bar gets a clone of the section of its kind, as the tools do.
+inline void KindSections(CPTrussDesign& d)
+{
+    const CPtr<CSecBase>* kinds[] = {&d.m_pBottomSec,  &d.m_pTopSec,    &d.m_pVertSec,
+                                     &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pMidDiagSec};
+    for (CTrussLine& l : d.m_Lines)
+        l.SetSec(kinds[l.m_Type]->get());
+}
+
+inline void KindSections(CFTrussDesign& d)
+{
+    for (CTrussLine& l : d.m_Lines)
+        l.SetSec(l.m_Type == TRUSS_BAR_BOTTOM ? d.m_pBottomSec.get()
+                 : l.m_Type == TRUSS_BAR_TOP  ? d.m_pTopSec.get()
+                                              : d.m_pWebSec.get());
+}
+
 // Segments (1000, 500, 1) and (1000, 1000, 3), height 600, verticals at the
 // ends; no area loads, no wind and no self-weight.
 template <class Design>
@@ -97,12 +114,12 @@ struct SBarForce {
 inline const std::vector<SBarForce>& JointForces()
 {
     static const std::vector<SBarForce> forces = {
-        {500, -600, 1500, -600, 33.333},  {1500, -600, 2500, -600, 41.667}, {2500, -600, 3500, -600, 33.333},
-        {0, 0, 500, 0, -20.833},          {500, 0, 1000, 0, -20.833},       {1000, 0, 2000, 0, -37.5},
-        {2000, 0, 3000, 0, -37.5},        {3000, 0, 3500, 0, -20.833},      {3500, 0, 4000, 0, -20.833},
-        {500, -600, 500, 0, -10.0},       {3500, -600, 3500, 0, -10.0},     {500, -600, 0, 0, 32.543},
-        {3500, -600, 4000, 0, 32.543},    {500, -600, 1000, 0, -19.526},    {3500, -600, 3000, 0, -19.526},
-        {1500, -600, 1000, 0, 6.509},     {1500, -600, 2000, 0, -6.509},    {2500, -600, 2000, 0, -6.509},
+        {500, -600, 1500, -600, 33.333}, {1500, -600, 2500, -600, 41.667}, {2500, -600, 3500, -600, 33.333},
+        {0, 0, 500, 0, -20.833},         {500, 0, 1000, 0, -20.833},       {1000, 0, 2000, 0, -37.5},
+        {2000, 0, 3000, 0, -37.5},       {3000, 0, 3500, 0, -20.833},      {3500, 0, 4000, 0, -20.833},
+        {500, -600, 500, 0, -10.0},      {3500, -600, 3500, 0, -10.0},     {500, -600, 0, 0, 32.543},
+        {3500, -600, 4000, 0, 32.543},   {500, -600, 1000, 0, -19.526},    {3500, -600, 3000, 0, -19.526},
+        {1500, -600, 1000, 0, 6.509},    {1500, -600, 2000, 0, -6.509},    {2500, -600, 2000, 0, -6.509},
         {2500, -600, 3000, 0, 6.509},
     };
     return forces;
@@ -160,4 +177,4 @@ private:
     IRasteriser* m_pOld;
 };
 
-} // namespace trusstest
+}   // namespace trusstest
