@@ -53,6 +53,7 @@ CFTrussDesign::CFTrussDesign()
 CFTrussDesign::CFTrussDesign(const CFTrussDesign& other) : CTrussDesign()
 {
     *this = other;
+    TakeLimits(other);
 }
 
 CFTrussDesign::~CFTrussDesign() = default;

@@ -44,6 +44,7 @@ CPTrussDesign::CPTrussDesign()
 CPTrussDesign::CPTrussDesign(const CPTrussDesign& other) : CTrussDesign()
 {
     *this = other;
+    TakeLimits(other);
     GetWindLoad();
 }
 

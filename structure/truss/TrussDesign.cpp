@@ -180,6 +180,14 @@ CTrussDesign::CTrussDesign() : m_pCode(new CCode)
 CTrussDesign::CTrussDesign(const CTrussDesign& other) : CTrussDesign()
 {
     *this = other;
+    TakeLimits(other);
+}
+
+void CTrussDesign::TakeLimits(const CTrussDesign& other)
+{
+    m_DefLimit = other.m_DefLimit;
+    m_LiveDefLimit = other.m_LiveDefLimit;
+    m_ConsDefLimit = other.m_ConsDefLimit;
 }
 
 CTrussDesign::~CTrussDesign() = default;

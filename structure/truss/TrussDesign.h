@@ -141,7 +141,8 @@ class CTrussDesign : public CMemDesign {
 public:
     CTrussDesign();
     // The default design, then assignment: the copy has its own code
-    // holder, the default deflection limits and m_NeedCompute set.
+    // holder and m_NeedCompute set, and checks against the deflection
+    // limits of its source.
     CTrussDesign(const CTrussDesign& other);
     // Copies the layout, bars, nodes and options; the deflection limits,
     // m_NeedCompute, the picture and the code holder stay the target's.
@@ -228,6 +229,9 @@ protected:
     virtual bool PrepareCompute(CString&) { return true; }
 
     void ResetLinesID();
+    // The three deflection limits of another design: a copy checks against
+    // its source's limits, not the defaults of the base.
+    void TakeLimits(const CTrussDesign& other);
     // Throws the refusal of a design with a bar without a section; the
     // derived Save calls it before writing anything.
     void CheckSaveable() const;

@@ -298,10 +298,15 @@ TEST(TrussRecords, AssignmentAndComparisonLeaveTheDeflectionLimits)
     // The sections are shared: a design with its own equal sections differs.
     CPTrussDesign c;
     EXPECT_FALSE(a == c);
+    // A copy checks against its source's limits (the roof's L/250, not the
+    // base's L/150).
+    a.m_LiveDefLimit = 350.0;
     CPTrussDesign copy(a);
     EXPECT_TRUE(copy == a);
     EXPECT_TRUE(copy.m_NeedCompute);
-    EXPECT_EQ(copy.m_DefLimit.toD(), 150.0);
+    EXPECT_EQ(copy.m_DefLimit.toD(), 250.0);
+    EXPECT_EQ(copy.m_LiveDefLimit.toD(), 350.0);
+    EXPECT_EQ(copy.m_ConsDefLimit.toD(), 250.0);
     // Area loads differ in kN/m²: 0.5 and 0.7 are two loads.
     copy.m_Live = 0.0007;
     EXPECT_FALSE(copy == a);
@@ -311,6 +316,7 @@ TEST(TrussRecords, AssignmentAndComparisonLeaveTheDeflectionLimits)
     CFTrussDesign f;
     CFTrussDesign g(f);
     EXPECT_TRUE(f == g);
+    EXPECT_EQ(g.m_DefLimit.toD(), 360.0);
     g.m_ConsDead = 0.0030;
     EXPECT_FALSE(f == g);
 }
