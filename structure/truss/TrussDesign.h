@@ -153,8 +153,8 @@ public:
     bool operator==(const CTrussDesign& other) const;
     bool operator!=(const CTrussDesign& other) const { return !(*this == other); }
 
-    // The base record; a design with a bar without a section is refused
-    // (the write error is thrown before anything is written).
+    // The base record. A design with a bar without a section is refused
+    // before anything is written: its message is thrown as a C string.
     virtual void Save(CStream& ar);
     // m_NeedCompute keeps its value.
     virtual void Load(CStream& ar);
@@ -321,8 +321,8 @@ protected:
         double gap, reach, head;   // g, R, s
         bool floor;                // the floor truss's load arrows and labels
     };
-    // The drawing both designs share (see GetGraph); loadCase picks the
-    // loads through LoadOf.
+    // The loads a drawing shows for one load case: the line loads of one
+    // chord's bars, or the nodes' loads.
     struct SLoadPick {
         int chord = -1;   // 0 bottom, 1 top chord, -1 none
         bool nodes = false;
@@ -332,7 +332,9 @@ protected:
     // The picks both designs show: the top chord's dead and live loads, the
     // bottom chord's hanging load and the nodes' point loads.
     static const SLoadPick kPickDead, kPickLive, kPickHang, kPickPoint;
-    // picks: what load cases 0 to 5 show; any other case shows no loads.
+    // The drawing both designs share (see GetGraph). picks: what load cases
+    // 0 to 5 show, any other case shows no loads; magnitudes: force labels
+    // as magnitudes, compression with a leading minus (the roof truss).
     CPtr<CGraph> BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style, const SLoadPick (&picks)[6],
                             bool magnitudes) const;
 

@@ -23,7 +23,7 @@ struct SDrawing {
     std::map<std::string, int> layers;   // name -> colour index
     std::map<std::string, int> counts;   // "TYPE layer" -> n
     std::vector<std::string> texts;      // "layer text"
-    std::vector<std::string> issues;
+    std::vector<std::string> problems;
     int Count(const std::string& key) const
     {
         const auto it = counts.find(key);
@@ -72,8 +72,8 @@ std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vector<CPtr<
             is >> d.errors;
         else if (tag == "FIXES")
             is >> d.fixes;
-        else if (tag == "ISSUE")
-            d.issues.push_back(line);
+        else if (tag == "PROBLEM")
+            d.problems.push_back(line);
         else if (tag == "LAYER") {
             std::string name;
             int color = 0;
@@ -140,8 +140,8 @@ TEST(TrussGraph, EveryDrawingAuditsClean)
         SCOPED_TRACE(i);
         EXPECT_EQ(read[i].errors, 0);
         EXPECT_EQ(read[i].fixes, 0);
-        for (const std::string& issue : read[i].issues)
-            ADD_FAILURE() << issue;
+        for (const std::string& problem : read[i].problems)
+            ADD_FAILURE() << problem;
         for (const char* layer : kLayers)
             EXPECT_EQ(read[i].layers.count(layer), 1u) << layer;
         EXPECT_GT(read[i].Count("LINE Truss"), 0);

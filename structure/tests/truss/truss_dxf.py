@@ -11,7 +11,7 @@ for path in sys.argv[1:]:
     print("ERRORS", len(auditor.errors))
     print("FIXES", len(auditor.fixes))
     for e in auditor.errors + auditor.fixes:
-        print("ISSUE", e.message)
+        print("PROBLEM", e.message)
     for layer in doc.layers:
         print("LAYER", layer.dxf.name, layer.dxf.color)
     msp = doc.modelspace()
