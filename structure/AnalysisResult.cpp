@@ -91,9 +91,7 @@ void ModelElementAxes(const double p1[3], const double p2[3], double beta, doubl
     }
 }
 
-namespace {
-
-bool ReadWhole(const CString& path, CString& text)
+bool ReadResultFile(const CString& path, CString& text)
 {
     std::ifstream in(path.c_str(), std::ios::binary);
     if (!in)
@@ -105,6 +103,8 @@ bool ReadWhole(const CString& path, CString& text)
     text = CString(s.str());
     return true;
 }
+
+namespace {
 
 bool Exists(const CString& path)
 {
@@ -138,7 +138,7 @@ bool CMem::ProcessReadResult(CString& msg)
         }
     }
     for (File& f : files) {
-        if (!ReadWhole(data.GetPath() + "Common." + f.suffix, f.text)) {
+        if (!ReadResultFile(data.GetPath() + "Common." + f.suffix, f.text)) {
             msg = CString(f.desc) + "文件读取有误，无法读取计算结果！";
             return false;
         }

@@ -31,6 +31,9 @@ private:
     size_t m_Pos = 0;
 };
 
+// The whole text of a result file; false when it cannot be read.
+bool ReadResultFile(const CString& path, CString& text);
+
 // The engine's local axes of an element from p1 to p2 (model coordinates)
 // turned by beta (radians): rows x, y, z.
 void ModelElementAxes(const double p1[3], const double p2[3], double beta, double axes[3][3]);

@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <vector>
+
 #include "AppPath.h"
+#include "MessageSink.h"
 
 double CallCalc(const CString& prefix, int a, int b)
 {
@@ -30,4 +33,27 @@ CString CalcFailureText(double result)
     if (result < 1.0 - 1e-9)
         return "计算模块无法读取计算数据文件，无法完成计算！";
     return "计算未能完成，无法读取计算结果！";
+}
+
+bool RunCalc(const CString& prefix, CString& msg)
+{
+    double result;
+    std::vector<CString> said;
+    {
+        CMessageCollector engine;
+        result = CallCalc(prefix, 0, 0);
+        said = engine.Texts();
+    }
+    const CString failure = CalcFailureText(result);
+    if (failure.IsEmpty()) {
+        // A completed run may still have words for the engineer (more modes
+        // asked than can be computed, ...).
+        for (const CString& text : said)
+            QdMessageBox(text, MB_OK);
+        return true;
+    }
+    msg = failure;
+    for (const CString& text : said)
+        msg += "\n" + text;
+    return false;
 }

@@ -20,3 +20,10 @@ constexpr double kCalcMechanism = 3.0;
 // The message for an engine result that is not a completed static analysis;
 // empty when the result is one.
 CString CalcFailureText(double result);
+
+// Runs the engine on the files of the prefix and judges its result. The
+// engine speaks through the message sink; what it says during the run is
+// collected: after a completed static analysis it goes on to the program's
+// sink (true); otherwise msg is the failure's headline followed by the
+// engine's own words (file and line, node and freedom) (false).
+bool RunCalc(const CString& prefix, CString& msg);

@@ -2,7 +2,6 @@
 
 #include "CalcLoader.h"
 #include "Coord.h"
-#include "MessageSink.h"
 #include "Support.h"
 #include "WorkPath.h"
 
@@ -141,29 +140,7 @@ bool CMem::ProcessUseComputeModule(CString& msg)
 {
     if (!ProcessWorkFolder(msg))
         return false;
-    // The engine speaks through the message sink; what it says during the run
-    // is collected here, so that a failure reaches the caller with the
-    // engine's own words (file and line, node and freedom) under the
-    // generic headline.
-    double result;
-    std::vector<CString> said;
-    {
-        CMessageCollector engine;
-        result = CallCalc(m_pFEData->GetPath() + "Common.", 0, 0);
-        said = engine.Texts();
-    }
-    const CString failure = CalcFailureText(result);
-    if (failure.IsEmpty()) {
-        // A completed run may still have words for the engineer (more modes
-        // asked than can be computed, ...): they go on to the program's sink.
-        for (const CString& text : said)
-            QdMessageBox(text, MB_OK);
-        return true;
-    }
-    msg = failure;
-    for (const CString& text : said)
-        msg += "\n" + text;
-    return false;
+    return RunCalc(m_pFEData->GetPath() + "Common.", msg);
 }
 
 bool CMem::ProcessCleanComputeFile(CString&)

@@ -1,0 +1,475 @@
+// The member checks of both truss designs: the force envelope and design
+// forces, the rows in their order, hand values of the welds and deflections,
+// the mended formulas, refusals, and the book's verdicts against the rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "../codes/CodeTestSupport.h"
+#include "Mat.h"
+#include "MessageSink.h"
+#include "TrussTestSupport.h"
+
+using namespace trusstest;
+
+namespace {
+
+// Results held by hand: no analysis, every force and displacement 0.
+void ZeroResults(CTrussDesign& d)
+{
+    d.m_NeedCompute = false;
+    for (CTrussLine& l : d.m_Lines)
+        for (CReal& n : l.m_N)
+            n = 0.0;
+    for (CTrussPoint& p : d.m_Points)
+        for (CReal& v : p.m_Disp)
+            v = 0.0;
+}
+
+std::vector<std::string> Items(const CMemDesign& d)
+{
+    std::vector<std::string> items;
+    for (const CResultInfo& r : d.m_results)
+        items.push_back(r.m_strItem.c_str());
+    return items;
+}
+
+const CResultInfo& Row(const CMemDesign& d, const char* item)
+{
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_strItem == item)
+            return r;
+    static CResultInfo none;
+    ADD_FAILURE() << "no row " << item;
+    return none;
+}
+
+std::string Book(CMemDesign& d)
+{
+    return codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Design();
+    });
+}
+
+// The book's text from the line that holds `from` to the next verdict.
+std::string CheckText(const std::string& book, const std::string& from)
+{
+    const size_t at = book.find(from);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = book.find("合格！", at);
+    return book.substr(at, end == std::string::npos ? std::string::npos : end + 9 - at);
+}
+
+const std::vector<std::string> kRoofItems = {
+    "上弦杆件强度",   "上弦杆件整稳",      "上弦杆件长细比", "上弦杆件节间变形", "下弦杆件强度",   "下弦杆件整稳",
+    "下弦杆件长细比", "下弦节间变形",      "端斜腹杆强度",   "端斜腹杆整稳",     "端斜腹杆长细比", "端斜腹杆焊缝强度",
+    "中斜腹杆强度",   "中斜腹杆整稳",      "中斜腹杆长细比", "中斜腹杆焊缝强度", "端腹杆强度",     "端腹杆整稳",
+    "端腹杆长细比",   "直腹杆强度",        "直腹杆整稳",     "直腹杆长细比",     "直腹杆焊缝强度", "1.0恒+1.0活挠度",
+    "1.0活挠度",      "1.0恒+1.0施工挠度",
+};
+
+const std::vector<std::string> kFloorItems = {
+    "上弦施工阶段强度",
+    "上弦施工阶段整稳",
+    "上弦施工阶段长细比",
+    "上弦使用阶段砼受压强度",
+    "下弦杆件强度",
+    "下弦杆件长细比",
+    "斜腹杆强度",
+    "斜腹杆整稳",
+    "斜腹杆长细比",
+    "斜腹杆焊缝强度",
+    "端腹杆强度",
+    "端腹杆长细比",
+    "直腹杆强度",
+    "直腹杆整稳",
+    "直腹杆长细比",
+    "直腹杆焊缝强度",
+    "使用阶段累计挠度",
+    "1.0使用活挠度",
+    "1.0施工恒+1.0施工活挠度",
+};
+
+std::vector<std::string> Without(const std::vector<std::string>& items, const char* part)
+{
+    std::vector<std::string> kept;
+    for (const std::string& i : items)
+        if (i.find(part) == std::string::npos)
+            kept.push_back(i);
+    return kept;
+}
+
+}   // namespace
+
+// All 26 rows in order; the middle diagonals' rows only with such bars
+// (more than eight panels), the vertical webs' only with verticals.
+TEST(RoofTrussChecks, RowsFollowTheLayout)
+{
+    struct SCase {
+        int panels, vertType;
+        std::vector<std::string> items;
+    } cases[] = {
+        {17, 1, kRoofItems},
+        {17, 0, Without(kRoofItems, "直腹杆")},
+        {8, 1, Without(kRoofItems, "中斜腹杆")},
+        {8, 0, Without(Without(kRoofItems, "中斜腹杆"), "直腹杆")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.panels * 10 + c.vertType);
+        CPTrussDesign d;
+        d.m_PanelNum = {1, c.panels - 1};
+        d.m_VertWebType = c.vertType;
+        d.Generate();
+        KindSections(d);
+        ZeroResults(d);
+        d.Design();
+        EXPECT_EQ(Items(d), c.items);
+        for (const CResultInfo& r : d.m_results)
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.c_str();
+    }
+}
+
+TEST(RoofTrussChecks, ForceEnvelope)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    CTrussLine& a = d.m_Lines[0];
+    a.m_N[TRUSS_SLOT_CONSDEAD] = -10000.0;
+    a.m_N[TRUSS_SLOT_CONSLIVE] = -2000.0;
+    CTrussLine& b = d.m_Lines[1];
+    b.m_N[TRUSS_SLOT_DEAD] = 5000.0;
+    d.Design();
+    // Combination 4 governs (combination 3 gives -14.8 kN).
+    EXPECT_NEAR(a.m_NMin.toD(), -15460.0, 1e-6);
+    EXPECT_EQ(a.m_NMax.toD(), 0.0);
+    EXPECT_NEAR(b.m_NMax.toD(), 6750.0, 1e-6);
+    EXPECT_EQ(b.m_NMin.toD(), 0.0);
+}
+
+// A 10 kN diagonal at 45° and a 5 kN vertical, pipes of D 21.3 with 4 mm
+// welds: σf = √(σ'² + τ²) with βf once, 34.18 N/mm², and 15.3 N/mm².
+TEST(RoofTrussChecks, PipeWelds)
+{
+    CPTrussDesign d;
+    SmallLayout(d);
+    d.m_Height = 500.0;
+    d.Generate();
+    d.m_pEndDiagSec = CPtr<CSecBase>(NewColdPipe(21.3, 2.0, 4));
+    KindSections(d);
+    ZeroResults(d);
+    for (CTrussLine& l : d.m_Lines) {
+        if (l.m_Type == TRUSS_BAR_DIAG)
+            l.m_N[TRUSS_SLOT_LIVE] = 10000.0 / 1.4;
+        if (l.m_Type == TRUSS_BAR_VERT)
+            l.m_N[TRUSS_SLOT_LIVE] = 5000.0 / 1.4;
+    }
+    const std::string book = Book(d);
+    EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 34.18, 0.005);
+    EXPECT_EQ(Row(d, "端斜腹杆焊缝强度").m_dLimit, 160.0);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 5000.0 / 267.528 / 1.22, 1e-3);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 15.3, 0.05);
+    const std::string weld = CheckText(book, "验算端斜腹杆焊缝强度:");
+    EXPECT_NE(weld.find("端斜腹杆角度:45度"), std::string::npos) << weld;
+    EXPECT_NE(weld.find("<=160，合格！"), std::string::npos) << weld;
+}
+
+// Deflection rows: limits by the span, the first node on a tie.
+TEST(RoofTrussChecks, Deflections)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    d.m_Points[2].m_Disp[TRUSS_SLOT_DEAD] = -10.0;
+    d.m_Points[4].m_Disp[TRUSS_SLOT_DEAD] = -7.0;
+    d.m_Points[4].m_Disp[TRUSS_SLOT_LIVE] = -3.0;
+    d.m_Points[6].m_Disp[TRUSS_SLOT_CONSDEAD] = -30.0;
+    d.m_Points[6].m_Disp[TRUSS_SLOT_CONSLIVE] = -20.0;
+    const std::string book = Book(d);
+    EXPECT_EQ(Row(d, "1.0恒+1.0活挠度").m_dLimit, 48.0);
+    EXPECT_EQ(Row(d, "1.0活挠度").m_dLimit, 40.0);
+    EXPECT_EQ(Row(d, "1.0恒+1.0施工挠度").m_dLimit, 48.0);
+    EXPECT_EQ(Row(d, "1.0恒+1.0活挠度").m_dValue, 10.0);
+    EXPECT_EQ(Row(d, "1.0活挠度").m_dValue, 3.0);
+    EXPECT_FALSE(Row(d, "1.0恒+1.0施工挠度").m_bPassed);
+    EXPECT_NE(book.find("1.0恒+1.0活有限元分析最大结点挠度变形为10mm, 对应结点号为3"), std::string::npos);
+    EXPECT_NE(book.find("50>48，不合格！"), std::string::npos);
+}
+
+// The panel deflection and the load split use the cosine of the slope
+// f/L, 1/√(1 + i²), not the cosine of i taken as an angle; the book prints it.
+TEST(RoofTrussChecks, SlopeCosine)
+{
+    CPTrussDesign d;
+    d.m_Slope = 0.5;
+    KindSections(d);
+    ZeroResults(d);
+    const std::string book = Book(d);
+    const double c = 1.0 / std::sqrt(1.25);
+    CSecBase& St = *d.m_pTopSec;
+    const double Lt = 12000.0 / 17, qt = (0.0001 + 0.0005) * 1500.0;
+    const double v = qt * std::pow(Lt, 4) * c / (185.0 * 206000.0 * std::fabs(St.Get(SEC_IX).toD()));
+    EXPECT_NEAR(Row(d, "上弦杆件节间变形").m_dValue, v, v * 1e-9);
+    const double q = 1.2 * 0.0001 * 1500 + 1.4 * 0.0005 * 1500;
+    const double Mx = q * c * Lt * Lt / 10.0, My = q * 0.5 * c * 3000.0 * 3000.0 / 10.0;
+    const double s1 = Mx / St.Get(SEC_WX).toD() + My / St.Get(SEC_WY).toD();
+    EXPECT_NEAR(Row(d, "上弦杆件强度").m_dValue, s1, s1 * 1e-9);
+    EXPECT_NE(book.find("×0.894427/206000/"), std::string::npos);
+    EXPECT_EQ(book.find("cos("), std::string::npos);
+}
+
+// Past 1 − 0.8·N/N'Ex ≤ 0 the top chord has buckled: the row fails. Just
+// past it the bending term turns large and negative, and with the chord
+// held out of plane the governing stress would come out as 0 and pass.
+TEST(RoofTrussChecks, TopChordPastBucklingFails)
+{
+    CPTrussDesign d;
+    d.m_OutPlaneFixed = true;
+    SetAllSections(d, *Rect());
+    ZeroResults(d);
+    const double A = 1000.0, ix = 50.0 / std::sqrt(12.0), lx = 12000.0 / 17 / ix;
+    const double NEx = 9.869604401088772 * 206000.0 * A / (lx * lx) / 1.1;
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            l.m_N[TRUSS_SLOT_CONSDEAD] = -1.2505 * NEx / 1.35;
+    const std::string book = Book(d);
+    EXPECT_FALSE(Row(d, "上弦杆件整稳").m_bPassed);
+    const std::string text = CheckText(book, "上弦杆件平面内压弯稳定验算：");
+    EXPECT_NE(text.find("≤0，构件已失稳"), std::string::npos) << text;
+    EXPECT_NE(text.find("，不合格！"), std::string::npos) << text;
+}
+
+// The verdict lines follow the rows' own tests: a value within the
+// tolerance of its limit passes with "<=", one beyond fails with ">"; the
+// rows are the same with and without a writer.
+TEST(RoofTrussChecks, BookVerdictsFollowTheRows)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    const double Av = d.m_pVertSec->Get(SEC_A).toD(), fv = d.m_pVertSec->GetF().toD();
+    const double Ae = d.m_pEndWebSec->Get(SEC_A).toD(), fe = d.m_pEndWebSec->GetF().toD();
+    for (CTrussLine& l : d.m_Lines) {
+        if (l.m_Type == TRUSS_BAR_VERT)
+            l.m_N[TRUSS_SLOT_LIVE] = (fv + 0.0004) * Av / 1.4;
+        if (l.m_Type == TRUSS_BAR_ENDWEB)
+            l.m_N[TRUSS_SLOT_LIVE] = (fe + 1.0) * Ae / 1.4;
+    }
+    d.Design();
+    const CResultInfos plain = d.m_results;
+    const std::string book = Book(d);
+    ASSERT_EQ(d.m_results.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(d.m_results[i].m_strItem, plain[i].m_strItem);
+        EXPECT_EQ(d.m_results[i].m_dValue, plain[i].m_dValue);
+        EXPECT_EQ(d.m_results[i].m_bPassed, plain[i].m_bPassed);
+    }
+    EXPECT_TRUE(Row(d, "直腹杆强度").m_bPassed);
+    EXPECT_FALSE(Row(d, "端腹杆强度").m_bPassed);
+    const std::string vert = CheckText(book, "验算直腹杆强度:");
+    EXPECT_NE(vert.find("<=" + std::to_string(int(fv)) + "，合格！"), std::string::npos) << vert;
+    const std::string end = CheckText(book, "验算端腹杆强度:");
+    EXPECT_NE(end.find(">" + std::to_string(int(fe)) + "，不合格！"), std::string::npos) << end;
+    // One red verdict: the end web's strength (its slenderness has no force
+    // in it, its stability no compression).
+    size_t red = 0;
+    for (size_t at = book.find("不合格！"); at != std::string::npos; at = book.find("不合格！", at + 1))
+        ++red;
+    EXPECT_EQ(red, 1u);
+    EXPECT_EQ(d.m_pOutput, nullptr);
+}
+
+TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
+{
+    CPTrussDesign d;
+    d.m_OutPlaneFixed = true;
+    d.m_Hang = 0.0002;
+    d.GuideForce();
+    KindSections(d);
+    ZeroResults(d);
+    for (CTrussLine& l : d.m_Lines)
+        l.m_N[TRUSS_SLOT_DEAD] = l.m_Type == TRUSS_BAR_TOP ? -10000.0 : 10000.0;
+    std::string book = Book(d);
+    EXPECT_NE(book.find("平面外全约束不需要计算"), std::string::npos);
+    EXPECT_EQ(book.find("上弦杆件平面外压弯稳定验算"), std::string::npos);
+    const double ix = d.m_pTopSec->Get(SEC_IXR).toD();
+    EXPECT_NEAR(Row(d, "上弦杆件长细比").m_dValue, 12000.0 / 17 / ix, 1e-9);
+    EXPECT_NE(book.find("下弦杆件弯距设计值计算"), std::string::npos);
+    EXPECT_NE(book.find("下弦杆件吊挂荷载：0.3kN/m"), std::string::npos);
+
+    d.m_Hang = 0.0;
+    d.GuideForce();
+    book = Book(d);
+    EXPECT_EQ(book.find("下弦杆件弯距设计值计算"), std::string::npos);
+    // The axial line follows the group heading directly.
+    const size_t heading = book.find("下弦杆件验算");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_EQ(book.substr(book.find('\n', heading) + 1, 4), "\tσ=");
+}
+
+// A bar without a section keeps the previous rows; a truss without a kind
+// its checks need is refused with a message and left without rows.
+TEST(TrussChecks, Refusals)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    d.Design();
+    ASSERT_EQ(d.m_results.size(), 26u);
+    d.m_Lines[3].m_pSec.reset();
+    {
+        CMessageCollector said;
+        const std::string book = Book(d);
+        EXPECT_NE(book.find("某些构件没有指定截面，无法进行计算。"), std::string::npos);
+        EXPECT_TRUE(said.Said("某些构件没有指定截面"));
+    }
+    EXPECT_EQ(d.m_results.size(), 26u);
+
+    struct SCase {
+        std::function<void(CTrussDesign&)> spoil;
+        const char* message;
+    } cases[] = {
+        {[](CTrussDesign& t) {
+             t.m_Lines.erase(std::remove_if(t.m_Lines.begin(), t.m_Lines.end(),
+                                            [](const CTrussLine& l) { return l.m_Type == TRUSS_BAR_ENDWEB; }),
+                             t.m_Lines.end());
+         },
+         "桁架中没有端腹杆，无法进行计算。"},
+        {[](CTrussDesign& t) {
+             t.m_VertWebType = 0;
+             t.Generate();
+             t.m_VertWebType = 1;
+         },
+         "桁架中没有直腹杆，无法进行计算。"},
+        {[](CTrussDesign& t) {
+             t.m_TopLen.clear();
+             t.Generate();
+         },
+         "桁架中没有下弦杆，无法进行计算。"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        CPTrussDesign roof;
+        CFTrussDesign floor;
+        for (CTrussDesign* t : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
+            c.spoil(*t);
+            for (CTrussLine& l : t->m_Lines)
+                l.SetSec(Rect().get());
+            ZeroResults(*t);
+            t->m_results.Add(CResultInfo());
+            CMessageCollector said;
+            t->Design();
+            EXPECT_TRUE(said.Said(c.message)) << said.Joined().c_str();
+            EXPECT_EQ(t->m_results.size(), 0u);
+        }
+    }
+}
+
+TEST(FloorTrussChecks, DesignForcesKeepTheSignOfTheLargerCombination)
+{
+    // N0 and N1 that give the two combinations asked for.
+    auto forces = [](double c1, double c2, CReal* N) {
+        const double det = 1.2 * 0.98 - 1.4 * 1.35;
+        N[0] = (c1 * 0.98 - 1.4 * c2) / det;
+        N[1] = (1.2 * c2 - 1.35 * c1) / det;
+    };
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    forces(-100000.0, -90000.0, d.m_Lines[0].m_N);
+    forces(50000.0, -60000.0, d.m_Lines[1].m_N);
+    d.m_Lines[2].m_N[TRUSS_SLOT_CONSDEAD] = -10000.0;
+    d.Design();
+    EXPECT_NEAR(d.m_Lines[0].m_NMax.toD(), -100000.0, 1e-6);
+    EXPECT_NEAR(d.m_Lines[1].m_NMax.toD(), -60000.0, 1e-6);
+    EXPECT_NEAR(d.m_Lines[2].m_NMin.toD(), -13500.0, 1e-6);
+    EXPECT_EQ(d.m_Lines[2].m_NMax.toD(), 0.0);
+}
+
+// 15 rows without vertical webs, 19 with; the end webs and the verticals
+// are judged against their own steel.
+TEST(FloorTrussChecks, RowsAndTheWebsOwnStrengths)
+{
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    d.Design();
+    EXPECT_EQ(Items(d), Without(kFloorItems, "直腹杆"));
+
+    d.m_VertWebType = 2;
+    d.Generate();
+    KindSections(d);
+    CSecRound q345;
+    q345.SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_ENDWEB || l.m_Type == TRUSS_BAR_VERT)
+            l.SetSec(&q345);
+    ZeroResults(d);
+    d.Design();
+    EXPECT_EQ(Items(d), kFloorItems);
+    const double own = q345.GetF().toD(), diag = d.m_pWebSec->GetF().toD();
+    ASSERT_NE(own, diag);
+    for (const char* item : {"端腹杆强度", "直腹杆强度", "直腹杆整稳"})
+        EXPECT_EQ(Row(d, item).m_dLimit, own) << item;
+    EXPECT_EQ(Row(d, "斜腹杆强度").m_dLimit, diag);
+}
+
+// The cumulative deflection adds the share r of the use-stage dead load
+// that comes after the slab has hardened: r = 1 without a floor dead load
+// (hanging and point loads act in full), 0 when the construction dead load
+// is the larger.
+TEST(FloorTrussChecks, CumulativeDeflection)
+{
+    struct SCase {
+        double dead, consDead, r;
+    } cases[] = {{0.003, 0.0025, 1.0 / 6.0}, {0.0, 0.0025, 1.0}, {0.002, 0.0025, 0.0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.dead);
+        CFTrussDesign d;
+        d.m_Dead = c.dead;
+        d.m_ConsDead = c.consDead;
+        KindSections(d);
+        ZeroResults(d);
+        CTrussPoint& p = d.m_Points[5];
+        p.m_Disp[TRUSS_SLOT_DEAD] = -2.0;
+        p.m_Disp[TRUSS_SLOT_LIVE] = -1.0;
+        p.m_Disp[TRUSS_SLOT_CONSDEAD] = -3.0;
+        p.m_Disp[TRUSS_SLOT_CONSLIVE] = -0.5;
+        d.Design();
+        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dValue, 3.0 + 2.0 * c.r + 1.0, 1e-12);
+        EXPECT_EQ(Row(d, "1.0使用活挠度").m_dValue, 1.0);
+        EXPECT_EQ(Row(d, "1.0施工恒+1.0施工活挠度").m_dValue, 3.5);
+        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dLimit, 7500.0 / 360.0, 1e-12);
+    }
+}
+
+TEST(FloorTrussChecks, TopChordTexts)
+{
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    // A top chord in tension in the construction stage: the bending alone.
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            l.m_N[TRUSS_SLOT_CONSDEAD] = 1000.0;
+    std::string book = Book(d);
+    const double M = (1.35 * 0.0025 * 1250.0 + 0.98 * 0.0005 * 1250.0) * 750.0 * 750.0 / 10.0;
+    const double Wx = d.m_pTopSec->Get(SEC_WX).toD();
+    EXPECT_NEAR(Row(d, "上弦施工阶段强度").m_dValue, M / Wx, 1e-9);
+    EXPECT_NEAR(Row(d, "上弦施工阶段整稳").m_dValue, -M / Wx, 1e-9);
+    EXPECT_NE(book.find("考虑构件自重：0kN/m"), std::string::npos);
+    EXPECT_EQ(book.find("直腹杆验算"), std::string::npos);
+
+    // Past buckling the row fails.
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            l.m_N[TRUSS_SLOT_CONSDEAD] = -2.0e6;
+    book = Book(d);
+    EXPECT_FALSE(Row(d, "上弦施工阶段整稳").m_bPassed);
+    EXPECT_NE(CheckText(book, "上弦施工阶段平面内压弯稳定验算：").find("，不合格！"), std::string::npos);
+}

@@ -1,0 +1,248 @@
+// The truss drawings written to DXF and read back with ezdxf: every label
+// kind and load case audits clean with its eight layers; arrows, labels and
+// dimensions as the designs ask.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "DXFOut.h"
+#include "GEnv.h"
+#include "Graph.h"
+#include "TrussTestSupport.h"
+
+#include <unistd.h>
+
+using namespace trusstest;
+
+namespace {
+
+struct SDrawing {
+    int errors = -1, fixes = -1;
+    std::map<std::string, int> layers;   // name -> colour index
+    std::map<std::string, int> counts;   // "TYPE layer" -> n
+    std::vector<std::string> texts;      // "layer text"
+    std::vector<std::string> problems;
+    int Count(const std::string& key) const
+    {
+        const auto it = counts.find(key);
+        return it == counts.end() ? 0 : it->second;
+    }
+    bool HasText(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+};
+
+// Writes each drawing to a DXF file of the folder and reads them all back.
+std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vector<CPtr<CGraph>>& graphs)
+{
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const std::string path = dir + "/d" + std::to_string(i) + ".dxf";
+        CDXFOut out;
+        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
+        graphs[i]->DXFOut(out);
+        EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
+        paths.push_back(path);
+    }
+    std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/truss/truss_dxf.py";
+    for (const std::string& p : paths)
+        cmd += " '" + p + "'";
+    std::vector<SDrawing> read;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p)
+        return read;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        std::istringstream is(line);
+        std::string tag;
+        is >> tag;
+        if (tag == "FILE") {
+            read.emplace_back();
+            continue;
+        }
+        if (read.empty()) {
+            ADD_FAILURE() << line;
+            continue;
+        }
+        SDrawing& d = read.back();
+        if (tag == "ERRORS")
+            is >> d.errors;
+        else if (tag == "FIXES")
+            is >> d.fixes;
+        else if (tag == "PROBLEM")
+            d.problems.push_back(line);
+        else if (tag == "LAYER") {
+            std::string name;
+            int color = 0;
+            is >> name >> color;
+            d.layers[name] = color;
+        } else if (tag == "COUNT") {
+            std::string type, layer;
+            int n = 0;
+            is >> type >> layer >> n;
+            d.counts[type + " " + layer] = n;
+        } else if (tag == "TEXT") {
+            d.texts.push_back(line.substr(5));
+        }
+    }
+    for (const std::string& f : paths)
+        std::remove(f.c_str());
+    pclose(p);
+    return read;
+}
+
+const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel", "Dim", "Text", "Support", "Force"};
+
+// Loads of every kind, both signs, on chords and nodes of both kinds.
+template <class Design>
+void LoadEverything(Design& d)
+{
+    d.m_Hang = 0.0002;
+    d.GuideForce();
+    for (CTrussLine& l : d.m_Lines) {
+        l.m_NMax = 12345.0;
+        l.m_NMin = -23456.0;
+        l.m_N[0] = 1000.0;
+        l.m_QConsLive = -0.3;
+    }
+    int k = 0;
+    for (CTrussPoint& p : d.m_Points) {
+        p.m_Point = (k % 2 ? 1500.0 : -800.0);
+        p.m_ConsLive = (k % 3 ? 1000.0 : -500.0);
+        ++k;
+    }
+    d.m_Points[1].m_Select = true;
+    d.m_Lines[2].m_Select = true;
+}
+
+}   // namespace
+
+// Every label kind with every load case, on screen and for the book.
+TEST(TrussGraph, EveryDrawingAuditsClean)
+{
+    CPTrussDesign roof;
+    CFTrussDesign floor;
+    LoadEverything(roof);
+    LoadEverything(floor);
+    std::vector<CPtr<CGraph>> graphs;
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)})
+        for (int label = 0; label <= 4; ++label)
+            for (int loadCase = -1; loadCase <= 5; ++loadCase)
+                graphs.push_back(d->GetGraph((label + loadCase) % 2 == 0, label, loadCase));
+    const std::string dir = TempDir();
+    const std::vector<SDrawing> read = ThroughDxf(dir, graphs);
+    rmdir(dir.c_str());
+    ASSERT_EQ(read.size(), graphs.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[i].errors, 0);
+        EXPECT_EQ(read[i].fixes, 0);
+        for (const std::string& problem : read[i].problems)
+            ADD_FAILURE() << problem;
+        for (const char* layer : kLayers)
+            EXPECT_EQ(read[i].layers.count(layer), 1u) << layer;
+        EXPECT_GT(read[i].Count("LINE Truss"), 0);
+    }
+}
+
+// Arrows along the top chord: four on a bar shorter than 0.9 of the height,
+// six on a longer one; one load label for the chord; colours for the
+// screen, black for the book.
+TEST(TrussGraph, LoadArrowsLabelsAndColours)
+{
+    CPTrussDesign d;
+    SmallLayout(d);
+    d.m_Dead = 0.0001;
+    d.GuideForce();
+    const std::string dir = TempDir();
+    const std::vector<SDrawing> read =
+        ThroughDxf(dir, {d.GetGraph(false, -1, 0), d.GetGraph(true, 3, -1), d.GetGraph(false, 0, -1)});
+    rmdir(dir.c_str());
+    ASSERT_EQ(read.size(), 3u);
+    // Four bars of 500 and two of 1000 mm on a truss 600 mm high.
+    const int arrows = 4 * 4 + 2 * 6;
+    // Each arrow a shaft and a closed three-sided head.
+    EXPECT_EQ(read[0].Count("LINE Force"), 4 * arrows);
+    EXPECT_TRUE(read[0].HasText("Force 0.15kN/m"));
+    EXPECT_EQ(read[0].layers.at("Truss"), 2);
+    EXPECT_EQ(read[0].layers.at("Force"), 1);
+    EXPECT_EQ(read[0].layers.at("TrussSel"), 6);
+    // Node numbers in the book's black.
+    EXPECT_TRUE(read[1].HasText("Text 1"));
+    EXPECT_TRUE(read[1].HasText("Text 11"));
+    for (const char* layer : kLayers)
+        EXPECT_EQ(read[1].layers.at(layer), 7) << layer;
+    // Two supports: two pinned symbols of three lines.
+    EXPECT_EQ(read[1].Count("LINE Support"), 6);
+    // Dimensions of the nine chord bars, the span and the height.
+    EXPECT_EQ(read[2].Count("TEXT Text"), 11);
+    EXPECT_TRUE(read[2].HasText("Text 4000"));
+    EXPECT_TRUE(read[2].HasText("Text 600"));
+}
+
+// Force labels: the floor joist writes its design forces with their signs,
+// the roof purlin the magnitude of its tension and a minus before its
+// compression.
+TEST(TrussGraph, ForceLabels)
+{
+    auto prepare = [](auto& d) {
+        SmallLayout(d);
+        for (CTrussLine& l : d.m_Lines) {
+            l.m_NMax = 0.0;
+            l.m_NMin = 0.0;
+        }
+        d.m_Lines[0].m_NMax = -12345.0;
+        d.m_Lines[0].m_NMin = -23456.0;
+        d.m_Lines[1].m_NMin = 3456.0;
+    };
+    CPTrussDesign roof;
+    CFTrussDesign floor;
+    prepare(roof);
+    prepare(floor);
+    const std::string dir = TempDir();
+    const std::vector<SDrawing> read =
+        ThroughDxf(dir, {roof.GetGraph(true, 1, -1), roof.GetGraph(true, 2, -1), floor.GetGraph(true, 1, -1),
+                         floor.GetGraph(true, 2, -1), floor.GetGraph(true, 4, -1)});
+    rmdir(dir.c_str());
+    ASSERT_EQ(read.size(), 5u);
+    EXPECT_EQ(read[0].texts, std::vector<std::string>{"Text 12.3"});
+    EXPECT_EQ(read[1].texts, (std::vector<std::string>{"Text -23.5", "Text -3.5"}));
+    EXPECT_EQ(read[2].texts, std::vector<std::string>{"Text -12.3"});
+    EXPECT_EQ(read[3].texts, (std::vector<std::string>{"Text -23.5", "Text 3.5"}));
+    // 1.2 dead + 1.4 live on every bar.
+    EXPECT_EQ(read[4].Count("TEXT Text"), 19);
+}
+
+// With fewer than two supports the span and height dimensions and the
+// chord load labels are left out; the rest is drawn.
+TEST(TrussGraph, FewerThanTwoSupports)
+{
+    CPTrussDesign d;
+    SmallLayout(d);
+    d.m_Dead = 0.0001;
+    d.GuideForce();
+    const std::string dir = TempDir();
+    std::vector<CPtr<CGraph>> graphs = {d.GetGraph(true, 0, 0)};
+    bool first = true;
+    for (CTrussPoint& p : d.m_Points) {
+        if (p.m_Support && !first)
+            p.m_Support = false;
+        if (p.m_Support)
+            first = false;
+    }
+    graphs.push_back(d.GetGraph(true, 0, 0));
+    const std::vector<SDrawing> read = ThroughDxf(dir, graphs);
+    rmdir(dir.c_str());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].errors, 0);
+    EXPECT_TRUE(read[0].HasText("Force 0.15kN/m"));
+    EXPECT_FALSE(read[1].HasText("Force 0.15kN/m"));
+    EXPECT_EQ(read[1].Count("LINE Support"), 3);
+    // Two dimensions fewer: the span and the height.
+    EXPECT_EQ(read[0].Count("TEXT Text") - read[1].Count("TEXT Text"), 2);
+    EXPECT_FALSE(read[1].HasText("Text 4000"));
+    EXPECT_TRUE(read[0].HasText("Text 4000"));
+}

@@ -1,0 +1,180 @@
+// Helpers of the truss tests: the small four-panel layout whose forces are
+// known by the method of joints, sections for every bar, and a rasteriser
+// that hands out empty pictures.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include "Dib.h"
+#include "FTrussDesign.h"
+#include "PTrussDesign.h"
+#include "Rasteriser.h"
+#include "SecRect.h"
+
+namespace trusstest {
+
+// A new empty folder under /tmp.
+inline std::string TempDir()
+{
+    char tmpl[] = "/tmp/qdtrussXXXXXX";
+    const char* d = mkdtemp(tmpl);
+    return d ? d : "/tmp";
+}
+
+// A solid rectangle h × b of the project's default steel (E 206000).
+inline std::unique_ptr<CSecBase> Rect(double h = 50.0, double b = 20.0)
+{
+    std::unique_ptr<CSecBase> s(new CSecRect);
+    s->Set(SEC_H, h);
+    s->Set(SEC_B, b);
+    return s;
+}
+
+// Every bar gets its own clone of the section.
+inline void SetAllSections(CTrussDesign& d, const CSecBase& sec)
+{
+    for (CTrussLine& l : d.m_Lines)
+        l.SetSec(&sec);
+}
+
+// Each bar gets a clone of the section of its kind, as the tools do.
+inline void KindSections(CPTrussDesign& d)
+{
+    const CPtr<CSecBase>* kinds[] = {&d.m_pBottomSec,  &d.m_pTopSec,    &d.m_pVertSec,
+                                     &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pMidDiagSec};
+    for (CTrussLine& l : d.m_Lines)
+        l.SetSec(kinds[l.m_Type]->get());
+}
+
+inline void KindSections(CFTrussDesign& d)
+{
+    for (CTrussLine& l : d.m_Lines)
+        l.SetSec(l.m_Type == TRUSS_BAR_BOTTOM ? d.m_pBottomSec.get()
+                 : l.m_Type == TRUSS_BAR_TOP  ? d.m_pTopSec.get()
+                                              : d.m_pWebSec.get());
+}
+
+// Segments (1000, 500, 1) and (1000, 1000, 3), height 600, verticals at the
+// ends; no area loads, no wind and no self-weight.
+template <class Design>
+void SmallLayout(Design& d)
+{
+    if constexpr (std::is_same_v<Design, CPTrussDesign>) {
+        d.m_W0 = 0.0;
+        d.GetWindLoad();
+    }
+    d.m_TopLen = {1000.0, 1000.0};
+    d.m_BottomLen = {500.0, 1000.0};
+    d.m_PanelNum = {1, 3};
+    d.m_Height = 600.0;
+    d.m_VertWebType = 1;
+    d.m_SelfWeight = false;
+    d.m_Dead = 0.0;
+    d.m_Live = 0.0;
+    d.m_Hang = 0.0;
+    d.Generate();
+}
+
+// The top chord nodes at x = 500, 1000, 2000, 3000 and 3500 that carry the
+// oracle's point loads.
+inline bool IsLoadedTopNode(const CTrussPoint& p)
+{
+    if (std::fabs(p.m_Pt.y.toD()) > 1e-6)
+        return false;
+    for (double x : {500.0, 1000.0, 2000.0, 3000.0, 3500.0})
+        if (std::fabs(p.m_Pt.x.toD() - x) < 1e-6)
+            return true;
+    return false;
+}
+
+// The bar between two points (either way round); null when there is none.
+inline CTrussLine* BarBetween(CTrussDesign& d, double x1, double y1, double x2, double y2)
+{
+    auto at = [](const CPt2D& p, double x, double y) {
+        return std::fabs(p.x.toD() - x) < 1e-6 && std::fabs(p.y.toD() - y) < 1e-6;
+    };
+    for (CTrussLine& l : d.m_Lines)
+        if ((at(l.m_Start, x1, y1) && at(l.m_End, x2, y2)) || (at(l.m_Start, x2, y2) && at(l.m_End, x1, y1)))
+            return &l;
+    return nullptr;
+}
+
+// The method-of-joints forces (kN, tension positive) of the small layout
+// under 10 kN at each loaded top node.
+struct SBarForce {
+    double x1, y1, x2, y2, N;
+};
+inline const std::vector<SBarForce>& JointForces()
+{
+    static const std::vector<SBarForce> forces = {
+        {500, -600, 1500, -600, 33.333}, {1500, -600, 2500, -600, 41.667}, {2500, -600, 3500, -600, 33.333},
+        {0, 0, 500, 0, -20.833},         {500, 0, 1000, 0, -20.833},       {1000, 0, 2000, 0, -37.5},
+        {2000, 0, 3000, 0, -37.5},       {3000, 0, 3500, 0, -20.833},      {3500, 0, 4000, 0, -20.833},
+        {500, -600, 500, 0, -10.0},      {3500, -600, 3500, 0, -10.0},     {500, -600, 0, 0, 32.543},
+        {3500, -600, 4000, 0, 32.543},   {500, -600, 1000, 0, -19.526},    {3500, -600, 3000, 0, -19.526},
+        {1500, -600, 1000, 0, 6.509},    {1500, -600, 2000, 0, -6.509},    {2500, -600, 2000, 0, -6.509},
+        {2500, -600, 3000, 0, 6.509},
+    };
+    return forces;
+}
+
+// The node at a point, or null.
+inline CTrussPoint* NodeAt(CTrussDesign& d, double x, double y)
+{
+    for (CTrussPoint& p : d.m_Points)
+        if (std::fabs(p.m_Pt.x.toD() - x) < 1e-6 && std::fabs(p.m_Pt.y.toD() - y) < 1e-6)
+            return &p;
+    return nullptr;
+}
+
+// A surface that draws nothing and hands out an empty picture of its size.
+class BlankSurface : public IRasterSurface, private IRenderDevice {
+public:
+    BlankSurface(int32_t w, int32_t h) : m_W(w), m_H(h) {}
+    IRenderDevice& Device() override { return *this; }
+    CDib* TakeDib() override { return new CDib(m_W, m_H, 24); }
+
+private:
+    void SetPen(const SRenderPen&) override {}
+    void SetTextColor(uint32_t) override {}
+    bool SetBkMode(bool) override { return false; }
+    void IntersectClipRect(double, double, double, double) override {}
+    void MoveTo(int32_t, int32_t) override {}
+    void LineTo(int32_t, int32_t) override {}
+    void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
+    void Arc(int32_t, int32_t, int32_t, double, double) override {}
+    void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
+    void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
+    CRect GetClientRect() const override { return CRect(0, 0, m_W, m_H); }
+    void DPtoLP(double& x, double& y) const override
+    {
+        x *= 2540.0 / 96.0;
+        y *= -2540.0 / 96.0;
+    }
+    int32_t m_W, m_H;
+};
+
+// Installs itself for its lifetime and counts the pictures made.
+class BlankRasteriser : public IRasteriser {
+public:
+    BlankRasteriser() : m_pOld(IRasteriser::Install(this)) {}
+    ~BlankRasteriser() override { IRasteriser::Install(m_pOld); }
+    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
+    {
+        ++pictures;
+        return std::make_unique<BlankSurface>(w, h);
+    }
+    int pictures = 0;
+
+private:
+    IRasteriser* m_pOld;
+};
+
+}   // namespace trusstest

@@ -1,0 +1,293 @@
+#include "FTrussDesign.h"
+
+#include <algorithm>
+
+#include "Graph.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "Mats.h"
+#include "Output.h"
+#include "SecComDouble.h"
+#include "SecGeneral.h"
+#include "SecRect.h"
+#include "Stream.h"
+
+namespace {
+
+CMats* ProjectMats()
+{
+    return GetLibData<CMats>(QD_TOOL_MATS);
+}
+
+// A new section of the steel of that name in the project's table (the
+// section's own material when the name is not there).
+CSecBase* WithSteel(CSecBase* sec, const char* steel)
+{
+    if (CMats* mats = ProjectMats())
+        if (CPtr<CMatSteel> s = mats->GetMatSteelByName(CString(steel), 0); s)
+            sec->SetMat(CPtr<CMat>(s));
+    return sec;
+}
+
+}   // namespace
+
+CFTrussDesign::CFTrussDesign()
+    : m_pBottomSec(new CSecJLl), m_pTopSec(WithSteel(new CSecGeneral, "Q345")),
+      m_pWebSec(WithSteel(new CSecRound, "HPB235"))
+{
+    m_Height = 450.0;
+    m_VertWebType = 0;
+    m_TopBraceLen = 500.0;
+    m_DefLimit = 360.0;
+    m_LiveDefLimit = 400.0;
+    m_ConsDefLimit = 250.0;
+    // Bottom lengths of 1250/3 mean 1600/3 and 300: the bottom chord nodes
+    // lie symmetrically at 600, 1350, 2000, 2416.7, 2950 ... 6900 mm.
+    const double a = 1600.0 / 3.0, b = 1250.0 / 3.0;
+    m_TopLen = {750.0, 750.0, 650.0, a, a, a, 650.0, 750.0, 750.0};
+    m_BottomLen = {600.0, 750.0, 650.0, b, a, b, b, 650.0, 750.0};
+    m_PanelNum = {1, 1, 1, 1, 4, 1, 1, 1, 1};
+    Generate();
+}
+
+CFTrussDesign::CFTrussDesign(const CFTrussDesign& other) : CTrussDesign()
+{
+    *this = other;
+    TakeLimits(other);
+}
+
+CFTrussDesign::~CFTrussDesign() = default;
+
+CFTrussDesign& CFTrussDesign::operator=(const CFTrussDesign& o)
+{
+    if (this == &o)
+        return *this;
+    CTrussDesign::operator=(o);
+    m_Delta = o.m_Delta;
+    m_LeftGap = o.m_LeftGap;
+    m_RightGap = o.m_RightGap;
+    m_Dead = o.m_Dead;
+    m_Live = o.m_Live;
+    m_ConsLive = o.m_ConsLive;
+    m_ConsDead = o.m_ConsDead;
+    m_Hang = o.m_Hang;
+    m_DiagWeld = o.m_DiagWeld;
+    m_VertWeld = o.m_VertWeld;
+    m_SlabThick = o.m_SlabThick;
+    m_pConcrete = o.m_pConcrete;
+    m_pBottomSec = o.m_pBottomSec;
+    m_pTopSec = o.m_pTopSec;
+    m_pWebSec = o.m_pWebSec;
+    return *this;
+}
+
+bool CFTrussDesign::operator==(const CFTrussDesign& o) const
+{
+    return CTrussDesign::operator==(o) && m_pTopSec.get() == o.m_pTopSec.get() &&
+           m_pBottomSec.get() == o.m_pBottomSec.get() && m_pWebSec.get() == o.m_pWebSec.get() &&
+           m_pConcrete.get() == o.m_pConcrete.get() && m_LeftGap == o.m_LeftGap && m_RightGap == o.m_RightGap &&
+           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_ConsLive, o.m_ConsLive) &&
+           SameAreaLoad(m_ConsDead, o.m_ConsDead) && SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld &&
+           m_VertWeld == o.m_VertWeld && m_Delta == o.m_Delta && m_SlabThick == o.m_SlabThick;
+}
+
+void CFTrussDesign::Save(CStream& ar)
+{
+    CheckSaveable();
+    if (!m_pTopSec || !m_pBottomSec || !m_pWebSec)
+        CStream::ThrowWriteError();
+    ar << m_LeftGap << m_RightGap << m_Dead << m_Live << m_ConsLive << m_ConsDead << m_Hang << m_DiagWeld << m_VertWeld
+       << m_Delta << m_SlabThick;
+    // The concrete by its identifier in the project's table (0: none).
+    ar << static_cast<int64_t>(m_pConcrete ? m_pConcrete->GetID() : 0);
+    m_pTopSec->Save(ar);
+    m_pBottomSec->Save(ar);
+    m_pWebSec->Save(ar);
+    CTrussDesign::Save(ar);
+}
+
+void CFTrussDesign::Load(CStream& ar)
+{
+    ar >> m_LeftGap >> m_RightGap >> m_Dead >> m_Live >> m_ConsLive >> m_ConsDead >> m_Hang >> m_DiagWeld >>
+        m_VertWeld >> m_Delta >> m_SlabThick;
+    int64_t id = 0;
+    ar >> id;
+    CMats* mats = ProjectMats();
+    m_pConcrete = mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+    for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pWebSec}) {
+        if (!*s)
+            CStream::ThrowReadError();
+        (*s)->Load(ar);
+    }
+    CTrussDesign::Load(ar);
+}
+
+CPtr<CMatConcrete>& CFTrussDesign::GetMat()
+{
+    if (!m_pConcrete) {
+        if (CMats* mats = ProjectMats()) {
+            m_pConcrete = mats->GetMatConcreteByName(CString("C30"), 0);
+            if (!m_pConcrete)
+                m_pConcrete = mats->GetDefaultConcrete();
+        }
+    }
+    return m_pConcrete;
+}
+
+float CFTrussDesign::GetGap() const
+{
+    return static_cast<float>((m_LeftGap.toD() + m_RightGap.toD()) / 2.0);
+}
+
+float CFTrussDesign::GetPlateSpan() const
+{
+    return static_cast<float>(
+        std::min({12.0 * m_SlabThick.toD(), m_LeftGap.toD(), m_RightGap.toD(), GetSpan().toD() / 4.0}));
+}
+
+void CFTrussDesign::Generate()
+{
+    BuildBars(TRUSS_BAR_DIAG, m_Delta, {2, 3});
+    PrePare();
+    ResetLinesID();
+    GuideForce();
+}
+
+void CFTrussDesign::PrePare()
+{
+    BuildNodes(false);
+}
+
+void CFTrussDesign::GuideForce()
+{
+    ClearLoads(true);
+    const double w = GetGap();
+    for (CTrussLine& l : m_Lines) {
+        const double A = w * static_cast<float>(l.GetLength().toD());
+        CTrussPoint* ends[2] = {NodeOf(l.m_StartNode), NodeOf(l.m_EndNode)};
+        if (l.m_Type == TRUSS_BAR_TOP) {
+            l.m_QDead += w * m_Dead.toD();
+            l.m_QLive += w * m_Live.toD();
+            l.m_QConsLive += w * m_ConsLive.toD();
+            l.m_QConsDead += w * m_ConsDead.toD();
+            for (CTrussPoint* p : ends) {
+                if (!p)
+                    continue;
+                p->m_Dead += A * m_Dead.toD() / 2.0;
+                p->m_Live += A * m_Live.toD() / 2.0;
+                p->m_ConsLive += A * m_ConsLive.toD() / 2.0;
+                p->m_ConsDead += A * m_ConsDead.toD() / 2.0;
+            }
+        } else if (l.m_Type == TRUSS_BAR_BOTTOM) {
+            l.m_QHang += w * m_Hang.toD();
+            for (CTrussPoint* p : ends)
+                if (p)
+                    p->m_Hang += A * m_Hang.toD() / 2.0;
+        }
+    }
+}
+
+int CFTrussDesign::GetCaseSlot(int stage, int c) const
+{
+    if (stage == 1)
+        return c == 0 ? TRUSS_SLOT_DEAD : TRUSS_SLOT_LIVE;
+    return c == 0 ? TRUSS_SLOT_CONSDEAD : TRUSS_SLOT_CONSLIVE;
+}
+
+CReal CFTrussDesign::GetNodeLoad(const CTrussPoint& p, const CReal& self, int stage, int c) const
+{
+    if (stage == 1)
+        return c == 0 ? p.m_Hang + p.m_Point + p.m_Dead + self : p.m_Live;
+    return c == 0 ? p.m_ConsDead + self : p.m_ConsLive;
+}
+
+bool CFTrussDesign::GetSlabRecord(const CTrussLine& l, int stage, SSectionRecord& r) const
+{
+    // In the use stage the slab strip is the top chord.
+    if (stage != 1 || l.m_Type != TRUSS_BAR_TOP || !m_pConcrete)
+        return false;
+    const double t = m_SlabThick.toD(), b = GetPlateSpan();
+    r.E = m_pConcrete->GetE().toD();
+    r.G = m_pConcrete->GetG().toD();
+    r.nu = m_pConcrete->GetPoisson().toD();
+    r.A = r.Ax = r.Ay = static_cast<float>(b * t);
+    r.Ix = b * t * t * t / 12.0;
+    r.Iy = t * b * b * b / 12.0;
+    r.It = r.Ix + r.Iy;
+    return true;
+}
+
+bool CFTrussDesign::PrepareCompute(CString& msg)
+{
+    if (GetMat())
+        return true;
+    msg = "楼板没有指定混凝土材料，无法进行计算！";
+    return false;
+}
+
+CPtr<CGraph> CFTrussDesign::GetGraph(bool print, int label, int loadCase)
+{
+    static const SLoadPick kPicks[6] = {
+        kPickDead,
+        kPickLive,
+        kPickHang,
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsDead; }, nullptr},
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QConsLive; }, nullptr},
+        kPickPoint,
+    };
+    return BuildGraph(print, label, loadCase, SGraphStyle{80.0, 350.0, 80.0, true}, kPicks, false);
+}
+
+void CFTrussDesign::OutputHead()
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    CSecBase* bottom = nullptr;
+    for (const CTrussLine& l : m_Lines)
+        if (l.m_Type == TRUSS_BAR_BOTTOM)
+            bottom = l.m_pSec.get();
+    // The building height reaches the bottom chord's centroid, rounded to
+    // a whole millimetre.
+    const int cy = bottom ? static_cast<int>(bottom->Get(SEC_CY).toD() + 0.5) : 0;
+    WriteBookOpening("澄垣组合桁架式楼层次梁计算书", "设计资料");
+    o << "楼面次梁跨度为" << GetSpan() << "mm, "
+      << "结构高度为" << m_Height << "mm, "
+      << "建筑高度为" << m_Height + CReal(cy) << "mm, "
+      << "分段数为" << GetNum() << endl
+      << tab;
+    o << "楼面次梁左侧间距为" << m_LeftGap << "mm, "
+      << "右侧间距为" << m_RightGap << "mm" << endl
+      << tab;
+    o << "楼面混凝土厚度为" << m_SlabThick << "mm, "
+      << "楼板材料为" << (m_pConcrete ? m_pConcrete->GetName() : CString()) << endl
+      << tab;
+    WritePicture("结构简图如下所示：", 0, -1, m_modelName + "结构简图", false);
+    OutputSec();
+
+    WriteLoadHead("上弦楼面恒载: ", m_Dead, m_Hang, "上弦楼面活载: ", m_Live);
+    o << "施工恒载："
+      << "上弦楼面恒载: " << m_ConsDead * CReal(1000.0) << "kN/m" << super("^2") << endl
+      << tab;
+    o << "施工活载："
+      << "上弦楼面活载: " << m_ConsLive * CReal(1000.0) << "kN/m" << super("^2") << endl
+      << tab;
+    o << endl;
+
+    o << endl << title(2) << title << "设计荷载组合" << endl << title(0) << tab;
+    o << "使用阶段基本组合：" << endl << tab;
+    o << tab << "基本组合1: 1.2恒载+1.4活载" << endl << tab;
+    o << tab << "基本组合2: 1.35恒载+0.98活载" << endl << tab;
+    WritePicture("使用阶段基本组合内力包络图如下所示(单位kN)：", 1, -1, "使用阶段基本组合内力包络图", true);
+    o << "施工阶段基本组合：" << endl << tab;
+    o << tab << "基本组合1: 1.2施工恒载+1.4施工活荷" << endl << tab;
+    o << tab << "基本组合2: 1.35施工恒载+0.98施工活荷" << endl << tab;
+    WritePicture("施工阶段基本组合内力包络图如下所示(单位kN)：", 2, -1, "施工阶段基本组合内力包络图", true);
+}
+
+void CFTrussDesign::OutputSec()
+{
+    WriteSectionTable({{{TRUSS_BAR_TOP}, "上弦截面:", true},
+                       {{TRUSS_BAR_BOTTOM}, "下弦截面:", true},
+                       {{TRUSS_BAR_VERT, TRUSS_BAR_DIAG, TRUSS_BAR_ENDWEB}, "腹杆截面:", true}});
+}

@@ -1,0 +1,452 @@
+// The roof truss purlin's checks: force envelope, chords, webs, deflections
+// and the chords' capacity as tie bars.
+#include "PTrussDesign.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Code.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+
+namespace {
+
+const double kPi2 = 9.869604401088772;
+const double kInf = std::numeric_limits<double>::infinity();
+
+double Abs(const CReal& v)
+{
+    return std::fabs(v.toD());
+}
+
+// σ = N / (φ·A), 0 without a force.
+double AxialStability(const CReal& N, const CReal& phi, const CReal& A)
+{
+    return N.toD() == 0.0 ? 0.0 : N.toD() / (phi.toD() * A.toD());
+}
+
+}   // namespace
+
+struct CPTrussDesign::SRun {
+    std::vector<SBarKind> kinds;
+    const SBarKind& Of(int kind) const { return kinds[static_cast<size_t>(kind)]; }
+    CReal qb, qt;
+    // The load split by the roof slope.
+    double c = 1.0, sa = 0.0;
+    // Kept for the chords' capacity as tie bars.
+    CReal f, A, phiX, sigma2, fb, Ab, phiB;
+};
+
+void CPTrussDesign::Design()
+{
+    if (!StartDesign({{TRUSS_BAR_BOTTOM, "下弦杆"},
+                      {TRUSS_BAR_TOP, "上弦杆"},
+                      {TRUSS_BAR_DIAG, "端斜腹杆"},
+                      {TRUSS_BAR_ENDWEB, "端腹杆"}}))
+        return;
+
+    SRun run;
+    bool topSeen = false, bottomSeen = false;
+    for (CTrussLine& l : m_Lines) {
+        const CReal* N = l.m_N;
+        const CReal combos[5] = {1.2 * N[0].toD() + 1.4 * N[1].toD(), 1.35 * N[0].toD() + 0.98 * N[1].toD(),
+                                 1.2 * N[3].toD() + 1.4 * N[2].toD(), 1.35 * N[3].toD() + 0.98 * N[2].toD(),
+                                 1.0 * N[0].toD() + 1.4 * N[4].toD()};
+        l.m_NMax = l.m_NMin = 0.0;
+        for (const CReal& c : combos) {
+            if (c > l.m_NMax)
+                l.m_NMax = c;
+            if (c < l.m_NMin)
+                l.m_NMin = c;
+        }
+        // The chords' own line loads for the panel deflections.
+        if (l.m_Type == TRUSS_BAR_BOTTOM && !bottomSeen && !topSeen)
+            run.qb = l.m_QDead + l.m_QLive;
+        if (l.m_Type == TRUSS_BAR_TOP)
+            run.qt = l.m_QDead + l.m_QLive;
+        bottomSeen = bottomSeen || l.m_Type == TRUSS_BAR_BOTTOM;
+        topSeen = topSeen || l.m_Type == TRUSS_BAR_TOP;
+    }
+    run.kinds = GatherKinds();
+
+    OutputHead();
+    m_results.RemoveAll();
+    m_pCode->SetCodeType(QD_CODE_GB50018);
+    m_pCode->SetOutput(nullptr);
+    const double i = m_Slope.toD();
+    run.c = 1.0 / std::sqrt(1.0 + i * i);
+    run.sa = i / std::sqrt(1.0 + i * i);
+    CheckTopChord(run);
+    CheckBottomChord(run);
+    CheckWebs(run);
+    CheckDeflections();
+    WriteTieCapacity(run);
+    m_pOutput = nullptr;
+}
+
+void CPTrussDesign::PanelDeflection(const char* item, const char* head, double q, double L, double c, double E,
+                                    double I)
+{
+    // A continuous chord's panel under its own line load.
+    const double v = q * std::pow(L, 4) * c / (185.0 * E * I);
+    const bool writes = Writes(v);
+    if (writes) {
+        COutput& o = *m_pOutput;
+        o << endl << tab << head << endl << tab;
+        o << "q"
+          << "=" << q << "kN/m" << endl
+          << tab;
+        o << "v=(" << 1 << "/" << 185 << ")×" << q << "×" << L << super("^4") << "×" << c << "/" << E << "/"
+          << I / 10000.0 << "/10000=" << v << "mm" << endl
+          << tab;
+    }
+    AddCheck(item, v, L / 400.0, TRUSS_CHECK_DEFLECT, writes);
+}
+
+void CPTrussDesign::CheckTopChord(SRun& run)
+{
+    COutput* o = m_pOutput;
+    const SBarKind& top = run.Of(TRUSS_BAR_TOP);
+    CSecBase* St = top.S;
+    const double s = m_Spacing.toD(), Lt = top.L.toD(), TB = m_TopBraceLen.toD();
+    const double gs = m_SelfWeight ? St->GetLinearWeight().toD() : 0.0;
+    const double gd = m_Dead.toD() * s, gl = m_Live.toD() * s;
+    const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
+    const double q = CReal(qL) > CReal(qD) ? qL : qD;
+    const double qx = q * run.c, qy = q * run.sa;
+    const double Mx = qx * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
+
+    // Row 1: strength, on the effective section in compression.
+    const double f = St->GetF().toD();
+    m_pCode->SetSec(St, Lt, TB);
+    const CReal N = top.N;
+    CReal A = Abs(St->Get(SEC_A)), Wx = St->Get(SEC_WX), Wy = St->Get(SEC_WY);
+    if (N < 0.0) {
+        CReal Ae, W1x, W2x, W1y, W2y;
+        if (m_pCode->GetEffSec(-N, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y)) {
+            A = Ae;
+            Wx = W1x < W2x ? W1x : W2x;
+            Wy = W1y < W2y ? W1y : W2y;
+        }
+    }
+    const double sigma1 = Abs(N) / A.toD() + Mx / Wx.toD() + My / Wy.toD();
+    Heading("上弦杆件验算");
+    if (o) {
+        *o << endl << tab << "上弦杆件弯距设计值计算" << endl << tab;
+        *o << "考虑构件自重：" << gs << "kN/m" << endl << tab;
+        *o << "屋面恒载：" << gd << "kN/m" << endl << tab;
+        *o << "屋面活载：" << gl << "kN/m" << endl << tab;
+        *o << "活载控制荷载设计值：1.2×(" << gs << "+" << gd << ")+1.4×" << gl << "=" << qL << "kN/m" << endl << tab;
+        *o << "恒载控制荷载设计值：1.35×(" << gs << "+" << gd << ")+0.98×" << gl << "=" << qD << "kN/m" << endl << tab;
+        *o << "上弦杆件荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
+        *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
+        *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
+        *o << "上弦杆件平面内弯矩设计值：" << qx << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << Mx / 1e6
+           << "kN×m" << endl
+           << tab;
+        *o << "上弦杆件平面外弯矩设计值：" << qy << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << My / 1e6
+           << "kN×m" << endl
+           << tab;
+        *o << endl << tab << "验算上弦杆件强度:" << endl << tab;
+        *o << "σ"
+           << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "=" << std::fabs(sigma1)
+           << "N/mm" << super("^2") << endl
+           << tab;
+    }
+    AddCheck("上弦杆件强度", sigma1, f, TRUSS_CHECK_STRESS, o != nullptr);
+
+    // Row 2: stability in compression with bending.
+    const double Nc = top.smallestNMin < 0.0 ? -top.smallestNMin.toD() : 0.0;
+    m_pCode->SetSec(St, Lt, TB);
+    const CReal phiX = m_pCode->GetPhi(St, 3), phiY = m_pCode->GetPhi(St, 2);
+    const std::pair<CReal, bool> pb = m_pCode->GetPhiB(St);
+    const double phiB = pb.second ? pb.first.toD() : 1.0;
+    const double ix = St->Get(SEC_IXR).toD(), iy = St->Get(SEC_IYR).toD();
+    const double lx = Lt / ix, ly = m_OutPlaneFixed ? 0.0 : TB / iy;
+    const double lt = CReal(lx) > CReal(ly) ? lx : ly;
+    CPtr<CMat> mat = St->GetMat();
+    const double E = mat ? mat->GetE().toD() : 0.0;
+    const double a = A.toD(), wx = Wx.toD(), wy = Wy.toD();
+    const double NEx = kPi2 * E * a / (lx * lx) / 1.1;
+    const double NEy = m_OutPlaneFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
+    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
+    const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
+    const bool pastX = !(ampX > 0.0), pastY = !m_OutPlaneFixed && !(ampY > 0.0);
+    const double axX = AxialStability(Nc, phiX, a), axY = AxialStability(Nc, phiY, a);
+    double sx = pastX ? kInf : axX + Mx / (wx * ampX);
+    double sy = 0.0;
+    if (!m_OutPlaneFixed) {
+        if (!pastX)
+            sx += My / wy;
+        sy = pastY ? kInf : axY + Mx / (phiB * wx) + My / (wy * ampY);
+    }
+    const double sigma2 = CReal(sx) >= CReal(sy) ? sx : sy;
+    if (Writes(-sigma2)) {
+        *o << endl << tab << "验算上弦杆件稳定：" << endl << tab;
+        *o << "平面内计算长度：" << Lt << "mm" << endl << tab;
+        *o << "平面内长细比：" << Lt << "/" << ix << "=" << lx << endl << tab;
+        if (m_OutPlaneFixed) {
+            *o << "平面外全约束不需要计算" << endl << tab;
+        } else {
+            *o << "平面外计算长度：" << TB << "mm" << endl << tab;
+            *o << "平面外长细比：" << TB << "/" << iy << "=" << ly << endl << tab;
+        }
+        *o << endl << tab << "上弦杆件平面内压弯稳定验算：" << endl << tab;
+        *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
+        *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
+        if (!m_OutPlaneFixed)
+            *o << tab << "β" << sub("ty") << "=1.0" << endl << tab;
+        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lx
+           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
+           << tab;
+        *o << tab << "φ"
+           << "by"
+           << "=" << 1.0 << endl
+           << tab;
+        if (pastX) {
+            *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << "=" << ampX << "≤0，构件已失稳" << endl
+               << tab;
+        } else {
+            *o << tab << "σ"
+               << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6 << "/" << wx / 1000.0
+               << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")";
+            if (!m_OutPlaneFixed)
+                *o << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/" << 1.0 << "×1000";
+            *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
+        }
+        *o << tab;
+        WriteVerdict(sx, f, TRUSS_CHECK_STRESS);
+        if (!m_OutPlaneFixed) {
+            *o << endl << tab << "上弦杆件平面外压弯稳定验算：" << endl << tab;
+            *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
+            *o << tab << "β" << sub("tx") << "=1.0" << endl << tab;
+            *o << tab << "β" << sub("my") << "=1.0" << endl << tab;
+            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << ly
+               << "/" << ly << "/1.1/10=" << NEy / 1000.0 << "kN" << endl
+               << tab;
+            *o << tab << "η=1.0" << endl << tab;
+            *o << tab << "φ"
+               << "bx"
+               << "=" << phiB << endl
+               << tab;
+            if (pastY) {
+                *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl
+                   << tab;
+            } else {
+                *o << tab << "σ=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6
+                   << "/" << wx / 1000.0 << "/" << phiB << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/(1-0.8×"
+                   << Nc / 1000.0 << "/" << NEy / 1000.0 << ")" << endl
+                   << tab;
+                *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
+            }
+            *o << tab;
+            WriteVerdict(sy, f, TRUSS_CHECK_STRESS);
+        }
+    }
+    AddCheck("上弦杆件整稳", -sigma2, f, TRUSS_CHECK_STRESS, false);
+
+    // Row 3: slenderness.
+    if (Writes(lt)) {
+        *o << endl << tab << "验算上弦杆件长细比：" << endl << tab;
+        *o << "λ" << sub("max") << "=max(" << lx << "," << ly << ")=" << lt << endl << tab;
+    }
+    AddCheck("上弦杆件长细比", lt, 150.0, TRUSS_CHECK_SLENDER, Writes(lt));
+
+    // Row 4: deflection of one panel under the chord's own line load.
+    const double I = Abs(St->Get(SEC_IX));
+    const double qt = run.qt.toD();
+    PanelDeflection("上弦杆件节间变形", "验算上弦杆件节间变形：", qt, Lt, run.c, E, I);
+
+    run.f = f;
+    run.A = A;
+    run.phiX = phiX;
+    run.sigma2 = sigma2;
+}
+
+void CPTrussDesign::CheckBottomChord(SRun& run)
+{
+    COutput* o = m_pOutput;
+    const SBarKind& bottom = run.Of(TRUSS_BAR_BOTTOM);
+    CSecBase* Sb = bottom.S;
+    const double s = m_Spacing.toD(), Lb = bottom.L.toD(), BB = m_BottomBraceLen.toD();
+    const double h = m_Hang.toD() * s, qh = 1.2 * h;
+    const double qx = qh * run.c, qy = qh * run.sa;
+    const double Mx = qx * Lb * Lb / 10.0, My = qy * BB * BB / 10.0;
+
+    // Row 5: strength.
+    const double fb = Sb->GetF().toD();
+    m_pCode->SetSec(Sb, Lb, BB);
+    const CReal N = bottom.N;
+    CReal A = Abs(Sb->Get(SEC_A));
+    const CReal Wx = Sb->Get(SEC_WX), Wy = Sb->Get(SEC_WY);
+    CReal Ae, W1x, W2x, W1y, W2y;
+    if (N < 0.0 && m_pCode->GetEffSec(-N, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y))
+        A = Ae;
+    const double sigma5 = Abs(N) / A.toD() + Mx / Wx.toD() + My / Wy.toD();
+    Heading("下弦杆件验算");
+    if (Writes(sigma5)) {
+        if (CReal(Mx) != 0.0) {
+            *o << endl << tab << "下弦杆件弯距设计值计算" << endl << tab;
+            *o << "下弦杆件吊挂荷载：" << h << "kN/m" << endl << tab;
+            *o << "下弦杆件吊挂荷载设计值：1.2×" << h << "=" << qh << "kN/m" << endl << tab;
+            *o << endl
+               << tab << "σ"
+               << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "="
+               << std::fabs(sigma5) << "N/mm" << super("^2") << endl
+               << tab;
+        } else {
+            *o << "σ"
+               << "=" << Abs(N) / 1000.0 << "/" << A / 100.0 << "×"
+               << "10=" << sigma5 << "N/mm" << super("^2") << endl
+               << tab;
+        }
+    }
+    AddCheck("下弦杆件强度", sigma5, fb, TRUSS_CHECK_STRESS, Writes(sigma5));
+    const CReal Ab = A;
+
+    // Row 6: overall stability.
+    const CReal Nmin = bottom.smallestNMin;
+    const double ix = Sb->Get(SEC_IXR).toD(), iy = Sb->Get(SEC_IYR).toD();
+    const double lx = Lb / ix, ly = BB / iy;
+    const double lb = CReal(lx) > CReal(ly) ? lx : ly;
+    if (Nmin != N && m_pCode->GetEffSec(-Nmin, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y))
+        A = Ae;
+    const CReal phi = m_pCode->GetPhi(Sb, 0);
+    const double sigma6 = AxialStability(Nmin, phi, A);
+    const bool byX = CReal(lx) == CReal(lb);
+    const double l = byX ? Lb : BB, r = byX ? ix : iy;
+    if (Writes(sigma6))
+        WriteStabilityText("验算下弦杆件整稳：", l, r, lb, phi, Nmin, A.toD(), sigma6);
+    AddCheck("下弦杆件整稳", sigma6, fb, TRUSS_CHECK_STRESS, Writes(sigma6));
+
+    // Row 7: slenderness, a tie's limit while never compressed.
+    const double limit7 = Nmin < 0.0 ? 150.0 : 350.0;
+    if (Writes(lb))
+        WriteSlenderText("验算下弦杆件长细比：", l, r, lb);
+    AddCheck("下弦杆件长细比", lb, limit7, TRUSS_CHECK_SLENDER, Writes(lb));
+
+    // Row 8: deflection of one panel.
+    CPtr<CMat> mat = Sb->GetMat();
+    const double E = mat ? mat->GetE().toD() : 0.0;
+    const double I = Abs(Sb->Get(SEC_IX));
+    const double qb = run.qb.toD();
+    PanelDeflection("下弦节间变形", "验算下弦节间变形：", qb, Lb, run.c, E, I);
+
+    run.fb = fb;
+    run.Ab = Ab;
+    run.phiB = phi;
+}
+
+void CPTrussDesign::CheckWebs(SRun& run)
+{
+    COutput* o = m_pOutput;
+    struct SWeb {
+        const SBarKind* k;
+        const char* name;
+        bool exists;
+        int weld;   // 0 none, 1 diagonal, 2 vertical
+    };
+    const SWeb webs[] = {
+        {&run.Of(TRUSS_BAR_DIAG), "端斜腹杆", true, 1},
+        {&run.Of(TRUSS_BAR_MIDDIAG), "中斜腹杆", run.Of(TRUSS_BAR_MIDDIAG).S != nullptr, 1},
+        {&run.Of(TRUSS_BAR_ENDWEB), "端腹杆", true, 0},
+        {&run.Of(TRUSS_BAR_VERT), "直腹杆", m_VertWebType != 0, 2},
+    };
+    for (const SWeb& w : webs) {
+        if (!w.exists)
+            continue;
+        const SBarKind& k = *w.k;
+        CSecBase* S = k.S;
+        const CString name(w.name);
+        Heading((name + "验算").c_str());
+        // The end webs are ties while never compressed.
+        const double limit = w.weld != 0 ? 150.0 : k.smallestNMin < 0.0 ? 250.0 : 350.0;
+        CheckWebRows(name, S, k.L, k.N, k.smallestNMin, true, limit);
+
+        // d: the fillet welds of the pipe to the chord, 1.57·D long on
+        // each side.
+        if (w.weld == 0)
+            continue;
+        const double hf = (w.weld == 1 ? m_DiagWeld : m_VertWeld).toD();
+        const double N = k.N > k.smallestNMin ? Abs(k.N) : Abs(k.smallestNMin);
+        const double D = Abs(S->Get(SEC_D));
+        const double Aw = 2.0 * 1.57 * D * hf;
+        double sf;
+        if (w.weld == 1) {
+            // The first end diagonal's angle, the last middle diagonal's.
+            const double theta = w.k == &run.Of(TRUSS_BAR_DIAG) ? k.thetaFirst : k.thetaLast;
+            const double Ns = N * std::sin(theta), Nt = N * std::cos(theta);
+            const double s1 = Ns / Aw / 1.22, tau = Nt / Aw;
+            // GB 50017 (7.1.3-3): √((σf/βf)² + τf²), βf taken once.
+            sf = std::sqrt(s1 * s1 + tau * tau);
+            if (Writes(sf)) {
+                *o << endl << tab << "验算" << name << "焊缝强度:" << endl << tab;
+                *o << "焊脚尺寸:" << hf << "mm," << name << "角度:" << theta * 180.0 / 3.1415926535897 << "度" << endl
+                   << tab;
+                *o << "正应力σ"
+                   << "=" << Ns / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << s1 << "N/mm" << super("^2") << endl
+                   << tab;
+                *o << "剪应力τ"
+                   << "=" << Nt / 1000.0 << "/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << tau << "N/mm" << super("^2") << endl
+                   << tab;
+                *o << "(("
+                   << "σ/1.22)" << super("^2") << "+"
+                   << "τ" << super("^2") << ")" << super("^-1/2") << "="
+                   << "(" << s1 << super("^2") << "+" << tau << super("^2") << ")" << super("^-1/2") << "×10=" << sf
+                   << "N/mm" << super("^2") << endl
+                   << tab;
+            }
+        } else {
+            sf = N / Aw / 1.22;
+            if (Writes(sf)) {
+                *o << endl << tab << "验算" << name << "焊缝强度:" << endl << tab;
+                *o << "焊脚尺寸:" << hf << "mm" << endl << tab;
+                *o << "σ"
+                   << "=" << N / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "1000=" << sf << "N/mm" << super("^2") << endl
+                   << tab;
+            }
+        }
+        AddCheck((name + "焊缝强度").c_str(), sf, 160.0, TRUSS_CHECK_WELD, Writes(sf));
+    }
+}
+
+void CPTrussDesign::CheckDeflections()
+{
+    auto slots = [](int a, int b) {
+        return [a, b](const CTrussPoint& p) { return p.m_Disp[a].toD() + (b < 0 ? 0.0 : p.m_Disp[b].toD()); };
+    };
+    AddDeflectionRows({
+        {"1.0恒+1.0活挠度", "1.0恒+1.0活有限元分析最大结点挠度变形为", m_DefLimit,
+         slots(TRUSS_SLOT_DEAD, TRUSS_SLOT_LIVE)},
+        {"1.0活挠度", "1.0活有限元分析最大结点挠度变形为", m_LiveDefLimit, slots(TRUSS_SLOT_LIVE, -1)},
+        {"1.0恒+1.0施工挠度", "1.0恒+1.0施工有限元分析最大结点挠度变形为", m_ConsDefLimit,
+         slots(TRUSS_SLOT_CONSDEAD, TRUSS_SLOT_CONSLIVE)},
+    });
+}
+
+void CPTrussDesign::WriteTieCapacity(const SRun& run)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    Heading("桁架兼做系杆承载力设计值");
+    const double Nup = (run.f.toD() - Abs(run.sigma2)) * run.A.toD() * run.phiX.toD();
+    const double Ndown = run.fb.toD() * run.Ab.toD() * run.phiB.toD();
+    o << endl << tab << "上弦兼做系杆承载力设计值：" << endl << tab;
+    o << "Nup"
+      << "=(" << run.f << "-" << Abs(run.sigma2) << ")×" << run.A << "×" << run.phiX << "/1000=" << Nup / 1000.0 << "kN"
+      << endl
+      << tab;
+    o << endl << tab << "下弦兼做系杆承载力设计值：" << endl << tab;
+    o << "Ndown"
+      << "=" << run.fb << "×" << run.Ab << "×" << run.phiB << "/1000=" << Ndown / 1000.0 << "kN" << endl
+      << tab;
+    o << endl << tab << "上下弦兼做系杆承载力总设计值：" << endl << tab;
+    o << "Ntotal"
+      << "=" << Nup / 1000.0 << "+" << Ndown / 1000.0 << "=" << (Nup + Ndown) / 1000.0 << "kN" << endl
+      << tab;
+}

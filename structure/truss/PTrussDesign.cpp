@@ -1,0 +1,279 @@
+#include "PTrussDesign.h"
+
+#include "Graph.h"
+#include "Obj.h"
+#include "Output.h"
+#include "SecData.h"
+#include "SecPipe.h"
+#include "SecT.h"
+#include "SecU.h"
+#include "Stream.h"
+
+CSecBase* NewColdPipe(double D, double t, long record)
+{
+    CSecPipe* pipe = new CSecPipe;
+    CSecData d;
+    d[SEC_D] = D;
+    d[SEC_T] = t;
+    pipe->SetAdvanceData(d);
+    // The record's properties follow from its dimensions.
+    pipe->SetLibParam(SECLIB_CHINA, CString("[冷弯圆钢管]"), record);
+    pipe->SetMachineType(SEC_MACHINE_COLD);
+    return pipe;
+}
+
+CPTrussDesign::CPTrussDesign()
+    : m_pBottomSec(new CSecU), m_pTopSec(new CSecU), m_pMidDiagSec(NewColdPipe(21.3, 2.0, 4)),
+      m_pEndDiagSec(NewColdPipe(26.8, 2.0, 10)), m_pEndWebSec(new CSecT), m_pVertSec(NewColdPipe(21.3, 2.0, 4))
+{
+    // The panel count follows the height: 17 panels of 705.9 mm at 600 mm.
+    const int n = static_cast<int>(20784.0 / (2.0 * m_Height.toD()));
+    const double panel = 12000.0 / n;
+    m_TopLen = {panel, panel};
+    m_BottomLen = {6000.0 / n, panel};
+    m_PanelNum = {1, n - 1};
+    GetWindLoad();
+    m_Height = 600.0;
+    m_VertWebType = 1;
+    m_DefLimit = 250.0;
+    m_LiveDefLimit = 300.0;
+    m_ConsDefLimit = 250.0;
+    Generate();
+}
+
+CPTrussDesign::CPTrussDesign(const CPTrussDesign& other) : CTrussDesign()
+{
+    *this = other;
+    TakeLimits(other);
+    GetWindLoad();
+}
+
+CPTrussDesign::~CPTrussDesign() = default;
+
+CPTrussDesign& CPTrussDesign::operator=(const CPTrussDesign& o)
+{
+    if (this == &o)
+        return *this;
+    CTrussDesign::operator=(o);
+    m_Spacing = o.m_Spacing;
+    m_Slope = o.m_Slope;
+    m_Dead = o.m_Dead;
+    m_Live = o.m_Live;
+    m_Hang = o.m_Hang;
+    m_W0 = o.m_W0;
+    m_Mus = o.m_Mus;
+    m_WindAdjust = o.m_WindAdjust;
+    m_BetaZ = o.m_BetaZ;
+    m_Wind = o.m_Wind;
+    m_DiagWeld = o.m_DiagWeld;
+    m_VertWeld = o.m_VertWeld;
+    m_pBottomSec = o.m_pBottomSec;
+    m_pTopSec = o.m_pTopSec;
+    m_pMidDiagSec = o.m_pMidDiagSec;
+    m_pEndDiagSec = o.m_pEndDiagSec;
+    m_pEndWebSec = o.m_pEndWebSec;
+    m_pVertSec = o.m_pVertSec;
+    return *this;
+}
+
+bool CPTrussDesign::operator==(const CPTrussDesign& o) const
+{
+    return CTrussDesign::operator==(o) && m_pBottomSec.get() == o.m_pBottomSec.get() &&
+           m_pTopSec.get() == o.m_pTopSec.get() && m_pMidDiagSec.get() == o.m_pMidDiagSec.get() &&
+           m_pEndDiagSec.get() == o.m_pEndDiagSec.get() && m_pEndWebSec.get() == o.m_pEndWebSec.get() &&
+           m_pVertSec.get() == o.m_pVertSec.get() && SameAreaLoad(m_W0, o.m_W0) && m_Mus == o.m_Mus &&
+           m_WindAdjust == o.m_WindAdjust && m_BetaZ == o.m_BetaZ && m_Spacing == o.m_Spacing && m_Slope == o.m_Slope &&
+           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_Wind, o.m_Wind) &&
+           SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld && m_VertWeld == o.m_VertWeld;
+}
+
+void CPTrussDesign::Save(CStream& ar)
+{
+    CheckSaveable();
+    for (const CPtr<CSecBase>* s :
+         {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec, &m_pEndWebSec})
+        if (!*s)
+            CStream::ThrowWriteError();
+    ar << m_W0 << m_Mus << m_WindAdjust << m_BetaZ << m_Spacing << m_Slope << m_Dead << m_Live << m_Wind << m_Hang
+       << m_DiagWeld << m_VertWeld;
+    m_pTopSec->Save(ar);
+    m_pBottomSec->Save(ar);
+    m_pEndDiagSec->Save(ar);
+    m_pMidDiagSec->Save(ar);
+    m_pVertSec->Save(ar);
+    ar << m_pEndWebSec->GetType();
+    m_pEndWebSec->Save(ar);
+    CTrussDesign::Save(ar);
+}
+
+void CPTrussDesign::Load(CStream& ar)
+{
+    ar >> m_W0 >> m_Mus >> m_WindAdjust >> m_BetaZ >> m_Spacing >> m_Slope >> m_Dead >> m_Live >> m_Wind >> m_Hang >>
+        m_DiagWeld >> m_VertWeld;
+    for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec}) {
+        if (!*s)
+            CStream::ThrowReadError();
+        (*s)->Load(ar);
+    }
+    // The end web's type can be chosen: the stored key makes it again.
+    CString key;
+    ar >> key;
+    std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
+    CSecBase* sec = dynamic_cast<CSecBase*>(obj.get());
+    if (!sec)
+        CStream::ThrowReadError();
+    sec->Load(ar);
+    obj.release();
+    m_pEndWebSec = CPtr<CSecBase>(sec);
+    CTrussDesign::Load(ar);
+}
+
+CReal CPTrussDesign::GetWindLoad()
+{
+    // Adding 0 turns the -0 of a zero pressure under suction into 0.
+    m_Wind = m_Mus.toD() * m_W0.toD() * m_WindAdjust.toD() * m_BetaZ.toD() + 0.0;
+    return m_Wind;
+}
+
+void CPTrussDesign::Generate()
+{
+    BuildBars(TRUSS_BAR_MIDDIAG, 0.0, {2});
+    PrePare();
+    ResetLinesID();
+    GuideForce();
+    // "施工荷载:1kN跨中布置": the first top chord node from mid-span on.
+    const CReal half = GetSpan().toD() / 2.0;
+    for (CTrussPoint& p : m_Points) {
+        if (p.m_Pt.x >= half && p.m_Pt.y == 0.0) {
+            p.m_ConsLive = 1000.0;
+            break;
+        }
+    }
+}
+
+void CPTrussDesign::PrePare()
+{
+    BuildNodes(true);
+}
+
+void CPTrussDesign::GuideForce()
+{
+    ClearLoads(false);
+    const double w = m_Spacing.toD();
+    for (CTrussLine& l : m_Lines) {
+        const double A = l.GetLength().toD() * w;
+        CTrussPoint* ends[2] = {NodeOf(l.m_StartNode), NodeOf(l.m_EndNode)};
+        if (l.m_Type == TRUSS_BAR_TOP) {
+            l.m_QDead += w * m_Dead.toD();
+            l.m_QConsDead += w * m_Dead.toD();
+            l.m_QLive += w * m_Live.toD();
+            l.m_QWind += w * m_Wind.toD();
+            for (CTrussPoint* p : ends) {
+                if (!p)
+                    continue;
+                p->m_Dead += A * m_Dead.toD() / 2.0;
+                p->m_ConsDead += A * m_Dead.toD() / 2.0;
+                p->m_Live += A * m_Live.toD() / 2.0;
+                p->m_Wind += A * m_Wind.toD() / 2.0;
+            }
+        } else if (l.m_Type == TRUSS_BAR_BOTTOM) {
+            l.m_QHang += w * m_Hang.toD();
+            for (CTrussPoint* p : ends)
+                if (p)
+                    p->m_Hang += A * m_Hang.toD() / 2.0;
+        }
+    }
+}
+
+int CPTrussDesign::GetCaseSlot(int, int c) const
+{
+    static const int kSlots[5] = {TRUSS_SLOT_DEAD, TRUSS_SLOT_LIVE, TRUSS_SLOT_CONSDEAD, TRUSS_SLOT_CONSLIVE,
+                                  TRUSS_SLOT_WIND};
+    return kSlots[c];
+}
+
+CReal CPTrussDesign::GetNodeLoad(const CTrussPoint& p, const CReal& self, int, int c) const
+{
+    switch (c) {
+    case 0:
+        return p.m_Dead + p.m_Hang + p.m_Point + self;
+    case 1:
+        return p.m_Live;
+    case 2:
+        return p.m_ConsDead + self;
+    case 3:
+        return p.m_ConsLive;
+    default:
+        return p.m_Wind;
+    }
+}
+
+CPtr<CGraph> CPTrussDesign::GetGraph(bool print, int label, int loadCase)
+{
+    static const SLoadPick kPicks[6] = {
+        kPickDead,
+        kPickLive,
+        kPickHang,
+        {TRUSS_BAR_TOP, false, [](const CTrussLine& l) { return l.m_QWind; }, nullptr},
+        {-1, true, nullptr, [](const CTrussPoint& p) { return p.m_ConsLive; }},
+        kPickPoint,
+    };
+    return BuildGraph(print, label, loadCase, SGraphStyle{120.0, 500.0, 120.0, false}, kPicks, true);
+}
+
+void CPTrussDesign::OutputHead()
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    WriteBookOpening("澄垣屋面桁架檩条计算书", " 设计资料");
+    o << "屋面桁架檩条跨度为" << GetSpan() << "mm, "
+      << "高度为" << m_Height << "mm, "
+      << "分段数为" << GetNum() << endl
+      << tab;
+    o << "屋面坡度f/L为" << m_Slope << ", "
+      << "檩条间距为" << m_Spacing << "mm" << endl
+      << tab;
+    o << "上弦侧向支撑间距为" << m_TopBraceLen << "mm, "
+      << "下弦侧向支撑间距为" << m_BottomBraceLen << "mm" << endl
+      << tab;
+    WritePicture("结构简图如下所示：", 0, -1, m_modelName + "结构简图", false);
+    OutputSec();
+
+    WriteLoadHead("上弦屋面恒载: ", m_Dead, m_Hang, "上弦屋面活载: ", m_Live);
+    o << "施工荷载:1kN跨中布置" << endl << tab;
+    o << "风载：" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
+    if (IsShownAreaLoad(m_Wind)) {
+        o << tab << "基本风压: " << m_W0 * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
+        o << tab << "体型系数" << m_Mus << "；" << endl << tab;
+        o << tab << "风振系数为" << m_BetaZ << "；风压综合调整系数" << m_WindAdjust << "；" << endl << tab;
+        o << tab << "风载标准值：" << m_Mus << "×" << m_BetaZ << "×" << m_WindAdjust << "×" << m_W0 * CReal(1000.0)
+          << "=" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl
+          << tab;
+    }
+
+    o << endl << title(2) << title << "设计荷载组合" << endl << title(0) << tab;
+    o << "基本组合：" << endl << tab;
+    for (const char* text :
+         {"基本组合1: 1.2恒载+1.4活载", "基本组合2: 1.35恒载+0.98活载", "基本组合3: 1.2恒载+1.4施工荷载",
+          "基本组合4: 1.35恒载+0.98施工荷载", "基本组合5: 1.0恒载+1.4风载"})
+        o << tab << text << endl << tab;
+    o << endl << tab;
+    WritePicture("基本组合拉力包络图如下所示(单位kN)：", 1, -1, "基本组合拉力包络图", true);
+    WritePicture("基本组合压力包络图如下所示(单位kN)：", 2, -1, "基本组合压力包络图", true);
+    o << "标准组合：" << endl << tab;
+    o << tab << "标准组合1: 1.0恒载+1.0活载" << endl << tab;
+    o << tab << "标准组合2: 1.0活载" << endl << tab;
+    o << tab << "标准组合3: 1.0恒载+1.0施工荷载" << endl << endl << tab;
+    o << endl;
+}
+
+void CPTrussDesign::OutputSec()
+{
+    WriteSectionTable({{{TRUSS_BAR_TOP}, "上弦截面:", true},
+                       {{TRUSS_BAR_BOTTOM}, "下弦截面:", true},
+                       {{TRUSS_BAR_DIAG}, "端部斜腹杆(两侧端部四跨)截面:", true},
+                       {{TRUSS_BAR_MIDDIAG}, "中部斜腹杆(非端部腹杆)截面:", true},
+                       {{TRUSS_BAR_ENDWEB}, "端腹杆截面:", true},
+                       {{TRUSS_BAR_VERT}, "直腹杆截面:", m_VertWebType != 0}});
+}

@@ -1,0 +1,697 @@
+#include "TrussDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Code.h"
+#include "Dib.h"
+#include "Graph.h"
+#include "Illustrator.h"
+#include "Mat.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "Stream.h"
+#include "StreamFlag.h"
+
+namespace {
+
+// A stored count: refused when negative or larger than the rest of the
+// stream could hold at minBytes per element.
+int32_t ReadCount(CStream& ar, uint64_t minBytes)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n < 0 || static_cast<uint64_t>(n) * minBytes > ar.GetRemaining())
+        CStream::ThrowReadError();
+    return n;
+}
+
+const char* const kNoSectionSave = "某些构件没有指定截面，无法保存！";
+
+}   // namespace
+
+// ---------------------------------------------------------------- nodes
+
+CTrussPoint::CTrussPoint(const CTrussPoint& other)
+    : m_Pt(other.m_Pt), m_Support(other.m_Support), m_Select(other.m_Select), m_ID(other.m_ID), m_Dead(other.m_Dead),
+      m_Live(other.m_Live), m_Hang(other.m_Hang), m_ConsLive(other.m_ConsLive), m_ConsDead(other.m_ConsDead),
+      m_Wind(other.m_Wind), m_Point(other.m_Point)
+{
+}
+
+CTrussPoint& CTrussPoint::operator=(const CTrussPoint& other)
+{
+    m_Pt = other.m_Pt;
+    m_Support = other.m_Support;
+    m_Select = other.m_Select;
+    m_ID = other.m_ID;
+    m_Dead = other.m_Dead;
+    m_Live = other.m_Live;
+    m_Hang = other.m_Hang;
+    m_ConsLive = other.m_ConsLive;
+    m_ConsDead = other.m_ConsDead;
+    m_Wind = other.m_Wind;
+    m_Point = other.m_Point;
+    return *this;
+}
+
+bool CTrussPoint::operator==(const CTrussPoint& o) const
+{
+    return m_Pt == o.m_Pt && m_ID == o.m_ID && m_Support == o.m_Support && m_Select == o.m_Select &&
+           m_Dead == o.m_Dead && m_Live == o.m_Live && m_Hang == o.m_Hang && m_ConsLive == o.m_ConsLive &&
+           m_ConsDead == o.m_ConsDead && m_Wind == o.m_Wind && m_Point == o.m_Point;
+}
+
+void CTrussPoint::Save(CStream& ar) const
+{
+    ar << m_Pt.x << m_Pt.y << m_ID;
+    WriteFlag(ar, m_Support);
+    WriteFlag(ar, m_Select);
+    ar << m_Dead << m_Live << m_ConsLive << m_Wind << m_ConsDead << m_Hang << m_Point;
+}
+
+void CTrussPoint::Load(CStream& ar)
+{
+    ar >> m_Pt.x >> m_Pt.y >> m_ID;
+    m_Support = ReadFlag(ar);
+    m_Select = ReadFlag(ar);
+    ar >> m_Dead >> m_Live >> m_ConsLive >> m_Wind >> m_ConsDead >> m_Hang >> m_Point;
+}
+
+// ---------------------------------------------------------------- bars
+
+CTrussLine::CTrussLine(const CTrussLine& other)
+{
+    *this = other;
+}
+
+CTrussLine& CTrussLine::operator=(const CTrussLine& other)
+{
+    if (this == &other)
+        return *this;
+    m_Start = other.m_Start;
+    m_End = other.m_End;
+    m_Type = other.m_Type;
+    m_Select = other.m_Select;
+    m_StartNode = other.m_StartNode;
+    m_EndNode = other.m_EndNode;
+    m_Val1 = other.m_Val1;
+    m_Val2 = other.m_Val2;
+    m_ID = other.m_ID;
+    m_QDead = other.m_QDead;
+    m_QLive = other.m_QLive;
+    m_QHang = other.m_QHang;
+    m_QConsLive = other.m_QConsLive;
+    m_QConsDead = other.m_QConsDead;
+    m_QWind = other.m_QWind;
+    SetSec(other.m_pSec.get());
+    return *this;
+}
+
+CTrussLine::~CTrussLine() = default;
+
+void CTrussLine::SetPt(const CPt2D& start, const CPt2D& end, int type)
+{
+    m_Start = start;
+    m_End = end;
+    m_Type = type;
+}
+
+void CTrussLine::SetSec(const CSecBase* sec)
+{
+    m_pSec.reset(sec ? dynamic_cast<CSecBase*>(sec->Clone()) : nullptr);
+}
+
+CReal CTrussLine::GetLength() const
+{
+    return m_Start.GetDist(m_End);
+}
+
+bool CTrussLine::operator==(const CTrussLine& o) const
+{
+    if (!(m_Start == o.m_Start && m_End == o.m_End))
+        return false;
+    if ((m_pSec == nullptr) != (o.m_pSec == nullptr))
+        return false;
+    if (m_pSec && !m_pSec->Comp(*o.m_pSec))
+        return false;
+    return m_Type == o.m_Type && m_Select == o.m_Select && m_StartNode == o.m_StartNode && m_EndNode == o.m_EndNode &&
+           m_Val1 == o.m_Val1 && m_QDead == o.m_QDead && m_QLive == o.m_QLive && m_QHang == o.m_QHang &&
+           m_QConsLive == o.m_QConsLive && m_QConsDead == o.m_QConsDead && m_QWind == o.m_QWind;
+}
+
+void CTrussLine::Save(CStream& ar) const
+{
+    // The record has no place for a missing section.
+    if (!m_pSec)
+        throw kNoSectionSave;
+    ar << m_Start.x << m_Start.y << m_End.x << m_End.y;
+    m_pSec->SaveContent(ar);
+    ar << m_Type;
+    WriteFlag(ar, m_Select);
+    ar << m_StartNode << m_EndNode << m_Val1 << m_Val2 << m_ID;
+    ar << m_QDead << m_QLive << m_QHang << m_QConsLive << m_QConsDead << m_QWind;
+}
+
+void CTrussLine::Load(CStream& ar)
+{
+    ar >> m_Start.x >> m_Start.y >> m_End.x >> m_End.y;
+    m_pSec.reset();
+    std::unique_ptr<CObj> obj(CObj::LoadContent(ar));
+    CSecBase* sec = dynamic_cast<CSecBase*>(obj.get());
+    if (!sec)
+        CStream::ThrowReadError();
+    obj.release();
+    m_pSec.reset(sec);
+    ar >> m_Type;
+    m_Select = ReadFlag(ar);
+    ar >> m_StartNode >> m_EndNode >> m_Val1 >> m_Val2 >> m_ID;
+    ar >> m_QDead >> m_QLive >> m_QHang >> m_QConsLive >> m_QConsDead >> m_QWind;
+}
+
+// ---------------------------------------------------------------- design
+
+CTrussDesign::CTrussDesign() : m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+}
+
+CTrussDesign::CTrussDesign(const CTrussDesign& other) : CTrussDesign()
+{
+    *this = other;
+    TakeLimits(other);
+}
+
+void CTrussDesign::TakeLimits(const CTrussDesign& other)
+{
+    m_DefLimit = other.m_DefLimit;
+    m_LiveDefLimit = other.m_LiveDefLimit;
+    m_ConsDefLimit = other.m_ConsDefLimit;
+}
+
+CTrussDesign::~CTrussDesign() = default;
+
+CTrussDesign& CTrussDesign::operator=(const CTrussDesign& o)
+{
+    if (this == &o)
+        return *this;
+    m_TopLen = o.m_TopLen;
+    m_BottomLen = o.m_BottomLen;
+    m_PanelNum = o.m_PanelNum;
+    m_Lines = o.m_Lines;
+    m_Points = o.m_Points;
+    m_Height = o.m_Height;
+    m_TopBraceLen = o.m_TopBraceLen;
+    m_BottomBraceLen = o.m_BottomBraceLen;
+    m_Reserved1 = o.m_Reserved1;
+    m_SelfWeight = o.m_SelfWeight;
+    m_OutPlaneFixed = o.m_OutPlaneFixed;
+    m_Reserved2 = o.m_Reserved2;
+    m_WeightFactor = o.m_WeightFactor;
+    m_VertWebType = o.m_VertWebType;
+    return *this;
+}
+
+bool CTrussDesign::operator==(const CTrussDesign& o) const
+{
+    auto sameReals = [](const std::vector<CReal>& a, const std::vector<CReal>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    };
+    return sameReals(m_TopLen, o.m_TopLen) && sameReals(m_BottomLen, o.m_BottomLen) && m_PanelNum == o.m_PanelNum &&
+           m_Lines == o.m_Lines && m_Points == o.m_Points && m_Height == o.m_Height &&
+           m_TopBraceLen == o.m_TopBraceLen && m_BottomBraceLen == o.m_BottomBraceLen &&
+           m_WeightFactor == o.m_WeightFactor && m_Reserved1 == o.m_Reserved1 && m_SelfWeight == o.m_SelfWeight &&
+           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 && m_VertWebType == o.m_VertWebType;
+}
+
+void CTrussDesign::CheckSaveable() const
+{
+    if (!CheckSec())
+        throw kNoSectionSave;
+}
+
+void CTrussDesign::Save(CStream& ar)
+{
+    CheckSaveable();
+    ar << static_cast<int32_t>(m_TopLen.size());
+    for (const CReal& v : m_TopLen)
+        ar << v;
+    ar << static_cast<int32_t>(m_BottomLen.size());
+    for (const CReal& v : m_BottomLen)
+        ar << v;
+    ar << static_cast<int32_t>(m_PanelNum.size());
+    for (int32_t v : m_PanelNum)
+        ar << v;
+    ar << static_cast<int32_t>(m_Lines.size());
+    for (const CTrussLine& l : m_Lines)
+        l.Save(ar);
+    ar << static_cast<int32_t>(m_Points.size());
+    for (const CTrussPoint& p : m_Points)
+        p.Save(ar);
+    ar << m_Height << m_TopBraceLen << m_BottomBraceLen << m_Reserved1 << m_Reserved2;
+    ar << m_VertWebType;
+    ar << m_DefLimit << m_LiveDefLimit << m_ConsDefLimit << m_WeightFactor;
+    WriteFlag(ar, m_SelfWeight);
+    WriteFlag(ar, m_OutPlaneFixed);
+}
+
+void CTrussDesign::Load(CStream& ar)
+{
+    m_TopLen.resize(static_cast<size_t>(ReadCount(ar, 8)));
+    for (CReal& v : m_TopLen)
+        ar >> v;
+    m_BottomLen.resize(static_cast<size_t>(ReadCount(ar, 8)));
+    for (CReal& v : m_BottomLen)
+        ar >> v;
+    m_PanelNum.resize(static_cast<size_t>(ReadCount(ar, 4)));
+    for (int32_t& v : m_PanelNum)
+        ar >> v;
+    // A bar holds at least its four coordinates and a type key; a node its
+    // two coordinates, three words and seven loads.
+    m_Lines.resize(static_cast<size_t>(ReadCount(ar, 4 * 8 + 5)));
+    for (CTrussLine& l : m_Lines)
+        l.Load(ar);
+    m_Points.resize(static_cast<size_t>(ReadCount(ar, 2 * 8 + 3 * 4 + 7 * 8)));
+    for (CTrussPoint& p : m_Points)
+        p.Load(ar);
+    ar >> m_Height >> m_TopBraceLen >> m_BottomBraceLen >> m_Reserved1 >> m_Reserved2;
+    ar >> m_VertWebType;
+    ar >> m_DefLimit >> m_LiveDefLimit >> m_ConsDefLimit >> m_WeightFactor;
+    m_SelfWeight = ReadFlag(ar);
+    m_OutPlaneFixed = ReadFlag(ar);
+}
+
+void CTrussDesign::SetSelect(bool select)
+{
+    for (CTrussLine& l : m_Lines)
+        l.m_Select = select;
+}
+
+void CTrussDesign::ResetLinesID()
+{
+    int32_t id = 0;
+    for (CTrussLine& l : m_Lines)
+        l.m_ID = ++id;
+}
+
+bool CTrussDesign::CheckSec() const
+{
+    return std::all_of(m_Lines.begin(), m_Lines.end(), [](const CTrussLine& l) { return l.m_pSec != nullptr; });
+}
+
+float CTrussDesign::GetWeight() const
+{
+    float sum = 0.0f;
+    for (const CTrussLine& l : m_Lines) {
+        if (!l.m_pSec)
+            continue;
+        const float w = static_cast<float>(l.m_pSec->GetLinearWeight().toD());
+        sum += static_cast<float>(w * l.GetLength().toD());
+    }
+    return static_cast<float>(sum * m_WeightFactor.toD());
+}
+
+CReal CTrussDesign::GetSpan() const
+{
+    const size_t n = std::min(m_TopLen.size(), m_PanelNum.size());
+    CReal span = 0.0;
+    for (size_t j = 0; j < n; ++j)
+        span += CReal(m_PanelNum[j]) * m_TopLen[j];
+    return span;
+}
+
+int CTrussDesign::GetNum() const
+{
+    int n = 0;
+    for (int32_t v : m_PanelNum)
+        n += v;
+    return n;
+}
+
+CRect CTrussDesign::GetBitmapRect() const
+{
+    return CRect(0, 0, 650, 200);
+}
+
+void CTrussDesign::CreateBitmap(int label, int loadCase)
+{
+    const CRect r = GetBitmapRect();
+    const CRt2D rect(static_cast<double>(r.left), static_cast<double>(r.bottom), static_cast<double>(r.right),
+                     static_cast<double>(r.top));
+    CIllustrator illustrator(GetGraph(true, label, loadCase), rect);
+    m_hBitmap.reset(illustrator.GetBitmapHandle());
+}
+
+void CTrussDesign::InsertBitmap()
+{
+    if (m_pOutput && m_hBitmap)
+        m_pOutput->InsertPic(*m_hBitmap);
+}
+
+// ---------------------------------------------------------------- layout
+
+void CTrussDesign::BuildBars(int midDiag, const CReal& delta, std::initializer_list<int> allVertTypes)
+{
+    m_Lines.clear();
+    const size_t segs = std::min({m_TopLen.size(), m_BottomLen.size(), m_PanelNum.size()});
+    if (segs == 0)
+        return;
+    const int N = GetNum();
+    const bool endVerts = m_VertWebType == 1;
+    const bool allVerts = std::find(allVertTypes.begin(), allVertTypes.end(), m_VertWebType) != allVertTypes.end();
+    auto add = [this](const CPt2D& a, const CPt2D& b, int type) {
+        CTrussLine l;
+        l.SetPt(a, b, type);
+        m_Lines.push_back(std::move(l));
+    };
+    CPt2D T0(0.0, 0.0), T1 = T0;
+    CPt2D B0(m_BottomLen[0], -m_Height), B1 = B0;
+    int panel = 0;
+    for (size_t j = 0; j < segs; ++j) {
+        const int n = m_PanelNum[j];
+        const bool firstSeg = j == 0, lastSeg = j + 1 == segs;
+        for (int p = 0; p < n; ++p) {
+            const bool last = lastSeg && p + 1 == n;
+            if (!last) {
+                // A one-panel segment steps its bottom node by the next
+                // segment's bottom length.
+                const size_t from = n == 1 && j + 1 < m_BottomLen.size() ? j + 1 : j;
+                B1.x += m_BottomLen[from];
+                add(B0, B1, TRUSS_BAR_BOTTOM);
+            }
+            T1.x += m_TopLen[j];
+            ++panel;
+            const int dk = panel <= 4 || panel > N - 4 ? TRUSS_BAR_DIAG : midDiag;
+            CPt2D V(B0.x, 0.0);
+            if (firstSeg)
+                V.x += delta;
+            else if (last)
+                V.x -= delta;
+            if (endVerts && (firstSeg || last)) {
+                add(T0, V, TRUSS_BAR_TOP);
+                add(V, T1, TRUSS_BAR_TOP);
+                add(B0, V, TRUSS_BAR_VERT);
+                add(B0, T1, lastSeg ? TRUSS_BAR_ENDWEB : dk);
+                add(B0, T0, firstSeg ? TRUSS_BAR_ENDWEB : dk);
+            } else if (endVerts) {
+                add(B0, T0, dk);
+                add(B0, T1, dk);
+                add(T0, T1, TRUSS_BAR_TOP);
+            } else if (allVerts) {
+                add(T0, V, TRUSS_BAR_TOP);
+                add(V, T1, TRUSS_BAR_TOP);
+                add(B0, V, TRUSS_BAR_VERT);
+                add(B0, T1, last ? TRUSS_BAR_ENDWEB : dk);
+                add(B0, T0, firstSeg ? TRUSS_BAR_ENDWEB : dk);
+            } else {
+                add(T0, T1, TRUSS_BAR_TOP);
+                add(B0, T1, last ? TRUSS_BAR_ENDWEB : dk);
+                add(B0, T0, firstSeg ? TRUSS_BAR_ENDWEB : dk);
+            }
+            T0 = T1;
+            B0 = B1;
+        }
+    }
+}
+
+void CTrussDesign::BuildNodes(bool keepConsLive)
+{
+    const std::vector<CTrussPoint> kept = m_Points;
+    m_Points.clear();
+    auto nodeAt = [this](const CPt2D& pt) {
+        int found = -1;
+        for (size_t i = 0; i < m_Points.size(); ++i)
+            if (m_Points[i].m_Pt == pt)
+                found = static_cast<int>(i);
+        if (found < 0) {
+            CTrussPoint p;
+            p.m_Pt = pt;
+            p.m_ID = static_cast<int32_t>(m_Points.size());
+            m_Points.push_back(p);
+            found = p.m_ID;
+        }
+        return found;
+    };
+    for (CTrussLine& l : m_Lines) {
+        l.m_StartNode = nodeAt(l.m_Start);
+        l.m_EndNode = nodeAt(l.m_End);
+    }
+    // Supports: the leftmost and rightmost nodes of the top chord.
+    CReal minX = 1e9, maxX = -1e-9;
+    int left = -1, right = -1;
+    for (size_t i = 0; i < m_Points.size(); ++i) {
+        const CTrussPoint& p = m_Points[i];
+        if (p.m_Pt.y != 0.0)
+            continue;
+        if (p.m_Pt.x < minX) {
+            minX = p.m_Pt.x;
+            left = static_cast<int>(i);
+        }
+        if (p.m_Pt.x > maxX) {
+            maxX = p.m_Pt.x;
+            right = static_cast<int>(i);
+        }
+    }
+    for (int i : {left, right})
+        if (i >= 0)
+            m_Points[static_cast<size_t>(i)].m_Support = true;
+    if (kept.size() == m_Points.size()) {
+        for (size_t i = 0; i < kept.size(); ++i) {
+            m_Points[i].m_Point = kept[i].m_Point;
+            if (keepConsLive)
+                m_Points[i].m_ConsLive = kept[i].m_ConsLive;
+        }
+    }
+}
+
+void CTrussDesign::ClearLoads(bool consLive)
+{
+    for (CTrussPoint& p : m_Points) {
+        p.m_Dead = p.m_Live = p.m_Hang = p.m_ConsDead = p.m_Wind = 0.0;
+        if (consLive)
+            p.m_ConsLive = 0.0;
+    }
+    for (CTrussLine& l : m_Lines)
+        l.m_QDead = l.m_QLive = l.m_QHang = l.m_QConsLive = l.m_QConsDead = l.m_QWind = 0.0;
+}
+
+// ---------------------------------------------------------------- checks
+
+bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
+{
+    auto refuse = [this](const CString& text) {
+        if (m_pOutput)
+            *m_pOutput << title(0) << text;
+        QdMessageBox(text, MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    if (!CheckSec())
+        return refuse("某些构件没有指定截面，无法进行计算。");
+    if (m_VertWebType != 0)
+        needed.push_back({TRUSS_BAR_VERT, "直腹杆"});
+    CString refusal;
+    for (const auto& kind : needed) {
+        const bool present =
+            std::any_of(m_Lines.begin(), m_Lines.end(), [&](const CTrussLine& l) { return l.m_Type == kind.first; });
+        if (!present) {
+            refusal = CString("桁架中没有") + kind.second + "，无法进行计算。";
+            break;
+        }
+    }
+    CString msg;
+    if (refusal.IsEmpty() && !PrepareCompute(msg))
+        refusal = msg;
+    if (refusal.IsEmpty() && m_NeedCompute && !Compute(msg))
+        refusal = msg;
+    if (refusal.IsEmpty())
+        return true;
+    // Rows of an earlier run would not belong to this truss.
+    m_results.RemoveAll();
+    return refuse(refusal);
+}
+
+void CTrussDesign::Heading(const char* text)
+{
+    if (m_pOutput)
+        *m_pOutput << endl << title(2) << title << text << endl << title(0) << tab;
+}
+
+bool CTrussDesign::Writes(double value) const
+{
+    return m_pOutput != nullptr && CReal(value) != 0.0;
+}
+
+bool CTrussDesign::Passes(double value, double limit, int kind)
+{
+    if (!std::isfinite(value) || !std::isfinite(limit))
+        return false;
+    const bool byMagnitude = kind == TRUSS_CHECK_STRESS || kind == TRUSS_CHECK_DEFLECT;
+    return !(CReal(byMagnitude ? std::fabs(value) : value) > CReal(limit));
+}
+
+void CTrussDesign::WriteVerdict(double value, double limit, int kind)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    const bool byMagnitude = kind == TRUSS_CHECK_STRESS || kind == TRUSS_CHECK_DEFLECT;
+    const bool pass = Passes(value, limit, kind);
+    const char* relation = !pass ? ">" : kind == TRUSS_CHECK_STRESS || kind == TRUSS_CHECK_WELD ? "<=" : "<";
+    o << (byMagnitude ? std::fabs(value) : value) << relation << limit;
+    if (pass)
+        o << fontcolor(0xFF0000) << "，合格！";
+    else
+        o << fontcolor(0x0000FF) << "，不合格！";
+    o << fontcolor(0) << endl << tab;
+}
+
+bool CTrussDesign::AddCheck(const char* item, double value, double limit, int kind, bool verdict)
+{
+    CResultInfo row;
+    row.m_strItem = item;
+    row.m_dValue = value;
+    row.m_dLimit = limit;
+    row.m_bPassed = Passes(value, limit, kind);
+    m_results.Add(row);
+    if (verdict)
+        WriteVerdict(value, limit, kind);
+    return row.m_bPassed;
+}
+
+void CTrussDesign::AddDeflectionRows(const std::vector<SDeflectionRow>& rows)
+{
+    Heading("桁架挠度验算");
+    const double span = GetSpan().toD();
+    for (const SDeflectionRow& row : rows) {
+        CReal value;
+        int node = 0, k = 0;
+        for (const CTrussPoint& p : m_Points) {
+            ++k;
+            const double v = std::fabs(row.of(p));
+            if (CReal(v) > value) {
+                value = v;
+                node = k;
+            }
+        }
+        const double limit = row.denominator.toD() > 0.0 ? span / row.denominator.toD() : 0.0;
+        const bool writes = Writes(value.toD());
+        if (writes)
+            *m_pOutput << row.text << value << "mm, "
+                       << "对应结点号为" << node << endl
+                       << tab;
+        AddCheck(row.item, value.toD(), limit, TRUSS_CHECK_DEFLECT, writes);
+    }
+}
+
+CTrussPoint* CTrussDesign::NodeOf(int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < m_Points.size() ? &m_Points[static_cast<size_t>(index)] : nullptr;
+}
+
+bool CTrussDesign::SameAreaLoad(const CReal& a, const CReal& b)
+{
+    return CReal(a.toD() * 1000.0) == CReal(b.toD() * 1000.0);
+}
+
+bool CTrussDesign::IsShownAreaLoad(const CReal& a)
+{
+    return CReal(a.toD() * 1000.0) != 0.0;
+}
+
+std::vector<CTrussDesign::SBarKind> CTrussDesign::GatherKinds() const
+{
+    std::vector<SBarKind> kinds(TRUSS_BAR_MIDDIAG + 1);
+    for (const CTrussLine& l : m_Lines) {
+        if (l.m_Type < 0 || l.m_Type > TRUSS_BAR_MIDDIAG)
+            continue;
+        SBarKind& k = kinds[static_cast<size_t>(l.m_Type)];
+        k.S = l.m_pSec.get();
+        const CReal len = l.GetLength();
+        const bool chord = l.m_Type == TRUSS_BAR_BOTTOM || l.m_Type == TRUSS_BAR_TOP;
+        if (chord ? len > k.L : !k.met)
+            k.L = len;
+        for (const CReal& v : {l.m_NMax, l.m_NMin}) {
+            if (CReal(std::fabs(v.toD())) > CReal(std::fabs(k.N.toD())))
+                k.N = v;
+            if (v > k.Nmax)
+                k.Nmax = v;
+            if (v < k.Nmin)
+                k.Nmin = v;
+        }
+        if (l.m_NMax < k.smallestNMax)
+            k.smallestNMax = l.m_NMax;
+        if (l.m_NMin < k.smallestNMin)
+            k.smallestNMin = l.m_NMin;
+        k.thetaLast =
+            std::atan(std::fabs((l.m_Start.y - l.m_End.y).toD()) / std::fabs((l.m_Start.x - l.m_End.x).toD()));
+        if (!k.met)
+            k.thetaFirst = k.thetaLast;
+        k.met = true;
+    }
+    return kinds;
+}
+
+void CTrussDesign::CheckWebRows(const CString& name, CSecBase* S, const CReal& L, const CReal& N, const CReal& Nmin,
+                                bool stability, double slenderLimit)
+{
+    const double f = S->GetF().toD();
+    const double A = std::fabs(S->Get(SEC_A).toD()), l = L.toD();
+
+    const double sa = N.toD() / A;
+    if (Writes(sa))
+        WriteAxialText("验算" + name + "强度:", N, A, sa);
+    AddCheck((name + "强度").c_str(), sa, f, TRUSS_CHECK_STRESS, Writes(sa));
+
+    // The governing axis: x unless y is the more slender.
+    const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
+    const double lx = l / ix, ly = l / iy;
+    const bool byX = !(CReal(ly) > CReal(lx));
+    const double lambda = byX ? lx : ly, r = byX ? ix : iy;
+    if (stability) {
+        m_pCode->SetSec(S, L, L);
+        const CReal phi = m_pCode->GetPhi(S, 0);
+        // σ = Nmin / A / φ: negative in compression, 0 without it.
+        const double sb = Nmin.toD() == 0.0 ? 0.0 : Nmin.toD() / A / phi.toD();
+        if (Writes(sb))
+            WriteStabilityText("验算" + name + "整稳：", l, r, lambda, phi, Nmin, A, sb);
+        AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
+    }
+    if (Writes(lambda))
+        WriteSlenderText("验算" + name + "长细比：", l, r, lambda);
+    AddCheck((name + "长细比").c_str(), lambda, slenderLimit, TRUSS_CHECK_SLENDER, Writes(lambda));
+}
+
+void CTrussDesign::WriteAxialText(const CString& head, const CReal& N, double A, double sigma)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << endl << tab << head << endl << tab;
+    o << "σ"
+      << "=" << N / 1000.0 << "/" << A / 100.0 << "×"
+      << "10=" << sigma << "N/mm" << super("^2") << endl
+      << tab;
+}
+
+void CTrussDesign::WriteSlenderText(const CString& head, double l, double i, double lambda)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << endl << tab << head << endl << tab;
+    o << "λ" << sub("max") << "=" << l << "/" << i << "=" << lambda << endl << tab;
+}
+
+void CTrussDesign::WriteStabilityText(const CString& head, double l, double i, double lambda, const CReal& phi,
+                                      const CReal& N, double A, double sigma)
+{
+    if (!m_pOutput)
+        return;
+    WriteSlenderText(head, l, i, lambda);
+    COutput& o = *m_pOutput;
+    o << "φ" << sub("min") << "=" << phi << endl << tab;
+    o << "σ"
+      << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sigma << "N/mm" << super("^2") << endl
+      << tab;
+}

@@ -1,0 +1,255 @@
+// The truss drawing both designs share: bars, one kind of labels, the loads
+// of one load case, the supports and the selected nodes.
+#include "TrussDesign.h"
+
+#include <cmath>
+
+#include "Dim.h"
+#include "DimStyle.h"
+#include "GEnv.h"
+#include "GText.h"
+#include "Graph.h"
+#include "PolyLine.h"
+
+namespace {
+
+const uint32_t kBlack = 0x000000;
+const uint32_t kWhite = 0xFFFFFF;
+
+CString Format1(const char* fmt, double v)
+{
+    return CString::Formatted(fmt, v);
+}
+
+// An arrow on the vertical through x: a shaft between two heights and a
+// closed head whose apex lies at apexY, pointing down or up.
+void AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY, bool down, double b, double h)
+{
+    mani.AddLine(CPt2D(x, shaft1), CPt2D(x, shaft2));
+    const double baseY = down ? apexY + h : apexY - h;
+    CPolyLine head;
+    head.AddFirstLine(CPt2D(x, apexY), CPt2D(x - b, baseY));
+    head.AddNextLine(CPt2D(x + b, baseY));
+    head.AddCloseLine();
+    mani.Add(head);
+}
+
+}   // namespace
+
+const CTrussDesign::SLoadPick CTrussDesign::kPickDead = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickLive = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickHang = {TRUSS_BAR_BOTTOM, false,
+                                                         [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickPoint = {-1, true, nullptr,
+                                                          [](const CTrussPoint& p) { return p.m_Point; }};
+
+CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
+                                      const SLoadPick (&picks)[6], bool magnitudes) const
+{
+    const SLoadPick pick = loadCase >= 0 && loadCase < 6 ? picks[loadCase] : SLoadPick();
+    CPtr<CGraph> graph(new CGraph);
+    CGEnv& env = CGEnv::Inst();
+    env.SetBkColor(print ? kWhite : kBlack);
+    env.SetIsAutoSelFrame(false);
+    env.SetFillMode(1);
+    CGraph& g = *graph;
+    g.SetPreviewGraph();
+    g.SetDrawProp(100.0);
+    if (CDimStyle* dim = g.GetCurDimStyle())
+        dim->SetPrecision(0);
+    struct SLayer {
+        const char* name;
+        uint32_t color;
+        int lineType;
+    };
+    static const SLayer kLayers[] = {
+        {"Truss", 0x00FFFF, 0}, {"TrussSel", 0xFF00FF, 1}, {"TrussDot", 0x00FFFF, 1}, {"TrussDotSel", 0xFF00FF, 1},
+        {"Dim", 0x00FF00, 0},   {"Text", 0x00FF00, 0},     {"Support", 0xFFFFFF, 0},  {"Force", 0x0000FF, 0},
+    };
+    CLayer layer;
+    for (const SLayer& l : kLayers) {
+        layer.SetInfo(l.name, print ? kBlack : l.color, l.lineType, 0.15);
+        g.AddLayer(layer);
+    }
+    CGMani& mani = *g.GetMani();
+
+    // Bars and their labels, written from left to right along the bar.
+    for (const CTrussLine& l : m_Lines) {
+        mani.SetCurLayer(CString(l.m_Select ? "TrussSel" : "Truss"));
+        mani.AddLine(l.m_Start, l.m_End);
+        CString text;
+        if (label == 1 && l.m_NMax != 0.0)
+            text = magnitudes ? Format1("%.1f", std::fabs(l.m_NMax.toD()) / 1000.0)
+                              : Format1("%.1f", l.m_NMax.toD() / 1000.0);
+        else if (label == 2 && l.m_NMin != 0.0)
+            text = magnitudes ? Format1("-%.1f", std::fabs(l.m_NMin.toD()) / 1000.0)
+                              : Format1("%.1f", l.m_NMin.toD() / 1000.0);
+        else if (label == 4)
+            text = Format1("%.1f", 0.0012 * l.m_N[TRUSS_SLOT_DEAD].toD() + 0.0014 * l.m_N[TRUSS_SLOT_LIVE].toD());
+        if (text.IsEmpty())
+            continue;
+        const bool startFirst = !(l.m_End < l.m_Start);
+        const CPt2D& p1 = startFirst ? l.m_Start : l.m_End;
+        const CPt2D& p2 = startFirst ? l.m_End : l.m_Start;
+        const double angle = std::atan2((p1.y - p2.y).toD(), (p1.x - p2.x).toD()) - M_PI;
+        const bool upper = p1.y > p2.y || (p1.y == p2.y && p1.y == 0.0);
+        env.SetTextAlign(upper ? 14 : 6);
+        mani.SetCurLayer(CString("Text"));
+        mani.Add(CText((l.m_Start + l.m_End) / 2.0, text, angle));
+    }
+
+    // The first two supports place the load labels and the overall
+    // dimensions; a truss without two has neither.
+    std::vector<const CTrussPoint*> supports;
+    for (const CTrussPoint& p : m_Points)
+        if (p.m_Support)
+            supports.push_back(&p);
+    const bool twoSupports = supports.size() >= 2;
+
+    if (loadCase >= 0) {
+        const double gap = style.gap, R = style.reach, s = style.head;
+        const double b = s * std::cos(80.0 * M_PI / 180.0), h = s * std::sin(80.0 * M_PI / 180.0);
+        g.SetCurTextStyle(CString("22"));
+        mani.SetCurLayer(CString("Force"));
+        if (pick.chord >= 0 && pick.bar) {
+            const bool top = pick.chord == TRUSS_BAR_TOP;
+            bool labelled = false;
+            for (const CTrussLine& l : m_Lines) {
+                if (l.m_Type != pick.chord)
+                    continue;
+                const double q = pick.bar(l).toD();
+                if (CReal(q) == 0.0)
+                    continue;
+                const bool down = q > 0.0;
+                const int n = top && l.GetLength() < m_Height * CReal(0.9) ? 3 : 5;
+                for (int j = 0; j <= n; ++j) {
+                    const CPt2D at = l.m_Start + (l.m_End - l.m_Start) * CReal(static_cast<double>(j) / n);
+                    const double x = at.x.toD(), y = at.y.toD();
+                    if (top) {
+                        if (down)
+                            AddArrow(mani, x, y + gap + h, y + R, y + gap, true, b, h);
+                        else
+                            AddArrow(mani, x, y + gap, y + R - h, y + R, false, b, h);
+                    } else if (style.floor) {
+                        if (down)
+                            AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
+                        else
+                            AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
+                    } else {
+                        if (down)
+                            AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
+                        else
+                            AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
+                    }
+                }
+                if (labelled || !twoSupports)
+                    continue;
+                labelled = true;
+                const double midX = (supports[0]->m_Pt.x.toD() + supports[1]->m_Pt.x.toD()) / 2.0;
+                const double meanY = (supports[0]->m_Pt.y.toD() + supports[1]->m_Pt.y.toD()) / 2.0;
+                const double below = m_Height.toD() + R + (style.floor ? h : 0.0);
+                env.SetTextAlign(top ? 14 : 6);
+                mani.Add(
+                    CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0));
+            }
+        }
+        if (pick.nodes && pick.node) {
+            for (const CTrussPoint& p : m_Points) {
+                const double F = pick.node(p).toD();
+                if (CReal(F) == 0.0)
+                    continue;
+                const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
+                const bool top = p.m_Pt.y == 0.0, down = F > 0.0;
+                const CString text = Format1("%.2fkN", std::fabs(F) / 1000.0);
+                double lx = x, ly = 0.0;
+                int align = 0;
+                if (top && down) {
+                    if (style.floor)
+                        AddArrow(mani, x, y + R + h, y + gap + h, y + gap, true, b, h);
+                    else
+                        AddArrow(mani, x, y + R, y + gap + h, y + gap, true, b, h);
+                    lx = x + b;
+                    ly = y + R + (style.floor ? 2.0 * h : h);
+                    align = 0;
+                } else if (top) {
+                    if (style.floor) {
+                        AddArrow(mani, x, y + gap, y + R, y + R + h, false, b, h);
+                        ly = y + R + h;
+                    } else {
+                        AddArrow(mani, x, y + gap, y + R + 2.0 * s - h, y + R + 2.0 * s, false, b, h);
+                        ly = y + R + 2.0 * s;
+                    }
+                    align = 8;
+                } else if (down) {
+                    if (style.floor) {
+                        AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
+                        ly = y - R - h;
+                    } else {
+                        AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
+                        ly = y - R;
+                    }
+                    lx = x + b;
+                    align = 8;
+                } else {
+                    if (style.floor) {
+                        AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
+                        ly = y - R - h;
+                    } else {
+                        AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
+                        ly = y - R;
+                    }
+                    align = 0;
+                }
+                env.SetTextAlign(align);
+                mani.Add(CText(CPt2D(lx, ly), text, 0.0));
+            }
+        }
+        g.SetCurTextStyle(CString("18"));
+    }
+
+    // Nodes: numbers, selection circles and pinned supports.
+    int k = 0;
+    for (const CTrussPoint& p : m_Points) {
+        ++k;
+        const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
+        if (label == 3) {
+            mani.SetCurLayer(CString("Text"));
+            env.SetTextAlign(p.m_Pt.y == 0.0 ? 14 : 6);
+            mani.Add(CText(p.m_Pt, CString::Formatted("%d", k), 0.0));
+        }
+        if (p.m_Select) {
+            mani.SetCurLayer(CString("TrussDotSel"));
+            mani.AddCircle(p.m_Pt, 60.0);
+        }
+        if (p.m_Support) {
+            mani.SetCurLayer(CString("Support"));
+            const double dx = 75.0, dy = 150.0 * std::sin(60.0 * M_PI / 180.0);
+            mani.AddLine(p.m_Pt, CPt2D(x - dx, y - dy));
+            mani.AddLine(p.m_Pt, CPt2D(x + dx, y - dy));
+            mani.AddLine(CPt2D(x - 1.25 * dx, y - dy), CPt2D(x + 1.25 * dx, y - dy));
+        }
+    }
+
+    if (label == 0) {
+        mani.SetCurLayer(CString("Text"));
+        for (const CTrussLine& l : m_Lines) {
+            if (l.m_Type != TRUSS_BAR_BOTTOM && l.m_Type != TRUSS_BAR_TOP)
+                continue;
+            const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
+            const double off = l.m_Type == TRUSS_BAR_TOP ? 400.0 : -400.0;
+            mani.Add(CDim(l.m_Start, l.m_End, mid + CPt2D(0.0, off), CString()));
+        }
+        if (twoSupports) {
+            const CPt2D& s1 = supports[0]->m_Pt;
+            const CPt2D& s2 = supports[1]->m_Pt;
+            mani.Add(CDim(s1, s2, (s1 + s2) / 2.0 + CPt2D(0.0, 800.0), CString()));
+            const CPt2D foot(s2.x, -m_Height);
+            env.SetTextAlign(6);
+            mani.Add(CDim(foot, s2, (foot + s2) / 2.0 + CPt2D(500.0, 0.0), CString()));
+        }
+    }
+    mani.ResetCurLayer();
+    return graph;
+}
