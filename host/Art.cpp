@@ -46,6 +46,11 @@ void DrawTitle(QPainter& p, const QRect& box, int titleSize, int subtitleSize)
                QString::fromUtf8("钢结构构件与节点设计工具箱"));
 }
 
+QIcon BadgeIcon(const char* text, const QColor& colour)
+{
+    return IconsFromStrip(DrawGlyphStrip({Badge(text, colour)})).front();
+}
+
 } // namespace
 
 const std::vector<SHotSpot>& StartHotSpots()
@@ -110,13 +115,13 @@ QIcon CommandIcon(uint32_t id)
     case cmd::FileOpen:
         return TaskIcons()[0];
     case cmd::FileSave:
-        return IconsFromStrip(DrawGlyphStrip({Badge("存", kDeepBlue)})).front();
+        return BadgeIcon("存", kDeepBlue);
     case cmd::WindowPrev:
-        return IconsFromStrip(DrawGlyphStrip({Badge("<", GlyphColour(6))})).front();
+        return BadgeIcon("<", GlyphColour(6));
     case cmd::WindowNext:
-        return IconsFromStrip(DrawGlyphStrip({Badge(">", GlyphColour(6))})).front();
+        return BadgeIcon(">", GlyphColour(6));
     case cmd::Options:
-        return IconsFromStrip(DrawGlyphStrip({Badge("选", GlyphColour(7))})).front();
+        return BadgeIcon("选", GlyphColour(7));
     case cmd::HomePage:
         return TaskIcons()[3];
     case cmd::Forum:
@@ -126,7 +131,7 @@ QIcon CommandIcon(uint32_t id)
     case cmd::Mail:
         return TaskIcons()[6];
     case cmd::Help:
-        return IconsFromStrip(DrawGlyphStrip({Badge("帮", GlyphColour(0))})).front();
+        return BadgeIcon("帮", GlyphColour(0));
     case cmd::About:
         return TaskIcons()[7];
     default:

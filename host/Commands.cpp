@@ -79,20 +79,15 @@ const std::vector<uint32_t>& ToolBarButtons()
 
 const char* FamilyCaption(uint32_t id)
 {
-    switch (id) {
-    case cmd::ToolsSections:
-        return "截面属性查询";
-    case cmd::ToolsMembers:
-        return "钢构件设计";
-    case cmd::ToolsComposite:
-        return "组合构件设计";
-    case cmd::ToolsFoundation:
-        return "地基基础设计";
-    case cmd::ToolsJoints:
-        return "钢节点设计";
-    case cmd::ToolsLibraries:
-        return "资料库查询";
-    default:
-        return nullptr;
-    }
+    static const struct {
+        uint32_t id;
+        const char* caption;
+    } families[] = {
+        {cmd::ToolsSections, "截面属性查询"}, {cmd::ToolsMembers, "钢构件设计"},   {cmd::ToolsComposite, "组合构件设计"},
+        {cmd::ToolsFoundation, "地基基础设计"}, {cmd::ToolsJoints, "钢节点设计"}, {cmd::ToolsLibraries, "资料库查询"},
+    };
+    for (const auto& f : families)
+        if (f.id == id)
+            return f.caption;
+    return nullptr;
 }

@@ -609,17 +609,22 @@ void CQuarvDeskApp::SetViewTitle(QWidget* view, const CString& title)
         window->setWindowTitle(ToQString(title));
 }
 
+void CQuarvDeskApp::AddView(QWidget* view, const char* title)
+{
+    auto* window = new CChildFrame(view);
+    window->setWindowTitle(QString::fromUtf8(title));
+    m_pMainFrame->GetMdiArea()->addSubWindow(window);
+    window->showMaximized();
+    m_pMainFrame->GetMdiArea()->setActiveSubWindow(window);
+    MarkTitleDirty();
+}
+
 CQuarvDeskView* CQuarvDeskApp::OpenToolView()
 {
     if (!m_pMainFrame)
         return nullptr;
     auto* view = new CQuarvDeskView;
-    auto* window = new CChildFrame(view);
-    window->setWindowTitle(QString::fromUtf8("工具"));
-    m_pMainFrame->GetMdiArea()->addSubWindow(window);
-    window->showMaximized();
-    m_pMainFrame->GetMdiArea()->setActiveSubWindow(window);
-    MarkTitleDirty();
+    AddView(view, "工具");
     return view;
 }
 
@@ -628,12 +633,7 @@ CStartView* CQuarvDeskApp::OpenStartPage()
     if (!m_pMainFrame)
         return nullptr;
     auto* page = new CStartView;
-    auto* window = new CChildFrame(page);
-    window->setWindowTitle(QString::fromUtf8("QUARVDesk项目"));
-    m_pMainFrame->GetMdiArea()->addSubWindow(window);
-    window->showMaximized();
-    m_pMainFrame->GetMdiArea()->setActiveSubWindow(window);
-    MarkTitleDirty();
+    AddView(page, "QUARVDesk项目");
     return page;
 }
 

@@ -145,6 +145,8 @@ private:
     // Opens the project a second copy of the program was started with,
     // then comes to the front.
     void OnAnotherInstance(const QString& path);
+    // Shows the view in a new window of the frame, made the current one.
+    void AddView(QWidget* view, const char* title);
     std::vector<QMdiSubWindow*> Windows() const;
     QMdiSubWindow* WindowOf(const QWidget* view) const;
 

@@ -123,6 +123,17 @@ void CTaskPane::RefreshResults()
     m_pResults->expandAll();
 }
 
+QTreeWidgetItem* CTaskPane::SelectedResult(const char* noneSelected, const char* groupSelected) const
+{
+    bool isTool = false;
+    QTreeWidgetItem* item = Selected(isTool);
+    if (!item || !isTool) {
+        QdMessageBox(item ? groupSelected : noneSelected);
+        return nullptr;
+    }
+    return item;
+}
+
 QTreeWidgetItem* CTaskPane::Selected(bool& isTool) const
 {
     isTool = false;
@@ -164,16 +175,9 @@ void CTaskPane::SaveToResults()
 
 void CTaskPane::RenameResult()
 {
-    bool isTool = false;
-    QTreeWidgetItem* item = Selected(isTool);
-    if (!item) {
-        QdMessageBox("请选中要更名的项目！");
+    QTreeWidgetItem* item = SelectedResult("请选中要更名的项目！", "请选择设计结果！");
+    if (!item)
         return;
-    }
-    if (!isTool) {
-        QdMessageBox("请选择设计结果！");
-        return;
-    }
     CQuarvDeskApp* app = CQuarvDeskApp::Get();
     CTools* tools = CTools::GetTools();
     if (!app || !tools)
@@ -190,16 +194,9 @@ void CTaskPane::RenameResult()
 
 void CTaskPane::CopyResult()
 {
-    bool isTool = false;
-    QTreeWidgetItem* item = Selected(isTool);
-    if (!item) {
-        QdMessageBox("请选择要复制的项目！");
+    QTreeWidgetItem* item = SelectedResult("请选择要复制的项目！", "请选择要复制的具体项目！");
+    if (!item)
         return;
-    }
-    if (!isTool) {
-        QdMessageBox("请选择要复制的具体项目！");
-        return;
-    }
     CTools* tools = CTools::GetTools();
     if (!tools)
         return;
@@ -219,16 +216,9 @@ void CTaskPane::CopyResult()
 
 void CTaskPane::DeleteResult()
 {
-    bool isTool = false;
-    QTreeWidgetItem* item = Selected(isTool);
-    if (!item) {
-        QdMessageBox("请选中要删除的项目！");
+    QTreeWidgetItem* item = SelectedResult("请选中要删除的项目！", "请选择设计结果！");
+    if (!item)
         return;
-    }
-    if (!isTool) {
-        QdMessageBox("请选择设计结果！");
-        return;
-    }
     if (QdMessageBox("您确定要删除选中的项吗？", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     if (CQuarvDeskApp* app = CQuarvDeskApp::Get())

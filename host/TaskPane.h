@@ -86,6 +86,9 @@ private:
     // The selected result: its item, or null when nothing is selected;
     // `isTool` tells a result from a group item.
     QTreeWidgetItem* Selected(bool& isTool) const;
+    // The selected result; null, with the message that fits, when nothing
+    // or a group item is selected.
+    QTreeWidgetItem* SelectedResult(const char* noneSelected, const char* groupSelected) const;
     QTreeWidgetItem* AddResultItem(QTreeWidgetItem* parent, const CString& text, int32_t image, int32_t kind,
                                    int64_t id = 0);
 

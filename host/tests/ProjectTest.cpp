@@ -280,6 +280,20 @@ TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
     chmod(folder.c_str(), 0755);
 }
 
+TEST_F(Project, AReadOnlyProjectFileIsSavedUnderANewName)
+{
+    const fs::path path = SaveThreeTools("readonly", "p.qvt");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path other = path.parent_path() / "q.qvt";
+    chooser->answers = {CString(other.string())};
+    chooser->proposals.clear();
+    Command(cmd::FileSave);
+    EXPECT_EQ(chooser->proposals, (std::vector<CString>{CString(path.string())}));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - q");
+    EXPECT_EQ(app->RecentFiles().front().toStdString(), other.string());
+}
+
 TEST_F(Project, FirstSaveThatFailsLeavesTheProjectUnnamed)
 {
     Choose(206);

@@ -211,3 +211,23 @@ TEST_F(Results, TheActivePagesPaneSeesCommandsFirst)
     EXPECT_EQ(app->ToolViews().size(), 1u);
     EXPECT_EQ(app->ToolViews().front()->GetTool().GetType(), 206);
 }
+
+TEST_F(Results, IdentifiersOf101And102AreResultsLikeAnyOther)
+{
+    CTools* tools = CTools::GetTools();
+    for (int i = 1; i <= 102; ++i) {
+        CTool tool = tools->GetTool(206);
+        tool.SetDesc(CString::Formatted("T%d", i));
+        tools->AddTool(tool);
+    }
+    Pane()->RefreshResults();
+    for (const char* name : {"T101", "T102"}) {
+        SelectResult(ResultItem(name));
+        Command(cmd::OpenResult);
+        Settle();
+    }
+    ASSERT_EQ(app->ToolViews().size(), 2u);
+    EXPECT_EQ(app->ToolViews()[0]->GetTool().GetID(), 101);
+    EXPECT_EQ(app->GetViewTitle(app->ToolViews()[1]), "T102");
+    EXPECT_TRUE(messages->Texts().empty());
+}

@@ -3,8 +3,6 @@
 // what choosing in them sends; unloading once the panes are gone.
 #include <dlfcn.h>
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTreeWidget>
 
@@ -15,24 +13,9 @@
 
 #include "MessageSink.h"
 #include "TasksPane.h"
+#include "WidgetsTestSupport.h"
 
 namespace {
-
-class CQtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "TaskTests";
-        static char* argv[] = {name, nullptr};
-        m_pApp = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete m_pApp; }
-
-private:
-    QApplication* m_pApp = nullptr;
-};
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
 
 const char* const kTaskPath = QD_BIN_DIR "/Tool/Task.so";
 
