@@ -150,7 +150,7 @@ QImage StartImage(bool hot)
     p.fillRect(image.rect(), back);
 
     // The left band with the maker's links and the project commands.
-    p.fillRect(QRect(20, 20, 200, kStartHeight - 40), QColor(236, 243, 251));
+    p.fillRect(QRect(20, 20, 212, kStartHeight - 40), QColor(236, 243, 251));
     QFont f = p.font();
     f.setPixelSize(15);
     f.setBold(true);

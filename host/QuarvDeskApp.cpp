@@ -533,22 +533,24 @@ QMdiSubWindow* CQuarvDeskApp::WindowOf(const QWidget* view) const
     return nullptr;
 }
 
-std::vector<CQuarvDeskView*> CQuarvDeskApp::ToolViews() const
+template <class V>
+std::vector<V*> CQuarvDeskApp::ViewsOf() const
 {
-    std::vector<CQuarvDeskView*> views;
+    std::vector<V*> views;
     for (QMdiSubWindow* w : Windows())
-        if (auto* view = dynamic_cast<CQuarvDeskView*>(w->widget()))
+        if (auto* view = dynamic_cast<V*>(w->widget()))
             views.push_back(view);
     return views;
 }
 
+std::vector<CQuarvDeskView*> CQuarvDeskApp::ToolViews() const
+{
+    return ViewsOf<CQuarvDeskView>();
+}
+
 std::vector<CStartView*> CQuarvDeskApp::StartPages() const
 {
-    std::vector<CStartView*> pages;
-    for (QMdiSubWindow* w : Windows())
-        if (auto* page = dynamic_cast<CStartView*>(w->widget()))
-            pages.push_back(page);
-    return pages;
+    return ViewsOf<CStartView>();
 }
 
 QWidget* CQuarvDeskApp::ActiveView() const

@@ -148,6 +148,9 @@ private:
     // Shows the view in a new window of the frame, made the current one.
     void AddView(QWidget* view, const char* title);
     std::vector<QMdiSubWindow*> Windows() const;
+    // The views of one class, in the order they were opened.
+    template <class V>
+    std::vector<V*> ViewsOf() const;
     QMdiSubWindow* WindowOf(const QWidget* view) const;
 
     std::unique_ptr<CTaskPaneList> m_pPaneList;

@@ -75,8 +75,8 @@ void Settle();
 void ClickAt(QWidget* widget, const QPoint& pos);
 
 // A started host over a private program folder holding Task.so and the
-// test plug-ins of the member tools (206 to 240) and the libraries (0 to
-// 60: sections and libraries), with the messages recorded.
+// test plug-ins of the section tools (0 to 42), the libraries (43 to 60)
+// and the member tools (206 to 240), with the messages recorded.
 class HostApp : public PluginTree {
 protected:
     void SetUp() override;
