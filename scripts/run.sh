@@ -7,7 +7,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=true
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$top/build"
-if [ -x "$top/build/bin/QuarvDesk" ]; then
-  exec "$top/build/bin/QuarvDesk" "$@"
-fi
-echo "The libraries are built; the desktop program is not built yet."
+exec "$top/build/bin/QuarvDesk" "$@"

@@ -11,7 +11,13 @@ class CDialogFileChooser : public IFileChooser {
 public:
     CString GetSaveFileName(QWidget* parent, const CString& defaultExt, const CString& filter) override
     {
-        QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), ToQString(ToQtFilter(filter)));
+        return GetSaveFileNameAs(parent, defaultExt, filter, CString());
+    }
+    CString GetSaveFileNameAs(QWidget* parent, const CString& defaultExt, const CString& filter,
+                              const CString& proposedName) override
+    {
+        QString path = QFileDialog::getSaveFileName(parent, QString(), ToQString(proposedName),
+                                                    ToQString(ToQtFilter(filter)));
         if (path.isEmpty())
             return CString();
         QString ext = ToQString(defaultExt);

@@ -14,6 +14,13 @@ public:
     // file is confirmed before it is overwritten.
     virtual CString GetSaveFileName(QWidget* parent, const CString& defaultExt, const CString& filter) = 0;
     virtual CString GetOpenFileName(QWidget* parent, const CString& filter) = 0;
+    // As GetSaveFileName, the dialog proposing a file name (a bare name or
+    // a path). A chooser that cannot propose one answers GetSaveFileName.
+    virtual CString GetSaveFileNameAs(QWidget* parent, const CString& defaultExt, const CString& filter,
+                                      const CString& /*proposedName*/)
+    {
+        return GetSaveFileName(parent, defaultExt, filter);
+    }
 };
 
 // Installs a chooser (null restores the dialog one); returns the previous.

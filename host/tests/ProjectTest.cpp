@@ -1,0 +1,408 @@
+// Tools opened in views, window commands, and projects: saved (read back
+// with olefile), reopened, closed, and what stays when a save or an open
+// fails or the engineer cancels.
+#include <sys/stat.h>
+
+#include <QMdiArea>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QSystemTrayIcon>
+
+#include <map>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "../../common/tests/TestFiles.h"
+#include "Commands.h"
+#include "DlgSave.h"
+#include "HostTestSupport.h"
+#include "MainFrame.h"
+#include "QuarvDeskView.h"
+#include "StartView.h"
+#include "Struct.h"
+#include "TaskPane.h"
+#include "Tools.h"
+
+using namespace ht;
+
+namespace {
+
+const char* const kWriteError = "文件写入有误，无法完成操作！";
+const char* const kReadError = "文件读取有误，无法完成操作！";
+const char* const kUnnamedQuestion = "是否需要保存对\"未命名\"的更改？";
+
+// What olefile lists of a compound file: storages and streams by path.
+struct SOleListing {
+    std::set<std::string> storages;
+    std::set<std::string> streams;
+};
+
+SOleListing ListWithOlefile(const fs::path& file)
+{
+    SOleListing listing;
+    std::istringstream in(qdtest::RunTestScript("../../common/tests/ole_dump.py", "'" + file.string() + "'"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, path;
+        words >> kind >> path;
+        (kind == "D" ? listing.storages : listing.streams).insert(path);
+    }
+    return listing;
+}
+
+// The save dialog, when it comes, takes every candidate.
+void TakeAllWhenAsked()
+{
+    WhenModal<CDlgSave>([](CDlgSave& dlg) {
+        dlg.OnAddAll();
+        dlg.accept();
+    });
+}
+
+class Project : public HostApp {
+protected:
+    std::vector<CString> ViewTitles() const
+    {
+        std::vector<CString> titles;
+        for (CQuarvDeskView* v : app->ToolViews())
+            titles.push_back(app->GetViewTitle(v));
+        return titles;
+    }
+    int ToolCount() const { return CTools::GetTools() ? CTools::GetTools()->GetToolNum() : -1; }
+
+    // Two purlin tools and the materials library, saved (all of them) as
+    // dir/name with the document's save command.
+    fs::path SaveThreeTools(const char* folder, const char* name)
+    {
+        Choose(206);
+        Choose(206);
+        Choose(45);
+        const fs::path path = Folder(folder) / name;
+        chooser->answers = {CString(path.string())};
+        TakeAllWhenAsked();
+        EXPECT_TRUE(Command(cmd::FileSave));
+        Settle();
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(Project, ALibraryToolHasOneViewAndDesignToolsNumberedViews)
+{
+    Choose(45);
+    Choose(45);
+    ASSERT_EQ(app->ToolViews().size(), 1u);
+    // Opening a tool closes the start page.
+    EXPECT_TRUE(app->StartPages().empty());
+    CQuarvDeskView* library = app->ToolViews().front();
+    // The library belongs to the project: it shows its own description.
+    EXPECT_EQ(app->GetViewTitle(library), "Default");
+
+    Choose(206);
+    Choose(206);
+    EXPECT_EQ(ViewTitles(), (std::vector<CString>{"Default", "Default1", "Default2"}));
+    Choose(45);
+    EXPECT_EQ(app->ActiveView(), library);
+    EXPECT_EQ(app->ToolViews().size(), 3u);
+
+    // Closing the first purlin leaves the second's number; a new one takes
+    // the number after the views still open.
+    app->CloseView(app->ToolViews()[1]);
+    Settle();
+    Choose(206);
+    EXPECT_EQ(ViewTitles(), (std::vector<CString>{"Default", "Default2", "Default2"}));
+
+    // A type whose plug-in is not there.
+    Choose(257);
+    EXPECT_EQ(messages->Joined(), "对应的项目没有安装！");
+    EXPECT_EQ(app->ToolViews().size(), 3u);
+}
+
+TEST_F(Project, NextAndPreviousWindowCycleOppositeWays)
+{
+    Choose(206);
+    Choose(206);
+    Choose(206);
+    const std::vector<CQuarvDeskView*> views = app->ToolViews();
+    ASSERT_EQ(views.size(), 3u);
+    ASSERT_EQ(app->ActiveView(), views[2]);
+    std::vector<QWidget*> next, previous;
+    for (int i = 0; i < 3; ++i) {
+        Command(cmd::WindowNext);
+        next.push_back(app->ActiveView());
+    }
+    for (int i = 0; i < 3; ++i) {
+        Command(cmd::WindowPrev);
+        previous.push_back(app->ActiveView());
+    }
+    EXPECT_EQ(next, (std::vector<QWidget*>{views[0], views[1], views[2]}));
+    EXPECT_EQ(previous, (std::vector<QWidget*>{views[1], views[0], views[2]}));
+
+    // Close window closes the active one; close all closes the rest.
+    Command(cmd::WindowClose);
+    Settle();
+    EXPECT_EQ(app->ToolViews().size(), 2u);
+    Command(cmd::WindowCloseAll);
+    Settle();
+    EXPECT_TRUE(app->ToolViews().empty());
+}
+
+TEST_F(Project, ViewTakesTheTitleARenamedToolSendsAndSwallowsTab)
+{
+    Choose(206);
+    CQuarvDeskView* view = app->ToolViews().front();
+    const CString designation = "GL-1 C160x60x20x2.5";
+    view->SendMessage(WM_REFRESHDESC, reinterpret_cast<uintptr_t>(&designation), 0);
+    EXPECT_EQ(app->GetViewTitle(view), designation);
+
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(view, &tab));
+    EXPECT_TRUE(tab.isAccepted());
+}
+
+TEST_F(Project, SavedProjectHoldsOneStreamPerToolAndReopensAsItWas)
+{
+    const fs::path path = SaveThreeTools("p", "proj.qvt");
+    EXPECT_TRUE(messages->Texts().empty()) << messages->Joined().c_str();
+    // Only the start page's name was proposed: the project had none.
+    EXPECT_EQ(chooser->proposals, (std::vector<CString>{"QUARVDesk项目.qvt"}));
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - proj");
+    EXPECT_EQ(app->GetProjectPath(), path.string());
+    EXPECT_EQ(app->RecentFiles(), QStringList{QString::fromStdString(path.string())});
+    EXPECT_EQ(Pane()->GetTaskText(Pane()->GetRecentGroup(), 0), "proj.qvt");
+
+    // The tools joined the project under their views' titles.
+    const std::string tree = "已有的设计结果\n"
+                             "  钢构件设计\n"
+                             "    Default\n"
+                             "      Default1\n"
+                             "      Default2\n"
+                             "  组合构件设计\n"
+                             "  钢节点设计\n";
+    EXPECT_EQ(ResultsTree(), tree);
+
+    // Read with olefile: the list and one stream per tool (the two purlins,
+    // the materials and the section library every project keeps).
+    const SOleListing ole = ListWithOlefile(path);
+    EXPECT_EQ(ole.storages, (std::set<std::string>{"Tools", "Tools/Tools.Full"}));
+    ASSERT_EQ(ToolCount(), 4);
+    EXPECT_EQ(ole.streams.size(), 5u);
+    EXPECT_EQ(ole.streams.count("Tools/Tools.Basic"), 1u);
+    for (int i = 0; i < ToolCount(); ++i) {
+        const std::string name = CTools::GetTools()->Get(i).GetUniqueString().str();
+        EXPECT_EQ(ole.streams.count("Tools/Tools.Full/" + name), 1u) << name;
+    }
+
+    // Saving again asks nothing.
+    chooser->asked = 0;
+    Command(cmd::FileSave);
+    EXPECT_EQ(chooser->asked, 0);
+    EXPECT_TRUE(messages->Texts().empty());
+
+    // Closed without saving, then opened from the recent projects.
+    {
+        CMessageCollector no({IDNO});
+        Command(cmd::FileClose);
+        EXPECT_EQ(no.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
+    }
+    Settle();
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
+    EXPECT_EQ(ToolCount(), 0);
+    EXPECT_TRUE(app->ToolViews().empty());
+    EXPECT_EQ(Pane()->GetActivePage(), 0);
+    EXPECT_EQ(ResultsTree(), "已有的设计结果\n  钢构件设计\n  组合构件设计\n  钢节点设计\n");
+
+    Command(cmd::RecentFirst);
+    Settle();
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - proj");
+    EXPECT_EQ(ResultsTree(), tree);
+    EXPECT_EQ(Pane()->GetActivePage(), 1);
+    EXPECT_EQ(app->StartPages().size(), 1u);
+
+    // The open project again.
+    messages->Clear();
+    app->OpenDocumentFile(CString(path.string()));
+    EXPECT_EQ(messages->Joined(), "项目已经打开！");
+}
+
+TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
+{
+    const fs::path path = SaveThreeTools("ro", "p.qvt");
+    ASSERT_TRUE(fs::exists(path));
+    const std::string before = qdtest::ReadAll(path.string());
+    Choose(206);
+
+    // The folder cannot take the new file: read-only, and (for a test run
+    // as root, whom permissions do not stop) the name of the file written
+    // beside the project is taken by a folder that cannot be removed.
+    const fs::path folder = path.parent_path();
+    fs::create_directories(folder / "~p.qvt" / "keep");
+    fs::create_directories(folder / "~other.qvt" / "keep");
+    chmod(folder.c_str(), 0555);
+
+    TakeAllWhenAsked();
+    Command(cmd::FileSave);
+    Settle();
+    EXPECT_TRUE(messages->Said(kWriteError)) << messages->Joined().c_str();
+    EXPECT_EQ(app->GetProjectPath(), path.string());
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - p");
+    EXPECT_EQ(qdtest::ReadAll(path.string()), before);
+
+    // Yes to the close question with a save that fails: nothing closes.
+    const size_t views = app->ToolViews().size();
+    const int tools = ToolCount();
+    {
+        CMessageCollector yes({IDYES});
+        Command(cmd::FileClose);
+        EXPECT_TRUE(yes.Said("是否需要保存对"));
+        EXPECT_TRUE(yes.Said(kWriteError));
+    }
+    Settle();
+    EXPECT_EQ(app->ToolViews().size(), views);
+    EXPECT_EQ(ToolCount(), tools);
+    EXPECT_EQ(app->GetProjectPath(), path.string());
+
+    // Save as (no view active) into the same folder: the old path stays.
+    Command(cmd::WindowCloseAll);
+    Settle();
+    chooser->answers = {CString((folder / "other.qvt").string())};
+    messages->Clear();
+    Command(cmd::FileSaveAs);
+    EXPECT_TRUE(messages->Said(kWriteError));
+    EXPECT_EQ(app->GetProjectPath(), path.string());
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - p");
+    EXPECT_FALSE(fs::exists(folder / "other.qvt"));
+    EXPECT_EQ(app->RecentFiles().size(), 1);
+    EXPECT_EQ(qdtest::ReadAll(path.string()), before);
+
+    chmod(folder.c_str(), 0755);
+}
+
+TEST_F(Project, AReadOnlyProjectFileIsSavedUnderANewName)
+{
+    const fs::path path = SaveThreeTools("readonly", "p.qvt");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path other = path.parent_path() / "q.qvt";
+    chooser->answers = {CString(other.string())};
+    chooser->proposals.clear();
+    Command(cmd::FileSave);
+    EXPECT_EQ(chooser->proposals, (std::vector<CString>{CString(path.string())}));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - q");
+    EXPECT_EQ(app->RecentFiles().front().toStdString(), other.string());
+}
+
+TEST_F(Project, FirstSaveThatFailsLeavesTheProjectUnnamed)
+{
+    Choose(206);
+    Command(cmd::WindowCloseAll);
+    Settle();
+    const fs::path folder = Folder("blocked");
+    fs::create_directories(folder / "~first.qvt" / "keep");
+    chooser->answers = {CString((folder / "first.qvt").string())};
+    Command(cmd::FileSave);
+    Settle();
+    EXPECT_EQ(chooser->proposals, (std::vector<CString>{"未命名"}));
+    EXPECT_TRUE(messages->Said(kWriteError));
+    EXPECT_TRUE(app->GetProjectPath().IsEmpty());
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
+    EXPECT_TRUE(app->RecentFiles().isEmpty());
+}
+
+TEST_F(Project, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutAPath)
+{
+    const fs::path bad = Folder("bad") / "broken.qvt";
+    {
+        std::ofstream out(bad, std::ios::binary);
+        out << "not a compound file at all";
+    }
+    Choose(206);
+    chooser->answers = {CString(bad.string())};
+    {
+        CMessageCollector no({IDNO});
+        Command(cmd::FileOpen);
+        EXPECT_TRUE(no.Said(kUnnamedQuestion));
+        EXPECT_TRUE(no.Said(kReadError)) << no.Joined().c_str();
+    }
+    Settle();
+    EXPECT_TRUE(app->GetProjectPath().IsEmpty());
+    EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
+    EXPECT_TRUE(app->RecentFiles().isEmpty());
+    EXPECT_EQ(ToolCount(), 0);
+    EXPECT_TRUE(app->ToolViews().empty());
+    EXPECT_EQ(app->StartPages().size(), 1u);
+    EXPECT_EQ(ResultsTree(), "已有的设计结果\n  钢构件设计\n  组合构件设计\n  钢节点设计\n");
+}
+
+TEST_F(Project, ExitWithAnUnsavedToolAsksAndCancelKeepsEverything)
+{
+    Choose(206);
+    CMainFrame* frame = app->GetMainFrame();
+    {
+        CMessageCollector cancel({IDCANCEL});
+        Command(cmd::AppExit);
+        EXPECT_EQ(cancel.Joined(), kUnnamedQuestion);
+    }
+    Settle();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(app->ToolViews().size(), 1u);
+    EXPECT_EQ(ToolCount(), 0);
+    EXPECT_TRUE(app->IsExiting());
+
+    // Closing to the tray is on, but after Exit every close asks again.
+    app->SetTrayOptions(false, true);
+    {
+        CMessageCollector cancel({IDCANCEL});
+        frame->close();
+        EXPECT_EQ(cancel.Joined(), kUnnamedQuestion);
+    }
+    EXPECT_TRUE(frame->isVisible());
+    {
+        CMessageCollector no({IDNO});
+        frame->close();
+    }
+    Settle();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(app->ToolViews().empty());
+}
+
+TEST_F(Project, WithoutATrayClosingStaysAFrameThatAsks)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a tray";
+    app->SetTrayOptions(true, true);
+    Choose(206);
+    CMainFrame* frame = app->GetMainFrame();
+    {
+        CMessageCollector cancel({IDCANCEL});
+        frame->close();
+        EXPECT_EQ(cancel.Joined(), kUnnamedQuestion);
+    }
+    EXPECT_TRUE(frame->isVisible());
+    frame->showMinimized();
+    Settle();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->GetTray().IsShown());
+}
+
+TEST_F(Project, NewProjectAsksThenLeavesOneStartPage)
+{
+    Choose(45);
+    {
+        // A library tool makes a project worth asking about.
+        CMessageCollector no({IDNO});
+        Command(cmd::FileNew);
+        EXPECT_EQ(no.Joined(), kUnnamedQuestion);
+    }
+    Settle();
+    EXPECT_EQ(ToolCount(), 0);
+    EXPECT_TRUE(app->ToolViews().empty());
+    EXPECT_EQ(app->StartPages().size(), 1u);
+    // Nothing open: nothing asked.
+    Command(cmd::FileNew);
+    Settle();
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_EQ(app->StartPages().size(), 1u);
+}
