@@ -270,8 +270,8 @@ void CBaseSecDlg::ShowBasicData(bool show)
     }
     if (!show)
         return;
-    if (!m_bDetail)
-        CWndData(this).SetString(IDC_SWITCH, "切换至详细数据>>");
+    // The set shown may have changed with a library record.
+    CWndData(this).SetString(IDC_SWITCH, m_bDetail ? "切换至简单数据>>" : "切换至详细数据>>");
     if (m_Def.relabel)
         CWndData(this).SetString(m_Def.relabel, m_bDetail ? m_Def.relabelDetailed : m_Def.relabelSimple);
     SetSketch(m_bDetail ? m_Def.sketchDetailed : m_Def.sketchSimple, m_nSecType);
@@ -585,4 +585,14 @@ void CBaseSecDlg::ApplyLibraryRecord()
     rs->GetLibData(d);
     m_pSec->SetLibData(d);
     m_pSec->SetMachineType(rs->GetMachineType());
+    // The hidden edits take the record's dimensions, so that "自定义" starts
+    // from the rolled section.
+    m_bDetail = !m_pSec->IsBasicData();
+    if (m_bDetail)
+        FillAdvanceData();
+    else
+        FillBasicData();
+    m_bFilling = true;
+    CWndData(this).SetCurSel(IDC_MACHINE, m_pSec->GetMachineType());
+    m_bFilling = false;
 }
