@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -74,6 +75,16 @@ void CSecDlg::resizeEvent(QResizeEvent* event)
     CDialog::resizeEvent(event);
     if (IsCreated() && m_pConfirm)
         Guarded([&] { Layout(event->size().width(), event->size().height()); });
+}
+
+void CSecDlg::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    CDialog::keyPressEvent(event);
 }
 
 intptr_t CSecDlg::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

@@ -73,6 +73,8 @@ protected:
     void OnCancel() override {}
     void OnCommand(int32_t id) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Enter and Escape stay here: they never end the pick dialog around.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Makes the windows of the dialog that are not in its control table.
     virtual void OnCreate() {}
