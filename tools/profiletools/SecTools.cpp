@@ -88,7 +88,9 @@ void CSecTool::PreSave()
     CSecs* secs = GetLibData<CSecs>(kToolSecs);
     if (!secs || secs->IsAlreadyExist(m_pSec))
         return;
-    secs->AddSec(CPtr<CSecBase>(static_cast<CSecBase*>(Sec().Clone())));
+    // The library outlives this plug-in: its copy is held by the section
+    // model's own holder.
+    secs->AddSec(Sec().CloneShared());
 }
 
 void CSecTool::Save(CStream& stream)
