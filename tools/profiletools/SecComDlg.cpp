@@ -1,6 +1,5 @@
 #include "SecComDlg.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,12 +67,9 @@ void CSecComDlg::OnCreate()
     m_pMember2 = MakePreview(IDC_COM_MEMBER2);
     m_pWhole = MakePreview(IDC_COM_WHOLE);
     m_pReport = MakeReport(IDC_COM_REPORT);
-    // The member previews stand in the left column, between the spacings
-    // and the member buttons.
-    if (QGridLayout* grid = TableLayout()) {
-        grid->addWidget(m_pMember1, 2, 0, 1, 4);
-        grid->addWidget(m_pMember2, 3, 0, 1, 4);
-    }
+    // The member previews stand between the spacings and the member
+    // buttons.
+    AddToTable({m_pMember1, m_pMember2}, 2);
     MakeSketch();
     if (m_pType)
         SetSketch(m_pType->sketch, m_nSecType);
@@ -165,10 +161,7 @@ void CSecComDlg::RefreshPreviews()
     for (const auto& [preview, kind] : members) {
         if (kind < 0)
             continue;
-        if (const CPtr<CSecBase>& member = Com().GetSec(KindKey(kind))) {
-            member->GenGraph(true, true);
-            ShowDrawing(preview, member->GetGraph(true, true));
-        }
+        ShowPart(preview, Com().GetSec(KindKey(kind)));
     }
     ShowDrawing(m_pWhole, m_pSec->GetGraph(true, true));
 }

@@ -238,6 +238,21 @@ void CSecDlg::ShowDrawing(CViewPreview* preview, const CPtr<CGraph>& graph)
         preview->SetGraph(graph);
 }
 
+void CSecDlg::ShowPart(CViewPreview* preview, const CPtr<CSecBase>& part)
+{
+    if (!part)
+        return;
+    part->GenGraph(true, true);
+    ShowDrawing(preview, part->GetGraph(true, true));
+}
+
+void CSecDlg::AddToTable(std::initializer_list<QWidget*> windows, int row)
+{
+    if (QGridLayout* grid = TableLayout())
+        for (QWidget* w : windows)
+            grid->addWidget(w, row++, 0, 1, 4);
+}
+
 // ---------------------------------------------------------------- materials
 
 void CSecDlg::FillMatCombo(QComboBox* combo, EMats mats)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "Dialog.h"
@@ -117,6 +118,12 @@ protected:
     // while its data are not valid.
     void WriteReport(CReportView* report, bool detailed);
     static void ShowDrawing(CViewPreview* preview, const CPtr<CGraph>& graph);
+    // A part of the section (member, end, steel part) drawn anew in its
+    // preview.
+    static void ShowPart(CViewPreview* preview, const CPtr<CSecBase>& part);
+    // Previews that stand in the left column below the control table, each
+    // in a row of its own from row on.
+    void AddToTable(std::initializer_list<QWidget*> windows, int row);
 
     // Which materials a material list offers.
     enum class EMats { Both, Steels, Concretes };

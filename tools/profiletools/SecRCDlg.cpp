@@ -73,7 +73,7 @@ void CSecRCDlg::OnCreate()
     if (QGridLayout* grid = TableLayout()) {
         const int row = grid->rowCount();
         m_pSteel->setFixedSize(345, 180);
-        grid->addWidget(m_pSteel, row, 0, 1, 4);
+        AddToTable({m_pSteel}, row);
         edit->setFixedSize(120, 22);
         grid->addWidget(edit, row + 1, 2, 1, 2, Qt::AlignRight);
     }
@@ -114,10 +114,7 @@ void CSecRCDlg::OnDataChanged()
 
 void CSecRCDlg::ShowDrawings()
 {
-    if (CPtr<CSecBase> steel = RC().GetSec()) {
-        steel->GenGraph(true, true);
-        ShowDrawing(m_pSteel, steel->GetGraph(true, true));
-    }
+    ShowPart(m_pSteel, RC().GetSec());
     ShowDrawing(m_pWhole, m_pSec->GetGraph(true, true));
 }
 

@@ -1,7 +1,6 @@
 #include "SecTaperDlg.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 
 #include "ReportView.h"
 #include "SecTaper.h"
@@ -32,10 +31,7 @@ void CSecTaperDlg::OnCreate()
     m_pStart = MakePreview(IDC_TAPER_START);
     m_pEnd = MakePreview(IDC_TAPER_END);
     m_pReport = MakeReport(IDC_TAPER_REPORT);
-    if (QGridLayout* grid = TableLayout()) {
-        grid->addWidget(m_pStart, 2, 0, 1, 4);
-        grid->addWidget(m_pEnd, 3, 0, 1, 4);
-    }
+    AddToTable({m_pStart, m_pEnd}, 2);
     MakeSketch(IDC_TAPER_PICTURE);
     SetSketch(IDC_TAPER_PICTURE, m_nSecType);
     OnActivated(IDC_TAPER_MATERIAL, [this] {
@@ -88,10 +84,7 @@ void CSecTaperDlg::EditEnd(bool start)
 
 void CSecTaperDlg::ShowEnds()
 {
-    for (auto [preview, end] : {std::make_pair(m_pStart, Taper().GetSec1()), std::make_pair(m_pEnd, Taper().GetSec2())})
-        if (end) {
-            end->GenGraph(true, true);
-            ShowDrawing(preview, end->GetGraph(true, true));
-        }
+    ShowPart(m_pStart, Taper().GetSec1());
+    ShowPart(m_pEnd, Taper().GetSec2());
     WriteReport(m_pReport, false);
 }

@@ -37,21 +37,6 @@ void Command(QWidget* window, int32_t button, int32_t command)
     ADD_FAILURE() << "no command " << command;
 }
 
-void TypeIn(QWidget* window, int32_t id, const char* text)
-{
-    auto* e = dynamic_cast<QLineEdit*>(GetDlgItem(window, id));
-    ASSERT_TRUE(e) << id;
-    e->setText(QString::fromUtf8(text));
-}
-
-void ChooseIn(QWidget* window, int32_t id, int index)
-{
-    auto* c = dynamic_cast<QComboBox*>(GetDlgItem(window, id));
-    ASSERT_TRUE(c) << id;
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-}
-
 // Entries of the material list of the section dialog shown in window.
 int MaterialEntries(QWidget* window)
 {
@@ -85,8 +70,9 @@ TEST_F(SecToolTest, FixedCombinationsShowTheirSpacingsAndMemberButtons)
         SCOPED_TRACE(testing::Message() << "tool " << c.type);
         auto o = Open(c.type, 3);
         EXPECT_EQ(o->Ctl(kD1)->isVisible(), c.d1Label != nullptr);
-        if (c.d1Label)
+        if (c.d1Label) {
             EXPECT_EQ(o->Text(kD1Label), c.d1Label);
+        }
         EXPECT_EQ(o->Ctl(kD2)->isVisible(), c.d2);
         EXPECT_EQ(o->Ctl(kD2Label)->isVisible(), c.d2);
         EXPECT_EQ(o->Ctl(kMember2)->isVisible(), c.twoKinds);

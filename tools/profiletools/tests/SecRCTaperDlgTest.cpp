@@ -27,6 +27,14 @@ void ChooseOther(SOpened& o, int32_t list, const std::function<void(QWidget*)>& 
     o.Choose(list, o.Combo(list)->count() - 1);
 }
 
+// A single-section pick dialog confirmed with one dimension typed in.
+void TypedIn(QWidget* dialog, int32_t edit, const char* text)
+{
+    ChooseIn(dialog, 14005, 0);
+    TypeIn(dialog, edit, text);
+    AcceptModal(dialog);
+}
+
 } // namespace
 
 TEST_F(SecToolTest, AFilledTubeIsEditedThroughItsSteelTubeOnly)
@@ -42,13 +50,7 @@ TEST_F(SecToolTest, AFilledTubeIsEditedThroughItsSteelTubeOnly)
     ASSERT_NE(Drawing(*o, 14115), nullptr);
     ASSERT_NE(Drawing(*o, 14116), nullptr);
 
-    OnNextModal([](QWidget* steel) {
-        auto* source = dynamic_cast<QComboBox*>(GetDlgItem(steel, 14005));
-        source->setCurrentIndex(0);
-        emit source->activated(0);
-        dynamic_cast<QLineEdit*>(GetDlgItem(steel, 14044))->setText("325");
-        AcceptModal(steel);
-    });
+    OnNextModal([](QWidget* steel) { TypedIn(steel, 14044, "325"); });
     o->Click(14062);
     EXPECT_DOUBLE_EQ(static_cast<CSecRCBase*>(o->Sec())->GetSec()->Get(SEC_D).toD(), 325.0);
     EXPECT_NE(ReportText(o->Report(14121)), report);
@@ -119,13 +121,7 @@ TEST_F(SecToolTest, ATaperedSectionTurnsEndForEnd)
     EXPECT_EQ(messages->Texts(), (std::vector<CString>(2, "首端截面与尾端截面已交换!")));
 
     // An end edited in the I-section tool.
-    OnNextModal([](QWidget* end) {
-        auto* source = dynamic_cast<QComboBox*>(GetDlgItem(end, 14005));
-        source->setCurrentIndex(0);
-        emit source->activated(0);
-        dynamic_cast<QLineEdit*>(GetDlgItem(end, 14003))->setText("650");
-        AcceptModal(end);
-    });
+    OnNextModal([](QWidget* end) { TypedIn(end, 14003, "650"); });
     o->Click(14077);
     EXPECT_DOUBLE_EQ(static_cast<CSecTaper&>(*o->Sec()).GetSec2()->Get(SEC_H).toD(), 650.0);
 }

@@ -159,18 +159,32 @@ std::string SOpened::Text(int32_t id) const
     return w ? GetControlText(w).str() : std::string();
 }
 
+void TypeIn(QWidget* window, int32_t id, const char* text)
+{
+    auto* e = dynamic_cast<QLineEdit*>(GetDlgItem(window, id));
+    EXPECT_TRUE(e) << "no edit " << id;
+    if (e)
+        e->setText(QString::fromUtf8(text));
+}
+
+void ChooseIn(QWidget* window, int32_t id, int index)
+{
+    auto* c = dynamic_cast<QComboBox*>(GetDlgItem(window, id));
+    EXPECT_TRUE(c) << "no list " << id;
+    if (c) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+}
+
 void SOpened::Type(int32_t id, const char* text)
 {
-    if (QLineEdit* e = Edit(id))
-        e->setText(QString::fromUtf8(text));
+    TypeIn(dlg.get(), id, text);
 }
 
 void SOpened::Choose(int32_t id, int index)
 {
-    if (QComboBox* c = Combo(id)) {
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
+    ChooseIn(dlg.get(), id, index);
 }
 
 void SOpened::Click(int32_t id)

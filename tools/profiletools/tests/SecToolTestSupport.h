@@ -92,6 +92,10 @@ std::unique_ptr<SOpened> Open(int32_t type, int32_t mode, CSecBase* sec = nullpt
 // dialog shown later in the same handler is found too); the test fails when
 // none comes within five seconds, and the stray dialog is cancelled.
 void OnNextModal(std::function<void(QWidget* modal)> fn);
+// Types into an edit, or chooses an entry of a list, of a dialog shown in
+// another window (a nested pick dialog).
+void TypeIn(QWidget* window, int32_t id, const char* text);
+void ChooseIn(QWidget* window, int32_t id, int index);
 // Ends a pick dialog with OK (its OK button's message) or Cancel.
 void AcceptModal(QWidget* modal);
 void RejectModal(QWidget* modal);
