@@ -96,7 +96,10 @@ intptr_t CSecDlg::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     }
     if (msg == WM_TOOLCANCEL)
         return 0;
-    return CDialog::SendMessage(msg, wParam, lParam);
+    // Commands of the table's buttons arrive here from their click handlers.
+    intptr_t answer = 0;
+    Guarded([&] { answer = CDialog::SendMessage(msg, wParam, lParam); });
+    return answer;
 }
 
 intptr_t CSecDlg::OnToolCheck()

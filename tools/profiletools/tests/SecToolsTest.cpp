@@ -9,6 +9,7 @@
 #include "SecData.h"
 #include "SecRCBase.h"
 #include "SecTaper.h"
+#include "Stream.h"
 #include "Secs.h"
 #include "ToolItem.h"
 
@@ -86,6 +87,21 @@ TEST_F(SecToolTest, ExportsCountReferencesAndMakeItemsOnlyForSectionIds)
         EXPECT_EQ(item->GetVersion().GetVersion(), CString("0.8.0.0"));
         delete item;
     }
+
+    // A record whose tool id belongs to another kind of section tool is a
+    // read error, not an item without a dialog.
+    IToolItem* item = create(0);
+    CStream record = CStream::CreateMemory();
+    record << int32_t(34) << CString("梁") << static_cast<long long>(7);
+    CStream in = CStream::FromBytes(record.GetBytes());
+    try {
+        item->Load(in, CVersion(0, 8, 0, 0));
+        ADD_FAILURE() << "loaded";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, CStream::ReadErrorText);
+    }
+    EXPECT_EQ(item->GetType(), 0);
+    delete item;
     freeData();
     dlclose(module);
 }

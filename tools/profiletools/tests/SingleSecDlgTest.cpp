@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "../../../common/tests/CommaLocale.h"
 #include "Mats.h"
 #include "ReportView.h"
 #include "SecData.h"
@@ -345,4 +346,18 @@ TEST_F(SecToolTest, ButtonsAndReportFollowTheMode)
     o->Click(14118);
     EXPECT_FALSE(o->dlg->isVisible());
     EXPECT_EQ(o->dlg->result(), IDCANCEL);
+}
+
+TEST_F(SecToolTest, NumbersAreWrittenAndReadWithAPointWhateverTheLocale)
+{
+    CCommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    auto o = OpenDetailed(0);
+    o->Type(14038, "250.5");
+    EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_B1).toD(), 250.5);
+    EXPECT_EQ(o->Text(14021), "125.25");
+    auto channel = OpenDetailed(2);
+    channel->Type(14050, "22.5");
+    EXPECT_EQ(channel->Sec()->Get(SEC_ALPHA).toD(), 22.5 / 180.0 * 3.1415926535897);
 }
