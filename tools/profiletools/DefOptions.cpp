@@ -79,14 +79,6 @@ CDefOptions::CDefOptions(bool add, QWidget* parent)
         m_X = m_pSec->Get(SEC_CX);
         m_Y = m_pSec->Get(SEC_CY);
     }
-    m_nOldFill = CGEnv::Inst().GetFillMode();
-    m_bOldAutoFrame = CGEnv::Inst().GetIsAutoSelFrame();
-}
-
-CDefOptions::~CDefOptions()
-{
-    CGEnv::Inst().SetFillMode(m_nOldFill);
-    CGEnv::Inst().SetIsAutoSelFrame(m_bOldAutoFrame);
 }
 
 void CDefOptions::showEvent(QShowEvent* event)

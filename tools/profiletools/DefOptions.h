@@ -46,7 +46,6 @@ public:
     // add: a new member, starting from an angle placed by its centroid;
     // otherwise the caller sets member, placement and offsets first.
     CDefOptions(bool add, QWidget* parent);
-    ~CDefOptions() override;
 
     // The section-type menu's command: a new member section of a kind, or
     // the current one edited (ID_OPT_EDITSEC), in its own section tool.
@@ -75,7 +74,4 @@ private:
     CViewPreview* m_pPreview = nullptr;
     QPushButton* m_pMenu = nullptr;
     CPtr<CGraph> m_pGraph;
-    // The drawing settings this dialog changes, restored when it goes.
-    int m_nOldFill = 0;
-    bool m_bOldAutoFrame = true;
 };

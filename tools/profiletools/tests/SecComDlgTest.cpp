@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "GEnv.h"
 #include "GridCtrl.h"
 #include "Mats.h"
 #include "SecCom.h"
@@ -157,10 +156,6 @@ TEST_F(SecToolTest, PartsAreEditedInThePickModeOfTheirWhole)
 
 TEST_F(SecToolTest, AUserDefinedCombinationOfTwoRectanglesHasTheirSummedProperties)
 {
-    // The member-edit dialog changes the process's drawing settings only
-    // while it is open.
-    CGEnv::Inst().SetFillMode(1);
-    const bool autoFrame = CGEnv::Inst().GetIsAutoSelFrame();
     auto o = Open(34, 3);
     EXPECT_EQ(o->Grid(kGrid)->GetRowCount(), 1);
     EXPECT_NE(ReportText(o->Report(14164)).find("组合截面无任何信息，请添加单肢截面"), std::string::npos);
@@ -182,9 +177,6 @@ TEST_F(SecToolTest, AUserDefinedCombinationOfTwoRectanglesHasTheirSummedProperti
         });
         Command(o->dlg.get(), kMenu, 14168);
     }
-    EXPECT_EQ(CGEnv::Inst().GetFillMode(), 1);
-    EXPECT_EQ(CGEnv::Inst().GetIsAutoSelFrame(), autoFrame);
-    CGEnv::Inst().SetFillMode(0);
     ASSERT_EQ(Com(*o).GetSecNum(), 2u);
     EXPECT_EQ(o->Grid(kGrid)->GetRowCount(), 3);
     EXPECT_EQ(o->Grid(kGrid)->GetItemText(1, 1), CString("-100"));
