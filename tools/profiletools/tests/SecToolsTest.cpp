@@ -92,7 +92,7 @@ TEST_F(SecToolTest, ExportsCountReferencesAndMakeItemsOnlyForSectionIds)
     // read error, not an item without a dialog.
     IToolItem* item = create(0);
     CStream record = CStream::CreateMemory();
-    record << int32_t(34) << CString("梁") << static_cast<long long>(7);
+    record << int32_t(34) << CString("梁") << int64_t(7);
     CStream in = CStream::FromBytes(record.GetBytes());
     try {
         item->Load(in, CVersion(0, 8, 0, 0));
