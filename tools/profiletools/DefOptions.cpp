@@ -46,12 +46,6 @@ const char* const kPlacements[] = {" 默认位置",          " 根据X轴对称"
 bool Above(double v) { return v > CReal::GetPrecition(); }
 bool Below(double v) { return v < -CReal::GetPrecition(); }
 
-// A forwarding page: its OK and Cancel reach the dialog around it.
-class COptionsPage : public CDialog {
-public:
-    using CDialog::CDialog;
-};
-
 } // namespace
 
 void PlaceMember(CGBlock& block, int32_t code)
@@ -92,7 +86,8 @@ void CDefOptions::OnInitDialog()
     if (m_bInitDone)
         return;
     m_bInitDone = true;
-    m_pPage = new COptionsPage(
+    // The page's OK and Cancel reach this dialog as WM_COMMAND.
+    m_pPage = new CDialog(
         {
             {0, ECtrl::Label, "单肢型号", "", {}, {}, SPlace(1, 0)},
             {IDC_OPT_MEMBER, ECtrl::Label, "", "", {}, {}, SPlace(1, 1, 1, 2)},

@@ -9,6 +9,13 @@ constexpr EDimSet S = EDimSet::Simple;
 constexpr EDimSet D = EDimSet::Detailed;
 constexpr EDimShow kAngle = EDimShow::Angle;
 
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The I-section's rows; the channel replaces the last row.
 std::vector<SDimCtl> FlangedRows(bool channel)
 {
@@ -36,6 +43,20 @@ std::vector<SDimCtl> FlangedRows(bool channel)
     return rows;
 }
 
+// The rows the tee and the angle share: H, B, Tw, Tf, Rw and Rf.
+std::vector<SDimCtl> OutstandRows()
+{
+    return {{14010, "H (mm):", 14003, B, 0, 0},  {14014, "B (mm):", 14004, B, 0, 1},
+            {14013, "Tw (mm):", 14011, B, 1, 0}, {14019, "Tf (mm):", 14018, B, 1, 1},
+            {14015, "Rw (mm):", 14012, B, 2, 0}, {14030, "Rf (mm):", 14028, D, 2, 1}};
+}
+
+// The detailed set the I-section and the channel share: H, the two
+// flanges, the web and the radii.
+const std::vector<SDimRead> kFlangedDetailed = {{14003, SEC_H},  {14038, SEC_B1}, {14032, SEC_B2},
+                                                {14037, SEC_TF1}, {14026, SEC_TF2}, {14011, SEC_TW},
+                                                {14012, SEC_RW},  {14028, SEC_RF}};
+
 const std::vector<SDimRead> kFlangedSimple = {
     {14003, SEC_H}, {14004, SEC_B}, {14035, SEC_TF}, {14039, SEC_TW}, {14018, SEC_RW}};
 
@@ -43,36 +64,20 @@ const std::vector<SDimRead> kFlangedSimple = {
 const std::vector<SDimRead> kOutstandSimple = {
     {14003, SEC_H}, {14004, SEC_B}, {14018, SEC_TF}, {14011, SEC_TW}, {14012, SEC_RW}};
 
-template <class T>
-std::vector<T> Join(std::vector<T> a, const std::vector<T>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::vector<SSingleSecDef> MakeDefs()
 {
     std::vector<SSingleSecDef> defs;
 
     // 0 I-section
     defs.push_back({0, 14002, FlangedRows(false), kFlangedSimple,
-                    {{14003, SEC_H}, {14038, SEC_B1}, {14032, SEC_B2}, {14037, SEC_TF1}, {14026, SEC_TF2},
-                     {14011, SEC_TW}, {14012, SEC_RW}, {14028, SEC_RF}, {14021, SEC_b1}, {14029, SEC_b2}},
-                    true,
+                    Join(kFlangedDetailed, {{14021, SEC_b1}, {14029, SEC_b2}}), true,
                     {{14038, 14032, EPrefill::Copy}, {14038, 14021, EPrefill::Half}, {14038, 14029, EPrefill::Half},
                      {14032, 14029, EPrefill::Half}, {14037, 14026, EPrefill::Copy}},
                     14027, 14026, 14003, 0, nullptr, nullptr});
 
     // 1 angle
     defs.push_back({1, 14063,
-                    {{14010, "H (mm):", 14003, B, 0, 0},
-                     {14014, "B (mm):", 14004, B, 0, 1},
-                     {14013, "Tw (mm):", 14011, B, 1, 0},
-                     {14019, "Tf (mm):", 14018, B, 1, 1},
-                     {14015, "Rw (mm):", 14012, B, 2, 0},
-                     {14030, "Rf (mm):", 14028, D, 2, 1},
-                     {14047, "C (mm):", 14048, D, 3, 0},
-                     {14049, "Cα ( °):", 14050, D, 3, 1}},
+                    Join(OutstandRows(), {{14047, "C (mm):", 14048, D, 3, 0}, {14049, "Cα ( °):", 14050, D, 3, 1}}),
                     kOutstandSimple,
                     Join(kOutstandSimple, {{14028, SEC_RF}, {14048, SEC_C}, {14050, SEC_ALPHA, kAngle}}),
                     false,
@@ -81,22 +86,12 @@ std::vector<SSingleSecDef> MakeDefs()
 
     // 2 channel
     defs.push_back({2, 14008, FlangedRows(true), kFlangedSimple,
-                    {{14003, SEC_H}, {14038, SEC_B1}, {14032, SEC_B2}, {14037, SEC_TF1}, {14026, SEC_TF2},
-                     {14011, SEC_TW}, {14012, SEC_RW}, {14028, SEC_RF}, {14048, SEC_C},
-                     {14050, SEC_ALPHA, kAngle}},
-                    true,
+                    Join(kFlangedDetailed, {{14048, SEC_C}, {14050, SEC_ALPHA, kAngle}}), true,
                     {{14038, 14032, EPrefill::Copy}, {14037, 14026, EPrefill::Copy}},
                     14023, 14058, 14003, 0, nullptr, nullptr});
 
     // 3 tee
-    defs.push_back({3, 14007,
-                    {{14010, "H (mm):", 14003, B, 0, 0},
-                     {14014, "B (mm):", 14004, B, 0, 1},
-                     {14013, "Tw (mm):", 14011, B, 1, 0},
-                     {14019, "Tf (mm):", 14018, B, 1, 1},
-                     {14015, "Rw (mm):", 14012, B, 2, 0},
-                     {14030, "Rf (mm):", 14028, D, 2, 1},
-                     {14024, "b (mm):", 14021, D, 3, 0}},
+    defs.push_back({3, 14007, Join(OutstandRows(), {{14024, "b (mm):", 14021, D, 3, 0}}),
                     kOutstandSimple, Join(kOutstandSimple, {{14028, SEC_RF}, {14021, SEC_b1}}), true,
                     {{14004, 14021, EPrefill::HalfWhole}}, 14057, 14056, 14003, 0, nullptr, nullptr});
 
