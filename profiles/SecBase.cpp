@@ -95,6 +95,11 @@ CReal CSecBase::GetLinearWeight()
     return mat->GetDensity() * Get(SEC_A);
 }
 
+CPtr<CSecBase> CSecBase::CloneShared() const
+{
+    return CPtr<CSecBase>(static_cast<CSecBase*>(Clone()));
+}
+
 CString CSecBase::GetDescWithMat()
 {
     return GetDesc() + CString("-") + GetMatDesc();

@@ -143,6 +143,10 @@ public:
     // A new section of the tool type id (0 I, 3 T, 7 round ...), owned by
     // the caller; null when no section class is registered for the id.
     static CSecBase* CreateSec(int toolId);
+    // A copy in a new shared holder made by this library: a plug-in that
+    // hands a copy to a long-lived list (the project's section library)
+    // leaves no deleter of its own behind when it is unloaded.
+    CPtr<CSecBase> CloneShared() const;
 
     bool operator==(const CSecBase& other) const;
     bool operator!=(const CSecBase& other) const { return !(*this == other); }
