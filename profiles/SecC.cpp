@@ -132,7 +132,7 @@ CPt2D Polar(const CPt2D& centre, double r, double angle)
 
 CSecC::CSecC()
 {
-    SetLibParam(SECLIB_CHINA, CString("[冷弯卷边C型钢]"), 15);
+    SetLibParam(SECLIB_CHINA, CString("[冷弯卷边C型钢]"), 21);
     CSecData d;
     d[SEC_H] = 200.0;
     d[SEC_B1] = 70.0;

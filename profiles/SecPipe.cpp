@@ -12,7 +12,7 @@ QD_IMPLEMENT_SEC(CSecPipe, "Sec.Base.Pipe")
 
 CSecPipe::CSecPipe()
 {
-    SetLibParam(SECLIB_CHINA, CString("[热轧无缝圆钢管]"), 101);
+    SetLibParam(SECLIB_CHINA, CString("[热轧无缝圆钢管]"), 137);
     CSecData d;
     d[SEC_D] = 102.0;
     d[SEC_T] = 4.5;

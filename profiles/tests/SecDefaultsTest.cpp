@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "SecC.h"
 #include "SecHelpers.h"
 #include "SecI.h"
 #include "SecL.h"
 #include "SecPipe.h"
 #include "SecRect.h"
 #include "SecT.h"
+#include "SecZ.h"
 #include "SecTestSupport.h"
 
 namespace {
@@ -101,6 +103,8 @@ TEST(SecDefaults, EveryDefaultRecordIsItsRowOfTheSectionTables)
         ASSERT_GE(table.size(), 2u);
         const std::string file = std::string(c.folder) + "/" + table.substr(1, table.size() - 2) + ".csv";
         const Row row = sectest::SectionCsvRow(file, c.designation);
+        // The record a library tool opens on is this row.
+        EXPECT_EQ(rec->m_nRecord, static_cast<int32_t>(Cell(row, "ID"))) << c.designation;
 
         for (const Dimension& d : c.dims)
             EXPECT_DOUBLE_EQ(sec->GetData().Value(d.id).toD(), Cell(row, d.column)) << c.designation << " id " << d.id;
@@ -131,5 +135,23 @@ TEST(SecDefaults, EveryDefaultRecordIsItsRowOfTheSectionTables)
         // Nothing the record carries goes uncompared.
         for (const auto& e : rec->m_Values)
             EXPECT_TRUE(compared.count(e.first)) << c.designation << " carries id " << e.first;
+    }
+}
+
+// The cold-formed defaults carry model values of their own, but the record a
+// library tool opens on must still be the row of their designation.
+TEST(SecDefaults, ColdFormedDefaultsPointAtTheirRows)
+{
+    const std::pair<std::function<CSecBase*()>, const char*> cases[] = {
+        {[] { return new CSecC; }, "C200x70x20x2"},
+        {[] { return new CSecZ; }, "Z180x70x20x3"},
+    };
+    for (const auto& [make, designation] : cases) {
+        std::unique_ptr<CSecBase> sec(make());
+        const CSecLibRecord* rec = sec->GetLibRecord();
+        ASSERT_TRUE(rec) << designation;
+        const std::string table = rec->m_strTable.str();
+        const Row row = sectest::SectionCsvRow("china/" + table.substr(1, table.size() - 2) + ".csv", designation);
+        EXPECT_EQ(rec->m_nRecord, static_cast<int32_t>(Cell(row, "ID"))) << designation;
     }
 }
