@@ -11,7 +11,6 @@
 #include "SBBeam.h"
 #include "SBCol.h"
 #include "SBHor.h"
-#include "SBLibs.h"
 #include "SBRoundCol.h"
 #include "SPlate.h"
 #include "Soil.h"
@@ -61,7 +60,6 @@ void RegisterElementTypes()
     CLibDataRegistry::Register<CSPlates>(QD_TOOL_SPLATES);
     CLibDataRegistry::Register<CPinNailLib>(QD_TOOL_PINNAILS);
     CLibDataRegistry::Register<CSoilsLib>(QD_TOOL_SOILS);
-    CLibDataRegistry::Register<CSBLibs>(QD_TOOL_SBLIBS);
 }
 
 void UnregisterElementTypes()

@@ -1,6 +1,8 @@
 #pragma once
 // The data of the reinforcement library tool (49): the project's scheme
-// libraries of the five kinds and the kind a pick of the tool opens on.
+// libraries of the five kinds and the kind a pick of the tool opens on. Only
+// a project gives it: no in-process stand-in is made, as a scheme list that
+// asks for its tool must not read every scheme file of the program.
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 // The reinforcement library tool's data: the five scheme sets and the kind,
 // in their record and their copy.
 #include "ElementTestUtil.h"
-#include "LibData.h"
 #include "SBLibs.h"
 
 #include <cstring>
@@ -46,13 +45,6 @@ TEST_F(SBLibsTest, RecordHoldsTheFiveSetsThenTheKind)
     copy = libs;
     EXPECT_EQ(copy.kind, 3);
     EXPECT_TRUE(copy.horsLib == libs.horsLib);
-}
-
-TEST_F(SBLibsTest, StandsInForTheToolWithoutAProject)
-{
-    CSBLibs* libs = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
-    ASSERT_TRUE(libs);
-    EXPECT_TRUE(libs->bansLib.GetDefaultSBBans());
 }
 
 } // namespace

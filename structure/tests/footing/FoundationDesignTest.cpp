@@ -18,6 +18,8 @@
 #include "Mats.h"
 #include "MessageSink.h"
 #include "Output.h"
+#include "SBCol.h"
+#include "SBHor.h"
 #include "SBLibs.h"
 #include "SecBox.h"
 #include "SecRect.h"
@@ -92,18 +94,9 @@ TEST(Footing, NewFootingTakesTheDefaultsAndTheLibraries)
     CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
     EXPECT_EQ(d.m_Concrete.get(), mats->GetDefaultConcrete().get());
     EXPECT_EQ(d.m_Steel.get(), mats->GetDefaultSteel().get());
-    CSBLibs* bars = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
-    ASSERT_TRUE(d.m_SlabBars && d.m_SlabBarX && d.m_PedStirrup && d.m_PedBar);
-    EXPECT_EQ(d.m_SlabBars.get(), bars->bansLib.GetDefaultSBBans().get());
-    EXPECT_EQ(d.m_SlabBarX.get(), d.m_SlabBars->GetDefaultSBBan().get());
-    EXPECT_EQ(d.m_SlabBarY.get(), d.m_SlabBarX.get());
-    EXPECT_EQ(d.m_PedStirrups.get(), bars->horsLib.GetDefaultSBHors().get());
-    EXPECT_EQ(d.m_PedBars.get(), bars->colsLib.GetDefaultSBCols().get());
-    // The right pedestal starts with the very objects of the first one.
-    EXPECT_EQ(d.m_RightPedStirrup.get(), d.m_PedStirrup.get());
-    EXPECT_EQ(d.m_RightPedStirrups.get(), d.m_PedStirrups.get());
-    EXPECT_EQ(d.m_RightPedBar.get(), d.m_PedBar.get());
-    EXPECT_EQ(d.m_RightPedBars.get(), d.m_PedBars.get());
+    // Reinforcement schemes come only from a project's library.
+    EXPECT_FALSE(GetLibData<CSBLibs>(QD_TOOL_SBLIBS));
+    EXPECT_FALSE(d.m_SlabBars || d.m_SlabBarX || d.m_SlabBarY || d.m_PedStirrups || d.m_PedBar);
     EXPECT_FALSE(d.m_Graph);
 
     // Nothing is checked: the operations change nothing and no row appears.
@@ -461,24 +454,52 @@ TEST_F(FootingProject, FootingSharesTheProjectLibraries)
     CSBLibs* bars = Library<CSBLibs>(QD_TOOL_SBLIBS);
     ASSERT_TRUE(bars);
     EXPECT_TRUE(m_said.Said("缺省钢筋库未能完整读入")) << m_said.Joined().str();
-    CPtr<CSBBans> slabs = bars->bansLib.AddSBBans("test");
+    CPtr<CSBBans> slabs = bars->bansLib.AddSBBans("板");
     bars->bansLib.SetDefaultId(slabs->GetID());
     CSBBan ban;
     ban.SetGap1(120.0);
     CPtr<CSBBan> scheme = slabs->AddSBBan(ban);
     slabs->SetDefaultId(scheme->GetID());
+    CPtr<CSBHors> stirrups = bars->horsLib.AddSBHors("箍筋");
+    bars->horsLib.SetDefaultId(stirrups->GetID());
+    CPtr<CSBHor> stirrup = stirrups->AddSBHor(CSBHor());
+    stirrups->SetDefaultId(stirrup->GetID());
+    CPtr<CSBCols> columns = bars->colsLib.AddSBCols("柱");
+    bars->colsLib.SetDefaultId(columns->GetID());
+    CPtr<CSBCol> column = columns->AddSBCol(CSBCol());
+    columns->SetDefaultId(column->GetID());
 
     CFoundationDesign d;
     EXPECT_EQ(d.m_Soils.get(), Library<CSoilsLib>(QD_TOOL_SOILS)->GetDefaultSoils().get());
     EXPECT_NE(d.m_Soils.get(),
               static_cast<CSoilsLib*>(CLibDataRegistry::GetInProcess(QD_TOOL_SOILS))->GetDefaultSoils().get());
-    EXPECT_EQ(d.m_Concrete.get(), Library<CMats>(QD_TOOL_MATS)->GetDefaultConcrete().get());
+    CMats* mats = Library<CMats>(QD_TOOL_MATS);
+    EXPECT_EQ(d.m_Concrete.get(), mats->GetDefaultConcrete().get());
+    EXPECT_EQ(d.m_Steel.get(), mats->GetDefaultSteel().get());
     EXPECT_EQ(d.m_SlabBars.get(), slabs.get());
     EXPECT_EQ(d.m_SlabBarX.get(), scheme.get());
     EXPECT_EQ(d.m_SlabBarY.get(), scheme.get());
-    // No stirrup or column schemes in this project.
-    EXPECT_FALSE(d.m_PedStirrup);
-    EXPECT_FALSE(d.m_RightPedBar);
+    EXPECT_EQ(d.m_PedStirrups.get(), stirrups.get());
+    EXPECT_EQ(d.m_PedStirrup.get(), stirrup.get());
+    EXPECT_EQ(d.m_PedBars.get(), columns.get());
+    EXPECT_EQ(d.m_PedBar.get(), column.get());
+    // The right pedestal starts with the very objects of the first one.
+    EXPECT_EQ(d.m_RightPedStirrup.get(), stirrup.get());
+    EXPECT_EQ(d.m_RightPedStirrups.get(), stirrups.get());
+    EXPECT_EQ(d.m_RightPedBar.get(), column.get());
+    EXPECT_EQ(d.m_RightPedBars.get(), columns.get());
+
+    // Stored and read back in the project, the schemes are the library's.
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    CFoundationDesign back;
+    back.m_SlabBarX = CPtr<CSBBan>();
+    back.m_PedBar = CPtr<CSBCol>();
+    ar.SeekToBegin();
+    back.Load(ar);
+    EXPECT_EQ(back.m_SlabBarX.get(), scheme.get());
+    EXPECT_EQ(back.m_PedBar.get(), column.get());
+    EXPECT_EQ(back.m_RightPedStirrups.get(), stirrups.get());
 }
 
 TEST(Footing, MissingLibrariesLeaveTheirMembersEmpty)
@@ -487,7 +508,6 @@ TEST(Footing, MissingLibrariesLeaveTheirMembersEmpty)
     {
         CMissingLibrary<CLCLib> cases(QD_TOOL_LCLIB);
         CMissingLibrary<CMats> mats(QD_TOOL_MATS);
-        CMissingLibrary<CSBLibs> bars(QD_TOOL_SBLIBS);
         CMissingLibrary<CSoilsLib> soils(QD_TOOL_SOILS);
         ASSERT_EQ(GetLibData<CMats>(QD_TOOL_MATS), nullptr);
         CFoundationDesign bare;
