@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ElevationTag.h"
@@ -16,6 +17,7 @@
 #include "SecRect.h"
 #include "Soil.h"
 #include "StructTestUtil.h"
+#include "WeldEndTag.h"
 
 using namespace footingtest;
 
@@ -526,6 +528,12 @@ TEST(FootingDrawing, EachTypeReplacesTheDrawingAndResultsAddTags)
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->GetChildren().size(), 9u);
     EXPECT_TRUE(marks->GetLayerByName("Axes"));
+    std::vector<std::pair<int, int>> styles;
+    for (const CGEle* e : marks->GetChildren())
+        if (const CWeldFilletEndTag* t = dynamic_cast<const CWeldFilletEndTag*>(e))
+            styles.emplace_back(t->GetKind(), t->GetAround());
+    EXPECT_EQ(styles, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {0, 2},
+                                                         {0, 2}, {0, 2}}));
 }
 
 TEST(FootingDrawing, ReinforcementDrawingLeavesTheFillModeItFound)
