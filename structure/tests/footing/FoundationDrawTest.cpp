@@ -506,6 +506,20 @@ TEST(FootingDrawing, GroundSurfaceHatching)
     }
 }
 
+// A drawing of scale 0 gives the hatching no bound: the line alone.
+TEST(FootingDrawing, GroundSurfaceOfAScaleZeroDrawingEnds)
+{
+    CFoundationDesign d;
+    auto draw = [&] {
+        NewDrawing(d);
+        d.m_Graph->SetDrawProp(0.0);
+        d.GenSurfaceLine(CPt2D(0.0, 0.0), 2400.0);
+    };
+    ASSERT_TRUE(EndsWithin(20, draw));
+    draw();
+    EXPECT_EQ(Lines(*d.m_Graph).size(), 1u);
+}
+
 TEST(FootingDrawing, EachTypeReplacesTheDrawingAndResultsAddTags)
 {
     CFoundationDesign d;
