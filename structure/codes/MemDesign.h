@@ -17,6 +17,9 @@ public:
     CMemDesign& operator=(const CMemDesign&) = delete;
     virtual ~CMemDesign() = default;
 
+    // The member's designation as the engineer gave it.
+    CString GetModelName() const { return m_modelName; }
+
     // Runs every check of the member.
     virtual void Design() = 0;
     // Writes the head of the calculation book.

@@ -1,11 +1,15 @@
 // Helpers of the structure tests: records through memory streams and through
-// a stream of a compound file on disk.
+// a stream of a compound file on disk, and drawings exported to DXF and read
+// back with ezdxf.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DXFOut.h"
+#include "Graph.h"
 #include "Obj.h"
 #include "Stream.h"
 
@@ -116,6 +122,82 @@ inline std::string OleStreamHex(const std::string& path)
 {
     return PythonOutput("import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('Obj').read().hex())",
                         path);
+}
+
+// What ezdxf finds in a DXF file: the audit's findings, the layers of the
+// layer table, the entities per type and layer ("LINE@Sec") and the texts.
+struct SDxf {
+    int errors = -1, fixes = -1;
+    std::set<std::string> layers;
+    std::map<std::string, int> counts;
+    std::vector<std::string> texts;
+};
+
+inline SDxf ReadDxf(const std::string& path)
+{
+    const std::string script = path + ".py";
+    std::ofstream(script) << R"PY(
+import sys
+from collections import Counter
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+print("ERRORS", len(auditor.errors))
+print("FIXES", len(auditor.fixes))
+for layer in doc.layers:
+    print("LAYER", layer.dxf.name)
+msp = doc.modelspace()
+for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()):
+    print("COUNT", t + "@" + l, n)
+for e in msp:
+    if e.dxftype() == "TEXT":
+        print("TEXT", e.dxf.text)
+)PY";
+    SDxf r;
+    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "' 2>&1").c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        if (line.rfind("ERRORS ", 0) == 0)
+            r.errors = std::stoi(line.substr(7));
+        else if (line.rfind("FIXES ", 0) == 0)
+            r.fixes = std::stoi(line.substr(6));
+        else if (line.rfind("LAYER ", 0) == 0)
+            r.layers.insert(line.substr(6));
+        else if (line.rfind("COUNT ", 0) == 0) {
+            const size_t sp = line.rfind(' ');
+            r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
+        } else if (line.rfind("TEXT ", 0) == 0)
+            r.texts.push_back(line.substr(5));
+    }
+    pclose(p);
+    std::remove(script.c_str());
+    return r;
+}
+
+// Writes the drawing to a DXF file of a private folder and reads it back.
+inline SDxf ExportDxf(const CPtr<CGraph>& graph)
+{
+    TempDir dir;
+    if (!dir.Ok() || !graph)
+        return SDxf();
+    const std::string path = dir.File("drawing.dxf");
+    CDXFOut out;
+    EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
+    graph->DXFOut(out);
+    EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
+    return ReadDxf(path);
+}
+
+inline bool HasText(const SDxf& r, const std::string& t)
+{
+    for (const std::string& s : r.texts)
+        if (s == t)
+            return true;
+    return false;
 }
 
 } // namespace structtest

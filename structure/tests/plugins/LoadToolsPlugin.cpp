@@ -1,14 +1,16 @@
 // A library-tool plug-in for the tests: the member-load library, the
 // load-case library, the materials, the part plates (which read the materials
-// while they are made) and the anchor rods as tool items whose data is the
-// library itself and whose record is the description, the identifier and the
-// library's own record.
+// while they are made), the anchor rods, the reinforcement schemes and the
+// soils as tool items whose data is the library itself and whose record is
+// the description, the identifier and the library's own record.
 #include "AnchorRods.h"
 #include "LCLib.h"
 #include "LibraryToolItem.h"
 #include "Load.h"
 #include "Mats.h"
+#include "SBLibs.h"
 #include "SBan.h"
+#include "Soil.h"
 #include "Structure.h"
 
 namespace {
@@ -35,6 +37,8 @@ IToolItem* CreateToolItemInModule(int32_t type)
     case QD_TOOL_MATS: return new LibItem<CMats>(type);
     case QD_TOOL_SBANS: return new LibItem<CSBansLib>(type);
     case QD_TOOL_ANCHORRODS: return new LibItem<CAnchorRodLibs>(type);
+    case QD_TOOL_SBLIBS: return new LibItem<CSBLibs>(type);
+    case QD_TOOL_SOILS: return new LibItem<CSoilsLib>(type);
     default: return nullptr;
     }
 }
