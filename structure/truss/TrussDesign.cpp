@@ -476,6 +476,36 @@ void CTrussDesign::ClearLoads(bool consLive)
         l.m_QDead = l.m_QLive = l.m_QHang = l.m_QConsLive = l.m_QConsDead = l.m_QWind = 0.0;
 }
 
+void CTrussDesign::SpreadAreaLoads(float w, const CReal& dead, const CReal& live, const CReal& consLive,
+                                   const CReal& consDead, const CReal& hang)
+{
+    ClearLoads(true);
+    const double g = w;
+    for (CTrussLine& l : m_Lines) {
+        const double A = g * static_cast<float>(l.GetLength().toD());
+        CTrussPoint* ends[2] = {NodeOf(l.m_StartNode), NodeOf(l.m_EndNode)};
+        if (l.m_Type == TRUSS_BAR_TOP) {
+            l.m_QDead += g * dead.toD();
+            l.m_QLive += g * live.toD();
+            l.m_QConsLive += g * consLive.toD();
+            l.m_QConsDead += g * consDead.toD();
+            for (CTrussPoint* p : ends) {
+                if (!p)
+                    continue;
+                p->m_Dead += A * dead.toD() / 2.0;
+                p->m_Live += A * live.toD() / 2.0;
+                p->m_ConsLive += A * consLive.toD() / 2.0;
+                p->m_ConsDead += A * consDead.toD() / 2.0;
+            }
+        } else if (l.m_Type == TRUSS_BAR_BOTTOM) {
+            l.m_QHang += g * hang.toD();
+            for (CTrussPoint* p : ends)
+                if (p)
+                    p->m_Hang += A * hang.toD() / 2.0;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- checks
 
 bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
