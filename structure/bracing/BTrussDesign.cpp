@@ -7,20 +7,13 @@
 #include "GEnv.h"
 #include "GText.h"
 #include "Graph.h"
-#include "LibData.h"
 #include "Mat.h"
-#include "Mats.h"
 #include "SecI.h"
 #include "SecPipe.h"
 #include "SecRect.h"
 #include "Stream.h"
 
 namespace {
-
-CMats* ProjectMats()
-{
-    return GetLibData<CMats>(QD_TOOL_MATS);
-}
 
 // The default section of a bar kind: I sections for the chords, pipes for
 // the verticals and diagonals, a rectangle for the end diagonals.
@@ -101,13 +94,8 @@ float CBTrussDesign::GetGap() const
 
 const CPtr<CMatConcrete>& CBTrussDesign::GetMat() const
 {
-    if (!m_Mat) {
-        if (CMats* mats = ProjectMats()) {
-            m_Mat = mats->GetMatConcreteByName(CString("C30"), 0);
-            if (!m_Mat)
-                m_Mat = mats->GetDefaultConcrete();
-        }
-    }
+    if (!m_Mat)
+        m_Mat = DefaultConcrete();
     return m_Mat;
 }
 
@@ -125,8 +113,7 @@ void CBTrussDesign::Load(CStream& ar)
     ar >> m_Gap1 >> m_Gap2 >> m_Load0 >> m_Load1 >> m_Load3 >> m_Load4 >> m_Load2 >> m_ConcThick;
     int64_t id = 0;
     ar >> id;
-    CMats* mats = ProjectMats();
-    m_Mat = mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+    m_Mat = ProjectConcrete(id);
     CTrussDesign::Load(ar);
 }
 

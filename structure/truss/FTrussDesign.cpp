@@ -112,8 +112,7 @@ void CFTrussDesign::Load(CStream& ar)
         m_VertWeld >> m_Delta >> m_SlabThick;
     int64_t id = 0;
     ar >> id;
-    CMats* mats = ProjectMats();
-    m_pConcrete = mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+    m_pConcrete = ProjectConcrete(id);
     for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pWebSec}) {
         if (!*s)
             CStream::ThrowReadError();
@@ -124,13 +123,8 @@ void CFTrussDesign::Load(CStream& ar)
 
 CPtr<CMatConcrete>& CFTrussDesign::GetMat()
 {
-    if (!m_pConcrete) {
-        if (CMats* mats = ProjectMats()) {
-            m_pConcrete = mats->GetMatConcreteByName(CString("C30"), 0);
-            if (!m_pConcrete)
-                m_pConcrete = mats->GetDefaultConcrete();
-        }
-    }
+    if (!m_pConcrete)
+        m_pConcrete = DefaultConcrete();
     return m_pConcrete;
 }
 

@@ -7,7 +7,9 @@
 #include "Dib.h"
 #include "Graph.h"
 #include "Illustrator.h"
+#include "LibData.h"
 #include "Mat.h"
+#include "Mats.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -617,6 +619,21 @@ void CTrussDesign::AddDeflectionRows(const std::vector<SDeflectionRow>& rows)
 CTrussPoint* CTrussDesign::NodeOf(int index)
 {
     return index >= 0 && static_cast<size_t>(index) < m_Points.size() ? &m_Points[static_cast<size_t>(index)] : nullptr;
+}
+
+CPtr<CMatConcrete> CTrussDesign::ProjectConcrete(int64_t id)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    return mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+}
+
+CPtr<CMatConcrete> CTrussDesign::DefaultConcrete()
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!mats)
+        return CPtr<CMatConcrete>();
+    CPtr<CMatConcrete> c30 = mats->GetMatConcreteByName(CString("C30"), 0);
+    return c30 ? c30 : mats->GetDefaultConcrete();
 }
 
 bool CTrussDesign::SameAreaLoad(const CReal& a, const CReal& b)

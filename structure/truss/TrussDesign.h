@@ -26,6 +26,7 @@ class CCode;
 class CDib;
 class CGMani;
 class CGraph;
+class CMatConcrete;
 class CSecBase;
 class CStream;
 
@@ -357,6 +358,12 @@ protected:
 
     // The node of an index, or null.
     CTrussPoint* NodeOf(int index);
+    // The concrete of the project's material table with that identifier
+    // (none for 0, one the table lacks, or without a table).
+    static CPtr<CMatConcrete> ProjectConcrete(int64_t id);
+    // The concrete a design takes when it holds none: "C30" of the project's
+    // table, else the table's default (none without a table).
+    static CPtr<CMatConcrete> DefaultConcrete();
     // Area loads (N/mm²) compare and count as zero in kN/m², the unit the
     // engineer enters and reads them in.
     static bool SameAreaLoad(const CReal& a, const CReal& b);

@@ -15,6 +15,7 @@
 
 #include "../codes/CodeTestSupport.h"
 #include "AppPath.h"
+#include "../truss/TrussTestSupport.h"
 #include "BTrussTestSupport.h"
 #include "MessageSink.h"
 
@@ -138,10 +139,7 @@ TEST(BTrussAnalysis, FiveAreaLoadsMatchTheMethodOfJoints)
         d.m_Load2 = 0.0008;
         d.m_Load3 = -0.0005;   // suction
         d.Generate();
-        CTrussPoint* loaded = nullptr;
-        for (CTrussPoint& p : d.m_Points)
-            if (std::fabs(p.m_Pt.x.toD() - 3000.0) < 1e-9 && std::fabs(p.m_Pt.y.toD()) < 1e-9)
-                loaded = &p;
+        CTrussPoint* loaded = trusstest::NodeAt(d, 3000, 0);
         ASSERT_TRUE(loaded);
         loaded->m_Point = 20000.0;
         {
@@ -178,11 +176,9 @@ TEST(BTrussAnalysis, MidSpanDeflectionByTheUnitLoadMethod)
     CString msg;
     ASSERT_TRUE(d.Compute(msg)) << msg.c_str();
     const std::vector<double> N = JointForces(d, ChordLoads(d, true, 1500.0, 0.003));
-    int mid = -1;
-    for (size_t i = 0; i < d.m_Points.size(); ++i)
-        if (std::fabs(d.m_Points[i].m_Pt.x.toD() - 4800.0) < 1e-9 && std::fabs(d.m_Points[i].m_Pt.y.toD()) < 1e-9)
-            mid = static_cast<int>(i);
-    ASSERT_GE(mid, 0);
+    const CTrussPoint* node = trusstest::NodeAt(d, 4800, 0);
+    ASSERT_TRUE(node);
+    const int mid = node->m_ID;
     const std::vector<double> n = JointForces(d, {{mid, 1.0}});
     ASSERT_EQ(N.size(), d.m_Lines.size());
     ASSERT_EQ(n.size(), d.m_Lines.size());
@@ -206,9 +202,8 @@ TEST(BTrussAnalysis, FailedRunIsReportedAndLeavesNoResults)
     ASSERT_TRUE(d.Compute(msg)) << msg.c_str();
     ASSERT_GT(std::fabs(d.m_Lines[0].m_N[0].toD()), 1000.0);
 
-    char dir[] = "/tmp/qdbtrussXXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    SetExeDir(CString(dir));
+    const std::string dir = trusstest::TempDir();
+    SetExeDir(CString(dir.c_str()));
     std::string book;
     {
         CMessageCollector said;
@@ -220,7 +215,7 @@ TEST(BTrussAnalysis, FailedRunIsReportedAndLeavesNoResults)
         EXPECT_TRUE(said.Said("找不到计算模块Solver.so"));
     }
     SetExeDir(CString());
-    rmdir(dir);
+    rmdir(dir.c_str());
     EXPECT_NE(book.find("找不到计算模块Solver.so"), std::string::npos) << book;
     for (const CTrussLine& l : d.m_Lines)
         for (const CReal& N : l.m_N)

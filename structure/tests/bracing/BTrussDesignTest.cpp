@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "../truss/TrussTestSupport.h"
 #include "BTrussTestSupport.h"
 #include "LibData.h"
 #include "Mat.h"
@@ -19,27 +20,10 @@
 #include "StructTestUtil.h"
 
 using namespace btrusstest;
+using trusstest::BarBetween;
+using trusstest::NodeAt;
 
 namespace {
-
-CTrussLine* Bar(CTrussDesign& d, double x1, double y1, double x2, double y2)
-{
-    auto at = [](const CPt2D& p, double x, double y) {
-        return std::fabs(p.x.toD() - x) < 1e-6 && std::fabs(p.y.toD() - y) < 1e-6;
-    };
-    for (CTrussLine& l : d.m_Lines)
-        if ((at(l.m_Start, x1, y1) && at(l.m_End, x2, y2)) || (at(l.m_Start, x2, y2) && at(l.m_End, x1, y1)))
-            return &l;
-    return nullptr;
-}
-
-const CTrussPoint* Node(const CTrussDesign& d, double x, double y)
-{
-    for (const CTrussPoint& p : d.m_Points)
-        if (std::fabs(p.m_Pt.x.toD() - x) < 1e-6 && std::fabs(p.m_Pt.y.toD() - y) < 1e-6)
-            return &p;
-    return nullptr;
-}
 
 // The sorted x of the nodes on one chord.
 std::vector<double> ChordXs(const CTrussDesign& d, bool top)
@@ -98,13 +82,13 @@ TEST(BTrussLayout, DefaultTruss)
     EXPECT_EQ(ChordXs(d, true), top);
 
     for (const auto& v : {std::pair<double, double>{300, 300}, {8700, 8700}})
-        EXPECT_EQ(Bar(d, v.first, -500, v.second, 0)->m_Type, TRUSS_BAR_VERT);
-    EXPECT_EQ(Bar(d, 300, -500, 0, 0)->m_Type, TRUSS_BAR_ENDWEB);
-    EXPECT_EQ(Bar(d, 8700, -500, 9000, 0)->m_Type, TRUSS_BAR_ENDWEB);
-    EXPECT_EQ(Bar(d, 300, -500, 600, 0)->m_Type, TRUSS_BAR_DIAG);
-    EXPECT_EQ(Bar(d, 8700, -500, 8400, 0)->m_Type, TRUSS_BAR_DIAG);
-    EXPECT_EQ(Bar(d, 0, 0, 300, 0)->m_Type, TRUSS_BAR_TOP);
-    EXPECT_EQ(Bar(d, 600, 0, 1200, 0)->m_Type, TRUSS_BAR_TOP);
+        EXPECT_EQ(BarBetween(d, v.first, -500, v.second, 0)->m_Type, TRUSS_BAR_VERT);
+    EXPECT_EQ(BarBetween(d, 300, -500, 0, 0)->m_Type, TRUSS_BAR_ENDWEB);
+    EXPECT_EQ(BarBetween(d, 8700, -500, 9000, 0)->m_Type, TRUSS_BAR_ENDWEB);
+    EXPECT_EQ(BarBetween(d, 300, -500, 600, 0)->m_Type, TRUSS_BAR_DIAG);
+    EXPECT_EQ(BarBetween(d, 8700, -500, 8400, 0)->m_Type, TRUSS_BAR_DIAG);
+    EXPECT_EQ(BarBetween(d, 0, 0, 300, 0)->m_Type, TRUSS_BAR_TOP);
+    EXPECT_EQ(BarBetween(d, 600, 0, 1200, 0)->m_Type, TRUSS_BAR_TOP);
 
     // Supports on the top chord's ends only; nodes numbered by their index,
     // bars from 1 in list order, every bar with its node indices.
@@ -147,12 +131,12 @@ TEST(BTrussLayout, WebTypesAndDefaultSections)
         // split above it.
         if (c.web == 2) {
             for (double x : Steps(300.0, 600.0, 15)) {
-                ASSERT_TRUE(Bar(d, x, -500, x, 0)) << x;
-                EXPECT_TRUE(Bar(d, x - 300, 0, x, 0)) << x;
+                ASSERT_TRUE(BarBetween(d, x, -500, x, 0)) << x;
+                EXPECT_TRUE(BarBetween(d, x - 300, 0, x, 0)) << x;
             }
         }
         if (c.web != 1 && c.web != 2) {
-            EXPECT_TRUE(Bar(d, 0, 0, 600, 0));
+            EXPECT_TRUE(BarBetween(d, 0, 0, 600, 0));
         }
         const char* const keys[] = {"Sec.Base.I", "Sec.Base.I", "Sec.Base.Pipe", "Sec.Base.Pipe", "Sec.Base.Rect"};
         for (const CTrussLine& l : d.m_Lines) {
@@ -203,7 +187,7 @@ TEST(BTrussLoads, AreaLoadsOverTheGap)
     d.GuideForce();
     d.GuideForce();   // loads are set anew, not added up
 
-    const CTrussLine* top = Bar(d, 600, 0, 1200, 0);
+    const CTrussLine* top = BarBetween(d, 600, 0, 1200, 0);
     ASSERT_TRUE(top);
     EXPECT_DOUBLE_EQ(top->m_QDead.toD(), 4.5);
     EXPECT_DOUBLE_EQ(top->m_QLive.toD(), 3.75);
@@ -211,21 +195,21 @@ TEST(BTrussLoads, AreaLoadsOverTheGap)
     EXPECT_DOUBLE_EQ(top->m_QConsDead.toD(), 4.5);
     EXPECT_EQ(top->m_QHang.toD(), 0.0);
     EXPECT_EQ(top->m_QWind.toD(), 0.0);
-    const CTrussLine* bottom = Bar(d, 300, -500, 900, -500);
+    const CTrussLine* bottom = BarBetween(d, 300, -500, 900, -500);
     ASSERT_TRUE(bottom);
     EXPECT_DOUBLE_EQ(bottom->m_QHang.toD(), 0.6);
     EXPECT_EQ(bottom->m_QDead.toD(), 0.0);
-    EXPECT_EQ(Bar(d, 300, -500, 600, 0)->m_QDead.toD(), 0.0);
+    EXPECT_EQ(BarBetween(d, 300, -500, 600, 0)->m_QDead.toD(), 0.0);
 
     // x = 1200 sits between two bars of 600; x = 600 between 300 and 600.
-    const CTrussPoint* inner = Node(d, 1200, 0);
+    const CTrussPoint* inner = NodeAt(d, 1200, 0);
     EXPECT_DOUBLE_EQ(inner->m_Dead.toD(), 2700.0);
     EXPECT_DOUBLE_EQ(inner->m_Live.toD(), 2250.0);
     EXPECT_DOUBLE_EQ(inner->m_ConsLive.toD(), 1350.0);
     EXPECT_DOUBLE_EQ(inner->m_ConsDead.toD(), 2700.0);
-    EXPECT_DOUBLE_EQ(Node(d, 600, 0)->m_Dead.toD(), 0.003 * 1500 * 450);
-    EXPECT_DOUBLE_EQ(Node(d, 0, 0)->m_Dead.toD(), 0.003 * 1500 * 150);
-    EXPECT_DOUBLE_EQ(Node(d, 900, -500)->m_Hang.toD(), 0.0004 * 1500 * 600);
+    EXPECT_DOUBLE_EQ(NodeAt(d, 600, 0)->m_Dead.toD(), 0.003 * 1500 * 450);
+    EXPECT_DOUBLE_EQ(NodeAt(d, 0, 0)->m_Dead.toD(), 0.003 * 1500 * 150);
+    EXPECT_DOUBLE_EQ(NodeAt(d, 900, -500)->m_Hang.toD(), 0.0004 * 1500 * 600);
 
     double sums[6] = {};
     for (const CTrussPoint& p : d.m_Points) {
@@ -336,15 +320,7 @@ TEST(BTrussRecords, RoundTripThroughACompoundFile)
 
     structtest::TempDir dir;
     const std::string path = dir.File("truss.qd");
-    {
-        CStorage file;
-        ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Create("Obj", file));
-        a.Save(ar);
-        ar.Release();
-        ASSERT_TRUE(file.Commit());
-    }
+    trusstest::SaveToCompoundFile(a, path);
     EXPECT_EQ(structtest::PythonOutput("import olefile,struct,sys; "
                                        "b=olefile.OleFileIO(sys.argv[1]).openstream('Obj').read(); "
                                        "print(' '.join('%g' % v for v in struct.unpack('<8dq', b[:72])))",
@@ -352,14 +328,7 @@ TEST(BTrussRecords, RoundTripThroughACompoundFile)
               "1100 1900 0.0031 0.0022 0.0013 0.0034 0.0005 110 " + std::to_string(c40->GetID()));
 
     Truss b;
-    {
-        CStorage file;
-        ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Open("Obj", file));
-        b.Load(ar);
-        EXPECT_EQ(ar.GetRemaining(), 0u);
-    }
+    trusstest::LoadFromCompoundFile(b, path);
     EXPECT_TRUE(b == a);
     EXPECT_EQ(b.GetMat().get(), c40.get());
     EXPECT_EQ(b.m_Load2.toD(), 0.0005);

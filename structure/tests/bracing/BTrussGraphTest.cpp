@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "../truss/TrussTestSupport.h"
 #include "BTrussTestSupport.h"
-#include "DXFOut.h"
 #include "Dim.h"
 #include "GCircle.h"
 #include "GLine.h"
@@ -70,85 +69,23 @@ bool HasLine(const CGraph& g, const char* layer, double x1, double y1, double x2
     return false;
 }
 
-// What ezdxf reads of one file.
-struct SDxf {
-    int errors = -1, fixes = -1;
-    std::vector<std::string> problems;
-    std::map<std::string, int> layers;   // name -> colour index
-    std::vector<std::string> entities;   // "TYPE layer geometry..."
-    size_t Count(const std::string& prefix) const
-    {
-        return static_cast<size_t>(std::count_if(entities.begin(), entities.end(), [&](const std::string& e) {
-            return e.compare(0, prefix.size(), prefix) == 0;
-        }));
-    }
-    bool Has(const std::string& e) const { return std::find(entities.begin(), entities.end(), e) != entities.end(); }
-};
-
-std::string Pt(double x, double y)
+// A line of the DXF reader: layer and end points.
+std::string DxfLine(const char* layer, double x1, double y1, double x2, double y2)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f %.3f", x, y);
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%s %.3f %.3f %.3f %.3f", layer, x1, y1, x2, y2);
     return buf;
 }
 
-// Writes each drawing to DXF and reads them all back with one run of the
-// reader.
-std::vector<SDxf> ThroughDxf(const std::vector<CPtr<CGraph>>& graphs)
+// The drawings through DXF and ezdxf in a folder of their own.
+std::vector<trusstest::SDrawing> ThroughDxf(const std::vector<CPtr<CGraph>>& graphs)
 {
-    char dir[] = "/tmp/qdbtrussdxfXXXXXX";
-    if (!mkdtemp(dir))
-        return {};
-    std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/bracing/BTrussDxf.py";
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < graphs.size(); ++i) {
-        const std::string path = std::string(dir) + "/d" + std::to_string(i) + ".dxf";
-        CDXFOut out;
-        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
-        graphs[i]->DXFOut(out);
-        EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
-        paths.push_back(path);
-        cmd += " '" + path + "'";
-    }
-    std::vector<SDxf> read;
-    if (FILE* p = popen((cmd + " 2>&1").c_str(), "r")) {
-        char buf[4096];
-        while (fgets(buf, sizeof buf, p)) {
-            std::string line(buf);
-            if (!line.empty() && line.back() == '\n')
-                line.pop_back();
-            std::istringstream is(line);
-            std::string tag;
-            is >> tag;
-            if (tag == "FILE") {
-                read.emplace_back();
-            } else if (read.empty()) {
-                ADD_FAILURE() << line;
-            } else if (tag == "ERRORS") {
-                is >> read.back().errors;
-            } else if (tag == "FIXES") {
-                is >> read.back().fixes;
-            } else if (tag == "PROBLEM") {
-                read.back().problems.push_back(line);
-            } else if (tag == "LAYER") {
-                std::string name;
-                int colour = 0;
-                is >> name >> colour;
-                read.back().layers[name] = colour;
-            } else {
-                read.back().entities.push_back(line);
-            }
-        }
-        pclose(p);
-    }
-    for (const std::string& f : paths)
-        std::remove(f.c_str());
-    rmdir(dir);
+    const std::string dir = trusstest::TempDir();
+    std::vector<trusstest::SDrawing> read = trusstest::ThroughDxf(dir, graphs);
+    rmdir(dir.c_str());
     EXPECT_EQ(read.size(), graphs.size());
     return read;
 }
-
-const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel", "Dim", "Text", "Support", "Force"};
 
 }   // namespace
 
@@ -160,7 +97,7 @@ TEST(BTrussGraph, PictureOfTheModel)
     Truss d;
     const CPtr<CGraph> graph = d.GetGraph(true, 0, -1);
     const CGraph& g = *graph;
-    for (const char* layer : kLayers) {
+    for (const char* layer : trusstest::kLayers) {
         ASSERT_TRUE(g.GetLayerByName(CString(layer))) << layer;
         EXPECT_EQ(g.GetLayerByName(CString(layer))->GetColor(), 0u) << layer;
     }
@@ -248,10 +185,10 @@ TEST(BTrussGraph, LabelKindsAndScreenColours)
     const uint32_t colours[] = {0x00FFFF, 0xFF00FF, 0x00FFFF, 0xFF00FF, 0x00FF00, 0x00FF00, 0xFFFFFF, 0x0000FF};
     const int lineTypes[] = {0, 1, 1, 1, 0, 0, 0, 0};
     for (size_t i = 0; i < 8; ++i) {
-        const CLayer* l = screen->GetLayerByName(CString(kLayers[i]));
+        const CLayer* l = screen->GetLayerByName(CString(trusstest::kLayers[i]));
         ASSERT_TRUE(l);
-        EXPECT_EQ(l->GetColor(), colours[i]) << kLayers[i];
-        EXPECT_EQ(l->GetLineType(), lineTypes[i]) << kLayers[i];
+        EXPECT_EQ(l->GetColor(), colours[i]) << trusstest::kLayers[i];
+        EXPECT_EQ(l->GetLineType(), lineTypes[i]) << trusstest::kLayers[i];
     }
 
     // A selected bar and a selected node.
@@ -333,14 +270,8 @@ TEST(BTrussGraph, PointLoadsAndArrowHeadsThroughDxf)
     Truss d;
     d.m_Load2 = -0.0008;
     d.GuideForce();
-    CTrussPoint* top = nullptr;
-    CTrussPoint* bottom = nullptr;
-    for (CTrussPoint& p : d.m_Points) {
-        if (Near(p.m_Pt, 1800, 0))
-            top = &p;
-        if (Near(p.m_Pt, 2100, -500))
-            bottom = &p;
-    }
+    CTrussPoint* top = trusstest::NodeAt(d, 1800, 0);
+    CTrussPoint* bottom = trusstest::NodeAt(d, 2100, -500);
     ASSERT_TRUE(top && bottom);
     top->m_Point = 2500.0;
     bottom->m_Point = -1000.0;
@@ -354,29 +285,27 @@ TEST(BTrussGraph, PointLoadsAndArrowHeadsThroughDxf)
     EXPECT_EQ(t2->GetText(), CString("1.00kN"));
     EXPECT_EQ(t1->GetTextAlign(), 14);
 
-    const std::vector<SDxf> read = ThroughDxf({points, d.GetGraph(true, 3, 2)});
+    const std::vector<trusstest::SDrawing> read = ThroughDxf({points, d.GetGraph(true, 3, 2)});
     ASSERT_EQ(read.size(), 2u);
-    for (const SDxf& r : read) {
-        EXPECT_EQ(r.errors, 0);
-        EXPECT_EQ(r.fixes, 0);
-    }
+    for (const trusstest::SDrawing& r : read)
+        trusstest::ExpectAuditedClean(r);
     // Down onto (1800, 0): shaft and the three edges of a closed head.
-    const SDxf& p = read[0];
-    EXPECT_TRUE(p.Has("LINE Force " + Pt(1800, kS) + " " + Pt(1800, 500)));
-    const std::string a = Pt(1800 - kC, kS), apex = Pt(1800, 0), b = Pt(1800 + kC, kS);
-    EXPECT_TRUE(p.Has("LINE Force " + apex + " " + a));
-    EXPECT_TRUE(p.Has("LINE Force " + a + " " + b));
-    EXPECT_TRUE(p.Has("LINE Force " + b + " " + apex));
+    const trusstest::SDrawing& p = read[0];
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 1800, kS, 1800, 500)));
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 1800, 0, 1800 - kC, kS)));
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 1800 - kC, kS, 1800 + kC, kS)));
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 1800 + kC, kS, 1800, 0)));
     // Up from (2100, -500), its apex 500 above.
-    EXPECT_TRUE(p.Has("LINE Force " + Pt(2100, -kS) + " " + Pt(2100, -500)));
-    EXPECT_TRUE(p.Has("LINE Force " + Pt(2100, 0) + " " + Pt(2100 - kC, -kS)));
-    EXPECT_TRUE(p.Has("TEXT Force " + Pt(1800, 500) + " 0.0000 2.50kN"));
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 2100, -kS, 2100, -500)));
+    EXPECT_TRUE(p.HasLine(DxfLine("Force", 2100, 0, 2100 - kC, -kS)));
+    EXPECT_TRUE(p.HasText("Force 2.50kN"));
+    EXPECT_TRUE(p.HasText("Force 1.00kN"));
     // Suction under the bottom chord points up at it from below.
-    const SDxf& h = read[1];
-    EXPECT_EQ(h.Count("LINE Force "), 42u * 4u);
-    EXPECT_TRUE(h.Has("LINE Force " + Pt(300, -500 - kS) + " " + Pt(300, -1000)));
-    EXPECT_TRUE(h.Has("LINE Force " + Pt(300, -500) + " " + Pt(300 - kC, -500 - kS)));
-    EXPECT_TRUE(h.Has("TEXT Force " + Pt(4500, -500) + " 0.0000 1.20kN/m"));
+    const trusstest::SDrawing& h = read[1];
+    EXPECT_EQ(h.Count("LINE Force"), 42 * 4);
+    EXPECT_TRUE(h.HasLine(DxfLine("Force", 300, -500 - kS, 300, -1000)));
+    EXPECT_TRUE(h.HasLine(DxfLine("Force", 300, -500, 300 - kC, -500 - kS)));
+    EXPECT_TRUE(h.HasText("Force 1.20kN/m"));
 }
 
 // A truss with one support left draws its loads, but neither the overall
@@ -412,17 +341,12 @@ TEST(BTrussGraph, EveryKindAuditsClean)
         for (int label : {0, 1, 2, 3})
             for (int kind : {-1, 0, 1, 2, 3, 4, 5})
                 graphs.push_back(d.GetGraph(print, label, kind));
-    const std::vector<SDxf> read = ThroughDxf(graphs);
+    const std::vector<trusstest::SDrawing> read = ThroughDxf(graphs);
     ASSERT_EQ(read.size(), graphs.size());
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(read[i].errors, 0);
-        EXPECT_EQ(read[i].fixes, 0);
-        for (const std::string& problem : read[i].problems)
-            ADD_FAILURE() << problem;
-        for (const char* layer : kLayers)
-            EXPECT_EQ(read[i].layers.count(layer), 1u) << layer;
-        EXPECT_EQ(read[i].Count("LINE Truss "), 62u);
-        EXPECT_EQ(read[i].Count("LINE TrussSel "), 1u);
+        trusstest::ExpectAuditedClean(read[i]);
+        EXPECT_EQ(read[i].Count("LINE Truss"), 62);
+        EXPECT_EQ(read[i].Count("LINE TrussSel"), 1);
     }
 }
