@@ -32,9 +32,10 @@ public:
     bool operator==(const CBTrussDesign& other) const;
     bool operator!=(const CBTrussDesign& other) const { return !(*this == other); }
 
-    // Refuses a bar without a section, analyses while m_NeedCompute is set.
-    // A refusal is written into the book and told through the message sink;
-    // after a failed analysis no bar or node keeps a result.
+    // Refuses a bar without a section (or a truss without the verticals its
+    // web type asks for) and analyses while m_NeedCompute is set. A refusal
+    // is written into the book and told through the message sink; after a
+    // failed analysis no bar or node keeps a result.
     void Design() override;
     // Writes nothing.
     void OutputHead() override {}
