@@ -461,34 +461,37 @@ CPtr<CGraph> CBraceDesign::NewGraph(bool picture)
     return graph;
 }
 
+void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical)
+{
+    const double kPi = 3.1415926535897;
+    const bool startFirst = start < end;
+    const CPt2D P = startFirst ? start : end, Q = startFirst ? end : start;
+    const double angle = std::atan2((P.y - Q.y).toD(), (P.x - Q.x).toD()) - kPi;
+    const bool vertical = start.x == end.x;
+    CGEnv::Inst().SetTextAlign(vertical && firstVertical ? 6 : 14);
+    if (vertical)
+        firstVertical = false;
+    CPt2D at;
+    if (vertical || start.y == end.y)
+        at = (P + Q) / 2.0;
+    else if (P.y < Q.y)
+        at = P + (Q - P) * 0.75;
+    else
+        at = P + (Q - P) * 0.25;
+    mani.Add(CText(at, text, angle));
+}
+
 void CBraceDesign::DrawBars(CGraph& graph, const std::vector<CString>& labels) const
 {
     CGMani& mani = *graph.GetMani();
-    CGEnv& env = CGEnv::Inst();
-    const double kPi = 3.1415926535897;
     bool firstVertical = true;
     for (size_t k = 0; k < m_Lines.size(); ++k) {
         const CBraceLine& l = m_Lines[k];
         mani.SetCurLayer(l.m_bActive ? (l.m_bSelect ? "BraceSel" : "Brace")
                                      : (l.m_bSelect ? "BraceDotSel" : "BraceDot"));
         mani.AddLine(l.m_Start, l.m_End);
-
         mani.SetCurLayer("Text");
-        const bool startFirst = l.m_Start < l.m_End;
-        const CPt2D P = startFirst ? l.m_Start : l.m_End, Q = startFirst ? l.m_End : l.m_Start;
-        const double angle = std::atan2((P.y - Q.y).toD(), (P.x - Q.x).toD()) - kPi;
-        const bool vertical = l.IsVertical();
-        env.SetTextAlign(vertical && firstVertical ? 6 : 14);
-        if (vertical)
-            firstVertical = false;
-        CPt2D at;
-        if (vertical || l.IsHorizontal())
-            at = (P + Q) / 2.0;
-        else if (P.y < Q.y)
-            at = P + (Q - P) * 0.75;
-        else
-            at = P + (Q - P) * 0.25;
-        mani.Add(CText(at, k < labels.size() ? labels[k] : CString(), angle));
+        AddBarLabel(mani, l.m_Start, l.m_End, k < labels.size() ? labels[k] : CString(), firstVertical);
     }
 }
 

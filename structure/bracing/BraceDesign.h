@@ -20,6 +20,7 @@
 
 class CCode;
 class CDib;
+class CGMani;
 class CGraph;
 class CSecBase;
 class CStream;
@@ -29,6 +30,13 @@ struct STieBarStress;
 // value; the other bytes are ignored when read.
 void SaveBraceFlag(CStream& ar, bool v);
 bool LoadBraceFlag(CStream& ar);
+
+// A bar label of the bracing drawings on the current layer: turned along the
+// bar, at its middle when it is vertical or horizontal, else three quarters
+// of the way from its lesser end point to the greater when that climbs and
+// one quarter when it does not; aligned 6 for the first vertical bar of a
+// drawing (firstVertical, which it then clears) and 14 for all others.
+void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical);
 
 class CBracePoint {
 public:

@@ -112,8 +112,7 @@ void CFTrussDesign::Load(CStream& ar)
         m_VertWeld >> m_Delta >> m_SlabThick;
     int64_t id = 0;
     ar >> id;
-    CMats* mats = ProjectMats();
-    m_pConcrete = mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+    m_pConcrete = ProjectConcrete(id);
     for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pWebSec}) {
         if (!*s)
             CStream::ThrowReadError();
@@ -124,13 +123,8 @@ void CFTrussDesign::Load(CStream& ar)
 
 CPtr<CMatConcrete>& CFTrussDesign::GetMat()
 {
-    if (!m_pConcrete) {
-        if (CMats* mats = ProjectMats()) {
-            m_pConcrete = mats->GetMatConcreteByName(CString("C30"), 0);
-            if (!m_pConcrete)
-                m_pConcrete = mats->GetDefaultConcrete();
-        }
-    }
+    if (!m_pConcrete)
+        m_pConcrete = DefaultConcrete();
     return m_pConcrete;
 }
 
@@ -160,31 +154,7 @@ void CFTrussDesign::PrePare()
 
 void CFTrussDesign::GuideForce()
 {
-    ClearLoads(true);
-    const double w = GetGap();
-    for (CTrussLine& l : m_Lines) {
-        const double A = w * static_cast<float>(l.GetLength().toD());
-        CTrussPoint* ends[2] = {NodeOf(l.m_StartNode), NodeOf(l.m_EndNode)};
-        if (l.m_Type == TRUSS_BAR_TOP) {
-            l.m_QDead += w * m_Dead.toD();
-            l.m_QLive += w * m_Live.toD();
-            l.m_QConsLive += w * m_ConsLive.toD();
-            l.m_QConsDead += w * m_ConsDead.toD();
-            for (CTrussPoint* p : ends) {
-                if (!p)
-                    continue;
-                p->m_Dead += A * m_Dead.toD() / 2.0;
-                p->m_Live += A * m_Live.toD() / 2.0;
-                p->m_ConsLive += A * m_ConsLive.toD() / 2.0;
-                p->m_ConsDead += A * m_ConsDead.toD() / 2.0;
-            }
-        } else if (l.m_Type == TRUSS_BAR_BOTTOM) {
-            l.m_QHang += w * m_Hang.toD();
-            for (CTrussPoint* p : ends)
-                if (p)
-                    p->m_Hang += A * m_Hang.toD() / 2.0;
-        }
-    }
+    SpreadAreaLoads(GetGap(), m_Dead, m_Live, m_ConsLive, m_ConsDead, m_Hang);
 }
 
 int CFTrussDesign::GetCaseSlot(int stage, int c) const

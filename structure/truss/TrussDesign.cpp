@@ -7,7 +7,9 @@
 #include "Dib.h"
 #include "Graph.h"
 #include "Illustrator.h"
+#include "LibData.h"
 #include "Mat.h"
+#include "Mats.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -476,6 +478,36 @@ void CTrussDesign::ClearLoads(bool consLive)
         l.m_QDead = l.m_QLive = l.m_QHang = l.m_QConsLive = l.m_QConsDead = l.m_QWind = 0.0;
 }
 
+void CTrussDesign::SpreadAreaLoads(float w, const CReal& dead, const CReal& live, const CReal& consLive,
+                                   const CReal& consDead, const CReal& hang)
+{
+    ClearLoads(true);
+    const double g = w;
+    for (CTrussLine& l : m_Lines) {
+        const double A = g * static_cast<float>(l.GetLength().toD());
+        CTrussPoint* ends[2] = {NodeOf(l.m_StartNode), NodeOf(l.m_EndNode)};
+        if (l.m_Type == TRUSS_BAR_TOP) {
+            l.m_QDead += g * dead.toD();
+            l.m_QLive += g * live.toD();
+            l.m_QConsLive += g * consLive.toD();
+            l.m_QConsDead += g * consDead.toD();
+            for (CTrussPoint* p : ends) {
+                if (!p)
+                    continue;
+                p->m_Dead += A * dead.toD() / 2.0;
+                p->m_Live += A * live.toD() / 2.0;
+                p->m_ConsLive += A * consLive.toD() / 2.0;
+                p->m_ConsDead += A * consDead.toD() / 2.0;
+            }
+        } else if (l.m_Type == TRUSS_BAR_BOTTOM) {
+            l.m_QHang += g * hang.toD();
+            for (CTrussPoint* p : ends)
+                if (p)
+                    p->m_Hang += A * hang.toD() / 2.0;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- checks
 
 bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
@@ -587,6 +619,21 @@ void CTrussDesign::AddDeflectionRows(const std::vector<SDeflectionRow>& rows)
 CTrussPoint* CTrussDesign::NodeOf(int index)
 {
     return index >= 0 && static_cast<size_t>(index) < m_Points.size() ? &m_Points[static_cast<size_t>(index)] : nullptr;
+}
+
+CPtr<CMatConcrete> CTrussDesign::ProjectConcrete(int64_t id)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    return mats && id != 0 ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+}
+
+CPtr<CMatConcrete> CTrussDesign::DefaultConcrete()
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!mats)
+        return CPtr<CMatConcrete>();
+    CPtr<CMatConcrete> c30 = mats->GetMatConcreteByName(CString("C30"), 0);
+    return c30 ? c30 : mats->GetDefaultConcrete();
 }
 
 bool CTrussDesign::SameAreaLoad(const CReal& a, const CReal& b)

@@ -24,7 +24,9 @@
 
 class CCode;
 class CDib;
+class CGMani;
 class CGraph;
+class CMatConcrete;
 class CSecBase;
 class CStream;
 
@@ -252,6 +254,12 @@ protected:
     void BuildNodes(bool keepConsLive);
     // Zeroes the node loads named and every bar's line loads.
     void ClearLoads(bool consLive);
+    // Every load zeroed, then area loads (N/mm²) over the loaded width w
+    // (mm): the top chord carries the dead, live, construction live and
+    // construction dead loads, the bottom chord the hanging load, each bar
+    // as the line load w × q and each of its end nodes half of w × length × q.
+    void SpreadAreaLoads(float w, const CReal& dead, const CReal& live, const CReal& consLive, const CReal& consDead,
+                         const CReal& hang);
 
     // The start of a design run: refuses a bar without a section (the rows
     // stay), a truss without a bar kind its checks need (named in needed,
@@ -337,9 +345,25 @@ protected:
     // as magnitudes, compression with a leading minus (the roof truss).
     CPtr<CGraph> BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style, const SLoadPick (&picks)[6],
                             bool magnitudes) const;
+    // A new drawing with the eight truss layers: coloured on black for the
+    // screen, black on white for a picture (print).
+    static CPtr<CGraph> NewGraph(bool print);
+    // An arrow on the vertical through x: a shaft between two heights and a
+    // closed head of half-width b and height h whose apex lies at apexY,
+    // pointing down or up.
+    static void AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY, bool down, double b,
+                         double h);
+    // A pinned support symbol 150 high under p.
+    static void AddSupport(CGMani& mani, const CPt2D& p);
 
     // The node of an index, or null.
     CTrussPoint* NodeOf(int index);
+    // The concrete of the project's material table with that identifier
+    // (none for 0, one the table lacks, or without a table).
+    static CPtr<CMatConcrete> ProjectConcrete(int64_t id);
+    // The concrete a design takes when it holds none: "C30" of the project's
+    // table, else the table's default (none without a table).
+    static CPtr<CMatConcrete> DefaultConcrete();
     // Area loads (N/mm²) compare and count as zero in kN/m², the unit the
     // engineer enters and reads them in.
     static bool SameAreaLoad(const CReal& a, const CReal& b);

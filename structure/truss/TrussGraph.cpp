@@ -21,9 +21,10 @@ CString Format1(const char* fmt, double v)
     return CString::Formatted(fmt, v);
 }
 
-// An arrow on the vertical through x: a shaft between two heights and a
-// closed head whose apex lies at apexY, pointing down or up.
-void AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY, bool down, double b, double h)
+}   // namespace
+
+void CTrussDesign::AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY, bool down, double b,
+                            double h)
 {
     mani.AddLine(CPt2D(x, shaft1), CPt2D(x, shaft2));
     const double baseY = down ? apexY + h : apexY - h;
@@ -34,21 +35,17 @@ void AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY
     mani.Add(head);
 }
 
-}   // namespace
-
-const CTrussDesign::SLoadPick CTrussDesign::kPickDead = {TRUSS_BAR_TOP, false,
-                                                         [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
-const CTrussDesign::SLoadPick CTrussDesign::kPickLive = {TRUSS_BAR_TOP, false,
-                                                         [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
-const CTrussDesign::SLoadPick CTrussDesign::kPickHang = {TRUSS_BAR_BOTTOM, false,
-                                                         [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
-const CTrussDesign::SLoadPick CTrussDesign::kPickPoint = {-1, true, nullptr,
-                                                          [](const CTrussPoint& p) { return p.m_Point; }};
-
-CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
-                                      const SLoadPick (&picks)[6], bool magnitudes) const
+void CTrussDesign::AddSupport(CGMani& mani, const CPt2D& p)
 {
-    const SLoadPick pick = loadCase >= 0 && loadCase < 6 ? picks[loadCase] : SLoadPick();
+    const double x = p.x.toD(), y = p.y.toD();
+    const double dx = 75.0, dy = 150.0 * std::sin(60.0 * M_PI / 180.0);
+    mani.AddLine(p, CPt2D(x - dx, y - dy));
+    mani.AddLine(p, CPt2D(x + dx, y - dy));
+    mani.AddLine(CPt2D(x - 1.25 * dx, y - dy), CPt2D(x + 1.25 * dx, y - dy));
+}
+
+CPtr<CGraph> CTrussDesign::NewGraph(bool print)
+{
     CPtr<CGraph> graph(new CGraph);
     CGEnv& env = CGEnv::Inst();
     env.SetBkColor(print ? kWhite : kBlack);
@@ -73,6 +70,25 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         layer.SetInfo(l.name, print ? kBlack : l.color, l.lineType, 0.15);
         g.AddLayer(layer);
     }
+    return graph;
+}
+
+const CTrussDesign::SLoadPick CTrussDesign::kPickDead = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QDead; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickLive = {TRUSS_BAR_TOP, false,
+                                                         [](const CTrussLine& l) { return l.m_QLive; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickHang = {TRUSS_BAR_BOTTOM, false,
+                                                         [](const CTrussLine& l) { return l.m_QHang; }, nullptr};
+const CTrussDesign::SLoadPick CTrussDesign::kPickPoint = {-1, true, nullptr,
+                                                          [](const CTrussPoint& p) { return p.m_Point; }};
+
+CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
+                                      const SLoadPick (&picks)[6], bool magnitudes) const
+{
+    const SLoadPick pick = loadCase >= 0 && loadCase < 6 ? picks[loadCase] : SLoadPick();
+    CPtr<CGraph> graph = NewGraph(print);
+    CGEnv& env = CGEnv::Inst();
+    CGraph& g = *graph;
     CGMani& mani = *g.GetMani();
 
     // Bars and their labels, written from left to right along the bar.
@@ -213,7 +229,6 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
     int k = 0;
     for (const CTrussPoint& p : m_Points) {
         ++k;
-        const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
         if (label == 3) {
             mani.SetCurLayer(CString("Text"));
             env.SetTextAlign(p.m_Pt.y == 0.0 ? 14 : 6);
@@ -225,10 +240,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         }
         if (p.m_Support) {
             mani.SetCurLayer(CString("Support"));
-            const double dx = 75.0, dy = 150.0 * std::sin(60.0 * M_PI / 180.0);
-            mani.AddLine(p.m_Pt, CPt2D(x - dx, y - dy));
-            mani.AddLine(p.m_Pt, CPt2D(x + dx, y - dy));
-            mani.AddLine(CPt2D(x - 1.25 * dx, y - dy), CPt2D(x + 1.25 * dx, y - dy));
+            AddSupport(mani, p.m_Pt);
         }
     }
 

@@ -361,15 +361,7 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     a.m_Points[4].m_Point = 800.0;
     const std::vector<uint8_t> bytes = Bytes(a);
     const std::string dir = TempDir(), path = dir + "/truss.qd";
-    {
-        CStorage file;
-        ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Create("Obj", file));
-        a.Save(ar);
-        ar.Release();
-        ASSERT_TRUE(file.Commit());
-    }
+    SaveToCompoundFile(a, path);
     static const char digits[] = "0123456789abcdef";
     std::string hex;
     for (uint8_t c : bytes) {
@@ -379,14 +371,7 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     EXPECT_EQ(structtest::OleStreamHex(path), hex);
 
     CFTrussDesign b;
-    {
-        CStorage file;
-        ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Open("Obj", file));
-        b.Load(ar);
-        EXPECT_EQ(ar.GetRemaining(), 0u);
-    }
+    LoadFromCompoundFile(b, path);
     EXPECT_TRUE(static_cast<const CTrussDesign&>(b) == a);
     EXPECT_EQ(b.m_Delta.toD(), 25.0);
     // The concrete is the project's, found again by its identifier.

@@ -18,84 +18,6 @@ using namespace trusstest;
 
 namespace {
 
-struct SDrawing {
-    int errors = -1, fixes = -1;
-    std::map<std::string, int> layers;   // name -> colour index
-    std::map<std::string, int> counts;   // "TYPE layer" -> n
-    std::vector<std::string> texts;      // "layer text"
-    std::vector<std::string> problems;
-    int Count(const std::string& key) const
-    {
-        const auto it = counts.find(key);
-        return it == counts.end() ? 0 : it->second;
-    }
-    bool HasText(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
-};
-
-// Writes each drawing to a DXF file of the folder and reads them all back.
-std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vector<CPtr<CGraph>>& graphs)
-{
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < graphs.size(); ++i) {
-        const std::string path = dir + "/d" + std::to_string(i) + ".dxf";
-        CDXFOut out;
-        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
-        graphs[i]->DXFOut(out);
-        EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
-        paths.push_back(path);
-    }
-    std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/truss/truss_dxf.py";
-    for (const std::string& p : paths)
-        cmd += " '" + p + "'";
-    std::vector<SDrawing> read;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p)
-        return read;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
-        std::istringstream is(line);
-        std::string tag;
-        is >> tag;
-        if (tag == "FILE") {
-            read.emplace_back();
-            continue;
-        }
-        if (read.empty()) {
-            ADD_FAILURE() << line;
-            continue;
-        }
-        SDrawing& d = read.back();
-        if (tag == "ERRORS")
-            is >> d.errors;
-        else if (tag == "FIXES")
-            is >> d.fixes;
-        else if (tag == "PROBLEM")
-            d.problems.push_back(line);
-        else if (tag == "LAYER") {
-            std::string name;
-            int color = 0;
-            is >> name >> color;
-            d.layers[name] = color;
-        } else if (tag == "COUNT") {
-            std::string type, layer;
-            int n = 0;
-            is >> type >> layer >> n;
-            d.counts[type + " " + layer] = n;
-        } else if (tag == "TEXT") {
-            d.texts.push_back(line.substr(5));
-        }
-    }
-    for (const std::string& f : paths)
-        std::remove(f.c_str());
-    pclose(p);
-    return read;
-}
-
-const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel", "Dim", "Text", "Support", "Force"};
-
 // Loads of every kind, both signs, on chords and nodes of both kinds.
 template <class Design>
 void LoadEverything(Design& d)
@@ -138,12 +60,7 @@ TEST(TrussGraph, EveryDrawingAuditsClean)
     ASSERT_EQ(read.size(), graphs.size());
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(read[i].errors, 0);
-        EXPECT_EQ(read[i].fixes, 0);
-        for (const std::string& problem : read[i].problems)
-            ADD_FAILURE() << problem;
-        for (const char* layer : kLayers)
-            EXPECT_EQ(read[i].layers.count(layer), 1u) << layer;
+        ExpectAuditedClean(read[i]);
         EXPECT_GT(read[i].Count("LINE Truss"), 0);
     }
 }

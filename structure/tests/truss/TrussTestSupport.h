@@ -1,22 +1,31 @@
 // Helpers of the truss tests: the small four-panel layout whose forces are
-// known by the method of joints, sections for every bar, and a rasteriser
-// that hands out empty pictures.
+// known by the method of joints, sections for every bar, designs through a
+// compound file, drawings read back from DXF by ezdxf, and a rasteriser that
+// hands out empty pictures.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 
+#include "DXFOut.h"
 #include "Dib.h"
 #include "FTrussDesign.h"
+#include "Graph.h"
 #include "PTrussDesign.h"
 #include "Rasteriser.h"
 #include "SecRect.h"
+#include "Stream.h"
 
 namespace trusstest {
 
@@ -132,6 +141,126 @@ inline CTrussPoint* NodeAt(CTrussDesign& d, double x, double y)
         if (std::fabs(p.m_Pt.x.toD() - x) < 1e-6 && std::fabs(p.m_Pt.y.toD() - y) < 1e-6)
             return &p;
     return nullptr;
+}
+
+// What ezdxf reads of a drawing: the audit, the layers, the entities.
+struct SDrawing {
+    int errors = -1, fixes = -1;
+    std::map<std::string, int> layers;   // name -> colour index
+    std::map<std::string, int> counts;   // "TYPE layer" -> n
+    std::vector<std::string> texts;      // "layer text"
+    std::vector<std::string> lines;      // "layer x1 y1 x2 y2", to 0.001 mm
+    std::vector<std::string> problems;
+    int Count(const std::string& key) const
+    {
+        const auto it = counts.find(key);
+        return it == counts.end() ? 0 : it->second;
+    }
+    bool HasText(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+    bool HasLine(const std::string& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
+};
+
+// Writes each drawing to a DXF file of the folder and reads them all back
+// with ezdxf.
+inline std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vector<CPtr<CGraph>>& graphs)
+{
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const std::string path = dir + "/d" + std::to_string(i) + ".dxf";
+        CDXFOut out;
+        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
+        graphs[i]->DXFOut(out);
+        EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
+        paths.push_back(path);
+    }
+    std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/truss/truss_dxf.py";
+    for (const std::string& p : paths)
+        cmd += " '" + p + "'";
+    std::vector<SDrawing> read;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p)
+        return read;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        std::istringstream is(line);
+        std::string tag;
+        is >> tag;
+        if (tag == "FILE") {
+            read.emplace_back();
+            continue;
+        }
+        if (read.empty()) {
+            ADD_FAILURE() << line;
+            continue;
+        }
+        SDrawing& d = read.back();
+        if (tag == "ERRORS")
+            is >> d.errors;
+        else if (tag == "FIXES")
+            is >> d.fixes;
+        else if (tag == "PROBLEM")
+            d.problems.push_back(line);
+        else if (tag == "LAYER") {
+            std::string name;
+            int color = 0;
+            is >> name >> color;
+            d.layers[name] = color;
+        } else if (tag == "COUNT") {
+            std::string type, layer;
+            int n = 0;
+            is >> type >> layer >> n;
+            d.counts[type + " " + layer] = n;
+        } else if (tag == "TEXT") {
+            d.texts.push_back(line.substr(5));
+        } else if (tag == "LINE") {
+            d.lines.push_back(line.substr(5));
+        }
+    }
+    for (const std::string& f : paths)
+        std::remove(f.c_str());
+    pclose(p);
+    return read;
+}
+
+// The eight layers of a truss drawing.
+inline const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel", "Dim", "Text", "Support", "Force"};
+
+// The audit found nothing to mend and the drawing has its eight layers.
+inline void ExpectAuditedClean(const SDrawing& d)
+{
+    EXPECT_EQ(d.errors, 0);
+    EXPECT_EQ(d.fixes, 0);
+    for (const std::string& problem : d.problems)
+        ADD_FAILURE() << problem;
+    for (const char* layer : kLayers)
+        EXPECT_EQ(d.layers.count(layer), 1u) << layer;
+}
+
+// Stores the design as the stream "Obj" of a new compound file.
+inline void SaveToCompoundFile(CTrussDesign& d, const std::string& path)
+{
+    CStorage file;
+    ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
+    CStream ar;
+    ASSERT_TRUE(ar.Create("Obj", file));
+    d.Save(ar);
+    ar.Release();
+    ASSERT_TRUE(file.Commit());
+}
+
+// Loads the design from the stream "Obj" of a compound file, which it reads
+// to its end.
+inline void LoadFromCompoundFile(CTrussDesign& d, const std::string& path)
+{
+    CStorage file;
+    ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
+    CStream ar;
+    ASSERT_TRUE(ar.Open("Obj", file));
+    d.Load(ar);
+    EXPECT_EQ(ar.GetRemaining(), 0u);
 }
 
 // A surface that draws nothing and hands out an empty picture of its size.

@@ -1,6 +1,6 @@
 # Reads truss drawings with ezdxf: for each file given, the audit's errors
 # and fixes, the layers with their colours, the entities per type and
-# layer, and the texts.
+# layer, the texts, and the lines' end points (to 0.001 mm).
 import sys
 from collections import Counter
 from ezdxf import recover
@@ -20,3 +20,6 @@ for path in sys.argv[1:]:
     for e in msp:
         if e.dxftype() == "TEXT":
             print("TEXT", e.dxf.layer, e.dxf.text)
+        elif e.dxftype() == "LINE":
+            s, t = e.dxf.start, e.dxf.end
+            print("LINE %s %.3f %.3f %.3f %.3f" % (e.dxf.layer, s[0], s[1], t[0], t[1]))
