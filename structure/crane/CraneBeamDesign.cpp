@@ -123,9 +123,9 @@ struct Writer : VisitorBase<Writer> {
     void RealAt(CReal (D::*p)[2], int i) { ar << (d.*p)[i]; }
     void Text(CString D::*p) { ar << d.*p; }
     void Pos(CRANE_POS D::*p) { (d.*p).Save(ar); }
-    void Crane(int i) { ar << static_cast<long long>(d.GetCrane(i)->GetID()); }
-    void Library() { ar << static_cast<long long>(d.m_SBans->GetID()); }
-    void Plate(CPtr<CSBan> D::*p) { ar << static_cast<long long>((d.*p)->GetID()); }
+    void Crane(int i) { ar << static_cast<int64_t>(d.GetCrane(i)->GetID()); }
+    void Library() { ar << static_cast<int64_t>(d.m_SBans->GetID()); }
+    void Plate(CPtr<CSBan> D::*p) { ar << static_cast<int64_t>((d.*p)->GetID()); }
     void Section(CPtr<CSecBase> D::*p)
     {
         // A design always holds both sections; a stray empty one is saved
