@@ -374,6 +374,7 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
     sec.SetSecType(true, cls);
     sec.SetSecType(false, cls);
     code.SetSec(&sec, l0, l0);
+    cranebook::PrecisionScope keep(out);
     code.SetOutput(out);
     const CReal phi = code.GetPhi(&sec, 2);
     code.SetOutput(nullptr);

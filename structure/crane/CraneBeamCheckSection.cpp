@@ -264,9 +264,13 @@ CReal CCraneBeamDesign::CheckWholeStab()
     }
     m_pCode->SetSec(m_Sec.get(), m_Span, m_OutLen);
     m_pCode->SetLoadType(1);
-    m_pCode->SetOutput(m_pOutput);
-    const std::pair<CReal, bool> phiB = m_pCode->GetPhiB(m_Sec.get());
-    m_pCode->SetOutput(nullptr);
+    std::pair<CReal, bool> phiB;
+    {
+        cranebook::PrecisionScope keep(m_pOutput);
+        m_pCode->SetOutput(m_pOutput);
+        phiB = m_pCode->GetPhiB(m_Sec.get());
+        m_pCode->SetOutput(nullptr);
+    }
     if (!phiB.second) {
         m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "l1/b1未超标", "不需验算", true));
         return 0.0;

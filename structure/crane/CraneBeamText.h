@@ -55,6 +55,28 @@ inline CResultInfo HeadingRow(int key, const CString& item)
     return row;
 }
 
+// Keeps the writer's number format across a call that sets its own (the
+// code holder's clause texts write with two decimals).
+class PrecisionScope {
+public:
+    explicit PrecisionScope(COutput* out) : m_out(out), m_keep(out ? out->SetPrecision(0) : 0)
+    {
+        if (m_out)
+            m_out->SetPrecision(m_keep);
+    }
+    PrecisionScope(const PrecisionScope&) = delete;
+    PrecisionScope& operator=(const PrecisionScope&) = delete;
+    ~PrecisionScope()
+    {
+        if (m_out)
+            m_out->SetPrecision(m_keep);
+    }
+
+private:
+    COutput* m_out;
+    int m_keep;
+};
+
 // x exceeds limit by more than the precision, or x is no number at all.
 inline bool Exceeds(const CReal& x, const CReal& limit)
 {

@@ -123,8 +123,21 @@ void WriteDocx(const std::string& path, const std::function<void(COutput&)>& wri
     ASSERT_TRUE(out.Close()) << out.GetError().str();
 }
 
-std::string Arithmetic(const std::string& text)
+std::string Arithmetic(const std::string& book)
 {
+    // The code holder's derivation of a stability factor writes its
+    // operands with two decimals; its arithmetic is the code library's own.
+    std::string text;
+    size_t from = 0;
+    while (from < book.size()) {
+        size_t end = book.find('\n', from);
+        if (end == std::string::npos)
+            end = book.size();
+        const std::string line = book.substr(from, end - from);
+        if (line.find("正则化长细比") == std::string::npos && line.find("φ=1") == std::string::npos)
+            text += line + "\n";
+        from = end + 1;
+    }
     Folder folder;
     const std::string path = folder.File("book.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
