@@ -128,6 +128,8 @@ void CCraneBeamDesign::DesignOther()
     DesignRib();
     DesignRibGap();
     DesignSupport();
+    // The gap and the support plates place the stiffener records too.
+    GetRibPos();
 }
 
 // ------------------------------------------------------------- check runs
