@@ -447,38 +447,48 @@ CReal CCraneBeamDesign::GetMeanH(const CReal& x1, const CReal& x2) const
 
 // ------------------------------------------------------------ the checks
 
-CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H,
-                                        const CReal& a, const CString& label, bool addRows)
+// The panel's inputs from the design and its quantities: the section at the
+// height H (a copy of the section where H is not its own), the web's
+// strengths, the wheel's spread and the stiffeners.
+static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
+                      const CReal& H, const CReal& a)
 {
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    WebPanel p;
+    const CSecBase& sec = *d.m_Sec;
+    CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
-    p.srib = p.vrib && m_bSRib;
+    p.srib = p.vrib && d.m_bSRib;
     p.F = F;
     p.V = V;
     p.M = M;
     p.a = a;
     p.H = H;
-    p.Tw = m_Sec->Get(SEC_TW);
-    p.Tf1 = m_Sec->Get(SEC_TF1);
-    p.Tf2 = m_Sec->Get(SEC_TF2);
-    if (std::fabs((H - m_Sec->Get(SEC_H)).toD()) >= CReal::GetPrecition()) {
+    p.Tw = sec.Get(SEC_TW);
+    p.Tf1 = sec.Get(SEC_TF1);
+    p.Tf2 = sec.Get(SEC_TF2);
+    if (std::fabs((H - sec.Get(SEC_H)).toD()) >= CReal::GetPrecition()) {
         CSecI tmp;
-        tmp.CopyFrom(*m_Sec);
+        tmp.CopyFrom(sec);
         tmp.Set(SEC_H, H);
         p.Cy = tmp.Get(SEC_CY);
         p.Ix = tmp.Get(SEC_IX);
     } else {
-        p.Cy = m_Sec->Get(SEC_CY);
-        p.Ix = m_Sec->Get(SEC_IX);
+        p.Cy = sec.Get(SEC_CY);
+        p.Ix = sec.Get(SEC_IX);
     }
     p.fy = steel ? steel->GetFy() : CReal(0.0);
     p.f = steel ? steel->GetF(p.Tw, 4) : CReal(0.0);
     p.fv = steel ? steel->GetFv(p.Tw, 4) : CReal(0.0);
-    p.lz = GetLz(nullptr);
-    p.h1 = m_VRibH1;
-    p.a1 = m_SRibA;
+    p.lz = d.GetLz(nullptr);
+    p.h1 = d.m_VRibH1;
+    p.a1 = d.m_SRibA;
     p.Compute();
+}
+
+CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H,
+                                        const CReal& a, const CString& label, bool addRows)
+{
+    WebPanel p;
+    FillPanel(*this, p, bVRib, F, V, M, H, a);
 
     // A silent evaluation writes nothing: its line would stay open.
     COutput* out = addRows ? m_pOutput : nullptr;
@@ -516,27 +526,8 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 
 CReal CCraneBeamDesign::CheckPartStable()
 {
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
     WebPanel p;
-    p.vrib = m_bVRib != 0;
-    p.srib = p.vrib && m_bSRib;
-    p.F = GetMaxF1(nullptr);
-    p.M = GetMaxMv(nullptr, true);
-    p.V = GetVm(nullptr, true);
-    p.a = m_HRibA;
-    p.H = m_Sec->Get(SEC_H);
-    p.Tw = m_Sec->Get(SEC_TW);
-    p.Tf1 = m_Sec->Get(SEC_TF1);
-    p.Tf2 = m_Sec->Get(SEC_TF2);
-    p.Cy = m_Sec->Get(SEC_CY);
-    p.Ix = m_Sec->Get(SEC_IX);
-    p.fy = steel ? steel->GetFy() : CReal(0.0);
-    p.f = steel ? steel->GetF(p.Tw, 4) : CReal(0.0);
-    p.fv = steel ? steel->GetFv(p.Tw, 4) : CReal(0.0);
-    p.lz = GetLz(nullptr);
-    p.h1 = m_VRibH1;
-    p.a1 = m_SRibA;
-    p.Compute();
+    FillPanel(*this, p, m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true), m_Sec->Get(SEC_H), m_HRibA);
 
     COutput* out = m_pOutput;
     if (out) {

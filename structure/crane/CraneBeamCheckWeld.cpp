@@ -38,6 +38,20 @@ void LegLimits(const CReal& t, const CReal& tw, CReal& least, CReal& most)
     most = FilletWeldMaxH(t < tw ? t : tw, 0.0);
 }
 
+// The required leg raised to the least and held to the greatest leg of a
+// flange t thick on the web tw thick; false when the greatest one limits it.
+bool FitLeg(const CReal& need, const CReal& t, const CReal& tw, CReal& hf)
+{
+    CReal least, most;
+    LegLimits(t, tw, least, most);
+    hf = need < least ? least : need;
+    if (hf > most) {
+        hf = most;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CCraneBeamDesign::DesignHead()
@@ -98,18 +112,8 @@ bool CCraneBeamDesign::DesignUpFillet()
     }
     const CReal Vd = GetVd(nullptr, true);
     const CReal shear = Vd * m_EndSxu / m_EndIx, press = F / GetLz(nullptr);
-    CReal hf = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
-    CReal least, most;
-    LegLimits(m_Sec->Get(SEC_TF1), m_Sec->Get(SEC_TW), least, most);
-    if (hf < least)
-        hf = least;
-    bool ok = true;
-    if (hf > most) {
-        hf = most;
-        ok = false;
-    }
-    m_Hfu = hf;
-    return ok;
+    const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
+    return FitLeg(need, m_Sec->Get(SEC_TF1), m_Sec->Get(SEC_TW), m_Hfu);
 }
 
 bool CCraneBeamDesign::DesignDnFillet()
@@ -119,18 +123,8 @@ bool CCraneBeamDesign::DesignDnFillet()
     const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
     if (!(fw > 0.0))
         return false;
-    CReal hf = GetVd(nullptr, true) * m_EndSxd / m_EndIx / 1.4 / fw;
-    CReal least, most;
-    LegLimits(m_Sec->Get(SEC_TF2), m_Sec->Get(SEC_TW), least, most);
-    if (hf < least)
-        hf = least;
-    bool ok = true;
-    if (hf > most) {
-        hf = most;
-        ok = false;
-    }
-    m_Hfd = hf;
-    return ok;
+    const CReal need = GetVd(nullptr, true) * m_EndSxd / m_EndIx / 1.4 / fw;
+    return FitLeg(need, m_Sec->Get(SEC_TF2), m_Sec->Get(SEC_TW), m_Hfd);
 }
 
 bool CCraneBeamDesign::CheckBeamFillet()

@@ -2,6 +2,7 @@
 // optimiser: candidate sections against the nine ratio limits of the design.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Code.h"
@@ -367,14 +368,13 @@ void CCraneBeamDesign::OptSection()
                 SetB2(lastB);
                 sec.Set(SEC_TF2, lastT);
             }
-            // Narrower top flange (both flanges in modes 0 and 1).
-            {
-                CReal keep = sec.Get(SEC_B1);
-                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < m_OptB1Min);
+            // Narrows a flange width in 5 mm steps while the section passes,
+            // down to its least width; the last passing width stays.
+            auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
+                CReal keep = from;
+                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < least);
                      w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
-                    SetB1(w);
-                    if (mode != 2)
-                        SetB2(w);
+                    set(w);
                     SEC_DESIGN rec;
                     if (!CheckForOpt(rec))
                         break;
@@ -383,26 +383,16 @@ void CCraneBeamDesign::OptSection()
                     work.SetSec(sec);
                     work.SetVal(rec);
                 }
-                SetB1(keep);
+                set(keep);
+            };
+            // The top flange (both flanges in modes 0 and 1), then the bottom one.
+            narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
+                SetB1(w);
                 if (mode != 2)
-                    SetB2(keep);
-            }
-            // Narrower bottom flange.
-            if (mode >= 1) {
-                CReal keep = sec.Get(SEC_B2);
-                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < m_OptB2Min);
-                     w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
                     SetB2(w);
-                    SEC_DESIGN rec;
-                    if (!CheckForOpt(rec))
-                        break;
-                    keep = w;
-                    improved = true;
-                    work.SetSec(sec);
-                    work.SetVal(rec);
-                }
-                SetB2(keep);
-            }
+            });
+            if (mode >= 1)
+                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { SetB2(w); });
             // Lower height.
             {
                 CReal keep = sec.Get(SEC_H);
