@@ -612,3 +612,20 @@ TEST_F(CraneBeamTest, CheckRunBenchmark)
     std::printf("check of %zu stiffener records: %.1f ms\n", d.m_Panels.size(), ms);
     EXPECT_FALSE(d.m_results.empty());
 }
+
+// A span shorter than half the candidate heights leaves no stiffener at the
+// asked spacing: such candidates are skipped, and no ratio is no number.
+TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
+{
+    CraneProbe d;
+    d.m_Span = 300.0;
+    d.m_OutLen = 300.0;
+    d.GuideLoad();
+    d.InitSecOpt();
+    d.OptSection();
+    ASSERT_GE(d.m_SecDesigns.size(), 2u);
+    for (const SEC_DESIGN& c : d.m_SecDesigns)
+        for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
+            EXPECT_TRUE(std::isfinite(c.m_Ratio[k].toD())) << c.GetDesc() << " " << k;
+    EXPECT_TRUE(std::isfinite(d.m_HRibA.toD()));
+}
