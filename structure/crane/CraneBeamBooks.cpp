@@ -15,14 +15,11 @@
 #include "Output.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
+#include "CraneBeamText.h"
 
 namespace {
 
-// A heading of level n: line end, its number, the text, line end, body text.
-void Heading(COutput& o, int level, const char* text)
-{
-    o << endl << title(level) << title << text << endl << title(0);
-}
+using cranebook::HeadingBreak;
 
 // A property line of the section blocks: label widened to n characters,
 // symbol, subscript, "=", the value and its unit ("" super for none).
@@ -73,6 +70,7 @@ void CCraneBeamDesign::Output(COutput* out)
         return;
     m_pOutput = out;
     OutputHead();
+    Check();
     out->SetPrecision(3);
     m_pOutput = nullptr;
 }
@@ -84,7 +82,7 @@ void CCraneBeamDesign::OutputHead()
     CQuarvOutput::OutputHead(o);
     o << title(2) << title << " 设计资料" << endl << title(0);
 
-    Heading(o, 3, "基本信息:");
+    HeadingBreak(o, 3, "基本信息:");
     o << tab << "验算依据：钢结构设计规范(GB 50017-2003)" << endl;
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
     o << tab << "吊车梁跨度：l=" << m_Span << " mm" << endl;
@@ -98,7 +96,7 @@ void CCraneBeamDesign::OutputHead()
 
     const bool same = IsTwoCraneSame();
     const bool twoDifferent = m_nCraneMode == 2 && !same;
-    Heading(o, 3, "吊车信息:");
+    HeadingBreak(o, 3, "吊车信息:");
     o << tab
       << (twoDifferent         ? "吊车梁上有两台不同吊车同时运行"
           : m_nCraneMode == 0 ? "吊车梁上仅运行一台吊车"
@@ -115,7 +113,7 @@ void CCraneBeamDesign::OutputHead()
         GetCrane(1)->Output(o);
     }
 
-    Heading(o, 3, "荷载信息:");
+    HeadingBreak(o, 3, "荷载信息:");
     o << tab << "吊车竖向荷载增大系数：η" << sub("v") << "=" << m_Eta << endl;
     o << tab << "吊车荷载分项系数：γ" << sub("c") << "=" << m_Gamma << endl;
     o << tab << "当地重力加速度值：g=" << m_GFactor << endl;
@@ -130,7 +128,7 @@ void CCraneBeamDesign::OutputHead()
         o << tab << "吊车二摆动力系数：α" << sub("2") << "=" << m_Alpha[1] << endl;
     }
 
-    Heading(o, 3, "验算控制信息:");
+    HeadingBreak(o, 3, "验算控制信息:");
     o << tab << "吊车梁竖向挠度允许值：l/" << m_VDefLimit << endl;
     o << tab << "吊车梁水平挠度允许值：l/" << m_HDefLimit << endl;
     const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
@@ -143,16 +141,16 @@ void CCraneBeamDesign::OutputHead()
                          : "对中级工作制吊车梁按《钢规》要求不进行疲劳验算")
           << endl;
 
-    Heading(o, 3, "吊车梁截面信息:");
+    HeadingBreak(o, 3, "吊车梁截面信息:");
     OutputSec(&o);
     o << endl;
     OutputHeadSec(&o);
 
-    Heading(o, 3, "吊车梁制动结构信息:");
+    HeadingBreak(o, 3, "吊车梁制动结构信息:");
     OutputCtrl(&o);
 
     if (m_Sec->GetMachineType() != SEC_MACHINE_ROLL) {
-        Heading(o, 3, "吊车梁截面焊缝信息:");
+        HeadingBreak(o, 3, "吊车梁截面焊缝信息:");
         if (m_nUpWeld == 0) {
             o << tab << "吊车梁腹板与上翼缘采用焊透的T形组合焊缝" << endl;
         } else {
@@ -170,7 +168,7 @@ void CCraneBeamDesign::OutputHead()
               << endl;
     }
 
-    Heading(o, 3, "腹板加劲肋信息：");
+    HeadingBreak(o, 3, "腹板加劲肋信息：");
     o << tab
       << (m_nHRibLayout == 0   ? "横向加劲肋布置方式：单侧布置"
           : m_nHRibLayout == 1 ? "横向加劲肋布置方式：两侧错开布置"
@@ -200,7 +198,7 @@ void CCraneBeamDesign::OutputHead()
         o << tab << "吊车梁不配纵向加劲肋和横向短加劲肋" << endl;
     }
 
-    Heading(o, 3, "支座信息：");
+    HeadingBreak(o, 3, "支座信息：");
     o << tab
       << (m_nSupport == 0   ? "吊车梁采用的支座类型：两边平板支座"
           : m_nSupport == 1 ? "吊车梁采用的支座类型：两边突缘支座"
@@ -225,7 +223,7 @@ void CCraneBeamDesign::OutputHead()
         o << tab << "与截面下翼缘焊脚高度：" << m_PRibHfd << " mm" << endl;
     }
 
-    Heading(o, 3, "计算参数：");
+    HeadingBreak(o, 3, "计算参数：");
     CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
     auto strength = [&](const char* label, const char* index, const CReal& value) {
@@ -249,18 +247,18 @@ void CCraneBeamDesign::OutputLoad()
     COutput* out = m_pOutput;
     o << endl << title(2) << title << "吊车梁截面内力计算:" << title(0) << endl;
 
-    Heading(o, 3, "吊车梁支座处最大剪力Vd计算(参图Ⅲ)：");
+    HeadingBreak(o, 3, "吊车梁支座处最大剪力Vd计算(参图Ⅲ)：");
     InsertPicture(o, "图Ⅲ——吊车梁支座处最大剪力Vd计算简图", CAL_VD, -1);
     GetVd(out, false);
-    Heading(o, 3, "跨中最大竖向弯矩Mvm计算(参图Ⅳ)：");
+    HeadingBreak(o, 3, "跨中最大竖向弯矩Mvm计算(参图Ⅳ)：");
     InsertPicture(o, "图Ⅳ——跨中最大竖向弯矩Mvm和剪力Vm计算简图", CAL_MV, -1);
     GetMaxMv(out, false);
-    Heading(o, 3, "跨中最大竖向弯矩对应剪力Vm计算(参图Ⅳ)：");
+    HeadingBreak(o, 3, "跨中最大竖向弯矩对应剪力Vm计算(参图Ⅳ)：");
     GetVm(out, false);
     if (m_PosMh == m_PosMv) {
-        Heading(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅳ)：");
+        HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅳ)：");
     } else {
-        Heading(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅴ)：");
+        HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅴ)：");
         InsertPicture(o, "图Ⅴ——吊车梁跨中最大水平弯矩Mhm计算简图", CAL_MH, -1);
     }
     GetMaxMh(out, false);
@@ -268,35 +266,35 @@ void CCraneBeamDesign::OutputLoad()
     // The Mhk heading leaves its line to the force, which ends it.
     auto mhkHeading = [&](const char* text) { o << endl << title(3) << title << text << title(0); };
     if (m_nCraneMode == 0) {
-        Heading(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅳ)：");
+        HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅳ)：");
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
         GetMaxMhk(out, false);
         if (m_bFatigue || IsHeavyWork()) {
-            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
+            HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
             GetMaxMvp(out, false);
-            Heading(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
+            HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
             GetVp(out, false);
         }
     } else {
-        Heading(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
+        HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
         InsertPicture(o, "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图", CAL_MVK, -1);
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
         GetMaxMhk(out, false);
         if (m_PosMvp == m_PosMvk) {
-            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
+            HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
         } else {
-            Heading(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
+            HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
             InsertPicture(o, "图Ⅶ——跨中最大弯矩标准值Mvp计算简图", CAL_MVP, -1);
         }
         GetMaxMvp(out, false);
-        Heading(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
+        HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
         InsertPicture(o, "图Ⅷ——支座最大剪力标准值Vp计算简图", CAL_VP, -1);
         GetVp(out, false);
     }
     if (m_bTorque) {
-        Heading(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");
+        HeadingBreak(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");
         GetT(out);
     }
 }
@@ -455,7 +453,7 @@ void CCraneBeamDesign::OutputPSAffectLine() const
     if (!m_pOutput)
         return;
     COutput& o = *m_pOutput;
-    Heading(o, 3, "吊车梁局稳验算内力影响线输出：");
+    HeadingBreak(o, 3, "吊车梁局稳验算内力影响线输出：");
     o << tab << "单位力作用于X处时，X" << sub("L") << "到X" << sub("R") << "区间的平均剪力为：" << endl;
     o << tab << "当X<=X" << sub("L") << "时：V" << sub("mean") << "=-X/L" << endl;
     o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：V" << sub("mean") << "=((L+X" << sub("L") << "-X"

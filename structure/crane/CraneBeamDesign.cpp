@@ -324,6 +324,14 @@ CCraneBeamDesign::CCraneBeamDesign()
     GuideLoad();
     CalNetMechanics();
     CalHeadMechanics();
+    // The first design: a section from the crane loads (twice, the second
+    // on the first one's properties), its ends, welds, stiffeners and
+    // supports, then the checks.
+    DesignSection();
+    DesignSection();
+    DesignBeam();
+    DesignOther();
+    Check();
 }
 
 CCraneBeamDesign::CCraneBeamDesign(const CCraneBeamDesign& other) : CMemDesign()
@@ -339,6 +347,7 @@ CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
     VisitStored(copier);
     CalNetMechanics();
     CalHeadMechanics();
+    GetRibPos();
     return *this;
 }
 
@@ -358,14 +367,6 @@ bool CCraneBeamDesign::operator==(const CCraneBeamDesign& other) const
     Comparer comparer(*this, other);
     VisitStored(comparer);
     return comparer.equal;
-}
-
-void CCraneBeamDesign::Design()
-{
-    m_results.RemoveAll();
-    GuideLoad();
-    CalNetMechanics();
-    CalHeadMechanics();
 }
 
 // ------------------------------------------------------------- stream
@@ -389,6 +390,7 @@ void CCraneBeamDesign::Load(CStream& ar)
     VisitStored(reader);
     CalNetMechanics();
     CalHeadMechanics();
+    GetRibPos();
 }
 
 void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const

@@ -17,7 +17,13 @@
 // The sources are split by family: data and stream (CraneBeamDesign.cpp),
 // section properties (CraneBeamSection.cpp), loads (CraneBeamLoads.cpp),
 // forces (CraneBeamForces.cpp), books (CraneBeamBooks.cpp), weight
-// (CraneBeamWeight.cpp).
+// (CraneBeamWeight.cpp); the checks and design steps: the runs and result
+// rows (CraneBeamCheck.cpp), section strength, stability, deflection, web
+// bearing and torque (CraneBeamCheckSection.cpp), web panels
+// (CraneBeamCheckPanel.cpp), fatigue (CraneBeamCheckFatigue.cpp),
+// stiffeners and supports (CraneBeamCheckRib.cpp), flange welds and end
+// height (CraneBeamCheckWeld.cpp), the section optimiser
+// (CraneBeamOptimiser.cpp).
 #pragma once
 
 #include <cstdint>
@@ -165,9 +171,76 @@ public:
     bool operator==(const CCraneBeamDesign& other) const;
     bool operator!=(const CCraneBeamDesign& other) const { return !(*this == other); }
 
-    // Recomputes the crane loads and the section properties and empties the
-    // result rows; the checks add their rows when they run.
+    // The design run: section, end height, flange welds, stiffeners, the
+    // stiffener end gap and the supports, sized from the crane loads.
     void Design() override;
+    // End height, end section properties and flange welds.
+    void DesignBeam();
+    // Stiffeners, their end gap and the supports.
+    void DesignOther();
+
+    // ------------------------------------------------------- check runs
+    // Every check in order into fresh result rows; with the book's writer
+    // set, also the checks' text and the web-panel summary.
+    void Check();
+    // The section page's checks (key 1), the beam end and welds page's
+    // (key 2), the stiffener page's (key 3): fresh rows, true when all hold.
+    bool CheckBeam();
+    bool CheckBeamSecond();
+    bool CheckRib();
+
+    // ------------------------------------------------------ design steps
+    // The first section from rules of thumb: H, Tw, B1 = B2, Tf1 = Tf2, hd.
+    void DesignSection();
+    // The end height of reduced ends that lets the end shear and the
+    // deflection hold; always true.
+    bool DesignHead();
+    // Transverse, longitudinal and short stiffeners; rebuilds the stiffener
+    // list; always true.
+    bool DesignRib();
+    // The gap between the stiffeners' lower end and the bottom flange; false
+    // when fatigue would need more than 100 mm.
+    bool DesignRibGap();
+    // The gap for a fatigue demand of need mm: 50 mm at least, else need up
+    // to the next 5 mm; 100 mm and false beyond 100 mm.
+    static bool RibGapFor(const CReal& need, CReal& gap);
+    // Support stiffeners, protruding plates, bearing plate and their welds.
+    void DesignSupport();
+    // The brake plate thickness or the brake truss panel length.
+    void DesignBrace();
+    // The candidate list: the current section, then the rule-of-thumb and
+    // the optimised sections. The design's section, stiffeners and end
+    // height are the same afterwards as before.
+    void InitSecOpt();
+    void OptSection();
+    // True when the current section passes the nine limits; the record
+    // takes the ratios. Appends the checks' rows.
+    bool CheckForOpt(SEC_DESIGN& rec);
+    // Lists the record unless an equal section is listed.
+    void AddSecDesign(SEC_DESIGN& rec);
+
+    // The transverse plates on the web along the span, in order: supports,
+    // height changes, intermediate stiffeners, the column and end stiffeners.
+    void GetRibPos();
+    // The mean beam height over x1 … x2 (from the beam end) of reduced ends.
+    CReal GetMeanH(const CReal& x1, const CReal& x2) const;
+
+    // ----------------------------------------------------- web panels
+    // One web panel of height H and length a under F, V, M; with addRows its
+    // rows (key 3), with the book's writer its text. The interaction ratio.
+    CReal CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H, const CReal& a,
+                          const CString& label, bool addRows);
+    // For each examined panel (the left half, the middle one included) the
+    // governing crane position and panel record.
+    void CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels);
+    // The web-panel local stability report.
+    void OutputPS(COutput* out);
+    void OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0);
+
+    // Beam-to-column friction bolts: their number, at least 2.
+    int CalLinkBolt(COutput* out) const;
+    // The length over which a wheel load spreads at the web's upper edge.
+    CReal GetLz(COutput* out) const;
 
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
@@ -300,6 +373,50 @@ public:
     CReal CalPSLen(CReal& x0) const;
     // First and last record of the inner stiffener region of m_Panels.
     void GetRibNumber(int& nA, int& nB) const;
+
+    // ------------------------------------------------------------ checks
+    // Each returns its ratio (or verdict), appends its rows and, with the
+    // book's writer, writes its text.
+    CReal CheckWFStable();
+    CReal CheckTFStress();
+    CReal CheckBFStress();
+    CReal CheckEqualStress();
+    CReal CheckV();
+    CReal CheckPartPress();
+    CReal CheckWholeStab();
+    CReal CheckVDef();
+    CReal CheckHDef();
+    CReal CheckBeamAdd();
+    CReal CheckRibAdd();
+    bool CheckBeamFillet();
+    CReal CheckBeamFatigue();
+    bool CheckRibFatigue();
+    bool CheckRibCons();
+    bool CheckSupportRib();
+    bool CheckSupportCons();
+    // The web of the whole beam under the mid-span forces.
+    CReal CheckPartStable();
+    bool DesignUpFillet();
+    bool DesignDnFillet();
+
+    // Fills the row's value, limit and verdict, ends the book's line with the
+    // relation when write is set, and appends the row.
+    void AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit, bool writeRelation);
+
+    // Coefficient pairs (key, first, second) of the web panel stiffening,
+    // keys ascending; the look-ups interpolate and keep the end rows outside.
+    static const double m_K1K2[34][3];
+    static const double m_K3K4[30][3];
+    static const double m_C1C2[9][3];
+    static void CalculateK12(const CReal& key, CReal& k1, CReal& k2);
+    static void CalculateK34(const CReal& key, CReal& k3, CReal& k4);
+    static void CalculateC12(const CReal& key, CReal& c1, CReal& c2);
+    // Critical stress over strength for bending, local compression and
+    // shear of a web panel of normalised slenderness lambda; with a writer
+    // the case with the subscripts s (slenderness) and r (stress).
+    static CReal GetCetaLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
+    static CReal GetCetaCLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
+    static CReal GetTaoLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
 
 protected:
     void OutputHead() override;
@@ -564,6 +681,9 @@ public:
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
     CCode* m_pCode = nullptr;
+    // Set while a design run is inside the redesign of DesignHead: the run
+    // within does not redesign again.
+    bool m_bInRedesign = false;
 
 private:
     // Creates the code holder and the two sections of a new design.
@@ -595,4 +715,23 @@ private:
     CReal DesignForce(int force, COutput* out, bool standalone) const;
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index);
+
+    // The crane number (1 or 2) whose wheel load F the local web checks take:
+    // the larger design wheel load, crane 1 on a tie or with like cranes.
+    int LocalCraneNumber() const;
+    // The crane index (0 or 1) whose duty and hook give the fatigue factor:
+    // the crane leading the fatigue moment's arrangement.
+    int FatigueCraneIndex() const;
+    // The crane number of the report crane position (its lead crane).
+    int ReportCraneNumber() const;
+    // The governing panel of CheckPS: the first one whose ratio no later one
+    // exceeds by more than the precision; -1 without panels.
+    static int GoverningPanel(const std::vector<PartStableInfo>& panels);
+    // The one-panel check of the governing panel with rows; false (with a
+    // failing row) when no panel was examined.
+    bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
+    // The web-panel summary of the book around the governing panel.
+    void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
+    // Fatigue applies: the medium-duty option or a heavy-duty crane.
+    bool FatigueApplies() const;
 };

@@ -44,6 +44,10 @@ void ChangeEverything(CCraneBeamDesign& d)
     d.m_AddHoleD = 22.0;
     d.m_AddHoleE = 60.0;
     d.SetSBans(3);
+    // The first design took its plates from the first library: plates of a
+    // record name their own library's entries.
+    for (CPtr<CSBan>* slot : {&d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib, &d.m_VBraceRib})
+        *slot = CPtr<CSBan>();
     d.SetHRib(d.GetSBans()->GetSBan(5));
     d.m_HRibA = 1500.0;
     d.m_bVRib = 1;
@@ -127,6 +131,7 @@ TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
         d.m_SBans = CPtr<CSBans>();
         ASSERT_TRUE(d.GetSBans());
         EXPECT_EQ(d.GetSBans()->GetID(), c.library) << "steel " << c.steel;
+        d.m_HRib = CPtr<CSBan>();
         EXPECT_TRUE(d.GetHRib() == d.GetSBans()->GetDefaultSBan());
     }
     // Q390 has no library of its own: the set's default.
@@ -290,7 +295,7 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
     CraneProbe s(a);
     s.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Sec->Clone()));
     EXPECT_TRUE(a == s) << "sections compare by content";
-    s.m_Sec->Set(SEC_TW, 14.0);
+    s.m_Sec->Set(SEC_TW, a.m_Sec->Get(SEC_TW) + 2.0);
     EXPECT_FALSE(a == s);
 }
 
@@ -333,6 +338,7 @@ TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
 TEST_F(CraneBeamTest, ExportResultByGroupKey)
 {
     CraneProbe d;
+    d.m_results.RemoveAll();
     for (int key : {1, 3, 1, 2}) {
         CResultInfo r;
         r.m_nKey1 = key;

@@ -25,6 +25,10 @@ void Beam(CraneProbe& d, double t)
     for (auto set : {&CCraneBeamDesign::SetHRib, &CCraneBeamDesign::SetSRib, &CCraneBeamDesign::SetVRib,
                      &CCraneBeamDesign::SetFRib, &CCraneBeamDesign::SetPRib, &CCraneBeamDesign::SetFSBan})
         (d.*set)(plate);
+    // The projecting plate's width and weld leg, not those that the new
+    // design's support design chose.
+    d.m_PRibB = 200.0;
+    d.m_PRibHfw = 8.0;
     d.m_Panels.clear();
 }
 

@@ -1,0 +1,345 @@
+// The crane beam's design run and check runs, the result rows they fill,
+// the governing web panel with its summary in the book, and the web-panel
+// local stability report.
+#include <cmath>
+
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Output.h"
+#include "QuarvOutput.h"
+
+using cranebook::HeadingBreak;
+
+namespace {
+
+// Puts back on every exit what the book's pictures of the web panels change:
+// the support and bay types (drawn as projecting supports in a middle bay),
+// the span and the report crane position; the stiffener list follows.
+class PanelPictureScope {
+public:
+    explicit PanelPictureScope(CCraneBeamDesign& d)
+        : m_d(d), m_nSupport(d.m_nSupport), m_nBayType(d.m_nBayType), m_Span(d.m_Span), m_PosVd(d.m_PosVd)
+    {
+        if (d.m_nSupport != 0)
+            d.m_nSupport = 1;
+        d.m_nBayType = 0;
+        d.GetRibPos();
+    }
+    PanelPictureScope(const PanelPictureScope&) = delete;
+    PanelPictureScope& operator=(const PanelPictureScope&) = delete;
+    ~PanelPictureScope()
+    {
+        m_d.m_nSupport = m_nSupport;
+        m_d.m_nBayType = m_nBayType;
+        m_d.m_Span = m_Span;
+        m_d.m_PosVd = m_PosVd;
+        m_d.GetRibPos();
+    }
+
+private:
+    CCraneBeamDesign& m_d;
+    int32_t m_nSupport, m_nBayType;
+    CReal m_Span;
+    CRANE_POS m_PosVd;
+};
+
+// Clears the design's writer for a silent step and puts it back.
+class SilentScope {
+public:
+    explicit SilentScope(COutput*& out) : m_out(out), m_keep(out) { out = nullptr; }
+    SilentScope(const SilentScope&) = delete;
+    SilentScope& operator=(const SilentScope&) = delete;
+    ~SilentScope() { m_out = m_keep; }
+
+private:
+    COutput*& m_out;
+    COutput* m_keep;
+};
+
+} // namespace
+
+// ------------------------------------------------------------ result rows
+
+void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit,
+                                 bool writeRelation)
+{
+    // A value that cannot be computed never holds.
+    const bool finite = std::isfinite(value.toD());
+    const bool pass = finite && (isMaxLimit ? value <= limit : value >= limit);
+    row.m_strValue = finite ? CString::Formatted("%.2f", value.toD()) : CString("无法计算");
+    row.m_strLimit = CString::Formatted(isMaxLimit ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
+    row.m_strResult = pass ? "满足" : "不满足";
+    row.m_bPassed = pass;
+    if (writeRelation && m_pOutput) {
+        const char* relation = isMaxLimit ? (pass ? "≤" : "＞") : (pass ? "≥" : "<");
+        *m_pOutput << relation << limit << (pass ? "，满足" : "，不满足") << endl;
+    }
+    m_results.Add(row);
+}
+
+bool CCraneBeamDesign::FatigueApplies() const
+{
+    return m_bFatigue || IsHeavyWork();
+}
+
+int CCraneBeamDesign::LocalCraneNumber() const
+{
+    if (IsTwoCraneSame())
+        return 1;
+    return GetF(2, nullptr) > GetF(1, nullptr) ? 2 : 1;
+}
+
+int CCraneBeamDesign::FatigueCraneIndex() const
+{
+    if (IsTwoCraneSame())
+        return 0;
+    return m_PosMvp.m_nLead == 0 ? 0 : 1;
+}
+
+int CCraneBeamDesign::ReportCraneNumber() const
+{
+    // The position holds the leading crane's index (0 crane 1, 1 crane 2).
+    if (IsTwoCraneSame())
+        return 1;
+    return m_PosVd.m_nLead == 0 ? 1 : 2;
+}
+
+// ------------------------------------------------------------ design runs
+
+void CCraneBeamDesign::Design()
+{
+    GuideLoad();
+    CalNetMechanics();
+    DesignSection();
+    DesignBeam();
+    DesignOther();
+}
+
+void CCraneBeamDesign::DesignBeam()
+{
+    DesignHead();
+    CalHeadMechanics();
+    DesignUpFillet();
+    DesignDnFillet();
+}
+
+void CCraneBeamDesign::DesignOther()
+{
+    DesignRib();
+    DesignRibGap();
+    DesignSupport();
+    // The gap and the support plates place the stiffener records too.
+    GetRibPos();
+}
+
+// ------------------------------------------------------------- check runs
+
+int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
+{
+    int index = panels.empty() ? -1 : 0;
+    for (int i = 1; i < static_cast<int>(panels.size()); ++i)
+        if (panels[i].m_Value > panels[index].m_Value)
+            index = i;
+    return index;
+}
+
+bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
+{
+    const int ribs = static_cast<int>(m_Panels.size());
+    if (index < 0 || index + 1 >= ribs) {
+        // Without two stiffener records the web has no panel to examine.
+        m_results.Add(cranebook::TextRow(3, 1, "腹板区格局部稳定性验算", "无区格", "加劲肋不足两道", false));
+        return false;
+    }
+    const PartStableInfo& p = panels[index];
+    const CReal x1 = m_Panels[index].m_F, x2 = m_Panels[index + 1].m_F;
+    CheckPartStable(m_bVRib, p.m_F, p.m_V, p.m_M, GetMeanH(x1, x2), x2 - x1, GetLatinNum(index), true);
+    return !cranebook::Exceeds(p.m_Value, 1.0);
+}
+
+void CCraneBeamDesign::Check()
+{
+    m_results.RemoveAll();
+    CalNetMechanics();
+    CalHeadMechanics();
+    CalNetMechanics();
+
+    CheckWFStable();
+    CheckTFStress();
+    CheckBFStress();
+    CheckV();
+    CheckPartPress();
+    CheckEqualStress();
+    CheckWholeStab();
+    CheckVDef();
+    CheckHDef();
+    CheckBeamFillet();
+    if (FatigueApplies()) {
+        CheckBeamFatigue();
+        CheckRibFatigue();
+    }
+
+    std::vector<CRANE_POS> positions;
+    std::vector<PartStableInfo> panels;
+    {
+        SilentScope silent(m_pOutput);
+        CheckPS(positions, panels);
+    }
+    const int index = GoverningPanel(panels);
+    if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Panels.size()))
+        OutputPSSummary(positions, index);
+    CheckGoverningPanel(panels, index);
+
+    CheckRibCons();
+    CheckSupportRib();
+    CheckSupportCons();
+    if (m_bTorque) {
+        CheckBeamAdd();
+        CheckRibAdd();
+    }
+}
+
+void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, int index)
+{
+    COutput& o = *m_pOutput;
+    const CString name = GetLatinNum(index);
+    cranebook::Heading(o, 2, "吊车梁腹板局部稳定验算:");
+    HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅸ)：");
+    PanelPictureScope scope(*this);
+    InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
+    o.SetTitle(0);
+    o << endl << tab << "吊车梁腹板局部稳定由区格" << name << "控制" << endl;
+    o << tab << "区格" << name
+      << (m_bVRib && m_bSRib ? "腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
+          : m_bVRib          ? "腹板同时设置横向加劲肋和纵向加劲肋"
+                             : "腹板仅设置横向加劲肋")
+      << endl;
+    OutputPSAffectLine();
+
+    m_PosVd = positions[index];
+    CReal x0 = 0.0;
+    const CReal L = CalPSLen(x0);
+    HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图" + name + ")：");
+    {
+        // The panel's force picture is drawn on the calculation span; the
+        // load text below measures that span itself from the beam's span.
+        const CReal span = m_Span;
+        m_Span = L;
+        InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index);
+        m_Span = span;
+    }
+    o.SetTitle(0);
+    o << endl;
+    if (index + 1 < static_cast<int>(m_Panels.size()))
+        OutputRtfPSLoad(m_PosVd, name, m_Panels[index].m_F - x0, m_Panels[index + 1].m_F - x0);
+}
+
+bool CCraneBeamDesign::CheckBeam()
+{
+    m_results.RemoveAll();
+    CalNetMechanics();
+    bool ok = true;
+    auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
+    ratio(CheckWFStable());
+    ratio(CheckTFStress());
+    ratio(CheckBFStress());
+    ratio(CheckPartPress());
+    ratio(CheckEqualStress());
+    ratio(CheckWholeStab());
+    ratio(CheckHDef());
+    if (m_bTorque)
+        ratio(CheckBeamAdd());
+    return ok;
+}
+
+bool CCraneBeamDesign::CheckBeamSecond()
+{
+    m_results.RemoveAll();
+    CalHeadMechanics();
+    bool ok = true;
+    auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
+    ratio(CheckV());
+    ratio(CheckVDef());
+    ok = CheckBeamFillet() && ok;
+    if (FatigueApplies())
+        ratio(CheckBeamFatigue());
+    return ok;
+}
+
+bool CCraneBeamDesign::CheckRib()
+{
+    m_results.RemoveAll();
+    std::vector<CRANE_POS> positions;
+    std::vector<PartStableInfo> panels;
+    CheckPS(positions, panels);
+    bool ok = CheckGoverningPanel(panels, GoverningPanel(panels));
+    CheckRibCons();
+    ok = CheckSupportRib() && ok;
+    CheckSupportCons();
+    if (FatigueApplies())
+        ok = CheckRibFatigue() && ok;
+    if (m_bTorque)
+        ok = !cranebook::Exceeds(CheckRibAdd(), 1.0) && ok;
+    return ok;
+}
+
+// ------------------------------------------------------ the panel report
+
+void CCraneBeamDesign::OutputPS(COutput* out)
+{
+    if (!out)
+        return;
+    m_results.RemoveAll();
+    std::vector<CRANE_POS> positions;
+    std::vector<PartStableInfo> panels;
+    CheckPS(positions, panels);
+    m_pOutput = out;
+    COutput& o = *out;
+    o << endl << title(1) << title << "简支吊车梁局稳验算计算书" << endl << endl << title(0);
+    CQuarvOutput::OutputHead(o);
+    cranebook::Heading(o, 2, "吊车梁局部稳定验算基本信息:");
+    HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅰ)：");
+    {
+        PanelPictureScope scope(*this);
+        InsertPicture(o, "图Ⅰ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
+        o.SetTitle(0);
+        o << endl;
+        o << tab
+          << (!m_bVRib   ? "吊车梁腹板仅设置横向加劲肋"
+              : m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
+                        : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
+          << endl;
+        OutputPSAffectLine();
+        CReal x0 = 0.0;
+        CalPSLen(x0);
+        if (panels.empty())
+            m_results.Add(cranebook::TextRow(3, 1, "腹板区格局部稳定性验算", "无区格", "加劲肋不足两道", false));
+        for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Panels.size()); ++i) {
+            o << endl << title(2) << title << "吊车梁区格" << GetLatinNum(i) << "局部稳定验算：" << title(0) << endl;
+            m_PosVd = positions[i];
+            OutputPSOne(panels[i], i, x0);
+        }
+    }
+    m_pOutput = nullptr;
+}
+
+void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0)
+{
+    if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Panels.size()))
+        return;
+    COutput& o = *m_pOutput;
+    const CString ni = GetLatinNum(i), next = GetLatinNum(i + 1);
+    const CReal xi = m_Panels[i].m_F, xj = m_Panels[i + 1].m_F;
+    HeadingBreak(o, 3, "吊车梁区格" + ni + "局稳验算内力计算(参图" + next + ")：");
+    {
+        CReal origin;
+        const CReal span = m_Span;
+        m_Span = CalPSLen(origin);
+        InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i);
+        m_Span = span;
+    }
+    o.SetTitle(0);
+    o << endl;
+    OutputRtfPSLoad(m_PosVd, ni, xi - x0, xj - x0);
+    CheckPartStable(m_bVRib, panel.m_F, panel.m_V, panel.m_M, GetMeanH(xi, xj), xj - xi, ni, true);
+}

@@ -1,0 +1,194 @@
+// Fatigue of the welded crane beam under the standard crane load: the
+// bottom flange at the web and its fillet welds, the web at the lower end of
+// the transverse stiffeners, and the stiffeners' end gap that fatigue needs.
+#include <cmath>
+
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Output.h"
+#include "SecBase.h"
+
+using cranebook::Heading;
+using cranebook::StressUnit;
+
+namespace {
+
+// Allowable stress ranges for 2×10⁶ cycles, N/mm² (GB 50017-2003 table
+// 6.2.1, [Δσ] = (C / 2×10⁶)^(1/β)): connection classes 2, 3, 4, 5 and the
+// shear range of class 8.
+const double kRangeClass2 = 144.0;
+const double kRangeClass3 = 118.0;
+const double kRangeClass4 = 103.0;
+const double kRangeClass5 = 90.0;
+const double kShearRangeClass8 = 59.0;
+
+// The self-weight moment of beam and rail and the moment difference.
+struct FatigueMoments {
+    CReal Wb, Mg, dM;
+};
+
+} // namespace
+
+namespace {
+
+FatigueMoments Moments(const CCraneBeamDesign& d)
+{
+    FatigueMoments m;
+    const CReal l = d.m_Span;
+    m.Wb = d.GetBeamWheight();
+    m.Mg = 1.2 * 9.8 * (d.m_RailWeight * 0.001 * l * l + m.Wb * l).toD() / 8.0;
+    m.dM = d.GetMaxMvp(nullptr, true) - m.Mg;
+    return m;
+}
+
+// The allowable range at the stiffener's lower end: class 4, or class 5
+// where the weld's arc is broken off at the end.
+double RibEndRange(const CCraneBeamDesign& d)
+{
+    return d.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
+}
+
+} // namespace
+
+CReal CCraneBeamDesign::CheckBeamFatigue()
+{
+    const FatigueMoments m = Moments(*this);
+    const int crane = FatigueCraneIndex();
+    const CReal af = GetAlphaF(crane, nullptr);
+    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
+    const CReal ds = af * m.dM * (Cy - tf2) / Ix;
+    const bool fillet = m_nDnWeld == 1;
+    const double limit = !fillet ? kRangeClass2 : m_nWeldProc == 1 ? kRangeClass3 : kRangeClass4;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 2, "吊车梁疲劳计算:");
+        Heading(o, 3, "受拉翼缘与腹板连接处金属疲劳计算");
+        o << tab;
+        GetAlphaF(crane, m_pOutput);
+        o << tab
+          << (!fillet             ? "下翼缘与腹板采用T形对接和角接焊缝，为2类连接，取容许应力幅[Δ"
+              : m_nWeldProc == 1 ? "下翼缘与腹板采用自动焊角焊缝，为3类连接，取容许应力幅[Δ"
+                                 : "下翼缘与腹板采用手工焊角焊缝，为4类连接，取容许应力幅[Δ")
+          << sub("σ") << "]" << sub("2e6") << "=" << limit;
+        StressUnit(o);
+        o << endl;
+        o << tab << "吊车梁总重(含加劲肋，端板等)：W" << sub("b") << "=" << m.Wb * 0.001 << " t" << endl;
+        o << tab << "按均布荷载计算，吊车梁与轨道自重作用下跨中弯矩：" << endl;
+        o << tab << tab << "M" << sub("g") << "=1.2*9.8*(W" << sub("t") << "*l*l+W" << sub("b") << "*l)/8" << endl;
+        o << tab << tab << tab << "=1.2×9.8×(" << m_RailWeight << "×" << m_Span << "×" << m_Span << "×10"
+          << super("^-6") << "+" << m.Wb * 0.001 << "×" << m_Span << ")/8×10" << super("^-3") << endl;
+        o << tab << tab << tab << "=" << m.Mg * 1e-6 << " kN*m" << endl;
+        o << tab << "疲劳验算弯矩差：ΔM=M" << sub("vp") << "-M" << sub("g") << "=" << (m.dM + m.Mg) * 1e-6 << "-"
+          << m.Mg * 1e-6 << "=" << m.dM * 1e-6 << " kN*m" << endl;
+        o << tab << "考虑欠载效应的疲劳应力幅" << endl;
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("y") << "-T" << sub("f2")
+          << ")/I" << sub("x") << endl;
+        o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cy << "-" << tf2 << ")/" << Ix * 1e-4
+          << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << ds;
+        StressUnit(o);
+    }
+    CResultInfo row = cranebook::HeadingRow(2, "吊车梁疲劳验算");
+    m_results.Add(row);
+    row.m_nKey2 = 0;
+    row.m_strItem = "下翼处金属应力幅(N/mm2)";
+    AddResult(row, ds, limit, true, true);
+
+    if (fillet) {
+        const CReal Vp = GetVp(nullptr, true);
+        const CReal B2 = m_Sec->Get(SEC_B2);
+        const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
+        const CReal dt = af * Vp * S2 / Ix / 1.4 / m_Hfd;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            Heading(o, 3, "下翼缘与腹板连接角焊缝疲劳计算");
+            o << tab << "下翼缘与腹板角焊缝为8类连接，取容许剪应力幅[Δ" << sub("τ") << "]" << sub("2e6") << "="
+              << kShearRangeClass8;
+            StressUnit(o);
+            o << endl;
+            o << tab << "下翼缘板对中和轴净截面矩：" << endl;
+            o << tab << tab << "S" << sub("2") << "=B" << sub("2") << "*T" << sub("f2") << "*(C" << sub("y") << "-0.5*T"
+              << sub("f2") << ")" << endl;
+            o << tab << tab << tab << "=" << B2 << "×" << tf2 << "×" << "(" << Cy << "-0.5×" << tf2 << ")×10"
+              << super("^-3") << endl;
+            o << tab << tab << tab << "=" << S2 * 0.001 << " cm" << super("^3") << endl;
+            o << tab << "考虑欠载效应的疲劳剪应力幅" << endl;
+            o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*V" << sub("p") << "*S" << sub("2") << "/I"
+              << sub("x") << "/1.4/h" << sub("fd") << endl;
+            o << tab << tab << tab << "=" << af << "×" << Vp * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4 << "/1.4/"
+              << m_Hfd << "×10" << super("^2") << endl;
+            o << tab << tab << tab << "=" << dt;
+            StressUnit(o);
+        }
+        row.m_strItem = "下翼角焊缝剪应力幅(N/mm2)";
+        AddResult(row, dt, kShearRangeClass8, true, true);
+    }
+    return ds / limit;
+}
+
+bool CCraneBeamDesign::CheckRibFatigue()
+{
+    const FatigueMoments m = Moments(*this);
+    const int crane = FatigueCraneIndex();
+    const CReal af = GetAlphaF(crane, nullptr);
+    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
+    const CReal c = m_HRibGap;
+    const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
+    const double limit = RibEndRange(*this);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
+        o << tab;
+        GetAlphaF(crane, m_pOutput);
+        o << tab
+          << (m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
+          << sub("σ") << "]" << sub("2e6") << "=" << limit;
+        StressUnit(o);
+        o << endl;
+        o << tab << "考虑欠载效应的疲劳应力幅" << endl;
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("y") << "-T" << sub("f2")
+          << "-a)/I" << sub("x") << endl;
+        o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cy << "-" << tf2 << "-" << c << ")/"
+          << Ix * 1e-4 << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << ds;
+        StressUnit(o);
+    } else {
+        // The book's heading stands in the text; the tool's page needs a row.
+        m_results.Add(cranebook::HeadingRow(3, "肋端金属疲劳验算"));
+    }
+    CResultInfo row;
+    row.m_nKey1 = 3;
+    row.m_strItem = "肋端金属应力幅(N/mm2)";
+    AddResult(row, ds, limit, true, true);
+    return row.m_bPassed;
+}
+
+bool CCraneBeamDesign::DesignRibGap()
+{
+    if (!FatigueApplies()) {
+        m_HRibGap = 50.0;
+        return true;
+    }
+    const FatigueMoments m = Moments(*this);
+    const CReal af = GetAlphaF(FatigueCraneIndex(), nullptr);
+    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
+    const CReal demand = m.dM * af;
+    // Without a fatigue moment any gap will do: the least one.
+    if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {
+        m_HRibGap = 50.0;
+        return true;
+    }
+    const CReal need = Cy - tf2 - RibEndRange(*this) * Ix / demand;
+    return RibGapFor(need, m_HRibGap);
+}
+
+bool CCraneBeamDesign::RibGapFor(const CReal& need, CReal& gap)
+{
+    if (!std::isfinite(need.toD()) || need > 100.0) {
+        gap = 100.0;
+        return false;
+    }
+    // Up to the next 5 mm, with a hundredth of a millimetre to spare.
+    gap = need >= 50.0 ? CReal(5.0 * std::trunc(0.2 * need.toD() + 0.998)) : CReal(50.0);
+    return true;
+}

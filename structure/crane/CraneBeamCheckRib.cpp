@@ -1,0 +1,671 @@
+// The crane beam's web stiffeners and supports: the stiffener list along the
+// span, the design and detailing of transverse, longitudinal and short
+// stiffeners, and the design and checks of the flat and protruding supports.
+#include <algorithm>
+#include <cmath>
+
+#include "Code.h"
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SecGeneral.h"
+#include "WeldLimits.h"
+
+using cranebook::Heading;
+using cranebook::StressUnit;
+
+namespace {
+
+// GB 50017 buckling classes b and c of the stability factor.
+const int kClassB = 2;
+const int kClassC = 3;
+
+// The most growth steps a support design takes before it gives up.
+const int kMaxSupportSteps = 200;
+
+CReal Larger(const CReal& a, const CReal& b) { return a > b ? a : b; }
+CReal Smaller(const CReal& a, const CReal& b) { return a < b ? a : b; }
+
+int GradeOf(const CPtr<CMat>& mat) { return mat ? mat->GetTypeDetail() : QD_STEEL_Q235; }
+
+// The transverse-stiffener record for a position x with the height
+// correction h of reduced ends.
+CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal& t, const CReal& b)
+{
+    return {x, y, t, b};
+}
+
+} // namespace
+
+// ---------------------------------------------------------- stiffener list
+
+void CCraneBeamDesign::GetRibPos()
+{
+    m_Panels.clear();
+    const CReal L = m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
+    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
+    const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
+    const CReal tP = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+    const CReal bsp = m_FRibB + tw * 0.5, bsf = m_PRibB * 0.5;
+    const CReal bp = m_FSBanB, el = m_EndOff, er = m_EndOffA, ec = m_ColOff, es = m_EndRibD;
+    const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
+    const bool middle = m_nBayType == 0;
+    const bool reduced = m_bVarEnd != 0;
+    const CReal yF = tf2 - H * 0.5;
+    const CReal yE = reduced ? H * 0.5 - hd + tf2 : yF;
+    const CReal xs = !middle ? L - ec : m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
+    const CReal xE = middle ? L - er : L - ec + bp * 0.5;
+    auto rib = [&](const CReal& x, const CReal& h) { m_Panels.push_back(Rib(x, yE + c - h, tH, bs)); };
+
+    CReal x0;
+    if (m_nSupport == 0) {
+        x0 = el + bp * 0.5;
+        m_Panels.push_back(Rib(x0, yE, tF, bsp));
+    } else {
+        x0 = el + tP * 0.5;
+        m_Panels.push_back(Rib(x0, yE - tf2 - m_PRibExt, tP, bsf));
+    }
+
+    // Without a spacing there are no intermediate stiffeners to place.
+    if (a > 0.0) {
+        // The first gap from a height-change stiffener: more than a plate on.
+        auto firstGap = [&](const CReal& from) {
+            CReal d = a - from;
+            while (!(d > tH))
+                d += a;
+            return d;
+        };
+        if (!reduced) {
+            for (CReal x = a; x < xs; x += a)
+                m_Panels.push_back(Rib(x, yF + c, tH, bs));
+        } else if (m_nEndType == 0) {
+            const CReal xL = el + su - tH * 0.5;
+            m_Panels.push_back(Rib(xL, yE, tH, bs));
+            const CReal xR = xE - su + tH * 0.5, xb = xR - tH * 0.5;
+            // A taper that does not rise (sd not beyond su) steps at sd.
+            const bool taper = sd > su;
+            const CReal rise = H - hd;
+            for (CReal x = xL + firstGap(xL); x < xR; x += a) {
+                CReal h = 0.0;
+                if (taper && x >= el + su && x <= el + sd)
+                    h = rise * (x - el - su) / (sd - su);
+                if (taper && x <= xb && x >= xb - sd + su)
+                    h = rise * (xb - x) / (sd - su);
+                if (x < xb - sd + su && x > el + sd)
+                    h = rise;
+                rib(x, h);
+            }
+            m_Panels.push_back(Rib(xR, yE, tH, bs));
+        } else if (m_nEndType == 1) {
+            const CReal xL = el + sd;
+            m_Panels.push_back(Rib(xL, yF, tH, bs));
+            const CReal xR = xE - sd;
+            for (CReal x = xL + firstGap(xL); x < xR; x += a)
+                m_Panels.push_back(Rib(x, yF + c, tH, bs));
+            m_Panels.push_back(Rib(xR, yF, tH, bs));
+        } else {
+            const CReal r = su;
+            for (CReal x = x0 + firstGap(x0); x < xs; x += a) {
+                CReal h = 0.0;
+                auto arc = [&](const CReal& u) {
+                    const double v = r.toD() * r.toD() - u.toD() * u.toD();
+                    return r - std::sqrt(v > 0.0 ? v : 0.0);
+                };
+                if (x >= el + sd - r && x <= el + sd)
+                    h = arc(x - (el + sd - r));
+                if (x <= xE - sd + r && x >= xE - sd)
+                    h = arc(xE - sd + r - x);
+                if (x < xE - sd && x > el + sd)
+                    h = H - hd;
+                rib(x, h);
+            }
+        }
+    }
+
+    if (!middle)
+        m_Panels.push_back(Rib(L - ec, yE, tF, bsp));
+    if (m_nSupport == 1)
+        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_PRibExt, tP, bsf));
+    else if (!middle)
+        m_Panels.push_back(Rib(L - es, yE + c, tH, bs));
+    else
+        m_Panels.push_back(Rib(L - er - bp * 0.5, yE, tF, bsp));
+}
+
+// ------------------------------------------------------------ stiffeners
+
+bool CCraneBeamDesign::DesignRib()
+{
+    m_bVRib = 0;
+    m_bSRib = 0;
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal Cy = m_Sec->Get(SEC_CY), Ix = m_Sec->Get(SEC_IX);
+    const CReal h0 = H - tf1 - tf2, hc = H - Cy - tf1;
+    const CReal fy = steel ? steel->GetFy() : CReal(235.0);
+    const double eps = std::sqrt(235.0 / fy.toD());
+    const CReal L = m_Span;
+    const bool truss = m_bCtrl && m_nCtrlType == 1;
+    const CReal s = m_CtrlT;
+
+    CReal bs = 5.0 * std::trunc((h0 / 150.0).toD() + 8.0 + 0.998);
+    if (IsHeavyWork())
+        m_nHRibLayout = 2;
+    if (m_nHRibLayout < 2)
+        bs = 5.0 * std::trunc((h0 / 125.0).toD() + 9.6 + 0.998);
+    const CReal ts = bs / 15.0 > 6.0 ? bs / 15.0 : CReal(6.0);
+
+    // Even divisions of the span: a ≤ 2·h0 at most, a ≥ 0.5·h0 at least.
+    const double nMax = std::max(1.0, std::trunc((L * 0.5 / h0).toD() + 0.998));
+    const double nMin = std::max(1.0, std::trunc((L * 2.0 / h0).toD()));
+    const CReal amax = L / nMax, amin = L / nMin;
+    // The truss node spacing divided toward a wanted spacing, at least amin.
+    auto divideNodes = [&](const CReal& want) {
+        double n = std::max(1.0, std::trunc((s / want).toD() + 0.998));
+        CReal a = s / n;
+        if (a < amin)
+            a = s / std::max(1.0, std::trunc((s / amin).toD()));
+        return a;
+    };
+
+    const CReal ratio = h0 / tw;
+    CReal a;
+    CReal h1 = m_VRibH1;
+    if (ratio <= 80.0 * eps) {
+        if (!truss)
+            a = amax;
+        else
+            a = amax >= s ? s : divideNodes(amax);
+    } else if (ratio <= 170.0 * eps) {
+        const CReal sc = GetMaxF1(nullptr) / GetLz(nullptr) / tw;
+        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+        CReal k1, k2, k3, k4;
+        CalculateK12(sc / tau, k1, k2);
+        CalculateK34(sc / sg, k3, k4);
+        auto bounded = [&](CReal x) {
+            if (!std::isfinite(x.toD()) || x > amax || !(x > 0.0))
+                x = amax;
+            return x;
+        };
+        const CReal at = bounded(k1 * h0 / (ratio * std::sqrt(tau.toD()) - k2));
+        const CReal as = bounded(k3 * h0 / (ratio * std::sqrt(sg.toD()) - k4));
+        CReal am = at < as ? at : as;
+        if (truss) {
+            a = am >= s ? s : divideNodes(am);
+        } else {
+            if (!(am > amin))
+                am = amin;
+            a = L / std::max(1.0, std::trunc((L / am).toD() + 0.998));
+        }
+    } else {
+        m_bVRib = 1;
+        const CReal lz = GetLz(nullptr);
+        CReal F = GetF(1, nullptr);
+        if (!IsTwoCraneSame()) {
+            const CReal F2 = GetF(2, nullptr);
+            if (!(F > F2))
+                F = F2;
+        }
+        const CReal sc = F / lz / tw;
+        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+        if (sc / sg <= 0.4)
+            h1 = tw * 1120.0 / std::sqrt((sg + sc).toD());
+        else
+            h1 = tw * 1400.0 / std::sqrt((sg + sc * 3.0).toD());
+        if (!std::isfinite(h1.toD()) || h1 > hc * 0.5)
+            h1 = hc * 0.5;
+        else if (h1 < hc * 0.4)
+            h1 = hc * 0.4 + 9.98;
+        h1 = 10.0 * std::trunc((h1 * 0.1 + tf1 * 0.1).toD()) - tf1;
+        const CReal h2 = h0 - h1;
+        CReal k1, k2;
+        CalculateK12(sc * 0.3 / tau, k1, k2);
+        const CReal ar = k1 * h2 / (h2 / tw * std::sqrt(tau.toD()) - k2);
+        const bool finite = std::isfinite(ar.toD());
+        if (truss) {
+            a = !finite || ar >= s || ar <= 0.0 ? s : divideNodes(ar);
+        } else if (!finite || ar > amax || !(ar > 0.0)) {
+            a = amax;
+        } else {
+            const double n = std::min(std::trunc((L / ar).toD() + 0.998), nMin);
+            a = L / std::max(1.0, n);
+        }
+    }
+
+    m_HRibA = a;
+    m_HRibB = bs;
+    CPtr<CSBans> lib = GetSBans();
+    if (lib) {
+        CPtr<CSBan> plate = lib->SelSBan(ts, steel, false);
+        if (plate)
+            m_HRib = plate;
+    }
+    if (m_bVRib) {
+        m_VRibH1 = h1;
+        m_VRibB = bs;
+        m_VRib = GetHRib();
+        if (h1 < h0 * 0.2) {
+            m_bSRib = 1;
+            CReal a1 = a / 3.0;
+            for (int k = 6; k >= 3; --k) {
+                if (a / static_cast<double>(k) > h1 * 0.75) {
+                    a1 = a / static_cast<double>(k);
+                    break;
+                }
+            }
+            m_SRibA = a1;
+            m_SRibB = bs;
+            m_SRib = GetHRib();
+        }
+    }
+    GetRibPos();
+    return true;
+}
+
+bool CCraneBeamDesign::CheckRibCons()
+{
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal Cy = m_Sec->Get(SEC_CY);
+    const CReal h0 = H - tf1 - tf2, hc = H - Cy - tf1;
+    const CReal fy = steel ? steel->GetFy() : CReal(235.0);
+    const double eps = std::sqrt(235.0 / fy.toD());
+    const bool pairs = m_nHRibLayout == 2;
+    const CReal a = m_HRibA, bs = m_HRibB;
+    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
+
+    m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
+    const bool heavy = IsHeavyWork();
+    static const char* const kLayouts[] = {"单侧布置", "双侧错开", "双侧成对"};
+    const int layout = std::clamp(static_cast<int>(m_nHRibLayout), 0, 2);
+    m_results.Add(cranebook::TextRow(3, 1, "加劲肋布置方式", kLayouts[layout], heavy ? "重级工作制" : "轻/中级工作制",
+                                     !heavy || pairs));
+    CResultInfo row;
+    row.m_nKey1 = 3;
+    row.m_nKey2 = 1;
+    auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
+        row.m_strItem = item;
+        AddResult(row, v, limit, isMax, false);
+    };
+    add("横向加劲肋间距(mm)", a, h0 * 2.0, true);
+    add("横向加劲肋间距(mm)", a, h0 * 0.5, false);
+    add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
+    add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
+    auto stiffness = [&](const CReal& t, const CReal& b) {
+        if (pairs)
+            return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
+        return t * b * b * b / 3.0;
+    };
+    if (!m_bVRib) {
+        add("无纵向加劲肋时ho/Tw", h0 / tw, 170.0 * eps, true);
+        return true;
+    }
+    const CReal tw3 = tw * tw * tw;
+    add("横向加劲肋Iz(cm4)", stiffness(tH, bs) * 1e-4, h0 * tw3 * 3.0 * 1e-4, false);
+    const CReal h1 = m_VRibH1;
+    add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
+    add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
+    const CReal tV = GetVRib() ? GetVRib()->GetT() : CReal(0.0);
+    const CReal r = a / h0;
+    const CReal need = r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
+    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_VRibB) * 1e-4, need * 1e-4, false);
+    if (m_bSRib) {
+        const CReal bS = m_SRibB;
+        const CReal tS = GetSRib() ? GetSRib()->GetT() : CReal(0.0);
+        add("短加劲肋间距(mm)", m_SRibA, h1 * 0.75, false);
+        add("横向加劲肋外伸宽度(mm)", bS, bs, true);
+        add("横向加劲肋外伸宽度(mm)", bS, bs * 0.7, false);
+        add("横向加劲肋厚度(mm)", tS, bS / 15.0, false);
+    }
+    return true;
+}
+
+// ------------------------------------------------------------- supports
+
+namespace {
+
+// The support stiffener's section as an axially loaded member, over the
+// effective strip of web.
+struct SupportSection {
+    CReal A, I, i, lambda, bw, br;
+};
+
+SupportSection FlatSection(const CReal& B, const CReal& t, const CReal& bs, const CReal& be, const CReal& tw,
+                           const CReal& l0)
+{
+    SupportSection s;
+    s.br = (B - t) * 0.5;
+    s.bw = B < be * 2.0 + t ? be + s.br : be * 2.0;
+    s.A = bs * 2.0 * t + s.bw * tw + t * tw;
+    const CReal w = bs * 2.0 + t;
+    s.I = s.bw * tw * tw * tw / 12.0 + t * w * w * w / 12.0;
+    s.i = std::sqrt((s.I / s.A).toD());
+    s.lambda = l0 / s.i;
+    return s;
+}
+
+SupportSection ProtrudingSection(const CReal& bsf, const CReal& tp, const CReal& be, const CReal& tw,
+                                 const CReal& l0)
+{
+    SupportSection s;
+    s.A = bsf * tp + be * tw;
+    s.I = bsf * bsf * bsf * tp / 12.0 + be * tw * tw * tw / 12.0;
+    s.i = std::sqrt((s.I / s.A).toD());
+    s.lambda = l0 / s.i;
+    return s;
+}
+
+} // namespace
+
+// The stability factor of an axially loaded support section of the given
+// radius of gyration, length and buckling class.
+static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& i, const CReal& l0, int cls,
+                        COutput* out)
+{
+    CSecGeneral sec;
+    sec.SetMat(steel);
+    sec.Set(SEC_IXR, i);
+    sec.Set(SEC_IYR, i);
+    sec.SetSecType(true, cls);
+    sec.SetSecType(false, cls);
+    code.SetSec(&sec, l0, l0);
+    cranebook::PrecisionScope keep(out);
+    code.SetOutput(out);
+    const CReal phi = code.GetPhi(&sec, 2);
+    code.SetOutput(nullptr);
+    return phi;
+}
+
+void CCraneBeamDesign::DesignSupport()
+{
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CSBans> lib = GetSBans();
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    const CReal l0 = h0;
+    const CReal fy = steel ? steel->GetFy() : CReal(235.0);
+    const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
+    const CReal Vd = GetVd(nullptr, true);
+    const CReal fw = GetFilletF(GradeOf(m_Sec->GetMat()));
+    const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
+
+    // A design that cannot go on leaves a failing row behind.
+    auto giveUp = [&](const char* item, const char* why) {
+        m_results.Add(cranebook::TextRow(3, 1, item, "无法设计", why, false));
+    };
+    // The weld leg from the required one, within the leg limits of t and tw.
+    auto leg = [&](const CReal& need, const CReal& t, CReal& hf, const char* item) {
+        if (!(fw > 0.0) || !std::isfinite(need.toD())) {
+            giveUp(item, "无角焊缝强度");
+            return;
+        }
+        CReal x = need > tw * 0.6 ? need : tw * 0.6;
+        x = std::trunc(x.toD() + 0.998);
+        if (x < 6.0)
+            x = 6.0;
+        const CReal least = FilletWeldMinH(Larger(t, tw));
+        if (least > x)
+            x = least;
+        const CReal most = FilletWeldMaxH(Smaller(t, tw), 0.0);
+        if (x > most)
+            x = most;
+        hf = x;
+    };
+    // Grows the width from start by 0, 10, 20 … mm until the ratio holds.
+    auto grow = [&](const CReal& start, const std::function<CReal(const CReal&)>& ratioOf, CReal& width,
+                    const char* item) {
+        CReal w = start;
+        for (int k = 1; k <= kMaxSupportSteps; ++k) {
+            w += 10.0 * (k - 1);
+            const CReal r = ratioOf(w);
+            if (!std::isfinite(r.toD())) {
+                width = w;
+                giveUp(item, "无合适钢板");
+                return;
+            }
+            if (!(r > 1.0)) {
+                width = w;
+                return;
+            }
+        }
+        width = w;
+        giveUp(item, "加宽次数超限");
+    };
+
+    if (m_nSupport != 1) {
+        CPtr<CSBan> plate;
+        auto ratioOf = [&](const CReal& bs) -> CReal {
+            plate = lib ? lib->SelSBan(bs / 15.0, steel, false) : CPtr<CSBan>();
+            if (!plate)
+                return std::nan("");
+            const CReal t = plate->GetT();
+            const SupportSection s = FlatSection(m_FSBanB, t, bs, be, tw, l0);
+            const CReal f = steel ? steel->GetF(Larger(t, tw), 4) : CReal(0.0);
+            const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassC, nullptr);
+            return Vd / phi / s.A / f;
+        };
+        CReal bs = m_HRibB;
+        grow(m_HRibB, ratioOf, bs, "平板支座加劲肋设计");
+        if (plate) {
+            m_FRib = plate;
+            m_FRibB = bs;
+        }
+        if (lib) {
+            CPtr<CSBan> bearing = lib->SelSBan(20.0, steel, false);
+            if (bearing)
+                m_FSBan = bearing;
+        }
+        const CReal t = GetFRib() ? GetFRib()->GetT() : tw;
+        leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_FRibHf, "平板加劲肋焊脚设计");
+    }
+    if (m_nSupport != 0) {
+        CPtr<CSBan> plate;
+        auto ratioOf = [&](const CReal& bsf) -> CReal {
+            plate = lib ? lib->SelSBan(bsf / 30.0, steel, false) : CPtr<CSBan>();
+            if (!plate)
+                return std::nan("");
+            const CReal tp = plate->GetT();
+            const SupportSection s = ProtrudingSection(bsf, tp, be, tw, l0);
+            const CReal f = steel ? steel->GetF(Larger(tp, tw), 4) : CReal(0.0);
+            const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassC, nullptr);
+            const CReal x1 = Vd / phi / s.A / f, x2 = Vd / bsf / tp / fce;
+            return x1 > x2 ? x1 : x2;
+        };
+        CReal start = 10.0 * std::trunc((m_Sec->Get(SEC_B2) * 0.1).toD() - 5.0 + 0.998);
+        if (!(start > 220.0))
+            start = 220.0;
+        CReal bsf = start;
+        grow(start, ratioOf, bsf, "突缘支座加劲肋设计");
+        if (plate) {
+            m_PRib = plate;
+            m_PRibB = bsf;
+        }
+        const CReal tp = GetPRib() ? GetPRib()->GetT() : tw;
+        leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_PRibHfw, "突缘加劲肋焊脚设计");
+    }
+}
+
+bool CCraneBeamDesign::CheckSupportRib()
+{
+    CResultInfo row = cranebook::HeadingRow(3, "支座加劲肋强度验算");
+    m_results.Add(row);
+    row.m_nKey2 = 0;
+    bool ok = true;
+    auto add = [&](const char* item, const CReal& value) {
+        row.m_strItem = item;
+        AddResult(row, value, 1.0, true, true);
+        ok = row.m_bPassed && ok;
+    };
+
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    const CReal l0 = h0;
+    const CReal fy = steel ? steel->GetFy() : CReal(235.0);
+    const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
+    const CReal Vd = GetVd(nullptr, true);
+    const CReal fw = steel ? steel->GetF(tw, 4) : CReal(0.0);
+    const int grade = GradeOf(m_Sec->GetMat());
+    COutput* out = m_pOutput;
+    if (out) {
+        COutput& o = *out;
+        Heading(o, 2, "梁端支座强度验算:");
+        o << tab << "腹板每侧有效宽度：b" << sub("e") << "=15*C" << sub("F") << "*T" << sub("w") << "=" << be << " mm"
+          << endl;
+        o << tab << "支座加劲肋平面外计算长度：l" << sub("0") << "=h" << sub("0") << "=" << l0 << " mm" << endl;
+    }
+    if (m_nSupport != 1) {
+        CPtr<CSBan> plate = GetFRib();
+        const CReal t = plate ? plate->GetT() : CReal(0.0);
+        const CReal fr = plate ? plate->GetF() : CReal(0.0);
+        const CReal ff = Smaller(fr, fw);
+        const CReal bs = m_FRibB, B = m_FSBanB;
+        const SupportSection s = FlatSection(B, t, bs, be, tw, l0);
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "梁端平板支座加劲肋强度验算:");
+            o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
+            StressUnit(o);
+            o << endl << tab << "支座加劲肋截面强度设计值：f" << sub("f") << "=min(f" << sub("r") << ", f" << sub("w")
+              << ")=" << ff;
+            StressUnit(o);
+            o << endl << tab << "梁腹板伸出支座加劲肋外宽度：b" << sub("r") << "=0.5×(" << B << "-" << t << ")=" << s.br
+              << " mm" << endl;
+            if (B < be * 2.0 + t)
+                o << tab << "b" << sub("r") << "<b" << sub("e") << "，取腹板有效总宽度：b" << sub("ef") << "=" << be
+                  << "+" << s.br << "=" << s.bw << " mm" << endl;
+            else
+                o << tab << "b" << sub("r") << "≥b" << sub("e") << "，取腹板有效总宽度：b" << sub("ef") << "=2×" << be
+                  << "=" << s.bw << " mm" << endl;
+            o << tab << "加劲肋截面面积：A" << sub("f") << "=" << bs * 2.0 + tw << "×" << t << "+" << s.bw << "×" << tw
+              << "=" << s.A << " mm" << super("^2") << endl;
+            o << tab << "加劲肋截面惯性矩：I" << sub("f") << "=" << bs * 2.0 + t << super("^3") << "×" << t << "/12+"
+              << s.bw << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
+            o << tab << "加劲肋截面回转半径：i" << sub("f") << "=(I" << sub("f") << "/A" << sub("f") << ")"
+              << super("^0.5") << "=(" << s.I << "/" << s.A << ")" << super("^0.5") << "=" << s.i << " mm" << endl;
+            o << tab << "加劲肋平面外长细比：λ" << sub("f") << "=l" << sub("0") << "/i" << sub("f") << "=" << l0 << "/"
+              << s.i << "=" << s.lambda << endl;
+        }
+        const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
+        const CReal xi = Vd / phi / s.A / ff;
+        if (out)
+            *out << tab << "平面外稳定强度比：ξ" << "=V" << sub("d") << "/" << "ψ/A" << sub("f") << "/f" << sub("f")
+                 << "=" << Vd << "/" << phi << "/" << s.A << "/" << ff << "=" << xi;
+        add("平板加劲肋稳定强度比", xi);
+
+        const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal hff = m_FRibHf;
+        const CReal xw = Vd / 4.0 / 0.7 / l0 / fwf / hff;
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "平板加劲肋与腹板连接焊缝验算:");
+            o << tab << "焊缝强度设计值：f" << sub("wf") << "=" << fwf;
+            StressUnit(o);
+            o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
+            o << tab << "焊缝强度比：" << endl;
+            o << tab << "ξ" << "=V" << sub("d") << "/4/0.7/l" << sub("f") << "/f" << sub("wf") << "/h" << sub("ff")
+              << endl;
+            o << tab << tab << "=" << Vd << "/4/0.7/" << l0 << "/" << fwf << "/" << hff << endl;
+            o << tab << tab << "=" << xw;
+        }
+        add("平板加劲肋焊缝强度比", xw);
+    }
+    if (m_nSupport != 0) {
+        CPtr<CSBan> plate = GetPRib();
+        const CReal tp = plate ? plate->GetT() : CReal(0.0);
+        const CReal fr = plate ? plate->GetF() : CReal(0.0);
+        const CReal fp = Smaller(fr, fw);
+        const CReal bsf = m_PRibB;
+        const SupportSection s = ProtrudingSection(bsf, tp, be, tw, l0);
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "梁端突缘支座加劲肋强度验算:");
+            o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
+            StressUnit(o);
+            o << endl << tab << "支座加劲肋截面强度设计值：f" << sub("p") << "=min(f" << sub("r") << ", f" << sub("w")
+              << ")=" << fp;
+            StressUnit(o);
+            o << endl << tab << "加劲肋截面面积：A" << sub("p") << "=" << bsf << "×" << tp << "+" << be << "×" << tw
+              << "=" << s.A << " mm" << super("^2") << endl;
+            o << tab << "加劲肋截面惯性矩：I" << sub("p") << "=" << bsf << super("^3") << "×" << tp << "/12+" << be
+              << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
+            o << tab << "加劲肋截面回转半径：i" << sub("p") << "=(I" << sub("p") << "/A" << sub("p") << ")"
+              << super("^0.5") << "=(" << s.I << "/" << s.A << ")" << super("^0.5") << "=" << s.i << " mm" << endl;
+            o << tab << "加劲肋平面外长细比：λ" << sub("p") << "=l" << sub("0") << "/i" << sub("p") << "=" << l0 << "/"
+              << s.i << "=" << s.lambda << endl;
+        }
+        const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
+        const CReal xi = Vd / phi / s.A / fp;
+        if (out)
+            *out << tab << "平面外稳定强度比：" << "ξ" << "=V" << sub("d") << "/" << "ψ/A" << sub("p") << "/f"
+                 << sub("p") << "=" << Vd << "/" << phi << "/" << s.A << "/" << fp << "=" << xi;
+        add("突缘加劲肋稳定强度比", xi);
+
+        const CReal fcp = plate ? plate->GetFce() : CReal(0.0);
+        const CReal xb = Vd / bsf / tp / fcp;
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "梁端突缘截面承压验算:");
+            o << tab << "突缘加劲肋承压强度设计值：f" << sub("cp") << "=" << fcp;
+            StressUnit(o);
+            o << endl << tab << "突缘截面承压强度比：ξ" << "=V" << sub("d") << "/" << bsf << "/" << tp << "=" << xb;
+        }
+        add("突缘端面承压强度比", xb);
+
+        const CReal fwp = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal hfp = m_PRibHfw;
+        const CReal xw = Vd * 1.2 * 0.5 / 0.7 / l0 / fwp / hfp;
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "突缘与腹板连接焊缝验算:");
+            o << tab << "焊缝强度设计值：f" << sub("wp") << "=" << fwp;
+            StressUnit(o);
+            o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
+            o << tab << "焊缝强度比：" << endl;
+            o << tab << "ξ" << "=1.2*V" << sub("d") << "*0.5/0.7/l" << sub("f") << "/f" << sub("wp") << "/h"
+              << sub("fp") << endl;
+            o << tab << tab << "=1.2×" << Vd << "*0.5/0.7/" << l0 << "/" << fwp << "/" << hfp << endl;
+            o << tab << tab << "=" << xw;
+        }
+        add("突缘加劲肋焊缝强度比", xw);
+    }
+    return ok;
+}
+
+bool CCraneBeamDesign::CheckSupportCons()
+{
+    m_results.Add(cranebook::HeadingRow(3, "支座加劲肋构造检查"));
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = H - tf1 - tf2;
+    const CReal hmin0 = tw * 0.6 > 6.0 ? tw * 0.6 : CReal(6.0);
+    CResultInfo row;
+    row.m_nKey1 = 3;
+    row.m_nKey2 = 1;
+    auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
+        row.m_strItem = item;
+        AddResult(row, v, limit, isMax, false);
+    };
+    if (m_nSupport != 1) {
+        const CReal t = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
+        const CReal bs = m_FRibB, hff = m_FRibHf;
+        add("平板加劲肋外伸宽度(mm)", bs, h0 / 30.0 + 40.0, false);
+        add("横向加劲肋厚度(mm)", t, bs / 15.0, false);
+        add("平板加劲肋焊脚高度(mm)", hff, Larger(hmin0, FilletWeldMinH(Larger(t, tw))), false);
+        add("平板加劲肋焊脚高度(mm)", hff, FilletWeldMaxH(Smaller(t, tw), 0.0), true);
+    }
+    if (m_nSupport != 0) {
+        const CReal tp = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+        const CReal bsf = m_PRibB, hfp = m_PRibHfw;
+        add("突缘加劲肋外伸宽度(mm)", (bsf - tw) * 0.5, h0 / 30.0 + 40.0, false);
+        add("突缘加劲肋厚度(mm)", tp, (bsf - tw) / 30.0, false);
+        add("突缘加劲肋下伸长度(mm)", m_PRibExt, tp * 2.0, true);
+        add("突缘加劲肋焊脚高度(mm)", hfp, Larger(hmin0, FilletWeldMinH(Larger(tp, tw))), false);
+        add("突缘加劲肋焊脚高度(mm)", hfp, FilletWeldMaxH(Smaller(tp, tw), 0.0), true);
+    }
+    return true;
+}

@@ -1,0 +1,623 @@
+// The crane beam's section checks: flange and equivalent stresses, end
+// shear, web bearing under a wheel, overall stability, plate slenderness,
+// deflections, the supplementary checks under torque, the brake structure's
+// plate or panel, and the beam-to-column bolts.
+#include <cmath>
+
+#include "Code.h"
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+
+using cranebook::Heading;
+using cranebook::HeadingBreak;
+using cranebook::StressUnit;
+
+namespace {
+
+// f of the section's steel for a plate t thick (GB 50017), 0 without steel.
+CReal SteelF(const CSecBase& sec, const CReal& t)
+{
+    CPtr<CMatSteel> steel = SectionSteel(&sec);
+    return steel ? steel->GetF(t, 4) : CReal(0.0);
+}
+
+} // namespace
+
+// ------------------------------------------------------- wheel on the web
+
+CReal CCraneBeamDesign::GetLz(COutput* out) const
+{
+    CReal hy = m_Sec->Get(SEC_TF1);
+    if (m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
+        hy += m_Sec->Get(SEC_RW);
+    const CReal lz = 50.0 + hy * 5.0 + m_RailH * 2.0;
+    if (out) {
+        COutput& o = *out;
+        o << tab << "梁顶到腹板计算高度上边缘距离：h" << sub("y") << "=T" << sub("f1") << "=" << hy << " mm" << endl;
+        o << tab << "轨道高度：h" << sub("R") << "=" << m_RailH << " mm" << endl;
+        o << tab << "集中荷载沿跨度方向支承长度取为：50 mm" << endl;
+        o << tab << "集中荷载在腹板计算高度上边缘的假定分布长度：" << endl;
+        o << tab << tab << "l" << sub("z") << "=50+5*h" << sub("y") << "+2*h" << sub("R") << "=" << "50+5×" << hy
+          << "+2×" << m_RailH << "=" << lz << " mm" << endl;
+    }
+    return lz;
+}
+
+CReal CCraneBeamDesign::CheckPartPress()
+{
+    const CReal Fmax = GetMaxF(nullptr);
+    const CReal lz = GetLz(nullptr);
+    const CReal tw = m_Sec->Get(SEC_TW);
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
+    const CReal sc = Fmax / lz / tw;
+    const CReal xi = sc / fce;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "最大轮压下腹板局部承压强度验算:");
+        GetMaxF(m_pOutput);
+        GetLz(m_pOutput);
+        o << tab << "σ" << sub("c") << "=F" << "/T" << sub("w") << "l" << sub("z") << "=" << Fmax * 0.001 << "×10"
+          << super("^3") << "/" << tw << "/" << lz << "=" << sc;
+        StressUnit(o);
+        o << endl;
+        o << tab << "腹板抗压强度设计值：f" << sub("ce") << "=" << fce;
+        StressUnit(o);
+        o << endl;
+        o << tab << "局部承压强度比" << endl;
+        o << tab << tab << "ξ=σ" << sub("c") << "/f" << sub("ce") << "=" << sc << "/" << fce << "=" << xi;
+    }
+    CResultInfo row;
+    row.m_nKey1 = 1;
+    row.m_strItem = "腹板局部承压强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+// ------------------------------------------------------ section strength
+
+CReal CCraneBeamDesign::CheckTFStress()
+{
+    CResultInfo row = cranebook::HeadingRow(1, "吊车梁强度验算");
+    m_results.Add(row);
+    row.m_nKey2 = 0;
+
+    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
+    const CReal tf1 = m_Sec->Get(SEC_TF1);
+    const CReal f = SteelF(*m_Sec, tf1);
+    const CReal wny1 = GetWny1();
+    const bool truss = m_bCtrl && m_nCtrlType == 1;
+    CReal xi;
+    if (!truss) {
+        xi = (Mv / m_Wnx + Mh / wny1) / f;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            Heading(o, 2, "吊车梁截面强度验算:");
+            Heading(o, 3, "上翼缘受压强度验算:");
+            o << tab
+              << (!m_bCtrl              ? "吊车梁不采用制动结构"
+                  : m_nCtrlType == 0 ? "吊车梁采用制动板"
+                                     : "吊车梁采用带支撑的制动板")
+              << endl;
+            o << tab << "ξ=(M" << sub("vm") << "/W" << sub("nx") << "+M" << sub("hm") << "/W"
+              << sub(m_bCtrl ? "ny1" : "ny") << ")/f" << sub("t") << endl;
+            o << tab << tab << "=(" << Mv * 1e-6 << "/" << m_Wnx * 1e-3 << "+" << Mh * 1e-6 << "/" << wny1 * 1e-3
+              << ")×10" << super("^3") << "/" << f << endl;
+            o << tab << tab << "=" << xi;
+        }
+    } else {
+        // The truss chord force and the local moment between panel points,
+        // from the braking or clamping force of one wheel (t).
+        const CReal NT = Mh / m_CtrlB;
+        struct Local {
+            CReal T1, T2, M;
+            bool heavy;
+            int n;
+        };
+        auto local = [&](int i) {
+            CPtr<CCrane> c = GetCrane(i);
+            Local l;
+            l.n = c->GetWheelCount();
+            l.T1 = (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Beta[i] * 0.5 / static_cast<double>(l.n);
+            l.T2 = m_Alpha[i] * c->GetMaxWheelPress();
+            l.heavy = c->GetWorkGrade() > CCrane::GRADE_A4_A5;
+            const CReal T = l.T1 > l.T2 ? l.T1 : l.T2;
+            l.M = T * m_CtrlT * (l.heavy ? 1.0 / 3.0 : 0.25);
+            return l;
+        };
+        const Local l1 = local(0);
+        CReal Myl = l1.M;
+        if (m_nCraneMode != 0 && !IsTwoCraneSame()) {
+            const Local l2 = local(1);
+            if (l2.M > Myl)
+                Myl = l2.M;
+        }
+        Myl = Myl * m_Gamma * m_GFactor * 1000.0;
+        const CReal Ane = GetAnu();
+        xi = (Mv / m_Wnx + Myl / wny1 + NT / Ane) / f;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            Heading(o, 2, "吊车梁截面强度验算:");
+            Heading(o, 3, "上翼缘受压强度验算:");
+            CPtr<CCrane> c = GetCrane(0);
+            o << tab << "吊车梁采用制动桁架" << endl;
+            o << tab << "水平弯矩在吊车梁上翼缘产生的轴心力" << endl;
+            o << tab << tab << "N" << sub("T") << "=M" << sub("hm") << "/C=" << NT * 0.001 << " kN" << endl;
+            o << tab << "上翼缘在桁架节间那的水平局部弯矩由第一台吊车控制" << endl;
+            o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Gamma << "×" << m_GFactor << "×" << "("
+              << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Beta[0] << "*0.5/" << l1.n << "="
+              << l1.T1 * m_Gamma * m_GFactor << " kN" << endl;
+            o << tab << tab << (l1.heavy ? "第一台吊车为重级工作制吊车" : "第一台吊车为轻、中级工作制吊车") << endl;
+            o << tab << tab << "M" << sub("yl") << "=max(T" << sub("1") << ", T" << sub("2")
+              << (l1.heavy ? ")*CW/3=" : ")*CW/4=") << Myl * 1e-6 << " kN*m" << endl;
+            o << tab << "ξ=(M" << sub("vm") << "/W" << sub("nx") << "+M" << sub("yl") << "/W" << sub("ny") << "+N"
+              << sub("T") << "/A" << sub("ne") << ")/f" << sub("t") << endl;
+            o << tab << tab << "=" << xi;
+        }
+    }
+    row.m_strItem = "上翼缘受压强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+CReal CCraneBeamDesign::CheckBFStress()
+{
+    const CReal Mv = GetMaxMv(nullptr, true);
+    const CReal f = SteelF(*m_Sec, m_Sec->Get(SEC_TF2));
+    const CReal xi = Mv / m_Wnx1 / f;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "下翼缘受拉强度验算:");
+        o << tab << "ξ=M" << sub("vm") << "/W" << sub("nx1") << "/f" << sub("b") << "=" << Mv * 1e-6 << "×10"
+          << super("^3") << "/" << m_Wnx1 * 1e-3 << "/" << f << "=" << xi;
+    }
+    CResultInfo row;
+    row.m_nKey1 = 1;
+    row.m_strItem = "下翼缘受拉强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+CReal CCraneBeamDesign::CheckEqualStress()
+{
+    const int k = LocalCraneNumber();
+    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true);
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
+    const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
+    const CReal y1 = H - m_Yn - tf1;
+    const CReal sc = psi * F / lz / tw;
+    const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
+    const CReal tau = Vm * S1 / tw / Ix;
+    const CReal s = Mv * y1 / m_Inx;
+    const double beta1 = 1.1;
+    const CReal f = SteelF(*m_Sec, tw);
+    const double root = std::sqrt((s * s + sc * sc - s * sc + tau * tau * 3.0).toD());
+    const CReal xi = root / beta1 / f;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "腹板与上翼缘交接处折算应力强度验算:");
+        o << tab << "按跨中最大弯矩及其对应的剪力和最大轮压计算" << endl;
+        o << tab << "计算点局部压应力：σ" << sub("c") << "=" << sc << " N/mm" << super("^2") << "(参见腹板局部承压验算)"
+          << endl;
+        o << tab << "计算点正应力计算" << endl;
+        o << tab << tab << "σ=M" << sub("vm") << "/I" << sub("n") << "*y" << sub("1") << endl;
+        o << tab << tab << tab << "=" << Mv * 1e-6 << "/" << m_Inx * 1e-4 << "×" << y1 << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << s;
+        StressUnit(o);
+        o << endl;
+        o << tab << "计算点剪应力计算" << endl;
+        o << tab << tab << "上翼缘对中和轴静矩：S" << sub("1") << "=(y" << sub("1") << "+0.5*T" << sub("f1") << ")*B"
+          << sub("1") << "*T" << sub("f1") << "×10" << super("^-3") << "=" << S1 * 1e-3 << " cm" << super("^3") << endl;
+        o << tab << tab << "τ=V" << sub("m") << "*S" << sub("1") << "/I" << sub("x") << "/T" << sub("w") << endl;
+        o << tab << tab << tab << "=" << Vm * 0.001 << "×" << S1 * 1e-3 << "/" << Ix * 1e-4 << "/" << tw << "×10"
+          << super("^2") << endl;
+        o << tab << tab << tab << "=" << tau;
+        StressUnit(o);
+        o << endl;
+        o << tab << "σ与σ" << sub("c") << "同号，强度设计值增大系数：β" << sub("1") << "=" << beta1 << endl;
+        o << tab << "折算应力强度比" << endl;
+        o << tab << tab << tab << "=" << xi;
+    }
+    CResultInfo row;
+    row.m_nKey1 = 1;
+    row.m_strItem = "腹板折算应力强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+CReal CCraneBeamDesign::CheckV()
+{
+    const CReal Vd = GetVd(nullptr, true);
+    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal fv = m_Sec->GetFv();
+    const CReal xi = Vd * 1.2 * m_EndSx / (tw * m_EndIx) / fv;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "端部腹板剪应力强度验算:");
+        o << tab << "考虑截面削弱系数1.2" << endl;
+        o << tab << tab << "=1.2×" << Vd * 0.001 << "×" << m_EndSx * 1e-3 << "/" << m_EndIx * 1e-4 << "/" << tw << "/"
+          << fv << "×10" << super("^2") << endl;
+        o << tab << tab << "=" << xi;
+    }
+    CResultInfo row;
+    row.m_nKey1 = 2;
+    row.m_strItem = "端部腹板剪应力强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+// ------------------------------------------------- stability, slenderness
+
+CReal CCraneBeamDesign::CheckWholeStab()
+{
+    if (m_pOutput)
+        HeadingBreak(*m_pOutput, 3, "吊车梁整体稳定性验算：");
+    if (m_bCtrl) {
+        if (m_pOutput)
+            *m_pOutput << tab << "吊车梁设置了制动结构，整体稳定不需验算。";
+        m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "设制动结构", "不需验算", true));
+        return 0.0;
+    }
+    m_pCode->SetSec(m_Sec.get(), m_Span, m_OutLen);
+    m_pCode->SetLoadType(1);
+    std::pair<CReal, bool> phiB;
+    {
+        cranebook::PrecisionScope keep(m_pOutput);
+        m_pCode->SetOutput(m_pOutput);
+        phiB = m_pCode->GetPhiB(m_Sec.get());
+        m_pCode->SetOutput(nullptr);
+    }
+    if (!phiB.second) {
+        m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "l1/b1未超标", "不需验算", true));
+        return 0.0;
+    }
+    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
+    const CReal Wx = GetWux(), Wy = m_Sec->Get(SEC_WY);
+    const CReal f = SteelF(*m_Sec, m_Sec->Get(SEC_TF1));
+    const double gy = 1.2;
+    const CReal xi = (Mv / (phiB.first * Wx) + Mh / (Wy * gy)) / f;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "取工字形截面塑性发展系数：γ" << sub("y") << "=1.2" << endl;
+        o << tab << "整体稳定强度比：" << endl;
+        o << tab << tab << "ξ=M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
+          << sub("y") << "/W" << sub("y") << endl;
+        o << tab << tab << tab << "=" << xi;
+    }
+    CResultInfo row;
+    row.m_nKey1 = 1;
+    row.m_strItem = "整体稳定强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+CReal CCraneBeamDesign::CheckWFStable()
+{
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const CReal fy = steel ? steel->GetFy() : CReal(0.0);
+    const CReal lf = 15.0 * std::sqrt(235.0 / fy.toD());
+    const CReal B1 = m_Sec->Get(SEC_B1), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
+    const CReal rw = m_Sec->GetMachineType() == SEC_MACHINE_ROLL ? m_Sec->Get(SEC_RW) : CReal(0.0);
+    const CReal b0 = (B1 - tw - rw) * 0.5;
+    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - m_Sec->Get(SEC_TF2);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 2, "吊车梁板件宽厚比验算:");
+        Heading(o, 3, "受压(上)翼缘宽厚比验算:");
+        o << tab << "受压翼缘宽厚比限值：[b" << sub("0") << "/t]=15*(235/f" << sub("y") << ")" << super("^0.5") << "="
+          << lf << endl;
+        o << tab << "翼缘自由外伸宽度：b" << sub("0") << "=" << b0 << " mm" << endl;
+        o << tab << "翼缘宽厚比：b" << sub("0") << "/T" << sub("f1") << "=" << b0 << "/" << tf1 << "=" << b0 / tf1;
+    }
+    CResultInfo row = cranebook::HeadingRow(1, "吊车梁局稳验算");
+    m_results.Add(row);
+    row.m_nKey2 = 1;
+    row.m_strItem = "受压(上)翼缘宽厚比";
+    AddResult(row, b0 / tf1, lf, true, true);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "腹板高厚比验算:");
+        o << tab << "腹板高厚比限值：[h" << sub("0") << "/t]=250" << endl;
+        o << tab << "腹板计算高度：h" << sub("0") << "=" << h0 << " mm" << endl;
+    }
+    row.m_strItem = "腹板高厚比";
+    AddResult(row, h0 / tw, 250.0, true, true);
+    const CReal flange = b0 / tf1 / lf, web = h0 / tw * 0.004;
+    return flange > web ? flange : web;
+}
+
+void CCraneBeamDesign::DesignBrace()
+{
+    if (!m_bCtrl)
+        return;
+    if (m_nCtrlType == 0) {
+        m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        return;
+    }
+    // Without a stiffener spacing there is no panel point to go by: the
+    // panel length stays.
+    if (!(m_HRibA > 0.0))
+        return;
+    if (m_HRibA >= m_CtrlB)
+        m_CtrlT = m_HRibA;
+    else
+        m_CtrlT = std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+}
+
+// ------------------------------------------------------------ deflections
+
+CReal CCraneBeamDesign::CheckVDef()
+{
+    CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
+    m_results.Add(row);
+    const CReal l = m_Span, n = m_VDefLimit;
+    const CReal Mvk = GetMaxMvk(nullptr, true);
+    const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
+    const CReal Ix = m_Sec->Get(SEC_IX), Id = m_EndIx;
+    const CReal limit = l / n;
+    const CReal delta = Mvk * 0.1 * l * l / (E * Ix) * (1.0 + 0.12 * (1.0 - Id / Ix));
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 2, "吊车梁变形计算:");
+        Heading(o, 3, "竖向挠度计算");
+        o << tab << "竖向挠度限值：[δ]=l/" << n << "=" << limit << " mm" << endl;
+        o << tab << "按渐变式变截面梁计算吊车梁竖向挠度" << endl;
+        o << tab << tab << "δ=M" << sub("vk") << "*l" << super("^2") << "/E/I" << sub("x") << "/10*(1+0.12*(1-I"
+          << sub("d") << "/I" << sub("x") << "))" << endl;
+        o << tab << tab << tab << "=" << Mvk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Ix * 1e-4 << "/10"
+          << endl;
+        o << tab << tab << tab << "×(1+0.12×(1-" << Id * 1e-4 << "/" << Ix * 1e-4 << "))" << "×10" << super("^2")
+          << endl;
+        o << tab << tab << tab << "=" << delta << " mm";
+    }
+    row.m_nKey2 = 0;
+    row.m_strItem = "竖向挠度计算值(mm)";
+    AddResult(row, delta, limit, true, true);
+    return delta / limit;
+}
+
+CReal CCraneBeamDesign::CheckHDef()
+{
+    bool heavy = GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
+    if (m_nCraneMode != 0 && !IsTwoCraneSame())
+        heavy = heavy || GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
+    if (!m_bCtrl || !heavy) {
+        if (m_pOutput) {
+            Heading(*m_pOutput, 3, "水平挠度计算");
+            *m_pOutput << tab << "依《钢规》附录A.1.2条，无须验算吊车梁及其制动结构的水平变形！" << endl;
+        }
+        m_results.Add(cranebook::TextRow(1, 0, "水平挠度计算值(mm)", "0", "不需验算", true));
+        return 0.0;
+    }
+    const bool truss = m_nCtrlType == 1;
+    const CReal l = m_Span, nh = m_HDefLimit;
+    const CReal Mhk = GetMaxMhk(nullptr, true);
+    const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
+    const CReal Iy = GetCtrlIy();
+    const CReal limit = l / nh;
+    const CReal delta = Mhk * l * l / (E * Iy) * (truss ? 0.125 : 0.1);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        Heading(o, 3, "水平挠度计算");
+        o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
+        o << tab << (truss ? "制动桁架吊车梁水平挠度计算：" : "制动板吊车梁水平挠度计算：") << endl;
+        o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y")
+          << (truss ? "/8" : "/10") << endl;
+        o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4
+          << (truss ? "/8" : "/10") << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << delta << " mm";
+    }
+    CResultInfo row;
+    row.m_nKey1 = 1;
+    row.m_strItem = "水平挠度计算值(mm)";
+    AddResult(row, delta, limit, true, true);
+    return delta / limit;
+}
+
+// ------------------------------------------------------ torque supplements
+
+CReal CCraneBeamDesign::CheckBeamAdd()
+{
+    CResultInfo row = cranebook::HeadingRow(1, "扭矩下腹板补充验算");
+    m_results.Add(row);
+    row.m_nKey2 = 0;
+
+    const int k = LocalCraneNumber();
+    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = GetT(nullptr);
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
+    const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
+    const CReal f = SteelF(*m_Sec, tw);
+    const CReal y1 = H - m_Yn - tf1;
+    const CReal IT = m_RailI + B1 * tf1 * tf1 * tf1 / 3.0;
+    const CReal sYT = Tr * 2.0 * tw / IT;
+    const CReal sc = psi * F / lz / tw;
+    const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
+    const CReal tau = Vm * S1 / tw / Ix;
+    const CReal sx = Mv * y1 / m_Inx;
+    const CReal Sx = sx + sc * 0.25, Sy = sc + sYT, Txy = tau + sc * 0.3 + sYT * 0.25;
+    CReal top = Sx;
+    if (sYT > top)
+        top = sYT;
+    if (!(top > Sy))
+        top = Sy;
+    if (!(top > Txy))
+        top = Txy;
+    const CReal stressRatio = top / f;
+    const CReal product = Sx * Sy;
+    const double beta2 = product < 0.0 ? 1.2 : 1.1;
+    // The product term of the equivalent stress is that of the combined
+    // normal stress, the one the book prints.
+    const CReal shear = tau + sc * 0.3;
+    const double root = std::sqrt((Sx * Sx + sc * sc - Sx * sc + shear * shear * 3.0).toD());
+    const CReal xi = root / beta2 / f;
+
+    COutput* out = m_pOutput;
+    if (out) {
+        COutput& o = *out;
+        Heading(o, 2, "吊车侧向力及轨道偏心引起的扭矩作用下补充验算:");
+        Heading(o, 3, "吊车梁腹板与上翼缘交接处补充验算:");
+        o << tab << "计算点局部压应力：σ" << sub("c") << "=" << sc << " N/mm" << super("^2") << "(参腹板局部承压验算)"
+          << endl;
+        o << tab << "计算点压应力：σ" << sub("x") << "=" << sx << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
+        o << tab << "计算点剪应力：τ" << "=" << tau << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
+        o << tab << "惯性矩：I" << sub("T") << "=I" << sub("Tr") << "+B" << sub("1") << "*T" << sub("f1") << super("^3")
+          << "/3=" << m_RailI * 1e-4 << "+" << B1 << "×" << tf1 << super("^3") << "/3×10" << super("^-4") << "="
+          << IT * 1e-4 << " cm" << super("^4") << endl;
+        o << tab << "计算点附加弯曲应力：" << endl;
+        o << tab << tab << "σ" << sub("YT") << "=2*T" << sub("r") << "*T" << sub("w") << "/I" << sub("t") << "=2×"
+          << Tr * 1e-6 << "×" << tw << "/" << IT * 1e-4 << "×10" << super("^2") << "=" << sYT;
+        StressUnit(o);
+    }
+    row.m_strItem = "计算点附加弯曲应力";
+    AddResult(row, sYT, f, true, true);
+    if (out) {
+        COutput& o = *out;
+        o << tab << "计算点X向组合正应力:" << endl;
+        o << tab << tab << "Σσ" << sub("x") << "=σ" << sub("x") << "+0.25*σ" << sub("c") << "=" << sx << "+0.25×" << sc
+          << "=" << Sx;
+        StressUnit(o);
+    }
+    row.m_strItem = "计算点X向组合正应力";
+    AddResult(row, Sx, f, true, true);
+    if (out) {
+        COutput& o = *out;
+        o << tab << "计算点Y向组合正应力:" << endl;
+        o << tab << tab << "Σσ" << sub("y") << "=σ" << sub("c") << "+σ" << sub("YT") << "=" << sc << "+" << sYT << "="
+          << Sy;
+        StressUnit(o);
+    }
+    row.m_strItem = "计算点Y向组合正应力";
+    AddResult(row, Sy, f, true, true);
+    if (out) {
+        COutput& o = *out;
+        o << tab << "计算点组合剪应力:" << endl;
+        o << tab << tab << "Στ" << sub("xy") << "=τ+0.3*σ" << sub("c") << "+0.25*σ" << sub("YT") << "=" << tau
+          << "+0.3×" << sc << "+0.25×" << sYT << "=" << Txy;
+        StressUnit(o);
+    }
+    row.m_strItem = "计算点组合剪应力";
+    AddResult(row, Txy, f, true, true);
+    if (out) {
+        COutput& o = *out;
+        if (beta2 > 1.15)
+            o << tab << "Σσ" << sub("x") << "与Σσ" << sub("y") << "异号，取强度设计值增大系数β" << sub("2") << "=1.2"
+              << endl;
+        o << tab << "计算点折算应力强度比：" << endl;
+        o << tab << tab << "ξ=(Σσ" << sub("x") << super("^2") << "+σ" << sub("c") << super("^2") << "-Σσ" << sub("x")
+          << "*σ" << sub("c") << "+3*(τ+0.3*σ" << sub("c") << ")" << super("^2") << ")" << super("^0.5") << "/f/β"
+          << sub("2") << endl;
+        o << tab << tab << tab << "=(" << Sx << super("^2") << "+" << sc << super("^2") << "-" << Sx << "×" << sc
+          << "+3*(" << tau << "+0.3×" << sc << ")" << super("^2") << ")" << super("^0.5") << "/" << f << "/" << beta2
+          << endl;
+        o << tab << tab << tab << "=" << xi;
+    }
+    row.m_strItem = "计算点折算应力强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi > stressRatio ? xi : stressRatio;
+}
+
+CReal CCraneBeamDesign::CheckRibAdd()
+{
+    CPtr<CSBan> rib = GetHRib();
+    const CReal th = rib ? rib->GetT() : CReal(0.0);
+    const CReal fh = rib ? rib->GetF() : CReal(0.0);
+    const CReal bh = m_HRibB;
+    const CReal Ah = bh * th;
+    const CReal xi = GetT(nullptr) * 1.5 / Ah / bh / fh;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        HeadingBreak(o, 3, "扭矩作用下腹板横向加劲肋补充验算：");
+        o << tab << "横向加劲肋材料强度：f" << sub("h") << "=" << fh;
+        StressUnit(o);
+        o << endl;
+        o << tab << "A" << sub("h") << "=" << bh << "×" << th << "×10" << super("^-2") << "=" << Ah * 0.01 << " cm"
+          << super("^2") << endl;
+        o << tab << "横向加劲肋补充验算强度比" << endl;
+    } else {
+        m_results.Add(cranebook::HeadingRow(3, "横向加劲肋补充验算"));
+    }
+    CResultInfo row;
+    row.m_nKey1 = 3;
+    row.m_strItem = "加劲肋补充验算强度比";
+    AddResult(row, xi, 1.0, true, true);
+    return xi;
+}
+
+// ------------------------------------------------- beam-to-column bolts
+
+int CCraneBeamDesign::CalLinkBolt(COutput* out) const
+{
+    const CReal d0 = m_BCHoleD0;
+    const char* boltText = "采用10.9级M24摩擦型高强度螺栓，钢丝刷除锈时";
+    CReal P = 225.0;
+    if (d0 <= 22.5) {
+        boltText = "采用10.9级M20摩擦型高强度螺栓，予拉力：P=155 kN";
+        P = 155.0;
+    } else if (d0 <= 24.5) {
+        boltText = "采用10.9级M22摩擦型高强度螺栓，钢丝刷除锈时";
+        P = 190.0;
+    }
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
+    const double mu = grade < 15 ? 0.3 : grade < 17 ? 0.35 : 0.4;
+
+    struct Pair {
+        CReal P1, P2, pmax, Q, g, beta, alpha;
+        int n;
+    };
+    auto forces = [&](int i) {
+        CPtr<CCrane> c = GetCrane(i);
+        Pair p;
+        p.pmax = c->GetMaxWheelPress();
+        p.Q = c->GetHoistLoad();
+        p.g = c->GetLittleCraneWheight();
+        p.n = c->GetWheelCount();
+        p.alpha = m_Alpha[i];
+        p.beta = m_Beta[i];
+        p.P1 = 1.4 * 9.8 * p.pmax.toD() * p.alpha.toD();
+        p.P2 = 1.4 * 9.8 * (p.Q + p.g).toD() * p.beta.toD() * 0.5 / static_cast<double>(p.n);
+        return p;
+    };
+    const Pair c1 = forces(0);
+    CReal V = c1.P1 > c1.P2 ? c1.P1 : c1.P2;
+    const bool two = !IsTwoCraneSame();
+    Pair c2;
+    if (two) {
+        c2 = forces(1);
+        const CReal m2 = c2.P1 > c2.P2 ? c2.P1 : c2.P2;
+        if (!(V > m2))
+            V = m2;
+    }
+    const double ratio = (V / P / mu / 0.9).toD();
+    const int n = std::isfinite(ratio) ? static_cast<int>(ratio + 0.99) : 0;
+    if (out) {
+        COutput& o = *out;
+        o << "梁柱连接螺栓计算：" << endl;
+        o << boltText << endl;
+        o << "钢丝刷除锈，摩擦面抗滑移系数：μ=" << mu << endl;
+        o << "取剪力设计值V为一个吊车轮下的最大水平剪力：" << endl;
+        auto pairText = [&](const Pair& p, const char* clamp, const char* brake, const char* s1, const char* s2) {
+            o << clamp << endl;
+            o << "P" << sub(s1) << "=1.4×9.8×" << p.pmax << "×" << p.alpha << "=" << p.P1 << " kN" << endl;
+            o << brake << endl;
+            o << "P" << sub(s2) << "=1.4×9.8×(" << p.Q << "+" << p.g << ")" << "×" << p.beta << "*0.5/" << p.n << "="
+              << p.P2 << " kN" << endl;
+        };
+        pairText(c1, "一个吊车轮下吊车一卡轨力：", "一个吊车轮下吊车一制动力：", "11", "12");
+        if (two)
+            pairText(c2, "一个吊车轮下吊车二卡轨力：", "一个吊车轮下吊车二制动力：", "21", "22");
+        o << "V=max(" << "P" << sub("11") << ", P" << sub("12");
+        if (two)
+            o << ", P" << sub("21") << ", P" << sub("22");
+        o << ")=" << V << " kN" << endl;
+        o << "梁柱连接螺栓计算个数：" << endl;
+        o << "n=V/P/μ/0.9=" << V << "/" << P << "/" << mu << "/0.9=" << n << " 个" << endl;
+        o << "构造要求梁柱连接螺栓最少为2个" << endl;
+    }
+    return n < 2 ? 2 : n;
+}

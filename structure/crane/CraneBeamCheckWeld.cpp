@@ -1,0 +1,237 @@
+// The crane beam's flange-to-web welds and the end height of reduced ends:
+// the end height search, the fillet weld legs and their check.
+#include <cmath>
+
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "WeldLimits.h"
+
+using cranebook::HeadingBreak;
+
+namespace {
+
+// The most end heights one search tries; each step rises by at least a
+// grid step, so the section height is reached long before.
+const int kMaxEndHeightSteps = 1000;
+
+// Marks a design run inside the end height's redesign and clears the mark
+// on every exit.
+class RedesignScope {
+public:
+    explicit RedesignScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    RedesignScope(const RedesignScope&) = delete;
+    RedesignScope& operator=(const RedesignScope&) = delete;
+    ~RedesignScope() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+// The leg limits of a flange t thick on the web tw thick: the least by the
+// thicker part, the greatest by the thinner one.
+void LegLimits(const CReal& t, const CReal& tw, CReal& least, CReal& most)
+{
+    least = FilletWeldMinH(t > tw ? t : tw);
+    most = FilletWeldMaxH(t < tw ? t : tw, 0.0);
+}
+
+// The required leg raised to the least and held to the greatest leg of a
+// flange t thick on the web tw thick; false when the greatest one limits it.
+bool FitLeg(const CReal& need, const CReal& t, const CReal& tw, CReal& hf)
+{
+    CReal least, most;
+    LegLimits(t, tw, least, most);
+    hf = need < least ? least : need;
+    if (hf > most) {
+        hf = most;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CCraneBeamDesign::DesignHead()
+{
+    if (!m_bVarEnd)
+        return true;
+    // Raises hd from half the web until the end shear and the deflection
+    // hold, at most to the section height; true when they hold.
+    auto search = [&]() {
+        const CReal H = m_Sec->Get(SEC_H);
+        const CReal h0 = H - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+        CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
+        if (hd > H)
+            hd = H;
+        for (int k = 0; k < kMaxEndHeightSteps; ++k) {
+            m_EndH = hd;
+            CalHeadMechanics();
+            if (!cranebook::Exceeds(CheckV(), 1.0) && !cranebook::Exceeds(CheckVDef(), 1.0))
+                return true;
+            if (!(hd < H))
+                return false;
+            const CReal next = GetLenByLen(hd, m_nOptHRound, true);
+            hd = next < H ? next : H;
+        }
+        return false;
+    };
+    if (!search() && !m_bInRedesign) {
+        // The section itself is too weak: design it anew once, then search
+        // again; rows that still fail stay.
+        {
+            RedesignScope scope(m_bInRedesign);
+            Design();
+        }
+        search();
+    }
+    if (m_nEndType == 0) {
+        const CReal H = m_Sec->Get(SEC_H);
+        m_EndL2 = 50.0 * std::trunc((m_EndL1 * 0.02 + (H - m_EndH) * 0.08).toD());
+    }
+    return true;
+}
+
+bool CCraneBeamDesign::DesignUpFillet()
+{
+    if (m_nUpWeld == 0)
+        return true;
+    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    // Without a fillet weld strength the leg cannot be sized; the check
+    // reports it.
+    if (!(fw > 0.0))
+        return false;
+    CReal F = m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * m_Gamma * m_GFactor * GetIncreaseFactor(1, nullptr) * 1000.0;
+    if (!IsTwoCraneSame()) {
+        const CReal F2 =
+            m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * m_Gamma * m_GFactor * GetIncreaseFactor(2, nullptr) * 1000.0;
+        if (F2 > F)
+            F = F2;
+    }
+    const CReal Vd = GetVd(nullptr, true);
+    const CReal shear = Vd * m_EndSxu / m_EndIx, press = F / GetLz(nullptr);
+    const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
+    return FitLeg(need, m_Sec->Get(SEC_TF1), m_Sec->Get(SEC_TW), m_Hfu);
+}
+
+bool CCraneBeamDesign::DesignDnFillet()
+{
+    if (m_nDnWeld == 0)
+        return true;
+    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    if (!(fw > 0.0))
+        return false;
+    const CReal need = GetVd(nullptr, true) * m_EndSxd / m_EndIx / 1.4 / fw;
+    return FitLeg(need, m_Sec->Get(SEC_TF2), m_Sec->Get(SEC_TW), m_Hfd);
+}
+
+bool CCraneBeamDesign::CheckBeamFillet()
+{
+    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal Vd = GetVd(nullptr, true);
+    const CReal tw = m_Sec->Get(SEC_TW);
+    bool r = true;
+    COutput* out = m_pOutput;
+    if (out) {
+        cranebook::Heading(*out, 2, "翼缘与腹板的连接焊缝验算");
+        HeadingBreak(*out, 3, "上翼缘与腹板连接焊缝验算:");
+    }
+    CResultInfo row = cranebook::HeadingRow(2, "翼缘与腹板的连接焊缝验算");
+    m_results.Add(row);
+    row.m_nKey2 = 0;
+
+    // The two leg rows of a fillet weld against its limits.
+    auto legRows = [&](const char* item, const CReal& hf, const CReal& t) {
+        CReal least, most;
+        LegLimits(t, tw, least, most);
+        CResultInfo leg = row;
+        leg.m_nKey2 = 1;
+        leg.m_strItem = item;
+        const bool low = hf >= least, high = hf <= most;
+        leg.m_strValue = CString::Formatted("%.2f", hf.toD());
+        leg.m_strLimit = CString::Formatted("最小限值%.1f", least.toD());
+        leg.m_strResult = low ? "满足" : "不满足";
+        leg.m_bPassed = low;
+        m_results.Add(leg);
+        leg.m_strLimit = CString::Formatted("最大限值%.1f", most.toD());
+        leg.m_strResult = high ? "满足" : "不满足";
+        leg.m_bPassed = high;
+        m_results.Add(leg);
+        r = r && low && high;
+    };
+    // A weld whose strength is not known cannot hold.
+    auto noStrength = [&](const char* item) {
+        if (out)
+            *out << tab << "钢材无对应的角焊缝强度设计值，无法验算焊缝强度" << endl;
+        m_results.Add(cranebook::TextRow(2, 0, item, "无焊缝强度", "无法验算", false));
+        r = false;
+    };
+
+    if (m_nUpWeld == 1) {
+        if (!(fw > 0.0)) {
+            noStrength("上翼缘焊缝强度比");
+        } else {
+            const int k = ReportCraneNumber();
+            const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+            const CReal shear = Vd * m_EndSxu / m_EndIx, press = psi * F / lz;
+            const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Hfu;
+            if (out) {
+                COutput& o = *out;
+                o << tab << "按梁端最大剪力和最大轮压计算：" << endl;
+                o << tab << "上翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fu") << "=" << m_Hfu * 0.7 << " mm"
+                  << endl;
+                o << tab << "承受动力荷载，依《钢规》7.1.3条取角焊缝强度增大系数：β" << sub("f") << "=1.0" << endl
+                  << tab;
+                o << tab << "上翼缘焊缝强度" << endl;
+                o << tab << tab << "ξ=((V" << sub("d") << "*S" << sub("du") << "/I" << sub("d") << ")" << super("^2")
+                  << "+(ψ*F/β" << sub("f") << "/l" << sub("z") << ")" << super("^2") << ")" << super("^0.5")
+                  << "*0.5/h" << sub("e") << "/f" << sub("w") << endl;
+                o << tab << tab << tab << "=((" << Vd << "×" << m_EndSxu << "/" << m_EndIx << ")" << super("^2") << "+("
+                  << psi << "×" << F << "/" << lz << ")" << super("^2") << ")" << super("^0.5") << "*0.5/"
+                  << m_Hfu * 0.7 << "/" << fw << endl;
+                o << tab << tab << tab << "=" << xi;
+            }
+            row.m_strItem = "上翼缘焊缝强度比";
+            AddResult(row, xi, 1.0, true, true);
+            r = r && row.m_bPassed;
+            legRows("上翼缘焊缝高度(mm)", m_Hfu, m_Sec->Get(SEC_TF1));
+        }
+    } else {
+        if (out)
+            *out << tab << "上翼缘与腹板采用T形对接与角接组合焊缝，强度满足要求" << endl;
+        m_results.Add(cranebook::TextRow(2, 0, "上翼缘焊缝强度比", "T形组合焊缝", "不验算", true));
+    }
+
+    if (m_nDnWeld == 1) {
+        if (out)
+            HeadingBreak(*out, 3, "下翼缘与腹板连接焊缝验算:");
+        if (!(fw > 0.0)) {
+            noStrength("下翼缘焊缝强度比");
+        } else {
+            const CReal xi = Vd * m_EndSxd / m_EndIx / 1.4 / fw / m_Hfd;
+            if (out) {
+                COutput& o = *out;
+                o << tab << "按梁端最大剪力计算：" << endl;
+                o << tab << "下翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fd") << "=" << m_Hfd * 0.7 << " mm"
+                  << endl;
+                o << tab << "下翼缘焊缝强度" << endl;
+                o << tab << tab << "ξ=(V" << sub("d") << "*S" << sub("dd") << "/I" << sub("d") << ")" << "*0.5/h"
+                  << sub("e") << "/f" << sub("w") << endl;
+                o << tab << tab << tab << "=(" << Vd << "×" << m_EndSxd << "/" << m_EndIx << ")" << "*0.5/"
+                  << m_Hfd * 0.7 << "/" << fw << endl;
+                o << tab << tab << tab << "=" << xi;
+            }
+            row.m_strItem = "下翼缘焊缝强度比";
+            AddResult(row, xi, 1.0, true, true);
+            r = r && row.m_bPassed;
+            legRows("下翼缘焊缝高度(mm)", m_Hfd, m_Sec->Get(SEC_TF2));
+        }
+    } else {
+        if (out)
+            *out << tab << "下翼缘与腹板采用T形对接与角接组合焊缝，强度满足要求" << endl;
+        m_results.Add(cranebook::TextRow(2, 0, "下翼缘焊缝强度比", "T形组合焊缝", "不验算", true));
+    }
+    return r;
+}

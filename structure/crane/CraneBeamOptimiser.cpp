@@ -1,0 +1,423 @@
+// The crane beam's first section by rules of thumb and the section
+// optimiser: candidate sections against the nine ratio limits of the design.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "Code.h"
+#include "CraneBeamDesign.h"
+#include "CraneBeamText.h"
+#include "Mat.h"
+#include "SecBase.h"
+
+namespace {
+
+// Everything the first section and the stiffener design write, kept when
+// the optimiser starts and put back when it ends: the optimiser only
+// proposes sections, the engineer applies one.
+class DesignSnapshot {
+public:
+    explicit DesignSnapshot(CCraneBeamDesign& d)
+        : m_d(d),
+          m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone())),
+          m_EndH(d.m_EndH),
+          m_nHRibLayout(d.m_nHRibLayout),
+          m_HRibA(d.m_HRibA),
+          m_HRibB(d.m_HRibB),
+          m_HRib(d.m_HRib),
+          m_bVRib(d.m_bVRib),
+          m_VRibH1(d.m_VRibH1),
+          m_VRibB(d.m_VRibB),
+          m_VRib(d.m_VRib),
+          m_bSRib(d.m_bSRib),
+          m_SRibA(d.m_SRibA),
+          m_SRibB(d.m_SRibB),
+          m_SRib(d.m_SRib)
+    {
+    }
+    DesignSnapshot(const DesignSnapshot&) = delete;
+    DesignSnapshot& operator=(const DesignSnapshot&) = delete;
+    ~DesignSnapshot()
+    {
+        CCraneBeamDesign& d = m_d;
+        // The section object is shared with copies of the design: it is
+        // restored in place.
+        d.m_Sec->CopyFrom(*m_Sec);
+        d.m_EndH = m_EndH;
+        d.m_nHRibLayout = m_nHRibLayout;
+        d.m_HRibA = m_HRibA;
+        d.m_HRibB = m_HRibB;
+        d.m_HRib = m_HRib;
+        d.m_bVRib = m_bVRib;
+        d.m_VRibH1 = m_VRibH1;
+        d.m_VRibB = m_VRibB;
+        d.m_VRib = m_VRib;
+        d.m_bSRib = m_bSRib;
+        d.m_SRibA = m_SRibA;
+        d.m_SRibB = m_SRibB;
+        d.m_SRib = m_SRib;
+        d.CalNetMechanics();
+        d.CalHeadMechanics();
+        d.GetRibPos();
+        // The candidates' rows are not the design's: check it afresh.
+        d.Check();
+    }
+
+private:
+    CCraneBeamDesign& m_d;
+    std::unique_ptr<CSecBase> m_Sec;
+    CReal m_EndH;
+    int32_t m_nHRibLayout;
+    CReal m_HRibA, m_HRibB;
+    CPtr<CSBan> m_HRib;
+    int32_t m_bVRib;
+    CReal m_VRibH1, m_VRibB;
+    CPtr<CSBan> m_VRib;
+    int32_t m_bSRib;
+    CReal m_SRibA, m_SRibB;
+    CPtr<CSBan> m_SRib;
+};
+
+// ε of the section's steel.
+double Epsilon(const CSecBase& sec)
+{
+    CPtr<CMatSteel> steel = SectionSteel(&sec);
+    const double fy = steel ? steel->GetFy().toD() : 235.0;
+    return std::sqrt(235.0 / fy);
+}
+
+} // namespace
+
+// ------------------------------------------------------- the first section
+
+void CCraneBeamDesign::DesignSection()
+{
+    CSecBase& sec = *m_Sec;
+    sec.Set(SEC_RW, 0.0);
+    sec.Set(SEC_RF, 0.0);
+    const CReal f = sec.GetF();
+    CPtr<CMatSteel> steel = SectionSteel(&sec);
+    CPtr<CSBans> lib = GetSBans();
+    const double eps = Epsilon(sec);
+
+    const CReal W = GetMaxMv(nullptr, true) * 1.3 / f;
+    const CReal h1 = 7.0 * std::pow(W.toD(), 0.33333) - 300.0;
+    const CReal hmin = f * 0.6 * m_Span * m_VDefLimit * 1e-6;
+    CReal h = hmin > h1 ? hmin : h1;
+    if (m_bOptHLimit && h > m_OptHMax)
+        h = m_OptHMax;
+    h = GetLenByLen(h, m_nOptHRound, true);
+
+    CReal tw = std::sqrt(h.toD()) / 3.5;
+    const CReal tv = GetVd(nullptr, true) * 1.2 / (h * f);
+    if (tv > tw)
+        tw = tv;
+    static const double kBelow[] = {800, 1200, 1300, 1400, 1500, 1800, 2100, 2600, 3100, 3600, 3800, 4000, 4500};
+    double least = 22.0;
+    for (size_t i = 0; i < sizeof(kBelow) / sizeof(kBelow[0]); ++i) {
+        if (h < kBelow[i]) {
+            least = 9.0 + static_cast<double>(i);
+            break;
+        }
+    }
+    if (tw < least)
+        tw = least;
+    if (lib)
+        if (CPtr<CSBan> p = lib->SelSBan(tw, steel, true))
+            tw = p->GetT();
+
+    CReal b = h * 0.5;
+    if (m_AddHoleD > 0.0) {
+        const CReal need = m_AddHoleE * 2.0 + m_AddHoleD * 4.0;
+        if (need > b)
+            b = need;
+    } else if (m_nRailFix == 1) {
+        const CReal need = m_RailHoleE * 2.0 + m_RailHoleD * 4.0;
+        if (need > b)
+            b = need;
+    }
+    b = GetLenByLen(b, m_nOptBRound, true);
+    const CReal t = (b - tw) * 0.5 * 1.2 / (15.0 * eps);
+    CReal T = t;
+    if (lib)
+        if (CPtr<CSBan> p = lib->SelSBan(t, steel, true))
+            T = p->GetT();
+    if (T < t)
+        b = GetLenByLen(T * 2.0 * 15.0 * eps + tw, m_nOptBRound, false);
+
+    sec.Set(SEC_TW, tw);
+    sec.Set(SEC_TF1, T);
+    sec.Set(SEC_TF2, T);
+    sec.Set(SEC_H, h);
+    SetB1(b);
+    SetB2(b);
+    m_EndH = GetLenByLen(h * 0.5, m_nOptHRound, true);
+}
+
+// ------------------------------------------------------------ optimiser
+
+bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
+{
+    CalNetMechanics();
+    CalHeadMechanics();
+    // The checks in order with the index of their ratio and limit.
+    struct Step {
+        CReal (CCraneBeamDesign::*check)();
+        int index;
+    };
+    static const Step kSteps[] = {
+        {&CCraneBeamDesign::CheckTFStress, 0},    {&CCraneBeamDesign::CheckBFStress, 1},
+        {&CCraneBeamDesign::CheckPartStable, 7},  {&CCraneBeamDesign::CheckV, 6},
+        {&CCraneBeamDesign::CheckEqualStress, 3}, {&CCraneBeamDesign::CheckPartPress, 2},
+        {&CCraneBeamDesign::CheckVDef, 4},        {&CCraneBeamDesign::CheckWholeStab, 5},
+        {&CCraneBeamDesign::CheckWFStable, 8},
+    };
+    for (const Step& s : kSteps) {
+        const CReal r = (this->*s.check)();
+        rec.m_Ratio[s.index] = r;
+        if (cranebook::Exceeds(r, m_OptLimits[s.index]))
+            return false;
+    }
+    return true;
+}
+
+void CCraneBeamDesign::AddSecDesign(SEC_DESIGN& rec)
+{
+    for (const SEC_DESIGN& s : m_SecDesigns) {
+        const double tol = CReal::GetPrecition();
+        auto near = [tol](const CReal& a, const CReal& b) { return std::fabs((a - b).toD()) < tol; };
+        if (near(s.m_H, rec.m_H) && near(s.m_B1, rec.m_B1) && near(s.m_B2, rec.m_B2) && near(s.m_Tw, rec.m_Tw) &&
+            near(s.m_Tf1, rec.m_Tf1) && s.m_Tf2 == rec.m_Tf2)
+            return;
+    }
+    rec.m_Desc.Format("优化截面%d", static_cast<int>(m_SecDesigns.size()) - 1);
+    rec.m_Area = CalArea(rec.m_H, rec.m_B1, rec.m_B2, rec.m_Tw, rec.m_Tf1, rec.m_Tf2);
+    m_SecDesigns.push_back(rec);
+}
+
+void CCraneBeamDesign::InitSecOpt()
+{
+    m_SecDesigns.clear();
+    m_results.RemoveAll();
+    DesignSnapshot keep(*this);
+    DesignRib();
+    SEC_DESIGN rec;
+    rec.SetSec(*m_Sec);
+    CheckForOpt(rec);
+    rec.m_Desc = "当前截面";
+    rec.m_Note = m_bVRib ? "设置纵向加劲肋" : "不设纵向加劲肋";
+    rec.m_Area = m_Sec->Get(SEC_A);
+    m_SecDesigns.push_back(rec);
+}
+
+void CCraneBeamDesign::OptSection()
+{
+    m_results.RemoveAll();
+    DesignSnapshot keep(*this);
+    CSecBase& sec = *m_Sec;
+    CPtr<CMatSteel> steel = SectionSteel(&sec);
+    CPtr<CSBans> lib = GetSBans();
+    const double eps = Epsilon(sec);
+    const CReal L = m_Span;
+
+    // 1: the rule-of-thumb section.
+    DesignSection();
+    DesignRib();
+    SEC_DESIGN best;
+    best.SetSec(sec);
+    CheckForOpt(best);
+    best.m_Desc = "经验截面";
+    best.m_Note = m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
+    best.m_Area = sec.Get(SEC_A);
+    m_SecDesigns.push_back(best);
+    CReal bestArea = best.m_Area;
+
+    // 2, 3: limits and the plate thicknesses from the first design's down.
+    const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps, l170 = 170.0 * eps;
+    std::vector<CReal> webs, flanges;
+    auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
+        CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
+        list.push_back(p ? p->GetT() : t);
+    };
+    startWith(webs, best.m_Tw);
+    startWith(flanges, best.m_Tf1);
+    auto insertThinner = [](std::vector<CReal>& list, const CReal& limit, const CReal& t) {
+        if (!(t < limit))
+            return;
+        auto at = std::find_if(list.begin(), list.end(), [&](const CReal& x) { return t > x; });
+        list.insert(at, t);
+    };
+    const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
+    if (lib) {
+        for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it) {
+            const CPtr<CSBan>& p = *it;
+            if (!p || !p->GetMat() || p->GetMat()->GetTypeDetail() != grade)
+                continue;
+            insertThinner(webs, best.m_Tw, p->GetT());
+            insertThinner(flanges, best.m_Tf1, p->GetT());
+        }
+    }
+
+    // 4: the web slenderness targets.
+    const CReal r0 = m_OptWebRatio, r250 = 250.0 * m_OptLimits[8].toD();
+    std::vector<CReal> ratios;
+    if (r0 < l170) {
+        ratios = {r0, l170};
+    } else if (r0 < r250) {
+        ratios = {l170, r0};
+    } else {
+        ratios = {l170};
+    }
+    ratios.push_back(r250);
+
+    // The stiffening that a web slenderness λ asks for on a web h0 high;
+    // false when the span takes no stiffener at that spacing.
+    auto stiffen = [&](const CReal& lambda, const CReal& h0, bool setLongitudinal) {
+        if (lambda > l170) {
+            m_bVRib = 1;
+            m_VRibH1 = h0 * 0.2;
+        } else if (setLongitudinal) {
+            m_bVRib = 0;
+        }
+        const double n = std::trunc((lambda > l80 ? L * 2.0 / h0 : L * 0.5 / h0).toD());
+        if (!(n >= 1.0))
+            return false;
+        m_HRibA = L / n;
+        return true;
+    };
+    auto endHeight = [&](const CReal& h) {
+        if (m_bOptVarEnd)
+            m_EndH = h < m_OptHMax ? h : m_OptHMax;
+    };
+
+    // 5: the main search.
+    for (size_t t = 0; t < ratios.size(); ++t) {
+        const CReal lambda = ratios[t];
+        int c = 0;
+        for (const CReal& tw : webs) {
+            sec.Set(SEC_TW, tw);
+            for (size_t fi = 0; fi < flanges.size(); ++fi) {
+                const CReal tf = flanges[fi];
+                CReal h = GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
+                const CReal hmax = m_bOptVarEnd ? m_OptHMax * 2.0 : m_OptHMax;
+                if (h > hmax)
+                    h = hmax;
+                endHeight(h);
+                if (t > 0 && !((h - tf * 2.0) / tw > ratios[t - 1] * eps))
+                    break;
+                sec.Set(SEC_H, h);
+                if (!stiffen(lambda, h, false))
+                    break;
+                const CReal b = GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
+                if (b < m_OptB1Min)
+                    break;
+                if (CalArea(h, b, b, tw, tf, tf) > bestArea)
+                    continue;
+                SetB1(b);
+                SetB2(b);
+                sec.Set(SEC_TF1, tf);
+                sec.Set(SEC_TF2, tf);
+                SEC_DESIGN rec;
+                if (!CheckForOpt(rec))
+                    break;
+                c = static_cast<int>(fi);
+                bestArea = sec.Get(SEC_A);
+                best.SetSec(sec);
+                best.SetVal(rec);
+            }
+        }
+
+        // 6: refinement of the best section of this slenderness.
+        if (c <= 0)
+            continue;
+        const CReal H0 = best.m_H, B0 = best.m_B1, Tw0 = best.m_Tw, Tf0 = best.m_Tf1;
+        for (int mode = 0; mode < 3; ++mode) {
+            SEC_DESIGN work = best;
+            sec.Set(SEC_H, H0);
+            sec.Set(SEC_TW, Tw0);
+            sec.Set(SEC_TF1, Tf0);
+            sec.Set(SEC_TF2, Tf0);
+            SetB1(B0);
+            SetB2(B0);
+            endHeight(H0);
+            if (!stiffen(lambda, H0 - Tf0 * 2.0, true))
+                continue;
+            bool improved = false;
+            if (mode == 2) {
+                bool any = false;
+                CReal lastB = B0, lastT = Tf0;
+                for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
+                    const CReal tf = flanges[fi];
+                    const CReal b = GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
+                    if (b < m_OptB2Min)
+                        break;
+                    SetB2(b);
+                    sec.Set(SEC_TF2, tf);
+                    SEC_DESIGN rec;
+                    if (!CheckForOpt(rec))
+                        break;
+                    any = improved = true;
+                    lastB = b;
+                    lastT = tf;
+                    work.SetSec(sec);
+                    work.SetVal(rec);
+                }
+                if (!any)
+                    continue;
+                SetB2(lastB);
+                sec.Set(SEC_TF2, lastT);
+            }
+            // Narrows a flange width in 5 mm steps while the section passes,
+            // down to its least width; the last passing width stays.
+            auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
+                CReal keep = from;
+                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < least);
+                     w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
+                    set(w);
+                    SEC_DESIGN rec;
+                    if (!CheckForOpt(rec))
+                        break;
+                    keep = w;
+                    improved = true;
+                    work.SetSec(sec);
+                    work.SetVal(rec);
+                }
+                set(keep);
+            };
+            // The top flange (both flanges in modes 0 and 1), then the bottom one.
+            narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
+                SetB1(w);
+                if (mode != 2)
+                    SetB2(w);
+            });
+            if (mode >= 1)
+                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { SetB2(w); });
+            // Lower height.
+            {
+                CReal keep = sec.Get(SEC_H);
+                bool lowered = false;
+                for (;;) {
+                    const CReal K = GetLenByLen(keep - 5.0, m_nOptHRound, false);
+                    const CReal h0 = K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2);
+                    if (!(h0 > 0.0))
+                        break;
+                    sec.Set(SEC_H, K);
+                    endHeight(K);
+                    SEC_DESIGN rec;
+                    if (!stiffen(lambda, h0, true) || !CheckForOpt(rec))
+                        break;
+                    keep = K;
+                    lowered = improved = true;
+                    work.SetSec(sec);
+                    work.SetVal(rec);
+                }
+                sec.Set(SEC_H, keep);
+                if (!lowered && !improved)
+                    continue;
+            }
+            work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > l170) ? "计算设横加劲肋" : "加设纵向加劲肋";
+            AddSecDesign(work);
+        }
+    }
+}

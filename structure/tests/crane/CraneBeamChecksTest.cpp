@@ -1,0 +1,631 @@
+// The crane beam's checks against closed forms of the welded fixture beam
+// (H 1000, flanges 400 × 20 and 300 × 20, web 10, Q235, crane 37 alone on
+// 12 m), the result-row conventions, the coefficient tables, the panel
+// search, the design steps on degenerate data, and the section optimiser.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Code.h"
+#include "CraneTestSupport.h"
+#include "Mat.h"
+#include "Output.h"
+#include "SBan.h"
+#include "codes/CodeTestSupport.h"
+
+using codetest::Has;
+using codetest::TextBook;
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using cranetest::SetWeldedI;
+
+namespace {
+
+// The fixture: crane 37 alone, the oracle beam, no reduced ends.
+void Fixture(CraneProbe& d)
+{
+    d.m_nCraneMode = 0;
+    d.m_bVarEnd = 0;
+    d.GuideLoad();
+    SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
+}
+
+// The rows of the design from index from on, as "item|value|limit|verdict".
+std::vector<std::string> Rows(const CCraneBeamDesign& d, size_t from = 0)
+{
+    std::vector<std::string> rows;
+    for (size_t i = from; i < d.m_results.size(); ++i) {
+        const CResultInfo& r = d.m_results[i];
+        rows.push_back(std::string(r.m_strItem) + "|" + std::string(r.m_strValue) + "|" + std::string(r.m_strLimit) +
+                       "|" + std::string(r.m_strResult) + "|" + std::to_string(r.m_nKey1) + "|" +
+                       std::to_string(r.m_nKey2));
+    }
+    return rows;
+}
+
+const CResultInfo* FindRow(const CCraneBeamDesign& d, const char* item)
+{
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_strItem == item)
+            return &r;
+    return nullptr;
+}
+
+// A copy of crane i of the design with another duty and hook.
+void Duty(CraneProbe& d, int i, int grade, int hook)
+{
+    CPtr<CCrane> c(new CCrane(*d.GetCrane(i)));
+    c->SetWorkGrade(grade);
+    c->SetCraneType(hook);
+    d.SetCrane(c, i);
+}
+
+} // namespace
+
+TEST_F(CraneBeamTest, FixtureSectionAndForcesAreTheOracles)
+{
+    CraneProbe d;
+    Fixture(d);
+    EXPECT_NEAR(d.m_Sec->Get(SEC_A).toD(), 23600.0, 1e-6);
+    EXPECT_NEAR(d.m_Sec->Get(SEC_CY).toD(), 541.53, 0.005);
+    EXPECT_NEAR(d.m_Sec->Get(SEC_IX).toD(), 4.05845e9, 5e4);
+    EXPECT_NEAR(d.m_Inx.toD(), 3.87891e9, 5e4);
+    EXPECT_NEAR(d.m_Yn.toD(), 524.56, 0.005);
+    EXPECT_NEAR(d.m_Wnx1.toD(), 7.39453e6, 5.0);
+    EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
+    EXPECT_NEAR(d.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
+}
+
+TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_results.RemoveAll();
+    // f = 205 for a 20 mm Q235 plate.
+    EXPECT_NEAR(d.CheckBFStress().toD(), 1035.07e6 / 7.39453e6 / 205.0, 1e-4);
+    const CResultInfo* bf = FindRow(d, "下翼缘受拉强度比");
+    ASSERT_TRUE(bf);
+    EXPECT_EQ(bf->m_nKey1, 1);
+    EXPECT_EQ(bf->m_nKey2, 0);
+    EXPECT_STREQ(bf->m_strResult, "满足");
+
+    // The deflection with equal end and mid-span sections against l/1000.
+    d.m_VDefLimit = 1000.0;
+    const double E = 206000.0, Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double delta = 0.1 * d.GetMaxMvk(nullptr, true).toD() * 12000.0 * 12000.0 / (E * Ix);
+    EXPECT_NEAR(delta, 12.128, 0.001);
+    EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, 1e-6);
+    const CResultInfo* def = FindRow(d, "竖向挠度计算值(mm)");
+    ASSERT_TRUE(def);
+    EXPECT_STREQ(def->m_strValue, "12.13");
+    EXPECT_STREQ(def->m_strLimit, "最大限值12.0");
+    EXPECT_STREQ(def->m_strResult, "不满足");
+    EXPECT_EQ(def->m_nKey1, 2);
+}
+
+// A ratio holds unless it exceeds its limit by more than 0.001; the book's
+// line ends with the relation, the limit and the verdict.
+TEST_F(CraneBeamTest, ResultRowsJudgeWithTheTolerance)
+{
+    struct Case {
+        double value, limit;
+        bool isMax;
+        const char* verdict;
+        const char* line;
+    } cases[] = {
+        {1.0009, 1.0, true, "满足", "≤1，满足\n"},    {1.0011, 1.0, true, "不满足", "＞1，不满足\n"},
+        {12.0005, 12.0, true, "满足", "≤12，满足\n"}, {4.998, 5.0, false, "不满足", "<5，不满足\n"},
+        {4.9995, 5.0, false, "满足", "≥5，满足\n"},
+    };
+    for (const Case& c : cases) {
+        CraneProbe d;
+        d.m_results.RemoveAll();
+        CResultInfo row;
+        row.m_nKey1 = 3;
+        row.m_strItem = "x";
+        const std::string text = TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.AddResult(row, c.value, c.limit, c.isMax, true);
+            d.m_pOutput = nullptr;
+        });
+        ASSERT_EQ(d.m_results.size(), 1u);
+        EXPECT_STREQ(d.m_results[0].m_strResult, c.verdict) << c.value;
+        EXPECT_EQ(d.m_results[0].m_bPassed, std::string(c.verdict) == "满足");
+        EXPECT_TRUE(Has(text, c.line)) << text;
+        EXPECT_STREQ(d.m_results[0].m_strLimit, CString::Formatted(c.isMax ? "最大限值%.1f" : "最小限值%.1f", c.limit));
+    }
+    // A value that is no number never holds.
+    CraneProbe d;
+    CResultInfo row;
+    d.AddResult(row, std::nan(""), 1.0, true, false);
+    EXPECT_FALSE(d.m_results.back().m_bPassed);
+}
+
+TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
+{
+    CraneProbe d;
+    Fixture(d);
+    // ΔM = 650 kN·m through the user's fatigue moment.
+    d.m_bUserForce = 1;
+    d.m_bFatigue = 1;
+    const double Wb = d.GetBeamWheight().toD();
+    const double Mg = 1.2 * 9.8 * (44.7 * 0.001 * 12000.0 * 12000.0 + Wb * 12000.0) / 8.0;
+    d.m_UserMvp = 650e6 + Mg;
+    ASSERT_EQ(d.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
+    const double cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double ds = 0.5 * 650e6 * (cy - 20.0) / Ix;
+    EXPECT_NEAR(ds, 41.76, 0.005);
+
+    // [Δσ] = (C / 2×10⁶)^(1/β) of GB 50017-2003 table 6.2.1.
+    auto range = [](double C, double beta) { return std::pow(C / 2e6, 1.0 / beta); };
+    struct Case {
+        int weld, proc;
+        double C, beta;
+    } cases[] = {{0, 1, 861e12, 4}, {1, 1, 3.26e12, 3}, {1, 0, 2.18e12, 3}};
+    for (const Case& c : cases) {
+        d.m_nDnWeld = c.weld;
+        d.m_nWeldProc = c.proc;
+        d.m_results.RemoveAll();
+        const double limit = std::round(range(c.C, c.beta));
+        EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 1e-6) << c.weld << c.proc;
+        const CResultInfo* r = FindRow(d, "下翼处金属应力幅(N/mm2)");
+        ASSERT_TRUE(r);
+        EXPECT_STREQ(r->m_strLimit, CString::Formatted("最大限值%.1f", limit));
+        EXPECT_EQ(r->m_nKey1, 2);
+        EXPECT_EQ(FindRow(d, "下翼角焊缝剪应力幅(N/mm2)") != nullptr, c.weld == 1);
+    }
+    const CResultInfo* shear = FindRow(d, "下翼角焊缝剪应力幅(N/mm2)");
+    ASSERT_TRUE(shear);
+    EXPECT_STREQ(shear->m_strLimit, CString::Formatted("最大限值%.1f", std::round(range(0.41e12, 3))));
+    // The stiffener end: class 4, or class 5 with the arc broken off.
+    for (int broken : {0, 1}) {
+        d.m_nHRibEndWeld = broken;
+        d.m_results.RemoveAll();
+        d.CheckRibFatigue();
+        const CResultInfo* r = FindRow(d, "肋端金属应力幅(N/mm2)");
+        ASSERT_TRUE(r);
+        const double limit = std::round(broken ? range(1.47e12, 3) : range(2.18e12, 3));
+        EXPECT_STREQ(r->m_strLimit, CString::Formatted("最大限值%.1f", limit));
+        EXPECT_EQ(r->m_nKey1, 3);
+    }
+}
+
+TEST_F(CraneBeamTest, StiffenerGapRoundsToFiveMillimetres)
+{
+    struct Case {
+        double need, gap;
+        bool within;
+    } cases[] = {{55.005, 55, true}, {55.02, 60, true}, {100.0005, 100, true}, {101, 100, false},
+                 {49.9995, 50, true}, {12, 50, true}, {std::nan(""), 100, false}};
+    for (const Case& c : cases) {
+        CReal gap;
+        EXPECT_EQ(CCraneBeamDesign::RibGapFor(c.need, gap), c.within) << c.need;
+        EXPECT_EQ(gap.toD(), c.gap) << c.need;
+    }
+    // A crane without an under-load factor (light duty) needs no gap.
+    CraneProbe d;
+    Duty(d, 0, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK);
+    d.m_nCraneMode = 0;
+    d.m_bFatigue = 1;
+    d.m_HRibGap = 80.0;
+    EXPECT_TRUE(d.DesignRibGap());
+    EXPECT_EQ(d.m_HRibGap.toD(), 50.0);
+}
+
+// The fatigue factor comes from the crane that leads the fatigue moment:
+// its index, not its number, picks the crane.
+TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_nCraneMode = 2;
+    CPtr<CCrane> other = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48);
+    d.SetCrane(other, 1);
+    Duty(d, 1, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK);
+    ASSERT_FALSE(d.IsTwoCraneSame());
+    for (int lead : {0, 1}) {
+        d.m_PosMvp.m_nLead = lead;
+        const std::string text = TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.CheckBeamFatigue();
+            d.m_pOutput = nullptr;
+        });
+        EXPECT_TRUE(Has(text, lead == 0 ? "中级工作制软钩吊车" : "重级工作制硬钩吊车")) << lead << text;
+    }
+}
+
+TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_results.RemoveAll();
+    EXPECT_EQ(d.CheckHDef().toD(), 0.0);
+    const CResultInfo* r = FindRow(d, "水平挠度计算值(mm)");
+    ASSERT_TRUE(r);
+    EXPECT_STREQ(r->m_strLimit, "不需验算");
+    EXPECT_STREQ(r->m_strValue, "0");
+    EXPECT_TRUE(r->m_bPassed);
+
+    d.m_bCtrl = 1;
+    Duty(d, 0, CCrane::GRADE_A6, CCrane::CRANE_SOFT_HOOK);
+    EXPECT_EQ(d.CheckHDef().toD(), 0.0) << "A6 needs no check";
+    Duty(d, 0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
+    d.m_nCtrlType = 0;
+    const CReal plate = d.CheckHDef();
+    const double E = 206000.0, l = 12000.0;
+    EXPECT_NEAR(plate.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
+                1e-9);
+    d.m_nCtrlType = 1;
+    const CReal truss = d.CheckHDef();
+    EXPECT_NEAR(truss.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0),
+                1e-9);
+}
+
+TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
+{
+    struct Look {
+        void (*f)(const CReal&, CReal&, CReal&);
+        double key, p, q;
+    } looks[] = {
+        {&CCraneBeamDesign::CalculateK12, 0.1, 712, 700},    {&CCraneBeamDesign::CalculateK12, 6.0, 408, 323},
+        {&CCraneBeamDesign::CalculateK12, 4.9995, 408, 323}, {&CCraneBeamDesign::CalculateK12, 0.25, 710.5, 698.5},
+        {&CCraneBeamDesign::CalculateK12, 1.95, 564.5, 515.5}, {&CCraneBeamDesign::CalculateK34, 1.05, 450, 915.5},
+        {&CCraneBeamDesign::CalculateK34, 0.02, 21, 2362},   {&CCraneBeamDesign::CalculateC12, 0.7, 550.5, 715},
+        {&CCraneBeamDesign::CalculateC12, 2.5, 166, 1745},
+    };
+    for (const Look& l : looks) {
+        CReal p, q;
+        l.f(l.key, p, q);
+        EXPECT_NEAR(p.toD(), l.p, 1e-9) << l.key;
+        EXPECT_NEAR(q.toD(), l.q, 1e-9) << l.key;
+    }
+    const CString none;
+    struct Factor {
+        CReal (*f)(const CReal&, const CString&, const CString&, COutput*);
+        double lambda, value;
+    } factors[] = {
+        {&CCraneBeamDesign::GetCetaLimit, 0.8505, 1.0},       {&CCraneBeamDesign::GetCetaLimit, 1.0, 0.8875},
+        {&CCraneBeamDesign::GetCetaLimit, 1.25, 0.7},         {&CCraneBeamDesign::GetCetaLimit, 1.26, 1.1 / 1.5876},
+        {&CCraneBeamDesign::GetTaoLimit, 1.0, 0.882},         {&CCraneBeamDesign::GetTaoLimit, 2.0, 0.275},
+        {&CCraneBeamDesign::GetCetaCLimit, 1.2, 0.763},       {&CCraneBeamDesign::GetCetaCLimit, 1.5, 1.1 / 2.25},
+        {&CCraneBeamDesign::GetCetaLimit, 0.0, 1.0},
+    };
+    for (const Factor& f : factors)
+        EXPECT_NEAR(f.f(f.lambda, none, none, nullptr).toD(), f.value, 1e-9) << f.lambda;
+    const std::string text =
+        TextBook([&](COutput& o) { CCraneBeamDesign::GetCetaLimit(1.0, "b", "cr", &o); });
+    EXPECT_EQ(text, "0.85≤λb≤1.25，取σcr=(1-0.75*(λb-0.85))*fw");
+}
+
+TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
+{
+    CraneProbe d;
+    SetWeldedI(d, 1200, 400, 400, 12, 20, 20);
+    d.m_bVarEnd = 0;
+    EXPECT_EQ(d.GetMeanH(0, 400).toD(), 1200.0);
+    d.m_bVarEnd = 1;
+    d.m_nEndType = 0;
+    d.m_EndH = 800;
+    d.m_EndL1 = 500;
+    d.m_EndL2 = 1500;
+    EXPECT_NEAR(d.GetMeanH(0, 400).toD(), 800.0, 1e-9);
+    EXPECT_NEAR(d.GetMeanH(500, 1000).toD(), 900.0, 1e-9);
+    EXPECT_NEAR(d.GetMeanH(1000, 2000).toD(), 1150.0, 1e-9);
+    EXPECT_NEAR(d.GetMeanH(1500, 2500).toD(), 1200.0, 1e-9);
+    // A taper that does not rise steps at sd instead of dividing by zero.
+    d.m_EndL2 = 500;
+    EXPECT_EQ(d.GetMeanH(100, 400).toD(), 800.0);
+    EXPECT_EQ(d.GetMeanH(600, 900).toD(), 1200.0);
+    d.m_nEndType = 1;
+    d.m_EndL2 = 1500;
+    EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
+    EXPECT_EQ(d.GetMeanH(1400, 2000).toD(), 1200.0);
+}
+
+// The left half of the panels is examined, the middle one of an odd count
+// included; without two stiffener records the stiffener page fails with
+// an advisory row instead of reading past the list.
+TEST_F(CraneBeamTest, PanelSearchExaminesTheLeftHalfWithTheMiddle)
+{
+    CraneProbe d;
+    Fixture(d);
+    struct Case {
+        int records, examined;
+    } cases[] = {{9, 4}, {10, 5}, {3, 1}, {2, 1}, {1, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        d.m_Panels.clear();
+        const double step = c.records > 1 ? 11900.0 / (c.records - 1) : 0.0;
+        for (int i = 0; i < c.records; ++i)
+            d.m_Panels.push_back({50.0 + i * step, -400.0, 10.0, 100.0});
+        std::vector<CRANE_POS> pos;
+        std::vector<CCraneBeamDesign::PartStableInfo> panels;
+        d.CheckPS(pos, panels);
+        EXPECT_EQ(static_cast<int>(panels.size()), c.examined) << c.records;
+        EXPECT_EQ(pos.size(), panels.size());
+        const bool ok = d.CheckRib();
+        if (c.examined == 0) {
+            EXPECT_FALSE(ok);
+            const CResultInfo* r = FindRow(d, "腹板区格局部稳定性验算");
+            ASSERT_TRUE(r) << c.records;
+            EXPECT_FALSE(r->m_bPassed);
+            EXPECT_EQ(r->m_nKey2, 1);
+        }
+    }
+    // With an odd count the middle panel, under the largest moment, governs.
+    d.m_Panels.clear();
+    for (int i = 0; i < 10; ++i)
+        d.m_Panels.push_back({50.0 + i * 11900.0 / 9.0, -400.0, 10.0, 100.0});
+    std::vector<CRANE_POS> pos;
+    std::vector<CCraneBeamDesign::PartStableInfo> panels;
+    d.CheckPS(pos, panels);
+    ASSERT_EQ(panels.size(), 5u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(panels[4].m_M.toD(), panels[i].m_M.toD());
+}
+
+// The one-panel check: rows only when asked, the same ratio either way;
+// a tie within the precision lets the lower panel govern.
+TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_bVRib = 0;
+    d.m_results.RemoveAll();
+    const CReal F = 400e3, V = 300e3, M = 800e6;
+    const CReal silent = d.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", false);
+    EXPECT_TRUE(d.m_results.empty());
+    const CReal withRows = d.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", true);
+    EXPECT_EQ(silent.toD(), withRows.toD());
+    ASSERT_EQ(d.m_results.size(), 2u);
+    EXPECT_EQ(d.m_results[0].m_nKey2, 2);
+    EXPECT_STREQ(d.m_results[1].m_strItem, "区格Ⅱ局稳强度比");
+    EXPECT_EQ(d.m_results[1].m_nKey1, 3);
+
+    // Transverse stiffeners only against the clause by hand.
+    const double tw = 10, h0 = 960, cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double hc = 1000 - cy - 20, cf = 1.0, lz = 50 + 5 * 20 + 2 * 140;
+    const double s = M.toD() * hc / Ix, t = V.toD() / h0 / tw, sc = F.toD() / lz / tw;
+    auto phi = [](double l, double a, double b, double c) { return l <= a ? 1.0 : l <= b ? 1 - c * (l - a) : 1.1 / l / l; };
+    const double lb = 2 * hc / tw / 177 / cf, r = 1500.0 / h0;
+    const double ls = h0 / tw / (41 * std::sqrt(5.34 + 4 / r / r)) / cf;
+    const double lc = h0 / tw / (28 * std::sqrt(18.9 - 5 * r)) / cf;
+    const double scr = phi(lb, 0.85, 1.25, 0.75) * 215, tcr = phi(ls, 0.8, 1.2, 0.59) * 125,
+                 sccr = phi(lc, 0.9, 1.2, 0.79) * 215;
+    EXPECT_NEAR(silent.toD(), (s / scr) * (s / scr) + (t / tcr) * (t / tcr) + sc / sccr, 1e-9);
+
+    d.m_bVRib = 1;
+    d.m_VRibH1 = 200.0;
+    d.m_results.RemoveAll();
+    d.CheckPartStable(1, F, V, M, 1000.0, 1500.0, "Ⅲ", true);
+    ASSERT_EQ(d.m_results.size(), 3u);
+    EXPECT_STREQ(d.m_results[1].m_strItem, "区格Ⅲ压区局稳强度比");
+    EXPECT_STREQ(d.m_results[2].m_strItem, "区格Ⅲ拉区局稳强度比");
+}
+
+TEST_F(CraneBeamTest, BrakeStructureDesign)
+{
+    CraneProbe d;
+    d.m_bCtrl = 1;
+    d.m_nCtrlType = 1;
+    d.m_CtrlT = 777.0;
+    struct Case {
+        double a, C, d;
+    } cases[] = {{500, 1000, 1000}, {500, 1001, 1500}, {500, 1000.5, 1000}, {1500, 1000, 1500}, {0, 1000, 1500}};
+    for (const Case& c : cases) {
+        d.m_HRibA = c.a;
+        d.m_CtrlB = c.C;
+        d.DesignBrace();
+        EXPECT_EQ(d.m_CtrlT.toD(), c.d) << c.a << " " << c.C;
+    }
+}
+
+// Degenerate data end in failing rows: no library plate for the supports,
+// a steel without fillet weld strength.
+TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
+{
+    {
+        CraneProbe d;
+        d.m_SBans = CPtr<CSBans>(new CSBans);
+        d.m_FRib = d.m_PRib = d.m_FSBan = CPtr<CSBan>();
+        d.m_results.RemoveAll();
+        d.DesignSupport();
+        bool failing = false;
+        for (const CResultInfo& r : d.m_results)
+            failing = failing || (r.m_strValue == "无法设计" && !r.m_bPassed);
+        EXPECT_TRUE(failing);
+    }
+    {
+        CraneProbe d;
+        CPtr<CMatSteel> steel(new CMatSteel(*SectionSteel(d.m_Sec.get())));
+        steel->SetTypeDetail(30);
+        d.m_Sec->SetMat(steel);
+        d.m_nUpWeld = 1;
+        d.m_nDnWeld = 1;
+        EXPECT_FALSE(d.DesignUpFillet());
+        EXPECT_FALSE(d.DesignDnFillet());
+        d.m_results.RemoveAll();
+        EXPECT_FALSE(d.CheckBeamFillet());
+        const CResultInfo* r = FindRow(d, "上翼缘焊缝强度比");
+        ASSERT_TRUE(r);
+        EXPECT_FALSE(r->m_bPassed);
+        for (const CResultInfo& row : d.m_results)
+            EXPECT_EQ(std::string(row.m_strValue).find("inf"), std::string::npos);
+    }
+}
+
+// The end height search stops at the section height; a beam whose end shear
+// fails even there is designed anew once, and the run ends.
+TEST_F(CraneBeamTest, EndHeightIsBoundedByTheSectionHeight)
+{
+    CraneProbe d;
+    d.m_bVarEnd = 1;
+    d.m_nEndType = 0;
+    EXPECT_TRUE(d.DesignHead());
+    EXPECT_LE(d.m_EndH.toD(), d.m_Sec->Get(SEC_H).toD());
+    // A web too thin for the support shear at any end height.
+    d.m_bUserForce = 1;
+    d.m_UserVd = 5e6;
+    d.m_Sec->Set(SEC_TW, 6.0);
+    EXPECT_TRUE(d.DesignHead());
+    EXPECT_LE(d.m_EndH.toD(), d.m_Sec->Get(SEC_H).toD() + 1e-9);
+    EXPECT_FALSE(d.m_bInRedesign);
+    EXPECT_TRUE(std::isfinite(d.m_EndL2.toD()));
+}
+
+TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
+{
+    CraneProbe d;
+    ASSERT_FALSE(d.m_results.empty());
+    int groups[4] = {0, 0, 0, 0};
+    for (const CResultInfo& r : d.m_results) {
+        ASSERT_GE(r.m_nKey1, 1);
+        ASSERT_LE(r.m_nKey1, 3);
+        ASSERT_GE(r.m_nKey2, 0);
+        ASSERT_LE(r.m_nKey2, 2);
+        ++groups[r.m_nKey1];
+        EXPECT_EQ(std::string(r.m_strValue).find("nan"), std::string::npos) << r.m_strItem;
+        EXPECT_EQ(std::string(r.m_strValue).find("inf"), std::string::npos) << r.m_strItem;
+    }
+    EXPECT_GT(groups[1], 0);
+    EXPECT_GT(groups[2], 0);
+    EXPECT_GT(groups[3], 0);
+    EXPECT_GE(d.m_Panels.size(), 3u);
+    EXPECT_GT(d.m_HRibA.toD(), 0.0);
+    // Each group run keeps only its rows of its own key.
+    d.CheckBeamSecond();
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_EQ(r.m_nKey1, 2) << r.m_strItem;
+    d.CheckBeam();
+    for (const CResultInfo& r : d.m_results)
+        EXPECT_EQ(r.m_nKey1, 1) << r.m_strItem;
+    // A copy gets its stiffener list.
+    const CraneProbe copy(d);
+    EXPECT_EQ(copy.m_Panels.size(), d.m_Panels.size());
+}
+
+TEST_F(CraneBeamTest, RowsAreTheSameWithAndWithoutAWriter)
+{
+    CraneProbe d;
+    d.m_bTorque = 1;
+    d.m_bFatigue = 1;
+    d.Check();
+    std::vector<std::string> plain = Rows(d);
+    TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        d.m_pOutput = &o;
+        d.Check();
+        d.m_pOutput = nullptr;
+    });
+    std::vector<std::string> written = Rows(d);
+    // The heading rows of the stiffener-end fatigue and torque checks stand
+    // only on the page, where the book's headings are missing.
+    auto drop = [](std::vector<std::string>& rows) {
+        for (auto it = rows.begin(); it != rows.end();)
+            it = it->rfind("肋端金属疲劳验算|", 0) == 0 || it->rfind("横向加劲肋补充验算|", 0) == 0 ? rows.erase(it)
+                                                                                                       : it + 1;
+    };
+    drop(plain);
+    drop(written);
+    ASSERT_EQ(plain.size(), written.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i], written[i]) << i;
+}
+
+// Each listed candidate passes its nine limits when checked again, none is
+// listed twice, and the design's beam is the engineer's afterwards.
+TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
+{
+    CraneProbe d;
+    d.Check();
+    const SEC_DESIGN before = [&] {
+        SEC_DESIGN s;
+        s.SetSec(*d.m_Sec);
+        return s;
+    }();
+    const CReal a = d.m_HRibA, bs = d.m_HRibB, hd = d.m_EndH;
+    const int vrib = d.m_bVRib;
+    CPtr<CSBan> rib = d.m_HRib;
+    const size_t ribs = d.m_Panels.size();
+    const std::vector<std::string> rows = Rows(d);
+
+    const auto start = std::chrono::steady_clock::now();
+    d.InitSecOpt();
+    d.OptSection();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("optimiser: %zu candidates in %.0f ms\n", d.m_SecDesigns.size(), ms);
+
+    ASSERT_GE(d.m_SecDesigns.size(), 2u);
+    EXPECT_STREQ(d.m_SecDesigns[0].m_Desc, "当前截面");
+    EXPECT_STREQ(d.m_SecDesigns[1].m_Desc, "经验截面");
+    for (size_t i = 2; i < d.m_SecDesigns.size(); ++i) {
+        const SEC_DESIGN& c = d.m_SecDesigns[i];
+        EXPECT_STREQ(c.m_Desc, CString::Formatted("优化截面%d", static_cast<int>(i) - 1));
+        for (size_t j = 0; j < i; ++j) {
+            const SEC_DESIGN& o = d.m_SecDesigns[j];
+            EXPECT_FALSE(o.m_H == c.m_H && o.m_B1 == c.m_B1 && o.m_B2 == c.m_B2 && o.m_Tw == c.m_Tw &&
+                         o.m_Tf1 == c.m_Tf1 && o.m_Tf2 == c.m_Tf2)
+                << c.GetDesc();
+        }
+        for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
+            EXPECT_LE(c.m_Ratio[k].toD(), 1.001) << c.GetDesc() << " ratio " << k;
+        EXPECT_GT(c.m_Area.toD(), 0.0);
+    }
+
+    SEC_DESIGN after;
+    after.SetSec(*d.m_Sec);
+    EXPECT_EQ(after.GetDesc(), before.GetDesc());
+    EXPECT_EQ(d.m_HRibA.toD(), a.toD());
+    EXPECT_EQ(d.m_HRibB.toD(), bs.toD());
+    EXPECT_EQ(d.m_EndH.toD(), hd.toD());
+    EXPECT_EQ(d.m_bVRib, vrib);
+    EXPECT_TRUE(d.m_HRib == rib);
+    EXPECT_EQ(d.m_Panels.size(), ribs);
+    const std::vector<std::string> again = Rows(d);
+    ASSERT_EQ(again.size(), rows.size()) << "the candidates' rows are gone";
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(again[i], rows[i]) << i;
+
+    // A candidate applied to the beam passes when checked again.
+    for (size_t i = 2; i < d.m_SecDesigns.size(); ++i) {
+        const SEC_DESIGN& c = d.m_SecDesigns[i];
+        CraneProbe e(d);
+        e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+        SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
+        e.DesignRib();
+        SEC_DESIGN check;
+        EXPECT_TRUE(e.CheckForOpt(check)) << c.GetDesc();
+    }
+}
+
+TEST_F(CraneBeamTest, CheckRunBenchmark)
+{
+    CraneProbe d;
+    d.m_HRibA = 1000.0;
+    d.GetRibPos();
+    const auto start = std::chrono::steady_clock::now();
+    d.Check();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("check of %zu stiffener records: %.1f ms\n", d.m_Panels.size(), ms);
+    EXPECT_FALSE(d.m_results.empty());
+}
+
+// A span shorter than half the candidate heights leaves no stiffener at the
+// asked spacing: such candidates are skipped, and no ratio is no number.
+TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
+{
+    CraneProbe d;
+    d.m_Span = 300.0;
+    d.m_OutLen = 300.0;
+    d.GuideLoad();
+    d.InitSecOpt();
+    d.OptSection();
+    ASSERT_GE(d.m_SecDesigns.size(), 2u);
+    for (const SEC_DESIGN& c : d.m_SecDesigns)
+        for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
+            EXPECT_TRUE(std::isfinite(c.m_Ratio[k].toD())) << c.GetDesc() << " " << k;
+    EXPECT_TRUE(std::isfinite(d.m_HRibA.toD()));
+}
