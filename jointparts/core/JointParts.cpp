@@ -8,6 +8,8 @@
 #include "MJGroup.h"
 #include "Obj.h"
 #include "PinnailGroup.h"
+#include "WeldButt.h"
+#include "WeldFillet.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ const Key kKeys[] = {
     {"LEle.MJGroup", &CMJGroup::CMJGroupCreate},
     {"LEle.PinnailGroup", &CPinnailGroup::CPinnailGroupCreate},
     {"LEle.PNailRow", &CPNailRow::CPNailRowCreate},
+    {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
+    {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
 };
 
 } // namespace
