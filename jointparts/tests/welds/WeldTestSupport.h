@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "LinkBanBase.h"
 #include "Mat.h"
 #include "Stream.h"
