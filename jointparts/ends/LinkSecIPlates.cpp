@@ -38,6 +38,10 @@ CPt2D CLinkSecI::InterSecWebBan(CLinkBan& plate, const CReal& h, const CReal& b,
                                 const CReal& e)
 {
     const bool plus = RunsTowardsPlusX();
+    // Heights are taken on the member's own side, positive to the left of
+    // its axis (upwards towards +x, downwards towards -x), where flange 1
+    // (Line4) lies at the positive edge: ct clears flange 1, cb flange 2.
+    const double s = Sign(plus);
     const CLine F(m_Line2.GetStPt(), m_Line3.GetStPt());
     const CLine K = F.Parallel(-e);
     const CReal d = cb > ct ? cb : ct;
@@ -48,22 +52,23 @@ CPt2D CLinkSecI::InterSecWebBan(CLinkBan& plate, const CReal& h, const CReal& b,
     const CPt2D p1 = LinkSecCross(q, V), p2 = LinkSecCross(t, V);
     double ys[4] = {c1.y.toD(), c2.y.toD(), p1.y.toD(), p2.y.toD()};
     std::sort(ys, ys + 4);
-    const double yc0 = (ys[1] + ys[2]) / 2.0;
-    // The plate's top edge lies a multiple of 5 below the outer face of
-    // flange 1.
-    const double top = m_Line4.GetStPt().y.toD(), hh = h.toD() / 2.0;
+    const double yc0 = s * (ys[1] + ys[2]) / 2.0;
+    // The plate's edge towards flange 1 lies a multiple of 5 from that
+    // flange's outer face.
+    const double top = s * m_Line4.GetStPt().y.toD(), hh = h.toD() / 2.0;
     const double v = top - yc0 - hh;
     CReal yc = top - Fives(v / 5.0 + 0.499) - hh;
     if (ct != cb) {
-        // Raised (rounded up) off the clearance to flange 2, then lowered
+        // Moved (rounded up) off the clearance to flange 2, then back
         // (rounded down) off the clearance to flange 1.
-        const CReal low = LinkSecCross(K, m_Line2.Parallel(cb)).y;
+        const CReal low = s * LinkSecCross(K, m_Line2.Parallel(cb)).y;
         if (yc - hh < low)
             yc += Fives(0.2 * (low - (yc - hh)).toD() + 0.998);
-        const CReal high = LinkSecCross(K, m_Line3.Parallel(-ct)).y;
+        const CReal high = s * LinkSecCross(K, m_Line3.Parallel(-ct)).y;
         if (yc + hh > high)
             yc -= Fives(0.2 * (yc + hh - high).toD());
     }
+    yc = s * yc;
     const CLine lo = Horizontal(yc - hh), hi = Horizontal(yc + hh);
     if (plus)
         SetPoints(plate, {LinkSecCross(lo, F), LinkSecCross(lo, V), LinkSecCross(hi, V), LinkSecCross(hi, F)});

@@ -83,6 +83,25 @@ TEST_F(LinkSecITest, SetSecSharesTheSectionAndAssignmentClonesIt)
     EXPECT_FALSE(c == d);
 }
 
+TEST_F(LinkSecITest, SectionSizesSeenInEitherPlane)
+{
+    CLinkSecI e = End(ISection(400, 200, 13, 16, 8), kBeamAxis);
+    CReal h, b, tf, tw, r, extra = 7;
+    e.GetSecParam(0, h, b, tf, tw, r, extra);
+    EXPECT_EQ(h.toD(), 400.0);
+    EXPECT_EQ(tf.toD(), 13.0);
+    // Any mode but 0 and 1 is the flanges' plane, whatever the flag.
+    for (bool axial : {true, false}) {
+        e.SetAxial(axial);
+        e.GetSecParam(2, h, b, tf, tw, r, extra);
+        EXPECT_EQ(h.toD(), 200.0);
+        EXPECT_EQ(b.toD(), 400.0);
+        EXPECT_EQ(tf.toD(), 8.0);
+        EXPECT_EQ(tw.toD(), 29.0);
+    }
+    EXPECT_EQ(extra.toD(), 7.0) << "the base leaves the last value";
+}
+
 TEST_F(LinkSecITest, DefaultEndAndItsPlates)
 {
     CLinkSecI e;
