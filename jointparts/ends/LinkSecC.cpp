@@ -1,5 +1,8 @@
 #include "LinkSecC.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "BreakLine.h"
 #include "GBlock.h"
 #include "GLine.h"
@@ -13,35 +16,14 @@
 
 CLinkSecC::CLinkSecC() { CLinkSecC::SetSec(CPtr<CSecBase>(new CSecTTI), nullptr); }
 
-CLinkSecC::CLinkSecC(const CLinkSecC& other) : CLinkSec() { *this = other; }
-
-CLinkSecC& CLinkSecC::operator=(const CLinkSecC& other)
-{
-    if (this == &other)
-        return *this;
-    CLinkSec::operator=(other);
-    for (int i = 0; i < 8; ++i)
-        m_Lines[i] = other.m_Lines[i];
-    for (int i = 0; i < 7; ++i)
-        m_Bans[i] = other.m_Bans[i];
-    return *this;
-}
-
 CLinkSecC::~CLinkSecC() = default;
 
 CString CLinkSecC::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
 
 bool CLinkSecC::operator==(const CLinkSecC& other) const
 {
-    if (!CLinkSec::operator==(other))
-        return false;
-    for (int i = 0; i < 8; ++i)
-        if (m_Lines[i] != other.m_Lines[i])
-            return false;
-    for (int i = 0; i < 7; ++i)
-        if (m_Bans[i] != other.m_Bans[i])
-            return false;
-    return true;
+    return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines) &&
+           std::equal(std::begin(m_Bans), std::end(m_Bans), other.m_Bans);
 }
 
 void CLinkSecC::Save(CStream& ar)

@@ -15,8 +15,9 @@ class CLinkSecC : public CLinkSec {
 public:
     // A default cross of two T parts and an I part.
     CLinkSecC();
-    CLinkSecC(const CLinkSecC& other);
-    CLinkSecC& operator=(const CLinkSecC& other);
+    CLinkSecC(const CLinkSecC& other) = default;
+    // The member end (its section cloned) and the members.
+    CLinkSecC& operator=(const CLinkSecC& other) = default;
     ~CLinkSecC() override;
 
     CString GetDesc() const override;

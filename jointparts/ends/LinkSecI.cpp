@@ -11,24 +11,6 @@ CLinkSecI::CLinkSecI()
     CLinkSecI::SetSec(CPtr<CSecBase>(new CSecI), nullptr);
 }
 
-CLinkSecI::CLinkSecI(const CLinkSecI& other) : CLinkSec() { *this = other; }
-
-CLinkSecI& CLinkSecI::operator=(const CLinkSecI& other)
-{
-    if (this == &other)
-        return *this;
-    CLinkSec::operator=(other);
-    m_Line1 = other.m_Line1;
-    m_Line2 = other.m_Line2;
-    m_Line3 = other.m_Line3;
-    m_Line4 = other.m_Line4;
-    m_LinkBan1 = other.m_LinkBan1;
-    m_LinkBan2 = other.m_LinkBan2;
-    m_LinkBan3 = other.m_LinkBan3;
-    m_nTaperType = other.m_nTaperType;
-    return *this;
-}
-
 CLinkSecI::~CLinkSecI() = default;
 
 bool CLinkSecI::operator==(const CLinkSecI& other) const

@@ -25,9 +25,9 @@ class CLinkSecI : public CLinkSec {
 public:
     // A default I section on a zero axis.
     CLinkSecI();
-    CLinkSecI(const CLinkSecI& other);
-    // The member end (section cloned), the lines, the plates, TaperType.
-    CLinkSecI& operator=(const CLinkSecI& other);
+    CLinkSecI(const CLinkSecI& other) = default;
+    // The member end (its section cloned) and the members.
+    CLinkSecI& operator=(const CLinkSecI& other) = default;
     ~CLinkSecI() override;
 
     // The section's description.

@@ -1,5 +1,8 @@
 #include "LinkSecL.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
@@ -8,32 +11,15 @@
 
 CLinkSecL::CLinkSecL() { SetSec(CPtr<CSecBase>(new CSecL)); }
 
-CLinkSecL::CLinkSecL(const CLinkSecL& other) : CLinkSec() { *this = other; }
-
-CLinkSecL& CLinkSecL::operator=(const CLinkSecL& other)
-{
-    if (this == &other)
-        return *this;
-    CLinkSec::operator=(other);
-    for (int i = 0; i < 3; ++i)
-        m_Lines[i] = other.m_Lines[i];
-    m_LinkBan1 = other.m_LinkBan1;
-    m_LinkBan2 = other.m_LinkBan2;
-    m_Len = other.m_Len;
-    m_nLType = other.m_nLType;
-    m_bLeftA = other.m_bLeftA;
-    return *this;
-}
-
 CLinkSecL::~CLinkSecL() = default;
 
 CString CLinkSecL::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
 
 bool CLinkSecL::operator==(const CLinkSecL& other) const
 {
-    return CLinkSec::operator==(other) && m_Lines[0] == other.m_Lines[0] && m_Lines[1] == other.m_Lines[1] &&
-           m_Lines[2] == other.m_Lines[2] && m_LinkBan1 == other.m_LinkBan1 && m_LinkBan2 == other.m_LinkBan2 &&
-           m_Len == other.m_Len && m_nLType == other.m_nLType;
+    return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines) &&
+           m_LinkBan1 == other.m_LinkBan1 && m_LinkBan2 == other.m_LinkBan2 && m_Len == other.m_Len &&
+           m_nLType == other.m_nLType;
 }
 
 void CLinkSecL::Save(CStream& ar)

@@ -13,8 +13,9 @@ class CLinkSecL : public CLinkSec {
 public:
     // A default angle section; type 1, left; no length.
     CLinkSecL();
-    CLinkSecL(const CLinkSecL& other);
-    CLinkSecL& operator=(const CLinkSecL& other);
+    CLinkSecL(const CLinkSecL& other) = default;
+    // The member end (its section cloned) and the members.
+    CLinkSecL& operator=(const CLinkSecL& other) = default;
     ~CLinkSecL() override;
 
     CString GetDesc() const override;

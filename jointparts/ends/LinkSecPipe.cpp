@@ -1,5 +1,8 @@
 #include "LinkSecPipe.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cmath>
 
 #include "BreakLine.h"
@@ -12,30 +15,13 @@
 
 CLinkSecPipe::CLinkSecPipe() { m_Sec = CPtr<CSecBase>(new CSecPipe); }
 
-CLinkSecPipe::CLinkSecPipe(const CLinkSecPipe& other) : CLinkSec() { *this = other; }
-
-CLinkSecPipe& CLinkSecPipe::operator=(const CLinkSecPipe& other)
-{
-    if (this == &other)
-        return *this;
-    CLinkSec::operator=(other);
-    for (int i = 0; i < 4; ++i)
-        m_Lines[i] = other.m_Lines[i];
-    return *this;
-}
-
 CLinkSecPipe::~CLinkSecPipe() = default;
 
 CString CLinkSecPipe::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
 
 bool CLinkSecPipe::operator==(const CLinkSecPipe& other) const
 {
-    if (!CLinkSec::operator==(other))
-        return false;
-    for (int i = 0; i < 4; ++i)
-        if (m_Lines[i] != other.m_Lines[i])
-            return false;
-    return true;
+    return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines);
 }
 
 void CLinkSecPipe::Save(CStream& ar)

@@ -12,8 +12,9 @@ class CLinkSecPipe : public CLinkSec {
 public:
     // A default pipe section; the lines stay zero until SetSec or SetLine.
     CLinkSecPipe();
-    CLinkSecPipe(const CLinkSecPipe& other);
-    CLinkSecPipe& operator=(const CLinkSecPipe& other);
+    CLinkSecPipe(const CLinkSecPipe& other) = default;
+    // The member end (its section cloned) and the members.
+    CLinkSecPipe& operator=(const CLinkSecPipe& other) = default;
     ~CLinkSecPipe() override;
 
     CString GetDesc() const override;

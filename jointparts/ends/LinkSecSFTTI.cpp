@@ -1,5 +1,8 @@
 #include "LinkSecSFTTI.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "SecCom.h"
 #include "SecRCEncased.h"
 #include "WeldButt.h"
@@ -20,12 +23,8 @@ CLinkSecSFTTI::~CLinkSecSFTTI() = default;
 
 bool CLinkSecSFTTI::operator==(const CLinkSecSFTTI& other) const
 {
-    if (!CLinkSecSFI::operator==(other))
-        return false;
-    for (int i = 0; i < 4; ++i)
-        if (m_Lines[i] != other.m_Lines[i] || m_Bans[i] != other.m_Bans[i])
-            return false;
-    return true;
+    return CLinkSecSFI::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines) &&
+           std::equal(std::begin(m_Bans), std::end(m_Bans), other.m_Bans);
 }
 
 void CLinkSecSFTTI::Save(CStream& ar)

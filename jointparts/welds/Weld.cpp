@@ -100,54 +100,20 @@ CReal CWeld::SumLengths(const SumSpec& spec, COutput* out) const
     return sum;
 }
 
-CReal CWeld::GetLx() const
-{
-    SumSpec s;
-    s.x = true;
-    s.area = false;
-    s.precision3 = false;
-    s.every = s.atEnd = 0;
-    return SumLengths(s, GetOutput());
-}
+CReal CWeld::GetLx() const { return SumLengths(SumSpec(true, false, false), GetOutput()); }
 
-CReal CWeld::GetLy() const
-{
-    SumSpec s;
-    s.y = true;
-    s.area = false;
-    s.precision3 = false;
-    s.every = s.atEnd = 0;
-    return SumLengths(s, GetOutput());
-}
+CReal CWeld::GetLy() const { return SumLengths(SumSpec(false, true, false), GetOutput()); }
 
-CReal CWeld::GetAx() const
-{
-    SumSpec s;
-    s.x = true;
-    return SumLengths(s, GetOutput());
-}
+CReal CWeld::GetAx() const { return SumLengths(SumSpec(true, false), GetOutput()); }
 
-CReal CWeld::GetAy() const
-{
-    SumSpec s;
-    s.y = true;
-    return SumLengths(s, GetOutput());
-}
+CReal CWeld::GetAy() const { return SumLengths(SumSpec(false, true), GetOutput()); }
 
-CReal CWeld::GetA() const
-{
-    SumSpec s;
-    s.x = s.y = true;
-    s.cm2 = true;
-    return SumLengths(s, GetOutput());
-}
+CReal CWeld::GetA() const { return SumLengths(SumSpec(true, true, true, true), GetOutput()); }
 
 CPt2D CWeld::GetCenter() const
 {
-    SumSpec sx, sy;
-    sx.x = true;
-    sy.y = true;
-    const double ax = SumLengths(sx, nullptr).toD(), ay = SumLengths(sy, nullptr).toD();
+    const double ax = SumLengths(SumSpec(true, false), nullptr).toD();
+    const double ay = SumLengths(SumSpec(false, true), nullptr).toD();
     double qx = 0.0, qy = 0.0;
     for (int i = 0; i < GetLineNum(); ++i) {
         const CPt2D m = GetLine(i).GetMidPt();
@@ -323,4 +289,66 @@ bool CWeld::FirstPlateSteel(int& code, CReal& t) const
     code = steel->GetTypeDetail();
     t = m_pLinkBan1->GetT();
     return true;
+}
+
+CReal CWeld::AxialStress(const CReal& N, STRESS_TEXT text, bool& lost) const
+{
+    COutput* out = GetOutput();
+    if (!NonZero(N)) {
+        if (out)
+            *out << tab << "轴力为零，σ" << sub("N") << (text == TEXT_BUTT ? "=0 N/mm" : "=0N/mm") << super("^2") << endl;
+        return 0.0;
+    }
+    if (out)
+        *out << tab << "A" << "=";
+    const CReal A = GetA();
+    if (out)
+        *out << "=" << A / 100.0 << "cm" << super("^2") << endl;
+    if (!NonZero(A)) {
+        lost = true;
+        WriteNoSection();
+        return 0.0;
+    }
+    const CReal s = N / A;
+    if (out)
+        *out << tab << "σ" << sub("N") << "=N/A=" << N * 0.001 << "/" << A / 100.0 << " ×10=" << s << "N/mm"
+             << super("^2") << endl;
+    return s;
+}
+
+CReal CWeld::BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& lost) const
+{
+    COutput* out = GetOutput();
+    const bool butt = text == TEXT_BUTT;
+    const char* axis = aboutX ? "x" : "y";
+    const char* stress = aboutX ? "Mx" : "My";
+    if (!NonZero(M)) {
+        if (out) {
+            const char* head = butt ? (aboutX ? "x向弯矩为零，σ" : "y向弯矩为零，σ")
+                                    : (aboutX ? "X向弯矩为零，σ" : "Y向弯矩为零，σ");
+            *out << tab << head << sub(stress) << (butt ? "=0 N/mm" : "=0N/mm") << super("^2") << endl;
+        }
+        return 0.0;
+    }
+    if (out)
+        *out << tab << "W" << sub(axis) << "=";
+    const CReal W = aboutX ? GetWx() : GetWy();
+    if (out)
+        *out << "=" << W * 0.001 << "cm" << super("^3") << endl;
+    if (!NonZero(W)) {
+        lost = true;
+        WriteNoSection();
+        return 0.0;
+    }
+    const CReal s = std::fabs((M / W).toD());
+    if (out) {
+        *out << tab << "σ" << sub(stress) << (butt ? "=|M" : "=M") << sub(axis) << (butt ? "|/W" : "/W") << sub(axis)
+             << "=" << CReal(std::fabs(M.toD())) * 1e-6 << "/" << W * 0.001;
+        if (butt)
+            *out << (aboutX ? " ×1000=" : "×1000=");
+        else
+            *out << "×10" << super("^3") << "=";
+        *out << s << "N/mm" << super("^2") << endl;
+    }
+    return s;
 }

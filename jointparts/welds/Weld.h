@@ -91,19 +91,35 @@ protected:
     // A check that cannot be made (a force on an effective section of zero,
     // no design strength): the line that says it fails.
     void WriteCannotCheck(const char* why) const;
+    void WriteNoSection() const { WriteCannotCheck("有效截面为零"); }
+    // The book's words for the stresses of the two weld kinds.
+    enum STRESS_TEXT { TEXT_BUTT, TEXT_FILLET };
+    // The axial stress N/A and the bending stress |M|/W about x or y of a
+    // check: 0 (and the zero line) without the force; else the section value
+    // with its terms and the stress. A force on a zero section sets lost.
+    CReal AxialStress(const CReal& N, STRESS_TEXT text, bool& lost) const;
+    CReal BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& lost) const;
     // The material type code and thickness of the first plate; false
     // without a first plate or without its steel.
     bool FirstPlateSteel(int& code, CReal& t) const;
 
-    // How a sum of effective lengths is summed and written.
+    // How a sum of effective lengths is summed and written: the lengths
+    // along x, along y (x first), he times them or the lengths alone, "/100"
+    // after each term; areas write each term at precision 3 and break after
+    // every sixth term and, from five terms, after the last.
     struct SumSpec {
-        bool x = false, y = false; // the lengths along x, along y (x first)
-        bool area = true;          // he × length, else the length alone
-        bool skipZeroHe = true;    // no term where he is 0
-        bool cm2 = false;          // "/100" after each term
-        bool precision3 = true;    // precision 3 before each term
-        int every = 6;             // a line break after every n-th term (0 none)
-        int atEnd = 5;             // a break after the loop from n terms (0 none)
+        SumSpec(bool alongX, bool alongY, bool areas = true, bool inCm2 = false)
+            : x(alongX), y(alongY), area(areas), cm2(inCm2), precision3(areas), every(areas ? 6 : 0),
+              atEnd(areas ? 5 : 0)
+        {
+        }
+        bool x, y;
+        bool area;
+        bool skipZeroHe = true; // no term where he is 0
+        bool cm2;
+        bool precision3;
+        int every; // a line break after every n-th term (0 none)
+        int atEnd; // a break after the loop from n terms (0 none)
     };
     CReal SumLengths(const SumSpec& spec, COutput* out) const;
 

@@ -10,8 +10,6 @@ namespace {
 
 bool NonZero(const CReal& v) { return !(v == 0.0); }
 
-const char* const kNoSection = "有效截面为零";
-
 // The ratio of a stress to its strength; a strength of 0 (a steel the table
 // lacks, no first plate) cannot carry anything and fails.
 double StressRatio(double stress, double strength) { return LEleRatio(std::fabs(stress), strength); }
@@ -66,56 +64,9 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
     // A force on a zero area or modulus has no stress that could be checked.
     bool normalLost = false, shearLost = false;
 
-    CReal sN;
-    if (!NonZero(N)) {
-        if (out)
-            *out << tab << "轴力为零，σ" << sub("N") << "=0 N/mm" << super("^2") << endl;
-    } else {
-        if (out)
-            *out << tab << "A" << "=";
-        const CReal A = GetA();
-        if (out)
-            *out << "=" << A / 100.0 << "cm" << super("^2") << endl;
-        if (NonZero(A)) {
-            sN = N / A;
-            if (out)
-                *out << tab << "σ" << sub("N") << "=N/A=" << N * 0.001 << "/" << A / 100.0 << " ×10=" << sN << "N/mm"
-                     << super("^2") << endl;
-        } else {
-            normalLost = true;
-            WriteCannotCheck(kNoSection);
-        }
-    }
-
-    // The bending stress about one axis, |M|/W.
-    auto bending = [&](bool aboutX, const CReal& M) -> CReal {
-        const char* axis = aboutX ? "x" : "y";
-        const char* stress = aboutX ? "Mx" : "My";
-        if (!NonZero(M)) {
-            if (out)
-                *out << tab << (aboutX ? "x向弯矩为零，σ" : "y向弯矩为零，σ") << sub(stress) << "=0 N/mm"
-                     << super("^2") << endl;
-            return 0.0;
-        }
-        if (out)
-            *out << tab << "W" << sub(axis) << "=";
-        const CReal W = aboutX ? GetWx() : GetWy();
-        if (out)
-            *out << "=" << W * 0.001 << "cm" << super("^3") << endl;
-        if (!NonZero(W)) {
-            normalLost = true;
-            WriteCannotCheck(kNoSection);
-            return 0.0;
-        }
-        const CReal s = std::fabs((M / W).toD());
-        if (out)
-            *out << tab << "σ" << sub(stress) << "=|M" << sub(axis) << "|/W" << sub(axis) << "="
-                 << CReal(std::fabs(M.toD())) * 1e-6 << "/" << W * 0.001 << (aboutX ? " ×1000=" : "×1000=") << s
-                 << "N/mm" << super("^2") << endl;
-        return s;
-    };
-    const CReal sMx = bending(true, Mx);
-    const CReal sMy = bending(false, My);
+    const CReal sN = AxialStress(N, TEXT_BUTT, normalLost);
+    const CReal sMx = BendingStress(true, Mx, TEXT_BUTT, normalLost);
+    const CReal sMy = BendingStress(false, My, TEXT_BUTT, normalLost);
 
     const CReal st = sMx + sMy + sN;
     const CReal sc = sN - sMx - sMy;
@@ -171,7 +122,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
         }
         if (!NonZero(A)) {
             shearLost = true;
-            WriteCannotCheck(kNoSection);
+            WriteNoSection();
             return 0.0;
         }
         const CReal s = V / A;

@@ -50,11 +50,9 @@ CReal CWeldFillet::GetELenY(int i) const { return ELen(i, false); }
 
 CReal CWeldFillet::ShearArea(bool alongX) const
 {
-    SumSpec s;
-    s.x = alongX;
-    s.y = !alongX;
+    // Terms at the writer's own precision, for every line with a length.
+    SumSpec s(alongX, !alongX, true, true);
     s.skipZeroHe = false;
-    s.cm2 = true;
     s.precision3 = false;
     s.every = 5;
     s.atEnd = 4;
@@ -166,57 +164,9 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
     }
     // A force on a zero area or modulus has no stress that could be checked.
     bool lost = false;
-    const char* const noSection = "有效截面为零";
-
-    CReal sN;
-    if (!NonZero(N)) {
-        if (out)
-            *out << tab << "轴力为零，σ" << sub("N") << "=0" << "N/mm" << super("^2") << endl;
-    } else {
-        if (out)
-            *out << tab << "A" << "=";
-        const CReal A = GetA();
-        if (out)
-            *out << "=" << A * 0.01 << "cm" << super("^2") << endl;
-        if (NonZero(A)) {
-            sN = N / A;
-            if (out)
-                *out << tab << "σ" << sub("N") << "=N/A=" << N * 0.001 << "/" << A / 100.0 << " ×10=" << sN << "N/mm"
-                     << super("^2") << endl;
-        } else {
-            lost = true;
-            WriteCannotCheck(noSection);
-        }
-    }
-
-    auto bending = [&](bool aboutX, const CReal& M) -> CReal {
-        const char* axis = aboutX ? "x" : "y";
-        const char* stress = aboutX ? "Mx" : "My";
-        if (!NonZero(M)) {
-            if (out)
-                *out << tab << (aboutX ? "X向弯矩为零，σ" : "Y向弯矩为零，σ") << sub(stress) << "=0" << "N/mm"
-                     << super("^2") << endl;
-            return 0.0;
-        }
-        if (out)
-            *out << tab << "W" << sub(axis) << "=";
-        const CReal W = aboutX ? GetWx() : GetWy();
-        if (out)
-            *out << "=" << W * 0.001 << "cm" << super("^3") << endl;
-        if (!NonZero(W)) {
-            lost = true;
-            WriteCannotCheck(noSection);
-            return 0.0;
-        }
-        const CReal s = std::fabs((M / W).toD());
-        if (out)
-            *out << tab << "σ" << sub(stress) << "=M" << sub(axis) << "/W" << sub(axis) << "="
-                 << CReal(std::fabs(M.toD())) * 1e-6 << "/" << W * 0.001 << "×10" << super("^3") << "=" << s << "N/mm"
-                 << super("^2") << endl;
-        return s;
-    };
-    const CReal sMx = bending(true, Mx);
-    const CReal sMy = bending(false, My);
+    const CReal sN = AxialStress(N, TEXT_FILLET, lost);
+    const CReal sMx = BendingStress(true, Mx, TEXT_FILLET, lost);
+    const CReal sMy = BendingStress(false, My, TEXT_FILLET, lost);
 
     // The shear along one axis over the weld's shear area along it; where
     // no weld runs along the shear (only lines across it) the shear is taken
@@ -248,7 +198,7 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
         }
         if (!NonZero(A)) {
             lost = true;
-            WriteCannotCheck(noSection);
+            WriteNoSection();
             return 0.0;
         }
         const CReal s = V / A;

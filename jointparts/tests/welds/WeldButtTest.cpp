@@ -11,15 +11,6 @@
 
 namespace {
 
-// The row of the item in the weld's rows.
-const CResultInfo* Row(const CLEle& e, const char* item)
-{
-    for (const CResultInfo& r : e.GetResults())
-        if (r.m_strItem == item)
-            return &r;
-    return nullptr;
-}
-
 // One horizontal flange weld b wide, t thick, joining a plate of the steel.
 struct Flange {
     TestPlate plate;

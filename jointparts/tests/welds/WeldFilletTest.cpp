@@ -10,14 +10,6 @@
 
 namespace {
 
-const CResultInfo* Row(const CLEle& e, const char* item)
-{
-    for (const CResultInfo& r : e.GetResults())
-        if (r.m_strItem == item)
-            return &r;
-    return nullptr;
-}
-
 // Two vertical lines L long (a web's two fillet welds), leg h, on a plate
 // of the steel.
 struct Web {

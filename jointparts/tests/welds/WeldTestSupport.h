@@ -8,9 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "LEle.h"
 #include "LinkBanBase.h"
 #include "Mat.h"
 #include "Stream.h"
+
+// The first of the element's rows with the item; null without one.
+inline const CResultInfo* Row(const CLEle& e, const char* item)
+{
+    for (const CResultInfo& r : e.GetResults())
+        if (r.m_strItem == item)
+            return &r;
+    return nullptr;
+}
 
 // The object stored as a project stores a keyed object, and the new object
 // the factory makes of it by its key; the whole record is read.
