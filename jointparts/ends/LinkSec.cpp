@@ -67,6 +67,8 @@ bool CLinkSec::operator==(const CLinkSec& other) const
     return CLEle::operator==(other) && LEleSameSec(m_Sec, other.m_Sec) && m_bAxial == other.m_bAxial;
 }
 
+CString CLinkSec::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
+
 void CLinkSec::GetSecParam(int mode, CReal& h, CReal& b, CReal& tf, CReal& tw, CReal& r, CReal& /*extra*/) const
 {
     if ((mode == 0 && m_bAxial) || (mode == 1 && !m_bAxial)) {
@@ -130,6 +132,14 @@ int CLinkSec::GetSteelCode() const
 {
     CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
     return mat ? mat->GetTypeDetail() : 0;
+}
+
+void CLinkSec::WriteDescription(const CString& title, COutput* out) const
+{
+    if (!out)
+        return;
+    CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+    *out << tab << title << GetDesc() << "， 材料：" << (mat ? mat->GetDesc() : CString()) << endl;
 }
 
 void CLinkSec::WriteWTTail(double lo, double hi, bool passed) const

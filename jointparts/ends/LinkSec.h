@@ -12,6 +12,7 @@
 #include "SecData.h"
 
 class CGBlock;
+class COutput;
 class CGMani;
 class CGraph;
 class CLinkSecI;
@@ -60,6 +61,9 @@ public:
     virtual void OutputGraphFront(const CPtr<CGraph>& /*graph*/, const CLinkSecI& /*other*/, bool /*flag*/) const {}
     virtual void GenBreakLine(const CPtr<CGraph>& /*graph*/, int /*n*/, int /*view*/) const {}
 
+    // The section's description.
+    CString GetDesc() const override;
+
     const CPtr<CSecBase>& GetSec() const { return m_Sec; }
     // The section itself, or the head section of a tapered member.
     const CPtr<CSecBase>& GetFirstSec() const;
@@ -94,6 +98,9 @@ protected:
     CPtr<CMatSteel> GetSteel() const;
     // The type code of the section's material; 0 without one.
     int GetSteelCode() const;
+    // The one-line report of a member end: tab, the title, the description,
+    // "， 材料：" and the material's description, end of line.
+    void WriteDescription(const CString& title, COutput* out) const;
     // The end of a width-thickness line: "，限值为：" lo "～" hi "，" and the
     // verdict, end of line. Nothing without a writer.
     void WriteWTTail(double lo, double hi, bool passed) const;

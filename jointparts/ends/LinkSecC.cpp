@@ -18,8 +18,6 @@ CLinkSecC::CLinkSecC() { CLinkSecC::SetSec(CPtr<CSecBase>(new CSecTTI), nullptr)
 
 CLinkSecC::~CLinkSecC() = default;
 
-CString CLinkSecC::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
-
 bool CLinkSecC::operator==(const CLinkSecC& other) const
 {
     return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines) &&

@@ -20,7 +20,6 @@ public:
     CLinkSecC& operator=(const CLinkSecC& other) = default;
     ~CLinkSecC() override;
 
-    CString GetDesc() const override;
     // The member end's record, the eight lines and the seven plates.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

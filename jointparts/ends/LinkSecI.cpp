@@ -20,8 +20,6 @@ bool CLinkSecI::operator==(const CLinkSecI& other) const
            m_LinkBan2 == other.m_LinkBan2 && m_LinkBan3 == other.m_LinkBan3 && m_nTaperType == other.m_nTaperType;
 }
 
-CString CLinkSecI::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
-
 void CLinkSecI::Save(CStream& ar)
 {
     SaveCommon(ar);
@@ -131,13 +129,7 @@ void CLinkSecI::SetDefaultPts()
     m_LinkBan3.AddPt(m_Line3.GetStPt());
 }
 
-void CLinkSecI::OutputBasicInfo(const CString& title, COutput* out) const
-{
-    if (!out)
-        return;
-    CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
-    *out << tab << title << GetDesc() << "， 材料：" << (mat ? mat->GetDesc() : CString()) << endl;
-}
+void CLinkSecI::OutputBasicInfo(const CString& title, COutput* out) const { WriteDescription(title, out); }
 
 // ---------------------------------------------------------------- cutting
 

@@ -30,8 +30,6 @@ public:
     CLinkSecI& operator=(const CLinkSecI& other) = default;
     ~CLinkSecI() override;
 
-    // The section's description.
-    CString GetDesc() const override;
     // The member end's record, the four lines, TaperType and the three
     // plates.
     void Save(CStream& ar) override;

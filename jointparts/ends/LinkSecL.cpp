@@ -13,8 +13,6 @@ CLinkSecL::CLinkSecL() { SetSec(CPtr<CSecBase>(new CSecL)); }
 
 CLinkSecL::~CLinkSecL() = default;
 
-CString CLinkSecL::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
-
 bool CLinkSecL::operator==(const CLinkSecL& other) const
 {
     return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines) &&
@@ -64,13 +62,7 @@ void CLinkSecL::SetLine(const CLine* /*axis*/)
         m_Lines[i] = Line().Parallel(offsets[i]);
 }
 
-void CLinkSecL::OutputBasicInfo(const CString& title, COutput* out) const
-{
-    if (!out)
-        return;
-    CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
-    *out << tab << title << GetDesc() << "， 材料：" << (mat ? mat->GetDesc() : CString()) << endl;
-}
+void CLinkSecL::OutputBasicInfo(const CString& title, COutput* out) const { WriteDescription(title, out); }
 
 void CLinkSecL::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const
 {

@@ -18,7 +18,6 @@ public:
     CLinkSecL& operator=(const CLinkSecL& other) = default;
     ~CLinkSecL() override;
 
-    CString GetDesc() const override;
     // The member end's record, the three lines, the two plates, the length,
     // the type and the side flag (4 bytes, the first holding it).
     void Save(CStream& ar) override;

@@ -17,8 +17,6 @@ CLinkSecPipe::CLinkSecPipe() { m_Sec = CPtr<CSecBase>(new CSecPipe); }
 
 CLinkSecPipe::~CLinkSecPipe() = default;
 
-CString CLinkSecPipe::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
-
 bool CLinkSecPipe::operator==(const CLinkSecPipe& other) const
 {
     return CLinkSec::operator==(other) && std::equal(std::begin(m_Lines), std::end(m_Lines), other.m_Lines);

@@ -17,7 +17,6 @@ public:
     CLinkSecPipe& operator=(const CLinkSecPipe& other) = default;
     ~CLinkSecPipe() override;
 
-    CString GetDesc() const override;
     // The member end's record and the four lines.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

@@ -352,3 +352,18 @@ CReal CWeld::BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& 
     }
     return s;
 }
+
+CReal CWeld::DirectShear(const CReal& V, const char* tau, const char* force, bool& lost) const
+{
+    const CReal A = SumLengths(SumSpec(true, true, true, true), nullptr);
+    if (!NonZero(A)) {
+        lost = true;
+        WriteNoSection();
+        return 0.0;
+    }
+    const CReal s = V / A;
+    if (COutput* out = GetOutput())
+        *out << tab << "τ" << sub(tau) << "=V" << sub(force) << "/A=" << V * 0.001 << "/" << A / 100.0 << " ×10=" << s
+             << "N/mm" << super("^2") << endl;
+    return s;
+}

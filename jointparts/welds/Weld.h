@@ -99,6 +99,11 @@ protected:
     // with its terms and the stress. A force on a zero section sets lost.
     CReal AxialStress(const CReal& N, STRESS_TEXT text, bool& lost) const;
     CReal BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& lost) const;
+    // A shear taken directly over the whole weld, V/A, where the weld offers
+    // no section of its own along it: the stress and its line (τ with the
+    // stress's subscript, V with the force's). A weld without area sets
+    // lost.
+    CReal DirectShear(const CReal& V, const char* tau, const char* force, bool& lost) const;
     // The material type code and thickness of the first plate; false
     // without a first plate or without its steel.
     bool FirstPlateSteel(int& code, CReal& t) const;

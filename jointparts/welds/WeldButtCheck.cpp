@@ -97,7 +97,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
         if (!NonZero(V))
             return 0.0;
         const char* tau = alongY ? "x" : "y";
-        CReal S, t, I, A;
+        CReal S, t, I;
         {
             CWeldQuiet quiet(*this);
             if (alongY)
@@ -105,7 +105,6 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
             else
                 Get_Syand_t(0.0, S, t);
             I = alongY ? GetIx() : GetIy();
-            A = GetA();
         }
         if (t > 0.0 && NonZero(S) && NonZero(I)) {
             const CReal s = V * S / I / t;
@@ -120,16 +119,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
             }
             return s;
         }
-        if (!NonZero(A)) {
-            shearLost = true;
-            WriteNoSection();
-            return 0.0;
-        }
-        const CReal s = V / A;
-        if (out)
-            *out << tab << "τ" << sub(tau) << "=V" << sub(alongY ? "y" : "x") << "/A=" << V * 0.001 << "/" << A / 100.0
-                 << " ×10=" << s << "N/mm" << super("^2") << endl;
-        return s;
+        return DirectShear(V, tau, alongY ? "y" : "x", shearLost);
     };
     const CReal tx = shear(true, Vy);
     const CReal ty = shear(false, Vx);

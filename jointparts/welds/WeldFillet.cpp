@@ -191,21 +191,7 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
                      << Av / 100.0 << " ×10=" << s << "N/mm" << super("^2") << endl;
             return s;
         }
-        CReal A;
-        {
-            CWeldQuiet quiet(*this);
-            A = GetA();
-        }
-        if (!NonZero(A)) {
-            lost = true;
-            WriteNoSection();
-            return 0.0;
-        }
-        const CReal s = V / A;
-        if (out)
-            *out << tab << "τ" << sub(axis) << "=V" << sub(axis) << "/A=" << V * 0.001 << "/" << A / 100.0
-                 << " ×10=" << s << "N/mm" << super("^2") << endl;
-        return s;
+        return DirectShear(V, axis, axis, lost);
     };
     const double tx = std::fabs(shear(true, Vx).toD());
     const double ty = std::fabs(shear(false, Vy).toD());
