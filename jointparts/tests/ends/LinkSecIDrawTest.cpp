@@ -113,6 +113,33 @@ TEST_F(LinkSecDrawTest, AcrossItsFlangesTheEdgesAndDashedWebFaces)
     EXPECT_EQ(Lines(*g3)[2]->GetStPt(), CPt2D(0, 138));
 }
 
+TEST_F(LinkSecDrawTest, FrontViewHidesTheEdgeBehindTheOtherMember)
+{
+    // A column downwards in front of a beam: the edge on the beam's side is
+    // dashed up to the beam's face, solid beyond.
+    // Both in the plane of front view 2.
+    CLinkSecI column = End(ISection(300, 300, 16, 16, 10), CLine(0, 0, 0, -3000));
+    CLinkSecI beam = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 2000, 0));
+    column.SetPlane(2);
+    CPtr<CGraph> g = EndGraph();
+    column.OutputGraphFront(g, beam, false);
+    const std::vector<const CGLine*> lines = Lines(*g);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]->GetLineType(), 1);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]->GetLineType(), 0) << i;
+    EXPECT_EQ(lines[0]->GetEdPt(), CPt2D(150, beam.Line1().GetStPt().y)) << "the beam's face";
+    EXPECT_EQ(lines[1]->GetStPt(), lines[0]->GetEdPt());
+    EXPECT_EQ(lines[1]->GetEdPt(), CPt2D(150, -3000));
+
+    // The break line alone: at the far end of the outline in the own plane.
+    CPtr<CGraph> b = EndGraph();
+    column.GenBreakLine(b, 0, 0);
+    const CBreakLine* br = BreakLineOf(*b);
+    ASSERT_TRUE(br);
+    EXPECT_EQ(br->GetStartPt(), column.Line1().GetEdPt());
+}
+
 TEST_F(LinkSecDrawTest, ThreeViewsPassTheDxfAudit)
 {
     CLinkSecI beam = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 3000, 0));

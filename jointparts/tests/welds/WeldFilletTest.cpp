@@ -223,3 +223,18 @@ TEST_F(WeldFilletTest, AutomaticLegIsTheSmallestThatCarriesTheForces)
                     c.Vy / (2 * 0.7f * c.leg * (220 - 2 * c.leg)) / 160, 1e-6);
     }
 }
+
+TEST_F(WeldFilletTest, FurtherCapacitiesOfEnclosingWelds)
+{
+    Web web(220, 8, 14);
+    // (D·A - N3/2)/(0.7·h·C), N3 = 0.854·h·B·f for kind 0, 0.7·h·B·f for
+    // kind 1, none otherwise; never below 0.
+    EXPECT_NEAR(web.weld.TriEnclosedWeld(0.7, 100, 2, 300000, 0, 0).toD(),
+                (300000 * 0.7 - 0.854 * 8 * 100 * 160 / 2) / (0.7 * 8 * 2), 1e-9);
+    EXPECT_NEAR(web.weld.TriEnclosedWeld(0.7, 100, 2, 300000, 1, 0).toD(),
+                (300000 * 0.7 - 0.7 * 8 * 100 * 160 / 2) / (0.7 * 8 * 2), 1e-9);
+    EXPECT_EQ(web.weld.TriEnclosedWeld(0.1, 1000, 2, 1000, 0, 0).toD(), 0.0);
+    EXPECT_NEAR(web.weld.TriWeld_SeismNu(100, 200, 2, 300).toD(),
+                (0.7 * 8 * 200 * 300 + 0.7 * 8 * 100 * 300 / 2) / 2, 1e-9);
+    EXPECT_NEAR(web.weld.Get_SeismNuVu(375).toD(), web.weld.GetA().toD() * 375 / std::sqrt(3.0), 1e-9);
+}
