@@ -73,24 +73,24 @@ CReal CWeld::GetLength() const
     return sum;
 }
 
-CReal CWeld::SumLengths(const SumSpec& spec, COutput* out) const
+CReal CWeld::SumLengths(const SumRule& rule, COutput* out) const
 {
-    CWeldTerms terms(out, spec.every, spec.atEnd);
+    CWeldTerms terms(out, rule.every, rule.atEnd);
     const int n = GetLineNum();
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
         for (int axis = 0; axis < 2; ++axis) {
-            if (!(axis == 0 ? spec.x : spec.y))
+            if (!(axis == 0 ? rule.x : rule.y))
                 continue;
             const CReal len = axis == 0 ? GetELenX(i) : GetELenY(i);
-            sum += spec.area ? m_He.toD() * len.toD() : len.toD();
-            if (!NonZero(len) || (spec.skipZeroHe && !NonZero(m_He)))
+            sum += rule.area ? m_He.toD() * len.toD() : len.toD();
+            if (!NonZero(len) || (rule.skipZeroHe && !NonZero(m_He)))
                 continue;
-            if (COutput* o = terms.Open(spec.precision3)) {
-                if (spec.area)
+            if (COutput* o = terms.Open(rule.precision3)) {
+                if (rule.area)
                     *o << m_He << "×";
                 *o << len;
-                if (spec.cm2)
+                if (rule.cm2)
                     *o << "/100";
             }
             terms.Close(i + 1 == n);
@@ -100,20 +100,20 @@ CReal CWeld::SumLengths(const SumSpec& spec, COutput* out) const
     return sum;
 }
 
-CReal CWeld::GetLx() const { return SumLengths(SumSpec(true, false, false), GetOutput()); }
+CReal CWeld::GetLx() const { return SumLengths(SumRule(true, false, false), GetOutput()); }
 
-CReal CWeld::GetLy() const { return SumLengths(SumSpec(false, true, false), GetOutput()); }
+CReal CWeld::GetLy() const { return SumLengths(SumRule(false, true, false), GetOutput()); }
 
-CReal CWeld::GetAx() const { return SumLengths(SumSpec(true, false), GetOutput()); }
+CReal CWeld::GetAx() const { return SumLengths(SumRule(true, false), GetOutput()); }
 
-CReal CWeld::GetAy() const { return SumLengths(SumSpec(false, true), GetOutput()); }
+CReal CWeld::GetAy() const { return SumLengths(SumRule(false, true), GetOutput()); }
 
-CReal CWeld::GetA() const { return SumLengths(SumSpec(true, true, true, true), GetOutput()); }
+CReal CWeld::GetA() const { return SumLengths(SumRule(true, true, true, true), GetOutput()); }
 
 CPt2D CWeld::GetCenter() const
 {
-    const double ax = SumLengths(SumSpec(true, false), nullptr).toD();
-    const double ay = SumLengths(SumSpec(false, true), nullptr).toD();
+    const double ax = SumLengths(SumRule(true, false), nullptr).toD();
+    const double ay = SumLengths(SumRule(false, true), nullptr).toD();
     double qx = 0.0, qy = 0.0;
     for (int i = 0; i < GetLineNum(); ++i) {
         const CPt2D m = GetLine(i).GetMidPt();
@@ -355,7 +355,7 @@ CReal CWeld::BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& 
 
 CReal CWeld::DirectShear(const CReal& V, const char* tau, const char* force, bool& lost) const
 {
-    const CReal A = SumLengths(SumSpec(true, true, true, true), nullptr);
+    const CReal A = SumLengths(SumRule(true, true, true, true), nullptr);
     if (!NonZero(A)) {
         lost = true;
         WriteNoSection();

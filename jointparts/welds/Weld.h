@@ -112,8 +112,8 @@ protected:
     // along x, along y (x first), he times them or the lengths alone, "/100"
     // after each term; areas write each term at precision 3 and break after
     // every sixth term and, from five terms, after the last.
-    struct SumSpec {
-        SumSpec(bool alongX, bool alongY, bool areas = true, bool inCm2 = false)
+    struct SumRule {
+        SumRule(bool alongX, bool alongY, bool areas = true, bool inCm2 = false)
             : x(alongX), y(alongY), area(areas), cm2(inCm2), precision3(areas), every(areas ? 6 : 0),
               atEnd(areas ? 5 : 0)
         {
@@ -126,7 +126,7 @@ protected:
         int every; // a line break after every n-th term (0 none)
         int atEnd; // a break after the loop from n terms (0 none)
     };
-    CReal SumLengths(const SumSpec& spec, COutput* out) const;
+    CReal SumLengths(const SumRule& rule, COutput* out) const;
 
 private:
     CReal SumInertia(bool aboutX, COutput* out) const;

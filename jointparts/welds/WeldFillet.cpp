@@ -51,7 +51,7 @@ CReal CWeldFillet::GetELenY(int i) const { return ELen(i, false); }
 CReal CWeldFillet::ShearArea(bool alongX) const
 {
     // Terms at the writer's own precision, for every line with a length.
-    SumSpec s(alongX, !alongX, true, true);
+    SumRule s(alongX, !alongX, true, true);
     s.skipZeroHe = false;
     s.precision3 = false;
     s.every = 5;
