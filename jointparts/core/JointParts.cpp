@@ -5,9 +5,17 @@
 #include "LinkBanRib.h"
 #include "LinkBanRing.h"
 #include "LinkForce.h"
+#include "LinkSecBox.h"
+#include "LinkSecC.h"
+#include "LinkSecL.h"
+#include "LinkSecPipe.h"
+#include "LinkSecSFTTI.h"
+#include "LinkSecWall.h"
 #include "MJGroup.h"
 #include "Obj.h"
 #include "PinnailGroup.h"
+#include "WeldButt.h"
+#include "WeldFillet.h"
 
 namespace {
 
@@ -34,6 +42,16 @@ const Key kKeys[] = {
     {"LEle.MJGroup", &CMJGroup::CMJGroupCreate},
     {"LEle.PinnailGroup", &CPinnailGroup::CPinnailGroupCreate},
     {"LEle.PNailRow", &CPNailRow::CPNailRowCreate},
+    {"LEle.LinkSec.Box", &CLinkSecBox::CLinkSecBoxCreate},
+    {"LEle.LinkSec.C", &CLinkSecC::CLinkSecCCreate},
+    {"LEle.LinkSec.I", &CLinkSecI::CLinkSecICreate},
+    {"LEle.LinkSec.L", &CLinkSecL::CLinkSecLCreate},
+    {"LEle.LinkSec.Pipe", &CLinkSecPipe::CLinkSecPipeCreate},
+    {"LEle.LinkSec.SFI", &CLinkSecSFI::CLinkSecSFICreate},
+    {"LEle.LinkSec.SFTTI", &CLinkSecSFTTI::CLinkSecSFTTICreate},
+    {"LEle.LinkSec.Wall", &CLinkSecWall::CLinkSecWallCreate},
+    {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
+    {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "LinkBan.h"
-#include "LinkSec.h"
+#include "LinkSecWall.h"
 #include "Output.h"
 
 namespace {

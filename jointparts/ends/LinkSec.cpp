@@ -1,30 +1,51 @@
 #include "LinkSec.h"
 
+#include <cmath>
+
+#include "GBlock.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "Intersect.h"
 #include "LEleSec.h"
-#include "Mats.h"
+#include "Output.h"
+#include "SecBase.h"
 #include "SecData.h"
-#include "SecRect.h"
 #include "SecTaper.h"
+#include "Stream.h"
+#include "WeldButt.h"
 
-// ---------------------------------------------------------------- CLinkSec
+CPt2D LinkSecCross(const CLine& a, const CLine& b) { return EITST::Intersect(a, b).pt; }
 
-namespace {
+void LinkSecMoveStart(CLine& l, const CReal& d) { l.SetStPt(l.GetPtwithLen1(d)); }
 
-// A line as start x, start y, end x, end y.
-void SaveLine(CStream& ar, const CLine& l)
+CLine LinkSecMidLine(const CLine& a, const CLine& b)
 {
-    ar << l.GetStPt().x << l.GetStPt().y << l.GetEdPt().x << l.GetEdPt().y;
+    return CLine(CPt2D((a.GetStPt().x + b.GetStPt().x) / 2.0, (a.GetStPt().y + b.GetStPt().y) / 2.0),
+                 CPt2D((a.GetEdPt().x + b.GetEdPt().x) / 2.0, (a.GetEdPt().y + b.GetEdPt().y) / 2.0));
 }
 
-void LoadLine(CStream& ar, CLine& l)
+void LinkSecButtAcross(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w4, const CLine& e, const CLine& m1,
+                       const CLine& m2, const CReal& b, const CReal& h, const CReal& t, const CReal& z3,
+                       const CReal& z4)
 {
-    CReal x1, y1, x2, y2;
-    ar >> x1 >> y1 >> x2 >> y2;
-    if (ar.IsAttached())
-        l.Set(x1, y1, x2, y2);
+    const CPt2D x1 = LinkSecCross(e, m1), x2 = LinkSecCross(e, m2);
+    const std::pair<CWeldButt*, CPt2D> along[2] = {{&w1, x1}, {&w2, x2}};
+    for (const auto& [w, x] : along) {
+        w->ClearLine();
+        w->AddLine(CLine(0.0, -b / 2.0, 0.0, b / 2.0));
+        w->GetInsPt(0) = CPt3D(x.x - t / 2.0, 0.0, x.y);
+        w->SetH(t);
+    }
+    const std::pair<CWeldButt*, CReal> across[2] = {{w3, z3}, {w4, z4}};
+    for (const auto& [w, z] : across) {
+        if (!w)
+            continue;
+        w->ClearLine();
+        w->AddLine(CLine(-h / 2.0, 0.0, h / 2.0, 0.0));
+        w->GetInsPt(0) = CPt3D(0.0, z, z);
+        w->SetH(t);
+    }
 }
-
-} // namespace
 
 CLinkSec::CLinkSec(const CLinkSec& other) : CLEle(other) { *this = other; }
 
@@ -46,13 +67,88 @@ bool CLinkSec::operator==(const CLinkSec& other) const
     return CLEle::operator==(other) && LEleSameSec(m_Sec, other.m_Sec) && m_bAxial == other.m_bAxial;
 }
 
+CString CLinkSec::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
+
+void CLinkSec::GetSecParam(int mode, CReal& h, CReal& b, CReal& tf, CReal& tw, CReal& r, CReal& /*extra*/) const
+{
+    if ((mode == 0 && m_bAxial) || (mode == 1 && !m_bAxial)) {
+        h = Get(SEC_H);
+        b = Get(SEC_B1);
+        tf = Get(SEC_TF1);
+        tw = Get(SEC_TW);
+    } else {
+        h = Get(SEC_B1);
+        b = Get(SEC_H);
+        tf = Get(SEC_TW);
+        tw = Get(SEC_TF1) + Get(SEC_TF2);
+    }
+    r = Get(SEC_RW);
+}
+
+const CPtr<CSecBase>& CLinkSec::GetFirstSec() const
+{
+    if (const CSecTaper* taper = dynamic_cast<const CSecTaper*>(m_Sec.get()))
+        return taper->GetSec1();
+    return m_Sec;
+}
+
 CReal CLinkSec::Get(int id) const
 {
-    if (!m_Sec)
-        return 0.0;
-    if (const CSecTaper* taper = dynamic_cast<const CSecTaper*>(m_Sec.get()))
-        return taper->GetSec1() ? taper->GetSec1()->Get(id) : CReal(0.0);
-    return m_Sec->Get(id);
+    const CPtr<CSecBase>& sec = GetFirstSec();
+    return sec ? sec->Get(id) : CReal(0.0);
+}
+
+bool CLinkSec::RunsTowardsPlusX() const { return m_Line.GetStPt().x < m_Line.GetEdPt().x; }
+
+void CLinkSec::TakeSec(const CPtr<CSecBase>& sec)
+{
+    if (sec.get() != m_Sec.get())
+        m_Sec = sec;
+}
+
+CLine CLinkSec::CutLine(const CReal& x, double verticalWidth) const
+{
+    const CPt2D& s = m_Line.GetStPt();
+    const CPt2D& e = m_Line.GetEdPt();
+    constexpr double kReach = 1e99;
+    const double dx = std::fabs((e.x - s.x).toD());
+    const bool vertical = verticalWidth > 0.0 ? CReal(dx) < CReal(verticalWidth) : dx < CReal::GetPrecition();
+    if (vertical) {
+        const CReal y = s.y > e.y ? -x : x;
+        return CLine(-kReach, y, kReach, y);
+    }
+    const CReal cx = s.x > e.x ? -x : x;
+    return CLine(cx, -kReach, cx, kReach);
+}
+
+void CLinkSec::CutEnd(CLine& l, const CLine& cut) { l.SetEdPt(LinkSecCross(l, cut)); }
+
+CPtr<CMatSteel> CLinkSec::GetSteel() const
+{
+    return m_Sec ? CPtr<CMatSteel>(m_Sec->GetMat()) : CPtr<CMatSteel>();
+}
+
+int CLinkSec::GetSteelCode() const
+{
+    CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+    return mat ? mat->GetTypeDetail() : 0;
+}
+
+void CLinkSec::WriteDescription(const CString& title, COutput* out) const
+{
+    if (!out)
+        return;
+    CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+    *out << tab << title << GetDesc() << "， 材料：" << (mat ? mat->GetDesc() : CString()) << endl;
+}
+
+void CLinkSec::WriteWTTail(double lo, double hi, bool passed) const
+{
+    COutput* out = GetOutput();
+    if (!out)
+        return;
+    *out << "，限值为：" << lo << "～" << hi << "，" << (passed ? fontcolor(kLEleBlue) : fontcolor(kLEleRed))
+         << (passed ? "满足！" : "不满足！") << fontcolor(0) << endl;
 }
 
 void CLinkSec::SaveCommon(CStream& ar)
@@ -61,7 +157,7 @@ void CLinkSec::SaveCommon(CStream& ar)
         CStream::ThrowWriteError();
     CLEle::SaveCommon(ar);
     LEleSaveSec(ar, m_Sec);
-    SaveLine(ar, m_Line);
+    ar << m_Line;
     const uint8_t flag[4] = {static_cast<uint8_t>(m_bAxial ? 1 : 0), 0, 0, 0};
     ar.Write(flag, sizeof flag);
 }
@@ -72,86 +168,21 @@ void CLinkSec::LoadCommon(CStream& ar)
     if (!ar.IsAttached())
         return;
     m_Sec = LEleLoadSec(ar);
-    LoadLine(ar, m_Line);
+    ar >> m_Line;
     uint8_t flag[4] = {0, 0, 0, 0};
     ar.Read(flag, sizeof flag);
     m_bAxial = flag[0] != 0;
 }
 
-// ---------------------------------------------------------------- CLinkSecWall
-
-CLinkSecWall::CLinkSecWall()
+CGBlock* LinkSecAddSection(CGMani& mani, const CPtr<CSecBase>& sec, bool centred)
 {
-    CSecRect* rect = new CSecRect;
-    rect->Set(SEC_H, 1000.0);
-    rect->Set(SEC_B, 300.0);
-    m_Sec = CPtr<CSecBase>(rect);
-}
-
-CLinkSecWall::CLinkSecWall(const CLinkSecWall& other) : CLinkSec(other) { *this = other; }
-
-CLinkSecWall& CLinkSecWall::operator=(const CLinkSecWall& other)
-{
-    if (this == &other)
-        return *this;
-    CLinkSec::operator=(other);
-    m_Line1 = other.m_Line1;
-    m_Line2 = other.m_Line2;
-    m_MatCon = other.GetMatCon();
-    return *this;
-}
-
-CLinkSecWall::~CLinkSecWall() = default;
-
-CString CLinkSecWall::GetDesc() const { return GetType(); }
-
-void CLinkSecWall::Save(CStream& ar)
-{
-    SaveCommon(ar);
-    SaveLine(ar, m_Line1);
-    SaveLine(ar, m_Line2);
-    const CPtr<CMatConcrete>& con = GetMatCon();
-    ar << static_cast<int64_t>(con ? con->GetID() : 0);
-}
-
-void CLinkSecWall::Load(CStream& ar)
-{
-    LoadCommon(ar);
-    LoadLine(ar, m_Line1);
-    LoadLine(ar, m_Line2);
-    int64_t id = 0;
-    ar >> id;
-    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
-    CPtr<CMatConcrete> con = mats ? CPtr<CMatConcrete>(mats->GetMat(id)) : CPtr<CMatConcrete>();
-    if (ar.IsAttached() && con)
-        SetMatCon(con);
-}
-
-bool CLinkSecWall::operator==(const CLinkSecWall& other) const
-{
-    return CLinkSec::operator==(other) && m_Line1 == other.m_Line1 && m_Line2 == other.m_Line2 &&
-           GetMatCon().get() == other.GetMatCon().get();
-}
-
-const CPtr<CMatConcrete>& CLinkSecWall::GetMatCon() const
-{
-    if (!m_MatCon) {
-        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
-            m_MatCon = mats->GetDefaultConcrete();
+    CPtr<CGraph> picture;
+    if (sec) {
+        sec->GenGraph(false, false);
+        picture = sec->GetGraph(false, false);
     }
-    return m_MatCon;
+    CGBlock* block = mani.Add(picture ? *picture : CGraph());
+    if (block && centred && sec && block->GetPosition() == CPt2D(0, 0))
+        block->MoveXY(-sec->Get(SEC_CX), -sec->Get(SEC_CY));
+    return block;
 }
-
-CPtr<CMatConcrete>& CLinkSecWall::GetMatCon()
-{
-    static_cast<const CLinkSecWall*>(this)->GetMatCon();
-    return m_MatCon;
-}
-
-void CLinkSecWall::SetMatCon(const CPtr<CMatConcrete>& con)
-{
-    if (con.get() != m_MatCon.get())
-        m_MatCon = con;
-}
-
-QD_IMPLEMENT_LELE(CLinkSecWall, "LEle.LinkSec.Wall")

@@ -5,7 +5,7 @@
 
 #include "JointTestSupport.h"
 #include "LinkBan.h"
-#include "LinkSec.h"
+#include "LinkSecWall.h"
 #include "MJGroup.h"
 #include "Mats.h"
 

@@ -1,6 +1,6 @@
 // The member-end base and the wall that anchor bars are fixed in.
 #include "JointTestSupport.h"
-#include "LinkSec.h"
+#include "LinkSecWall.h"
 #include "Mats.h"
 #include "SecBase.h"
 

@@ -1,0 +1,338 @@
+// The other member-end kinds: box, steel-concrete I and cross, built-up
+// cross, pipe, angle and wall.
+#include <cmath>
+
+#include "EndTestSupport.h"
+#include "LinkSecBox.h"
+#include "LinkSecC.h"
+#include "LinkSecL.h"
+#include "LinkSecPipe.h"
+#include "LinkSecSFTTI.h"
+#include "LinkSecWall.h"
+#include "SecCom.h"
+#include "SecComCross.h"
+#include "SecPipe.h"
+#include "SecRCEncased.h"
+#include "WeldButt.h"
+#include "WeldFillet.h"
+
+namespace {
+
+CLinkSecI Beam(const CLine& axis, double H = 500)
+{
+    CLinkSecI e;
+    e.SetSec(ISection(H, 200, 13, 13, 8), &axis);
+    return e;
+}
+
+// Sets the I and T parts of a cross of I and T sections.
+void SizeCross(CSecBase& cross, std::initializer_list<std::pair<int, double>> i,
+               std::initializer_list<std::pair<int, double>> t)
+{
+    CSecCom& com = dynamic_cast<CSecCom&>(cross);
+    for (const auto& [id, v] : i)
+        com.GetSec(CString("Sec.Base.I"))->Set(id, v);
+    for (const auto& [id, v] : t)
+        com.GetSec(CString("Sec.Base.T"))->Set(id, v);
+}
+
+} // namespace
+
+using LinkSecKindsTest = JointTest;
+
+TEST_F(LinkSecKindsTest, BoxEndWeldsItsFourWalls)
+{
+    CLinkSecBox box;
+    EXPECT_EQ(box.GetSec()->GetType(), "Sec.Base.Box");
+    EXPECT_EQ(box.LinkBan2().GetInsPtNum(), 2);
+    const CLine axis(0, 0, 0, -3000);
+    box.SetSec(BoxSection(400, 300, 10, 14), &axis);
+
+    CWeldButt w[4];
+    for (CWeldButt& x : w)
+        x.SetExist(0);
+    box.InterSecButt(w[0], w[1], &w[2], &w[3]);
+    for (const CWeldButt& x : w) {
+        ASSERT_EQ(x.GetLineNum(), 1);
+        EXPECT_EQ(x.GetH().toD(), 14.0);
+        EXPECT_EQ(x.IsExist(), 1);
+    }
+    EXPECT_EQ(w[0].GetLine(0).GetLength().toD(), 300.0);
+    EXPECT_EQ(w[2].GetLine(0).GetLength().toD(), 400.0);
+    EXPECT_EQ(w[3].GetInsPt(0), CPt3D(0, 150, 150));
+    CWeldButt a, b;
+    box.InterSecButt(a, b, nullptr, nullptr);
+    EXPECT_EQ(a.GetLineNum(), 1) << "missing walls are skipped";
+
+    CWeldFillet f;
+    f.AddLine(CLine(0, 0, 10, 0));
+    box.InterSecFillet(f, 1);
+    EXPECT_EQ(f.GetLineNum(), 1) << "a flag leaves the weld's lines";
+    f.SetH(10);
+    box.InterSecFillet(f, 0);
+    EXPECT_EQ(f.GetLineNum(), 4);
+    EXPECT_EQ(f.GetLength().toD(), 2 * 400.0 + 2 * 300.0);
+
+    // The same data as an I end writes the same record.
+    CLinkSecI asI;
+    asI.SetSec(box.GetSec(), &axis);
+    asI.LinkBan2().ResizeInsPt(2);
+    CLinkSecBox same;
+    same.SetSec(box.GetSec(), &axis);
+    EXPECT_EQ(SavedBytes(asI), SavedBytes(same));
+}
+
+TEST_F(LinkSecKindsTest, SteelConcreteIEndCutsSixLinesAndWeldsItsSteel)
+{
+    CLinkSecSFI e;
+    EXPECT_EQ(e.GetType(), "LEle.LinkSec.SFI");
+    EXPECT_EQ(e.GetSec()->GetType(), "Sec.Base.I");
+    EXPECT_EQ(e.LinkBan2().GetInsPtNum(), 2);
+    EXPECT_EQ(e.GetH().toD(), 0.0);
+    CLinkSecSFI other = e;
+    other.SetH(10);
+    EXPECT_FALSE(other == e);
+
+    // Within 0.1 mm the axis counts as vertical.
+    const CLine axis(0, 0, 0.05, -4000);
+    e.SetSec(e.GetSec(), &axis);
+    e.Line5() = CLine(10, 0, 10, -4000);
+    e.Line6() = CLine(-10, 0, -10, -4000);
+    e.SetH(300);
+    e.Cross(500);
+    for (const CLine* l : {&e.Line1(), &e.Line2(), &e.Line3(), &e.Line4(), &e.Line5(), &e.Line6()})
+        EXPECT_EQ(l->GetEdPt().y, CReal(-500));
+    CLinkSecSFI back;
+    RoundTrip(e, back);
+    EXPECT_TRUE(back == e);
+    EXPECT_EQ(back.GetH().toD(), 300.0);
+
+    e.CheckColWTratio();
+    e.CheckBeamWTratio();
+    EXPECT_TRUE(e.GetResults().empty());
+
+    // Without a steel part there is nothing to take the sizes from.
+    CWeldButt w1, w2, w3, w4;
+    EXPECT_FALSE(e.InterSecButt(w1, w2));
+    EXPECT_EQ(w1.GetLineNum(), 0);
+    CSecSFI* rc = new CSecSFI;
+    rc->SetMat(CPtr<CMat>(GetLibData<CMats>(QD_TOOL_MATS)->GetDefaultConcrete()));
+    e.SetSec(CPtr<CSecBase>(rc), &axis);
+    EXPECT_TRUE(e.GetMatCon());
+    w3.AddLine(CLine(0, 0, 1, 0));
+    EXPECT_TRUE(e.InterSecButt(w1, w2));
+    EXPECT_EQ(w1.GetH(), rc->GetSec()->Get(SEC_TF1));
+    EXPECT_EQ(w1.GetLine(0).GetLength(), rc->GetSec()->Get(SEC_B1));
+    EXPECT_EQ(w3.GetLineNum(), 1) << "only two welds";
+    EXPECT_TRUE(e.InterSecButt(w1, w2, w3, w4));
+    EXPECT_EQ(w4.GetLine(0).GetLength(), rc->GetSec()->Get(SEC_H));
+}
+
+TEST_F(LinkSecKindsTest, SteelConcreteCrossTakesItsSevenPlatesFromTheSteelParts)
+{
+    CLinkSecSFTTI e;
+    EXPECT_EQ(e.GetType(), "LEle.LinkSec.SFTTI");
+    CSecSFTTI* rc = new CSecSFTTI;
+    SizeCross(*rc->GetSec(), {{SEC_TF1, 20}, {SEC_TW, 12}, {SEC_TF2, 20}, {SEC_B1, 300}},
+              {{SEC_TF1, 16}, {SEC_TF, 16}, {SEC_TW, 10}, {SEC_B1, 250}, {SEC_B, 250}});
+    EXPECT_TRUE(e.SetSec(CPtr<CSecBase>(rc)));
+    const CLinkBanSec* plates[7] = {&e.LinkBan1(), &e.LinkBan2(), &e.LinkBan3(), &e.LinkBan4(),
+                                    &e.LinkBan5(), &e.LinkBan6(), &e.LinkBan7()};
+    const double ts[7] = {20, 12, 20, 16, 10, 10, 16};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(plates[i]->GetT().toD(), ts[i]) << "LinkBan" << i + 1;
+
+    CLine* lines[10] = {&e.Line1(), &e.Line2(), &e.Line3(), &e.Line4(), &e.Line5(),
+                        &e.Line6(), &e.Line7(), &e.Line8(), &e.Line9(), &e.Line10()};
+    for (int i = 0; i < 10; ++i)
+        *lines[i] = CLine(10.0 * i, 0, 10.0 * i, 3000);
+    e.Line() = CLine(0, 0, 0, 3000);
+    e.Cross(800);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(lines[i]->GetEdPt().y, CReal(800)) << i;
+        EXPECT_EQ(lines[i]->GetStPt().y, CReal(0)) << i;
+    }
+    CLinkSecSFTTI back;
+    RoundTrip(e, back);
+    EXPECT_TRUE(back == e);
+
+    // Each weld runs across its own flange's width.
+    CWeldButt w[4];
+    EXPECT_TRUE(e.InterSecButt(w[0], w[1], w[2], w[3]));
+    for (const CWeldButt& x : w) {
+        ASSERT_EQ(x.GetLineNum(), 1);
+        EXPECT_EQ(x.GetH().toD(), 20.0);
+    }
+    EXPECT_EQ(w[0].GetLine(0).GetLength().toD(), 300.0);
+    EXPECT_EQ(w[2].GetLine(0).GetLength().toD(), 250.0);
+}
+
+TEST_F(LinkSecKindsTest, BuiltUpCrossOutlineWeldsAndViews)
+{
+    CLinkSecC c;
+    EXPECT_EQ(c.GetType(), "LEle.LinkSec.C");
+    EXPECT_EQ(c.GetSec()->GetType(), "Sec.Com.TTI");
+    CPtr<CSecBase> iPart = dynamic_cast<CSecCom&>(*c.GetSec()).GetSec(CString("Sec.Base.I"));
+    CPtr<CSecBase> tPart = dynamic_cast<CSecCom&>(*c.GetSec()).GetSec(CString("Sec.Base.T"));
+    EXPECT_EQ(c.LinkBan1().GetT(), iPart->Get(SEC_TF1));
+    EXPECT_EQ(c.LinkBan5().GetT(), tPart->Get(SEC_TW));
+
+    const CLine axis(0, 0, 0, -3000);
+    c.SetAxial(false);
+    c.SetSec(c.GetSec(), &axis);
+    const CReal notAxial = c.Line8().GetStPt().x;
+    EXPECT_EQ(notAxial, iPart->Get(SEC_H) - iPart->Get(SEC_CY));
+    c.SetAxial(true);
+    c.SetLine(nullptr);
+    EXPECT_EQ(c.Line8().GetStPt().x, tPart->Get(SEC_H) + iPart->Get(SEC_TW) / 2.0);
+
+    CReal h, b, tf, tw, r, extra = -1;
+    c.GetSecParam(0, h, b, tf, tw, r, extra);
+    EXPECT_EQ(h, c.Get(SEC_H));
+    EXPECT_EQ(tw, tPart->Get(SEC_TW));
+    EXPECT_EQ(extra.toD(), -1.0);
+    c.GetSecParam(2, h, b, tf, tw, r, extra);
+    EXPECT_EQ(h, c.Get(SEC_B));
+    EXPECT_EQ(b, iPart->Get(SEC_B1));
+    EXPECT_EQ(extra, iPart->Get(SEC_TF2));
+
+    CWeldFillet f;
+    f.SetExist(0);
+    c.InterSecFillet(f, 1);
+    EXPECT_EQ(f.GetLineNum(), 8);
+    EXPECT_EQ(f.IsExist(), 1);
+    c.InterSecFillet(f, 0);
+    EXPECT_EQ(f.GetLineNum(), 28);
+
+    CWeldButt w[4];
+    c.InterSecButt(w[0], w[1], w[2], w[3]);
+    CReal h0, b0, tf0, tw0, h1, b1, tf1, tw1;
+    c.GetSecParam(0, h0, b0, tf0, tw0, r, extra);
+    c.GetSecParam(1, h1, b1, tf1, tw1, r, extra);
+    EXPECT_EQ(w[0].GetLine(0).GetLength(), b0);
+    EXPECT_EQ(w[3].GetLine(0).GetLength(), b1);
+    EXPECT_EQ(w[0].GetH(), tf0);
+
+    CPtr<CGraph> g = JointGraph();
+    c.OutputGraph(g, 0, 2, false);
+    EXPECT_TRUE(g->GetChildren().empty()) << "seen from the side: nothing";
+    c.OutputGraph(g, 0, 0, false);
+    const std::vector<const CGLine*> lines = Lines(*g);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3]->GetLineType(), 1) << "the web faces dashed";
+    EXPECT_EQ(lines[5]->GetLineType(), 0);
+    CPtr<CGraph> end = JointGraph();
+    c.OutputGraph(end, 0, 1, false);
+    EXPECT_EQ(end->GetChildren().size(), 1u) << "end-on: the section";
+}
+
+TEST_F(LinkSecKindsTest, PipeColumnMeetsItsBeams)
+{
+    CLinkSecPipe pipe;
+    EXPECT_EQ(pipe.GetSec()->GetType(), "Sec.Base.Pipe");
+    EXPECT_EQ(pipe.Line1().GetLength().toD(), 0.0);
+    CSecPipe* sec = new CSecPipe;
+    sec->Set(SEC_D, 500.0);
+    sec->Set(SEC_T, 10.0);
+    const CLine axis(0, 0, 0, -4000);
+    pipe.SetSec(CPtr<CSecBase>(sec), &axis);
+    const double xs[4] = {-250, -240, 240, 250};
+    const CLine* lines[4] = {&pipe.Line1(), &pipe.Line2(), &pipe.Line3(), &pipe.Line4()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(std::fabs(lines[i]->GetStPt().x.toD()), std::fabs(xs[i]));
+    EXPECT_EQ(pipe.Line1().GetStPt().x, -pipe.Line4().GetStPt().x);
+
+    CLinkSecI beam = Beam(CLine(0, 0, 3000, 0), 600);
+    pipe.InterSec(beam);
+    EXPECT_EQ(pipe.Line1().GetStPt().y, CReal(300)) << "the column runs on past the joint";
+    EXPECT_EQ(beam.Line1().GetStPt().x, CReal(250)) << "the beam stops at the outer face";
+    CLinkSecPipe upper;
+    upper.SetSec(upper.GetSec(), &axis);
+    CLinkSecI same = beam;
+    upper.InterSecUpColumn(beam);
+    EXPECT_EQ(upper.Line1().GetStPt().y, CReal(-300));
+    EXPECT_TRUE(same == beam);
+
+    CPtr<CGraph> g = JointGraph();
+    pipe.OutputGraph(g, 0, 0, false);
+    const std::vector<const CGLine*> drawn = Lines(*g);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1]->GetLineType(), 1);
+    EXPECT_EQ(g->GetChildren().size(), 5u) << "and an arc break line";
+}
+
+TEST_F(LinkSecKindsTest, AngleCleatKeepsItsSettingsAndDrawsInTwoViews)
+{
+    CLinkSecL l;
+    EXPECT_EQ(l.GetLType(), 1);
+    EXPECT_TRUE(l.IsLeftA());
+    EXPECT_EQ(l.GetLen().toD(), 0.0);
+    EXPECT_EQ(l.LinkBan1().GetT(), l.Get(SEC_TW));
+    EXPECT_EQ(l.LinkBan2().GetT(), l.Get(SEC_TF));
+    CLinkSecL m = l;
+    m.SetALeft(false);
+    EXPECT_TRUE(m == l) << "the side flag is the owner's";
+    m.SetLType(2);
+    EXPECT_FALSE(m == l);
+    m.SetLen(120);
+    CLinkSecL back;
+    RoundTrip(m, back);
+    EXPECT_TRUE(back == m);
+    EXPECT_FALSE(back.IsLeftA());
+
+    l.Line() = CLine(0, 0, 0, 200);
+    const CLine other(5, 5, 50, 50);
+    l.SetLine(&other);
+    EXPECT_EQ(l.Line(), CLine(0, 0, 0, 200)) << "the argument is not used";
+    EXPECT_EQ(l.Line3().GetStPt().x, -(l.Get(SEC_H) - l.Get(SEC_CY))) << "to the left of the axis";
+
+    CPtr<CGraph> g = JointGraph();
+    l.OutputGraph(g, 0, 1, false);
+    EXPECT_TRUE(g->GetChildren().empty());
+    l.OutputGraph(g, 0, 2, false);
+    ASSERT_EQ(Lines(*g).size(), 5u);
+    const CReal x0 = Lines(*g)[0]->GetStPt().x;
+    CPtr<CGraph> below = JointGraph();
+    l.GetInsPt(0).z = 10;
+    l.OutputGraph(below, 0, 2, false);
+    EXPECT_EQ(Lines(*below)[0]->GetStPt().x, -x0);
+}
+
+TEST_F(LinkSecKindsTest, WallStopsTheBeamAtItsFaceFromEitherSide)
+{
+    CLinkSecWall wall;
+    wall.SetLines(1);
+    EXPECT_EQ(wall.Line1(), CLine(150, 0, 150, 1000));
+    EXPECT_EQ(wall.Line2(), CLine(-150, 0, -150, 1000));
+    wall.SetLines(-1);
+    EXPECT_EQ(wall.Line1(), CLine(-150, 0, -150, -1000));
+
+    struct Case {
+        double angle; // degrees of the beam's axis
+        double along; // how far the beam's lines start along it
+    };
+    const Case cases[] = {{0, 150}, {30, 150 / std::cos(M_PI / 6)}, {180, 150}, {150, 150 / std::cos(M_PI / 6)}};
+    for (const Case& c : cases) {
+        CLinkSecWall w;
+        w.SetLines(-1);
+        const double a = c.angle * M_PI / 180;
+        CLinkSecI beam = Beam(CLine(0, 0, 3000 * std::cos(a), 3000 * std::sin(a)));
+        const CLine before = beam.Line1();
+        w.InterSec(beam);
+        EXPECT_EQ(w.Line1().GetStPt().y, CReal(250)) << c.angle;
+        const double moved = CLine(before.GetStPt(), beam.Line1().GetStPt()).GetLength().toD();
+        EXPECT_NEAR(moved, c.along, 1e-9) << c.angle;
+        // Forward along the beam, out of the wall, on either side of it.
+        EXPECT_NEAR(CLine(beam.Line1().GetStPt(), before.GetEdPt()).GetLength().toD(),
+                    before.GetLength().toD() - c.along, 1e-9)
+            << c.angle;
+    }
+    EXPECT_NEAR(150 / std::cos(M_PI / 6), 173.2, 0.05);
+
+    wall.Cross(600);
+    EXPECT_EQ(wall.Line1().GetEdPt().y, CReal(-600));
+    CPtr<CGraph> g = JointGraph();
+    wall.OutputGraph(g, 0, 0, false);
+    EXPECT_EQ(Lines(*g).size(), 2u);
+    EXPECT_EQ(g->GetChildren().size(), 3u);
+}

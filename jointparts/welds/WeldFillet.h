@@ -1,0 +1,68 @@
+// The fillet weld: a weld group whose effective throat is 0.7 times the leg
+// size, its strength from the first plate's steel, the leg limits of the two
+// plates it joins, their detailing check, the automatic choice of the leg
+// and its stress check.
+#pragma once
+
+#include "Weld.h"
+
+class CWeldFillet : public CWeld {
+    QD_DECLARE_LELE(CWeldFillet)
+
+public:
+    // Leg 8 mm, he 0 until SetH.
+    CWeldFillet();
+    CWeldFillet(const CWeldFillet& other);
+    CWeldFillet& operator=(const CWeldFillet& other);
+    ~CWeldFillet() override;
+
+    CString GetDesc() const override { return GetType(); }
+    // The weld group's record.
+    void Save(CStream& ar) override { SaveCommon(ar); }
+    void Load(CStream& ar) override { LoadCommon(ar); }
+
+    bool operator==(const CWeldFillet& other) const { return CWeld::operator==(other); }
+    bool operator!=(const CWeldFillet& other) const { return !(*this == other); }
+
+    // The leg; the throat is 0.7 (as a float widens) of it.
+    void SetH(const CReal& h) override;
+    // The extent of line i along x (along y) less one leg at each end; 0
+    // when shorter.
+    CReal GetELenX(int i) const override;
+    CReal GetELenY(int i) const override;
+
+    // Shear areas along x and y, he × the effective lengths.
+    CReal GetAvx() const;
+    CReal GetAvy() const;
+    // Design strength f_f^w of the first plate's steel; 0 without one.
+    CReal Getf() const;
+    // The largest leg, 1.2 times the thinner plate, and the smallest,
+    // 1.5·√t of the thicker, in whole millimetres.
+    CReal GetMaxH() const;
+    CReal GetMinH() const;
+
+    // The two leg-size rows.
+    void CheckConstruct() override;
+    // The smallest leg from the largest down to the smallest that carries
+    // the forces; the rows are those of the chosen leg. False when no leg
+    // passes (the weld then keeps the largest).
+    bool AutoDesign(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My);
+    // Checks the weld under the axial force N, the shears Vx, Vy and the
+    // moments Mx, My: the combined stress with βf 1.22 as one ratio row; 1
+    // when it passes.
+    int Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My);
+
+    // The leg size on one line.
+    void OutputBasicInfo(const CString& title, COutput* out) const override;
+
+    // Further capacities of enclosing and seismic welds.
+    CReal TriEnclosedWeld(const CReal& A, const CReal& B, const CReal& C, const CReal& D, int kind, int spare) const;
+    CReal TriWeld_SeismNu(const CReal& A, const CReal& B, const CReal& C, const CReal& D) const;
+    CReal Get_SeismNuVu(const CReal& f) const;
+
+private:
+    CReal ELen(int i, bool alongX) const;
+    CReal ShearArea(bool alongX) const;
+    // The thinner (largest leg) or the thicker (smallest leg) plate.
+    CReal LimitThickness(bool thinner) const;
+};
