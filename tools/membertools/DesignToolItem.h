@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DesignSheet.h"
@@ -67,6 +69,12 @@ private:
     std::unique_ptr<CDesignSheet> m_pSheet;
 };
 
+// Designs that own one section (m_pSec).
+template <class D, class = void>
+struct HasOwnSection : std::false_type {};
+template <class D>
+struct HasOwnSection<D, std::void_t<decltype(std::declval<D&>().m_pSec)>> : std::true_type {};
+
 template <class D>
 class CDesignToolItem : public CDesignItemBase {
 public:
@@ -81,6 +89,16 @@ public:
             m_Design = *static_cast<D*>(data);
     }
     void* GetData() override { return &m_Design; }
+    // A section without a material takes the project's default steel when
+    // it is first asked; asked here, before the project is written, so that
+    // writing never fetches a library tool.
+    void PreSave() override
+    {
+        if constexpr (HasOwnSection<D>::value) {
+            if (m_Design.m_pSec)
+                m_Design.m_pSec->GetMat();
+        }
+    }
     // Only an item of the same tool has a design of this class.
     void CopyFrom(IToolItem* other) override
     {

@@ -40,21 +40,21 @@ bool ReadField(QWidget* wnd, const SPageField& f, double& value)
 {
     CWndData data(wnd);
     switch (f.kind) {
-    case EPageValue::Real: {
-        CReal v;
-        if (!data.GetReal(f.ctrl.id, v))
-            return false;
-        value = static_cast<float>(v.toD());
-        return std::isfinite(value);
-    }
+    case EPageValue::Real:
     case EPageValue::Int: {
+        // The whole text must be the number ("6m" is none).
         CString text;
         double v = 0.0;
-        if (!data.GetString(f.ctrl.id, text) || !ScanReal(text, v, true) || v != std::trunc(v) ||
-            std::fabs(v) > 2.0e9)
+        if (!data.GetString(f.ctrl.id, text) || !ScanReal(text, v, true))
             return false;
-        value = v;
-        return true;
+        if (f.kind == EPageValue::Int) {
+            if (v != std::trunc(v) || std::fabs(v) > 2.0e9)
+                return false;
+            value = v;
+            return true;
+        }
+        value = static_cast<float>(v);
+        return std::isfinite(value);
     }
     case EPageValue::Choice:
         value = data.GetCurSel(f.ctrl.id);

@@ -8,8 +8,6 @@
 #include "ToolTable.h"
 #include "Widgets.h"
 
-#define QD_EXPORT __attribute__((visibility("default")))
-
 namespace {
 
 // How many of this plug-in's items the loader holds; only the exports change it.
@@ -24,17 +22,17 @@ void InitMemberTools()
 
 extern "C" {
 
-QD_EXPORT IToolItem* CreateToolItemInModule(int32_t type)
+IToolItem* CreateToolItemInModule(int32_t type)
 {
     return CreateToolItem(type);
 }
 
-QD_EXPORT int32_t AddLibRef()
+int32_t AddLibRef()
 {
     return ++g_nUseCount;
 }
 
-QD_EXPORT int32_t ReleaseLib()
+int32_t ReleaseLib()
 {
     return --g_nUseCount;
 }

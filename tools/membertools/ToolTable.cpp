@@ -1,18 +1,37 @@
 #include "ToolTable.h"
 
 #include <new>
+#include <type_traits>
 
 #include "CBraceDesign.h"
 #include "PurlinSheets.h"
 #include "RBraceDesign.h"
+#include "SecC.h"
+#include "SecI.h"
 #include "WndBase.h"
 
 namespace {
 
+// A new design starts with the section its first page shows, so that a
+// tool saved before it was ever opened has a record that can be read back.
+template <class D>
+void PrepareNewDesign(D& design)
+{
+    if constexpr (std::is_base_of_v<CPurlineDesign, D>) {
+        if (!design.m_pSec)
+            design.m_pSec = new CSecC;
+    } else if constexpr (std::is_same_v<D, CWindColDesign>) {
+        if (!design.m_pSec)
+            design.m_pSec = new CSecI;
+    }
+}
+
 template <class D>
 IToolItem* Item(const SToolRow& row)
 {
-    return new CDesignToolItem<D>(row.id, row.defaultDesc, row.flags);
+    auto* item = new CDesignToolItem<D>(row.id, row.defaultDesc, row.flags);
+    PrepareNewDesign(*static_cast<D*>(item->GetData()));
+    return item;
 }
 
 template <class S>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DesignToolItem.h"
+#include "MessageSink.h"
 #include "Tools.h"
 #include "WndBase.h"
 
@@ -51,6 +52,9 @@ protected:
     // ResizeUI, ShowUI); its sheet.
     CDesignSheet* Open(IToolItem& item, CHostView& view);
 
+    // What the pages say (answering OK); first, so that it outlives
+    // every window of the test.
+    CMessageCollector m_Said;
     CTools m_Tools;
     std::string m_Dir; // a private folder for files
 };

@@ -2,6 +2,7 @@
 // makes, and the module as the tool loader loads and unloads it.
 #include <dlfcn.h>
 
+#include <QStackedWidget>
 #include <QTabBar>
 
 #include "DesignSheet.h"
@@ -117,6 +118,14 @@ TEST_F(LoaderTest, TheModuleMakesItemsAndGoesWithTheLastOne)
         ASSERT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(sheet->geometry(), view.rect());
+        // The libraries' own casts hold for the plug-in's windows: each page
+        // is a window and a property page to Widgets' code.
+        auto* stack = sheet->findChild<QStackedWidget*>();
+        ASSERT_EQ(stack->count(), 5);
+        for (int i = 0; i < stack->count(); ++i) {
+            EXPECT_NE(ToWnd(stack->widget(i)), nullptr) << i;
+            EXPECT_NE(dynamic_cast<CPropertyPage*>(stack->widget(i)), nullptr) << i;
+        }
         view.resize(900, 600);
         roof.ResizeUI(&view);
         EXPECT_EQ(sheet->geometry(), QRect(0, 0, 900, 600));
