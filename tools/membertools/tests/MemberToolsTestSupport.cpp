@@ -1,6 +1,8 @@
 #include "MemberToolsTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -130,6 +132,15 @@ int32_t ShowTab(CDesignSheet* sheet, int32_t index)
     auto* tabs = sheet->findChild<QTabBar*>();
     tabs->setCurrentIndex(index);
     return sheet->GetActiveIndex();
+}
+
+void WhenShown(std::function<void(QWidget*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        script(w);
+    });
 }
 
 std::string GridRow(CResultGrid* grid, int32_t row)

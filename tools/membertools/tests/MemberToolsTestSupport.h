@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,27 @@ protected:
     std::string m_Dir; // a private folder for files
 };
 
+// A tool of the sheet class S opened in a host view.
+template <class S>
+class SheetTest : public ProjectTest {
+protected:
+    void OpenTool(int32_t type)
+    {
+        m_Item = NewItem(type);
+        m_Sheet = dynamic_cast<S*>(Open(*m_Item, m_View));
+        ASSERT_NE(m_Sheet, nullptr);
+    }
+    void TearDown() override
+    {
+        m_Item.reset();
+        ProjectTest::TearDown();
+    }
+
+    CHostView m_View;
+    std::unique_ptr<CDesignItemBase> m_Item;
+    S* m_Sheet = nullptr;
+};
+
 // The page's control with the id.
 QWidget* Ctl(QWidget* page, int32_t id);
 // Types the text into the edit as the engineer does (each edit's signals).
@@ -74,6 +96,10 @@ void Choose(QWidget* page, int32_t id, int32_t index);
 int32_t Chosen(QWidget* page, int32_t id);
 // Changes the sheet's tab as the engineer does; the tab shown afterwards.
 int32_t ShowTab(CDesignSheet* sheet, int32_t index);
+
+// Runs script on the modal window as soon as it shows (call before the
+// action that opens it).
+void WhenShown(std::function<void(QWidget*)> script);
 
 // The grid's cells of a row, joined by "|".
 std::string GridRow(CResultGrid* grid, int32_t row);

@@ -19,27 +19,16 @@ enum : int32_t {
     CALC = 21047, WK = 29113, BOLTHALF = 21003, ECC = 21008, LIMITKIND = 21014, LIMIT = 21016,
 };
 
-class RoofPurlinPages : public ProjectTest {
+class RoofPurlinPages : public SheetTest<CSH_Purlin> {
 protected:
     void SetUp() override
     {
-        ProjectTest::SetUp();
-        m_Item = NewItem(206);
-        m_Sheet = dynamic_cast<CSH_Purlin*>(Open(*m_Item, m_View));
-        ASSERT_NE(m_Sheet, nullptr);
-    }
-    void TearDown() override
-    {
-        m_Item.reset();
-        ProjectTest::TearDown();
+        SheetTest::SetUp();
+        OpenTool(206);
     }
     CRPurlineDesign& Design() { return m_Sheet->GetDesign(); }
     QWidget* Figure() { return &m_Sheet->m_Figure; }
     QWidget* Load() { return &m_Sheet->m_Load; }
-
-    CHostView m_View;
-    std::unique_ptr<CDesignItemBase> m_Item;
-    CSH_Purlin* m_Sheet = nullptr;
 };
 
 } // namespace
