@@ -11,7 +11,16 @@ CDesignItemBase::CDesignItemBase(int32_t type, const CString& defaultDesc, SItem
         CToolItemWithData::SetDesc(defaultDesc);
 }
 
-CDesignItemBase::~CDesignItemBase() = default;
+CDesignItemBase::~CDesignItemBase()
+{
+    DeleteSheet();
+}
+
+void CDesignItemBase::DeleteSheet()
+{
+    delete m_pSheet.data();
+    m_pSheet = nullptr;
+}
 
 void CDesignItemBase::CreateUI(CWnd* parent)
 {
@@ -20,7 +29,8 @@ void CDesignItemBase::CreateUI(CWnd* parent)
     if (!sheet)
         return;
     CollectSheet();
-    m_pSheet = std::move(sheet);
+    DeleteSheet();
+    m_pSheet = sheet.release();
     if (m_Flags.copyAtCreate)
         SheetFromItem();
     m_pSheet->CreateWnd(parent);

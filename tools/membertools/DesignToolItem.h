@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPointer>
+
 #include "DesignSheet.h"
 #include "Obj.h"
 #include "Stream.h"
@@ -50,10 +52,10 @@ public:
     void Load(CStream& stream, const CVersion& version) override;
     CVersion GetVersion() const override { return CVersion(0, 8, 0, 0); }
 
-    CDesignSheet* GetSheet() const { return m_pSheet.get(); }
+    CDesignSheet* GetSheet() const { return m_pSheet.data(); }
 
 protected:
-    void DeleteSheet() { m_pSheet.reset(); }
+    void DeleteSheet();
     virtual void SaveDesign(CStream& stream) = 0;
     virtual void LoadDesign(CStream& stream) = 0;
     virtual void SheetFromItem() = 0;
@@ -66,7 +68,9 @@ private:
     int32_t m_nType;
     CString m_strDefaultDesc;
     SItemFlags m_Flags;
-    std::unique_ptr<CDesignSheet> m_pSheet;
+    // The item's; a host window that goes first leaves it alone (it is
+    // kept, KeepWindow), and one that deleted it anyway leaves this empty.
+    QPointer<CDesignSheet> m_pSheet;
 };
 
 // Designs that own one section (m_pSec).

@@ -13,6 +13,7 @@
 #include "ReplaceFile.h"
 #include "ReportView.h"
 #include "RtfWriter.h"
+#include "SectionPane.h"
 
 namespace {
 
@@ -63,12 +64,7 @@ bool CPgOutput::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_pRtf = MakeButton(this, "Rtf输出(推荐)", IDC_RTF);
     m_pTxt = MakeButton(this, "Txt输出", IDC_TXT);
-    m_pView = new CReportView;
-    QFont font = m_pView->font();
-    font.setFamily("Arial");
-    m_pView->setFont(font);
-    m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CreateChildWindow(m_pView, QRect(), this, IDC_VIEW);
+    m_pView = CreateReportView(this, IDC_VIEW);
     return true;
 }
 

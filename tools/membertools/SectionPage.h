@@ -17,6 +17,8 @@ public:
                    int32_t previewId, int32_t reportId);
 
     CSecBase* GetSection() const { return m_pSec.get(); }
+    // The page's section becomes the holder's.
+    void SetSection(CPtr<CSecBase> sec) { m_pSec = std::move(sec); }
     // The page's own copy of the section (none for null).
     void TakeSectionClone(const CSecBase* sec);
     // Draws the page's section (its outline regenerated first when asked)

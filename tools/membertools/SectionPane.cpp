@@ -16,12 +16,18 @@ void CSectionPane::Create(CWnd* page, int32_t previewId, int32_t reportId)
         return;
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), page, previewId);
-    m_pReport = new CReportView;
-    QFont font = m_pReport->font();
+    m_pReport = CreateReportView(page, reportId);
+}
+
+CReportView* CreateReportView(CWnd* page, int32_t id)
+{
+    auto* view = new CReportView;
+    QFont font = view->font();
     font.setFamily("Arial");
-    m_pReport->setFont(font);
-    m_pReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CreateChildWindow(m_pReport, QRect(), page, reportId);
+    view->setFont(font);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CreateChildWindow(view, QRect(), page, id);
+    return view;
 }
 
 void CSectionPane::Layout(int cx, int cy)

@@ -33,6 +33,10 @@ private:
     CReportView* m_pReport = nullptr;
 };
 
+// A read-only view of a book (rich text, face "Arial", vertical scroll bar)
+// as a visible child of the page with the control id.
+CReportView* CreateReportView(CWnd* page, int32_t id);
+
 // Edits the section in the section tool of its type, taken from the
 // project's tool list, in a pick dialog (mode 4) titled "添加" (a new
 // section) or "编辑" followed by the section's default description. On OK

@@ -29,6 +29,23 @@ SCtrlDef Label(const char* text, int32_t row)
     return CtrlAt(-1, ECtrl::Label, text, row, 0, 4);
 }
 
+// The grids of both pages: no selection by the fixed cells, no resizing,
+// no focus-cell frame, fixed cells on the pages' grey, cells 22 high.
+CGridCtrl* CreateGrid(CWnd* page, bool editable)
+{
+    auto* grid = new CGridCtrl;
+    grid->Create(QRect(), page, IDC_GRID);
+    grid->SetEditable(editable);
+    grid->SetFixedRowSelection(false);
+    grid->SetFixedColumnSelection(false);
+    grid->SetRowResize(false);
+    grid->SetColumnResize(false);
+    grid->SetFrameFocusCell(false);
+    grid->SetFixedBkColor(kFixedBk);
+    grid->SetDefCellHeight(22);
+    return grid;
+}
+
 } // namespace
 
 CPgKneeBraceParam::CPgKneeBraceParam()
@@ -78,15 +95,8 @@ bool CPgKneeBraceParam::OnInitDialog()
     KeepFieldsLeftOf(420);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_GRID);
+    m_pGrid = CreateGrid(this, false);
     m_pGrid->SetListMode(true);
-    m_pGrid->SetEditable(false);
-    m_pGrid->SetFixedRowSelection(false);
-    m_pGrid->SetFixedColumnSelection(false);
-    m_pGrid->SetRowResize(false);
-    m_pGrid->SetColumnResize(false);
-    m_pGrid->SetFrameFocusCell(false);
     InitGrid();
     return true;
 }
@@ -96,8 +106,6 @@ void CPgKneeBraceParam::InitGrid()
     static const std::pair<const char*, int32_t> heads[] = {
         {"验算项目", 135}, {"数值", 55}, {"限值", 65}, {"结果", 35}};
     m_pGrid->DeleteAllItems();
-    m_pGrid->SetFixedBkColor(kFixedBk);
-    m_pGrid->SetDefCellHeight(22);
     m_pGrid->SetRowCol(1, 0, 1, 4);
     for (int32_t c = 0; c < 4; ++c) {
         m_pGrid->SetItemText(0, c, heads[c].first);
@@ -133,17 +141,8 @@ bool CPgKneeBracePlot::OnInitDialog()
     CPgDrawBase::OnInitDialog();
     if (GetPreview())
         SetDlgCtrlID(GetPreview(), IDC_PLOTPREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_GRID);
-    m_pGrid->SetEditable(true);
-    m_pGrid->SetFixedRowSelection(false);
-    m_pGrid->SetFixedColumnSelection(false);
-    m_pGrid->SetRowResize(false);
-    m_pGrid->SetColumnResize(false);
+    m_pGrid = CreateGrid(this, true);
     m_pGrid->SetTrackFocusCell(false);
-    m_pGrid->SetFrameFocusCell(false);
-    m_pGrid->SetFixedBkColor(kFixedBk);
-    m_pGrid->SetDefCellHeight(22);
     m_pGrid->SetRowCol(1, 0, 4, 3);
     const int32_t widths[] = {8, 150, 95};
     m_pGrid->SetColWidth(widths);

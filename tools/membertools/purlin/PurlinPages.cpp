@@ -80,59 +80,6 @@ int32_t SecTypeIndex(const CSecBase* sec)
     return 4;
 }
 
-// The wind rows of the load pages, from row on: the four factors with the
-// two "..." buttons, w0, "计算" and wk.
-template <class Page>
-std::vector<SPageField> WindFields(Page* p, int32_t row, int32_t calcId, int32_t wkId, const char* muSCaption)
-{
-    return {
-        Ctrl(Label("风荷载(标准值)", row)),
-        RealField(&p->m_fBetaZ, EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
-        RealField(&p->m_fMuZ, EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),
-        Ctrl(CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", row + 2, 3)),
-        RealField(&p->m_fMuS, EditCtrl(IDC_MUS, muSCaption, row + 3), Member(&CPurlineDesign::m_MuS)),
-        Ctrl(CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", row + 3, 3)),
-        RealField(&p->m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4),
-                  Member(&CPurlineDesign::m_WindAdjust)),
-        RealField(&p->m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5), Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
-        Ctrl(CtrlAt(calcId, ECtrl::Button, "计算", row + 6, 3)),
-        RealField(&p->m_fWk, EditCtrl(wkId, "风荷载 (kN/m2)", row + 6), Member(&CPurlineDesign::m_Wk, unit::AreaLoad)),
-    };
-}
-
-// The wind buttons of the load pages: μz and μs through their dialogs (the
-// shape dialog in the page's mode), wk from the factors.
-template <class Page>
-bool WindCommand(Page* p, int32_t id, int32_t calcId, int32_t shapeMode)
-{
-    if (id == IDC_MUZ_BUTTON) {
-        if (!p->ReadControls())
-            return true;
-        CDlgWindHeightCoef dlg(p);
-        if (dlg.DoModal() == IDOK) {
-            p->m_fMuZ = dlg.m_fNiuZ;
-            p->ShowValues();
-        }
-    } else if (id == IDC_MUS_BUTTON) {
-        if (!p->ReadControls())
-            return true;
-        CDlgPurlineWindCoef dlg(p);
-        dlg.m_nMode = shapeMode;
-        if (dlg.DoModal() == IDOK) {
-            p->m_fMuS = dlg.m_fNiuS;
-            p->ShowValues();
-        }
-    } else if (id == calcId) {
-        if (!p->ReadControls())
-            return true;
-        p->m_fWk = CalcWk(p->m_fW0, p->m_fAdjust, p->m_fMuS, p->m_fMuZ, p->m_fBetaZ);
-        p->ShowValues();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 std::vector<SPageField> FigureFields(CPgPurlinFigure* p, bool roof)
 {
     std::vector<SPageField> f{
@@ -305,104 +252,123 @@ void CPgPurlinFigure::OnCommand(int32_t id)
         EditSection();
 }
 
-// ---------------------------------------------------------------- roof loads
+// ---------------------------------------------------------------- loads
 
-CPgPurlinLoad::CPgPurlinLoad()
-    : CPgWithSection(
-          "荷载参数",
-          [this] {
-              std::vector<SPageField> f{
-                  Ctrl(Label("恒荷载(标准值)", 0)),
-                  RealField(&m_fPanelWeight, EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
-                            Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
-                  RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "檩条自重 (kN/m)", 2),
-                            Member(&CPurlineDesign::m_SelfWeight)),
-                  CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1),
-                             Member(&CPurlineDesign::m_bAutoSelfWeight)),
-                  RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重 (kN/m2)", 3),
-                            Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
-                  CheckField(&m_bExcludeOther, Check(IDC_EXCLUDEOTHER, "其他自重不参与风吸力验算", 4, 1),
-                             Member(&CPurlineDesign::m_bExcludeOtherDead)),
-                  Ctrl(Label("活荷载(标准值)", 5)),
-                  RealField(&m_fLive, EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
-                            Member(&CRPurlineDesign::m_RoofLive, unit::AreaLoad)),
-                  RealField(&m_fSnow, EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7),
-                            Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
-                  RealField(&m_fAsh, EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8),
-                            Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
-                  RealField(&m_fConstruction, EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
-                            Member(&CRPurlineDesign::m_ConstructionLoad, unit::Force)),
-                  Ctrl(Label("檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10)),
-                  RealField(&m_fLongWind, EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
-                            Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
-              };
-              for (SPageField& w : WindFields(this, 12, IDC_CALC, IDC_WK, "风载体型系数"))
-                  f.push_back(std::move(w));
-              return f;
-          }(),
-          LoadRules({IDC_PANEL, IDC_SELFWEIGHT, IDC_OTHERDEAD, IDC_LIVE, IDC_SNOW, IDC_ASH, IDC_CONSTRUCTION,
-                     IDC_LONGWIND}),
-          22063, 22064)
+CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SInputRule> rules, int32_t windRow,
+                                     int32_t calcId, int32_t wkId, const char* muSCaption, int32_t shapeMode)
+    : CPgWithSection("荷载参数", WithWind(this, std::move(own), windRow, calcId, wkId, muSCaption), std::move(rules),
+                     22063, 22064),
+      m_nCalcId(calcId), m_nShapeMode(shapeMode)
 {
     SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
 }
 
-bool CPgPurlinLoad::OnInitDialog()
+std::vector<SPageField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SPageField> f, int32_t row,
+                                                    int32_t calcId, int32_t wkId, const char* muSCaption)
 {
-    return CPgWithSection::OnInitDialog();
+    const SPageField wind[] = {
+        Ctrl(Label("风荷载(标准值)", row)),
+        RealField(&p->m_fBetaZ, EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
+        RealField(&p->m_fMuZ, EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),
+        Ctrl(CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", row + 2, 3)),
+        RealField(&p->m_fMuS, EditCtrl(IDC_MUS, muSCaption, row + 3), Member(&CPurlineDesign::m_MuS)),
+        Ctrl(CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", row + 3, 3)),
+        RealField(&p->m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4), Member(&CPurlineDesign::m_WindAdjust)),
+        RealField(&p->m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5), Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
+        Ctrl(CtrlAt(calcId, ECtrl::Button, "计算", row + 6, 3)),
+        RealField(&p->m_fWk, EditCtrl(wkId, "风荷载 (kN/m2)", row + 6), Member(&CPurlineDesign::m_Wk, unit::AreaLoad)),
+    };
+    f.insert(f.end(), std::begin(wind), std::end(wind));
+    return f;
 }
 
-bool CPgPurlinLoad::OnSetActive()
+bool CPgPurlinLoadBase::OnSetActive()
 {
     if (!IsSheetReady())
         return true;
     TakeSectionClone(SheetSection(this));
-    ShowSection();
+    ShowSection(true);
     UpdateSelfWeight();
     ShowValues();
     return true;
 }
 
-void CPgPurlinLoad::OnCommand(int32_t id)
+void CPgPurlinLoadBase::OnCommand(int32_t id)
 {
-    WindCommand(this, id, IDC_CALC, 0);
+    if (id != IDC_MUZ_BUTTON && id != IDC_MUS_BUTTON && id != m_nCalcId)
+        return;
+    if (!ReadControls())
+        return;
+    if (id == IDC_MUZ_BUTTON) {
+        CDlgWindHeightCoef dlg(this);
+        if (dlg.DoModal() != IDOK)
+            return;
+        m_fMuZ = dlg.m_fNiuZ;
+    } else if (id == IDC_MUS_BUTTON) {
+        CDlgPurlineWindCoef dlg(this);
+        dlg.m_nMode = m_nShapeMode;
+        if (dlg.DoModal() != IDOK)
+            return;
+        m_fMuS = dlg.m_fNiuS;
+    } else {
+        m_fWk = CalcWk(m_fW0, m_fAdjust, m_fMuS, m_fMuZ, m_fBetaZ);
+    }
+    ShowValues();
 }
 
-// ---------------------------------------------------------------- wall loads
+CPgPurlinLoad::CPgPurlinLoad()
+    : CPgPurlinLoadBase(
+          {
+              Ctrl(Label("恒荷载(标准值)", 0)),
+              RealField(&m_fPanelWeight, EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
+                        Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "檩条自重 (kN/m)", 2), Member(&CPurlineDesign::m_SelfWeight)),
+              CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1),
+                         Member(&CPurlineDesign::m_bAutoSelfWeight)),
+              RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重 (kN/m2)", 3),
+                        Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
+              CheckField(&m_bExcludeOther, Check(IDC_EXCLUDEOTHER, "其他自重不参与风吸力验算", 4, 1),
+                         Member(&CPurlineDesign::m_bExcludeOtherDead)),
+              Ctrl(Label("活荷载(标准值)", 5)),
+              RealField(&m_fLive, EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
+                        Member(&CRPurlineDesign::m_RoofLive, unit::AreaLoad)),
+              RealField(&m_fSnow, EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7), Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
+              RealField(&m_fAsh, EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8), Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
+              RealField(&m_fConstruction, EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
+                        Member(&CRPurlineDesign::m_ConstructionLoad, unit::Force)),
+              Ctrl(Label("檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10)),
+              RealField(&m_fLongWind, EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
+                        Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
+          },
+          LoadRules({IDC_PANEL, IDC_SELFWEIGHT, IDC_OTHERDEAD, IDC_LIVE, IDC_SNOW, IDC_ASH, IDC_CONSTRUCTION,
+                     IDC_LONGWIND}),
+          12, IDC_CALC, IDC_WK, "风载体型系数", 0)
+{
+}
 
 CPgWallPurlinLoad::CPgWallPurlinLoad()
-    : CPgWithSection(
-          "荷载参数",
-          [this] {
-              std::vector<SPageField> f{
-                  Ctrl(Label("恒荷载(标准值)", 0)),
-                  RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "墙架自重P(kN/m)", 1),
-                            Member(&CPurlineDesign::m_SelfWeight)),
-                  CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1),
-                             Member(&CPurlineDesign::m_bAutoSelfWeight)),
-                  RealField(&m_fWallWeight, EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
-                            Member(&CWPurlineDesign::m_WallWeight, unit::AreaLoad)),
-                  RealField(&m_fWallEcc, EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3),
-                            Member(&CWPurlineDesign::m_WallLoadEcc)),
-                  RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),
-                            Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
-                  ChoiceField(&m_nOpening, CtrlAt(IDC_OPENUP, ECtrl::Radio, "开口向上", 5, 1, 1, true),
-                              Member(&CWPurlineDesign::m_bOpenDown)),
-                  Ctrl(CtrlAt(IDC_OPENDOWN, ECtrl::Radio, "开口向下", 5, 2)),
-                  ChoiceField(&m_nSheeting, CtrlAt(IDC_BOTHSIDES, ECtrl::Radio, "双侧挂压型钢板", 6, 1, 1, true),
-                              Member(&CWPurlineDesign::m_nCladding)),
-                  Ctrl(CtrlAt(IDC_ONESIDE, ECtrl::Radio, "单侧挂压型钢板", 6, 2)),
-                  Ctrl(CtrlAt(IDC_NOSHEETING, ECtrl::Radio, "无压型钢板", 6, 3)),
-                  Ctrl(CtrlAt(IDC_SHEETTEXT, ECtrl::Label, kSheetingText[0], 7, 0, 4, true)),
-              };
-              for (SPageField& w : WindFields(this, 8, IDC_WALLCALC, IDC_WALLWK, "风载体形系数"))
-                  f.push_back(std::move(w));
-              return f;
-          }(),
-          LoadRules({IDC_OTHERDEAD, IDC_WALLWEIGHT, IDC_SELFWEIGHT}), 22063, 22064)
+    : CPgPurlinLoadBase(
+          {
+              Ctrl(Label("恒荷载(标准值)", 0)),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "墙架自重P(kN/m)", 1), Member(&CPurlineDesign::m_SelfWeight)),
+              CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1),
+                         Member(&CPurlineDesign::m_bAutoSelfWeight)),
+              RealField(&m_fWallWeight, EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
+                        Member(&CWPurlineDesign::m_WallWeight, unit::AreaLoad)),
+              RealField(&m_fWallEcc, EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3), Member(&CWPurlineDesign::m_WallLoadEcc)),
+              RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),
+                        Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
+              ChoiceField(&m_nOpening, CtrlAt(IDC_OPENUP, ECtrl::Radio, "开口向上", 5, 1, 1, true),
+                          Member(&CWPurlineDesign::m_bOpenDown)),
+              Ctrl(CtrlAt(IDC_OPENDOWN, ECtrl::Radio, "开口向下", 5, 2)),
+              ChoiceField(&m_nSheeting, CtrlAt(IDC_BOTHSIDES, ECtrl::Radio, "双侧挂压型钢板", 6, 1, 1, true),
+                          Member(&CWPurlineDesign::m_nCladding)),
+              Ctrl(CtrlAt(IDC_ONESIDE, ECtrl::Radio, "单侧挂压型钢板", 6, 2)),
+              Ctrl(CtrlAt(IDC_NOSHEETING, ECtrl::Radio, "无压型钢板", 6, 3)),
+              Ctrl(CtrlAt(IDC_SHEETTEXT, ECtrl::Label, kSheetingText[0], 7, 0, 4, true)),
+          },
+          LoadRules({IDC_OTHERDEAD, IDC_WALLWEIGHT, IDC_SELFWEIGHT}), 8, IDC_WALLCALC, IDC_WALLWK, "风载体形系数", 1)
 {
-    SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
-    SetRegenerateOnResize(true);
 }
 
 int32_t CPgWallPurlinLoad::SketchId() const
@@ -414,7 +380,7 @@ int32_t CPgWallPurlinLoad::SketchId() const
 
 bool CPgWallPurlinLoad::OnInitDialog()
 {
-    CPgWithSection::OnInitDialog();
+    CPgPurlinLoadBase::OnInitDialog();
     auto* sketch = new QLabel;
     sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sketch->setFrameShape(QFrame::Box);
@@ -439,19 +405,9 @@ void CPgWallPurlinLoad::ShowSheeting()
 
 bool CPgWallPurlinLoad::OnSetActive()
 {
-    if (!IsSheetReady())
-        return true;
-    TakeSectionClone(SheetSection(this));
-    ShowSection(true);
-    UpdateSelfWeight();
-    ShowValues();
+    CPgPurlinLoadBase::OnSetActive();
     ShowSheeting();
     return true;
-}
-
-void CPgWallPurlinLoad::OnCommand(int32_t id)
-{
-    WindCommand(this, id, IDC_WALLCALC, 1);
 }
 
 // ---------------------------------------------------------------- wind suction

@@ -20,8 +20,6 @@ class CPgPurlinFigure : public CPgWithSection {
 public:
     explicit CPgPurlinFigure(bool roof);
 
-    // The current section becomes the holder's (a clone of the design's).
-    void SetSection(CPtr<CSecBase> sec) { m_pSec = std::move(sec); }
     // The section tool edits the current section; on OK the pages follow.
     void EditSection();
 
@@ -54,22 +52,15 @@ private:
     CPtr<CSecBase> m_Prototypes[5]; // C, Z, I, box, double channel
 };
 
-// "荷载参数" of the roof purlin.
-class CPgPurlinLoad : public CPgWithSection {
+// The load pages of both sheets: their own loads, the self weight derived
+// from the section, and the wind block (βz, μz and μs with their dialogs,
+// the adjustment, w0, "计算" and wk).
+class CPgPurlinLoadBase : public CPgWithSection {
 public:
-    CPgPurlinLoad();
     bool OnSetActive() override;
 
-    float m_fPanelWeight = 0.2f;
     float m_fSelfWeight = 0.075f;
     int32_t m_bAutoWeight = 1;
-    float m_fOtherDead = 0.0f;
-    int32_t m_bExcludeOther = 0;
-    float m_fLive = 0.5f;
-    float m_fSnow = 0.0f;
-    float m_fAsh = 0.0f;
-    float m_fConstruction = 0.0f;
-    float m_fLongWind = 0.0f;
     float m_fBetaZ = 1.0f;
     float m_fMuZ = 1.0f;
     float m_fMuS = -1.15f;
@@ -78,35 +69,53 @@ public:
     float m_fWk = -0.664125f;
 
 protected:
-    bool OnInitDialog() override;
+    // The page's own fields, then the wind block from row on; the shape
+    // dialog opens in shapeMode.
+    CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SInputRule> rules, int32_t windRow, int32_t calcId,
+                      int32_t wkId, const char* muSCaption, int32_t shapeMode);
     void OnCommand(int32_t id) override;
+
+private:
+    // Runs before the page is constructed: it only takes the values'
+    // addresses.
+    static std::vector<SPageField> WithWind(CPgPurlinLoadBase* page, std::vector<SPageField> own, int32_t row,
+                                            int32_t calcId, int32_t wkId, const char* muSCaption);
+
+    int32_t m_nCalcId;
+    int32_t m_nShapeMode;
+};
+
+// "荷载参数" of the roof purlin.
+class CPgPurlinLoad : public CPgPurlinLoadBase {
+public:
+    CPgPurlinLoad();
+
+    float m_fPanelWeight = 0.2f;
+    float m_fOtherDead = 0.0f;
+    int32_t m_bExcludeOther = 0;
+    float m_fLive = 0.5f;
+    float m_fSnow = 0.0f;
+    float m_fAsh = 0.0f;
+    float m_fConstruction = 0.0f;
+    float m_fLongWind = 0.0f;
 };
 
 // "荷载参数" of the wall girt.
-class CPgWallPurlinLoad : public CPgWithSection {
+class CPgWallPurlinLoad : public CPgPurlinLoadBase {
 public:
     CPgWallPurlinLoad();
     bool OnSetActive() override;
     // The resource id of the sketch of the present sheeting and opening.
     int32_t SketchId() const;
 
-    float m_fSelfWeight = 0.075f;
-    int32_t m_bAutoWeight = 1;
     float m_fWallWeight = 0.1f;
     float m_fWallEcc = 0.0f;
     float m_fOtherDead = 0.0f;
     int32_t m_nOpening = 0;
     int32_t m_nSheeting = 0;
-    float m_fBetaZ = 1.0f;
-    float m_fMuZ = 1.0f;
-    float m_fMuS = -1.1f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;
-    float m_fWk = -0.63525f;
 
 protected:
     bool OnInitDialog() override;
-    void OnCommand(int32_t id) override;
 
 private:
     // The label of the sheeting choice and the sketch.

@@ -10,7 +10,6 @@ class CPgWindColParam : public CPgWithSection {
 public:
     CPgWindColParam();
 
-    void SetSection(CPtr<CSecBase> sec) { m_pSec = std::move(sec); }
     // The section tool edits the page's section; on OK the page follows.
     void EditSection();
     // The wind dialog, preset with the column height; on OK wk and the

@@ -245,3 +245,18 @@ TEST_F(ToolItems, RefreshDesignationRetitlesTheHostsTab)
     EXPECT_EQ(view.messages[0].msg, 1035u);
     EXPECT_EQ(view.messages[0].text, CString());
 }
+
+TEST_F(ToolItems, SheetDeletedWithAForeignHostLeavesTheItemWhole)
+{
+    auto item = NewItem(211);
+    {
+        CHostView view;
+        ASSERT_NE(Open(*item, view), nullptr);
+        // A host that deletes its children, kept ones too.
+        delete item->GetSheet();
+    }
+    EXPECT_EQ(item->GetSheet(), nullptr);
+    CStream out = CStream::CreateMemory();
+    item->Save(out);
+    EXPECT_GT(out.GetBytes().size(), 21u);
+}
