@@ -134,3 +134,35 @@ TEST_F(LoaderTest, TheModuleMakesItemsAndGoesWithTheLastOne)
     }
     EXPECT_FALSE(IsModuleLoaded(module));
 }
+
+namespace {
+
+// Records the caption of every message.
+class CCaptionSink : public IMessageSink {
+public:
+    CCaptionSink() : m_pPrevious(SetMessageSink(this)) {}
+    ~CCaptionSink() override { SetMessageSink(m_pPrevious); }
+    int Show(const CString&, const CString& caption, uint32_t type) override
+    {
+        captions.push_back(caption);
+        return QdSafeAnswer(type);
+    }
+    std::vector<CString> captions;
+
+private:
+    IMessageSink* m_pPrevious;
+};
+
+} // namespace
+
+TEST_F(LoaderTest, MessagesOfThePagesCarryTheProgramsCaption)
+{
+    auto item = NewItem(206);
+    CHostView view;
+    CDesignSheet* sheet = Open(*item, view);
+    ASSERT_NE(sheet, nullptr);
+    CCaptionSink sink;
+    Type(sheet->GetPage(0), 21075, "0");
+    EXPECT_EQ(ShowTab(sheet, 1), 0);
+    EXPECT_EQ(sink.captions, std::vector<CString>{CString("QUARV")});
+}
