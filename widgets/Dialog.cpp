@@ -101,6 +101,12 @@ void CDialog::Build()
                             b->setChecked(false);
                 }
             });
+            // A radio stays chosen when it is clicked again, as in any
+            // group of radios.
+            QObject::connect(radio, &QRadioButton::clicked, this, [radio](bool on) {
+                if (!on)
+                    radio->setChecked(true);
+            });
             w = radio;
             break;
         }

@@ -8,7 +8,7 @@ CResultGrid::CResultGrid(QWidget* parent) : CGridCtrl(parent)
     SetListStyle();
 }
 
-void CResultGrid::FillResults(const CResultInfos& results)
+void CResultGrid::FillResults(const CResultInfos& results, int32_t loadCaseWidth)
 {
     std::vector<int32_t> selected;
     GetSel(selected);
@@ -18,7 +18,7 @@ void CResultGrid::FillResults(const CResultInfos& results)
     SetRowCol(1, 0, results.GetSize() + 1, 5);
     for (int32_t c = 0; c < 5; ++c) {
         SetItemText(0, c, heads[c].first);
-        SetColumnWidth(c, heads[c].second);
+        SetColumnWidth(c, c == 1 ? loadCaseWidth : heads[c].second);
     }
     for (int32_t i = 0; i < results.GetSize(); ++i) {
         const CResultInfo& r = results.GetAt(i);

@@ -12,6 +12,7 @@ public:
     // One heading row ("验算项", "验算工况", "结果", "限值", "是否通过")
     // and one row per result: item, load case, value and limit ("%g"), and
     // "通过" in black or "未通过" in red; rows 25 pixels high, columns
-    // widened to the grid. The selected rows stay selected.
-    void FillResults(const CResultInfos& results);
+    // widened to the grid. The selected rows stay selected. The load-case
+    // column starts at loadCaseWidth pixels before the widening.
+    void FillResults(const CResultInfos& results, int32_t loadCaseWidth = 200);
 };

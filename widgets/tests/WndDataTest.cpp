@@ -110,6 +110,9 @@ TEST(WndData, RadioGroupsComboAndMissingControls)
     static_cast<QRadioButton*>(GetDlgItem(&p.dlg, kRadioC))->click();
     EXPECT_EQ(data.GetCurSel(kRadioA), 2);
     EXPECT_EQ(data.GetCurSel(kRadioD), 1);
+    // Clicked again, the chosen radio stays chosen.
+    static_cast<QRadioButton*>(GetDlgItem(&p.dlg, kRadioC))->click();
+    EXPECT_EQ(data.GetCurSel(kRadioA), 2);
     // An index past the group unchecks all of it.
     data.SetCurSel(kRadioA, 5);
     EXPECT_EQ(data.GetCurSel(kRadioA), -1);

@@ -1,0 +1,81 @@
+#include "DesignPage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+
+#include "DesignSheet.h"
+
+CDesignSheet* SheetOf(const QWidget* page)
+{
+    for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sheet = dynamic_cast<CDesignSheet*>(w))
+            return sheet;
+    return nullptr;
+}
+
+CPgDesign::CPgDesign(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
+                     std::vector<SInputRule> rules)
+    : CPgDesign(caption, CFieldTable(std::move(fields), std::move(rules)), std::move(other))
+{
+}
+
+CPgDesign::CPgDesign(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other)
+    : CPropertyPage(caption, table.Controls(std::move(other))), m_Table(std::move(table))
+{
+}
+
+bool CPgDesign::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_Table.LimitIntEdits(this);
+    // The field table sits at the top left; what is left stays empty.
+    if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(grid->columnCount(), 1);
+    }
+    ShowValues();
+    return true;
+}
+
+std::set<int32_t> CPgDesign::TakeInput(int32_t mode)
+{
+    if (!IsCreated())
+        return {};
+    return m_Table.TakeInput(this, mode, [this](int32_t id) { return FieldApplies(id); });
+}
+
+bool CPgDesign::OnKillActive()
+{
+    return TakeInput(CInputRules::MODE_MESSAGEBOX).empty();
+}
+
+bool CPgDesign::IsSheetReady() const
+{
+    const CDesignSheet* sheet = Sheet();
+    return sheet && sheet->IsWndCreated();
+}
+
+void CPgDesign::KeepFieldsLeftOf(int32_t x)
+{
+    m_nFieldsRight = x;
+}
+
+void CPgDesign::resizeEvent(QResizeEvent* event)
+{
+    if (m_nFieldsRight > 0 && layout())
+        layout()->setContentsMargins(10, 10, std::max(0, width() - m_nFieldsRight), 10);
+    CPropertyPage::resizeEvent(event);
+}
+
+void CPgDesign::OnControl(int32_t id, std::function<void()> handler)
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* button = dynamic_cast<QAbstractButton*>(w))
+        QObject::connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+    else if (auto* combo = dynamic_cast<QComboBox*>(w))
+        QObject::connect(combo, &QComboBox::activated, this, [handler] { handler(); });
+    else if (auto* edit = dynamic_cast<QLineEdit*>(w))
+        QObject::connect(edit, &QLineEdit::textEdited, this, [handler] { handler(); });
+}

@@ -1,0 +1,56 @@
+// The input pages of the member design sheets: a property page over a field
+// table, whose linked fields the sheet moves between the page and its design
+// (CDesignSheet). Leaving the page tests its values.
+#pragma once
+
+#include <functional>
+
+#include "FieldTable.h"
+#include "PropertySheet.h"
+
+class CDesignSheet;
+
+// Finds the design sheet a page belongs to through its parent windows.
+CDesignSheet* SheetOf(const QWidget* page);
+
+class CPgDesign : public CPropertyPage {
+public:
+    CPgDesign(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other = {},
+              std::vector<SInputRule> rules = {});
+    CPgDesign(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other);
+
+    const CFieldTable& Table() const { return m_Table; }
+    CDesignSheet* Sheet() const { return SheetOf(this); }
+
+    // Values to controls: all, or the field's.
+    void ShowValues() { m_Table.ShowValues(this); }
+    void ShowField(int32_t id) { m_Table.ShowField(this, id); }
+    bool GetValue(int32_t id, double& value) const { return m_Table.GetValue(id, value); }
+    // The table's TakeInput on this page's controls (silent or message box);
+    // nothing is read before they exist.
+    std::set<int32_t> TakeInput(int32_t mode = CInputRules::MODE_MESSAGEBOX);
+    // The controls into the values, untested (CFieldTable::ReadControls).
+    bool ReadControls() { return m_Table.ReadControls(this); }
+
+    // Leaving the page tests it; a refused value keeps the page.
+    bool OnKillActive() override;
+    bool OnInitDialog() override;
+
+protected:
+    // Whether the field takes part in the rules now (a field whose control
+    // is disabled by the page's own state, for example).
+    virtual bool FieldApplies(int32_t /*id*/) const { return true; }
+    // Whether the sheet's window exists: pages do nothing on activation
+    // before it (the property sheet activates its first page as it adds it).
+    bool IsSheetReady() const;
+    // The page's right-hand pane starts here; the field table keeps left.
+    void KeepFieldsLeftOf(int32_t x);
+    // Runs handler when the engineer uses the control: a button or check
+    // box is clicked, a list entry chosen, an edit's text typed.
+    void OnControl(int32_t id, std::function<void()> handler);
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CFieldTable m_Table;
+    int32_t m_nFieldsRight = 0;
+};

@@ -1,0 +1,98 @@
+#include "DesignToolItem.h"
+
+#include "MemberTools.h"
+#include "ToolTable.h"
+#include "WndBase.h"
+
+CDesignItemBase::CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags)
+    : m_nType(type), m_strDefaultDesc(defaultDesc), m_Flags(flags)
+{
+    if (!flags.renames)
+        CToolItemWithData::SetDesc(defaultDesc);
+}
+
+CDesignItemBase::~CDesignItemBase()
+{
+    DeleteSheet();
+}
+
+void CDesignItemBase::DeleteSheet()
+{
+    delete m_pSheet.data();
+    m_pSheet = nullptr;
+}
+
+void CDesignItemBase::CreateUI(CWnd* parent)
+{
+    InitMemberTools();
+    std::unique_ptr<CDesignSheet> sheet(CreateToolSheet(parent, m_nType));
+    if (!sheet)
+        return;
+    CollectSheet();
+    DeleteSheet();
+    m_pSheet = sheet.release();
+    if (m_Flags.copyAtCreate)
+        SheetFromItem();
+    m_pSheet->CreateWnd(parent);
+    if (m_Flags.renames)
+        SetDesc(GetDefaultDesc());
+    ResizeUI(parent);
+}
+
+void CDesignItemBase::ResizeUI(CWnd* parent)
+{
+    QWidget* host = ToWidget(parent);
+    if (!m_pSheet || !host)
+        return;
+    if (m_pSheet->parentWidget() != host)
+        m_pSheet->setParent(host);
+    m_pSheet->setGeometry(host->rect());
+    m_pSheet->update();
+}
+
+void CDesignItemBase::ShowUI()
+{
+    if (!m_pSheet)
+        return;
+    m_pSheet->showNormal();
+    if (m_Flags.handsItself)
+        m_pSheet->SetToolItem(this);
+}
+
+void CDesignItemBase::SetDesc(const CString& desc)
+{
+    CToolItemWithData::SetDesc(desc);
+    if (m_Flags.renames && m_pSheet)
+        m_pSheet->Design().m_modelName = desc;
+}
+
+CString CDesignItemBase::GetDefaultDesc() const
+{
+    if (m_Flags.renames)
+        return m_pSheet ? m_pSheet->GetDesignation() : CString();
+    return m_strDefaultDesc;
+}
+
+void CDesignItemBase::CollectSheet()
+{
+    if (!m_pSheet)
+        return;
+    if (m_Flags.collectAtSave)
+        m_pSheet->UpdateDesign();
+    ItemFromSheet();
+}
+
+void CDesignItemBase::Save(CStream& stream)
+{
+    CToolItemWithData::Save(stream);
+    CollectSheet();
+    SaveDesign(stream);
+}
+
+void CDesignItemBase::Load(CStream& stream, const CVersion& version)
+{
+    CToolItemWithData::Load(stream, version);
+    if (version == CVersion(1, 0, 0, 0))
+        return;
+    LoadDesign(stream);
+}

@@ -1,0 +1,151 @@
+// The tool items of the member design tools: one template over the design
+// class. The item owns the stored copy of its design and the sheet that
+// shows a working copy; the two meet when the sheet is made (item to sheet)
+// and when the item is saved or its sheet replaced (sheet to item).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <QPointer>
+
+#include "DesignSheet.h"
+#include "Obj.h"
+#include "Stream.h"
+#include "ToolItemBase.h"
+
+// What one tool's item does differently.
+struct SItemFlags {
+    bool copyAtCreate = true;  // CreateUI gives the sheet the item's design
+    bool collectAtSave = true; // the sheet collects its pages (UpdateDesign) before its design is taken
+    bool renames = false;      // SetDesc renames the sheet's design; CreateUI takes the designation
+    bool handsItself = false;  // ShowUI hands the sheet the item
+};
+
+class CDesignItemBase : public CToolItemWithData {
+public:
+    CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags);
+    // The sheet goes first (with its window).
+    ~CDesignItemBase() override;
+    CDesignItemBase(const CDesignItemBase&) = delete;
+    CDesignItemBase& operator=(const CDesignItemBase&) = delete;
+
+    int32_t GetType() const override { return m_nType; }
+    // Makes a new sheet in the parent with the item's design. A sheet made
+    // earlier gives its pages to the item first, so that a tool view closed
+    // and opened again shows the edits made since the last save.
+    void CreateUI(CWnd* parent) override;
+    void ResizeUI(CWnd* parent) override;
+    void ShowUI() override;
+    void SetDesc(const CString& desc) override;
+    // The tool's default description; a renaming tool's is the sheet's
+    // designation (empty without a sheet).
+    CString GetDefaultDesc() const override;
+    // The base record, then the design's (the sheet's pages collected into
+    // it first when there is a sheet).
+    void Save(CStream& stream) override;
+    // The base record, then the design's, unless the record was stored
+    // with version 1.0.0.0 (which holds none).
+    void Load(CStream& stream, const CVersion& version) override;
+    CVersion GetVersion() const override { return CVersion(0, 8, 0, 0); }
+
+    CDesignSheet* GetSheet() const { return m_pSheet.data(); }
+
+protected:
+    void DeleteSheet();
+    virtual void SaveDesign(CStream& stream) = 0;
+    virtual void LoadDesign(CStream& stream) = 0;
+    virtual void SheetFromItem() = 0;
+    virtual void ItemFromSheet() = 0;
+
+private:
+    // The sheet's pages into the item's design, as Save takes them.
+    void CollectSheet();
+
+    int32_t m_nType;
+    CString m_strDefaultDesc;
+    SItemFlags m_Flags;
+    // The item's; a host window that goes first leaves it alone (it is
+    // kept, KeepWindow), and one that deleted it anyway leaves this empty.
+    QPointer<CDesignSheet> m_pSheet;
+};
+
+// Designs that own one section (m_pSec).
+template <class D, class = void>
+struct HasOwnSection : std::false_type {};
+template <class D>
+struct HasOwnSection<D, std::void_t<decltype(std::declval<D&>().m_pSec)>> : std::true_type {};
+
+template <class D>
+class CDesignToolItem : public CDesignItemBase {
+public:
+    using CDesignItemBase::CDesignItemBase;
+    ~CDesignToolItem() override { DeleteSheet(); }
+
+    // Data, when given, is a design of this tool's class.
+    void SetParam(int32_t mode, CWnd* wnd, void* data) override
+    {
+        CDesignItemBase::SetParam(mode, wnd, data);
+        if (data)
+            m_Design = *static_cast<D*>(data);
+    }
+    void* GetData() override { return &m_Design; }
+    // A section without a material takes the project's default steel when
+    // it is first asked; asked here, before the project is written, so that
+    // writing never fetches a library tool.
+    void PreSave() override
+    {
+        if constexpr (HasOwnSection<D>::value) {
+            if (m_Design.m_pSec)
+                m_Design.m_pSec->GetMat();
+        }
+    }
+    // Only an item of the same tool has a design of this class.
+    void CopyFrom(IToolItem* other) override
+    {
+        if (other && other != this && other->GetType() == GetType() && other->GetData())
+            m_Design = *static_cast<D*>(other->GetData());
+    }
+
+protected:
+    void SaveDesign(CStream& stream) override { m_Design.Save(stream); }
+    void LoadDesign(CStream& stream) override { m_Design.Load(stream); }
+    void SheetFromItem() override
+    {
+        if (D* d = SheetDesign())
+            *d = m_Design;
+    }
+    void ItemFromSheet() override
+    {
+        if (D* d = SheetDesign())
+            m_Design = *d;
+    }
+
+private:
+    D* SheetDesign() const { return GetSheet() ? dynamic_cast<D*>(&GetSheet()->Design()) : nullptr; }
+
+    D m_Design;
+};
+
+// The design record of a tool whose design this build does not edit yet:
+// the bytes of the record as they were read, written back unchanged.
+class CStoredDesign {
+public:
+    void Save(CStream& stream)
+    {
+        if (!m_Bytes.empty())
+            stream.Write(m_Bytes.data(), m_Bytes.size());
+    }
+    void Load(CStream& stream)
+    {
+        m_Bytes.resize(static_cast<size_t>(stream.GetRemaining()));
+        if (!m_Bytes.empty())
+            stream.Read(m_Bytes.data(), m_Bytes.size());
+    }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+};

@@ -1,0 +1,165 @@
+// The field tables of the member tools' pages and dialogs. A field is a
+// page value (float or int) with its control, and, when the value belongs to
+// a design, the design's member and the unit factor each way. The range
+// checks are a table of input rules over the fields. Reading the controls
+// takes what passes: a value that is no number or breaks a rule gets its
+// previous value back, and the first such failure is reported.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "Dialog.h"
+#include "InputRules.h"
+#include "MemDesign.h"
+#include "Real.h"
+
+// How a page value is shown.
+enum class EPageValue : int32_t {
+    Real,   // float in an edit ("%g")
+    Int,    // int32_t in an edit of digits
+    Choice, // int32_t: the entry of a list, or the checked radio of a group
+    Check,  // int32_t 0/1: a check box
+};
+
+// A page unit against the design's: the design value is page × toDesign,
+// the page value design × toPage.
+struct SUnit {
+    double toDesign;
+    double toPage;
+};
+
+namespace unit {
+constexpr SUnit Same{1.0, 1.0};
+constexpr SUnit Metre{1000.0, 0.001};            // m on the page, mm in the design
+constexpr SUnit AreaLoad{0.001, 1000.0};         // kN/m², N/mm²
+constexpr SUnit Force{1000.0, 0.001};            // kN, N
+constexpr SUnit Degree{0.01745329251994278, 57.29577951308402}; // degrees, radians
+constexpr SUnit PerMetreWidth{0.001, 1000.0};    // mm⁴/m, mm⁴/mm
+} // namespace unit
+
+// Marks a changed value sets on its sheet.
+enum : uint32_t {
+    MARK_CHANGED = 1,    // the design's results no longer match its inputs
+    MARK_REGENERATE = 2, // the analysis model must be rebuilt
+};
+
+// The design member a page value is copied to and from.
+struct SDesignLink {
+    std::function<CReal&(CMemDesign&)> real;
+    std::function<int32_t&(CMemDesign&)> integer;
+    std::function<bool&(CMemDesign&)> flag;
+    SUnit unit = unit::Same;
+    uint32_t marks = 0;
+
+    bool IsSet() const { return real || integer || flag; }
+};
+
+// The member of the sheet's design of class D (the sheet guarantees it).
+template <class D>
+SDesignLink Member(CReal D::*m, SUnit u = unit::Same, uint32_t marks = 0)
+{
+    SDesignLink l;
+    l.real = [m](CMemDesign& d) -> CReal& { return static_cast<D&>(d).*m; };
+    l.unit = u;
+    l.marks = marks;
+    return l;
+}
+template <class D>
+SDesignLink Member(int32_t D::*m, uint32_t marks = 0)
+{
+    SDesignLink l;
+    l.integer = [m](CMemDesign& d) -> int32_t& { return static_cast<D&>(d).*m; };
+    l.marks = marks;
+    return l;
+}
+template <class D>
+SDesignLink Member(bool D::*m, uint32_t marks = 0)
+{
+    SDesignLink l;
+    l.flag = [m](CMemDesign& d) -> bool& { return static_cast<D&>(d).*m; };
+    l.marks = marks;
+    return l;
+}
+
+// One field: its control (id, kind, caption, unit text, place), its value
+// and its link to the design. A row without a value is a control of the
+// table only (a label, a button, the further radios of a group: a group's
+// radios follow one another); a value without a control is kept and
+// transferred but never shown or read.
+struct SPageField {
+    SCtrlDef ctrl;
+    EPageValue kind = EPageValue::Real;
+    void* value = nullptr; // float* for Real, int32_t* otherwise; the page's
+    SDesignLink link;
+    bool shown = true;
+
+    bool IsValue() const { return value != nullptr; }
+    bool IsShownValue() const { return value && shown; }
+};
+
+// Rows of a field table.
+SPageField RealField(float* value, SCtrlDef ctrl, SDesignLink link = {});
+SPageField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SPageField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SPageField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SPageField Ctrl(SCtrlDef ctrl);
+// A value without a control, known to the table by key.
+SPageField HiddenField(float* value, int32_t key, SDesignLink link);
+
+// Control rows: an edit or list with its caption (and unit) at (row, col),
+// any other control at its place.
+SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col = 0, const char* unit = "");
+SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col = 0);
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1,
+                bool group = false);
+
+// The fields of one window and their rules.
+class CFieldTable {
+public:
+    CFieldTable(std::vector<SPageField> fields, std::vector<SInputRule> rules)
+        : m_Fields(std::move(fields)), m_Rules(std::move(rules))
+    {
+    }
+
+    const std::vector<SPageField>& Fields() const { return m_Fields; }
+    const CInputRules& Rules() const { return m_Rules; }
+    // The field controls followed by the others: a control table.
+    std::vector<SCtrlDef> Controls(std::vector<SCtrlDef> other) const;
+
+    // Values to the controls of wnd: all, or the field's.
+    void ShowValues(QWidget* wnd) const;
+    void ShowField(QWidget* wnd, int32_t id) const;
+    // The field's value in page units; false for an unknown id.
+    bool GetValue(int32_t id, double& value) const;
+    // Edits of whole numbers take digits only.
+    void LimitIntEdits(QWidget* wnd) const;
+    // Reads the controls into the values without testing them (what a
+    // button that computes from the values does first). A value that is no
+    // number stops the reading with a message box, its control focused;
+    // false then (the values read before it are taken).
+    bool ReadControls(QWidget* wnd) const;
+
+    // Reads the controls of wnd into the values and tests them (a field
+    // that applies() refuses takes no part in the rules). A value that is no
+    // number, or that a rule refuses, gets its previous value back (also in
+    // its control). The first failure is reported by mode (silent or message
+    // box) with its control focused and its text selected, unreadable
+    // values before broken rules. Returns the refused fields (empty: every
+    // value passed).
+    std::set<int32_t> TakeInput(QWidget* wnd, int32_t mode, const std::function<bool(int32_t)>& applies) const;
+
+    // The values into the linked members of the design, except the refused
+    // fields; the marks of each value that changed are added to marks.
+    void CopyToDesign(CMemDesign& design, const std::set<int32_t>& refused, uint32_t& marks) const;
+    // The linked members of the design into the values.
+    void CopyFromDesign(CMemDesign& design) const;
+
+private:
+    const SPageField* Find(int32_t id) const;
+
+    std::vector<SPageField> m_Fields;
+    CInputRules m_Rules;
+};

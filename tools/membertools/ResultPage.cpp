@@ -1,0 +1,122 @@
+#include "ResultPage.h"
+
+#include <QLayout>
+
+#include "DesignSheet.h"
+#include "PurlineDesign.h"
+#include "PurlinPages.h"
+#include "ResultGrid.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t { IDC_LIMITLABEL = 23075, IDC_LIMITKIND = 21014, IDC_LIMIT = 21016, IDC_LIMITSLASH = 23076 };
+
+std::vector<SPageField> ResultFields(CPgMemberResult* p, const CPgMemberResult::SStyle& s)
+{
+    if (!s.limitItems)
+        return {};
+    return {
+        Ctrl(CtrlAt(IDC_LIMITLABEL, ECtrl::Label, "挠度容许值", 0, 0)),
+        ChoiceField(&p->m_nLimitKind, SCtrlDef(IDC_LIMITKIND, ECtrl::DropList, "", "", {}, {}, SPlace(0, 1),
+                                               s.limitItems)),
+        Ctrl(CtrlAt(IDC_LIMITSLASH, ECtrl::Label, "L/", 0, 2)),
+        RealField(&p->m_fLimit, SCtrlDef(IDC_LIMIT, ECtrl::Edit, "", "", {}, {}, SPlace(0, 3)),
+                  Member(&CPurlineDesign::m_DeflLimit)),
+    };
+}
+
+std::vector<SInputRule> ResultRules(const CPgMemberResult::SStyle& s)
+{
+    if (!s.limitItems)
+        return {};
+    return {{IDC_LIMIT, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"}};
+}
+
+} // namespace
+
+const CPgMemberResult::SStyle CPgMemberResult::kRoof = {
+    22067, 22070, 22069, 200, 50, "压型钢板屋面;加吊顶板屋面", {150.0f, 240.0f}};
+const CPgMemberResult::SStyle CPgMemberResult::kWall = {
+    22080, 22081, 22069, 150, 50, "仅支承压型钢板墙;支承砌体墙", {100.0f, 180.0f}};
+const CPgMemberResult::SStyle CPgMemberResult::kWindCol = {22086, 22085, 22087, 150, 20, nullptr, {0.0f, 0.0f}};
+
+CPgMemberResult::CPgMemberResult(const SStyle& style)
+    : CPgWithSection("验算结果", ResultFields(this, style), ResultRules(style), style.previewId, style.reportId),
+      m_Style(style)
+{
+}
+
+bool CPgMemberResult::OnInitDialog()
+{
+    CPgWithSection::OnInitDialog();
+    // The page places its controls itself.
+    delete layout();
+    m_pGrid = new CResultGrid;
+    m_pGrid->Create(QRect(), this, m_Style.gridId);
+    if (m_Style.limitItems) {
+        OnControl(IDC_LIMIT, [this] { OnLimitTyped(); });
+        OnControl(IDC_LIMITKIND, [this] {
+            const int32_t k = CWndData(this).GetCurSel(IDC_LIMITKIND);
+            if (k < 0 || k > 1)
+                return;
+            m_nLimitKind = k;
+            m_fLimit = m_Style.limits[k];
+            ShowField(IDC_LIMIT);
+            OnLimitTyped();
+        });
+    }
+    FillGrid();
+    return true;
+}
+
+void CPgMemberResult::resizeEvent(QResizeEvent* event)
+{
+    CPgWithSection::resizeEvent(event);
+    if (!m_pGrid)
+        return;
+    const int32_t cy = height();
+    m_pGrid->setGeometry(10, 10, 430, cy - m_Style.gridBottom);
+    if (m_Style.limitItems) {
+        const std::pair<int32_t, QRect> places[] = {
+            {IDC_LIMITLABEL, QRect(10, cy - 27, 70, 20)},
+            {IDC_LIMITKIND, QRect(90, cy - 30, 150, 22)},
+            {IDC_LIMITSLASH, QRect(255, cy - 27, 20, 20)},
+            {IDC_LIMIT, QRect(277, cy - 30, 60, 20)},
+        };
+        for (const auto& p : places)
+            if (QWidget* w = GetDlgItem(p.first))
+                w->setGeometry(p.second);
+    }
+    FillGrid();
+}
+
+void CPgMemberResult::FillGrid()
+{
+    CDesignSheet* sheet = Sheet();
+    if (m_pGrid && sheet)
+        m_pGrid->FillResults(sheet->Design().m_results, m_Style.loadCaseWidth);
+}
+
+bool CPgMemberResult::OnSetActive()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!IsSheetReady())
+        return true;
+    TakeSectionClone(SheetSection(this));
+    ShowSection();
+    sheet->Calculate();
+    FillGrid();
+    return true;
+}
+
+void CPgMemberResult::OnLimitTyped()
+{
+    CReal n;
+    if (!CWndData(this).GetReal(IDC_LIMIT, n) || n <= 0.0)
+        return;
+    m_fLimit = static_cast<float>(n.toD());
+    if (CDesignSheet* sheet = Sheet())
+        sheet->Calculate();
+    FillGrid();
+}

@@ -1,0 +1,81 @@
+#include "SectionPage.h"
+
+#include <QLineEdit>
+
+#include "PurlinHelpers.h"
+#include "WndData.h"
+
+CPtr<CSecBase> CloneSec(const CSecBase* sec)
+{
+    return sec ? CPtr<CSecBase>(CloneSection(sec)) : CPtr<CSecBase>();
+}
+
+CPgWithSection::CPgWithSection(const CString& caption, std::vector<SPageField> fields,
+                               std::vector<SInputRule> rules, int32_t previewId, int32_t reportId)
+    : CPgDesign(caption, std::move(fields), {}, std::move(rules)), m_nPreviewId(previewId), m_nReportId(reportId)
+{
+}
+
+bool CPgWithSection::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    m_Pane.Create(this, m_nPreviewId, m_nReportId);
+    KeepFieldsLeftOf(440);
+    if (HasAutoWeight()) {
+        OnControl(m_nAutoCheck, [this] {
+            CWndData data(this);
+            *m_pAutoFlag = data.GetSelected(m_nAutoCheck) == 1 ? 1 : 0;
+            EnableWeightEdit();
+            UpdateSelfWeight();
+        });
+        EnableWeightEdit();
+    }
+    return true;
+}
+
+void CPgWithSection::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    m_Pane.Layout(width(), height());
+    ShowSection(m_bRegenerateOnResize);
+}
+
+void CPgWithSection::TakeSectionClone(const CSecBase* sec)
+{
+    m_pSec = CloneSec(sec);
+}
+
+void CPgWithSection::ShowSection(bool regenerate)
+{
+    m_Pane.Show(m_pSec.get(), regenerate);
+}
+
+void CPgWithSection::SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, float* weight)
+{
+    m_nAutoCheck = checkId;
+    m_nWeightEdit = editId;
+    m_pAutoFlag = autoFlag;
+    m_pWeight = weight;
+}
+
+void CPgWithSection::EnableWeightEdit()
+{
+    if (!HasAutoWeight() || !IsCreated())
+        return;
+    CWndData data(this);
+    data.SetEnable(m_nWeightEdit, *m_pAutoFlag ? 0 : 1);
+    if (QLineEdit* edit = data.GetEdit(m_nWeightEdit))
+        edit->setReadOnly(*m_pAutoFlag != 0);
+}
+
+void CPgWithSection::UpdateSelfWeight(CSecBase* sec)
+{
+    if (!HasAutoWeight() || !*m_pAutoFlag)
+        return;
+    if (!sec)
+        sec = m_pSec.get();
+    if (!sec)
+        return;
+    *m_pWeight = static_cast<float>(sec->GetLinearWeight().toD());
+    ShowField(m_nWeightEdit);
+}

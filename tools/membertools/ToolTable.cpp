@@ -1,0 +1,95 @@
+#include "ToolTable.h"
+
+#include <new>
+#include <type_traits>
+
+#include "CBraceDesign.h"
+#include "PurlinSheets.h"
+#include "RBraceDesign.h"
+#include "SecC.h"
+#include "SecI.h"
+#include "WndBase.h"
+
+namespace {
+
+// A new design starts with the section its first page shows, so that a
+// tool saved before it was ever opened has a record that can be read back.
+template <class D>
+void PrepareNewDesign(D& design)
+{
+    if constexpr (std::is_base_of_v<CPurlineDesign, D>) {
+        if (!design.m_pSec)
+            design.m_pSec = new CSecC;
+    } else if constexpr (std::is_same_v<D, CWindColDesign>) {
+        if (!design.m_pSec)
+            design.m_pSec = new CSecI;
+    }
+}
+
+template <class D>
+IToolItem* Item(const SToolRow& row)
+{
+    auto* item = new CDesignToolItem<D>(row.id, row.defaultDesc, row.flags);
+    PrepareNewDesign(*static_cast<D*>(item->GetData()));
+    return item;
+}
+
+template <class S>
+CDesignSheet* Sheet(const CString& title, QWidget* parent)
+{
+    return new S(title, parent);
+}
+
+// The crane beam's pages edit its sheet's design directly: nothing to
+// collect. The truss tools are named by their designation.
+constexpr SItemFlags kPlain{};
+constexpr SItemFlags kDirect{true, false, false, false};
+constexpr SItemFlags kNamed{true, true, true, true};
+
+// The crane beam and truss designs are not in this build yet: their items
+// keep the design record they read and write it back unchanged.
+const SToolRow kTools[] = {
+    {206, "Steel.Purlin", Item<CRPurlineDesign>, Sheet<CSH_Purlin>, "檩条", "简支屋檩设计", kPlain},
+    {208, "Steel.WallPurlin", Item<CWPurlineDesign>, Sheet<CSH_WallPurlin>, "墙架", "简支墙架设计", kPlain},
+    {210, "Steel.CraneGirder", Item<CStoredDesign>, nullptr, "吊车梁", "吊车梁设计", kDirect},
+    {211, "Steel.WindColumn", Item<CWindColDesign>, Sheet<CSH_WindCol>, "抗风柱", "抗风柱设计", kPlain},
+    {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
+    {221, "Steel.RoomBrace", Item<CRBraceDesign>, nullptr, "屋面支撑", "屋面支撑设计", kPlain},
+    {222, "Steel.ColBrace", Item<CCBraceDesign>, nullptr, "柱间支撑", "柱间支撑设计", kPlain},
+    {239, "Steel.TegmoraTruss", Item<CStoredDesign>, nullptr, "桁架檩条", "", kNamed},
+    {240, "Steel.PlankoraTruss", Item<CStoredDesign>, nullptr, "桁架次梁", "", kNamed},
+};
+
+} // namespace
+
+const SToolRow* FindToolRow(int32_t id)
+{
+    for (const SToolRow& row : kTools)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+IToolItem* CreateToolItem(int32_t id)
+{
+    const SToolRow* row = FindToolRow(id);
+    if (!row)
+        return nullptr;
+    try {
+        return row->makeItem(*row);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+CDesignSheet* CreateToolSheet(CWnd* parent, int32_t id)
+{
+    const SToolRow* row = FindToolRow(id);
+    if (!row || !row->makeSheet)
+        return nullptr;
+    try {
+        return row->makeSheet(row->title, ToWidget(parent));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}

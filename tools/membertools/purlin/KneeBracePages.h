@@ -1,0 +1,62 @@
+// The knee brace sheet's pages: the input page of the brace's data (kept by
+// the design) with an empty check grid and preview, and the drawing page
+// with the information of the joint drawing.
+#pragma once
+
+#include <cstdint>
+
+#include "DesignPage.h"
+#include "DrawPages.h"
+
+class CGridCtrl;
+class CViewPreview;
+
+// "设计".
+class CPgKneeBraceParam : public CPgDesign {
+public:
+    CPgKneeBraceParam();
+
+    bool OnSetActive() override;
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    int32_t m_nSecKind = 0;
+    int32_t m_nForm = 0;
+    int32_t m_nJoint = 0;
+    float m_fAngle = 45.0f;
+    int32_t m_nAngleLeg = 0;
+    float m_fBoltEnd = 30.0f;
+    float m_fBoltToPurlin = 80.0f;
+    float m_fBoltToFlange = 50.0f;
+    float m_fEffLength = 1200.0f;
+    int32_t m_bUserEffLength = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The check grid's head, without rows.
+    void InitGrid();
+
+    CViewPreview* m_pPreview = nullptr; // children of the page
+    CGridCtrl* m_pGrid = nullptr;
+};
+
+// "出图".
+class CPgKneeBracePlot : public CPgDrawBase {
+public:
+    CPgKneeBracePlot();
+
+    // The information of the sheet's design, anew (typed cells are lost).
+    void FillGrid();
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CGridCtrl* m_pGrid = nullptr; // child of the page
+};

@@ -1,0 +1,149 @@
+// The input pages of the roof purlin and wall girt sheets: the geometry page
+// (section, code, spacing, span, sag rods, net factor; the roof's slope and
+// panel restraint), the two load pages and the wind-suction stability page.
+#pragma once
+
+#include <cstdint>
+
+#include "SectionPage.h"
+
+// Load eccentricity of a purlin whose bolts sit at half the flange width: a
+// C section's shear centre offset plus half its flange, B/2 otherwise (mm).
+float PurlinEccentricity(CSecBase& sec);
+
+// The section of the sheet's first page (the page that edits the section);
+// null when that page holds none.
+CSecBase* SheetSection(const QWidget* page);
+
+// "几何参数": the roof purlin's (roof) or the wall girt's.
+class CPgPurlinFigure : public CPgWithSection {
+public:
+    explicit CPgPurlinFigure(bool roof);
+
+    // The section tool edits the current section; on OK the pages follow.
+    void EditSection();
+
+    bool OnSetActive() override;
+
+    int32_t m_nCode = 0;
+    float m_fSpacing = 1.5f;
+    float m_fSlope = 5.71f;
+    float m_fSpan = 6.0f;
+    int32_t m_nSagRods = 1;
+    float m_fNetFactor = 0.98f;
+    int32_t m_bPanelRestraint = 1;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+
+private:
+    // The chosen type's prototype becomes the current section.
+    void OnTypeChosen();
+    void ShowSectionText();
+    // The code list serves only H, box and double-channel sections; C and Z
+    // sections are always designed to GB 50018.
+    void EnableCode(bool selectFirst);
+    // The self weight of the load page and the eccentricity of the wind
+    // page follow the section.
+    void UpdateSiblings();
+
+    bool m_bRoof;
+    CPtr<CSecBase> m_Prototypes[5]; // C, Z, I, box, double channel
+};
+
+// The load pages of both sheets: their own loads, the self weight derived
+// from the section, and the wind block (βz, μz and μs with their dialogs,
+// the adjustment, w0, "计算" and wk).
+class CPgPurlinLoadBase : public CPgWithSection {
+public:
+    bool OnSetActive() override;
+
+    float m_fSelfWeight = 0.075f;
+    int32_t m_bAutoWeight = 1;
+    float m_fBetaZ = 1.0f;
+    float m_fMuZ = 1.0f;
+    float m_fMuS = -1.15f;
+    float m_fAdjust = 1.05f;
+    float m_fW0 = 0.55f;
+    float m_fWk = -0.664125f;
+
+protected:
+    // The page's own fields, then the wind block from row on; the shape
+    // dialog opens in shapeMode.
+    CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SInputRule> rules, int32_t windRow, int32_t calcId,
+                      int32_t wkId, const char* muSCaption, int32_t shapeMode);
+    void OnCommand(int32_t id) override;
+
+private:
+    // Runs before the page is constructed: it only takes the values'
+    // addresses.
+    static std::vector<SPageField> WithWind(CPgPurlinLoadBase* page, std::vector<SPageField> own, int32_t row,
+                                            int32_t calcId, int32_t wkId, const char* muSCaption);
+
+    int32_t m_nCalcId;
+    int32_t m_nShapeMode;
+};
+
+// "荷载参数" of the roof purlin.
+class CPgPurlinLoad : public CPgPurlinLoadBase {
+public:
+    CPgPurlinLoad();
+
+    float m_fPanelWeight = 0.2f;
+    float m_fOtherDead = 0.0f;
+    int32_t m_bExcludeOther = 0;
+    float m_fLive = 0.5f;
+    float m_fSnow = 0.0f;
+    float m_fAsh = 0.0f;
+    float m_fConstruction = 0.0f;
+    float m_fLongWind = 0.0f;
+};
+
+// "荷载参数" of the wall girt.
+class CPgWallPurlinLoad : public CPgPurlinLoadBase {
+public:
+    CPgWallPurlinLoad();
+    bool OnSetActive() override;
+    // The resource id of the sketch of the present sheeting and opening.
+    int32_t SketchId() const;
+
+    float m_fWallWeight = 0.1f;
+    float m_fWallEcc = 0.0f;
+    float m_fOtherDead = 0.0f;
+    int32_t m_nOpening = 0;
+    int32_t m_nSheeting = 0;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    // The label of the sheeting choice and the sketch.
+    void ShowSheeting();
+};
+
+// "风吸稳定参数" of both sheets: kind 1 the roof purlin, 2 the wall girt.
+class CPgPurlinWind : public CPgWithSection {
+public:
+    CPgPurlinWind();
+    void SetKind(int32_t kind) { m_nKind = kind; }
+    // With the bolts at half the flange width, e follows the section.
+    void RefreshEccentricity(CSecBase* sec);
+
+    bool OnSetActive() override;
+
+    int32_t m_bBoltAtHalf = 1;
+    float m_fEcc = 35.0f;
+    int32_t m_nRibFixing = 1;
+    int32_t m_nFasteners = 3;
+    int32_t m_nSheetSpans = 1;
+    float m_fSheetIeff = 200000.0f;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void EnableEcc();
+
+    int32_t m_nKind = 0;
+};

@@ -1,0 +1,178 @@
+#include "WindColPages.h"
+
+#include <QLineEdit>
+
+#include "SecI.h"
+#include "WindColDesign.h"
+#include "WindDialogs.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    IDC_SECDESC = 21024, IDC_SECBUTTON = 21033, IDC_NETFACTOR = 23151, IDC_SPACING = 21029, IDC_HEIGHT = 21030,
+    IDC_L0X = 21031, IDC_L0Y = 21073, IDC_WALLLOAD = 21032, IDC_SELFWEIGHT = 21078, IDC_AUTOWEIGHT = 23119,
+    IDC_TOPDEAD = 21039, IDC_TOPLIVE = 21040, IDC_WK = 21081, IDC_WINDBUTTON = 21036, IDC_WEAKAXIS = 21037,
+    IDC_STRONGAXIS = 21038, IDC_SUPPORTS = 21074, IDC_DEFLLIMIT = 21077,
+    // values without a control of their own
+    KEY_BETAZ = -1, KEY_MUZ = -2, KEY_MUS = -3, KEY_ADJUST = -4, KEY_W0 = -5,
+};
+
+constexpr double kZero = 0.001;
+
+// "必须大于0" and "太大了" of one value.
+void Positive(std::vector<SInputRule>& r, int32_t id, double max, const char* low, const char* high)
+{
+    r.push_back({id, ERefuse::AtMost, 0.0, low, kZero});
+    r.push_back({id, ERefuse::Above, max, high});
+}
+
+void NotNegative(std::vector<SInputRule>& r, int32_t id, double max, const char* low, const char* high)
+{
+    r.push_back({id, ERefuse::Below, 0.0, low});
+    r.push_back({id, ERefuse::Above, max, high});
+}
+
+std::vector<SInputRule> WindColRules()
+{
+    std::vector<SInputRule> r;
+    Positive(r, IDC_SPACING, 100, "抗风柱的间距必须大于0！", "抗风柱的间距太大了！");
+    Positive(r, IDC_HEIGHT, 100, "抗风柱的高度必须大于0！", "抗风柱的高度太大了！");
+    Positive(r, IDC_L0X, 100, "抗风柱的平面内的计算长度必须大于0！", "抗风柱的平面内的计算长度太大了！");
+    Positive(r, IDC_L0Y, 200, "抗风柱的平面外的计算长度必须大于0！", "抗风柱的平面外的计算长度太大了！");
+    NotNegative(r, IDC_WALLLOAD, 1000, "墙载标准值必须大于或等于0！", "墙载标准值太大了！");
+    NotNegative(r, IDC_SELFWEIGHT, 1000, "自重标准值必须大于或等于0！", "自重标准值太大了！");
+    Positive(r, IDC_DEFLLIMIT, 10000, "抗风柱的挠度限值必须大于0！", "抗风柱的挠度限值太大了！");
+    NotNegative(r, IDC_SUPPORTS, 100, "弱轴侧向支承个数不得小于0！", "弱轴侧向支承个数太大了！");
+    NotNegative(r, IDC_NETFACTOR, 1, "净截面折减系数必须在0和1之间！", "净截面折减系数必须在0和1之间！");
+    NotNegative(r, IDC_TOPDEAD, 1000, "柱顶恒载不能小于0！", "柱顶恒载过大了！");
+    NotNegative(r, IDC_TOPLIVE, 1000, "柱顶活载不能小于0！", "柱顶活载过大了！");
+    r.push_back({IDC_NETFACTOR, ERefuse::Equal, 0.0, "净截面折减系数必须在0和1之间！"});
+    return r;
+}
+
+} // namespace
+
+CPgWindColParam::CPgWindColParam()
+    : CPgWithSection(
+          "模型参数",
+          {
+              Ctrl(EditCtrl(IDC_SECDESC, "截面:", 0)),
+              Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
+              RealField(&m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 1),
+                        Member(&CWindColDesign::m_NetFactor)),
+              RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "抗风柱间距(m)", 2),
+                        Member(&CWindColDesign::m_Spacing, unit::Metre)),
+              RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "抗风柱高度(m)", 3),
+                        Member(&CWindColDesign::m_Height, unit::Metre)),
+              RealField(&m_fL0x, EditCtrl(IDC_L0X, "绕强轴方向计算长度(m)", 4),
+                        Member(&CWindColDesign::m_L0x, unit::Metre)),
+              RealField(&m_fL0y, EditCtrl(IDC_L0Y, "绕弱轴方向计算长度(m)", 5),
+                        Member(&CWindColDesign::m_L0y, unit::Metre)),
+              RealField(&m_fWallLoad, EditCtrl(IDC_WALLLOAD, "墙载标准值(kN/m2)", 6),
+                        Member(&CWindColDesign::m_WallLoad, unit::AreaLoad)),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "自重标准值(kN/m)", 7),
+                        Member(&CWindColDesign::m_SelfWeight)),
+              CheckField(&m_bAutoWeight, CtrlAt(IDC_AUTOWEIGHT, ECtrl::Check, "自动计算", 7, 3),
+                         Member(&CWindColDesign::m_bAutoSelfWeight)),
+              RealField(&m_fTopDead, EditCtrl(IDC_TOPDEAD, "柱顶恒载标准值(kN)", 8),
+                        Member(&CWindColDesign::m_TopDead, unit::Force)),
+              RealField(&m_fTopLive, EditCtrl(IDC_TOPLIVE, "柱顶活载标准值(kN)", 9),
+                        Member(&CWindColDesign::m_TopLive, unit::Force)),
+              RealField(&m_fWk, EditCtrl(IDC_WK, "风载标准值(kN/m2)", 10), Member(&CWindColDesign::m_Wk, unit::AreaLoad)),
+              Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 10, 3)),
+              ChoiceField(&m_nWindAxis, CtrlAt(IDC_WEAKAXIS, ECtrl::Radio, "风载沿弱轴方向", 11, 0, 2, true),
+                          Member(&CWindColDesign::m_bWindStrongAxis)),
+              Ctrl(CtrlAt(IDC_STRONGAXIS, ECtrl::Radio, "风载沿强轴方向", 11, 2, 2)),
+              IntField(&m_nSupports, CtrlAt(IDC_SUPPORTS, ECtrl::Edit, "平面外侧向支承个数", 12, 0, 1, true),
+                       Member(&CWindColDesign::m_nSupportNum)),
+              RealField(&m_fDeflLimit, EditCtrl(IDC_DEFLLIMIT, "抗风柱挠度限值 L/", 13),
+                        Member(&CWindColDesign::m_DeflLimit)),
+              HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CWindColDesign::m_BetaZ)),
+              HiddenField(&m_fMuZ, KEY_MUZ, Member(&CWindColDesign::m_MuZ)),
+              HiddenField(&m_fMuS, KEY_MUS, Member(&CWindColDesign::m_MuS)),
+              HiddenField(&m_fAdjust, KEY_ADJUST, Member(&CWindColDesign::m_WindAdjust)),
+              HiddenField(&m_fW0, KEY_W0, Member(&CWindColDesign::m_W0, unit::AreaLoad)),
+          },
+          WindColRules(), 22061, 22062)
+{
+    m_pSec = CPtr<CSecBase>(new CSecI);
+    SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
+    SetRegenerateOnResize(true);
+}
+
+bool CPgWindColParam::OnInitDialog()
+{
+    CPgWithSection::OnInitDialog();
+    CWndData data(this);
+    if (QLineEdit* edit = data.GetEdit(IDC_SECDESC))
+        edit->setReadOnly(true);
+    for (int32_t id : {IDC_WEAKAXIS, IDC_STRONGAXIS})
+        OnControl(id, [this] {
+            m_nWindAxis = CWndData(this).GetCurSel(IDC_WEAKAXIS);
+            EnableSupports();
+        });
+    EnableSupports();
+    return true;
+}
+
+bool CPgWindColParam::FieldApplies(int32_t id) const
+{
+    return id != IDC_SUPPORTS || m_nWindAxis == 0;
+}
+
+void CPgWindColParam::EnableSupports()
+{
+    CWndData(this).SetEnable(IDC_SUPPORTS, m_nWindAxis == 0 ? 1 : 0);
+}
+
+void CPgWindColParam::ShowSectionText()
+{
+    if (m_pSec)
+        CWndData(this).SetString(IDC_SECDESC, m_pSec->GetDescWithMat());
+}
+
+bool CPgWindColParam::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    ShowSectionText();
+    UpdateSelfWeight();
+    EnableSupports();
+    EnableWeightEdit();
+    return true;
+}
+
+void CPgWindColParam::EditSection()
+{
+    if (!m_pSec || !EditSectionInTool(this, *m_pSec))
+        return;
+    ShowSectionText();
+    UpdateSelfWeight();
+    ShowSection(true);
+}
+
+void CPgWindColParam::CalculateWind()
+{
+    CDlgCalWind dlg(1, this);
+    CReal height;
+    if (CWndData(this).GetReal(IDC_HEIGHT, height))
+        dlg.m_fHeight = static_cast<float>(height.toD());
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_fWk = dlg.m_fWk;
+    CWndData(this).SetReal(IDC_WK, CReal(m_fWk), -1);
+    m_fBetaZ = dlg.m_fBetZ;
+    m_fMuZ = dlg.m_fNiuZ;
+    m_fMuS = dlg.m_fNiuS;
+    m_fAdjust = dlg.m_fAdjust;
+    m_fW0 = dlg.m_fW0;
+}
+
+void CPgWindColParam::OnCommand(int32_t id)
+{
+    if (id == IDC_SECBUTTON)
+        EditSection();
+    else if (id == IDC_WINDBUTTON)
+        CalculateWind();
+}

@@ -1,0 +1,171 @@
+#include "MemberToolsTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <filesystem>
+
+#include "AppPath.h"
+#include "ResultGrid.h"
+#include "ResultInfo.h"
+#include "StructTestUtil.h"
+#include "TestFiles.h"
+#include "ToolTable.h"
+
+namespace mttest {
+
+CHostView::CHostView()
+{
+    resize(1000, 700);
+    show();
+}
+
+intptr_t CHostView::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t)
+{
+    SMessage m{msg, CString()};
+    if (msg == WM_REFRESHDESC && wParam)
+        m.text = *reinterpret_cast<const CString*>(wParam);
+    messages.push_back(m);
+    return 0;
+}
+
+void ProjectTest::SetUp()
+{
+    SetExeDir(QD_BIN_DIR "/membertoolstests");
+    CTools::SetTools(&m_Tools);
+    m_Dir = qdtest::MakeTempDir("qd-membertools-");
+}
+
+void ProjectTest::TearDown()
+{
+    m_Tools.UnInitial();
+    CTools::SetTools(nullptr);
+    SetExeDir("");
+    std::error_code ec;
+    std::filesystem::remove_all(m_Dir, ec);
+}
+
+std::unique_ptr<CDesignItemBase> ProjectTest::NewItem(int32_t type)
+{
+    return std::unique_ptr<CDesignItemBase>(static_cast<CDesignItemBase*>(CreateToolItem(type)));
+}
+
+CDesignSheet* ProjectTest::Open(IToolItem& item, CHostView& view)
+{
+    item.SetParam(0, &view, nullptr);
+    item.CreateUI(&view);
+    item.ResizeUI(&view);
+    item.ShowUI();
+    auto* base = dynamic_cast<CDesignItemBase*>(&item);
+    return base ? base->GetSheet() : nullptr;
+}
+
+QWidget* Ctl(QWidget* page, int32_t id)
+{
+    QWidget* w = GetDlgItem(page, id);
+    EXPECT_NE(w, nullptr) << "no control " << id;
+    return w;
+}
+
+void Type(QWidget* page, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(Ctl(page, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->textEdited(edit->text());
+}
+
+std::string Text(QWidget* page, int32_t id)
+{
+    QWidget* w = Ctl(page, id);
+    if (auto* edit = dynamic_cast<QLineEdit*>(w))
+        return edit->text().toStdString();
+    if (auto* combo = dynamic_cast<QComboBox*>(w))
+        return combo->currentText().toStdString();
+    return w ? ToCString(w->property("text").toString()).str() : std::string();
+}
+
+double Number(QWidget* page, int32_t id)
+{
+    return std::stod(Text(page, id));
+}
+
+void Click(QWidget* page, int32_t id)
+{
+    auto* button = dynamic_cast<QAbstractButton*>(Ctl(page, id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+bool Checked(QWidget* page, int32_t id)
+{
+    auto* button = dynamic_cast<QAbstractButton*>(Ctl(page, id));
+    return button && button->isChecked();
+}
+
+bool Enabled(QWidget* page, int32_t id)
+{
+    QWidget* w = Ctl(page, id);
+    return w && w->isEnabled();
+}
+
+void Choose(QWidget* page, int32_t id, int32_t index)
+{
+    auto* combo = dynamic_cast<QComboBox*>(Ctl(page, id));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+int32_t Chosen(QWidget* page, int32_t id)
+{
+    auto* combo = dynamic_cast<QComboBox*>(Ctl(page, id));
+    return combo ? combo->currentIndex() : -1;
+}
+
+int32_t ShowTab(CDesignSheet* sheet, int32_t index)
+{
+    auto* tabs = sheet->findChild<QTabBar*>();
+    tabs->setCurrentIndex(index);
+    return sheet->GetActiveIndex();
+}
+
+void WhenShown(std::function<void(QWidget*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        script(w);
+    });
+}
+
+std::string GridRow(CResultGrid* grid, int32_t row)
+{
+    std::string s;
+    for (int32_t c = 0; c < grid->GetColumnCount(); ++c)
+        s += (c ? "|" : "") + grid->GetItemText(row, c).str();
+    return s;
+}
+
+std::vector<std::string> ResultRows(const CResultInfos& results)
+{
+    std::vector<std::string> rows;
+    for (const CResultInfo& r : results)
+        rows.push_back(r.m_strItem.str() + "|" + r.m_strLoadCase.str() + "|" +
+                       CString::Formatted("%g", r.m_dValue).str() + "|" + CString::Formatted("%g", r.m_dLimit).str() +
+                       "|" + (r.m_bPassed ? "通过" : "未通过"));
+    return rows;
+}
+
+std::string OleStreamHex(const std::string& file, const std::string& stream)
+{
+    return structtest::PythonOutput("import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('" +
+                                        stream + "').read().hex())",
+                                    file);
+}
+
+} // namespace mttest

@@ -1,0 +1,113 @@
+// Shared pieces of the member tools' tests: a project whose tool folder holds
+// the plug-in with test section and library tools, a host tool view, and
+// the engineer's hand on the pages (typing, clicking, choosing, changing
+// tabs) through the controls' ids.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesignToolItem.h"
+#include "MessageSink.h"
+#include "Tools.h"
+#include "WndBase.h"
+
+class CPropertyPage;
+class CResultGrid;
+class CResultInfos;
+
+namespace mttest {
+
+// The host's tool view: a window the sheet fills; it records the messages
+// it gets.
+class CHostView : public CQdWnd {
+public:
+    CHostView();
+    intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    struct SMessage {
+        uint32_t msg;
+        CString text; // WM_REFRESHDESC: the description handed over
+    };
+    std::vector<SMessage> messages;
+};
+
+// A project (tool list) in a program folder whose Tool folder holds the
+// plug-in, a section-tool plug-in whose tools answer OK at once (a lipped
+// channel becomes C200x70x20x3 in Q235) and the library tools.
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new item of the tool, made by this test's copy of the plug-in's
+    // code (so that its sheet and pages can be reached).
+    std::unique_ptr<CDesignItemBase> NewItem(int32_t type);
+    // Opens the item in the view as the host does (SetParam, CreateUI,
+    // ResizeUI, ShowUI); its sheet.
+    CDesignSheet* Open(IToolItem& item, CHostView& view);
+
+    // What the pages say (answering OK); first, so that it outlives
+    // every window of the test.
+    CMessageCollector m_Said;
+    CTools m_Tools;
+    std::string m_Dir; // a private folder for files
+};
+
+// A tool of the sheet class S opened in a host view.
+template <class S>
+class SheetTest : public ProjectTest {
+protected:
+    void OpenTool(int32_t type)
+    {
+        m_Item = NewItem(type);
+        m_Sheet = dynamic_cast<S*>(Open(*m_Item, m_View));
+        ASSERT_NE(m_Sheet, nullptr);
+    }
+    void TearDown() override
+    {
+        m_Item.reset();
+        ProjectTest::TearDown();
+    }
+
+    CHostView m_View;
+    std::unique_ptr<CDesignItemBase> m_Item;
+    S* m_Sheet = nullptr;
+};
+
+// The page's control with the id.
+QWidget* Ctl(QWidget* page, int32_t id);
+// Types the text into the edit as the engineer does (each edit's signals).
+void Type(QWidget* page, int32_t id, const char* text);
+std::string Text(QWidget* page, int32_t id);
+double Number(QWidget* page, int32_t id);
+// Clicks the button, check box or radio.
+void Click(QWidget* page, int32_t id);
+bool Checked(QWidget* page, int32_t id);
+bool Enabled(QWidget* page, int32_t id);
+// Chooses the entry of the list as the engineer does.
+void Choose(QWidget* page, int32_t id, int32_t index);
+int32_t Chosen(QWidget* page, int32_t id);
+// Changes the sheet's tab as the engineer does; the tab shown afterwards.
+int32_t ShowTab(CDesignSheet* sheet, int32_t index);
+
+// Runs script on the modal window as soon as it shows (call before the
+// action that opens it).
+void WhenShown(std::function<void(QWidget*)> script);
+
+// The grid's cells of a row, joined by "|".
+std::string GridRow(CResultGrid* grid, int32_t row);
+// The rows of the results as the grid writes them.
+std::vector<std::string> ResultRows(const CResultInfos& results);
+
+// The bytes of a stream of a compound file as olefile reads them, in hex
+// (path parts joined by "/"); empty when it cannot read them.
+std::string OleStreamHex(const std::string& file, const std::string& stream);
+
+} // namespace mttest

@@ -1,0 +1,262 @@
+// The tool items: their records in the project file as olefile reads them,
+// the stored versions, edits kept through saving, reopening and a closed tool
+// view, copies, and the items whose designs this build keeps unread.
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "KneeBraceDesign.h"
+#include "MemberToolsTestSupport.h"
+#include "PurlinSheets.h"
+#include "RPurlineDesign.h"
+#include "Stream.h"
+#include "purlin/PurlinTestSupport.h"
+
+using namespace mttest;
+
+namespace {
+
+enum : int32_t { SPACING = 21075, SPAN = 21037, SLOPE = 21083, ANGLE = 23050, EFFLENGTH = 29040, FORM = 23045 };
+
+// The key and version the tool list writes before an item's record, in hex.
+std::string KeyAndVersion(const char* key)
+{
+    CStream s = CStream::CreateMemory();
+    s << CString(key) << CVersion(0, 8, 0, 0);
+    return purlintest::Hex(s.GetBytes());
+}
+
+std::string IdHex(int64_t id)
+{
+    std::vector<uint8_t> b(8);
+    for (int i = 0; i < 8; ++i)
+        b[static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint64_t>(id) >> (8 * i));
+    return purlintest::Hex(b);
+}
+
+// The sheet a host view shows (the tool was made by the loaded plug-in, so
+// only its windows are reached).
+QWidget* ShownSheet(QWidget* view)
+{
+    auto* tabs = view->findChild<QTabBar*>();
+    return tabs ? tabs->parentWidget() : nullptr;
+}
+
+// The page of a shown sheet (found by its place: the plug-in's own classes
+// are not this test's).
+QWidget* ShownPage(QWidget* view, int index)
+{
+    QWidget* sheet = ShownSheet(view);
+    auto* stack = sheet ? sheet->findChild<QStackedWidget*>() : nullptr;
+    return stack ? stack->widget(index) : nullptr;
+}
+
+class ToolItems : public ProjectTest {
+protected:
+    // Saves the project with the tool into file; the stream of the tool.
+    std::string SaveWith(CTool& tool, const std::string& file)
+    {
+        m_Tools.SetFileName(file.c_str());
+        EXPECT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+        return OleStreamHex(file, "Tools/Tools.Full/" + tool.GetUniqueString().str());
+    }
+};
+
+} // namespace
+
+TEST_F(ToolItems, RecordsInTheProjectFileAsOlefileReadsThem)
+{
+    CTool roof, knee;
+    ASSERT_TRUE(roof.Create(206));
+    ASSERT_TRUE(knee.Create(213));
+    m_Tools.AddTool(roof);
+    m_Tools.AddTool(knee);
+    const std::string file = m_Dir + "/project.qvt";
+    const std::string roofHex = SaveWith(roof, file);
+    const std::string kneeHex = OleStreamHex(file, "Tools/Tools.Full/" + knee.GetUniqueString().str());
+
+    // After key and version: the description "简支屋檩设计" in GB18030 (its
+    // length, the bytes, a zero), the identifier, then the design's record.
+    const auto* roofDesign = static_cast<CRPurlineDesign*>(roof.GetData());
+    EXPECT_EQ(roofHex, KeyAndVersion("Steel.Purlin") + "0c000000" "bcf2d6a7cedde9ddc9e8bcc6" "00" +
+                           IdHex(roof.GetID()) + purlintest::Hex(purlintest::SaveBytes(*const_cast<CRPurlineDesign*>(roofDesign))));
+    // "隅撑设计": 21 bytes, then the knee brace's own block.
+    auto* kneeDesign = static_cast<CKneeBraceDesign*>(knee.GetData());
+    const std::string kneeBase = "08000000" "d3e7b3c5c9e8bcc6" "00" + IdHex(knee.GetID());
+    EXPECT_EQ(kneeBase.size(), 2u * 21);
+    EXPECT_EQ(kneeHex, KeyAndVersion("Steel.KneeBrace") + kneeBase + purlintest::Hex(purlintest::SaveBytes(*kneeDesign)));
+}
+
+TEST_F(ToolItems, StoredVersionDecidesWhetherTheDesignIsRead)
+{
+    CRPurlineDesign edited;
+    edited.m_pSec = purlintest::TableC("C200x70x20x3");
+    edited.m_Span = 7500.0;
+    CStream record = CStream::CreateMemory();
+    record << CString("屋檩A") << int64_t(77);
+    edited.Save(record);
+    const std::vector<uint8_t> bytes = record.GetBytes();
+    struct SCase {
+        CVersion version;
+        double span;
+    } cases[] = {{CVersion(1, 0, 0, 0), 6000.0}, {CVersion(0, 8, 0, 0), 7500.0}, {CVersion(1, 0, 0, 1), 7500.0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.version.GetVersion().str());
+        auto item = NewItem(206);
+        CStream in = CStream::FromBytes(bytes);
+        item->Load(in, c.version);
+        EXPECT_EQ(item->GetDesc(), CString("屋檩A"));
+        EXPECT_EQ(item->GetID(), 77);
+        EXPECT_DOUBLE_EQ(static_cast<CRPurlineDesign*>(item->GetData())->m_Span.toD(), c.span);
+    }
+}
+
+TEST_F(ToolItems, EditsSurviveSavingAndReopeningAndSaveAgainUnchanged)
+{
+    const std::string first = m_Dir + "/first.qvt", second = m_Dir + "/second.qvt";
+    std::string firstRoof, firstKnee;
+    {
+        CHostView view;
+        CTool roof, knee;
+        ASSERT_TRUE(roof.Create(206));
+        ASSERT_TRUE(knee.Create(213));
+        m_Tools.AddTool(roof);
+        m_Tools.AddTool(knee);
+        roof.SetParam(0, &view, nullptr);
+        roof.ShowTool(&view);
+        Type(ShownPage(&view, 0), SPACING, "2.5");
+        Type(ShownPage(&view, 0), SLOPE, "3");
+        CHostView kneeView;
+        knee.SetParam(0, &kneeView, nullptr);
+        knee.ShowTool(&kneeView);
+        Type(ShownPage(&kneeView, 0), ANGLE, "30");
+        Type(ShownPage(&kneeView, 0), EFFLENGTH, "1500");
+        Choose(ShownPage(&kneeView, 0), FORM, 1);
+        // Shown but not confirmed by a calculation: the save takes them.
+        firstRoof = SaveWith(roof, first);
+        firstKnee = OleStreamHex(first, "Tools/Tools.Full/" + knee.GetUniqueString().str());
+        EXPECT_NEAR(static_cast<CRPurlineDesign*>(roof.GetData())->m_Spacing.toD(), 2500.0, 1e-3);
+        EXPECT_NEAR(static_cast<CKneeBraceDesign*>(knee.GetData())->m_Angle.toD(), 30.0, 1e-6);
+        roof.Release();
+        knee.Release();
+        m_Tools.UnInitial();
+    }
+    ASSERT_TRUE(m_Tools.Initial(first.c_str())) << m_Tools.GetErrorText();
+    CTool roof, knee;
+    for (int i = 0; i < m_Tools.GetToolNum(); ++i) {
+        if (m_Tools.Get(i).GetType() == 206)
+            roof = m_Tools.Get(i);
+        else if (m_Tools.Get(i).GetType() == 213)
+            knee = m_Tools.Get(i);
+    }
+    ASSERT_TRUE(roof.IsValid() && knee.IsValid());
+    CHostView view, kneeView;
+    roof.SetParam(0, &view, nullptr);
+    roof.ShowTool(&view);
+    EXPECT_EQ(Text(ShownPage(&view, 0), SPACING), "2.5");
+    EXPECT_EQ(Text(ShownPage(&view, 0), SLOPE), "3");
+    EXPECT_EQ(Text(ShownPage(&view, 0), SPAN), "6");
+    knee.SetParam(0, &kneeView, nullptr);
+    knee.ShowTool(&kneeView);
+    EXPECT_EQ(Text(ShownPage(&kneeView, 0), ANGLE), "30");
+    EXPECT_EQ(Text(ShownPage(&kneeView, 0), EFFLENGTH), "1500");
+    EXPECT_EQ(Chosen(ShownPage(&kneeView, 0), FORM), 1);
+    // Saved again through the pages, the records are the same bytes.
+    m_Tools.SetFileName(second.c_str());
+    ASSERT_TRUE(m_Tools.Save());
+    EXPECT_EQ(OleStreamHex(second, "Tools/Tools.Full/" + roof.GetUniqueString().str()), firstRoof);
+    EXPECT_EQ(OleStreamHex(second, "Tools/Tools.Full/" + knee.GetUniqueString().str()), firstKnee);
+    EXPECT_FALSE(firstRoof.empty());
+    roof.Release();
+    knee.Release();
+}
+
+TEST_F(ToolItems, ReopenedToolViewKeepsTheEditsSinceTheLastSave)
+{
+    auto item = NewItem(206);
+    {
+        CHostView first;
+        CDesignSheet* sheet = Open(*item, first);
+        ASSERT_NE(sheet, nullptr);
+        Type(&static_cast<CSH_Purlin*>(sheet)->m_Figure, SPACING, "2.5");
+    }
+    // The host's view went with the sheet still in the item; a new view
+    // makes a new sheet, which shows the edit.
+    CHostView second;
+    auto* sheet = dynamic_cast<CSH_Purlin*>(Open(*item, second));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Text(&sheet->m_Figure, SPACING), "2.5");
+    EXPECT_NEAR(static_cast<CRPurlineDesign*>(item->GetData())->m_Spacing.toD(), 2500.0, 1e-3);
+    EXPECT_EQ(sheet->parentWidget(), &second);
+}
+
+TEST_F(ToolItems, CopiesTakeTheDesignOnly)
+{
+    auto source = NewItem(206), copy = NewItem(206), other = NewItem(208);
+    static_cast<CRPurlineDesign*>(source->GetData())->m_Span = 9000.0;
+    source->SetDesc("甲");
+    source->SetID(5);
+    copy->SetID(6);
+    copy->CopyFrom(source.get());
+    EXPECT_DOUBLE_EQ(static_cast<CRPurlineDesign*>(copy->GetData())->m_Span.toD(), 9000.0);
+    EXPECT_EQ(copy->GetDesc(), CString("简支屋檩设计"));
+    EXPECT_EQ(copy->GetID(), 6);
+    // An item of another tool has another design: nothing is taken.
+    other->CopyFrom(source.get());
+    EXPECT_DOUBLE_EQ(static_cast<CWPurlineDesign*>(other->GetData())->m_Span.toD(), 6000.0);
+    // SetParam with a design assigns it.
+    CRPurlineDesign given;
+    given.m_Spacing = 1200.0;
+    copy->SetParam(0, nullptr, &given);
+    EXPECT_DOUBLE_EQ(static_cast<CRPurlineDesign*>(copy->GetData())->m_Spacing.toD(), 1200.0);
+}
+
+TEST_F(ToolItems, DesignsNotEditedHereKeepTheirRecords)
+{
+    for (int32_t id : {210, 239, 240}) {
+        SCOPED_TRACE(id);
+        auto item = NewItem(id);
+        CHostView view;
+        EXPECT_EQ(Open(*item, view), nullptr) << "no sheet yet";
+        CStream record = CStream::CreateMemory();
+        record << CString("梁1") << int64_t(9);
+        const uint8_t design[] = {1, 2, 3, 0, 250};
+        record.Write(design, sizeof design);
+        CStream in = CStream::FromBytes(record.GetBytes());
+        item->Load(in, CVersion(0, 8, 0, 0));
+        CStream out = CStream::CreateMemory();
+        item->Save(out);
+        EXPECT_EQ(out.GetBytes(), record.GetBytes());
+    }
+}
+
+TEST_F(ToolItems, RefreshDesignationRetitlesTheHostsTab)
+{
+    auto truss = NewItem(239);
+    CHostView view;
+    truss->SetParam(0, &view, nullptr);
+    truss->SetDesc("自定义");
+    CSH_Purlin sheet("檩条", nullptr);
+    sheet.SetToolItem(truss.get());
+    sheet.RefreshDesignation();
+    // Without its own sheet a truss has no designation yet.
+    EXPECT_EQ(truss->GetDesc(), CString());
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].msg, WM_REFRESHDESC);
+    EXPECT_EQ(view.messages[0].msg, 1035u);
+    EXPECT_EQ(view.messages[0].text, CString());
+}
+
+TEST_F(ToolItems, SheetDeletedWithAForeignHostLeavesTheItemWhole)
+{
+    auto item = NewItem(211);
+    {
+        CHostView view;
+        ASSERT_NE(Open(*item, view), nullptr);
+        // A host that deletes its children, kept ones too.
+        delete item->GetSheet();
+    }
+    EXPECT_EQ(item->GetSheet(), nullptr);
+    CStream out = CStream::CreateMemory();
+    item->Save(out);
+    EXPECT_GT(out.GetBytes().size(), 21u);
+}
