@@ -338,8 +338,13 @@ bool CTools::Save()
     try {
         // Every saved project holds the section library.
         GetTool(53).Release();
-        for (size_t i = 0; i < m_Tools.size(); ++i)
-            m_Tools[i].PreSave();
+        // An item may add a library to the list while it prepares: call it
+        // through its own holder (the list may move), and prepare the added
+        // ones too.
+        for (size_t i = 0; i < m_Tools.size(); ++i) {
+            CTool tool = m_Tools[i];
+            tool.PreSave();
+        }
 
         if (path.IsEmpty())
             return Fail(CStream::WriteErrorText);
@@ -351,7 +356,15 @@ bool CTools::Save()
         if (ec)
             return Fail(CStream::WriteErrorText);
 
-        ok = WriteFile(tmpPath);
+        // A tool that adds another while it is written leaves the list of
+        // the file short: write again, now with the added tool listed.
+        bool grew = false;
+        ok = WriteFile(tmpPath, grew);
+        for (int pass = 0; !ok && grew && pass < 3; ++pass) {
+            m_strError.Empty();
+            fs::remove(fs::path(tmpPath.str()), ec);
+            ok = WriteFile(tmpPath, grew);
+        }
         if (ok && std::rename(tmpPath.c_str(), path.c_str()) != 0)
             ok = Fail(CStream::WriteErrorText);
     } catch (const char* text) {
@@ -369,8 +382,9 @@ bool CTools::Save()
     return ok;
 }
 
-bool CTools::WriteFile(const CString& tmpPath)
+bool CTools::WriteFile(const CString& tmpPath, bool& grew)
 {
+    grew = false;
     // The project as it is on disk: elements outside "Tools" and the streams
     // of tools without an item come from it unchanged.
     CStorage target, targetTools, targetFull;
@@ -446,13 +460,19 @@ bool CTools::WriteFile(const CString& tmpPath)
         if (!copied)
             return Fail(CStream::WriteErrorText);
     }
-    for (size_t i = 0; i < m_Tools.size(); ++i) {
-        if (!m_Tools[i].IsValid())
+    for (size_t i = 0; i < names.size(); ++i) {
+        // Its own holder: the item may add a tool to the list meanwhile.
+        CTool tool = m_Tools[i];
+        if (!tool.IsValid())
             continue;
         CStream stream;
         if (!stream.Create(names[i], full))
             return Fail(CStream::WriteErrorText);
-        m_Tools[i].Save(stream);
+        tool.Save(stream);
+    }
+    if (m_Tools.size() != names.size()) {
+        grew = true;
+        return Fail(CStream::WriteErrorText);
     }
     full.Release();
     tools.Release();

@@ -88,7 +88,8 @@ private:
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();
     bool Fail(const char* text);
-    bool WriteFile(const CString& tmpPath);
+    // grew: a tool was added to the list while it was written.
+    bool WriteFile(const CString& tmpPath, bool& grew);
 
     static CTools* m_pTools;
 

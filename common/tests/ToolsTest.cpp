@@ -645,6 +645,30 @@ TEST_F(Project, AToolLoadingFetchesALibraryStoredAfterIt)
     CTools::SetTools(nullptr);
 }
 
+// A design that asks for a library while it prepares or is written (a section
+// wanting its material) grows the list under the save's feet: the save must
+// neither crash nor leave the new library out of the file.
+TEST_F(Project, ToolsAddedWhileSavingAreSavedWithTheProject)
+{
+    CTools::SetTools(&tools);
+    AddDesign(tools, 206, "purlin", "save needs 47");
+    AddDesign(tools, 207, "girt", "presave needs 48");
+    const int before = tools.GetToolNum();
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_EQ(tools.GetToolNum(), before + 3);   // 47, 48 and the section library
+    tools.UnInitial();
+
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial(path.string())) << reopened.GetErrorText();
+    std::vector<int32_t> types;
+    for (int i = 0; i < reopened.GetToolNum(); ++i)
+        types.push_back(reopened.Get(i).GetType());
+    EXPECT_NE(std::find(types.begin(), types.end(), 47), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), 48), types.end());
+    CTools::SetTools(nullptr);
+}
+
 TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
 {
     {

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Obj.h"
 #include "Stream.h"
@@ -71,9 +72,16 @@ public:
         if (pOther)
             m_Desc = pOther->GetDesc();
     }
-    void PreSave() override { Log("PreSave %d", static_cast<int>(m_Data.type)); }
+    void PreSave() override
+    {
+        Log("PreSave %d", static_cast<int>(m_Data.type));
+        FetchNamedIn("presave needs ");
+    }
     void Save(CStream& ar) override
     {
+        // Asks for a library while it is written, as a design whose section
+        // wants its material does: the list grows during the save.
+        FetchNamedIn("save needs ");
         ar << m_Desc << m_ID << m_Data.payload;
         if (m_Data.payload == "fail")
             CStream::ThrowWriteError();
@@ -100,6 +108,13 @@ public:
     CVersion GetVersion() const override { return CVersion(2, 1, 0, 7); }
 
 private:
+    void FetchNamedIn(const char* prefix)
+    {
+        const int n = static_cast<int>(std::strlen(prefix));
+        if (m_Data.payload.Left(n) == prefix && CTools::GetTools())
+            CTools::GetTools()->GetTool(std::atoi(m_Data.payload.Mid(n))).Release();
+    }
+
     CString m_Desc = "Default";
     int64_t m_ID = 0;
     TestToolData m_Data;
