@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -18,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include "DXFOut.h"
+#include "Dib.h"
 #include "Graph.h"
 #include "Obj.h"
+#include "Rasteriser.h"
 #include "Stream.h"
 
 namespace structtest {
@@ -199,5 +203,56 @@ inline bool HasText(const SDxf& r, const std::string& t)
             return true;
     return false;
 }
+
+// A rasteriser for the book tests, installed for its lifetime: its surfaces
+// draw nothing and hand out white pictures of their size; it keeps the size
+// of every picture asked for.
+class BlankRasteriser : public IRasteriser {
+    class Surface : public IRasterSurface, private IRenderDevice {
+    public:
+        Surface(int32_t w, int32_t h) : m_w(w), m_h(h) {}
+        IRenderDevice& Device() override { return *this; }
+        CDib* TakeDib() override
+        {
+            CDib* dib = new CDib(m_w, m_h, 24);
+            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
+            return dib;
+        }
+
+    private:
+        void SetPen(const SRenderPen&) override {}
+        void SetTextColor(uint32_t) override {}
+        bool SetBkMode(bool) override { return false; }
+        void IntersectClipRect(double, double, double, double) override {}
+        void MoveTo(int32_t, int32_t) override {}
+        void LineTo(int32_t, int32_t) override {}
+        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
+        void Arc(int32_t, int32_t, int32_t, double, double) override {}
+        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
+        void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
+        CRect GetClientRect() const override { return CRect(0, 0, m_w, m_h); }
+        void DPtoLP(double& x, double& y) const override
+        {
+            x *= 2540.0 / 96.0;
+            y *= -2540.0 / 96.0;
+        }
+        int32_t m_w, m_h;
+    };
+
+public:
+    BlankRasteriser() : m_old(IRasteriser::Install(this)) {}
+    ~BlankRasteriser() override { IRasteriser::Install(m_old); }
+    BlankRasteriser(const BlankRasteriser&) = delete;
+    BlankRasteriser& operator=(const BlankRasteriser&) = delete;
+    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
+    {
+        sizes.push_back({w, h});
+        return std::make_unique<Surface>(w, h);
+    }
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+
+private:
+    IRasteriser* m_old;
+};
 
 } // namespace structtest

@@ -27,61 +27,7 @@ using D = CCraneBeamDesign;
 
 namespace {
 
-// A rasteriser whose pictures are blank bitmaps of the asked size.
-class BlankRasteriser : public IRasteriser {
-    class Device : public IRenderDevice {
-    public:
-        Device(int32_t w, int32_t h) : m_w(w), m_h(h) {}
-        void SetPen(const SRenderPen&) override {}
-        void SetTextColor(uint32_t) override {}
-        bool SetBkMode(bool) override { return false; }
-        void IntersectClipRect(double, double, double, double) override {}
-        void MoveTo(int32_t, int32_t) override {}
-        void LineTo(int32_t, int32_t) override {}
-        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
-        void Arc(int32_t, int32_t, int32_t, double, double) override {}
-        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
-        void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
-        CRect GetClientRect() const override { return CRect(0, 0, m_w, m_h); }
-        void DPtoLP(double& x, double& y) const override
-        {
-            x *= 2540.0 / 96.0;
-            y *= -2540.0 / 96.0;
-        }
-
-    private:
-        int32_t m_w, m_h;
-    };
-    class Surface : public IRasterSurface {
-    public:
-        Surface(int32_t w, int32_t h) : m_dev(w, h), m_w(w), m_h(h) {}
-        IRenderDevice& Device() override { return m_dev; }
-        CDib* TakeDib() override
-        {
-            CDib* dib = new CDib(m_w, m_h, 24);
-            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
-            return dib;
-        }
-
-    private:
-        class Device m_dev;
-        int32_t m_w, m_h;
-    };
-
-public:
-    BlankRasteriser() : m_old(IRasteriser::Install(this)) {}
-    ~BlankRasteriser() override { IRasteriser::Install(m_old); }
-    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
-    {
-        sizes.push_back({w, h});
-        return std::make_unique<Surface>(w, h);
-    }
-    std::vector<std::pair<int32_t, int32_t>> sizes;
-
-private:
-    IRasteriser* m_old;
-};
-
+using structtest::BlankRasteriser;
 using Folder = structtest::TempDir;
 
 std::string Run(const std::string& cmd)

@@ -42,7 +42,7 @@ TEST(TrussBook, RoofHead)
     EXPECT_TRUE(Has(book, "WLT-1结构简图"));
     EXPECT_TRUE(Has(book, "基本组合5: 1.0恒载+1.4风载"));
     // The structure and the two envelopes; no point loads.
-    EXPECT_EQ(pictures.pictures, 3);
+    EXPECT_EQ(pictures.sizes.size(), 3u);
     EXPECT_TRUE(d.m_hBitmap);
     EXPECT_FALSE(Has(book, "集中荷载荷载布置简图"));
     // The default suction is shown with its make-up.
@@ -59,10 +59,10 @@ TEST(TrussBook, RoofHead)
     d.m_Hang = 0.0005;
     d.m_W0 = 0.0;
     d.GetWindLoad();
-    pictures.pictures = 0;
+    pictures.sizes.clear();
     book = Book(d);
     EXPECT_TRUE(Has(book, "集中荷载荷载布置简图"));
-    EXPECT_EQ(pictures.pictures, 4);
+    EXPECT_EQ(pictures.sizes.size(), 4u);
     EXPECT_TRUE(Has(book, "      下弦悬挂荷载: 0.5kN/m^2"));
     EXPECT_TRUE(Has(book, "风载：0kN/m^2"));
     EXPECT_FALSE(Has(book, "基本风压"));

@@ -26,6 +26,7 @@
 #include "Rasteriser.h"
 #include "SecRect.h"
 #include "Stream.h"
+#include "StructTestUtil.h"
 
 namespace trusstest {
 
@@ -263,47 +264,6 @@ inline void LoadFromCompoundFile(CTrussDesign& d, const std::string& path)
     EXPECT_EQ(ar.GetRemaining(), 0u);
 }
 
-// A surface that draws nothing and hands out an empty picture of its size.
-class BlankSurface : public IRasterSurface, private IRenderDevice {
-public:
-    BlankSurface(int32_t w, int32_t h) : m_W(w), m_H(h) {}
-    IRenderDevice& Device() override { return *this; }
-    CDib* TakeDib() override { return new CDib(m_W, m_H, 24); }
-
-private:
-    void SetPen(const SRenderPen&) override {}
-    void SetTextColor(uint32_t) override {}
-    bool SetBkMode(bool) override { return false; }
-    void IntersectClipRect(double, double, double, double) override {}
-    void MoveTo(int32_t, int32_t) override {}
-    void LineTo(int32_t, int32_t) override {}
-    void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
-    void Arc(int32_t, int32_t, int32_t, double, double) override {}
-    void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
-    void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
-    CRect GetClientRect() const override { return CRect(0, 0, m_W, m_H); }
-    void DPtoLP(double& x, double& y) const override
-    {
-        x *= 2540.0 / 96.0;
-        y *= -2540.0 / 96.0;
-    }
-    int32_t m_W, m_H;
-};
-
-// Installs itself for its lifetime and counts the pictures made.
-class BlankRasteriser : public IRasteriser {
-public:
-    BlankRasteriser() : m_pOld(IRasteriser::Install(this)) {}
-    ~BlankRasteriser() override { IRasteriser::Install(m_pOld); }
-    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
-    {
-        ++pictures;
-        return std::make_unique<BlankSurface>(w, h);
-    }
-    int pictures = 0;
-
-private:
-    IRasteriser* m_pOld;
-};
+using structtest::BlankRasteriser;
 
 }   // namespace trusstest
