@@ -31,10 +31,11 @@ void KindSections(Design& d, const std::function<const CSecBase*(int kind)>& sec
 
 } // namespace
 
-CSecBase* NewWeldedI(double H, double B, double tw, double tf)
+namespace {
+
+// The height, the equal flanges and the plates of an I or a channel.
+CSecData PlateDims(double H, double B, double tw, double tf)
 {
-    CSecI* s = new CSecI;
-    s->SetDefine();
     CSecData d;
     d[SEC_H] = H;
     d[SEC_B1] = B;
@@ -42,28 +43,32 @@ CSecBase* NewWeldedI(double H, double B, double tw, double tf)
     d[SEC_TW] = tw;
     d[SEC_TF1] = tf;
     d[SEC_TF2] = tf;
+    return d;
+}
+
+CSecBase* FromDims(CSecBase* s, const CSecData& d, int machine)
+{
+    s->SetDefine();
+    s->SetAdvanceData(d);
+    s->SetMachineType(machine);
+    return s;
+}
+
+} // namespace
+
+CSecBase* NewWeldedI(double H, double B, double tw, double tf)
+{
+    CSecData d = PlateDims(H, B, tw, tf);
     d[SEC_b1] = B / 2;
     d[SEC_b2] = B / 2;
-    s->SetAdvanceData(d);
-    s->SetMachineType(SEC_MACHINE_WELD);
-    return s;
+    return FromDims(new CSecI, d, SEC_MACHINE_WELD);
 }
 
 CSecBase* NewLippedC(double H, double B, double C, double t)
 {
-    CSecC* s = new CSecC;
-    s->SetDefine();
-    CSecData d;
-    d[SEC_H] = H;
-    d[SEC_B1] = B;
-    d[SEC_B2] = B;
-    d[SEC_TW] = t;
-    d[SEC_TF1] = t;
-    d[SEC_TF2] = t;
+    CSecData d = PlateDims(H, B, t, t);
     d[SEC_C] = C;
-    s->SetAdvanceData(d);
-    s->SetMachineType(SEC_MACHINE_COLD);
-    return s;
+    return FromDims(new CSecC, d, SEC_MACHINE_COLD);
 }
 
 CSecBase* NewDoubleAngle(double leg, double t, double gap)

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -102,10 +103,22 @@ double RssMiB()
 
 bool ResetPeakRss()
 {
+    // Freed memory goes back to the system first, so the present use is
+    // what the process holds.
+    malloc_trim(0);
     std::ofstream out("/proc/self/clear_refs");
     out << "5";
     out.flush();
     return static_cast<bool>(out);
+}
+
+void RegisterBookPair(const std::string& family, const std::string& name,
+                      const std::function<void(benchmark::State&, bool book)>& run, benchmark::TimeUnit unit)
+{
+    for (bool book : {false, true})
+        benchmark::RegisterBenchmark((family + "/" + name + (book ? "/Book" : "/NoBook")).c_str(),
+                                     [run, book](benchmark::State& s) { run(s, book); })
+            ->Unit(unit);
 }
 
 void SetTarget(benchmark::State& state, double ms)

@@ -58,6 +58,11 @@ constexpr double kAutoDesignTargetMs = 1000.0;
 constexpr double kProjectTargetMs = 1000.0;
 constexpr double kStartTargetMs = 1000.0;
 
+// Registers the case "<family>/<name>/NoBook" and ".../Book", each run
+// with its book flag, reported in the unit.
+void RegisterBookPair(const std::string& family, const std::string& name,
+                      const std::function<void(benchmark::State&, bool book)>& run, benchmark::TimeUnit unit);
+
 // Records a case's target with its figures ("target_ms").
 void SetTarget(benchmark::State& state, double ms);
 

@@ -5,6 +5,7 @@
 #include "BenchDesigns.h"
 #include "BenchSupport.h"
 #include "BraceDesign.h"
+#include "TrussDesign.h"
 
 namespace bench {
 
@@ -35,6 +36,11 @@ void DesignCase(benchmark::State& state, const SDesignCase& c, bool book)
         why = "not analysed: " + brace->GetCalcFailure().str();
     else if (brace ? brace->m_Groups.empty() : d->m_results.GetSize() == 0)
         why = "no checks";
+    // A book of a bracing or a truss holds its picture, drawn by Qt's raster
+    // engine as in the program.
+    const auto* truss = dynamic_cast<const CTrussDesign*>(d.get());
+    if (why.empty() && book && ((brace && !brace->GetBitmap()) || (truss && !truss->m_hBitmap)))
+        why = "no picture in the book";
     if (!FirstRunOk(state, why))
         return;
     for (auto _ : state)
@@ -55,10 +61,9 @@ void DesignCase(benchmark::State& state, const SDesignCase& c, bool book)
 void RegisterDesignCases()
 {
     for (const SDesignCase& c : DesignCases())
-        for (bool book : {false, true})
-            benchmark::RegisterBenchmark((std::string("Design/") + c.name + (book ? "/Book" : "/NoBook")).c_str(),
-                                         [&c, book](benchmark::State& s) { DesignCase(s, c, book); })
-                ->Unit(benchmark::kMillisecond);
+        RegisterBookPair(
+            "Design", c.name, [&c](benchmark::State& s, bool book) { DesignCase(s, c, book); },
+            benchmark::kMillisecond);
 }
 
 } // namespace bench

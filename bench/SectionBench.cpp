@@ -165,10 +165,9 @@ void DatabaseCase(benchmark::State& state)
 void RegisterSectionCases()
 {
     for (const SSectionCase& c : SectionCases())
-        for (bool book : {false, true})
-            benchmark::RegisterBenchmark((std::string("Section/") + c.name + (book ? "/Book" : "/NoBook")).c_str(),
-                                         [&c, book](benchmark::State& s) { SectionCase(s, c, book); })
-                ->Unit(benchmark::kMicrosecond);
+        RegisterBookPair(
+            "Section", c.name, [&c](benchmark::State& s, bool book) { SectionCase(s, c, book); },
+            benchmark::kMicrosecond);
 }
 
 void RegisterDatabaseCases()

@@ -12,29 +12,28 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQD_BUILD_TESTS
 cmake --build "$build" --target QuarvBench ${JOBS:+-j "$JOBS"}
 # Numbers in the "C" locale; the program's window stays offscreen.
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
-"$build/bin/QuarvBench" --benchmark_out="$build/QuarvBench.json" --benchmark_out_format=json \
-  --benchmark_counters_tabular=true "$@"
+"$build/bin/QuarvBench" --benchmark_out="$build/QuarvBench.json" --benchmark_out_format=json "$@"
 /usr/bin/python3 - "$build/QuarvBench.json" <<'PY' | tee "$build/QuarvBench.txt"
 import json, sys
 runs = json.load(open(sys.argv[1]))
 ctx = runs["context"]
 print(f"\nQuarvBench {ctx['date']}  {ctx['num_cpus']} CPUs  load {' '.join(f'{l:.2f}' for l in ctx.get('load_avg', []))}")
-print(f"{'case':42} {'time ms':>10} {'target ms':>10} {'peak MiB':>9}  verdict")
+print(f"{'case':34} {'time ms':>10} {'target ms':>10} {'peak MiB':>9}  verdict")
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 for b in runs["benchmarks"]:
     if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "mean":
         continue
-    name = b["name"]
+    name = b["name"].split("/iterations:")[0]
     if b.get("error_occurred"):
-        print(f"{name:42} {'-':>10} {'-':>10} {'-':>9}  ERROR: {b.get('error_message', '')}")
+        print(f"{name:34} {'-':>10} {'-':>10} {'-':>9}  ERROR: {b.get('error_message', '')}")
         continue
     ms = b["real_time"] * scale[b["time_unit"]]
     target = b.get("target_ms")
     peak = b.get("peak_MiB")
     verdict = "-" if target is None else ("ok" if ms < target else "OVER")
-    print(f"{name:42} {ms:10.3f} {target if target is not None else '-':>10} "
+    print(f"{name:34} {ms:10.3f} {target if target is not None else '-':>10} "
           f"{f'{peak:.1f}' if peak is not None else '-':>9}  {verdict}")
 slow = sorted((b for b in runs["benchmarks"] if not b.get("error_occurred")),
               key=lambda b: b["real_time"] * scale[b["time_unit"]], reverse=True)[:3]
-print("slowest: " + ", ".join(b["name"] for b in slow))
+print("slowest: " + ", ".join(b["name"].split("/iterations:")[0] for b in slow))
 PY
