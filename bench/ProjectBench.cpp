@@ -112,10 +112,15 @@ void OpenCase(benchmark::State& state)
         return doc;
     };
     if (why.empty()) {
+        // Every tool but the section library comes back with its item.
         const std::unique_ptr<CStruct> doc = open();
-        if (doc->GetTools()->GetToolNum() != kTools)
-            why = "opened " + std::to_string(doc->GetTools()->GetToolNum()) + " tools: " +
-                  doc->GetErrorText().str();
+        const CTools& tools = *doc->GetTools();
+        int made = 0;
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            made += tools.Get(i).IsValid() ? 1 : 0;
+        if (tools.GetToolNum() != kTools || made != kTools - 1)
+            why = "opened " + std::to_string(tools.GetToolNum()) + " tools, " + std::to_string(made) +
+                  " with their items: " + doc->GetErrorText().str();
     }
     if (!FirstRunOk(state, why))
         return;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds QuarvBench in Release and runs every case;
-# the figures go to build-bench/QuarvBench.json, the table to the terminal
-# and to build-bench/QuarvBench.txt. Arguments go on to the benchmark
+# Installs what is missing, builds the program and QuarvBench in Release and
+# runs every case; the figures go to build-bench/QuarvBench.json, the table
+# to the terminal and to build-bench/QuarvBench.txt. Arguments go on to the benchmark
 # (e.g. --benchmark_filter=Design). JOBS limits the parallel build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=true
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQD_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target QuarvBench ${JOBS:+-j "$JOBS"}
+cmake --build "$build" ${JOBS:+-j "$JOBS"}
 # Numbers in the "C" locale; the program's window stays offscreen.
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 "$build/bin/QuarvBench" --benchmark_out="$build/QuarvBench.json" --benchmark_out_format=json "$@"
