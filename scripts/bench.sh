@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and QuarvBench in Release and
 # runs every case; the figures go to build-bench/QuarvBench.json, the table
-# to the terminal and to build-bench/QuarvBench.txt. Arguments go on to the benchmark
-# (e.g. --benchmark_filter=Design). JOBS limits the parallel build.
+# to the terminal and to build-bench/QuarvBench.txt. Arguments go on to the
+# benchmark (e.g. --benchmark_filter=Design). JOBS limits the parallel build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
