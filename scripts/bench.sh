@@ -20,20 +20,21 @@ ctx = runs["context"]
 print(f"\nQuarvBench {ctx['date']}  {ctx['num_cpus']} CPUs  load {' '.join(f'{l:.2f}' for l in ctx.get('load_avg', []))}")
 print(f"{'case':34} {'time ms':>10} {'target ms':>10} {'peak MiB':>9}  verdict")
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-for b in runs["benchmarks"]:
-    if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "mean":
-        continue
-    name = b["name"].split("/iterations:")[0]
+# One row a case: its run, or the mean of its repetitions.
+rows = [b for b in runs["benchmarks"]
+        if b.get("run_type") != "aggregate" or b.get("aggregate_name") == "mean"]
+def ms(b):
+    return b["real_time"] * scale[b["time_unit"]]
+for b in rows:
+    name = b.get("run_name", b["name"]).split("/iterations:")[0]
     if b.get("error_occurred"):
         print(f"{name:34} {'-':>10} {'-':>10} {'-':>9}  ERROR: {b.get('error_message', '')}")
         continue
-    ms = b["real_time"] * scale[b["time_unit"]]
     target = b.get("target_ms")
     peak = b.get("peak_MiB")
-    verdict = "-" if target is None else ("ok" if ms < target else "OVER")
-    print(f"{name:34} {ms:10.3f} {target if target is not None else '-':>10} "
+    verdict = "-" if target is None else ("ok" if ms(b) < target else "OVER")
+    print(f"{name:34} {ms(b):10.3f} {target if target is not None else '-':>10} "
           f"{f'{peak:.1f}' if peak is not None else '-':>9}  {verdict}")
-slow = sorted((b for b in runs["benchmarks"] if not b.get("error_occurred")),
-              key=lambda b: b["real_time"] * scale[b["time_unit"]], reverse=True)[:3]
-print("slowest: " + ", ".join(b["name"].split("/iterations:")[0] for b in slow))
+slow = sorted((b for b in rows if not b.get("error_occurred")), key=ms, reverse=True)[:3]
+print("slowest: " + ", ".join(b.get("run_name", b["name"]).split("/iterations:")[0] for b in slow))
 PY
