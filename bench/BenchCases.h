@@ -1,0 +1,13 @@
+// The families of cases; each registers its own with Google Benchmark, in
+// the order they are reported.
+#pragma once
+
+namespace bench {
+
+void RegisterSectionCases();
+void RegisterDesignCases();
+void RegisterDatabaseCases();
+void RegisterProjectCases();
+void RegisterStartCases();
+
+} // namespace bench
