@@ -1,5 +1,5 @@
 // The bill of materials of a joint: member rows, each a named group of
-// element lines (one kind of piece with its specification, length, counts
+// element lines (one kind of piece with its size text, length, counts
 // and volume), and the steel weights computed from them. Rebuilt, never
 // stored.
 #pragma once
@@ -11,7 +11,7 @@
 // One element line.
 struct LELE_IN_TABLE {
     int32_t m_nNum = 0;     // the element's number
-    CString m_strSpec;      // for a plate the spec of GetSpec, e.g. -200X10
+    CString m_strSpec;      // for a plate the size text of GetSpec, e.g. -200X10
     CReal m_Length;         // mm
     int32_t m_nCount1 = 0;
     int32_t m_nCount2 = 0;

@@ -35,7 +35,7 @@ public:
     // unchanged here.
     virtual void GetInfo(CReal& /*width*/, CReal& /*t*/, CReal& /*length*/) const {}
     virtual bool IsPtInLinkBan(const CPt2D& /*p*/) const { return true; }
-    // Specification text (such as -200X10), length and volume of one piece;
+    // Size text (such as -200X10), length and volume of one piece;
     // left unchanged here.
     virtual void GetSpec(CString& /*spec*/, CReal& /*length*/, CReal& /*volume*/) const {}
     // Chooses the plate by thickness and steel.
@@ -102,7 +102,7 @@ public:
     // "-<width>X<t>": t with one decimal, or none when that decimal is 0;
     // length and volume (length × width × t) of the piece.
     void GetSpec(CString& spec, CReal& length, CReal& volume) const override;
-    // The spec, "X" and the length.
+    // The size text, "X" and the length.
     virtual CString GetNo() const;
     // tab, caption, length " mm×" width " mm，厚：" t " mm".
     void OutputBasicInfo(const CString& caption, COutput* out) const override;

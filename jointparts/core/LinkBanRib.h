@@ -2,7 +2,7 @@
 // other plates, with corners cut away. The rib's origin (placed by each
 // insertion point) is the corner where it meets the two plates; Lx runs
 // along its base edge (u), Ly is its height (v). The cuts do not reduce the
-// specification, length or volume of the rib.
+// size text, length or volume of the rib.
 #pragma once
 
 #include "LinkBan.h"
