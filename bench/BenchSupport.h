@@ -51,7 +51,7 @@ double RssMiB();
 // not allow it (the peak then covers the whole run so far).
 bool ResetPeakRss();
 
-// The targets of the issue the figures are judged against, ms.
+// What an engineer should wait at most for each kind of case, ms.
 constexpr double kDesignTargetMs = 50.0;
 constexpr double kSectionTargetMs = 1.0;
 constexpr double kAutoDesignTargetMs = 1000.0;
