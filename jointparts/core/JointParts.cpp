@@ -1,5 +1,6 @@
 #include "JointParts.h"
 
+#include "BanBar.h"
 #include "BoltGroupRect.h"
 #include "LEleTable.h"
 #include "LinkBanRib.h"
@@ -52,6 +53,7 @@ const Key kKeys[] = {
     {"LEle.LinkSec.Wall", &CLinkSecWall::CLinkSecWallCreate},
     {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
     {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
+    {"LEle.BanBar", &CBanBar::CBanBarCreate},
 };
 
 } // namespace
