@@ -1,10 +1,12 @@
 #include "JointParts.h"
 
+#include "AnchorRodGroup.h"
 #include "BanBar.h"
 #include "BoltGroupRect.h"
 #include "LEleTable.h"
 #include "LinkBanRib.h"
 #include "LinkBanRing.h"
+#include "LinkBanSolo.h"
 #include "LinkForce.h"
 #include "LinkSecBox.h"
 #include "LinkSecC.h"
@@ -53,6 +55,9 @@ const Key kKeys[] = {
     {"LEle.LinkSec.Wall", &CLinkSecWall::CLinkSecWallCreate},
     {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
     {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
+    {"LEle.LinkBan.Solo", &CLinkBanSolo::CLinkBanSoloCreate},
+    {"LEle.AnchorRod", &CAnchorRod::CAnchorRodCreate},
+    {"LEle.AnchorRodGroup", &CAnchorRodGroup::CAnchorRodGroupCreate},
     {"LEle.BanBar", &CBanBar::CBanBarCreate},
 };
 

@@ -1,0 +1,219 @@
+#include "AnchorRodGroup.h"
+
+#include <algorithm>
+
+#include "Graph.h"
+#include "LEleDraw.h"
+#include "LinkBanSolo.h"
+#include "Output.h"
+
+QD_IMPLEMENT_LELE(CAnchorRodGroup, "LEle.AnchorRodGroup")
+
+CAnchorRodGroup::CAnchorRodGroup(const CAnchorRodGroup& other) : CLEle(other) { *this = other; }
+
+CAnchorRodGroup& CAnchorRodGroup::operator=(const CAnchorRodGroup& other)
+{
+    if (this != &other) {
+        CLEle::operator=(other);
+        m_Rod = other.m_Rod;
+        m_nRows = other.m_nRows;
+        m_nCols = other.m_nCols;
+        m_RowDist = other.m_RowDist;
+        m_ColDist = other.m_ColDist;
+        m_nType = other.m_nType;
+        m_bFix = other.m_bFix;
+    }
+    return *this;
+}
+
+CAnchorRodGroup::~CAnchorRodGroup() = default;
+
+CString CAnchorRodGroup::GetDesc() const { return CString("LEle.AnchorRodGroup"); }
+
+void CAnchorRodGroup::Save(CStream& ar)
+{
+    SaveCommon(ar);
+    m_Rod.Save(ar);
+    ar << m_nRows << m_nCols << m_RowDist << m_ColDist << m_nType << static_cast<int32_t>(m_bFix ? 1 : 0);
+}
+
+void CAnchorRodGroup::Load(CStream& ar)
+{
+    LoadCommon(ar);
+    m_Rod.Load(ar);
+    int32_t fix = 0;
+    ar >> m_nRows >> m_nCols >> m_RowDist >> m_ColDist >> m_nType >> fix;
+    m_bFix = (fix & 0xFF) != 0;
+}
+
+bool CAnchorRodGroup::operator==(const CAnchorRodGroup& other) const
+{
+    return CLEle::operator==(other) && m_Rod == other.m_Rod && m_nRows == other.m_nRows &&
+           m_nCols == other.m_nCols && m_RowDist == other.m_RowDist && m_ColDist == other.m_ColDist &&
+           m_nType == other.m_nType && m_bFix == other.m_bFix;
+}
+
+void CAnchorRodGroup::SetRowNum(int n)
+{
+    m_nRows = n;
+    if (n == 1)
+        m_RowDist = 0.0;
+}
+
+void CAnchorRodGroup::SetColNum(int n)
+{
+    m_nCols = n;
+    if (n == 1)
+        m_ColDist = 0.0;
+}
+
+void CAnchorRodGroup::Set(int rows, const CReal& rowDist, int cols, const CReal& colDist)
+{
+    SetRowNum(rows);
+    SetColNum(cols);
+    SetRowDist(rowDist);
+    SetColDist(colDist);
+}
+
+int CAnchorRodGroup::GetCount() const
+{
+    switch (m_nType) {
+    case LAY_GRID: return m_nRows * m_nCols;
+    case LAY_PERIMETER: return m_nRows * m_nCols - std::max(m_nRows - 2, 0) * std::max(m_nCols - 2, 0);
+    default: return 0;
+    }
+}
+
+bool CAnchorRodGroup::HasAnchor(int i, int j) const
+{
+    if (m_nType == LAY_GRID)
+        return true;
+    if (m_nType == LAY_PERIMETER)
+        return i == 0 || i == m_nRows - 1 || j == 0 || j == m_nCols - 1;
+    return false;
+}
+
+CPt2D CAnchorRodGroup::GetAnchorPt(int i, int j, int view) const
+{
+    const CPt2D p((j - (m_nCols - 1) / 2.0) * m_ColDist.toD(), (i - (m_nRows - 1) / 2.0) * m_RowDist.toD());
+    return GetPt(p, view, 0);
+}
+
+int CAnchorRodGroup::GetAnchorNum() const
+{
+    CPtr<CAnchorRods> lib = m_Rod.GetAnRods();
+    return lib ? static_cast<int>(lib->GetDBoltNum()) : 0;
+}
+
+void CAnchorRodGroup::OutputBasicInfo(const CString& title, COutput* out) const
+{
+    if (!out)
+        return;
+    *out << tab << title << "个数：" << GetCount() << endl;
+    *out << tab << tab << "采用锚栓：" << m_Rod.GetName() << endl;
+}
+
+void CAnchorRodGroup::OutputArray() const
+{
+    COutput* out = GetOutput();
+    if (!out)
+        return;
+    *out << tab << tab << "排列为：" << m_nRows << "行；";
+    if (m_nRows > 1)
+        *out << "行间距" << m_RowDist.toD() << "mm；";
+    *out << m_nCols << "列；";
+    if (m_nCols > 1)
+        *out << "列间距" << m_ColDist.toD() << "mm；";
+    *out << endl;
+}
+
+void CAnchorRodGroup::OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n,
+                                                int view, bool dashed, const CReal& depth) const
+{
+    if (!graph || m_nType != LAY_PERIMETER)
+        return;
+    CLEleLayer layer(*graph, "Bolt");
+    const CReal centre((m_nCols + 1) / 2 - 1);
+    for (int i = 0; i < m_nRows; ++i)
+        for (int j = 0; j < m_nCols; ++j) {
+            if (!HasAnchor(i, j))
+                continue;
+            int variant = 0;
+            if (view == 1) {
+                const CReal col(j);
+                variant = col < centre ? 1 : (col == centre ? 2 : 3);
+            }
+            m_Rod.OutputGraphAnchorRod(GetAnchorPt(i, j, view), graph, plate, n, variant, dashed, depth,
+                                       m_nCols == 1);
+        }
+}
+
+void CAnchorRodGroup::WriteRodLines(int m) const
+{
+    COutput* out = GetOutput();
+    *out << tab << "锚栓个数：m=" << m << "个；" << endl;
+    *out << tab << "锚栓采用：" << m_Rod.GetName() << endl;
+}
+
+int CAnchorRodGroup::PullOutVerdict(double f)
+{
+    const double Nt = GetNt().toD();
+    const bool passed = LEleRatioPasses(LEleRatio(f, Nt)) || f <= 0.0;
+    if (COutput* out = GetOutput()) {
+        *out << tab << "锚栓的抗拔力：N" << sub("t") << "=" << Nt * 0.001 << "kN" << endl;
+        *out << tab << f * 0.001 << (passed ? " <= " : " > ") << Nt * 0.001;
+        WriteVerdict(passed);
+        *out << endl;
+    }
+    AddCheckRow(LROW_DETAIL, "抗拔承载力", CString::Formatted("承受上拔力%.2f", f * 0.001),
+                CString::Formatted("%.2f", Nt * 0.001), f, Nt, passed);
+    return passed ? 1 : 0;
+}
+
+int CAnchorRodGroup::CheckPullOut(const CReal& fd, const CReal& fw, const CReal& fb)
+{
+    ClearResult();
+    const int m = GetCount();
+    const double f = (1.4 * (fw.toD() + fb.toD()) - fd.toD()) / m;
+    if (COutput* out = GetOutput()) {
+        *out << tab << "风载：f" << sub("w") << "=" << fw.toD() * 0.001 << "kN" << endl;
+        *out << tab << "恒载：f" << sub("d") << "=" << fd.toD() * 0.001 << "kN" << endl;
+        *out << tab << "柱间支撑的最不利分量：f" << sub("b") << "=" << fb.toD() * 0.001 << "kN" << endl;
+        WriteRodLines(m);
+        *out << tab << "单根锚栓承受的上拔力：f=[1.4*(f" << sub("w") << "+f" << sub("b") << ")-1.0*f" << sub("d")
+             << "]/m=[1.4×(" << fw.toD() * 0.001 << "+" << fb.toD() * 0.001 << ")-1.0×" << fd.toD() * 0.001
+             << "]/" << m << "=" << f * 0.001 << "kN" << endl;
+    }
+    return PullOutVerdict(f);
+}
+
+int CAnchorRodGroup::CheckPullOut(const CReal& F)
+{
+    ClearResult();
+    const int m = GetCount();
+    const double f = F.toD() / m;
+    if (COutput* out = GetOutput()) {
+        *out << tab << "锚栓群承受的总上拔力设计值：f" << sub("z") << "=" << F.toD() * 0.001 << "kN" << endl;
+        WriteRodLines(m);
+        *out << tab << "单根锚栓承受的上拔力：f=f" << sub("z") << "/m=" << F.toD() * 0.001 << "/" << m << "="
+             << f * 0.001 << "kN" << endl;
+    }
+    return PullOutVerdict(f);
+}
+
+int CAnchorRodGroup::CheckTa(const CReal& Nta)
+{
+    ClearResult();
+    const double Nt = GetNt().toD();
+    const bool passed = LEleRatioPasses(LEleRatio(Nta.toD(), Nt)) || Nta.toD() <= 0.0;
+    if (COutput* out = GetOutput()) {
+        *out << tab << "锚栓承受的最大拉力为：N" << sub("ta") << "=" << Nta.toD() * 0.001 << "kN" << endl;
+        *out << tab << "锚栓的拉力限值为：N" << sub("t") << "=" << Nt * 0.001 << "kN" << endl;
+        *out << tab << Nta.toD() * 0.001 << (passed ? " < " : " > ") << Nt * 0.001;
+        WriteVerdict(passed);
+        *out << endl;
+    }
+    AddCheckRow(LROW_DETAIL, "受拉承载力(kN)", CString::Formatted("承受拉力%.2f", Nta.toD() * 0.001),
+                CString::Formatted("%.2f", Nt * 0.001), Nta.toD(), Nt, passed);
+    return passed ? 1 : 0;
+}

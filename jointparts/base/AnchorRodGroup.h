@@ -1,0 +1,93 @@
+// The anchor rods of a column base: a grid of equal rods (the one embedded
+// rod), full or on its perimeter, with its counts and spacings, the checks
+// of the rods in uplift and tension, its report lines and drawing. Rows lie
+// along y (the row spacing is measured along y), columns along x.
+#pragma once
+
+#include "AnchorRod.h"
+
+class CAnchorRodGroup : public CLEle {
+    QD_DECLARE_LELE(CAnchorRodGroup)
+
+public:
+    enum { LAY_GRID = 0, LAY_PERIMETER = 1 };
+
+    // 3 rows and 2 columns 50 apart, full grid, rod size fixed.
+    CAnchorRodGroup() = default;
+    CAnchorRodGroup(const CAnchorRodGroup& other);
+    CAnchorRodGroup& operator=(const CAnchorRodGroup& other);
+    ~CAnchorRodGroup() override;
+
+    CString GetDesc() const override;
+    // The element record, the rod's record, rows, columns (int32), the two
+    // spacings, the layout type (int32) and the fixed-rod flag (4 bytes,
+    // the first holding it).
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    bool operator==(const CAnchorRodGroup& other) const;
+    bool operator!=(const CAnchorRodGroup& other) const { return !(*this == other); }
+
+    int GetRowNum() const { return m_nRows; }
+    int GetColNum() const { return m_nCols; }
+    CReal GetRowDist() const { return m_RowDist; }
+    CReal GetColDist() const { return m_ColDist; }
+    // A count of exactly 1 clears its spacing; a spacing set while its count
+    // is below 2 is 0.
+    void SetRowNum(int n);
+    void SetColNum(int n);
+    void SetRowDist(const CReal& d) { m_RowDist = m_nRows < 2 ? CReal(0.0) : d; }
+    void SetColDist(const CReal& d) { m_ColDist = m_nCols < 2 ? CReal(0.0) : d; }
+    void Set(int rows, const CReal& rowDist, int cols, const CReal& colDist);
+    int GetLayType() const { return m_nType; }
+    void SetType(int type) { m_nType = type; }
+    bool GetFix() const { return m_bFix; }
+    void SetFix(bool fix) { m_bFix = fix; }
+
+    // Distances between the outermost rods along x and along y.
+    CReal GetDistX() const { return CReal((m_nCols - 1) * m_ColDist.toD()); }
+    CReal GetDistY() const { return CReal((m_nRows - 1) * m_RowDist.toD()); }
+    // The number of rods: the grid, or its outer ring; 0 for another type.
+    int GetCount() const;
+    // Whether the rod of row i and column j is part of the layout.
+    bool HasAnchor(int i, int j) const;
+    // The rod's point in a view, the grid centred on the first insertion
+    // point.
+    CPt2D GetAnchorPt(int i, int j, int view) const;
+
+    CAnchorRod& AnchorRod() { return m_Rod; }
+    const CAnchorRod& AnchorRod() const { return m_Rod; }
+    CReal Getd() const { return CReal(static_cast<double>(m_Rod.Getd())); }
+    CReal GetAe() const { return m_Rod.GetAe(); }
+    CReal GetNt() const { return m_Rod.GetNt(); }
+    int GetAnchorNum() const;
+    void SetAnchor(int n) { m_Rod.SetDBoltByIndex(n); }
+
+    // title "个数：" count, then the rod's name.
+    void OutputBasicInfo(const CString& title, COutput* out) const override;
+    // The layout line on the element's own writer.
+    void OutputArray() const;
+    // The rods of a perimeter group in plan (view 0, 2) or elevation (1).
+    void OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view,
+                                   bool dashed, const CReal& depth) const;
+
+    // Uplift per rod (1.4 (fw + fb) - fd) / m against the rod's capacity.
+    int CheckPullOut(const CReal& fd, const CReal& fw, const CReal& fb);
+    // Uplift per rod F / m against the rod's capacity.
+    int CheckPullOut(const CReal& F);
+    // The largest rod tension against the rod's capacity.
+    int CheckTa(const CReal& Nta);
+
+private:
+    // The row of an uplift check and its verdict line.
+    int PullOutVerdict(double f);
+    void WriteRodLines(int m) const;
+
+    int32_t m_nRows = 3;
+    int32_t m_nCols = 2;
+    CReal m_RowDist = 50.0;
+    CReal m_ColDist = 50.0;
+    int32_t m_nType = LAY_GRID;
+    CAnchorRod m_Rod;
+    bool m_bFix = true;
+};

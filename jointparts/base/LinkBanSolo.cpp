@@ -1,0 +1,355 @@
+#include "LinkBanSolo.h"
+
+#include <cmath>
+#include <limits>
+
+#include "AnchorRodGroup.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Output.h"
+
+QD_IMPLEMENT_LELE(CLinkBanSolo, "LEle.LinkBan.Solo")
+
+CLinkBanSolo::CLinkBanSolo(const CLinkBanSolo& other) : CLinkBanRect(other)
+{
+    m_Concrete = other.m_Concrete;
+    m_Sec = other.m_Sec;
+}
+
+CLinkBanSolo& CLinkBanSolo::operator=(const CLinkBanSolo& other)
+{
+    if (this != &other) {
+        CLinkBanRect::operator=(other);
+        m_Concrete = other.m_Concrete;
+        m_Sec = other.m_Sec;
+    }
+    return *this;
+}
+
+CLinkBanSolo::~CLinkBanSolo() = default;
+
+CString CLinkBanSolo::GetDesc() const { return CString("LEle.LinkBan.Solo"); }
+
+void CLinkBanSolo::Save(CStream& ar)
+{
+    CLinkBanRect::Save(ar);
+    CPtr<CMatConcrete> con = GetMatCon();
+    ar << static_cast<int64_t>(con ? con->GetID() : 0);
+}
+
+void CLinkBanSolo::Load(CStream& ar)
+{
+    CLinkBanRect::Load(ar);
+    int64_t id = 0;
+    ar >> id;
+    if (ar.IsAttached()) {
+        CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+        m_Concrete = mats ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+    }
+}
+
+bool CLinkBanSolo::operator==(const CLinkBanSolo& other) const
+{
+    return CLinkBanRect::operator==(other) && GetMatCon().get() == other.GetMatCon().get();
+}
+
+CPtr<CMatConcrete> CLinkBanSolo::GetMatCon() const
+{
+    if (!m_Concrete) {
+        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS)) {
+            m_Concrete = mats->GetMatConcreteByName("C15", 0);
+            if (!m_Concrete)
+                m_Concrete = mats->GetDefaultConcrete();
+        }
+    }
+    return m_Concrete;
+}
+
+namespace {
+
+// f(x) of the cubic.
+double Cubic(double a, double b, double c, double d, double x) { return ((a * x + b) * x + c) * x + d; }
+
+// The anchor layout distances c1, c2, c3 by rod diameter.
+struct SizeRow {
+    int d, c1, c2, c3;
+};
+const SizeRow kSizes[] = {{20, 60, 40, 50},     {22, 65, 45, 55},     {24, 70, 50, 60},     {27, 70, 55, 70},
+                          {30, 75, 60, 75},     {33, 75, 65, 85},     {36, 80, 70, 90},     {39, 85, 80, 100},
+                          {42, 85, 85, 105},    {45, 90, 90, 110},    {48, 90, 95, 120},    {52, 100, 105, 130},
+                          {56, 105, 110, 140},  {60, 110, 120, 150},  {64, 120, 130, 160},  {68, 130, 135, 170},
+                          {72, 140, 145, 180},  {76, 150, 150, 190},  {80, 160, 160, 200},  {85, 170, 170, 210},
+                          {90, 180, 180, 230},  {95, 190, 190, 240},  {100, 200, 200, 250}};
+
+} // namespace
+
+double FindCubicRoot(double a, double b, double c, double d, double x0, double xmax, double h, double t)
+{
+    double f0 = Cubic(a, b, c, d, x0);
+    double lo = x0;
+    double x = x0 + h;
+    if (x > xmax)
+        return -999.0;
+    double fx = 0.0;
+    for (;;) {
+        fx = Cubic(a, b, c, d, x);
+        if (fx == 0.0)
+            return x;
+        if (fx * f0 <= 0.0)
+            break;
+        lo = x;
+        f0 = fx;
+        x += h;
+        if (x > xmax)
+            return -999.0;
+    }
+    double hi = x;
+    double flo = f0;
+    while (!(CReal(std::fabs(lo - hi)) < CReal(t))) {
+        const double mid = (lo + hi) / 2.0;
+        const double fm = Cubic(a, b, c, d, mid);
+        if (fm == 0.0)
+            return mid;
+        if (flo * fm <= 0.0) {
+            hi = mid;
+        } else {
+            lo = mid;
+            flo = fm;
+        }
+        // The interval cannot shrink below the spacing of doubles.
+        if (mid == lo && mid == hi)
+            break;
+    }
+    return (lo + hi) / 2.0;
+}
+
+void CLinkBanSolo::GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const
+{
+    const CReal d = m_pGroup ? m_pGroup->Getd() : CReal(20.0);
+    const SizeRow* row = &kSizes[0];
+    for (const SizeRow& r : kSizes)
+        if (d == CReal(r.d)) {
+            row = &r;
+            break;
+        }
+    c1 = row->c1;
+    c2 = row->c2;
+    c3 = row->c3;
+}
+
+void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& Nin, const CReal& Min, int dir,
+                                  bool labelled) const
+{
+    sigma = 0.0;
+    Ta = 0.0;
+    Nta = 0.0;
+    COutput* out = GetOutput();
+    const CString suffix = labelled ? CString(dir == 0 ? "x" : "y") : CString();
+    const double N = Nin.toD();
+    const double M = std::fabs(Min.toD());
+    const double absN = std::fabs(N);
+    const bool noN = CReal(absN) == 0.0;
+    const bool noM = CReal(M) == 0.0;
+    const bool uplift = !noN && N < 0.0;
+    const double Lx = m_Lx.toD(), Ly = m_Ly.toD();
+    auto anchorLines = [&]() {
+        if (!out)
+            return;
+        *out << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix) << "=" << Ta.toD() * 0.001 << " kN" << endl;
+        *out << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=" << Nta.toD() * 0.001 << " kN"
+             << endl;
+    };
+
+    if (out) {
+        if (noN)
+            *out << tab << "偏心距：e=" << "∞" << endl;
+        else
+            *out << tab << "偏心距：e=" << M * 1e-6 << "/" << absN * 0.001 << " ×10" << super("^3") << "="
+                 << M / absN << " mm" << endl;
+    }
+    if (noN && noM)
+        return;
+    const int count = m_pGroup ? m_pGroup->GetCount() : 0;
+    if (!noM && dir != 0 && dir != 1)
+        return;
+    if (noM && !uplift) {
+        // Uniform compression.
+        sigma = absN / (Lx * Ly);
+        if (out)
+            *out << tab << "σ" << sub(CString("c") + suffix) << "=" << absN * 0.001 << "/" << Lx << "/" << Ly
+                 << " ×10" << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
+        anchorLines();
+        return;
+    }
+
+    const bool alongX = dir != 1;
+    const double L = alongX ? Lx : Ly;
+    const double B = alongX ? Ly : Lx;
+    const double s = m_pGroup ? (alongX ? m_pGroup->GetDistX() : m_pGroup->GetDistY()).toD() : 0.0;
+    const double d = (L - s) / 2.0;
+    const double e1 = L / 6.0, e2 = L / 6.0 + d / 3.0;
+    if (out) {
+        *out << tab << "底板计算方向长度：L=" << L << " mm" << endl;
+        *out << tab << "底板垂直计算方向长度：B=" << B << " mm" << endl;
+        *out << tab << "计算方向最外侧两锚栓间距：ｓ=" << s << " mm" << endl;
+        *out << tab << "锚栓在计算方向离底板边缘距离：d=(L-s)/2=(" << L << "-" << s << ")/2=" << d << " mm" << endl;
+        *out << tab << "e" << sub("1") << "=L/6" << "=" << L << "/6=" << e1 << " mm" << endl;
+        *out << tab << "e" << sub("2") << "=L/6+d/3" << "=" << L << "/6+" << d << "/3=" << e2 << " mm" << endl;
+    }
+
+    if (uplift && !(CReal(M) > CReal(absN * (L / 2.0 - d)))) {
+        // The moment cannot bring the plate down on the concrete: every rod
+        // pulls, |N| shared alike plus the moment over the rods' lever arms.
+        double sumY2 = 0.0, yMax = 0.0;
+        if (m_pGroup) {
+            for (int i = 0; i < m_pGroup->GetRowNum(); ++i)
+                for (int j = 0; j < m_pGroup->GetColNum(); ++j) {
+                    if (!m_pGroup->HasAnchor(i, j))
+                        continue;
+                    const double y = alongX ? (j - (m_pGroup->GetColNum() - 1) / 2.0) * m_pGroup->GetColDist().toD()
+                                            : (i - (m_pGroup->GetRowNum() - 1) / 2.0) * m_pGroup->GetRowDist().toD();
+                    sumY2 += y * y;
+                    yMax = std::max(yMax, std::fabs(y));
+                }
+        }
+        Ta = absN;
+        const double share = count > 0 ? absN / count : std::numeric_limits<double>::infinity();
+        Nta = share + (sumY2 > 0.0 ? M * yMax / sumY2 : 0.0);
+        if (out) {
+            *out << tab << "底板受上拔力，混凝土不受压，锚栓全部受拉：" << endl;
+            *out << tab << "σ" << sub(CString("c") + suffix) << "=0" << "N/mm" << super("^2") << endl;
+            *out << tab << "N" << sub(CString("ta") + suffix) << "=|N|/n+M*y" << sub("max") << "/Σy" << super("^2")
+                 << "=" << absN * 0.001 << "/" << count << "+" << M * 1e-6 << "×" << yMax << "/" << sumY2
+                 << " ×10" << super("^3") << "=" << Nta.toD() * 0.001 << " kN" << endl;
+        }
+        return;
+    }
+
+    if (!uplift && !noN) {
+        const double e = M / absN;
+        if (CReal(e) <= CReal(e1)) {
+            sigma = absN * (1.0 + 6.0 * e / L) / (L * B);
+            if (out)
+                *out << tab << "e <= e" << sub("1") << "，故" << "σ" << sub(CString("c") + suffix)
+                     << "=N*(1+6*e/L)/L/B" << "=" << absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << Lx << "/"
+                     << Ly << " ×10" << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
+            anchorLines();
+            return;
+        }
+        if (CReal(e) <= CReal(e2)) {
+            sigma = 2.0 * absN / (3.0 * B * (L / 2.0 - e));
+            if (out)
+                *out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故" << "σ"
+                     << sub(CString("c") + suffix) << "=2*N/3/B/(L/2-e)" << "=2×" << absN * 0.001 << "/3/" << B
+                     << "/(" << L << "/2-" << e << ") ×10" << super("^3") << "=" << sigma.toD() << "N/mm"
+                     << super("^2") << endl;
+            anchorLines();
+            return;
+        }
+    }
+
+    // Cracked section with the far rods in tension. The equilibrium is
+    // written with the moment itself (not N·e), so that no axial force and
+    // an uplift have their true roots:
+    // N·x³ + 3(M - N·L/2)·x² + C·x - C·(L - d) = 0, C = 6·n·Ae/B·(M + N(L/2 - d)).
+    const CPtr<CMatConcrete> con = GetMatCon();
+    const double Ec = con ? con->GetE().toD() : 0.0;
+    CPtr<CSBan> plate = GetSBan();
+    CPtr<CMat> steel = plate ? plate->GetMat() : CPtr<CMat>();
+    const double Es = steel ? steel->GetE().toD() : 0.0;
+    const double n = Ec > 0.0 ? Es / Ec : 0.0;
+    const int k = m_pGroup ? (alongX ? m_pGroup->GetRowNum() : m_pGroup->GetColNum()) : 0;
+    const double Ae = k * (m_pGroup ? m_pGroup->GetAe().toD() : 0.0);
+    const double lever = M + N * (L / 2.0 - d);
+    const double C = 6.0 * n * Ae / B * lever;
+    const double b3 = 3.0 * (M - N * L / 2.0);
+    const double x = FindCubicRoot(N, b3, C, -C * (L - d), 0.0, L, 0.1, 0.01);
+    if (out) {
+        *out << tab << "e > e" << sub("2") << "，故：" << endl;
+        *out << tab << tab << "混凝土弹性模量：E" << sub("c") << "=" << Ec << "N/mm" << super("^2") << endl;
+        *out << tab << tab << "钢材弹性模量：E" << sub("s") << "=" << Es << "N/mm" << super("^2") << endl;
+        *out << tab << tab << "弹性模量比：n=E" << sub("s") << "/E" << sub("c") << "=" << Es << "/" << Ec << "=" << n
+             << endl;
+        *out << tab << tab << "锚栓的总有效面积：A" << sub("e") << "=" << Ae << " mm" << super("^2") << endl;
+        *out << tab << tab << "有一元三次方程的各系数如下：" << endl;
+        *out << tab << tab << "A=N=" << N * 0.001 << " kN" << endl;
+        *out << tab << tab << "B=3*(M-N*L/2)=" << b3 << endl;
+        *out << tab << tab << "C=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
+        *out << tab << tab << "D=-C*(L-d)=" << -C * (L - d) << endl;
+        *out << tab << tab << "解方程式：Ax" << super("^3") << "+Bx" << super("^2") << "+Cx+D=0，得：" << endl;
+    }
+    const double arm = L - d - x / 3.0;
+    if (!(x > 0.0) || !(arm > 0.0) || k <= 0 || !(Ae > 0.0)) {
+        // No balance within the plate (no rods, or none with area): nothing
+        // the plate can be checked with.
+        sigma = std::numeric_limits<double>::infinity();
+        Ta = std::numeric_limits<double>::infinity();
+        Nta = std::numeric_limits<double>::infinity();
+        if (out)
+            *out << tab << tab << tab << "受压区高度无解，底板与锚栓无法平衡！" << endl;
+        return;
+    }
+    sigma = 2.0 * lever / (B * x * arm);
+    Ta = (M - N * (L / 2.0 - x / 3.0)) / arm;
+    Nta = Ta.toD() / k;
+    if (out) {
+        *out << tab << tab << tab << "x=" << x << " mm" << endl;
+        *out << tab << tab << tab << "σ" << sub(CString("c") + suffix) << "=2*(M+N*(L/2-d))/B/x/(L-d-x/3)" << endl;
+        *out << tab << tab << tab << "=2×(" << M * 1e-6 << "+" << N * 0.001 << "×(" << L << "/2-" << d << ")×10"
+             << super("^-3") << ")/" << B << "/" << x << "/(" << L << "-" << d << "-" << x << "/3) ×10"
+             << super("^6") << endl;
+        *out << tab << tab << tab << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
+        *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix)
+             << "=(M-N*(L/2-x/3))/(L-d-x/3)" << endl;
+        *out << tab << tab << tab << "=(" << M * 1e-6 << "-" << N * 0.001 << "×(" << L << "/2-" << x << "/3)×10"
+             << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^6") << endl;
+        *out << tab << tab << tab << "=" << Ta.toD() * 0.001 << " kN" << endl;
+        *out << tab << tab << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=T"
+             << sub(CString("a") + suffix) << "/" << k << "=" << Ta.toD() * 0.001 << "/" << k << "="
+             << Nta.toD() * 0.001 << " kN" << endl;
+    }
+}
+
+void CLinkBanSolo::GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx,
+                                 const CReal& My) const
+{
+    sigma = 0.0;
+    Ta = 0.0;
+    Nta = 0.0;
+    COutput* out = GetOutput();
+    const double mx = std::fabs(Mx.toD()), my = std::fabs(My.toD());
+    if (CReal(my) == 0.0 || CReal(mx) == 0.0) {
+        if (CReal(mx) != 0.0) {
+            if (out)
+                *out << tab << "柱脚底板Y向单向偏压，弯矩为:" << mx * 1e-6 << " kN*m" << endl;
+            GetSigmacAndTa(sigma, Ta, Nta, N, mx, 1, false);
+        } else {
+            if (out)
+                *out << tab << "柱脚底板X向单向偏压，弯矩为:" << my * 1e-6 << " kN*m" << endl;
+            GetSigmacAndTa(sigma, Ta, Nta, N, my, 0, false);
+        }
+        return;
+    }
+    CReal sx, tx, nx, sy, ty, ny;
+    GetSigmacAndTa(sx, tx, nx, N, my, 0, true);
+    GetSigmacAndTa(sy, ty, ny, N, mx, 1, true);
+    sigma = sx + sy;
+    Ta = tx + ty;
+    Nta = nx + ny;
+    // Each direction carried the whole uplift; it is pulled once.
+    if (N < CReal(0.0)) {
+        const double absN = std::fabs(N.toD());
+        const int count = m_pGroup ? m_pGroup->GetCount() : 0;
+        Ta = Ta - absN;
+        if (count > 0)
+            Nta = Nta - absN / count;
+    }
+    if (out) {
+        *out << tab << "底板下混凝土压应力:σ" << sub("c") << "=σ" << sub("cx") << "+σ" << sub("cy") << "="
+             << sigma.toD() << " N/mm" << super("^2") << endl;
+        *out << tab << "锚栓群承受的总拉力:T" << sub("a") << "=T" << sub("ax") << "+T" << sub("ay") << "="
+             << Ta.toD() * 0.001 << " kN" << endl;
+        *out << tab << "单个锚栓承受的最大拉力:N" << sub("ta") << "=N" << sub("tax") << "+N" << sub("tay") << "="
+             << Nta.toD() * 0.001 << " kN" << endl;
+    }
+}

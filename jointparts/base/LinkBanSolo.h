@@ -1,0 +1,110 @@
+// The base plate of a column base: a rectangular plate on the foundation
+// concrete under the column section, held down by the joint's anchor rod
+// group. It computes the largest bearing stress under the plate and the
+// tensions of the rods, the panel moments and the least thickness, checks
+// bearing, thickness and the shear taken by friction, and sizes itself.
+// x runs along Lx, y along Ly. Forces N (positive compression, negative
+// uplift), moments N·mm, lengths mm, stresses N/mm².
+#pragma once
+
+#include "LinkBan.h"
+#include "Mat.h"
+
+class CAnchorRodGroup;
+class CSecBase;
+
+// The first root above x0 of a·x³ + b·x² + c·x + d: a scan in steps of h up
+// to xmax, then bisection to the tolerance t; -999 when the sign does not
+// change up to xmax.
+double FindCubicRoot(double a, double b, double c, double d, double x0, double xmax, double h, double t);
+
+class CLinkBanSolo : public CLinkBanRect {
+    QD_DECLARE_LELE(CLinkBanSolo)
+
+public:
+    // Support kinds of a plate panel.
+    enum { PANEL_CANTILEVER = 0, PANEL_THREE_EDGE = 1, PANEL_FOUR_EDGE = 2 };
+
+    CLinkBanSolo() = default;
+    // The anchor rod group is not copied: the joint gives its own.
+    CLinkBanSolo(const CLinkBanSolo& other);
+    // The rectangular plate, the shared concrete and section.
+    CLinkBanSolo& operator=(const CLinkBanSolo& other);
+    ~CLinkBanSolo() override;
+
+    CString GetDesc() const override;
+    // The rectangular plate's record, then the concrete's identifier.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    // The rectangular plates equal and the very same concrete.
+    bool operator==(const CLinkBanSolo& other) const;
+    bool operator!=(const CLinkBanSolo& other) const { return !(*this == other); }
+
+    void SetMat(const CPtr<CMatConcrete>& con) { m_Concrete = con; }
+    void SetSec(const CPtr<CSecBase>& sec) { m_Sec = sec; }
+    const CPtr<CSecBase>& GetSec() const { return m_Sec; }
+    void SetAnchorRodGroup(CAnchorRodGroup* group) { m_pGroup = group; }
+    CAnchorRodGroup* GetAnchorRodGroup() const { return m_pGroup; }
+    // The concrete; the project's C15, else its default concrete, on first
+    // use.
+    CPtr<CMatConcrete> GetMatCon() const;
+
+    // The largest bearing stress sigma, the group's tension Ta and the
+    // largest rod tension Nta for N with the moment M about one axis:
+    // direction 0 bends along x (length Lx), 1 along y (length Ly). An
+    // uplift with a small moment leaves no concrete bearing: every rod pulls.
+    void GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& M, int dir,
+                        bool labelled) const;
+    // The same for moments about both axes: My's eccentricity lies along
+    // x, Mx's along y.
+    void GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx,
+                       const CReal& My) const;
+    // Layout distances of the group's rod size: c1 from the column face to
+    // the rods, c2 from the rods to the plate edge, c3.
+    void GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const;
+
+    // Panel moments per unit width, N·mm/mm.
+    CReal GetCantileverM(const CReal& q, const CReal& a) const;
+    CReal GetTwoOrThreeEdgeM(const CReal& q, const CReal& a1, const CReal& b1) const;
+    CReal GetFourEdgeM(const CReal& q, const CReal& a, const CReal& b) const;
+    // The least plate thickness for the panel kind, the bearing stress q,
+    // the panel's sides and the largest rod tension Nta.
+    CReal GetTmin(int type, const CReal& q, const CReal& a, const CReal& b, const CReal& Nta);
+
+    // The checks clear the rows, add one and return 1 on a pass, else 0.
+    int CheckTmin(int type, const CReal& q, const CReal& a, const CReal& b, const CReal& Nta);
+    int CheckN(const CReal& N);
+    int CheckN(const CReal& N, const CReal& Mx, const CReal& My);
+    // Shear against the friction under the plate; Vs the shear left over.
+    int CheckV(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My, CReal& Vs);
+    // The shear left for a shear key, V - Vfb.
+    CReal GetShearResistorV(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My);
+
+    // Plate size for an axial force; the rods then stand c2 from the edges.
+    bool AutoDesign(const CReal& N);
+    // Grows the plate by 10 mm until the bearing ratio is at most 1; the last
+    // ratio (99 when even a 5 m plate does not bear it).
+    CReal AutoDesignSize(const CReal& N, const CReal& Mx, const CReal& My);
+    // Plate size and, when the group's rod is not fixed, the rod; Tu the
+    // uplift of the whole group.
+    bool AutoDesign(const CReal& N, const CReal& Mx, const CReal& My, const CReal& Tu);
+
+    void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
+
+private:
+    // The friction resistance 0.4·(N + Ta), never below 0, with the book's
+    // tension line; Ta is computed without writing.
+    CReal FrictionV(const CReal& N, const CReal& Mx, const CReal& My, CReal& Ta);
+    // The rods stand c2 from the plate edges.
+    void SpreadRods();
+    // The size of the plate set by the designs.
+    void SetSize(double lx, double ly);
+    // The section's depth and first flange width.
+    double SecH() const;
+    double SecB1() const;
+
+    mutable CPtr<CMatConcrete> m_Concrete;
+    CPtr<CSecBase> m_Sec;
+    CAnchorRodGroup* m_pGroup = nullptr;
+};

@@ -1,0 +1,290 @@
+// Base plate: bearing stress and rod tensions against closed forms and an
+// independent equilibrium solution (x, σc, Ta from strain compatibility,
+// vertical and moment balance, solved by bisection in python), panel
+// moments, least thickness, the three checks and the sizing.
+#include <cmath>
+
+#include "BaseTestSupport.h"
+#include "SecI.h"
+
+using LinkBanSoloTest = BaseTest;
+
+TEST(FindCubicRoot, FirstRootAboveTheStart)
+{
+    // (x - 1)(x - 2)(x - 3)
+    EXPECT_NEAR(FindCubicRoot(1, -6, 11, -6, 0.5, 10, 0.1, 0.01), 1.0, 0.01);
+    EXPECT_NEAR(FindCubicRoot(1, -6, 11, -6, 1.5, 10, 0.1, 0.01), 2.0, 0.01);
+    // A root on a scan point is returned as it stands.
+    EXPECT_DOUBLE_EQ(FindCubicRoot(0, 0, 1, -0.5, 0.0, 10, 0.5, 0.01), 0.5);
+    // No sign change up to the bound, or a first step beyond it.
+    EXPECT_EQ(FindCubicRoot(1, 0, 0, 1, 0.0, 10, 0.1, 0.01), -999.0);
+    EXPECT_EQ(FindCubicRoot(1, -6, 11, -6, 0.5, 0.55, 0.1, 0.01), -999.0);
+}
+
+TEST_F(LinkBanSoloTest, ConcreteIsLookedUpOnceAndComparedByIdentity)
+{
+    CLinkBanSolo a;
+    // The default library has no C15: its default concrete.
+    ASSERT_FALSE(Concrete("C15"));
+    EXPECT_EQ(a.GetMatCon().get(), GetLibData<CMats>(QD_TOOL_MATS)->GetDefaultConcrete().get());
+    CLinkBanSolo b(a);
+    EXPECT_TRUE(a == b);
+    b.SetMat(CPtr<CMatConcrete>(new CMatConcrete(*a.GetMatCon())));
+    EXPECT_FALSE(a == b);
+
+    CAnchorRodGroup group;
+    a.SetAnchorRodGroup(&group);
+    CLinkBanSolo copy(a), assigned;
+    assigned = a;
+    EXPECT_EQ(copy.GetAnchorRodGroup(), nullptr);
+    EXPECT_EQ(assigned.GetAnchorRodGroup(), nullptr);
+
+    a.SetMat(Concrete("C30"));
+    a.SetID(5);
+    CLinkBanSolo back;
+    RoundTrip(a, back);
+    EXPECT_TRUE(back == a);
+    EXPECT_EQ(SavedBytes(back), SavedBytes(a));
+}
+
+TEST_F(LinkBanSoloTest, UniformAndEccentricCompression)
+{
+    PlateWithRods p(500, 500, 2, 2, 400, 400);
+    CReal s, Ta, Nta;
+    p.plate.GetSigmaAndTa(s, Ta, Nta, 1000e3, 0.0, 0.0);
+    EXPECT_NEAR(s.toD(), 4.0, 1e-9);
+    EXPECT_EQ(Ta.toD(), 0.0);
+    EXPECT_EQ(p.plate.CheckN(1000e3), 1);
+    EXPECT_NEAR(p.plate.GetResults()[0].m_dValue, 4.0 / Concrete("C30")->GetFc().toD(), 1e-9);
+
+    // 600 × 400, rods 500 apart along x: d 50, e1 100, e2 116.67.
+    PlateWithRods q(600, 400, 2, 2, 500, 300);
+    struct Case {
+        double M, sigma;
+    } cases[] = {{60e6, 1e6 * 1.6 / 240000}, {100e6, 1e6 * 2.0 / 240000}, {110e6, 2e6 / (3 * 400 * 190.0)},
+                 {116.66e6, 2e6 / (3 * 400 * (300 - 116.66))}};
+    for (const Case& c : cases) {
+        for (double sign : {1.0, -1.0}) {
+            q.plate.GetSigmaAndTa(s, Ta, Nta, 1000e3, 0.0, sign * c.M);
+            EXPECT_NEAR(s.toD(), c.sigma, 1e-6) << c.M;
+            EXPECT_EQ(Ta.toD(), 0.0) << c.M;
+        }
+    }
+    EXPECT_NEAR(1e6 * 1.6 / 240000, 6.667, 0.001);
+    EXPECT_NEAR(2e6 / (3 * 400 * 190.0), 8.772, 0.001);
+}
+
+// The cracked section, checked against the equilibrium solved apart:
+// C30 (Ec 3.0e4), plate steel Es 2.06e5, two M24 rods (Ae 352.5) pulling.
+TEST_F(LinkBanSoloTest, CrackedSectionMeetsTheEquilibriumSolution)
+{
+    PlateWithRods p(600, 400, 2, 2, 500, 300);
+    ASSERT_NEAR(p.group.GetAe().toD(), 352.5, 0.1);
+    ASSERT_EQ(p.plate.GetMatCon()->GetE().toD(), 3.0e4);
+    ASSERT_EQ(p.plate.GetSBan()->GetMat()->GetE().toD(), 2.06e5);
+    struct Case {
+        double N, M, sigma, Ta;
+    } cases[] = {
+        {200e3, 200e6, 18.8937, 293.626e3},
+        // A moment alone pulls the rods (the limit of a small N).
+        {0.0, 200e6, 18.6734, 388.076e3},
+        {1e3, 200e6, 18.6766, 387.591e3},
+        // An uplift with a large moment: the rods take the uplift too.
+        {-200e3, 200e6, 17.555, 486.94e3},
+    };
+    for (const Case& c : cases) {
+        CReal s, Ta, Nta;
+        p.plate.GetSigmaAndTa(s, Ta, Nta, c.N, 0.0, c.M);
+        EXPECT_NEAR(s.toD(), c.sigma, 0.01) << c.N;
+        EXPECT_NEAR(Ta.toD(), c.Ta, 0.3e3) << c.N;
+        EXPECT_NEAR(Nta.toD(), Ta.toD() / 2, 1e-6) << c.N;
+    }
+    // Mx bends along y: the same plate turned gives the same numbers.
+    PlateWithRods turned(400, 600, 2, 2, 300, 500);
+    CReal s, Ta, Nta;
+    turned.plate.GetSigmaAndTa(s, Ta, Nta, 200e3, -200e6, 0.0);
+    EXPECT_NEAR(s.toD(), 18.8937, 0.01);
+    EXPECT_NEAR(Ta.toD(), 293.626e3, 300);
+}
+
+TEST_F(LinkBanSoloTest, UpliftPullsEveryRod)
+{
+    // Four rods 500 apart in x and 300 in y; |N| 200 kN.
+    PlateWithRods p(600, 400, 2, 2, 500, 300);
+    CReal s, Ta, Nta;
+    p.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 0.0, 0.0);
+    EXPECT_EQ(s.toD(), 0.0);
+    EXPECT_NEAR(Ta.toD(), 200e3, 1e-6);
+    EXPECT_NEAR(Nta.toD(), 50e3, 1e-6);
+    // A moment up to |N|·(L/2 - d) = 50 kN·m keeps every rod in tension:
+    // 20 kN·m adds 20e6 · 250 / (4 · 250²) = 20 kN to the far rods.
+    p.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 0.0, 20e6);
+    EXPECT_EQ(s.toD(), 0.0);
+    EXPECT_NEAR(Nta.toD(), 70e3, 1e-6);
+    // Across that moment both forms meet: |N| / 2 on the far rods.
+    CReal s2, Ta2, Nta2;
+    p.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 0.0, 49.99e6);
+    p.plate.GetSigmaAndTa(s2, Ta2, Nta2, -200e3, 0.0, 50.01e6);
+    EXPECT_NEAR(Nta.toD(), 100e3, 20);
+    EXPECT_NEAR(Nta2.toD(), 100e3, 50);
+    EXPECT_NEAR(Ta2.toD(), 200.018e3, 50);
+    EXPECT_LT(s2.toD(), 0.1);
+
+    // Both moments: each direction pulls the whole uplift, which counts once.
+    PlateWithRods sq(600, 600, 2, 2, 500, 500);
+    CReal sx, tx, nx, sy, ty, ny;
+    sq.plate.GetSigmacAndTa(sx, tx, nx, -200e3, 20e6, 0, true);
+    sq.plate.GetSigmacAndTa(sy, ty, ny, -200e3, 20e6, 1, true);
+    sq.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 20e6, 20e6);
+    EXPECT_NEAR(Ta.toD(), tx.toD() + ty.toD() - 200e3, 1e-6);
+    EXPECT_NEAR(Ta.toD(), 200e3, 1e-6);
+    EXPECT_NEAR(Nta.toD(), 50e3 + 20e3 + 20e3, 1e-6);
+}
+
+TEST_F(LinkBanSoloTest, BiaxialSumsAndDirections)
+{
+    PlateWithRods p(600, 600, 2, 2, 500, 500);
+    CReal sx, tx, nx, sy, ty, ny, s, Ta, Nta;
+    p.plate.GetSigmacAndTa(sx, tx, nx, 200e3, 150e6, 0, true);
+    p.plate.GetSigmacAndTa(sy, ty, ny, 200e3, 80e6, 1, true);
+    p.plate.GetSigmaAndTa(s, Ta, Nta, 200e3, 80e6, 150e6);
+    EXPECT_DOUBLE_EQ(s.toD(), sx.toD() + sy.toD());
+    EXPECT_DOUBLE_EQ(Ta.toD(), tx.toD() + ty.toD());
+    EXPECT_DOUBLE_EQ(Nta.toD(), nx.toD() + ny.toD());
+    // Another direction with a moment gives nothing.
+    p.plate.GetSigmacAndTa(s, Ta, Nta, 200e3, 80e6, 2, false);
+    EXPECT_EQ(s.toD(), 0.0);
+}
+
+TEST_F(LinkBanSoloTest, PanelMomentsAndLeastThickness)
+{
+    CLinkBanSolo p;
+    EXPECT_DOUBLE_EQ(p.GetCantileverM(2, 100).toD(), 10000);
+    EXPECT_NEAR(p.GetTwoOrThreeEdgeM(8, 200, 100).toD(), 19200, 1e-6);
+    EXPECT_NEAR(p.GetTwoOrThreeEdgeM(1, 100, 100).toD(), 0.112 * 1e4, 1e-6);
+    EXPECT_NEAR(p.GetTwoOrThreeEdgeM(1, 100, 32).toD(), 0.0306 * 1e4, 1e-6);
+    EXPECT_NEAR(p.GetTwoOrThreeEdgeM(1, 100, 300).toD(), 0.133 * 1e4, 1e-6);
+    // Below b1/a1 = 0.3 the panel is a cantilever of length b1.
+    EXPECT_NEAR(p.GetTwoOrThreeEdgeM(1, 100, 25).toD(), 0.5 * 25 * 25, 1e-6);
+    EXPECT_NEAR(p.GetFourEdgeM(1, 100, 150).toD(), 0.081 * 1e4, 1e-6);
+    EXPECT_NEAR(p.GetFourEdgeM(1, 100, 200.5).toD(), 0.1135 * 1e4, 1e-6);
+    EXPECT_NEAR(p.GetFourEdgeM(1, 100, 250).toD(), 0.125 * 1e4, 1e-6);
+
+    // A 20 mm Q235 plate: f 205.
+    p.SetSBan(PlateOf(20));
+    ASSERT_EQ(p.GetF().toD(), 205.0);
+    EXPECT_NEAR(p.GetTmin(1, 8, 200, 100, 0).toD(), std::sqrt(6 * 19200 / 205.0), 1e-9);
+    EXPECT_NEAR(std::sqrt(6 * 19200 / 205.0), 23.71, 0.01);
+    EXPECT_NEAR(p.GetTmin(2, 8, 150, 225, 0).toD(), std::sqrt(6 * 14580 / 205.0), 1e-9);
+    EXPECT_NEAR(std::sqrt(6 * 14580 / 205.0), 20.66, 0.01);
+    // Never below 20; any other panel kind has no moment.
+    EXPECT_EQ(p.GetTmin(0, 0.1, 50, 0, 0).toD(), 20.0);
+    EXPECT_EQ(p.GetTmin(3, 8, 200, 100, 0).toD(), 20.0);
+
+    // The rods' pull: a = 60 from the edge, M24, 40 kN.
+    PlateWithRods r(620, 500, 2, 2, 500, 400);
+    r.plate.SetSBan(PlateOf(20));
+    EXPECT_NEAR(r.plate.GetTmin(0, 0.1, 50, 0, 40e3).toD(), 22.09, 0.01);
+    EXPECT_NEAR(r.plate.GetTmin(0, 0.1, 50, 0, 40e3).toD(), std::sqrt(6 * 40e3 * 60 / 144.0 / 205), 1e-9);
+
+    // The check: 20 against 23.71 fails, against 20 passes.
+    EXPECT_EQ(p.CheckTmin(1, 8, 200, 100, 0), 0);
+    ASSERT_EQ(p.GetResults().size(), 1u);
+    EXPECT_EQ(p.GetResults()[0].m_strItem, "底板厚度(mm)");
+    EXPECT_EQ(p.GetResults()[0].m_strLimit, "最小限值23.7");
+    EXPECT_EQ(p.GetResults()[0].m_strValue, "20.0");
+    EXPECT_EQ(p.CheckTmin(0, 0.1, 50, 0, 0), 1);
+}
+
+TEST_F(LinkBanSoloTest, FrictionNeedsCompression)
+{
+    PlateWithRods p(600, 400, 2, 2, 500, 300);
+    CReal Vs;
+    EXPECT_EQ(p.plate.CheckV(500e3, 120e3, 160e3, 0, 0, Vs), 1);
+    EXPECT_NEAR(Vs.toD(), 0.0, 1e-6) << "V 200 kN against 0.4 · 500 kN";
+    EXPECT_NEAR(p.plate.GetResults()[0].m_dValue, 1.0, 1e-9);
+    EXPECT_EQ(p.plate.CheckV(500e3, 201e3, 0, 0, 0, Vs), 0);
+
+    // An uplift has no friction: any shear fails, none passes.
+    EXPECT_EQ(p.plate.CheckV(-500e3, 10e3, 0, 0, 0, Vs), 0);
+    EXPECT_EQ(p.plate.GetResults()[0].m_dValue, kLEleNoRatio);
+    EXPECT_NEAR(Vs.toD(), 10e3, 1e-9);
+    EXPECT_EQ(p.plate.CheckV(-500e3, 0, 0, 0, 0, Vs), 1);
+    EXPECT_NEAR(p.plate.GetShearResistorV(-500e3, 10e3, 0, 0, 0).toD(), 10e3, 1e-9);
+
+    // With a moment the rods' tension presses the plate: N + Ta.
+    CReal s, Ta, Nta;
+    p.plate.GetSigmaAndTa(s, Ta, Nta, 200e3, 0, 200e6);
+    EXPECT_NEAR(p.plate.GetShearResistorV(200e3, 300e3, 0, 0, 200e6).toD(), 300e3 - 0.4 * (200e3 + Ta.toD()),
+                1e-6);
+    // An uplift with a large moment: friction from what the concrete takes.
+    p.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 0, 200e6);
+    EXPECT_NEAR(p.plate.GetShearResistorV(-200e3, 300e3, 0, 0, 200e6).toD(),
+                300e3 - 0.4 * (Ta.toD() - 200e3), 1e-6);
+}
+
+TEST_F(LinkBanSoloTest, BearingWithMomentsUsesTheSignedForce)
+{
+    PlateWithRods p(600, 400, 2, 2, 500, 300);
+    const double fcc = Concrete("C30")->GetFcc().toD();
+    EXPECT_EQ(p.plate.CheckN(-200e3, 0, 200e6), fcc >= 17.555 ? 1 : 0);
+    EXPECT_NEAR(p.plate.GetResults()[0].m_dValue, 17.555 / fcc, 0.001);
+    EXPECT_EQ(p.plate.GetResults()[0].m_strItem, "抗压应力比");
+}
+
+TEST_F(LinkBanSoloTest, SizingStopsAndReports)
+{
+    CPtr<CSecBase> sec(new CSecI);
+    PlateWithRods p(300, 300, 2, 2, 100, 100, 20);
+    p.plate.SetSec(sec);
+    // H 390: Lx starts at 10·⌊39 + 12 + 8 + 0.998⌋ = 590.
+    EXPECT_TRUE(p.plate.AutoDesign(1.0));
+    EXPECT_EQ(p.plate.GetLx().toD(), 590.0);
+    EXPECT_EQ(p.plate.GetLy().toD(), 10.0 * std::floor(19.8 + 10.998));
+    EXPECT_NEAR(p.group.GetColDist().toD(), 590.0 - 80.0, 1e-9) << "rods 40 from the edges";
+
+    // A force no plate up to 5 m bears: the sizing stops and fails.
+    EXPECT_FALSE(p.plate.AutoDesign(1e12));
+    EXPECT_LE(p.plate.GetLx().toD(), 5000.0);
+    EXPECT_GT(p.plate.AutoDesignSize(1e12, 0, 0).toD(), 1.0);
+
+    // A fixed rod: the pull-out shares Tu among the group's own rods (4).
+    const double Nt = p.group.GetNt().toD();
+    EXPECT_TRUE(p.plate.AutoDesign(500e3, 0, 10e6, 3.9 * Nt));
+    EXPECT_FALSE(p.plate.AutoDesign(500e3, 0, 10e6, 4.1 * Nt)) << "eight rods would have passed";
+}
+
+TEST_F(LinkBanSoloTest, FreeRodSearchTakesTheFullestRodOfAtLeast18)
+{
+    CPtr<CSecBase> sec(new CSecI);
+    PlateWithRods p(300, 300, 2, 2, 100, 100, 20);
+    p.plate.SetSec(sec);
+    p.group.SetType(CAnchorRodGroup::LAY_PERIMETER);
+    p.group.SetFix(false);
+    EXPECT_TRUE(p.plate.AutoDesign(800e3, 50e6, 150e6, 100e3));
+    EXPECT_GE(p.group.Getd().toD(), 18.0);
+    CReal s, Ta, Nta;
+    p.plate.GetSigmaAndTa(s, Ta, Nta, 800e3, 50e6, 150e6);
+    EXPECT_LE(s.toD(), p.plate.GetMatCon()->GetFc().toD() * 1.001);
+    // No rod carries a pull-out this large: rod 0 is left and false returned.
+    EXPECT_FALSE(p.plate.AutoDesign(800e3, 50e6, 150e6, 1e9));
+    CAnchorRod first = p.group.AnchorRod();
+    first.SetDBoltByIndex(0);
+    EXPECT_EQ(p.group.AnchorRod().GetDBolt().get(), first.GetDBolt().get());
+}
+
+TEST_F(LinkBanSoloTest, SizeParamsByRodDiameter)
+{
+    PlateWithRods p(600, 400, 2, 2, 500, 300, 22);
+    CReal c1, c2, c3;
+    p.plate.GetSizeParam(c1, c2, c3);
+    EXPECT_EQ(c1.toD(), 65.0);
+    EXPECT_EQ(c2.toD(), 45.0);
+    EXPECT_EQ(c3.toD(), 55.0);
+    // A diameter outside the table takes the values of 20.
+    ASSERT_TRUE(UseRod(p.group.AnchorRod(), 16, 1));
+    p.plate.GetSizeParam(c1, c2, c3);
+    EXPECT_EQ(c1.toD(), 60.0);
+    EXPECT_EQ(c2.toD(), 40.0);
+    EXPECT_EQ(c3.toD(), 50.0);
+}
