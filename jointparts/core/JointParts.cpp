@@ -17,6 +17,7 @@
 #include "MJGroup.h"
 #include "Obj.h"
 #include "PinnailGroup.h"
+#include "ShearResistor.h"
 #include "WeldButt.h"
 #include "WeldFillet.h"
 
@@ -58,6 +59,7 @@ const Key kKeys[] = {
     {"LEle.LinkBan.Solo", &CLinkBanSolo::CLinkBanSoloCreate},
     {"LEle.AnchorRod", &CAnchorRod::CAnchorRodCreate},
     {"LEle.AnchorRodGroup", &CAnchorRodGroup::CAnchorRodGroupCreate},
+    {"LEle.ShearResistor", &CShearResistor::CShearResistorCreate},
     {"LEle.BanBar", &CBanBar::CBanBarCreate},
 };
 

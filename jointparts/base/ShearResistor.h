@@ -1,0 +1,88 @@
+// The shear key under a column base plate: two crossing plates standing in
+// the foundation and the fillet weld that joins them to the plate. It takes
+// the shear that friction under the plate cannot: the weld and the key's
+// shear stress are checked, the weld leg designed, and the key drawn in
+// elevation. Forces N, lengths mm.
+#pragma once
+
+#include "LEle.h"
+#include "WeldFillet.h"
+
+// The key's depth below the plate's underside.
+struct SHEARRESISTOR_PARA {
+    CReal Height = 80.0;
+
+    virtual void Save(CStream& ar) { ar << Height; }
+    virtual void Load(CStream& ar) { ar >> Height; }
+    // The shear area; none for the bare record.
+    virtual CReal GetA() const { return 0.0; }
+    bool operator==(const SHEARRESISTOR_PARA& o) const { return Height == o.Height; }
+
+protected:
+    ~SHEARRESISTOR_PARA() = default;
+};
+
+// The cross: a longitudinal plate H long and T1 thick along y, a transverse
+// plate B long and T2 thick along x, crossing at their middles.
+struct SHEARRESISTOR_PARA_CORSS : SHEARRESISTOR_PARA {
+    CReal H = 80.0;
+    CReal B = 80.0;
+    CReal T1 = 10.0;
+    CReal T2 = 10.0;
+
+    virtual ~SHEARRESISTOR_PARA_CORSS() = default;
+    // Height, H, B, T1, T2.
+    void Save(CStream& ar) override { ar << Height << H << B << T1 << T2; }
+    void Load(CStream& ar) override { ar >> Height >> H >> B >> T1 >> T2; }
+    // The longitudinal plate whole and the transverse one without the core.
+    CReal GetA() const override { return H * T1 + (B - T1) * T2; }
+    bool operator==(const SHEARRESISTOR_PARA_CORSS& o) const
+    {
+        return SHEARRESISTOR_PARA::operator==(o) && H == o.H && B == o.B && T1 == o.T1 && T2 == o.T2;
+    }
+    bool operator!=(const SHEARRESISTOR_PARA_CORSS& o) const { return !(*this == o); }
+};
+
+class CShearResistor : public CLEle {
+    QD_DECLARE_LELE(CShearResistor)
+
+public:
+    CShearResistor() = default;
+    CShearResistor(const CShearResistor& other);
+    // The element part, the five dimensions and the weld.
+    CShearResistor& operator=(const CShearResistor& other);
+    ~CShearResistor() override;
+
+    CString GetDesc() const override;
+    // The element record, Height, H, B, T1, T2 and the weld's record.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    bool operator==(const CShearResistor& other) const;
+    bool operator!=(const CShearResistor& other) const { return !(*this == other); }
+
+    SHEARRESISTOR_PARA_CORSS& GetParam() { return m_Para; }
+    const SHEARRESISTOR_PARA_CORSS& GetParam() const { return m_Para; }
+    void SetParam(const SHEARRESISTOR_PARA_CORSS& para);
+    CReal GetA() const { return m_Para.GetA(); }
+    // The key and its weld take the identifier.
+    void SetIDs(int& id);
+    CReal GetWeldH() const { return m_Weld.GetH(); }
+    void SetWeldH(const CReal& h) { m_Weld.SetH(h); }
+    void SetLinkBan(ILinkBan* plate) { m_Weld.SetLinkBan1(plate); }
+    const CWeldFillet& GetWeld() const { return m_Weld; }
+
+    // The smallest weld leg that carries the shear V.
+    int AutoDesign(const CReal& V);
+    // The weld along both faces of the four arms.
+    void Generate();
+    // The weld under the shear V and the key's shear stress against
+    // 125 N/mm²; 1 when both pass.
+    int Check(const CReal& V);
+    // The key in elevation (view 1) below the plate.
+    void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
+
+private:
+    SHEARRESISTOR_PARA_CORSS m_Para;
+    CWeldFillet m_Weld;
+};
