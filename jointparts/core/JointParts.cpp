@@ -2,6 +2,7 @@
 
 #include "AnchorRodGroup.h"
 #include "BanBar.h"
+#include "Hoop.h"
 #include "BoltGroupRect.h"
 #include "LEleTable.h"
 #include "LinkBanRib.h"
@@ -61,6 +62,8 @@ const Key kKeys[] = {
     {"LEle.AnchorRodGroup", &CAnchorRodGroup::CAnchorRodGroupCreate},
     {"LEle.ShearResistor", &CShearResistor::CShearResistorCreate},
     {"LEle.BanBar", &CBanBar::CBanBarCreate},
+    {"LEle.BarGroup", &CBarGroup::CBarGroupCreate},
+    {"LEle.Hoop", &CHoop::CHoopCreate},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // vertical and moment balance, solved by bisection in python), panel
 // moments, least thickness, the three checks and the sizing.
 #include <cmath>
+#include <string>
 
 #include "BaseTestSupport.h"
 #include "SecI.h"
@@ -287,4 +288,27 @@ TEST_F(LinkBanSoloTest, SizeParamsByRodDiameter)
     EXPECT_EQ(c1.toD(), 60.0);
     EXPECT_EQ(c2.toD(), 40.0);
     EXPECT_EQ(c3.toD(), 50.0);
+}
+
+TEST_F(LinkBanSoloTest, BookOfTheStressesAndChecks)
+{
+    PlateWithRods p(600, 400, 2, 2, 500, 300);
+    p.plate.SetSBan(PlateOf(20));
+    const std::string book = sectest::Book([&](COutput& out) {
+        p.plate.SetOutput(&out);
+        p.plate.CheckN(200e3, 0, 200e6);
+        p.plate.CheckN(200e3, 50e6, 60e6);
+        p.plate.CheckN(-200e3, 0, 20e6);
+        p.plate.CheckN(1000e3, 0, 60e6);
+        p.plate.CheckN(1000e3);
+        p.plate.CheckTmin(1, 8, 200, 100, 40e3);
+        CReal Vs;
+        p.plate.CheckV(500e3, 100e3, 0, 0, 200e6, Vs);
+        p.plate.GetShearResistorV(500e3, 100e3, 0, 0, 0);
+        p.plate.OutputRelease();
+    });
+    for (const char* line : {"柱脚底板X向单向偏压", "e > e", "x=", "单个锚栓承受的最大拉力:N", "锚栓全部受拉",
+                             "e <= e", "底板面积：A=240000", "最小板厚允许值", "锚栓所承受的拉力为：T",
+                             "抗剪键所承受的剪力为：V", "≤0"})
+        EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book;
 }
