@@ -29,15 +29,25 @@ void CBanBar::Save(CStream& ar)
         m_Ref.SaveEntryID(ar, 1);
 }
 
+// The schemes are looked up in the library GetSBBans gives, so a stored
+// library the project no longer holds leaves its default library's.
 void CBanBar::Load(CStream& ar)
 {
     LoadCommon(ar);
     ar >> m_nTwo;
     m_Ref.LoadLibID(ar);
-    m_Ref.LoadEntryID(ar, 0);
+    LoadScheme(ar, 0);
     ar >> m_nTwo;
     if (m_nTwo != 0)
-        m_Ref.LoadEntryID(ar, 1);
+        LoadScheme(ar, 1);
+}
+
+void CBanBar::LoadScheme(CStream& ar, int k)
+{
+    int64_t id = 0;
+    ar >> id;
+    if (ar.IsAttached())
+        SetSBBan(id, k);
 }
 
 bool CBanBar::operator==(const CBanBar& other) const

@@ -66,6 +66,7 @@ public:
     CString GetTextDesc(int /*n*/) const { return CString(); }
 
 private:
+    void LoadScheme(CStream& ar, int k);
     static size_t Slot(int k) { return k == 0 ? 0 : 1; }
 
     int32_t m_nTwo = 0;

@@ -253,13 +253,21 @@ CReal CBarGroup::AutoDesignM(const CReal& Mx, const CReal& My)
             Am = minTerm;
         return Am;
     };
+    // More bars than any face holds do not fit.
+    constexpr double kMaxBars = 10000.0;
     const double AmX = need(My.toD(), hX);
-    m_nX = static_cast<int32_t>(std::trunc(AmX / A1 + 0.99));
+    const double nX = std::trunc(AmX / A1 + 0.99);
+    if (!(nX <= kMaxBars))
+        return kLEleNoRatio;
+    m_nX = static_cast<int32_t>(nX);
     if (CReal((hY - d3) / (m_nX + 1)) < CReal(MinBarPitch(dX)))
         return kLEleNoRatio;
     const double ux = (AmX + 2.0 * Ac) / (m_nX * A1 + 2.0 * Ac) / 2.0;
     const double AmY = need(Mx.toD(), hY);
-    m_nY = static_cast<int32_t>(std::trunc(AmY / A2 + 0.99));
+    const double nY = std::trunc(AmY / A2 + 0.99);
+    if (!(nY <= kMaxBars))
+        return kLEleNoRatio;
+    m_nY = static_cast<int32_t>(nY);
     if (CReal((hX - d3) / (m_nY + 1)) < CReal(MinBarPitch(dY)))
         return kLEleNoRatio;
     const double uy = (AmY + 2.0 * Ac) / (m_nY * A2 + 2.0 * Ac) / 2.0;

@@ -85,14 +85,18 @@ const SizeRow kSizes[] = {{20, 60, 40, 50},     {22, 65, 45, 55},     {24, 70, 5
 
 double FindCubicRoot(double a, double b, double c, double d, double x0, double xmax, double h, double t)
 {
+    // A scan that cannot reach its bound in kMaxScanSteps steps (no step,
+    // a bound that is not a number) finds nothing.
+    constexpr double kMaxScanSteps = 1e7;
+    if (!(h > 0.0) || !std::isfinite(x0) || !std::isfinite(xmax) || (xmax - x0) / h > kMaxScanSteps)
+        return -999.0;
     double f0 = Cubic(a, b, c, d, x0);
     double lo = x0;
     double x = x0 + h;
     if (x > xmax)
         return -999.0;
-    double fx = 0.0;
     for (;;) {
-        fx = Cubic(a, b, c, d, x);
+        const double fx = Cubic(a, b, c, d, x);
         if (fx == 0.0)
             return x;
         if (fx * f0 <= 0.0)
@@ -107,6 +111,9 @@ double FindCubicRoot(double a, double b, double c, double d, double x0, double x
     double flo = f0;
     while (!(CReal(std::fabs(lo - hi)) < CReal(t))) {
         const double mid = (lo + hi) / 2.0;
+        // No double lies between the two ends any more.
+        if (mid == lo || mid == hi)
+            break;
         const double fm = Cubic(a, b, c, d, mid);
         if (fm == 0.0)
             return mid;
@@ -116,9 +123,6 @@ double FindCubicRoot(double a, double b, double c, double d, double x0, double x
             lo = mid;
             flo = fm;
         }
-        // The interval cannot shrink below the spacing of doubles.
-        if (mid == lo && mid == hi)
-            break;
     }
     return (lo + hi) / 2.0;
 }

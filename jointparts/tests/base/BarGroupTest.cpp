@@ -105,6 +105,10 @@ TEST_F(BarGroupTest, CountsAndSchemeChoice)
     g.SetFix(false);
     EXPECT_TRUE(g.AutoDesign(0, 50e6, 100e6));
     EXPECT_GE(g.GetSBCol()->GetDiameter3().toD(), 22.0);
+    // A moment no face could hold bars for.
+    g.SetFix(true);
+    EXPECT_FALSE(g.AutoDesign(0, 0, 1e30));
+    g.SetFix(false);
     // Nothing carries 10 MN·m: the default scheme and false.
     EXPECT_FALSE(g.AutoDesign(0, 1e10, 1e10));
     EXPECT_EQ(g.GetSBCol().get(), g.GetSBCols()->GetDefaultSBCol().get());

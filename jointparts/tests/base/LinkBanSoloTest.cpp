@@ -20,6 +20,12 @@ TEST(FindCubicRoot, FirstRootAboveTheStart)
     // No sign change up to the bound, or a first step beyond it.
     EXPECT_EQ(FindCubicRoot(1, 0, 0, 1, 0.0, 10, 0.1, 0.01), -999.0);
     EXPECT_EQ(FindCubicRoot(1, -6, 11, -6, 0.5, 0.55, 0.1, 0.01), -999.0);
+    // Scans that would never end find nothing.
+    EXPECT_EQ(FindCubicRoot(1, -6, 11, -6, 0.5, 10, 0.0, 0.01), -999.0);
+    EXPECT_EQ(FindCubicRoot(1, -6, 11, -6, 0.5, std::nan(""), 0.1, 0.01), -999.0);
+    EXPECT_EQ(FindCubicRoot(1, -6, 11, -6, 0.5, 1e12, 0.1, 0.01), -999.0);
+    // A tolerance of nothing still ends, next to the root.
+    EXPECT_NEAR(FindCubicRoot(1, -6, 11, -6, 0.5, 10, 0.1, 0.0), 1.0, 1e-9);
 }
 
 TEST_F(LinkBanSoloTest, ConcreteIsLookedUpOnceAndComparedByIdentity)

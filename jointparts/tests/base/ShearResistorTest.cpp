@@ -67,6 +67,9 @@ TEST_F(ShearResistorTest, ShearStressAndWeldBothDecide)
     EXPECT_EQ(rows.back().m_strItem, "抗剪承载力(N/mm2)");
     EXPECT_NEAR(rows.back().m_dValue, 100.0, 1e-9);
     EXPECT_TRUE(rows.back().m_bPassed);
+    k.key.Check(187.5e3);
+    EXPECT_NEAR(k.key.GetResults().back().m_dValue, 125.0, 1e-9);
+    EXPECT_FALSE(k.key.GetResults().back().m_bPassed);
 
     // A wide key (A = 20·10 + 590·10 = 6100 mm²) on a 12 mm weld: the weld
     // holds 762.5 kN, but τ = 125 reaches the limit: the key fails.
