@@ -9,17 +9,14 @@
 
 QD_IMPLEMENT_LELE(CAnchorRodGroup, "LEle.AnchorRodGroup")
 
-CAnchorRodGroup::CAnchorRodGroup(const CAnchorRodGroup& other) : CLEle(other) { *this = other; }
+CAnchorRodGroup::CAnchorRodGroup(const CAnchorRodGroup& other) : CLEle(other), CLEleGrid(other) { *this = other; }
 
 CAnchorRodGroup& CAnchorRodGroup::operator=(const CAnchorRodGroup& other)
 {
     if (this != &other) {
         CLEle::operator=(other);
         m_Rod = other.m_Rod;
-        m_nRows = other.m_nRows;
-        m_nCols = other.m_nCols;
-        m_RowDist = other.m_RowDist;
-        m_ColDist = other.m_ColDist;
+        CopyGrid(other);
         m_nType = other.m_nType;
         m_bFix = other.m_bFix;
     }
@@ -48,31 +45,7 @@ void CAnchorRodGroup::Load(CStream& ar)
 
 bool CAnchorRodGroup::operator==(const CAnchorRodGroup& other) const
 {
-    return CLEle::operator==(other) && m_Rod == other.m_Rod && m_nRows == other.m_nRows &&
-           m_nCols == other.m_nCols && m_RowDist == other.m_RowDist && m_ColDist == other.m_ColDist &&
-           m_nType == other.m_nType && m_bFix == other.m_bFix;
-}
-
-void CAnchorRodGroup::SetRowNum(int n)
-{
-    m_nRows = n;
-    if (n == 1)
-        m_RowDist = 0.0;
-}
-
-void CAnchorRodGroup::SetColNum(int n)
-{
-    m_nCols = n;
-    if (n == 1)
-        m_ColDist = 0.0;
-}
-
-void CAnchorRodGroup::Set(int rows, const CReal& rowDist, int cols, const CReal& colDist)
-{
-    SetRowNum(rows);
-    SetColNum(cols);
-    SetRowDist(rowDist);
-    SetColDist(colDist);
+    return CLEle::operator==(other) && m_Rod == other.m_Rod && SameGrid(other) && m_nType == other.m_nType && m_bFix == other.m_bFix;
 }
 
 int CAnchorRodGroup::GetCount() const

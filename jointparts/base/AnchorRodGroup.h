@@ -5,15 +5,16 @@
 #pragma once
 
 #include "AnchorRod.h"
+#include "LEleGrid.h"
 
-class CAnchorRodGroup : public CLEle {
+class CAnchorRodGroup : public CLEle, public CLEleGrid {
     QD_DECLARE_LELE(CAnchorRodGroup)
 
 public:
     enum { LAY_GRID = 0, LAY_PERIMETER = 1 };
 
     // 3 rows and 2 columns 50 apart, full grid, rod size fixed.
-    CAnchorRodGroup() = default;
+    CAnchorRodGroup() : CLEleGrid(3, 2, 50.0, 50.0) {}
     CAnchorRodGroup(const CAnchorRodGroup& other);
     CAnchorRodGroup& operator=(const CAnchorRodGroup& other);
     ~CAnchorRodGroup() override;
@@ -28,25 +29,11 @@ public:
     bool operator==(const CAnchorRodGroup& other) const;
     bool operator!=(const CAnchorRodGroup& other) const { return !(*this == other); }
 
-    int GetRowNum() const { return m_nRows; }
-    int GetColNum() const { return m_nCols; }
-    CReal GetRowDist() const { return m_RowDist; }
-    CReal GetColDist() const { return m_ColDist; }
-    // A count of exactly 1 clears its spacing; a spacing set while its count
-    // is below 2 is 0.
-    void SetRowNum(int n);
-    void SetColNum(int n);
-    void SetRowDist(const CReal& d) { m_RowDist = m_nRows < 2 ? CReal(0.0) : d; }
-    void SetColDist(const CReal& d) { m_ColDist = m_nCols < 2 ? CReal(0.0) : d; }
-    void Set(int rows, const CReal& rowDist, int cols, const CReal& colDist);
     int GetLayType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }
     bool GetFix() const { return m_bFix; }
     void SetFix(bool fix) { m_bFix = fix; }
 
-    // Distances between the outermost rods along x and along y.
-    CReal GetDistX() const { return CReal((m_nCols - 1) * m_ColDist.toD()); }
-    CReal GetDistY() const { return CReal((m_nRows - 1) * m_RowDist.toD()); }
     // The number of rods: the grid, or its outer ring; 0 for another type.
     int GetCount() const;
     // Whether the rod of row i and column j is part of the layout.
@@ -83,10 +70,6 @@ private:
     int PullOutVerdict(double f);
     void WriteRodLines(int m) const;
 
-    int32_t m_nRows = 3;
-    int32_t m_nCols = 2;
-    CReal m_RowDist = 50.0;
-    CReal m_ColDist = 50.0;
     int32_t m_nType = LAY_GRID;
     CAnchorRod m_Rod;
     bool m_bFix = true;

@@ -34,9 +34,9 @@ double LeverTerm(double x, double den)
 
 } // namespace
 
-CMJGroup::CMJGroup() = default;
+CMJGroup::CMJGroup() : CLEleGrid(3, 2, 0.0, 0.0) {}
 
-CMJGroup::CMJGroup(const CMJGroup& other) : CLEle(other) { *this = other; }
+CMJGroup::CMJGroup(const CMJGroup& other) : CLEle(other), CLEleGrid(other) { *this = other; }
 
 CMJGroup& CMJGroup::operator=(const CMJGroup& other)
 {
@@ -44,10 +44,7 @@ CMJGroup& CMJGroup::operator=(const CMJGroup& other)
         return *this;
     CLEle::operator=(other);
     m_Bar = other.m_Bar;
-    m_nRows = other.m_nRows;
-    m_nCols = other.m_nCols;
-    m_RowDist = other.m_RowDist;
-    m_ColDist = other.m_ColDist;
+    CopyGrid(other);
     m_Length = other.m_Length;
     m_nType = other.m_nType;
     return *this;
@@ -73,34 +70,7 @@ void CMJGroup::Load(CStream& ar)
 
 bool CMJGroup::operator==(const CMJGroup& other) const
 {
-    return CLEle::operator==(other) && m_Bar == other.m_Bar && m_nRows == other.m_nRows && m_nCols == other.m_nCols &&
-           m_RowDist == other.m_RowDist && m_ColDist == other.m_ColDist && m_nType == other.m_nType;
-}
-
-void CMJGroup::SetRowNum(int n)
-{
-    m_nRows = n;
-    if (n == 1)
-        m_RowDist = 0.0;
-}
-
-void CMJGroup::SetColNum(int n)
-{
-    m_nCols = n;
-    if (n == 1)
-        m_ColDist = 0.0;
-}
-
-void CMJGroup::SetRowDist(const CReal& d) { m_RowDist = m_nRows >= 2 ? d : CReal(0.0); }
-
-void CMJGroup::SetColDist(const CReal& d) { m_ColDist = m_nCols >= 2 ? d : CReal(0.0); }
-
-void CMJGroup::Set(int rows, const CReal& rowDist, int cols, const CReal& colDist)
-{
-    SetRowNum(rows);
-    SetColNum(cols);
-    SetRowDist(rowDist);
-    SetColDist(colDist);
+    return CLEle::operator==(other) && m_Bar == other.m_Bar && SameGrid(other) && m_nType == other.m_nType;
 }
 
 CReal CMJGroup::GetAs() const

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "LEle.h"
+#include "LEleGrid.h"
 #include "SB.h"
 
 class CLinkBanRect;
 class CLinkSecWall;
 
-class CMJGroup : public CLEle {
+class CMJGroup : public CLEle, public CLEleGrid {
     QD_DECLARE_LELE(CMJGroup)
 
 public:
@@ -35,16 +36,6 @@ public:
     bool operator==(const CMJGroup& other) const;
     bool operator!=(const CMJGroup& other) const { return !(*this == other); }
 
-    int GetRowNum() const { return m_nRows; }
-    int GetColNum() const { return m_nCols; }
-    CReal GetRowDist() const { return m_RowDist; }
-    CReal GetColDist() const { return m_ColDist; }
-    // A single row (column) has no distance.
-    void SetRowNum(int n);
-    void SetColNum(int n);
-    void SetRowDist(const CReal& d);
-    void SetColDist(const CReal& d);
-    void Set(int rows, const CReal& rowDist, int cols, const CReal& colDist);
     CReal GetLength() const { return m_Length; }
     void SetLength(const CReal& l) { m_Length = l; }
     // 2: bars with end plates; any other: without.
@@ -61,8 +52,6 @@ public:
     int GetBarNum() const { return m_nRows * m_nCols; }
     // Area of all bars, mm².
     CReal GetAs() const;
-    CReal GetDistX() const { return (m_nCols - 1) * m_ColDist.toD(); }
-    CReal GetDistY() const { return (m_nRows - 1) * m_RowDist.toD(); }
 
     // Detailing limits, mm.
     CReal GetRowDistMin() const;
@@ -96,10 +85,6 @@ private:
     // need more than the maximum height.
     bool FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e);
 
-    int32_t m_nRows = 3;
-    int32_t m_nCols = 2;
-    CReal m_RowDist;
-    CReal m_ColDist;
     CReal m_Length;
     int32_t m_nType = 2;
     CSB m_Bar;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -123,6 +124,20 @@ void RoundTrip(T& obj, U& out)
     CStream in = CStream::FromBytes(SavedBytes(obj));
     out.Load(in);
     EXPECT_EQ(in.GetRemaining(), 0u) << "record not read to its end";
+}
+
+// The record of obj, read by a new object made from the same key: read to
+// its end into an equal object that writes the same bytes again.
+inline void ExpectKeyRoundTrip(const char* key, CObj& obj)
+{
+    const std::vector<uint8_t> bytes = SavedBytes(obj);
+    std::unique_ptr<CObj> back(CObjCreator::Inst().Create(key));
+    ASSERT_TRUE(back) << key;
+    CStream in = CStream::FromBytes(bytes);
+    back->Load(in);
+    EXPECT_EQ(in.GetRemaining(), 0u) << key;
+    EXPECT_TRUE(back->Comp(obj)) << key;
+    EXPECT_EQ(SavedBytes(*back), bytes) << key;
 }
 
 // A joint drawing with the layers the elements draw on.

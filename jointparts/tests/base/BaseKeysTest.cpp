@@ -15,13 +15,7 @@ TEST_F(BaseKeysTest, EveryKeyMakesItsClassWhichRoundTripsByteExact)
         EXPECT_EQ(obj->GetType(), key);
         EXPECT_EQ(obj->GetDesc(), key);
         obj->SetID(11);
-        const std::vector<uint8_t> bytes = SavedBytes(*obj);
-        std::unique_ptr<CObj> back(CObjCreator::Inst().Create(key));
-        CStream in = CStream::FromBytes(bytes);
-        back->Load(in);
-        EXPECT_EQ(in.GetRemaining(), 0u) << key;
-        EXPECT_TRUE(back->Comp(*obj)) << key;
-        EXPECT_EQ(SavedBytes(*back), bytes) << key;
+        ExpectKeyRoundTrip(key, *obj);
         std::unique_ptr<CObj> clone(obj->Clone());
         EXPECT_TRUE(clone->Comp(*obj)) << key;
     }

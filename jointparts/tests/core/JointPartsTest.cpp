@@ -32,13 +32,7 @@ TEST_F(KeysTest, EveryKeyMakesItsClassWhichRoundTripsByteExact)
         CLinkBanRing* ring = dynamic_cast<CLinkBanRing*>(obj.get());
         if (ring)
             ring->SetSec(CPtr<CSecBase>(new CSecPipe));
-        const std::vector<uint8_t> bytes = SavedBytes(*obj);
-        std::unique_ptr<CObj> back = Make(key);
-        CStream in = CStream::FromBytes(bytes);
-        back->Load(in);
-        EXPECT_EQ(in.GetRemaining(), 0u) << key;
-        EXPECT_TRUE(back->Comp(*obj)) << key;
-        EXPECT_EQ(SavedBytes(*back), bytes) << key;
+        ExpectKeyRoundTrip(key, *obj);
         // A ring's copy has no column section until its joint gives it one.
         std::unique_ptr<CObj> clone(obj->Clone());
         EXPECT_EQ(clone->Comp(*obj), ring == nullptr) << key;
