@@ -69,7 +69,8 @@ bool CAnchorRodGroup::HasAnchor(int i, int j) const
 CPt2D CAnchorRodGroup::GetAnchorPt(int i, int j, int view) const
 {
     const CPt2D p((j - (m_nCols - 1) / 2.0) * m_ColDist.toD(), (i - (m_nRows - 1) / 2.0) * m_RowDist.toD());
-    return GetPt(p, view, 0);
+    // A group not yet placed stands at the origin of its own plane.
+    return GetInsPtNum() > 0 ? GetPt(p, view, 0) : p;
 }
 
 int CAnchorRodGroup::GetAnchorNum() const
@@ -103,7 +104,7 @@ void CAnchorRodGroup::OutputArray() const
 void CAnchorRodGroup::OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n,
                                                 int view, bool dashed, const CReal& depth) const
 {
-    if (!graph || m_nType != LAY_PERIMETER)
+    if (!graph || m_nType != LAY_PERIMETER || GetInsPtNum() == 0)
         return;
     CLEleLayer layer(*graph, "Bolt");
     const CReal centre((m_nCols + 1) / 2 - 1);

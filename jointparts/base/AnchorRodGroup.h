@@ -39,7 +39,7 @@ public:
     // Whether the rod of row i and column j is part of the layout.
     bool HasAnchor(int i, int j) const;
     // The rod's point in a view, the grid centred on the first insertion
-    // point.
+    // point (the point in the group's plane while it has none).
     CPt2D GetAnchorPt(int i, int j, int view) const;
 
     CAnchorRod& AnchorRod() { return m_Rod; }
@@ -54,7 +54,8 @@ public:
     void OutputBasicInfo(const CString& title, COutput* out) const override;
     // The layout line on the element's own writer.
     void OutputArray() const;
-    // The rods of a perimeter group in plan (view 0, 2) or elevation (1).
+    // The rods of a perimeter group in plan (view 0, 2) or elevation (1);
+    // nothing before the group is placed.
     void OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view,
                                    bool dashed, const CReal& depth) const;
 

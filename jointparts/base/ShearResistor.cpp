@@ -136,7 +136,7 @@ int CShearResistor::Check(const CReal& Vin)
 
 void CShearResistor::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const
 {
-    if (!IsExist() || view != 1 || !graph)
+    if (!IsExist() || view != 1 || !graph || GetInsPtNum() == 0)
         return;
     CLEleLayer layer(*graph, "Pannel");
     CGMani& m = *graph->GetMani();

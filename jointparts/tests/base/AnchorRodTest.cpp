@@ -209,6 +209,13 @@ TEST_F(AnchorRodTest, PerimeterGroupDrawsItsRodsInPlanAndElevation)
 
     // A foundation shallower than the anchorage: cut rods, with the break
     // mark in a single column.
+    // A group not yet placed draws nothing.
+    CAnchorRodGroup unplaced(g);
+    unplaced.ClearInsPt();
+    CPtr<CGraph> none = JointGraph();
+    unplaced.OutputGraphAnchorRodGroup(none, p.plate, 0, 0, false, 2000.0);
+    EXPECT_TRUE(none->GetChildren().empty());
+
     CPtr<CGraph> cut = JointGraph();
     g.Set(2, 500, 1, 0);
     g.OutputGraphAnchorRodGroup(cut, p.plate, 0, 1, false, 300.0);

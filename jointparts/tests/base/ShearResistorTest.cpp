@@ -123,6 +123,11 @@ TEST_F(ShearResistorTest, DrawnInElevationOnly)
     EXPECT_TRUE(g->GetChildren().empty());
     key.OutputGraph(g, 0, 1, false);
     EXPECT_EQ(CountByLayer(*g)["GEle.GLine Pannel"], 5);
+    CShearResistor unplaced(key);
+    unplaced.ClearInsPt();
+    CPtr<CGraph> empty = JointGraph();
+    unplaced.OutputGraph(empty, 0, 1, false);
+    EXPECT_TRUE(empty->GetChildren().empty());
     key.SetExist(0);
     CPtr<CGraph> none = JointGraph();
     key.OutputGraph(none, 0, 1, false);
