@@ -1,6 +1,8 @@
 #include "JointParts.h"
 
 #include "BoltGroupRect.h"
+#include "Bracket.h"
+#include "BracketHandle.h"
 #include "LEleTable.h"
 #include "LinkBanEP.h"
 #include "LinkBanRib.h"
@@ -54,6 +56,10 @@ const Key kKeys[] = {
     {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
     {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
     {"LEle.LinkBan.EP", &CLinkBanEP::CLinkBanEPCreate},
+    {"LEle.Bracket", &CBracket::CBracketCreate},
+    {"LEle.BracketI", &CBracketI::CBracketICreate},
+    {"LEle.BracketX", &CBracketX::CBracketXCreate},
+    {"LEle.BracketHandle", &CBracketHandle::CBracketHandleCreate},
 };
 
 } // namespace
