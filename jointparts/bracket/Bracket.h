@@ -14,6 +14,7 @@
 
 class CLinkSec;
 class CLinkSecI;
+class CGraph;
 class CLinkForce;
 
 #define QD_HIDDEN __attribute__((visibility("hidden")))
@@ -55,6 +56,13 @@ public:
     void CreateTableItem(LMEM_IN_TABLE& table, int n) override;
     // The section, the rib and the load's distance from the column.
     void OutputBasicInfo(const CString& title, COutput* out) const override;
+    // The plates and the rib's rectangle on "Pannel".
+    void OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed) const override;
+    // The dimension chains of the bracket (nothing for a plain bracket).
+    virtual void GenDim(const CPtr<CGraph>& graph, int mode, int view) const;
+    // On the drawing sheet (mode 3) the plate marks and the fillet weld tag
+    // at the face of the column above the origin.
+    virtual void GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view) const;
     // The writer of the bracket, its plates and its weld.
     virtual void SetOutput(COutput* out);
 
@@ -137,6 +145,7 @@ public:
 
     void CheckConstruct() override {}
     void CreateTableItem(LMEM_IN_TABLE& table, int n) override;
+    void GenDim(const CPtr<CGraph>& graph, int mode, int view) const override;
 
 protected:
     void GeneratePlates() override;
@@ -157,6 +166,7 @@ public:
 
     void CheckConstruct() override {}
     void CreateTableItem(LMEM_IN_TABLE& table, int n) override;
+    void GenDim(const CPtr<CGraph>& graph, int mode, int view) const override;
 
 protected:
     void GeneratePlates() override;

@@ -219,3 +219,21 @@ int CBracketHandle::GetDirection() const { return m_pBracket ? GetBracket()->Get
 int CBracketHandle::GetBracketType() const { return m_pBracket ? GetBracket()->GetBracketType() : -1; }
 
 CReal CBracketHandle::GetLoadArm() const { return m_pBracket ? GetBracket()->GetLoadArm() : CReal(0.0); }
+
+void CBracketHandle::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed) const
+{
+    if (m_pBracket)
+        GetBracket()->OutputGraph(graph, mode, view, dashed);
+}
+
+void CBracketHandle::GenDim(const CPtr<CGraph>& graph, int mode, int view) const
+{
+    if (m_pBracket)
+        GetBracket()->GenDim(graph, mode, view);
+}
+
+void CBracketHandle::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view) const
+{
+    if (m_pBracket)
+        GetBracket()->GenText(graph, column, mode, view);
+}

@@ -3,6 +3,7 @@
 // the weld outline, the checks and the column stiffeners.
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "../ends/EndTestSupport.h"
 #include "BracketHandle.h"
@@ -365,4 +366,64 @@ TEST_F(BracketTest, ColumnStiffenersLevelWithTheFlanges)
     h.InterSecRibBanInCol(s[0], s[1], s[2], s[3], high);
     for (const CLinkBanSec& x : s)
         EXPECT_EQ(x.IsExist(), 1);
+}
+
+TEST_F(BracketTest, DrawingOutlinesDimensionsMarksAndWeldTag)
+{
+    Column c;
+    struct Case {
+        const char* key;
+        double cut;
+        int dims;
+    };
+    // I with a cut: Tf1, H1 − Tf1, H − H1 − Tf2, Tf2, the overall depth, the
+    // lower flange, the cut, the overall length and the rib's two. I
+    // sloped: Tf1, H1 − Tf1 − Tf2, Tf2, the rest, the overall depth, the
+    // flange and the rib's two. Box: six.
+    for (const Case& k : {Case{"LEle.BracketI", 50, 10}, Case{"LEle.BracketI", 0, 8}, Case{"LEle.BracketX", 0, 6}}) {
+        CBracketHandle h{CString(k.key)};
+        BRACKET_PARAM p;
+        if (CString(k.key) == "LEle.BracketX")
+            p.SetSec(BoxSection(500, 300, 12, 16));
+        else
+            p = IParam(500, 300, 20, 10);
+        p.SetLDnCut(k.cut);
+        p.GetRib().SetLy(400);
+        p.GetRib().SetSBan(10, CPtr<CMatSteel>());
+        Place(h, p, c);
+        h.AutoDesign();
+
+        CPtr<CGraph> g = JointGraph();
+        g->SetCurLayer(CString("Axis"));
+        h.OutputGraph(g, 3, 0, false);
+        h.GenDim(g, 3, 0);
+        std::map<std::string, int> n = CountByLayer(*g);
+        EXPECT_EQ(n["GEle.Dim Dim"], k.dims) << k.key << " " << k.cut;
+        EXPECT_GT(n["GEle.GLine Pannel"], 0);
+        for (int mode : {0, 1, 2, 4})
+            h.GenText(g, c.upper, mode, 0);
+        EXPECT_EQ(CountByLayer(*g), n) << "only the drawing sheet gets the marks";
+        h.GenText(g, c.upper, 3, 0);
+        EXPECT_EQ(g->GetCurLayer()->GetName(), "Axis");
+        n = CountByLayer(*g);
+        EXPECT_EQ(n["GEle.GLLStr Text"], 4) << k.key;
+        EXPECT_EQ(n["GEle.WeldFilletEndTag Text"], 1) << k.key;
+
+        const std::string audit = AuditDxf(*g);
+        EXPECT_TRUE(sectest::Has(audit, "ERRORS 0")) << audit;
+        EXPECT_TRUE(sectest::Has(audit, "FIXES 0")) << audit;
+        std::istringstream in(audit);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("COUNT ", 0) != 0)
+                continue;
+            EXPECT_TRUE(sectest::Has(line, " Pannel ") || sectest::Has(line, " Dim ") || sectest::Has(line, " Text "))
+                << line;
+        }
+    }
+
+    // A plain bracket dimensions nothing.
+    CBracketHandle plain("LEle.Bracket");
+    CPtr<CGraph> g = JointGraph();
+    plain.GenDim(g, 3, 0);
+    EXPECT_TRUE(g->GetChildren().empty());
 }
