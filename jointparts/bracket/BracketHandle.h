@@ -69,6 +69,8 @@ public:
     void InterSecRibBanInCol(CLinkBanSec& top, CLinkBanSec& bottom);
     void InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec& s3, CLinkBanSec& s4,
                              CBracketHandle& other);
+    // Every bracket kind ignores the joint's forces here.
+    void InterSecLinkForce(const CPtr<CLinkForce>&) {}
     void SetLoad(const CReal& n);
     void SetDirection(int d);
     void OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed) const override;

@@ -18,6 +18,7 @@
 #include "Obj.h"
 #include "PinnailGroup.h"
 #include "WeldButt.h"
+#include "WeldEnd.h"
 #include "WeldFillet.h"
 
 namespace {
@@ -60,6 +61,11 @@ const Key kKeys[] = {
     {"LEle.BracketI", &CBracketI::CBracketICreate},
     {"LEle.BracketX", &CBracketX::CBracketXCreate},
     {"LEle.BracketHandle", &CBracketHandle::CBracketHandleCreate},
+    {"LEle.WeldEndMem", &CWeldEndMem::CWeldEndMemCreate},
+    {"LEle.WeldEnd.1", &CWeldEnd1::CWeldEnd1Create},
+    {"LEle.WeldEnd.43", &CWeldEnd43::CWeldEnd43Create},
+    {"LEle.WeldEnd.44", &CWeldEnd44::CWeldEnd44Create},
+    {"LEle.WeldEnd.45", &CWeldEnd45::CWeldEnd45Create},
 };
 
 } // namespace
