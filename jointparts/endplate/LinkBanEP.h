@@ -193,6 +193,10 @@ private:
     // Returns the last return code.
     int DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio, bool plus2,
                     int steps);
+    // Layout A, then layout B (each as laid out, mirrored, or first as laid
+    // out and then mirrored), until a trial passes; the last ratio.
+    CReal DesignLayouts(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, bool plus2, bool asLaid,
+                        bool mirrored);
     // The thickness the last Check asked for; false when it wrote no
     // thickness row.
     bool RequiredThickness(CReal& t) const;

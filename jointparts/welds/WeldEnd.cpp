@@ -340,8 +340,8 @@ void CWeldEnd44::OutputGraph(const CPtr<CGraph>& graph, int mode, int, bool noHi
     CDetail d(*graph, m_Theta);
     const double H = m_H.toD(), t1 = m_T1.toD(), t2 = m_T2.toD(), b = Getb().toD(), E0 = m_E0.toD();
     const double R = m_R.toD(), HB = m_HB.toD(), Du = m_Du.toD(), Dl = m_Dl.toD(), LB = m_LB.toD(), B1 = m_B1.toD();
-    const double g1 = b / 2 + (t1 - 2) * std::tan(GetCalBeta(m_T1).toD());
-    const double g2 = b / 2 + (t2 - 2) * std::tan(GetCalBeta(m_T2).toD());
+    double g1 = 0, g2 = 0;
+    Bevels(g1, g2);
     const double h = g2 + 10, w = E0 / 2;
 
     d.Poly({CPt2D(-15, 0), CPt2D(-15, -6), CPt2D(15, -6), CPt2D(15, 0)}, true);
@@ -391,6 +391,13 @@ void CWeldEnd44::OutputGraph(const CPtr<CGraph>& graph, int mode, int, bool noHi
     GenWeldLine(graph, mode);
 }
 
+void CWeldEnd44::Bevels(double& g1, double& g2) const
+{
+    const double b = Getb().toD();
+    g1 = b / 2 + (m_T1.toD() - 2) * std::tan(GetCalBeta(m_T1).toD());
+    g2 = b / 2 + (m_T2.toD() - 2) * std::tan(GetCalBeta(m_T2).toD());
+}
+
 void CWeldEnd44::GenWeldLine(const CPtr<CGraph>& graph, int mode) const
 {
     if (!graph)
@@ -398,8 +405,8 @@ void CWeldEnd44::GenWeldLine(const CPtr<CGraph>& graph, int mode) const
     CLEleLayer layer(*graph, "Beam");
     CDetail d(*graph, m_Theta);
     const double H = m_H.toD(), t1 = m_T1.toD(), t2 = m_T2.toD(), b = Getb().toD(), B1 = m_B1.toD();
-    const double g1 = b / 2 + (t1 - 2) * std::tan(GetCalBeta(m_T1).toD());
-    const double g2 = b / 2 + (t2 - 2) * std::tan(GetCalBeta(m_T2).toD());
+    double g1 = 0, g2 = 0;
+    Bevels(g1, g2);
     d.Line(CPt2D(-(g2 + 10), t2), CPt2D(-b / 2, t2));
     d.Poly({CPt2D(-b / 2, t2), CPt2D(-b / 2, 0), CPt2D(b / 2, 0), CPt2D(b / 2, 2), CPt2D(g2, t2)}, false);
     d.Line(CPt2D(-b / 2 - B1, H), CPt2D(-b / 2, H));
@@ -421,8 +428,8 @@ void CWeldEnd45::GenWeldLine(const CPtr<CGraph>& graph, int mode) const
     CLEleLayer layer(*graph, "Beam");
     CDetail d(*graph, m_Theta);
     const double H = m_H.toD(), t1 = m_T1.toD(), t2 = m_T2.toD(), b = Getb().toD(), B1 = m_B1.toD();
-    const double g1 = b / 2 + (t1 - 2) * std::tan(GetCalBeta(m_T1).toD());
-    const double g2 = b / 2 + (t2 - 2) * std::tan(GetCalBeta(m_T2).toD());
+    double g1 = 0, g2 = 0;
+    Bevels(g1, g2);
     d.Line(CPt2D(-g2 - 10, t2), CPt2D(-g2, t2));
     d.Poly({CPt2D(-g2, t2), CPt2D(-b / 2, 2), CPt2D(-b / 2, 0), CPt2D(b / 2, 0), CPt2D(b / 2, 2), CPt2D(g2, t2)},
            false);

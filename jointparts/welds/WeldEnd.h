@@ -154,6 +154,11 @@ public:
     // The flange ends at the joint and, on the drawing sheet (mode 3), the
     // weld symbol.
     virtual void GenWeldLine(const CPtr<CGraph>& graph, int mode) const;
+
+protected:
+    // The bevel tops of the right member's upper (g1) and lower (g2) flange
+    // ends, across from the joint line.
+    void Bevels(double& g1, double& g2) const;
 };
 
 // The double-bevel variant (detail 45): both members' flange ends bevelled
