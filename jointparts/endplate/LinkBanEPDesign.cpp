@@ -200,8 +200,10 @@ CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal&
 
 bool CLinkBanEP::AutoDesign(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
 {
+    // A member too shallow for every layout leaves no sequence and a ratio
+    // of 0: no design, whatever the ratio says.
     if (m_bFix)
-        return !(AutoDesign_Detail(M, V, N, extStiffener, mode) > 1.0);
+        return !(AutoDesign_Detail(M, V, N, extStiffener, mode) > 1.0) && GetPartNum() > 0;
     std::vector<int> bolts;
     for (int i = 0; i < m_BoltGroup.GetBoltNum(); ++i) {
         m_BoltGroup.SetBolt(i);

@@ -523,8 +523,18 @@ TEST_F(LinkBanEPTest, AutomaticDesignKeepsTheBoltUsedMostAndShowsItsDesign)
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->m_dValue, best, 1e-9);
 
-    // A member too shallow for any layout: no bolt serves.
+    // A member too shallow for any layout: no bolt serves, and a fixed
+    // bolt is no design either.
     CLinkBanEP shallow = Plate(150, 0, 12, 10, 16, {});
     shallow.SetFix(false);
     EXPECT_FALSE(shallow.AutoDesign(M, V, N, true, 1));
+    shallow.SetFix(true);
+    EXPECT_FALSE(shallow.AutoDesign(M, V, N, true, 1));
+    EXPECT_EQ(shallow.GetPartNum(), 0);
+
+    // A fixed bolt keeps its design when it carries the forces.
+    CLinkBanEP fixed(base);
+    fixed.SetFix(true);
+    EXPECT_TRUE(fixed.AutoDesign(30e6, 0, 0, true, 2));
+    EXPECT_EQ(fixed.BoltGroup().Bolt().Getd(), 20);
 }
