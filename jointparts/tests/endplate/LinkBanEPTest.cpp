@@ -422,6 +422,18 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
     EXPECT_NE(Row(p, "端板构造验算"), nullptr);
     EXPECT_LT(ratio.toD(), 1.0);
 
+    // The axial force at mid-depth, 50 off the bolt group's centre (rows at
+    // 56 and 244 from the tension edge, mid-depth at 200): 5 kN·m more.
+    CLinkBanEP ecc = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 188, 0, 0}, {0, 148, 16, 0}});
+    const std::string book = sectest::Book([&](COutput& out) {
+        ecc.SetOutput(&out);
+        ecc.Check(0, 0, 100e3, false, ratio, "端板");
+        ecc.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(sectest::Has(book, "偏心距为50")) << book;
+    EXPECT_TRUE(sectest::Has(book, "100×50")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=5kN·m")) << book;
+
     // One row only: no bolt group, whatever else.
     CLinkBanEP one = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 100, 0, 0}, {0, 284, 16, 0}});
     EXPECT_EQ(one.Check(0, 0, 0, false, ratio, "端板") & 1, 1);
