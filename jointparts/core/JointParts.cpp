@@ -4,7 +4,10 @@
 #include "BanBar.h"
 #include "Hoop.h"
 #include "BoltGroupRect.h"
+#include "Bracket.h"
+#include "BracketHandle.h"
 #include "LEleTable.h"
+#include "LinkBanEP.h"
 #include "LinkBanRib.h"
 #include "LinkBanRing.h"
 #include "LinkBanSolo.h"
@@ -20,6 +23,7 @@
 #include "PinnailGroup.h"
 #include "ShearResistor.h"
 #include "WeldButt.h"
+#include "WeldEnd.h"
 #include "WeldFillet.h"
 
 namespace {
@@ -64,6 +68,16 @@ const Key kKeys[] = {
     {"LEle.BanBar", &CBanBar::CBanBarCreate},
     {"LEle.BarGroup", &CBarGroup::CBarGroupCreate},
     {"LEle.Hoop", &CHoop::CHoopCreate},
+    {"LEle.LinkBan.EP", &CLinkBanEP::CLinkBanEPCreate},
+    {"LEle.Bracket", &CBracket::CBracketCreate},
+    {"LEle.BracketI", &CBracketI::CBracketICreate},
+    {"LEle.BracketX", &CBracketX::CBracketXCreate},
+    {"LEle.BracketHandle", &CBracketHandle::CBracketHandleCreate},
+    {"LEle.WeldEndMem", &CWeldEndMem::CWeldEndMemCreate},
+    {"LEle.WeldEnd.1", &CWeldEnd1::CWeldEnd1Create},
+    {"LEle.WeldEnd.43", &CWeldEnd43::CWeldEnd43Create},
+    {"LEle.WeldEnd.44", &CWeldEnd44::CWeldEnd44Create},
+    {"LEle.WeldEnd.45", &CWeldEnd45::CWeldEnd45Create},
 };
 
 } // namespace
