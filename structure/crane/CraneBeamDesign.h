@@ -389,10 +389,13 @@ public:
     // One bolt hole symbol at the model point (x, y), radius r unscaled.
     void GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const;
     void GenUpVRibGraph(const CReal& x1, const CReal& x2) const;
+    // The first rail hole group's centre: the span's remainder over the
+    // group spacing shared by both ends; 0 without a spacing.
+    CReal RailGroupStart() const;
     void GenDimUpGraph() const;
     // type 0 construction drawing, 2 the tool's single elevation, 3 the
-    // stiffener layout picture of the book.
-    void GenFrontGraph(int type, bool bookColours) const;
+    // stiffener layout; labels numbers the web panels (the book's picture).
+    void GenFrontGraph(int type, bool labels) const;
     void GenFrontVRibGraph(int first, int last, int type) const;
     // The short stiffeners of the panel xa … xb; the number of equal parts.
     int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;

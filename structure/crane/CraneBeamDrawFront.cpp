@@ -13,6 +13,7 @@
 #include "Graph.h"
 #include "PolyLine.h"
 #include "SecBase.h"
+#include "TextStyle.h"
 #include "WeldEndTag.h"
 
 using cranedraw::HDim;
@@ -30,98 +31,149 @@ CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
 
 } // namespace
 
-void CCraneBeamDesign::GenFrontGraph(int type, bool /*bookColours*/) const
+void CCraneBeamDesign::GenFrontGraph(int type, bool labels) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
-    CGEnv::Inst().SetFillMode(0);
-    mani.SetCurBlock("Front");
     mani.SetCurLayer("Beam");
+    mani.SetCurBlock("Front");
+    CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(*this, g);
-    const CReal L = m_Span, H = m_Sec->Get(SEC_H), Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
-    const CReal el = m_EndOff, er = m_EndOffA, ec = m_ColOff, bp = m_FSBanB, hd = m_EndH;
+    const CReal L = m_Span, H = m_Sec->Get(SEC_H), T1 = m_Sec->Get(SEC_TF1), T2 = m_Sec->Get(SEC_TF2);
+    const CReal a0 = m_EndOff, aR = m_EndOffA, e = m_ColOff, B = m_FSBanB, hd = m_EndH;
     const CReal su = m_EndL1, sd = m_EndL2;
-    const bool middle = m_nBayType == 0;
+    // The plate getters install the library's default plates.
+    GetFRib();
+    GetVRib();
+    GetSRib();
+    const CReal tH = PlateT(GetHRib()), tP = PlateT(GetPRib()), tB = PlateT(GetFSBan());
+    const int type0 = m_nSupport;
+    const bool endBay = m_nBayType != 0;
     const bool varEnd = m_bVarEnd != 0;
-    const CReal yb = varEnd ? H * 0.5 - hd : -H * 0.5;
-    const CReal xE = middle ? L - er : L - ec + bp * 0.5;
-    const CReal tB = PlateT(GetFSBan());
+    const int kind = m_nEndType;
+    const bool steps = varEnd && kind != 2;
+    const CReal yT = H * 0.5, yT1 = H * 0.5 - T1, yB = -H * 0.5, yB2 = -H * 0.5 + T2;
+    const CReal yE = H * 0.5 - hd, yE2 = yE + T2;
+    const CReal Xl = type0 == 0 ? a0 : a0 + tP, Xr = type0 == 1 ? L - aR - tP : L - aR;
+    const CReal Xref = endBay ? L - e + B * 0.5 : L - aR;
     auto P = [&](const CReal& x, const CReal& y) { return CPt2D(x * s.sx, y * s.sy); };
 
-    // The underside, end to end, with the reduced ends.
-    std::vector<CPt2D> under;
-    const CReal bottom = -H * 0.5;
     if (!varEnd) {
-        under = {CPt2D(el, bottom), CPt2D(L - er, bottom)};
-    } else if (m_nEndType == 2) {
-        const CReal r = su, drop = H - hd;
-        auto depth = [&](const CReal& u) {
-            const double v = r.toD() * r.toD() - u.toD() * u.toD();
-            const CReal h = r - std::sqrt(v > 0.0 ? v : 0.0);
-            return h < drop ? h : drop;
-        };
-        const int steps = 8;
-        under.push_back(CPt2D(el, yb));
-        for (int j = 0; j <= steps; ++j) {
-            const CReal u = r * (static_cast<double>(j) / steps);
-            under.push_back(CPt2D(el + sd - r + u, yb - depth(u)));
-        }
-        under.push_back(CPt2D(el + sd, bottom));
-        under.push_back(CPt2D(xE - sd, bottom));
-        for (int j = steps; j >= 0; --j) {
-            const CReal u = r * (static_cast<double>(j) / steps);
-            under.push_back(CPt2D(xE - sd + r - u, yb - depth(u)));
-        }
-        under.push_back(CPt2D(xE, yb));
-        under.push_back(CPt2D(L - er, yb));
+        cranedraw::Rect(mani, P(Xl, yT1), P(Xr, yT));
+        cranedraw::Rect(mani, P(Xl, yB), P(Xr, yB2));
+        cranedraw::Rect(mani, P(Xl, yB), P(Xr, yT));
     } else {
-        // A taper whose sd does not pass su steps at su, as the stiffener
-        // list has it.
-        const bool taper = m_nEndType == 0 && sd > su;
-        const CReal a = m_nEndType == 0 ? su : sd, b = taper ? sd : a;
-        under = {CPt2D(el, yb),         CPt2D(el + a, yb),     CPt2D(el + b, bottom), CPt2D(xE - b, bottom),
-                 CPt2D(xE - a, yb),     CPt2D(xE, yb),         CPt2D(L - er, yb)};
-    }
-    auto polyline = [&](const std::vector<CPt2D>& pts, const CReal& dy) {
-        for (size_t i = 1; i < pts.size(); ++i) {
-            const CPt2D p = P(pts[i - 1].x, pts[i - 1].y + dy), q = P(pts[i].x, pts[i].y + dy);
-            if (p != q)
-                mani.AddLine(p, q);
+        cranedraw::Rect(mani, P(Xl, yT1), P(Xr, yT));
+        mani.AddLine(P(Xl, yT), P(Xl, yE2));
+        if (kind == 0) {
+            mani.AddLine(P(Xr, yT), P(Xr, yE2));
+            CPolyLine outline;
+            outline.AddFirstLine(P(Xl, yE2), P(a0 + su, yE2));
+            for (const CPt2D& p : {P(a0 + sd, yB2), P(Xref - sd, yB2), P(Xref - su, yE2), P(Xr, yE2), P(Xr, yE),
+                                   P(Xref - su, yE), P(Xref - sd, yB), P(a0 + sd, yB), P(a0 + su, yE), P(Xl, yE)})
+                outline.AddNextLine(p);
+            outline.AddCloseLine();
+            mani.Add(outline);
+        } else if (kind == 1) {
+            cranedraw::Rect(mani, P(Xl, yE), P(a0 + su, yE2));
+            cranedraw::Rect(mani, P(Xref - su, yE), P(Xr, yE2));
+            cranedraw::Rect(mani, CPt2D((a0 + sd) * s.sx - 20.0, yB * s.sy),
+                            CPt2D((Xref - sd) * s.sx + 20.0, yB2 * s.sy));
+            mani.AddLine(P(Xr, yT1), P(Xr, yE));
+        } else {
+            const CReal r = su, XL = (a0 + sd) * s.sx, XR = (Xref - sd) * s.sx;
+            const CReal yArc = (yE - r) * s.sy;
+            mani.AddLine(P(Xr, yT), P(Xr, yE2));
+            CPolyLine outline;
+            outline.AddFirstLine(P(Xl, yE2), CPt2D(XL - r, yE2 * s.sy));
+            outline.AddNextArc(CPt2D(XL + T2, yArc), r + T2, 1, 1);
+            outline.AddNextLine(CPt2D(XL + T2, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XR - T2, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XR - T2, yArc));
+            outline.AddNextArc(CPt2D(XR + r, yE2 * s.sy), r + T2, 1, 1);
+            outline.AddNextLine(P(Xr, yE2));
+            outline.AddNextLine(P(Xr, yE));
+            outline.AddNextLine(CPt2D(XR + r, yE * s.sy));
+            outline.AddNextArc(CPt2D(XR, yArc), r, 0, 1);
+            outline.AddNextLine(CPt2D(XR, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XR + 20.0, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XR + 20.0, yB * s.sy));
+            outline.AddNextLine(CPt2D(XL - 20.0, yB * s.sy));
+            outline.AddNextLine(CPt2D(XL - 20.0, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XL, yB2 * s.sy));
+            outline.AddNextLine(CPt2D(XL, yArc));
+            outline.AddNextArc(CPt2D(XL - r, yE * s.sy), r, 0, 1);
+            outline.AddNextLine(P(Xl, yE));
+            outline.AddCloseLine();
+            mani.Add(outline);
         }
-    };
-    mani.AddLine(P(el, H * 0.5), P(L - er, H * 0.5));
-    mani.AddLine(P(el, H * 0.5 - Tf1), P(L - er, H * 0.5 - Tf1));
-    polyline(under, 0.0);
-    polyline(under, Tf2);
-    mani.AddLine(P(el, under.front().y), P(el, H * 0.5));
-    mani.AddLine(P(L - er, under.back().y), P(L - er, H * 0.5));
+    }
 
-    // The transverse plates of the stiffener list, up to the top flange.
-    for (const PartStableInfo& r : m_Panels)
-        cranedraw::Rect(mani, P(r.m_F - r.m_V * 0.5, r.m_M), P(r.m_F + r.m_V * 0.5, H * 0.5 - Tf1));
+    // The stiffeners; first and last bound the full-height web.
+    const int N = static_cast<int>(m_Panels.size());
+    const int first = steps ? 1 : 0;
+    const int last = N - 1 - (steps ? 1 : 0) - (endBay ? 1 : 0);
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal textProp = s.prop * g.GetMinTextProp();
+    const CReal h = (style ? style->GetTextH() : CReal(3.5)) * textProp;
+    for (int i = 0; i < N; ++i) {
+        const PartStableInfo& r = m_Panels[i];
+        const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5;
+        const bool step = steps && kind == 1 && (i == first || i == last);
+        auto plain = [&](const CReal& top) {
+            if (step) {
+                cranedraw::Rect(mani, P(x1, yE2), P(x2, yT1));
+                cranedraw::Rect(mani, P(x1, r.m_M), P(x2, yE));
+            } else {
+                cranedraw::Rect(mani, P(x1, r.m_M), P(x2, top));
+            }
+        };
+        if (type == 2) {
+            if (i <= first || i >= last)
+                plain(yT1);
+        } else {
+            const bool hidden = m_nHRibLayout == 1 && i > first && i < last && i % 2 == 1;
+            mani.SetCurLayer(hidden ? "BeamDot" : "Beam");
+            const bool protruding = (i == 0 && type0 != 0) || (i == N - 1 && type0 == 1);
+            plain(protruding ? yT1 + m_PRibHfw + 2.0 : yT1);
+        }
+        if (labels && i >= 1) {
+            const PartStableInfo& q = m_Panels[i - 1];
+            const int k = static_cast<double>(i) < N / 2.0 ? i - 1 : N - 1 - i;
+            const CReal xm = (q.m_F + r.m_F) * 0.5;
+            const CReal yMid = (q.m_M + r.m_M) * 0.25 + H * 0.25;
+            auto label = [&](const CString& text, const CReal& y) {
+                const CReal b = (style ? style->GetTextB(text) : CReal(0.0)) * textProp;
+                mani.Add(CText(CPt2D(xm * s.sx - b * 0.5, y), text, 0.0));
+            };
+            if (!m_bVRib) {
+                label(GetLatinNum(k), yMid * s.sy - h * 0.5);
+            } else {
+                label(GetLatinNum(k) + "压", (H * 0.5 - m_VRibH1 * 0.5) * s.sy - h * 0.55);
+                label(GetLatinNum(k) + "拉", (yMid - m_VRibH1 * 0.5) * s.sy - h * 0.5);
+            }
+        }
+    }
+
+    if (type != 2 && m_bVRib)
+        GenFrontVRibGraph(0, steps ? last + 1 : last, type);
 
     mani.SetCurLayer("Support");
-    if (m_nSupport == 0)
-        cranedraw::Rect(mani, P(el, yb - tB), P(el + bp, yb));
-    if (m_nSupport != 1) {
-        const CReal xc = middle ? L - er - bp * 0.5 : L - ec;
-        cranedraw::Rect(mani, P(xc - bp * 0.5, yb - tB), P(xc + bp * 0.5, yb));
-    }
-    mani.SetCurLayer("Axis");
-    for (const CReal& x : {CReal(0.0), L})
-        mani.AddLine(P(x, -H * 0.6), P(x, H * 0.6));
-    mani.SetCurLayer("Beam");
+    const CReal base = varEnd ? yE : yB;
+    auto plate = [&](const CReal& xc) {
+        cranedraw::Rect(mani, P(xc - B * 0.5, base), P(xc + B * 0.5, base - tB));
+        mani.AddLine(P(xc - tH * 0.5, base), P(xc - tH * 0.5, base - tB));
+        mani.AddLine(P(xc + tH * 0.5, base), P(xc + tH * 0.5, base - tB));
+    };
+    if (type0 != 1)
+        plate(endBay ? L - e : L - aR - B * 0.5);
+    if (type0 == 0)
+        plate(a0 + B * 0.5);
 
-    if (type != 2 && m_bVRib && !m_Panels.empty()) {
-        int first = 0, last = 0;
-        GetRibNumber(first, last);
-        if (m_bVarEnd && m_nEndType != 2) {
-            --first;
-            ++last;
-        }
-        const int n = static_cast<int>(m_Panels.size());
-        GenFrontVRibGraph(std::max(first, 0), std::min(last, n - 1), type);
-    }
+    mani.SetCurLayer("Axis");
+    const CReal gap = m_HRibGap;
+    for (const CReal& x : {CReal(0.0), L})
+        mani.AddLine(CPt2D(x * s.sx, yT * s.sy + gap * 2.0), CPt2D(x * s.sx, yB * s.sy - gap * 2.0));
     GenDimFrontGraph(type);
 }
 
@@ -129,9 +181,10 @@ void CCraneBeamDesign::GenFrontVRibGraph(int first, int last, int type) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
+    mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(*this, g);
-    const CReal H = m_Sec->Get(SEC_H), Tf1 = m_Sec->Get(SEC_TF1);
-    const CReal yV = H * 0.5 - Tf1 - m_VRibH1, tV = PlateT(GetVRib());
+    const CReal H = m_Sec->Get(SEC_H), T1 = m_Sec->Get(SEC_TF1);
+    const CReal yV = H * 0.5 - T1 - m_VRibH1, tV = PlateT(GetVRib());
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
         const PartStableInfo& a = m_Panels[i];

@@ -242,8 +242,9 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     if (all || group == 2) {
         m_nBCBoltNum = CalLinkBolt(nullptr);
         const CReal d = m_BCHoleD0;
-        m_BCHoleD2 = Up10(d * 3.0);
-        m_BCHoleD1 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
+        // d1 the pitch of the bolts, d2 the first bolt's distance from the axis.
+        m_BCHoleD1 = Up10(d * 3.0);
+        m_BCHoleD2 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
         m_BCHoleD3 = Up10(d * 2.0);
         if (m_bCtrl) {
             m_CtrlHoleD4 = Up10(d * 3.0);

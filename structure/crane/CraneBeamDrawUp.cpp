@@ -51,62 +51,146 @@ void CCraneBeamDesign::GenUpGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
-    CGEnv::Inst().SetFillMode(0);
     mani.SetCurBlock("Up");
-    mani.SetCurLayer("Beam");
+    CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(*this, g);
-    const CReal L = m_Span, B1 = m_Sec->Get(SEC_B1), Tw = m_Sec->Get(SEC_TW);
-    const CReal el = m_EndOff, er = m_EndOffA;
-    const CReal R = m_nBayType == 0 ? L : L - m_ColOff;
+    const CReal L = m_Span, B1 = m_Sec->Get(SEC_B1), tw = m_Sec->Get(SEC_TW);
+    // The plate getters install the library's default plates.
+    GetHRib();
+    GetFRib();
+    const CReal tP = PlateT(GetPRib()), tS = PlateT(GetSRib());
+    const CReal a0 = m_EndOff, a = m_EndOffA, e = m_ColOff, w = m_FSBanB;
+    const int type = m_nSupport;
+    const bool middle = m_nBayType == 0;
+    const CReal R = middle ? L : L - e;
     auto P = [&](const CReal& x, const CReal& y) { return CPt2D(x * s.sx, y * s.sy); };
 
-    cranedraw::Rect(mani, P(el, B1 * 0.5), P(L - er, -B1 * 0.5));
+    const CReal fl = type == 0 ? a0 : a0 + tP, fr = type == 1 ? L - a - tP : L - a;
+    const CReal wr = type == 1 ? L - a0 - tP : L - a0;
+    mani.SetCurLayer("Beam");
+    cranedraw::Rect(mani, P(fl, B1 * 0.5), P(fr, -B1 * 0.5));
     mani.SetCurLayer("BeamDot");
-    mani.AddLine(P(el, Tw * 0.5), P(L - er, Tw * 0.5));
-    mani.AddLine(P(el, -Tw * 0.5), P(L - er, -Tw * 0.5));
-    // The plates under the flange: both sides, or the far side only for
-    // intermediate stiffeners on one side.
+    cranedraw::Rect(mani, P(fl, tw * 0.5), P(wr, -tw * 0.5));
+
+    // The stiffeners under the flange; m the last record of the inner
+    // stretch (the one before the end stiffener of an end bay).
     const int n = static_cast<int>(m_Panels.size());
+    const int m = middle ? n - 1 : n - 2;
+    const int layout = m_nHRibLayout;
     for (int i = 0; i < n; ++i) {
         const PartStableInfo& r = m_Panels[i];
-        const bool inner = i > 0 && i + 1 < n;
-        const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5;
-        if (!inner || m_nHRibLayout != 0)
-            cranedraw::Rect(mani, P(x1, Tw * 0.5), P(x2, r.m_Value));
-        cranedraw::Rect(mani, P(x1, -Tw * 0.5), P(x2, -r.m_Value));
+        const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5, b = r.m_Value;
+        auto plus = [&]() { cranedraw::Rect(mani, P(x1, tw * 0.5), P(x2, b + tw * 0.5)); };
+        auto minus = [&]() { cranedraw::Rect(mani, P(x1, -tw * 0.5), P(x2, -(b + tw * 0.5))); };
+        if ((i == 0 && type != 0) || (i == n - 1 && type == 1)) {
+            mani.SetCurLayer("Beam");
+            cranedraw::Rect(mani, P(x1, b), P(x2, -b));
+            mani.SetCurLayer("BeamDot");
+        } else if (i > 0 && i < m) {
+            if (layout == 0 || (layout == 1 && i % 2 == 0)) {
+                minus();
+            } else if (layout == 1) {
+                plus();
+            } else {
+                plus();
+                minus();
+            }
+        } else {
+            plus();
+            minus();
+        }
     }
     if (m_bVRib && m_bSRib) {
-        const int pairs = m_nBayType == 0 ? n - 1 : n - 2;
-        for (int k = 0; k < pairs; ++k)
+        for (int k = 0; k < m; ++k)
             GenUpVRibGraph(m_Panels[k].m_F, m_Panels[k + 1].m_F);
+        if (layout == 1) {
+            mani.SetCurLayer("BeamDot");
+            for (int i = 0; i <= m && i < n; ++i) {
+                const CReal x = m_Panels[i].m_F;
+                if (i % 2 == 0)
+                    cranedraw::Rect(mani, P(x - tS * 0.5, tw * 0.5), P(x + tS * 0.5, m_SRibB));
+                else
+                    cranedraw::Rect(mani, P(x - tS * 0.5, -tw * 0.5), P(x + tS * 0.5, -m_SRibB));
+            }
+        }
     }
 
     mani.SetCurLayer("Beam");
-    if (m_nRailFix == 1 && m_RailHoleS >= kMinSpacing) {
-        const CReal S = m_RailHoleS, Sh = m_RailHoleE, yR = m_RailHolePitch;
-        const CReal x0 = (static_cast<double>(static_cast<long long>(L.toD()) % static_cast<long long>(S.toD())) + S) * 0.5;
-        for (CReal c = x0; c + Sh < R; c += S)
-            for (const CReal& x : {c - Sh, c + Sh})
-                for (const CReal& y : {yR, -yR})
-                    GenHoleGraph(x, y, m_RailHoleD * 0.5);
+    const bool rail = m_nRailFix == 1;
+    const CReal d1 = m_RailHoleD, e1 = m_RailHolePitch, S = m_RailHoleS, u = m_RailHoleE;
+    // Rail groups need a spacing of a millimetre at least: the first group
+    // centre divides by it and the loops step by it.
+    const bool groups = rail && S >= kMinSpacing;
+    const CReal x0 = groups ? RailGroupStart() : CReal(0.0);
+    if (groups) {
+        const CReal xEnd = middle ? L - u : L - e - u;
+        for (CReal x = x0; x < xEnd; x += S) {
+            GenHoleGraph(x - u, e1, d1 * 0.5);
+            GenHoleGraph(x + u, e1, d1 * 0.5);
+            GenHoleGraph(x - u, -e1, d1 * 0.5);
+            GenHoleGraph(x + u, -e1, d1 * 0.5);
+        }
     }
-    const CReal yB = B1 * 0.5 - m_BCHoleD3;
-    for (int k = 0; k < m_nBCBoltNum; ++k) {
-        const CReal d = m_BCHoleD2 + m_BCHoleD1 * static_cast<double>(k);
-        GenHoleGraph(d, yB, m_BCHoleD0 * 0.5);
-        GenHoleGraph(R - d, yB, m_BCHoleD0 * 0.5);
-    }
-    if (m_nCtrlLink == 0 && m_CtrlHoleD5 >= kMinSpacing) {
-        const CReal gEnd = m_BCHoleD2 + m_BCHoleD1 * static_cast<double>(m_nBCBoltNum - 1) + m_CtrlHoleD4;
-        for (CReal x = gEnd; x <= R - gEnd; x += m_CtrlHoleD5)
-            GenHoleGraph(x, yB, m_BCHoleD0 * 0.5);
+    const int nb = m_nBCBoltNum;
+    const CReal d0 = m_BCHoleD0, p = m_BCHoleD1, d2 = m_BCHoleD2, d3 = m_BCHoleD3;
+    const CReal yB = B1 * 0.5 - d3;
+    for (int k = 0; k < nb; ++k)
+        GenHoleGraph(d2 + p * static_cast<double>(k), yB, d0 * 0.5);
+    for (int k = 0; k < nb; ++k)
+        GenHoleGraph(R - d2 - p * static_cast<double>(k), yB, d0 * 0.5);
+    if (m_nCtrlLink == 0) {
+        const CReal run = d2 + p * static_cast<double>(nb - 1) + m_CtrlHoleD4;
+        const CReal xl = run, xr = R - run, d5 = m_CtrlHoleD5;
+        if (m_nCtrlType != 1 || m_bTrussEndDiag) {
+            GenHoleGraph(xl, yB, d0 * 0.5);
+            GenHoleGraph(xr, yB, d0 * 0.5);
+        }
+        const CReal panel = m_CtrlT;
+        if (m_nCtrlType == 1 && panel >= kMinSpacing) {
+            int j = 1;
+            for (CReal x = panel; x < xr; x = panel * static_cast<double>(++j)) {
+                if (j % 2 == 1 && m_bTrussVert) {
+                    GenHoleGraph(x, yB, d0 * 0.5);
+                    GenHoleGraph(x - d5, yB, d0 * 0.5);
+                    GenHoleGraph(x + d5, yB, d0 * 0.5);
+                } else if (j % 2 == 1) {
+                    GenHoleGraph(x - d5 * 0.5, yB, d0 * 0.5);
+                    GenHoleGraph(x + d5 * 0.5, yB, d0 * 0.5);
+                } else {
+                    GenHoleGraph(x, yB, d0 * 0.5);
+                }
+            }
+        }
     }
 
     mani.SetCurLayer("Axis");
-    mani.AddLine(P(-5.0, 0.0), P(L + 5.0, 0.0));
-    for (const CReal& x : {CReal(0.0), L})
-        mani.AddLine(P(x, B1 * 0.55), P(x, -B1 * 0.55));
+    const CReal half = B1 * 0.5 * s.sy;
+    mani.AddLine(CPt2D(-d1, 0.0), CPt2D(L * s.sx + d1, 0.0));
+    mani.AddLine(CPt2D(0.0, half + d1), CPt2D(0.0, -half - d1));
+    mani.AddLine(CPt2D(L * s.sx, half + d1), CPt2D(L * s.sx, -half - d1));
+    const CReal left = type == 0 ? a0 + w * 0.5 : a0 + tP * 0.5;
+    const CReal right = type == 1 ? L - a0 - tP * 0.5 : !middle ? L - e : L - a - w * 0.5;
+    for (const CReal& X : {left, right})
+        mani.AddLine(CPt2D(X * s.sx, half - d1), CPt2D(X * s.sx, d1 - half));
+    if (rail) {
+        const CReal y = yB * s.sy;
+        mani.AddLine(CPt2D(d2 * s.sx + d1, y), CPt2D((d2 + p) * s.sx - d1, y));
+        mani.AddLine(CPt2D((R - d2 - p) * s.sx + d1, y), CPt2D((R - d2) * s.sx - d1, y));
+        if (groups) {
+            for (const CReal& yr : {e1 * s.sy, -e1 * s.sy})
+                mani.AddLine(CPt2D(-B1 * 0.5 - d1, yr), CPt2D((x0 - u) * s.sx - d1, yr));
+            for (CReal x = x0; middle ? x <= L - x0 : (x == x0 || x + u < L - e); x += S)
+                mani.AddLine(CPt2D(x * s.sx, e1 * s.sy + d1 * 2.0), CPt2D(x * s.sx, -e1 * s.sy - d1 * 2.0));
+        }
+    }
     GenDimUpGraph();
+}
+
+CReal CCraneBeamDesign::RailGroupStart() const
+{
+    const long long span = static_cast<long long>(std::trunc(m_Span.toD()));
+    const long long spacing = static_cast<long long>(std::trunc(m_RailHoleS.toD()));
+    return spacing > 0 ? (static_cast<double>(span % spacing) + m_RailHoleS) * 0.5 : CReal(0.0);
 }
 
 void CCraneBeamDesign::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
@@ -157,7 +241,7 @@ void CCraneBeamDesign::GenDimUpGraph() const
 
     const CReal S = m_RailHoleS, Sh = m_RailHoleE;
     if (rail && S >= kMinSpacing) {
-        const CReal x0 = (static_cast<double>(static_cast<long long>(L.toD()) % static_cast<long long>(S.toD())) + S) * 0.5;
+        const CReal x0 = RailGroupStart();
         row(1, -1, x0 - Sh, x0, Len(Sh), 8);
         row(1, -1, x0, x0 + Sh, Len(Sh), 10);
         CReal xl = 0.0;

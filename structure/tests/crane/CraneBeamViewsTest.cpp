@@ -3,6 +3,7 @@
 // the layout of all views, the data that must not hang or crash a view, and
 // every variant written to DXF for ezdxf's audit.
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -174,6 +175,9 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     for (int endType : {0, 1, 2})
         for (int ribs : {0, 1})
             cases.push_back({2, 1, 1, endType, ribs});
+    // Brake kinds 0 to 2 in both column rows, bolted and welded.
+    for (int brake = 0; brake < 6; ++brake)
+        cases.push_back({0, 0, 0, 0, 10 + brake});
     for (const Case& c : cases) {
         CraneProbe d;
         Plain(d);
@@ -182,8 +186,17 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         d.m_bVarEnd = c.varEnd;
         d.m_nEndType = c.endType;
         d.m_EndH = 600;
-        d.m_bVRib = c.ribs;
-        d.m_bSRib = c.ribs;
+        d.m_bVRib = c.ribs == 1;
+        d.m_bSRib = c.ribs == 1;
+        if (c.ribs >= 10) {
+            d.m_bCtrl = 1;
+            d.m_nCtrlType = (c.ribs - 10) % 3;
+            d.m_nColumnRow = (c.ribs - 10) / 3;
+            d.m_nCtrlLink = c.ribs % 2;
+            d.m_CtrlT = d.m_nCtrlType == 1 ? 1800.0 : 8.0;
+            d.m_bTrussVert = c.ribs % 2;
+            d.m_nHRibLayout = 1;
+        }
         d.m_VRibH1 = 200;
         d.m_SRibA = 500;
         d.GetRibPos();
@@ -206,8 +219,10 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     d.m_bVRib = 1;
     d.m_bSRib = 1;
     d.m_SRibA = 0;
-    d.m_RailHoleS = 0;
+    d.m_RailHoleS = 0.5;
     d.m_CtrlHoleD5 = 0;
+    d.m_nCtrlType = 1;
+    d.m_CtrlT = 0;
     d.GetRibPos();
     EXPECT_EQ(structtest::ExportDxf(d.OutputGraph(7, 0, false, CString())).errors, 0);
     d.m_Panels.clear();
@@ -236,4 +251,60 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
     d.m_nSupport = 0;
     g = d.OutputGraph(6, 0, false, CString());
     EXPECT_TRUE(g->GetBlockByName("Section4")->GetChildren().empty());
+}
+
+// The plan: the flange between the protruding plates, the end plates solid
+// on "Beam", and the support centre lines at the plates.
+TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
+{
+    CraneProbe d;
+    Plain(d);
+    d.m_nSupport = 1;
+    d.GetRibPos();
+    const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
+    CPtr<CGraph> g = d.OutputGraph(0, 0, false, CString());
+    const std::vector<cranetest::Seg> beam = cranetest::LinesOf(*g->GetBlockByName("Up"), "Beam");
+    auto has = [&](double x1, double y1, double x2, double y2) {
+        for (const cranetest::Seg& l : beam)
+            if ((std::fabs(l.x1 - x1) < 1e-6 && std::fabs(l.y1 - y1) < 1e-6 && std::fabs(l.x2 - x2) < 1e-6 &&
+                 std::fabs(l.y2 - y2) < 1e-6) ||
+                (std::fabs(l.x1 - x2) < 1e-6 && std::fabs(l.y1 - y2) < 1e-6 && std::fabs(l.x2 - x1) < 1e-6 &&
+                 std::fabs(l.y2 - y1) < 1e-6))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has((5 + tP) * sx, 200, (12000 - 5 - tP) * sx, 200));
+    std::set<long> centres;
+    for (const cranetest::Seg& l : cranetest::LinesOf(*g->GetBlockByName("Up"), "Axis"))
+        if (std::fabs(l.x1 - l.x2) < 1e-9 && std::fabs(l.y1 - (200 - 21.5)) < 1e-9)
+            centres.insert(std::lround(l.x1 / sx * 10));
+    EXPECT_EQ(centres, (std::set<long>{std::lround((5 + tP / 2) * 10), std::lround((12000 - 5 - tP / 2) * 10)}));
+}
+
+// The elevation: the axes a span apart at the length scale, staggered
+// stiffeners on "BeamDot" at odd places, and the panels numbered from both
+// ends in the book's picture.
+TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
+{
+    CraneProbe d;
+    Plain(d);
+    d.m_HRibA = 2000;
+    d.m_nHRibLayout = 1;
+    d.GetRibPos();
+    ASSERT_EQ(d.m_Panels.size(), 7u);
+    CPtr<CGraph> g = d.OutputGraph(1, 3, true, CString());
+    const CGBlock& front = *g->GetBlockByName("Front");
+    std::set<long> axes;
+    for (const cranetest::Seg& l : cranetest::LinesOf(front, "Axis"))
+        axes.insert(std::lround(l.x1));
+    EXPECT_EQ(axes, (std::set<long>{0, 8000}));
+    std::set<long> hidden;
+    for (const cranetest::Seg& l : cranetest::LinesOf(front, "BeamDot"))
+        hidden.insert(std::lround(l.x1 * 1.5 / 10) * 10);
+    EXPECT_EQ(hidden, (std::set<long>{2000, 6000, 10000}));
+    std::vector<std::string> numbers;
+    for (const std::string& t : cranetest::TextsOf(front))
+        if (t != "图")
+            numbers.push_back(t);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅲ", "Ⅱ", "Ⅰ"}));
 }
