@@ -23,7 +23,12 @@
 // (CraneBeamCheckPanel.cpp), fatigue (CraneBeamCheckFatigue.cpp),
 // stiffeners and supports (CraneBeamCheckRib.cpp), flange welds and end
 // height (CraneBeamCheckWeld.cpp), the section optimiser
-// (CraneBeamOptimiser.cpp).
+// (CraneBeamOptimiser.cpp); the drawings by view: the drawing set, the
+// detailing values and the layout of all views (CraneBeamDrawInfo.cpp), the
+// top, front and bottom views (CraneBeamDrawUp.cpp, CraneBeamDrawFront.cpp,
+// CraneBeamDrawBelow.cpp), the section views (CraneBeamDrawSection.cpp),
+// the load diagrams (CraneBeamDrawLoad.cpp) and the brake structure
+// drawing (CraneBeamDrawCtrl.cpp).
 #pragma once
 
 #include <cstdint>

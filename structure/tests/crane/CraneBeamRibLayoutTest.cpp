@@ -8,24 +8,9 @@
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
-using cranetest::SetWeldedI;
+using cranetest::DefaultSpan;
 
 namespace {
-
-// The default span with flat supports in a middle bay, stiffeners 1500 apart.
-void Plain(CraneProbe& d)
-{
-    SetWeldedI(d, 1000, 400, 400, 10, 20, 20);
-    d.m_Span = 12000;
-    d.m_EndOff = 5;
-    d.m_EndOffA = 5;
-    d.m_FSBanB = 90;
-    d.m_HRibA = 1500;
-    d.m_nSupport = 0;
-    d.m_nBayType = 0;
-    d.m_bVarEnd = 0;
-    d.GetRibPos();
-}
 
 std::vector<double> Xs(const CraneProbe& d)
 {
@@ -40,7 +25,7 @@ std::vector<double> Xs(const CraneProbe& d)
 TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     const std::vector<double> middle = {50, 1500, 3000, 4500, 6000, 7500, 9000, 10500, 11950};
     EXPECT_EQ(Xs(d), middle);
     int first = -9, last = -9;
@@ -80,7 +65,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
 TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_bVarEnd = 1;
     d.m_EndH = 600;
     const double tH = d.GetHRib()->GetT().toD();
@@ -135,7 +120,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
     for (double a : {0.0, -100.0, 0.5}) {
         for (int bay : {0, 1}) {
             CraneProbe d;
-            Plain(d);
+            DefaultSpan(d);
             d.m_HRibA = a;
             d.m_nBayType = bay;
             d.GetRibPos();
@@ -144,7 +129,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
     }
     for (double sd : {500.0, 500.0005, 300.0}) {
         CraneProbe d;
-        Plain(d);
+        DefaultSpan(d);
         d.m_bVarEnd = 1;
         d.m_nEndType = 0;
         d.m_EndH = 600;

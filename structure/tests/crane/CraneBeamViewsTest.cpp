@@ -18,25 +18,10 @@ using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
 using cranetest::DimRec;
 using cranetest::DimsOf;
+using cranetest::DefaultSpan;
 using cranetest::SetWeldedI;
 
 namespace {
-
-void Plain(CraneProbe& d)
-{
-    SetWeldedI(d, 1000, 400, 400, 10, 20, 20);
-    d.m_Span = 12000;
-    d.m_EndOff = 5;
-    d.m_EndOffA = 5;
-    d.m_FSBanB = 90;
-    d.m_HRibA = 1500;
-    d.m_nSupport = 0;
-    d.m_nBayType = 0;
-    d.m_bVarEnd = 0;
-    d.m_bVRib = 0;
-    d.m_bSRib = 0;
-    d.GetRibPos();
-}
 
 // The texts of the dimensions whose measured points lie at drawing height y.
 std::vector<std::string> ChainAt(const std::vector<DimRec>& dims, double y)
@@ -63,7 +48,7 @@ double TextUnit(const CraneProbe& d)
 TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     CPtr<CGraph> g = d.OutputGraph(1, 0, false, CString());
     const double th = TextUnit(d);
     const double sy = 20.0 / 20.0;
@@ -94,7 +79,7 @@ TEST_F(CraneBeamTest, ElevationLeftColumnIsOneChain)
 {
     for (double tf1 : {20.0, 30.0, 10.0}) {
         CraneProbe d;
-        Plain(d);
+        DefaultSpan(d);
         SetWeldedI(d, 1000, 400, 400, 10, tf1, 16);
         d.m_nSupport = 1;
         d.m_PRibHfw = 8;
@@ -128,7 +113,7 @@ TEST_F(CraneBeamTest, ShortStiffenersOfOnePanel)
     } const cases[] = {{500, 3, "500*3"}, {800, 1, "1500"}, {750, 2, "750*2"}, {0, 0, "1500"}, {-5, 0, "1500"}};
     for (const Case& c : cases) {
         CraneProbe d;
-        Plain(d);
+        DefaultSpan(d);
         d.m_SRibA = c.a1;
         d.InitGraph(true, false);
         d.GetCurGraph()->GetMani()->SetCurBlock("Front");
@@ -142,7 +127,7 @@ TEST_F(CraneBeamTest, ShortStiffenersOfOnePanel)
 TEST_F(CraneBeamTest, BottomViewOfTheDefaultSpan)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_SupHoleD1 = 350;
     d.m_SupHoleD3 = 100;
     CPtr<CGraph> g = d.OutputGraph(2, 0, false, CString());
@@ -180,7 +165,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         cases.push_back({0, 0, 0, 0, 10 + brake});
     for (const Case& c : cases) {
         CraneProbe d;
-        Plain(d);
+        DefaultSpan(d);
         d.m_nSupport = c.support;
         d.m_nBayType = c.bay;
         d.m_bVarEnd = c.varEnd;
@@ -212,7 +197,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     }
     // No spacing, a taper with sd = su and an empty list draw without end.
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_HRibA = 0;
     d.m_bVarEnd = 1;
     d.m_EndL2 = d.m_EndL1;
@@ -233,7 +218,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
 TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_nSupport = 2;
     d.m_nBayType = 1;
     d.GetRibPos();
@@ -258,7 +243,7 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
 TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_nSupport = 1;
     d.GetRibPos();
     const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
@@ -287,7 +272,7 @@ TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
 TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
 {
     CraneProbe d;
-    Plain(d);
+    DefaultSpan(d);
     d.m_HRibA = 2000;
     d.m_nHRibLayout = 1;
     d.GetRibPos();
