@@ -10,6 +10,7 @@
 
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
+#include "GLLStr.h"
 #include "Graph.h"
 #include "SecBase.h"
 #include "StructTestUtil.h"
@@ -292,4 +293,44 @@ TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
         if (t != "图")
             numbers.push_back(t);
     EXPECT_EQ(numbers, (std::vector<std::string>{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅲ", "Ⅱ", "Ⅰ"}));
+}
+
+// Section 1-1 of a protruding support: the bolt rows' pitch and the bolt
+// note; the top view's rail chain of the worked span and its bolt chains.
+TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
+{
+    CraneProbe d;
+    DefaultSpan(d);
+    d.m_nSupport = 1;
+    d.m_nLinkRows = 3;
+    d.m_LinkHoleD0 = 21.5;
+    d.m_LinkHoleD2 = 120;
+    d.m_nBCBoltNum = 3;
+    d.m_BCHoleD1 = 80;
+    d.m_nRailFix = 1;
+    d.m_RailHoleS = 750;
+    d.m_RailHoleE = 90;
+    d.GetRibPos();
+    CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+    std::vector<std::string> texts;
+    for (const DimRec& r : DimsOf(g->GetBlockByName("Section1")))
+        texts.push_back(r.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "120*2"), 1);
+    bool note = false;
+    for (const CGEle* e : g->GetBlockByName("Section1")->GetChildren())
+        if (const CGLLStr* l = dynamic_cast<const CGLLStr*>(e))
+            note = note || l->GetText() == CString("6M20Ф22");
+    EXPECT_TRUE(note);
+
+    texts.clear();
+    for (const DimRec& r : DimsOf(g->GetBlockByName("Up")))
+        texts.push_back(r.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "15×750"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "375"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "80*2"), 2);
+    // The stiffener chain: one group of equal gaps between the first and
+    // last intermediate stiffener.
+    const double tP = d.GetPRib()->GetT().toD();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "6×1500"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CString::Formatted("%g", 1500 - 5 - tP / 2).str()), 2);
 }
