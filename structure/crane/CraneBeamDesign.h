@@ -23,7 +23,12 @@
 // (CraneBeamCheckPanel.cpp), fatigue (CraneBeamCheckFatigue.cpp),
 // stiffeners and supports (CraneBeamCheckRib.cpp), flange welds and end
 // height (CraneBeamCheckWeld.cpp), the section optimiser
-// (CraneBeamOptimiser.cpp).
+// (CraneBeamOptimiser.cpp); the drawings by view: the drawing set, the
+// detailing values and the layout of all views (CraneBeamDrawInfo.cpp), the
+// top, front and bottom views (CraneBeamDrawUp.cpp, CraneBeamDrawFront.cpp,
+// CraneBeamDrawBelow.cpp), the section views (CraneBeamDrawSection.cpp),
+// the load diagrams (CraneBeamDrawLoad.cpp) and the brake structure
+// drawing (CraneBeamDrawCtrl.cpp).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +47,8 @@
 
 class CCode;
 class CDib;
+class CGBlock;
+class CGraph;
 class COutput;
 class CSecBase;
 class CStream;
@@ -350,10 +357,63 @@ public:
     // writer.
     void OutputPSAffectLine() const;
     void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
-    // Renders the picture of a kind (the crane pictures; the others come with
-    // the beam's drawings) and appends it to m_TempFiles; null when none
-    // could be made.
+    // Renders the picture of a kind (a crane, the stiffener layout, or the
+    // load diagram of the kind with index as its web panel) and appends it
+    // to m_TempFiles; null when none could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
+
+    // ------------------------------------------------------------ drawings
+    // A fresh construction drawing with its layers, text styles and the
+    // eight view blocks; the draw proportion of a whole beam (L/250, L/180
+    // on white) or of a section view (the section scale).
+    void InitGraph(bool wholeBeam, bool whiteBackground) const;
+    // The cross section of a brake-structure member as a block of the
+    // current block, its centroid at the origin; null without an outline.
+    CGBlock* GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const;
+    // The detailing dimensions of one group (0 all, 1 flat support plate,
+    // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
+    // 4 protruding-support bolts, 5 bracing of the brake plate).
+    void SetPlotInfo(int group);
+    // The load arrangement diagram of a kind; a panel number (0 or more)
+    // draws the stiffeners and the numbered web panels.
+    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const;
+    // The brake structure drawing, or the beam section's own drawing
+    // without a brake structure.
+    CPtr<CGraph> GetCtrlGraph() const;
+    // One bar of a brake truss or bracing as four dashes on "Ctrl": along
+    // y = c from x = a to b, or (vertical) along x = c from y = a to b.
+    void GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const;
+    // The construction drawing with one view (0 top, 1 front, 2 bottom,
+    // 3 section 1-1, 4 section 2-2, 6 section 4-4) or all of them laid out
+    // (7); frontMode is the elevation's view type. Shares the drawing.
+    CPtr<CGraph> OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const;
+
+    // Views of the construction drawing, in model mm scaled by the drawing
+    // scales; each draws into its block of the drawing that InitGraph made.
+    void GenUpGraph() const;
+    // One bolt hole symbol at the model point (x, y), radius r unscaled.
+    void GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const;
+    void GenUpVRibGraph(const CReal& x1, const CReal& x2) const;
+    // The first rail hole group's centre: the span's remainder over the
+    // group spacing shared by both ends; 0 without a spacing.
+    CReal RailGroupStart() const;
+    void GenDimUpGraph() const;
+    // type 0 construction drawing, 2 the tool's single elevation, 3 the
+    // stiffener layout; labels numbers the web panels (the book's picture).
+    void GenFrontGraph(int type, bool labels) const;
+    void GenFrontVRibGraph(int first, int last, int type) const;
+    // The short stiffeners of the panel xa … xb; the number of equal parts.
+    int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;
+    void GenDimFrontGraph(int type) const;
+    void GenBelowGraph() const;
+    void GenSec1Graph() const;
+    void GenSec2Graph() const;
+    void GenSec4Graph() const;
+    void GenFSecGraph() const;
+    void GenPSecGraph() const;
+
+    // The design's current drawing (empty before the first drawing).
+    CPtr<CGraph> GetCurGraph() const { return m_Graph; }
 
     // ----------------------------------------------------- mass and area
     CReal GetBeamWheight() const;  // kg
@@ -686,6 +746,15 @@ public:
     bool m_bInRedesign = false;
 
 private:
+    // The crane position that the load diagram of a kind shows.
+    CRANE_POS DiagramPos(CAL_TYPE kind) const;
+    void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
+    void GenCtrlGraph() const;
+
+    // The construction drawing or diagram being built (not stored, not
+    // copied).
+    mutable CPtr<CGraph> m_Graph;
+
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
     CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;

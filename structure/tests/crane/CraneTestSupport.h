@@ -155,4 +155,24 @@ inline void WeldedIProps(double H, double B1, double B2, double tw, double t1, d
          tw * hw * hw * hw / 12 + aw * (yw - cy) * (yw - cy);
 }
 
+// The worked span of the stiffener layout: 12 m, a 1000 × 400 × 10 × 20
+// section, flat supports in a middle bay with 5 mm ends and a 90 mm plate,
+// stiffeners 1500 apart, no reduced ends, no longitudinal or short
+// stiffeners; the stiffener list rebuilt.
+inline void DefaultSpan(CCraneBeamDesign& d)
+{
+    SetWeldedI(d, 1000, 400, 400, 10, 20, 20);
+    d.m_Span = 12000;
+    d.m_EndOff = 5;
+    d.m_EndOffA = 5;
+    d.m_FSBanB = 90;
+    d.m_HRibA = 1500;
+    d.m_nSupport = 0;
+    d.m_nBayType = 0;
+    d.m_bVarEnd = 0;
+    d.m_bVRib = 0;
+    d.m_bSRib = 0;
+    d.GetRibPos();
+}
+
 } // namespace cranetest
