@@ -1,0 +1,105 @@
+// The composite beam's book and drawing read back by independent readers:
+// the Word book by python-docx, the DXF drawing by ezdxf; and the head's
+// variants by slab kind and beam position.
+#include "ComBeamTestSupport.h"
+#include "Graph.h"
+#include "GBlock.h"
+
+using namespace combeamtest;
+
+TEST_F(ComBeamTest, WordBookOpensInPythonDocx)
+{
+    Probe d;
+    SetExample(d);
+    d.Check();
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    const std::string path = dir.File("book.docx");
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+        d.Output(&out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string text = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    ASSERT_FALSE(text.empty());
+    for (const char* piece : {"简支组合梁验算计算书", "设计依据：钢结构设计规范(GB 50017-2003)", "强度验算",
+                              "变形验算", "栓钉承载力验算", "界面受剪承载力验算", "施工阶段验算",
+                              "该简支组合梁采用完全抗剪连接设计"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(text.find("GB 50017-2001"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+TEST_F(ComBeamTest, HeadVariantsBySlabAndPosition)
+{
+    Probe d;
+    SetExample(d);
+    const std::string cast = BookText([&](COutput* out) { d.OutputMainInfo(true, out); });
+    EXPECT_NE(cast.find("混凝土标号："), std::string::npos);
+    EXPECT_EQ(cast.find("板托高度:h"), std::string::npos);
+    EXPECT_NE(cast.find("自定义外侧翼板计算宽度"), std::string::npos);
+    d.SlabType = 1;
+    d.HasHaunch = 1;
+    const std::string deck = BookText([&](COutput* out) { d.OutputMainInfo(true, out); });
+    EXPECT_EQ(deck.find("混凝土标号："), std::string::npos);
+    EXPECT_EQ(deck.find("板托高度:h"), std::string::npos);
+    EXPECT_NE(deck.find("压型钢楼板参数："), std::string::npos);
+    EXPECT_NE(deck.find("梁顶不设板托，取：b"), std::string::npos);
+    const std::string mid = BookText([&](COutput* out) { d.OutputFirst(out); });
+    EXPECT_NE(mid.find("中级梁左侧"), std::string::npos);
+    d.IsMidBeam = 0;
+    const std::string edge = BookText([&](COutput* out) { d.OutputFirst(out); });
+    EXPECT_NE(edge.find("边梁外侧"), std::string::npos);
+    d.UserNv = 1;
+    d.Nv = 0.0;
+    const std::string studs = BookText([&](COutput* out) { d.OutputSecond(out); });
+    EXPECT_NE(studs.find("栓钉抗剪承载力设计值由用户定义"), std::string::npos);
+}
+
+// The stud drawing as DXF passes ezdxf's audit with the five layers; a
+// middle beam draws two symmetry lines, an edge beam one.
+TEST_F(ComBeamTest, DrawingPassesTheDxfAudit)
+{
+    for (int slab : {0, 1, 2}) {
+        Probe d;
+        SetExample(d);
+        if (slab == 1) {
+            d.SlabType = 1;
+            d.DeckDir = 0;
+        } else if (slab == 2) {
+            d.HasHaunch = 1;
+            d.IsMidBeam = 0;
+        }
+        CPtr<CGraph> g = d.GetGraph(true, true, 2);
+        ASSERT_TRUE(g);
+        const structtest::SDxf dxf = structtest::ExportDxf(g);
+        EXPECT_EQ(dxf.errors, 0) << slab;
+        for (const char* layer : {"Sec", "Dim", "Ban", "Bar", "Pin"})
+            EXPECT_TRUE(dxf.layers.count(layer)) << layer;
+        // The drawing held by the caller stays valid after the next one.
+        CPtr<CGraph> next = d.GetGraph(true, true, 1);
+        EXPECT_NE(next.get(), g.get());
+        EXPECT_EQ(structtest::ExportDxf(next).errors, 0) << slab;
+    }
+}
+
+TEST_F(ComBeamTest, PreviewProportion)
+{
+    Probe d;
+    d.S1 = 2375;
+    d.S0 = 2375;
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 100.0);
+    d.S1 = 400;
+    d.S0 = 599;
+    d.SlabThick = 100;
+    SetWeldedI(d, 400, 200, 200, 8, 12, 12);
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
+    d.S1 = 300;
+    d.S0 = 300;
+    d.SlabThick = 80;
+    SetWeldedI(d, 300, 200, 200, 8, 12, 12);
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
+}
