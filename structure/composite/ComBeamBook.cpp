@@ -90,7 +90,7 @@ void CComBeamDesign::OutputMainInfo(bool full, COutput* out)
     if (SlabType != 0)
         GetSPlate();
     const CReal Ec = mat ? mat->GetE() : CReal(0.0);
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal fc = Fc();
     const CReal alphaE = Positive(Ec.toD()) ? Es / Ec : CReal(0.0);
     GetSecMechanic(Ix, Wx, Sx, A, Cy);
     if (!out)

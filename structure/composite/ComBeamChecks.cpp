@@ -31,10 +31,7 @@ bool CComBeamDesign::ConsCheck()
     GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
     GetSecMat(E, fy, fv, f, ff);
     GetSecMechanic(Ix, Wx, Sx, A, Cy);
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal be = Be(), fc = Fc();
     const CReal l = Span;
     const int nc = ConsDefLimit;
 
@@ -135,8 +132,7 @@ bool CComBeamDesign::ConsCheck()
 
 bool CComBeamDesign::FaceShearCheck()
 {
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const double fc = mat ? mat->GetFc().toD() : 0.0;
+    const double fc = Fc().toD();
     const double B1 = Section->Get(SEC_B1).toD();
     const double Nvr = GetNv(nullptr).toD();
     CPtr<CPinNail> stud = PinGroup.GetPinNail(0);

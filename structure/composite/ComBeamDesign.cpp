@@ -234,6 +234,28 @@ void CComBeamDesign::GetSecMat(CReal& E, CReal& fy, CReal& fv, CReal& f, CReal& 
     fv = steel ? steel->GetFv(Tw, 4) : CReal(0.0);
 }
 
+CReal CComBeamDesign::Be() const
+{
+    CReal b1, b2;
+    return GetBe(b1, b2, nullptr, false);
+}
+
+CReal CComBeamDesign::Fc() const
+{
+    const CPtr<CMatConcrete>& mat = GetMat();
+    return mat ? mat->GetFc() : CReal(0.0);
+}
+
+CReal CComBeamDesign::InterfaceShear(bool* inSlab) const
+{
+    const CReal steel = Section->Get(SEC_A) * Section->GetF();
+    const CReal slab = Be() * SlabThick * Fc();
+    const bool governs = steel <= slab;
+    if (inSlab)
+        *inSlab = governs;
+    return governs ? steel : slab;
+}
+
 CReal CComBeamDesign::DeckHeight() const
 {
     return SlabType == 1 && GetSPlate() ? GetSPlate()->GetH() : CReal(0.0);

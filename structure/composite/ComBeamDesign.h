@@ -153,6 +153,13 @@ protected:
     bool InitGraph(bool unused, bool preview) const;
 
     // ------------------------------------------------- shared helpers
+    // The effective width without its derivation.
+    CReal Be() const;
+    // The concrete's design compressive strength; 0 without a concrete.
+    CReal Fc() const;
+    // The interface shear of one shear span, min(A·f, b_e·h_c1·f_c); inSlab
+    // tells whether the steel governs (the plastic axis in the slab).
+    CReal InterfaceShear(bool* inSlab = nullptr) const;
     // The rib height of the deck for a deck slab, else 0.
     CReal DeckHeight() const;
     // The depth between steel top and slab underside: the deck's rib height,

@@ -19,19 +19,6 @@ namespace {
 // The key of the use-stage rows.
 constexpr int kUseKey = 1;
 
-// The design writer detached for a call and restored afterwards.
-class WriterOff {
-public:
-    explicit WriterOff(COutput*& slot) : m_slot(slot), m_saved(slot) { slot = nullptr; }
-    ~WriterOff() { m_slot = m_saved; }
-    WriterOff(const WriterOff&) = delete;
-    WriterOff& operator=(const WriterOff&) = delete;
-
-private:
-    COutput*& m_slot;
-    COutput* m_saved;
-};
-
 // One load combination of the deflection check.
 struct Combo {
     double F = 0, alpha = 0, beq = 0, x1 = 0, Ieq = 0, I0 = 0, A0 = 0, A1 = 0, j = 0, eta = 0;
@@ -46,15 +33,13 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
     CReal H, B1, Tf1, Tw, B2, Tf2, Rw;
     GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
     const CReal he = SlabGap();
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
+    const CReal be = Be();
     const CReal Cy = Section->Get(SEC_CY);
     const CReal yt = H - Cy;
     const CReal A = Section->Get(SEC_A);
     CReal E, fy, fv, f, ff;
     GetSecMat(E, fy, fv, f, ff);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal fc = Fc();
     const CReal hc1 = SlabThick;
     const CReal C = be * hc1 * fc; // the whole flange in compression
     const char* gap = GapSymbol();
@@ -237,13 +222,11 @@ bool CComBeamDesign::LimitCheck()
     }
     CReal H, B1, Tf1, Tw, B2, Tf2, Rw;
     GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
+    const CReal be = Be();
     const CReal A = Section->Get(SEC_A);
     CReal E, fy, fv, f, ff;
     GetSecMat(E, fy, fv, f, ff);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal fc = Fc();
     const CReal C = be * SlabThick * fc; // the whole flange in compression
     const bool partial = IsPartLink(out);
     const CReal xi = LEleRatio(M.toD(), BendCapacity(M, partial, out).toD());
@@ -319,8 +302,7 @@ bool CComBeamDesign::DefCheck()
     const double H = Hr.toD();
     const CReal hpR = SlabGap();
     const double hp = hpR.toD();
-    CReal Be1, Be2;
-    const double be = GetBe(Be1, Be2, nullptr, false).toD();
+    const double be = Be().toD();
     const double I = Section->Get(SEC_IX).toD();
     CPtr<CMat> steel = Section->GetMat();
     const double E = steel ? steel->GetE().toD() : 0.0;

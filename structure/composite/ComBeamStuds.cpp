@@ -17,19 +17,6 @@ using namespace combook;
 
 namespace {
 
-// The design writer detached for a call and restored afterwards.
-class WriterOff {
-public:
-    explicit WriterOff(COutput*& slot) : m_slot(slot), m_saved(slot) { slot = nullptr; }
-    ~WriterOff() { m_slot = m_saved; }
-    WriterOff(const WriterOff&) = delete;
-    WriterOff& operator=(const WriterOff&) = delete;
-
-private:
-    COutput*& m_slot;
-    COutput* m_saved;
-};
-
 // Studs in one line along the beam: the outer edges 100 mm from the ends.
 double StudsPerLine(double l, double d, double p)
 {
@@ -43,7 +30,7 @@ CReal CComBeamDesign::GetNv(COutput* out)
     CPtr<CPinNail> stud = PinGroup.GetPinNail(0);
     const CReal hd = stud ? stud->GetH() : CReal(0.0);
     const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal fc = Fc();
     const CReal Ec = mat ? mat->GetE() : CReal(0.0);
     CReal beta = 1.0;
     if (SlabType != 0) {
@@ -139,14 +126,8 @@ CReal CComBeamDesign::GetNr(COutput* out) const
 
 CReal CComBeamDesign::PinRowDesign(const CReal& ratio)
 {
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
-    const CReal A = Section->Get(SEC_A), f = Section->GetF(), B1 = Section->Get(SEC_B1);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
-    CReal Vs = A * f;
-    if (A * f > be * SlabThick * fc)
-        Vs = be * SlabThick * fc;
+    const CReal B1 = Section->Get(SEC_B1);
+    const CReal Vs = InterfaceShear();
     const CReal Nvr = GetNv(nullptr);
     CPtr<CPinNail> stud = PinGroup.GetPinNail(0);
     const double d = stud ? stud->GetD() : 0.0;
@@ -173,13 +154,9 @@ CReal CComBeamDesign::PinCal()
     if (out)
         *out << endl << title(2) << title << "栓钉承载力验算" << title(0) << endl << endl;
     const CReal Nvr = GetNv(out);
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
-    const CReal A = Section->Get(SEC_A), f = Section->GetF();
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
-    const bool inSlab = A * f <= be * SlabThick * fc;
-    const CReal V = inSlab ? A * f : be * SlabThick * fc;
+    const CReal be = Be(), A = Section->Get(SEC_A), f = Section->GetF(), fc = Fc();
+    bool inSlab = false;
+    const CReal V = InterfaceShear(&inSlab);
     const CReal nr = GetNr(nullptr);
     const CReal xi = LEleRatio(V.toD(), (nr * Nvr).toD());
     const bool passed = xi <= 2.0;
@@ -204,13 +181,7 @@ CReal CComBeamDesign::PinCal()
 
 bool CComBeamDesign::IsPartLink(COutput* out)
 {
-    CReal Be1, Be2;
-    const CReal be = GetBe(Be1, Be2, nullptr, false);
-    const CReal A = Section->Get(SEC_A);
-    CReal E, fy, fv, f, ff;
-    GetSecMat(E, fy, fv, f, ff);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    const CReal fc = mat ? mat->GetFc() : CReal(0.0);
+    const CReal be = Be(), A = Section->Get(SEC_A), f = Section->GetF(), fc = Fc();
     const CReal Nvr = GetNv(nullptr);
     const CReal nr = GetNr(nullptr);
     const CReal Ps = A * f, Pc = be * SlabThick * fc;

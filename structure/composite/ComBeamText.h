@@ -72,4 +72,17 @@ inline CString Fmt(const char* format, double v)
 // tolerance.
 inline bool Positive(double v) { return std::isfinite(v) && CReal(v) > 0.0; }
 
+// The design writer detached for a call and restored afterwards.
+class WriterOff {
+public:
+    explicit WriterOff(COutput*& slot) : m_slot(slot), m_saved(slot) { slot = nullptr; }
+    ~WriterOff() { m_slot = m_saved; }
+    WriterOff(const WriterOff&) = delete;
+    WriterOff& operator=(const WriterOff&) = delete;
+
+private:
+    COutput*& m_slot;
+    COutput* m_saved;
+};
+
 } // namespace combook
