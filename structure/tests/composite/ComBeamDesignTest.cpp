@@ -3,11 +3,14 @@
 // check run, the stud design and the book's writer.
 #include <cstring>
 
+#include "AppPath.h"
 #include "ComBeamTestSupport.h"
+#include "MessageSink.h"
 #include "Mat.h"
 #include "Mats.h"
 #include "SPlate.h"
 #include "Stream.h"
+#include "Tools.h"
 
 using namespace combeamtest;
 
@@ -286,4 +289,70 @@ TEST_F(ComBeamTest, OutputLeavesTheRowsOfCheck)
     EXPECT_TRUE(RowsOf(d, "钢梁施工阶段验算").empty());
     const std::string shored = BookText([&](COutput* out) { d.Output(out); });
     EXPECT_EQ(shored.find("施工阶段验算"), std::string::npos);
+}
+
+namespace {
+
+// A project whose concrete, deck, bar and stud libraries come from the
+// tests' library plug-in, which reads the default element files.
+class ComBeamProject : public ComBeamTest {
+protected:
+    void SetUp() override
+    {
+        ComBeamTest::SetUp();
+        SetExeDir(QD_BIN_DIR "/combeamtests");
+        CTools::SetTools(&m_tools);
+    }
+    void TearDown() override
+    {
+        CTools::SetTools(nullptr);
+        SetExeDir("");
+        ComBeamTest::TearDown();
+    }
+    template <class T>
+    T* Library(int type)
+    {
+        return static_cast<T*>(m_tools.GetTool(type).GetData());
+    }
+
+    CMessageCollector m_said;
+    CTools m_tools;
+};
+
+} // namespace
+
+// The design takes concrete "C25", deck 49, bar scheme 12 and stud library 1
+// from the project's libraries, and a record finds them again there.
+TEST_F(ComBeamProject, LibrariesComeFromTheProject)
+{
+    CMats* mats = Library<CMats>(QD_TOOL_MATS);
+    CSPlates* plates = Library<CSPlates>(QD_TOOL_SPLATES);
+    CSBLibs* bars = Library<CSBLibs>(QD_TOOL_SBLIBS);
+    CPinNailLib* studs = Library<CPinNailLib>(QD_TOOL_PINNAILS);
+    ASSERT_TRUE(mats && plates && bars && studs);
+    ASSERT_NE(static_cast<void*>(mats), CLibDataRegistry::GetInProcess(QD_TOOL_MATS));
+
+    CComBeamDesign d;
+    EXPECT_EQ(d.GetMat().get(), mats->GetMatConcreteByName("C25", -1).get());
+    d.SlabType = 1;
+    ASSERT_TRUE(plates->GetSPlate(49));
+    EXPECT_EQ(d.GetSPlate().get(), plates->GetSPlate(49).get());
+    EXPECT_EQ(d.PinGroup.GetPinNails().get(), studs->GetPinNails(1).get());
+    ASSERT_TRUE(d.BottomBar.GetSBBan(0));
+    EXPECT_EQ(d.BottomBar.GetSBBan(0)->GetID(), 12);
+    EXPECT_EQ(d.BottomBar.GetSBBans().get(), bars->bansLib.GetDefaultSBBans().get());
+    ASSERT_TRUE(d.PinGroup.GetPinNail(0));
+    EXPECT_FALSE(d.Results.empty());
+
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    CComBeamDesign back;
+    CStream in = CStream::FromBytes(ar.GetBytes());
+    back.Load(in);
+    back.Section = d.Section;
+    EXPECT_TRUE(back == d);
+    EXPECT_EQ(back.Mat.get(), d.Mat.get());
+    EXPECT_EQ(back.SPlate.get(), d.SPlate.get());
+    EXPECT_EQ(back.PinGroup.GetPinNail(0).get(), d.PinGroup.GetPinNail(0).get());
+    EXPECT_TRUE(m_said.Texts().empty()) << m_said.Joined().str();
 }
