@@ -103,3 +103,44 @@ TEST_F(ComBeamTest, PreviewProportion)
     SetWeldedI(d, 300, 200, 200, 8, 12, 12);
     EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
 }
+
+// Every slab kind, beam position and connection runs its checks and writes
+// its book without a number that is not one; each writes its own variant.
+TEST_F(ComBeamTest, EveryVariantChecksAndWritesItsBook)
+{
+    struct Variant {
+        const char* name;
+        std::function<void(CComBeamDesign&)> set;
+        const char* expected; // a piece only this variant's book has
+    };
+    const Variant variants[] = {
+        {"cast", [](CComBeamDesign&) {}, "梁顶不设板托，取：b"},
+        {"haunch", [](CComBeamDesign& d) { d.HasHaunch = 1; d.HaunchHeight = 50; }, "即板托倾角小于45°"},
+        {"deck across", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 1; }, "压型钢板布置方向：垂直于组合梁"},
+        {"deck along", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 0; }, "压型钢楼板平行于组合梁布置"},
+        {"edge", [](CComBeamDesign& d) { d.IsMidBeam = 0; d.S1 = 600; }, "按边梁的间距计算翼缘计算宽度"},
+        {"shored", [](CComBeamDesign& d) { d.TempSupport = 1; }, "施工中使用临时支撑"},
+        {"partial", [](CComBeamDesign& d) { d.UserNv = 1; d.Nv = 30000.0; }, "纯钢梁的最大挠度"},
+        {"steel axis", [](CComBeamDesign& d) { d.SlabThick = 80; }, "塑性中和轴位于钢梁截面内"},
+    };
+    for (const Variant& v : variants) {
+        Probe d;
+        SetExample(d);
+        v.set(d);
+        d.Check();
+        EXPECT_GE(d.Results.size(), 20u) << v.name;
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find(v.expected), std::string::npos) << v.name;
+        EXPECT_EQ(book.find("nan"), std::string::npos) << v.name;
+        EXPECT_EQ(book.find("inf"), std::string::npos) << v.name;
+        for (const CResultInfo& r : d.Results)
+            EXPECT_TRUE(r.m_strValue.str().find("nan") == std::string::npos &&
+                        r.m_strValue.str().find("inf") == std::string::npos)
+                << v.name << " " << r.m_strItem.str();
+        const auto stab = RowsOf(d, "上翼缘宽厚比");
+        // Partial connection or the axis in the steel: the flange is judged.
+        if (std::string(v.name) == "partial" || std::string(v.name) == "steel axis") {
+            EXPECT_NE(stab[0].m_strValue.str(), "受拉") << v.name;
+        }
+    }
+}
