@@ -193,31 +193,32 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
     // Dimensions.
     const double V = CReal(D) > 0.4 * (xE - xS) ? D : 0.4 * (xE - xS);
     const double y1 = ys - 0.2 * V;
-    auto dim = [&](double xa_, double xb, double y, const CString& text) {
-        return mani.Add(CDim(CPt2D(xa_, y), CPt2D(xb, y), CPt2D(0.5 * (xa_ + xb), y), text));
+    // A dimension between two points at height y, its line drawn at yLine.
+    auto dim = [&](double x1, double x2, double y, double yLine, const CString& text) {
+        return mani.Add(CDim(CPt2D(x1, y), CPt2D(x2, y), CPt2D(0.5 * (x1 + x2), yLine), text));
     };
     const double yd1 = y1 + 0.07 * V;
-    dim(xa, xE, yd1, CString::Formatted("S0/2=%g/2", S0.toD()));
+    dim(xa, xE, y1, yd1, CString::Formatted("S0/2=%g/2", S0.toD()));
     mani.AddLine(CPt2D(xE, y1 - 0.1 * V), CPt2D(xE, yt + 0.12 * V));
     if (IsMidBeam)
         mani.AddLine(CPt2D(xS, y1 - 0.1 * V), CPt2D(xS, yt + 0.12 * V));
-    dim(xa, xS, yd1,
+    dim(xa, xS, y1, yd1,
         IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
-    const double y2 = yt + 0.15 * V - 0.07 * V;
+    const double y2 = yt + 0.15 * V, yd2 = y2 - 0.07 * V;
     if (kind == 2) {
         const int n = PinGroup.GetColNum(0);
         const double s = PinGroup.GetColDist(0).toD();
         const double x1 = xa - 0.5 * (n - 1) * s, xn = xa + 0.5 * (n - 1) * s;
-        CDim* last = dim(xL, x1, y2, CString());
+        CDim* last = dim(xL, x1, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(8);
-        last = dim(xn, xR, y2, CString());
+        last = dim(xn, xR, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(10);
         if (n > 2)
-            last = dim(x1, xn, y2, CString::Formatted("%d×%.0f", n - 1, s));
+            last = dim(x1, xn, y2, yd2, CString::Formatted("%d×%.0f", n - 1, s));
         else if (n == 2)
-            last = dim(x1, xn, y2, CString());
+            last = dim(x1, xn, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(14);
     } else {
@@ -227,11 +228,11 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
             b0 = (GetBe(e1, e2, nullptr, false) - b1r - b2r).toD();
             x0 = xa - 0.5 * b0;
         }
-        dim(x0, x0 + b0, y2, CString());
+        dim(x0, x0 + b0, y2, yd2, CString());
         const double xr = haunch ? xa + 0.5 * HaunchWidth.toD() : xR;
-        dim(xr, xr + b2, y2, CString::Formatted("b2=%.0f", b2));
+        dim(xr, xr + b2, y2, yd2, CString::Formatted("b2=%.0f", b2));
         if (b1r > 0.0) {
-            CDim* d1 = dim(2 * xa - xr, 2 * xa - xr - b1, y2, CString::Formatted("b1=%.0f", b1));
+            CDim* d1 = dim(2 * xa - xr, 2 * xa - xr - b1, y2, yd2, CString::Formatted("b1=%.0f", b1));
             if (d1 && !IsMidBeam && b1 < 300.0)
                 d1->SetTextAdjustPos(8);
         }

@@ -144,3 +144,30 @@ TEST_F(ComBeamTest, EveryVariantChecksAndWritesItsBook)
         }
     }
 }
+
+// Studs by rows, symmetry lines by beam position, as ezdxf counts them.
+TEST_F(ComBeamTest, DrawingHoldsItsStudsAndSymmetryLines)
+{
+    Probe d;
+    SetExample(d);
+    auto count = [](const structtest::SDxf& dxf, const std::string& suffix) {
+        int n = 0;
+        for (const auto& [key, c] : dxf.counts)
+            if (key.size() >= suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+                n += c;
+        return n;
+    };
+    const structtest::SDxf two = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_TRUE(structtest::HasText(two, "S0/2=3000/2"));
+    EXPECT_TRUE(structtest::HasText(two, "S1/2=3000/2"));
+    const structtest::SDxf widths = structtest::ExportDxf(d.GetGraph(true, true, 1));
+    EXPECT_TRUE(structtest::HasText(widths, "b2=900"));
+    EXPECT_TRUE(structtest::HasText(widths, "b1=900"));
+    d.PinGroup.SetColNum(1, 0);
+    d.PinGroup.SetColDist(0.0, 0);
+    const structtest::SDxf one = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_EQ(count(two, "@Pin"), 2 * count(one, "@Pin"));
+    d.IsMidBeam = 0;
+    const structtest::SDxf edge = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_EQ(count(edge, "LINE@Dim") + 1, count(one, "LINE@Dim"));
+}
