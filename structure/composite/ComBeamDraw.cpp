@@ -195,7 +195,11 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
     const double y1 = ys - 0.2 * V;
     // A dimension between two points at height y, its line drawn at yLine.
     auto dim = [&](double x1, double x2, double y, double yLine, const CString& text) {
-        return mani.Add(CDim(CPt2D(x1, y), CPt2D(x2, y), CPt2D(0.5 * (x1 + x2), yLine), text));
+        CDim* d = mani.Add(CDim(CPt2D(x1, y), CPt2D(x2, y), CPt2D(0.5 * (x1 + x2), yLine), text));
+        // An empty text shows the measured length.
+        if (d && !text.IsEmpty())
+            d->SetText(text);
+        return d;
     };
     const double yd1 = y1 + 0.07 * V;
     dim(xa, xE, y1, yd1, CString::Formatted("S0/2=%g/2", S0.toD()));

@@ -160,6 +160,7 @@ TEST_F(ComBeamTest, DrawingHoldsItsStudsAndSymmetryLines)
     const structtest::SDxf two = structtest::ExportDxf(d.GetGraph(true, true, 2));
     EXPECT_TRUE(structtest::HasText(two, "S0/2=3000/2"));
     EXPECT_TRUE(structtest::HasText(two, "S1/2=3000/2"));
+    EXPECT_TRUE(structtest::HasText(two, "130"));
     const structtest::SDxf widths = structtest::ExportDxf(d.GetGraph(true, true, 1));
     EXPECT_TRUE(structtest::HasText(widths, "b2=900"));
     EXPECT_TRUE(structtest::HasText(widths, "b1=900"));
