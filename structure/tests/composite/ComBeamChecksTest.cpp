@@ -203,6 +203,12 @@ TEST_F(ComBeamTest, ConstructionStage)
     d.Check();
     EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strValue.str(), "0.000");
     EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[1].m_strValue.str(), "0.000");
+    // A limit of zero fails the row without a division.
+    d.ConsDeadLoad = 5.0;
+    d.ConsDefLimit = 0;
+    d.Check();
+    EXPECT_FALSE(RowsOf(d, "钢梁挠度")[0].m_bPassed);
+    EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strLimit.str(), "l/0");
 }
 
 // Deflections with the slip-reduced stiffness (GB 50017 11.4.2).
