@@ -1,6 +1,6 @@
-// The floor truss's top chord dialog: its profile table checked against its
-// own areas and inertias, and the choices run as the engineer runs them on
-// the section the geometry page hands over.
+// The truss tools' section dialogs: the floor truss chord's profile table
+// checked against its own areas and inertias, and the choices run as the
+// engineer runs them on the section the geometry page hands over.
 #include <QApplication>
 
 #include <cmath>
@@ -8,18 +8,21 @@
 #include "LibData.h"
 #include "Mats.h"
 #include "MemberToolsTestSupport.h"
-#include "PlankoraSecDlg.h"
+#include "ChordSecDlgs.h"
 #include "ReportView.h"
 #include "SecGeneral.h"
+#include "SecRect.h"
+#include "SecT.h"
+#include "SecU.h"
 
 using namespace mttest;
 
 namespace {
 
-enum : int32_t { THICK = 24076, STEEL = 21015, REPORT = 24037 };
+enum : int32_t { THICK = 24076, STEEL = 21015, REPORT = 24037, CHORD_THICK = 24075, TYPE = 23159 };
 enum : int { T = 2, A = 28, AX = 29, AY = 30, IX = 31, IY = 32, WX = 42, RX = 46, RY = 47 };
 
-class PlankoraSec : public ProjectTest {
+class TrussSectionDialogs : public ProjectTest {
 protected:
     // A top chord section of thickness t in the library's steel of the id.
     std::unique_ptr<CSecBase> Chord(double t, int64_t steel)
@@ -64,7 +67,7 @@ TEST(PlankoraTable, RadiiBelongToTheRowsOwnAreaAndInertia)
     }
 }
 
-TEST_F(PlankoraSec, OpensOnTheSectionsThicknessAndSteel)
+TEST_F(TrussSectionDialogs, OpensOnTheSectionsThicknessAndSteel)
 {
     struct SCase {
         double t;
@@ -94,7 +97,7 @@ TEST_F(PlankoraSec, OpensOnTheSectionsThicknessAndSteel)
     }
 }
 
-TEST_F(PlankoraSec, ChoicesWriteTheRowAndTheSteel)
+TEST_F(TrussSectionDialogs, ChoicesWriteTheRowAndTheSteel)
 {
     auto sec = Chord(2.5, 5);
     CDlgPlankoraSec dlg;
@@ -118,4 +121,77 @@ TEST_F(PlankoraSec, ChoicesWriteTheRowAndTheSteel)
     ASSERT_TRUE(sec->GetMat());
     EXPECT_EQ(sec->GetMat()->GetID(), 1);
     EXPECT_EQ(sec->GetMat()->GetName(), CString("Q235"));
+}
+
+TEST_F(TrussSectionDialogs, PurlinTrussChordThicknessFixesItsHeight)
+{
+    struct SCase {
+        double t;
+        int64_t steel;
+        int32_t thick, steelItem;
+    } cases[] = {
+        {3.0, 1, 5, 0},
+        // Not listed: 2.5, the height untouched until a choice is made.
+        {2.2, 2, 3, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.t);
+        auto sec = std::make_unique<CSecU>();
+        sec->Set(2, c.t);
+        sec->Set(0, 100.0);
+        sec->SetMat(CPtr<CMat>(GetLibData<CMats>(QD_TOOL_MATS)->GetMatSteel(c.steel)));
+        CDlgTegmoraSec dlg;
+        dlg.m_pSec = sec.get();
+        WhenShown([&](QWidget* w) {
+            EXPECT_EQ(Chosen(w, CHORD_THICK), c.thick);
+            EXPECT_EQ(Chosen(w, STEEL), c.steelItem);
+            EXPECT_DOUBLE_EQ(sec->Get(0).toD(), 100.0);
+            Click(w, IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        // OK writes the entry shown.
+        EXPECT_DOUBLE_EQ(sec->Get(2).toD(), c.thick == 5 ? 3.0 : 2.5);
+        EXPECT_DOUBLE_EQ(sec->Get(0).toD(), c.thick == 5 ? 60.0 : 59.5);
+    }
+    auto sec = std::make_unique<CSecU>();
+    CDlgTegmoraSec dlg;
+    dlg.m_pSec = sec.get();
+    WhenShown([&](QWidget* w) {
+        Choose(w, CHORD_THICK, 12);
+        Choose(w, STEEL, 1);
+        Click(w, IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(sec->Get(2).toD(), 4.75);
+    EXPECT_DOUBLE_EQ(sec->Get(0).toD(), 61.75);
+    EXPECT_EQ(sec->GetMat()->GetID(), 2);
+}
+
+TEST_F(TrussSectionDialogs, EndMemberSwitchesBetweenDefaultRectangleAndT)
+{
+    auto t = std::make_unique<CSecT>();
+    t->Set(0, 123.0);
+    CDlgEndSecType dlg;
+    dlg.m_pSec = t->CloneShared();
+    const CSecT fresh;
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Chosen(w, TYPE), 1);
+        Choose(w, TYPE, 0);
+        EXPECT_EQ(dlg.m_pSec->GetType(), CString("Sec.Base.Rect"));
+        // Back to a T: a default one, not the one the dialog started with.
+        Choose(w, TYPE, 1);
+        EXPECT_EQ(dlg.m_pSec->GetType(), t->GetType());
+        EXPECT_DOUBLE_EQ(dlg.m_pSec->Get(0).toD(), fresh.Get(0).toD());
+        Click(w, IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(dlg.m_pSec->Get(0).toD(), 123.0);
+
+    CDlgEndSecType rect;
+    rect.m_pSec = CPtr<CSecBase>(new CSecRect);
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Chosen(w, TYPE), 0);
+        Click(w, IDCANCEL);
+    });
+    EXPECT_EQ(rect.DoModal(), IDCANCEL);
 }
