@@ -7,6 +7,7 @@
 #include "FTrussDesign.h"
 #include "PTrussDesign.h"
 #include "PurlinSheets.h"
+#include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
 #include "SecC.h"
 #include "SecI.h"
@@ -62,7 +63,7 @@ const SToolRow kTools[] = {
     {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
     {221, "Steel.RoomBrace", Item<CRBraceDesign>, nullptr, "屋面支撑", "屋面支撑设计", kPlain},
     {222, "Steel.ColBrace", Item<CCBraceDesign>, nullptr, "柱间支撑", "柱间支撑设计", kPlain},
-    {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, nullptr, "桁架檩条", "", kNamed},
+    {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, Sheet<CSH_PurlinTruss>, "桁架檩条", "", kNamed},
     {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, nullptr, "桁架次梁", "", kNamed},
 };
 

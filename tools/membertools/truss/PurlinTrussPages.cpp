@@ -1,0 +1,721 @@
+#include "PurlinTrussPages.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ChordSecDlgs.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "ResultGrid.h"
+#include "SecBase.h"
+#include "SectionPane.h"
+#include "ToolRegister.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    // geometry
+    IDC_HEIGHT = 24051, IDC_SLOPE = 24052, IDC_SPAN = 24053, IDC_PANELS = 24054, IDC_NOVERT = 24058,
+    IDC_ENDVERT = 24020, IDC_ALLVERT = 24021, IDC_TOPBRACE = 24063, IDC_BOTTOMBRACE = 24064, IDC_FIXED = 23187,
+    IDC_REGENERATE = 24073, IDC_MEMBERS = 19016,
+    // loads
+    IDC_BEARING = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_WIND = 24060,
+    IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062, IDC_KIND_HANG = 24067,
+    IDC_KIND_WIND = 24065, IDC_KIND_CONS = 24064, IDC_KIND_POINT = 24066, IDC_WINDBUTTON = 21036, IDC_NODES = 24041,
+    // results
+    IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
+    IDC_RECHECK = 24033, IDC_RESULTS = 24021,
+    // values without a control of their own, and the geometry's derived values
+    KEY_BETAZ = -1, KEY_MUS = -2, KEY_ADJUST = -3, KEY_W0 = -4,
+    KEY_SPAN_OVER_H = -10, KEY_TOP_OVER_SPAN = -11, KEY_BOTTOM_OVER_SPAN = -12,
+};
+
+constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
+constexpr double kMm = 0.001;
+
+// The member grid's rows 1 to 6: text and member kind.
+struct SKindRow {
+    const char* text;
+    int32_t kind;
+};
+const SKindRow kKindRows[] = {
+    {"上弦杆", TRUSS_BAR_TOP},         {"下弦杆", TRUSS_BAR_BOTTOM},   {"斜腹杆中区", TRUSS_BAR_MIDDIAG},
+    {"斜腹杆端区", TRUSS_BAR_DIAG},    {"端腹杆", TRUSS_BAR_ENDWEB},   {"直腹杆", TRUSS_BAR_VERT},
+};
+
+CPtr<CSecBase>& KindSection(CPTrussDesign& d, int32_t kind)
+{
+    switch (kind) {
+    case TRUSS_BAR_BOTTOM: return d.m_pBottomSec;
+    case TRUSS_BAR_TOP: return d.m_pTopSec;
+    case TRUSS_BAR_VERT: return d.m_pVertSec;
+    case TRUSS_BAR_DIAG: return d.m_pEndDiagSec;
+    case TRUSS_BAR_ENDWEB: return d.m_pEndWebSec;
+    default: return d.m_pMidDiagSec;
+    }
+}
+
+std::vector<SInputRule> GeometryRules()
+{
+    return {
+        {IDC_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
+        {IDC_HEIGHT, ERefuse::AtLeast, 3000.0, "桁架高度必须小于3000mm！", kMm},
+        {IDC_SLOPE, ERefuse::Below, -0.00001, "屋面坡度必须大于0！", 0.0},
+        {IDC_SLOPE, ERefuse::Above, 0.1, "屋面坡度必须小于0.1！", kMm},
+        {IDC_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
+        {IDC_SPAN, ERefuse::AtLeast, 30000.0, "桁架跨度必须小于30000mm！", kMm},
+        {KEY_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm, IDC_SPAN},
+        {KEY_TOP_OVER_SPAN, ERefuse::Above, 0.0, "上弦平面外计算长度不能大于跨度！", kMm, IDC_TOPBRACE},
+        {KEY_BOTTOM_OVER_SPAN, ERefuse::Above, 0.0, "下弦平面外计算长度不能大于跨度！", kMm, IDC_BOTTOMBRACE},
+        {IDC_PANELS, ERefuse::Below, 2.0, "桁架分段数必须大于2！", 0.0},
+        {IDC_PANELS, ERefuse::Above, 100.0, "桁架分段数必须小于100！", 0.0},
+    };
+}
+
+const CInputRules& Geometry()
+{
+    static const CInputRules rules(GeometryRules());
+    return rules;
+}
+
+// A number typed into a node cell, in the "C" locale; false for no number.
+bool ParseLoad(const CString& text, double& value)
+{
+    const std::string s = text.str();
+    char* end = nullptr;
+    value = std::strtod(s.c_str(), &end);
+    return end != s.c_str();
+}
+
+CString LoadCell(const CReal& newtons)
+{
+    return newtons == CReal(0.0) ? CString() : CString::Formatted("%.3f", newtons.toD() / 1000.0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- geometry
+
+CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
+    : CPgDesign("几何参数",
+                {
+                    RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "高度H(mm)", 0),
+                              Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+                    RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度(mm)", 1)),
+                    IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
+                    RealField(&m_fSlope, EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
+                    RealField(&m_fTopBrace, EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4),
+                              Member(&CTrussDesign::m_TopBraceLen)),
+                    RealField(&m_fBottomBrace, EditCtrl(IDC_BOTTOMBRACE, "下弦平面外支撑长度(mm)", 5),
+                              Member(&CTrussDesign::m_BottomBraceLen)),
+                    CheckField(&m_bFixed, CtrlAt(IDC_FIXED, ECtrl::Check, "平面外全约束", 6, 0),
+                               Member(&CTrussDesign::m_OutPlaneFixed)),
+                    ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                                Member(&CTrussDesign::m_VertWebType, kModel)),
+                    Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+                    Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
+                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
+                }),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgPurlinTrussFigure::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_MEMBERS);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
+    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        Highlight(row);
+    });
+    if (QLineEdit* panels = CWndData(this).GetEdit(IDC_PANELS))
+        panels->installEventFilter(this);
+    for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_ALLVERT})
+        OnControl(id, [this] {
+            if (ReadControls())
+                Regenerate();
+        });
+    OnControl(IDC_FIXED, [this] {
+        if (CheckInput())
+            CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
+    });
+    CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
+    FillGrid();
+    return true;
+}
+
+void CPgPurlinTrussFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), 6 * 25 + 30);
+        FillGrid();
+    }
+}
+
+bool CPgPurlinTrussFigure::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == CWndData(this).GetEdit(IDC_PANELS))
+        SuggestPanels();
+    return CPgDesign::eventFilter(watched, event);
+}
+
+void CPgPurlinTrussFigure::OnCommand(int32_t id)
+{
+    if (id == IDC_REGENERATE)
+        Regenerate();
+}
+
+bool CPgPurlinTrussFigure::CheckInput()
+{
+    if (!GetDlgItem(IDC_HEIGHT))
+        return true;
+    struct SSaved {
+        int32_t id;
+        float* real;
+        int32_t* integer;
+        float value;
+        int32_t count;
+    } saved[] = {{IDC_HEIGHT, &m_fHeight, nullptr, m_fHeight, 0},
+                 {IDC_SPAN, &m_fSpan, nullptr, m_fSpan, 0},
+                 {IDC_SLOPE, &m_fSlope, nullptr, m_fSlope, 0},
+                 {IDC_TOPBRACE, &m_fTopBrace, nullptr, m_fTopBrace, 0},
+                 {IDC_BOTTOMBRACE, &m_fBottomBrace, nullptr, m_fBottomBrace, 0},
+                 {IDC_PANELS, nullptr, &m_nPanels, 0.0f, m_nPanels}};
+    if (!ReadControls())
+        return false;
+    auto value = [this](int32_t id, double& v) {
+        switch (id) {
+        case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
+        case KEY_TOP_OVER_SPAN: v = double(m_fTopBrace) - m_fSpan; return true;
+        case KEY_BOTTOM_OVER_SPAN: v = double(m_fBottomBrace) - m_fSpan; return true;
+        default: return GetValue(id, v);
+        }
+    };
+    if (const SInputRule* broken = Geometry().FirstBroken(value)) {
+        Geometry().Check(CInputRules::MODE_MESSAGEBOX, value, this);
+        for (const SSaved& s : saved)
+            if (s.id == broken->FocusId()) {
+                if (s.real)
+                    *s.real = s.value;
+                else
+                    *s.integer = s.count;
+            }
+        ShowField(broken->FocusId());
+        return false;
+    }
+    if (m_Panels.count.empty()) {
+        QdMessageBox("缺少跨度跨数信息！", MB_OK);
+        return false;
+    }
+    ShowValues();
+    return true;
+}
+
+void CPgPurlinTrussFigure::SuggestPanels()
+{
+    if (!ReadControls())
+        return;
+    if (std::fabs(m_fHeight) < kMm || m_fHeight < 0) {
+        QdMessageBox("桁架高度必须大于0！", MB_OK);
+        CInputRules::FocusControl(this, IDC_HEIGHT);
+        return;
+    }
+    if (std::fabs(m_fSpan) < kMm || m_fSpan < 0) {
+        QdMessageBox("桁架跨度必须大于0！", MB_OK);
+        CInputRules::FocusControl(this, IDC_SPAN);
+        return;
+    }
+    m_nPanels = SuggestPanelCount(m_fSpan, m_fHeight);
+    ShowField(IDC_PANELS);
+}
+
+void CPgPurlinTrussFigure::Regenerate()
+{
+    if (!CheckInput())
+        return;
+    m_Panels = PurlinTrussPanels(m_fSpan, m_nPanels);
+    m_Sheet.Regenerate();
+    m_Sheet.MarkChanged();
+    m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
+    ShowField(IDC_SPAN);
+    FillGrid();
+}
+
+void CPgPurlinTrussFigure::FillGrid()
+{
+    if (!m_pGrid)
+        return;
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    const int32_t rows = d.m_VertWebType == 0 ? 5 : 6;
+    m_pGrid->SetRowCol(1, 0, rows + 1, 2);
+    m_pGrid->SetItemText(0, 0, "类型");
+    m_pGrid->SetItemText(0, 1, "截面");
+    m_pGrid->SetColumnWidth(0, 80);
+    m_pGrid->SetColumnWidth(1, 300);
+    for (int32_t r = 1; r <= rows; ++r) {
+        const CPtr<CSecBase>& sec = KindSection(d, kKindRows[r - 1].kind);
+        m_pGrid->SetItemText(r, 0, kKindRows[r - 1].text);
+        m_pGrid->SetItemText(r, 1, sec ? sec->GetDescWithMat() : CString("<无截面>"));
+        m_pGrid->SetRowHeight(r, 25);
+    }
+    m_pGrid->ExpandColumnsToFit();
+}
+
+void CPgPurlinTrussFigure::Highlight(int32_t row)
+{
+    if (row < 1 || row > 6)
+        return;
+    for (CTrussLine& l : m_Sheet.GetDesign().m_Lines)
+        l.m_Select = l.m_Type == kKindRows[row - 1].kind;
+}
+
+void CPgPurlinTrussFigure::EditSection(int32_t row)
+{
+    if (row < 1 || row > 6)
+        return;
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    CPtr<CSecBase>& slot = KindSection(d, kKindRows[row - 1].kind);
+    if (!slot)
+        return;
+    CPtr<CSecBase> copy = slot->CloneShared();
+    bool taken = false;
+    switch (CToolRegister::Inst().GetType(copy->GetType())) {
+    case 3:
+    case 8: {
+        CDlgEndSecType dlg(this);
+        dlg.m_pSec = copy;
+        taken = dlg.DoModal() == IDOK && dlg.m_pSec;
+        copy = dlg.m_pSec;
+        break;
+    }
+    case 11: {
+        CDlgTegmoraSec dlg(this);
+        dlg.m_pSec = copy.Get();
+        dlg.m_nRow = row - 1;
+        taken = dlg.DoModal() == IDOK;
+        break;
+    }
+    default:
+        taken = EditSectionInTool(this, *copy);
+    }
+    if (!taken)
+        return;
+    slot = copy;
+    m_Sheet.MarkChanged();
+    m_Sheet.AssignSections();
+    FillGrid();
+}
+
+bool CPgPurlinTrussFigure::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.AssignSections();
+    m_Sheet.GetDesign().SetSelect(false);
+    m_Sheet.MarkChanged();
+    FillGrid();
+    return true;
+}
+
+bool CPgPurlinTrussFigure::OnKillActive()
+{
+    if (!CheckInput())
+        return false;
+    m_Sheet.UpdateDesign();
+    m_Sheet.GetDesign().SetSelect(false);
+    return true;
+}
+
+// ---------------------------------------------------------------- loads
+
+CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
+    : CPgDesign("荷载参数",
+                {
+                    RealField(&m_fSpacing, EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
+                              Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
+                    RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
+                              Member(&CPTrussDesign::m_Dead, unit::AreaLoad, MARK_CHANGED)),
+                    RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
+                              Member(&CPTrussDesign::m_Live, unit::AreaLoad, MARK_CHANGED)),
+                    RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                              Member(&CPTrussDesign::m_Hang, unit::AreaLoad, MARK_CHANGED)),
+                    RealField(&m_fWind, EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
+                              Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
+                    Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
+                    CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
+                               Member(&CTrussDesign::m_SelfWeight, kModel)),
+                    ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
+                    Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
+                    Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
+                    Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
+                    Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
+                    Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
+                    HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CPTrussDesign::m_BetaZ, unit::Same, MARK_CHANGED)),
+                    HiddenField(&m_fMuS, KEY_MUS, Member(&CPTrussDesign::m_Mus, unit::Same, MARK_CHANGED)),
+                    HiddenField(&m_fAdjust, KEY_ADJUST,
+                                Member(&CPTrussDesign::m_WindAdjust, unit::Same, MARK_CHANGED)),
+                    HiddenField(&m_fW0, KEY_W0, Member(&CPTrussDesign::m_W0, unit::AreaLoad, MARK_CHANGED)),
+                }),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgPurlinTrussLoad::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pNodes = new CGridCtrl;
+    m_pNodes->Create(QRect(), this, IDC_NODES);
+    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return EditNodeLoad(row, col, text);
+    });
+    for (int32_t id : {IDC_BEARING, IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_WIND})
+        OnControl(id, [this] { ApplyLoads(); });
+    for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_WIND, IDC_KIND_CONS, IDC_KIND_POINT})
+        OnControl(id, [this] { ReadControls(); });
+    FillNodes();
+    return true;
+}
+
+void CPgPurlinTrussLoad::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pNodes)
+        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+}
+
+void CPgPurlinTrussLoad::OnCommand(int32_t id)
+{
+    if (id == IDC_WINDBUTTON)
+        CalculateWind();
+}
+
+void CPgPurlinTrussLoad::ApplyLoads()
+{
+    if (!ReadControls())
+        return;
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    struct SLoad {
+        CReal* member;
+        float page;
+        SUnit unit;
+    } loads[] = {{&d.m_Spacing, m_fSpacing, unit::Same},
+                 {&d.m_Dead, m_fDead, unit::AreaLoad},
+                 {&d.m_Live, m_fLive, unit::AreaLoad},
+                 {&d.m_Hang, m_fHang, unit::AreaLoad},
+                 {&d.m_Wind, m_fWind, unit::AreaLoad}};
+    // Compared as the page shows them: in N/mm² every load is within
+    // CReal's tolerance of every other.
+    bool changed = false;
+    for (const SLoad& l : loads)
+        if (CReal(l.page) != CReal(l.member->toD() * l.unit.toPage)) {
+            *l.member = l.page * l.unit.toDesign;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    m_Sheet.MarkChanged();
+    d.GuideForce();
+}
+
+void CPgPurlinTrussLoad::CalculateWind()
+{
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    CDlgCalWind dlg(0, this);
+    dlg.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
+    dlg.m_fNiuS = static_cast<float>(d.m_Mus.toD());
+    dlg.m_fAdjust = static_cast<float>(d.m_WindAdjust.toD());
+    dlg.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
+    dlg.m_fHeight = m_fWindHeight;
+    dlg.m_nShapeMode = 0;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_fWind = dlg.m_fWk;
+    m_fBetaZ = dlg.m_fBetZ;
+    m_fMuS = dlg.m_fNiuS;
+    m_fAdjust = dlg.m_fAdjust;
+    m_fW0 = dlg.m_fW0;
+    ShowValues();
+    ApplyLoads();
+}
+
+bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& text)
+{
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    double kN = 0.0;
+    if (row < 1 || row > static_cast<int32_t>(d.m_Points.size()) || (col != 1 && col != 2) ||
+        !ParseLoad(text, kN) || kN < -0.00001)
+        return false;
+    CTrussPoint& p = d.m_Points[static_cast<size_t>(row - 1)];
+    (col == 1 ? p.m_Point : p.m_ConsLive) = kN * 1000.0;
+    m_Sheet.MarkChanged();
+    m_nLoadKind = col == 1 ? 5 : 4;
+    ShowValues();
+    // A load of 0 shows as an empty cell once the grid has taken the text.
+    QTimer::singleShot(0, this, [this] { FillNodes(); });
+    return true;
+}
+
+void CPgPurlinTrussLoad::FillNodes()
+{
+    if (!m_pNodes)
+        return;
+    const CPTrussDesign& d = m_Sheet.GetDesign();
+    const auto n = static_cast<int32_t>(d.m_Points.size());
+    m_pNodes->SetRowCol(1, 1, n + 1, 3);
+    m_pNodes->SetItemText(0, 0, "编号");
+    m_pNodes->SetItemText(0, 1, "集中荷载");
+    m_pNodes->SetItemText(0, 2, "施工荷载");
+    const int32_t widths[] = {80, 120, 120};
+    m_pNodes->SetColWidth(widths);
+    for (int32_t i = 0; i < n; ++i) {
+        const CTrussPoint& p = d.m_Points[static_cast<size_t>(i)];
+        m_pNodes->SetItemText(i + 1, 0, CString::Formatted("%d", i + 1));
+        m_pNodes->SetItemText(i + 1, 1, LoadCell(p.m_Point));
+        m_pNodes->SetItemText(i + 1, 2, LoadCell(p.m_ConsLive));
+        m_pNodes->SetRowHeight(i + 1, 18);
+    }
+}
+
+bool CPgPurlinTrussLoad::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.GetDesign().SetSelect(false);
+    FillNodes();
+    return true;
+}
+
+bool CPgPurlinTrussLoad::OnKillActive()
+{
+    m_Sheet.UpdateDesign();
+    ApplyLoads();
+    for (CTrussPoint& p : m_Sheet.GetDesign().m_Points)
+        p.m_Select = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- results
+
+CPgPurlinTrussResult::CPgPurlinTrussResult(CSH_PurlinTruss& sheet)
+    : CPgDesign("验算结果",
+                {
+                    ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
+                                                   "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算",
+                                                   0)),
+                    RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
+                    RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2),
+                              Member(&CPTrussDesign::m_VertWeld)),
+                    RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3),
+                              Member(&CPTrussDesign::m_DiagWeld)),
+                    Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
+                    RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
+                }),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgPurlinTrussResult::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pGrid = new CResultGrid;
+    m_pGrid->Create(QRect(), this, IDC_RESULTS);
+    CWndData data(this);
+    if (QLineEdit* weight = data.GetEdit(IDC_WEIGHT))
+        weight->setReadOnly(true);
+    if (QLineEdit* limit = data.GetEdit(IDC_LIMIT))
+        QObject::connect(limit, &QLineEdit::editingFinished, this, [this] { LimitEdited(); });
+    OnControl(IDC_CASE, [this] {
+        m_nCase = CWndData(this).GetCurSel(IDC_CASE);
+        ShowCaseLimit();
+    });
+    FillGrid();
+    return true;
+}
+
+void CPgPurlinTrussResult::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+        FillGrid();
+    }
+}
+
+void CPgPurlinTrussResult::OnCommand(int32_t id)
+{
+    if (id == IDC_RECHECK)
+        RecheckWelds();
+}
+
+CReal& CPgPurlinTrussResult::CaseLimit()
+{
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    return m_nCase == 1 ? d.m_LiveDefLimit : m_nCase == 2 ? d.m_ConsDefLimit : d.m_DefLimit;
+}
+
+void CPgPurlinTrussResult::ShowCaseLimit()
+{
+    m_fLimit = static_cast<float>(CaseLimit().toD());
+    CWndData(this).SetString(IDC_LIMIT, CString::Formatted("%d", static_cast<int>(m_fLimit)));
+}
+
+void CPgPurlinTrussResult::LimitEdited()
+{
+    const float before = m_fLimit;
+    if (!ReadControls())
+        return;
+    // A limit n of L/n must be above zero: L/0 has no meaning.
+    if (m_fLimit <= 0.0f) {
+        m_fLimit = before;
+        ShowField(IDC_LIMIT);
+        QdMessageBox("挠度限值不得小于或者等于0！", MB_OK);
+        CInputRules::FocusControl(this, IDC_LIMIT);
+        return;
+    }
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    if (CaseLimit() != CReal(m_fLimit))
+        CaseLimit() = m_fLimit;
+    d.m_NeedCompute = false;
+    d.Design();
+    d.m_NeedCompute = true;
+    FillGrid();
+}
+
+void CPgPurlinTrussResult::RecheckWelds()
+{
+    if (!ReadControls())
+        return;
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    bool changed = false;
+    for (const auto& [member, value] : {std::pair<CReal*, float>{&d.m_VertWeld, m_fVertWeld},
+                                        std::pair<CReal*, float>{&d.m_DiagWeld, m_fDiagWeld}})
+        if (*member != CReal(value)) {
+            *member = value;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    // The welds are checked on the forces of the last analysis.
+    d.m_NeedCompute = false;
+    d.Design();
+    d.m_NeedCompute = true;
+    FillGrid();
+}
+
+void CPgPurlinTrussResult::FillGrid()
+{
+    if (m_pGrid)
+        m_pGrid->FillResults(m_Sheet.GetDesign().m_results, 120);
+}
+
+bool CPgPurlinTrussResult::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.Calculate();
+    m_fWeight = m_Sheet.GetDesign().GetWeight() * 0.1f;
+    m_Sheet.GetDesign().SetSelect(false);
+    ShowValues();
+    ShowCaseLimit();
+    FillGrid();
+    return true;
+}
+
+// ---------------------------------------------------------------- sheet
+
+CSH_PurlinTruss::CSH_PurlinTruss(const CString& title, QWidget* parent)
+    : CDesignSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this)
+{
+    AddInputPage(&m_Figure);
+    AddInputPage(&m_Load);
+    AddInputPage(&m_Result);
+    AddOtherPage(&m_Output);
+    AddOtherPage(&m_Draw);
+    m_Output.SetKind(3);
+    m_Draw.SetDrawKind(3);
+    ::AssignSections(m_Design);
+}
+
+void CSH_PurlinTruss::PagesFromDesign()
+{
+    m_Figure.m_Panels = PanelsOf(m_Design);
+    // The layout regenerates what the design holds, not a count of its own.
+    m_Figure.m_nPanels = m_Design.GetNum();
+    m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
+    m_Load.m_fWindHeight = static_cast<float>(m_Design.m_Spacing.toD() * 0.001);
+    m_Result.m_fLimit = static_cast<float>(m_Design.m_DefLimit.toD());
+}
+
+void CSH_PurlinTruss::DesignFromPages()
+{
+    const STrussPanels& p = m_Figure.m_Panels;
+    if (p.top != m_Design.m_TopLen || p.bottom != m_Design.m_BottomLen || p.count != m_Design.m_PanelNum) {
+        SetPanels(m_Design, p);
+        m_bChanged = true;
+        m_bRegenerate = true;
+    }
+}
+
+void CSH_PurlinTruss::UpdateDesign()
+{
+    if (!m_Figure.CheckInput())
+        return;
+    CDesignSheet::UpdateDesign();
+}
+
+void CSH_PurlinTruss::Regenerate()
+{
+    UpdateDesign();
+    if (!m_bRegenerate)
+        return;
+    m_Design.Generate();
+    AssignSections();
+    m_bRegenerate = false;
+}
+
+void CSH_PurlinTruss::AssignSections()
+{
+    ::AssignSections(m_Design);
+    RefreshDesignation();
+}
+
+void CSH_PurlinTruss::Calculate()
+{
+    UpdateDesign();
+    if (m_bChanged) {
+        // A height or layout changed since the last layout: the members
+        // must stand where the checks think they do.
+        if (m_bRegenerate) {
+            m_Design.Generate();
+            AssignSections();
+            m_bRegenerate = false;
+        }
+        m_Design.m_NeedCompute = true;
+        m_Design.GuideForce();
+        m_Design.Design();
+        m_Design.m_NeedCompute = false;
+        // A refused or failed analysis leaves no rows: analyse again next time.
+        m_bChanged = m_Design.m_results.GetSize() == 0;
+    } else if (m_Design.m_pOutput) {
+        m_Design.m_NeedCompute = false;
+        m_Design.Design();
+        m_Design.m_NeedCompute = true;
+    }
+}
+
+CString CSH_PurlinTruss::GetDesignation() const
+{
+    return PurlinTrussDesignation(m_Figure.m_fHeight, m_Design);
+}

@@ -1,0 +1,170 @@
+// The purlin truss sheet (tool 239): geometry, loads and results over one
+// CPTrussDesign, then the book and the drawings. The geometry page lays the
+// panels out and gives each member kind its section; the load page's typed
+// loads reach the member and node loads at once (GuideForce, no analysis);
+// the result page has the sheet calculate and re-checks without a new
+// analysis when a limit or a weld changes.
+#pragma once
+
+#include <cstdint>
+
+#include "DesignSheet.h"
+#include "DrawPages.h"
+#include "PTrussDesign.h"
+#include "ReportPages.h"
+#include "TrussLayout.h"
+#include "WindDialogs.h"
+
+class CGridCtrl;
+class CResultGrid;
+class CSH_PurlinTruss;
+
+class CPgPurlinTrussFigure : public CPgDesign {
+public:
+    explicit CPgPurlinTrussFigure(CSH_PurlinTruss& sheet);
+
+    // The geometry's check, all or nothing: the first broken rule's message,
+    // its field's previous value back and focused; false then.
+    bool CheckInput();
+    // The panel count for diagonals at about 60° (entering the panel field).
+    void SuggestPanels();
+    // Checks, lays out the panels over the span and has the sheet rebuild
+    // the model.
+    void Regenerate();
+    // The kind of the member grid's row (1 to 6) in its dialog or tool; on OK
+    // the kind takes the section and every member its copy.
+    void EditSection(int32_t row);
+    void FillGrid();
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    float m_fHeight = 600.0f;
+    float m_fSpan = 12000.0f; // shown only: the design's span
+    int32_t m_nPanels = 17;   // page only: what the layout spreads over the span
+    int32_t m_nLayout = 1;    // vertical webs: none, at the ends, everywhere
+    float m_fSlope = 0.05f;
+    float m_fTopBrace = 3000.0f;
+    float m_fBottomBrace = 3000.0f;
+    int32_t m_bFixed = 0;
+    STrussPanels m_Panels;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Highlight(int32_t row);
+
+    CSH_PurlinTruss& m_Sheet;
+    CGridCtrl* m_pGrid = nullptr; // child of the page
+};
+
+class CPgPurlinTrussLoad : public CPgDesign {
+public:
+    explicit CPgPurlinTrussLoad(CSH_PurlinTruss& sheet);
+
+    // Typed loads that differ from the design's go into it, and the member
+    // and node loads follow (GuideForce); nothing when a field is no number.
+    void ApplyLoads();
+    // The wind dialog with the design's factors; on OK its pressure becomes
+    // the wind load.
+    void CalculateWind();
+    // A node's point (column 1) or construction (column 2) load in kN; no
+    // number, or below zero, is refused.
+    bool EditNodeLoad(int32_t row, int32_t col, const CString& text);
+    void FillNodes();
+    CGridCtrl* GetNodeGrid() const { return m_pNodes; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    float m_fSpacing = 1500.0f;
+    float m_fDead = 0.1f;
+    float m_fLive = 0.5f;
+    float m_fHang = 0.0f;
+    float m_fWind = -0.75075f;
+    int32_t m_bSelfWeight = 0;
+    int32_t m_nLoadKind = 0; // the loads the drawing shows
+    float m_fBetaZ = 1.0f;
+    float m_fMuS = -1.3f;
+    float m_fAdjust = 1.05f;
+    float m_fW0 = 0.55f;
+    float m_fWindHeight = 1.5f; // m: where the wind dialog's height starts
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CSH_PurlinTruss& m_Sheet;
+    CGridCtrl* m_pNodes = nullptr; // child of the page
+};
+
+class CPgPurlinTrussResult : public CPgDesign {
+public:
+    explicit CPgPurlinTrussResult(CSH_PurlinTruss& sheet);
+
+    // A limit that differs from the design's, for the chosen case, is
+    // stored and the checks run again on the last forces; a limit of 0 or
+    // less is refused ("挠度限值不得小于或者等于0！").
+    void LimitEdited();
+    // Changed weld legs are stored and the checks run again.
+    void RecheckWelds();
+    void FillGrid();
+    CResultGrid* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+
+    int32_t m_nCase = 0;
+    float m_fLimit = 250.0f;
+    float m_fVertWeld = 4.0f;
+    float m_fDiagWeld = 4.0f;
+    float m_fWeight = 0.0f; // kg, shown only
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CReal& CaseLimit();
+    void ShowCaseLimit();
+
+    CSH_PurlinTruss& m_Sheet;
+    CResultGrid* m_pGrid = nullptr; // child of the page
+};
+
+class CSH_PurlinTruss : public CDesignSheetT<CPTrussDesign> {
+public:
+    CSH_PurlinTruss(const CString& title, QWidget* parent);
+
+    // Nothing is copied while the geometry page's check fails.
+    void UpdateDesign() override;
+    // After a change: a model whose geometry changed is rebuilt, then one
+    // analysis (GuideForce and Design with the analysis on). A failed
+    // analysis keeps the change marked, so the next calculation analyses
+    // again. Unchanged, a book being written re-checks the last forces.
+    void Calculate() override;
+    // UpdateDesign; a changed geometry rebuilds the model and gives the
+    // members their sections.
+    void Regenerate();
+    // Every member takes its kind's section; the item takes the designation.
+    void AssignSections();
+    CString GetDesignation() const override;
+    void MarkChanged() { m_bChanged = true; }
+
+    CPgPurlinTrussFigure m_Figure;
+    CPgPurlinTrussLoad m_Load;
+    CPgPurlinTrussResult m_Result;
+    CPgSubOutput m_Output;
+    CPgSubDraw m_Draw;
+
+protected:
+    void PagesFromDesign() override;
+    void DesignFromPages() override;
+};
