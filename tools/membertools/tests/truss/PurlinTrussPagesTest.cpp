@@ -254,3 +254,33 @@ TEST_F(PurlinTrussPages, ChangedAreaLoadMarksTheDesign)
     EXPECT_NEAR(Design().m_Dead.toD(), 0.0005, 1e-9);
     EXPECT_TRUE(m_Sheet->IsChanged());
 }
+
+// A height typed without pressing regenerate still reaches the members'
+// places before the analysis: the checks and the forces see one truss.
+TEST_F(PurlinTrussPages, ChangedHeightRebuildsTheModelBeforeItsAnalysis)
+{
+    Type(Figure(), HEIGHT, "800");
+    ShowTab(m_Sheet, 2);
+    double low = 0.0;
+    for (const CTrussPoint& p : Design().m_Points)
+        low = std::min(low, p.m_Pt.y.toD());
+    EXPECT_NEAR(low, -800.0, 1e-6);
+    for (const CTrussLine& l : Design().m_Lines)
+        ASSERT_NE(l.m_pSec, nullptr);
+}
+
+// An analysis that could not run leaves the change marked: the next
+// calculation analyses again instead of checking forces never computed.
+TEST_F(PurlinTrussPages, FailedAnalysisStaysMarked)
+{
+    Design().m_Lines[0].SetSec(nullptr);
+    m_Sheet->MarkChanged();
+    m_Sheet->Calculate();
+    EXPECT_EQ(Said(), "某些构件没有指定截面，无法进行计算。");
+    EXPECT_TRUE(m_Sheet->IsChanged());
+    EXPECT_TRUE(Design().m_results.empty());
+    m_Sheet->AssignSections();
+    m_Sheet->Calculate();
+    EXPECT_FALSE(m_Sheet->IsChanged());
+    EXPECT_FALSE(Design().m_results.empty());
+}
