@@ -11,7 +11,6 @@
 #include "ChordSecDlgs.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
-#include "ResultGrid.h"
 #include "SecBase.h"
 #include "SectionPane.h"
 #include "ToolRegister.h"
@@ -28,9 +27,6 @@ enum : int32_t {
     IDC_BEARING = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_WIND = 24060,
     IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062, IDC_KIND_HANG = 24067,
     IDC_KIND_WIND = 24065, IDC_KIND_CONS = 24064, IDC_KIND_POINT = 24066, IDC_WINDBUTTON = 21036, IDC_NODES = 24041,
-    // results
-    IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
-    IDC_RECHECK = 24033, IDC_RESULTS = 24021,
     // values without a control of their own, and the geometry's derived values
     KEY_BETAZ = -1, KEY_MUS = -2, KEY_ADJUST = -3, KEY_W0 = -4,
     KEY_SPAN_OVER_H = -10, KEY_TOP_OVER_SPAN = -11, KEY_BOTTOM_OVER_SPAN = -12,
@@ -179,46 +175,14 @@ bool CPgPurlinTrussFigure::CheckInput()
 {
     if (!GetDlgItem(IDC_HEIGHT))
         return true;
-    struct SSaved {
-        int32_t id;
-        float* real;
-        int32_t* integer;
-        float value;
-        int32_t count;
-    } saved[] = {{IDC_HEIGHT, &m_fHeight, nullptr, m_fHeight, 0},
-                 {IDC_SPAN, &m_fSpan, nullptr, m_fSpan, 0},
-                 {IDC_SLOPE, &m_fSlope, nullptr, m_fSlope, 0},
-                 {IDC_TOPBRACE, &m_fTopBrace, nullptr, m_fTopBrace, 0},
-                 {IDC_BOTTOMBRACE, &m_fBottomBrace, nullptr, m_fBottomBrace, 0},
-                 {IDC_PANELS, nullptr, &m_nPanels, 0.0f, m_nPanels}};
-    if (!ReadControls())
-        return false;
-    auto value = [this](int32_t id, double& v) {
+    return CheckGeometryPage(*this, Geometry(), [this](int32_t id, double& v) {
         switch (id) {
         case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
         case KEY_TOP_OVER_SPAN: v = double(m_fTopBrace) - m_fSpan; return true;
         case KEY_BOTTOM_OVER_SPAN: v = double(m_fBottomBrace) - m_fSpan; return true;
-        default: return GetValue(id, v);
+        default: return false;
         }
-    };
-    if (const SInputRule* broken = Geometry().FirstBroken(value)) {
-        Geometry().Check(CInputRules::MODE_MESSAGEBOX, value, this);
-        for (const SSaved& s : saved)
-            if (s.id == broken->FocusId()) {
-                if (s.real)
-                    *s.real = s.value;
-                else
-                    *s.integer = s.count;
-            }
-        ShowField(broken->FocusId());
-        return false;
-    }
-    if (m_Panels.count.empty()) {
-        QdMessageBox("缺少跨度跨数信息！", MB_OK);
-        return false;
-    }
-    ShowValues();
-    return true;
+    }, m_Panels);
 }
 
 void CPgPurlinTrussFigure::SuggestPanels()
@@ -253,22 +217,12 @@ void CPgPurlinTrussFigure::Regenerate()
 
 void CPgPurlinTrussFigure::FillGrid()
 {
-    if (!m_pGrid)
-        return;
     CPTrussDesign& d = m_Sheet.GetDesign();
-    const int32_t rows = d.m_VertWebType == 0 ? 5 : 6;
-    m_pGrid->SetRowCol(1, 0, rows + 1, 2);
-    m_pGrid->SetItemText(0, 0, "类型");
-    m_pGrid->SetItemText(0, 1, "截面");
-    m_pGrid->SetColumnWidth(0, 80);
-    m_pGrid->SetColumnWidth(1, 300);
-    for (int32_t r = 1; r <= rows; ++r) {
-        const CPtr<CSecBase>& sec = KindSection(d, kKindRows[r - 1].kind);
-        m_pGrid->SetItemText(r, 0, kKindRows[r - 1].text);
-        m_pGrid->SetItemText(r, 1, sec ? sec->GetDescWithMat() : CString("<无截面>"));
-        m_pGrid->SetRowHeight(r, 25);
-    }
-    m_pGrid->ExpandColumnsToFit();
+    std::vector<SKindSection> rows;
+    for (const SKindRow& k : kKindRows)
+        if (k.kind != TRUSS_BAR_VERT || d.m_VertWebType != 0)
+            rows.push_back({k.text, KindSection(d, k.kind).Get()});
+    FillMemberGrid(m_pGrid, rows);
 }
 
 void CPgPurlinTrussFigure::Highlight(int32_t row)
@@ -505,138 +459,10 @@ bool CPgPurlinTrussLoad::OnKillActive()
     return true;
 }
 
-// ---------------------------------------------------------------- results
-
-CPgPurlinTrussResult::CPgPurlinTrussResult(CSH_PurlinTruss& sheet)
-    : CPgDesign("验算结果",
-                {
-                    ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
-                                                   "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算",
-                                                   0)),
-                    RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
-                    RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2),
-                              Member(&CPTrussDesign::m_VertWeld)),
-                    RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3),
-                              Member(&CPTrussDesign::m_DiagWeld)),
-                    Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
-                    RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
-                }),
-      m_Sheet(sheet)
-{
-}
-
-bool CPgPurlinTrussResult::OnInitDialog()
-{
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pGrid = new CResultGrid;
-    m_pGrid->Create(QRect(), this, IDC_RESULTS);
-    CWndData data(this);
-    if (QLineEdit* weight = data.GetEdit(IDC_WEIGHT))
-        weight->setReadOnly(true);
-    if (QLineEdit* limit = data.GetEdit(IDC_LIMIT))
-        QObject::connect(limit, &QLineEdit::editingFinished, this, [this] { LimitEdited(); });
-    OnControl(IDC_CASE, [this] {
-        m_nCase = CWndData(this).GetCurSel(IDC_CASE);
-        ShowCaseLimit();
-    });
-    FillGrid();
-    return true;
-}
-
-void CPgPurlinTrussResult::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (m_pGrid) {
-        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
-        FillGrid();
-    }
-}
-
-void CPgPurlinTrussResult::OnCommand(int32_t id)
-{
-    if (id == IDC_RECHECK)
-        RecheckWelds();
-}
-
-CReal& CPgPurlinTrussResult::CaseLimit()
-{
-    CPTrussDesign& d = m_Sheet.GetDesign();
-    return m_nCase == 1 ? d.m_LiveDefLimit : m_nCase == 2 ? d.m_ConsDefLimit : d.m_DefLimit;
-}
-
-void CPgPurlinTrussResult::ShowCaseLimit()
-{
-    m_fLimit = static_cast<float>(CaseLimit().toD());
-    CWndData(this).SetString(IDC_LIMIT, CString::Formatted("%d", static_cast<int>(m_fLimit)));
-}
-
-void CPgPurlinTrussResult::LimitEdited()
-{
-    const float before = m_fLimit;
-    if (!ReadControls())
-        return;
-    // A limit n of L/n must be above zero: L/0 has no meaning.
-    if (m_fLimit <= 0.0f) {
-        m_fLimit = before;
-        ShowField(IDC_LIMIT);
-        QdMessageBox("挠度限值不得小于或者等于0！", MB_OK);
-        CInputRules::FocusControl(this, IDC_LIMIT);
-        return;
-    }
-    CPTrussDesign& d = m_Sheet.GetDesign();
-    if (CaseLimit() != CReal(m_fLimit))
-        CaseLimit() = m_fLimit;
-    d.m_NeedCompute = false;
-    d.Design();
-    d.m_NeedCompute = true;
-    FillGrid();
-}
-
-void CPgPurlinTrussResult::RecheckWelds()
-{
-    if (!ReadControls())
-        return;
-    CPTrussDesign& d = m_Sheet.GetDesign();
-    bool changed = false;
-    for (const auto& [member, value] : {std::pair<CReal*, float>{&d.m_VertWeld, m_fVertWeld},
-                                        std::pair<CReal*, float>{&d.m_DiagWeld, m_fDiagWeld}})
-        if (*member != CReal(value)) {
-            *member = value;
-            changed = true;
-        }
-    if (!changed)
-        return;
-    // The welds are checked on the forces of the last analysis.
-    d.m_NeedCompute = false;
-    d.Design();
-    d.m_NeedCompute = true;
-    FillGrid();
-}
-
-void CPgPurlinTrussResult::FillGrid()
-{
-    if (m_pGrid)
-        m_pGrid->FillResults(m_Sheet.GetDesign().m_results, 120);
-}
-
-bool CPgPurlinTrussResult::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Sheet.Calculate();
-    m_fWeight = m_Sheet.GetDesign().GetWeight() * 0.1f;
-    m_Sheet.GetDesign().SetSelect(false);
-    ShowValues();
-    ShowCaseLimit();
-    FillGrid();
-    return true;
-}
-
 // ---------------------------------------------------------------- sheet
 
 CSH_PurlinTruss::CSH_PurlinTruss(const CString& title, QWidget* parent)
-    : CDesignSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this)
+    : CTrussSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 250.0f, 4.0f, 4.0f)
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Load);
@@ -655,64 +481,15 @@ void CSH_PurlinTruss::PagesFromDesign()
     m_Figure.m_nPanels = m_Design.GetNum();
     m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
     m_Load.m_fWindHeight = static_cast<float>(m_Design.m_Spacing.toD() * 0.001);
-    m_Result.m_fLimit = static_cast<float>(m_Design.m_DefLimit.toD());
+    m_Result.m_fVertWeld = static_cast<float>(m_Design.m_VertWeld.toD());
+    m_Result.m_fDiagWeld = static_cast<float>(m_Design.m_DiagWeld.toD());
 }
 
 void CSH_PurlinTruss::DesignFromPages()
 {
-    const STrussPanels& p = m_Figure.m_Panels;
-    if (p.top != m_Design.m_TopLen || p.bottom != m_Design.m_BottomLen || p.count != m_Design.m_PanelNum) {
-        SetPanels(m_Design, p);
-        m_bChanged = true;
-        m_bRegenerate = true;
-    }
-}
-
-void CSH_PurlinTruss::UpdateDesign()
-{
-    if (!m_Figure.CheckInput())
-        return;
-    CDesignSheet::UpdateDesign();
-}
-
-void CSH_PurlinTruss::Regenerate()
-{
-    UpdateDesign();
-    if (!m_bRegenerate)
-        return;
-    m_Design.Generate();
-    AssignSections();
-    m_bRegenerate = false;
-}
-
-void CSH_PurlinTruss::AssignSections()
-{
-    ::AssignSections(m_Design);
-    RefreshDesignation();
-}
-
-void CSH_PurlinTruss::Calculate()
-{
-    UpdateDesign();
-    if (m_bChanged) {
-        // A height or layout changed since the last layout: the members
-        // must stand where the checks think they do.
-        if (m_bRegenerate) {
-            m_Design.Generate();
-            AssignSections();
-            m_bRegenerate = false;
-        }
-        m_Design.m_NeedCompute = true;
-        m_Design.GuideForce();
-        m_Design.Design();
-        m_Design.m_NeedCompute = false;
-        // A refused or failed analysis leaves no rows: analyse again next time.
-        m_bChanged = m_Design.m_results.GetSize() == 0;
-    } else if (m_Design.m_pOutput) {
-        m_Design.m_NeedCompute = false;
-        m_Design.Design();
-        m_Design.m_NeedCompute = true;
-    }
+    PanelsToDesign(m_Figure.m_Panels);
+    m_Design.m_VertWeld = m_Result.m_fVertWeld;
+    m_Design.m_DiagWeld = m_Result.m_fDiagWeld;
 }
 
 CString CSH_PurlinTruss::GetDesignation() const

@@ -8,15 +8,14 @@
 
 #include <cstdint>
 
-#include "DesignSheet.h"
 #include "DrawPages.h"
 #include "PTrussDesign.h"
 #include "ReportPages.h"
 #include "TrussLayout.h"
+#include "TrussSheet.h"
 #include "WindDialogs.h"
 
 class CGridCtrl;
-class CResultGrid;
 class CSH_PurlinTruss;
 
 class CPgPurlinTrussFigure : public CPgDesign {
@@ -105,66 +104,20 @@ private:
     CGridCtrl* m_pNodes = nullptr; // child of the page
 };
 
-class CPgPurlinTrussResult : public CPgDesign {
-public:
-    explicit CPgPurlinTrussResult(CSH_PurlinTruss& sheet);
-
-    // A limit that differs from the design's, for the chosen case, is
-    // stored and the checks run again on the last forces; a limit of 0 or
-    // less is refused ("挠度限值不得小于或者等于0！").
-    void LimitEdited();
-    // Changed weld legs are stored and the checks run again.
-    void RecheckWelds();
-    void FillGrid();
-    CResultGrid* GetGrid() const { return m_pGrid; }
-
-    bool OnSetActive() override;
-
-    int32_t m_nCase = 0;
-    float m_fLimit = 250.0f;
-    float m_fVertWeld = 4.0f;
-    float m_fDiagWeld = 4.0f;
-    float m_fWeight = 0.0f; // kg, shown only
-
-protected:
-    bool OnInitDialog() override;
-    void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CReal& CaseLimit();
-    void ShowCaseLimit();
-
-    CSH_PurlinTruss& m_Sheet;
-    CResultGrid* m_pGrid = nullptr; // child of the page
-};
-
-class CSH_PurlinTruss : public CDesignSheetT<CPTrussDesign> {
+class CSH_PurlinTruss : public CTrussSheetT<CPTrussDesign> {
 public:
     CSH_PurlinTruss(const CString& title, QWidget* parent);
 
-    // Nothing is copied while the geometry page's check fails.
-    void UpdateDesign() override;
-    // After a change: a model whose geometry changed is rebuilt, then one
-    // analysis (GuideForce and Design with the analysis on). A failed
-    // analysis keeps the change marked, so the next calculation analyses
-    // again. Unchanged, a book being written re-checks the last forces.
-    void Calculate() override;
-    // UpdateDesign; a changed geometry rebuilds the model and gives the
-    // members their sections.
-    void Regenerate();
-    // Every member takes its kind's section; the item takes the designation.
-    void AssignSections();
     CString GetDesignation() const override;
-    void MarkChanged() { m_bChanged = true; }
 
     CPgPurlinTrussFigure m_Figure;
     CPgPurlinTrussLoad m_Load;
-    CPgPurlinTrussResult m_Result;
+    CPgTrussResult m_Result;
     CPgSubOutput m_Output;
     CPgSubDraw m_Draw;
 
 protected:
+    bool CheckGeometry() override { return m_Figure.CheckInput(); }
     void PagesFromDesign() override;
     void DesignFromPages() override;
 };

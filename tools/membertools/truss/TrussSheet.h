@@ -1,0 +1,121 @@
+// What the purlin and floor truss sheets share: the calculation driven by
+// the changed and regenerate marks, the rebuilding of the model, the
+// members' sections by kind, the geometry pages' all-or-nothing check and
+// member grid, and the result page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "DesignSheet.h"
+#include "TrussLayout.h"
+
+class CGridCtrl;
+class CResultGrid;
+class CTrussDesign;
+class CTrussSheet;
+
+// The result page: the design's check rows, the deflection limit of each of
+// the three cases, the weld legs with their re-check and the weight of one
+// truss. Shown, it has its sheet calculate.
+class CPgTrussResult : public CPgDesign {
+public:
+    CPgTrussResult(CTrussSheet& sheet, float limit, float vertWeld, float diagWeld);
+
+    // A limit that differs from the design's, for the chosen case, is
+    // stored and the checks run again on the last forces; a limit of 0 or
+    // less is refused ("挠度限值不得小于或者等于0！").
+    void LimitEdited();
+    // Changed weld legs are stored and the checks run again.
+    void RecheckWelds();
+    void FillGrid();
+    CResultGrid* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+
+    int32_t m_nCase = 0;
+    float m_fLimit;
+    float m_fVertWeld;
+    float m_fDiagWeld;
+    float m_fWeight = 0.0f; // kg, shown only
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CReal& CaseLimit();
+    void ShowCaseLimit();
+    // The checks again on the forces of the last analysis.
+    void Recheck();
+
+    CTrussSheet& m_Sheet;
+    CResultGrid* m_pGrid = nullptr; // child of the page
+};
+
+class CTrussSheet : public CDesignSheet {
+public:
+    using CDesignSheet::CDesignSheet;
+
+    virtual CTrussDesign& Truss() = 0;
+    virtual CReal& VertWeld() = 0;
+    virtual CReal& DiagWeld() = 0;
+
+    // Nothing is copied while the geometry page's check fails.
+    void UpdateDesign() override;
+    // After a change: a model whose geometry changed is rebuilt, then one
+    // analysis (GuideForce and Design with the analysis on). A refused or
+    // failed analysis keeps the change marked, so the next calculation
+    // analyses again. Unchanged, a book being written re-checks the last
+    // forces.
+    void Calculate() override;
+    // UpdateDesign; a changed geometry rebuilds the model and gives the
+    // members their sections.
+    void Regenerate();
+    // Every member takes its kind's section; the item takes the designation.
+    virtual void AssignSections() = 0;
+    void MarkChanged() { m_bChanged = true; }
+
+protected:
+    // The geometry page's check (true before its window exists).
+    virtual bool CheckGeometry() = 0;
+    // The panel lists of the geometry page into the design, marking a
+    // change (lists compare by length and element).
+    void PanelsToDesign(const STrussPanels& panels);
+};
+
+template <class D>
+class CTrussSheetT : public CTrussSheet {
+public:
+    using CTrussSheet::CTrussSheet;
+    CMemDesign& Design() override { return m_Design; }
+    CTrussDesign& Truss() override { return m_Design; }
+    D& GetDesign() { return m_Design; }
+    const D& GetDesign() const { return m_Design; }
+    CReal& VertWeld() override { return m_Design.m_VertWeld; }
+    CReal& DiagWeld() override { return m_Design.m_DiagWeld; }
+    void AssignSections() override
+    {
+        ::AssignSections(m_Design);
+        RefreshDesignation();
+    }
+
+protected:
+    D m_Design;
+};
+
+// The geometry pages' check, all or nothing: the controls are read, and the
+// first rule broken (value gives the derived values the rules test) is
+// reported with its focus field's previous value back; without panel
+// groups "缺少跨度跨数信息！". False then.
+bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived,
+                       const STrussPanels& panels);
+
+// The member grid of a geometry page: the heading row ("类型", "截面") and
+// one row per kind with its section's description, or "<无截面>".
+struct SKindSection {
+    const char* text;
+    CSecBase* sec;
+};
+void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows);
