@@ -7,6 +7,7 @@
 #include "FTrussDesign.h"
 #include "PTrussDesign.h"
 #include "PurlinSheets.h"
+#include "FloorTrussPages.h"
 #include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
 #include "SecC.h"
@@ -64,7 +65,7 @@ const SToolRow kTools[] = {
     {221, "Steel.RoomBrace", Item<CRBraceDesign>, nullptr, "屋面支撑", "屋面支撑设计", kPlain},
     {222, "Steel.ColBrace", Item<CCBraceDesign>, nullptr, "柱间支撑", "柱间支撑设计", kPlain},
     {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, Sheet<CSH_PurlinTruss>, "桁架檩条", "", kNamed},
-    {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, nullptr, "桁架次梁", "", kNamed},
+    {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, Sheet<CSH_FloorTruss>, "桁架次梁", "", kNamed},
 };
 
 } // namespace
