@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <cstdlib>
 
 #include "ChordSecDlgs.h"
 #include "GridCtrl.h"
@@ -20,12 +19,11 @@ enum : int32_t {
     // geometry
     IDC_HEIGHT = 24051, IDC_DELTA = 24052, IDC_SPAN = 24053, IDC_NOVERT = 24058, IDC_ENDVERT = 24020,
     IDC_VERT45 = 24021, IDC_VERT60 = 24022, IDC_BRACE = 24063, IDC_SLAB = 24071, IDC_LEFT = 24067,
-    IDC_RIGHT = 24069, IDC_REGENERATE = 24075, IDC_MEMBERS = 19016,
+    IDC_RIGHT = 24069, IDC_REGENERATE = 24075,
     // loads
     IDC_WIDTH = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_CONSDEAD = 24060,
     IDC_CONSLIVE = 24056, IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062,
     IDC_KIND_HANG = 24067, IDC_KIND_CONSDEAD = 24065, IDC_KIND_CONSLIVE = 24064, IDC_KIND_POINT = 24066,
-    IDC_NODES = 24041,
     // derived values of the geometry check
     KEY_SPAN_OVER_H = -10, KEY_HALF_H_OVER_DELTA = -11,
 };
@@ -93,12 +91,8 @@ bool CPgFloorTrussFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_MEMBERS);
-    m_pGrid->SetListStyle();
-    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
-    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this,
-                     [this](int row, int, int, int) { Highlight(row); });
+    m_pGrid = CreateMemberGrid(this, [this](int32_t row) { EditSection(row); },
+                               [this](int32_t row) { Highlight(row); });
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_VERT45, IDC_VERT60})
         OnControl(id, [this] {
             if (CheckInput())
@@ -275,9 +269,7 @@ bool CPgFloorTrussLoad::OnInitDialog()
     KeepFieldsLeftOf(450);
     if (QLineEdit* width = CWndData(this).GetEdit(IDC_WIDTH))
         width->setReadOnly(true);
-    m_pNodes = new CGridCtrl;
-    m_pNodes->Create(QRect(), this, IDC_NODES);
-    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+    m_pNodes = CreateNodeGrid(this, [this](int32_t row, int32_t col, const CString& text, int32_t) {
         return EditNodeLoad(row, col, text);
     });
     for (int32_t id : {IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_CONSDEAD, IDC_CONSLIVE})
@@ -301,17 +293,11 @@ void CPgFloorTrussLoad::ApplyLoads()
     if (!ReadControls())
         return;
     CFTrussDesign& d = m_Sheet.GetDesign();
-    const std::pair<CReal*, float> loads[] = {{&d.m_Dead, m_fDead},         {&d.m_Live, m_fLive},
-                                              {&d.m_Hang, m_fHang},         {&d.m_ConsLive, m_fConsLive},
-                                              {&d.m_ConsDead, m_fConsDead}};
-    // Compared in kN/m²: in N/mm² every load is within CReal's tolerance of
-    // every other.
-    bool changed = false;
-    for (const auto& [member, kN] : loads)
-        if (CReal(kN) != CReal(member->toD() * 1000.0)) {
-            *member = kN * 0.001;
-            changed = true;
-        }
+    const bool changed = TakeTypedLoads({{&d.m_Dead, m_fDead, unit::AreaLoad},
+                                         {&d.m_Live, m_fLive, unit::AreaLoad},
+                                         {&d.m_Hang, m_fHang, unit::AreaLoad},
+                                         {&d.m_ConsLive, m_fConsLive, unit::AreaLoad},
+                                         {&d.m_ConsDead, m_fConsDead, unit::AreaLoad}});
     if (!changed)
         return;
     m_Sheet.MarkChanged();
@@ -329,10 +315,8 @@ bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& te
     }
     // Text that is no number is refused: reading it as 0 would remove the
     // load without a word.
-    const std::string s = text.str();
-    char* end = nullptr;
-    const double kN = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || kN < -0.00001)
+    double kN = 0.0;
+    if (!ParseNodeLoad(text, kN))
         return false;
     d.m_Points[static_cast<size_t>(row - 1)].m_Point = kN * 1000.0;
     m_Sheet.MarkChanged();
@@ -345,23 +329,9 @@ bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& te
 
 void CPgFloorTrussLoad::FillNodes()
 {
-    if (!m_pNodes)
-        return;
-    const CFTrussDesign& d = m_Sheet.GetDesign();
-    const auto n = static_cast<int32_t>(d.m_Points.size());
-    m_pNodes->SetRowCol(1, 1, n + 1, 2);
-    m_pNodes->SetItemText(0, 0, "编号");
-    m_pNodes->SetItemText(0, 1, "集中荷载");
-    const int32_t widths[] = {100, 120};
-    m_pNodes->SetColWidth(widths);
-    for (int32_t i = 0; i < n; ++i) {
-        const CReal& load = d.m_Points[static_cast<size_t>(i)].m_Point;
-        m_pNodes->SetItemText(i + 1, 0, CString::Formatted("%d", i + 1));
-        m_pNodes->SetItemText(i + 1, 1,
-                              load == CReal(0.0) ? CString() : CString::Formatted("%.3f", load.toD() * 0.001));
-        m_pNodes->SetRowHeight(i + 1, 18);
-    }
-    m_pNodes->ExpandColumnsToFit();
+    FillNodeGrid(m_pNodes, m_Sheet.GetDesign(), 100, {{"集中荷载", 120, &CTrussPoint::m_Point}});
+    if (m_pNodes)
+        m_pNodes->ExpandColumnsToFit();
 }
 
 bool CPgFloorTrussLoad::OnSetActive()

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "ChordSecDlgs.h"
 #include "GridCtrl.h"
@@ -22,11 +21,11 @@ enum : int32_t {
     // geometry
     IDC_HEIGHT = 24051, IDC_SLOPE = 24052, IDC_SPAN = 24053, IDC_PANELS = 24054, IDC_NOVERT = 24058,
     IDC_ENDVERT = 24020, IDC_ALLVERT = 24021, IDC_TOPBRACE = 24063, IDC_BOTTOMBRACE = 24064, IDC_FIXED = 23187,
-    IDC_REGENERATE = 24073, IDC_MEMBERS = 19016,
+    IDC_REGENERATE = 24073,
     // loads
     IDC_BEARING = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_WIND = 24060,
     IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062, IDC_KIND_HANG = 24067,
-    IDC_KIND_WIND = 24065, IDC_KIND_CONS = 24064, IDC_KIND_POINT = 24066, IDC_WINDBUTTON = 21036, IDC_NODES = 24041,
+    IDC_KIND_WIND = 24065, IDC_KIND_CONS = 24064, IDC_KIND_POINT = 24066, IDC_WINDBUTTON = 21036,
     // values without a control of their own, and the geometry's derived values
     KEY_BETAZ = -1, KEY_MUS = -2, KEY_ADJUST = -3, KEY_W0 = -4,
     KEY_SPAN_OVER_H = -10, KEY_TOP_OVER_SPAN = -11, KEY_BOTTOM_OVER_SPAN = -12,
@@ -80,20 +79,6 @@ const CInputRules& Geometry()
     return rules;
 }
 
-// A number typed into a node cell, in the "C" locale; false for no number.
-bool ParseLoad(const CString& text, double& value)
-{
-    const std::string s = text.str();
-    char* end = nullptr;
-    value = std::strtod(s.c_str(), &end);
-    return end != s.c_str();
-}
-
-CString LoadCell(const CReal& newtons)
-{
-    return newtons == CReal(0.0) ? CString() : CString::Formatted("%.3f", newtons.toD() / 1000.0);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- geometry
@@ -126,13 +111,8 @@ bool CPgPurlinTrussFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_MEMBERS);
-    m_pGrid->SetListStyle();
-    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
-    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        Highlight(row);
-    });
+    m_pGrid = CreateMemberGrid(this, [this](int32_t row) { EditSection(row); },
+                               [this](int32_t row) { Highlight(row); });
     if (QLineEdit* panels = CWndData(this).GetEdit(IDC_PANELS))
         panels->installEventFilter(this);
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_ALLVERT})
@@ -328,9 +308,7 @@ bool CPgPurlinTrussLoad::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
-    m_pNodes = new CGridCtrl;
-    m_pNodes->Create(QRect(), this, IDC_NODES);
-    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+    m_pNodes = CreateNodeGrid(this, [this](int32_t row, int32_t col, const CString& text, int32_t) {
         return EditNodeLoad(row, col, text);
     });
     for (int32_t id : {IDC_BEARING, IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_WIND})
@@ -359,23 +337,11 @@ void CPgPurlinTrussLoad::ApplyLoads()
     if (!ReadControls())
         return;
     CPTrussDesign& d = m_Sheet.GetDesign();
-    struct SLoad {
-        CReal* member;
-        float page;
-        SUnit unit;
-    } loads[] = {{&d.m_Spacing, m_fSpacing, unit::Same},
-                 {&d.m_Dead, m_fDead, unit::AreaLoad},
-                 {&d.m_Live, m_fLive, unit::AreaLoad},
-                 {&d.m_Hang, m_fHang, unit::AreaLoad},
-                 {&d.m_Wind, m_fWind, unit::AreaLoad}};
-    // Compared as the page shows them: in N/mm² every load is within
-    // CReal's tolerance of every other.
-    bool changed = false;
-    for (const SLoad& l : loads)
-        if (CReal(l.page) != CReal(l.member->toD() * l.unit.toPage)) {
-            *l.member = l.page * l.unit.toDesign;
-            changed = true;
-        }
+    const bool changed = TakeTypedLoads({{&d.m_Spacing, m_fSpacing, unit::Same},
+                                         {&d.m_Dead, m_fDead, unit::AreaLoad},
+                                         {&d.m_Live, m_fLive, unit::AreaLoad},
+                                         {&d.m_Hang, m_fHang, unit::AreaLoad},
+                                         {&d.m_Wind, m_fWind, unit::AreaLoad}});
     if (!changed)
         return;
     m_Sheet.MarkChanged();
@@ -408,7 +374,7 @@ bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& t
     CPTrussDesign& d = m_Sheet.GetDesign();
     double kN = 0.0;
     if (row < 1 || row > static_cast<int32_t>(d.m_Points.size()) || (col != 1 && col != 2) ||
-        !ParseLoad(text, kN) || kN < -0.00001)
+        !ParseNodeLoad(text, kN))
         return false;
     CTrussPoint& p = d.m_Points[static_cast<size_t>(row - 1)];
     (col == 1 ? p.m_Point : p.m_ConsLive) = kN * 1000.0;
@@ -422,23 +388,8 @@ bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& t
 
 void CPgPurlinTrussLoad::FillNodes()
 {
-    if (!m_pNodes)
-        return;
-    const CPTrussDesign& d = m_Sheet.GetDesign();
-    const auto n = static_cast<int32_t>(d.m_Points.size());
-    m_pNodes->SetRowCol(1, 1, n + 1, 3);
-    m_pNodes->SetItemText(0, 0, "编号");
-    m_pNodes->SetItemText(0, 1, "集中荷载");
-    m_pNodes->SetItemText(0, 2, "施工荷载");
-    const int32_t widths[] = {80, 120, 120};
-    m_pNodes->SetColWidth(widths);
-    for (int32_t i = 0; i < n; ++i) {
-        const CTrussPoint& p = d.m_Points[static_cast<size_t>(i)];
-        m_pNodes->SetItemText(i + 1, 0, CString::Formatted("%d", i + 1));
-        m_pNodes->SetItemText(i + 1, 1, LoadCell(p.m_Point));
-        m_pNodes->SetItemText(i + 1, 2, LoadCell(p.m_ConsLive));
-        m_pNodes->SetRowHeight(i + 1, 18);
-    }
+    FillNodeGrid(m_pNodes, m_Sheet.GetDesign(), 80,
+                 {{"集中荷载", 120, &CTrussPoint::m_Point}, {"施工荷载", 120, &CTrussPoint::m_ConsLive}});
 }
 
 bool CPgPurlinTrussLoad::OnSetActive()

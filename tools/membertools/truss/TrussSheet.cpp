@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <cstdlib>
+
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "ResultGrid.h"
@@ -13,7 +15,7 @@ namespace {
 
 enum : int32_t {
     IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
-    IDC_RECHECK = 24033, IDC_RESULTS = 24021,
+    IDC_RECHECK = 24033, IDC_RESULTS = 24021, IDC_MEMBERS = 19016, IDC_NODES = 24041,
 };
 
 } // namespace
@@ -252,4 +254,68 @@ void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows)
         grid->SetRowHeight(r, 25);
     }
     grid->ExpandColumnsToFit();
+}
+
+CGridCtrl* CreateMemberGrid(CPgDesign* page, std::function<void(int32_t)> edit,
+                            std::function<void(int32_t)> highlight)
+{
+    auto* grid = new CGridCtrl;
+    grid->Create(QRect(), page, IDC_MEMBERS);
+    grid->SetListStyle();
+    QObject::connect(grid, &QTableWidget::cellDoubleClicked, page, [edit](int row, int) { edit(row); });
+    QObject::connect(grid, &QTableWidget::currentCellChanged, page,
+                     [highlight](int row, int, int, int) { highlight(row); });
+    return grid;
+}
+
+CGridCtrl* CreateNodeGrid(CPgDesign* page, CGridCtrl::EditHandler edit)
+{
+    auto* grid = new CGridCtrl;
+    grid->Create(QRect(), page, IDC_NODES);
+    grid->SetEditHandler(std::move(edit));
+    return grid;
+}
+
+void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& d, int32_t numberWidth, const std::vector<SNodeColumn>& columns)
+{
+    if (!grid)
+        return;
+    const auto n = static_cast<int32_t>(d.m_Points.size());
+    const auto cols = static_cast<int32_t>(columns.size());
+    grid->SetRowCol(1, 1, n + 1, cols + 1);
+    grid->SetItemText(0, 0, "编号");
+    grid->SetColumnWidth(0, numberWidth);
+    for (int32_t c = 0; c < cols; ++c) {
+        grid->SetItemText(0, c + 1, columns[static_cast<size_t>(c)].title);
+        grid->SetColumnWidth(c + 1, columns[static_cast<size_t>(c)].width);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const CTrussPoint& p = d.m_Points[static_cast<size_t>(i)];
+        grid->SetItemText(i + 1, 0, CString::Formatted("%d", i + 1));
+        for (int32_t c = 0; c < cols; ++c) {
+            const CReal& load = p.*(columns[static_cast<size_t>(c)].load);
+            grid->SetItemText(i + 1, c + 1,
+                              load == CReal(0.0) ? CString() : CString::Formatted("%.3f", load.toD() * 0.001));
+        }
+        grid->SetRowHeight(i + 1, 18);
+    }
+}
+
+bool ParseNodeLoad(const CString& text, double& kN)
+{
+    const std::string s = text.str();
+    char* end = nullptr;
+    kN = std::strtod(s.c_str(), &end);
+    return end != s.c_str() && kN >= -0.00001;
+}
+
+bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)
+{
+    bool changed = false;
+    for (const STypedLoad& l : loads)
+        if (CReal(l.page) != CReal(l.member->toD() * l.unit.toPage)) {
+            *l.member = l.page * l.unit.toDesign;
+            changed = true;
+        }
+    return changed;
 }

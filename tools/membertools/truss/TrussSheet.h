@@ -6,13 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "DesignSheet.h"
+#include "GridCtrl.h"
 #include "TrussLayout.h"
 
-class CGridCtrl;
 class CResultGrid;
 class CTrussDesign;
+class CTrussPoint;
 class CTrussSheet;
 
 // The result page: the design's check rows, the deflection limit of each of
@@ -119,3 +121,31 @@ struct SKindSection {
     CSecBase* sec;
 };
 void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows);
+// The member grid right of a geometry page's fields: a double click edits
+// the row's section, a new current row highlights its members.
+CGridCtrl* CreateMemberGrid(CPgDesign* page, std::function<void(int32_t)> edit,
+                            std::function<void(int32_t)> highlight);
+
+// The node grid right of a load page's fields; its edits go to the handler.
+CGridCtrl* CreateNodeGrid(CPgDesign* page, CGridCtrl::EditHandler edit);
+// One row per node: its number and, per column, its load in kN ("%.3f",
+// empty for none).
+struct SNodeColumn {
+    const char* title;
+    int32_t width;
+    CReal CTrussPoint::*load; // N
+};
+void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& design, int32_t numberWidth,
+                  const std::vector<SNodeColumn>& columns);
+// A node load typed in kN: a number, not below zero (−0.00001 passes).
+bool ParseNodeLoad(const CString& text, double& kN);
+
+// Typed loads into the design where they differ, compared as the page shows
+// them (in N/mm² every area load is within CReal's tolerance of every
+// other); true when any differed.
+struct STypedLoad {
+    CReal* member;
+    float page;
+    SUnit unit;
+};
+bool TakeTypedLoads(std::initializer_list<STypedLoad> loads);

@@ -32,14 +32,7 @@ protected:
     }
     CFTrussDesign& Design() { return m_Sheet->GetDesign(); }
     QWidget* Figure() { return &m_Sheet->m_Figure; }
-    std::string Said()
-    {
-        std::string s;
-        for (size_t i = m_nHeard; i < m_Said.Texts().size(); ++i)
-            s += m_Said.Texts()[i].str();
-        m_nHeard = m_Said.Texts().size();
-        return s;
-    }
+    CHeard Said{m_Said};
     // Two angles L h×t back to back.
     static CPtr<CSecBase> Angles(double h, double t)
     {
@@ -51,7 +44,6 @@ protected:
         pair->ReplaceSec(CPtr<CSecBase>(angle));
         return CPtr<CSecBase>(pair);
     }
-    size_t m_nHeard = 0;
 };
 
 } // namespace

@@ -33,15 +33,7 @@ protected:
     CPTrussDesign& Design() { return m_Sheet->GetDesign(); }
     QWidget* Figure() { return &m_Sheet->m_Figure; }
     // What the message sink heard since the last call.
-    std::string Said()
-    {
-        std::string s;
-        for (size_t i = m_nHeard; i < m_Said.Texts().size(); ++i)
-            s += m_Said.Texts()[i].str();
-        m_nHeard = m_Said.Texts().size();
-        return s;
-    }
-    size_t m_nHeard = 0;
+    CHeard Said{m_Said};
 };
 
 } // namespace

@@ -15,33 +15,6 @@ using namespace mttest;
 
 namespace {
 
-// The lines of a text without empty ones and the time of the run (each run
-// writes its own), each with its runs of blanks as one space.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    auto flush = [&] {
-        if (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        if (!line.empty() && line.find("计算时间") == std::string::npos)
-            lines.push_back(line);
-        line.clear();
-    };
-    for (char c : text) {
-        if (c == '\n') {
-            flush();
-        } else if (c == ' ' || c == '\t') {
-            if (!line.empty() && line.back() != ' ')
-                line += ' ';
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    flush();
-    return lines;
-}
-
 template <class S>
 void BookThroughWord(S* sheet, const std::string& dir)
 {
@@ -51,7 +24,7 @@ void BookThroughWord(S* sheet, const std::string& dir)
     ASSERT_EQ(ShowTab(sheet, 3), 3);
     EXPECT_FALSE(sheet->IsChanged());
     EXPECT_EQ(sheet->GetDesign().m_results.size(), rows);
-    const std::vector<std::string> view = Lines(sheet->m_Output.GetView()->GetDocument().PlainText());
+    const std::vector<std::string> view = BookLines(sheet->m_Output.GetView()->GetDocument().PlainText());
     ASSERT_GT(view.size(), 10u);
     const std::string docx = dir + "/book.docx";
     COutput out;
@@ -60,7 +33,7 @@ void BookThroughWord(S* sheet, const std::string& dir)
     ASSERT_TRUE(out.Close()) << out.GetError().str();
     const std::string word = structtest::PythonOutput(
         "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
-    EXPECT_EQ(Lines(word), view);
+    EXPECT_EQ(BookLines(word), view);
 }
 
 class TrussBooks : public ProjectTest {};
