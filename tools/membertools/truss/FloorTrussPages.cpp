@@ -61,7 +61,7 @@ CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
 // ---------------------------------------------------------------- geometry
 
 CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
-    : CPgDesign("几何参数",
+    : CPgTrussFigure(sheet,
                 {
                     RealField(&m_fSpan, EditCtrl(IDC_SPAN, "桁架跨度L(mm)", 0)),
                     RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "桁架高度H(mm)", 1),
@@ -82,33 +82,21 @@ CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
                     Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
                     Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
                     Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 9, 0, 1, true)),
-                }),
+                },
+                3),
       m_Sheet(sheet)
 {
 }
 
 bool CPgFloorTrussFigure::OnInitDialog()
 {
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pGrid = CreateMemberGrid(this, [this](int32_t row) { EditSection(row); },
-                               [this](int32_t row) { Highlight(row); });
+    CPgTrussFigure::OnInitDialog();
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_VERT45, IDC_VERT60})
         OnControl(id, [this] {
             if (CheckInput())
                 GenerateLayout();
         });
-    FillGrid();
     return true;
-}
-
-void CPgFloorTrussFigure::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (m_pGrid) {
-        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), 3 * 25 + 30);
-        FillGrid();
-    }
 }
 
 void CPgFloorTrussFigure::OnCommand(int32_t id)
@@ -214,30 +202,10 @@ bool CPgFloorTrussFigure::ApplySection(int32_t row, const CSecBase& sec)
     return true;
 }
 
-bool CPgFloorTrussFigure::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Sheet.AssignSections();
-    m_Sheet.GetDesign().SetSelect(false);
-    m_Sheet.MarkChanged();
-    FillGrid();
-    return true;
-}
-
-bool CPgFloorTrussFigure::OnKillActive()
-{
-    if (!CheckInput())
-        return false;
-    m_Sheet.GetDesign().SetSelect(false);
-    m_Sheet.UpdateDesign();
-    return true;
-}
-
 // ---------------------------------------------------------------- loads
 
 CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
-    : CPgDesign("荷载参数",
+    : CPgTrussLoad(sheet,
                 {
                     RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
                     RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
@@ -265,27 +233,15 @@ CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
 
 bool CPgFloorTrussLoad::OnInitDialog()
 {
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
+    CPgTrussLoad::OnInitDialog();
     if (QLineEdit* width = CWndData(this).GetEdit(IDC_WIDTH))
         width->setReadOnly(true);
-    m_pNodes = CreateNodeGrid(this, [this](int32_t row, int32_t col, const CString& text, int32_t) {
-        return EditNodeLoad(row, col, text);
-    });
     for (int32_t id : {IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_CONSDEAD, IDC_CONSLIVE})
         OnControl(id, [this] { ApplyLoads(); });
     for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_CONSDEAD, IDC_KIND_CONSLIVE,
                        IDC_KIND_POINT})
         OnControl(id, [this] { ReadControls(); });
-    FillNodes();
     return true;
-}
-
-void CPgFloorTrussLoad::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (m_pNodes)
-        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
 }
 
 void CPgFloorTrussLoad::ApplyLoads()
@@ -336,20 +292,11 @@ void CPgFloorTrussLoad::FillNodes()
 
 bool CPgFloorTrussLoad::OnSetActive()
 {
-    if (!IsSheetReady())
-        return true;
-    m_fWidth = m_Sheet.GetDesign().GetGap();
-    ShowField(IDC_WIDTH);
-    m_Sheet.GetDesign().SetSelect(false);
-    FillNodes();
-    return true;
-}
-
-bool CPgFloorTrussLoad::OnKillActive()
-{
-    m_Sheet.UpdateDesign();
-    ApplyLoads();
-    return true;
+    if (IsSheetReady()) {
+        m_fWidth = m_Sheet.GetDesign().GetGap();
+        ShowField(IDC_WIDTH);
+    }
+    return CPgTrussLoad::OnSetActive();
 }
 
 // ---------------------------------------------------------------- sheet

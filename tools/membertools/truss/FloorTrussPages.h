@@ -11,15 +11,14 @@
 #include "TrussLayout.h"
 #include "TrussSheet.h"
 
-class CGridCtrl;
 class CSH_FloorTruss;
 
-class CPgFloorTrussFigure : public CPgDesign {
+class CPgFloorTrussFigure : public CPgTrussFigure {
 public:
     explicit CPgFloorTrussFigure(CSH_FloorTruss& sheet);
 
     // The geometry's check, all or nothing (CheckGeometryPage).
-    bool CheckInput();
+    bool CheckInput() override;
     // Checks, lays the panels out for the web arrangement and has the sheet
     // rebuild the model; a span too short for the depth is refused
     // ("请减小桁架高度！") and the panels stay.
@@ -28,14 +27,10 @@ public:
     // webs) in its dialog or tool. A bottom chord needs an angle member no
     // higher than 110 mm; a web bar sets the bottom chord's angle spacing to
     // its diameter.
-    void EditSection(int32_t row);
+    void EditSection(int32_t row) override;
     // The section into the group of the row; false when it is refused.
     bool ApplySection(int32_t row, const CSecBase& sec);
-    void FillGrid();
-    CGridCtrl* GetGrid() const { return m_pGrid; }
-
-    bool OnSetActive() override;
-    bool OnKillActive() override;
+    void FillGrid() override;
 
     float m_fSpan = 9000.0f; // shown only: the design's span
     float m_fHeight = 500.0f;
@@ -50,30 +45,26 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void Highlight(int32_t row) override;
 
 private:
-    void Highlight(int32_t row);
-
     CSH_FloorTruss& m_Sheet;
-    CGridCtrl* m_pGrid = nullptr; // child of the page
 };
 
-class CPgFloorTrussLoad : public CPgDesign {
+class CPgFloorTrussLoad : public CPgTrussLoad {
 public:
     explicit CPgFloorTrussLoad(CSH_FloorTruss& sheet);
 
     // Typed area loads that differ from the design's go into it and the
     // member loads follow (GuideForce); nothing when a field is no number.
-    void ApplyLoads();
+    void ApplyLoads() override;
     // A node's suspended point load in kN (column 1 only): no number, or
     // below zero, is refused, as is a row past the nodes.
-    bool EditNodeLoad(int32_t row, int32_t col, const CString& text);
-    void FillNodes();
-    CGridCtrl* GetNodeGrid() const { return m_pNodes; }
+    bool EditNodeLoad(int32_t row, int32_t col, const CString& text) override;
+    void FillNodes() override;
 
+    // The loaded width shown, then the base's.
     bool OnSetActive() override;
-    bool OnKillActive() override;
 
     float m_fWidth = 3000.0f; // shown only: the design's loaded width
     float m_fDead = 0.1f;
@@ -86,11 +77,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CSH_FloorTruss& m_Sheet;
-    CGridCtrl* m_pNodes = nullptr; // child of the page
 };
 
 class CSH_FloorTruss : public CTrussSheetT<CFTrussDesign> {

@@ -84,7 +84,7 @@ const CInputRules& Geometry()
 // ---------------------------------------------------------------- geometry
 
 CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
-    : CPgDesign("几何参数",
+    : CPgTrussFigure(sheet,
                 {
                     RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "高度H(mm)", 0),
                               Member(&CTrussDesign::m_Height, unit::Same, kModel)),
@@ -102,17 +102,15 @@ CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
                     Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
                     Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
                     Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
-                }),
+                },
+                6),
       m_Sheet(sheet)
 {
 }
 
 bool CPgPurlinTrussFigure::OnInitDialog()
 {
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pGrid = CreateMemberGrid(this, [this](int32_t row) { EditSection(row); },
-                               [this](int32_t row) { Highlight(row); });
+    CPgTrussFigure::OnInitDialog();
     if (QLineEdit* panels = CWndData(this).GetEdit(IDC_PANELS))
         panels->installEventFilter(this);
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_ALLVERT})
@@ -125,24 +123,14 @@ bool CPgPurlinTrussFigure::OnInitDialog()
             CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
     });
     CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
-    FillGrid();
     return true;
-}
-
-void CPgPurlinTrussFigure::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (m_pGrid) {
-        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), 6 * 25 + 30);
-        FillGrid();
-    }
 }
 
 bool CPgPurlinTrussFigure::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == CWndData(this).GetEdit(IDC_PANELS))
         SuggestPanels();
-    return CPgDesign::eventFilter(watched, event);
+    return CPgTrussFigure::eventFilter(watched, event);
 }
 
 void CPgPurlinTrussFigure::OnCommand(int32_t id)
@@ -250,30 +238,10 @@ void CPgPurlinTrussFigure::EditSection(int32_t row)
     FillGrid();
 }
 
-bool CPgPurlinTrussFigure::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Sheet.AssignSections();
-    m_Sheet.GetDesign().SetSelect(false);
-    m_Sheet.MarkChanged();
-    FillGrid();
-    return true;
-}
-
-bool CPgPurlinTrussFigure::OnKillActive()
-{
-    if (!CheckInput())
-        return false;
-    m_Sheet.UpdateDesign();
-    m_Sheet.GetDesign().SetSelect(false);
-    return true;
-}
-
 // ---------------------------------------------------------------- loads
 
 CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
-    : CPgDesign("荷载参数",
+    : CPgTrussLoad(sheet,
                 {
                     RealField(&m_fSpacing, EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
                               Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
@@ -306,24 +274,12 @@ CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
 
 bool CPgPurlinTrussLoad::OnInitDialog()
 {
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pNodes = CreateNodeGrid(this, [this](int32_t row, int32_t col, const CString& text, int32_t) {
-        return EditNodeLoad(row, col, text);
-    });
+    CPgTrussLoad::OnInitDialog();
     for (int32_t id : {IDC_BEARING, IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_WIND})
         OnControl(id, [this] { ApplyLoads(); });
     for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_WIND, IDC_KIND_CONS, IDC_KIND_POINT})
         OnControl(id, [this] { ReadControls(); });
-    FillNodes();
     return true;
-}
-
-void CPgPurlinTrussLoad::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (m_pNodes)
-        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
 }
 
 void CPgPurlinTrussLoad::OnCommand(int32_t id)
@@ -390,24 +346,6 @@ void CPgPurlinTrussLoad::FillNodes()
 {
     FillNodeGrid(m_pNodes, m_Sheet.GetDesign(), 80,
                  {{"集中荷载", 120, &CTrussPoint::m_Point}, {"施工荷载", 120, &CTrussPoint::m_ConsLive}});
-}
-
-bool CPgPurlinTrussLoad::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Sheet.GetDesign().SetSelect(false);
-    FillNodes();
-    return true;
-}
-
-bool CPgPurlinTrussLoad::OnKillActive()
-{
-    m_Sheet.UpdateDesign();
-    ApplyLoads();
-    for (CTrussPoint& p : m_Sheet.GetDesign().m_Points)
-        p.m_Select = false;
-    return true;
 }
 
 // ---------------------------------------------------------------- sheet

@@ -15,16 +15,15 @@
 #include "TrussSheet.h"
 #include "WindDialogs.h"
 
-class CGridCtrl;
 class CSH_PurlinTruss;
 
-class CPgPurlinTrussFigure : public CPgDesign {
+class CPgPurlinTrussFigure : public CPgTrussFigure {
 public:
     explicit CPgPurlinTrussFigure(CSH_PurlinTruss& sheet);
 
     // The geometry's check, all or nothing: the first broken rule's message,
     // its field's previous value back and focused; false then.
-    bool CheckInput();
+    bool CheckInput() override;
     // The panel count for diagonals at about 60° (entering the panel field).
     void SuggestPanels();
     // Checks, lays out the panels over the span and has the sheet rebuild
@@ -32,12 +31,8 @@ public:
     void Regenerate();
     // The kind of the member grid's row (1 to 6) in its dialog or tool; on OK
     // the kind takes the section and every member its copy.
-    void EditSection(int32_t row);
-    void FillGrid();
-    CGridCtrl* GetGrid() const { return m_pGrid; }
-
-    bool OnSetActive() override;
-    bool OnKillActive() override;
+    void EditSection(int32_t row) override;
+    void FillGrid() override;
 
     float m_fHeight = 600.0f;
     float m_fSpan = 12000.0f; // shown only: the design's span
@@ -52,34 +47,28 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
+    void Highlight(int32_t row) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Highlight(int32_t row);
 
     CSH_PurlinTruss& m_Sheet;
-    CGridCtrl* m_pGrid = nullptr; // child of the page
 };
 
-class CPgPurlinTrussLoad : public CPgDesign {
+class CPgPurlinTrussLoad : public CPgTrussLoad {
 public:
     explicit CPgPurlinTrussLoad(CSH_PurlinTruss& sheet);
 
     // Typed loads that differ from the design's go into it, and the member
     // and node loads follow (GuideForce); nothing when a field is no number.
-    void ApplyLoads();
+    void ApplyLoads() override;
     // The wind dialog with the design's factors; on OK its pressure becomes
     // the wind load.
     void CalculateWind();
     // A node's point (column 1) or construction (column 2) load in kN; no
     // number, or below zero, is refused.
-    bool EditNodeLoad(int32_t row, int32_t col, const CString& text);
-    void FillNodes();
-    CGridCtrl* GetNodeGrid() const { return m_pNodes; }
-
-    bool OnSetActive() override;
-    bool OnKillActive() override;
+    bool EditNodeLoad(int32_t row, int32_t col, const CString& text) override;
+    void FillNodes() override;
 
     float m_fSpacing = 1500.0f;
     float m_fDead = 0.1f;
@@ -97,11 +86,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CSH_PurlinTruss& m_Sheet;
-    CGridCtrl* m_pNodes = nullptr; // child of the page
 };
 
 class CSH_PurlinTruss : public CTrussSheetT<CPTrussDesign> {

@@ -256,24 +256,95 @@ void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows)
     grid->ExpandColumnsToFit();
 }
 
-CGridCtrl* CreateMemberGrid(CPgDesign* page, std::function<void(int32_t)> edit,
-                            std::function<void(int32_t)> highlight)
+CPgTrussFigure::CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows)
+    : CPgDesign("几何参数", std::move(fields)), m_Truss(sheet), m_nGridRows(gridRows)
 {
-    auto* grid = new CGridCtrl;
-    grid->Create(QRect(), page, IDC_MEMBERS);
-    grid->SetListStyle();
-    QObject::connect(grid, &QTableWidget::cellDoubleClicked, page, [edit](int row, int) { edit(row); });
-    QObject::connect(grid, &QTableWidget::currentCellChanged, page,
-                     [highlight](int row, int, int, int) { highlight(row); });
-    return grid;
 }
 
-CGridCtrl* CreateNodeGrid(CPgDesign* page, CGridCtrl::EditHandler edit)
+bool CPgTrussFigure::OnInitDialog()
 {
-    auto* grid = new CGridCtrl;
-    grid->Create(QRect(), page, IDC_NODES);
-    grid->SetEditHandler(std::move(edit));
-    return grid;
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_MEMBERS);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
+    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int, int, int) { Highlight(row); });
+    FillGrid();
+    return true;
+}
+
+void CPgTrussFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), m_nGridRows * 25 + 30);
+        FillGrid();
+    }
+}
+
+bool CPgTrussFigure::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Truss.AssignSections();
+    m_Truss.Truss().SetSelect(false);
+    m_Truss.MarkChanged();
+    FillGrid();
+    return true;
+}
+
+bool CPgTrussFigure::OnKillActive()
+{
+    if (!CheckInput())
+        return false;
+    m_Truss.UpdateDesign();
+    m_Truss.Truss().SetSelect(false);
+    return true;
+}
+
+CPgTrussLoad::CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields)
+    : CPgDesign("荷载参数", std::move(fields)), m_Truss(sheet)
+{
+}
+
+bool CPgTrussLoad::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pNodes = new CGridCtrl;
+    m_pNodes->Create(QRect(), this, IDC_NODES);
+    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return EditNodeLoad(row, col, text);
+    });
+    FillNodes();
+    return true;
+}
+
+void CPgTrussLoad::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pNodes)
+        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+}
+
+bool CPgTrussLoad::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Truss.Truss().SetSelect(false);
+    FillNodes();
+    return true;
+}
+
+bool CPgTrussLoad::OnKillActive()
+{
+    m_Truss.UpdateDesign();
+    ApplyLoads();
+    for (CTrussPoint& p : m_Truss.Truss().m_Points)
+        p.m_Select = false;
+    return true;
 }
 
 void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& d, int32_t numberWidth, const std::vector<SNodeColumn>& columns)

@@ -56,6 +56,65 @@ private:
     CResultGrid* m_pGrid = nullptr; // child of the page
 };
 
+// A truss geometry page: its fields on the left, the member grid on the
+// right. Shown, every member takes its kind's section and the design counts
+// as changed (the next result page analyses); left, the geometry is checked
+// (the page stays when it fails) and goes to the design.
+class CPgTrussFigure : public CPgDesign {
+public:
+    CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows);
+
+    // The geometry's check, all or nothing (CheckGeometryPage).
+    virtual bool CheckInput() = 0;
+    // The section of the member grid's row in its dialog or tool.
+    virtual void EditSection(int32_t row) = 0;
+    virtual void FillGrid() = 0;
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The members of the row's kind become the selected ones.
+    virtual void Highlight(int32_t row) = 0;
+
+    CGridCtrl* m_pGrid = nullptr; // child of the page
+
+private:
+    CTrussSheet& m_Truss;
+    int32_t m_nGridRows;
+};
+
+// A truss load page: its fields on the left, the node grid on the right.
+// Typed loads reach the member and node loads at once; left, the page's
+// values go to the design.
+class CPgTrussLoad : public CPgDesign {
+public:
+    CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields);
+
+    // Typed loads that differ from the design's go into it and the member
+    // and node loads follow (GuideForce); nothing when a field is no number.
+    virtual void ApplyLoads() = 0;
+    // A node's load typed into the grid; false refuses it.
+    virtual bool EditNodeLoad(int32_t row, int32_t col, const CString& text) = 0;
+    virtual void FillNodes() = 0;
+    CGridCtrl* GetNodeGrid() const { return m_pNodes; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    CGridCtrl* m_pNodes = nullptr; // child of the page
+
+private:
+    CTrussSheet& m_Truss;
+};
+
 class CTrussSheet : public CDesignSheet {
 public:
     using CDesignSheet::CDesignSheet;
@@ -121,13 +180,6 @@ struct SKindSection {
     CSecBase* sec;
 };
 void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows);
-// The member grid right of a geometry page's fields: a double click edits
-// the row's section, a new current row highlights its members.
-CGridCtrl* CreateMemberGrid(CPgDesign* page, std::function<void(int32_t)> edit,
-                            std::function<void(int32_t)> highlight);
-
-// The node grid right of a load page's fields; its edits go to the handler.
-CGridCtrl* CreateNodeGrid(CPgDesign* page, CGridCtrl::EditHandler edit);
 // One row per node: its number and, per column, its load in kN ("%.3f",
 // empty for none).
 struct SNodeColumn {
