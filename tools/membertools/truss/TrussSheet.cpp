@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "GridCtrl.h"
+#include "Graph.h"
 #include "MessageSink.h"
 #include "ResultGrid.h"
 #include "SecBase.h"
@@ -154,6 +155,11 @@ void CTrussSheet::UpdateDesign()
     CDesignSheet::UpdateDesign();
 }
 
+CPtr<CGraph> CTrussSheet::GetDrawing(int32_t kind)
+{
+    return Truss().GetGraph(false, kind, -1);
+}
+
 void CTrussSheet::PanelsToDesign(const STrussPanels& p)
 {
     CTrussDesign& d = Truss();
@@ -178,7 +184,9 @@ void CTrussSheet::Calculate()
 {
     UpdateDesign();
     CTrussDesign& d = Truss();
-    if (m_bChanged) {
+    // A value that only asks for a new model (the floor truss's slab widths
+    // and thickness, its end offset) changes the loads and members as well.
+    if (m_bChanged || m_bRegenerate) {
         // A height or layout changed since the last layout: the members
         // must stand where the checks think they do.
         if (m_bRegenerate) {

@@ -125,7 +125,8 @@ public:
 
     // Nothing is copied while the geometry page's check fails.
     void UpdateDesign() override;
-    // After a change: a model whose geometry changed is rebuilt, then one
+    // After a change (or a value that asks for a new model): a model whose
+    // geometry changed is rebuilt, then one
     // analysis (GuideForce and Design with the analysis on). A refused or
     // failed analysis keeps the change marked, so the next calculation
     // analyses again. Unchanged, a book being written re-checks the last
@@ -137,6 +138,9 @@ public:
     // Every member takes its kind's section; the item takes the designation.
     virtual void AssignSections() = 0;
     void MarkChanged() { m_bChanged = true; }
+    // The design's drawing of the view (0 the model, 1 and 2 the envelopes,
+    // 4 the forces under 1.2D+1.4L), no loads shown.
+    CPtr<CGraph> GetDrawing(int32_t kind) override;
 
 protected:
     // The geometry page's check (true before its window exists).

@@ -4,6 +4,8 @@
 // stages from the pages.
 #include <QApplication>
 
+#include <cmath>
+
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "FloorTrussPages.h"
@@ -166,4 +168,25 @@ TEST_F(FloorTrussPages, BothStagesAnalysedFromThePages)
     ShowTab(m_Sheet, 2);
     EXPECT_FALSE(m_Sheet->IsChanged());
     EXPECT_NEAR(m_Sheet->m_Result.m_fWeight, Design().GetWeight() * 0.1f, 1e-3);
+}
+
+// The slab widths ask only for a new model, yet they change the loaded width:
+// the next result page analyses again.
+TEST_F(FloorTrussPages, SlabWidthReachesTheAnalysis)
+{
+    ShowTab(m_Sheet, 2);
+    ASSERT_FALSE(Design().m_results.empty()) << Said();
+    double before = 0.0;
+    for (const CTrussLine& l : Design().m_Lines)
+        before += std::fabs(l.m_N[TRUSS_SLOT_DEAD].toD());
+    // Typed on the geometry page while the results stay shown.
+    Type(Figure(), LEFT, "2500");
+    Type(Figure(), RIGHT, "2500");
+    m_Sheet->m_Result.OnSetActive();
+    EXPECT_EQ(Said(), "");
+    EXPECT_FLOAT_EQ(Design().GetGap(), 2500.0f);
+    double after = 0.0;
+    for (const CTrussLine& l : Design().m_Lines)
+        after += std::fabs(l.m_N[TRUSS_SLOT_DEAD].toD());
+    EXPECT_NEAR(after, 2.0 * before, 0.02 * before);
 }

@@ -6,7 +6,9 @@
 #include "MemberToolsTestSupport.h"
 #include "Output.h"
 #include "PurlinTrussPages.h"
+#include "Graph.h"
 #include "ReportView.h"
+#include "ViewPreview.h"
 #include "SecBase.h"
 #include "SecData.h"
 #include "StructTestUtil.h"
@@ -95,4 +97,26 @@ TEST_F(TrussBooks, SavedWithTheProjectAndReopened)
     for (const CTrussLine& l : d->m_Lines)
         EXPECT_NE(l.m_pSec, nullptr);
     tool.Release();
+}
+
+// The drawings tab shows each of the four drawings the design makes.
+TEST_F(TrussBooks, DrawingsOfBothTrusses)
+{
+    for (int32_t type : {239, 240}) {
+        SCOPED_TRACE(type);
+        auto item = NewItem(type);
+        CHostView view;
+        CDesignSheet* sheet = Open(*item, view);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(ShowTab(sheet, 2), 2);
+        ASSERT_EQ(ShowTab(sheet, 4), 4);
+        auto& draw = type == 239 ? static_cast<CSH_PurlinTruss*>(sheet)->m_Draw
+                                 : static_cast<CSH_FloorTruss*>(sheet)->m_Draw;
+        for (int32_t drawing = 1; drawing <= 4; ++drawing) {
+            draw.ShowDrawing(drawing);
+            const CPtr<CGraph> graph = draw.GetPreview()->GetGraph();
+            ASSERT_TRUE(graph) << drawing;
+            EXPECT_GT(graph->GetCount(), 0) << drawing;
+        }
+    }
 }
