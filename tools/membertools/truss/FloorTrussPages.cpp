@@ -1,10 +1,16 @@
 #include "FloorTrussPages.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
 
 #include "ChordSecDlgs.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Tools.h"
+#include "WndBase.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "SecCom.h"
@@ -19,7 +25,7 @@ enum : int32_t {
     // geometry
     IDC_HEIGHT = 24051, IDC_DELTA = 24052, IDC_SPAN = 24053, IDC_NOVERT = 24058, IDC_ENDVERT = 24020,
     IDC_VERT45 = 24021, IDC_VERT60 = 24022, IDC_BRACE = 24063, IDC_SLAB = 24071, IDC_LEFT = 24067,
-    IDC_RIGHT = 24069, IDC_REGENERATE = 24075,
+    IDC_RIGHT = 24069, IDC_REGENERATE = 24075, IDC_CONCRETE = 24065,
     // loads
     IDC_WIDTH = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_CONSDEAD = 24060,
     IDC_CONSLIVE = 24056, IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062,
@@ -31,6 +37,7 @@ enum : int32_t {
 constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
 constexpr double kMm = 0.001;
 constexpr int32_t kGeneralSection = 42;
+constexpr int32_t kOtherConcrete = -99; // the list's "其它..."
 
 const CInputRules& Geometry()
 {
@@ -81,7 +88,8 @@ CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
                     Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
                     Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
                     Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
-                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 9, 0, 1, true)),
+                    Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
+                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
                 },
                 3),
       m_Sheet(sheet)
@@ -96,7 +104,63 @@ bool CPgFloorTrussFigure::OnInitDialog()
             if (CheckInput())
                 GenerateLayout();
         });
+    OnControl(IDC_CONCRETE, [this] { ConcreteChosen(CWndData(this).GetCurSel(IDC_CONCRETE)); });
+    FillConcreteList();
     return true;
+}
+
+bool CPgFloorTrussFigure::OnSetActive()
+{
+    const bool shown = CPgTrussFigure::OnSetActive();
+    FillConcreteList();
+    return shown;
+}
+
+void CPgFloorTrussFigure::FillConcreteList()
+{
+    QComboBox* list = CWndData(this).GetComboBox(IDC_CONCRETE);
+    if (!list)
+        return;
+    list->clear();
+    if (const CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+            list->addItem(ToQString((*it)->GetName()), QVariant(static_cast<int32_t>((*it)->GetID() & 0xffffffff)));
+    list->addItem(QString::fromUtf8("其它..."), QVariant(kOtherConcrete));
+    int32_t shown = -1;
+    const int64_t id = m_pConcrete ? m_pConcrete->GetID() : -1;
+    if (id >= 0 && (id >> 32) == 0)
+        shown = list->findData(QVariant(static_cast<int32_t>(id)));
+    list->setCurrentIndex(shown);
+}
+
+void CPgFloorTrussFigure::ConcreteChosen(int32_t index)
+{
+    QComboBox* list = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!list || !mats || index < 0)
+        return;
+    if (list->itemData(index).toInt() != kOtherConcrete) {
+        const CPtr<CMatConcrete> chosen = mats->GetMatConcrete(list->itemData(index).toInt());
+        if (chosen)
+            m_pConcrete = CPtr<CMatConcrete>(new CMatConcrete(*chosen));
+        return;
+    }
+    // The material tool picks one (mode 5); the list then shows the held
+    // concrete again, the new one when the tool said OK.
+    if (m_pConcrete)
+        mats->SetCurMatConcrete(m_pConcrete->GetID());
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
+    if (IToolItem* item = tool.GetToolItem()) {
+        item->SetParam(5, this, nullptr);
+        CDlgForTool dlg(item, 5, "材料表", this, 0);
+        if (dlg.exec() == IDOK) {
+            const CPtr<CMatConcrete> picked = mats->GetCurMatConcrete();
+            if (picked && picked.Get() != m_pConcrete.Get())
+                m_pConcrete = picked;
+        }
+    }
+    FillConcreteList();
 }
 
 void CPgFloorTrussFigure::OnCommand(int32_t id)
@@ -318,6 +382,7 @@ void CSH_FloorTruss::PagesFromDesign()
 {
     m_Figure.m_Panels = PanelsOf(m_Design);
     m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
+    m_Figure.m_pConcrete = m_Design.GetMat();
     m_Load.m_fWidth = m_Design.GetGap();
     m_Result.m_fVertWeld = static_cast<float>(m_Design.m_VertWeld.toD());
     m_Result.m_fDiagWeld = static_cast<float>(m_Design.m_DiagWeld.toD());
@@ -326,6 +391,10 @@ void CSH_FloorTruss::PagesFromDesign()
 void CSH_FloorTruss::DesignFromPages()
 {
     PanelsToDesign(m_Figure.m_Panels);
+    if (m_Figure.m_pConcrete && m_Figure.m_pConcrete.Get() != m_Design.GetMat().Get()) {
+        m_Design.SetMat(m_Figure.m_pConcrete);
+        m_bRegenerate = true;
+    }
     m_Design.m_VertWeld = m_Result.m_fVertWeld;
     m_Design.m_DiagWeld = m_Result.m_fDiagWeld;
 }

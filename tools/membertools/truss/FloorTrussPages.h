@@ -7,6 +7,7 @@
 
 #include "DrawPages.h"
 #include "FTrussDesign.h"
+#include "Mat.h"
 #include "ReportPages.h"
 #include "TrussLayout.h"
 #include "TrussSheet.h"
@@ -41,6 +42,19 @@ public:
     float m_fLeft = 0.0f;
     float m_fRight = 0.0f;
     STrussPanels m_Panels;
+    // The slab concrete the page holds; the design takes it when it is
+    // another object than its own.
+    CPtr<CMatConcrete> m_pConcrete;
+
+    // The project's concretes and "其它..." in the list, the held one
+    // selected (none when its identifier does not fit in 32 bits).
+    void FillConcreteList();
+    // A concrete of the list becomes the page's (a copy); "其它..." picks
+    // one in the material tool, and the held one is selected again.
+    void ConcreteChosen(int32_t index);
+
+    // The base's, then the concrete list refilled with the held one.
+    bool OnSetActive() override;
 
 protected:
     bool OnInitDialog() override;

@@ -3,6 +3,7 @@
 // their designation, the suspended point loads and an analysis of both
 // stages from the pages.
 #include <QApplication>
+#include <QComboBox>
 
 #include <cmath>
 
@@ -189,4 +190,20 @@ TEST_F(FloorTrussPages, SlabWidthReachesTheAnalysis)
     for (const CTrussLine& l : Design().m_Lines)
         after += std::fabs(l.m_N[TRUSS_SLOT_DEAD].toD());
     EXPECT_NEAR(after, 2.0 * before, 0.02 * before);
+}
+
+TEST_F(FloorTrussPages, SlabConcreteFromTheProjectsList)
+{
+    auto* list = dynamic_cast<QComboBox*>(Ctl(Figure(), 24065));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 2);
+    EXPECT_EQ(list->itemText(list->count() - 1).toStdString(), "其它...");
+    ASSERT_TRUE(Design().GetMat());
+    EXPECT_EQ(list->currentText().toStdString(), Design().GetMat()->GetName().str());
+    const int c40 = list->findText("C40");
+    ASSERT_GE(c40, 0);
+    Choose(Figure(), 24065, c40);
+    m_Sheet->UpdateDesign();
+    EXPECT_EQ(Design().GetMat()->GetName(), CString("C40"));
+    EXPECT_TRUE(m_Sheet->IsRegenerate());
 }
