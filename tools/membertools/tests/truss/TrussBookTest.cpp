@@ -42,22 +42,19 @@ class TrussBooks : public ProjectTest {};
 
 } // namespace
 
-TEST_F(TrussBooks, PurlinTrussBookThroughWord)
+TEST_F(TrussBooks, BooksThroughWord)
 {
-    auto item = NewItem(239);
-    CHostView view;
-    auto* sheet = dynamic_cast<CSH_PurlinTruss*>(Open(*item, view));
-    ASSERT_NE(sheet, nullptr);
-    BookThroughWord(sheet, m_Dir);
-}
-
-TEST_F(TrussBooks, FloorTrussBookThroughWord)
-{
-    auto item = NewItem(240);
-    CHostView view;
-    auto* sheet = dynamic_cast<CSH_FloorTruss*>(Open(*item, view));
-    ASSERT_NE(sheet, nullptr);
-    BookThroughWord(sheet, m_Dir);
+    for (int32_t type : {239, 240}) {
+        SCOPED_TRACE(type);
+        auto item = NewItem(type);
+        CHostView view;
+        CDesignSheet* sheet = Open(*item, view);
+        ASSERT_NE(sheet, nullptr);
+        if (type == 239)
+            BookThroughWord(static_cast<CSH_PurlinTruss*>(sheet), m_Dir);
+        else
+            BookThroughWord(static_cast<CSH_FloorTruss*>(sheet), m_Dir);
+    }
 }
 
 TEST_F(TrussBooks, SavedWithTheProjectAndReopened)
