@@ -1,6 +1,9 @@
 #include "DesignToolItem.h"
 
+#include "FTrussDesign.h"
 #include "MemberTools.h"
+#include "PTrussDesign.h"
+#include "SecBase.h"
 #include "ToolTable.h"
 #include "WndBase.h"
 
@@ -95,4 +98,29 @@ void CDesignItemBase::Load(CStream& stream, const CVersion& version)
     if (version == CVersion(1, 0, 0, 0))
         return;
     LoadDesign(stream);
+}
+
+namespace {
+
+void ResolveTrussMaterials(const CTrussDesign& design, std::initializer_list<const CPtr<CSecBase>*> sections)
+{
+    for (const CPtr<CSecBase>* slot : sections)
+        if (*slot)
+            (*slot)->GetMat();
+    for (const CTrussLine& line : design.m_Lines)
+        if (line.m_pSec)
+            line.m_pSec->GetMat();
+}
+
+} // namespace
+
+void ResolveSectionMaterials(CPTrussDesign& d)
+{
+    ResolveTrussMaterials(d, {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pMidDiagSec, &d.m_pEndDiagSec, &d.m_pEndWebSec,
+                              &d.m_pVertSec});
+}
+
+void ResolveSectionMaterials(CFTrussDesign& d)
+{
+    ResolveTrussMaterials(d, {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pWebSec});
 }

@@ -17,6 +17,9 @@
 #include "Stream.h"
 #include "ToolItemBase.h"
 
+class CFTrussDesign;
+class CPTrussDesign;
+
 // What one tool's item does differently.
 struct SItemFlags {
     bool copyAtCreate = true;  // CreateUI gives the sheet the item's design
@@ -79,6 +82,21 @@ struct HasOwnSection : std::false_type {};
 template <class D>
 struct HasOwnSection<D, std::void_t<decltype(std::declval<D&>().m_pSec)>> : std::true_type {};
 
+// A section without a material takes the project's default steel when it is
+// first asked: the item asks before the project is written, so that writing
+// never fetches a library tool. A truss asks for its section slots and for
+// the copies its bars hold.
+template <class D>
+void ResolveSectionMaterials(D& design)
+{
+    if constexpr (HasOwnSection<D>::value) {
+        if (design.m_pSec)
+            design.m_pSec->GetMat();
+    }
+}
+void ResolveSectionMaterials(CPTrussDesign& design);
+void ResolveSectionMaterials(CFTrussDesign& design);
+
 template <class D>
 class CDesignToolItem : public CDesignItemBase {
 public:
@@ -93,15 +111,9 @@ public:
             m_Design = *static_cast<D*>(data);
     }
     void* GetData() override { return &m_Design; }
-    // A section without a material takes the project's default steel when
-    // it is first asked; asked here, before the project is written, so that
-    // writing never fetches a library tool.
     void PreSave() override
     {
-        if constexpr (HasOwnSection<D>::value) {
-            if (m_Design.m_pSec)
-                m_Design.m_pSec->GetMat();
-        }
+        ResolveSectionMaterials(m_Design);
     }
     // Only an item of the same tool has a design of this class.
     void CopyFrom(IToolItem* other) override

@@ -256,9 +256,10 @@ void CFieldTable::CopyToDesign(CMemDesign& design, const std::set<int32_t>& refu
         bool changed = false;
         if (l.real) {
             CReal& d = l.real(design);
-            const CReal now(v * l.unit.toDesign);
-            changed = d != now;
-            d = now;
+            // Compared as the page shows them: an area load in N/mm² is far
+            // below CReal's tolerance, so a typed change would go unmarked.
+            changed = CReal(v) != CReal(d.toD() * l.unit.toPage);
+            d = v * l.unit.toDesign;
         } else if (l.integer) {
             int32_t& d = l.integer(design);
             changed = d != static_cast<int32_t>(v);

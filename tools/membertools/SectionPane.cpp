@@ -55,6 +55,23 @@ void CSectionPane::Show(CSecBase* sec, bool regenerate)
     sec->Output(out, true);
 }
 
+void WriteSectionReport(CReportView* view, CSecBase& sec)
+{
+    if (!view)
+        return;
+    view->Clear();
+    COutput out;
+    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
+    out.SetTitle(0);
+    out.SetTabString(CString());
+    CString msg;
+    if (sec.CheckData(msg))
+        sec.Output(out, false);
+    else
+        out << "\t" << msg << endl;
+    out.Close();
+}
+
 bool EditSectionInTool(CWnd* page, CSecBase& sec, bool isNew)
 {
     CTools* tools = CTools::GetTools();

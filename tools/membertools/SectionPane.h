@@ -37,6 +37,10 @@ private:
 // as a visible child of the page with the control id.
 CReportView* CreateReportView(CWnd* page, int32_t id);
 
+// The section's short property report into the view (emptied first), or
+// its own message when its data are refused.
+void WriteSectionReport(CReportView* view, CSecBase& sec);
+
 // Edits the section in the section tool of its type, taken from the
 // project's tool list, in a pick dialog (mode 4) titled "添加" (a new
 // section) or "编辑" followed by the section's default description. On OK

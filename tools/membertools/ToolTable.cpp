@@ -4,10 +4,15 @@
 #include <type_traits>
 
 #include "CBraceDesign.h"
+#include "FTrussDesign.h"
+#include "PTrussDesign.h"
 #include "PurlinSheets.h"
+#include "FloorTrussPages.h"
+#include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
 #include "SecC.h"
 #include "SecI.h"
+#include "TrussLayout.h"
 #include "WndBase.h"
 
 namespace {
@@ -23,6 +28,9 @@ void PrepareNewDesign(D& design)
     } else if constexpr (std::is_same_v<D, CWindColDesign>) {
         if (!design.m_pSec)
             design.m_pSec = new CSecI;
+    } else if constexpr (std::is_base_of_v<CTrussDesign, D>) {
+        // The bars are generated without sections, which a record needs.
+        AssignSections(design);
     }
 }
 
@@ -46,8 +54,8 @@ constexpr SItemFlags kPlain{};
 constexpr SItemFlags kDirect{true, false, false, false};
 constexpr SItemFlags kNamed{true, true, true, true};
 
-// The crane beam and truss designs are not in this build yet: their items
-// keep the design record they read and write it back unchanged.
+// The crane beam design is not in this build yet: its item keeps the design
+// record it read and writes it back unchanged.
 const SToolRow kTools[] = {
     {206, "Steel.Purlin", Item<CRPurlineDesign>, Sheet<CSH_Purlin>, "檩条", "简支屋檩设计", kPlain},
     {208, "Steel.WallPurlin", Item<CWPurlineDesign>, Sheet<CSH_WallPurlin>, "墙架", "简支墙架设计", kPlain},
@@ -56,8 +64,8 @@ const SToolRow kTools[] = {
     {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
     {221, "Steel.RoomBrace", Item<CRBraceDesign>, nullptr, "屋面支撑", "屋面支撑设计", kPlain},
     {222, "Steel.ColBrace", Item<CCBraceDesign>, nullptr, "柱间支撑", "柱间支撑设计", kPlain},
-    {239, "Steel.TegmoraTruss", Item<CStoredDesign>, nullptr, "桁架檩条", "", kNamed},
-    {240, "Steel.PlankoraTruss", Item<CStoredDesign>, nullptr, "桁架次梁", "", kNamed},
+    {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, Sheet<CSH_PurlinTruss>, "桁架檩条", "", kNamed},
+    {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, Sheet<CSH_FloorTruss>, "桁架次梁", "", kNamed},
 };
 
 } // namespace

@@ -168,4 +168,38 @@ std::string OleStreamHex(const std::string& file, const std::string& stream)
                                     file);
 }
 
+std::string CHeard::operator()()
+{
+    std::string s;
+    for (size_t i = m_nHeard; i < m_Said.Texts().size(); ++i)
+        s += m_Said.Texts()[i].str();
+    m_nHeard = m_Said.Texts().size();
+    return s;
+}
+
+std::vector<std::string> BookLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (!line.empty() && line.find("计算时间") == std::string::npos)
+            lines.push_back(line);
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\n') {
+            flush();
+        } else if (c == ' ' || c == '\t') {
+            if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    flush();
+    return lines;
+}
+
 } // namespace mttest

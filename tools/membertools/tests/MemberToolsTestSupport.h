@@ -101,6 +101,21 @@ int32_t ShowTab(CDesignSheet* sheet, int32_t index);
 // action that opens it).
 void WhenShown(std::function<void(QWidget*)> script);
 
+// What the message sink heard since the last call, joined.
+class CHeard {
+public:
+    explicit CHeard(const CMessageCollector& said) : m_Said(said) {}
+    std::string operator()();
+
+private:
+    const CMessageCollector& m_Said;
+    size_t m_nHeard = 0;
+};
+
+// The lines of a book's text without empty ones and the time of the run
+// (each run writes its own), each with its runs of blanks as one space.
+std::vector<std::string> BookLines(const std::string& text);
+
 // The grid's cells of a row, joined by "|".
 std::string GridRow(CResultGrid* grid, int32_t row);
 // The rows of the results as the grid writes them.

@@ -30,33 +30,6 @@ protected:
     std::string ViewText() { return Book().GetView()->GetDocument().PlainText(); }
 };
 
-// The lines of a text, without empty ones and the time of the run (each
-// run writes its own), each with its runs of blanks as one space.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    auto flush = [&] {
-        if (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        if (!line.empty() && line.find("计算时间") == std::string::npos)
-            lines.push_back(line);
-        line.clear();
-    };
-    for (char c : text) {
-        if (c == '\n') {
-            flush();
-        } else if (c == ' ' || c == '\t') {
-            if (!line.empty() && line.back() != ' ')
-                line += ' ';
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    flush();
-    return lines;
-}
-
 } // namespace
 
 TEST_F(ReportPages, ShownTwiceTheBookIsWrittenAnewFromItsFirstLine)
@@ -69,14 +42,14 @@ TEST_F(ReportPages, ShownTwiceTheBookIsWrittenAnewFromItsFirstLine)
     Book().GetView()->verticalScrollBar()->setValue(Book().GetView()->verticalScrollBar()->maximum());
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
     ASSERT_EQ(ShowTab(m_Sheet, 4), 4);
-    EXPECT_EQ(Lines(ViewText()), Lines(first));
+    EXPECT_EQ(BookLines(ViewText()), BookLines(first));
     EXPECT_EQ(Book().GetView()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ReportPages, WordBookTextFileAndRtfFileHoldTheViewsLines)
 {
     ASSERT_EQ(ShowTab(m_Sheet, 4), 4);
-    const std::vector<std::string> view = Lines(ViewText());
+    const std::vector<std::string> view = BookLines(ViewText());
     ASSERT_GT(view.size(), 10u);
 
     const std::string docx = m_Dir + "/book.docx";
@@ -88,7 +61,7 @@ TEST_F(ReportPages, WordBookTextFileAndRtfFileHoldTheViewsLines)
     }
     const std::string word = structtest::PythonOutput(
         "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
-    EXPECT_EQ(Lines(word), view);
+    EXPECT_EQ(BookLines(word), view);
 
     const std::string txt = m_Dir + "/book.txt", rtf = m_Dir + "/book.rtf";
     wt::CScriptedFileChooser chooser({CString(txt.c_str()), CString(rtf.c_str())});
@@ -98,7 +71,7 @@ TEST_F(ReportPages, WordBookTextFileAndRtfFileHoldTheViewsLines)
     // The text file marks a raised number with "^" (mm^2).
     std::string plain = qdtest::ReadAll(txt);
     plain.erase(std::remove(plain.begin(), plain.end(), '^'), plain.end());
-    EXPECT_EQ(Lines(plain), view);
+    EXPECT_EQ(BookLines(plain), view);
     EXPECT_EQ(chooser.filters[0], CString("TXT Files (*.txt)|*.txt|All Files (*.*)|*.*||"));
     EXPECT_EQ(chooser.filters[1], CString("RTF Files (*.rtf)|*.rtf|All Files (*.*)|*.*||"));
     // unrtf reads the view's text from the RTF file.
@@ -106,7 +79,7 @@ TEST_F(ReportPages, WordBookTextFileAndRtfFileHoldTheViewsLines)
         "import json,subprocess,sys; print(json.loads(subprocess.run(['/usr/bin/python3', '" QD_TEST_SOURCE_DIR
         "/../../../common/tests/rtf_text.py', sys.argv[1]], capture_output=True).stdout)['text'])",
         rtf);
-    EXPECT_EQ(Lines(read), view);
+    EXPECT_EQ(BookLines(read), view);
 }
 
 TEST_F(ReportPages, TextSaveWritesTheBookAnew)

@@ -4,11 +4,14 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "FTrussDesign.h"
 #include "KneeBraceDesign.h"
+#include "PTrussDesign.h"
 #include "MemberToolsTestSupport.h"
 #include "PurlinSheets.h"
 #include "RPurlineDesign.h"
 #include "Stream.h"
+#include "TrussLayout.h"
 #include "purlin/PurlinTestSupport.h"
 
 using namespace mttest;
@@ -210,23 +213,77 @@ TEST_F(ToolItems, CopiesTakeTheDesignOnly)
     EXPECT_DOUBLE_EQ(static_cast<CRPurlineDesign*>(copy->GetData())->m_Spacing.toD(), 1200.0);
 }
 
-TEST_F(ToolItems, DesignsNotEditedHereKeepTheirRecords)
+TEST_F(ToolItems, CraneBeamKeepsTheRecordItRead)
 {
-    for (int32_t id : {210, 239, 240}) {
-        SCOPED_TRACE(id);
-        auto item = NewItem(id);
-        CHostView view;
-        EXPECT_EQ(Open(*item, view), nullptr) << "no sheet yet";
-        CStream record = CStream::CreateMemory();
-        record << CString("梁1") << int64_t(9);
-        const uint8_t design[] = {1, 2, 3, 0, 250};
-        record.Write(design, sizeof design);
-        CStream in = CStream::FromBytes(record.GetBytes());
-        item->Load(in, CVersion(0, 8, 0, 0));
-        CStream out = CStream::CreateMemory();
-        item->Save(out);
-        EXPECT_EQ(out.GetBytes(), record.GetBytes());
+    auto item = NewItem(210);
+    CStream record = CStream::CreateMemory();
+    record << CString("梁1") << int64_t(9);
+    const uint8_t design[] = {1, 2, 3, 0, 250};
+    record.Write(design, sizeof design);
+    CStream in = CStream::FromBytes(record.GetBytes());
+    item->Load(in, CVersion(0, 8, 0, 0));
+    CStream out = CStream::CreateMemory();
+    item->Save(out);
+    EXPECT_EQ(out.GetBytes(), record.GetBytes());
+}
+
+// The truss items own their designs, whose bars have sections from the
+// start (a record needs them): a record is the base record and the design's
+// own, read back into a design of the same class through the
+// project file, and a copy takes the design.
+TEST_F(ToolItems, TrussItemsOwnTheirDesigns)
+{
+    const std::string file = m_Dir + "/truss.qvt";
+    CTool purlin, floor;
+    ASSERT_TRUE(purlin.Create(239));
+    ASSERT_TRUE(floor.Create(240));
+    m_Tools.AddTool(purlin);
+    m_Tools.AddTool(floor);
+    auto* p = static_cast<CPTrussDesign*>(purlin.GetData());
+    auto* f = static_cast<CFTrussDesign*>(floor.GetData());
+    EXPECT_EQ(p->GetNum(), 17);
+    EXPECT_DOUBLE_EQ(f->GetSpan().toD(), 7500.0);
+    p->m_Spacing = 1800.0;
+    p->m_Height = 650.0;
+    p->m_PanelNum = {1, 19};
+    p->m_TopLen = {600.0, 600.0};
+    p->m_BottomLen = {300.0, 600.0};
+    p->Generate();
+    AssignSections(*p);
+    f->m_Height = 400.0;
+    const size_t bars = p->m_Lines.size();
+    const std::string purlinHex = SaveWith(purlin, file);
+    const std::string floorHex = OleStreamHex(file, "Tools/Tools.Full/" + floor.GetUniqueString().str());
+    // After key and version, the empty description (length 0, a zero) and
+    // the identifier, the design's own record.
+    EXPECT_EQ(purlinHex, KeyAndVersion("Steel.TegmoraTruss") + "00000000" "00" + IdHex(purlin.GetID()) +
+                             purlintest::Hex(purlintest::SaveBytes(*p)));
+    EXPECT_EQ(floorHex, KeyAndVersion("Steel.PlankoraTruss") + "00000000" "00" + IdHex(floor.GetID()) +
+                            purlintest::Hex(purlintest::SaveBytes(*f)));
+    purlin.Release();
+    floor.Release();
+    m_Tools.UnInitial();
+
+    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
+    int found = 0;
+    for (int i = 0; i < m_Tools.GetToolNum(); ++i) {
+        CTool tool = m_Tools.Get(i);
+        if (tool.GetType() == 239) {
+            ++found;
+            const auto* d = static_cast<CPTrussDesign*>(tool.GetData());
+            EXPECT_DOUBLE_EQ(d->m_Spacing.toD(), 1800.0);
+            EXPECT_DOUBLE_EQ(d->m_Height.toD(), 650.0);
+            EXPECT_EQ(d->GetNum(), 20);
+            EXPECT_EQ(d->m_Lines.size(), bars);
+            auto copy = NewItem(239);
+            copy->CopyFrom(tool.GetToolItem());
+            EXPECT_EQ(static_cast<CPTrussDesign*>(copy->GetData())->GetNum(), 20);
+        } else if (tool.GetType() == 240) {
+            ++found;
+            EXPECT_DOUBLE_EQ(static_cast<CFTrussDesign*>(tool.GetData())->m_Height.toD(), 400.0);
+        }
     }
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(ToolItems, RefreshDesignationRetitlesTheHostsTab)

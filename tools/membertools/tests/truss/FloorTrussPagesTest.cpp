@@ -1,0 +1,209 @@
+// The floor truss sheet run as the engineer runs it: the new design's
+// loads, the geometry check and layouts, the chord and web sections with
+// their designation, the suspended point loads and an analysis of both
+// stages from the pages.
+#include <QApplication>
+#include <QComboBox>
+
+#include <cmath>
+
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "FloorTrussPages.h"
+#include "SecBase.h"
+#include "SecComDouble.h"
+#include "SecData.h"
+#include "SecL.h"
+#include "SecRect.h"
+
+using namespace mttest;
+
+namespace {
+
+enum : int32_t {
+    HEIGHT = 24051, DELTA = 24052, SPAN = 24053, NOVERT = 24058, ENDVERT = 24020, VERT45 = 24021, SLAB = 24071,
+    LEFT = 24067, RIGHT = 24069, REGENERATE = 24075,
+    WIDTH = 24057, DEAD = 24053, LIVE = 24054, HANG = 24055, CONSDEAD = 24060, CONSLIVE = 24056,
+};
+
+class FloorTrussPages : public SheetTest<CSH_FloorTruss> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(240);
+    }
+    CFTrussDesign& Design() { return m_Sheet->GetDesign(); }
+    QWidget* Figure() { return &m_Sheet->m_Figure; }
+    CHeard Said{m_Said};
+    // Two angles L h×t back to back.
+    static CPtr<CSecBase> Angles(double h, double t)
+    {
+        auto* angle = new CSecL;
+        angle->Set(SEC_H, h);
+        angle->Set(SEC_B, h);
+        angle->Set(SEC_TW, t);
+        auto* pair = new CSecJLl;
+        pair->ReplaceSec(CPtr<CSecBase>(angle));
+        return CPtr<CSecBase>(pair);
+    }
+};
+
+} // namespace
+
+TEST_F(FloorTrussPages, NewToolShowsItsLoadsAndIsNamedByItsDesignation)
+{
+    ShowTab(m_Sheet, 1);
+    QWidget* load = &m_Sheet->m_Load;
+    const std::pair<int32_t, const char*> shown[] = {{DEAD, "3"}, {LIVE, "2.5"}, {HANG, "0"}, {CONSDEAD, "2.5"},
+                                                     {CONSLIVE, "0.5"}, {WIDTH, "1250"}};
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(Text(load, id), text) << id;
+    EXPECT_EQ(Text(Figure(), SPAN), "7500");
+    EXPECT_EQ(m_Item->GetDesc(), FloorTrussDesignation(450.0f, Design()));
+    EXPECT_EQ(m_Item->GetDesc().Left(14), CString("PLANKORA:450FJ"));
+    EXPECT_EQ(m_Sheet->m_Figure.GetGrid()->GetRowCount(), 4);
+}
+
+TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
+{
+    struct SCase {
+        int32_t id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {HEIGHT, "100.0005", "桁架高度必须大于100mm！"}, {HEIGHT, "100.002", ""},
+        {HEIGHT, "650", "桁架高度必须小于650mm！"},       {SPAN, "15000", "桁架跨度必须小于15000mm！"},
+        {SPAN, "14999.99", ""},                           {LEFT, "100", "左侧S1必须大于100mm！"},
+        {RIGHT, "3000", "右侧S2必须小于3000mm！"},         {SLAB, "65", "楼板厚度必须大于65mm！"},
+        {SLAB, "110", "楼板厚度必须小于110mm！"},          {DELTA, "250", "端直腹杆偏移不能大于桁架高度的一半！"},
+        {DELTA, "0", ""},                                 {DELTA, "-20", ""},
+    };
+    Type(Figure(), HEIGHT, "500");
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = Text(Figure(), c.id);
+        Type(Figure(), c.id, c.typed);
+        EXPECT_EQ(m_Sheet->m_Figure.CheckInput(), *c.message == 0);
+        EXPECT_EQ(Said(), c.message);
+        Type(Figure(), c.id, before.c_str());
+    }
+
+    Type(Figure(), SPAN, "9000");
+    Click(Figure(), ENDVERT);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_PanelNum, (std::vector<int32_t>{1, 14}));
+    EXPECT_NEAR(Design().m_TopLen[1].toD(), 600.0, 1e-3);
+    EXPECT_NEAR(Design().m_BottomLen[0].toD(), 300.0, 1e-3);
+    EXPECT_NEAR(Design().GetSpan().toD(), 9000.0, 1e-3);
+    for (const CTrussLine& l : Design().m_Lines)
+        ASSERT_NE(l.m_pSec, nullptr);
+
+    // Too short for the depth with 45° diagonals: the layout stays.
+    Type(Figure(), HEIGHT, "640");
+    Type(Figure(), SPAN, "2550");
+    Click(Figure(), VERT45);
+    EXPECT_EQ(Said(), "请减小桁架高度！");
+    EXPECT_EQ(Design().m_PanelNum, (std::vector<int32_t>{1, 14}));
+}
+
+TEST_F(FloorTrussPages, SectionsOfTheGroupsAndTheDesignation)
+{
+    CPtr<CSecBase> top = Design().m_pTopSec->CloneShared();
+    top->Set(SEC_TW, 3.0);
+    ASSERT_TRUE(m_Sheet->m_Figure.ApplySection(1, *top));
+    // Angles up to 110 mm high; a bottom chord needs its angle.
+    EXPECT_TRUE(m_Sheet->m_Figure.ApplySection(2, *Angles(110.0, 8.0)));
+    EXPECT_FALSE(m_Sheet->m_Figure.ApplySection(2, *Angles(110.5, 8.0)));
+    EXPECT_EQ(Said(), "角钢高度不能大于110mm！");
+    EXPECT_FALSE(m_Sheet->m_Figure.ApplySection(2, CSecRect()));
+    EXPECT_NE(Said(), "");
+    ASSERT_TRUE(m_Sheet->m_Figure.ApplySection(2, *Angles(50.0, 5.0)));
+    Type(Figure(), HEIGHT, "300.9");
+    ASSERT_TRUE(m_Sheet->m_Figure.CheckInput()) << Said();
+    m_Sheet->AssignSections();
+    EXPECT_EQ(m_Item->GetDesc(), CString("PLANKORA:300FJ3.0/50*5"));
+
+    // A web bar of another diameter moves the angles one bar apart.
+    CPtr<CSecBase> web = Design().m_pWebSec->CloneShared();
+    web->Set(SEC_D, 12.0);
+    ASSERT_TRUE(m_Sheet->m_Figure.ApplySection(3, *web));
+    EXPECT_DOUBLE_EQ(static_cast<CSecCom*>(Design().m_pBottomSec.Get())->GetCom(3).toD(), 12.0);
+    for (const CTrussLine& l : Design().m_Lines)
+        if (l.m_Type >= 2) {
+            EXPECT_DOUBLE_EQ(l.m_pSec->Get(SEC_D).toD(), 12.0);
+        }
+}
+
+TEST_F(FloorTrussPages, SuspendedPointLoads)
+{
+    ShowTab(m_Sheet, 1);
+    CGridCtrl* nodes = m_Sheet->m_Load.GetNodeGrid();
+    ASSERT_NE(nodes, nullptr);
+    const auto n = static_cast<int32_t>(Design().m_Points.size());
+    ASSERT_EQ(nodes->GetRowCount(), n + 1);
+    EXPECT_TRUE(nodes->CommitEdit(2, 1, "2"));
+    EXPECT_DOUBLE_EQ(Design().m_Points[1].m_Point.toD(), 2000.0);
+    // No number does not remove the load; nor does a row past the nodes or
+    // a load below zero reach the design.
+    EXPECT_FALSE(nodes->CommitEdit(2, 1, "abc"));
+    EXPECT_FALSE(nodes->CommitEdit(2, 1, "-0.1"));
+    EXPECT_DOUBLE_EQ(Design().m_Points[1].m_Point.toD(), 2000.0);
+    EXPECT_TRUE(nodes->CommitEdit(3, 1, "-0.000005"));
+    EXPECT_FALSE(m_Sheet->m_Load.EditNodeLoad(n + 1, 1, "5"));
+    EXPECT_FALSE(nodes->CommitEdit(2, 0, "5"));
+    EXPECT_EQ(Said(), "只能编辑悬挂点荷载，编辑无效！");
+    EXPECT_EQ(m_Sheet->m_Load.m_nLoadKind, 5);
+}
+
+TEST_F(FloorTrussPages, BothStagesAnalysedFromThePages)
+{
+    ShowTab(m_Sheet, 2);
+    EXPECT_EQ(Said(), "");
+    EXPECT_FALSE(Design().m_results.empty());
+    EXPECT_FALSE(m_Sheet->IsChanged());
+    // A typed load marks the design; the next showing analyses again.
+    ShowTab(m_Sheet, 1);
+    Type(&m_Sheet->m_Load, LIVE, "3");
+    EXPECT_TRUE(m_Sheet->IsChanged());
+    ShowTab(m_Sheet, 2);
+    EXPECT_FALSE(m_Sheet->IsChanged());
+    EXPECT_NEAR(m_Sheet->m_Result.m_fWeight, Design().GetWeight() * 0.1f, 1e-3);
+}
+
+// The slab widths ask only for a new model, yet they change the loaded width:
+// the next result page analyses again.
+TEST_F(FloorTrussPages, SlabWidthReachesTheAnalysis)
+{
+    ShowTab(m_Sheet, 2);
+    ASSERT_FALSE(Design().m_results.empty()) << Said();
+    double before = 0.0;
+    for (const CTrussLine& l : Design().m_Lines)
+        before += std::fabs(l.m_N[TRUSS_SLOT_DEAD].toD());
+    // Typed on the geometry page while the results stay shown.
+    Type(Figure(), LEFT, "2500");
+    Type(Figure(), RIGHT, "2500");
+    m_Sheet->m_Result.OnSetActive();
+    EXPECT_EQ(Said(), "");
+    EXPECT_FLOAT_EQ(Design().GetGap(), 2500.0f);
+    double after = 0.0;
+    for (const CTrussLine& l : Design().m_Lines)
+        after += std::fabs(l.m_N[TRUSS_SLOT_DEAD].toD());
+    EXPECT_NEAR(after, 2.0 * before, 0.02 * before);
+}
+
+TEST_F(FloorTrussPages, SlabConcreteFromTheProjectsList)
+{
+    auto* list = dynamic_cast<QComboBox*>(Ctl(Figure(), 24065));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 2);
+    EXPECT_EQ(list->itemText(list->count() - 1).toStdString(), "其它...");
+    ASSERT_TRUE(Design().GetMat());
+    EXPECT_EQ(list->currentText().toStdString(), Design().GetMat()->GetName().str());
+    const int c40 = list->findText("C40");
+    ASSERT_GE(c40, 0);
+    Choose(Figure(), 24065, c40);
+    m_Sheet->UpdateDesign();
+    EXPECT_EQ(Design().GetMat()->GetName(), CString("C40"));
+    EXPECT_TRUE(m_Sheet->IsRegenerate());
+}

@@ -1,0 +1,405 @@
+#include "FloorTrussPages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+
+#include "ChordSecDlgs.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Tools.h"
+#include "WndBase.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "SecCom.h"
+#include "SecData.h"
+#include "SectionPane.h"
+#include "ToolRegister.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    // geometry
+    IDC_HEIGHT = 24051, IDC_DELTA = 24052, IDC_SPAN = 24053, IDC_NOVERT = 24058, IDC_ENDVERT = 24020,
+    IDC_VERT45 = 24021, IDC_VERT60 = 24022, IDC_BRACE = 24063, IDC_SLAB = 24071, IDC_LEFT = 24067,
+    IDC_RIGHT = 24069, IDC_REGENERATE = 24075, IDC_CONCRETE = 24065,
+    // loads
+    IDC_WIDTH = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_CONSDEAD = 24060,
+    IDC_CONSLIVE = 24056, IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062,
+    IDC_KIND_HANG = 24067, IDC_KIND_CONSDEAD = 24065, IDC_KIND_CONSLIVE = 24064, IDC_KIND_POINT = 24066,
+    // derived values of the geometry check
+    KEY_SPAN_OVER_H = -10, KEY_HALF_H_OVER_DELTA = -11,
+};
+
+constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
+constexpr double kMm = 0.001;
+constexpr int32_t kGeneralSection = 42;
+constexpr int32_t kOtherConcrete = -99; // the list's "其它..."
+
+const CInputRules& Geometry()
+{
+    static const CInputRules rules({
+        {IDC_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
+        {IDC_HEIGHT, ERefuse::AtLeast, 650.0, "桁架高度必须小于650mm！", kMm},
+        {IDC_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
+        {IDC_SPAN, ERefuse::AtLeast, 15000.0, "桁架跨度必须小于15000mm！", kMm},
+        {KEY_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm, IDC_SPAN},
+        {IDC_LEFT, ERefuse::AtMost, 100.0, "左侧S1必须大于100mm！", kMm},
+        {IDC_LEFT, ERefuse::AtLeast, 3000.0, "左侧S1必须小于3000mm！", kMm},
+        {IDC_RIGHT, ERefuse::AtMost, 100.0, "右侧S2必须大于100mm！", kMm},
+        {IDC_RIGHT, ERefuse::AtLeast, 3000.0, "右侧S2必须小于3000mm！", kMm},
+        {IDC_SLAB, ERefuse::AtMost, 65.0, "楼板厚度必须大于65mm！", kMm},
+        {IDC_SLAB, ERefuse::AtLeast, 110.0, "楼板厚度必须小于110mm！", kMm},
+        {KEY_HALF_H_OVER_DELTA, ERefuse::AtMost, 0.0, "端直腹杆偏移不能大于桁架高度的一半！", kMm, IDC_DELTA},
+    });
+    return rules;
+}
+
+CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
+{
+    return row == 1 ? d.m_pTopSec : row == 2 ? d.m_pBottomSec : d.m_pWebSec;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- geometry
+
+CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
+    : CPgTrussFigure(sheet,
+                {
+                    RealField(&m_fSpan, EditCtrl(IDC_SPAN, "桁架跨度L(mm)", 0)),
+                    RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "桁架高度H(mm)", 1),
+                              Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+                    RealField(&m_fDelta, EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
+                              Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
+                    RealField(&m_fBrace, EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3),
+                              Member(&CTrussDesign::m_TopBraceLen)),
+                    RealField(&m_fSlab, EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
+                              Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
+                    RealField(&m_fLeft, EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
+                              Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
+                    RealField(&m_fRight, EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
+                              Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
+                    ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                                Member(&CTrussDesign::m_VertWebType, kModel)),
+                    Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+                    Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
+                    Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
+                    Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
+                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
+                },
+                3),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgFloorTrussFigure::OnInitDialog()
+{
+    CPgTrussFigure::OnInitDialog();
+    for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_VERT45, IDC_VERT60})
+        OnControl(id, [this] {
+            if (CheckInput())
+                GenerateLayout();
+        });
+    OnControl(IDC_CONCRETE, [this] { ConcreteChosen(CWndData(this).GetCurSel(IDC_CONCRETE)); });
+    FillConcreteList();
+    return true;
+}
+
+bool CPgFloorTrussFigure::OnSetActive()
+{
+    const bool shown = CPgTrussFigure::OnSetActive();
+    FillConcreteList();
+    return shown;
+}
+
+void CPgFloorTrussFigure::FillConcreteList()
+{
+    QComboBox* list = CWndData(this).GetComboBox(IDC_CONCRETE);
+    if (!list)
+        return;
+    list->clear();
+    if (const CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+            list->addItem(ToQString((*it)->GetName()), QVariant(static_cast<int32_t>((*it)->GetID() & 0xffffffff)));
+    list->addItem(QString::fromUtf8("其它..."), QVariant(kOtherConcrete));
+    int32_t shown = -1;
+    const int64_t id = m_pConcrete ? m_pConcrete->GetID() : -1;
+    if (id >= 0 && (id >> 32) == 0)
+        shown = list->findData(QVariant(static_cast<int32_t>(id)));
+    list->setCurrentIndex(shown);
+}
+
+void CPgFloorTrussFigure::ConcreteChosen(int32_t index)
+{
+    QComboBox* list = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!list || !mats || index < 0)
+        return;
+    if (list->itemData(index).toInt() != kOtherConcrete) {
+        const CPtr<CMatConcrete> chosen = mats->GetMatConcrete(list->itemData(index).toInt());
+        if (chosen)
+            m_pConcrete = CPtr<CMatConcrete>(new CMatConcrete(*chosen));
+        return;
+    }
+    // The material tool picks one (mode 5); the list then shows the held
+    // concrete again, the new one when the tool said OK.
+    if (m_pConcrete)
+        mats->SetCurMatConcrete(m_pConcrete->GetID());
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
+    if (IToolItem* item = tool.GetToolItem()) {
+        item->SetParam(5, this, nullptr);
+        CDlgForTool dlg(item, 5, "材料表", this, 0);
+        if (dlg.exec() == IDOK) {
+            const CPtr<CMatConcrete> picked = mats->GetCurMatConcrete();
+            if (picked && picked.Get() != m_pConcrete.Get())
+                m_pConcrete = picked;
+        }
+    }
+    FillConcreteList();
+}
+
+void CPgFloorTrussFigure::OnCommand(int32_t id)
+{
+    if (id == IDC_REGENERATE)
+        GenerateLayout();
+}
+
+bool CPgFloorTrussFigure::CheckInput()
+{
+    if (!GetDlgItem(IDC_HEIGHT))
+        return true;
+    return CheckGeometryPage(*this, Geometry(), [this](int32_t id, double& v) {
+        switch (id) {
+        case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
+        case KEY_HALF_H_OVER_DELTA: v = m_fHeight / 2.0 - m_fDelta; return true;
+        default: return false;
+        }
+    }, m_Panels);
+}
+
+void CPgFloorTrussFigure::GenerateLayout()
+{
+    if (!CheckInput())
+        return;
+    if (!FloorTrussPanels(m_fSpan, m_fHeight, m_nLayout, m_Panels)) {
+        QdMessageBox("请减小桁架高度！", MB_OK);
+        CInputRules::FocusControl(this, IDC_HEIGHT);
+        return;
+    }
+    m_Sheet.MarkChanged();
+    m_Sheet.Regenerate();
+    m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
+    ShowField(IDC_SPAN);
+    FillGrid();
+}
+
+void CPgFloorTrussFigure::FillGrid()
+{
+    CFTrussDesign& d = m_Sheet.GetDesign();
+    FillMemberGrid(m_pGrid, {{"上弦杆", d.m_pTopSec.Get()}, {"下弦杆", d.m_pBottomSec.Get()}, {"腹杆", d.m_pWebSec.Get()}});
+}
+
+void CPgFloorTrussFigure::Highlight(int32_t row)
+{
+    if (row < 1 || row > 3)
+        return;
+    for (CTrussLine& l : m_Sheet.GetDesign().m_Lines)
+        l.m_Select = row == 1 ? l.m_Type == TRUSS_BAR_TOP : row == 2 ? l.m_Type == TRUSS_BAR_BOTTOM : l.m_Type >= 2;
+}
+
+void CPgFloorTrussFigure::EditSection(int32_t row)
+{
+    if (row < 1 || row > 3)
+        return;
+    const CPtr<CSecBase>& slot = GroupSection(m_Sheet.GetDesign(), row);
+    if (!slot)
+        return;
+    CPtr<CSecBase> copy = slot->CloneShared();
+    bool taken = false;
+    if (CToolRegister::Inst().GetType(copy->GetType()) == kGeneralSection) {
+        CDlgPlankoraSec dlg;
+        dlg.m_pSec = copy.Get();
+        taken = dlg.DoModal() == IDOK;
+    } else {
+        taken = EditSectionInTool(this, *copy);
+    }
+    if (taken)
+        ApplySection(row, *copy);
+}
+
+bool CPgFloorTrussFigure::ApplySection(int32_t row, const CSecBase& sec)
+{
+    CFTrussDesign& d = m_Sheet.GetDesign();
+    if (row == 2) {
+        // The bottom chord is two angles: the checks and the designation
+        // need its angle, no higher than the connections allow.
+        const auto* com = dynamic_cast<const CSecCom*>(&sec);
+        const CPtr<CSecBase>* angle = com ? &com->GetSec(CString("Sec.Base.L")) : nullptr;
+        if (!angle || !*angle) {
+            QdMessageBox("下弦杆必须是含角钢的组合截面！", MB_OK);
+            return false;
+        }
+        if ((*angle)->Get(SEC_H) > CReal(110.0)) {
+            QdMessageBox("角钢高度不能大于110mm！", MB_OK);
+            return false;
+        }
+    }
+    GroupSection(d, row) = sec.CloneShared();
+    if (row == 3) {
+        // The two angles of the bottom chord sit one web bar apart.
+        auto* bottom = dynamic_cast<CSecCom*>(d.m_pBottomSec.Get());
+        const CReal diameter = sec.Get(SEC_D);
+        if (bottom && bottom->GetCom(3) != diameter) {
+            CSecData spacing;
+            spacing[3] = diameter.toD();
+            bottom->SetComData(spacing);
+        }
+    }
+    m_Sheet.MarkChanged();
+    m_Sheet.AssignSections();
+    FillGrid();
+    return true;
+}
+
+// ---------------------------------------------------------------- loads
+
+CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
+    : CPgTrussLoad(sheet,
+                {
+                    RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
+                    RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
+                              Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
+                    RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
+                              Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
+                    RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                              Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
+                    RealField(&m_fConsDead, EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
+                              Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
+                    RealField(&m_fConsLive, EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
+                              Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
+                    CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
+                               Member(&CTrussDesign::m_SelfWeight, kModel)),
+                    ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
+                    Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
+                    Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
+                    Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
+                    Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
+                    Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
+                }),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgFloorTrussLoad::OnInitDialog()
+{
+    CPgTrussLoad::OnInitDialog();
+    if (QLineEdit* width = CWndData(this).GetEdit(IDC_WIDTH))
+        width->setReadOnly(true);
+    for (int32_t id : {IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_CONSDEAD, IDC_CONSLIVE})
+        OnControl(id, [this] { ApplyLoads(); });
+    for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_CONSDEAD, IDC_KIND_CONSLIVE,
+                       IDC_KIND_POINT})
+        OnControl(id, [this] { ReadControls(); });
+    return true;
+}
+
+void CPgFloorTrussLoad::ApplyLoads()
+{
+    if (!ReadControls())
+        return;
+    CFTrussDesign& d = m_Sheet.GetDesign();
+    const bool changed = TakeTypedLoads({{&d.m_Dead, m_fDead, unit::AreaLoad},
+                                         {&d.m_Live, m_fLive, unit::AreaLoad},
+                                         {&d.m_Hang, m_fHang, unit::AreaLoad},
+                                         {&d.m_ConsLive, m_fConsLive, unit::AreaLoad},
+                                         {&d.m_ConsDead, m_fConsDead, unit::AreaLoad}});
+    if (!changed)
+        return;
+    m_Sheet.MarkChanged();
+    d.GuideForce();
+}
+
+bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& text)
+{
+    CFTrussDesign& d = m_Sheet.GetDesign();
+    if (row < 1 || row > static_cast<int32_t>(d.m_Points.size()))
+        return false;
+    if (col != 1) {
+        QdMessageBox("只能编辑悬挂点荷载，编辑无效！", MB_OK);
+        return false;
+    }
+    // Text that is no number is refused: reading it as 0 would remove the
+    // load without a word.
+    double kN = 0.0;
+    if (!ParseNodeLoad(text, kN))
+        return false;
+    d.m_Points[static_cast<size_t>(row - 1)].m_Point = kN * 1000.0;
+    m_Sheet.MarkChanged();
+    m_nLoadKind = 5;
+    ShowValues();
+    // A load of 0 shows as an empty cell once the grid has taken the text.
+    QTimer::singleShot(0, this, [this] { FillNodes(); });
+    return true;
+}
+
+void CPgFloorTrussLoad::FillNodes()
+{
+    FillNodeGrid(m_pNodes, m_Sheet.GetDesign(), 100, {{"集中荷载", 120, &CTrussPoint::m_Point}});
+    if (m_pNodes)
+        m_pNodes->ExpandColumnsToFit();
+}
+
+bool CPgFloorTrussLoad::OnSetActive()
+{
+    if (IsSheetReady()) {
+        m_fWidth = m_Sheet.GetDesign().GetGap();
+        ShowField(IDC_WIDTH);
+    }
+    return CPgTrussLoad::OnSetActive();
+}
+
+// ---------------------------------------------------------------- sheet
+
+CSH_FloorTruss::CSH_FloorTruss(const CString& title, QWidget* parent)
+    : CTrussSheetT(title, 240, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 150.0f, 6.0f, 8.0f)
+{
+    AddInputPage(&m_Figure);
+    AddInputPage(&m_Load);
+    AddInputPage(&m_Result);
+    AddOtherPage(&m_Output);
+    AddOtherPage(&m_Draw);
+    m_Output.SetKind(4);
+    m_Draw.SetDrawKind(4);
+    ::AssignSections(m_Design);
+}
+
+void CSH_FloorTruss::PagesFromDesign()
+{
+    m_Figure.m_Panels = PanelsOf(m_Design);
+    m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
+    m_Figure.m_pConcrete = m_Design.GetMat();
+    m_Load.m_fWidth = m_Design.GetGap();
+    m_Result.m_fVertWeld = static_cast<float>(m_Design.m_VertWeld.toD());
+    m_Result.m_fDiagWeld = static_cast<float>(m_Design.m_DiagWeld.toD());
+}
+
+void CSH_FloorTruss::DesignFromPages()
+{
+    PanelsToDesign(m_Figure.m_Panels);
+    if (m_Figure.m_pConcrete && m_Figure.m_pConcrete.Get() != m_Design.GetMat().Get()) {
+        m_Design.SetMat(m_Figure.m_pConcrete);
+        m_bRegenerate = true;
+    }
+    m_Design.m_VertWeld = m_Result.m_fVertWeld;
+    m_Design.m_DiagWeld = m_Result.m_fDiagWeld;
+}
+
+CString CSH_FloorTruss::GetDesignation() const
+{
+    return FloorTrussDesignation(m_Figure.m_fHeight, m_Design);
+}

@@ -1,0 +1,400 @@
+#include "TrussSheet.h"
+
+#include <QLineEdit>
+
+#include <cstdlib>
+
+#include "GridCtrl.h"
+#include "Graph.h"
+#include "MessageSink.h"
+#include "ResultGrid.h"
+#include "SecBase.h"
+#include "TrussDesign.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
+    IDC_RECHECK = 24033, IDC_RESULTS = 24021, IDC_MEMBERS = 19016, IDC_NODES = 24041,
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- results
+
+CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, float limit, float vertWeld, float diagWeld)
+    : CPgDesign("验算结果",
+                {
+                    ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
+                                                   "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算",
+                                                   0)),
+                    RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
+                    RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2)),
+                    RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3)),
+                    Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
+                    RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
+                }),
+      m_fLimit(limit), m_fVertWeld(vertWeld), m_fDiagWeld(diagWeld), m_Sheet(sheet)
+{
+}
+
+bool CPgTrussResult::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pGrid = new CResultGrid;
+    m_pGrid->Create(QRect(), this, IDC_RESULTS);
+    CWndData data(this);
+    if (QLineEdit* weight = data.GetEdit(IDC_WEIGHT))
+        weight->setReadOnly(true);
+    if (QLineEdit* limit = data.GetEdit(IDC_LIMIT))
+        QObject::connect(limit, &QLineEdit::editingFinished, this, [this] { LimitEdited(); });
+    OnControl(IDC_CASE, [this] {
+        m_nCase = CWndData(this).GetCurSel(IDC_CASE);
+        ShowCaseLimit();
+    });
+    FillGrid();
+    return true;
+}
+
+void CPgTrussResult::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+        FillGrid();
+    }
+}
+
+void CPgTrussResult::OnCommand(int32_t id)
+{
+    if (id == IDC_RECHECK)
+        RecheckWelds();
+}
+
+CReal& CPgTrussResult::CaseLimit()
+{
+    CTrussDesign& d = m_Sheet.Truss();
+    return m_nCase == 1 ? d.m_LiveDefLimit : m_nCase == 2 ? d.m_ConsDefLimit : d.m_DefLimit;
+}
+
+void CPgTrussResult::ShowCaseLimit()
+{
+    m_fLimit = static_cast<float>(CaseLimit().toD());
+    CWndData(this).SetString(IDC_LIMIT, CString::Formatted("%d", static_cast<int>(m_fLimit)));
+}
+
+void CPgTrussResult::Recheck()
+{
+    CTrussDesign& d = m_Sheet.Truss();
+    d.m_NeedCompute = false;
+    d.Design();
+    d.m_NeedCompute = true;
+    FillGrid();
+}
+
+void CPgTrussResult::LimitEdited()
+{
+    const float before = m_fLimit;
+    if (!ReadControls())
+        return;
+    // n of L/n must be above zero: L/0 has no meaning.
+    if (m_fLimit <= 0.0f) {
+        m_fLimit = before;
+        ShowField(IDC_LIMIT);
+        QdMessageBox("挠度限值不得小于或者等于0！", MB_OK);
+        CInputRules::FocusControl(this, IDC_LIMIT);
+        return;
+    }
+    if (CaseLimit() != CReal(m_fLimit))
+        CaseLimit() = m_fLimit;
+    Recheck();
+}
+
+void CPgTrussResult::RecheckWelds()
+{
+    if (!ReadControls())
+        return;
+    bool changed = false;
+    for (const auto& [member, value] :
+         {std::pair<CReal*, float>{&m_Sheet.VertWeld(), m_fVertWeld}, {&m_Sheet.DiagWeld(), m_fDiagWeld}})
+        if (*member != CReal(value)) {
+            *member = value;
+            changed = true;
+        }
+    if (changed)
+        Recheck();
+}
+
+void CPgTrussResult::FillGrid()
+{
+    if (m_pGrid)
+        m_pGrid->FillResults(m_Sheet.Truss().m_results, 120);
+}
+
+bool CPgTrussResult::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.Calculate();
+    m_fWeight = m_Sheet.Truss().GetWeight() * 0.1f;
+    m_Sheet.Truss().SetSelect(false);
+    ShowValues();
+    ShowCaseLimit();
+    FillGrid();
+    return true;
+}
+
+// ---------------------------------------------------------------- sheet
+
+void CTrussSheet::UpdateDesign()
+{
+    if (!CheckGeometry())
+        return;
+    CDesignSheet::UpdateDesign();
+}
+
+CPtr<CGraph> CTrussSheet::GetDrawing(int32_t kind)
+{
+    return Truss().GetGraph(false, kind, -1);
+}
+
+void CTrussSheet::PanelsToDesign(const STrussPanels& p)
+{
+    CTrussDesign& d = Truss();
+    if (p.top != d.m_TopLen || p.bottom != d.m_BottomLen || p.count != d.m_PanelNum) {
+        SetPanels(d, p);
+        m_bChanged = true;
+        m_bRegenerate = true;
+    }
+}
+
+void CTrussSheet::Regenerate()
+{
+    UpdateDesign();
+    if (!m_bRegenerate)
+        return;
+    Truss().Generate();
+    AssignSections();
+    m_bRegenerate = false;
+}
+
+void CTrussSheet::Calculate()
+{
+    UpdateDesign();
+    CTrussDesign& d = Truss();
+    // A value that only asks for a new model (the floor truss's slab widths
+    // and thickness, its end offset) changes the loads and members as well.
+    if (m_bChanged || m_bRegenerate) {
+        // A height or layout changed since the last layout: the members
+        // must stand where the checks think they do.
+        if (m_bRegenerate) {
+            d.Generate();
+            AssignSections();
+            m_bRegenerate = false;
+        }
+        d.m_NeedCompute = true;
+        d.GuideForce();
+        d.Design();
+        d.m_NeedCompute = false;
+        // A refused or failed analysis leaves no rows: analyse again next time.
+        m_bChanged = d.m_results.GetSize() == 0;
+    } else if (d.m_pOutput) {
+        d.m_NeedCompute = false;
+        d.Design();
+        d.m_NeedCompute = true;
+    }
+}
+
+// ---------------------------------------------------------------- pages
+
+bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived,
+                       const STrussPanels& panels)
+{
+    struct SSaved {
+        const SPageField* field;
+        float real;
+        int32_t integer;
+    };
+    std::vector<SSaved> saved;
+    for (const SPageField& f : page.Table().Fields())
+        if (f.IsShownValue())
+            saved.push_back({&f, f.kind == EPageValue::Real ? *static_cast<float*>(f.value) : 0.0f,
+                             f.kind == EPageValue::Real ? 0 : *static_cast<int32_t*>(f.value)});
+    if (!page.ReadControls())
+        return false;
+    auto value = [&page, &derived](int32_t id, double& v) { return derived(id, v) || page.GetValue(id, v); };
+    if (const SInputRule* broken = rules.FirstBroken(value)) {
+        rules.Check(CInputRules::MODE_MESSAGEBOX, value, &page);
+        for (const SSaved& s : saved)
+            if (s.field->ctrl.id == broken->FocusId()) {
+                if (s.field->kind == EPageValue::Real)
+                    *static_cast<float*>(s.field->value) = s.real;
+                else
+                    *static_cast<int32_t*>(s.field->value) = s.integer;
+            }
+        page.ShowField(broken->FocusId());
+        return false;
+    }
+    if (panels.count.empty()) {
+        QdMessageBox("缺少跨度跨数信息！", MB_OK);
+        return false;
+    }
+    page.ShowValues();
+    return true;
+}
+
+void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows)
+{
+    if (!grid)
+        return;
+    const auto n = static_cast<int32_t>(rows.size());
+    grid->SetRowCol(1, 0, n + 1, 2);
+    grid->SetItemText(0, 0, "类型");
+    grid->SetItemText(0, 1, "截面");
+    grid->SetColumnWidth(0, 80);
+    grid->SetColumnWidth(1, 300);
+    for (int32_t r = 1; r <= n; ++r) {
+        const SKindSection& k = rows[static_cast<size_t>(r - 1)];
+        grid->SetItemText(r, 0, k.text);
+        grid->SetItemText(r, 1, k.sec ? k.sec->GetDescWithMat() : CString("<无截面>"));
+        grid->SetRowHeight(r, 25);
+    }
+    grid->ExpandColumnsToFit();
+}
+
+CPgTrussFigure::CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows)
+    : CPgDesign("几何参数", std::move(fields)), m_Truss(sheet), m_nGridRows(gridRows)
+{
+}
+
+bool CPgTrussFigure::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_MEMBERS);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
+    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int, int, int) { Highlight(row); });
+    FillGrid();
+    return true;
+}
+
+void CPgTrussFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), m_nGridRows * 25 + 30);
+        FillGrid();
+    }
+}
+
+bool CPgTrussFigure::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Truss.AssignSections();
+    m_Truss.Truss().SetSelect(false);
+    m_Truss.MarkChanged();
+    FillGrid();
+    return true;
+}
+
+bool CPgTrussFigure::OnKillActive()
+{
+    if (!CheckInput())
+        return false;
+    m_Truss.UpdateDesign();
+    m_Truss.Truss().SetSelect(false);
+    return true;
+}
+
+CPgTrussLoad::CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields)
+    : CPgDesign("荷载参数", std::move(fields)), m_Truss(sheet)
+{
+}
+
+bool CPgTrussLoad::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pNodes = new CGridCtrl;
+    m_pNodes->Create(QRect(), this, IDC_NODES);
+    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return EditNodeLoad(row, col, text);
+    });
+    FillNodes();
+    return true;
+}
+
+void CPgTrussLoad::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (m_pNodes)
+        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+}
+
+bool CPgTrussLoad::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Truss.Truss().SetSelect(false);
+    FillNodes();
+    return true;
+}
+
+bool CPgTrussLoad::OnKillActive()
+{
+    m_Truss.UpdateDesign();
+    ApplyLoads();
+    for (CTrussPoint& p : m_Truss.Truss().m_Points)
+        p.m_Select = false;
+    return true;
+}
+
+void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& d, int32_t numberWidth, const std::vector<SNodeColumn>& columns)
+{
+    if (!grid)
+        return;
+    const auto n = static_cast<int32_t>(d.m_Points.size());
+    const auto cols = static_cast<int32_t>(columns.size());
+    grid->SetRowCol(1, 1, n + 1, cols + 1);
+    grid->SetItemText(0, 0, "编号");
+    grid->SetColumnWidth(0, numberWidth);
+    for (int32_t c = 0; c < cols; ++c) {
+        grid->SetItemText(0, c + 1, columns[static_cast<size_t>(c)].title);
+        grid->SetColumnWidth(c + 1, columns[static_cast<size_t>(c)].width);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const CTrussPoint& p = d.m_Points[static_cast<size_t>(i)];
+        grid->SetItemText(i + 1, 0, CString::Formatted("%d", i + 1));
+        for (int32_t c = 0; c < cols; ++c) {
+            const CReal& load = p.*(columns[static_cast<size_t>(c)].load);
+            grid->SetItemText(i + 1, c + 1,
+                              load == CReal(0.0) ? CString() : CString::Formatted("%.3f", load.toD() * 0.001));
+        }
+        grid->SetRowHeight(i + 1, 18);
+    }
+}
+
+bool ParseNodeLoad(const CString& text, double& kN)
+{
+    const std::string s = text.str();
+    char* end = nullptr;
+    kN = std::strtod(s.c_str(), &end);
+    return end != s.c_str() && kN >= -0.00001;
+}
+
+bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)
+{
+    bool changed = false;
+    for (const STypedLoad& l : loads)
+        if (CReal(l.page) != CReal(l.member->toD() * l.unit.toPage)) {
+            *l.member = l.page * l.unit.toDesign;
+            changed = true;
+        }
+    return changed;
+}

@@ -1,0 +1,207 @@
+// What the purlin and floor truss sheets share: the calculation driven by
+// the changed and regenerate marks, the rebuilding of the model, the
+// members' sections by kind, the geometry pages' all-or-nothing check and
+// member grid, and the result page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+#include "DesignSheet.h"
+#include "GridCtrl.h"
+#include "TrussLayout.h"
+
+class CResultGrid;
+class CTrussDesign;
+class CTrussPoint;
+class CTrussSheet;
+
+// The result page: the design's check rows, the deflection limit of each of
+// the three cases, the weld legs with their re-check and the weight of one
+// truss. Shown, it has its sheet calculate.
+class CPgTrussResult : public CPgDesign {
+public:
+    CPgTrussResult(CTrussSheet& sheet, float limit, float vertWeld, float diagWeld);
+
+    // A limit that differs from the design's, for the chosen case, is
+    // stored and the checks run again on the last forces; a limit of 0 or
+    // less is refused ("挠度限值不得小于或者等于0！").
+    void LimitEdited();
+    // Changed weld legs are stored and the checks run again.
+    void RecheckWelds();
+    void FillGrid();
+    CResultGrid* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+
+    int32_t m_nCase = 0;
+    float m_fLimit;
+    float m_fVertWeld;
+    float m_fDiagWeld;
+    float m_fWeight = 0.0f; // kg, shown only
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CReal& CaseLimit();
+    void ShowCaseLimit();
+    // The checks again on the forces of the last analysis.
+    void Recheck();
+
+    CTrussSheet& m_Sheet;
+    CResultGrid* m_pGrid = nullptr; // child of the page
+};
+
+// A truss geometry page: its fields on the left, the member grid on the
+// right. Shown, every member takes its kind's section and the design counts
+// as changed (the next result page analyses); left, the geometry is checked
+// (the page stays when it fails) and goes to the design.
+class CPgTrussFigure : public CPgDesign {
+public:
+    CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows);
+
+    // The geometry's check, all or nothing (CheckGeometryPage).
+    virtual bool CheckInput() = 0;
+    // The section of the member grid's row in its dialog or tool.
+    virtual void EditSection(int32_t row) = 0;
+    virtual void FillGrid() = 0;
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The members of the row's kind become the selected ones.
+    virtual void Highlight(int32_t row) = 0;
+
+    CGridCtrl* m_pGrid = nullptr; // child of the page
+
+private:
+    CTrussSheet& m_Truss;
+    int32_t m_nGridRows;
+};
+
+// A truss load page: its fields on the left, the node grid on the right.
+// Typed loads reach the member and node loads at once; left, the page's
+// values go to the design.
+class CPgTrussLoad : public CPgDesign {
+public:
+    CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields);
+
+    // Typed loads that differ from the design's go into it and the member
+    // and node loads follow (GuideForce); nothing when a field is no number.
+    virtual void ApplyLoads() = 0;
+    // A node's load typed into the grid; false refuses it.
+    virtual bool EditNodeLoad(int32_t row, int32_t col, const CString& text) = 0;
+    virtual void FillNodes() = 0;
+    CGridCtrl* GetNodeGrid() const { return m_pNodes; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    CGridCtrl* m_pNodes = nullptr; // child of the page
+
+private:
+    CTrussSheet& m_Truss;
+};
+
+class CTrussSheet : public CDesignSheet {
+public:
+    using CDesignSheet::CDesignSheet;
+
+    virtual CTrussDesign& Truss() = 0;
+    virtual CReal& VertWeld() = 0;
+    virtual CReal& DiagWeld() = 0;
+
+    // Nothing is copied while the geometry page's check fails.
+    void UpdateDesign() override;
+    // After a change (or a value that asks for a new model): a model whose
+    // geometry changed is rebuilt, then one
+    // analysis (GuideForce and Design with the analysis on). A refused or
+    // failed analysis keeps the change marked, so the next calculation
+    // analyses again. Unchanged, a book being written re-checks the last
+    // forces.
+    void Calculate() override;
+    // UpdateDesign; a changed geometry rebuilds the model and gives the
+    // members their sections.
+    void Regenerate();
+    // Every member takes its kind's section; the item takes the designation.
+    virtual void AssignSections() = 0;
+    void MarkChanged() { m_bChanged = true; }
+    // The design's drawing of the view (0 the model, 1 and 2 the envelopes,
+    // 4 the forces under 1.2D+1.4L), no loads shown.
+    CPtr<CGraph> GetDrawing(int32_t kind) override;
+
+protected:
+    // The geometry page's check (true before its window exists).
+    virtual bool CheckGeometry() = 0;
+    // The panel lists of the geometry page into the design, marking a
+    // change (lists compare by length and element).
+    void PanelsToDesign(const STrussPanels& panels);
+};
+
+template <class D>
+class CTrussSheetT : public CTrussSheet {
+public:
+    using CTrussSheet::CTrussSheet;
+    CMemDesign& Design() override { return m_Design; }
+    CTrussDesign& Truss() override { return m_Design; }
+    D& GetDesign() { return m_Design; }
+    const D& GetDesign() const { return m_Design; }
+    CReal& VertWeld() override { return m_Design.m_VertWeld; }
+    CReal& DiagWeld() override { return m_Design.m_DiagWeld; }
+    void AssignSections() override
+    {
+        ::AssignSections(m_Design);
+        RefreshDesignation();
+    }
+
+protected:
+    D m_Design;
+};
+
+// The geometry pages' check, all or nothing: the controls are read, and the
+// first rule broken (value gives the derived values the rules test) is
+// reported with its focus field's previous value back; without panel
+// groups "缺少跨度跨数信息！". False then.
+bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived,
+                       const STrussPanels& panels);
+
+// The member grid of a geometry page: the heading row ("类型", "截面") and
+// one row per kind with its section's description, or "<无截面>".
+struct SKindSection {
+    const char* text;
+    CSecBase* sec;
+};
+void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows);
+// One row per node: its number and, per column, its load in kN ("%.3f",
+// empty for none).
+struct SNodeColumn {
+    const char* title;
+    int32_t width;
+    CReal CTrussPoint::*load; // N
+};
+void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& design, int32_t numberWidth,
+                  const std::vector<SNodeColumn>& columns);
+// A node load typed in kN: a number, not below zero (−0.00001 passes).
+bool ParseNodeLoad(const CString& text, double& kN);
+
+// Typed loads into the design where they differ, compared as the page shows
+// them (in N/mm² every area load is within CReal's tolerance of every
+// other); true when any differed.
+struct STypedLoad {
+    CReal* member;
+    float page;
+    SUnit unit;
+};
+bool TakeTypedLoads(std::initializer_list<STypedLoad> loads);
