@@ -35,7 +35,10 @@ function(qd_add_tests name)
   if(NOT QD_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "LIBS;FOLDERS" ${ARGN})
+  # OWN_PROCESS names test suites that run as CTest entries of their own:
+  # a long suite then runs beside the others, and a suite that needs a fresh
+  # process gets one.
+  cmake_parse_arguments(A "" "" "LIBS;FOLDERS;OWN_PROCESS" ${ARGN})
   set(srcs)
   foreach(sub "" ${A_FOLDERS})
     file(GLOB dir_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${sub}/*.cpp)
@@ -52,8 +55,17 @@ function(qd_add_tests name)
     QD_SECTION_TABLE_DIR="${CMAKE_SOURCE_DIR}/profiletables/data"
     QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 900)
+  set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  set(others)
+  foreach(suite ${A_OWN_PROCESS})
+    add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
+    set_tests_properties(${name}.${suite} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+    string(APPEND others "${suite}.*:")
+  endforeach()
+  if(others)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${others})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
 endfunction()
