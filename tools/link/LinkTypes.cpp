@@ -1,0 +1,54 @@
+// The joint type registry. Each joint family adds its rows here.
+#include "LinkTypes.h"
+
+#include <vector>
+
+#include "LinkBeamSecI.h"
+
+namespace {
+
+const SLinkType kLinkTypes[] = {
+    {"Link.BeamSecI", 0, "Link.BeamSecI", &CLinkBeamSecI::CLinkBeamSecICreate},
+};
+
+std::vector<CObjRuntime::SKey> RuntimeKeys()
+{
+    std::vector<CObjRuntime::SKey> keys;
+    for (const SLinkType& t : kLinkTypes)
+        keys.push_back({t.key, t.create});
+    return keys;
+}
+
+} // namespace
+
+const SLinkType* LinkTypeTable(size_t& count)
+{
+    count = sizeof(kLinkTypes) / sizeof(kLinkTypes[0]);
+    return kLinkTypes;
+}
+
+const SLinkType* FindLinkType(const CString& key)
+{
+    for (const SLinkType& t : kLinkTypes)
+        if (key == CString(t.key))
+            return &t;
+    return nullptr;
+}
+
+CString LinkTypeDesc(const CString& key)
+{
+    const SLinkType* t = FindLinkType(key);
+    return t ? CString(t->desc) : key;
+}
+
+void RegisterLinkTypes()
+{
+    const std::vector<CObjRuntime::SKey> keys = RuntimeKeys();
+    CObjRuntime::Add(keys.data(), keys.size());
+}
+
+void UnregisterLinkTypes()
+{
+    const std::vector<CObjRuntime::SKey> keys = RuntimeKeys();
+    CObjRuntime::Remove(keys.data(), keys.size());
+}
