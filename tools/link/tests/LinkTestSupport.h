@@ -10,3 +10,5 @@
 
 // The fixture of the joint tests.
 class LinkTest : public JointTest {};
+
+using sectest::Book;
