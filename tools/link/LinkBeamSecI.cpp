@@ -161,7 +161,9 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
 {
     CGEnv::Inst().SetTextAdjustPos(adjust);
     const CPt2D mid((a.x + b.x) / 2.0 + off.x, (a.y + b.y) / 2.0 + off.y);
-    graph.GetMani()->Add(CDim(a, b, mid, text));
+    CDim* d = graph.GetMani()->Add(CDim(a, b, mid, text));
+    if (d && !text.IsEmpty())
+        d->SetText(text);
 }
 
 // "n×p" for three lines or more, the measured length for fewer.
