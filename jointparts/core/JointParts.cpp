@@ -2,6 +2,7 @@
 
 #include "BoltGroupRect.h"
 #include "LEleTable.h"
+#include "LinkBanEP.h"
 #include "LinkBanRib.h"
 #include "LinkBanRing.h"
 #include "LinkForce.h"
@@ -52,6 +53,7 @@ const Key kKeys[] = {
     {"LEle.LinkSec.Wall", &CLinkSecWall::CLinkSecWallCreate},
     {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
     {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
+    {"LEle.LinkBan.EP", &CLinkBanEP::CLinkBanEPCreate},
 };
 
 } // namespace

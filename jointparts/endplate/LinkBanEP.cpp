@@ -1,0 +1,396 @@
+// The end plate's data, record, report and layout from the member end.
+#include "LinkBanEP.h"
+
+#include <cmath>
+
+#include "LinkSecI.h"
+#include "Output.h"
+#include "Stream.h"
+
+namespace {
+
+// A flag is stored as four bytes, the first holding it.
+void SaveFlag(CStream& ar, bool b)
+{
+    const uint8_t flag[4] = {static_cast<uint8_t>(b ? 1 : 0), 0, 0, 0};
+    ar.Write(flag, sizeof flag);
+}
+
+void LoadFlag(CStream& ar, bool& b)
+{
+    uint8_t flag[4] = {0, 0, 0, 0};
+    ar.Read(flag, sizeof flag);
+    if (ar.IsAttached())
+        b = flag[0] != 0;
+}
+
+// A stored count of entries of `size` bytes each; one the record cannot
+// hold is damage.
+size_t LoadCount(CStream& ar, uint64_t size)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n < 0 || (ar.IsAttached() && static_cast<uint64_t>(n) * size > ar.GetRemaining()))
+        CStream::ThrowReadError();
+    return static_cast<size_t>(n);
+}
+
+bool Near(const CReal& a, const CReal& b) { return CReal(a) == CReal(b); }
+
+} // namespace
+
+QD_IMPLEMENT_LELE(CLinkBanEP, "LEle.LinkBan.EP")
+
+CLinkBanEP::CLinkBanEP() = default;
+
+CLinkBanEP::CLinkBanEP(const CLinkBanEP& other) : CLinkBanRect(other) { *this = other; }
+
+CLinkBanEP& CLinkBanEP::operator=(const CLinkBanEP& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBanRect::operator=(other);
+    m_BoltGroup = other.m_BoltGroup;
+    m_Ribs = other.m_Ribs;
+    m_Line = other.m_Line;
+    m_nSide = other.m_nSide;
+    m_bReverseOutput = other.m_bReverseOutput;
+    m_L1 = other.m_L1;
+    m_L2 = other.m_L2;
+    m_ExtraWidth = other.m_ExtraWidth;
+    m_SecBan1 = other.m_SecBan1;
+    m_SecBan2 = other.m_SecBan2;
+    m_SecBan3 = other.m_SecBan3;
+    m_Parts = other.m_Parts;
+    m_bFix = other.m_bFix;
+    m_nCurEle = other.m_nCurEle;
+    m_bHasL1Ban = other.m_bHasL1Ban;
+    m_bHasL2Ban = other.m_bHasL2Ban;
+    m_L1T = other.m_L1T;
+    m_L2T = other.m_L2T;
+    return *this;
+}
+
+CLinkBanEP::~CLinkBanEP() = default;
+
+CString CLinkBanEP::GetDesc() const { return "LEle.LinkBan.EP"; }
+
+void CLinkBanEP::Save(CStream& ar)
+{
+    CLinkBanRect::Save(ar);
+    m_BoltGroup.Save(ar);
+    ar << static_cast<int32_t>(m_Ribs.size());
+    for (CLinkBanRib& rib : m_Ribs)
+        rib.Save(ar);
+    ar << m_Line.GetStPt().x << m_Line.GetStPt().y << m_Line.GetEdPt().x << m_Line.GetEdPt().y;
+    ar << m_nSide;
+    SaveFlag(ar, m_bReverseOutput);
+    ar << m_L1 << m_L2 << m_ExtraWidth;
+    m_SecBan1.Save(ar);
+    m_SecBan2.Save(ar);
+    m_SecBan3.Save(ar);
+    const int32_t n = GetPartNum();
+    ar << n;
+    for (const SPart& p : m_Parts)
+        ar << p.kind;
+    ar << n;
+    for (const SPart& p : m_Parts)
+        ar << p.t;
+    ar << n;
+    for (const SPart& p : m_Parts)
+        ar << p.h;
+    ar << n;
+    for (const SPart& p : m_Parts)
+        ar << p.dist;
+    SaveFlag(ar, m_bFix);
+    ar << m_nCurEle;
+    SaveFlag(ar, m_bHasL1Ban);
+    SaveFlag(ar, m_bHasL2Ban);
+    ar << m_L1T << m_L2T;
+}
+
+void CLinkBanEP::Load(CStream& ar)
+{
+    CLinkBanRect::Load(ar);
+    // The bolt group appends what it reads to its layout.
+    m_BoltGroup.ResetFigure();
+    m_BoltGroup.Load(ar);
+    // A rib record is far longer than one byte: the count is only bounded.
+    std::vector<CLinkBanRib> ribs(LoadCount(ar, 1));
+    for (CLinkBanRib& rib : ribs)
+        rib.Load(ar);
+    m_Ribs.swap(ribs);
+    CReal x1, y1, x2, y2;
+    ar >> x1 >> y1 >> x2 >> y2;
+    m_Line = CLine(x1, y1, x2, y2);
+    ar >> m_nSide;
+    LoadFlag(ar, m_bReverseOutput);
+    ar >> m_L1 >> m_L2 >> m_ExtraWidth;
+    m_SecBan1.Load(ar);
+    m_SecBan2.Load(ar);
+    m_SecBan3.Load(ar);
+    // The four lists describe one sequence: lists of different lengths are
+    // a damaged record.
+    std::vector<SPart> parts(LoadCount(ar, 4));
+    for (SPart& p : parts)
+        ar >> p.kind;
+    for (CReal SPart::*field : {&SPart::t, &SPart::h, &SPart::dist}) {
+        if (LoadCount(ar, 8) != parts.size())
+            CStream::ThrowReadError();
+        for (SPart& p : parts)
+            ar >> p.*field;
+    }
+    m_Parts.swap(parts);
+    LoadFlag(ar, m_bFix);
+    ar >> m_nCurEle;
+    LoadFlag(ar, m_bHasL1Ban);
+    LoadFlag(ar, m_bHasL2Ban);
+    ar >> m_L1T >> m_L2T;
+}
+
+bool CLinkBanEP::operator==(const CLinkBanEP& other) const
+{
+    if (!(CLinkBanRect::operator==(other) && m_BoltGroup == other.m_BoltGroup && m_Ribs == other.m_Ribs &&
+          m_Line == other.m_Line && m_nSide == other.m_nSide && m_bReverseOutput == other.m_bReverseOutput &&
+          m_L1 == other.m_L1 && m_L2 == other.m_L2 && m_ExtraWidth == other.m_ExtraWidth &&
+          m_SecBan1 == other.m_SecBan1 && m_SecBan2 == other.m_SecBan2 && m_SecBan3 == other.m_SecBan3 &&
+          m_bFix == other.m_bFix && m_nCurEle == other.m_nCurEle && m_bHasL1Ban == other.m_bHasL1Ban &&
+          m_bHasL2Ban == other.m_bHasL2Ban && m_L1T == other.m_L1T && m_L2T == other.m_L2T &&
+          m_Parts.size() == other.m_Parts.size()))
+        return false;
+    for (size_t i = 0; i < m_Parts.size(); ++i) {
+        const SPart &a = m_Parts[i], &b = other.m_Parts[i];
+        if (a.kind != b.kind || a.t != b.t || a.h != b.h || a.dist != b.dist)
+            return false;
+    }
+    return true;
+}
+
+void CLinkBanEP::SetLine(const CLine& line)
+{
+    m_Line = line;
+    m_Ly = m_Line.GetLength() + m_L1 + m_L2;
+}
+
+void CLinkBanEP::SetL1(const CReal& l1)
+{
+    m_L1 = l1;
+    m_Ly = m_Line.GetLength() + m_L1 + m_L2;
+}
+
+void CLinkBanEP::SetL2(const CReal& l2)
+{
+    m_L2 = l2;
+    m_Ly = m_Line.GetLength() + m_L1 + m_L2;
+}
+
+void CLinkBanEP::SetExtraWidth(const CReal& w)
+{
+    m_ExtraWidth = w;
+    m_Lx = m_SecBan1.GetLx() + m_ExtraWidth;
+}
+
+void CLinkBanEP::AddPart(int kind, const CReal& dist, const CReal& t, const CReal& h)
+{
+    InsertPart(GetPartNum(), kind, dist, t, h);
+}
+
+void CLinkBanEP::InsertPart(int i, int kind, const CReal& dist, const CReal& t, const CReal& h)
+{
+    SPart p;
+    p.kind = kind;
+    p.t = t;
+    p.h = h;
+    p.dist = dist;
+    m_Parts.insert(m_Parts.begin() + i, p);
+}
+
+void CLinkBanEP::RemovePart(int i) { m_Parts.erase(m_Parts.begin() + i); }
+
+void CLinkBanEP::ClearParts() { std::vector<SPart>().swap(m_Parts); }
+
+CReal CLinkBanEP::GetPartPos(int i) const
+{
+    CReal y;
+    for (int j = 0; j <= i; ++j)
+        y += Dist(j);
+    return y;
+}
+
+void CLinkBanEP::SetID(int32_t& next)
+{
+    CLinkBanRect::SetID(next++);
+    for (CLinkBanRib& rib : m_Ribs)
+        rib.SetID(static_cast<int64_t>(next++));
+}
+
+void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
+{
+    if (!out)
+        return;
+    if (!title.IsEmpty())
+        *out << tab << title << endl;
+    *out << tab
+         << CString::Formatted("板采用：宽(mm)×长(mm)：%.0f×%.0f", m_Lx.toD(),
+                               (m_Line.GetLength() + m_L1 + m_L2).toD())
+         << "，厚(mm)：" << GetT() << endl;
+    m_BoltGroup.OutputBasicInfo("螺栓采用：", out);
+    *out << tab << "端板上从受拉端到受压端的零件排列为：" << endl;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        const SPart& p = m_Parts[static_cast<size_t>(i)];
+        *out << tab << tab << CString::Formatted("第%d排：", i + 1);
+        switch (p.kind) {
+        case PART_FLANGE: *out << "翼缘"; break;
+        case PART_BOLT: *out << "螺栓"; break;
+        default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm)", p.h.toD(), p.t.toD()); break;
+        }
+        *out << "，"
+             << CString::Formatted(i == 0 ? "距边缘距离为：%.0f" : "距前一个零件的距离为：%.0f", p.dist.toD())
+             << " mm" << endl;
+    }
+}
+
+// ---------------------------------------------------------------- layout
+
+void CLinkBanEP::FlangeIndices(int& i1, int& i2) const
+{
+    i1 = i2 = -1;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        if (GetType(i) != PART_FLANGE)
+            continue;
+        if (i1 < 0)
+            i1 = i;
+        else if (i2 < 0)
+            i2 = i;
+    }
+}
+
+void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
+{
+    const CLine cross1(end.Line3().GetStPt(), end.Line4().GetStPt());
+    const CLine cross2(end.Line1().GetStPt(), end.Line2().GetStPt());
+    const CLine& cT = side == -1 ? cross2 : cross1;
+    const CLine& cC = side == -1 ? cross1 : cross2;
+    const CReal B1 = end.Get(SEC_B1);
+    const CPtr<CMatSteel> own = GetMat();
+
+    m_SecBan1.SetLx(B1);
+    m_Lx = B1 + m_ExtraWidth;
+    m_SecBan1.SetSBan(cT.GetLength(), own);
+    m_SecBan2.SetLx(end.Line2().GetStPt().GetDist(end.Line3().GetStPt()));
+    m_SecBan2.SetSBan(end.Get(SEC_TW), end.GetSec() ? CPtr<CMatSteel>(end.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    m_SecBan3.SetLx(B1);
+    m_SecBan3.SetSBan(cC.GetLength(), own);
+
+    int i1 = -1, i2 = -1;
+    FlangeIndices(i1, i2);
+    // A sequence without its two flanges cannot be fitted to the member: it
+    // starts again from the two flanges.
+    if (i2 < 0) {
+        ClearParts();
+        AddPart(PART_FLANGE, m_L1 + m_SecBan1.GetT() / 2.0, cT.GetLength());
+        AddPart(PART_FLANGE, cT.GetMidPt().GetDist(cC.GetMidPt()), cC.GetLength());
+    } else {
+        SetEleT(i1, cT.GetLength());
+        SetEleT(i2, cC.GetLength());
+        CReal S;
+        for (int i = i1 + 1; i <= i2; ++i)
+            S += Dist(i);
+        const CReal X = S + m_SecBan1.GetT() / 2.0 + m_SecBan3.GetT() / 2.0;
+        const CReal D = m_Line.GetLength() - X;
+        // The tension half keeps its distances from the tension edge, the
+        // compression half moves with the compression flange and a part on
+        // the middle stays centred.
+        CReal a = -(X / 2.0) - m_L1;
+        for (int i = 0; i < GetPartNum(); ++i) {
+            a += Dist(i);
+            if (a > 0.0) {
+                Dist(i) += D;
+                break;
+            }
+            if (Near(a, 0.0) && i + 1 < GetPartNum()) {
+                Dist(i) += D / 2.0;
+                Dist(i + 1) += D / 2.0;
+                break;
+            }
+        }
+    }
+
+    m_BoltGroup.ClearLinkBan();
+    m_BoltGroup.AddLinkBan(this);
+    if (twoPlates)
+        m_BoltGroup.AddLinkBan(this);
+    GenerateElements();
+}
+
+void CLinkBanEP::GenerateElements()
+{
+    ClearRib();
+    m_BoltGroup.ResetFigure();
+    m_BoltGroup.AddCol(2);
+    m_BoltGroup.AddColDist(m_SecBan1.GetLx() / 2.0);
+    CReal r;
+    bool first = true;
+    for (int i = GetPartNum() - 1; i >= 0; --i) {
+        if (GetType(i) == PART_BOLT) {
+            m_BoltGroup.AddRow(1);
+            m_BoltGroup.AddRowDist(first ? CReal(0.0) : r);
+            first = false;
+            r = 0.0;
+        }
+        r += Dist(i);
+    }
+    for (int i = 0; i < GetPartNum(); ++i) {
+        if (GetType(i) != PART_RIB)
+            continue;
+        CLinkBanRib rib;
+        rib.ResizeInsPt(2);
+        rib.SetLx((m_SecBan1.GetLx() - m_SecBan2.GetT()) / 2.0);
+        rib.SetLy(GetEleH(i));
+        rib.SetSBan(GetEleT(i), GetMat());
+        m_Ribs.push_back(rib);
+    }
+}
+
+void CLinkBanEP::Mirror()
+{
+    m_L2 = m_L1;
+    const CReal middle = m_L1 + m_Line.GetLength() / 2.0;
+    std::vector<SPart> stay;
+    CReal tC, y, lastPos;
+    for (const SPart& p : m_Parts) {
+        y += p.dist;
+        if (y > middle) {
+            if (p.kind == PART_FLANGE && tC == 0.0)
+                tC = p.t;
+            continue;
+        }
+        stay.push_back(p);
+        lastPos = y;
+    }
+    m_Parts = stay;
+    if (stay.empty())
+        return;
+    const CReal shift = (m_SecBan3.GetT() - m_SecBan1.GetT()) / 2.0;
+    const CReal a = lastPos - middle;
+    // The image of each staying part, from the last back to the first; the
+    // image of a part lies as far beyond the middle as the part before it.
+    for (size_t j = stay.size(); j-- > 0;) {
+        CReal dist;
+        if (j + 1 == stay.size()) {
+            if (Near(a, 0.0))
+                continue;
+            dist = std::fabs(2.0 * a.toD());
+        } else {
+            dist = stay[j + 1].dist;
+        }
+        SPart image = stay[j];
+        image.dist = dist;
+        if (image.kind == PART_FLANGE) {
+            image.dist -= shift;
+            image.t = tC;
+            image.h = 0.0;
+        }
+        m_Parts.push_back(image);
+    }
+}

@@ -1,0 +1,431 @@
+// The end plate's checks: the driver, the bolt spacings, the plate thickness
+// (CECS 102:2002 7.2.9), the member web at the first tension bolts (7.2.10)
+// and the column's panel zone.
+#include <cmath>
+
+#include "LinkBanEP.h"
+#include "LinkSecI.h"
+#include "Output.h"
+
+namespace {
+
+bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+
+// A row of the plate's checks before it is judged.
+CResultInfo Row(const CString& item, const CString& valueText, const CString& limitText, double value, double limit,
+                int32_t key1, int32_t key2)
+{
+    CResultInfo r;
+    r.m_strItem = item;
+    r.m_strValue = valueText;
+    r.m_strLimit = limitText;
+    r.m_dValue = value;
+    r.m_dLimit = limit;
+    r.m_nKey1 = key1;
+    r.m_nKey2 = key2;
+    r.m_bPassed = true;
+    return r;
+}
+
+// A heading of the plate's book.
+void Heading(COutput* out, const char* text)
+{
+    if (out)
+        *out << title(4) << title << text << title(0) << endl;
+}
+
+// A value cut to an integer, as the spacing lines print it.
+int Cut(const CReal& v) { return static_cast<int>(v.toD()); }
+
+} // namespace
+
+void CLinkBanEP::AddResult(CResultInfo& r)
+{
+    if (r.m_nKey2 == LROW_HEAD) {
+        CLEle::AddResult(r);
+        return;
+    }
+    COutput* out = GetOutput();
+    const bool passed = !(CReal(r.m_dValue) < CReal(r.m_dLimit));
+    r.m_bPassed = passed;
+    r.m_strResult = LEleVerdictText(passed);
+    if (out)
+        *out << fontcolor(passed ? kLEleBlue : kLEleRed) << (passed ? "满足！" : "不满足！") << fontcolor(0) << endl;
+    CLEle::AddResult(r);
+}
+
+int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
+                      const CString& caption)
+{
+    CReal Mw = M;
+    ClearResult();
+    COutput* out = GetOutput();
+    int bits = 0;
+    if (m_BoltGroup.GetColNum() == 0 || m_BoltGroup.GetRowNum() < 2) {
+        CResultInfo r = Row("没有布置螺栓群！", CString(), CString(), 0.0, 1.0, GetRowKey(), LROW_RATIO);
+        r.m_strResult = "请布置螺栓群";
+        r.m_bPassed = false;
+        CLEle::AddResult(r);
+        bits |= 1;
+    }
+    if (out) {
+        Heading(out, "受力信息");
+        if (NonZero(N * 0.001))
+            *out << tab << "轴力：N=" << N * 0.001 << "kN" << endl;
+        if (NonZero(V * 0.001))
+            *out << tab << "剪力：V=" << V * 0.001 << "kN" << endl;
+        if (NonZero(M * 1e-6))
+            *out << tab << "弯矩：M" << "=" << M * 1e-6 << "kN·m" << endl;
+        Heading(out, "端板螺栓群验算");
+    }
+    m_BoltGroup.SetID(GetID());
+
+    // The axial force acts at the member's mid-depth, off the bolt group's
+    // centre.
+    const CPt2D cen = m_BoltGroup.GetCenPt();
+    CReal D1;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        D1 += Dist(i);
+        if (GetType(i) == PART_BOLT)
+            break;
+    }
+    const CReal e = (m_Line.GetLength() / 2.0 + m_L1) - (D1 + cen.y);
+    Mw += N * e;
+    if (out && NonZero(e)) {
+        *out << tab << "螺栓群中心到左下角螺栓的横向距离为" << precision(0) << cen.x << "mm，纵向距离为" << cen.y
+             << " mm" << precision(3) << endl;
+        if (NonZero(N * 0.001)) {
+            *out << tab << "端板所受轴力有偏心，偏心距为" << precision(3) << e << " mm" << endl;
+            *out << tab << "轴力产生的附加弯矩为：" << precision(3) << N * 0.001 << "×" << e << " ×10"
+                 << super("^-3") << "=" << N * e * 1e-6 << "kN·m" << endl;
+        }
+    }
+
+    CResultInfo head = Row(caption + "承载力验算", CString(), CString(), 0.0, 0.0, GetRowKey(), LROW_HEAD);
+    AddResult(head);
+    m_BoltGroup.SetOutput(out);
+    if (m_BoltGroup.CalTension(Mw, V, N, ratio) != 0)
+        bits |= 1;
+    m_BoltGroup.SetOutput(nullptr);
+    for (const CResultInfo& r : m_BoltGroup.GetResults())
+        CLEle::AddResult(r);
+
+    Heading(out, "端板厚度验算");
+    if (!CheckTmin(Mw, V, N, extStiffener))
+        bits |= 2;
+    Heading(out, "腹板厚度验算");
+    if (!CheckTwmin(Mw, V, N))
+        bits |= 4;
+    head.m_strItem = caption + "构造验算";
+    AddResult(head);
+    Heading(out, "螺栓间距检查");
+    if (CheckBoltGap() == 0)
+        bits |= 8;
+    return bits;
+}
+
+int CLinkBanEP::CheckBoltGap()
+{
+    COutput* out = GetOutput();
+    const CReal d0 = m_BoltGroup.Bolt().Getdo();
+    const CReal endLimit = d0 * 2.0, gapLimit = d0 * 3.0, partLimit = 35.0;
+    int result = 1;
+    const auto judge = [&](CResultInfo r) {
+        AddResult(r);
+        if (!r.m_bPassed)
+            result = 0;
+    };
+    const int n = GetPartNum();
+    for (int i = 0; i < n; ++i) {
+        const int k = GetType(i);
+        const int h = i > 0 ? GetType(i - 1) : -1;
+        if (k == PART_BOLT && (i == 0 || i == n - 1)) {
+            CReal value = Dist(i);
+            if (i != 0)
+                value = GetLy() - GetPartPos(n - 1);
+            if (out)
+                *out << tab << "螺栓端距为" << Cut(value) << "，" << "最小限值为" << Cut(endLimit) << "，";
+            judge(Row(CString::Formatted("%d号螺栓端距(mm)", i + 1), CString::Formatted("%.0f", value.toD()),
+                      CString::Formatted("最小限值%.0f", endLimit.toD()), value.toD(), endLimit.toD(), GetRowKey(),
+                      LROW_DETAIL));
+        }
+        if ((k == PART_BOLT && (h == PART_FLANGE || h == PART_RIB)) || (k != PART_BOLT && h == PART_BOLT)) {
+            // The clear distance from the bolt centre to the face of the
+            // flange or stiffener, where the wrench has to turn.
+            const int plate = k == PART_BOLT ? i - 1 : i;
+            const CReal value = Dist(i) - GetEleT(plate) / 2.0;
+            CString item;
+            if (k == PART_FLANGE)
+                item = CString::Formatted("%d号螺栓距翼缘(mm)", i);
+            else if (k == PART_RIB)
+                item = CString::Formatted("%d号螺栓距%d号加劲板(mm)", i, i + 1);
+            else if (h == PART_FLANGE)
+                item = CString::Formatted("%d号螺栓距翼缘(mm)", i + 1);
+            else
+                item = CString::Formatted("%d号螺栓距%d号加劲板(mm)", i + 1, i);
+            if (out)
+                *out << tab << "螺栓到板件距离为" << Cut(value) << "，" << "最小限值为" << partLimit << "，";
+            judge(Row(item, CString::Formatted("%.0f", value.toD()), CString::Formatted("最小限值%g", 35.0),
+                      value.toD(), partLimit.toD(), GetRowKey(), LROW_DETAIL));
+        }
+        if (k == PART_BOLT && h == PART_BOLT) {
+            if (out)
+                *out << tab << "螺栓间距为" << Cut(Dist(i)) << "，" << "最小限值为" << Cut(gapLimit) << "，";
+            judge(Row(CString::Formatted("%d号与%d号螺栓间距(mm)", i, i + 1),
+                      CString::Formatted("%.0f", Dist(i).toD()), CString::Formatted("最小限值%.0f", gapLimit.toD()),
+                      Dist(i).toD(), gapLimit.toD(), GetRowKey(), LROW_DETAIL));
+        }
+    }
+    return result;
+}
+
+bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+{
+    std::vector<CReal> T;
+    m_BoltGroup.GetNt(M, V, N, T);
+    const double b = m_SecBan1.GetLx().toD();
+    const double tf = m_SecBan1.GetT().toD();
+    const double tw = m_SecBan2.GetT().toD();
+    const double ew = b / 4.0 - tw / 2.0;
+    const double bs = (b - tw) / 2.0;
+    const double f = GetF().toD();
+    const CReal yNA = m_Line.GetLength() / 2.0 + m_L1;
+    const double Nbt = m_BoltGroup.Bolt().GetNt(4).toD();
+    COutput* out = GetOutput();
+    if (out)
+        *out << tab << "一个高强度螺栓的受拉承载力设计值为：" << CReal(Nbt * 0.001) << "kN" << endl;
+
+    CReal treq = 16.0;
+    int n = 0;
+    size_t r = 0;
+    bool inTension = false;
+    CReal y;
+    const int parts = GetPartNum();
+    for (int i = 0; i + 1 < parts; ++i) {
+        y += Dist(i);
+        if (!(yNA - y > 0.0) || GetType(i) != PART_BOLT)
+            continue;
+        // A sequence with more bolt-row parts than the bolt group has rows:
+        // the rows without a force set no requirement.
+        const CReal Tr = r < T.size() ? T[r] : CReal(0.0);
+        ++r;
+        if (!(Tr > 0.0))
+            continue;
+        inTension = true;
+        ++n;
+        if (out)
+            *out << tab << "第" << n << "排受拉螺栓";
+        const double dNext = Dist(i + 1).toD();
+        const double dPrev = Dist(i).toD();
+        const int next = GetType(i + 1);
+        const bool afterFlange = i > 0 && GetType(i - 1) == PART_FLANGE;
+        const int twoEdges = m_L1 > 0.0 ? 2 : 3;
+        int cls = -1;
+        double ef = 0.0, a = 0.0;
+        if (next == PART_FLANGE) {
+            ef = dNext - tf / 2.0;
+            cls = extStiffener ? twoEdges : 0;
+        } else if (afterFlange) {
+            if (GetRibNum() == 0) {
+                if (y + dNext > yNA) {
+                    ef = dPrev - tf / 2.0;
+                    cls = twoEdges;
+                } else if (next == PART_BOLT) {
+                    a = dNext;
+                    cls = 1;
+                }
+            } else if (!(y + dNext < yNA) || next == PART_BOLT) {
+                ef = dPrev - tf / 2.0;
+                cls = twoEdges;
+            } else if (next == PART_RIB) {
+                ef = dPrev - tf / 2.0;
+                cls = 4;
+            }
+        }
+        if (cls < 0) {
+            if (out)
+                *out << endl;
+            continue;
+        }
+        static const char* const kClassText[] = {"为伸臂类", "为无加劲肋类", "为两边支承类（端板外伸）",
+                                                 "为两边支承类（端板平齐）", "为三边支承类"};
+        double t = 0.0;
+        switch (cls) {
+        case 0: t = std::sqrt(6.0 * ef * Nbt / f / b); break;
+        case 1: t = std::sqrt(3.0 * ew * Nbt / (0.5 * a + ew) / f); break;
+        case 2: t = std::sqrt(6.0 * ef * ew * Nbt / (ew * b + 2.0 * ef * (ef + ew)) / f); break;
+        case 3: t = std::sqrt(12.0 * ef * ew * Nbt / (ew * b + 4.0 * ef * (ef + ew)) / f); break;
+        default: t = std::sqrt(6.0 * ef * ew * Nbt / (ew * (b + 2.0 * bs) + 4.0 * ef * ef) / f); break;
+        }
+        // No capacity or no strength leaves no number: no thickness will do.
+        if (!std::isfinite(t))
+            t = HUGE_VAL;
+        if (out) {
+            const CReal nbt(Nbt * 0.001);
+            *out << kClassText[cls] << endl << tab << "T" << sub("min") << precision(0);
+            switch (cls) {
+            case 0:
+                *out << "=(6×" << ef << "×" << precision(3) << nbt << precision(0) << "×10" << super("^3") << "/" << f
+                     << "/" << b << ")" << super("^0.5");
+                break;
+            case 1:
+                *out << "=[3×" << ew << "×" << precision(3) << nbt << precision(0) << "×10" << super("^3") << "/(0.5×"
+                     << a << "+" << ew << ")" << "/" << f << "]" << super("^0.5");
+                break;
+            case 2:
+            case 3:
+                *out << (cls == 2 ? "=[6×" : "=[12×") << ef << "×" << ew << "×" << precision(3) << nbt
+                     << precision(0) << "×10" << super("^3") << "/(" << ew << "×" << b << (cls == 2 ? "+2×" : "+4×")
+                     << ef << "×(" << ef << "+" << ew << "))" << "/" << f << "]" << super("^0.5");
+                break;
+            default:
+                *out << "=[6×" << ef << "×" << ew << "×" << precision(3) << nbt << precision(0) << "×10"
+                     << super("^3") << "/(" << ew << "×(" << b << "+2×" << bs << ")+4×" << ef << "×" << ef << ")"
+                     << "/" << f << "]" << super("^0.5");
+                break;
+            }
+            *out << "=" << precision(3) << CReal(t) << " mm" << endl;
+        }
+        if (!(CReal(t) < treq))
+            treq = t;
+    }
+
+    if (out) {
+        *out << tab << (inTension ? "最小限值为" : "螺栓不受拉，最小限值为") << treq << " mm" << endl;
+        *out << tab << "当前板厚为" << GetT() << "mm，" << tab;
+    }
+    CResultInfo row = Row("端板厚度(mm)", CString::Formatted("%.1f", GetT().toD()),
+                          CString::Formatted("最小限值%.1f", treq.toD()), GetT().toD(), treq.toD(), GetRowKey(),
+                          LROW_RATIO);
+    AddResult(row);
+    return row.m_bPassed;
+}
+
+bool CLinkBanEP::CheckTwmin(const CReal& M, const CReal& V, const CReal& N)
+{
+    COutput* out = GetOutput();
+    for (int i = 0; i < GetPartNum(); ++i) {
+        if (GetType(i) != PART_RIB)
+            continue;
+        CResultInfo r = Row("构件腹板厚度", "腹板加劲肋", "不需验算", 0.0, 1.0, GetRowKey(), LROW_RATIO);
+        r.m_strResult = "满足";
+        CLEle::AddResult(r);
+        if (out)
+            *out << tab << "有腹板加劲肋，腹板厚度不需验算, 满足！" << endl;
+        return true;
+    }
+    std::vector<CReal> T;
+    m_BoltGroup.GetNt(M, V, N, T);
+    const CReal b = m_SecBan1.GetLx();
+    const CReal tw = m_SecBan2.GetT();
+    const CReal fw = m_SecBan2.GetF();
+    const CReal ew = b / 4.0 - tw / 2.0;
+    const CReal yNA = m_Line.GetLength() / 2.0 + m_L1;
+    const CReal P = m_BoltGroup.Bolt().GetP();
+    CReal y;
+    size_t r = 0;
+    for (int i = 0; i + 1 < GetPartNum(); ++i) {
+        y += Dist(i);
+        if (!(yNA - y > 0.0))
+            return true;
+        if (GetType(i) != PART_BOLT)
+            continue;
+        const CReal Nt2 = r < T.size() ? T[r] : CReal(0.0);
+        ++r;
+        if (!(Nt2 > 0.0) || i == 0 || GetType(i - 1) != PART_FLANGE)
+            continue;
+
+        const bool byForce = Nt2 > P * 0.4;
+        const CReal s = byForce ? Nt2 : P * 0.4;
+        // Zero web thickness or zero bolt distance leave a stress that is
+        // not a number: such a web fails.
+        const CReal twMin = s / ew / fw;
+        const CReal tau = s / ew / tw;
+        if (out) {
+            *out << tab << "翼缘内第一个螺栓的轴向拉力设计值：N" << sub("t2") << "=" << Nt2 * 0.001 << "kN" << endl;
+            *out << tab << "螺栓的预拉力：P=" << P * 0.001 << "kN" << endl;
+            *out << tab << "螺栓中心到腹板表面的距离：e" << sub("w") << "=" << ew << " mm" << endl;
+            *out << tab << "腹板厚度：t" << sub("w") << "=" << tw << " mm" << endl;
+            if (byForce)
+                *out << tab << "N" << sub("t2") << " > " << "0.4*P，故" << endl << tab << "τ=N" << sub("t2") << "/e"
+                     << sub("w") << "/t" << sub("w") << "=" << Nt2 * 0.001 << "/" << ew << "/" << tw << " ×10"
+                     << super("^3") << "=" << tau << "N/mm" << super("^2") << endl;
+            else
+                *out << tab << "N" << sub("t2") << " <= " << "0.4*P，故" << endl << tab << "τ=0.4*P/e" << sub("w")
+                     << "/t" << sub("w") << "=0.4×" << P * 0.001 << "/" << ew << "/" << tw << " ×10" << super("^3")
+                     << "=" << tau << "N/mm" << super("^2") << endl;
+            *out << tab << "腹板钢材抗拉强度设计值：f" << "=" << fw << "N/mm" << super("^2") << endl;
+        }
+        const bool passed = std::isfinite(twMin.toD()) && !(tw < twMin);
+        CResultInfo row = Row("构件腹板厚度(mm)", CString::Formatted("%.1f", tw.toD()),
+                              CString::Formatted("最小限值%.1f", twMin.toD()), tw.toD(), twMin.toD(), GetRowKey(),
+                              LROW_RATIO);
+        row.m_bPassed = passed;
+        row.m_strResult = LEleVerdictText(passed);
+        if (out)
+            *out << tab << (passed ? "τ <= f，满足！" : "τ > f，不满足！") << endl;
+        CLEle::AddResult(row);
+        return passed;
+    }
+    return true;
+}
+
+bool CLinkBanEP::CheckDomain(const CReal& M, CLinkSecI& beam, CLinkSecI& column, const CReal& tp, const CReal& fv,
+                             bool diagonalStiffener)
+{
+    ClearResult();
+    COutput* out = GetOutput();
+    CLEle::AddResult(Row("节点域验算", CString(), CString(), 0.0, 0.0, 0, LROW_HEAD));
+    if (diagonalStiffener) {
+        CResultInfo r = Row("节点域抗剪强度", "有斜加劲肋", "不需验算", 0.0, 1.0, 0, LROW_RATIO);
+        r.m_strResult = "满足";
+        CLEle::AddResult(r);
+        if (out)
+            *out << tab << "有斜向加劲肋，节点域抗剪不需要验算。" << endl;
+        return true;
+    }
+    const CReal Mabs = std::fabs(M.toD());
+    const CReal Hb = beam.Get(SEC_H), Tb = beam.Get(SEC_TF1);
+    const CReal Hc = column.Get(SEC_H), Tc = column.Get(SEC_TF1);
+    const CReal db = Hb - Tb, dc = Hc - Tc;
+    const CReal Vp = db * dc * tp;
+    if (out) {
+        *out << tab << "节点承受的弯矩：M=" << Mabs * 1e-6 << "kN·m" << endl;
+        *out << tab << "节点域高度：d" << sub("b") << "=" << Hb << "-" << Tb << "=" << db << " mm" << endl;
+        *out << tab << "节点域宽度：d" << sub("c") << "=" << Hc << "-" << Tc << "=" << dc << " mm" << endl;
+        *out << tab << "节点域厚度：t" << sub("c") << "=" << tp << " mm" << endl;
+        *out << tab << "节点域体积：V" << sub("p") << "=d" << sub("b") << "*d" << sub("c") << "*t" << sub("c") << "="
+             << Vp << " mm" << super("^3") << endl;
+    }
+    // A panel without volume (no thickness, or a section no deeper than its
+    // flange) carries no shear at all.
+    if (!(Vp > 0.0)) {
+        CResultInfo r = Row("节点域抗剪强度", "节点域体积为零", CString::Formatted("最大限值%.2f", fv.toD()),
+                            kLEleNoRatio, fv.toD(), 0, LROW_RATIO);
+        r.m_bPassed = false;
+        r.m_strResult = "不满足";
+        CLEle::AddResult(r);
+        if (out)
+            *out << tab << "节点域体积为零，无法承受剪力，不满足！" << endl;
+        return false;
+    }
+    const CReal tau = Mabs / Vp;
+    if (out) {
+        *out << tab << "剪应力：τ=M/V" << sub("p") << "=" << Mabs * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
+             << tau << "N/mm" << super("^2") << endl;
+        *out << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
+    }
+    const bool passed = !(tau > fv);
+    CResultInfo r = Row("节点域抗剪强度", CString::Formatted("%.2f", tau.toD()),
+                        CString::Formatted("最大限值%.2f", fv.toD()), tau.toD(), fv.toD(), 0, LROW_RATIO);
+    r.m_bPassed = passed;
+    r.m_strResult = LEleVerdictText(passed);
+    CLEle::AddResult(r);
+    if (out) {
+        if (passed)
+            *out << tab << tau << " <= " << fv << fontcolor(kLEleBlue) << "，满足！" << fontcolor(0) << endl;
+        else
+            *out << tab << tau << " > " << fv << "，不满足！建议增加斜向加劲肋。" << endl;
+    }
+    return passed;
+}

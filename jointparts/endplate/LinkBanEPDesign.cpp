@@ -1,0 +1,240 @@
+// The end plate's automatic design: fixed layout patterns whose gaps follow
+// from the bolt hole and the flanges, a thicker plate while only its
+// thickness fails, and the library bolt of 18 to 30 mm used most within its
+// capacity.
+#include <cmath>
+
+#include "LEleDesign.h"
+#include "LinkBanEP.h"
+
+namespace {
+
+// The design's own title of its trial checks.
+const char* const kTitle = "端板";
+// The no-moment layout thickens its plate at most this often and no further
+// than this.
+constexpr int kNoMSteps = 20;
+constexpr double kNoMMaxT = 60.0;
+// The moment layouts take at most one thickness step per trial (two for
+// the last trial of the free layout).
+constexpr int kOneStep = 1;
+
+// v raised to the next multiple of 5 when it is not one.
+double UpTo5(double v)
+{
+    const double k = std::trunc(v);
+    return CReal(k - 5.0 * std::trunc(k / 5.0)) == CReal(0.0) ? k : 5.0 * (std::trunc(k / 5.0) + 1.0);
+}
+
+} // namespace
+
+void CLinkBanEP::GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const
+{
+    const double d0 = m_BoltGroup.Bolt().Getdo().toD();
+    if (CReal(d0 - 5.0 * std::trunc(d0 / 5.0)) == CReal(0.0)) {
+        g1 = 2.0 * d0;
+        g2 = 3.0 * d0;
+    } else {
+        g1 = 5.0 * (std::trunc(0.4 * d0) + 1.0);
+        g2 = 5.0 * (std::trunc(0.6 * d0) + 1.0);
+    }
+    CReal t = m_SecBan1.GetT() > m_SecBan3.GetT() ? m_SecBan1.GetT() : m_SecBan3.GetT();
+    if (t < 8.0)
+        t = 8.0;
+    g3 = UpTo5(t.toD() / 2.0 + 35.0);
+}
+
+bool CLinkBanEP::RequiredThickness(CReal& t) const
+{
+    // The row is found by its item: a missing bolt group adds a row before
+    // it, so its place in the list is not fixed.
+    for (const CResultInfo& r : GetResults())
+        if (r.m_strItem == "端板厚度(mm)") {
+            t = r.m_dLimit;
+            return true;
+        }
+    return false;
+}
+
+void CLinkBanEP::SetThickness(const CReal& t) { SetSBan(t, GetMat()); }
+
+int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
+                            bool plus2, int steps)
+{
+    int rc = Check(M, V, N, extStiffener, ratio, kTitle);
+    for (int s = 0; s < steps && rc == 2; ++s) {
+        CReal need;
+        if (!RequiredThickness(need) || !std::isfinite(need.toD()))
+            break;
+        SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0));
+        rc = Check(M, V, N, extStiffener, ratio, kTitle);
+    }
+    return rc;
+}
+
+CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffener)
+{
+    CReal g1, g2, g3;
+    GetGapsDesign(g1, g2, g3);
+    ClearParts();
+    const CReal L = m_Line.GetLength();
+    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    m_L1 = 20.0;
+    m_L2 = 20.0;
+    const CReal m = (L + m_L1 + m_L2) / 2.0;
+    AddPart(PART_FLANGE, m_L1 + t1 / 2.0, t1);
+    AddPart(PART_BOLT, m - m_L1 - t1 / 2.0 - g3);
+    AddPart(PART_RIB, g3, 8.0, 60.0);
+    AddPart(PART_BOLT, g3);
+    AddPart(PART_FLANGE, m - m_L2 - t3 / 2.0 - g3, t3);
+    GenerateElements();
+    CReal ratio;
+    int rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
+    // Only the plate thickness fails: thicker plates, up to a bound, since a
+    // thickness the plate never reaches would otherwise be asked for forever.
+    for (int s = 0; s < kNoMSteps && rc == 2 && GetT() < kNoMMaxT; ++s) {
+        CReal need;
+        if (!RequiredThickness(need) || !std::isfinite(need.toD()))
+            break;
+        SetThickness(std::trunc(need.toD() + 0.95));
+        rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
+    }
+    return ratio;
+}
+
+bool CLinkBanEP::LayoutA()
+{
+    CReal g1, g2, g3;
+    GetGapsDesign(g1, g2, g3);
+    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal RA = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 3.0 - g2;
+    if (!(RA > 0.0))
+        return false;
+    m_L1 = g1 + g3;
+    m_L2 = 5.0;
+    AddPart(PART_BOLT, g1);
+    AddPart(PART_FLANGE, m_L1 + t1 / 2.0 - g1, t1);
+    AddPart(PART_BOLT, g3);
+    AddPart(PART_RIB, RA, 8.0, 60.0);
+    AddPart(PART_BOLT, g3);
+    AddPart(PART_BOLT, g2);
+    AddPart(PART_FLANGE, g3, t3);
+    return true;
+}
+
+bool CLinkBanEP::LayoutB()
+{
+    CReal g1, g2, g3;
+    GetGapsDesign(g1, g2, g3);
+    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal RB = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 4.0 - g2 * 2.0;
+    if (!(RB > 0.0))
+        return false;
+    m_L1 = g1 + g3;
+    m_L2 = 5.0;
+    AddPart(PART_BOLT, g1);
+    AddPart(PART_FLANGE, g3 + t1 / 2.0, t1);
+    AddPart(PART_BOLT, g3);
+    AddPart(PART_BOLT, g2);
+    AddPart(PART_RIB, g3, 8.0, 60.0);
+    AddPart(PART_RIB, RB, 8.0, 60.0);
+    AddPart(PART_BOLT, g3);
+    AddPart(PART_BOLT, g2);
+    AddPart(PART_FLANGE, g3, t3);
+    return true;
+}
+
+CReal CLinkBanEP::AutoDesign_noBolt(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+{
+    CReal ratio;
+    ClearParts();
+    if (LayoutA()) {
+        GenerateElements();
+        if (DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep) == 0)
+            return ratio;
+    }
+    ClearParts();
+    if (LayoutB()) {
+        GenerateElements();
+        DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep);
+    }
+    return ratio;
+}
+
+CReal CLinkBanEP::AutoDesign_Free(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+{
+    CReal ratio;
+    ClearParts();
+    if (LayoutA()) {
+        GenerateElements();
+        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
+            return ratio;
+        Mirror();
+        GenerateElements();
+        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
+            return ratio;
+    }
+    ClearParts();
+    if (LayoutB()) {
+        GenerateElements();
+        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
+            return ratio;
+        Mirror();
+        GenerateElements();
+        DesignTrial(M, V, N, extStiffener, ratio, false, 2 * kOneStep);
+    }
+    return ratio;
+}
+
+CReal CLinkBanEP::AutoDesign_Sym(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+{
+    CReal ratio;
+    ClearParts();
+    if (LayoutA()) {
+        Mirror();
+        GenerateElements();
+        if (DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep) == 0)
+            return ratio;
+    }
+    ClearParts();
+    if (LayoutB()) {
+        Mirror();
+        GenerateElements();
+        DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep);
+    }
+    return ratio;
+}
+
+CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
+{
+    SetThickness(16.0);
+    if (std::fabs(M.toD()) < CReal::GetPrecition())
+        return AutoDesign_noM(V, N, extStiffener);
+    switch (mode) {
+    case 0: return AutoDesign_noBolt(M, V, N, extStiffener);
+    case 1: return AutoDesign_Free(M, V, N, extStiffener);
+    default: return AutoDesign_Sym(M, V, N, extStiffener);
+    }
+}
+
+bool CLinkBanEP::AutoDesign(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
+{
+    if (m_bFix)
+        return !(AutoDesign_Detail(M, V, N, extStiffener, mode) > 1.0);
+    std::vector<int> bolts;
+    for (int i = 0; i < m_BoltGroup.GetBoltNum(); ++i) {
+        m_BoltGroup.SetBolt(i);
+        const CReal d = m_BoltGroup.Bolt().Getd();
+        if (!(d < 18.0) && !(d > 30.0))
+            bolts.push_back(i);
+    }
+    // The bolt used most within its capacity wins; a ratio of 0 (no layout
+    // fitted the member) never does.
+    return LEleDesignOverValues(
+        bolts, 0, true, [&](int i) { m_BoltGroup.SetBolt(i); },
+        [&](double& score) {
+            const CReal r = AutoDesign_Detail(M, V, N, extStiffener, mode);
+            score = r.toD();
+            return std::isfinite(score) && r > 0.0 && !(r > 1.0);
+        });
+}
