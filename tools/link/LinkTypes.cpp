@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "LinkBeamSecI.h"
+#include "LinkBeamSecILinkBanEP.h"
+#include "Link_BC_HH_SR_V.h"
 
 namespace {
 
 const SLinkType kLinkTypes[] = {
     {"Link.BeamSecI", 0, "Link.BeamSecI", &CLinkBeamSecI::CLinkBeamSecICreate},
+    {"Link.BeamSecILinkBanEP", 0, "Link.BeamSecILinkBanEP", &CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEPCreate},
+    {"Link.BC.HH.SR.V", 67, "梁H形柱强刚端板连接", &CLink_BC_HH_SR_V::CLink_BC_HH_SR_VCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -1,0 +1,138 @@
+#include "LinkBeamSecILinkBanEP.h"
+
+#include <cmath>
+#include <vector>
+
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkBan.h"
+#include "Output.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP, "Link.BeamSecILinkBanEP")
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP()
+{
+    Eles().AddEle(&m_EndPlate);
+}
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other) : CLinkBeamSecILinkBanEP()
+{
+    *this = other;
+}
+
+CLinkBeamSecILinkBanEP& CLinkBeamSecILinkBanEP::operator=(const CLinkBeamSecILinkBanEP& other)
+{
+    CLinkBeamSecI::operator=(other);
+    return *this;
+}
+
+CLinkBeamSecILinkBanEP::~CLinkBeamSecILinkBanEP() = default;
+
+void CLinkBeamSecILinkBanEP::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    CLinkBase::OutputBasic();
+    COutput& o = *m_pOutput;
+    Beam().OutputBasicInfo("梁截面：", &o);
+    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
+        GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
+    o << tab << "端板尺寸示意图如下：" << endl;
+    MakeBitmap(0, 2);
+    InsertPicture();
+    o << endl;
+    o.SetTitle(0);
+    m_EndPlate.OutputBasicInfo("端板信息：", &o);
+}
+
+void CLinkBeamSecILinkBanEP::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    Beam().SetOutput(out);
+    m_EndPlate.SetOutput(out);
+    if (m_pExtra1)
+        m_pExtra1->SetOutput(out);
+}
+
+void CLinkBeamSecILinkBanEP::GetViews(bool& left, bool& front, bool& below, bool& /*extra*/) const
+{
+    left = true;
+    front = true;
+    below = false;
+}
+
+void CLinkBeamSecILinkBanEP::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Beam"));
+    if (Beam().GetProjectType(1) != 0)
+        return;
+    // Without a column the beam is cut at 1.2 of its own depth.
+    const CReal H = GetColumn() ? GetColumn()->Get(SEC_H) : Beam().Get(SEC_H);
+    Beam().Cross(CReal(1.2) * H);
+    Beam().OutputGraph(graph, mode, 1, false);
+}
+
+void CLinkBeamSecILinkBanEP::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+}
+
+void CLinkBeamSecILinkBanEP::ReleaseFixed()
+{
+    m_bSavedFix = m_EndPlate.GetFix();
+    m_EndPlate.SetFix(false);
+}
+
+void CLinkBeamSecILinkBanEP::RestoreFixed()
+{
+    m_EndPlate.SetFix(m_bSavedFix);
+}
+
+bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
+                                           const std::function<bool()>& pass, const CString& failure)
+{
+    std::vector<CReal> last;
+    for (int n = 0; n < kMaxThicknessPasses; ++n) {
+        last.clear();
+        for (const CLinkBanEP* p : plates)
+            last.push_back(p->GetT());
+        if (!pass()) {
+            SetMessage(failure);
+            return false;
+        }
+        Generate();
+        bool steady = true;
+        size_t i = 0;
+        for (const CLinkBanEP* p : plates)
+            steady = steady && p->GetT() == last[i++];
+        if (steady)
+            return true;
+    }
+    SetMessage(failure);
+    return false;
+}
+
+void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L)
+{
+    const double kPi = 3.1415926535897;
+    const CPt2D A = LinkSecCross(c, b);
+    const double lb = b.GetLength().toD();
+    const CPt2D ub = lb > 0.0 ? CPt2D((b.GetEdPt().x - b.GetStPt().x) / lb, (b.GetEdPt().y - b.GetStPt().y) / lb)
+                              : CPt2D(0.0, 0.0);
+    const CPt2D B(A.x + ub.x * L, A.y + ub.y * L);
+    const CPt2D D = c.GetPtwithLen1(L);
+    double between = std::fabs(c.GetAngle().toD() - b.GetAngle().toD());
+    if (between > kPi)
+        between = 6.2831853071794 - between;
+    rib.SetAngle(c.GetAngle());
+    rib.ClearPt();
+    rib.AddPt(A);
+    rib.AddPt(B);
+    if (between > 1.57079632679485)
+        rib.AddPt(CPt2D(B.x + D.x - A.x, B.y + D.y - A.y));
+    rib.AddPt(D);
+}
