@@ -132,7 +132,9 @@ void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLi
     rib.ClearPt();
     rib.AddPt(A);
     rib.AddPt(B);
-    if (between > 1.57079632679485)
+    // A right angle, the normal case, is a triangle: the angle must exceed
+    // it beyond the tolerance.
+    if (CReal(between) > CReal(1.57079632679485))
         rib.AddPt(CPt2D(B.x + D.x - A.x, B.y + D.y - A.y));
     rib.AddPt(D);
 }
