@@ -138,3 +138,18 @@ void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLi
         rib.AddPt(CPt2D(B.x + D.x - A.x, B.y + D.y - A.y));
     rib.AddPt(D);
 }
+
+void CLinkBeamSecILinkBanEP::PlacePlate(CLinkBanEP& plate, const CReal& L1, const CReal& L2)
+{
+    const CLine& core = plate.Line();
+    const double len = core.GetLength().toD();
+    CPt2D mid = core.GetMidPt();
+    if (len > 0.0) {
+        // Along the core from its first end towards its second.
+        const double shift = (L2.toD() - L1.toD()) / 2.0;
+        mid = CPt2D(mid.x + (core.GetEdPt().x - core.GetStPt().x) * (shift / len),
+                    mid.y + (core.GetEdPt().y - core.GetStPt().y) * (shift / len));
+    }
+    plate.ClearInsPt();
+    plate.AddInsPt(CPt3D(mid.x, 0.0, mid.y));
+}

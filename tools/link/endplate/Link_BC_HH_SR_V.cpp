@@ -163,6 +163,8 @@ void CLink_BC_HH_SR_V::Generate()
     mate.SetLine(CLine(LinkSecCross(topOuter, mateMid), LinkSecCross(botOuter, mateMid)));
     ep.Generate(beam, s, true);
     mate.Generate(m_Lower, -s, true);
+    PlacePlate(ep, L1, L2);
+    PlacePlate(mate, L1, L2);
 
     // Ribs on the extensions that carry a part.
     const int nParts = ep.GetTypeNum();
@@ -240,6 +242,7 @@ void CLink_BC_HH_SR_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         if (m_BotRib.IsExist())
             m_BotRib.OutputGraph(graph, mode, 1, false);
         EndPlate().OutputGraph(graph, mode, 1, false);
+        EndPlate().OutputGraphRect(graph, mode, 1, false);
         MatePlate().OutputGraphRect(graph, mode, 1, false);
     } else if (view == 2) {
         CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock("EndPlate", 0.0, 0.0, 0.0, 1.0, 1.0)));
@@ -247,6 +250,7 @@ void CLink_BC_HH_SR_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
             return;
         CGBlock* previous = mani.SetCurBlock(block);
         EndPlate().OutputGraph(graph, mode, 2, false);
+        EndPlate().OutputGraphRect(graph, mode, 2, false);
         mani.SetCurBlock(previous);
         if (const CGBlock* left = graph->GetBlockByName("Left")) {
             const CRt2D l = left->GetRt2D(), e = block->GetRt2D();

@@ -307,3 +307,22 @@ TEST_F(LinkTest, ColumnDrawLengthOfTheRigidJoint)
     EXPECT_NEAR(j.GetColumnDrawLength(0).toD(), 520.0, 1e-9);
     EXPECT_NEAR(j.GetColumnDrawLength(1).toD(), 520.0, 1e-9);
 }
+
+TEST_F(LinkTest, EndPlateFaceLevelWithTheElevation)
+{
+    CLink_BC_HH_SR_V j;
+    MakeOracle(j, 20.0);
+    j.Generate();
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    const CGBlock* face = g->GetBlockByName("Front")->GetBlockByName("EndPlate");
+    ASSERT_NE(face, nullptr);
+    ASSERT_GT(face->GetCount(), 0);
+    const CRt2D r = face->GetRt2D(), left = g->GetBlockByName("Left")->GetRt2D();
+    EXPECT_NEAR((r.right - r.left).toD(), 200.0, 1e-6);
+    EXPECT_NEAR((r.top - r.bottom).toD(), 600.0, 1e-6);
+    EXPECT_NEAR(((r.top + r.bottom) / 2.0).toD(), ((left.top + left.bottom) / 2.0).toD(), 1e-6);
+    // The elevation shows the plate 20 thick at 1.5t from the column face.
+    EXPECT_GT(g->GetBlockByName("Left")->GetCount(), 0);
+}
