@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "GBlock.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
@@ -152,4 +153,93 @@ void CLinkBeamSecILinkBanEP::PlacePlate(CLinkBanEP& plate, const CReal& L1, cons
     }
     plate.ClearInsPt();
     plate.AddInsPt(CPt3D(mid.x, 0.0, mid.y));
+}
+
+CLinkBeamSecILinkBanEP::SBeamFaces CLinkBeamSecILinkBanEP::BeamFaces(CLinkSecI& beam, int s)
+{
+    if (s > 0)
+        return {beam.Line4(), beam.Line3(), beam.Line1(), beam.Line2()};
+    return {beam.Line1(), beam.Line2(), beam.Line4(), beam.Line3()};
+}
+
+CLinkBeamSecILinkBanEP::SColumnFaces CLinkBeamSecILinkBanEP::ColumnFaces(CLinkSecI& column, int s)
+{
+    const bool down = column.Line().GetEdPt().y < column.Line().GetStPt().y;
+    // Flange 1 (lines 3 and 4) lies on +x for a column running down.
+    const bool nearIsFlange1 = down == (s > 0);
+    if (nearIsFlange1)
+        return {column.Line3(), column.Line4(), column.Line2(), column.Line1()};
+    return {column.Line2(), column.Line1(), column.Line3(), column.Line4()};
+}
+
+CPt2D CLinkBeamSecILinkBanEP::BeamUp(const CLinkSecI& beam)
+{
+    const double a = beam.Line().GetAngle().toD();
+    const double x = -std::sin(a), y = std::cos(a);
+    return y < 0.0 ? CPt2D(-x, -y) : CPt2D(x, y);
+}
+
+CLine CLinkBeamSecILinkBanEP::ShiftX(const CLine& l, const CReal& d)
+{
+    return CLine(l.GetStPt().x + d, l.GetStPt().y, l.GetEdPt().x + d, l.GetEdPt().y);
+}
+
+CLine CLinkBeamSecILinkBanEP::Offset(const CLine& l, const CPt2D& n, const CReal& d)
+{
+    return CLine(l.GetStPt().x + n.x * d, l.GetStPt().y + n.y * d, l.GetEdPt().x + n.x * d,
+                 l.GetEdPt().y + n.y * d);
+}
+
+CLine CLinkBeamSecILinkBanEP::FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
+                                               const CReal& gap)
+{
+    SBeamFaces f = BeamFaces(beam, s);
+    const CLine lowerEdge = Offset(f.botOuter, BeamUp(beam), CReal(0.0) - L2);
+    const CPt2D P = LinkSecCross(lowerEdge, columnFace);
+    const CPt2D Q = LinkSecCross(CLine(P.x, P.y, P.x, P.y + 1000.0), f.topOuter);
+    const CLine F0(Q, P);
+    const CLine F1 = ShiftX(F0, CReal(s) * gap);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(LinkSecCross(*l, F1));
+    return F0;
+}
+
+void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s)
+{
+    for (CLinkSecI* c : columns) {
+        SColumnFaces f = ColumnFaces(*c, s);
+        for (CLine* l : {&f.farIn, &f.farOut})
+            l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+    }
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
+{
+    ClearResults();
+    const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
+    Heading(3, "端板验算");
+    CReal ratio = 0.0;
+    const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
+    TakeRows(m_EndPlate);
+    Heading(3, "节点域验算");
+    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, column.Get(SEC_TW), fv, false);
+    TakeRows(m_EndPlate);
+    return r == 0 && panel ? 1 : 0;
+}
+
+void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
+{
+    CGMani& mani = *graph->GetMani();
+    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock("EndPlate", 0.0, 0.0, 0.0, 1.0, 1.0)));
+    if (!block)
+        return;
+    CGBlock* previous = mani.SetCurBlock(block);
+    m_EndPlate.OutputGraph(graph, mode, 2, false);
+    m_EndPlate.OutputGraphRect(graph, mode, 2, false);
+    mani.SetCurBlock(previous);
+    if (const CGBlock* left = graph->GetBlockByName("Left")) {
+        const CRt2D l = left->GetRt2D(), e = block->GetRt2D();
+        block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
+    }
 }

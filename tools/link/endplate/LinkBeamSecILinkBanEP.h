@@ -54,6 +54,49 @@ public:
     // second: the elevation's (x, y) are the space's (X, Z).
     static void PlacePlate(CLinkBanEP& plate, const CReal& L1, const CReal& L2);
 
+    // The outline lines of a beam by where they lie (flange 1 is to the left
+    // of the axis), for the beam's direction s (+1 towards +x).
+    struct SBeamFaces {
+        CLine& topOuter;
+        CLine& topInner;
+        CLine& botOuter;
+        CLine& botInner;
+    };
+    static SBeamFaces BeamFaces(CLinkSecI& beam, int s);
+    // The flange faces of a vertical column, near (towards the beam of
+    // direction s) and far; a column running down has flange 1 on +x, one
+    // running up on -x.
+    struct SColumnFaces {
+        CLine& nearIn;
+        CLine& nearOut;
+        CLine& farIn;
+        CLine& farOut;
+    };
+    static SColumnFaces ColumnFaces(CLinkSecI& column, int s);
+    // The beam's unit normal pointing up.
+    static CPt2D BeamUp(const CLinkSecI& beam);
+    // The line moved by d along x, and by d along the unit normal n.
+    static CLine ShiftX(const CLine& l, const CReal& d);
+    static CLine Offset(const CLine& l, const CPt2D& n, const CReal& d);
+    // The column face F0 against a beam of direction s: from the beam's top
+    // flange face down to the level L2 below its bottom flange face, on the
+    // column face line; the beam's four lines then start on F0 moved by gap
+    // towards the beam. Returns F0.
+    static CLine FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
+                                  const CReal& gap);
+
+    // The far flanges of the columns are drawn from the beam's axis level.
+    static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
+
+    // The check of the joints on a column flange: the end plate's checks
+    // under "端板验算", then the column's panel zone under "节点域验算"
+    // (its web thickness and its steel's fv), the rows taken after each; 1
+    // when both pass.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column);
+    // The end plate's face in the front view: a block "EndPlate" level with
+    // the elevation.
+    void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
+
     // How many passes the thickness loop of the automatic design makes at
     // most before it gives up.
     static constexpr int kMaxThicknessPasses = 20;
