@@ -7,6 +7,7 @@
 #include "LinkBeamSecILinkBanEP.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_BC_HX_R_V.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecI", 0, "Link.BeamSecI", &CLinkBeamSecI::CLinkBeamSecICreate},
     {"Link.BeamSecILinkBanEP", 0, "Link.BeamSecILinkBanEP", &CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEPCreate},
     {"Link.BC.HH.SR.V", 67, "梁H形柱强刚端板连接", &CLink_BC_HH_SR_V::CLink_BC_HH_SR_VCreate},
+    {"Link.BC.HX.R.V", 93, "梁箱柱端板刚接", &CLink_BC_HX_R_V::CLink_BC_HX_R_VCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
 };
 

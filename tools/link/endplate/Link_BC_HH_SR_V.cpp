@@ -78,14 +78,26 @@ void CLink_BC_HH_SR_V::InitEles()
 void CLink_BC_HH_SR_V::Generate()
 {
     InitEles();
+    const CReal h = GenerateOn(m_Lower, m_Upper, true);
+    // The stiffeners both sides of the web at the two flanges.
+    const CReal y = m_Lower.Get(SEC_B1) - m_Stiff.GetT() / 2.0;
+    m_Stiff.ResizeInsPt(4);
+    m_Stiff.GetInsPt(0) = CPt3D(0.0, y, 0.0);
+    m_Stiff.GetInsPt(1) = CPt3D(0.0, CReal(0.0) - y, 0.0);
+    m_Stiff.GetInsPt(2) = CPt3D(0.0, y, h);
+    m_Stiff.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y, h);
+}
+
+CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoPlies)
+{
     CLinkSecI& beam = Beam();
-    m_Lower.InterSec(beam);
+    lower.InterSec(beam);
 
     const int s = beam.RunsTowardsPlusX() ? 1 : -1;
     CLinkBanEP& ep = EndPlate();
     const CReal t = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();
     const SBeamFaces b = BeamFaces(beam, s);
-    const SColumnFaces low = ColumnFaces(m_Lower, s), upc = ColumnFaces(m_Upper, s);
+    const SColumnFaces low = ColumnFaces(lower, s), upc = ColumnFaces(upper, s);
     const CPt2D up = BeamUp(beam);
     const CLine lowerEdge = Offset(b.botOuter, up, CReal(0.0) - L2);
     const CLine upperEdge = Offset(b.topOuter, up, L1);
@@ -107,7 +119,8 @@ void CLink_BC_HH_SR_V::Generate()
     for (CLine* l : {&upc.nearIn, &upc.nearOut})
         l->SetStPt(LinkSecCross(*l, upperEdge));
 
-    // The column stiffener at the bottom flange, G thick.
+    // The column stiffener at the bottom flange, G thick, from the face to
+    // the far flange.
     const CReal G = m_Stiff.GetT();
     const CLine h1 = Horizontal(b.botOuter.GetStPt());
     const CLine h2 = Offset(h1, CPt2D(0.0, 1.0), G);
@@ -121,8 +134,10 @@ void CLink_BC_HH_SR_V::Generate()
     CLinkBanEP& mate = MatePlate();
     mate = ep;
     mate.SetLine(CLine(LinkSecCross(b.topOuter, mateMid), LinkSecCross(b.botOuter, mateMid)));
-    ep.Generate(beam, s, true);
-    mate.Generate(m_Lower, -s, true);
+    ep.SetSide(s);
+    mate.SetSide(-s);
+    ep.Generate(beam, s, twoPlies);
+    mate.Generate(lower, -s, twoPlies);
     PlacePlate(ep, L1, L2);
     PlacePlate(mate, L1, L2);
 
@@ -133,21 +148,14 @@ void CLink_BC_HH_SR_V::Generate()
     RibOutline(m_TopRib, b.topOuter, CLine(b.botOuter.GetStPt(), b.topOuter.GetStPt()), L1);
     RibOutline(m_BotRib, b.botOuter, CLine(b.topOuter.GetStPt(), b.botOuter.GetStPt()), L2);
 
-    // The stiffeners both sides of the web at the two flanges.
-    const CReal B1 = m_Lower.Get(SEC_B1);
     const CReal h = (b.topOuter.GetStPt().y + b.topInner.GetStPt().y) / 2.0 -
                     (b.botOuter.GetStPt().y + b.botInner.GetStPt().y) / 2.0;
-    const CReal y = B1 - G / 2.0;
-    m_Stiff.ResizeInsPt(4);
-    m_Stiff.GetInsPt(0) = CPt3D(0.0, y, 0.0);
-    m_Stiff.GetInsPt(1) = CPt3D(0.0, CReal(0.0) - y, 0.0);
-    m_Stiff.GetInsPt(2) = CPt3D(0.0, y, h);
-    m_Stiff.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y, h);
 
     beam.SetDefaultPts();
-    m_Lower.SetDefaultPts();
-    m_Upper.SetDefaultPts();
+    lower.SetDefaultPts();
+    upper.SetDefaultPts();
 
+    ep.SetReverseOutput(Force(LF_M) < 0.0);
     m_BotRib.SetSBan(m_TopRib.GetT(), m_TopRib.GetMat());
     ep.SetHasL1Ban(m_TopRib.IsExist() != 0);
     ep.SetHasL2Ban(m_BotRib.IsExist() != 0);
@@ -155,7 +163,8 @@ void CLink_BC_HH_SR_V::Generate()
     ep.SetL2T(m_BotRib.GetT());
 
     // The far flange is drawn from the beam's axis level.
-    FarFlangesFromAxis({&m_Lower, &m_Upper}, s);
+    FarFlangesFromAxis({&lower, &upper}, s);
+    return h;
 }
 
 int CLink_BC_HH_SR_V::Check()
@@ -217,7 +226,7 @@ CReal CLink_BC_HH_SR_V::GetColumnDrawLength(int side) const
 {
     const double a = Beam().Line().GetAngle().toD();
     const double k = ((side == 1 && a >= 0.0) || (side != 1 && a < 0.0)) ? 1.0 : -1.0;
-    const double len =
-        1.3 * Beam().Get(SEC_H).toD() + k * (m_Lower.Get(SEC_H).toD() / 2.0) * std::fabs(std::sin(a) / std::cos(a));
+    const double hc = GetColumn() ? GetColumn()->Get(SEC_H).toD() : 0.0;
+    const double len = 1.3 * Beam().Get(SEC_H).toD() + k * (hc / 2.0) * std::fabs(std::sin(a) / std::cos(a));
     return len < 0.0 ? 0.0 : len;
 }

@@ -42,6 +42,12 @@ public:
 protected:
     // Construction up to the first design (the subtypes add to it).
     explicit CLink_BC_HH_SR_V(bool design);
+    // The geometry against the given column members: the beam's start 2t
+    // from the near flange's inner face, the end plate and the column-side
+    // plate (with two plies or one), the column faces at the plate edges,
+    // the stiffener outline at the bottom flange, the ribs. Returns the
+    // distance between the mid-planes of the beam's flanges.
+    CReal GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoPlies);
 
 private:
     CLinkSecI m_Lower;
