@@ -5,6 +5,7 @@
 
 #include "LinkBeamSecI.h"
 #include "LinkBeamSecILinkBanEP.h"
+#include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HX_R_V.h"
@@ -16,6 +17,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecILinkBanEP", 0, "Link.BeamSecILinkBanEP", &CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEPCreate},
     {"Link.BC.HH.SR.V", 67, "梁H形柱强刚端板连接", &CLink_BC_HH_SR_V::CLink_BC_HH_SR_VCreate},
     {"Link.BC.HX.R.V", 93, "梁箱柱端板刚接", &CLink_BC_HX_R_V::CLink_BC_HX_R_VCreate},
+    {"Link.BB.HH.SR.V", 114, "梁梁端板刚接拼接", &CLink_BB_HH_SR_V::CLink_BB_HH_SR_VCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
 };
 
