@@ -1,6 +1,8 @@
 #include "JointParts.h"
 
 #include "BoltGroupRect.h"
+#include "Bracket.h"
+#include "BracketHandle.h"
 #include "LEleTable.h"
 #include "LinkBanEP.h"
 #include "LinkBanRib.h"
@@ -16,6 +18,7 @@
 #include "Obj.h"
 #include "PinnailGroup.h"
 #include "WeldButt.h"
+#include "WeldEnd.h"
 #include "WeldFillet.h"
 
 namespace {
@@ -54,6 +57,15 @@ const Key kKeys[] = {
     {"LEle.WeldButt", &CWeldButt::CWeldButtCreate},
     {"LEle.WeldFillet", &CWeldFillet::CWeldFilletCreate},
     {"LEle.LinkBan.EP", &CLinkBanEP::CLinkBanEPCreate},
+    {"LEle.Bracket", &CBracket::CBracketCreate},
+    {"LEle.BracketI", &CBracketI::CBracketICreate},
+    {"LEle.BracketX", &CBracketX::CBracketXCreate},
+    {"LEle.BracketHandle", &CBracketHandle::CBracketHandleCreate},
+    {"LEle.WeldEndMem", &CWeldEndMem::CWeldEndMemCreate},
+    {"LEle.WeldEnd.1", &CWeldEnd1::CWeldEnd1Create},
+    {"LEle.WeldEnd.43", &CWeldEnd43::CWeldEnd43Create},
+    {"LEle.WeldEnd.44", &CWeldEnd44::CWeldEnd44Create},
+    {"LEle.WeldEnd.45", &CWeldEnd45::CWeldEnd45Create},
 };
 
 } // namespace

@@ -123,6 +123,16 @@ public:
     // The plate's size, its bolts and its part sequence.
     void OutputBasicInfo(const CString& title, COutput* out) const override;
 
+    // The plate seen edge-on as a rectangle on "Pannel"; nothing face-on.
+    void OutputGraphRect(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
+    // The whole plate: edge-on with its bolt-row axes and stiffeners (their
+    // labels with a non-zero mode; a second plate behind it unless the mode
+    // is 4 or singlePlate), face-on with the member, stiffeners, holes,
+    // dimension chains (bolt rows left, other parts right with a non-zero
+    // mode) and the bolt label.
+    using CLinkBanRect::OutputGraph;
+    virtual void OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed, bool singlePlate) const;
+
     // Layout. Generate takes the flanges and web of the member end (side -1:
     // flange 2 in tension, else flange 1), gives an empty plate the two
     // flanges, fits an existing sequence to a changed member depth, lists the
@@ -183,6 +193,10 @@ private:
     // Returns the last return code.
     int DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio, bool plus2,
                     int steps);
+    // Layout A, then layout B (each as laid out, mirrored, or first as laid
+    // out and then mirrored), until a trial passes; the last ratio.
+    CReal DesignLayouts(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, bool plus2, bool asLaid,
+                        bool mirrored);
     // The thickness the last Check asked for; false when it wrote no
     // thickness row.
     bool RequiredThickness(CReal& t) const;

@@ -144,65 +144,46 @@ bool CLinkBanEP::LayoutB()
     return true;
 }
 
-CReal CLinkBanEP::AutoDesign_noBolt(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+CReal CLinkBanEP::DesignLayouts(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, bool plus2,
+                                bool asLaid, bool mirrored)
 {
     CReal ratio;
-    ClearParts();
-    if (LayoutA()) {
-        GenerateElements();
-        if (DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep) == 0)
-            return ratio;
-    }
-    ClearParts();
-    if (LayoutB()) {
-        GenerateElements();
-        DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep);
+    for (int k = 0; k < 2; ++k) {
+        ClearParts();
+        // A member too shallow for a layout leaves the sequence empty.
+        if (!(k == 0 ? LayoutA() : LayoutB()))
+            continue;
+        const bool last = k == 1;
+        if (asLaid) {
+            GenerateElements();
+            if (DesignTrial(M, V, N, extStiffener, ratio, plus2, kOneStep) == 0 || (last && !mirrored))
+                return ratio;
+        }
+        if (mirrored) {
+            Mirror();
+            GenerateElements();
+            // The very last trial of the free layout may thicken twice.
+            const int steps = last && asLaid ? 2 * kOneStep : kOneStep;
+            if (DesignTrial(M, V, N, extStiffener, ratio, plus2, steps) == 0 || last)
+                return ratio;
+        }
     }
     return ratio;
+}
+
+CReal CLinkBanEP::AutoDesign_noBolt(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
+{
+    return DesignLayouts(M, V, N, extStiffener, true, true, false);
 }
 
 CReal CLinkBanEP::AutoDesign_Free(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
 {
-    CReal ratio;
-    ClearParts();
-    if (LayoutA()) {
-        GenerateElements();
-        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
-            return ratio;
-        Mirror();
-        GenerateElements();
-        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
-            return ratio;
-    }
-    ClearParts();
-    if (LayoutB()) {
-        GenerateElements();
-        if (DesignTrial(M, V, N, extStiffener, ratio, false, kOneStep) == 0)
-            return ratio;
-        Mirror();
-        GenerateElements();
-        DesignTrial(M, V, N, extStiffener, ratio, false, 2 * kOneStep);
-    }
-    return ratio;
+    return DesignLayouts(M, V, N, extStiffener, false, true, true);
 }
 
 CReal CLinkBanEP::AutoDesign_Sym(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
 {
-    CReal ratio;
-    ClearParts();
-    if (LayoutA()) {
-        Mirror();
-        GenerateElements();
-        if (DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep) == 0)
-            return ratio;
-    }
-    ClearParts();
-    if (LayoutB()) {
-        Mirror();
-        GenerateElements();
-        DesignTrial(M, V, N, extStiffener, ratio, true, kOneStep);
-    }
-    return ratio;
+    return DesignLayouts(M, V, N, extStiffener, true, false, true);
 }
 
 CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)

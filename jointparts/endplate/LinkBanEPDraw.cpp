@@ -1,0 +1,252 @@
+// The end plate's drawing: seen edge-on the plate with its bolt-row axes and
+// stiffeners, seen face-on the plate with the member's flanges and web, the
+// stiffeners, the bolt holes, the dimension chains and the bolt label.
+#include <cmath>
+
+#include "Dim.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LEleDraw.h"
+#include "LinkBanEP.h"
+
+namespace {
+
+constexpr uint32_t kHighlight = 0x00FF00;
+
+// The four sides of a band between two parallels: the two long sides, then
+// the sides joining their first and their second points.
+std::vector<CGLine*> AddBand(CGMani& mani, const CLine& a, const CLine& b)
+{
+    return {mani.AddLine(a.GetStPt(), a.GetEdPt()), mani.AddLine(b.GetStPt(), b.GetEdPt()),
+            mani.AddLine(a.GetStPt(), b.GetStPt()), mani.AddLine(a.GetEdPt(), b.GetEdPt())};
+}
+
+// The closed rectangle between x1..x2 and y1..y2.
+std::vector<CGLine*> AddBox(CGMani& mani, const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2)
+{
+    const CPt2D m(x1, y1), n(x2, y1), o(x2, y2), p(x1, y2);
+    return {mani.AddLine(m, n), mani.AddLine(n, o), mani.AddLine(o, p), mani.AddLine(p, m)};
+}
+
+void Highlight(const std::vector<CGLine*>& lines, bool on)
+{
+    if (!on)
+        return;
+    for (CGLine* l : lines)
+        if (l) {
+            l->SetColor(2, kHighlight);
+            l->SetLineWidth(2, 0.5);
+        }
+}
+
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
+{
+    mani.Add(CDim(a, b, pos, CString()));
+}
+
+void AdjustText(int pos) { CGEnv::Inst().SetTextAdjustPos(pos); }
+
+} // namespace
+
+void CLinkBanEP::OutputGraphRect(const CPtr<CGraph>& graph, int, int view, bool) const
+{
+    if (!graph || !IsExist())
+        return;
+    CLEleLayer layer(*graph, "Pannel");
+    if (GetProjectType(view) == 0)
+        return;
+    const CLine seg(m_Line.GetPtwithLen1(-m_L1), m_Line.GetPtwithLen1(m_Line.GetLength() + m_L2));
+    AddBand(*graph->GetMani(), seg.Parallel(GetT() / 2.0), seg.Parallel(-GetT() / 2.0));
+}
+
+void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool, bool singlePlate) const
+{
+    if (!graph || !IsExist())
+        return;
+    CGraph& g = *graph;
+    CGMani& mani = *g.GetMani();
+    const CReal e = LEleTextHeight(g);
+    const CReal T = GetT();
+    const CReal len = m_Line.GetLength();
+    const double side = m_nSide;
+
+    if (GetProjectType(view) != 0) {
+        const CLine seg(m_Line.GetPtwithLen1(-m_L1), m_Line.GetPtwithLen1(len + m_L2));
+        AddBand(mani, seg.Parallel(T / 2.0), seg.Parallel(-T / 2.0));
+        const bool single = mode == 4 || singlePlate;
+        CReal u = -m_L1;
+        size_t rib = 0;
+        bool labelFlag = true;
+        for (int i = 0; i < GetPartNum(); ++i) {
+            u += Dist(i);
+            const int kind = GetType(i);
+            if (kind != PART_BOLT && kind != PART_RIB)
+                continue;
+            const CPt2D p = m_Line.GetPtwithLen1(u);
+            const auto off = [&](double d) { return m_Line.GetOutPerPt(p, d); };
+            const double t2 = T.toD() / 2.0;
+            if (kind == PART_BOLT) {
+                CLEleLayer axis(g, "Axis");
+                const double far = single ? t2 + e.toD() : 3.0 * t2 + e.toD();
+                mani.AddLine(off(side * (t2 + e.toD())), off(-side * far));
+                continue;
+            }
+            const double h = GetEleH(i).toD(), t = GetEleT(i).toD();
+            const CLine stiff(off(side * t2), off(side * (t2 + h)));
+            const CLine s1 = stiff.Parallel(t / 2.0), s2 = stiff.Parallel(-t / 2.0);
+            AddBand(mani, s1, s2);
+            if (mode != 0 && rib < m_Ribs.size()) {
+                CLEleLayer text(g, "Text");
+                const CPt2D centre = CLine(s1.GetMidPt(), s2.GetMidPt()).GetMidPt();
+                const CPt2D a = stiff.GetStPt(), b = stiff.GetEdPt();
+                double dir = side > 0 ? 0.0 : M_PI;
+                double length = h / 2.0 / e.toD() + 1.0;
+                bool flag = false;
+                if (CReal(a.x) == CReal(b.x)) {
+                    dir = side > 0 ? M_PI / 2.0 : -M_PI / 2.0;
+                    length = h / 2.0 / e.toD() + 6.0;
+                    labelFlag = !labelFlag;
+                    flag = labelFlag;
+                } else {
+                    if (!(CReal(a.y) == CReal(b.y)))
+                        length = h / 2.0 * std::cos(stiff.GetAngle().toD()) / e.toD() + 1.0;
+                    labelFlag = false;
+                }
+                mani.Add(CGLLStr(m_Ribs[rib].GetNo(), centre, dir, length, flag));
+            }
+            ++rib;
+            if (!single) {
+                const CLine back(off(-side * 3.0 * t2), off(-side * (3.0 * t2 + h)));
+                AddBand(mani, back.Parallel(t / 2.0), back.Parallel(-t / 2.0));
+            }
+        }
+        return;
+    }
+
+    const CReal W = m_Lx, B1 = m_SecBan1.GetLx(), tw = m_SecBan2.GetT();
+    const CReal top = len / 2.0 + m_L1, bottom = -(len / 2.0 + m_L2);
+    const CReal c = 5.0 * std::trunc(B1.toD() * 0.05);
+    const CPt2D M(-W / 2.0, bottom), N(W / 2.0, bottom), O(W / 2.0, top), P(-W / 2.0, top);
+    mani.AddLine(M, N);
+    mani.AddLine(N, O);
+    mani.AddLine(O, P);
+    mani.AddLine(P, M);
+    const auto chainDim = [&](CPt2D& last, const CPt2D& next, double dx) {
+        CLEleLayer dim(g, "Dim");
+        Dim(mani, last, next, CPt2D(last.x + dx, (last.y + next.y) / 2.0));
+        last = next;
+    };
+    {
+        CLEleLayer dim(g, "Dim");
+        Dim(mani, N, O, CPt2D(W / 2.0 + 12.0 * e, (top + bottom) / 2.0));
+    }
+    CPt2D left = P, right(W / 2.0, top);
+    CReal y = top;
+    int flanges = 0;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        y -= Dist(i);
+        const int kind = GetType(i);
+        const CReal t = GetEleT(i);
+        const bool current = i == m_nCurEle;
+        AdjustText(i == 0 ? 10 : 14);
+        if (mode == 0 || kind == PART_BOLT) {
+            chainDim(left, CPt2D(left.x, y), -6.0 * e.toD());
+        } else {
+            const CReal yy = kind == PART_FLANGE ? (flanges == 0 ? y + t / 2.0 : y - t / 2.0) : y;
+            chainDim(right, CPt2D(W / 2.0, yy), 6.0 * e.toD());
+        }
+        if (kind == PART_BOLT) {
+            CLEleLayer axis(g, "Axis");
+            const CReal r = m_BoltGroup.Bolt().Getdo() / 2.0;
+            for (double s : {-1.0, 1.0}) {
+                const CReal x = s * (B1 / 2.0 - c).toD();
+                Highlight({mani.AddLine(CPt2D(x - r, y), CPt2D(x + r, y)), mani.AddLine(CPt2D(x, y - r), CPt2D(x, y + r))},
+                          current);
+            }
+        } else if (kind == PART_RIB) {
+            Highlight(AddBox(mani, -B1 / 2.0, -tw / 2.0, y - t / 2.0, y + t / 2.0), current);
+            Highlight(AddBox(mani, tw / 2.0, B1 / 2.0, y - t / 2.0, y + t / 2.0), current);
+        } else if (kind == PART_FLANGE) {
+            const CLinkBanRect& f = flanges == 0 ? m_SecBan1 : m_SecBan3;
+            const CReal lx = f.GetLx(), tf = f.GetT();
+            Highlight(AddBox(mani, -lx / 2.0, lx / 2.0, y - tf / 2.0, y + tf / 2.0), current);
+        }
+        if (kind == PART_FLANGE)
+            ++flanges;
+    }
+
+    {
+        CLEleLayer dim(g, "Dim");
+        AdjustText(8);
+        Dim(mani, left, CPt2D(left.x, bottom), CPt2D(left.x - 6.0 * e, (left.y + bottom) / 2.0));
+        AdjustText(14);
+        const CReal xr = W / 2.0 + 6.0 * e;
+        if (mode != 0) {
+            AdjustText(8);
+            Dim(mani, right, N, CPt2D(xr, (right.y + bottom) / 2.0));
+            AdjustText(14);
+        } else {
+            AdjustText(10);
+            Dim(mani, N, CPt2D(W / 2.0, -len / 2.0), CPt2D(xr, (bottom - len / 2.0) / 2.0));
+            AdjustText(14);
+            Dim(mani, CPt2D(W / 2.0, -len / 2.0), CPt2D(W / 2.0, len / 2.0), CPt2D(xr, 0.0));
+            AdjustText(8);
+            Dim(mani, CPt2D(W / 2.0, len / 2.0), O, CPt2D(xr, (top + len / 2.0) / 2.0));
+        }
+    }
+
+    AddBox(mani, -tw / 2.0, tw / 2.0, -len / 2.0 + m_SecBan3.GetT(), len / 2.0 - m_SecBan1.GetT());
+    if (m_bHasL2Ban)
+        AddBox(mani, -m_L2T / 2.0, m_L2T / 2.0, -len / 2.0 - m_L2, -len / 2.0);
+    if (m_bHasL1Ban)
+        AddBox(mani, -m_L1T / 2.0, m_L1T / 2.0, len / 2.0, len / 2.0 + m_L1);
+
+    {
+        CLEleLayer dim(g, "Dim");
+        const double xs[] = {-W.toD() / 2.0, -B1.toD() / 2.0, (-B1 / 2.0 + c).toD(), 0.0, (B1 / 2.0 - c).toD(),
+                             B1.toD() / 2.0, W.toD() / 2.0};
+        const CReal yp = bottom - 6.0 * e;
+        const auto across = [&](int k) {
+            Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp));
+        };
+        AdjustText(8);
+        if (!(CReal(xs[1] - xs[0]) == 0.0)) {
+            across(0);
+            AdjustText(14);
+        }
+        across(1);
+        AdjustText(14);
+        across(2);
+        across(3);
+        if (B1 == W)
+            AdjustText(10);
+        across(4);
+        if (!(CReal(xs[6] - xs[5]) == 0.0)) {
+            AdjustText(10);
+            across(5);
+            AdjustText(14);
+        }
+        Dim(mani, M, N, CPt2D(0.0, bottom - 12.0 * e));
+    }
+
+    {
+        CLEleLayer text(g, "Text");
+        int rows = 0;
+        CReal first = len / 2.0 + m_L1;
+        bool found = false;
+        for (int i = 0; i < GetPartNum(); ++i)
+            if (GetType(i) == PART_BOLT) {
+                ++rows;
+                if (!found)
+                    first = GetPartPos(i);
+                found = true;
+            }
+        const double a = std::fabs(first.toD() / e.toD() + 6.0), b = std::fabs(B1.toD() / 4.0 / e.toD());
+        const CBolt& bolt = m_BoltGroup.Bolt();
+        const CString label = CString::Formatted("%dM%d孔Φ%g", 2 * rows, bolt.Getd(), bolt.Getdo().toD());
+        mani.Add(CGLLStr(label, CPt2D(-B1 / 4.0, top - first), std::atan2(a, b), std::sqrt(a * a + b * b), false));
+    }
+}
