@@ -140,21 +140,6 @@ void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLi
     rib.AddPt(D);
 }
 
-void CLinkBeamSecILinkBanEP::PlacePlate(CLinkBanEP& plate, const CReal& L1, const CReal& L2)
-{
-    const CLine& core = plate.Line();
-    const double len = core.GetLength().toD();
-    CPt2D mid = core.GetMidPt();
-    if (len > 0.0) {
-        // Along the core from its first end towards its second.
-        const double shift = (L2.toD() - L1.toD()) / 2.0;
-        mid = CPt2D(mid.x + (core.GetEdPt().x - core.GetStPt().x) * (shift / len),
-                    mid.y + (core.GetEdPt().y - core.GetStPt().y) * (shift / len));
-    }
-    plate.ClearInsPt();
-    plate.AddInsPt(CPt3D(mid.x, 0.0, mid.y));
-}
-
 CLinkBeamSecILinkBanEP::SBeamFaces CLinkBeamSecILinkBanEP::BeamFaces(CLinkSecI& beam, int s)
 {
     if (s > 0)
@@ -235,8 +220,7 @@ void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mod
     if (!block)
         return;
     CGBlock* previous = mani.SetCurBlock(block);
-    m_EndPlate.OutputGraph(graph, mode, 2, false);
-    m_EndPlate.OutputGraphRect(graph, mode, 2, false);
+    m_EndPlate.OutputGraph(graph, mode, 2, false, false);
     mani.SetCurBlock(previous);
     if (const CGBlock* left = graph->GetBlockByName("Left")) {
         const CRt2D l = left->GetRt2D(), e = block->GetRt2D();

@@ -49,11 +49,6 @@ public:
     // than a right angle, the parallelogram on those three points.
     static void RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L);
 
-    // Places a plate (its core line already set) at the middle of its
-    // whole length, L1 beyond the core's first end and L2 beyond its
-    // second: the elevation's (x, y) are the space's (X, Z).
-    static void PlacePlate(CLinkBanEP& plate, const CReal& L1, const CReal& L2);
-
     // The outline lines of a beam by where they lie (flange 1 is to the left
     // of the axis), for the beam's direction s (+1 towards +x).
     struct SBeamFaces {

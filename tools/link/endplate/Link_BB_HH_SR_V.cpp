@@ -138,8 +138,6 @@ void CLink_BB_HH_SR_V::Generate()
     mate.SetSide(-1);
     ep.Generate(right, 1, true);
     mate.Generate(m_Left, -1, true);
-    PlacePlate(ep, L1, L2);
-    PlacePlate(mate, L1, L2);
 
     // Ribs on the extensions that carry a part, on both beams.
     const int nParts = ep.GetTypeNum();
@@ -211,8 +209,7 @@ void CLink_BB_HH_SR_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         m_Upper.OutputGraph(graph, mode, 1, notI);
         for (CLinkBan* rib : {&m_Lower, &m_LeftUpper, &m_LeftLower})
             rib->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraphRect(graph, mode, 1, false);
+        EndPlate().OutputGraph(graph, mode, 1, false, false);
         MatePlate().OutputGraphRect(graph, mode, 1, false);
     } else if (view == 2) {
         DrawEndPlateFace(graph, mode);

@@ -64,7 +64,6 @@ void CLink_BC_HH_SJ_V::Generate()
     const SBeamFaces b = BeamFaces(beam, s);
     ep.SetLine(CLine(LinkSecCross(b.topOuter, mid), LinkSecCross(b.botOuter, mid)));
     ep.Generate(beam, s, false);
-    PlacePlate(ep, ep.GetL1(), ep.GetL2());
     FarFlangesFromAxis({&m_Lower, &m_Upper}, s);
     beam.SetDefaultPts();
     m_Lower.SetDefaultPts();
@@ -103,8 +102,7 @@ void CLink_BC_HH_SJ_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     graph->GetMani()->SetCurLayer(CString("Pannel"));
     if (view == 1) {
-        EndPlate().OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraphRect(graph, mode, 1, false);
+        EndPlate().OutputGraph(graph, mode, 1, false, true);
     } else if (view == 2) {
         DrawEndPlateFace(graph, mode);
     }

@@ -138,8 +138,6 @@ CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoP
     mate.SetSide(-s);
     ep.Generate(beam, s, twoPlies);
     mate.Generate(lower, -s, twoPlies);
-    PlacePlate(ep, L1, L2);
-    PlacePlate(mate, L1, L2);
 
     // Ribs on the extensions that carry a part.
     const int nParts = ep.GetTypeNum();
@@ -198,8 +196,7 @@ void CLink_BC_HH_SR_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
             m_TopRib.OutputGraph(graph, mode, 1, false);
         if (m_BotRib.IsExist())
             m_BotRib.OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraphRect(graph, mode, 1, false);
+        EndPlate().OutputGraph(graph, mode, 1, false, false);
         MatePlate().OutputGraphRect(graph, mode, 1, false);
     } else if (view == 2) {
         DrawEndPlateFace(graph, mode);
