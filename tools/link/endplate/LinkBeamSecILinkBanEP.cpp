@@ -121,10 +121,8 @@ void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLi
 {
     const double kPi = 3.1415926535897;
     const CPt2D A = LinkSecCross(c, b);
-    const double lb = b.GetLength().toD();
-    const CPt2D ub = lb > 0.0 ? CPt2D((b.GetEdPt().x - b.GetStPt().x) / lb, (b.GetEdPt().y - b.GetStPt().y) / lb)
-                              : CPt2D(0.0, 0.0);
-    const CPt2D B(A.x + ub.x * L, A.y + ub.y * L);
+    // L beyond the end line's end, and L along the face from its start.
+    const CPt2D B = b.GetPtwithLen1(b.GetLength() + L);
     const CPt2D D = c.GetPtwithLen1(L);
     double between = std::fabs(c.GetAngle().toD() - b.GetAngle().toD());
     if (between > kPi)
@@ -198,7 +196,7 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
     }
 }
 
-int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
 {
     ClearResults();
     const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
@@ -208,7 +206,7 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
     TakeRows(m_EndPlate);
     Heading(3, "节点域验算");
     const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, column.Get(SEC_TW), fv, false);
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, column.Get(SEC_TW), fv, diagonal);
     TakeRows(m_EndPlate);
     return r == 0 && panel ? 1 : 0;
 }

@@ -43,9 +43,9 @@ public:
     CLinkSecI* GetSecondBeam() const { return m_pSecondBeam; }
 
     // A rib on a plate extension of leg length L, against the flange face c
-    // (from the beam's end outwards) and the end line b (from the other
-    // flange's corner to this one): the triangle of the corner, the point L
-    // beyond it on b and the point L along c, or, when c and b meet at more
+    // (from the beam's end outwards) and the end line b (towards this
+    // corner): the triangle of the corner where they meet, the point L
+    // beyond b's end and the point L along c, or, when c and b meet at more
     // than a right angle, the parallelogram on those three points.
     static void RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L);
 
@@ -85,9 +85,9 @@ public:
 
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
-    // (its web thickness and its steel's fv), the rows taken after each; 1
-    // when both pass.
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column);
+    // (its web thickness and its steel's fv; none needed with a diagonal
+    // stiffener), the rows taken after each; 1 when both pass.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation.
     void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
