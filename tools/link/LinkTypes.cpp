@@ -7,6 +7,7 @@
 #include "LinkBeamSecILinkBanEP.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SJ_V.h"
+#include "Link_BC_HH_SR_SH.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HX_R_V.h"
@@ -22,6 +23,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BB.HH.SR.V", 114, "梁梁端板刚接拼接", &CLink_BB_HH_SR_V::CLink_BB_HH_SR_VCreate},
     {"Link.CC.H.Niutui", 147, "H形柱牛腿", &CLink_CC_H_Niutui::CLink_CC_H_NiutuiCreate},
     {"Link.BC.HH.SR.SV", 68, "梁柱顶端单边刚接端板竖放", &CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SVCreate},
+    {"Link.BC.HH.SR.SH", 69, "梁柱顶端单边刚接端板横放", &CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SHCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
 };
 

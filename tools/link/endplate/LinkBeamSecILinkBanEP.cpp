@@ -198,6 +198,13 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
 
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
 {
+    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
+    return CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
+                                               bool diagonal)
+{
     ClearResults();
     const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
     Heading(3, "端板验算");
@@ -205,8 +212,7 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, boo
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
     Heading(3, "节点域验算");
-    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, column.Get(SEC_TW), fv, diagonal);
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
     TakeRows(m_EndPlate);
     return r == 0 && panel ? 1 : 0;
 }

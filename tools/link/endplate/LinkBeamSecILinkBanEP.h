@@ -88,6 +88,8 @@ public:
     // (its web thickness and its steel's fv; none needed with a diagonal
     // stiffener), the rows taken after each; 1 when both pass.
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
+    // The same with the panel's thickness and shear strength given.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation.
     void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
