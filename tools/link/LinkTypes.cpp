@@ -10,6 +10,7 @@
 #include "Link_BC_HH_SR_SH.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_BC_HH_WJ_DH.h"
 #include "Link_BC_HX_R_V.h"
 #include "Link_CC_H_Niutui.h"
 
@@ -24,6 +25,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.CC.H.Niutui", 147, "H形柱牛腿", &CLink_CC_H_Niutui::CLink_CC_H_NiutuiCreate},
     {"Link.BC.HH.SR.SV", 68, "梁柱顶端单边刚接端板竖放", &CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SVCreate},
     {"Link.BC.HH.SR.SH", 69, "梁柱顶端单边刚接端板横放", &CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SHCreate},
+    {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
 };
 
