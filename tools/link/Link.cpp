@@ -48,21 +48,66 @@ CLinkBase::~CLinkBase() = default;
 
 bool CLinkBase::operator==(const CLinkBase& other) const
 {
-    if (m_bSeismic != other.m_bSeismic || m_nDesignMethod != other.m_nDesignMethod)
-        return false;
-    if (m_ForceSets.size() != other.m_ForceSets.size())
-        return false;
-    for (auto a = m_ForceSets.begin(), b = other.m_ForceSets.begin(); a != m_ForceSets.end(); ++a, ++b) {
-        if (a->first != b->first)
+    return m_bSeismic == other.m_bSeismic && m_nDesignMethod == other.m_nDesignMethod &&
+           SameForceSets(m_ForceSets, other.m_ForceSets) && SameForces(m_Forces, other.m_Forces) &&
+           m_Eles == other.m_Eles;
+}
+
+bool CLinkBase::SameForces(const CLinkForces& a, const CLinkForces& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
             return false;
-        for (size_t i = 0; i < 6; ++i)
-            if (a->second[i] != b->second[i])
-                return false;
+    return true;
+}
+
+bool CLinkBase::SameForceSets(const CLinkForceSets& a, const CLinkForceSets& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x->first != y->first || !SameForces(x->second, y->second))
+            return false;
+    return true;
+}
+
+void CLinkBase::SaveForces(CStream& ar, const CLinkForces& f)
+{
+    for (const CReal& v : f)
+        ar << v.toD();
+}
+
+void CLinkBase::LoadForces(CStream& ar, CLinkForces& f)
+{
+    for (CReal& v : f) {
+        double d = 0.0;
+        ar >> d;
+        v = d;
     }
-    for (size_t i = 0; i < 6; ++i)
-        if (m_Forces[i] != other.m_Forces[i])
-            return false;
-    return m_Eles == other.m_Eles;
+}
+
+void CLinkBase::SaveForceSets(CStream& ar, const CLinkForceSets& sets)
+{
+    ar << static_cast<int32_t>(sets.size());
+    for (const auto& fs : sets) {
+        ar << fs.first;
+        SaveForces(ar, fs.second);
+    }
+}
+
+void CLinkBase::LoadForceSets(CStream& ar, CLinkForceSets& sets)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n < 0)
+        throw "文件读取有误，无法完成操作！";
+    for (int32_t i = 0; i < n; ++i) {
+        int64_t key = 0;
+        ar >> key;
+        CLinkForces f{};
+        LoadForces(ar, f);
+        sets[key] = f;
+    }
 }
 
 CString CLinkBase::GetDesc() const
@@ -171,14 +216,8 @@ void CLinkBase::SaveBase(CStream& ar)
        << static_cast<int32_t>(m_bSeismic ? 1 : 0) << m_nDesignMethod << static_cast<int32_t>(m_bSpare ? 1 : 0);
     ar << m_strMessage;
     m_Eles.Save(ar);
-    for (const CReal& f : m_Forces)
-        ar << f.toD();
-    ar << static_cast<int32_t>(m_ForceSets.size());
-    for (const auto& fs : m_ForceSets) {
-        ar << fs.first;
-        for (const CReal& f : fs.second)
-            ar << f.toD();
-    }
+    SaveForces(ar, m_Forces);
+    SaveForceSets(ar, m_ForceSets);
 }
 
 void CLinkBase::LoadBase(CStream& ar)
@@ -192,24 +231,6 @@ void CLinkBase::LoadBase(CStream& ar)
     m_bSpare = flags[3] != 0;
     ar >> m_strMessage;
     m_Eles.Load(ar);
-    for (CReal& f : m_Forces) {
-        double d = 0.0;
-        ar >> d;
-        f = d;
-    }
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0)
-        throw "文件读取有误，无法完成操作！";
-    for (int32_t i = 0; i < n; ++i) {
-        int64_t key = 0;
-        ar >> key;
-        CLinkForces set{};
-        for (CReal& f : set) {
-            double d = 0.0;
-            ar >> d;
-            f = d;
-        }
-        m_ForceSets[key] = set;
-    }
+    LoadForces(ar, m_Forces);
+    LoadForceSets(ar, m_ForceSets);
 }

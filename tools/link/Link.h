@@ -155,6 +155,16 @@ protected:
     virtual void ReleaseFixed() {}
     virtual void RestoreFixed() {}
 
+    // Six forces, and a force-set table (count, then per entry in key order
+    // the key and six values), as stored; equality within the tolerance.
+    static void SaveForces(CStream& ar, const CLinkForces& f);
+    static void LoadForces(CStream& ar, CLinkForces& f);
+    static void SaveForceSets(CStream& ar, const CLinkForceSets& sets);
+    // Entries read replace those of the same key; the others stay.
+    static void LoadForceSets(CStream& ar, CLinkForceSets& sets);
+    static bool SameForces(const CLinkForces& a, const CLinkForces& b);
+    static bool SameForceSets(const CLinkForceSets& a, const CLinkForceSets& b);
+
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;
     // The verdict end of a book line: blue when passed, red otherwise.

@@ -52,6 +52,8 @@ void CLinkBeamSecILinkBanEP::SetOutput(COutput* out)
     m_pOutput = out;
     Beam().SetOutput(out);
     m_EndPlate.SetOutput(out);
+    if (m_pSecondPlate)
+        m_pSecondPlate->SetOutput(out);
     if (m_pExtra1)
         m_pExtra1->SetOutput(out);
 }
@@ -94,7 +96,8 @@ void CLinkBeamSecILinkBanEP::RestoreFixed()
 }
 
 bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
-                                           const std::function<bool()>& pass, const CString& failure)
+                                           const std::function<bool()>& pass, const CString& failure,
+                                           bool passSaysWhy)
 {
     std::vector<CReal> last;
     for (int n = 0; n < kMaxThicknessPasses; ++n) {
@@ -102,7 +105,8 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
         for (const CLinkBanEP* p : plates)
             last.push_back(p->GetT());
         if (!pass()) {
-            SetMessage(failure);
+            if (!passSaysWhy)
+                SetMessage(failure);
             return false;
         }
         Generate();
@@ -219,15 +223,22 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, con
 
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
 {
+    DrawPlateFace(graph, mode, m_EndPlate, "EndPlate");
+}
+
+CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate,
+                                               const CString& name)
+{
     CGMani& mani = *graph->GetMani();
-    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock("EndPlate", 0.0, 0.0, 0.0, 1.0, 1.0)));
+    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0)));
     if (!block)
-        return;
+        return nullptr;
     CGBlock* previous = mani.SetCurBlock(block);
-    m_EndPlate.OutputGraph(graph, mode, 2, false, false);
+    plate.OutputGraph(graph, mode, 2, false, false);
     mani.SetCurBlock(previous);
     if (const CGBlock* left = graph->GetBlockByName("Left")) {
         const CRt2D l = left->GetRt2D(), e = block->GetRt2D();
         block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
     }
+    return block;
 }

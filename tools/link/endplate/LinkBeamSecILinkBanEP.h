@@ -12,6 +12,7 @@
 #include "LinkBanEP.h"
 #include "LinkBeamSecI.h"
 
+class CGBlock;
 class CLinkBan;
 
 class CLinkBeamSecILinkBanEP : public CLinkBeamSecI {
@@ -41,6 +42,11 @@ public:
     CLinkBanEP& MatePlate() { return m_MatePlate; }
     const CLinkBanEP& MatePlate() const { return m_MatePlate; }
     CLinkSecI* GetSecondBeam() const { return m_pSecondBeam; }
+    // The second side of the double-sided types (their left end plate,
+    // force sets and forces); null for the others.
+    CLinkBanEP* GetSecondPlate() const { return m_pSecondPlate; }
+    CLinkForceSets* GetSecondForceSets() const { return m_pSecondForceSets; }
+    CLinkForces* GetSecondForces() const { return m_pSecondForces; }
 
     // A rib on a plate extension of leg length L, against the flange face c
     // (from the beam's end outwards) and the end line b (towards this
@@ -91,8 +97,10 @@ public:
     // The same with the panel's thickness and shear strength given.
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
     // The end plate's face in the front view: a block "EndPlate" level with
-    // the elevation.
+    // the elevation. The second form draws the plate given into a block of
+    // the name given and returns the block.
     void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
+    CGBlock* DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate, const CString& name);
 
     // How many passes the thickness loop of the automatic design makes at
     // most before it gives up.
@@ -107,14 +115,24 @@ protected:
     // least once) and Generate until a pass leaves the thickness of every
     // plate unchanged. A failed pass, or no steady thickness within
     // kMaxThicknessPasses passes, stores the message and gives false.
+    // A pass that stores its own message on failure gives passSaysWhy.
     bool ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates, const std::function<bool()>& pass,
-                       const CString& failure);
+                       const CString& failure, bool passSaysWhy = false);
 
     void SetSecondBeam(CLinkSecI* beam) { m_pSecondBeam = beam; }
+    void SetSecondSide(CLinkBanEP* plate, CLinkForceSets* sets, CLinkForces* forces)
+    {
+        m_pSecondPlate = plate;
+        m_pSecondForceSets = sets;
+        m_pSecondForces = forces;
+    }
     void SetExtraEle(CLEle* e) { m_pExtra1 = e; }
 
 private:
     CLinkSecI* m_pSecondBeam = nullptr;
+    CLinkBanEP* m_pSecondPlate = nullptr;
+    CLinkForceSets* m_pSecondForceSets = nullptr;
+    CLinkForces* m_pSecondForces = nullptr;
     CLinkBanEP m_EndPlate;
     CLinkBanEP m_MatePlate;
     CLEle* m_pExtra1 = nullptr;
