@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "LinkBanEP.h"
+#include "Mat.h"
 #include "LinkBeamSecI.h"
 
 class CGBlock;
@@ -102,6 +103,24 @@ public:
     void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
     CGBlock* DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate, const CString& name);
 
+    // Two lines that do not meet in one point (parallel, apart or on one
+    // line, or one of no length).
+    static bool RunParallel(const CLine& a, const CLine& b);
+    // The steel of a member's section; none without a section.
+    static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
+    // A tapered section with its deeper (500 mm) end at the start.
+    static CPtr<CSecBase> SwappedTaper();
+    // The drawing plane and member number of each element.
+    struct SPlace {
+        CLEle* e;
+        int plane;
+        int member;
+    };
+    static void Place(std::initializer_list<SPlace> places);
+    // The lower rib takes the upper rib's plate; the end plate learns which
+    // ribs back its extensions and how thick they are.
+    static void TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower);
+
     // How many passes the thickness loop of the automatic design makes at
     // most before it gives up.
     static constexpr int kMaxThicknessPasses = 20;
@@ -120,6 +139,9 @@ protected:
                        const CString& failure, bool passSaysWhy = false);
 
     void SetSecondBeam(CLinkSecI* beam) { m_pSecondBeam = beam; }
+    // A column running on below and above the joint: the axes, the column
+    // and second members, the name "柱", the beam's section copied in.
+    void StandOnColumn(CLinkSecI& lower, CLinkSecI& upper);
     void SetSecondSide(CLinkBanEP* plate, CLinkForceSets* sets, CLinkForces* forces)
     {
         m_pSecondPlate = plate;
