@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GBlock.h"
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
@@ -290,4 +291,24 @@ bool CLinkBeamSecILinkBanEP::RunParallel(const CLine& a, const CLine& b)
     const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
     const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
     return la <= 0.0 || lb <= 0.0 || std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
+}
+
+void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
+{
+    const CPtr<CSecBase> sec = SwappedTaper();
+    const CLine down(0.0, 0.0, 0.0, -6000.0), rafter(0.0, 0.0, 6000.0, 600.0);
+    column.SetSec(sec, &down);
+    Beam().SetTaperType(1);
+    Beam().SetSec(sec, &rafter);
+    SetColumn(&column);
+    SetColumnName("柱");
+}
+
+void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    for (const SLabel& l : labels)
+        if (l.always || l.plate->IsExist())
+            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
 }

@@ -106,6 +106,19 @@ public:
     // Two lines that do not meet in one point (parallel, apart or on one
     // line, or one of no length).
     static bool RunParallel(const CLine& a, const CLine& b);
+    // A rafter on a column top: one tapered section, 500 deep at the joint,
+    // for the column running down and the beam rising 1 in 10 (taper type
+    // 1); the column is the column member, named "柱".
+    void KneeOnColumn(CLinkSecI& column);
+    // Leader texts with the plates' numbers at their centres in the
+    // elevation, on "Text": each plate always, or only while it exists.
+    struct SLabel {
+        const CLinkBan* plate;
+        bool always;
+        double angle;
+        bool flip;
+    };
+    static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.

@@ -70,7 +70,7 @@ void CLink_BB_HH_SR_V::SetDefaultForce()
 void CLink_BB_HH_SR_V::InitEles()
 {
     Place({{&Beam(), 1, 1},    {&m_Left, 1, 2},      {&EndPlate(), 2, 3},  {&MatePlate(), 2, 0},
-                  {&m_Upper, 1, 1},  {&m_Lower, 1, 1},     {&m_LeftUpper, 1, 2}, {&m_LeftLower, 1, 2}});
+           {&m_Upper, 1, 1},  {&m_Lower, 1, 1},     {&m_LeftUpper, 1, 2}, {&m_LeftLower, 1, 2}});
 }
 
 CPt2D CLink_BB_HH_SR_V::SplicePoint(const CLine& right, const CLine& left, const CLinkSecI& rightBeam)
@@ -198,16 +198,8 @@ void CLink_BB_HH_SR_V::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* rib;
-        double angle;
-    } labels[] = {{&m_Upper, 1.0471975511965665},
-                  {&m_Lower, -1.0471975511965665},
-                  {&m_LeftUpper, 2.094395102393133},
-                  {&m_LeftLower, -2.094395102393133}};
-    for (const auto& l : labels)
-        if (l.rib->IsExist())
-            mani.Add(CGLLStr(l.rib->GetNo(), l.rib->GetPt(l.rib->GetCenter(), 1, 0), l.angle, 10.0));
+    Labels(graph, {{&m_Upper, false, 1.0471975511965665, false},
+                   {&m_Lower, false, -1.0471975511965665, false},
+                   {&m_LeftUpper, false, 2.094395102393133, false},
+                   {&m_LeftLower, false, -2.094395102393133, false}});
 }

@@ -95,9 +95,9 @@ void CLink_BC_HH_SR_DV::SetDefaultForce()
 void CLink_BC_HH_SR_DV::InitEles()
 {
     Place({{&Beam(), 1, 2},       {&EndPlate(), 2, 3},  {&MatePlate(), 2, 1}, {&m_Left, 1, 4},
-                  {&m_Column, 1, 1},     {&m_LeftPlate, 2, 5}, {&m_LeftMate, 2, 1},  {&m_Ribs[0], 1, 2},
-                  {&m_Ribs[1], 1, 2},    {&m_Ribs[2], 1, 1},   {&m_Ribs[3], 1, 4},   {&m_Ribs[4], 1, 4},
-                  {&m_Ribs[5], 1, 1},    {&m_Panel, 1, 1},     {&m_Cap, 1, 1},       {&m_Bottom, 1, 1}});
+           {&m_Column, 1, 1},     {&m_LeftPlate, 2, 5}, {&m_LeftMate, 2, 1},  {&m_Ribs[0], 1, 2},
+           {&m_Ribs[1], 1, 2},    {&m_Ribs[2], 1, 1},   {&m_Ribs[3], 1, 4},   {&m_Ribs[4], 1, 4},
+           {&m_Ribs[5], 1, 1},    {&m_Panel, 1, 1},     {&m_Cap, 1, 1},       {&m_Bottom, 1, 1}});
 }
 
 void CLink_BC_HH_SR_DV::Generate()
@@ -356,22 +356,12 @@ void CLink_BC_HH_SR_DV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* plate;
-        bool always;
-        double angle;
-        bool flip;
-    } labels[] = {{&m_Bottom, true, -kPi / 3.0, false},
-                  {&m_Cap, true, 2.0 * kPi / 3.0, true},
-                  {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
-                  {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
-                  {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},
-                  {&m_Ribs[RIB_RIGHT_LOWER], false, -kPi / 3.0, false},
-                  {&m_Ribs[RIB_LEFT_UPPER], false, 2.0 * kPi / 3.0, false},
-                  {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false}};
-    for (const auto& l : labels)
-        if (l.always || l.plate->IsExist())
-            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
+    Labels(graph, {{&m_Bottom, true, -kPi / 3.0, false},
+                   {&m_Cap, true, 2.0 * kPi / 3.0, true},
+                   {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
+                   {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
+                   {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},
+                   {&m_Ribs[RIB_RIGHT_LOWER], false, -kPi / 3.0, false},
+                   {&m_Ribs[RIB_LEFT_UPPER], false, 2.0 * kPi / 3.0, false},
+                   {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false}});
 }

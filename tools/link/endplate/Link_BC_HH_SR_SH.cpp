@@ -36,13 +36,7 @@ CPt2D SideNormal(const CLine& l, int r)
 CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH()
 {
     SetColumnFlag(0);
-    const CPtr<CSecBase> sec = SwappedTaper();
-    const CLine column(0.0, 0.0, 0.0, -6000.0), beam(0.0, 0.0, 6000.0, 600.0);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &beam);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
+    KneeOnColumn(m_Column);
     Eles().AddEle(&m_Column);
     Eles().AddEle(&m_BeamRib);
     Eles().AddEle(&m_ColumnRib);
@@ -74,9 +68,15 @@ void CLink_BC_HH_SR_SH::SetDefaultForce()
 
 void CLink_BC_HH_SR_SH::InitEles()
 {
-    Place({{&Beam(), 1, 2},      {&m_Column, 1, 1},   {&EndPlate(), 2, 3}, {&MatePlate(), 2, 2},
-                  {&m_BeamRib, 1, 2},  {&m_ColumnRib, 1, 1}, {&m_Diagonal, 1, 2}, {&m_Vertical, 1, 2},
-                  {&m_Panel, 1, 2}});
+    Place({{&Beam(), 1, 2},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},
+           {&m_BeamRib, 1, 2},
+           {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 2},
+           {&m_Vertical, 1, 2},
+           {&m_Panel, 1, 2}});
 }
 
 void CLink_BC_HH_SR_SH::Generate()

@@ -29,13 +29,7 @@ CReal LibraryT(const CLinkBanSec& plate)
 
 CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
 {
-    const CPtr<CSecBase> sec = SwappedTaper();
-    const CLine column(0.0, 0.0, 0.0, -6000.0), beam(0.0, 0.0, 6000.0, 600.0);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &beam);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
+    KneeOnColumn(m_Column);
     SetColumnFlag(1);
     Eles().AddEle(&m_Column);
     Eles().AddEle(&m_HStiff);
@@ -71,8 +65,8 @@ void CLink_BC_HH_SR_SV::SetDefaultForce()
 void CLink_BC_HH_SR_SV::InitEles()
 {
     Place({{&Beam(), 1, 2},     {&m_Column, 1, 1},    {&EndPlate(), 2, 3},   {&MatePlate(), 2, 1},
-                  {&m_HStiff, 1, 1},  {&m_UpperRib, 1, 2},  {&m_LowerRib, 1, 2},  {&m_ColumnRib, 1, 1},
-                  {&m_Diagonal, 1, 1}, {&m_Cap, 1, 1}});
+           {&m_HStiff, 1, 1},  {&m_UpperRib, 1, 2},  {&m_LowerRib, 1, 2},  {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 1}, {&m_Cap, 1, 1}});
 }
 
 void CLink_BC_HH_SR_SV::Generate()
@@ -216,16 +210,10 @@ void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* plate;
-        bool always;
-        double angle;
-    } labels[] = {{&m_HStiff, true, -2.094395102393133},  {&m_Diagonal, false, -2.094395102393133},
-                  {&m_Cap, true, 2.094395102393133},     {&m_ColumnRib, false, 2.094395102393133},
-                  {&m_UpperRib, false, 1.0471975511965665}, {&m_LowerRib, false, -1.0471975511965665}};
-    for (const auto& l : labels)
-        if (l.always || l.plate->IsExist())
-            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0));
+    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false},
+                   {&m_Diagonal, false, -2.094395102393133, false},
+                   {&m_Cap, true, 2.094395102393133, false},
+                   {&m_ColumnRib, false, 2.094395102393133, false},
+                   {&m_UpperRib, false, 1.0471975511965665, false},
+                   {&m_LowerRib, false, -1.0471975511965665, false}});
 }

@@ -59,7 +59,7 @@ void CLink_BC_HH_SR_V::InitEles()
 {
     CLinkBeamSecILinkBanEP::InitEles();
     Place({{&Beam(), 1, 2},       {&m_Upper, 1, 4},  {&m_Lower, 1, 1},  {&EndPlate(), 2, 3},
-                  {&MatePlate(), 2, 2}, {&m_Stiff, 1, 1}, {&m_TopRib, 1, 2}, {&m_BotRib, 1, 2}});
+           {&MatePlate(), 2, 2}, {&m_Stiff, 1, 1}, {&m_TopRib, 1, 2}, {&m_BotRib, 1, 2}});
 }
 
 void CLink_BC_HH_SR_V::Generate()

@@ -34,7 +34,7 @@ void CLink_BC_HX_R_V::InitEles()
 {
     CLinkBeamSecI::InitEles();
     Place({{&Beam(), 1, 2},        {&m_UpperBox, 1, 4},   {&m_LowerBox, 1, 1}, {&EndPlate(), 2, 3},
-                  {&MatePlate(), 2, 2},  {&Stiffeners(), 1, 1}, {&TopRib(), 1, 2},   {&BottomRib(), 1, 2}});
+           {&MatePlate(), 2, 2},  {&Stiffeners(), 1, 1}, {&TopRib(), 1, 2},   {&BottomRib(), 1, 2}});
 }
 
 void CLink_BC_HX_R_V::Generate()
