@@ -1,0 +1,6 @@
+#include "AnchorRodEditor.h"
+
+CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
+{
+    Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); }));
+}

@@ -1,0 +1,6 @@
+#include "BoltEditor.h"
+
+CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
+{
+    Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); }));
+}

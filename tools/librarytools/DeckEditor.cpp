@@ -1,0 +1,6 @@
+#include "DeckEditor.h"
+
+CSPlateLibDlg::CSPlateLibDlg(CSPlates* lib) : m_pLib(lib)
+{
+    Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); }));
+}

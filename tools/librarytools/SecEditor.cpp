@@ -1,0 +1,6 @@
+#include "SecEditor.h"
+
+CSecLibDlg::CSecLibDlg(CSecs* lib) : m_pLib(lib)
+{
+    Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); }));
+}

@@ -1,0 +1,6 @@
+#include "SoilEditor.h"
+
+CSoilDlg::CSoilDlg(CSoilsLib* lib) : m_pLib(lib)
+{
+    Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); }));
+}
