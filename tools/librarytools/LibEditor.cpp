@@ -234,19 +234,20 @@ void CLibEditor::Fill(size_t grid)
         for (CObj* e : def.entries())
             if (grid != 0 || Listed(*e))
                 rows.push_back(e);
-    const int32_t cols = static_cast<int32_t>(def.columns.size());
+    const std::vector<SLibColumn> columns = def.makeColumns ? def.makeColumns() : def.columns;
+    const int32_t cols = static_cast<int32_t>(columns.size());
     g->DeleteAllItems();
     g->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, cols);
     for (int32_t c = 0; c < cols; ++c) {
-        g->SetItemText(0, c, def.columns[c].title);
-        g->SetColumnWidth(c, def.columns[c].width);
+        g->SetItemText(0, c, columns[c].title);
+        g->SetColumnWidth(c, columns[c].width);
     }
     const int64_t defaultId = def.defaultId ? def.defaultId() : 0;
     for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
         const CObj& e = *rows[r - 1];
         const uint32_t colour = e.GetID() == defaultId ? kDefaultRowColour : kRowColour;
         for (int32_t c = 0; c < cols; ++c) {
-            g->SetItemText(r, c, def.columns[c].text(e, r));
+            g->SetItemText(r, c, columns[c].text(e, r));
             g->SetItemBkColour(r, c, colour);
         }
         // The low 32 bits of the identifier, as a row's item data holds it.

@@ -82,6 +82,9 @@ struct SLibCommand {
 struct SLibGrid {
     int32_t id = 0;
     std::vector<SLibColumn> columns;
+    // Columns that depend on what is shown (the bolts of a high-strength
+    // library have one more); when set, asked at every fill.
+    std::function<std::vector<SLibColumn>()> makeColumns;
     // The entries in list order (the library's list or the current library's).
     std::function<std::vector<CObj*>()> entries;
     std::function<int64_t()> defaultId;
