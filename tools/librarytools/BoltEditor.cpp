@@ -303,10 +303,8 @@ void CDlgBolt::Apply()
     else
         m_Bolt.SetP(0.0);
     const bool rod = m_nType == 0;
-    SendRecord(&m_Bolt,
-               (rod ? "锚栓" : "螺栓") + m_Bolt.GetDefaultDesc(!rod) + (rod ? "已成功加入锚栓库！" : "已成功加入螺栓库！"),
-               rod ? "锚栓库中已经存在一个完全一样的锚栓，添加失败！" : "螺栓库中已经存在一个完全一样的螺栓，添加失败！",
-               rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
+    SendRecord(&m_Bolt, "螺栓" + m_Bolt.GetDefaultDesc(!rod) + "已成功加入螺栓库！",
+               "螺栓库中已经存在一个完全一样的螺栓，添加失败！", rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
                IDC_D);
 }
 
