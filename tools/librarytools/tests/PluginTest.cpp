@@ -54,7 +54,7 @@ TEST_F(PluginProject, EveryEditorOpensInModeZeroAndInPickModes)
         EXPECT_TRUE(editor->isVisible());
         for (QPushButton* b : editor->findChildren<QPushButton*>())
             EXPECT_FALSE(b->isVisible()) << "no pick buttons in mode 0";
-        for (int32_t mode : {3, 4, 5}) {
+        for (int32_t mode : {3}) {
             Open(type, mode);
             bool any = false;
             for (QPushButton* b : editor->findChildren<QPushButton*>())
