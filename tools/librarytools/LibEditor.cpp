@@ -360,7 +360,9 @@ void CLibEditor::RefillFilters()
     for (const SLibGrid& g : m_Grids)
         for (const SLibFilter& f : g.filters) {
             QComboBox* combo = m_pFilters[k++];
-            const int pos = f.fixed || combo->count() <= 1 ? 0 : combo->currentIndex();
+            if (f.fixed && combo->count() > 1)
+                continue; // a fixed list is filled once
+            const int pos = combo->count() <= 1 ? 0 : combo->currentIndex();
             combo->clear();
             combo->addItem(ToQString(kAll));
             std::vector<CString> seen;
@@ -377,6 +379,8 @@ void CLibEditor::RefillFilters()
 void CLibEditor::OnFilterChanged()
 {
     m_Kept.clear();
+    // A filter's values may follow another's (the sources of one kind).
+    RefillFilters();
     Rebuild(0);
     SelectRow(0, 1);
     ShowInfo(0);

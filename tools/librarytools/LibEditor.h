@@ -64,7 +64,7 @@ struct SLibFilter {
     int32_t id = 0;
     const char* caption = "";
     int32_t width = 80;
-    // The values after "全部"; a fixed list is not refilled from the library.
+    // The values after "全部"; a fixed list is filled once, not from the library.
     std::function<std::vector<CString>()> values;
     bool fixed = false;
     // Whether the entry is listed under the filter's entry (index, text);
