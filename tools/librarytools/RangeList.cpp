@@ -1,7 +1,9 @@
 #include "RangeList.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "WndData.h"
 
@@ -9,21 +11,25 @@ namespace {
 
 enum class ERead { None, Finite, NonFinite };
 
-// The leading number of the text: none, a finite value, or a number that is
-// no finite value ("inf", "nan", "1e400").
+// The one number reader: the leading number of the text, none, a finite
+// value, or a number that is no finite value ("inf", "nan", "1e400"). A
+// minus sign is no part of a number here: in both grammars it makes a range.
 ERead ReadLeading(const std::string& text, double& value)
 {
-    if (ScanReal(CString(text), value))
-        return ERead::Finite;
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
         ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    if (i >= text.size())
+    size_t j = i;
+    if (j < text.size() && text[j] == '+')
+        ++j;
+    if (j >= text.size())
         return ERead::None;
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'i' || c == 'n')
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[j])));
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) ||
+                       (c == '.' && j + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[j + 1])));
+    if (digit && ScanReal(CString(text.substr(i)), value))
+        return ERead::Finite;
+    if (digit || c == 'i' || c == 'n')
         return ERead::NonFinite;
     return ERead::None;
 }
@@ -91,5 +97,87 @@ bool ParseRangeList(const CString& text, std::vector<CReal>& values, double defa
         pos = comma + 1;
     }
     values.insert(values.end(), all.begin(), all.end());
+    return true;
+}
+
+namespace {
+
+bool Blank(const std::string& s)
+{
+    for (char c : s)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// One batch item's values; false when it is off the grammar.
+bool ReadBatchItem(const std::string& item, const CReal& defaultStep, std::vector<CReal>& out)
+{
+    double lower = 0;
+    const size_t dash = item.find('-');
+    if (ReadLeading(item.substr(0, dash), lower) != ERead::Finite)
+        return false;
+    out.push_back(lower);
+    if (dash == std::string::npos)
+        return true;
+    const std::string rest = item.substr(dash + 1);
+    const size_t at = rest.find('@');
+    const std::string upperText = rest.substr(0, at);
+    const std::string stepText = at == std::string::npos ? std::string() : rest.substr(at + 1);
+    if (Blank(upperText)) {
+        double ignored = 0;
+        return stepText.empty() || ReadLeading(stepText, ignored) == ERead::Finite;
+    }
+    double upper = 0;
+    if (ReadLeading(upperText, upper) != ERead::Finite)
+        return false;
+    out.push_back(upper);
+    double step = defaultStep.toD();
+    if (!Blank(stepText)) {
+        // A negative step is off the grammar: its minus would start a range.
+        if (ReadLeading(stepText, step) != ERead::Finite)
+            return false;
+    }
+    if (CReal(step) == 0.0)
+        step = defaultStep.toD();
+    if (!(CReal(lower) > 0.0 && CReal(upper) > 0.0))
+        return true;
+    if (!(step > 0))
+        return false;
+    const double lo = std::min(lower, upper), hi = std::max(lower, upper);
+    for (int64_t k = 1; CReal(lo + static_cast<double>(k) * step) < hi; ++k) {
+        out.push_back(lo + static_cast<double>(k) * step);
+        if (out.size() > kMaxRangeValues)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseBatchValues(const CString& text, std::vector<CReal>& values, const CReal& defaultStep)
+{
+    values.clear();
+    const std::string s = text.str();
+    if (s.empty())
+        return true;
+    std::vector<std::string> items;
+    size_t pos = 0;
+    while (true) {
+        const size_t comma = s.find(',', pos);
+        if (comma == std::string::npos) {
+            // The piece after the last comma counts unless it is empty.
+            if (pos < s.size() || items.empty())
+                items.push_back(s.substr(pos));
+            break;
+        }
+        items.push_back(s.substr(pos, comma - pos));
+        pos = comma + 1;
+    }
+    std::vector<CReal> all;
+    for (const std::string& item : items)
+        if (!ReadBatchItem(item, defaultStep, all) || all.size() > kMaxRangeValues)
+            return false;
+    values = std::move(all);
     return true;
 }

@@ -74,3 +74,56 @@ TEST(RangeList, MoreThanAThousandValuesAreRefused)
     EXPECT_TRUE(Parse("1-600@1,1-600@1", 1, &ok).empty());
     EXPECT_FALSE(ok);
 }
+
+namespace {
+
+std::vector<double> Batch(const char* text, double step, bool& ok)
+{
+    std::vector<CReal> v{CReal(99.0)};
+    ok = ParseBatchValues(text, v, step);
+    std::vector<double> d;
+    for (const CReal& r : v)
+        d.push_back(r.toD());
+    return d;
+}
+
+} // namespace
+
+TEST(BatchValues, GrammarTable)
+{
+    const struct {
+        const char* text;
+        double step;
+        bool ok;
+        std::vector<double> values;
+    } cases[] = {
+        {"6,8,14-18@2", 2, true, {6, 8, 14, 18, 16}},
+        {"18-14@2", 2, true, {18, 14, 16}},
+        {"14-18", 2, true, {14, 18, 16}},
+        {"150,200-300@50", 50, true, {150, 200, 300, 250}},
+        {"14-18@5", 2, true, {14, 18}},
+        {"12-12", 2, true, {12, 12}},
+        {"0-10@2", 2, true, {0, 10}},
+        {"14-", 2, true, {14}},
+        {"14mm", 2, true, {14}},
+        {"14-18@0", 2, true, {14, 18, 16}},
+        {"6,8,", 2, true, {6, 8}},
+        {"", 2, true, {}},
+        {"a", 2, false, {}},
+        {",6", 2, false, {}},
+        {"6,,8", 2, false, {}},
+        {"-5", 2, false, {}},
+        {"14-x", 2, false, {}},
+        {"14-18@x", 2, false, {}},
+        {"14-18@-2", 2, false, {}},
+        {"0-1e400", 2, false, {}},
+        {"1-5000@1", 2, false, {}},
+        {"inf", 2, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool ok = !c.ok;
+        EXPECT_EQ(Batch(c.text, c.step, ok), c.values);
+        EXPECT_EQ(ok, c.ok);
+    }
+}
