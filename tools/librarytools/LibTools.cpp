@@ -8,6 +8,7 @@
 #include "DeckEditor.h"
 #include "LCLib.h"
 #include "Load.h"
+#include "LoadEditor.h"
 #include "MatEditor.h"
 #include "PendingEditors.h"
 #include "PlateEditor.h"
