@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const kAll = "全部";
-
 } // namespace
 
 SLibColumn RowNoColumn(const char* title, int32_t width)
@@ -364,7 +362,7 @@ void CLibEditor::RefillFilters()
                 continue; // a fixed list is filled once
             const int pos = combo->count() <= 1 ? 0 : combo->currentIndex();
             combo->clear();
-            combo->addItem(ToQString(kAll));
+            combo->addItem(ToQString(f.all));
             std::vector<CString> seen;
             for (const CString& v : f.values()) {
                 if (std::find(seen.begin(), seen.end(), v) != seen.end())
@@ -381,9 +379,12 @@ void CLibEditor::OnFilterChanged()
     m_Kept.clear();
     // A filter's values may follow another's (the sources of one kind).
     RefillFilters();
-    Rebuild(0);
-    SelectRow(0, 1);
-    ShowInfo(0);
+    // A filter may also choose what a later grid lists (a set of entries).
+    for (size_t i = 0; i < m_pGrids.size(); ++i) {
+        Rebuild(i);
+        SelectRow(i, 1);
+        ShowInfo(i);
+    }
 }
 
 intptr_t CLibEditor::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

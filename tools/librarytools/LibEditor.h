@@ -70,6 +70,8 @@ struct SLibFilter {
     // Whether the entry is listed under the filter's entry (index, text);
     // index 0 ("全部") lists every entry without asking.
     std::function<bool(const CObj& entry, int32_t index, const CString& text)> match;
+    // The first entry, which lists every entry.
+    const char* all = "全部";
 };
 
 // A menu entry: id 0 and no text is a separator.

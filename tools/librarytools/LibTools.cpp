@@ -6,6 +6,7 @@
 #include "BoltEditor.h"
 #include "CraneEditor.h"
 #include "DeckEditor.h"
+#include "LCEditor.h"
 #include "LCLib.h"
 #include "Load.h"
 #include "LoadEditor.h"

@@ -1,10 +1,9 @@
-// The pages of the load case and reinforcement libraries: until their
-// editors are built they show the library's tool page without operations.
+// The page of the reinforcement library: until its editor is built it
+// shows the library's tool page without operations.
 #pragma once
 
 #include "LibEditor.h"
 
-class CLCLib;
 struct CSBLibs;
 
 template <class Lib>
@@ -13,5 +12,4 @@ public:
     explicit TPendingEditor(Lib* /*lib*/) { Define({}, UseCancelButtons(this, [this] { EndPick(IDOK); })); }
 };
 
-using CLCLibDlg = TPendingEditor<CLCLib>;
 using CSBDlg = TPendingEditor<CSBLibs>;
