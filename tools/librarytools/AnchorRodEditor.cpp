@@ -18,12 +18,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
              return CString::Formatted("%d", static_cast<const CAnchorRods&>(e).GetBoltType());
          }},
     };
-    libs.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetLibList())
-            v.push_back(p.get());
-        return v;
-    };
+    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
     libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
     libs.onSelect = [this](int64_t id) {
@@ -180,34 +175,12 @@ void CAnchorRodDlg::EditRod()
 
 intptr_t CAnchorRodDlg::OnAddToLib(void* record)
 {
-    CAnchorRods* cur = CurLib();
-    if (!cur)
-        return -1;
-    CPtr<CDBolt> clone(new CDBolt(*static_cast<CDBolt*>(record)));
-    clone->SetID(0);
-    if (cur->IsAlreadyExist(clone))
-        return -1;
-    const int64_t id = cur->AddDBolt(*clone)->GetID();
-    Rebuild(1);
-    SelectRowByData(1, id);
-    ShowInfo(1);
-    return 0;
+    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record));
 }
 
 intptr_t CAnchorRodDlg::OnModifyInLib(void* record)
 {
-    CAnchorRods* cur = CurLib();
-    auto* rec = static_cast<CDBolt*>(record);
-    auto own = cur ? cur->GetDBolt(rec->GetID()) : CPtr<CDBolt>();
-    CPtr<CDBolt> clone(new CDBolt(*rec));
-    clone->SetID(rec->GetID());
-    if (!own || cur->IsAlreadyExist(clone))
-        return -1;
-    *own = *rec;
-    own->SetID(rec->GetID());
-    Rebuild(1);
-    ShowInfo(1);
-    return 0;
+    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record));
 }
 
 namespace {

@@ -36,12 +36,7 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
         TextColumn<CDBolts>("螺栓类型", 120, [](const CDBolts& l) { return l.GetBoltStrType(); }),
         TextColumn<CDBolts>("表面处理", 80, [](const CDBolts& l) { return l.GetSimpleSurface(-1); }),
     };
-    libs.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetLibList())
-            v.push_back(p.get());
-        return v;
-    };
+    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
     libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
     libs.onSelect = [this](int64_t id) {
@@ -149,13 +144,8 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
 void CBoltDlg::AddLib()
 {
     CDlgBoltLib dlg(m_pLib, CEntryDialog::MODE_ADD);
-    if (dlg.DoModal() != IDOK)
-        return;
-    Rebuild(0);
-    SelectRow(0, Grid(0)->GetRowCount() - 1);
-    Rebuild(1);
-    SelectRow(1, 1);
-    ShowInfo(1);
+    if (dlg.DoModal() == IDOK)
+        ShowAddedLibrary();
 }
 
 void CBoltDlg::EditLib()
@@ -216,34 +206,12 @@ void CBoltDlg::EditBolt()
 
 intptr_t CBoltDlg::OnAddToLib(void* record)
 {
-    CDBolts* cur = CurLib();
-    if (!cur)
-        return -1;
-    CPtr<CDBolt> clone(new CDBolt(*static_cast<CDBolt*>(record)));
-    clone->SetID(0);
-    if (cur->IsAlreadyExist(clone))
-        return -1;
-    const int64_t id = cur->AddDBolt(*clone)->GetID();
-    Rebuild(1);
-    SelectRowByData(1, id);
-    ShowInfo(1);
-    return 0;
+    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record));
 }
 
 intptr_t CBoltDlg::OnModifyInLib(void* record)
 {
-    CDBolts* cur = CurLib();
-    auto* rec = static_cast<CDBolt*>(record);
-    auto own = cur ? cur->GetDBolt(rec->GetID()) : CPtr<CDBolt>();
-    CPtr<CDBolt> clone(new CDBolt(*rec));
-    clone->SetID(rec->GetID());
-    if (!own || cur->IsAlreadyExist(clone))
-        return -1;
-    *own = *rec;
-    own->SetID(rec->GetID());
-    Rebuild(1);
-    ShowInfo(1);
-    return 0;
+    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record));
 }
 
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)

@@ -30,6 +30,40 @@ private:
     CDBoltLibs* m_pLib;
 };
 
+// A bolt (or anchor rod) from the bolt dialog into the current library of a
+// bolt or anchor rod editor: -1 when the library already holds an equal one
+// (another identifier, for a rewrite); otherwise added or rewritten, its row
+// shown. Lib is CDBolts or CAnchorRods.
+template <class Lib>
+intptr_t AddBoltToLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
+{
+    if (!cur)
+        return -1;
+    CPtr<CDBolt> clone(new CDBolt(rec));
+    clone->SetID(0);
+    if (cur->IsAlreadyExist(clone))
+        return -1;
+    const int64_t id = cur->AddDBolt(*clone)->GetID();
+    page.Rebuild(1);
+    page.SelectRowByData(1, id);
+    page.ShowInfo(1);
+    return 0;
+}
+template <class Lib>
+intptr_t ModifyBoltInLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
+{
+    auto own = cur ? cur->GetDBolt(rec.GetID()) : CPtr<CDBolt>();
+    CPtr<CDBolt> clone(new CDBolt(rec));
+    clone->SetID(rec.GetID());
+    if (!own || cur->IsAlreadyExist(clone))
+        return -1;
+    *own = rec;
+    own->SetID(rec.GetID());
+    page.Rebuild(1);
+    page.ShowInfo(1);
+    return 0;
+}
+
 // One bolt (or anchor rod, bolt type 0): it reaches its library only through
 // WM_ADDTOLIB and WM_MODIFYINLIB to its parent page.
 class CDlgBolt : public CEntryDialog {

@@ -32,12 +32,7 @@ CCraneLibDlg::CCraneLibDlg(CCranes* lib) : m_pLib(lib)
         TextColumn<CCrane>("吊车形式", 80, [](const CCrane& c) { return c.GetCraneTypeDesc(); }),
         NumColumn<CCrane>("小车重t", 70, [](const CCrane& c) { return c.GetLittleCraneWheight().toD(); }),
     };
-    g.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetCraneList())
-            v.push_back(p.get());
-        return v;
-    };
+    g.entries = [this] { return EntriesOf(m_pLib->GetCraneList()); };
     g.defaultId = [this] { return m_pLib->GetDefaultId(); };
     g.currentId = [this] {
         auto cur = m_pLib->GetCurCrane();

@@ -36,12 +36,7 @@ CSPlateLibDlg::CSPlateLibDlg(CSPlates* lib) : m_pLib(lib)
         NumColumn<CSPlate>("Be(mm)", 70, [](const CSPlate& p) { return p.GetBe().toD(); }),
         NumColumn<CSPlate>("T(mm)", 70, [](const CSPlate& p) { return p.GetT().toD(); }),
     };
-    g.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetPlateList())
-            v.push_back(p.get());
-        return v;
-    };
+    g.entries = [this] { return EntriesOf(m_pLib->GetPlateList()); };
     g.defaultId = [this] { return m_pLib->GetDefaultId(); };
     g.currentId = [this] {
         auto cur = m_pLib->GetCurSPlate();

@@ -495,3 +495,22 @@ void CLibEditor::RunReset(size_t grid, const char* question, const std::function
         m_Grids[grid].onSelect(FirstSelectedId(grid));
     ShowInfo(grid);
 }
+
+void CLibEditor::ShowAddedLibrary()
+{
+    Rebuild(0);
+    SelectRow(0, Grid(0)->GetRowCount() - 1);
+    Rebuild(1);
+    SelectRow(1, 1);
+    ShowInfo(1);
+}
+
+void CLibEditor::ShowAddedEntries(unsigned before, unsigned after, const std::function<void(int64_t)>& makeCurrent)
+{
+    Rebuild(1);
+    if (after <= before)
+        return;
+    SelectRow(1, Grid(1)->GetRowCount() - 1);
+    makeCurrent(FirstSelectedId(1));
+    ShowInfo(1);
+}

@@ -59,6 +59,17 @@ SLibColumn TextColumn(const char* title, int32_t width, std::function<CString(co
 }
 SLibColumn RowNoColumn(const char* title, int32_t width);
 
+// The entries of a list of shared elements (a library, a set of libraries),
+// as a grid lists them.
+template <class Range>
+std::vector<CObj*> EntriesOf(Range&& range)
+{
+    std::vector<CObj*> v;
+    for (auto& p : range)
+        v.push_back(p.get());
+    return v;
+}
+
 // A drop-down above the first grid: "全部" and then its values.
 struct SLibFilter {
     int32_t id = 0;
@@ -183,6 +194,13 @@ public:
     void RunDelete(size_t grid, const SDeleteSpec& spec);
     void RunSetDefault(size_t grid, const char* none, const std::function<void(int64_t)>& set);
     void RunReset(size_t grid, const char* question, const std::function<void()>& reset);
+
+    // After a dialog added a library (made current) to a two-level editor:
+    // the last library row and the first entry row selected, pane rewritten.
+    void ShowAddedLibrary();
+    // After a dialog added entries to the current library (count before and
+    // after): the last entry row selected and made current.
+    void ShowAddedEntries(unsigned before, unsigned after, const std::function<void(int64_t)>& makeCurrent);
 
     // Ends a pick: IDOK or IDCANCEL to the parent window.
     void EndPick(int32_t command);

@@ -27,15 +27,6 @@ std::vector<SLibColumn> MatColumns(bool steel)
     return cols;
 }
 
-template <class List>
-std::vector<CObj*> EntriesOf(List& list)
-{
-    std::vector<CObj*> v;
-    for (auto& p : list)
-        v.push_back(p.get());
-    return v;
-}
-
 } // namespace
 
 CMatDlg::CMatDlg(CMats* lib) : m_pLib(lib)

@@ -26,12 +26,7 @@ CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
         RowNoColumn("索引", 45),
         TextColumn<CSBans>("名称", 150, [](const CSBans& l) { return l.GetName(); }),
     };
-    libs.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetLibList())
-            v.push_back(p.get());
-        return v;
-    };
+    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
     libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
     libs.onSelect = [this](int64_t id) {
@@ -153,13 +148,8 @@ void CSBanDlg::Use()
 void CSBanDlg::AddLib()
 {
     CDlgSBanLib dlg(m_pLib, CEntryDialog::MODE_ADD);
-    if (dlg.DoModal() != IDOK)
-        return;
-    Rebuild(0);
-    SelectRow(0, Grid(0)->GetRowCount() - 1);
-    Rebuild(1);
-    SelectRow(1, 1);
-    ShowInfo(1);
+    if (dlg.DoModal() == IDOK)
+        ShowAddedLibrary();
 }
 
 void CSBanDlg::EditLib()
@@ -183,12 +173,7 @@ void CSBanDlg::AddPlates()
     const unsigned before = cur->GetSBanNum();
     CDlgSBan dlg(cur, CEntryDialog::MODE_ADD);
     dlg.DoModal();
-    Rebuild(1);
-    if (cur->GetSBanNum() > before) {
-        SelectRow(1, Grid(1)->GetRowCount() - 1);
-        cur->SetCurSBan(FirstSelectedId(1));
-        ShowInfo(1);
-    }
+    ShowAddedEntries(before, cur->GetSBanNum(), [cur](int64_t id) { cur->SetCurSBan(id); });
 }
 
 void CSBanDlg::EditPlate()

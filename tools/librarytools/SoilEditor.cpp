@@ -62,12 +62,7 @@ CSoilDlg::CSoilDlg(CSoilsLib* lib) : m_pLib(lib)
             return s.IsWater() ? CString::Formatted("%g", s.GetWaterLevel().toD() * 0.001) : CString("无地下水");
         }),
     };
-    profiles.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetLibList())
-            v.push_back(p.get());
-        return v;
-    };
+    profiles.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     profiles.defaultId = [this] { return m_pLib->GetDefaultId(); };
     profiles.currentId = [this] { return CurProfile() ? CurProfile()->GetID() : int64_t(0); };
     profiles.onSelect = [this](int64_t id) {

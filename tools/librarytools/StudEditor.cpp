@@ -21,12 +21,7 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
         TextColumn<CPinNails>("名称", 120, [](const CPinNails& l) { return l.GetName(); }),
         TextColumn<CPinNails>("生产标准", 80, [](const CPinNails& l) { return l.GetStrStandard(); }),
     };
-    libs.entries = [this] {
-        std::vector<CObj*> v;
-        for (auto& p : m_pLib->GetLibList())
-            v.push_back(p.get());
-        return v;
-    };
+    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
     libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
     libs.onSelect = [this](int64_t id) {
@@ -147,13 +142,8 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
 void CPinNailDlg::AddLib()
 {
     CDlgPinNailLib dlg(m_pLib, CEntryDialog::MODE_ADD);
-    if (dlg.DoModal() != IDOK)
-        return;
-    Rebuild(0);
-    SelectRow(0, Grid(0)->GetRowCount() - 1);
-    Rebuild(1);
-    SelectRow(1, 1);
-    ShowInfo(1);
+    if (dlg.DoModal() == IDOK)
+        ShowAddedLibrary();
 }
 
 void CPinNailDlg::EditLib()
@@ -177,12 +167,7 @@ void CPinNailDlg::AddStuds()
     const unsigned before = cur->GetPinNailNum();
     CDlgPinNail dlg(cur, CEntryDialog::MODE_ADD);
     dlg.DoModal();
-    Rebuild(1);
-    if (cur->GetPinNailNum() > before) {
-        SelectRow(1, Grid(1)->GetRowCount() - 1);
-        cur->SetCurPinNail(FirstSelectedId(1));
-        ShowInfo(1);
-    }
+    ShowAddedEntries(before, cur->GetPinNailNum(), [cur](int64_t id) { cur->SetCurPinNail(id); });
 }
 
 void CPinNailDlg::EditStud()
