@@ -28,6 +28,9 @@ const ToolRow kToolRows[] = {
     {47, "EleType.SteelPlate"}, {48, "EleType.Bolt"}, {49, "EleType.SteelBar"},
     {50, "EleType.SBan"}, {51, "EleType.AnchorRod"}, {52, "EleType.Pinnail"},
     {53, "EleType.SecLib"},
+    // Without a key the soil library's stream was written but never read
+    // back, so a reopened project lost the engineer's soil profiles.
+    {54, "EleType.Soil"},
 
     {61, "StructType.Support"},
 

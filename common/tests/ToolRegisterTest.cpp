@@ -25,7 +25,7 @@ const std::map<int32_t, const char*>& ExpectedTable()
         {40, "Sec.RC.SFTTI"}, {41, "Sec.RC.SFIT"}, {42, "Sec.General"},
         {43, "EleType.Load"}, {44, "EleType.LC"}, {45, "EleType.Mat"}, {46, "EleType.Crane"},
         {47, "EleType.SteelPlate"}, {48, "EleType.Bolt"}, {49, "EleType.SteelBar"}, {50, "EleType.SBan"},
-        {51, "EleType.AnchorRod"}, {52, "EleType.Pinnail"}, {53, "EleType.SecLib"},
+        {51, "EleType.AnchorRod"}, {52, "EleType.Pinnail"}, {53, "EleType.SecLib"}, {54, "EleType.Soil"},
         {61, "StructType.Support"},
         {62, "Link.BC.HH.SR.W"}, {63, "Link.BC.HH.SR.C"}, {64, "Link.BC.HH.SR.X"},
         {65, "Link.BC.HH.SR.XC1"}, {66, "Link.BC.HH.SR.XC2"}, {67, "Link.BC.HH.SR.V"},
@@ -58,7 +58,7 @@ const std::map<int32_t, const char*>& ExpectedTable()
 TEST(ToolRegister, EveryRowAndNothingElse)
 {
     const CToolRegister& reg = CToolRegister::Inst();
-    ASSERT_EQ(ExpectedTable().size(), 120u);
+    ASSERT_EQ(ExpectedTable().size(), 121u);
     int registered = 0;
     for (int32_t id = -50; id <= 400; ++id) {
         auto it = ExpectedTable().find(id);
@@ -71,7 +71,7 @@ TEST(ToolRegister, EveryRowAndNothingElse)
         EXPECT_EQ(key, it->second) << id;
         EXPECT_EQ(reg.GetType(key), id) << key;
     }
-    EXPECT_EQ(registered, 120);
+    EXPECT_EQ(registered, 121);
     EXPECT_TRUE(reg.GetStr(INT32_MIN).IsEmpty());
     EXPECT_TRUE(reg.GetStr(INT32_MAX).IsEmpty());
 }
@@ -80,7 +80,7 @@ TEST(ToolRegister, KeysMatchExactly)
 {
     const CToolRegister& reg = CToolRegister::Inst();
     EXPECT_EQ(reg.GetStr(53), "EleType.SecLib");
-    for (int32_t id : {12, 35, 54, 60, 300})
+    for (int32_t id : {12, 35, 55, 60, 300})
         EXPECT_TRUE(reg.GetStr(id).IsEmpty()) << id;
     EXPECT_EQ(reg.GetType("Steel.Purlin"), 206);
     EXPECT_EQ(reg.GetType("steel.purlin"), -1);

@@ -121,9 +121,7 @@ TEST_F(PluginProject, SavedProjectReopensWithEqualLibraries)
     EXPECT_EQ(full, 12) << streams;
     m_Tools.UnInitial();
     ASSERT_TRUE(m_Tools.Initial(path.c_str())) << m_Tools.GetErrorText().str();
-    // The soil library (54) has no type key in the tool register, so the
-    // project does not read its stream back; the other eleven come back.
-    for (int32_t type = 43; type <= 53; ++type)
+    for (int32_t type = 43; type <= 54; ++type)
         EXPECT_EQ(LibraryBytes(Item(type)), saved[type]) << "tool " << type;
 }
 
