@@ -1,0 +1,317 @@
+#include "AnchorRodEditor.h"
+
+#include <QComboBox>
+
+#include "BoltEditor.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+
+CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
+{
+    SLibGrid libs;
+    libs.id = IDC_LIBS;
+    libs.columns = {
+        RowNoColumn("序号", 55),
+        TextColumn<CAnchorRods>("锚栓库描述", 150, [](const CAnchorRods& l) { return l.GetLibName(); }),
+        TextColumn<CAnchorRods>("端部类型", 80, [](const CAnchorRods& l) { return l.GetEndStrType(); }),
+        {"螺母个数", 80, [](const CObj& e, int32_t) {
+             return CString::Formatted("%d", static_cast<const CAnchorRods&>(e).GetBoltType());
+         }},
+    };
+    libs.entries = [this] {
+        std::vector<CObj*> v;
+        for (auto& p : m_pLib->GetLibList())
+            v.push_back(p.get());
+        return v;
+    };
+    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
+    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+    libs.onSelect = [this](int64_t id) {
+        m_pLib->SetCurAnchorRods(id);
+        Rebuild(1);
+        CAnchorRods* cur = CurLib();
+        SelectRowByData(1, cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : 0);
+        ShowInfo(1);
+    };
+    libs.onDoubleClick = [this] { RunLibDialog(CEntryDialog::MODE_EDIT); };
+    libs.menuId = IDC_LIB_MENU;
+    libs.menuCaption = "锚栓库操作";
+    libs.cancelId = 33016;
+    libs.menu = {
+        {ID_ADD_LIB, "添加锚栓库...", [this] { RunLibDialog(CEntryDialog::MODE_ADD); }},
+        {ID_EDIT_LIB, "编辑当前锚栓库...", [this] { RunLibDialog(CEntryDialog::MODE_EDIT); }},
+        {ID_DELETE_LIB, "删除所选锚栓库", [this] { DeleteLib(); }},
+        {},
+        {ID_DEFAULT_LIB, "设置默认锚栓库...",
+         [this] {
+             if (CurLib())
+                 m_pLib->SetDefaultId(CurLib()->GetID());
+             Rebuild(0);
+         }},
+    };
+
+    SLibGrid rods;
+    rods.id = IDC_RODS;
+    rods.columns = {
+        RowNoColumn("序号", 44),
+        TextColumn<CDBolt>("锚栓描述", 120, [](const CDBolt& b) { return b.GetDefaultDesc(false); }),
+        TextColumn<CDBolt>("材料等级", 64, [](const CDBolt& b) { return b.GetMatStrGrade(false); }),
+        {"d(mm)", 48, [](const CObj& e, int32_t) {
+             return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd());
+         }},
+        NumColumn<CDBolt>("do(mm)", 48, [](const CDBolt& b) { return b.Getdo().toD(); }),
+    };
+    rods.entries = [this] {
+        std::vector<CObj*> v;
+        if (CAnchorRods* cur = CurLib())
+            for (auto it = cur->GetBeginDBolt(); it != cur->GetEndDBolt(); ++it)
+                v.push_back(it->get());
+        return v;
+    };
+    rods.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
+    rods.currentId = [this] {
+        CAnchorRods* cur = CurLib();
+        return cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : int64_t(1);
+    };
+    rods.paneId = IDC_PANE;
+    rods.report = [this](CObj& e, COutput& out) {
+        if (CAnchorRods* cur = CurLib())
+            cur->Output(out);
+        static_cast<CDBolt&>(e).Output(out, false);
+    };
+    rods.multiSelect = true;
+    rods.onDoubleClick = [this] { EditRod(); };
+    rods.menuId = IDC_ROD_MENU;
+    rods.menuCaption = "锚栓操作";
+    rods.cancelId = 33017;
+    rods.menu = {
+        {ID_ADD, "添加新锚栓...",
+         [this] {
+             CDlgBolt dlg(0, CEntryDialog::MODE_ADD, this);
+             dlg.DoModal();
+         }},
+        {ID_EDIT, "编辑当前锚栓...", [this] { EditRod(); }},
+        {ID_DELETE, "删除所选锚栓",
+         [this] {
+             SDeleteSpec spec;
+             spec.question = "您确定要删除这些锚栓吗？";
+             spec.remove = [this](int64_t id) { CurLib()->RemoveDBolt(id); };
+             RunDelete(1, spec);
+         }},
+        {ID_DEFAULT, "设置为默认锚栓",
+         [this] { RunSetDefault(1, "请选择要设置默认的螺栓！", [this](int64_t id) { CurLib()->SetDefaultId(id); }); }},
+        {},
+        {ID_RESET, "生成缺省锚栓...",
+         [this] {
+             if (CAnchorRods* cur = CurLib())
+                 RunReset(1, "本操作将重置该锚栓库，您确定吗？", [cur] { cur->GenDBolts(); });
+         }},
+    };
+    Define({libs, rods}, UseCancelButtons(this, [this] {
+               if (GetMode() == 3) {
+                   if (FirstSelectedRow(1) < 1 || !CurLib()) {
+                       QdMessageBox("请选择要用的锚栓！", MB_OK);
+                       return;
+                   }
+                   CurLib()->SetCurDBolt(FirstSelectedId(1));
+               }
+               EndPick(IDOK);
+           }));
+}
+
+void CAnchorRodDlg::RunLibDialog(int32_t mode)
+{
+    if (!CurLib() && mode == CEntryDialog::MODE_EDIT)
+        return;
+    CDlgAnchorRodLib dlg(m_pLib, mode);
+    if (dlg.DoModal() != IDOK)
+        return;
+    Rebuild(0);
+    if (mode == CEntryDialog::MODE_ADD)
+        SelectRow(0, Grid(0)->GetRowCount() - 1);
+    Rebuild(1);
+    SelectRow(1, 1);
+    ShowInfo(1);
+}
+
+void CAnchorRodDlg::DeleteLib()
+{
+    const int32_t row = FirstSelectedRow(0);
+    if (row < 1) {
+        QdMessageBox("请选择要删除的锚栓库！", MB_OK);
+        return;
+    }
+    const int64_t id = FirstSelectedId(0);
+    if (id < 6) {
+        QdMessageBox("不能删除基本锚栓库！", MB_OK);
+        return;
+    }
+    if (QdMessageBox("您确定要删除这些锚栓库吗？", MB_YESNO) != IDYES)
+        return;
+    if (m_pLib->GetDefaultId() == id)
+        m_pLib->SetDefaultId(2);
+    m_pLib->RemoveAnchorRods(id);
+    Rebuild(0);
+    const int32_t last = Grid(0)->GetRowCount() - 1;
+    if (last >= 1) {
+        SelectRow(0, std::min(row, last));
+        m_pLib->SetCurAnchorRods(FirstSelectedId(0));
+    }
+    Rebuild(1);
+    SelectRow(1, 1);
+    ShowInfo(1);
+}
+
+void CAnchorRodDlg::EditRod()
+{
+    CAnchorRods* cur = CurLib();
+    if (FirstSelectedRow(1) < 1 || !cur) {
+        QdMessageBox("请选择要编辑的螺栓！", MB_OK);
+        return;
+    }
+    auto rod = cur->GetDBolt(FirstSelectedId(1));
+    if (!rod)
+        return;
+    CDlgBolt dlg(0, CEntryDialog::MODE_EDIT, this);
+    dlg.Bolt() = *rod;
+    dlg.Bolt().SetID(rod->GetID());
+    dlg.DoModal();
+}
+
+intptr_t CAnchorRodDlg::OnAddToLib(void* record)
+{
+    CAnchorRods* cur = CurLib();
+    if (!cur)
+        return -1;
+    CPtr<CDBolt> clone(new CDBolt(*static_cast<CDBolt*>(record)));
+    clone->SetID(0);
+    if (cur->IsAlreadyExist(clone))
+        return -1;
+    const int64_t id = cur->AddDBolt(*clone)->GetID();
+    Rebuild(1);
+    SelectRowByData(1, id);
+    ShowInfo(1);
+    return 0;
+}
+
+intptr_t CAnchorRodDlg::OnModifyInLib(void* record)
+{
+    CAnchorRods* cur = CurLib();
+    auto* rec = static_cast<CDBolt*>(record);
+    auto own = cur ? cur->GetDBolt(rec->GetID()) : CPtr<CDBolt>();
+    CPtr<CDBolt> clone(new CDBolt(*rec));
+    clone->SetID(rec->GetID());
+    if (!own || cur->IsAlreadyExist(clone))
+        return -1;
+    *own = *rec;
+    own->SetID(rec->GetID());
+    Rebuild(1);
+    ShowInfo(1);
+    return 0;
+}
+
+namespace {
+
+const char* const kEndTypes = "不作处理;端部弯钩;焊接钢板;螺母板件;端部锚板";
+
+} // namespace
+
+CDlgAnchorRodLib::CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode)
+    : CEntryDialog(mode, mode == MODE_ADD ? "锚栓库添加" : "编辑锚栓库",
+                   {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
+                              [this](const CString& s) { m_strName = s; })},
+                   {ListAt(IDC_NUTS, "螺母个数:", "一个螺母;两个螺母", 1), ListAt(IDC_END, "端部处理:", kEndTypes, 2),
+                    ListAt(IDC_TEMPLATE, "库模板:", "", 3), ButtonAt(IDC_OK, "确定", 4, 1),
+                    ButtonAt(IDCANCEL, "取消", 4, 2)},
+                   nullptr, IDC_OK, IDCANCEL),
+      m_pSet(set), m_Lib(1, 2, true)
+{
+    auto cur = set->GetCurAnchorRods();
+    if (IsAdd()) {
+        if (cur) {
+            m_Lib.SetEndType(cur->GetEndType());
+            m_Lib.SetBoltType(cur->GetBoltType());
+        }
+        m_strName = ProposedName();
+    } else if (cur) {
+        m_Lib = *cur;
+        m_strName = cur->GetLibName();
+    }
+}
+
+CString CDlgAnchorRodLib::ProposedName() const
+{
+    int n = 1;
+    for (auto& l : m_pSet->GetLibList())
+        n += l->GetEndType() == m_Lib.GetEndType() && l->GetBoltType() == m_Lib.GetBoltType() ? 1 : 0;
+    return m_Lib.GetDefaultName() + CString::Formatted("_%d", n);
+}
+
+bool CDlgAnchorRodLib::OnInitDialog()
+{
+    CEntryDialog::OnInitDialog();
+    SetCaption(IDCANCEL, "取消");
+    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
+        t->clear();
+        t->addItem(ToQString("按默认库生成"), QVariant::fromValue<qlonglong>(0));
+        for (auto& l : m_pSet->GetLibList())
+            t->addItem(ToQString("按" + l->GetLibName() + "生成"), QVariant::fromValue<qlonglong>(l->GetID()));
+        t->setCurrentIndex(0);
+        t->setVisible(IsAdd());
+    }
+    if (auto* n = dynamic_cast<QComboBox*>(GetDlgItem(IDC_NUTS)))
+        n->setCurrentIndex(m_Lib.GetBoltType() == 1 ? 0 : 1);
+    if (auto* e = dynamic_cast<QComboBox*>(GetDlgItem(IDC_END)))
+        e->setCurrentIndex(m_Lib.GetEndType());
+    return true;
+}
+
+void CDlgAnchorRodLib::OnChoiceChanged(int32_t id)
+{
+    auto* list = dynamic_cast<QComboBox*>(GetDlgItem(id));
+    if (!list || list->currentIndex() < 0)
+        return;
+    if (id == IDC_NUTS)
+        m_Lib.SetBoltType(list->currentIndex() + 1);
+    else if (id == IDC_END)
+        m_Lib.SetEndType(list->currentIndex());
+    else
+        return;
+    if (IsAdd())
+        SetText(IDC_NAME, ProposedName());
+}
+
+void CDlgAnchorRodLib::Apply()
+{
+    auto cur = m_pSet->GetCurAnchorRods();
+    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
+    if (m_pSet->GetLibByName(m_strName, skip)) {
+        QdMessageBox("库名与其它锚栓库相同，请用新的库名！", MB_OK);
+        FocusField(IDC_NAME);
+        return;
+    }
+    m_Lib.SetLibName(m_strName);
+    if (!IsAdd()) {
+        if (cur) {
+            const int64_t id = cur->GetID();
+            *cur = m_Lib;
+            cur->SetID(id);
+        }
+        EndDialog(IDOK);
+        return;
+    }
+    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
+    const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+    auto from = templ > 0 ? m_pSet->GetAnchorRods(templ) : CPtr<CAnchorRods>();
+    CAnchorRods lib(m_Lib.GetEndType(), m_Lib.GetBoltType(), false);
+    lib.SetLibName(m_strName);
+    if (from) {
+        for (auto it = from->GetBeginDBolt(); it != from->GetEndDBolt(); ++it)
+            lib.AddDBolt(**it);
+        lib.SetDefaultId(from->GetDefaultId());
+    } else {
+        lib.GenDBolts();
+    }
+    m_pSet->SetCurAnchorRods(m_pSet->AddAnchorRods(lib)->GetID());
+    EndDialog(IDOK);
+}

@@ -1,0 +1,47 @@
+// The anchor rod library editor (tool 51): the bolt editor's frame with
+// anchor rods (bolts of type 0) and a library dialog of end type and nuts.
+#pragma once
+
+#include "AnchorRods.h"
+#include "EntryDialog.h"
+#include "LibEditor.h"
+
+class CAnchorRodDlg : public CLibEditor {
+public:
+    enum : int32_t {
+        IDC_LIBS = 19029, IDC_RODS = 19030, IDC_PANE = 19031, IDC_LIB_MENU = 19045, IDC_ROD_MENU = 19046,
+        ID_ADD_LIB = 32960, ID_EDIT_LIB = 32961, ID_DELETE_LIB = 32962, ID_DEFAULT_LIB = 33026,
+        ID_ADD = 32956, ID_EDIT = 32957, ID_DELETE = 32958, ID_DEFAULT = 33056, ID_RESET = 33025,
+    };
+    explicit CAnchorRodDlg(CAnchorRodLibs* lib);
+
+protected:
+    intptr_t OnAddToLib(void* record) override;
+    intptr_t OnModifyInLib(void* record) override;
+
+private:
+    CAnchorRods* CurLib() const { return m_pLib->GetCurAnchorRods().get(); }
+    void RunLibDialog(int32_t mode);
+    void DeleteLib();
+    void EditRod();
+
+    CAnchorRodLibs* m_pLib;
+};
+
+class CDlgAnchorRodLib : public CEntryDialog {
+public:
+    enum : int32_t { IDC_NAME = 19035, IDC_NUTS = 14005, IDC_TEMPLATE = 14006, IDC_END = 19039, IDC_OK = 14054 };
+    CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode);
+
+protected:
+    bool OnInitDialog() override;
+    void OnChoiceChanged(int32_t id) override;
+    void Apply() override;
+
+private:
+    CString ProposedName() const;
+
+    CAnchorRodLibs* m_pSet;
+    CAnchorRods m_Lib;
+    CString m_strName;
+};

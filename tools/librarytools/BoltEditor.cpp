@@ -1,0 +1,555 @@
+#include "BoltEditor.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "WndData.h"
+
+namespace {
+
+// The two grades a bolt type offers, in list order.
+std::vector<std::pair<int, const char*>> GradesOf(int type)
+{
+    switch (type) {
+    case 0: return {{1, "Q235"}, {2, "Q345"}};
+    case 1:
+    case 2: return {{3, "5.6级"}, {4, "8.8级"}};
+    case 3: return {{1, "4.6级"}, {2, "4.8级"}};
+    case 4:
+    case 5: return {{4, "8.8级"}, {5, "10.9级"}};
+    default: return {};
+    }
+}
+
+} // namespace
+
+CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
+{
+    SLibGrid libs;
+    libs.id = IDC_LIBS;
+    libs.columns = {
+        RowNoColumn("序号", 55),
+        TextColumn<CDBolts>("螺栓库描述", 150, [](const CDBolts& l) { return l.GetBoltsName(); }),
+        TextColumn<CDBolts>("螺栓类型", 120, [](const CDBolts& l) { return l.GetBoltStrType(); }),
+        TextColumn<CDBolts>("表面处理", 80, [](const CDBolts& l) { return l.GetSimpleSurface(-1); }),
+    };
+    libs.entries = [this] {
+        std::vector<CObj*> v;
+        for (auto& p : m_pLib->GetLibList())
+            v.push_back(p.get());
+        return v;
+    };
+    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
+    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+    libs.onSelect = [this](int64_t id) {
+        m_pLib->SetCurDBolts(id);
+        Rebuild(1);
+        CDBolts* cur = CurLib();
+        SelectRowByData(1, cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : 1);
+        ShowInfo(1);
+    };
+    libs.onDoubleClick = [this] { EditLib(); };
+    libs.menuId = IDC_LIB_MENU;
+    libs.menuCaption = "螺栓库操作";
+    libs.cancelId = 33014;
+    libs.menu = {
+        {ID_ADD_LIB, "添加新螺栓库...", [this] { AddLib(); }},
+        {ID_EDIT_LIB, "编辑当前螺栓库...", [this] { EditLib(); }},
+        {ID_DELETE_LIB, "删除所选螺栓库", [this] { DeleteLib(); }},
+        {},
+        {ID_DEFAULT_LIB, "设置默认螺栓库...",
+         [this] {
+             if (CurLib())
+                 m_pLib->SetDefaultId(CurLib()->GetID());
+             Rebuild(0);
+         }},
+    };
+
+    SLibGrid bolts;
+    bolts.id = IDC_BOLTS;
+    bolts.makeColumns = [this] {
+        std::vector<SLibColumn> cols = {
+            RowNoColumn("序号", 44),
+            TextColumn<CDBolt>("螺栓描述", 120, [](const CDBolt& b) { return b.GetDefaultDesc(true); }),
+            TextColumn<CDBolt>("材料等级", 64, [](const CDBolt& b) { return b.GetMatStrGrade(true); }),
+            {"d(mm)", 48, [](const CObj& e, int32_t) {
+                 return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd());
+             }},
+            NumColumn<CDBolt>("do(mm)", 48, [](const CDBolt& b) { return b.Getdo().toD(); }),
+        };
+        if (CurLib() && !CurLib()->IsNormalBolt())
+            cols.push_back(NumColumn<CDBolt>("预拉力P(kN)", 72, [](const CDBolt& b) { return b.GetP().toD() * 0.001; }));
+        return cols;
+    };
+    bolts.entries = [this] {
+        std::vector<CObj*> v;
+        if (CDBolts* cur = CurLib())
+            for (auto it = cur->GetBeginDBolt(); it != cur->GetEndDBolt(); ++it)
+                v.push_back(it->get());
+        return v;
+    };
+    bolts.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
+    bolts.currentId = [this] {
+        CDBolts* cur = CurLib();
+        return cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : int64_t(1);
+    };
+    bolts.paneId = IDC_PANE;
+    bolts.report = [this](CObj& e, COutput& out) {
+        if (CDBolts* cur = CurLib())
+            cur->Output(out);
+        static_cast<CDBolt&>(e).Output(out, true);
+    };
+    bolts.multiSelect = true;
+    bolts.onDoubleClick = [this] { EditBolt(); };
+    bolts.menuId = IDC_BOLT_MENU;
+    bolts.menuCaption = "螺栓操作";
+    bolts.cancelId = 33015;
+    bolts.menu = {
+        {ID_ADD, "添加新螺栓...",
+         [this] {
+             if (!CurLib())
+                 return;
+             CDlgBolt dlg(CurLib()->GetBoltType(), CEntryDialog::MODE_ADD, this);
+             dlg.DoModal();
+         }},
+        {ID_EDIT, "编辑当前螺栓...", [this] { EditBolt(); }},
+        {ID_DELETE, "删除所选螺栓",
+         [this] {
+             SDeleteSpec spec;
+             spec.none = "请选择要删除的螺栓！";
+             spec.question = "您确定要删除这些螺栓吗？";
+             spec.remove = [this](int64_t id) { CurLib()->RemoveDBolt(id); };
+             spec.after = EAfterDelete::SamePosition;
+             RunDelete(1, spec);
+         }},
+        {ID_DEFAULT, "设置为默认螺栓",
+         [this] { RunSetDefault(1, "请选择要设置默认的螺栓！", [this](int64_t id) { CurLib()->SetDefaultId(id); }); }},
+        {},
+        {ID_RESET, "生成缺省螺栓...",
+         [this] {
+             if (CDBolts* cur = CurLib())
+                 RunReset(1, "本操作将重置该螺栓库，您确定吗？", [cur] { cur->GenDBolts(); });
+         }},
+    };
+    Define({libs, bolts}, UseCancelButtons(this, [this] {
+               if (GetMode() == 3) {
+                   if (FirstSelectedRow(1) < 1 || !CurLib()) {
+                       QdMessageBox("请选择要用的螺栓！", MB_OK);
+                       return;
+                   }
+                   CurLib()->SetCurDBolt(FirstSelectedId(1));
+               }
+               EndPick(IDOK);
+           }));
+}
+
+void CBoltDlg::AddLib()
+{
+    CDlgBoltLib dlg(m_pLib, CEntryDialog::MODE_ADD);
+    if (dlg.DoModal() != IDOK)
+        return;
+    Rebuild(0);
+    SelectRow(0, Grid(0)->GetRowCount() - 1);
+    Rebuild(1);
+    SelectRow(1, 1);
+    ShowInfo(1);
+}
+
+void CBoltDlg::EditLib()
+{
+    if (!CurLib())
+        return;
+    CDlgBoltLib dlg(m_pLib, CEntryDialog::MODE_EDIT);
+    if (dlg.DoModal() == IDOK) {
+        Rebuild(0);
+        Rebuild(1);
+        ShowInfo(1);
+    }
+}
+
+void CBoltDlg::DeleteLib()
+{
+    const int32_t row = FirstSelectedRow(0);
+    if (row < 1) {
+        QdMessageBox("请选择要删除的螺栓库！", MB_OK);
+        return;
+    }
+    const int64_t id = FirstSelectedId(0);
+    if (id < 6) {
+        QdMessageBox("不能删除基本螺栓库！", MB_OK);
+        return;
+    }
+    if (QdMessageBox("您确定要删除这些螺栓库吗？", MB_YESNO) != IDYES)
+        return;
+    if (m_pLib->GetDefaultId() == id)
+        m_pLib->SetDefaultId(4);
+    m_pLib->RemoveDBolts(id);
+    Rebuild(0);
+    const int32_t last = Grid(0)->GetRowCount() - 1;
+    if (last >= 1) {
+        SelectRow(0, last);
+        m_pLib->SetCurDBolts(FirstSelectedId(0));
+        Rebuild(1);
+        SelectRow(1, 1);
+        ShowInfo(1);
+    }
+}
+
+void CBoltDlg::EditBolt()
+{
+    CDBolts* cur = CurLib();
+    if (FirstSelectedRow(1) < 1 || !cur) {
+        QdMessageBox("请选择要编辑的螺栓！", MB_OK);
+        return;
+    }
+    auto bolt = cur->GetDBolt(FirstSelectedId(1));
+    if (!bolt)
+        return;
+    CDlgBolt dlg(cur->GetBoltType(), CEntryDialog::MODE_EDIT, this);
+    dlg.Bolt() = *bolt;
+    dlg.Bolt().SetID(bolt->GetID());
+    dlg.DoModal();
+}
+
+intptr_t CBoltDlg::OnAddToLib(void* record)
+{
+    CDBolts* cur = CurLib();
+    if (!cur)
+        return -1;
+    CPtr<CDBolt> clone(new CDBolt(*static_cast<CDBolt*>(record)));
+    clone->SetID(0);
+    if (cur->IsAlreadyExist(clone))
+        return -1;
+    const int64_t id = cur->AddDBolt(*clone)->GetID();
+    Rebuild(1);
+    SelectRowByData(1, id);
+    ShowInfo(1);
+    return 0;
+}
+
+intptr_t CBoltDlg::OnModifyInLib(void* record)
+{
+    CDBolts* cur = CurLib();
+    auto* rec = static_cast<CDBolt*>(record);
+    auto own = cur ? cur->GetDBolt(rec->GetID()) : CPtr<CDBolt>();
+    CPtr<CDBolt> clone(new CDBolt(*rec));
+    clone->SetID(rec->GetID());
+    if (!own || cur->IsAlreadyExist(clone))
+        return -1;
+    *own = *rec;
+    own->SetID(rec->GetID());
+    Rebuild(1);
+    ShowInfo(1);
+    return 0;
+}
+
+CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
+    : CEntryDialog(mode, "螺栓属性",
+                   {RealField(EditAt(IDC_D, "d(mm)", 1), [this] { return m_Bolt.Getd(); },
+                              [this](double v) { m_dD = v; }),
+                    RealField(EditAt(IDC_DO, "do(mm)", 2), [this] { return m_Bolt.Getdo().toD(); },
+                              [this](double v) { m_dDo = v; }),
+                    RealField(EditAt(IDC_DE, "de(mm)", 3), [this] { return m_Bolt.Getde().toD(); },
+                              [this](double v) { m_dDe = v; })},
+                   {ListAt(IDC_GRADE, "材料等级", "", 0), ButtonAt(IDC_OK, "确定", 4, 1),
+                    ButtonAt(IDC_CANCEL, "取消", 4, 2)},
+                   parent, IDC_OK, IDC_CANCEL),
+      m_nType(type), m_Bolt(type)
+{
+    // A bolt of no diameter has no area.
+    SetRules({{IDC_D, ERefuse::AtMost, 0.0, "螺栓的直径必须大于零！"}});
+}
+
+bool CDlgBolt::OnInitDialog()
+{
+    CEntryDialog::OnInitDialog();
+    if (auto* grades = dynamic_cast<QComboBox*>(GetDlgItem(IDC_GRADE))) {
+        grades->clear();
+        const auto list = GradesOf(m_nType);
+        for (const auto& [code, text] : list)
+            grades->addItem(ToQString(text), code);
+        if (!list.empty())
+            grades->setCurrentIndex(m_Bolt.GetMatGrade() == list.front().first ? 0 : 1);
+    }
+    return true;
+}
+
+void CDlgBolt::OnTextEdited(int32_t id)
+{
+    if (id != IDC_D)
+        return;
+    // The standard hole and effective diameters follow the diameter; a text
+    // that reads as no diameter leaves them for OK to refuse.
+    double d = 0;
+    if (!ScanReal(GetText(IDC_D), d, true) || d <= 0)
+        return;
+    const int di = static_cast<int>(d);
+    SetText(IDC_DO, CString::Formatted("%g", m_Bolt.GetDBoltDo(di, m_nType).toD()));
+    SetText(IDC_DE, CString::Formatted("%g", m_Bolt.GetDBoltDe(di).toD()));
+}
+
+void CDlgBolt::Apply()
+{
+    m_Bolt.Setd(static_cast<int>(m_dD), m_nType);
+    m_Bolt.Setdo(m_dDo);
+    m_Bolt.Setde(m_dDe);
+    if (auto* grades = dynamic_cast<QComboBox*>(GetDlgItem(IDC_GRADE)); grades && grades->currentIndex() >= 0)
+        m_Bolt.SetMatGrade(grades->currentData().toInt());
+    if (m_nType == 4 || m_nType == 5)
+        m_Bolt.SetP();
+    else
+        m_Bolt.SetP(0.0);
+    const bool rod = m_nType == 0;
+    SendRecord(&m_Bolt, "螺栓" + m_Bolt.GetDefaultDesc(!rod) + "已成功加入螺栓库！",
+               "螺栓库中已经存在一个完全一样的螺栓，添加失败！", rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
+               IDC_D);
+}
+
+namespace {
+
+struct STypeItem {
+    int type;
+    const char* add;
+    const char* edit;
+};
+const STypeItem kTypes[] = {
+    {1, "A级普通螺栓", "A级螺栓"}, {2, "B级普通螺栓", "B级螺栓"}, {3, "C级普通螺栓", "C级螺栓"},
+    {4, "高强摩擦型", "摩擦型"},   {5, "高强承压型", "承压型"},
+};
+
+int FamilyOf(int type)
+{
+    return type <= 2 ? 1 : type == 3 ? 3 : 4;
+}
+
+} // namespace
+
+CDlgBoltLib::CDlgBoltLib(CDBoltLibs* set, int32_t mode)
+    : CEntryDialog(mode, mode == MODE_ADD ? "螺栓库添加" : "编辑螺栓库",
+                   {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
+                              [this](const CString& s) { m_strName = s; })},
+                   {ListAt(IDC_TYPE, "螺栓类型:", "", 1), ListAt(IDC_TEMPLATE, "库模板:", "", 2),
+                    SCtrlDef(IDC_SURFACE, ECtrl::Label, "", "", {}, {}, SPlace(3, 0)),
+                    ButtonAt(IDC_SURFACE_BUTTON, "...", 3, 1), ButtonAt(IDC_OK, "确定", 4, 1),
+                    ButtonAt(IDCANCEL, "取消", 4, 2)},
+                   nullptr, IDC_OK, IDCANCEL),
+      m_pSet(set), m_Lib(set->GetCurDBolts() ? set->GetCurDBolts()->GetBoltType() : 4, false)
+{
+    if (IsAdd()) {
+        m_strName = ProposedName();
+    } else if (auto cur = set->GetCurDBolts()) {
+        m_Lib = *cur;
+        m_strName = cur->GetBoltsName();
+    }
+}
+
+CString CDlgBoltLib::ProposedName() const
+{
+    int n = 1;
+    for (auto& l : m_pSet->GetLibList())
+        n += l->GetBoltType() == m_Lib.GetBoltType() ? 1 : 0;
+    return m_Lib.GetBoltStrType() + CString::Formatted("螺栓库_%d", n);
+}
+
+void CDlgBoltLib::ShowSurface()
+{
+    SetText(IDC_SURFACE, m_Lib.GetSimpleSurface(-1));
+    if (QWidget* b = GetDlgItem(IDC_SURFACE_BUTTON))
+        b->setEnabled(m_Lib.GetBoltType() >= 4);
+}
+
+bool CDlgBoltLib::OnInitDialog()
+{
+    CEntryDialog::OnInitDialog();
+    SetCaption(IDCANCEL, "取消");
+    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
+        t->clear();
+        t->addItem(ToQString("按默认库生成"), QVariant::fromValue<qlonglong>(0));
+        for (auto& l : m_pSet->GetLibList())
+            t->addItem(ToQString("按" + l->GetBoltsName() + "生成"), QVariant::fromValue<qlonglong>(l->GetID()));
+        t->setCurrentIndex(0);
+        t->setVisible(IsAdd());
+    }
+    if (auto* types = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TYPE))) {
+        types->clear();
+        for (const STypeItem& t : kTypes) {
+            if (!IsAdd() && FamilyOf(t.type) != FamilyOf(m_Lib.GetBoltType()))
+                continue;
+            types->addItem(ToQString(IsAdd() ? t.add : t.edit), t.type);
+            if (t.type == m_Lib.GetBoltType())
+                types->setCurrentIndex(types->count() - 1);
+        }
+    }
+    ShowSurface();
+    return true;
+}
+
+void CDlgBoltLib::OnChoiceChanged(int32_t id)
+{
+    auto* types = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TYPE));
+    if (id != IDC_TYPE || !types || types->currentIndex() < 0)
+        return;
+    m_Lib.SetBoltType(types->currentData().toInt());
+    if (IsAdd())
+        SetText(IDC_NAME, ProposedName());
+    ShowSurface();
+}
+
+void CDlgBoltLib::OnCommand(int32_t id)
+{
+    if (id == IDC_SURFACE_BUTTON) {
+        CDlgSurface dlg(&m_Lib);
+        dlg.DoModal();
+        ShowSurface();
+        return;
+    }
+    CEntryDialog::OnCommand(id);
+}
+
+void CDlgBoltLib::Apply()
+{
+    auto cur = m_pSet->GetCurDBolts();
+    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
+    if (m_pSet->GetLibByName(m_strName, skip)) {
+        QdMessageBox("库名与其它螺栓库相同，请用新的库名！", MB_OK);
+        FocusField(IDC_NAME);
+        return;
+    }
+    m_Lib.SetDBoltsName(m_strName);
+    if (!IsAdd()) {
+        if (cur) {
+            const int64_t id = cur->GetID();
+            *cur = m_Lib;
+            cur->SetID(id);
+        }
+        EndDialog(IDOK);
+        return;
+    }
+    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
+    const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+    auto from = templ > 0 ? m_pSet->GetDBolts(templ) : CPtr<CDBolts>();
+    if (!from) {
+        m_Lib.GenDBolts();
+    } else {
+        const int shift = m_Lib.GetMatDelt(from->GetBoltType());
+        const int type = m_Lib.GetBoltType();
+        for (auto it = from->GetBeginDBolt(); it != from->GetEndDBolt(); ++it) {
+            const CDBolt& src = **it;
+            if (shift == 0) {
+                m_Lib.AddDBolt(src);
+                continue;
+            }
+            CDBolt b(type);
+            b.Setd(src.Getd(), type);
+            b.SetMatGrade(src.GetMatGrade() + shift);
+            if (type == 4 || type == 5)
+                b.SetP();
+            else
+                b.SetP(0.0);
+            b.SetID(0);
+            const int64_t id = m_Lib.AddDBolt(b)->GetID();
+            // The converted template default is the new library's default.
+            if (src.GetID() == from->GetDefaultId())
+                m_Lib.SetDefaultId(id);
+        }
+        if (shift == 0)
+            m_Lib.SetDefaultId(from->GetDefaultId());
+    }
+    m_Lib.SetID(0);
+    m_pSet->SetCurDBolts(m_pSet->AddDBolts(m_Lib)->GetID());
+    EndDialog(IDOK);
+}
+
+CDlgSurface::CDlgSurface(CDBolts* lib)
+    : CEntryDialog(MODE_EDIT, "钢材表面处理编辑对话框", {},
+                   {SCtrlDef(IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(0, 0, 1, 3)),
+                    SCtrlDef(IDC_HINT, ECtrl::Label, "", "", {}, {}, SPlace(1, 0, 1, 3)),
+                    ButtonAt(IDC_OK, "确定", 2, 1), ButtonAt(IDCANCEL, "取消", 2, 2)},
+                   nullptr, IDC_OK, IDCANCEL),
+      m_pLib(lib)
+{
+    // The own coefficients in the order of the grid's columns.
+    const int steels[6][2] = {{14, 4}, {15, 4}, {16, 4}, {17, 4}, {14, 5}, {15, 5}};
+    for (int i = 0; i < 6; ++i)
+        m_Own[i] = lib->GetFriction(steels[i][0], steels[i][1], 5);
+}
+
+bool CDlgSurface::OnInitDialog()
+{
+    CEntryDialog::OnInitDialog();
+    auto* grid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
+    if (!grid)
+        return true;
+    grid->SetListStyle();
+    grid->SetEditable(true);
+    grid->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return OnEdit(row, col, text);
+    });
+    QObject::connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        SetText(IDC_HINT, row == 5 ? "提示:双击可以编辑自定义表面处理的摩擦系数" : "");
+    });
+    Fill();
+    const int surface = m_pLib->GetSurfaceType();
+    if (surface >= 1 && surface <= 5)
+        grid->SelectRow(surface);
+    return true;
+}
+
+void CDlgSurface::Fill()
+{
+    auto* grid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
+    if (!grid)
+        return;
+    const char* titles[] = {"处理方式", "Q235", "Q345", "Q390", "Q420", "Q235(GB50018)", "Q345(GB50018)"};
+    const int widths[] = {65, 45, 45, 45, 45, 80, 80};
+    const int steels[6][2] = {{14, 4}, {15, 4}, {16, 4}, {17, 4}, {14, 5}, {15, 5}};
+    std::vector<int32_t> sel;
+    grid->GetSel(sel);
+    grid->DeleteAllItems();
+    grid->SetRowCol(1, 0, 6, 7);
+    for (int c = 0; c < 7; ++c) {
+        grid->SetItemText(0, c, titles[c]);
+        grid->SetColumnWidth(c, widths[c]);
+    }
+    for (int r = 1; r <= 5; ++r) {
+        grid->SetItemText(r, 0, m_pLib->GetSimpleSurface(r));
+        grid->SetItemState(r, 0, GVIS_READONLY);
+        for (int c = 1; c <= 6; ++c) {
+            const CReal mu = r == 5 ? m_Own[c - 1] : m_pLib->GetFriction(steels[c - 1][0], steels[c - 1][1], r);
+            grid->SetItemText(r, c, CString::Formatted("%g", mu.toD()));
+            if (r < 5)
+                grid->SetItemState(r, c, GVIS_READONLY);
+        }
+    }
+    grid->ExpandColumnsToFit(true);
+    grid->SetSel(sel);
+}
+
+bool CDlgSurface::OnEdit(int32_t row, int32_t col, const CString& text)
+{
+    double v = 0;
+    // Read in single precision, as the coefficients are typed.
+    if (row != 5 || col < 1 || col > 6 || !ScanReal(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
+        return false;
+    m_Own[col - 1] = static_cast<float>(v);
+    return true;
+}
+
+void CDlgSurface::Apply()
+{
+    auto* grid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
+    std::vector<int32_t> sel;
+    if (grid)
+        grid->GetSel(sel);
+    if (sel.empty()) {
+        QdMessageBox("请选择螺栓库的表面处理方式！", MB_OK);
+        return;
+    }
+    m_pLib->SetSurface(sel.front());
+    for (int i = 0; i < 6; ++i)
+        m_pLib->SetFriction(m_Own[i], i + 1);
+    EndDialog(IDOK);
+}

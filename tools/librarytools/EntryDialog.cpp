@@ -1,0 +1,53 @@
+#include "EntryDialog.h"
+
+#include "LibEditor.h"
+#include "MessageSink.h"
+
+CEntryDialog::CEntryDialog(int32_t mode, const CString& caption, std::vector<SField> fields,
+                           std::vector<SCtrlDef> other, CWnd* parent, int32_t okId, int32_t cancelId,
+                           const char* addCancelCaption)
+    : CFieldDialog(caption, std::move(fields), std::move(other), parent, okId, cancelId), m_nMode(mode),
+      m_pPage(parent), m_nOkId(okId), m_nCancelId(cancelId), m_pszAddCancel(addCancelCaption)
+{
+}
+
+bool CEntryDialog::OnInitDialog()
+{
+    CFieldDialog::OnInitDialog();
+    if (IsAdd()) {
+        SetCaption(m_nOkId, "添加");
+        SetCaption(m_nCancelId, m_pszAddCancel);
+    }
+    return true;
+}
+
+void CEntryDialog::SendRecord(void* record, const CString& added, const char* refusedAdd, const char* refusedEdit,
+                              int32_t focusId)
+{
+    const uint32_t msg = IsAdd() ? WM_ADDTOLIB : WM_MODIFYINLIB;
+    const intptr_t answer = m_pPage ? m_pPage->SendMessage(msg, reinterpret_cast<uintptr_t>(record), 0) : -1;
+    if (answer == -1) {
+        QdMessageBox(IsAdd() ? refusedAdd : refusedEdit, MB_OK);
+        FocusField(focusId);
+        return;
+    }
+    if (IsAdd())
+        QdMessageBox(added, MB_OK);
+    else
+        EndDialog(IDOK);
+}
+
+SCtrlDef EditAt(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
+{
+    return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));
+}
+
+SCtrlDef ListAt(int32_t id, const char* caption, const char* items, int32_t row, int32_t col)
+{
+    return SCtrlDef(id, ECtrl::DropList, caption, "", {}, {}, SPlace(row, col), items);
+}
+
+SCtrlDef ButtonAt(int32_t id, const char* caption, int32_t row, int32_t col)
+{
+    return SCtrlDef(id, ECtrl::Button, caption, "", {}, {}, SPlace(row, col));
+}

@@ -1,0 +1,145 @@
+// The material editor: grids, picks, entry dialogs with the concrete grades
+// of GB 50010-2002 tables 4.1.3 to 4.1.5 as the grade templates.
+#include <QComboBox>
+#include <QPushButton>
+
+#include "GridCtrl.h"
+#include "LibToolsTestSupport.h"
+#include "MatEditor.h"
+
+using namespace lttest;
+
+namespace {
+
+constexpr int32_t kMats = 45;
+
+class MatEditor : public LibToolTest {
+protected:
+    CMats& Mats() { return Library<CMats>(kMats); }
+};
+
+double Num(QWidget* w, int32_t id)
+{
+    return std::stod(Text(w, id));
+}
+
+} // namespace
+
+TEST_F(MatEditor, ConcreteGradeFillsTheCodeValues)
+{
+    CLibEditor* page = Open(kMats);
+    ASSERT_NE(page, nullptr);
+    const unsigned before = Mats().GetMatConcreteNum();
+    WhenShown([](QWidget* w) {
+        auto* grades = dynamic_cast<QComboBox*>(Ctl(w, CDlgMat::IDC_GRADE));
+        ASSERT_NE(grades, nullptr);
+        Choose(w, CDlgMat::IDC_GRADE, grades->findText("C30"));
+        EXPECT_NEAR(Num(w, CDlgMat::IDC_FC), 14.3, 1e-9);
+        EXPECT_NEAR(Num(w, CDlgMat::IDC_FT), 1.43, 1e-9);
+        EXPECT_NEAR(Num(w, CDlgMat::IDC_FCK), 20.1, 1e-9);
+        EXPECT_NEAR(Num(w, CDlgMat::IDC_FTK), 2.01, 1e-9);
+        EXPECT_NEAR(Num(w, CDlgMat::IDC_E), 3.0e4, 1e-9);
+        EXPECT_EQ(Text(w, 19014), "添加");
+        Type(w, CDlgMat::IDC_NAME, "C30-test");
+        Click(w, 19014);
+        Click(w, 19015);
+    });
+    Menu(page, CMatDlg::IDC_CONCRETE_MENU, CMatDlg::ID_ADD_CONCRETE);
+    ASSERT_EQ(Mats().GetMatConcreteNum(), before + 1);
+    EXPECT_TRUE(m_Said.Said("材料C30-test已成功加入材料库！"));
+    auto added = Mats().GetMatConcreteByName("C30-test", 0);
+    ASSERT_TRUE(added);
+    EXPECT_NEAR(added->GetFc().toD(), 14.3, 1e-9);
+}
+
+TEST_F(MatEditor, DensityIsShownPerCubicMetreAndStoredPerCubicMillimetre)
+{
+    CLibEditor* page = Open(kMats);
+    CGridCtrl* steels = GridOf(page, CMatDlg::IDC_STEELS);
+    SelectRows(steels, {1});
+    const int64_t id = page->FirstSelectedId(0);
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, CDlgMat::IDC_DENSITY), "7850");
+        Type(w, CDlgMat::IDC_DENSITY, "7800");
+        Click(w, 14054);
+    });
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_EDIT_STEEL);
+    EXPECT_NEAR(Mats().GetMatSteel(id)->GetDensity().toD(), 7.8e-5, 1e-15);
+    EXPECT_EQ(Cell(steels, 1, 4), "7800");
+}
+
+TEST_F(MatEditor, FieldThatIsNoNumberIsRefusedAndNothingIsWritten)
+{
+    CLibEditor* page = Open(kMats);
+    SelectRows(GridOf(page, CMatDlg::IDC_STEELS), {1});
+    const auto before = Bytes(Mats());
+    WhenShown([](QWidget* w) {
+        Type(w, CDlgMat::IDC_NAME, "renamed");
+        Type(w, CDlgMat::IDC_FY, "2x5");
+        Click(w, 14054);
+        EXPECT_TRUE(w->isVisible()) << "a refused OK keeps the dialog";
+        EXPECT_EQ(w->focusWidget(), Ctl(w, CDlgMat::IDC_FY));
+        Click(w, 14053);
+    });
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_EDIT_STEEL);
+    EXPECT_EQ(m_Said.Joined(), CString("输入数据不合法，请检查数据！"));
+    EXPECT_EQ(Bytes(Mats()), before);
+}
+
+TEST_F(MatEditor, DuplicateNamesAreRefusedWithinOneKind)
+{
+    CLibEditor* page = Open(kMats);
+    const CString steelName = (*Mats().GetBeginMatSteel())->GetName();
+    const auto before = Bytes(Mats());
+    WhenShown([steelName](QWidget* w) {
+        Type(w, CDlgMat::IDC_NAME, steelName.c_str());
+        Click(w, 14054);
+        Click(w, 14053);
+    });
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_ADD_STEEL);
+    EXPECT_TRUE(m_Said.Said("材料库中已经存在一个同样名称的材料，添加失败！"));
+    EXPECT_EQ(Bytes(Mats()), before);
+}
+
+TEST_F(MatEditor, DeleteKeepsTheDefaultAndRefusesItFirst)
+{
+    CLibEditor* page = Open(kMats);
+    CGridCtrl* steels = GridOf(page, CMatDlg::IDC_STEELS);
+    const int32_t def = FindRow(steels, 0, Mats().GetDefaultSteel()->GetName().str());
+    ASSERT_GT(def, 0);
+    const unsigned n = Mats().GetMatSteelNum();
+    SelectRows(steels, {def});
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
+    EXPECT_EQ(m_Said.Joined(), CString("不能删除缺省材料！"));
+    EXPECT_EQ(Mats().GetMatSteelNum(), n);
+    ASSERT_LT(def + 2, steels->GetRowCount());
+    m_Said.Clear();
+    CMessageCollector yes({IDYES});
+    SelectRows(steels, {def + 1, def + 2});
+    // The default among the selection, not first: kept silently.
+    steels->SetSel({def});
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
+    EXPECT_TRUE(yes.Said("不能删除缺省材料！"));
+}
+
+TEST_F(MatEditor, PicksTakeOneKindAndClearTheOther)
+{
+    CLibEditor* page = Open(kMats, 4);
+    EXPECT_TRUE(Ctl(page, CMatDlg::IDC_PICK_STEEL)->isVisible());
+    EXPECT_FALSE(Ctl(page, CMatDlg::IDC_PICK_CONCRETE)->isVisible());
+    EXPECT_TRUE(Ctl(page, CMatDlg::IDC_CANCEL)->isVisible());
+    // OK of the pick dialog before a pick is refused.
+    EXPECT_EQ(Item(kMats)->SendMessageA(WM_TOOLOK, 0, 0), -1);
+    Mats().SetCurMatConcrete((*Mats().GetBeginMatConcrete())->GetID());
+    CGridCtrl* steels = GridOf(page, CMatDlg::IDC_STEELS);
+    SelectRows(steels, {2});
+    const int64_t id = page->FirstSelectedId(0);
+    Click(page, CMatDlg::IDC_PICK_STEEL);
+    ASSERT_TRUE(Mats().GetCurMatSteel());
+    EXPECT_EQ(Mats().GetCurMatSteel()->GetID(), id);
+    EXPECT_FALSE(Mats().GetCurMatConcrete());
+    EXPECT_EQ(Item(kMats)->SendMessageA(WM_TOOLOK, 0, 0), 0);
+    Open(kMats, 5);
+    EXPECT_FALSE(Ctl(page, CMatDlg::IDC_PICK_STEEL)->isVisible());
+    EXPECT_TRUE(Ctl(page, CMatDlg::IDC_PICK_CONCRETE)->isVisible());
+}

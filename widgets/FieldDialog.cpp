@@ -1,0 +1,274 @@
+#include "FieldDialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "MessageSink.h"
+#include "WndData.h"
+
+SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale,
+                 const char* unreadable)
+{
+    SField f;
+    f.ctrl = ctrl;
+    f.kind = EFieldKind::Real;
+    f.get = std::move(get);
+    f.set = std::move(set);
+    f.scale = scale;
+    f.unreadable = unreadable;
+    return f;
+}
+
+SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, const char* unreadable)
+{
+    SField f = RealField(ctrl, std::move(get), std::move(set), 1.0, unreadable);
+    f.kind = EFieldKind::Int;
+    return f;
+}
+
+SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set)
+{
+    SField f;
+    f.ctrl = ctrl;
+    f.kind = EFieldKind::Text;
+    f.getText = std::move(get);
+    f.setText = std::move(set);
+    return f;
+}
+
+SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set)
+{
+    SField f = RealField(ctrl, std::move(get), std::move(set));
+    f.kind = EFieldKind::Choice;
+    return f;
+}
+
+namespace {
+
+std::vector<SCtrlDef> ControlsOf(const std::vector<SField>& fields, std::vector<SCtrlDef> other)
+{
+    std::vector<SCtrlDef> all;
+    for (const SField& f : fields)
+        all.push_back(f.ctrl);
+    all.insert(all.end(), other.begin(), other.end());
+    return all;
+}
+
+} // namespace
+
+class CFieldDialog::CFrame : public CWndBase<QDialog> {
+public:
+    explicit CFrame(QWidget* parent) : CWndBase<QDialog>(parent) {}
+    // Escape and the close box are the dialog's cancel.
+    void reject() override { m_pDlg->SendMessage(WM_COMMAND, IDCANCEL, 0); }
+    // Enter is the dialog's OK, never a close that skips the fields.
+    void accept() override { m_pDlg->SendMessage(WM_COMMAND, IDOK, 0); }
+    CFieldDialog* m_pDlg = nullptr;
+};
+
+CFieldDialog::CFieldDialog(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
+                           CWnd* parent, int32_t okId, int32_t cancelId)
+    : CDialog(ControlsOf(fields, std::move(other))), m_strCaption(caption), m_Fields(std::move(fields)),
+      m_pParent(parent), m_nOkId(okId), m_nCancelId(cancelId)
+{
+}
+
+CFieldDialog::~CFieldDialog() = default;
+
+int32_t CFieldDialog::DoModal()
+{
+    CFrame frame(ToWidget(m_pParent));
+    frame.m_pDlg = this;
+    frame.setWindowTitle(ToQString(m_strCaption));
+    auto* layout = new QVBoxLayout(&frame);
+    setParent(&frame);
+    layout->addWidget(this);
+    m_pFrame = &frame;
+    if (IsCreated())
+        OnInitDialog();
+    else
+        Create(&frame);
+    const int result = frame.exec();
+    m_pFrame = nullptr;
+    layout->removeWidget(this);
+    setParent(nullptr);
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+
+void CFieldDialog::EndDialog(int32_t result)
+{
+    if (m_pFrame)
+        m_pFrame->done(result);
+}
+
+bool CFieldDialog::OnInitDialog()
+{
+    Connect();
+    ShowFields();
+    return true;
+}
+
+void CFieldDialog::Connect()
+{
+    for (const SCtrlDef& c : Controls()) {
+        const int32_t id = c.id;
+        QWidget* w = GetDlgItem(id);
+        if (auto* combo = dynamic_cast<QComboBox*>(w)) {
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                             [this, id](int) { OnChoiceChanged(id); });
+        } else if (auto* edit = dynamic_cast<QLineEdit*>(w)) {
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this, id](const QString&) {
+                if (!m_bShowing)
+                    OnTextEdited(id);
+            });
+        }
+    }
+}
+
+void CFieldDialog::OnCommand(int32_t id)
+{
+    if (id == m_nOkId)
+        OnOK();
+    else if (id == m_nCancelId)
+        OnCancel();
+}
+
+const SField* CFieldDialog::Find(int32_t id) const
+{
+    for (const SField& f : m_Fields)
+        if (f.ctrl.id == id)
+            return &f;
+    return nullptr;
+}
+
+void CFieldDialog::ShowFields()
+{
+    for (const SField& f : m_Fields)
+        ShowField(f.ctrl.id);
+}
+
+void CFieldDialog::ShowField(int32_t id)
+{
+    const SField* f = Find(id);
+    if (!f)
+        return;
+    QWidget* w = GetDlgItem(id);
+    if (!w)
+        return;
+    m_bShowing = true;
+    switch (f->kind) {
+    case EFieldKind::Real:
+        if (f->get)
+            SetControlText(w, CString::Formatted("%g", f->get() * f->scale));
+        break;
+    case EFieldKind::Int:
+        if (f->get)
+            SetControlText(w, CString::Formatted("%.0f", f->get()));
+        break;
+    case EFieldKind::Text:
+        if (f->getText)
+            SetControlText(w, f->getText());
+        break;
+    case EFieldKind::Choice:
+        if (auto* combo = dynamic_cast<QComboBox*>(w); combo && f->get)
+            combo->setCurrentIndex(static_cast<int>(f->get()));
+        break;
+    }
+    m_bShowing = false;
+}
+
+bool CFieldDialog::ReadFields(SFieldValues& values)
+{
+    for (const SField& f : m_Fields) {
+        QWidget* w = GetDlgItem(f.ctrl.id);
+        if (!w)
+            continue;
+        switch (f.kind) {
+        case EFieldKind::Real:
+        case EFieldKind::Int: {
+            double v = 0;
+            const bool whole = f.kind == EFieldKind::Int;
+            if (!ScanReal(GetControlText(w), v, true) || (whole && v != std::floor(v))) {
+                QdMessageBox(f.unreadable ? f.unreadable : kInvalidInputText, MB_OK);
+                FocusField(f.ctrl.id);
+                return false;
+            }
+            values.numbers[f.ctrl.id] = v;
+            break;
+        }
+        case EFieldKind::Text:
+            values.texts[f.ctrl.id] = GetControlText(w);
+            break;
+        case EFieldKind::Choice: {
+            auto* combo = dynamic_cast<QComboBox*>(w);
+            values.numbers[f.ctrl.id] = combo ? combo->currentIndex() : -1;
+            break;
+        }
+        }
+    }
+    const auto value = [&values](int32_t field, double& v) {
+        auto it = values.numbers.find(field);
+        if (it == values.numbers.end())
+            return false;
+        v = it->second;
+        return true;
+    };
+    if (!m_Rules.Check(CInputRules::MODE_MESSAGEBOX, value, this))
+        return false;
+    return Validate(values);
+}
+
+bool CFieldDialog::TakeFields()
+{
+    SFieldValues values;
+    if (!ReadFields(values))
+        return false;
+    for (const SField& f : m_Fields) {
+        if (f.kind == EFieldKind::Text) {
+            auto it = values.texts.find(f.ctrl.id);
+            if (it != values.texts.end() && f.setText)
+                f.setText(it->second);
+            continue;
+        }
+        auto it = values.numbers.find(f.ctrl.id);
+        if (it != values.numbers.end() && f.set)
+            f.set(f.kind == EFieldKind::Real ? it->second / f.scale : it->second);
+    }
+    return true;
+}
+
+void CFieldDialog::OnOK()
+{
+    if (TakeFields())
+        Apply();
+}
+
+void CFieldDialog::FocusField(int32_t id)
+{
+    CInputRules::FocusControl(this, id);
+}
+
+CString CFieldDialog::GetText(int32_t id) const
+{
+    QWidget* w = GetDlgItem(id);
+    return w ? GetControlText(w) : CString();
+}
+
+void CFieldDialog::SetText(int32_t id, const CString& text)
+{
+    if (QWidget* w = GetDlgItem(id)) {
+        m_bShowing = true;
+        SetControlText(w, text);
+        m_bShowing = false;
+    }
+}
+
+void CFieldDialog::SetCaption(int32_t id, const CString& text)
+{
+    if (QWidget* w = GetDlgItem(id))
+        SetControlText(w, text);
+}

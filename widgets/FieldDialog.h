@@ -1,0 +1,117 @@
+// The modal field dialog: one page of controls driven by a field table, each
+// field a number, a whole number, a text or a list choice with the getter
+// and setter of the value it edits and the factor between the value and what
+// the engineer sees. OK takes the fields all or nothing: every field is read
+// and tested (unreadable text, then the input rules, then the dialog's own
+// test) before any setter runs, so a refused OK changes nothing; the first
+// refused field is named in a message box and takes the focus.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Dialog.h"
+#include "InputRules.h"
+
+enum class EFieldKind : int32_t {
+    Real,   // a number, "%g"
+    Int,    // a whole number
+    Text,   // the text as typed
+    Choice, // the index of a drop-down list's entry (-1 for none)
+};
+
+struct SField {
+    SCtrlDef ctrl;
+    EFieldKind kind = EFieldKind::Real;
+    std::function<double()> get;       // numbers and choices
+    std::function<void(double)> set;
+    std::function<CString()> getText;  // texts
+    std::function<void(const CString&)> setText;
+    // Shown value = stored value × scale.
+    double scale = 1.0;
+    // Shown when the text does not read as a number; null: the common text.
+    const char* unreadable = nullptr;
+};
+
+// Table rows.
+SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,
+                 const char* unreadable = nullptr);
+SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set,
+                const char* unreadable = nullptr);
+SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set);
+SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
+
+// What OK read: the shown values of the number and choice fields and the
+// texts, by control id.
+struct SFieldValues {
+    std::map<int32_t, double> numbers;
+    std::map<int32_t, CString> texts;
+};
+
+class CFieldDialog : public CDialog {
+public:
+    // okId and cancelId: the ids of the dialog's own OK and cancel buttons
+    // (IDOK and IDCANCEL always act as them too).
+    CFieldDialog(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other, CWnd* parent,
+                 int32_t okId = IDOK, int32_t cancelId = IDCANCEL);
+    ~CFieldDialog() override;
+
+    // Shows the dialog over its parent and waits: IDOK or IDCANCEL.
+    int32_t DoModal();
+    void EndDialog(int32_t result);
+    bool IsRunning() const { return m_pFrame != nullptr; }
+
+    // Rules over the shown values, checked after every field has read.
+    void SetRules(std::vector<SInputRule> rules) { m_Rules = CInputRules(std::move(rules)); }
+
+    // Values to the controls: every field, or one.
+    void ShowFields();
+    void ShowField(int32_t id);
+    // Reads and tests every field; on success the values are in values and
+    // nothing is written yet. False with the message shown and the focus on
+    // the refused field.
+    bool ReadFields(SFieldValues& values);
+    // Reads, tests and then writes every field through its setter; false
+    // (nothing written) when one is refused.
+    bool TakeFields();
+
+    // Gives the control the focus with its whole text selected.
+    void FocusField(int32_t id);
+    // The text a control shows; sets it.
+    CString GetText(int32_t id) const;
+    void SetText(int32_t id, const CString& text);
+    // Recaptions a button.
+    void SetCaption(int32_t id, const CString& text);
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    // The dialog's own test of the read values before anything is written:
+    // false refuses OK (the override shows why and focuses the field).
+    virtual bool Validate(const SFieldValues& /*values*/) { return true; }
+    // OK: TakeFields, then Apply; the default closes with IDOK.
+    void OnOK() override;
+    virtual void Apply() { EndDialog(IDOK); }
+    void OnCancel() override { EndDialog(IDCANCEL); }
+    // A list changed its entry; an edit's text was changed by the engineer.
+    virtual void OnChoiceChanged(int32_t /*id*/) {}
+    virtual void OnTextEdited(int32_t /*id*/) {}
+
+    const std::vector<SField>& Fields() const { return m_Fields; }
+
+private:
+    const SField* Find(int32_t id) const;
+    void Connect();
+
+    CString m_strCaption;
+    std::vector<SField> m_Fields;
+    CInputRules m_Rules;
+    CWnd* m_pParent;
+    int32_t m_nOkId;
+    int32_t m_nCancelId;
+    class CFrame;
+    CFrame* m_pFrame = nullptr; // while the dialog runs
+    bool m_bShowing = false;    // programmatic writes are no edits
+};
