@@ -1,5 +1,8 @@
 #include "BenchDesigns.h"
 
+#include "LibData.h"
+#include "SBLibs.h"
+
 #include "SecC.h"
 #include "SecComDouble.h"
 #include "SecI.h"
@@ -128,6 +131,31 @@ void Realistic(CFTrussDesign& d)
     });
 }
 
+// The composite beam of a floor: a welded H 400×200×8×12 under a 150 mm
+// slab, as the tool's first page sets it up.
+void Realistic(CComBeamDesign& d)
+{
+    d.Section = CPtr<CSecBase>(NewWeldedI(400, 200, 8, 12));
+}
+
+namespace {
+
+// The composite beam takes its slab bars from the reinforcement library,
+// which the benchmark keeps in process like the other libraries.
+SDesignCase CompositeCase()
+{
+    SDesignCase c = Case<CComBeamDesign>("CompositeBeam", false);
+    auto make = c.make;
+    c.make = [make] {
+        if (!GetLibData<CSBLibs>(QD_TOOL_SBLIBS))
+            CLibDataRegistry::Register<CSBLibs>(QD_TOOL_SBLIBS);
+        return make();
+    };
+    return c;
+}
+
+} // namespace
+
 const std::vector<SDesignCase>& DesignCases()
 {
     // A design that lands joins here with its realistic form above.
@@ -139,6 +167,7 @@ const std::vector<SDesignCase>& DesignCases()
         Case<CCBraceDesign>("ColumnBracing", true),
         Case<CPTrussDesign>("PurlinTruss", true),
         Case<CFTrussDesign>("FloorTruss", true),
+        CompositeCase(),
     };
     return cases;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CBraceDesign.h"
+#include "ComBeamDesign.h"
 #include "FTrussDesign.h"
 #include "PTrussDesign.h"
 #include "RBraceDesign.h"
@@ -35,6 +36,7 @@ void Realistic(CRBraceDesign& d);
 void Realistic(CCBraceDesign& d);
 void Realistic(CPTrussDesign& d);
 void Realistic(CFTrussDesign& d);
+void Realistic(CComBeamDesign& d);
 // The rest of the tool kinds need nothing more.
 template <class T>
 void Realistic(T&)

@@ -5,6 +5,7 @@
 #include "BenchDesigns.h"
 #include "BenchSupport.h"
 #include "BraceDesign.h"
+#include "ComBeamDesign.h"
 #include "TrussDesign.h"
 
 namespace bench {
@@ -30,11 +31,14 @@ void DesignCase(benchmark::State& state, const SDesignCase& c, bool book)
     // The engine's run is part of a bracing's case: a refused analysis
     // would time only the refusal.
     const auto* brace = dynamic_cast<const CBraceDesign*>(d.get());
+    // The composite beam keeps its rows apart from the base's.
+    const auto* composite = dynamic_cast<const CComBeamDesign*>(d.get());
+    const CResultInfos& rows = composite ? composite->Results : d->m_results;
     if (!RunOnce(*d, book))
         why = "the book could not be written";
     else if (brace && !brace->IsAnalysed())
         why = "not analysed: " + brace->GetCalcFailure().str();
-    else if (brace ? brace->m_Groups.empty() : d->m_results.GetSize() == 0)
+    else if (brace ? brace->m_Groups.empty() : rows.GetSize() == 0)
         why = "no checks";
     // A book of a bracing or a truss holds its picture, drawn by Qt's raster
     // engine as in the program.
@@ -49,9 +53,9 @@ void DesignCase(benchmark::State& state, const SDesignCase& c, bool book)
         state.counters["groups"] = static_cast<double>(brace->m_Groups.size());
     } else {
         int failed = 0;
-        for (const CResultInfo& r : d->m_results)
+        for (const CResultInfo& r : rows)
             failed += r.m_bPassed ? 0 : 1;
-        state.counters["rows"] = d->m_results.GetSize();
+        state.counters["rows"] = rows.GetSize();
         state.counters["failed_rows"] = failed;
     }
 }

@@ -1,0 +1,370 @@
+// The composite beam's data, copying, comparison and stream record; the
+// section values and the effective flange width.
+#include "ComBeamDesign.h"
+
+#include <array>
+
+#include "ComBeamText.h"
+#include "Graph.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "Mats.h"
+#include "Obj.h"
+#include "SPlate.h"
+#include "SecData.h"
+#include "SecI.h"
+#include "Stream.h"
+
+using namespace combook;
+
+namespace {
+
+// The stored reals in record order (items 13 to 24 put LiveFactor before
+// DeadLoad, unlike the declaration).
+template <class D>
+auto LoadReals(D& d)
+{
+    return std::array<decltype(&d.LiveLoad), 12>{
+        &d.LiveLoad,       &d.DeadFactor,          &d.DeadQuasiFactor, &d.LiveFactor,
+        &d.DeadLoad,       &d.LiveQuasiFactor,     &d.ConsLiveLoad,    &d.ConsLiveFactor,
+        &d.ConsLiveQuasiFactor, &d.ConsDeadLoad,   &d.ConsDeadFactor,  &d.ConsDeadQuasiFactor};
+}
+
+} // namespace
+
+CComBeamDesign::CComBeamDesign()
+{
+    Section = CPtr<CSecBase>(new CSecI);
+    PinGroup.SetPinNails(1);
+    BottomBar.SetSBBan(12, 0);
+    PinDesign(1.0);
+}
+
+CComBeamDesign::CComBeamDesign(const CComBeamDesign& other) : CMemDesign()
+{
+    // Start from zeroes like a blank object, then take the stored members.
+    for (CReal* r : {&LiveLoad, &DeadFactor, &DeadQuasiFactor, &DeadLoad, &LiveFactor, &LiveQuasiFactor,
+                     &ConsLiveLoad, &ConsLiveFactor, &ConsLiveQuasiFactor, &ConsDeadLoad, &ConsDeadFactor,
+                     &ConsDeadQuasiFactor, &HaunchWidth, &HaunchHeight, &S1, &S0, &Span, &SlabThick, &Nv,
+                     &NetFactor})
+        *r = 0.0;
+    *this = other;
+}
+
+CComBeamDesign& CComBeamDesign::operator=(const CComBeamDesign& other)
+{
+    if (this == &other)
+        return *this;
+    Section = other.Section;
+    SPlate = other.SPlate;
+    Mat = other.Mat;
+    LiveLoad = other.LiveLoad;
+    DeadFactor = other.DeadFactor;
+    DeadQuasiFactor = other.DeadQuasiFactor;
+    DeadLoad = other.DeadLoad;
+    LiveFactor = other.LiveFactor;
+    LiveQuasiFactor = other.LiveQuasiFactor;
+    ConsLiveLoad = other.ConsLiveLoad;
+    ConsLiveFactor = other.ConsLiveFactor;
+    ConsLiveQuasiFactor = other.ConsLiveQuasiFactor;
+    ConsDeadLoad = other.ConsDeadLoad;
+    ConsDeadFactor = other.ConsDeadFactor;
+    ConsDeadQuasiFactor = other.ConsDeadQuasiFactor;
+    HaunchWidth = other.HaunchWidth;
+    HaunchHeight = other.HaunchHeight;
+    S1 = other.S1;
+    S0 = other.S0;
+    Span = other.Span;
+    SlabThick = other.SlabThick;
+    UseDefLimit = other.UseDefLimit;
+    ConsDefLimit = other.ConsDefLimit;
+    TotalDefLimit = other.TotalDefLimit;
+    HasHaunch = other.HasHaunch;
+    SlabType = other.SlabType;
+    DeckDir = other.DeckDir;
+    IsMidBeam = other.IsMidBeam;
+    Reserved = other.Reserved;
+    TempSupport = other.TempSupport;
+    UserNv = other.UserNv;
+    NetFactor = other.NetFactor;
+    PinGroup = other.PinGroup;
+    TopBar = other.TopBar;
+    BottomBar = other.BottomBar;
+    return *this;
+}
+
+CComBeamDesign::~CComBeamDesign() = default;
+
+bool CComBeamDesign::operator==(const CComBeamDesign& o) const
+{
+    if (SlabType != o.SlabType || DeckDir != o.DeckDir || UseDefLimit != o.UseDefLimit ||
+        ConsDefLimit != o.ConsDefLimit || TotalDefLimit != o.TotalDefLimit)
+        return false;
+    if (S1 != o.S1 || S0 != o.S0 || Span != o.Span || SlabThick != o.SlabThick || HasHaunch != o.HasHaunch)
+        return false;
+    if (HaunchWidth != o.HaunchWidth || HaunchHeight != o.HaunchHeight)
+        return false;
+    for (auto [a, b] : {std::pair{&LiveLoad, &o.LiveLoad}, {&DeadFactor, &o.DeadFactor},
+                        {&DeadQuasiFactor, &o.DeadQuasiFactor}, {&LiveFactor, &o.LiveFactor},
+                        {&DeadLoad, &o.DeadLoad}, {&LiveQuasiFactor, &o.LiveQuasiFactor},
+                        {&ConsLiveLoad, &o.ConsLiveLoad}, {&ConsLiveFactor, &o.ConsLiveFactor},
+                        {&ConsLiveQuasiFactor, &o.ConsLiveQuasiFactor}, {&ConsDeadLoad, &o.ConsDeadLoad},
+                        {&ConsDeadFactor, &o.ConsDeadFactor}, {&ConsDeadQuasiFactor, &o.ConsDeadQuasiFactor}})
+        if (*a != *b)
+            return false;
+    if (Reserved != o.Reserved || TempSupport != o.TempSupport || UserNv != o.UserNv || NetFactor != o.NetFactor ||
+        IsMidBeam != o.IsMidBeam)
+        return false;
+    if (Section.get() != o.Section.get() || Mat.get() != o.Mat.get() || SPlate.get() != o.SPlate.get())
+        return false;
+    return PinGroup == o.PinGroup && TopBar == o.TopBar && BottomBar == o.BottomBar;
+}
+
+CPtr<CSPlate>& CComBeamDesign::GetSPlate() const
+{
+    if (!SPlate) {
+        if (CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES)) {
+            SPlate = plates->GetSPlate(49);
+            if (!SPlate)
+                SPlate = plates->GetDefaultSPlate();
+        }
+    }
+    return SPlate;
+}
+
+void CComBeamDesign::SetSPlate(const CPtr<CSPlate>& plate)
+{
+    if (&plate != &SPlate)
+        SPlate = plate;
+}
+
+CPtr<CMatConcrete>& CComBeamDesign::GetMat() const
+{
+    if (!Mat) {
+        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS)) {
+            Mat = mats->GetMatConcreteByName("C25", -1);
+            if (!Mat)
+                Mat = mats->GetDefaultConcrete();
+        }
+    }
+    return Mat;
+}
+
+void CComBeamDesign::SetMat(const CPtr<CMatConcrete>& mat)
+{
+    if (&mat != &Mat)
+        Mat = mat;
+}
+
+void CComBeamDesign::Save(CStream& ar)
+{
+    // The identifiers need both references; fill them as the tool would.
+    GetMat();
+    GetSPlate();
+    for (int32_t v : {SlabType, DeckDir, UseDefLimit, ConsDefLimit, TotalDefLimit})
+        ar << v;
+    ar << S1 << S0 << Span << SlabThick << HasHaunch << HaunchWidth << HaunchHeight;
+    for (CReal* r : LoadReals(*this))
+        ar << *r;
+    ar << Reserved << TempSupport << UserNv << NetFactor << IsMidBeam;
+    Section->SaveContent(ar);
+    ar << static_cast<int64_t>(Mat ? Mat->GetID() : 0) << static_cast<int64_t>(SPlate ? SPlate->GetID() : 0);
+    PinGroup.Save(ar);
+    TopBar.Save(ar);
+    BottomBar.Save(ar);
+}
+
+void CComBeamDesign::Load(CStream& ar)
+{
+    for (int32_t* v : {&SlabType, &DeckDir, &UseDefLimit, &ConsDefLimit, &TotalDefLimit})
+        ar >> *v;
+    ar >> S1 >> S0 >> Span >> SlabThick >> HasHaunch >> HaunchWidth >> HaunchHeight;
+    for (CReal* r : LoadReals(*this))
+        ar >> *r;
+    ar >> Reserved >> TempSupport >> UserNv >> NetFactor >> IsMidBeam;
+    CObj* obj = CObj::LoadContent(ar);
+    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+    if (!sec) {
+        delete obj;
+        CStream::ThrowReadError();
+    }
+    Section = CPtr<CSecBase>(sec);
+    int64_t matId = 0, plateId = 0;
+    ar >> matId >> plateId;
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    Mat = mats ? mats->GetMatConcrete(matId) : CPtr<CMatConcrete>();
+    CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
+    SPlate = plates ? plates->GetSPlate(plateId) : CPtr<CSPlate>();
+    PinGroup.Load(ar);
+    TopBar.Load(ar);
+    BottomBar.Load(ar);
+}
+
+// ------------------------------------------------------------ section values
+
+void CComBeamDesign::GetSecBasic(CReal& H, CReal& B1, CReal& Tf1, CReal& Tw, CReal& B2, CReal& Tf2, CReal& Rw) const
+{
+    H = Section->Get(SEC_H);
+    B1 = Section->Get(SEC_B1);
+    Tf1 = Section->Get(SEC_TF1);
+    Tw = Section->Get(SEC_TW);
+    B2 = Section->Get(SEC_B2);
+    Tf2 = Section->Get(SEC_TF2);
+    Rw = Section->Get(SEC_RW);
+}
+
+void CComBeamDesign::GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const
+{
+    Ix = Section->Get(SEC_IX);
+    Wx = Section->Get(SEC_WX);
+    Sx = Section->Get(SEC_SX);
+    A = Section->Get(SEC_A);
+    Cy = Section->Get(SEC_CY);
+}
+
+void CComBeamDesign::GetSecMat(CReal& E, CReal& fy, CReal& fv, CReal& f, CReal& ff) const
+{
+    CPtr<CMat> mat = Section->GetMat();
+    const CMatSteel* steel = dynamic_cast<const CMatSteel*>(mat.get());
+    E = mat ? mat->GetE() : CReal(0.0);
+    fy = steel ? steel->GetFy() : CReal(0.0);
+    const CReal Tf1 = Section->Get(SEC_TF1), Tf2 = Section->Get(SEC_TF2), Tw = Section->Get(SEC_TW);
+    ff = steel ? steel->GetF(Tf1 > Tf2 ? Tf1 : Tf2, 4) : CReal(0.0);
+    f = Section->GetF();
+    fv = steel ? steel->GetFv(Tw, 4) : CReal(0.0);
+}
+
+CReal CComBeamDesign::Be() const
+{
+    CReal b1, b2;
+    return GetBe(b1, b2, nullptr, false);
+}
+
+CReal CComBeamDesign::Fc() const
+{
+    const CPtr<CMatConcrete>& mat = GetMat();
+    return mat ? mat->GetFc() : CReal(0.0);
+}
+
+CReal CComBeamDesign::InterfaceShear(bool* inSlab) const
+{
+    const CReal steel = Section->Get(SEC_A) * Section->GetF();
+    const CReal slab = Be() * SlabThick * Fc();
+    const bool governs = steel <= slab;
+    if (inSlab)
+        *inSlab = governs;
+    return governs ? steel : slab;
+}
+
+CReal CComBeamDesign::DeckHeight() const
+{
+    return SlabType == 1 && GetSPlate() ? GetSPlate()->GetH() : CReal(0.0);
+}
+
+CReal CComBeamDesign::SlabGap() const
+{
+    if (SlabType == 1)
+        return DeckHeight();
+    return HasHaunch ? HaunchHeight : CReal(0.0);
+}
+
+const char* CComBeamDesign::GapSymbol() const
+{
+    if (SlabGap() <= 0.0)
+        return "";
+    return SlabType != 0 ? "p" : "c2";
+}
+
+CReal CComBeamDesign::GetBe(CReal& b1, CReal& b2, COutput* out, bool wrap) const
+{
+    const CReal B1 = Section->Get(SEC_B1);
+    const CReal hp = DeckHeight();
+    const bool haunch = HasHaunch && SlabType == 0;
+    const CReal b0s = haunch ? HaunchWidth : B1;
+    const CReal s0 = 0.5 * (S0 - b0s);
+    const CReal s1 = IsMidBeam ? 0.5 * (S1 - b0s) : S1 - 0.5 * b0s;
+    const CReal bl = Span / 6.0;
+    const CReal bh = 6.0 * (SlabThick + hp);
+    const CReal K = bl < bh ? bl : bh;
+    b1 = K > s1 ? s1 : K;
+    b2 = s0 < K ? s0 : K;
+    int b0Kind = 0; // 0 the flange, 1 a flat haunch, 2 the haunch width
+    CReal b0 = B1;
+    if (haunch) {
+        if (HaunchWidth - B1 > 2.0 * HaunchHeight) {
+            b0 = B1 + 2.0 * HaunchHeight;
+            b0Kind = 1;
+        } else {
+            b0 = HaunchWidth;
+            b0Kind = 2;
+        }
+    }
+    const CReal be = (b1 + b2) + b0;
+    if (!out)
+        return be;
+
+    // The wrap flag breaks a heading or a formula from what follows.
+    auto brk = [&](const char* indent) {
+        if (wrap)
+            *out << endl << tab << tab << indent;
+    };
+    const char* k = haunch ? "0" : "1";
+    *out << tab << tab << "按组合梁跨度计算翼缘计算宽度：";
+    brk("    ");
+    Line(out, 0, "b", sub("l"), "=", kSpanL, "/6=", Span, "/6=", bl, " mm");
+    *out << tab << tab << "按翼板厚度计算翼缘计算宽度：";
+    brk("    ");
+    if (SlabType != 0)
+        Line(out, 0, "b", sub("h"), "=(h", sub("c1"), "+h", sub("p"), ")×6=(", SlabThick, "+", hp, ")×6=", bh, " mm");
+    else
+        Line(out, 0, "b", sub("h"), "=h", sub("c1"), "×6=", SlabThick, "×6=", bh, " mm");
+    const bool mid = IsMidBeam != 0;
+    Line(out, 2, mid ? "按中间梁的间距计算翼缘计算宽度：" : "按边梁的间距计算翼缘计算宽度：");
+    // The two side limits.
+    *out << tab << tab << tab << (mid ? "左侧翼缘计算宽度：" : "外侧翼缘允许宽度：");
+    brk("    ");
+    if (mid)
+        *out << "s" << sub("1") << "=0.5×(S" << sub("1") << "-B" << sub(k) << ")";
+    else
+        *out << "s" << sub("1") << "=S" << sub("1") << "-0.5×B" << sub(k);
+    brk("          ");
+    if (mid)
+        Line(out, 0, "=0.5×(", S1, "-", b0s, ")=", s1, " mm");
+    else
+        Line(out, 0, "=", S1, "-0.5×", b0s, "=", s1, " mm");
+    *out << tab << tab << tab << (mid ? "右侧翼缘计算宽度：" : "内侧翼缘允许宽度：");
+    brk("    ");
+    *out << "s" << sub("0") << "=0.5×(S" << sub("0") << "-B" << sub(k) << ")";
+    brk("          ");
+    Line(out, 0, "=0.5×(", S0, "-", b0s, ")=", s0, " mm");
+    // The two widths taken.
+    const std::pair<const char*, const char*> takes[2] = {
+        {mid ? "取梁左侧翼缘计算宽度：" : "取梁外侧翼缘计算宽度：", "1"},
+        {mid ? "取梁右侧翼缘计算宽度：" : "取梁内侧翼缘计算宽度：", "2"}};
+    for (int i = 0; i < 2; ++i) {
+        *out << tab << tab << takes[i].first;
+        brk("    ");
+        *out << "b" << sub(takes[i].second) << "=min(s" << sub(i == 0 ? "1" : "0") << ", b" << sub("l") << ", b"
+             << sub("h") << ")";
+        brk("          ");
+        Line(out, 0, "=min(", i == 0 ? s1 : s0, ",", bl, ",", bh, ")=", i == 0 ? b1 : b2, " mm");
+    }
+    // The width over the beam.
+    if (b0Kind == 0) {
+        Line(out, 2, "梁顶不设板托，取：b", sub("0"), "=B", sub("1"), "=", B1, " mm");
+    } else if (b0Kind == 1) {
+        Line(out, 2, "b", sub("0"), ">B", sub("1"), "+2*h", sub("c2"), "=", B1 + 2.0 * HaunchHeight,
+             "mm，即板托倾角小于45°");
+        Line(out, 3, wrap ? "      " : "", "b", sub("0"), "=b", sub("1"), "+2*h", sub("c2"), "=", b0, " mm");
+    } else {
+        Line(out, 2, "b", sub("0"), "<=B", sub("1"), "+2*h", sub("c2"), "=", B1 + 2.0 * HaunchHeight,
+             "mm，即板托倾角大于45°");
+        Line(out, 3, wrap ? "          " : "", "b", sub("0"), "=", HaunchWidth, "mm(板托顶部宽度)");
+    }
+    *out << tab << tab << "混凝土翼板的有效宽度:";
+    brk("    ");
+    *out << "b" << sub("e") << "=b" << sub("0") << "+b" << sub("1") << "+b" << sub("2");
+    brk("          ");
+    Line(out, 0, "=", b0, "+", b1, "+", b2, "=", be, " mm");
+    return be;
+}

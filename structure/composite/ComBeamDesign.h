@@ -1,0 +1,177 @@
+// The simply supported steel-concrete composite beam: a steel I-beam under a
+// cast-in-place slab (optionally on a haunch) or a slab on a profiled deck,
+// joined by headed shear studs. It chooses its studs, checks the use stage
+// (flexure with full or partial shear connection, shear, local stability,
+// slip-reduced deflections), the studs, the longitudinal shear planes, the
+// construction stage and the detailing, writes its calculation book and
+// draws its cross-section.
+//
+// Units: lengths mm, forces N, moments N·mm; line loads are kN/m, which are
+// used unchanged as N/mm. Every comparison is the tolerant CReal one.
+//
+// The sources are split by family: data, stream and section values
+// (ComBeamDesign.cpp), the book head and the row and line helpers
+// (ComBeamBook.cpp), studs and shear connection (ComBeamStuds.cpp), use-stage
+// strength and deflection (ComBeamLimit.cpp), the construction stage,
+// longitudinal shear and detailing (ComBeamChecks.cpp), the drawing
+// (ComBeamDraw.cpp).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "BanBar.h"
+#include "MemDesign.h"
+#include "PinnailGroup.h"
+#include "Ptr.h"
+#include "Real.h"
+#include "ResultInfo.h"
+#include "String.h"
+
+class CGraph;
+class CMatConcrete;
+class COutput;
+class CSPlate;
+class CSecBase;
+class CStream;
+
+class CComBeamDesign : public CMemDesign {
+public:
+    // The defaults, stud library 1, slab scheme 12 at the bottom, then the
+    // stud design for full shear connection.
+    CComBeamDesign();
+    // Default-constructed references and working values, then operator=.
+    CComBeamDesign(const CComBeamDesign& other);
+    // Every stored member; section, concrete and deck are shared.
+    CComBeamDesign& operator=(const CComBeamDesign& other);
+    ~CComBeamDesign() override;
+
+    // Every stored member; section, concrete and deck by identity.
+    bool operator==(const CComBeamDesign& other) const;
+    bool operator!=(const CComBeamDesign& other) const { return !(*this == other); }
+
+    // The stud design for full shear connection, then Check.
+    void Design() override;
+    // One full check run into fresh rows; the chapters with a writer set.
+    void Check();
+    // The whole book: head, then Check with the writer set.
+    void Output(COutput* out);
+    // Chooses the stud kind and rows for the shear-connection coefficient,
+    // then runs the checks; false when no kind qualifies.
+    bool PinDesign(const CReal& ratio);
+
+    // The effective-width excerpt and the stud excerpt of the tool's pages.
+    void OutputFirst(COutput* out);
+    void OutputSecond(COutput* out);
+    // Replaces rows by a copy of Results.
+    void ExportResult(CResultInfos& rows) const;
+    // The cross-section drawing; kind 2 dimensions the studs, any other the
+    // effective widths.
+    CPtr<CGraph> GetGraph(bool unused, bool preview, int kind) const;
+
+    // The deck and concrete, fetched from the project's libraries (deck 49,
+    // concrete "C25", else the libraries' defaults) when empty.
+    CPtr<CSPlate>& GetSPlate() const;
+    void SetSPlate(const CPtr<CSPlate>& plate);
+    CPtr<CMatConcrete>& GetMat() const;
+    void SetMat(const CPtr<CMatConcrete>& mat);
+
+    // The record, without version; the concrete and deck by identifier.
+    void Save(CStream& ar);
+    void Load(CStream& ar);
+
+    CPtr<CSecBase> Section;
+    mutable CPtr<CSPlate> SPlate;
+    mutable CPtr<CMatConcrete> Mat;
+    CReal LiveLoad = 2.0;
+    CReal DeadFactor = 1.2;
+    CReal DeadQuasiFactor = 1.0;
+    CReal DeadLoad = 5.0;
+    CReal LiveFactor = 1.4;
+    CReal LiveQuasiFactor = 0.5;
+    CReal ConsLiveLoad = 3.0;
+    CReal ConsLiveFactor = 1.4;
+    CReal ConsLiveQuasiFactor = 0.5;
+    CReal ConsDeadLoad = 5.0;
+    CReal ConsDeadFactor = 1.2;
+    CReal ConsDeadQuasiFactor = 1.0;
+    CReal HaunchWidth = 320.0;
+    CReal HaunchHeight = 60.0;
+    CReal S1 = 3000.0;
+    CReal S0 = 3000.0;
+    CReal Span = 6000.0;
+    CReal SlabThick = 150.0;
+    int32_t UseDefLimit = 400;
+    int32_t ConsDefLimit = 250;
+    int32_t TotalDefLimit = 250;
+    int32_t HasHaunch = 0;
+    int32_t SlabType = 0;  // 0 cast in place, 1 on a profiled deck
+    int32_t DeckDir = 0;   // 1 ribs perpendicular to the beam
+    int32_t IsMidBeam = 1; // 0 edge beam
+    int32_t Reserved = 0;
+    int32_t TempSupport = 0;
+    int32_t UserNv = 0;
+    CReal Nv = 0.0; // N; the user's or the last computed capacity, not stored
+    CReal NetFactor = 0.95;
+    CPinnailGroup PinGroup;
+    CBanBar TopBar;
+    CBanBar BottomBar;
+    CString PinMessage;
+    CResultInfos Results;
+    mutable CPtr<CGraph> Graph;
+
+protected:
+    void OutputHead() override;
+    void OutputMainInfo(bool full, COutput* out);
+    void OutputLoad(COutput* out);
+    void OutputPin(COutput* out);
+
+    // Section values: H, B1, Tf1, Tw, B2, Tf2, Rw; Ix, Wx, Sx, A, Cy; E, fy,
+    // fv, f, ff.
+    void GetSecBasic(CReal& H, CReal& B1, CReal& Tf1, CReal& Tw, CReal& B2, CReal& Tf2, CReal& Rw) const;
+    void GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const;
+    void GetSecMat(CReal& E, CReal& fy, CReal& fv, CReal& f, CReal& ff) const;
+    // The effective width b0 + b1 + b2; with a writer, its derivation.
+    CReal GetBe(CReal& b1, CReal& b2, COutput* out, bool wrap) const;
+
+    CReal GetNv(COutput* out);
+    CReal GetNr(COutput* out) const;
+    CReal PinRowDesign(const CReal& ratio);
+    CReal PinCal();
+    bool IsPartLink(COutput* out);
+
+    bool LimitCheck();
+    // The plastic moment capacity of the composite section for full or
+    // partial shear connection; with a writer, its derivation and ratio.
+    CReal BendCapacity(const CReal& M, bool partial, COutput* out);
+    bool DefCheck();
+    bool ConsCheck();
+    bool FaceShearCheck();
+    bool CheckPin(bool full);
+
+    void GenGraph(bool unused, bool preview, int kind) const;
+    bool InitGraph(bool unused, bool preview) const;
+
+    // ------------------------------------------------- shared helpers
+    // The effective width without its derivation.
+    CReal Be() const;
+    // The concrete's design compressive strength; 0 without a concrete.
+    CReal Fc() const;
+    // The interface shear of one shear span, min(A·f, b_e·h_c1·f_c); inSlab
+    // tells whether the steel governs (the plastic axis in the slab).
+    CReal InterfaceShear(bool* inSlab = nullptr) const;
+    // The rib height of the deck for a deck slab, else 0.
+    CReal DeckHeight() const;
+    // The depth between steel top and slab underside: the deck's rib height,
+    // the haunch height or 0.
+    CReal SlabGap() const;
+    // Appends a row (item, value, limit, verdict, first key, line kind) and
+    // returns its verdict; a heading row has only its item.
+    bool AddRow(const char* item, const CString& value, const CString& limit, bool passed, int key1, int kind = 0);
+    void AddHeading(const char* item, int key1);
+    // The check runs after the stud arrangement is fixed, in their order.
+    void RunChecks();
+    // The slab underside's lever-arm variant: "" without gap, "p" deck,
+    // "c2" haunch.
+    const char* GapSymbol() const;
+};

@@ -1,0 +1,174 @@
+// The composite beam's book and drawing read back by independent readers:
+// the Word book by python-docx, the DXF drawing by ezdxf; and the head's
+// variants by slab kind and beam position.
+#include "ComBeamTestSupport.h"
+#include "Graph.h"
+#include "GBlock.h"
+
+using namespace combeamtest;
+
+TEST_F(ComBeamTest, WordBookOpensInPythonDocx)
+{
+    Probe d;
+    SetExample(d);
+    d.Check();
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    const std::string path = dir.File("book.docx");
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+        d.Output(&out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string text = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    ASSERT_FALSE(text.empty());
+    for (const char* piece : {"简支组合梁验算计算书", "设计依据：钢结构设计规范(GB 50017-2003)", "强度验算",
+                              "变形验算", "栓钉承载力验算", "界面受剪承载力验算", "施工阶段验算",
+                              "该简支组合梁采用完全抗剪连接设计"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(text.find("GB 50017-2001"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+}
+
+TEST_F(ComBeamTest, HeadVariantsBySlabAndPosition)
+{
+    Probe d;
+    SetExample(d);
+    const std::string cast = BookText([&](COutput* out) { d.OutputMainInfo(true, out); });
+    EXPECT_NE(cast.find("混凝土标号："), std::string::npos);
+    EXPECT_EQ(cast.find("板托高度:h"), std::string::npos);
+    EXPECT_NE(cast.find("自定义外侧翼板计算宽度"), std::string::npos);
+    d.SlabType = 1;
+    d.HasHaunch = 1;
+    const std::string deck = BookText([&](COutput* out) { d.OutputMainInfo(true, out); });
+    EXPECT_EQ(deck.find("混凝土标号："), std::string::npos);
+    EXPECT_EQ(deck.find("板托高度:h"), std::string::npos);
+    EXPECT_NE(deck.find("压型钢楼板参数："), std::string::npos);
+    EXPECT_NE(deck.find("梁顶不设板托，取：b"), std::string::npos);
+    const std::string mid = BookText([&](COutput* out) { d.OutputFirst(out); });
+    EXPECT_NE(mid.find("中级梁左侧"), std::string::npos);
+    d.IsMidBeam = 0;
+    const std::string edge = BookText([&](COutput* out) { d.OutputFirst(out); });
+    EXPECT_NE(edge.find("边梁外侧"), std::string::npos);
+    d.UserNv = 1;
+    d.Nv = 0.0;
+    const std::string studs = BookText([&](COutput* out) { d.OutputSecond(out); });
+    EXPECT_NE(studs.find("栓钉抗剪承载力设计值由用户定义"), std::string::npos);
+}
+
+// The stud drawing as DXF passes ezdxf's audit with the five layers; a
+// middle beam draws two symmetry lines, an edge beam one.
+TEST_F(ComBeamTest, DrawingPassesTheDxfAudit)
+{
+    for (int slab : {0, 1, 2}) {
+        Probe d;
+        SetExample(d);
+        if (slab == 1) {
+            d.SlabType = 1;
+            d.DeckDir = 0;
+        } else if (slab == 2) {
+            d.HasHaunch = 1;
+            d.IsMidBeam = 0;
+        }
+        CPtr<CGraph> g = d.GetGraph(true, true, 2);
+        ASSERT_TRUE(g);
+        const structtest::SDxf dxf = structtest::ExportDxf(g);
+        EXPECT_EQ(dxf.errors, 0) << slab;
+        for (const char* layer : {"Sec", "Dim", "Ban", "Bar", "Pin"})
+            EXPECT_TRUE(dxf.layers.count(layer)) << layer;
+        // The drawing held by the caller stays valid after the next one.
+        CPtr<CGraph> next = d.GetGraph(true, true, 1);
+        EXPECT_NE(next.get(), g.get());
+        EXPECT_EQ(structtest::ExportDxf(next).errors, 0) << slab;
+    }
+}
+
+TEST_F(ComBeamTest, PreviewProportion)
+{
+    Probe d;
+    d.S1 = 2375;
+    d.S0 = 2375;
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 100.0);
+    d.S1 = 400;
+    d.S0 = 599;
+    d.SlabThick = 100;
+    SetWeldedI(d, 400, 200, 200, 8, 12, 12);
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
+    d.S1 = 300;
+    d.S0 = 300;
+    d.SlabThick = 80;
+    SetWeldedI(d, 300, 200, 200, 8, 12, 12);
+    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
+}
+
+// Every slab kind, beam position and connection runs its checks and writes
+// its book without a number that is not one; each writes its own variant.
+TEST_F(ComBeamTest, EveryVariantChecksAndWritesItsBook)
+{
+    struct Variant {
+        const char* name;
+        std::function<void(CComBeamDesign&)> set;
+        const char* expected; // a piece only this variant's book has
+    };
+    const Variant variants[] = {
+        {"cast", [](CComBeamDesign&) {}, "梁顶不设板托，取：b"},
+        {"haunch", [](CComBeamDesign& d) { d.HasHaunch = 1; d.HaunchHeight = 50; }, "即板托倾角小于45°"},
+        {"deck across", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 1; }, "压型钢板布置方向：垂直于组合梁"},
+        {"deck along", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 0; }, "压型钢楼板平行于组合梁布置"},
+        {"edge", [](CComBeamDesign& d) { d.IsMidBeam = 0; d.S1 = 600; }, "按边梁的间距计算翼缘计算宽度"},
+        {"shored", [](CComBeamDesign& d) { d.TempSupport = 1; }, "施工中使用临时支撑"},
+        {"partial", [](CComBeamDesign& d) { d.UserNv = 1; d.Nv = 30000.0; }, "纯钢梁的最大挠度"},
+        {"steel axis", [](CComBeamDesign& d) { d.SlabThick = 80; }, "塑性中和轴位于钢梁截面内"},
+    };
+    for (const Variant& v : variants) {
+        Probe d;
+        SetExample(d);
+        v.set(d);
+        d.Check();
+        EXPECT_GE(d.Results.size(), 20u) << v.name;
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find(v.expected), std::string::npos) << v.name;
+        EXPECT_EQ(book.find("nan"), std::string::npos) << v.name;
+        EXPECT_EQ(book.find("inf"), std::string::npos) << v.name;
+        for (const CResultInfo& r : d.Results)
+            EXPECT_TRUE(r.m_strValue.str().find("nan") == std::string::npos &&
+                        r.m_strValue.str().find("inf") == std::string::npos)
+                << v.name << " " << r.m_strItem.str();
+        const auto stab = RowsOf(d, "上翼缘宽厚比");
+        // Partial connection or the axis in the steel: the flange is judged.
+        if (std::string(v.name) == "partial" || std::string(v.name) == "steel axis") {
+            EXPECT_NE(stab[0].m_strValue.str(), "受拉") << v.name;
+        }
+    }
+}
+
+// Studs by rows, symmetry lines by beam position, as ezdxf counts them.
+TEST_F(ComBeamTest, DrawingHoldsItsStudsAndSymmetryLines)
+{
+    Probe d;
+    SetExample(d);
+    auto count = [](const structtest::SDxf& dxf, const std::string& suffix) {
+        int n = 0;
+        for (const auto& [key, c] : dxf.counts)
+            if (key.size() >= suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+                n += c;
+        return n;
+    };
+    const structtest::SDxf two = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_TRUE(structtest::HasText(two, "S0/2=3000/2"));
+    EXPECT_TRUE(structtest::HasText(two, "S1/2=3000/2"));
+    EXPECT_TRUE(structtest::HasText(two, "130"));
+    const structtest::SDxf widths = structtest::ExportDxf(d.GetGraph(true, true, 1));
+    EXPECT_TRUE(structtest::HasText(widths, "b2=900"));
+    EXPECT_TRUE(structtest::HasText(widths, "b1=900"));
+    d.PinGroup.SetColNum(1, 0);
+    d.PinGroup.SetColDist(0.0, 0);
+    const structtest::SDxf one = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_EQ(count(two, "@Pin"), 2 * count(one, "@Pin"));
+    d.IsMidBeam = 0;
+    const structtest::SDxf edge = structtest::ExportDxf(d.GetGraph(true, true, 2));
+    EXPECT_EQ(count(edge, "LINE@Dim") + 1, count(one, "LINE@Dim"));
+}

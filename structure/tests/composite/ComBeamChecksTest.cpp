@@ -1,0 +1,372 @@
+// The composite beam's numbers against the worked example (GB 50017-2003
+// chapter 11 by hand) and against a stress-block integration of the section:
+// effective width, stud capacity and count, shear connection, flexure, web
+// shear, the construction stage, the deflections, the longitudinal shear
+// and the detailing rules.
+#include <cmath>
+
+#include "ComBeamTestSupport.h"
+#include "Mat.h"
+#include "PinNail.h"
+#include "SBBan.h"
+#include "SPlate.h"
+
+using namespace combeamtest;
+
+namespace {
+
+// M_u of the design for its current data, kN·m.
+double Mu(Probe& d, bool partial)
+{
+    return d.BendCapacity(1.0e6, partial, nullptr).toD() * 1e-6;
+}
+
+} // namespace
+
+TEST_F(ComBeamTest, EffectiveWidthCases)
+{
+    Probe d;
+    SetExample(d);
+    CReal b1, b2;
+    EXPECT_NEAR(d.GetBe(b1, b2, nullptr, false).toD(), 2000.0, 1e-9);
+    EXPECT_NEAR(b1.toD(), 900.0, 1e-9);
+    // A haunch 320 over 200 with h_c2 60 is not flatter than 45°: b0 = 320,
+    // the side limits use 320; with h_c2 50, b0 = 300.
+    d.HasHaunch = 1;
+    const std::string steep = BookText([&](COutput* out) { d.GetBe(b1, b2, out, false); });
+    EXPECT_NEAR(d.GetBe(b1, b2, nullptr, false).toD(), 900 + 900 + 320.0, 1e-9);
+    EXPECT_NE(steep.find("mm，即板托倾角大于45°"), std::string::npos);
+    d.HaunchHeight = 50;
+    EXPECT_NEAR(d.GetBe(b1, b2, nullptr, false).toD(), 900 + 900 + 300.0, 1e-9);
+    // An edge beam with S1 = 150 over a 300 flange has no outer width.
+    d.HasHaunch = 0;
+    d.IsMidBeam = 0;
+    d.S1 = 150;
+    SetWeldedI(d, 400, 300, 300, 8, 12, 12);
+    d.GetBe(b1, b2, nullptr, false);
+    EXPECT_NEAR(b1.toD(), 0.0, 1e-9);
+    // A wrapped derivation breaks every side item onto three lines.
+    const std::string wrapped = BookText([&](COutput* out) { d.GetBe(b1, b2, out, true); });
+    const std::string flat = BookText([&](COutput* out) { d.GetBe(b1, b2, out, false); });
+    EXPECT_GT(Count(wrapped, "\n"), Count(flat, "\n") + 8);
+}
+
+// N_v, N_r and the rows of the worked example (GB 50017 11.3.1).
+TEST_F(ComBeamTest, StudCapacityCountAndRows)
+{
+    Probe d;
+    SetExample(d);
+    EXPECT_NEAR(d.GetNv(nullptr).toD(), 70375.0, 1.0);
+    EXPECT_NEAR(d.GetNr(nullptr).toD(), 29.0, 1e-12);
+    d.PinGroup.SetColNum(3, 0);
+    EXPECT_NEAR(d.GetNr(nullptr).toD(), 43.5, 1e-12);
+    d.PinGroup.SetColNum(2, 0);
+    EXPECT_FALSE(d.IsPartLink(nullptr));
+    EXPECT_NEAR(d.PinCal().toD(), 0.8225, 5e-4);
+    // One row would be used 1.645 times; two rows 0.8225 at 130 mm.
+    EXPECT_NEAR(d.PinRowDesign(1.0).toD(), 0.8225, 5e-4);
+    EXPECT_EQ(d.PinGroup.GetColNum(0), 2);
+    EXPECT_NEAR(d.PinGroup.GetColDist(0).toD(), 130.0, 1e-9);
+    // A demand needing three rows returns n_max + 1 with two rows' ratio.
+    EXPECT_NEAR(d.PinRowDesign(2.5).toD(), 2.5 * 0.8225, 2e-3);
+    EXPECT_EQ(d.PinGroup.GetColNum(0), 3);
+}
+
+// A stud that does not clear the deck rib carries nothing: its rows fail.
+TEST_F(ComBeamTest, StudBelowTheRibHasNoCapacity)
+{
+    Probe d;
+    SetExample(d);
+    d.SlabType = 1;
+    d.DeckDir = 1;
+    ASSERT_TRUE(d.GetSPlate());
+    const double hp = d.GetSPlate()->GetH().toD();
+    CPinNail low = *d.PinGroup.GetPinNail(0);
+    for (const double h : {hp - 10.0, hp}) {
+        low.SetH(h);
+        d.PinGroup.SetPinNail(CPtr<CPinNail>(new CPinNail(low)), 0);
+        EXPECT_NEAR(d.GetNv(nullptr).toD(), 0.0, 1e-9) << h;
+        d.Check();
+        EXPECT_FALSE(RowsOf(d, "栓钉抗剪承载力比值")[0].m_bPassed) << h;
+        for (const CResultInfo& r : d.Results)
+            EXPECT_EQ(r.m_strValue.str().find("inf"), std::string::npos) << r.m_strItem.str();
+    }
+    const std::string book = BookText([&](COutput* out) { d.GetNv(out); });
+    EXPECT_EQ(book.find("取β"), std::string::npos); // h = h_p: zero without a cap line
+    low.SetH(hp - 10.0);
+    d.PinGroup.SetPinNail(CPtr<CPinNail>(new CPinNail(low)), 0);
+    const std::string below = BookText([&](COutput* out) { d.GetNv(out); });
+    EXPECT_NE(below.find("栓钉高度太小，设计不合理，取β"), std::string::npos);
+    EXPECT_EQ(below.find("=1.0\n"), std::string::npos);
+}
+
+// The deck reduction with perpendicular ribs is capped at 1.0.
+TEST_F(ComBeamTest, DeckReductionCap)
+{
+    Probe d;
+    SetExample(d);
+    d.SlabType = 1;
+    d.DeckDir = 1;
+    const double hp = d.GetSPlate()->GetH().toD();
+    CPinNail tall = *d.PinGroup.GetPinNail(0);
+    tall.SetH(4.0 * hp);
+    d.PinGroup.SetPinNail(CPtr<CPinNail>(new CPinNail(tall)), 0);
+    d.PinGroup.SetColNum(1, 0);
+    d.UserNv = 1;
+    d.Nv = 80000.0;
+    EXPECT_NEAR(d.GetNv(nullptr).toD(), 80000.0, 1e-6);
+    const std::string book = BookText([&](COutput* out) { d.GetNv(out); });
+    EXPECT_NE(book.find(">1.0，取"), std::string::npos);
+    EXPECT_NE(book.find("80 kN"), std::string::npos);
+}
+
+// Flexure against the worked example and against a stress-block
+// integration for every case of the neutral axis.
+TEST_F(ComBeamTest, FlexuralCapacityAgainstStressBlocks)
+{
+    Probe d;
+    SetExample(d);
+    // Full connection, axis in the slab.
+    EXPECT_NEAR(Mu(d, false), 528.35, 0.01);
+    const double slabCap = 1e30;
+    EXPECT_NEAR(Mu(d, false), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
+                                                  {400, 550, 2000, 11.9}, slabCap),
+                0.01);
+    d.Check();
+    EXPECT_EQ(RowsOf(d, "正截面抗弯承载力比值")[0].m_strValue.str(), "0.075");
+    EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[0].m_strValue.str(), "0.070");
+    // Full connection, tension in the whole steel: no local stability check.
+    EXPECT_EQ(RowsOf(d, "上翼缘宽厚比")[0].m_strValue.str(), "受拉");
+
+    // Slab 80: b_e 1160, the axis in the steel.
+    d.SlabThick = 80;
+    EXPECT_NEAR(Mu(d, false), 378.0, 0.05);
+    EXPECT_NEAR(Mu(d, false), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
+                                                  {400, 480, 1160, 11.9}, slabCap),
+                0.01);
+
+    // Partial connection: n_r N_v = 870000 N.
+    d.SlabThick = 150;
+    d.UserNv = 1;
+    d.Nv = 30000.0;
+    ASSERT_TRUE(d.IsPartLink(nullptr));
+    EXPECT_NEAR(Mu(d, true), 446.54, 0.01);
+    EXPECT_NEAR(Mu(d, true), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
+                                                 {400, 550, 2000, 11.9}, 870000.0),
+                0.01);
+}
+
+// Unequal flanges with the axis in the steel: the tension zone's centroid
+// comes from the section's own centroid, not from mid-height.
+TEST_F(ComBeamTest, UnsymmetricSectionWithTheAxisInTheSteel)
+{
+    struct Case {
+        double B1, B2, expected;
+    };
+    for (const Case& c : {Case{300, 150, 333.0}, Case{150, 300, 474.5}}) {
+        Probe d;
+        SetExample(d);
+        SetWeldedI(d, 400, c.B1, c.B2, 8, 12, 12);
+        d.SlabThick = 80;
+        CReal b1, b2;
+        const double be = d.GetBe(b1, b2, nullptr, false).toD();
+        ASSERT_FALSE(d.IsPartLink(nullptr));
+        const double oracle =
+            1e-6 * PlasticMoment(WeldedBlocks(400, c.B1, c.B2, 8, 12, 12, 215), {400, 480, be, 11.9}, 1e30);
+        EXPECT_NEAR(Mu(d, false), oracle, 0.01) << c.B1;
+        EXPECT_NEAR(Mu(d, false), c.expected, 0.1) << c.B1;
+        const std::string book = BookText([&](COutput* out) { d.BendCapacity(1e6, false, out); });
+        EXPECT_NE(book.find("=(A*C"), std::string::npos);
+    }
+}
+
+TEST_F(ComBeamTest, ConstructionStage)
+{
+    Probe d;
+    SetExample(d);
+    d.Check();
+    const auto rows = RowsOf(d, "钢梁挠度");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].m_strValue.str(), "3.032");
+    EXPECT_EQ(rows[0].m_strLimit.str(), "l/250=24.000");
+    // σ = 42.58 N/mm² under γ_x 1.05 and f 215; τ = 10.74 N/mm².
+    const auto bend = RowsOf(d, "正截面抗弯承载力比值");
+    ASSERT_EQ(bend.size(), 2u);
+    EXPECT_NEAR(std::stod(bend[1].m_strValue.str()), 42.58 / 215.0, 6e-4);
+    const auto shear = RowsOf(d, "斜截面抗剪承载力比值");
+    EXPECT_NEAR(std::stod(shear[1].m_strValue.str()), 10.74 / 125.0, 6e-4);
+    const auto flange = RowsOf(d, "上翼缘宽厚比");
+    EXPECT_EQ(flange[1].m_strLimit.str(), "最小限值15.0");
+    // A zero construction load: no shear, no deflection.
+    d.ConsDeadLoad = 0.0;
+    d.ConsLiveLoad = 0.0;
+    d.Check();
+    EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strValue.str(), "0.000");
+    EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[1].m_strValue.str(), "0.000");
+    // A limit of zero fails the row without a division.
+    d.ConsDeadLoad = 5.0;
+    d.ConsDefLimit = 0;
+    d.Check();
+    EXPECT_FALSE(RowsOf(d, "钢梁挠度")[0].m_bPassed);
+    EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strLimit.str(), "l/0");
+}
+
+// Deflections with the slip-reduced stiffness (GB 50017 11.4.2).
+TEST_F(ComBeamTest, DeflectionsOfTheWorkedExample)
+{
+    Probe d;
+    SetExample(d);
+    d.Check();
+    EXPECT_EQ(RowsOf(d, "使用阶段变形(mm)")[0].m_strValue.str(), "0.944");
+    EXPECT_EQ(RowsOf(d, "使用阶段变形(mm)")[0].m_strLimit.str(), "l/400=15.000");
+    EXPECT_EQ(RowsOf(d, "总变形(mm)")[0].m_strValue.str(), "2.733");
+    const std::string book = BookText([&](COutput* out) {
+        out->SetPrecision(4);
+        d.m_pOutput = out;
+        d.DefCheck();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_NE(book.find("=0.26577"), std::string::npos);
+    EXPECT_NE(book.find("=0.2969\n"), std::string::npos);
+    EXPECT_NE(book.find("=0.9131 mm"), std::string::npos);
+
+    // A stiff connector leaves no slip: B is E·I_eq of the transformed
+    // section, computed here in closed form.
+    d.UserNv = 1;
+    d.Nv = 1e12;
+    d.Check();
+    const double E = 206000, Ec = 28000, A = 7808, I = 2.1615e8, be = 2000, hc = 150, l = 6000;
+    const double beq = be / (E / Ec);
+    const double dc = 200 + hc / 2, x1 = beq * hc * dc / (beq * hc + A);
+    const double Ieq = beq * hc * hc * hc / 12 + beq * hc * (dc - x1) * (dc - x1) + I + A * x1 * x1;
+    const double ws = 5 * 7.0 * std::pow(l, 4) / 384 / (E * Ieq);
+    EXPECT_NEAR(std::stod(RowsOf(d, "使用阶段变形(mm)")[0].m_strValue.str()), ws, 2e-3);
+}
+
+// Shored, the total deflection is judged by ω_g ≤ [ω]_g.
+TEST_F(ComBeamTest, ShoredTotalDeflectionIsJudgedByItsOwnLimit)
+{
+    Probe d;
+    SetExample(d);
+    d.TempSupport = 1;
+    d.DeadLoad = 0.0;
+    d.LiveLoad = 74.0;
+    d.Check();
+    const CResultInfo use = RowsOf(d, "使用阶段变形(mm)")[0];
+    const double w = std::stod(use.m_strValue.str());
+    ASSERT_GT(w, 9.5);
+    ASSERT_LT(w, 15.0);
+    const CResultInfo total = RowsOf(d, "总变形(mm)")[0];
+    EXPECT_TRUE(total.m_bPassed);
+    EXPECT_EQ(total.m_strLimit.str(), "l/250=24.000");
+    const std::string book = BookText([&](COutput* out) {
+        d.m_pOutput = out;
+        d.DefCheck();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_EQ(book.find("不满足"), std::string::npos);
+    // Limits of zero fail their rows without a division.
+    d.UseDefLimit = 0;
+    d.TotalDefLimit = -5;
+    d.Check();
+    EXPECT_FALSE(RowsOf(d, "使用阶段变形(mm)")[0].m_bPassed);
+    EXPECT_EQ(RowsOf(d, "总变形(mm)")[0].m_strLimit.str(), "l/-5");
+    EXPECT_FALSE(RowsOf(d, "总变形(mm)")[0].m_bPassed);
+}
+
+// The longitudinal shear rows pass at a ratio of exactly 1.0.
+TEST_F(ComBeamTest, LongitudinalShearPassesAtOne)
+{
+    Probe d;
+    SetExample(d);
+    CPtr<CSBBan> bottom = d.BottomBar.GetSBBan(0);
+    ASSERT_TRUE(bottom);
+    const double Vtr1 = 2.0 * bottom->GetArea().toD() / 1000.0 * bottom->GetFy1().toD();
+    const double u1 = 2.0 * 100 + 200;
+    const double Vu1 = std::min(0.9 * u1 + 0.7 * Vtr1, 0.25 * u1 * 11.9);
+    d.UserNv = 1;
+    d.Nv = Vu1 * 200.0 / 2.0; // v_s = n_s N_v / p = V_u1
+    d.Results.clear();
+    d.FaceShearCheck();
+    const auto rows = RowsOf(d, "栓钉包络界面抗剪承载力比值");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].m_strValue.str(), "1.000");
+    EXPECT_TRUE(rows[0].m_bPassed);
+    d.Nv = Vu1 * 200.0 / 2.0 * 1.01;
+    d.Results.clear();
+    d.FaceShearCheck();
+    EXPECT_FALSE(RowsOf(d, "栓钉包络界面抗剪承载力比值")[0].m_bPassed);
+    // The slab planes carry the larger of the two sides.
+    d.IsMidBeam = 0;
+    d.S1 = 500;
+    const std::string book = BookText([&](COutput* out) {
+        d.m_pOutput = out;
+        d.FaceShearCheck();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_NE(book.find("V=max(V"), std::string::npos);
+}
+
+TEST_F(ComBeamTest, DetailingRules)
+{
+    Probe d;
+    SetExample(d);
+    // Library 1's d 19 at 100 mm is below 6 d.
+    CPtr<CPinNail> close = FindStud(d, 19, 100, 100);
+    ASSERT_TRUE(close);
+    d.PinGroup.SetPinNail(close, 0);
+    EXPECT_FALSE(d.CheckPin(false));
+    EXPECT_EQ(d.PinMessage.str(), "栓钉沿梁轴线方向的间距不应小于其直径的6倍!");
+    d.Results.clear();
+    d.CheckPin(true);
+    bool spacingFails = false;
+    for (const CResultInfo& r : d.Results)
+        if (r.m_strItem.str() == "栓钉纵向间距(mm)" && r.m_strLimit.str() == "最小6×d=114")
+            spacingFails = !r.m_bPassed;
+    EXPECT_TRUE(spacingFails);
+
+    // Rules by table: d against the flange, height, spacing limits.
+    struct Case {
+        double tf1, h, s;
+        const char* message; // empty: passes
+    };
+    const Case cases[] = {
+        {8, 100, 200, ""},
+        {7, 100, 200, "栓钉直径不应大于梁上翼缘厚度的2.5倍!"},
+        {12, 76, 200, ""},
+        {12, 75, 200, "栓钉高度不应小于栓钉直径的4倍!"},
+        {12, 100, 400, ""},
+        {12, 100, 401, "栓钉沿梁轴线方向的间距不应大于400mm!"},
+        {12, 140, 200, "栓钉顶面的混凝土保护层厚度不应小于15mm!"},
+    };
+    for (const Case& c : cases) {
+        d.Section->Set(SEC_TF1, c.tf1);
+        CPinNail stud = *close;
+        stud.SetH(c.h);
+        stud.SetS(c.s);
+        d.PinGroup.SetPinNail(CPtr<CPinNail>(new CPinNail(stud)), 0);
+        d.PinMessage = "";
+        EXPECT_EQ(d.CheckPin(false), *c.message == '\0') << c.tf1 << " " << c.h << " " << c.s;
+        EXPECT_EQ(d.PinMessage.str(), c.message);
+    }
+    // Edge distance: one row 90.5; two rows at 130 25.5; at 150 15.5 fails.
+    d.Section->Set(SEC_TF1, 12.0);
+    d.PinGroup.SetPinNail(FindStud(d, 19, 100, 200), 0);
+    for (auto [n, s, value, pass] : {std::tuple{1, 0.0, "90", true}, {2, 130.0, "26", true}, {2, 150.0, "16", false}}) {
+        d.PinGroup.SetColNum(n, 0);
+        d.PinGroup.SetColDist(s, 0);
+        d.Results.clear();
+        d.CheckPin(true);
+        const auto edge = RowsOf(d, "栓钉外缘距上翼边缘(mm)");
+        ASSERT_EQ(edge.size(), 1u);
+        EXPECT_EQ(edge[0].m_bPassed, pass) << s;
+        EXPECT_EQ(edge[0].m_strValue.str(), value);
+        EXPECT_EQ(RowsOf(d, "栓钉横向间距(mm)").size(), n > 1 ? 1u : 0u);
+    }
+    // A middle beam without haunch has no outstand rows; an edge beam has.
+    EXPECT_TRUE(RowsOf(d, "外侧翼板伸出钢梁中心(mm)").empty());
+    d.IsMidBeam = 0;
+    d.Results.clear();
+    d.CheckPin(true);
+    EXPECT_EQ(RowsOf(d, "外侧翼板伸出钢梁中心(mm)").size(), 1u);
+}

@@ -1,0 +1,363 @@
+// The composite beam's model and flow: defaults, copying, comparison, the
+// stream record byte by byte, the lazily fetched concrete and deck, the
+// check run, the stud design and the book's writer.
+#include <cstring>
+
+#include "AppPath.h"
+#include "ComBeamTestSupport.h"
+#include "MessageSink.h"
+#include "Mat.h"
+#include "Mats.h"
+#include "SPlate.h"
+#include "Stream.h"
+#include "Tools.h"
+
+using namespace combeamtest;
+
+namespace {
+
+double RealAt(const std::vector<uint8_t>& bytes, size_t at)
+{
+    double v = 0;
+    std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+}
+
+int32_t IntAt(const std::vector<uint8_t>& bytes, size_t at)
+{
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+}
+
+std::vector<std::string> Items(const CComBeamDesign& d)
+{
+    std::vector<std::string> items;
+    for (const CResultInfo& r : d.Results)
+        items.push_back(r.m_strItem.str() + "|" + r.m_strValue.str() + "|" + r.m_strResult.str());
+    return items;
+}
+
+} // namespace
+
+// A new design holds its defaults, the concrete "C25", a chosen stud and the
+// rows of every check in their contract order.
+TEST_F(ComBeamTest, NewDesignHoldsAChosenStudAndRowsOfEveryCheck)
+{
+    Probe d;
+    EXPECT_DOUBLE_EQ(d.LiveLoad.toD(), 2.0);
+    EXPECT_DOUBLE_EQ(d.ConsDeadLoad.toD(), 5.0);
+    EXPECT_EQ(d.UseDefLimit, 400);
+    EXPECT_EQ(d.IsMidBeam, 1);
+    EXPECT_DOUBLE_EQ(d.NetFactor.toD(), 0.95);
+    ASSERT_TRUE(d.Mat);
+    EXPECT_EQ(d.Mat->GetDesc().str(), "C25");
+    ASSERT_TRUE(d.PinGroup.GetPinNail(0));
+    ASSERT_TRUE(d.BottomBar.GetSBBan(0));
+    EXPECT_EQ(d.BottomBar.GetSBBan(0)->GetID(), 12);
+
+    const std::vector<std::string> order = {
+        "组合梁使用阶段验算", "正截面抗弯承载力比值", "斜截面抗剪承载力比值", "上翼缘宽厚比", "腹板高厚比",
+        "栓钉抗剪承载力比值", "使用阶段变形(mm)", "总变形(mm)", "栓钉抗剪承载力比值",
+        "栓钉包络界面抗剪承载力比值", "栓钉包络界面横向钢筋配筋量比值", "翼板纵向界面抗剪承载力比值",
+        "翼板纵向界面横向钢筋配筋量比值", "钢梁施工阶段验算", "上翼缘宽厚比", "腹板高厚比", "正截面抗弯承载力比值",
+        "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
+    ASSERT_GE(d.Results.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(d.Results[i].m_strItem.str(), order[i]) << i;
+    // Heading rows are kind 2; detailing rows kind 1.
+    EXPECT_EQ(d.Results[0].m_nKey2, 2);
+    EXPECT_EQ(d.Results.back().m_nKey2, 1);
+
+    // Check twice gives the same rows, not twice as many.
+    const auto first = Items(d);
+    d.Check();
+    d.Check();
+    EXPECT_EQ(Items(d), first);
+
+    // ExportResult replaces the caller's rows.
+    CResultInfos rows;
+    rows.Add(CResultInfo());
+    d.ExportResult(rows);
+    EXPECT_EQ(rows.size(), d.Results.size());
+}
+
+TEST_F(ComBeamTest, CopyAssignmentAndComparison)
+{
+    CComBeamDesign d;
+    d.Check();
+    CComBeamDesign copy(d);
+    EXPECT_TRUE(copy == d);
+    EXPECT_TRUE(copy.Results.empty());
+    EXPECT_DOUBLE_EQ(copy.Nv.toD(), 0.0);
+    // Assignment shares the section.
+    EXPECT_EQ(copy.Section.get(), d.Section.get());
+    copy.Reserved = 3;
+    EXPECT_TRUE(copy != d);
+    copy.Reserved = 0;
+    copy.Nv = 12345.0;
+    copy.PinMessage = "x";
+    EXPECT_TRUE(copy == d);
+    copy.Span = 6000.0 + 0.5 * CReal::GetPrecition();
+    EXPECT_TRUE(copy == d);
+}
+
+// The record's layout, items 13 to 24 included (LiveFactor before DeadLoad),
+// and a round trip that keeps every stored member.
+TEST_F(ComBeamTest, RecordLayoutAndRoundTrip)
+{
+    CComBeamDesign d;
+    d.SlabType = 1;
+    d.DeckDir = 1;
+    d.UseDefLimit = 300;
+    d.ConsDefLimit = 200;
+    d.TotalDefLimit = 150;
+    d.S1 = 2500;
+    d.S0 = 2700;
+    d.Span = 7200;
+    d.SlabThick = 110;
+    d.HasHaunch = 1;
+    d.HaunchWidth = 330;
+    d.HaunchHeight = 55;
+    CReal* reals[] = {&d.LiveLoad,       &d.DeadFactor,          &d.DeadQuasiFactor, &d.LiveFactor,
+                      &d.DeadLoad,       &d.LiveQuasiFactor,     &d.ConsLiveLoad,    &d.ConsLiveFactor,
+                      &d.ConsLiveQuasiFactor, &d.ConsDeadLoad,   &d.ConsDeadFactor,  &d.ConsDeadQuasiFactor};
+    for (int i = 0; i < 12; ++i)
+        *reals[i] = 101.0 + i;
+    d.Reserved = 7;
+    d.TempSupport = 1;
+    d.UserNv = 1;
+    d.Nv = 80000.0;
+    d.NetFactor = 0.9;
+    d.IsMidBeam = 0;
+
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    const std::vector<uint8_t> bytes = ar.GetBytes();
+    const int32_t ints[] = {1, 1, 300, 200, 150};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(IntAt(bytes, 4 * i), ints[i]);
+    EXPECT_DOUBLE_EQ(RealAt(bytes, 20), 2500);
+    EXPECT_DOUBLE_EQ(RealAt(bytes, 44), 110);
+    EXPECT_EQ(IntAt(bytes, 52), 1);
+    EXPECT_DOUBLE_EQ(RealAt(bytes, 56), 330);
+    EXPECT_DOUBLE_EQ(RealAt(bytes, 64), 55);
+    // Record order: LiveLoad, DeadFactor, DeadQuasiFactor, LiveFactor,
+    // DeadLoad, LiveQuasiFactor, then the six construction values.
+    for (int i = 0; i < 12; ++i)
+        EXPECT_DOUBLE_EQ(RealAt(bytes, 72 + 8 * i), 101.0 + i) << i;
+    EXPECT_EQ(IntAt(bytes, 168), 7);
+    EXPECT_EQ(IntAt(bytes, 172), 1);
+    EXPECT_EQ(IntAt(bytes, 176), 1);
+    EXPECT_DOUBLE_EQ(RealAt(bytes, 180), 0.9);
+    EXPECT_EQ(IntAt(bytes, 188), 0);
+
+    CComBeamDesign back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    // The section is a new object, so the two are not equal as they stand.
+    EXPECT_TRUE(back != d);
+    back.Section = d.Section;
+    EXPECT_TRUE(back == d);
+    EXPECT_EQ(back.Mat.get(), d.Mat.get());
+    EXPECT_EQ(back.SPlate.get(), d.SPlate.get());
+    // Nv is a working value: not in the record.
+    CComBeamDesign fresh;
+    fresh.UserNv = 0;
+    CStream again = CStream::FromBytes(bytes);
+    fresh.Nv = 0.0;
+    fresh.Load(again);
+    EXPECT_DOUBLE_EQ(fresh.Nv.toD(), 0.0);
+    // A short record throws the stream's text.
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 100);
+    CStream shortIn = CStream::FromBytes(cut);
+    CComBeamDesign victim;
+    try {
+        victim.Load(shortIn);
+        ADD_FAILURE() << "no throw";
+    } catch (const char* msg) {
+        EXPECT_STREQ(msg, "文件读取有误，无法完成操作！");
+    }
+}
+
+// A concrete that has left the library loads as empty and comes back as
+// "C25" on the next use.
+TEST_F(ComBeamTest, MissingConcreteFallsBackToC25)
+{
+    CComBeamDesign d;
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_TRUE(mats);
+    CMatConcrete other = *d.GetMat();
+    other.SetID(9999);
+    d.SetMat(CPtr<CMatConcrete>(new CMatConcrete(other)));
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    CComBeamDesign back;
+    CStream in = CStream::FromBytes(ar.GetBytes());
+    back.Load(in);
+    EXPECT_FALSE(back.Mat);
+    ASSERT_TRUE(back.GetMat());
+    EXPECT_EQ(back.GetMat()->GetDesc().str(), "C25");
+}
+
+// A user capacity that reopens as 0 gives failing stud rows, never inf.
+TEST_F(ComBeamTest, UserCapacityOfZeroFailsTheStudRows)
+{
+    Probe d;
+    SetExample(d);
+    d.UserNv = 1;
+    d.Nv = 0.0;
+    d.Check();
+    for (const CResultInfo& r : d.Results) {
+        EXPECT_EQ(r.m_strValue.str().find("inf"), std::string::npos) << r.m_strItem.str();
+        EXPECT_EQ(r.m_strValue.str().find("nan"), std::string::npos) << r.m_strItem.str();
+    }
+    const auto studs = RowsOf(d, "栓钉抗剪承载力比值");
+    ASSERT_EQ(studs.size(), 2u);
+    for (const CResultInfo& r : studs)
+        EXPECT_FALSE(r.m_bPassed);
+    // Without a stiffness the deflections cannot be computed: both fail.
+    EXPECT_FALSE(RowsOf(d, "使用阶段变形(mm)")[0].m_bPassed);
+    EXPECT_FALSE(RowsOf(d, "总变形(mm)")[0].m_bPassed);
+    const std::string book = BookText([&](COutput* out) { d.Output(out); });
+    EXPECT_EQ(book.find("inf"), std::string::npos);
+    EXPECT_EQ(book.find("nan"), std::string::npos);
+    EXPECT_NE(book.find("不满足"), std::string::npos);
+}
+
+// The stud design keeps the most used kind not above 1.0, lays out the rows,
+// and writes nothing into a book while it tries the kinds.
+TEST_F(ComBeamTest, StudDesignChoosesTheMostUsedKindAndWritesNoTrials)
+{
+    Probe d;
+    SetWeldedI(d, 400, 200, 200, 8, 12, 12);
+    ASSERT_TRUE(d.PinDesign(1.0));
+    CPtr<CPinNail> chosen = d.PinGroup.GetPinNail(0);
+    ASSERT_TRUE(chosen);
+    const int cols = d.PinGroup.GetColNum(0);
+    const CReal q = d.PinRowDesign(1.0);
+    EXPECT_LE(q.toD(), 1.0 + 1e-9);
+    // No other acceptable kind is more used.
+    CPtr<CPinNails> lib = d.PinGroup.GetPinNails();
+    for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail(); ++it) {
+        d.PinGroup.SetPinNail(*it, 0);
+        if (!d.CheckPin(false))
+            continue;
+        const CReal qi = d.PinRowDesign(1.0);
+        if (!d.FaceShearCheck())
+            continue;
+        if (qi <= 1.0) {
+            EXPECT_FALSE(qi > q) << (*it)->GetName().str();
+        }
+    }
+    // A smaller coefficient needs no more rows.
+    d.PinGroup.SetPinNail(chosen, 0);
+    d.PinRowDesign(1.0);
+    EXPECT_EQ(d.PinGroup.GetColNum(0), cols);
+    Probe half;
+    SetWeldedI(half, 400, 200, 200, 8, 12, 12);
+    half.PinGroup.SetPinNail(chosen, 0);
+    half.PinRowDesign(0.5);
+    EXPECT_LE(half.PinGroup.GetColNum(0), cols);
+
+    // With a writer attached, the trials write no chapter: only the final
+    // run does, once.
+    const std::string book = BookText([&](COutput* out) {
+        d.m_pOutput = out;
+        d.PinDesign(1.0);
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_EQ(Count(book, "包络栓钉的纵向界面受剪承载力验算"), 1);
+}
+
+// Output leaves the writer detached and the rows of Check.
+TEST_F(ComBeamTest, OutputLeavesTheRowsOfCheck)
+{
+    CComBeamDesign d;
+    d.Check();
+    const auto rows = Items(d);
+    const std::string book = BookText([&](COutput* out) { d.Output(out); });
+    EXPECT_EQ(d.m_pOutput, nullptr);
+    EXPECT_EQ(Items(d), rows);
+    EXPECT_NE(book.find("简支组合梁验算计算书"), std::string::npos);
+    // Every book cites the edition the checks follow.
+    EXPECT_NE(book.find("钢结构设计规范(GB 50017-2003)"), std::string::npos);
+    EXPECT_EQ(book.find("GB 50017-2001"), std::string::npos);
+    // Shored: no construction-stage rows or chapter.
+    d.TempSupport = 1;
+    d.Check();
+    EXPECT_TRUE(RowsOf(d, "钢梁施工阶段验算").empty());
+    const std::string shored = BookText([&](COutput* out) { d.Output(out); });
+    EXPECT_EQ(shored.find("施工阶段验算"), std::string::npos);
+}
+
+namespace {
+
+// A project whose concrete, deck, bar and stud libraries come from the
+// tests' library plug-in, which reads the default element files.
+class ComBeamProject : public ComBeamTest {
+protected:
+    void SetUp() override
+    {
+        ComBeamTest::SetUp();
+        SetExeDir(QD_BIN_DIR "/combeamtests");
+        CTools::SetTools(&m_tools);
+    }
+    void TearDown() override
+    {
+        CTools::SetTools(nullptr);
+        SetExeDir("");
+        ComBeamTest::TearDown();
+    }
+    template <class T>
+    T* Library(int type)
+    {
+        return static_cast<T*>(m_tools.GetTool(type).GetData());
+    }
+
+    CMessageCollector m_said;
+    CTools m_tools;
+};
+
+} // namespace
+
+// The design takes concrete "C25", deck 49, bar scheme 12 and stud library 1
+// from the project's libraries, and a record finds them again there.
+TEST_F(ComBeamProject, LibrariesComeFromTheProject)
+{
+    // A process in which an earlier test left another folder's library
+    // plug-in loaded keeps serving that one; the test's own CTest entry runs
+    // it in a fresh process.
+    if (!m_tools.GetTool(QD_TOOL_SPLATES).IsValid())
+        GTEST_SKIP() << "another library plug-in is loaded in this process";
+    CMats* mats = Library<CMats>(QD_TOOL_MATS);
+    CSPlates* plates = Library<CSPlates>(QD_TOOL_SPLATES);
+    CSBLibs* bars = Library<CSBLibs>(QD_TOOL_SBLIBS);
+    CPinNailLib* studs = Library<CPinNailLib>(QD_TOOL_PINNAILS);
+    ASSERT_TRUE(mats && plates && bars && studs);
+    ASSERT_NE(static_cast<void*>(mats), CLibDataRegistry::GetInProcess(QD_TOOL_MATS));
+
+    CComBeamDesign d;
+    EXPECT_EQ(d.GetMat().get(), mats->GetMatConcreteByName("C25", -1).get());
+    d.SlabType = 1;
+    ASSERT_TRUE(plates->GetSPlate(49));
+    EXPECT_EQ(d.GetSPlate().get(), plates->GetSPlate(49).get());
+    EXPECT_EQ(d.PinGroup.GetPinNails().get(), studs->GetPinNails(1).get());
+    ASSERT_TRUE(d.BottomBar.GetSBBan(0));
+    EXPECT_EQ(d.BottomBar.GetSBBan(0)->GetID(), 12);
+    EXPECT_EQ(d.BottomBar.GetSBBans().get(), bars->bansLib.GetDefaultSBBans().get());
+    ASSERT_TRUE(d.PinGroup.GetPinNail(0));
+    EXPECT_FALSE(d.Results.empty());
+
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    CComBeamDesign back;
+    CStream in = CStream::FromBytes(ar.GetBytes());
+    back.Load(in);
+    back.Section = d.Section;
+    EXPECT_TRUE(back == d);
+    EXPECT_EQ(back.Mat.get(), d.Mat.get());
+    EXPECT_EQ(back.SPlate.get(), d.SPlate.get());
+    EXPECT_EQ(back.PinGroup.GetPinNail(0).get(), d.PinGroup.GetPinNail(0).get());
+    EXPECT_TRUE(m_said.Texts().empty()) << m_said.Joined().str();
+}
