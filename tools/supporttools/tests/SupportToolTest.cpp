@@ -425,3 +425,16 @@ TEST_F(SupportTool, EditChecksOtherSupportsButNotItself)
     EXPECT_EQ(edited->GetDesc(), Spring(1, 75).GetDesc());
     EXPECT_EQ(dlg->Grid()->GetItemText(4, 1), Spring(1, 75).GetDesc());
 }
+
+TEST_F(SupportTool, ResizingKeepsTheGridPlaceAndTheSelectedRows)
+{
+    Lib().AddSupport(Spring(0, 50));
+    Lib().AddSupport(Spring(1, 50));
+    CSupportDlg* dlg = Open();
+    Select(dlg, {2, 4});
+    dlg->resize(900, 700);
+    dlg->resize(300, 200);
+    EXPECT_EQ(dlg->Grid()->geometry(), QRect(10, 10, 463, 299));
+    EXPECT_EQ(Selected(dlg), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(dlg->Grid()->GetRowCount(), 5);
+}
