@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "AppPath.h"
 #include "ComBeamSheet.h"
@@ -185,4 +186,41 @@ TEST_F(ComBeamTool, ANewSheetStartsFromTheOlderSheetsEdits)
     auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(&sheet->Param(), Pg::IDC_SPAN));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QString("7500"));
+}
+
+// In the project file the beam's stream ends with its base record, the
+// design's record and the stud capacity, as olefile reads it.
+TEST_F(ComBeamTool, ProjectStreamHoldsTheCapacityAfterTheDesign)
+{
+    const std::string dir = qdtest::MakeTempDir("qd-combeam-");
+    const std::string file = dir + "/p.qdp";
+    m_Tools.SetFileName(file.c_str());
+    CTool tool;
+    ASSERT_TRUE(tool.Create(CComBeamTool::kType));
+    m_Tools.AddTool(tool);
+    IToolItem* item = tool.GetToolItem();
+    auto& d = *static_cast<CComBeamDesign*>(item->GetData());
+    d.UserNv = 1;
+    d.Nv = 70374.9;
+    CStream record = CStream::CreateMemory();
+    item->Save(record);
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+    std::string hex;
+    for (uint8_t b : record.GetBytes()) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+    }
+    std::istringstream in(qdtest::RunTestScript("../../../common/tests/ole_dump.py", file));
+    std::string stream;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("S ", 0) == 0 && line.find("SH.ComBeam ") != std::string::npos)
+            stream = line.substr(line.rfind(' ') + 1);
+    ASSERT_GE(stream.size(), hex.size());
+    EXPECT_EQ(stream.substr(stream.size() - hex.size()), hex);
+    // The beam goes before the libraries whose entries it holds.
+    m_Tools.RemoveTool(item->GetID());
+    tool.Release();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
