@@ -37,7 +37,7 @@ void PrepareNewDesign(D& design)
 template <class D>
 IToolItem* Item(const SToolRow& row)
 {
-    auto* item = new CDesignToolItem<D>(row.id, row.defaultDesc, row.flags);
+    auto* item = new CDesignToolItem<D>(row.id, row.defaultDesc, row.flags, &CreateToolSheet);
     PrepareNewDesign(*static_cast<D*>(item->GetData()));
     return item;
 }

@@ -1,5 +1,5 @@
-// The tool items of the member design tools: one template over the design
-// class. The item owns the stored copy of its design and the sheet that
+// The tool items of the design tools: one template over the design class,
+// the sheet made by the plug-in's own factory. The item owns the stored copy of its design and the sheet that
 // shows a working copy; the two meet when the sheet is made (item to sheet)
 // and when the item is saved or its sheet replaced (sheet to item).
 #pragma once
@@ -28,9 +28,13 @@ struct SItemFlags {
     bool handsItself = false;  // ShowUI hands the sheet the item
 };
 
+// A plug-in's sheet factory: a new sheet of the tool type for the parent
+// (null for a type without a sheet).
+using FMakeSheet = CDesignSheet* (*)(CWnd* parent, int32_t type);
+
 class CDesignItemBase : public CToolItemWithData {
 public:
-    CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags);
+    CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags, FMakeSheet makeSheet);
     // The sheet goes first (with its window).
     ~CDesignItemBase() override;
     CDesignItemBase(const CDesignItemBase&) = delete;
@@ -71,6 +75,7 @@ private:
     int32_t m_nType;
     CString m_strDefaultDesc;
     SItemFlags m_Flags;
+    FMakeSheet m_pMakeSheet;
     // The item's; a host window that goes first leaves it alone (it is
     // kept, KeepWindow), and one that deleted it anyway leaves this empty.
     QPointer<CDesignSheet> m_pSheet;

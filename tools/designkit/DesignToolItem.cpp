@@ -1,14 +1,13 @@
 #include "DesignToolItem.h"
 
 #include "FTrussDesign.h"
-#include "MemberTools.h"
 #include "PTrussDesign.h"
 #include "SecBase.h"
-#include "ToolTable.h"
+#include "Widgets.h"
 #include "WndBase.h"
 
-CDesignItemBase::CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags)
-    : m_nType(type), m_strDefaultDesc(defaultDesc), m_Flags(flags)
+CDesignItemBase::CDesignItemBase(int32_t type, const CString& defaultDesc, SItemFlags flags, FMakeSheet makeSheet)
+    : m_nType(type), m_strDefaultDesc(defaultDesc), m_Flags(flags), m_pMakeSheet(makeSheet)
 {
     if (!flags.renames)
         CToolItemWithData::SetDesc(defaultDesc);
@@ -27,8 +26,8 @@ void CDesignItemBase::DeleteSheet()
 
 void CDesignItemBase::CreateUI(CWnd* parent)
 {
-    InitMemberTools();
-    std::unique_ptr<CDesignSheet> sheet(CreateToolSheet(parent, m_nType));
+    InitWidgets();
+    std::unique_ptr<CDesignSheet> sheet(m_pMakeSheet ? m_pMakeSheet(parent, m_nType) : nullptr);
     if (!sheet)
         return;
     CollectSheet();

@@ -1,0 +1,226 @@
+#include "FoundationSheet.h"
+
+#include "GridCtrl.h"
+#include "QtColour.h"
+#include "WndData.h"
+
+namespace {
+
+using FD = CFoundationDesign;
+
+const uint32_t kFixedCellBk = RGB(220, 220, 250);
+const uint32_t kEditCellBk = RGB(255, 255, 255);
+
+// One row of the dimension grid: its names, its dimensions (right -1 for
+// none) and when it is listed.
+struct SDimRow {
+    const char* left;
+    int32_t leftDim;
+    const char* right;
+    int32_t rightDim;
+    bool (*listed)(int32_t type, int32_t steps);
+};
+
+bool Always(int32_t, int32_t)
+{
+    return true;
+}
+bool TwoOrThreeSteps(int32_t, int32_t steps)
+{
+    return steps >= 1;
+}
+bool SlopedOrThreeSteps(int32_t type, int32_t steps)
+{
+    return type == 0 || steps == 2;
+}
+bool SlopedOrTwoSteps(int32_t type, int32_t steps)
+{
+    return type == 0 || steps >= 1;
+}
+bool ThreeSteps(int32_t, int32_t steps)
+{
+    return steps == 2;
+}
+
+using Fig = CPgFoundationFigure;
+const SDimRow kDimRows[] = {
+    {"基底长度BX1(mm)", Fig::BX1, "BX11(mm)", Fig::BX11, Always},
+    {"基底宽度BY1(mm)", Fig::BY1, "BY11(mm)", Fig::BY11, Always},
+    {"二阶长度BX2(mm)", Fig::BX2, "BX21(mm)", Fig::BX21, TwoOrThreeSteps},
+    {"二阶宽度BY2(mm)", Fig::BY2, "BY21(mm)", Fig::BY21, TwoOrThreeSteps},
+    {"DX1(mm)", Fig::DX1, "DX2(mm)", Fig::DX2, SlopedOrThreeSteps},
+    {"DY1(mm)", Fig::DY1, "DY2(mm)", Fig::DY2, SlopedOrThreeSteps},
+    {"一阶高度H1(mm)", Fig::H1, "杯底板厚DT1(mm)", Fig::DT1, Always},
+    {"二阶高度H2(mm)", Fig::H2, "右柱杯底板厚DT2(mm)", Fig::DT2, SlopedOrTwoSteps},
+    {"三阶高度H3(mm)", Fig::H3, "", -1, ThreeSteps},
+};
+
+CReal FD::*const kDimMembers[Fig::kDims] = {
+    &FD::m_BX1, &FD::m_BX11, &FD::m_BX2, &FD::m_BX21, &FD::m_BY1, &FD::m_BY11, &FD::m_BY2, &FD::m_BY21, &FD::m_H1,
+    &FD::m_H2,  &FD::m_H3,   &FD::m_DX1, &FD::m_DX2,  &FD::m_DY1, &FD::m_DY2,  &FD::m_DT1, &FD::m_DT2,
+};
+
+std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal,
+                                     int32_t& cup, float& pedHeight, float* dims)
+{
+    std::vector<SPageField> f = {
+        ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
+        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 1), Member(&FD::m_Steps)),
+        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 2, 0, 2),
+                   Member(&FD::m_Symmetric)),
+        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 3, 0, 2),
+                   Member(&FD::m_HasPedestal)),
+        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 4, 0, 2), Member(&FD::m_CupJoint)),
+        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "短柱高度(mm)", 5), Member(&FD::m_PedestalHeight)),
+    };
+    // The dimensions are shown by the grid, not by controls of their own.
+    for (int32_t d = 0; d < Fig::kDims; ++d)
+        f.push_back(HiddenField(&dims[d], 26000 + d, Member(kDimMembers[d])));
+    return f;
+}
+
+} // namespace
+
+CPgFoundationGround::CPgFoundationGround()
+    : CPgDesign("控制参数",
+                {
+                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "基础及回填土平均重度(kN/m^3)", 0), Member(&FD::m_Gamma)),
+                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 1), Member(&FD::m_Depth, unit::Metre)),
+                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 2),
+                              Member(&FD::m_IndoorLevel, unit::Metre)),
+                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3),
+                              Member(&FD::m_OutdoorLevel, unit::Metre)),
+                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 4),
+                              Member(&FD::m_ForceLevel, unit::Metre)),
+                    CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
+                               Member(&FD::m_TwoColumns)),
+                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 6), Member(&FD::m_ColSpacing)),
+                })
+{
+}
+
+CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
+    : CPgDesign("基础尺寸", FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim)),
+      m_pGround(ground)
+{
+}
+
+bool CPgFoundationFigure::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_GRID);
+    m_pGrid->SetFixedRowSelection(false);
+    m_pGrid->SetFixedColumnSelection(false);
+    m_pGrid->SetEditHandler(
+        [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnCellEdit(row, col, text); });
+    KeepFieldsLeftOf(340);
+    m_pGrid->setGeometry(350, 10, 420, 260);
+    OnControl(IDC_SYMMETRIC, [this] { OnSymmetric(); });
+    // A new type or step count starts from the design's dimensions for it.
+    for (int32_t id : {int32_t(IDC_TYPE), int32_t(IDC_STEPS)})
+        OnControl(id, [this] {
+            ReadControls();
+            if (CDesignSheet* sheet = Sheet()) {
+                uint32_t marks = 0;
+                auto& design = static_cast<FD&>(sheet->Design());
+                Table().CopyToDesign(design, {}, marks);
+                design.InitialFigureData();
+                Table().CopyFromDesign(design);
+                ShowValues();
+            }
+            FillGrid();
+        });
+    FillGrid();
+    return true;
+}
+
+bool CPgFoundationFigure::OnSetActive()
+{
+    if (m_pGrid)
+        FillGrid();
+    return CPgDesign::OnSetActive();
+}
+
+void CPgFoundationFigure::FillGrid()
+{
+    if (!m_pGrid)
+        return;
+    std::vector<const SDimRow*> rows;
+    for (const SDimRow& r : kDimRows)
+        if (r.listed(m_nType, m_nSteps))
+            rows.push_back(&r);
+    m_pGrid->DeleteAllItems();
+    m_pGrid->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, 4);
+    const char* heads[4] = {"名称", "数值", "名称", "数值"};
+    for (int32_t c = 0; c < 4; ++c)
+        m_pGrid->SetItemText(0, c, heads[c]);
+    for (auto& cell : m_Cell)
+        cell[0] = cell[1] = -1;
+    for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
+        const SDimRow& def = *rows[static_cast<size_t>(r - 1)];
+        for (int32_t c = 0; c < 4; ++c) {
+            m_pGrid->SetItemState(r, c, GVIS_READONLY);
+            m_pGrid->SetItemBkColour(r, c, kFixedCellBk);
+        }
+        m_pGrid->SetItemText(r, 0, def.left);
+        m_pGrid->SetItemText(r, 1, CString::Formatted("%g", static_cast<double>(m_fDim[def.leftDim])));
+        m_pGrid->SetItemState(r, 1, 0);
+        m_pGrid->SetItemBkColour(r, 1, kEditCellBk);
+        m_Cell[r][0] = def.leftDim;
+        if (def.rightDim < 0)
+            continue;
+        m_pGrid->SetItemText(r, 2, def.right);
+        m_pGrid->SetItemText(r, 3, CString::Formatted("%g", static_cast<double>(m_fDim[def.rightDim])));
+        if (!m_nSymmetric) {
+            m_pGrid->SetItemState(r, 3, 0);
+            m_pGrid->SetItemBkColour(r, 3, kEditCellBk);
+            m_Cell[r][1] = def.rightDim;
+        }
+    }
+    m_pGrid->ExpandColumnsToFit(true);
+}
+
+bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& text)
+{
+    if (row < 1 || row > 10 || (col != 1 && col != 3))
+        return false;
+    const int32_t dim = m_Cell[row][col == 1 ? 0 : 1];
+    if (dim < 0)
+        return false;
+    // Only a text that begins with a finite number is a dimension; an
+    // empty text, a word, "nan" or "inf" keeps the old value.
+    double v = 0.0;
+    if (!ScanReal(text, v) || v < -0.001)
+        return false;
+    m_fDim[dim] = static_cast<float>(v);
+    return true;
+}
+
+void CPgFoundationFigure::OnSymmetric()
+{
+    ReadControls();
+    if (m_nSymmetric) {
+        const float ks = m_pGround && m_pGround->TwoColumns() ? static_cast<float>(m_pGround->Spacing()) : 0.0f;
+        m_fDim[BX11] = (m_fDim[BX1] - ks) * 0.5f;
+        m_fDim[BY11] = (m_fDim[BY1] - ks) * 0.5f;
+        m_fDim[BX21] = (m_fDim[BX2] - ks) * 0.5f;
+        m_fDim[BY21] = (m_fDim[BY2] - ks) * 0.5f;
+        m_fDim[DX2] = m_fDim[DX1];
+        m_fDim[DY2] = m_fDim[DY1];
+        m_fDim[DT2] = m_fDim[DT1];
+    }
+    FillGrid();
+}
+
+CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)
+    : CDesignSheetT(title, 265, parent), m_Figure(&m_Ground)
+{
+    AddInputPage(&m_Ground);
+    AddInputPage(&m_Figure);
+}
+
+CDesignSheet* CreateFoundationSheet(CWnd* parent, int32_t type)
+{
+    return type == 265 ? new CSH_Foundation("柱下独立基础", ToWidget(parent)) : nullptr;
+}

@@ -1,0 +1,87 @@
+// The footing tool's sheet: the control-parameter page (ground, levels and
+// columns) and the dimension page (type, steps, flags and the dimension
+// grid) over the sheet's own footing design.
+#pragma once
+
+#include <cstdint>
+
+#include "DesignPage.h"
+#include "DesignSheet.h"
+#include "FoundationDesign.h"
+
+class CGridCtrl;
+
+class CPgFoundationGround : public CPgDesign {
+public:
+    enum : int32_t {
+        IDC_GAMMA = 24013, IDC_DEPTH = 24010, IDC_INDOOR = 24011, IDC_OUTDOOR = 24012, IDC_FORCELEVEL = 24019,
+        IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033,
+    };
+    CPgFoundationGround();
+
+    // What the dimension page reads as shown: two columns, spacing in mm.
+    bool TwoColumns() const { return m_nTwoColumns != 0; }
+    double Spacing() const { return m_fSpacing; }
+
+private:
+    float m_fGamma = 0;
+    float m_fDepth = 0;
+    float m_fIndoor = 0;
+    float m_fOutdoor = 0;
+    float m_fForceLevel = 0;
+    int32_t m_nTwoColumns = 0;
+    float m_fSpacing = 0;
+};
+
+class CPgFoundationFigure : public CPgDesign {
+public:
+    enum : int32_t {
+        IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
+        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120,
+    };
+    // The seventeen dimensions, in the design's order.
+    enum EDim : int32_t {
+        BX1, BX11, BX2, BX21, BY1, BY11, BY2, BY21, H1, H2, H3, DX1, DX2, DY1, DY2, DT1, DT2, kDims
+    };
+    explicit CPgFoundationFigure(const CPgFoundationGround* ground);
+
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    CGridCtrl* Grid() const { return m_pGrid; }
+    float Dim(EDim d) const { return m_fDim[d]; }
+    // The grid's rows from the flags (1 + the rows that apply).
+    void FillGrid();
+
+private:
+    // The end of an edit in a value cell: a leading number of 0 or more.
+    bool OnCellEdit(int32_t row, int32_t col, const CString& text);
+    // Set by a click: the right-hand values from the left ones.
+    void OnSymmetric();
+
+    const CPgFoundationGround* m_pGround;
+    CGridCtrl* m_pGrid = nullptr;
+    int32_t m_nType = 0;
+    int32_t m_nSteps = 0;
+    int32_t m_nSymmetric = 0;
+    int32_t m_nPedestal = 0;
+    int32_t m_nCup = 0;
+    float m_fPedHeight = 0;
+    float m_fDim[kDims] = {};
+    // Grid cell (row, col 1 or 3) to dimension; -1 for none.
+    int32_t m_Cell[11][2] = {};
+};
+
+class CSH_Foundation : public CDesignSheetT<CFoundationDesign> {
+public:
+    CSH_Foundation(const CString& title, QWidget* parent);
+
+    CPgFoundationGround& Ground() { return m_Ground; }
+    CPgFoundationFigure& Figure() { return m_Figure; }
+
+private:
+    CPgFoundationGround m_Ground;
+    CPgFoundationFigure m_Figure;
+};
+
+// The sheet factory of the plug-in: a footing sheet for type 265.
+CDesignSheet* CreateFoundationSheet(CWnd* parent, int32_t type);

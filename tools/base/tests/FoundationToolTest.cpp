@@ -1,0 +1,332 @@
+// The footing tool through the tool loader: its entry, its record in the
+// project (read back with olefile), and its two pages as the engineer uses
+// them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "AppPath.h"
+#include "DesignToolItem.h"
+#include "FoundationSheet.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "SBBan.h"
+#include "Stream.h"
+#include "TestFiles.h"
+#include "Tools.h"
+
+extern "C" {
+IToolItem* CreateToolItemInModule(int32_t type);
+int32_t AddLibRef();
+int32_t ReleaseLib();
+}
+
+namespace {
+
+constexpr int32_t kFooting = 265;
+using Fig = CPgFoundationFigure;
+
+class CHostView : public CQdWnd {
+public:
+    CHostView()
+    {
+        resize(1000, 700);
+        show();
+    }
+};
+
+std::string Hex(const std::vector<uint8_t>& bytes)
+{
+    std::string hex;
+    for (uint8_t b : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+    }
+    return hex;
+}
+
+// The footings go before the project's libraries: a footing's design holds
+// entries of the libraries, whose plug-in unloads with its last tool.
+void ReleaseFootingsFirst(CTools& tools)
+{
+    for (int i = tools.GetToolNum() - 1; i >= 0; --i) {
+        IToolItem* item = tools.Get(i).GetToolItem();
+        if (item && item->GetType() == kFooting)
+            tools.RemoveTool(item->GetID());
+    }
+    tools.UnInitial();
+}
+
+// The design's own block: sections, library entries by identifier, every
+// number, so two designs over different library objects compare.
+std::vector<uint8_t> Block(CFoundationDesign& d)
+{
+    CStream s = CStream::CreateMemory();
+    d.Save(s);
+    return s.GetBytes();
+}
+
+class FoundationTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetExeDir(QD_BIN_DIR);
+        CTools::SetTools(&m_Tools);
+        m_Dir = qdtest::MakeTempDir("qd-base-");
+        m_Tools.SetFileName((m_Dir + "/p.qdp").c_str());
+        CTool tool;
+        ASSERT_TRUE(tool.Create(kFooting));
+        m_Tools.AddTool(tool);
+        m_pItem = dynamic_cast<CDesignItemBase*>(tool.GetToolItem());
+        ASSERT_NE(m_pItem, nullptr);
+    }
+    void TearDown() override
+    {
+        ReleaseFootingsFirst(m_Tools);
+        CTools::SetTools(nullptr);
+        SetExeDir("");
+        std::error_code ec;
+        std::filesystem::remove_all(m_Dir, ec);
+    }
+    CFoundationDesign& Design() { return *static_cast<CFoundationDesign*>(m_pItem->GetData()); }
+    CSH_Foundation* Open()
+    {
+        m_pItem->SetParam(0, &m_View, nullptr);
+        m_pItem->CreateUI(&m_View);
+        m_pItem->ResizeUI(&m_View);
+        m_pItem->ShowUI();
+        return static_cast<CSH_Foundation*>(m_pItem->GetSheet());
+    }
+    static void Type(QWidget* page, int32_t id, const char* text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(QString::fromUtf8(text));
+    }
+    static std::string Text(QWidget* page, int32_t id)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
+        return edit ? edit->text().toStdString() : std::string("<none>");
+    }
+    static void Click(QWidget* page, int32_t id)
+    {
+        auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(page, id));
+        ASSERT_NE(b, nullptr) << id;
+        b->click();
+    }
+
+    CMessageCollector m_Said;
+    CTools m_Tools;
+    CHostView m_View;
+    std::string m_Dir;
+    CDesignItemBase* m_pItem = nullptr;
+};
+
+} // namespace
+
+TEST(FootingEntry, ServesOnlyTheFooting)
+{
+    EXPECT_EQ(std::unique_ptr<IToolItem>(CreateToolItemInModule(264)), nullptr);
+    EXPECT_EQ(std::unique_ptr<IToolItem>(CreateToolItemInModule(266)), nullptr);
+    std::unique_ptr<IToolItem> item(CreateToolItemInModule(kFooting));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetType(), kFooting);
+    EXPECT_EQ(item->GetDesc(), CString("柱下独立基础"));
+    EXPECT_EQ(item->GetDefaultDesc(), CString("柱下独立基础"));
+    EXPECT_TRUE(item->GetVersion() == CVersion(0, 8, 0, 0));
+    EXPECT_EQ(item->SendMessageA(WM_USER + 1, 1, 1), 0);
+    EXPECT_EQ(AddLibRef(), 1);
+    EXPECT_EQ(AddLibRef(), 2);
+    EXPECT_EQ(ReleaseLib(), 1);
+    EXPECT_EQ(ReleaseLib(), 0);
+}
+
+// A footing's record used to be its base record alone: a reopened project
+// lost every dimension, force and bar.
+TEST_F(FoundationTool, ProjectKeepsTheFootingsDataAfterItsBaseRecord)
+{
+    CFoundationDesign& d = Design();
+    d.m_BX1 = 3100.0;
+    d.m_H2 = 320.0;
+    d.m_Steps = 1;
+    d.m_TwoColumns = 1;
+    d.m_ColSpacing = 700.0;
+    d.m_ColForces[QD_FOOTING_BASIC] = CD6(800000.0, 50000.0, 0.0, 7.0, 1.2e8, 0.0);
+    d.m_PedMidBarsX = 3;
+    const std::vector<uint8_t> saved = Block(d);
+    CStream record = CStream::CreateMemory();
+    m_pItem->Save(record);
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+
+    // olefile finds the base record followed by the design's block.
+    CStream block = CStream::CreateMemory();
+    d.Save(block);
+    const std::string file = m_Dir + "/p.qdp";
+    std::istringstream in(qdtest::RunTestScript("../../../common/tests/ole_dump.py", file));
+    std::string stream;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("S ", 0) == 0 && line.find("Foundation.OD ") != std::string::npos)
+            stream = line.substr(line.rfind(' ') + 1);
+    const std::string recordHex = Hex(record.GetBytes());
+    const std::string blockHex = Hex(block.GetBytes());
+    ASSERT_GE(stream.size(), recordHex.size());
+    EXPECT_EQ(stream.substr(stream.size() - recordHex.size()), recordHex);
+    EXPECT_EQ(recordHex.substr(recordHex.size() - blockHex.size()), blockHex);
+
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial(file.c_str())) << reopened.GetErrorText().str();
+    IToolItem* item = nullptr;
+    for (int i = 0; i < reopened.GetToolNum(); ++i)
+        if (reopened.Get(i).GetToolItem() && reopened.Get(i).GetToolItem()->GetType() == kFooting)
+            item = reopened.Get(i).GetToolItem();
+    ASSERT_NE(item, nullptr);
+    auto& back = *static_cast<CFoundationDesign*>(item->GetData());
+    EXPECT_EQ(Block(back), saved);
+    EXPECT_DOUBLE_EQ(back.m_BX1.toD(), 3100.0);
+    EXPECT_DOUBLE_EQ(back.m_ColForces.at(QD_FOOTING_BASIC)[4].toD(), 1.2e8);
+    ASSERT_TRUE(d.m_SlabBarX);
+    ASSERT_TRUE(back.m_SlabBarX);
+    EXPECT_EQ(back.m_SlabBarX->GetID(), d.m_SlabBarX->GetID());
+    ReleaseFootingsFirst(reopened);
+    CTools::SetTools(&m_Tools);
+}
+
+// A record written before the footing kept its data loads with the defaults.
+TEST_F(FoundationTool, BaseRecordAloneLoadsTheDefaults)
+{
+    std::unique_ptr<IToolItem> writer(CreateToolItemInModule(kFooting));
+    writer->SetDesc("J-1");
+    writer->SetID(77);
+    CStream s = CStream::CreateMemory();
+    static_cast<CToolItemWithData*>(writer.get())->CToolItemWithData::Save(s);
+    Design().m_BX1 = 4000.0;
+    std::unique_ptr<IToolItem> reader(CreateToolItemInModule(kFooting));
+    CStream r = CStream::FromBytes(s.GetBytes());
+    reader->Load(r, CVersion(0, 8, 0, 0));
+    EXPECT_EQ(reader->GetDesc(), CString("J-1"));
+    EXPECT_EQ(reader->GetID(), 77);
+    CFoundationDesign defaults;
+    EXPECT_EQ(Block(*static_cast<CFoundationDesign*>(reader->GetData())), Block(defaults));
+}
+
+// CreateUI used to drop the older sheet with the engineer's unsaved edits.
+TEST_F(FoundationTool, ANewSheetStartsFromTheOlderSheetsEdits)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    CGridCtrl* grid = sheet->Figure().Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->CommitEdit(1, 1, "3000"));
+    EXPECT_DOUBLE_EQ(Design().m_BX1.toD(), 2500.0);
+    sheet = Open();
+    EXPECT_DOUBLE_EQ(Design().m_BX1.toD(), 3000.0);
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(sheet->Figure().Grid()->GetItemText(1, 1), CString("3000"));
+}
+
+TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatBeginWithANumber)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    CGridCtrl* grid = sheet->Figure().Grid();
+    const struct {
+        const char* text;
+        bool taken;
+        float value;
+    } cases[] = {
+        {"", false, 0}, {"   ", false, 0}, {"abc", false, 0}, {"nan", false, 0}, {"inf", false, 0},
+        {"-5", false, 0}, {"-0.0005", true, -0.0005f}, {"1200abc", true, 1200.0f}, {"2750.5", true, 2750.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(grid->CommitEdit(1, 1, c.text), c.taken);
+        if (c.taken) {
+            EXPECT_FLOAT_EQ(sheet->Figure().Dim(Fig::BX1), c.value);
+        }
+    }
+    // Refused texts leave the value typed before.
+    ASSERT_TRUE(grid->CommitEdit(1, 1, "2600"));
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "x"));
+    EXPECT_FLOAT_EQ(sheet->Figure().Dim(Fig::BX1), 2600.0f);
+}
+
+TEST_F(FoundationTool, SymmetryTakesTheRightHandValuesFromTheColumns)
+{
+    CSH_Foundation* sheet = Open();
+    const struct {
+        bool twoColumns;
+        float bx11;
+    } cases[] = {{true, 950.0f}, {false, 1250.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twoColumns);
+        ASSERT_TRUE(sheet->SetActivePage(0));
+        auto& ground = sheet->Ground();
+        auto* two = dynamic_cast<QAbstractButton*>(GetDlgItem(&ground, CPgFoundationGround::IDC_TWOCOLUMNS));
+        ASSERT_NE(two, nullptr);
+        two->setChecked(c.twoColumns);
+        Type(&ground, CPgFoundationGround::IDC_SPACING, "600");
+        ASSERT_TRUE(sheet->SetActivePage(1));
+        auto& fig = sheet->Figure();
+        ASSERT_TRUE(fig.Grid()->CommitEdit(1, 1, "2500"));
+        auto* sym = dynamic_cast<QAbstractButton*>(GetDlgItem(&fig, Fig::IDC_SYMMETRIC));
+        ASSERT_NE(sym, nullptr);
+        if (sym->isChecked())
+            sym->click();
+        sym->click();
+        EXPECT_FLOAT_EQ(fig.Dim(Fig::BX11), c.bx11);
+        EXPECT_EQ(fig.Grid()->GetItemText(1, 3), CString::Formatted("%g", static_cast<double>(c.bx11)));
+        // A symmetric footing's right-hand cells are not edited.
+        EXPECT_FALSE(fig.Grid()->CommitEdit(1, 3, "100"));
+    }
+}
+
+// Leaving the dimensions for the control parameters and coming back used
+// to reset them.
+TEST_F(FoundationTool, DimensionsSurviveAVisitToTheControlParameters)
+{
+    CSH_Foundation* sheet = Open();
+    EXPECT_EQ(Text(&sheet->Ground(), CPgFoundationGround::IDC_DEPTH), "1.5");
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    ASSERT_TRUE(sheet->Figure().Grid()->CommitEdit(1, 1, "3000"));
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    Type(&sheet->Ground(), CPgFoundationGround::IDC_DEPTH, "1.8");
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(sheet->Figure().Grid()->GetItemText(1, 1), CString("3000"));
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_DOUBLE_EQ(Design().m_BX1.toD(), 3000.0);
+    EXPECT_NEAR(Design().m_Depth.toD(), 1800.0, 1e-3);
+}
+
+TEST_F(FoundationTool, DimensionGridListsOneRowPerDimensionPair)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto& fig = sheet->Figure();
+    // (type, steps) → rows with the header: the listed pairs close up.
+    const struct {
+        int32_t type;
+        int32_t steps;
+        int32_t rows;
+    } cases[] = {{0, 0, 7}, {0, 1, 9}, {0, 2, 10}, {1, 0, 4}, {1, 1, 7}, {1, 2, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.steps);
+        Design().m_BaseType = c.type;
+        Design().m_Steps = c.steps;
+        sheet->GetDesign() = Design();
+        sheet->UpdatePages();
+        fig.FillGrid();
+        EXPECT_EQ(fig.Grid()->GetRowCount(), c.rows);
+        EXPECT_EQ(fig.Grid()->GetItemText(c.rows - 1, 0),
+                  CString(c.steps == 2 ? "三阶高度H3(mm)" : (c.type == 0 || c.steps >= 1) ? "二阶高度H2(mm)"
+                                                                                          : "一阶高度H1(mm)"));
+    }
+}
