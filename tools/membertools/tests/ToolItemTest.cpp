@@ -212,7 +212,7 @@ TEST_F(ToolItems, CopiesTakeTheDesignOnly)
 
 TEST_F(ToolItems, DesignsNotEditedHereKeepTheirRecords)
 {
-    for (int32_t id : {210, 239, 240}) {
+    for (int32_t id : {239, 240}) {
         SCOPED_TRACE(id);
         auto item = NewItem(id);
         CHostView view;

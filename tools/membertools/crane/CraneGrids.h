@@ -1,0 +1,22 @@
+// The grids of the crane beam tool's pages and dialogs: one look (list mode,
+// single-row selection, no fixed-cell selection, rows fixed in height,
+// columns resizable, no focus frame, heads on the pages' grey, cells 22
+// high) and one way to write a head row.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CGridCtrl;
+
+struct SGridHead {
+    const char* text;
+    int32_t width;
+};
+
+void SetUpCraneGrid(CGridCtrl& grid, bool editable);
+// Clears the grid to its head row of the columns (and rows - 1 empty
+// data rows), then widens the columns to the grid.
+void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows = 1);
+// Whole-row read-only state from column first on.
+void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);

@@ -1,0 +1,20 @@
+#include "CraneSheet.h"
+
+CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignSheetT(title, 210, parent)
+{
+    AddOtherPage(&m_Load);
+    AddOtherPage(&m_Result);
+    AddOtherPage(&m_Output);
+    m_Output.SetKind(4);
+}
+
+void CSH_CraneBeam::UpdateDesign()
+{
+    if (auto* page = dynamic_cast<CPgCraneBase*>(GetActivePage()))
+        page->CollectQuietly();
+}
+
+void CSH_CraneBeam::WriteBook(COutput& out)
+{
+    m_Design.Output(&out);
+}
