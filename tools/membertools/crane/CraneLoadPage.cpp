@@ -139,12 +139,13 @@ const std::vector<SCraneCheck> kLoadChecks = {
 };
 
 // Span, calculation length and the limits compare as tolerant reals, the
-// others as plain numbers.
+// others as plain numbers; the "< 0.001" bounds compare plainly too, since
+// within the real tolerance a zero would pass them.
 constexpr double kPlain = 0.0;
 const std::vector<SInputRule> kLoadRules = {
-    {P::IDC_SPAN, ERefuse::Below, 0.001, "吊车梁跨度必须大于0！"},
+    {P::IDC_SPAN, ERefuse::Below, 0.001, "吊车梁跨度必须大于0！", 0.0},
     {P::IDC_SPAN, ERefuse::Above, 150000, "吊车梁跨度太大了！"},
-    {P::IDC_OUTLEN, ERefuse::Below, 0.001, "吊车梁计算跨度必须大于0！"},
+    {P::IDC_OUTLEN, ERefuse::Below, 0.001, "吊车梁计算跨度必须大于0！", 0.0},
     {KEY_OUTLEN_OVER, ERefuse::Above, 0.0, "吊车梁计算跨度太大了！", SInputRule::kRealTolerance, P::IDC_OUTLEN},
     {P::IDC_GAMMA, ERefuse::Below, 0.001, "吊车梁荷载分项系数必须大于0！", kPlain},
     {P::IDC_GAMMA, ERefuse::Above, 10, "吊车梁荷载分项系数太大了！", kPlain},

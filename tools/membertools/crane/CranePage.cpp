@@ -64,15 +64,18 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
 {
     ++m_Counts.validations;
     for (const SCraneCheck& c : m_Checks) {
+        if (!FieldApplies(c.id))
+            continue;
         double v = 0;
         if (!ReadNumber(this, c.id, v)) {
+            const CString text = NotNumberText(c);
             if (message)
-                *message = c.notNumber;
+                *message = text;
             if (mode == CInputRules::MODE_TEXT) {
-                ShowText(c.notNumber);
+                ShowText(text);
             } else if (mode == CInputRules::MODE_MESSAGEBOX) {
                 CInputRules::FocusControl(this, c.id);
-                QdMessageBox(c.notNumber, MB_OK);
+                QdMessageBox(text, MB_OK);
             }
             return false;
         }

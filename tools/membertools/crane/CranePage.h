@@ -70,6 +70,10 @@ protected:
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The text of a validated edit that holds no number (the table's by
+    // default). Rows whose field does not apply now (FieldApplies) are
+    // skipped.
+    virtual const char* NotNumberText(const SCraneCheck& check) const { return check.notNumber; }
     // A derived rule value (key above kDerivedRuleKey); false: the rule
     // takes no part.
     virtual bool DerivedValue(int32_t /*key*/, double& /*value*/) const { return false; }
@@ -90,6 +94,9 @@ protected:
     // whose text already reads as its value is left as typed.
     void ShowPageValues();
     void CountStep() { ++m_Counts.steps; }
+    // A button that acts on the values: validate with a box; false when
+    // refused.
+    bool ValidateForButton() { return Validate(CInputRules::MODE_MESSAGEBOX); }
 
     CSectionPane m_Pane;
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CraneBeamDesign.h"
+#include "CraneFilletPage.h"
 #include "CraneLoadPage.h"
 #include "CraneResultPage.h"
 #include "DesignSheet.h"
@@ -23,6 +24,7 @@ public:
     void WriteBook(COutput& out) override;
 
     CPgCraneBeamLoad m_Load;
+    CPgCraneBeamFillet m_Fillet;
     CPgResult m_Result;
     CPgOutput m_Output;
 };

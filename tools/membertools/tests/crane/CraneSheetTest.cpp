@@ -38,6 +38,8 @@ protected:
     CPgCraneBeamLoad* Load() { return &m_Sheet->m_Load; }
     std::string PaneText() { return Load()->Pane().Report()->GetDocument().PlainText(); }
     double ForceCell(int32_t row) { return std::atof(Load()->ForceGrid()->GetItemText(row, 2).c_str()); }
+    // The tabs in their order.
+    enum { TAB_LOAD, TAB_FILLET, TAB_RESULT, TAB_BOOK };
 };
 
 } // namespace
@@ -73,6 +75,9 @@ TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
     Type(Load(), P::IDC_SPAN, "12x");
     EXPECT_NE(PaneText().find("吊车梁跨度输入不对！"), std::string::npos);
     EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
+    Type(Load(), P::IDC_SPAN, "0");
+    EXPECT_NE(PaneText().find("吊车梁跨度必须大于0！"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
 }
 
 TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
@@ -84,7 +89,7 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
     EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
     EXPECT_TRUE(m_Said.Texts().empty()) << "refusals while typing go to the text pane";
     // Leaving the page says it in a box and keeps the page.
-    EXPECT_EQ(ShowTab(m_Sheet, 1), 0);
+    EXPECT_EQ(ShowTab(m_Sheet, TAB_FILLET), TAB_LOAD);
     EXPECT_TRUE(m_Said.Said("吊车梁计算跨度太大了！"));
     EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);
     // η1 of 1.0 passes, below it is refused.
@@ -225,7 +230,7 @@ TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
     d.GuideLoad();
     cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
     Load()->UpdatePage();
-    ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
+    ASSERT_EQ(ShowTab(m_Sheet, TAB_RESULT), TAB_RESULT);
     const std::vector<CResultInfo>& rows = m_Sheet->m_Result.Results();
     ASSERT_EQ(rows.size(), d.m_results.size());
     CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
@@ -255,7 +260,7 @@ TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
 
 TEST_F(CraneSheet, ResultFilesAreTestedAfterWriting)
 {
-    ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
+    ASSERT_EQ(ShowTab(m_Sheet, TAB_RESULT), TAB_RESULT);
     const std::string docx = m_Dir + "/aux.docx";
     wt::CScriptedFileChooser chooser({CString(docx.c_str()), CString((m_Dir + "/none/aux.txt").c_str())});
     m_Sheet->m_Result.GetMenuButton()->Choose(ID_FILE_WORD);
