@@ -1,5 +1,6 @@
 #include "StructKeys.h"
 
+#include "Ctrl.h"
 #include "EndCondition.h"
 #include "EndForce.h"
 #include "FrameMem.h"
@@ -32,6 +33,8 @@ const CObjRuntime::SKey kKeys[] = {
     {"FMem.1D.SBeam", &CSBeam::CSBeamCreate},
     {"FMem.1D.SBrace", &CSBrace::CSBraceCreate},
     {"FMem.1D.SColumn", &CSColumn::CSColumnCreate},
+    {"CtrlBan", &CCtrlBan::CCtrlBanCreate},
+    {"CtrlTruss", &CCtrlTruss::CCtrlTrussCreate},
 };
 
 } // namespace

@@ -113,6 +113,7 @@ void CCraneBeamDesign::Design()
     DesignSection();
     DesignBeam();
     DesignOther();
+    SetPlotInfo(0);
 }
 
 void CCraneBeamDesign::DesignBeam()

@@ -22,6 +22,9 @@ namespace {
 const int kClassB = 2;
 const int kClassC = 3;
 
+// The smallest stiffener spacing that places intermediate stiffeners, mm.
+const double kMinSpacing = 1.0;
+
 // The most growth steps a support design takes before it gives up.
 const int kMaxSupportSteps = 200;
 
@@ -69,8 +72,9 @@ void CCraneBeamDesign::GetRibPos()
         m_Panels.push_back(Rib(x0, yE - tf2 - m_PRibExt, tP, bsf));
     }
 
-    // Without a spacing there are no intermediate stiffeners to place.
-    if (a > 0.0) {
+    // Without a spacing of at least a millimetre there are no intermediate
+    // stiffeners to place: a smaller one would never leave the loops.
+    if (a >= kMinSpacing) {
         // The first gap from a height-change stiffener: more than a plate on.
         auto firstGap = [&](const CReal& from) {
             CReal d = a - from;
@@ -85,8 +89,10 @@ void CCraneBeamDesign::GetRibPos()
             const CReal xL = el + su - tH * 0.5;
             m_Panels.push_back(Rib(xL, yE, tH, bs));
             const CReal xR = xE - su + tH * 0.5, xb = xR - tH * 0.5;
-            // A taper that does not rise (sd not beyond su) steps at sd.
+            // A taper whose lower end sd is not beyond su has no length to
+            // rise over: the end steps at su instead.
             const bool taper = sd > su;
+            const CReal s2 = taper ? sd : su;
             const CReal rise = H - hd;
             for (CReal x = xL + firstGap(xL); x < xR; x += a) {
                 CReal h = 0.0;
@@ -94,7 +100,7 @@ void CCraneBeamDesign::GetRibPos()
                     h = rise * (x - el - su) / (sd - su);
                 if (taper && x <= xb && x >= xb - sd + su)
                     h = rise * (xb - x) / (sd - su);
-                if (x < xb - sd + su && x > el + sd)
+                if (x < xb - s2 + su && x > el + s2)
                     h = rise;
                 rib(x, h);
             }

@@ -326,11 +326,12 @@ CCraneBeamDesign::CCraneBeamDesign()
     CalHeadMechanics();
     // The first design: a section from the crane loads (twice, the second
     // on the first one's properties), its ends, welds, stiffeners and
-    // supports, then the checks.
+    // supports, the detailing values of the drawing, then the checks.
     DesignSection();
     DesignSection();
     DesignBeam();
     DesignOther();
+    SetPlotInfo(0);
     Check();
 }
 

@@ -42,6 +42,8 @@
 
 class CCode;
 class CDib;
+class CGBlock;
+class CGraph;
 class COutput;
 class CSecBase;
 class CStream;
@@ -354,6 +356,30 @@ public:
     // the beam's drawings) and appends it to m_TempFiles; null when none
     // could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
+
+    // ------------------------------------------------------------ drawings
+    // A fresh construction drawing with its layers, text styles and the
+    // eight view blocks; the draw proportion of a whole beam (L/250, L/180
+    // on white) or of a section view (the section scale).
+    void InitGraph(bool wholeBeam, bool whiteBackground) const;
+    // The cross section of a brake-structure member as a block of the
+    // current block, its centroid at the origin; null without an outline.
+    CGBlock* GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const;
+    // The detailing dimensions of one group (0 all, 1 flat support plate,
+    // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
+    // 4 protruding-support bolts, 5 bracing of the brake plate).
+    void SetPlotInfo(int group);
+    // The load arrangement diagram of a kind; a panel number (0 or more)
+    // draws the stiffeners and the numbered web panels.
+    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const;
+    // The brake structure drawing, or the beam section's own drawing
+    // without a brake structure.
+    CPtr<CGraph> GetCtrlGraph() const;
+    // One bar of a brake truss or bracing as four dashes on "Ctrl": along
+    // y = c from x = a to b, or (vertical) along x = c from y = a to b.
+    void GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const;
+    // The design's current drawing (empty before the first drawing).
+    CPtr<CGraph> GetCurGraph() const { return m_Graph; }
 
     // ----------------------------------------------------- mass and area
     CReal GetBeamWheight() const;  // kg
@@ -686,6 +712,15 @@ public:
     bool m_bInRedesign = false;
 
 private:
+    // The crane position that the load diagram of a kind shows.
+    CRANE_POS DiagramPos(CAL_TYPE kind) const;
+    void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
+    void GenCtrlGraph() const;
+
+    // The construction drawing or diagram being built (not stored, not
+    // copied).
+    mutable CPtr<CGraph> m_Graph;
+
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
     CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Ctrl.h"
 #include "EndCondition.h"
 #include "FrameMem.h"
 #include "MemKind.h"
@@ -46,6 +47,8 @@ TEST(StructKeysTest, MemberKeysCreateTheirClasses)
     EXPECT_TRUE(Makes<CSBeam>("FMem.1D.SBeam"));
     EXPECT_TRUE(Makes<CSBrace>("FMem.1D.SBrace"));
     EXPECT_TRUE(Makes<CSColumn>("FMem.1D.SColumn"));
+    EXPECT_TRUE(Makes<CCtrlBan>("CtrlBan"));
+    EXPECT_TRUE(Makes<CCtrlTruss>("CtrlTruss"));
     // The structure installs its own tool list; keep the process's.
     CTools* before = CTools::GetTools();
     {
@@ -59,7 +62,8 @@ TEST(StructKeysTest, MemberKeysCreateTheirClasses)
     // member, which reports its line type.
     for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "EndOffset", "EndRigid", "Mem.0D.Joint",
                             "Mem.2D.LinkBeam", "Mem.Mems", "Ensemble", "Mem.2D.Wall", "Mem.2D.WallLimb",
-                            "FMem.0D.Link", "FMem.0D.LinkZone", "FMem.1D.SBeam", "Mem.1D.Column"}) {
+                            "FMem.0D.Link", "FMem.0D.LinkZone", "FMem.1D.SBeam", "Mem.1D.Column", "CtrlBan",
+                            "CtrlTruss"}) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
         EXPECT_EQ(obj->GetType(), CString(key));
         EXPECT_EQ(obj->GetDesc(), CString(key));
@@ -84,7 +88,7 @@ TEST(StructKeysTest, KeysLeaveWithTheUnregisteringAndComeBack)
 TEST(StructKeysTest, KindsStoreNothingOfTheirOwn)
 {
     for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "Mem.0D.Joint", "Mem.1D.Line",
-                            "Mem.1D.Beam", "Mem.2D.Wall", "FMem.1D.SBrace"}) {
+                            "Mem.1D.Beam", "Mem.2D.Wall", "FMem.1D.SBrace", "CtrlBan", "CtrlTruss"}) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
         CStream s = CStream::CreateMemory();
         obj->Save(s);

@@ -29,6 +29,10 @@ void Beam(CraneProbe& d, double t)
     // design's support design chose.
     d.m_PRibB = 200.0;
     d.m_PRibHfw = 8.0;
+    // The flat support plate 540 × 90, not the size the drawing values of
+    // the new design gave it.
+    d.m_FSBanH = 540.0;
+    d.m_FSBanB = 90.0;
     d.m_Panels.clear();
 }
 

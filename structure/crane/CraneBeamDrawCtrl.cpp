@@ -1,0 +1,110 @@
+// The brake structure drawing: the crane beam's section, the member on the
+// far side (the neighbouring crane beam of a middle row, the edge member of
+// an edge row) and the brake plate or brake truss between them.
+#include "CraneBeamDraw.h"
+#include "GBlock.h"
+#include "GEle.h"
+#include "GLine.h"
+#include "GEnv.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "Layer.h"
+#include "SecBase.h"
+
+CPtr<CGraph> CCraneBeamDesign::GetCtrlGraph() const
+{
+    if (!m_bCtrl) {
+        // Without a brake structure the section's own drawing is shown; the
+        // design's drawing stays as it is.
+        m_Sec->GenGraph(true, true);
+        return m_Sec->GetGraph(true, true);
+    }
+    CGEnv& env = CGEnv::Inst();
+    env.SetIsAutoSelFrame(false);
+    m_Graph = CPtr<CGraph>(new CGraph);
+    env.SetBkColor(0x000000);
+    CGraph& g = *m_Graph;
+    g.SetPreviewGraph();
+    g.AddLayer(CLayer("BlackDim", 0x000000, 0, 0.15));
+    g.AddLayer(CLayer("Sec", 0xFFFF00, 0, 0.15));
+    g.AddLayer(CLayer("Dim", 0x00FF00, 0, 0.15));
+    g.AddLayer(CLayer("Ctrl", 0xFFFFFF, 0, 0.15));
+    GenCtrlGraph();
+    return m_Graph;
+}
+
+void CCraneBeamDesign::GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const
+{
+    CGMani& mani = *m_Graph->GetMani();
+    mani.SetCurLayer("Ctrl");
+    const CReal step = (b - a) / 11.0;
+    for (int k = 0; k < 4; ++k) {
+        const CReal s = a + step * (3.0 * k), e = a + step * (3.0 * k + 2.0);
+        CGEle* dash = vertical ? mani.AddLine(CPt2D(c, s), CPt2D(c, e)) : mani.AddLine(CPt2D(s, c), CPt2D(e, c));
+        if (dash)
+            dash->SetLineWidth(2, vertical ? 0.8 : 1.0);
+    }
+    mani.SetCurLayer("Sec");
+}
+
+void CCraneBeamDesign::GenCtrlGraph() const
+{
+    CGEnv::Inst().SetFillMode(0);
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    g.SetMinTextH(30.0);
+    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), Tf2 = m_Sec->Get(SEC_TF2);
+    const CReal Cy = m_Sec->Get(SEC_CY);
+    const CReal bc = m_CtrlB, t = m_CtrlT, ov1 = m_CtrlLap, ov2 = m_CtrlEdLap;
+    const bool middle = m_nColumnRow == 0;
+    const CReal u = H / 10.0;
+    const CReal top = H - Cy;
+
+    GetCtrlBlockGraph(m_Sec);
+    mani.SetCurLayer("BlackDim");
+    mani.AddLine(CPt2D(-B1 * 0.4, -Cy), CPt2D(B1 * 0.4, -Cy));
+
+    CReal B1e = 0.0, Cxe = 0.0, Cye = 0.0;
+    if (m_EdSec) {
+        B1e = m_EdSec->Get(SEC_B1);
+        Cxe = m_EdSec->Get(SEC_CX);
+        Cye = m_EdSec->Get(SEC_CY);
+    }
+    if (middle) {
+        if (CGBlock* far = GetCtrlBlockGraph(m_Sec))
+            far->MoveXY(bc, 0.0);
+    } else if (CGBlock* far = GetCtrlBlockGraph(m_EdSec)) {
+        far->Mirror(Cxe, Cye);
+        far->MoveXY(bc, top - Cye);
+    }
+
+    const CReal xr = middle ? bc - B1 * 0.5 + ov2 : bc - B1e + Cxe + ov2;
+    const CReal barEnd = middle ? bc - (B1 * 0.5 - 50.0) : bc;
+    auto plate = [&]() {
+        mani.SetCurLayer("Ctrl");
+        mani.AddRt2D(CRt2D(CPt2D(B1 * 0.5 - ov1, top), CPt2D(xr, top + t)));
+    };
+    if (m_nCtrlType == 0) {
+        plate();
+    } else if (m_nCtrlType == 1) {
+        GenCtrlTrussGraph(B1 * 0.5 - 50.0, barEnd, top + Tf2, 0);
+    } else {
+        GenCtrlTrussGraph(B1 * 0.5 - 50.0, barEnd, -Cy - Tf2, 0);
+        plate();
+        if (!middle) {
+            if (CGBlock* edge = GetCtrlBlockGraph(m_EdSec)) {
+                edge->Mirror(bc * 0.5, H * 0.5, bc * 0.5, -H * 0.5);
+                edge->MoveXY(0.0, Cye - Cy);
+            }
+            GenCtrlTrussGraph(top, Cy - H, bc + Cxe + Tf2, 1);
+        }
+    }
+
+    mani.SetCurLayer("Dim");
+    cranedraw::Dim(mani, CPt2D(0.0, -Cy - u * 0.1), CPt2D(bc, -Cy - u * 0.1), CPt2D(bc * 0.5, -Cy - u * 2.1));
+    if (m_nCtrlType != 1) {
+        const CReal y = H * 0.5 + u * 0.2;
+        cranedraw::Dim(mani, CPt2D(B1 * 0.5 - ov1, y), CPt2D(B1 * 0.5, y), CPt2D(B1 * 0.5, y + u), 8);
+        cranedraw::Dim(mani, CPt2D(xr, y), CPt2D(xr - ov2, y), CPt2D(xr, y + u), 10);
+    }
+}

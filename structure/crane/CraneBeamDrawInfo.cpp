@@ -1,0 +1,245 @@
+// The crane beam's drawing set (layers, text styles, view blocks and the
+// drawing scale), the brake-member section blocks, the shared drawing
+// steps of the views, and the detailing dimensions of the drawing page.
+#include <algorithm>
+#include <cmath>
+
+#include "Code.h"
+#include "CraneBeamDraw.h"
+#include "Dim.h"
+#include "GBlock.h"
+#include "GEnv.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "Layer.h"
+#include "Mat.h"
+#include "SecBase.h"
+#include "TextStyle.h"
+#include "WeldLimits.h"
+
+namespace {
+
+const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kGreen = 0x00FF00, kYellow = 0x00FFFF,
+               kRed = 0x0000FF;
+
+// The next multiple of 5 or 10, a value within 0.01 of a multiple counting
+// as that multiple.
+CReal Up5(const CReal& x) { return 5.0 * std::trunc(x.toD() / 5.0 + 0.998); }
+CReal Up10(const CReal& x) { return 10.0 * std::trunc(x.toD() / 10.0 + 0.998); }
+
+// The fillet weld leg of two plates: the least leg of the thicker one, at
+// least 6.
+CReal WeldLeg(const CReal& t1, const CReal& t2)
+{
+    const CReal h = FilletWeldMinH(t1 > t2 ? t1 : t2);
+    return h > 6.0 ? h : CReal(6.0);
+}
+
+// A stiffener's corner cuts: across the width up5(b/3) up to 40, along the
+// length up5(b/2) up to 60.
+void Cuts(const CReal& b, CReal& across, CReal& along)
+{
+    across = Up5(b / 3.0);
+    if (across > 39.0)
+        across = 40.0;
+    along = Up5(b / 2.0);
+    if (along > 59.0)
+        along = 60.0;
+}
+
+CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+
+} // namespace
+
+namespace cranedraw {
+
+CReal WholeBeamProp(const CReal& span, bool white) { return span / (white ? 180.0 : 250.0); }
+
+Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
+{
+    Scales s;
+    const double nS = d.m_nScaleS, nL = d.m_nScaleL, nH = d.m_nScaleH;
+    s.sx = nL > 0.0 ? nS / nL : 1.0;
+    s.sy = nH > 0.0 ? nS / nH : 1.0;
+    s.prop = graph.GetDrawProp();
+    CTextStyle* style = graph.GetCurTextStyle();
+    const CReal h = style ? style->GetTextH() : CReal(3.5);
+    s.th = h * s.prop * graph.GetMinTextProp();
+    return s;
+}
+
+void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b) { mani.AddRt2D(CRt2D(a, b)); }
+
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust, const CString& text)
+{
+    CDim* dim = mani.Add(CDim(a, b, line, text));
+    if (dim && adjust > 0)
+        dim->SetTextAdjustPos(adjust);
+}
+
+} // namespace cranedraw
+
+// ------------------------------------------------------------ drawing set
+
+void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
+{
+    CGEnv& env = CGEnv::Inst();
+    env.SetIsAutoSelFrame(false);
+    m_Graph = CPtr<CGraph>(new CGraph);
+    CGraph& g = *m_Graph;
+    env.SetBkColor(white ? kWhite : kBlack);
+    struct Layer {
+        const char* name;
+        uint32_t colour;
+        int lineType;
+    };
+    static const Layer kLayers[] = {
+        {"Beam", kCyan, 0},  {"BeamDot", kCyan, 1}, {"Dim", kGreen, 0},     {"Weld", kGreen, 0}, {"Brace", kCyan, 0},
+        {"Support", kYellow, 0}, {"Text", kGreen, 0}, {"Section", kWhite, 0}, {"Axis", kRed, 2},
+    };
+    for (const Layer& l : kLayers) {
+        // Hidden outlines keep their colour on white: black dots would read
+        // as outlines.
+        const bool keep = CString(l.name) == "BeamDot";
+        g.AddLayer(CLayer(l.name, white && !keep ? kBlack : l.colour, l.lineType, 0.15));
+    }
+    static const struct {
+        const char* name;
+        double height;
+    } kStyles[] = {{"MapName", 5.0}, {"MapName1", 7.0}, {"MapName2", 10.0}};
+    for (const auto& s : kStyles) {
+        CTextStyle style;
+        style.SetName(s.name);
+        style.SetTextH(s.height);
+        g.AddTextStyle(style);
+    }
+    g.SetCurTextStyle(CString("文字样式1"));
+    if (wholeBeam) {
+        g.SetDrawProp(cranedraw::WholeBeamProp(m_Span, white));
+    } else {
+        g.SetDrawProp(static_cast<double>(m_nScaleS));
+        g.SetMinTextH(0.6 * m_nScaleS);
+    }
+    for (const char* name : {"Left", "Up", "Front", "Below", "Section1", "Section2", "Section3", "Section4"})
+        g.GetMani()->Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0));
+}
+
+CGBlock* CCraneBeamDesign::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
+{
+    if (!sec || !m_Graph)
+        return nullptr;
+    CGMani& mani = *m_Graph->GetMani();
+    mani.SetCurLayer("Sec");
+    sec->GenGraph(false, false);
+    CPtr<CGraph> outline = sec->GetGraph(true, true);
+    if (!outline)
+        return nullptr;
+    CGBlock* block = mani.Add(*outline);
+    if (block)
+        block->MoveXY(-block->GetCx(), -block->GetCy());
+    return block;
+}
+
+// ------------------------------------------------------ detailing values
+
+void CCraneBeamDesign::SetPlotInfo(int group)
+{
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal B2 = m_Sec->Get(SEC_B2);
+    const bool all = group == 0;
+
+    if (all) {
+        Cuts(m_HRibB, m_HRibCutH, m_HRibCutV);
+        m_HRibHf = WeldLeg(tw, PlateT(GetHRib()));
+        if (m_bVRib) {
+            Cuts(m_VRibB, m_VRibCutH, m_VRibCutV);
+            m_VRibHf = WeldLeg(tw, PlateT(GetVRib()));
+        }
+        if (m_bSRib)
+            m_SRibHf = WeldLeg(tw, PlateT(GetSRib()));
+    }
+
+    if ((all || group == 1) && m_nSupport != 1) {
+        if (all) {
+            CReal Q = GetCrane(0)->GetHoistLoad();
+            if (m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
+                Q = GetCrane(1)->GetHoistLoad();
+            const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
+            CPtr<CSBans> lib = GetSBans();
+            CPtr<CSBan> rib = GetFRib();
+            if (lib) {
+                CPtr<CSBan> plate = lib->SelSBan(t, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
+                if (plate)
+                    m_FSBan = plate;
+            }
+        }
+        const CReal dh = m_FSBanD0;
+        m_FSBanS = dh + 10.0;
+        m_FSBanB = dh * 2.0 + 10.0;
+        m_FSBanH = B2 + (dh + 10.0) * 4.0 + 20.0;
+        m_FSBanHf = WeldLeg(tf2, PlateT(GetFSBan()));
+    }
+
+    if ((all || group == 4) && m_nSupport != 0) {
+        const CReal tP = PlateT(GetPRib());
+        if (all) {
+            m_PRibHfu = WeldLeg(tf1, tP);
+            m_PRibHfd = WeldLeg(tf2, tP);
+            m_PRibExt = m_nSupport == 2 ? PlateT(GetFSBan()) : CReal(5.0 * std::trunc(0.4 * tP.toD()));
+        }
+        const CReal d0 = m_LinkHoleD0;
+        const int n = m_nLinkRows;
+        CReal p = Up10(d0 * 3.0);
+        if (p < 79.0)
+            p = 80.0;
+        m_LinkHoleD2 = p;
+        m_FillB = m_PRibB;
+        m_FillH = p * static_cast<double>(n - 1) + Up5(d0) * 4.0;
+        m_LinkHoleD3 = m_PRibB - Up5(d0) * 4.0;
+        const CReal hx = m_bVarEnd ? m_EndH : H;
+        m_LinkHoleD1 = 5.0 * std::trunc(((hx - m_PRibHfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
+    }
+
+    if (all || group == 2) {
+        m_nBCBoltNum = CalLinkBolt(nullptr);
+        const CReal d = m_BCHoleD0;
+        m_BCHoleD2 = Up10(d * 3.0);
+        m_BCHoleD1 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
+        m_BCHoleD3 = Up10(d * 2.0);
+        if (m_bCtrl) {
+            m_CtrlHoleD4 = Up10(d * 3.0);
+            const CReal limit = std::min(8.0 * d.toD(), 12.0 * m_CtrlT.toD());
+            CReal spacing = 10.0 * std::floor(limit.toD() / 10.0);
+            if (spacing > 98.0)
+                spacing = 100.0;
+            m_CtrlHoleD5 = spacing;
+        }
+    }
+
+    if (all || group == 3) {
+        const CReal d = m_SupHoleD0;
+        m_SupHoleD2 = B2 - Up5(d) * 4.0;
+        CReal p = Up10(d * 3.0);
+        if (p < 79.0)
+            p = 80.0;
+        m_SupHoleD3 = p;
+    }
+
+    if ((all || group == 5) && m_bCtrl && m_nCtrlType == 2) {
+        CPtr<CSBans> lib = GetSBans();
+        if (lib) {
+            CPtr<CSBan> rib = GetVBraceRib();
+            CPtr<CSBan> plate =
+                lib->SelSBan(m_VBraceRibB / 15.0, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
+            if (plate)
+                m_VBraceRib = plate;
+        }
+        const CReal d = m_VBraceHoleD0;
+        m_VBraceD3 = H - tf1 - tf2 - 160.0 - Up10(d * 3.0) * 2.0;
+        m_VBraceD2 = Up10(d * 3.0);
+        m_VBraceD4 = Up5(d * 2.0);
+    }
+    // The support plate width and the protruding plate's extension place
+    // the support records.
+    GetRibPos();
+}

@@ -1,0 +1,291 @@
+// The load arrangement diagrams of the crane beam: the beam, its supports,
+// the wheels of the governing crane position with their loads, the crane
+// bodies with their buffers, the chain of dimensions and, for the moments,
+// the resultant of the wheel loads; for a web panel also the stiffeners and
+// the numbered panels.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "CraneBeamDraw.h"
+#include "GEle.h"
+#include "GLine.h"
+#include "GEnv.h"
+#include "GMani.h"
+#include "GText.h"
+#include "Graph.h"
+#include "Layer.h"
+#include "PolyLine.h"
+#include "TextStyle.h"
+
+namespace {
+
+const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kGreen = 0x00FF00;
+
+// A filled arrow head of half width w from y = top down to the tip.
+void ArrowHead(CGMani& mani, const CReal& x, const CReal& w, const CReal& top, const CReal& tip)
+{
+    CGEnv::Inst().SetFillMode(1);
+    CPolyLine head;
+    head.AddFirstLine(CPt2D(x - w, top), CPt2D(x + w, top));
+    head.AddNextLine(CPt2D(x, tip));
+    head.AddCloseLine();
+    mani.Add(head);
+}
+
+// A short vertical stroke of height J about the body line (a buffer end).
+void Stroke(CGMani& mani, const CReal& x, const CReal& J)
+{
+    mani.AddLine(CPt2D(x, J * 0.5), CPt2D(x, -J * 0.5));
+}
+
+// A support triangle with its apex at (x, y).
+void Support(CGMani& mani, const CReal& x, const CReal& y, const CReal& J)
+{
+    CPolyLine tri;
+    tri.AddFirstLine(CPt2D(x, y), CPt2D(x + J * 0.3, y - J * 0.5));
+    tri.AddNextLine(CPt2D(x - J * 0.3, y - J * 0.5));
+    tri.AddCloseLine();
+    mani.Add(tri);
+}
+
+// The buffer distance of a crane: from its buffer end to its nearest wheel.
+CReal BufferDistance(const CPtr<CCrane>& crane)
+{
+    std::vector<CReal> d;
+    if (crane)
+        crane->GetLoad(d);
+    return d.empty() ? CReal(0.0) : d.front();
+}
+
+CString Format0(const char* fmt, double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return CString(buf);
+}
+
+} // namespace
+
+CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind) const
+{
+    switch (kind) {
+    case CAL_MV:
+    case CAL_VM: return m_PosMv;
+    case CAL_MH_SWING:
+    case CAL_MH:
+    case CAL_MHP_SWING:
+    case CAL_MHP: return m_PosMh;
+    case CAL_MVK:
+    case CAL_MHK_SWING:
+    case CAL_MHK: return m_PosMvk;
+    case CAL_MVP: return m_PosMvp;
+    case CAL_VD: return m_PosVd;
+    case CAL_VP: return m_PosVp;
+    case CAL_RMAX: return m_PosRmax;
+    case CAL_RMIN: return m_PosRmin;
+    case CAL_RH_SWING:
+    case CAL_RH: return m_PosRh;
+    default: return CRANE_POS();
+    }
+}
+
+CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const
+{
+    CGEnv& env = CGEnv::Inst();
+    env.SetIsAutoSelFrame(false);
+    m_Graph = CPtr<CGraph>(new CGraph);
+    env.SetBkColor(white ? kWhite : kBlack);
+    env.SetFillMode(0);
+    CGraph& g = *m_Graph;
+    g.SetDrawProp(m_Span * 0.012);
+    g.SetMinTextH(22.0);
+    g.AddLayer(CLayer("Crane", white ? kBlack : kYellow, 0, 0.15));
+    g.AddLayer(CLayer("Dim", white ? kBlack : kGreen, 0, 0.15));
+    g.AddLayer(CLayer("GForce", white ? kBlack : kWhite, 0, 0.15));
+    GenGraph(name, kind, panel);
+    return m_Graph;
+}
+
+void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    CGEnv& env = CGEnv::Inst();
+    const CRANE_POS pos = DiagramPos(kind);
+    const CReal L = m_Span;
+    CReal a = L, c0 = 0.0;
+    const bool reaction = kind >= CAL_RMAX && kind <= CAL_RH;
+    if (kind == CAL_VD && panel != -1)
+        a = CalPSLen(c0);
+    if (reaction) {
+        a = L * 2.0;
+        g.SetDrawProp(L * 0.03);
+    }
+    std::vector<CraneLoad> row;
+    int cranes = 1;
+    GetCraneLoadByPos(pos, kind, row, cranes);
+    const bool moment = kind < CAL_VD || kind == CAL_VM;
+    const int n = static_cast<int>(row.size());
+    // Wheels the position names that the row does not have are not drawn.
+    const int i0 = std::max(0, static_cast<int>(pos.m_nFirst));
+    const int i1 = std::min(n - 1, static_cast<int>(pos.m_nLast));
+    const int i2 = std::min(std::max(i0, static_cast<int>(pos.m_nKey)), std::max(i0, i1));
+    const bool wheels = i0 <= i1;
+
+    int first = 0, second = 0;
+    RowCranes(pos, first, second);
+    const CPtr<CCrane> lead = GetCrane(first);
+    const int leadWheels = lead->GetWheelCount();
+    const CReal ec = BufferDistance(lead);
+    const CReal ec2 = BufferDistance(GetCrane(second));
+
+    // Wheel radius: a twentieth of the drawn length, at most 0.8 of the
+    // smaller buffer distance so that the wheels stay inside the bodies.
+    CReal J = a * 0.05;
+    CReal K = ec;
+    if (cranes == 2 && leadWheels < n) {
+        const CReal gap = row[leadWheels].m_Dist;
+        if (!(K < gap - K))
+            K = gap - K;
+    }
+    if (K > 0.0 && J > K * 0.8)
+        J = K * 0.8;
+    const CReal delta = J * 0.08;
+    const CReal X = pos.m_Pos;
+
+    auto label = [&](int j) {
+        const bool firstCrane = row[j].m_nCrane == 1;
+        return CString(firstCrane == (pos.m_nLead == 0) ? "P1" : "P2");
+    };
+
+    std::vector<CReal> wheelX;
+    if (wheels) {
+        const CReal xb = X - (GetTotalL(row, 0, i0) + ec);
+        const CReal xB = xb + lead->GetCraneWidth();
+        mani.SetCurLayer("Crane");
+        env.SetFillMode(0);
+        if (xb >= 0.0) {
+            Stroke(mani, xb, J);
+            mani.AddLine(CPt2D(xb, 0.0), CPt2D(X - J, 0.0));
+        } else {
+            mani.AddLine(CPt2D(X - J > 0.0 ? CReal(0.0) : -J * 2.0, 0.0), CPt2D(X - J, 0.0));
+        }
+        CReal x = X;
+        for (int j = i0; j <= i1; ++j) {
+            if (j > i0)
+                x += row[j].m_Dist;
+            wheelX.push_back(x);
+            mani.SetCurLayer("Dim");
+            env.SetFillMode(1);
+            mani.Add(CText(CPt2D(x - 50.0, J * 1.6), label(j), 0.0));
+            mani.AddLine(CPt2D(x, J * 2.0), CPt2D(x, -J));
+            ArrowHead(mani, x, J * 0.2, -J / 3.0, -J);
+            mani.SetCurLayer("Crane");
+            env.SetFillMode(0);
+            mani.AddCircle(CPt2D(x, 0.0), J);
+            if (j < i1) {
+                const CReal next = x + row[j + 1].m_Dist;
+                if (row[j + 1].m_nCrane == row[j].m_nCrane) {
+                    mani.AddLine(CPt2D(x + J, 0.0), CPt2D(next - J, 0.0));
+                } else {
+                    // The two cranes' buffers touch at the leading crane's
+                    // right buffer end.
+                    mani.AddLine(CPt2D(x + J, 0.0), CPt2D(xB - delta, 0.0));
+                    mani.AddLine(CPt2D(xB + delta, 0.0), CPt2D(next - J, 0.0));
+                    Stroke(mani, xB - delta, J);
+                    Stroke(mani, xB + delta, J);
+                }
+            } else {
+                const CReal last = x + GetTotalL(row, j, n - 1);
+                const CReal xR = last + (row[n - 1].m_nCrane == 1 ? ec : ec2);
+                if (xR <= a && !(cranes == 2 && i1 == 1)) {
+                    mani.AddLine(CPt2D(x + J, 0.0), CPt2D(xR, 0.0));
+                    Stroke(mani, xR, J);
+                } else {
+                    mani.AddLine(CPt2D(x + J, 0.0), CPt2D(a, 0.0));
+                }
+            }
+        }
+    }
+
+    // The beam, with the stiffeners and numbered web panels for a panel.
+    mani.SetCurLayer("Crane");
+    env.SetFillMode(0);
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal h = (style ? style->GetTextH() : CReal(3.5)) * g.GetDrawProp();
+    const bool panels = panel >= 0;
+    const CReal underside = panels ? -J - h * 1.3 : -J * 1.5;
+    mani.AddRt2D(CRt2D(CPt2D(0.0, -J), CPt2D(a, underside)));
+    const int ribs = static_cast<int>(m_Panels.size());
+    if (panels) {
+        for (int j = 1; j + 1 < ribs; ++j)
+            mani.AddLine(CPt2D(m_Panels[j].m_F - c0, -J), CPt2D(m_Panels[j].m_F - c0, -J - h));
+        for (int j = 1; j < ribs; ++j) {
+            const int k = j * 2 < ribs ? j - 1 : ribs - 1 - j;
+            const CReal mid = (m_Panels[j - 1].m_F + m_Panels[j].m_F) * 0.5 - c0;
+            mani.Add(CText(CPt2D(mid, -J - h * 1.2), GetLatinNum(k), 0.0));
+        }
+    }
+    Support(mani, 0.0, underside, J);
+    Support(mani, a, underside, J);
+    if (reaction) {
+        Support(mani, a * 0.5, underside, J);
+        mani.AddLine(CPt2D(a * 0.5, 0.0), CPt2D(a * 0.5, -J));
+    }
+
+    // Dimensions below the beam.
+    mani.SetCurLayer("Dim");
+    env.SetFillMode(1);
+    const CReal l = a * 0.1;
+    CReal level = panels ? -J - h * 1.3 - l : -J * 2.0 - l * 0.9;
+    auto dim = [&](const CReal& x1, const CReal& x2, const CReal& y, const CString& text) {
+        cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), 0, text);
+    };
+    if (panel > 0 && panel + 1 < ribs) {
+        const CReal xk = m_Panels[panel].m_F - c0, xk1 = m_Panels[panel + 1].m_F - c0;
+        dim(0.0, xk, level, CString());
+        dim(xk, xk1, level, CString());
+        level -= l * 0.75;
+    }
+    const bool resultant = moment && wheels && i1 != i0;
+    std::vector<CReal> chain = {0.0, a};
+    for (const CReal& x : wheelX)
+        if (x >= 0.0 && x <= a)
+            chain.push_back(x);
+    CReal xF = 0.0, xKey = 0.0;
+    if (moment && wheels) {
+        xKey = X + GetTotalL(row, i0, i2);
+        xF = a - xKey;
+        chain.push_back(xF);
+        chain.push_back(a * 0.5);
+    }
+    std::sort(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p.toD() < q.toD(); });
+    chain.erase(std::unique(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p == q; }),
+                chain.end());
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+        const CReal& p = chain[k];
+        const CReal& q = chain[k + 1];
+        // The short distance between the critical wheel and the midspan is
+        // written in parentheses.
+        const bool half = moment && wheels && ((p == xKey && q == a * 0.5) || (p == a * 0.5 && q == xKey));
+        dim(p, q, level, half ? Format0("(%.0f)", (q - p).toD()) : CString());
+    }
+    if (resultant) {
+        level -= l * 0.9;
+        cranedraw::Dim(mani, CPt2D(0.0, level), CPt2D(a * 0.5, level), CPt2D(a * 0.25, level + l * 0.1));
+        cranedraw::Dim(mani, CPt2D(a * 0.5, level), CPt2D(a, level), CPt2D(a * 0.75, level + l * 0.1));
+
+        mani.SetCurLayer("GForce");
+        mani.Add(CText(CPt2D(xF - 50.0, J * 2.5), CString("F"), 0.0));
+        if (CGEle* line = mani.AddLine(CPt2D(xF, J * 2.5), CPt2D(xF, -J / 3.0)))
+            line->SetLineType(2, 2);
+        ArrowHead(mani, xF, J * 0.2, -J / 3.0, -J);
+    }
+
+    if (!name.IsEmpty()) {
+        mani.SetCurLayer("Dim");
+        const CReal w = (style ? style->GetTextB(name) : CReal(0.0)) * g.GetDrawProp();
+        mani.Add(CText(CPt2D(a * 0.5 - w * 0.5, level), name, 0.0));
+    }
+}

@@ -1,0 +1,266 @@
+// The crane beam's drawing set, its detailing values, the load arrangement
+// diagrams and the brake structure drawing, checked against worked values
+// and written to DXF for ezdxf's audit.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CraneDrawSupport.h"
+#include "CraneTestSupport.h"
+#include "GEnv.h"
+#include "SecBase.h"
+#include "StructTestUtil.h"
+
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using cranetest::LinesOf;
+using cranetest::Seg;
+using cranetest::SetWeldedI;
+
+namespace {
+
+// The x of the vertical lines of a layer that run from y0 down to y1.
+std::set<long> VerticalsFromTo(const std::vector<Seg>& lines, double y0, double y1)
+{
+    std::set<long> xs;
+    for (const Seg& s : lines)
+        if (std::fabs(s.x1 - s.x2) < 1e-6 && std::fabs(s.y1 - y0) < 1e-6 && std::fabs(s.y2 - y1) < 1e-6)
+            xs.insert(std::lround(s.x1));
+    return xs;
+}
+
+void ExpectClean(const structtest::SDxf& r, const std::vector<std::string>& layers, const std::string& what)
+{
+    EXPECT_EQ(r.errors, 0) << what;
+    EXPECT_EQ(r.fixes, 0) << what;
+    for (const std::string& l : layers)
+        EXPECT_TRUE(r.layers.count(l)) << what << " lacks layer " << l;
+}
+
+} // namespace
+
+TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
+{
+    CraneProbe d;
+    d.m_Span = 12000;
+    struct Layer {
+        const char* name;
+        uint32_t dark;
+        int type;
+    } const layers[] = {{"Beam", 0xFFFF00, 0},  {"BeamDot", 0xFFFF00, 1}, {"Dim", 0x00FF00, 0},
+                        {"Weld", 0x00FF00, 0},  {"Brace", 0xFFFF00, 0},   {"Support", 0x00FFFF, 0},
+                        {"Text", 0x00FF00, 0},  {"Section", 0xFFFFFF, 0}, {"Axis", 0x0000FF, 2}};
+    for (bool white : {false, true}) {
+        d.InitGraph(true, white);
+        const CGraph& g = *d.GetCurGraph();
+        EXPECT_EQ(CGEnv::Inst().GetBkColor(), white ? 0xFFFFFFu : 0u);
+        const CLayers& list = g.GetLayers();
+        ASSERT_EQ(list.GetCount(), 10) << "the default layer and nine more";
+        for (int i = 0; i < 9; ++i) {
+            const CLayer* l = list.GetAt(i + 1);
+            EXPECT_EQ(l->GetName(), CString(layers[i].name));
+            const bool keep = std::string(layers[i].name) == "BeamDot";
+            EXPECT_EQ(l->GetColor(), white && !keep ? 0u : layers[i].dark) << layers[i].name;
+            EXPECT_EQ(l->GetLineType(), layers[i].type);
+            EXPECT_DOUBLE_EQ(l->GetLineWidth().toD(), 0.15);
+        }
+        EXPECT_NEAR(g.GetDrawProp().toD(), white ? 12000.0 / 180 : 48.0, 1e-9);
+        std::vector<std::string> blocks;
+        for (const CGEle* e : g.GetChildren())
+            if (const CGBlock* b = dynamic_cast<const CGBlock*>(e))
+                blocks.push_back(b->GetName().str());
+        EXPECT_EQ(blocks, (std::vector<std::string>{"Left", "Up", "Front", "Below", "Section1", "Section2",
+                                                    "Section3", "Section4"}));
+        for (const char* style : {"MapName", "MapName1", "MapName2"})
+            EXPECT_TRUE(g.GetTextStyleByName(style)) << style;
+    }
+    EXPECT_NEAR(12000.0 / 180, 66.67, 0.005);
+    d.m_nScaleS = 15;
+    d.InitGraph(false, false);
+    EXPECT_EQ(d.GetCurGraph()->GetDrawProp().toD(), 15.0);
+}
+
+TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
+{
+    CraneProbe d;
+    SetWeldedI(d, 1000, 400, 300, 12, 20, 20);
+    d.SetHRib(d.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.GetHRib()->GetT().toD(), 10.0);
+    d.m_bVRib = 0;
+    d.m_bSRib = 0;
+    d.m_nSupport = 2;
+    d.m_nCraneMode = 2;
+    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
+    d.m_FSBanD0 = 40;
+    struct Case {
+        double bs, across, along;
+    } const cuts[] = {{150, 40, 60}, {100, 35, 50}, {60, 20, 30}};
+    for (const Case& c : cuts) {
+        d.m_HRibB = c.bs;
+        d.SetPlotInfo(0);
+        EXPECT_EQ(d.m_HRibCutH.toD(), c.across) << c.bs;
+        EXPECT_EQ(d.m_HRibCutV.toD(), c.along) << c.bs;
+    }
+    // Web 12 and plate 10: the least leg of 12 is 6, not above 6.
+    EXPECT_EQ(d.m_HRibHf.toD(), 6.0);
+    d.m_Sec->Set(SEC_TW, 20.0);
+    d.SetPlotInfo(0);
+    EXPECT_EQ(d.m_HRibHf.toD(), 7.0);
+    // Flat support: hole 40 gives end distance 50, width 90, length B2 + 220.
+    EXPECT_EQ(d.m_FSBanS.toD(), 50.0);
+    EXPECT_EQ(d.m_FSBanB.toD(), 90.0);
+    EXPECT_EQ(d.m_FSBanH.toD(), 300.0 + 220.0);
+    // Group 1 alone recomputes the plate sizes from an edited hole.
+    d.m_FSBanD0 = 30;
+    d.SetPlotInfo(1);
+    EXPECT_EQ(d.m_FSBanB.toD(), 70.0);
+    // Two different cranes of 10 t and 25 t: the plate for 24.9.
+    CPtr<CCrane> small(new CCrane(*d.GetCrane(0)));
+    CPtr<CCrane> large(new CCrane(*d.GetCrane(0)));
+    small->SetHoistLoad(10.0);
+    large->SetHoistLoad(25.0);
+    d.SetCrane(small, 0);
+    d.SetCrane(large, 1);
+    d.SetPlotInfo(0);
+    const CPtr<CSBan> want = d.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.GetFRib()->GetMat()), false);
+    ASSERT_TRUE(want);
+    EXPECT_EQ(d.GetFSBan()->GetT().toD(), want->GetT().toD());
+    EXPECT_NE(want->GetT().toD(), d.GetSBans()->SelSBan(19.9, CPtr<CMatSteel>(), false)->GetT().toD());
+    // Protruding plate 14 thick at both ends: it extends 25 below the flange;
+    // with a flat plate at the other end, by that plate's thickness.
+    d.SetPRib(d.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.GetPRib()->GetT().toD(), 14.0);
+    d.m_nSupport = 1;
+    d.SetPlotInfo(0);
+    EXPECT_EQ(d.m_PRibExt.toD(), 25.0);
+    d.m_nSupport = 2;
+    d.SetPlotInfo(0);
+    EXPECT_EQ(d.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
+    // The stiffener list follows the new support sizes.
+    EXPECT_EQ(d.m_Panels.back().m_F.toD(), (d.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
+                                               (d.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
+}
+
+// Crane 37 alone on the 12 m span: the wheel lines of the maximum moment
+// stand where the load guidance put them, the support shear has its first
+// wheel over the support.
+TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    d.m_Span = 12000;
+    d.GuideLoad();
+    // The wheel radius: a twentieth of the span, at most 0.8 of the buffer
+    // distance.
+    std::vector<CReal> dist;
+    d.GetCrane(0)->GetLoad(dist);
+    ASSERT_FALSE(dist.empty());
+    const double J = std::min(0.05 * 12000, 0.8 * dist.front().toD());
+    CPtr<CGraph> g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_MV, -1);
+    ASSERT_TRUE(g);
+    const std::set<long> wheels = VerticalsFromTo(LinesOf(*g, "Dim"), 2 * J, -J);
+    EXPECT_EQ(wheels, (std::set<long>{4900, 9300}));
+    const std::vector<std::string> texts = cranetest::TextsOf(*g);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "P1"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "F"), 1);
+
+    g = d.GetGraph(CString("title"), false, CCraneBeamDesign::CAL_VD, -1);
+    std::set<long> xs;
+    for (const Seg& s : LinesOf(*g, "Dim"))
+        if (std::fabs(s.x1 - s.x2) < 1e-6 && s.y1 > 0 && s.y2 < 0)
+            xs.insert(std::lround(s.x1));
+    ASSERT_FALSE(xs.empty());
+    EXPECT_EQ(*xs.begin(), 0);
+    EXPECT_EQ(g->GetLayerByName("Crane")->GetColor(), 0x00FFFFu);
+    EXPECT_EQ(g->GetLayerByName("GForce")->GetColor(), 0xFFFFFFu);
+
+    // Reaction diagrams span two bays.
+    g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_RMAX, -1);
+    EXPECT_EQ(g->GetDrawProp().toD(), 12000 * 0.03);
+    EXPECT_EQ(g->GetLayerByName("Crane")->GetColor(), 0u);
+}
+
+TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 2;
+    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
+    d.GuideLoad();
+    d.GetRibPos();
+    for (int kind = 0; kind <= 16; ++kind) {
+        CPtr<CGraph> g = d.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1);
+        const structtest::SDxf r = structtest::ExportDxf(g);
+        ExpectClean(r, {"Crane", "Dim", "GForce"}, "kind " + std::to_string(kind));
+        EXPECT_GT(r.counts.count("LINE@Crane") ? r.counts.at("LINE@Crane") : 0, 0) << kind;
+    }
+    for (int panel : {0, 2}) {
+        CPtr<CGraph> g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, panel);
+        const structtest::SDxf r = structtest::ExportDxf(g);
+        ExpectClean(r, {"Crane", "Dim"}, "panel " + std::to_string(panel));
+        EXPECT_TRUE(structtest::HasText(r, "Ⅰ")) << panel;
+    }
+    // Without any stiffener record the panel diagram is the beam alone.
+    d.m_Panels.clear();
+    EXPECT_TRUE(d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, 2));
+}
+
+TEST_F(CraneBeamTest, BrakeStructureDrawing)
+{
+    CraneProbe d;
+    SetWeldedI(d, 1000, 500, 400, 10, 20, 20);
+    d.m_bCtrl = 1;
+    d.m_CtrlB = 1000;
+    d.m_CtrlLap = 50;
+    d.m_CtrlEdLap = 50;
+    d.m_nColumnRow = 0;
+    d.m_nCtrlType = 0;
+    CPtr<CGraph> g = d.GetCtrlGraph();
+    ASSERT_TRUE(g);
+    // The plate spans from B1/2 − 50 to bc − B1/2 + 50.
+    std::vector<Seg> ctrl = LinesOf(*g, "Ctrl");
+    ASSERT_FALSE(ctrl.empty());
+    double lo = 1e9, hi = -1e9;
+    for (const Seg& s : ctrl) {
+        lo = std::min({lo, s.x1, s.x2});
+        hi = std::max({hi, s.x1, s.x2});
+    }
+    EXPECT_NEAR(lo, 200, 1e-9);
+    EXPECT_NEAR(hi, 800, 1e-9);
+
+    // A bar of eleven parts drawn as four dashes.
+    d.InitGraph(true, false);
+    d.GetCurGraph()->AddLayer(CLayer("Ctrl", 0, 0, 0.15));
+    d.GetCurGraph()->AddLayer(CLayer("Sec", 0, 0, 0.15));
+    d.GenCtrlTrussGraph(200, 800, 0, 0);
+    d.GenCtrlTrussGraph(200, 800, 0, 1);
+    ctrl = LinesOf(*d.GetCurGraph(), "Ctrl");
+    ASSERT_EQ(ctrl.size(), 8u);
+    const double want[4][2] = {{200, 309.09}, {363.64, 472.73}, {527.27, 636.36}, {690.91, 800}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(ctrl[k].x1, want[k][0], 0.005);
+        EXPECT_NEAR(ctrl[k].x2, want[k][1], 0.005);
+        EXPECT_EQ(ctrl[k].width, 1.0);
+        EXPECT_NEAR(ctrl[k + 4].y2, want[k][1], 0.005);
+        EXPECT_EQ(ctrl[k + 4].width, 0.8);
+    }
+
+    for (int kind : {0, 1, 2}) {
+        for (int row : {0, 1}) {
+            d.m_nCtrlType = kind;
+            d.m_nColumnRow = row;
+            const structtest::SDxf r = structtest::ExportDxf(d.GetCtrlGraph());
+            ExpectClean(r, {"Sec", "BlackDim", "Ctrl", "Dim"}, "kind " + std::to_string(kind) + " row " +
+                                                                   std::to_string(row));
+            EXPECT_GT(r.counts.count("LINE@Ctrl") ? r.counts.at("LINE@Ctrl") : 0, 0);
+        }
+    }
+    // Without a brake structure the section's drawing is shown and the
+    // design's own drawing stays.
+    d.InitGraph(true, false);
+    const CGraph* own = d.GetCurGraph().get();
+    d.m_bCtrl = 0;
+    EXPECT_TRUE(d.GetCtrlGraph());
+    EXPECT_EQ(d.GetCurGraph().get(), own);
+}
