@@ -596,10 +596,19 @@ void CPgCraneBeamLoad::WriteText(COutput& out)
 
 void CPgCraneBeamLoad::ShowPicture()
 {
-    const int32_t crane = SelectedRow(CraneGrid());
-    if (crane < 1 || crane > 2 || !m_Crane[crane - 1] || !m_Pane.Preview())
+    if (!m_Pane.Preview())
         return;
-    CPtr<CGraph> graph = m_Crane[crane - 1]->GetGraph(false, crane == 1 ? "P1" : "P2", CString());
+    const int32_t crane = SelectedRow(CraneGrid());
+    CPtr<CGraph> graph;
+    if (crane >= 1 && crane <= 2) {
+        if (m_Crane[crane - 1])
+            graph = m_Crane[crane - 1]->GetGraph(false, crane == 1 ? "P1" : "P2", CString());
+    } else {
+        static const D::CAL_TYPE kinds[] = {D::CAL_VD,  D::CAL_MV,  D::CAL_VM,  D::CAL_MH,
+                                            D::CAL_MVK, D::CAL_MHK, D::CAL_MVP, D::CAL_VP};
+        const int32_t row = SelectedRow(ForceGrid());
+        graph = Design()->GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
+    }
     if (graph)
         m_Pane.Preview()->SetGraph(graph);
 }

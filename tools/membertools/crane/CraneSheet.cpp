@@ -3,6 +3,7 @@
 CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignSheetT(title, 210, parent)
 {
     AddOtherPage(&m_Load);
+    AddOtherPage(&m_Sec);
     AddOtherPage(&m_Fillet);
     AddOtherPage(&m_Result);
     AddOtherPage(&m_Output);

@@ -8,6 +8,7 @@
 
 #include "CraneBeamDesign.h"
 #include "CraneFilletPage.h"
+#include "CraneSecPage.h"
 #include "CraneLoadPage.h"
 #include "CraneResultPage.h"
 #include "DesignSheet.h"
@@ -24,6 +25,7 @@ public:
     void WriteBook(COutput& out) override;
 
     CPgCraneBeamLoad m_Load;
+    CPgCraneBeamSec m_Sec;
     CPgCraneBeamFillet m_Fillet;
     CPgResult m_Result;
     CPgOutput m_Output;

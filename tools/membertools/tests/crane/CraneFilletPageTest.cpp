@@ -22,8 +22,9 @@ protected:
         OpenTool(210);
         // A welded I 1200 high.
         cranetest::SetWeldedI(Design(), 1200, 400, 300, 12, 20, 20);
-        ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
+        ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
     }
+    static constexpr int32_t kTab = 2;
     CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
     F* Page() { return &m_Sheet->m_Fillet; }
     std::string PaneText() { return Page()->Pane().Report()->GetDocument().PlainText(); }
@@ -137,7 +138,7 @@ TEST_F(CraneFillet, ControlsFollowTheSectionAndTheWeldForms)
     // still tested.
     Design().m_Sec->SetMachineType(1);
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
-    ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
+    ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
     EXPECT_FALSE(Enabled(Page(), F::IDC_VAREND));
     EXPECT_FALSE(Enabled(Page(), F::IDC_UPFORM));
     Type(Page(), F::IDC_DNHF, "51");
@@ -149,7 +150,7 @@ TEST_F(CraneFillet, CheckAndAutomaticDesignReportInABox)
     Type(Page(), F::IDC_DNHF, "x");
     Click(Page(), F::IDC_CHECK);
     EXPECT_TRUE(m_Said.Said("吊车梁下翼缘与腹板的连接焊缝高度输入不对！"));
-    EXPECT_EQ(ShowTab(m_Sheet, 0), 1) << "the page is not left";
+    EXPECT_EQ(ShowTab(m_Sheet, 0), kTab) << "the page is not left";
     Type(Page(), F::IDC_DNHF, "8");
     {
         CMessageCollector no({IDNO});
