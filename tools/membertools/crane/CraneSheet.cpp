@@ -5,6 +5,7 @@ CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignShe
     AddOtherPage(&m_Load);
     AddOtherPage(&m_Sec);
     AddOtherPage(&m_Fillet);
+    AddOtherPage(&m_Rib);
     AddOtherPage(&m_Result);
     AddOtherPage(&m_Output);
     m_Output.SetKind(4);

@@ -8,6 +8,7 @@
 
 #include "CraneBeamDesign.h"
 #include "CraneFilletPage.h"
+#include "CraneRibPage.h"
 #include "CraneSecPage.h"
 #include "CraneLoadPage.h"
 #include "CraneResultPage.h"
@@ -27,6 +28,7 @@ public:
     CPgCraneBeamLoad m_Load;
     CPgCraneBeamSec m_Sec;
     CPgCraneBeamFillet m_Fillet;
+    CPgCraneBeamRib m_Rib;
     CPgResult m_Result;
     CPgOutput m_Output;
 };

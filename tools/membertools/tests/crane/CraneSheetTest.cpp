@@ -39,7 +39,7 @@ protected:
     std::string PaneText() { return Load()->Pane().Report()->GetDocument().PlainText(); }
     double ForceCell(int32_t row) { return std::atof(Load()->ForceGrid()->GetItemText(row, 2).c_str()); }
     // The tabs in their order.
-    enum { TAB_LOAD, TAB_SEC, TAB_FILLET, TAB_RESULT, TAB_BOOK };
+    enum { TAB_LOAD, TAB_SEC, TAB_FILLET, TAB_RIB, TAB_RESULT, TAB_BOOK };
 };
 
 } // namespace
