@@ -10,6 +10,7 @@
 #include "CheckListGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
+#include "CraneReportDialog.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "SBan.h"
@@ -115,6 +116,8 @@ bool CPgCraneBeamRib::OnInitDialog()
     m_pMenu->Create("操作选择", QRect(), this, IDC_MENU);
     m_pMenu->SetMenu({{ID_RIB_DESIGN, "自动设计", {}},
                       {ID_RIB_CHECK, "验算", {}},
+                      SMenuEntry::Separator(),
+                      {ID_RIB_REPORT, "局稳验算输出", {}},
                       SMenuEntry::Separator(),
                       {ID_RIB_CANCEL, "取消操作", {}}});
 
@@ -382,6 +385,17 @@ void CPgCraneBeamRib::OnCommand(int32_t id)
         OnCheck();
     else if (m_pMenu->GetResult() == ID_RIB_DESIGN)
         OnAutoDesign();
+    else if (m_pMenu->GetResult() == ID_RIB_REPORT)
+        OnStabilityReport();
+}
+
+void CPgCraneBeamRib::OnStabilityReport()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CDlgOutput dlg(this);
+    dlg.m_Design = *Design();
+    QApplication::restoreOverrideCursor();
+    dlg.DoModal();
 }
 
 void CPgCraneBeamRib::OnCheck()

@@ -19,7 +19,7 @@ public:
         IDC_GAP = 23115, IDC_BAY = 23080, IDC_SUPPORT = 23064, IDC_RIBGRID = 24019, IDC_SUPPORTGRID = 24020,
         IDC_GRID = 24021, IDC_MENU = 24043,
     };
-    enum : int32_t { ID_RIB_CHECK = 32777, ID_RIB_DESIGN = 32778, ID_RIB_CANCEL = 32780 };
+    enum : int32_t { ID_RIB_CHECK = 32777, ID_RIB_DESIGN = 32778, ID_RIB_REPORT = 32779, ID_RIB_CANCEL = 32780 };
 
     CPgCraneBeamRib();
 
@@ -38,6 +38,8 @@ public:
 
     void OnCheck();
     void OnAutoDesign();
+    // The web panel local stability report, on a copy of the design.
+    void OnStabilityReport();
 
     int32_t m_nLayout = 2, m_nEndWeld = 0;
     float m_fHRibA = 0, m_fHRibB = 0, m_fGap = 80;

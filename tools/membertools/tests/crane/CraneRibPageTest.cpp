@@ -3,9 +3,13 @@
 // the list cells and of the stiffener end gap.
 #include <QComboBox>
 
+#include "CraneReportDialog.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
+#include "ReportView.h"
+#include "TestFiles.h"
+#include "WidgetsTestSupport.h"
 #include "SecBase.h"
 #include "crane/CraneTestSupport.h"
 
@@ -113,4 +117,34 @@ TEST_F(CraneRib, AutomaticDesignAskedFirstThenChecked)
     Page()->Menu()->Choose(R::ID_RIB_DESIGN);
     EXPECT_GT(Design().m_HRibA.toD(), 0.0);
     EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
+}
+
+TEST_F(CraneRib, StabilityReportOnACopyOfTheDesign)
+{
+    const CCraneBeamDesign before = Design();
+    const size_t rows = Design().m_results.size();
+    const std::string txt = m_Dir + "/ps.txt";
+    wt::CScriptedFileChooser chooser({CString(txt.c_str()), CString((m_Dir + "/none/ps.rtf").c_str())});
+    std::string shown;
+    WhenShown([&](QWidget* w) {
+        auto* view = w->findChild<CReportView*>();
+        QWidget* dlg = w;
+        if (!view) {
+            Click(dlg, CDlgOutput::IDC_EXIT);
+            FAIL() << "no report view";
+        }
+        shown = view->GetDocument().PlainText();
+        Click(dlg, CDlgOutput::IDC_TXT);
+        EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"计算书输出完毕！"});
+        m_Said.Clear();
+        Click(dlg, CDlgOutput::IDC_RTF);
+        EXPECT_EQ(m_Said.Texts().size(), 1u);
+        EXPECT_FALSE(m_Said.Said("计算书输出完毕！")) << "a file that was not written is said so";
+        Click(dlg, CDlgOutput::IDC_EXIT);
+    });
+    Page()->Menu()->Choose(R::ID_RIB_REPORT);
+    EXPECT_NE(shown.find("简支吊车梁局稳验算计算书"), std::string::npos);
+    EXPECT_NE(qdtest::ReadAll(txt).find("简支吊车梁局稳验算计算书"), std::string::npos);
+    EXPECT_TRUE(Design() == before);
+    EXPECT_EQ(Design().m_results.size(), rows) << "the sheet's design is not touched";
 }
