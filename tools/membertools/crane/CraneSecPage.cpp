@@ -8,6 +8,7 @@
 #include "CheckListGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
+#include "CraneOptDialog.h"
 #include "GridCtrl.h"
 #include "Mat.h"
 #include "MessageSink.h"
@@ -58,7 +59,8 @@ std::vector<SPageField> SecFields(P* p)
         Ctrl(CtrlAt(P::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
         Ctrl(SCtrlDef(P::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
         Ctrl(CtrlAt(P::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),
-        Ctrl(CtrlAt(P::IDC_EXPERIENCE, ECtrl::Button, "按经验设计", 15, 1)),
+        Ctrl(CtrlAt(P::IDC_EXPERIENCE, ECtrl::Button, "按经验设计", 15, 0)),
+        Ctrl(CtrlAt(P::IDC_OPTIMISE, ECtrl::Button, "优化设计", 15, 1)),
         Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 15, 2)),
         Ctrl(CtrlAt(23141, ECtrl::Label, "验算结果列表", 16, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(17, 0, 1, 4))),
@@ -163,6 +165,7 @@ bool CPgCraneBeamSec::OnInitDialog()
     OnControl(IDC_EDGEBUTTON, [this] { OnPickEdge(); });
     OnControl(IDC_CHECK, [this] { OnCheck(); });
     OnControl(IDC_EXPERIENCE, [this] { OnExperience(); });
+    OnControl(IDC_OPTIMISE, [this] { OnOptimise(); });
     return true;
 }
 
@@ -301,6 +304,19 @@ void CPgCraneBeamSec::OnExperience()
     QApplication::restoreOverrideCursor();
     if (!held)
         QdMessageBox("吊车梁按经验设计失败！", MB_OK);
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBeamSec::OnOptimise()
+{
+    if (!ValidateForButton())
+        return;
+    // The design holds the values last accepted; the dialog edits it and
+    // gives it back as it was when cancelled. Either way the page shows it.
+    CDlgCraneBeamDesign dlg(*Design(), this);
+    dlg.DoModal();
     UpdatePage();
     ShowText();
     ShowPicture();

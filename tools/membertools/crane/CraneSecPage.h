@@ -19,7 +19,7 @@ public:
         IDC_D2 = 23085, IDC_E2 = 23086, IDC_BRAKE = 23125, IDC_BRAKEKIND = 23087, IDC_COLUMNROW = 23088,
         IDC_WIDTH = 21082, IDC_TLABEL = 23108, IDC_T = 23097, IDC_LEFTLAP = 23155, IDC_RIGHTLAP = 23154,
         IDC_EDGELABEL = 23122, IDC_EDGE = 23123, IDC_EDGEBUTTON = 23124, IDC_EXPERIENCE = 23074,
-        IDC_CHECK = 23091, IDC_GRID = 24021,
+        IDC_CHECK = 23091, IDC_OPTIMISE = 23150, IDC_GRID = 24021,
     };
 
     CPgCraneBeamSec();
@@ -35,6 +35,8 @@ public:
     // "验算", "按经验设计", and the two section pickers.
     void OnCheck();
     void OnExperience();
+    // "优化设计": the section optimiser on the sheet's design.
+    void OnOptimise();
     void OnPickSection();
     void OnPickEdge();
 

@@ -1,6 +1,7 @@
 // The section and brake structure page: the rail bolts moved inside the
 // flange, the brake truss panel against the span, the limits of the brake
 // and hole values, and the brake values left alone without a brake.
+#include "CraneOptDialog.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
@@ -115,4 +116,76 @@ TEST_F(CraneSec, WithoutABrakeItsValuesAreNeitherTestedNorEnabled)
     ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
     EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
     EXPECT_NE(PaneText().find("制动结构信息："), std::string::npos);
+}
+
+namespace {
+
+struct SDims {
+    double H, B1, B2, tw, t1, t2;
+    bool operator==(const SDims& o) const
+    {
+        return H == o.H && B1 == o.B1 && B2 == o.B2 && tw == o.tw && t1 == o.t1 && t2 == o.t2;
+    }
+};
+
+SDims Dims(const CCraneBeamDesign& d)
+{
+    const CSecBase& s = *d.m_Sec;
+    return {s.Get(SEC_H).toD(), s.Get(SEC_B1).toD(), s.Get(SEC_B2).toD(),
+            s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), s.Get(SEC_TF2).toD()};
+}
+
+SDims Dims(const SEC_DESIGN& c)
+{
+    return {c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD()};
+}
+
+} // namespace
+
+TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
+{
+    const SDims before = Dims(Design());
+    const CPtr<CSBans> plates = Design().m_SBans;
+    size_t candidates = 0;
+    SDims clicked{};
+    WhenShown([&](QWidget* w) {
+        Type(w, CDlgCraneBeamDesign::IDC_HMAX, "400");
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_TRUE(m_Said.Said("允许最大截面高度不宜小于500mm，请修改"));
+        EXPECT_DOUBLE_EQ(Design().m_OptHMax.toD(), 400.0) << "the warning does not stop the search";
+        auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
+        candidates = Design().m_SecDesigns.size();
+        ASSERT_GE(candidates, 2u);
+        const int32_t row = static_cast<int32_t>(std::min<size_t>(3, candidates));
+        grid->SelectRow(row);
+        clicked = Dims(Design().m_SecDesigns[static_cast<size_t>(row - 1)]);
+        EXPECT_TRUE(Dims(Design()) == clicked) << "a clicked candidate is applied at once";
+        Click(w, IDCANCEL);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
+    EXPECT_TRUE(Dims(Design()) == before);
+    EXPECT_TRUE(Design().m_SBans == plates);
+    EXPECT_NE(Design().m_OptHMax.toD(), 400.0);
+    EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
+}
+
+TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
+{
+    SDims chosen{};
+    WhenShown([&](QWidget* w) {
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
+        ASSERT_GE(Design().m_SecDesigns.size(), 2u);
+        grid->SelectRow(2);
+        chosen = Dims(Design().m_SecDesigns[1]);
+        // Back to the settings: only the current section stays listed.
+        CMessageCollector yes({IDYES});
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_EQ(Design().m_SecDesigns.size(), 1u);
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        grid->SelectRow(2);
+        Click(w, IDOK);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
+    EXPECT_TRUE(Dims(Design()) == chosen);
 }
