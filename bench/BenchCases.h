@@ -6,6 +6,7 @@ namespace bench {
 
 void RegisterSectionCases();
 void RegisterDesignCases();
+void RegisterCraneCases();
 void RegisterDatabaseCases();
 void RegisterProjectCases();
 void RegisterStartCases();

@@ -26,6 +26,7 @@ int main(int argc, char** argv)
 
     bench::RegisterSectionCases();
     bench::RegisterDesignCases();
+    bench::RegisterCraneCases();
     bench::RegisterDatabaseCases();
     bench::RegisterProjectCases();
     bench::RegisterStartCases();

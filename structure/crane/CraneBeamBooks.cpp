@@ -37,7 +37,7 @@ void PropertyLine(COutput& o, const char* label, int n, const char* symbol, cons
 
 // --------------------------------------------------------------- pictures
 
-CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int /*index*/)
+CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int index)
 {
     CPtr<CGraph> graph;
     CRt2D rect = GetBitmapRect(kind);
@@ -45,6 +45,11 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
         const int i = kind == CAL_PIC_CRANE1 ? 0 : 1;
         graph = GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
         rect = CRt2D(0.0, 0.0, 400.0, 200.0);
+    } else if (kind == CAL_PIC_PANEL) {
+        // The stiffener layout: the elevation with its stiffener chain.
+        graph = OutputGraph(1, 3, true, caption);
+    } else {
+        graph = GetGraph(caption, true, kind, index);
     }
     if (!graph)
         return nullptr;

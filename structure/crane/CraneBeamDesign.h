@@ -352,9 +352,9 @@ public:
     // writer.
     void OutputPSAffectLine() const;
     void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
-    // Renders the picture of a kind (the crane pictures; the others come with
-    // the beam's drawings) and appends it to m_TempFiles; null when none
-    // could be made.
+    // Renders the picture of a kind (a crane, the stiffener layout, or the
+    // load diagram of the kind with index as its web panel) and appends it
+    // to m_TempFiles; null when none could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
 
     // ------------------------------------------------------------ drawings
@@ -378,6 +378,35 @@ public:
     // One bar of a brake truss or bracing as four dashes on "Ctrl": along
     // y = c from x = a to b, or (vertical) along x = c from y = a to b.
     void GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const;
+    // The construction drawing with one view (0 top, 1 front, 2 bottom,
+    // 3 section 1-1, 4 section 2-2, 6 section 4-4) or all of them laid out
+    // (7); frontMode is the elevation's view type. Shares the drawing.
+    CPtr<CGraph> OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const;
+
+    // Views of the construction drawing, in model mm scaled by the drawing
+    // scales; each draws into its block of the drawing that InitGraph made.
+    void GenUpGraph() const;
+    // One bolt hole symbol at the model point (x, y), radius r unscaled.
+    void GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const;
+    void GenUpVRibGraph(const CReal& x1, const CReal& x2) const;
+    // The first rail hole group's centre: the span's remainder over the
+    // group spacing shared by both ends; 0 without a spacing.
+    CReal RailGroupStart() const;
+    void GenDimUpGraph() const;
+    // type 0 construction drawing, 2 the tool's single elevation, 3 the
+    // stiffener layout; labels numbers the web panels (the book's picture).
+    void GenFrontGraph(int type, bool labels) const;
+    void GenFrontVRibGraph(int first, int last, int type) const;
+    // The short stiffeners of the panel xa … xb; the number of equal parts.
+    int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;
+    void GenDimFrontGraph(int type) const;
+    void GenBelowGraph() const;
+    void GenSec1Graph() const;
+    void GenSec2Graph() const;
+    void GenSec4Graph() const;
+    void GenFSecGraph() const;
+    void GenPSecGraph() const;
+
     // The design's current drawing (empty before the first drawing).
     CPtr<CGraph> GetCurGraph() const { return m_Graph; }
 

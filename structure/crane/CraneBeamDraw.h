@@ -2,6 +2,8 @@
 // drawing steps every view takes. Private to the crane family.
 #pragma once
 
+#include <vector>
+
 #include "CraneBeamDesign.h"
 #include "Pt2D.h"
 #include "Real.h"
@@ -23,11 +25,37 @@ Scales GetScales(const CCraneBeamDesign& d, CGraph& graph);
 // L/180 on white.
 CReal WholeBeamProp(const CReal& span, bool white);
 
+// The gaps between consecutive positions, grouped in order: a gap joins the
+// open group when it is within the tolerance of the group's gap. Each
+// group reads "%g" of its gap alone, "%d×%g" of its count and gap.
+struct GapGroup {
+    CReal gap, from, to;
+    int count;
+};
+std::vector<GapGroup> GroupGaps(const std::vector<CReal>& xs);
+CString GroupText(const GapGroup& g);
+
 // Rectangle outline from corner a to corner b.
 void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b);
+// The text adjust code of a dimension that sets none.
+const int kNoAdjust = -1;
+
 // A dimension between two points whose line runs through the third; an
-// adjust code above 0 is set on it.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust = 0,
+// empty text lets the drawing show the measured length.
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust = kNoAdjust,
          const CString& text = CString());
+// A dimension along the span [p → q] (model mm, scaled by sx) with its
+// measured points at drawing height y and its line d lower (d < 0: higher).
+void HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
+          const CString& text, int adjust = kNoAdjust);
+// A dimension across [p → q] (model mm, scaled by sy) with its measured
+// points at drawing x and its line d to the right (d < 0: to the left).
+void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const CReal& q, const CReal& d,
+          const CString& text, int adjust = kNoAdjust);
+// The title line of a section view ("1-1", "2-2", "4-4") under it, higher
+// when the two flanges are equally wide.
+void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text);
+// "%.0f" of a length.
+CString Len(const CReal& v);
 
 } // namespace cranedraw

@@ -14,6 +14,7 @@
 #include "Layer.h"
 #include "Mat.h"
 #include "SecBase.h"
+#include "GText.h"
 #include "TextStyle.h"
 #include "WeldLimits.h"
 
@@ -53,6 +54,26 @@ CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
 
 namespace cranedraw {
 
+std::vector<GapGroup> GroupGaps(const std::vector<CReal>& xs)
+{
+    std::vector<GapGroup> groups;
+    for (size_t i = 1; i < xs.size(); ++i) {
+        const CReal gap = xs[i] - xs[i - 1];
+        if (!groups.empty() && !(groups.back().gap != gap)) {
+            ++groups.back().count;
+            groups.back().to = xs[i];
+        } else {
+            groups.push_back({gap, xs[i - 1], xs[i], 1});
+        }
+    }
+    return groups;
+}
+
+CString GroupText(const GapGroup& g)
+{
+    return g.count == 1 ? CString::Formatted("%g", g.gap.toD()) : CString::Formatted("%d×%g", g.count, g.gap.toD());
+}
+
 CReal WholeBeamProp(const CReal& span, bool white) { return span / (white ? 180.0 : 250.0); }
 
 Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
@@ -72,10 +93,28 @@ void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b) { mani.AddRt2D(CRt2D(a, 
 
 void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust, const CString& text)
 {
-    CDim* dim = mani.Add(CDim(a, b, line, text));
-    if (dim && adjust > 0)
+    CDim* dim = mani.Add(CDim(a, b, line, CString()));
+    if (!dim)
+        return;
+    if (!text.IsEmpty())
+        dim->SetText(text);
+    if (adjust != kNoAdjust)
         dim->SetTextAdjustPos(adjust);
 }
+
+void HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
+          const CString& text, int adjust)
+{
+    Dim(mani, CPt2D(p * s.sx, y), CPt2D(q * s.sx, y), CPt2D((p + q) * 0.5 * s.sx, y - d), adjust, text);
+}
+
+void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const CReal& q, const CReal& d,
+          const CString& text, int adjust)
+{
+    Dim(mani, CPt2D(x, p * s.sy), CPt2D(x, q * s.sy), CPt2D(x + d, (p + q) * 0.5 * s.sy), adjust, text);
+}
+
+CString Len(const CReal& v) { return CString::Formatted("%.0f", std::fabs(v.toD())); }
 
 } // namespace cranedraw
 
@@ -203,8 +242,9 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     if (all || group == 2) {
         m_nBCBoltNum = CalLinkBolt(nullptr);
         const CReal d = m_BCHoleD0;
-        m_BCHoleD2 = Up10(d * 3.0);
-        m_BCHoleD1 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
+        // d1 the pitch of the bolts, d2 the first bolt's distance from the axis.
+        m_BCHoleD1 = Up10(d * 3.0);
+        m_BCHoleD2 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
         m_BCHoleD3 = Up10(d * 2.0);
         if (m_bCtrl) {
             m_CtrlHoleD4 = Up10(d * 3.0);
@@ -242,4 +282,78 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     // The support plate width and the protruding plate's extension place
     // the support records.
     GetRibPos();
+}
+
+// ------------------------------------------------------------ the drawing
+
+namespace {
+
+// The extent of a block: its lowest and highest x and y.
+struct Extent {
+    CReal left, right, bottom, top;
+};
+
+Extent ExtentOf(CGBlock* block)
+{
+    if (!block || block->GetChildren().empty())
+        return {0.0, 0.0, 0.0, 0.0};
+    const CRt2D r = block->GetRt2D();
+    return {std::min(r.left.toD(), r.right.toD()), std::max(r.left.toD(), r.right.toD()),
+            std::min(r.top.toD(), r.bottom.toD()), std::max(r.top.toD(), r.bottom.toD())};
+}
+
+} // namespace
+
+CPtr<CGraph> CCraneBeamDesign::OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const
+{
+    InitGraph(frontMode != 7, bookColours);
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const CReal s = g.GetDrawProp() * g.GetMinTextProp();
+    const bool all = view == 7;
+    if (view == 0 || all)
+        GenUpGraph();
+    if (view == 1 || all) {
+        GenFrontGraph(frontMode, bookColours);
+        if (view == 1 && !caption.IsEmpty()) {
+            CGBlock* front = g.GetBlockByName("Front");
+            const Extent e = ExtentOf(front);
+            CTextStyle* style = g.GetCurTextStyle();
+            const CReal w = style ? style->GetTextB(caption) : CReal(0.0);
+            const CReal h = style ? style->GetTextH() : CReal(3.5);
+            mani.SetCurBlock("Front");
+            mani.Add(CText(CPt2D(e.right * 0.5 - w * 0.5 * s, e.bottom - h * 1.4 * s), caption, 0.0));
+        }
+    }
+    if (view == 2 || all)
+        GenBelowGraph();
+    if (view == 3 || all)
+        GenSec1Graph();
+    if (view == 4 || all)
+        GenSec2Graph();
+    if (m_nSupport == 2 && (view == 6 || all))
+        GenSec4Graph();
+
+    if (all) {
+        const CReal gap = s * 15.0;
+        CGBlock* up = g.GetBlockByName("Up");
+        CGBlock* front = g.GetBlockByName("Front");
+        CGBlock* below = g.GetBlockByName("Below");
+        CGBlock* sec1 = g.GetBlockByName("Section1");
+        const Extent eUp = ExtentOf(up), eFront = ExtentOf(front), eBelow = ExtentOf(below), e1 = ExtentOf(sec1);
+        const CReal downFront = eFront.top - eUp.bottom + gap;
+        if (front)
+            front->MoveXY(0.0, -downFront);
+        if (below)
+            below->MoveXY(0.0, -(downFront + eBelow.top - eFront.bottom + gap));
+        const CReal dx = eUp.right - e1.left + gap;
+        if (sec1)
+            sec1->MoveXY(dx, -gap);
+        if (CGBlock* sec2 = g.GetBlockByName("Section2"))
+            sec2->MoveXY(dx, -((e1.top - e1.bottom) + gap * 2.0));
+        if (m_nSupport == 2)
+            if (CGBlock* sec4 = g.GetBlockByName("Section4"))
+                sec4->MoveXY(dx, -((e1.top - e1.bottom) * 2.0 + gap * 3.0));
+    }
+    return m_Graph;
 }

@@ -4,7 +4,6 @@
 // the resultant of the wheel loads; for a web panel also the stiffeners and
 // the numbered panels.
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "CraneBeamDraw.h"
@@ -56,13 +55,6 @@ CReal BufferDistance(const CPtr<CCrane>& crane)
     if (crane)
         crane->GetLoad(d);
     return d.empty() ? CReal(0.0) : d.front();
-}
-
-CString Format0(const char* fmt, double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return CString(buf);
 }
 
 } // namespace
@@ -240,7 +232,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     const CReal l = a * 0.1;
     CReal level = panels ? -J - h * 1.3 - l : -J * 2.0 - l * 0.9;
     auto dim = [&](const CReal& x1, const CReal& x2, const CReal& y, const CString& text) {
-        cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), 0, text);
+        cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), cranedraw::kNoAdjust, text);
     };
     if (panel > 0 && panel + 1 < ribs) {
         const CReal xk = m_Panels[panel].m_F - c0, xk1 = m_Panels[panel + 1].m_F - c0;
@@ -269,7 +261,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
         // The short distance between the critical wheel and the midspan is
         // written in parentheses.
         const bool half = moment && wheels && ((p == xKey && q == a * 0.5) || (p == a * 0.5 && q == xKey));
-        dim(p, q, level, half ? Format0("(%.0f)", (q - p).toD()) : CString());
+        dim(p, q, level, half ? CString::Formatted("(%.0f)", (q - p).toD()) : CString());
     }
     if (resultant) {
         level -= l * 0.9;

@@ -135,14 +135,17 @@ TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
     EXPECT_EQ(Fixed2(d.GetMaxMv(nullptr, false), 1e-6), mv);
 }
 
-TEST_F(CraneBeamTest, BookPicturesAreTheCranesThroughTheRasteriser)
+// Every picture of the book goes through the rasteriser into the book: the
+// cranes, the load diagrams and the stiffener layout, each at its size.
+TEST_F(CraneBeamTest, BookPicturesGoThroughTheRasteriser)
 {
     BlankRasteriser raster;
     struct Case {
         int mode;
         int64_t crane2;
-        size_t pictures;
+        size_t cranePictures;
     } cases[] = {{0, 37, 1}, {1, 37, 1}, {2, 48, 2}};
+    size_t picturesOfOneCrane = 0;
     for (const Case& c : cases) {
         CraneProbe d;
         d.m_nCraneMode = c.mode;
@@ -157,15 +160,23 @@ TEST_F(CraneBeamTest, BookPicturesAreTheCranesThroughTheRasteriser)
             d.Output(&out);
             ASSERT_TRUE(out.Close());
         }
-        EXPECT_EQ(d.m_TempFiles.size(), c.pictures) << c.mode;
-        ASSERT_EQ(raster.sizes.size(), c.pictures);
-        EXPECT_EQ(raster.sizes[0], std::make_pair(400, 200));
+        ASSERT_GT(raster.sizes.size(), c.cranePictures);
+        EXPECT_EQ(d.m_TempFiles.size(), raster.sizes.size()) << c.mode;
+        for (size_t i = 0; i < c.cranePictures; ++i)
+            EXPECT_EQ(raster.sizes[i], std::make_pair(400, 200));
+        // The stiffener layout picture and the panel diagrams are there.
+        EXPECT_EQ(std::count(raster.sizes.begin(), raster.sizes.end(), std::make_pair(560, 180)), 1) << c.mode;
         std::ifstream f(path, std::ios::binary);
         const std::string rtf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         size_t pictures = 0;
         for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
             ++pictures;
-        EXPECT_EQ(pictures, c.pictures) << c.mode;
+        EXPECT_EQ(pictures, raster.sizes.size()) << c.mode;
+        if (c.mode == 0) {
+            picturesOfOneCrane = pictures;
+        } else if (c.mode == 2) {
+            EXPECT_GT(pictures, picturesOfOneCrane) << "the second crane's picture";
+        }
     }
 }
 

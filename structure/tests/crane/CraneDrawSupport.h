@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Dim.h"
 #include "GBlock.h"
 #include "GLine.h"
 #include "GText.h"
@@ -58,6 +59,32 @@ inline std::vector<std::string> TextsOf(const CGBlock& block)
             out.insert(out.end(), inner.begin(), inner.end());
         }
     }
+    return out;
+}
+
+struct DimRec {
+    double x1, y1, x2, y2;
+    std::string text;
+    int adjust;
+};
+
+// Every dimension of the block and its sub-blocks.
+inline void CollectDims(const CGBlock& block, std::vector<DimRec>& out)
+{
+    for (const CGEle* e : block.GetChildren()) {
+        if (const CDim* d = dynamic_cast<const CDim*>(e))
+            out.push_back({d->GetFirstPt().x.toD(), d->GetFirstPt().y.toD(), d->GetSecondPt().x.toD(),
+                           d->GetSecondPt().y.toD(), d->GetText().str(), d->GetTextAdjustPos()});
+        else if (const CGBlock* b = dynamic_cast<const CGBlock*>(e))
+            CollectDims(*b, out);
+    }
+}
+
+inline std::vector<DimRec> DimsOf(const CGBlock* block)
+{
+    std::vector<DimRec> out;
+    if (block)
+        CollectDims(*block, out);
     return out;
 }
 

@@ -1,0 +1,229 @@
+// The section views of the crane beam drawing: 1-1 through the left
+// support, 4-4 through a flat support at the right end and 2-2 through an
+// intermediate stiffener, drawn at the section scale.
+#include "CrossSectionLine.h"
+#include "CraneBeamDraw.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecBase.h"
+#include "TextStyle.h"
+#include "WeldEndTag.h"
+
+namespace {
+
+CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+
+// A vertical dimension at x with its line d beside it (d < 0: left).
+void DimV(CGMani& mani, const CReal& x, const CReal& p, const CReal& q, const CReal& d, int adjust = cranedraw::kNoAdjust,
+       const CString& text = CString())
+{
+    cranedraw::Dim(mani, CPt2D(x, p), CPt2D(x, q), CPt2D(x + d, (p + q) * 0.5), adjust, text);
+}
+
+// A horizontal dimension at y with its line through y + d.
+void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CReal& d, int adjust = cranedraw::kNoAdjust,
+       const CString& text = CString())
+{
+    cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, y + d), adjust, text);
+}
+
+} // namespace
+
+namespace cranedraw {
+
+// The title of a section view under it.
+void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text)
+{
+    mani.SetCurLayer("Section");
+    const bool equal = !(d.m_Sec->Get(SEC_B1) != d.m_Sec->Get(SEC_B2));
+    mani.Add(static_cast<const CGEle&>(CMapNameLine(CPt2D(0.0, -s.th * (equal ? 3.1 : 5.1)), text, 2, d.m_nScaleS)));
+}
+
+} // namespace cranedraw
+
+void CCraneBeamDesign::GenSec1Graph() const
+{
+    CGMani& mani = *m_Graph->GetMani();
+    mani.SetCurBlock("Section1");
+    CGEnv::Inst().SetFillMode(0);
+    if (m_nSupport == 0)
+        GenFSecGraph();
+    else
+        GenPSecGraph();
+    cranedraw::SectionTitle(*this, mani, cranedraw::GetScales(*this, *m_Graph), "1-1");
+}
+
+void CCraneBeamDesign::GenSec4Graph() const
+{
+    CGMani& mani = *m_Graph->GetMani();
+    mani.SetCurBlock("Section4");
+    CGEnv::Inst().SetFillMode(0);
+    GenFSecGraph();
+    cranedraw::SectionTitle(*this, mani, cranedraw::GetScales(*this, *m_Graph), "4-4");
+}
+
+void CCraneBeamDesign::GenFSecGraph() const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const CReal th = cranedraw::GetScales(*this, g).th;
+    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
+    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
+    const CReal ts = PlateT(GetFSBan()), lp = m_FSBanH, dh = m_FSBanD0, eh = m_FSBanS;
+    const CReal bsp = m_FRibB, cw = m_HRibCutH, cl = m_HRibCutV, hv = m_FRibHf;
+    const CReal yb = ts + Tf2, yt = H - Tf1 + ts;
+
+    mani.SetCurLayer("Beam");
+    cranedraw::Rect(mani, CPt2D(-B2 * 0.5, ts), CPt2D(B2 * 0.5, yb));
+    cranedraw::Rect(mani, CPt2D(-bsp, yb), CPt2D(bsp, yt));
+    for (int side : {-1, 1}) {
+        const CReal w = Tw * 0.5 * side, c = (Tw * 0.5 + cw) * side;
+        mani.AddLine(CPt2D(w, yb), CPt2D(w, yt));
+        mani.AddLine(CPt2D(w, yb + cl), CPt2D(c, yb));
+        mani.AddLine(CPt2D(w, yt - cl), CPt2D(c, yt));
+    }
+    cranedraw::Rect(mani, CPt2D(-B1 * 0.5, yt), CPt2D(B1 * 0.5, H + ts));
+    mani.SetCurLayer("Support");
+    cranedraw::Rect(mani, CPt2D(-lp * 0.5, 0.0), CPt2D(lp * 0.5, ts));
+    for (int side : {-1, 1})
+        for (int edge : {-1, 1}) {
+            const CReal x = (lp * 0.5 - eh) * side + dh * 0.5 * edge;
+            mani.AddLine(CPt2D(x, 0.0), CPt2D(x, ts));
+        }
+    mani.SetCurLayer("Axis");
+    mani.AddLine(CPt2D(0.0, -20.0), CPt2D(0.0, H + ts + 20.0));
+
+    mani.SetCurLayer("Dim");
+    const CReal xd = lp * 0.5 + th * 0.2, d = th * 1.5;
+    DimV(mani, xd, yb, yt, d);
+    DimV(mani, xd, yt, H + ts, d, 10);
+    DimV(mani, xd, ts, yb, d, 10);
+    DimV(mani, xd, 0.0, ts, d, 8);
+    DimV(mani, xd + th * 1.7, ts, H + ts, d);
+    DimH(mani, -B1 * 0.5, B1 * 0.5, H + ts + th * 0.5, th * 0.5);
+    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 0.5);
+
+    const CReal e = (bsp + cw) * 0.5;
+    mani.AddLine(CPt2D(-e - th * 2.0, yt - th * 2.0), CPt2D(e, yt));
+    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(CPt2D(-e, yt), CPt2D(-e - th * 2.0, yt - th * 2.0),
+                                                         CReal(2.0), CReal(45.0), CReal(2.0), false, 2, false, 0)));
+    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(
+        std::vector<CPt2D>{CPt2D(-Tw * 0.5, yb + cl + th * 0.1), CPt2D(-e, yb)},
+        CPt2D(-Tw * 0.5 - th - cl, yb + cl + th), hv, false, 1, 1, false, 1)));
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal h = (style ? style->GetTextH() : CReal(3.5)) * 1.5;
+    mani.Add(static_cast<const CGEle&>(
+        CGLLStr(CString("刨平顶紧"), CPt2D(-bsp * 0.5, H * 0.4), 165.0 * 3.14159265358979 / 180.0, h,
+                std::vector<CPt2D>{CPt2D(bsp * 0.5, H * 0.6)}, false)));
+    mani.Add(static_cast<const CGEle&>(
+        CGLLStr(CString("夹紧后焊"), CPt2D(-lp * 0.25, ts * 0.5), 225.0 * 3.14159265358979 / 180.0, h, false)));
+}
+
+void CCraneBeamDesign::GenPSecGraph() const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal th = s.th;
+    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
+    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
+    const CReal bsf = m_PRibB, ef = m_PRibExt, hw = m_PRibHfw;
+    const CReal d0 = m_LinkHoleD0, gg = m_LinkHoleD3, s1 = m_LinkHoleD1, p = m_LinkHoleD2;
+    const int n = m_nLinkRows > 0 ? m_nLinkRows : 1;
+    const CReal bw = m_FillB, bh = m_FillH;
+    const CReal ytop = H + ef - hw - 2.0;
+    const CReal yc = ytop - s1 - p * (static_cast<double>(n - 1) * 0.5);
+    auto yk = [&](int k) { return ytop - s1 - p * static_cast<double>(k); };
+
+    mani.SetCurLayer("Beam");
+    cranedraw::Rect(mani, CPt2D(-bsf * 0.5, 0.0), CPt2D(bsf * 0.5, ytop));
+    mani.AddLine(CPt2D(-B1 * 0.5, H + ef), CPt2D(B1 * 0.5, H + ef));
+    for (int side : {-1, 1}) {
+        mani.AddLine(CPt2D(B1 * 0.5 * side, H + ef), CPt2D(B1 * 0.5 * side, H + ef - Tf1));
+        mani.AddLine(CPt2D(B1 * 0.5 * side, H + ef - Tf1), CPt2D(bsf * 0.5 * side, H + ef - Tf1));
+    }
+    cranedraw::Rect(mani, CPt2D(-bw * 0.5, yc - bh * 0.5), CPt2D(bw * 0.5, yc + bh * 0.5));
+    cranedraw::Rect(mani, CPt2D(-B2 * 0.5, ef), CPt2D(-bsf * 0.5, ef + Tf2));
+    cranedraw::Rect(mani, CPt2D(bsf * 0.5, ef), CPt2D(B2 * 0.5, ef + Tf2));
+    for (int k = 0; k < n; ++k)
+        for (int side : {-1, 1})
+            mani.AddCircle(CPt2D(gg * 0.5 * side, yk(k)), d0 * 0.5);
+    mani.SetCurLayer("BeamDot");
+    mani.AddLine(CPt2D(-bsf * 0.5, H + ef - Tf1), CPt2D(bsf * 0.5, H + ef - Tf1));
+    for (int side : {-1, 1})
+        mani.AddLine(CPt2D(Tw * 0.5 * side, ef + Tf2), CPt2D(Tw * 0.5 * side, H + ef - Tf1));
+    mani.AddLine(CPt2D(-bsf * 0.5, ef), CPt2D(bsf * 0.5, ef));
+    mani.AddLine(CPt2D(-bsf * 0.5, ef + Tf2), CPt2D(bsf * 0.5, ef + Tf2));
+    mani.SetCurLayer("Axis");
+    mani.AddLine(CPt2D(0.0, -20.0), CPt2D(0.0, H + ef));
+    for (int side : {-1, 1})
+        mani.AddLine(CPt2D(gg * 0.5 * side, yk(n - 1) - H * 0.1), CPt2D(gg * 0.5 * side, yk(0) + H * 0.1));
+    for (int k = 0; k < n; ++k)
+        mani.AddLine(CPt2D(-(gg * 0.5 + d0), yk(k)), CPt2D(gg * 0.5 + d0, yk(k)));
+
+    mani.SetCurLayer("Dim");
+    const CReal xb = bw * 0.5 + th * 0.2, d = th * 1.5;
+    cranedraw::Dim(mani, CPt2D(-gg * 0.5, H + ef + th * 0.5), CPt2D(gg * 0.5, H + ef + th * 0.5),
+                   CPt2D(0.0, H + ef + th));
+    cranedraw::Dim(mani, CPt2D(-B1 * 0.5, H + ef + th * 1.2), CPt2D(B1 * 0.5, H + ef + th * 1.2),
+                   CPt2D(0.0, H + ef + th * 2.7));
+    cranedraw::Dim(mani, CPt2D(-bsf * 0.5, ef + Tf2 - th), CPt2D(bsf * 0.5, ef + Tf2 - th),
+                   CPt2D(0.0, ef + Tf2 - th * 1.5));
+    cranedraw::Dim(mani, CPt2D(-B2 * 0.5, ef + Tf2 - th * 1.7), CPt2D(B2 * 0.5, ef + Tf2 - th * 1.7),
+                   CPt2D(0.0, ef + Tf2 - th * 3.2));
+    DimV(mani, xb, yk(0), yc + bh * 0.5, d, 10);
+    DimV(mani, xb, yk(n - 1), yc - bh * 0.5, d, 8);
+    DimV(mani, xb, yk(0), yk(n - 1), d, 14, CString::Formatted("%.0f*%d", p.toD(), n - 1));
+    DimV(mani, xb + th * 2.0, 0.0, ef, d, 8);
+    DimV(mani, xb + th * 2.0, ef, yc, d);
+    DimV(mani, xb + th * 2.0, yc, ytop, d);
+    DimV(mani, xb + th * 4.0, ef, H + ef, d);
+
+    const CReal textProp = s.prop * g.GetMinTextProp();
+    const int row = n > 1 ? 1 : 0;
+    mani.Add(static_cast<const CGEle&>(
+        CGLLStr(CString::Formatted("%dM%dФ%.0f", 2 * n, static_cast<int>(d0.toD() - 1.5), d0.toD()),
+                CPt2D(-gg * 0.5, yk(row)), 120.0 * 3.14159265358979 / 180.0,
+                textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
+}
+
+void CCraneBeamDesign::GenSec2Graph() const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    mani.SetCurBlock("Section2");
+    CGEnv::Inst().SetFillMode(0);
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal th = s.th;
+    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
+    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
+    const CReal bs = m_HRibB, c = m_HRibGap, cw = m_HRibCutH, cl = m_HRibCutV;
+
+    mani.SetCurLayer("Beam");
+    cranedraw::Rect(mani, CPt2D(-B2 * 0.5, 0.0), CPt2D(B2 * 0.5, Tf2));
+    cranedraw::Rect(mani, CPt2D(-B1 * 0.5, H - Tf1), CPt2D(B1 * 0.5, H));
+    cranedraw::Rect(mani, CPt2D(-bs, Tf2 + c), CPt2D(-Tw * 0.5, H - Tf1));
+    cranedraw::Rect(mani, CPt2D(bs, Tf2 + c), CPt2D(Tw * 0.5, H - Tf1));
+    for (int side : {-1, 1}) {
+        mani.AddLine(CPt2D(Tw * 0.5 * side, Tf2), CPt2D(Tw * 0.5 * side, H - Tf1));
+        mani.AddLine(CPt2D(Tw * 0.5 * side, H - Tf1 - cl), CPt2D((Tw * 0.5 + cw) * side, H - Tf1));
+    }
+    mani.SetCurLayer("Axis");
+    mani.AddLine(CPt2D(0.0, 0.0), CPt2D(0.0, H * 1.01));
+
+    mani.SetCurLayer("Dim");
+    const CReal xd = B1 * 0.5 + th * 0.2, d = th * 1.5;
+    DimV(mani, xd, H, H - Tf1, d, 10);
+    DimV(mani, xd, Tf2, Tf2 + c, d, 10);
+    DimV(mani, xd, 0.0, Tf2, d, 8);
+    DimV(mani, xd, Tf2 + c, H - Tf1, d);
+    DimV(mani, xd + th * 1.7, 0.0, H, d);
+    DimH(mani, -B1 * 0.5, B1 * 0.5, H + th * 0.5, th * 0.5);
+    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 1.5);
+    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(
+        std::vector<CPt2D>{CPt2D(-Tw * 0.5, H - Tf1 - cl - th), CPt2D(-(bs + cw) * 0.5, H - Tf1)},
+        CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), m_HRibHf, false, 1, 2, false, 1)));
+    cranedraw::SectionTitle(*this, mani, s, "2-2");
+}

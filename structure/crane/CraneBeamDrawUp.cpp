@@ -1,0 +1,348 @@
+// The top view of the crane beam: the top flange with the web and the
+// stiffeners seen through it, the rail, beam-to-column and brake bolt
+// holes, the short stiffeners, and the dimension chains beside the flange.
+#include <cmath>
+#include <vector>
+
+#include "CraneBeamDraw.h"
+#include "GEle.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecBase.h"
+#include "TextStyle.h"
+
+using cranedraw::HDim;
+using cranedraw::Len;
+using cranedraw::VDim;
+
+namespace {
+
+// Spacings below a millimetre place nothing: the loops over them would
+// never end.
+const double kMinSpacing = 1.0;
+
+CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+
+} // namespace
+
+void CCraneBeamDesign::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal X = x * s.sx, Y = y * s.sy;
+    mani.AddCircle(CPt2D(X, Y), r);
+    mani.SetCurLayer("Axis");
+    const CReal q = r * 0.25;
+    for (CGLine* cross : {mani.AddLine(CPt2D(X - q, Y), CPt2D(X + q, Y)), mani.AddLine(CPt2D(X, Y + q), CPt2D(X, Y - q))})
+        if (cross)
+            cross->SetLineType(2, 0);
+    mani.AddLine(CPt2D(X - r * 2.0, Y), CPt2D(X - r * 0.75, Y));
+    mani.AddLine(CPt2D(X + r * 0.75, Y), CPt2D(X + r * 2.0, Y));
+    mani.AddLine(CPt2D(X, Y + r * 2.0), CPt2D(X, Y + r * 0.75));
+    mani.AddLine(CPt2D(X, Y - r * 0.75), CPt2D(X, Y - r * 2.0));
+    mani.SetCurLayer("Beam");
+}
+
+void CCraneBeamDesign::GenUpGraph() const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    mani.SetCurBlock("Up");
+    CGEnv::Inst().SetFillMode(0);
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal L = m_Span, B1 = m_Sec->Get(SEC_B1), tw = m_Sec->Get(SEC_TW);
+    // The plate getters install the library's default plates.
+    GetHRib();
+    GetFRib();
+    const CReal tP = PlateT(GetPRib()), tS = PlateT(GetSRib());
+    const CReal a0 = m_EndOff, a = m_EndOffA, e = m_ColOff, w = m_FSBanB;
+    const int type = m_nSupport;
+    const bool middle = m_nBayType == 0;
+    const CReal R = middle ? L : L - e;
+    auto P = [&](const CReal& x, const CReal& y) { return CPt2D(x * s.sx, y * s.sy); };
+
+    const CReal fl = type == 0 ? a0 : a0 + tP, fr = type == 1 ? L - a - tP : L - a;
+    const CReal wr = type == 1 ? L - a0 - tP : L - a0;
+    mani.SetCurLayer("Beam");
+    cranedraw::Rect(mani, P(fl, B1 * 0.5), P(fr, -B1 * 0.5));
+    mani.SetCurLayer("BeamDot");
+    cranedraw::Rect(mani, P(fl, tw * 0.5), P(wr, -tw * 0.5));
+
+    // The stiffeners under the flange; m the last record of the inner
+    // stretch (the one before the end stiffener of an end bay).
+    const int n = static_cast<int>(m_Panels.size());
+    const int m = middle ? n - 1 : n - 2;
+    const int layout = m_nHRibLayout;
+    for (int i = 0; i < n; ++i) {
+        const PartStableInfo& r = m_Panels[i];
+        const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5, b = r.m_Value;
+        auto plus = [&]() { cranedraw::Rect(mani, P(x1, tw * 0.5), P(x2, b + tw * 0.5)); };
+        auto minus = [&]() { cranedraw::Rect(mani, P(x1, -tw * 0.5), P(x2, -(b + tw * 0.5))); };
+        if ((i == 0 && type != 0) || (i == n - 1 && type == 1)) {
+            mani.SetCurLayer("Beam");
+            cranedraw::Rect(mani, P(x1, b), P(x2, -b));
+            mani.SetCurLayer("BeamDot");
+        } else if (i > 0 && i < m) {
+            if (layout == 0 || (layout == 1 && i % 2 == 0)) {
+                minus();
+            } else if (layout == 1) {
+                plus();
+            } else {
+                plus();
+                minus();
+            }
+        } else {
+            plus();
+            minus();
+        }
+    }
+    if (m_bVRib && m_bSRib) {
+        for (int k = 0; k < m; ++k)
+            GenUpVRibGraph(m_Panels[k].m_F, m_Panels[k + 1].m_F);
+        if (layout == 1) {
+            mani.SetCurLayer("BeamDot");
+            for (int i = 0; i <= m && i < n; ++i) {
+                const CReal x = m_Panels[i].m_F;
+                if (i % 2 == 0)
+                    cranedraw::Rect(mani, P(x - tS * 0.5, tw * 0.5), P(x + tS * 0.5, m_SRibB));
+                else
+                    cranedraw::Rect(mani, P(x - tS * 0.5, -tw * 0.5), P(x + tS * 0.5, -m_SRibB));
+            }
+        }
+    }
+
+    mani.SetCurLayer("Beam");
+    const bool rail = m_nRailFix == 1;
+    const CReal d1 = m_RailHoleD, e1 = m_RailHolePitch, S = m_RailHoleS, u = m_RailHoleE;
+    // Rail groups need a spacing of a millimetre at least: the first group
+    // centre divides by it and the loops step by it.
+    const bool groups = rail && S >= kMinSpacing;
+    const CReal x0 = groups ? RailGroupStart() : CReal(0.0);
+    if (groups) {
+        const CReal xEnd = middle ? L - u : L - e - u;
+        for (CReal x = x0; x < xEnd; x += S) {
+            GenHoleGraph(x - u, e1, d1 * 0.5);
+            GenHoleGraph(x + u, e1, d1 * 0.5);
+            GenHoleGraph(x - u, -e1, d1 * 0.5);
+            GenHoleGraph(x + u, -e1, d1 * 0.5);
+        }
+    }
+    const int nb = m_nBCBoltNum;
+    const CReal d0 = m_BCHoleD0, p = m_BCHoleD1, d2 = m_BCHoleD2, d3 = m_BCHoleD3;
+    const CReal yB = B1 * 0.5 - d3;
+    for (int k = 0; k < nb; ++k)
+        GenHoleGraph(d2 + p * static_cast<double>(k), yB, d0 * 0.5);
+    for (int k = 0; k < nb; ++k)
+        GenHoleGraph(R - d2 - p * static_cast<double>(k), yB, d0 * 0.5);
+    if (m_nCtrlLink == 0) {
+        const CReal run = d2 + p * static_cast<double>(nb - 1) + m_CtrlHoleD4;
+        const CReal xl = run, xr = R - run, d5 = m_CtrlHoleD5;
+        if (m_nCtrlType != 1 || m_bTrussEndDiag) {
+            GenHoleGraph(xl, yB, d0 * 0.5);
+            GenHoleGraph(xr, yB, d0 * 0.5);
+        }
+        const CReal panel = m_CtrlT;
+        if (m_nCtrlType == 1 && panel >= kMinSpacing) {
+            int j = 1;
+            for (CReal x = panel; x < xr; x = panel * static_cast<double>(++j)) {
+                if (j % 2 == 1 && m_bTrussVert) {
+                    GenHoleGraph(x, yB, d0 * 0.5);
+                    GenHoleGraph(x - d5, yB, d0 * 0.5);
+                    GenHoleGraph(x + d5, yB, d0 * 0.5);
+                } else if (j % 2 == 1) {
+                    GenHoleGraph(x - d5 * 0.5, yB, d0 * 0.5);
+                    GenHoleGraph(x + d5 * 0.5, yB, d0 * 0.5);
+                } else {
+                    GenHoleGraph(x, yB, d0 * 0.5);
+                }
+            }
+        }
+    }
+
+    mani.SetCurLayer("Axis");
+    const CReal half = B1 * 0.5 * s.sy;
+    mani.AddLine(CPt2D(-d1, 0.0), CPt2D(L * s.sx + d1, 0.0));
+    mani.AddLine(CPt2D(0.0, half + d1), CPt2D(0.0, -half - d1));
+    mani.AddLine(CPt2D(L * s.sx, half + d1), CPt2D(L * s.sx, -half - d1));
+    const CReal left = type == 0 ? a0 + w * 0.5 : a0 + tP * 0.5;
+    const CReal right = type == 1 ? L - a0 - tP * 0.5 : !middle ? L - e : L - a - w * 0.5;
+    for (const CReal& X : {left, right})
+        mani.AddLine(CPt2D(X * s.sx, half - d1), CPt2D(X * s.sx, d1 - half));
+    if (rail) {
+        const CReal y = yB * s.sy;
+        mani.AddLine(CPt2D(d2 * s.sx + d1, y), CPt2D((d2 + p) * s.sx - d1, y));
+        mani.AddLine(CPt2D((R - d2 - p) * s.sx + d1, y), CPt2D((R - d2) * s.sx - d1, y));
+        if (groups) {
+            for (const CReal& yr : {e1 * s.sy, -e1 * s.sy})
+                mani.AddLine(CPt2D(-B1 * 0.5 - d1, yr), CPt2D((x0 - u) * s.sx - d1, yr));
+            for (CReal x = x0; middle ? x <= L - x0 : (x == x0 || x + u < L - e); x += S)
+                mani.AddLine(CPt2D(x * s.sx, e1 * s.sy + d1 * 2.0), CPt2D(x * s.sx, -e1 * s.sy - d1 * 2.0));
+        }
+    }
+    GenDimUpGraph();
+}
+
+CReal CCraneBeamDesign::RailGroupStart() const
+{
+    const long long span = static_cast<long long>(std::trunc(m_Span.toD()));
+    const long long spacing = static_cast<long long>(std::trunc(m_RailHoleS.toD()));
+    return spacing > 0 ? (static_cast<double>(span % spacing) + m_RailHoleS) * 0.5 : CReal(0.0);
+}
+
+void CCraneBeamDesign::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal B1 = m_Sec->Get(SEC_B1), Tw = m_Sec->Get(SEC_TW), tS = PlateT(GetSRib()), b1s = m_SRibB;
+    const CReal l = x2 - x1;
+    // Without a spacing of a millimetre or more the panel is not divided.
+    const int m = m_SRibA >= kMinSpacing ? static_cast<int>(std::trunc((l / m_SRibA).toD())) : 0;
+    mani.SetCurLayer("BeamDot");
+    for (int k = 1; k < m; ++k) {
+        const CReal x = x1 + l * (static_cast<double>(k) / m);
+        const CReal a = (x - tS * 0.5) * s.sx, b = (x + tS * 0.5) * s.sx;
+        if (m_nHRibLayout != 0)
+            cranedraw::Rect(mani, CPt2D(a, Tw * 0.5 * s.sy), CPt2D(b, b1s * s.sy));
+        cranedraw::Rect(mani, CPt2D(a, -Tw * 0.5 * s.sy), CPt2D(b, -b1s * s.sy));
+    }
+    mani.SetCurLayer("Dim");
+    const CString text = m >= 2 ? CString::Formatted("%.0f*%d", (l / static_cast<double>(m)).toD(), m) : Len(l);
+    const bool nodes = m_nCtrlLink == 0 && m_nCtrlType == 1 && m_CtrlT != m_HRibA;
+    if (m_nRailFix == 1) {
+        const CReal y = B1 * 0.5 * s.sy + s.th * (nodes ? 3.2 : 1.7);
+        HDim(mani, s, x1, x2, y, -s.th * 1.5, text);
+    } else {
+        HDim(mani, s, x1, x2, -B1 * 0.5 * s.sy - s.th * 0.2, s.th * 1.5, text);
+    }
+}
+
+void CCraneBeamDesign::GenDimUpGraph() const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const CReal th = s.th;
+    const CReal L = m_Span, B1 = m_Sec->Get(SEC_B1);
+    const bool middle = m_nBayType == 0;
+    const CReal R = middle ? L : L - m_ColOff;
+    const bool rail = m_nRailFix == 1;
+    // Row k on the +y side (side 1) or the −y side (side −1): the measured
+    // points' y; the dimension line stands 1.5·th farther out.
+    auto rowY = [&](int k, int side) { return (B1 * 0.5 * s.sy + th * 0.2 + th * 1.5 * (k - 1)) * side; };
+    auto row = [&](int k, int side, const CReal& p, const CReal& q, const CString& text, int adjust) {
+        HDim(mani, s, p, q, rowY(k, side), th * 1.5 * side * -1.0, text, adjust);
+    };
+    mani.SetCurLayer("Dim");
+
+    const CReal S = m_RailHoleS, Sh = m_RailHoleE;
+    if (rail && S >= kMinSpacing) {
+        const CReal x0 = RailGroupStart();
+        row(1, -1, x0 - Sh, x0, Len(Sh), 8);
+        row(1, -1, x0, x0 + Sh, Len(Sh), 10);
+        CReal xl = 0.0;
+        if (middle) {
+            xl = L - x0;
+        } else {
+            for (CReal c = x0; c + Sh < L - m_ColOff; c += S)
+                xl = c;
+        }
+        row(1, -1, xl - Sh, xl, Len(Sh), 8);
+        row(1, -1, xl, xl + Sh, Len(Sh), 10);
+        row(2, -1, 0.0, x0, Len(x0), cranedraw::kNoAdjust);
+        const CReal Q = middle ? L : L - m_ColOff;
+        CReal o = x0;
+        int c = 0;
+        while (o < Q - S) {
+            o += S;
+            ++c;
+        }
+        row(2, -1, x0, o, CString::Formatted("%d×%.0f", c, S.toD()), cranedraw::kNoAdjust);
+        row(2, -1, o, L, Len(L - o), cranedraw::kNoAdjust);
+    }
+
+    const int n = m_nBCBoltNum;
+    const CReal d1 = m_BCHoleD1, d2 = m_BCHoleD2, d3 = m_BCHoleD3, d4 = m_CtrlHoleD4, d5 = m_CtrlHoleD5;
+    const bool bolted = m_nCtrlLink == 0;
+    const bool truss = m_nCtrlType == 1;
+    const bool brakeDims = bolted && (!truss || m_bTrussEndDiag);
+    const CReal run = d1 * static_cast<double>(n - 1);
+    row(1, 1, 0.0, d2, Len(d2), 8);
+    if (n >= 3) {
+        row(1, 1, d2, d2 + run, CString::Formatted("%.0f*%d", d1.toD(), n - 1), cranedraw::kNoAdjust);
+        row(1, 1, R - d2 - run, R - d2, CString::Formatted("%.0f*%d", d1.toD(), n - 1), cranedraw::kNoAdjust);
+    } else {
+        row(1, 1, d2, d2 + d1, Len(d1), brakeDims ? cranedraw::kNoAdjust : 10);
+        row(1, 1, R - d2 - run, R - d2 - run + d1, Len(d1), brakeDims ? cranedraw::kNoAdjust : 8);
+    }
+    row(1, 1, R - d2, R, Len(d2), 10);
+
+    int plusRows = 1;
+    if (bolted) {
+        const CReal gb = d2 + run;
+        if (brakeDims) {
+            row(1, 1, gb, gb + d4, Len(d4), 10);
+            row(1, 1, R - gb - d4, R - gb, Len(d4), 8);
+        }
+        if (!truss) {
+            row(1, 1, gb + d4, R - gb - d4, CString::Formatted("孔Ф%.0f@%.0f", m_BCHoleD0.toD(), d5.toD()),
+                cranedraw::kNoAdjust);
+        } else {
+            const CReal at = m_CtrlT;
+            if (m_bTrussVert) {
+                row(1, 1, at - d5, at, Len(d5), 10);
+                row(1, 1, at, at + d5, Len(d5), 8);
+            } else {
+                row(1, 1, at - d5 * 0.5, at + d5 * 0.5, Len(d5), 10);
+            }
+            if (at != m_HRibA && at >= kMinSpacing) {
+                const CReal l = R - gb - d4;
+                CReal o = 0.0;
+                for (; o < l - at; o += at)
+                    row(2, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
+                row(2, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
+                plusRows = 2;
+            }
+        }
+    }
+
+    // The stiffener chain measures from the axis to the first record and
+    // from the last to the other axis: an empty list has neither.
+    if (!m_Panels.empty()) {
+        const bool shortChain = m_bVRib && m_bSRib;
+        const int side = rail ? 1 : -1;
+        const int k = (rail ? plusRows + 1 : 1) + (shortChain ? 1 : 0);
+        std::vector<CReal> xs;
+        for (const PartStableInfo& r : m_Panels)
+            xs.push_back(r.m_F);
+        row(k, side, 0.0, xs.front(), Len(xs.front()), 8);
+        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
+            row(k, side, grp.from, grp.to, cranedraw::GroupText(grp), cranedraw::kNoAdjust);
+        row(k, side, xs.back(), L, CString::Formatted("%g", (L - xs.back()).toD()), 10);
+    }
+
+    const CReal xr = L * s.sx + th * 0.1;
+    VDim(mani, s, xr, 0.0, -B1 * 0.5, th * 1.2, Len(B1 * 0.5), 0);
+    VDim(mani, s, xr, B1 * 0.5 - d3, 0.0, th * 1.2, Len(B1 * 0.5 - d3), 10);
+    VDim(mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, th * 1.2, Len(d3), 2);
+
+    if (rail) {
+        const CReal yR = m_RailHolePitch;
+        VDim(mani, s, -th * 2.0, -yR, 0.0, -th * 1.3, CString(), 8);
+        VDim(mani, s, -th * 2.0, 0.0, yR, -th * 1.3, CString(), 10);
+        mani.SetCurLayer("Text");
+        CGEnv::Inst().SetFillMode(1);
+        const CPt2D up(-th * 1.5, yR * s.sy), down(-th * 1.5, -yR * s.sy);
+        mani.AddCircle(up, 6.0);
+        mani.AddCircle(down, 6.0);
+        mani.AddLine(up, down);
+        CTextStyle* style = g.GetCurTextStyle();
+        const CReal h = style ? style->GetTextH() : CReal(3.5);
+        mani.Add(static_cast<const CGEle&>(
+            CGLLStr(CString::Formatted("孔Ф%.0f", m_RailHoleD.toD()), up, 1.57079632679485, h * 3.0, false)));
+    }
+}
