@@ -10,6 +10,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
@@ -315,4 +316,13 @@ void CPgCraneBeamFillet::WriteText(COutput& out)
 {
     if (Design())
         Design()->OutputHeadSec(&out);
+}
+
+void CPgCraneBeamFillet::ShowPicture()
+{
+    if (!m_Pane.Preview() || !Design())
+        return;
+    CPtr<CGraph> graph = Design()->OutputGraph(1, 2, false, CString());
+    if (graph)
+        m_Pane.Preview()->SetGraph(graph);
 }

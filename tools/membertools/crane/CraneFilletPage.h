@@ -41,6 +41,7 @@ protected:
     const char* NotNumberText(const SCraneCheck& check) const override;
     bool DerivedValue(int32_t key, double& value) const override;
     void WriteText(COutput& out) override;
+    void ShowPicture() override;
 
 private:
     double SectionH() const;

@@ -15,6 +15,7 @@
 #include "MessageSink.h"
 #include "SBan.h"
 #include "SecBase.h"
+#include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
@@ -195,6 +196,7 @@ bool CPgCraneBeamRib::OnSetActive()
     if (IsSheetReady() && Design()) {
         Design()->CheckRib();
         UpdatePage();
+        ShowPicture();
     }
     return true;
 }
@@ -420,4 +422,13 @@ void CPgCraneBeamRib::OnAutoDesign()
     if (!held)
         QdMessageBox("腹板和支座加劲肋自动设计失败", MB_OK);
     UpdatePage();
+}
+
+void CPgCraneBeamRib::ShowPicture()
+{
+    if (!m_Pane.Preview() || !Design())
+        return;
+    CPtr<CGraph> graph = Design()->OutputGraph(1, 3, false, CString());
+    if (graph)
+        m_Pane.Preview()->SetGraph(graph);
 }

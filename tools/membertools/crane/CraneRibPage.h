@@ -55,6 +55,7 @@ protected:
     void OnCommand(int32_t id) override;
     void PageFromDesign() override;
     void DesignFromPage() override;
+    void ShowPicture() override;
 
 private:
     // The re-run after a change: validate (quietly), write, then the step,

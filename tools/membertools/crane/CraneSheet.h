@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CraneBeamDesign.h"
+#include "CraneDrawPage.h"
 #include "CraneFilletPage.h"
 #include "CraneRibPage.h"
 #include "CraneSecPage.h"
@@ -31,4 +32,5 @@ public:
     CPgCraneBeamRib m_Rib;
     CPgResult m_Result;
     CPgOutput m_Output;
+    CPgDraw m_Draw;
 };
