@@ -9,6 +9,9 @@
 
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Tools.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "Output.h"
@@ -205,6 +208,10 @@ bool CPgCraneBeamLoad::OnInitDialog()
     forces->SetEditHandler([this](int32_t r, int32_t c, const CString& t, int32_t) { return OnForceEdit(r, c, t); });
     QObject::connect(cranes, &QTableWidget::itemSelectionChanged, this, [=] { GridClicked(cranes, forces); });
     QObject::connect(forces, &QTableWidget::itemSelectionChanged, this, [=] { GridClicked(forces, cranes); });
+    QObject::connect(cranes, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == 1 && row >= 1)
+            OnCranePick(row);
+    });
 
     // The event table.
     OnControl(IDC_SPAN, [this] { OnSpanChange(); });
@@ -503,6 +510,35 @@ void CPgCraneBeamLoad::OnRailChoice()
         return;
     }
     Apply(nullptr);
+}
+
+void CPgCraneBeamLoad::OnCranePick(int32_t row)
+{
+    if (row < 1 || row > 2)
+        return;
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_CRANES) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CCranes* lib = GetLibData<CCranes>(QD_TOOL_CRANES);
+    if (!item || !lib) {
+        QdMessageBox("对应的项目没有安装！", MB_OK);
+        return;
+    }
+    item->SetParam(3, this, nullptr);
+    if (m_Crane[row - 1])
+        lib->SetCurCrane(m_Crane[row - 1]->GetID());
+    CDlgForTool dlg(item, 3, "吊车选择", this, 0);
+    if (dlg.exec() != IDOK)
+        return;
+    CPtr<CCrane> crane = lib->GetCurCrane();
+    if (!crane)
+        return;
+    const int i = row - 1;
+    m_Crane[i] = crane;
+    m_Mu[i] = static_cast<float>(crane->GetDynFactor().toD());
+    m_Beta[i] = static_cast<float>(crane->GetHFactor().toD());
+    m_Alpha[i] = static_cast<float>(crane->GetSwayFactor().toD());
+    ApplyCraneChange();
 }
 
 bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text)

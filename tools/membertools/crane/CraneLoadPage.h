@@ -75,6 +75,9 @@ private:
     void ApplyCraneChange();
     void ApplyForceChange();
     void OnRailChoice();
+    // Double click on a crane's name: the crane library's pick dialog,
+    // preset on the row's crane.
+    void OnCranePick(int32_t row);
     bool OnCraneEdit(int32_t row, int32_t col, const CString& text);
     bool OnForceEdit(int32_t row, int32_t col, const CString& text);
     // The row selected in the grid (0: none).

@@ -305,3 +305,12 @@ TEST(CheckList, ColoursByRowKindAndSignedValues)
     EXPECT_EQ(grid.item(6, 3)->foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(grid.GetItemText(6, 3), CString("不满足"));
 }
+
+TEST_F(CraneSheet, CranePickWithoutTheCraneLibraryToolSaysSo)
+{
+    emit Load()->CraneGrid()->cellDoubleClicked(1, 1);
+    EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"对应的项目没有安装！"});
+    m_Said.Clear();
+    emit Load()->CraneGrid()->cellDoubleClicked(1, 2);
+    EXPECT_TRUE(m_Said.Texts().empty()) << "only the name column picks";
+}
