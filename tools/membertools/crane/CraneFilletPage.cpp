@@ -90,11 +90,6 @@ CPgCraneBeamFillet::CPgCraneBeamFillet()
 {
 }
 
-CGridCtrl* CPgCraneBeamFillet::Grid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
-}
-
 bool CPgCraneBeamFillet::OnInitDialog()
 {
     CPgCraneBase::OnInitDialog();
@@ -320,9 +315,6 @@ void CPgCraneBeamFillet::WriteText(COutput& out)
 
 void CPgCraneBeamFillet::ShowPicture()
 {
-    if (!m_Pane.Preview() || !Design())
-        return;
-    CPtr<CGraph> graph = Design()->OutputGraph(1, 2, false, CString());
-    if (graph)
-        m_Pane.Preview()->SetGraph(graph);
+    if (Design())
+        ShowGraph(Design()->OutputGraph(1, 2, false, CString()));
 }

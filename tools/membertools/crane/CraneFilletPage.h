@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "CraneGrids.h"
 #include "CranePage.h"
 
 class CGridCtrl;
@@ -21,7 +22,7 @@ public:
 
     CPgCraneBeamFillet();
 
-    CGridCtrl* Grid() const;
+    CGridCtrl* Grid() const { return GridOf(this, IDC_GRID); }
     bool OnSetActive() override;
     void UpdatePage() override;
 

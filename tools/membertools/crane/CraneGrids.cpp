@@ -1,7 +1,12 @@
 #include "CraneGrids.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "GridCtrl.h"
 #include "QtColour.h"
+#include "String.h"
+#include "WndBase.h"
 
 void SetUpCraneGrid(CGridCtrl& grid, bool editable)
 {
@@ -35,4 +40,19 @@ void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly)
         const uint32_t state = grid.GetItemState(row, c);
         grid.SetItemState(row, c, readOnly ? (state | GVIS_READONLY) : (state & ~uint32_t(GVIS_READONLY)));
     }
+}
+
+CGridCtrl* GridOf(const QWidget* wnd, int32_t id)
+{
+    return dynamic_cast<CGridCtrl*>(GetDlgItem(wnd, id));
+}
+
+bool CellNumber(const CString& text, double& value)
+{
+    const CString t = CString(text).Trim();
+    if (t.IsEmpty())
+        return false;
+    char* end = nullptr;
+    value = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
 }

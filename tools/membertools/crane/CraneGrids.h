@@ -8,6 +8,8 @@
 #include <vector>
 
 class CGridCtrl;
+class CString;
+class QWidget;
 
 struct SGridHead {
     const char* text;
@@ -20,3 +22,10 @@ void SetUpCraneGrid(CGridCtrl& grid, bool editable);
 void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows = 1);
 // Whole-row read-only state from column first on.
 void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);
+
+// The window's grid control with the id (null when it has none).
+CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
+
+// A typed cell or edit as one number. Empty text, or text that holds no
+// number or more than one, is no value: a typo must never read as 0.
+bool CellNumber(const CString& text, double& value);

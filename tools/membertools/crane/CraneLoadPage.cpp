@@ -25,18 +25,6 @@ using P = CPgCraneBeamLoad;
 
 enum : int32_t { KEY_OUTLEN_OVER = kDerivedRuleKey + 1 };
 
-// A grid cell typed as a number: an empty cell, or text that holds no
-// number, is no value (a typo must never become 0).
-bool CellValue(const CString& text, double& value)
-{
-    const CString t = CString(text).Trim();
-    if (t.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
-}
-
 // The rows of the force grid: the force, its texts, and whether it is a
 // shear (kN) or a moment (kN·m); the design's getter writes its text.
 struct SForceRow {
@@ -167,16 +155,6 @@ const std::vector<SInputRule> kLoadRules = {
 } // namespace
 
 CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
-
-CGridCtrl* CPgCraneBeamLoad::CraneGrid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_CRANEGRID));
-}
-
-CGridCtrl* CPgCraneBeamLoad::ForceGrid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_FORCEGRID));
-}
 
 float CPgCraneBeamLoad::EtaOfSpan(float span)
 {
@@ -546,7 +524,7 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     if (row < 1 || row > 2 || col < 2 || col > 4)
         return false;
     double v = 0;
-    if (!CellValue(text, v) || v < -0.001)
+    if (!CellNumber(text, v) || v < -0.001)
         return false;
     struct SRule {
         double low;
@@ -580,7 +558,7 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (col != 2 || row < 1 || row > 8 || !m_bUserForce)
         return false;
     double v = 0;
-    if (!CellValue(text, v) || v < -0.001)
+    if (!CellNumber(text, v) || v < -0.001)
         return false;
     const SForceRow& f = kForceRows[row - 1];
     if (v < 0) {
@@ -645,6 +623,5 @@ void CPgCraneBeamLoad::ShowPicture()
         const int32_t row = SelectedRow(ForceGrid());
         graph = Design()->GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
     }
-    if (graph)
-        m_Pane.Preview()->SetGraph(graph);
+    ShowGraph(graph);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Crane.h"
+#include "CraneGrids.h"
 #include "CranePage.h"
 #include "Ptr.h"
 #include "RailTable.h"
@@ -27,8 +28,8 @@ public:
 
     CPgCraneBeamLoad();
 
-    CGridCtrl* CraneGrid() const;
-    CGridCtrl* ForceGrid() const;
+    CGridCtrl* CraneGrid() const { return GridOf(this, IDC_CRANEGRID); }
+    CGridCtrl* ForceGrid() const { return GridOf(this, IDC_FORCEGRID); }
 
     void UpdatePage() override;
     // General values, rail, limits, switches, hole data.

@@ -59,16 +59,6 @@ CDlgCraneBeamDesign::CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent)
 
 CDlgCraneBeamDesign::~CDlgCraneBeamDesign() = default;
 
-CGridCtrl* CDlgCraneBeamDesign::Limits() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_LIMITS));
-}
-
-CGridCtrl* CDlgCraneBeamDesign::Candidates() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_CANDIDATES));
-}
-
 bool CDlgCraneBeamDesign::OnInitDialog()
 {
     const D& d = m_Design;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CraneBeamDesign.h"
+#include "CraneGrids.h"
 #include "ModalDialog.h"
 #include "Ptr.h"
 
@@ -29,8 +30,8 @@ public:
     CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent);
     ~CDlgCraneBeamDesign() override;
 
-    CGridCtrl* Limits() const;
-    CGridCtrl* Candidates() const;
+    CGridCtrl* Limits() const { return GridOf(this, IDC_LIMITS); }
+    CGridCtrl* Candidates() const { return GridOf(this, IDC_CANDIDATES); }
     bool IsOptimised() const { return m_bOptimised != 0; }
 
     // "<<  进行截面优化设计", or, once optimised, back to the settings.

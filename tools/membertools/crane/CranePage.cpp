@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "CraneText.h"
 #include "DesignSheet.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "ReportView.h"
+#include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
@@ -21,14 +24,7 @@ enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
 bool ReadNumber(const QWidget* page, int32_t id, double& value)
 {
     auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
-    if (!edit)
-        return false;
-    const std::string text = edit->text().trimmed().toStdString();
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return edit && CellNumber(ToCString(edit->text()), value);
 }
 
 } // namespace
@@ -168,20 +164,12 @@ void CPgCraneBase::CollectQuietly()
 
 void CPgCraneBase::ShowText(const CString& message)
 {
-    CReportView* view = m_Pane.Report();
-    if (!view)
-        return;
-    view->Clear();
-    COutput out;
-    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
-    out.SetTitle(0);
-    out.SetTabString(CString());
-    out.SetPrecision(3);
-    if (!message.IsEmpty())
-        out << message;
-    else
-        WriteText(out);
-    out.Close();
+    WriteIntoView(m_Pane.Report(), [this, &message](COutput& out) {
+        if (!message.IsEmpty())
+            out << message;
+        else
+            WriteText(out);
+    });
 }
 
 void CPgCraneBase::OnEdit(int32_t id, std::function<void()> step)
@@ -203,4 +191,10 @@ void CPgCraneBase::Apply(const std::function<void()>& step)
     UpdatePage();
     ShowText();
     ShowPicture();
+}
+
+void CPgCraneBase::ShowGraph(const CPtr<CGraph>& graph)
+{
+    if (graph && m_Pane.Preview())
+        m_Pane.Preview()->SetGraph(graph);
 }

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "DesignPage.h"
+#include "Ptr.h"
 #include "SectionPane.h"
 
 class CCraneBeamDesign;
+class CGraph;
 
 // One validated edit: its control and the text when it holds no number.
 struct SCraneCheck {
@@ -94,6 +96,8 @@ protected:
     // whose text already reads as its value is left as typed.
     void ShowPageValues();
     void CountStep() { ++m_Counts.steps; }
+    // The drawing into the preview, when there is one.
+    void ShowGraph(const CPtr<CGraph>& graph);
     // A button that acts on the values: validate with a box; false when
     // refused.
     bool ValidateForButton() { return Validate(CInputRules::MODE_MESSAGEBOX); }

@@ -31,11 +31,7 @@ bool CDlgOutput::OnInitDialog()
     view->setMinimumSize(600, 400);
     if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
         grid->addWidget(view, 0, 0, 1, 3);
-    COutput out;
-    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
-    m_Design.OutputPS(&out);
-    out.Close();
-    m_Design.m_pOutput = nullptr;
+    WriteIntoView(view, [this](COutput& out) { WriteReport(out); });
     view->verticalScrollBar()->setValue(0);
     if (QWidget* rtf = GetDlgItem(IDC_RTF))
         rtf->setFocus();
@@ -52,18 +48,19 @@ void CDlgOutput::OnCommand(int32_t id)
         OnCancel();
 }
 
+void CDlgOutput::WriteReport(COutput& out)
+{
+    m_Design.OutputPS(&out);
+    // The writer goes when the file is closed.
+    m_Design.m_pOutput = nullptr;
+}
+
 void CDlgOutput::SaveRtf()
 {
-    SaveCraneText(this, ECraneFile::Rtf, [this](COutput& out) {
-        m_Design.OutputPS(&out);
-        m_Design.m_pOutput = nullptr;
-    });
+    SaveCraneText(this, ECraneFile::Rtf, [this](COutput& out) { WriteReport(out); });
 }
 
 void CDlgOutput::SaveTxt()
 {
-    SaveCraneText(this, ECraneFile::Txt, [this](COutput& out) {
-        m_Design.OutputPS(&out);
-        m_Design.m_pOutput = nullptr;
-    });
+    SaveCraneText(this, ECraneFile::Txt, [this](COutput& out) { WriteReport(out); });
 }

@@ -6,6 +6,7 @@
 #include "CraneBeamDesign.h"
 #include "ModalDialog.h"
 
+class COutput;
 class CReportView;
 
 class CDlgOutput : public CModalDialog {
@@ -19,6 +20,10 @@ public:
     CReportView* GetView() const;
     void SaveRtf();
     void SaveTxt();
+
+private:
+    // The report through the writer (the design lets it go afterwards).
+    void WriteReport(COutput& out);
 
 protected:
     bool OnInitDialog() override;

@@ -70,17 +70,8 @@ bool CPgResult::OnSetActive()
 
 void CPgResult::ShowAuxiliary()
 {
-    CCraneBeamDesign* d = DesignOf(this);
-    if (!m_pView || !d)
-        return;
-    m_pView->Clear();
-    COutput out;
-    out.InitDevice(COutput::DEVICE_RICHEDIT, m_pView);
-    out.SetTitle(0);
-    out.SetTabString(CString());
-    out.SetPrecision(3);
-    d->OutputR(&out, false);
-    out.Close();
+    if (CCraneBeamDesign* d = DesignOf(this))
+        WriteIntoView(m_pView, [d](COutput& out) { d->OutputR(&out, false); });
 }
 
 void CPgResult::OnCommand(int32_t id)

@@ -50,16 +50,6 @@ const std::vector<SInputRule> kRibRules = {
     {P::IDC_GAP, ERefuse::Above, 150, "肋端到吊车梁下翼缘距离不能大于150！"},
 };
 
-bool CellValue(const CString& text, double& value)
-{
-    const CString t = CString(text).Trim();
-    if (t.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
-}
-
 // The plate's name, "" without one.
 CString PlateName(const CPtr<CSBan>& plate)
 {
@@ -69,21 +59,6 @@ CString PlateName(const CPtr<CSBan>& plate)
 } // namespace
 
 CPgCraneBeamRib::CPgCraneBeamRib() : CPgCraneBase("加劲肋参数", RibFields(this), {}, kRibChecks, kRibRules) {}
-
-CGridCtrl* CPgCraneBeamRib::RibGrid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_RIBGRID));
-}
-
-CGridCtrl* CPgCraneBeamRib::SupportGrid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_SUPPORTGRID));
-}
-
-CGridCtrl* CPgCraneBeamRib::Grid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
-}
 
 int32_t CPgCraneBeamRib::SupportIndex(int32_t designType, int32_t bay)
 {
@@ -331,7 +306,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
         return false;
     double v = 0;
     // No number (a typo included) is no value.
-    if (!CellValue(text, v) || v < -0.001)
+    if (!CellNumber(text, v) || v < -0.001)
         return false;
     struct SRule {
         double low;
@@ -361,7 +336,7 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     if (row < 1 || row > 2 || col < 2 || col > 3)
         return false;
     double v = 0;
-    if (!CellValue(text, v) || v < -0.001)
+    if (!CellNumber(text, v) || v < -0.001)
         return false;
     const bool projecting = IsProjectingRow(row);
     static const char* const messages[2][2] = {
@@ -426,9 +401,6 @@ void CPgCraneBeamRib::OnAutoDesign()
 
 void CPgCraneBeamRib::ShowPicture()
 {
-    if (!m_Pane.Preview() || !Design())
-        return;
-    CPtr<CGraph> graph = Design()->OutputGraph(1, 3, false, CString());
-    if (graph)
-        m_Pane.Preview()->SetGraph(graph);
+    if (Design())
+        ShowGraph(Design()->OutputGraph(1, 3, false, CString()));
 }

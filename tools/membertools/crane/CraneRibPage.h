@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "CraneGrids.h"
 #include "CranePage.h"
 #include "MenuButton.h"
 
@@ -23,9 +24,9 @@ public:
 
     CPgCraneBeamRib();
 
-    CGridCtrl* RibGrid() const;
-    CGridCtrl* SupportGrid() const;
-    CGridCtrl* Grid() const;
+    CGridCtrl* RibGrid() const { return GridOf(this, IDC_RIBGRID); }
+    CGridCtrl* SupportGrid() const { return GridOf(this, IDC_SUPPORTGRID); }
+    CGridCtrl* Grid() const { return GridOf(this, IDC_GRID); }
     CMenuButton* Menu() const { return m_pMenu; }
 
     bool OnSetActive() override;

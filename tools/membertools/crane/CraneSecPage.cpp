@@ -104,11 +104,6 @@ const std::vector<SInputRule> kSecRules = {
 
 CPgCraneBeamSec::CPgCraneBeamSec() : CPgCraneBase("截面参数", SecFields(this), {}, kSecChecks, kSecRules) {}
 
-CGridCtrl* CPgCraneBeamSec::Grid() const
-{
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
-}
-
 float CPgCraneBeamSec::BoltedE1(float e1, float d1, double B1)
 {
     if (2.0 * e1 + 4.0 * d1 <= B1)
@@ -370,9 +365,5 @@ void CPgCraneBeamSec::WriteText(COutput& out)
 
 void CPgCraneBeamSec::ShowPicture()
 {
-    if (!m_Pane.Preview())
-        return;
-    CPtr<CGraph> graph = Design()->GetCtrlGraph();
-    if (graph)
-        m_Pane.Preview()->SetGraph(graph);
+    ShowGraph(Design()->GetCtrlGraph());
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "CraneGrids.h"
 #include "CranePage.h"
 
 class CGridCtrl;
@@ -24,7 +25,7 @@ public:
 
     CPgCraneBeamSec();
 
-    CGridCtrl* Grid() const;
+    CGridCtrl* Grid() const { return GridOf(this, IDC_GRID); }
     bool OnSetActive() override;
     void UpdatePage() override;
 

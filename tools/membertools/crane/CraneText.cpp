@@ -3,6 +3,7 @@
 #include "FileChooser.h"
 #include "MessageSink.h"
 #include "Output.h"
+#include "ReportView.h"
 
 std::vector<SMenuEntry> CraneFileMenu()
 {
@@ -58,4 +59,18 @@ bool SaveCraneText(QWidget* parent, ECraneFile kind, const std::function<void(CO
     }
     QdMessageBox("计算书输出完毕！", MB_OK);
     return true;
+}
+
+void WriteIntoView(CReportView* view, const std::function<void(COutput&)>& write)
+{
+    if (!view)
+        return;
+    view->Clear();
+    COutput out;
+    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
+    out.SetTitle(0);
+    out.SetTabString(CString());
+    out.SetPrecision(3);
+    write(out);
+    out.Close();
 }

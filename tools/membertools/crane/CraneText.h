@@ -11,6 +11,7 @@
 #include "MenuButton.h"
 
 class COutput;
+class CReportView;
 class QWidget;
 
 enum class ECraneFile : int32_t { Rtf, Word, Txt };
@@ -25,3 +26,7 @@ std::vector<SMenuEntry> CraneFileMenu();
 bool SaveCraneText(QWidget* parent, ECraneFile kind, const std::function<void(COutput&)>& write);
 // The menu command's file kind; false for "取消操作" and any other command.
 bool CraneFileOfCommand(int32_t command, ECraneFile& kind);
+
+// Empties the view and lets write fill it through a book writer (no title
+// style, no tab string, 3 decimals).
+void WriteIntoView(CReportView* view, const std::function<void(COutput&)>& write);

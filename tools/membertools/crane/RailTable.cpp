@@ -1,7 +1,6 @@
 #include "RailTable.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "AppPath.h"
 #include "Codec.h"
@@ -15,17 +14,6 @@ namespace {
 
 enum : int32_t { IDC_RAILGRID = 19015, IDC_RAILNOTE = 19016 };
 constexpr size_t kMaxRailName = 255;
-
-// A cell as a number; false for text that holds none (or more than one).
-bool CellNumber(const CString& text, double& value)
-{
-    const CString t = CString(text).Trim();
-    if (t.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
-}
 
 } // namespace
 
@@ -109,7 +97,7 @@ CDlgOrbit::CDlgOrbit(CWnd* parent)
 
 CGridCtrl* CDlgOrbit::GetGrid() const
 {
-    return dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_RAILGRID));
+    return GridOf(this, IDC_RAILGRID);
 }
 
 bool CDlgOrbit::OnInitDialog()
