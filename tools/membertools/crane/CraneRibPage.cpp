@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "CraneReportDialog.h"
+#include "DlgForTool.h"
+#include "Tools.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "SBan.h"
@@ -88,6 +91,14 @@ bool CPgCraneBeamRib::OnInitDialog()
     ribs->SetEditHandler([this](int32_t r, int32_t c, const CString& t, int32_t) { return OnRibEdit(r, c, t); });
     supports->SetEditHandler(
         [this](int32_t r, int32_t c, const CString& t, int32_t) { return OnSupportEdit(r, c, t); });
+    QObject::connect(ribs, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == 1 && row >= 1)
+            OnPlatePick(false, row);
+    });
+    QObject::connect(supports, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == 1 && row >= 1)
+            OnPlatePick(true, row);
+    });
     m_pMenu = new CMenuButton;
     m_pMenu->Create("操作选择", QRect(), this, IDC_MENU);
     m_pMenu->SetMenu({{ID_RIB_DESIGN, "自动设计", {}},
@@ -350,6 +361,47 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     *values[projecting ? 1 : 0][col - 2] = static_cast<float>(v);
     Rerun([this] { Design()->GetRibPos(); });
     return false;
+}
+
+void CPgCraneBeamRib::OnPlatePick(bool support, int32_t row)
+{
+    D& d = *Design();
+    // The row's plate: its getter, setter and the dialog's title.
+    struct SPlate {
+        CPtr<CSBan> (D::*get)() const;
+        void (D::*set)(const CPtr<CSBan>&);
+        const char* title;
+    };
+    static const SPlate ribs[] = {{&D::GetHRib, &D::SetHRib, "横向加劲肋板件选择"},
+                                  {&D::GetVRib, &D::SetVRib, "纵向加劲肋板件选择"},
+                                  {&D::GetSRib, &D::SetSRib, "横向短加劲肋板件选择"}};
+    static const SPlate projecting{&D::GetPRib, &D::SetPRib, "突缘支座加劲肋板件选择"};
+    static const SPlate flat{&D::GetFRib, &D::SetFRib, "平板支座加劲肋板件选择"};
+    const SPlate& plate = support ? (IsProjectingRow(row) ? projecting : flat) : ribs[std::min(row, 3) - 1];
+
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SBANS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    auto* libs = item ? static_cast<CSBansLib*>(item->GetData()) : nullptr;
+    if (!libs) {
+        QdMessageBox("对应的项目没有安装！", MB_OK);
+        return;
+    }
+    if (CPtr<CSBans> own = d.GetSBans())
+        libs->SetCurSBans(own->GetID());
+    item->SetParam(5, this, nullptr);
+    CPtr<CSBans> current = libs->GetCurSBans();
+    if (CPtr<CSBan> now = (d.*plate.get)(); current && now)
+        current->SetCurSBan(now->GetID());
+    CDlgForTool dlg(item, 5, plate.title, this, 0);
+    if (dlg.exec() != IDOK)
+        return;
+    current = libs->GetCurSBans();
+    CPtr<CSBan> chosen = current ? current->GetCurSBan() : CPtr<CSBan>();
+    if (!chosen)
+        return;
+    (d.*plate.set)(chosen);
+    Rerun([this] { Design()->GetRibPos(); });
 }
 
 void CPgCraneBeamRib::OnCommand(int32_t id)

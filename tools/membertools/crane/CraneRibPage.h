@@ -39,6 +39,9 @@ public:
 
     void OnCheck();
     void OnAutoDesign();
+    // Double click on a plate's name: the plate library's pick dialog,
+    // preset on the design's library and the row's plate.
+    void OnPlatePick(bool support, int32_t row);
     // The web panel local stability report, on a copy of the design.
     void OnStabilityReport();
 

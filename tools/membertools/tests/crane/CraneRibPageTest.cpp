@@ -1,16 +1,20 @@
 // The stiffener and support page: the longitudinal and short stiffeners
 // preset from the section, the support list by span position, the limits of
-// the list cells and of the stiffener end gap.
+// the list cells and of the stiffener end gap, the plates picked from the
+// plate library and the stability report on a copy of the design.
 #include <QComboBox>
+#include <QDialog>
 
 #include "CraneReportDialog.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "ReportView.h"
-#include "TestFiles.h"
-#include "WidgetsTestSupport.h"
+#include "SBan.h"
 #include "SecBase.h"
+#include "TestFiles.h"
+#include "Tools.h"
+#include "WidgetsTestSupport.h"
 #include "crane/CraneTestSupport.h"
 
 using namespace mttest;
@@ -147,4 +151,29 @@ TEST_F(CraneRib, StabilityReportOnACopyOfTheDesign)
     EXPECT_NE(qdtest::ReadAll(txt).find("简支吊车梁局稳验算计算书"), std::string::npos);
     EXPECT_TRUE(Design() == before);
     EXPECT_EQ(Design().m_results.size(), rows) << "the sheet's design is not touched";
+}
+
+TEST_F(CraneRib, PlatePickedFromTheLibraryPresetOnTheRowsPlate)
+{
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools->GetTool(QD_TOOL_SBANS);
+    ASSERT_NE(tool.GetToolItem(), nullptr) << "the project brings its plate library";
+    auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
+    const int64_t before = Design().GetHRib()->GetID();
+    int64_t chosen = 0;
+    WhenShown([&](QWidget* w) {
+        CPtr<CSBans> current = libs->GetCurSBans();
+        if (current && current->GetCurSBan()) {
+            EXPECT_EQ(current->GetCurSBan()->GetID(), before) << "preset on the row's plate";
+            for (auto it = current->GetBeginSBan(); it != current->GetEndSBan(); ++it)
+                if ((*it)->GetID() != before)
+                    chosen = (*it)->GetID();
+            current->SetCurSBan(chosen);
+        }
+        static_cast<QDialog*>(w)->accept();
+    });
+    emit Ribs()->cellDoubleClicked(1, 1);
+    ASSERT_NE(chosen, 0);
+    EXPECT_EQ(Design().GetHRib()->GetID(), chosen);
+    EXPECT_EQ(Ribs()->GetItemText(1, 1), Design().GetHRib()->GetDefaultName());
 }

@@ -91,8 +91,12 @@ TEST_F(CraneSec, BrakeAndHoleLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        for (int32_t id : {S::IDC_WIDTH, S::IDC_T, S::IDC_LEFTLAP, S::IDC_D1, S::IDC_D2, S::IDC_E2})
-            Type(Page(), id, id == S::IDC_WIDTH ? "1000" : id == S::IDC_T ? "8" : id == S::IDC_D1 ? "21.5" : id == S::IDC_LEFTLAP ? "50" : "0");
+        // Every value back to one that passes.
+        const std::pair<int32_t, const char*> good[] = {{S::IDC_WIDTH, "1000"}, {S::IDC_T, "8"},
+                                                        {S::IDC_LEFTLAP, "50"}, {S::IDC_D1, "21.5"},
+                                                        {S::IDC_D2, "0"},       {S::IDC_E2, "0"}};
+        for (const auto& g : good)
+            Type(Page(), g.first, g.second);
         const CCraneBeamDesign before = Design();
         Type(Page(), c.id, c.text);
         if (c.refusal) {
