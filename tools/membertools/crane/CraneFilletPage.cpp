@@ -287,13 +287,8 @@ void CPgCraneBeamFillet::OnCheck()
 
 void CPgCraneBeamFillet::OnAutoDesign()
 {
-    if (QdMessageBox("根据新参数设计梁端变截面和翼缘焊缝，你确认吗？", MB_YESNO) != IDYES)
+    if (!ConfirmAndWrite("根据新参数设计梁端变截面和翼缘焊缝，你确认吗？"))
         return;
-    if (!ValidateForButton())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    UpdateDesign();
-    CountStep();
     D& d = *Design();
     d.DesignBeam();
     d.GetRibPos();

@@ -56,3 +56,8 @@ bool CellNumber(const CString& text, double& value)
     value = std::strtod(t.c_str(), &end);
     return end && *end == '\0' && std::isfinite(value);
 }
+
+bool CellEntry(const CString& text, double& value)
+{
+    return CellNumber(text, value) && value >= -0.001;
+}

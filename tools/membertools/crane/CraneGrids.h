@@ -29,3 +29,7 @@ CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
 // A typed cell or edit as one number. Empty text, or text that holds no
 // number or more than one, is no value: a typo must never read as 0.
 bool CellNumber(const CString& text, double& value);
+
+// A number typed into a list cell that the list may take: CellNumber, and
+// not below −0.001 (such cells are refused without a word).
+bool CellEntry(const CString& text, double& value);

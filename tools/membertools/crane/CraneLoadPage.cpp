@@ -524,7 +524,7 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     if (row < 1 || row > 2 || col < 2 || col > 4)
         return false;
     double v = 0;
-    if (!CellNumber(text, v) || v < -0.001)
+    if (!CellEntry(text, v))
         return false;
     struct SRule {
         double low;
@@ -558,7 +558,7 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (col != 2 || row < 1 || row > 8 || !m_bUserForce)
         return false;
     double v = 0;
-    if (!CellNumber(text, v) || v < -0.001)
+    if (!CellEntry(text, v))
         return false;
     const SForceRow& f = kForceRows[row - 1];
     if (v < 0) {

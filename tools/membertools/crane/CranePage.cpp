@@ -1,5 +1,6 @@
 #include "CranePage.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -197,4 +198,14 @@ void CPgCraneBase::ShowGraph(const CPtr<CGraph>& graph)
 {
     if (graph && m_Pane.Preview())
         m_Pane.Preview()->SetGraph(graph);
+}
+
+bool CPgCraneBase::ConfirmAndWrite(const char* question)
+{
+    if (QdMessageBox(question, MB_YESNO) != IDYES || !ValidateForButton())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UpdateDesign();
+    CountStep();
+    return true;
 }

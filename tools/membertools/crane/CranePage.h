@@ -101,6 +101,9 @@ protected:
     // A button that acts on the values: validate with a box; false when
     // refused.
     bool ValidateForButton() { return Validate(CInputRules::MODE_MESSAGEBOX); }
+    // An automatic design asked first: on Yes the values are validated
+    // (box) and written, the wait cursor set; false when not to go on.
+    bool ConfirmAndWrite(const char* question);
 
     CSectionPane m_Pane;
 

@@ -316,8 +316,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     if (row < 1 || row > 3 || col < 2 || col > 3)
         return false;
     double v = 0;
-    // No number (a typo included) is no value.
-    if (!CellNumber(text, v) || v < -0.001)
+    if (!CellEntry(text, v))
         return false;
     struct SRule {
         double low;
@@ -347,7 +346,7 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     if (row < 1 || row > 2 || col < 2 || col > 3)
         return false;
     double v = 0;
-    if (!CellNumber(text, v) || v < -0.001)
+    if (!CellEntry(text, v))
         return false;
     const bool projecting = IsProjectingRow(row);
     static const char* const messages[2][2] = {
@@ -436,13 +435,8 @@ void CPgCraneBeamRib::OnCheck()
 
 void CPgCraneBeamRib::OnAutoDesign()
 {
-    if (QdMessageBox("根据新参数设计腹板和支座加劲肋，你确认吗？", MB_YESNO) != IDYES)
+    if (!ConfirmAndWrite("根据新参数设计腹板和支座加劲肋，你确认吗？"))
         return;
-    if (!ValidateForButton())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    UpdateDesign();
-    CountStep();
     Design()->DesignOther();
     const bool held = Design()->CheckRib();
     QApplication::restoreOverrideCursor();
