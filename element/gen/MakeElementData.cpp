@@ -1,15 +1,19 @@
 // Writes the element library's default data files from their text sources:
 //
-//   MakeElementData <source folder> <element data folder>
+//   MakeElementData <source folder> <element data folder> [<structure data folder>]
 //
 //   cranes.csv -> CraneLib.dat      int32 count, 56-byte crane records
 //   studs.csv  -> PinNailLib.dat    two tables of int32 rows
 //   decks.csv  -> 压型钢板库.pdb     SQLite, table 中国压型钢板
+//   rails.csv  -> Orbit.dat         int32 count; per rail int32 id, int32
+//                                   name length, GB18030 name, four float32
+//                                   (written only with the third folder)
 //
 // All binary values are little-endian int32 and float32. A malformed source
 // line stops the build with its file and line number. Each output is written
 // to a temporary name and renamed, so a failed run leaves no half file.
 
+#include <iconv.h>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -106,6 +110,7 @@ public:
         std::memcpy(&u, &f, 4);
         Int(static_cast<int32_t>(u));
     }
+    void Text(const std::string& bytes) { m_b.insert(m_b.end(), bytes.begin(), bytes.end()); }
     void WriteTo(const fs::path& path) const
     {
         const fs::path tmp = path.string() + ".tmp";
@@ -165,6 +170,48 @@ void MakeStuds(const fs::path& src, const fs::path& dst)
         b.Int(Integer(*r, 1, src));
         b.Int(Integer(*r, 2, src));
         b.Int(Integer(*r, 3, src));
+    }
+    b.WriteTo(dst);
+}
+
+// The UTF-8 text in GB18030, the code page of stored text.
+std::string ToGb18030(const std::string& utf8)
+{
+    iconv_t cd = iconv_open("GB18030", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        Die("no GB18030 converter");
+    std::string out(utf8.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* o = out.data();
+    size_t outLeft = out.size();
+    const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1))
+        Die("'" + utf8 + "' has no GB18030 form");
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The rail table: ids count 1, 2, … in file order (the tool's rail dialog
+// numbers its rows so); Iy stays in cm⁴.
+void MakeRails(const fs::path& src, const fs::path& dst)
+{
+    const std::vector<Row> rows = ReadCsv(src, 6);
+    Bytes b;
+    b.Int(static_cast<int32_t>(rows.size()));
+    int32_t expected = 1;
+    for (const Row& r : rows) {
+        if (Integer(r, 0, src) != expected++)
+            Die(src.string() + ":" + std::to_string(r.line) + ": rail identifiers must count 1, 2, ...");
+        const std::string name = ToGb18030(r.cells[1]);
+        if (name.empty() || name.size() > 255)
+            Die(src.string() + ":" + std::to_string(r.line) + ": a rail name takes 1 to 255 bytes");
+        b.Int(Integer(r, 0, src));
+        b.Int(static_cast<int32_t>(name.size()));
+        b.Text(name);
+        for (size_t c = 2; c < 6; ++c)
+            b.Float(Number(r, c, src));
     }
     b.WriteTo(dst);
 }
@@ -232,8 +279,9 @@ void MakeDecks(const fs::path& src, const fs::path& dst)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <element data folder>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <source folder> <element data folder> [<structure data folder>]\n",
+                     argv[0]);
         return 2;
     }
     try {
@@ -243,6 +291,11 @@ int main(int argc, char** argv)
         MakeCranes(src / "cranes.csv", dst / "CraneLib.dat");
         MakeStuds(src / "studs.csv", dst / "PinNailLib.dat");
         MakeDecks(src / "decks.csv", dst / "压型钢板库.pdb");
+        if (argc == 4) {
+            const fs::path structDir = argv[3];
+            fs::create_directories(structDir);
+            MakeRails(src / "rails.csv", structDir / "Orbit.dat");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "MakeElementData: %s\n", e.what());
         return 1;

@@ -6,6 +6,7 @@
 #include "CBraceDesign.h"
 #include "FTrussDesign.h"
 #include "PTrussDesign.h"
+#include "CraneSheet.h"
 #include "PurlinSheets.h"
 #include "FloorTrussPages.h"
 #include "PurlinTrussPages.h"
@@ -48,18 +49,17 @@ CDesignSheet* Sheet(const CString& title, QWidget* parent)
     return new S(title, parent);
 }
 
-// The crane beam's pages edit its sheet's design directly: nothing to
-// collect. The truss tools are named by their designation.
+// The crane beam's pages edit its sheet's design directly; at a save the
+// page in front writes what it holds. The truss tools are named by their
+// designation.
 constexpr SItemFlags kPlain{};
-constexpr SItemFlags kDirect{true, false, false, false};
+constexpr SItemFlags kCrane{true, true, false, false};
 constexpr SItemFlags kNamed{true, true, true, true};
 
-// The crane beam design is not in this build yet: its item keeps the design
-// record it read and writes it back unchanged.
 const SToolRow kTools[] = {
     {206, "Steel.Purlin", Item<CRPurlineDesign>, Sheet<CSH_Purlin>, "檩条", "简支屋檩设计", kPlain},
     {208, "Steel.WallPurlin", Item<CWPurlineDesign>, Sheet<CSH_WallPurlin>, "墙架", "简支墙架设计", kPlain},
-    {210, "Steel.CraneGirder", Item<CStoredDesign>, nullptr, "吊车梁", "吊车梁设计", kDirect},
+    {210, "Steel.CraneGirder", Item<CCraneBeamDesign>, Sheet<CSH_CraneBeam>, "吊车梁", "吊车梁设计", kCrane},
     {211, "Steel.WindColumn", Item<CWindColDesign>, Sheet<CSH_WindCol>, "抗风柱", "抗风柱设计", kPlain},
     {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
     {221, "Steel.RoomBrace", Item<CRBraceDesign>, nullptr, "屋面支撑", "屋面支撑设计", kPlain},

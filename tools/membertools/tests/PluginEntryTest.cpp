@@ -71,8 +71,8 @@ TEST(PluginEntry, UseCountRisesAndFallsWithTheLoadersCalls)
 TEST(PluginEntry, SheetsOfTheToolsWithPages)
 {
     EXPECT_EQ(CreateToolSheet(nullptr, 212), nullptr);
-    // The crane beam and bracing pages come with their own tools.
-    for (int32_t id : {210, 221, 222})
+    // The bracing pages come with their own tools.
+    for (int32_t id : {221, 222})
         EXPECT_EQ(CreateToolSheet(nullptr, id), nullptr) << id;
     struct SCase {
         int32_t id;
@@ -83,6 +83,7 @@ TEST(PluginEntry, SheetsOfTheToolsWithPages)
         {208, "墙架", {"几何参数", "荷载参数", "风吸稳定参数", "验算结果", "计算书"}},
         {211, "抗风柱", {"模型参数", "验算结果", "计算书"}},
         {213, "厂房隅撑", {"设计", "计算书", "出图"}},
+        {210, "吊车梁", {"荷载参数", "截面参数", "梁端与焊缝参数", "加劲肋参数", "验算结果", "计算书", "出图"}},
         {239, "桁架檩条", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
         {240, "桁架次梁", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
     };

@@ -213,20 +213,6 @@ TEST_F(ToolItems, CopiesTakeTheDesignOnly)
     EXPECT_DOUBLE_EQ(static_cast<CRPurlineDesign*>(copy->GetData())->m_Spacing.toD(), 1200.0);
 }
 
-TEST_F(ToolItems, CraneBeamKeepsTheRecordItRead)
-{
-    auto item = NewItem(210);
-    CStream record = CStream::CreateMemory();
-    record << CString("梁1") << int64_t(9);
-    const uint8_t design[] = {1, 2, 3, 0, 250};
-    record.Write(design, sizeof design);
-    CStream in = CStream::FromBytes(record.GetBytes());
-    item->Load(in, CVersion(0, 8, 0, 0));
-    CStream out = CStream::CreateMemory();
-    item->Save(out);
-    EXPECT_EQ(out.GetBytes(), record.GetBytes());
-}
-
 // The truss items own their designs, whose bars have sections from the
 // start (a record needs them): a record is the base record and the design's
 // own, read back into a design of the same class through the

@@ -1,0 +1,315 @@
+#include "CraneFilletPage.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+#include "CheckListGrid.h"
+#include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+using P = CPgCraneBeamFillet;
+
+enum : int32_t {
+    KEY_HD_LOW = kDerivedRuleKey + 1, // hd − 0.2·H
+    KEY_HD_HIGH,                      // hd − H
+    KEY_SU,                           // su of the taper and the right-angle step
+    KEY_R,                            // r of the arc step
+    KEY_SD_ARC,                       // sd − r, arc step
+    KEY_SD_STEP,                      // sd − su, right-angle step
+    KEY_SD_TAPER,                     // sd − su, taper
+};
+
+const char* const kWeldForms = "T形组合焊缝 ;双面角焊缝";
+
+std::vector<SPageField> FilletFields(P* p)
+{
+    return {
+        CheckField(&p->m_bVarEnd, CtrlAt(P::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
+                   Member(&D::m_bVarEnd)),
+        ChoiceField(&p->m_nShape, ListCtrl(P::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
+                    Member(&D::m_nEndType)),
+        RealField(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_EndH)),
+        RealField(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_EndL1)),
+        RealField(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_EndL2)),
+        Ctrl(CtrlAt(23132, ECtrl::Label, "翼缘与腹板焊缝", 5, 0, 3)),
+        ChoiceField(&p->m_nUpForm, ListCtrl(P::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6), Member(&D::m_nUpWeld)),
+        RealField(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Hfu)),
+        ChoiceField(&p->m_nDnForm, ListCtrl(P::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8), Member(&D::m_nDnWeld)),
+        RealField(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Hfd)),
+        Ctrl(CtrlAt(23135, ECtrl::Label, "角焊缝焊接方法", 10, 0)),
+        ChoiceField(&p->m_nMethod, CtrlAt(P::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
+                    Member(&D::m_nWeldProc)),
+        Ctrl(CtrlAt(P::IDC_AUTO, ECtrl::Radio, "采用自动焊", 10, 2)),
+        Ctrl(CtrlAt(P::IDC_DESIGN, ECtrl::Button, "自动设计", 11, 1)),
+        Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 11, 2)),
+        Ctrl(CtrlAt(P::IDC_GRIDCAPTION, ECtrl::Label, "截面验算结果列表", 12, 0, 3)),
+        Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(13, 0, 1, 3))),
+    };
+}
+
+const std::vector<SCraneCheck> kFilletChecks = {
+    {P::IDC_HD, "吊车梁端部高度输入不对！"},
+    {P::IDC_SU, "吊车梁端部距离Su输入不对！"},
+    {P::IDC_SD, "吊车梁端部距离Sd输入不对！"},
+    {P::IDC_UPHF, "吊车梁上翼缘与腹板的连接焊缝高度输入不对！"},
+    {P::IDC_DNHF, "吊车梁下翼缘与腹板的连接焊缝高度输入不对！"},
+};
+
+// Tolerant reals, except the "< 0.001" bounds (within the real tolerance a
+// zero would pass them) and the bottom fillet.
+constexpr double kTol = SInputRule::kRealTolerance;
+const char* const kHdText = "吊车梁端部高度必须大于0且不能大于跨中截面高度！";
+const std::vector<SInputRule> kFilletRules = {
+    {KEY_HD_LOW, ERefuse::Below, 0.0, kHdText, kTol, P::IDC_HD},
+    {KEY_HD_HIGH, ERefuse::Above, 0.0, kHdText, kTol, P::IDC_HD},
+    {KEY_SU, ERefuse::Below, 0.001, "吊车梁端部距离Su必须大于零！", 0.0, P::IDC_SU},
+    {KEY_R, ERefuse::Below, 0.001, "圆弧阶形突变截面的圆弧半径r必须大于零！", 0.0, P::IDC_SU},
+    {P::IDC_SD, ERefuse::Above, 6000, "变截面端部距离Sd太大了！"},
+    {KEY_SD_ARC, ERefuse::AtMost, 0.0, "圆弧阶形突变截面的端部距离Sd必须大于圆弧半径r！", kTol, P::IDC_SD},
+    {KEY_SD_STEP, ERefuse::AtLeast, 0.0, "直角阶形突变截面端部距离Sd必须小于端部距离Su！", kTol, P::IDC_SD},
+    {KEY_SD_TAPER, ERefuse::AtMost, 0.0, "梯形突变截面端部距离Sd必须大于端部距离Su！", kTol, P::IDC_SD},
+    {P::IDC_UPHF, ERefuse::Below, 0.001, "吊车梁上翼缘与腹板的连接焊缝高度必须大于0！", 0.0},
+    {P::IDC_UPHF, ERefuse::Above, 50, "吊车梁上翼缘与腹板的连接焊缝高度太大了！"},
+    {P::IDC_DNHF, ERefuse::Below, 0.001, "吊车梁下翼缘与腹板的连接焊缝高度必须大于0！", 0.0},
+    {P::IDC_DNHF, ERefuse::Above, 50, "吊车梁下翼缘与腹板的连接焊缝高度太大了！", 0.0},
+};
+
+} // namespace
+
+CPgCraneBeamFillet::CPgCraneBeamFillet()
+    : CPgCraneBase("梁端与焊缝参数", FilletFields(this), {}, kFilletChecks, kFilletRules)
+{
+}
+
+bool CPgCraneBeamFillet::OnInitDialog()
+{
+    CPgCraneBase::OnInitDialog();
+    CGridCtrl* grid = Grid();
+    SetUpCraneGrid(*grid, false);
+    grid->setMinimumHeight(157);
+    FillGridHead(*grid, {{"验算内容", 130}, {"数值", 60}, {"限值", 65}, {"结果", 35}});
+
+    // The event table.
+    for (int32_t id : {IDC_HD, IDC_SU, IDC_SD})
+        OnEdit(id, [this] { CheckEnds(true); });
+    for (int32_t id : {IDC_UPHF, IDC_DNHF})
+        OnEdit(id, [this] { CheckEnds(false); });
+    OnControl(IDC_UPFORM, [this] {
+        m_nUpForm = CWndData(this).GetCurSel(IDC_UPFORM);
+        if (Validate(CInputRules::MODE_TEXT))
+            Apply([this] { CheckEnds(true); });
+    });
+    OnControl(IDC_DNFORM, [this] {
+        m_nDnForm = CWndData(this).GetCurSel(IDC_DNFORM);
+        if (Validate(CInputRules::MODE_TEXT))
+            Apply([this] { CheckEnds(true); });
+    });
+    for (int32_t id : {IDC_MANUAL, IDC_AUTO}) {
+        OnControl(id, [this, id] {
+            m_nMethod = id == IDC_MANUAL ? 0 : 1;
+            if (Validate(CInputRules::MODE_TEXT))
+                Apply([this] { CheckEnds(false); });
+        });
+    }
+    OnControl(IDC_VAREND, [this] { OnVariableHeight(); });
+    OnControl(IDC_SHAPE, [this] { OnShapeChange(); });
+    OnControl(IDC_CHECK, [this] { OnCheck(); });
+    OnControl(IDC_DESIGN, [this] { OnAutoDesign(); });
+    return true;
+}
+
+double CPgCraneBeamFillet::SectionH() const
+{
+    const D* d = Design();
+    return d && d->m_Sec ? d->m_Sec->Get(SEC_H).toD() : 0.0;
+}
+
+bool CPgCraneBeamFillet::IsWelded() const
+{
+    const D* d = Design();
+    return d && d->m_Sec && d->m_Sec->GetMachineType() == 0;
+}
+
+bool CPgCraneBeamFillet::FieldApplies(int32_t id) const
+{
+    if (id == IDC_HD || id == IDC_SU || id == IDC_SD)
+        return m_bVarEnd != 0;
+    return true;
+}
+
+const char* CPgCraneBeamFillet::NotNumberText(const SCraneCheck& check) const
+{
+    if (check.id == IDC_SU && m_nShape == 2)
+        return "圆弧阶形突变截面的圆弧半径r输入不对！";
+    return check.notNumber;
+}
+
+bool CPgCraneBeamFillet::DerivedValue(int32_t key, double& value) const
+{
+    const double H = SectionH();
+    switch (key) {
+    case KEY_HD_LOW:
+        value = m_fHd - 0.2 * H;
+        return true;
+    case KEY_HD_HIGH:
+        value = m_fHd - H;
+        return true;
+    case KEY_SU:
+        value = m_fSu;
+        return m_nShape != 2;
+    case KEY_R:
+        value = m_fSu;
+        return m_nShape == 2;
+    case KEY_SD_ARC:
+        value = static_cast<double>(m_fSd) - m_fSu;
+        return m_nShape == 2;
+    case KEY_SD_STEP:
+        value = static_cast<double>(m_fSd) - m_fSu;
+        return m_nShape == 1;
+    case KEY_SD_TAPER:
+        value = static_cast<double>(m_fSd) - m_fSu;
+        return m_nShape == 0;
+    default:
+        return false;
+    }
+}
+
+bool CPgCraneBeamFillet::OnSetActive()
+{
+    if (IsSheetReady() && Design()) {
+        Design()->CheckBeamSecond();
+        UpdatePage();
+        ShowText();
+        ShowPicture();
+    }
+    return true;
+}
+
+void CPgCraneBeamFillet::UpdatePage()
+{
+    CPgCraneBase::UpdatePage();
+    if (!IsCreated() || !Design())
+        return;
+    CResultInfos rows;
+    Design()->ExportResult(rows, 2);
+    FillCheckList(*Grid(), rows);
+    EnableControls();
+}
+
+void CPgCraneBeamFillet::EnableControls()
+{
+    CWndData data(this);
+    const bool welded = IsWelded();
+    for (int32_t id : {IDC_VAREND, IDC_UPFORM, IDC_DNFORM})
+        data.SetEnable(id, welded ? 1 : 0);
+    data.SetEnable(IDC_UPHF, welded && m_nUpForm == 1 ? 1 : 0);
+    data.SetEnable(IDC_DNHF, welded && m_nDnForm == 1 ? 1 : 0);
+    for (int32_t id : {IDC_MANUAL, IDC_AUTO})
+        data.SetEnable(id, welded && (m_nUpForm == 1 || m_nDnForm == 1) ? 1 : 0);
+    for (int32_t id : {IDC_HD, IDC_SU, IDC_SD, IDC_SHAPE})
+        data.SetEnable(id, m_bVarEnd ? 1 : 0);
+}
+
+void CPgCraneBeamFillet::CheckEnds(bool ribs)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Design()->CheckBeamSecond();
+    if (ribs)
+        Design()->GetRibPos();
+    QApplication::restoreOverrideCursor();
+}
+
+void CPgCraneBeamFillet::OnVariableHeight()
+{
+    const int32_t wanted = CWndData(this).GetSelected(IDC_VAREND) == 1 ? 1 : 0;
+    // The welds are tested before anything is written (the end data come
+    // from the design when the switch goes on); a refusal keeps the switch.
+    if (!Validate(CInputRules::MODE_TEXT)) {
+        const QSignalBlocker block(GetDlgItem(IDC_VAREND));
+        CWndData(this).SetSelect(IDC_VAREND, m_bVarEnd);
+        return;
+    }
+    m_bVarEnd = wanted;
+    Apply([this, wanted] {
+        if (wanted)
+            Design()->DesignHead();
+        CheckEnds(true);
+    });
+}
+
+void CPgCraneBeamFillet::OnShapeChange()
+{
+    const int32_t shape = CWndData(this).GetCurSel(IDC_SHAPE);
+    if (shape < 0 || shape == m_nShape)
+        return;
+    m_nShape = shape;
+    CReal hd;
+    if (CWndData(this).GetReal(IDC_HD, hd))
+        m_fHd = static_cast<float>(hd.toD());
+    switch (shape) {
+    case 1:
+        m_fSu = 550;
+        m_fSd = 500;
+        break;
+    case 2:
+        m_fSu = 200;
+        m_fSd = 500;
+        break;
+    default:
+        m_fSu = 500;
+        m_fSd = static_cast<float>(static_cast<int32_t>(10 + 0.08 * SectionH() - 0.08 * m_fHd) * 50);
+        break;
+    }
+    {
+        const QSignalBlocker b1(GetDlgItem(IDC_SU)), b2(GetDlgItem(IDC_SD));
+        ShowField(IDC_SU);
+        ShowField(IDC_SD);
+    }
+    if (Validate(CInputRules::MODE_TEXT))
+        Apply([this] { CheckEnds(true); });
+}
+
+void CPgCraneBeamFillet::OnCheck()
+{
+    if (!ValidateForButton())
+        return;
+    Apply([this] { CheckEnds(false); });
+}
+
+void CPgCraneBeamFillet::OnAutoDesign()
+{
+    if (!ConfirmAndWrite("根据新参数设计梁端变截面和翼缘焊缝，你确认吗？"))
+        return;
+    D& d = *Design();
+    d.DesignBeam();
+    d.GetRibPos();
+    const bool held = d.CheckBeamSecond();
+    QApplication::restoreOverrideCursor();
+    if (!held)
+        QdMessageBox("梁端及腹板与翼缘焊缝自动设计失败", MB_OK);
+    d.GetRibPos();
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBeamFillet::WriteText(COutput& out)
+{
+    if (Design())
+        Design()->OutputHeadSec(&out);
+}
+
+void CPgCraneBeamFillet::ShowPicture()
+{
+    if (Design())
+        ShowGraph(Design()->OutputGraph(1, 2, false, CString()));
+}

@@ -1,0 +1,63 @@
+#include "CraneGrids.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "GridCtrl.h"
+#include "QtColour.h"
+#include "String.h"
+#include "WndBase.h"
+
+void SetUpCraneGrid(CGridCtrl& grid, bool editable)
+{
+    grid.SetListMode(true);
+    grid.SetEditable(editable);
+    grid.SetSingleRowSelection(true);
+    grid.SetFixedRowSelection(false);
+    grid.SetFixedColumnSelection(false);
+    grid.SetRowResize(false);
+    grid.SetColumnResize(true);
+    grid.SetTrackFocusCell(false);
+    grid.SetFrameFocusCell(false);
+    grid.SetFixedBkColor(RGB(236, 233, 216));
+    grid.SetDefCellHeight(22);
+}
+
+void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows)
+{
+    grid.DeleteAllItems();
+    grid.SetRowCol(1, 0, rows, static_cast<int32_t>(heads.size()));
+    for (size_t c = 0; c < heads.size(); ++c) {
+        grid.SetItemText(0, static_cast<int32_t>(c), heads[c].text);
+        grid.SetColumnWidth(static_cast<int32_t>(c), heads[c].width);
+    }
+    grid.ExpandColumnsToFit();
+}
+
+void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly)
+{
+    for (int32_t c = first; c < grid.GetColumnCount(); ++c) {
+        const uint32_t state = grid.GetItemState(row, c);
+        grid.SetItemState(row, c, readOnly ? (state | GVIS_READONLY) : (state & ~uint32_t(GVIS_READONLY)));
+    }
+}
+
+CGridCtrl* GridOf(const QWidget* wnd, int32_t id)
+{
+    return dynamic_cast<CGridCtrl*>(GetDlgItem(wnd, id));
+}
+
+bool CellNumber(const CString& text, double& value)
+{
+    const CString t = CString(text).Trim();
+    if (t.IsEmpty())
+        return false;
+    char* end = nullptr;
+    value = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+bool CellEntry(const CString& text, double& value)
+{
+    return CellNumber(text, value) && value >= -0.001;
+}

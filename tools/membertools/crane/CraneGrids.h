@@ -1,0 +1,35 @@
+// The grids of the crane beam tool's pages and dialogs: one look (list mode,
+// single-row selection, no fixed-cell selection, rows fixed in height,
+// columns resizable, no focus frame, heads on the pages' grey, cells 22
+// high) and one way to write a head row.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CGridCtrl;
+class CString;
+class QWidget;
+
+struct SGridHead {
+    const char* text;
+    int32_t width;
+};
+
+void SetUpCraneGrid(CGridCtrl& grid, bool editable);
+// Clears the grid to its head row of the columns (and rows - 1 empty
+// data rows), then widens the columns to the grid.
+void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows = 1);
+// Whole-row read-only state from column first on.
+void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);
+
+// The window's grid control with the id (null when it has none).
+CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
+
+// A typed cell or edit as one number. Empty text, or text that holds no
+// number or more than one, is no value: a typo must never read as 0.
+bool CellNumber(const CString& text, double& value);
+
+// A number typed into a list cell that the list may take: CellNumber, and
+// not below −0.001 (such cells are refused without a word).
+bool CellEntry(const CString& text, double& value);

@@ -1,0 +1,627 @@
+#include "CraneLoadPage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Tools.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+using P = CPgCraneBeamLoad;
+
+enum : int32_t { KEY_OUTLEN_OVER = kDerivedRuleKey + 1 };
+
+// The rows of the force grid: the force, its texts, and whether it is a
+// shear (kN) or a moment (kN·m); the design's getter writes its text.
+struct SForceRow {
+    P::EForce force;
+    const char* item;
+    const char* symbol;
+    bool shear;
+    const char* negative;
+    const char* tooLarge;
+};
+const SForceRow kForceRows[] = {
+    {P::F_VD, "支座剪力设计值", "Vd  (kN)", true, "强度计算用端部最大剪力设计值不应小于零！",
+     "强度计算用端部最大剪力设计值太大了！"},
+    {P::F_MV, "跨中竖向弯矩设计值", "Mvm (kN*m)", false, "强度计算用跨中最大竖向弯矩设计值不应小于零！",
+     "强度计算用跨中最大竖向弯矩设计值太大了！"},
+    {P::F_VM, "跨中竖向剪力设计值", "Vm  (kN)", true, "强度计算用跨中剪力设计值不应小于零！",
+     "强度计算用跨中剪力设计值太大了！"},
+    {P::F_MH, "跨中水平弯矩设计值", "Mhm (kN*m)", false, "强度计算用跨中最大水平弯矩设计值不应小于零！",
+     "强度计算用跨中最大水平弯矩设计值太大了！"},
+    {P::F_MVK, "跨中竖向最大弯矩标准值(挠度)", "Mvk (kN*m)", false, "挠度计算用跨中最大竖向弯矩标准值不能小于零！",
+     "挠度计算用跨中最大竖向弯矩标准值太大了！"},
+    {P::F_MHK, "跨中水平最大弯矩标准值(挠度)", "Mhk (kN*m)", false, "挠度计算用跨中最大水平弯矩标准值不能小于零！",
+     "挠度计算用跨中最大水平弯矩标准值太大了！"},
+    {P::F_MVP, "跨中竖向最大弯矩标准值(疲劳)", "Mvp (kN*m)", false, "疲劳计算用跨中最大竖向弯矩标准值不能小于零！",
+     "疲劳计算用跨中最大竖向弯矩标准值太大了！"},
+    {P::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, "疲劳计算用支座最大竖向剪力标准值不能小于零！",
+     "疲劳计算用支座最大竖向剪力标准值太大了！"},
+};
+
+// The design's user value of each page force.
+CReal D::*const kUserForce[P::F_COUNT] = {&D::m_UserMv,  &D::m_UserVm,  &D::m_UserVd,  &D::m_UserMh, &D::m_UserMvk,
+                                           &D::m_UserMhk, &D::m_UserMvp, &D::m_UserMhp, &D::m_UserVp};
+
+// The design's force (its user value while the user forces are on); with
+// a writer, its calculation.
+CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
+{
+    switch (f) {
+    case P::F_MV:
+        return d.GetMaxMv(out, standalone);
+    case P::F_VM:
+        return d.GetVm(out, standalone);
+    case P::F_VD:
+        return d.GetVd(out, standalone);
+    case P::F_MH:
+        return d.GetMaxMh(out, standalone);
+    case P::F_MVK:
+        return d.GetMaxMvk(out, standalone);
+    case P::F_MHK:
+        return d.GetMaxMhk(out, standalone);
+    case P::F_MVP:
+        return d.GetMaxMvp(out, standalone);
+    case P::F_VP:
+        return d.GetVp(out, standalone);
+    default:
+        return d.GetMaxMhp(out, standalone);
+    }
+}
+
+std::vector<SPageField> LoadFields(P* p)
+{
+    return {
+        ChoiceField(&p->m_nArrangement, ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
+        Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
+        Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
+        Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
+        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
+        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
+        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
+        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
+        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
+        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
+        Ctrl(EditCtrl(P::IDC_RAILNAME, "吊车轨道选用", 10)),
+        Ctrl(CtrlAt(P::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
+        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
+        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
+        Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
+        CheckField(&p->m_bFatigue,
+                   CtrlAt(P::IDC_FATIGUE, ECtrl::Check,
+                          "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算", 14, 0, 3),
+                   Member(&D::m_bFatigue)),
+        CheckField(&p->m_bTorque,
+                   CtrlAt(P::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15,
+                          0, 3),
+                   Member(&D::m_bTorque)),
+        CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
+        Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
+        Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
+        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
+        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
+    };
+}
+
+const std::vector<SCraneCheck> kLoadChecks = {
+    {P::IDC_SPAN, "吊车梁跨度输入不对！"},
+    {P::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
+    {P::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"},
+    {P::IDC_ETA, "竖向荷载增大系数输入不对！"},
+    {P::IDC_ADDH, "附加水平恒载输入不对！"},
+    {P::IDC_ADDV, "附加竖向恒载输入不对！"},
+    {P::IDC_VDEF, "竖向允许最大挠度值输入不对！"},
+    {P::IDC_HDEF, "水平允许最大挠度值输入不对！"},
+};
+
+// Span, calculation length and the limits compare as tolerant reals, the
+// others as plain numbers; the "< 0.001" bounds compare plainly too, since
+// within the real tolerance a zero would pass them.
+constexpr double kPlain = 0.0;
+const std::vector<SInputRule> kLoadRules = {
+    {P::IDC_SPAN, ERefuse::Below, 0.001, "吊车梁跨度必须大于0！", 0.0},
+    {P::IDC_SPAN, ERefuse::Above, 150000, "吊车梁跨度太大了！"},
+    {P::IDC_OUTLEN, ERefuse::Below, 0.001, "吊车梁计算跨度必须大于0！", 0.0},
+    {KEY_OUTLEN_OVER, ERefuse::Above, 0.0, "吊车梁计算跨度太大了！", SInputRule::kRealTolerance, P::IDC_OUTLEN},
+    {P::IDC_GAMMA, ERefuse::Below, 0.001, "吊车梁荷载分项系数必须大于0！", kPlain},
+    {P::IDC_GAMMA, ERefuse::Above, 10, "吊车梁荷载分项系数太大了！", kPlain},
+    {P::IDC_ETA, ERefuse::Below, 0.999999, "竖向荷载增大系数不能小于1.0！", kPlain},
+    {P::IDC_ETA, ERefuse::Above, 10, "竖向荷载增大系数太大了！", kPlain},
+    {P::IDC_ADDH, ERefuse::Below, 0.0, "附加水平恒载不能小于零！", 1e-6},
+    {P::IDC_ADDH, ERefuse::Above, 10000, "附加水平恒载太大了！", kPlain},
+    {P::IDC_ADDV, ERefuse::Below, 0.0, "附加竖向恒载不能小于零！", 1e-6},
+    {P::IDC_ADDV, ERefuse::Above, 10000, "附加竖向恒载太大了！", kPlain},
+    {P::IDC_VDEF, ERefuse::AtMost, 0.0, "竖向允许最大挠度值不能小于零！"},
+    {P::IDC_VDEF, ERefuse::Above, 10000, "竖向允许最大挠度值太大了！"},
+    {P::IDC_HDEF, ERefuse::AtMost, 0.0, "水平允许最大挠度值不能小于零！"},
+    {P::IDC_HDEF, ERefuse::Above, 10000, "水平允许最大挠度值太大了！"},
+};
+
+} // namespace
+
+CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
+
+float CPgCraneBeamLoad::EtaOfSpan(float span)
+{
+    static const struct {
+        float below;
+        float eta;
+    } bands[] = {{7500, 1.03f}, {10500, 1.04f}, {13500, 1.05f}, {18000, 1.07f},
+                 {24000, 1.09f}, {30000, 1.11f}, {36000, 1.13f}};
+    for (const auto& b : bands)
+        if (span < b.below)
+            return b.eta;
+    return 1.15f;
+}
+
+bool CPgCraneBeamLoad::OnInitDialog()
+{
+    CPgCraneBase::OnInitDialog();
+    CGridCtrl* cranes = CraneGrid();
+    CGridCtrl* forces = ForceGrid();
+    SetUpCraneGrid(*cranes, true);
+    SetUpCraneGrid(*forces, true);
+    cranes->setMinimumHeight(68);
+    forces->setMinimumHeight(200);
+    FillGridHead(*cranes, {{"序号", 35}, {"吊车描述", 120}, {"动力系数μ", 60}, {"刹车系数β", 60}, {"摆动系数α", 60}},
+                 2);
+    FillGridHead(*forces, {{"计算项目描述", 140}, {"符号(单位)", 60}, {"内力数值", 60}});
+    cranes->SelectRow(1);
+    cranes->SetEditHandler([this](int32_t r, int32_t c, const CString& t, int32_t) { return OnCraneEdit(r, c, t); });
+    forces->SetEditHandler([this](int32_t r, int32_t c, const CString& t, int32_t) { return OnForceEdit(r, c, t); });
+    QObject::connect(cranes, &QTableWidget::itemSelectionChanged, this, [=] { GridClicked(cranes, forces); });
+    QObject::connect(forces, &QTableWidget::itemSelectionChanged, this, [=] { GridClicked(forces, cranes); });
+    QObject::connect(cranes, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == 1 && row >= 1)
+            OnCranePick(row);
+    });
+
+    // The event table.
+    OnControl(IDC_SPAN, [this] { OnSpanChange(); });
+    for (int32_t id : {IDC_OUTLEN, IDC_GAMMA, IDC_ETA, IDC_ADDV, IDC_ADDH})
+        OnEdit(id, nullptr);
+    OnControl(IDC_ARRANGEMENT, [this] {
+        m_nArrangement = CWndData(this).GetCurSel(IDC_ARRANGEMENT);
+        CraneGrid()->SelectRow(1);
+        const QSignalBlocker block(ForceGrid());
+        ForceGrid()->clearSelection();
+        ApplyCraneChange();
+    });
+    OnControl(IDC_FATIGUE, [this] {
+        m_bFatigue = CWndData(this).GetSelected(IDC_FATIGUE) == 1 ? 1 : 0;
+        FillForceGrid();
+        ShowText();
+        ShowPicture();
+    });
+    OnControl(IDC_USERFORCE, [this] {
+        m_bUserForce = CWndData(this).GetSelected(IDC_USERFORCE) == 1 ? 1 : 0;
+        ShowForceCaption();
+        ApplyForceChange();
+    });
+    OnControl(IDC_RAILBUTTON, [this] { OnRailChoice(); });
+    if (auto* rail = CWndData(this).GetEdit(IDC_RAILNAME))
+        rail->setReadOnly(true);
+    return true;
+}
+
+void CPgCraneBeamLoad::resizeEvent(QResizeEvent* event)
+{
+    CPgCraneBase::resizeEvent(event);
+}
+
+bool CPgCraneBeamLoad::DerivedValue(int32_t key, double& value) const
+{
+    if (key != KEY_OUTLEN_OVER)
+        return false;
+    value = static_cast<double>(m_fOutLen) - 2.0 * static_cast<double>(m_fSpan);
+    return true;
+}
+
+// ------------------------------------------------------------ design to page
+
+void CPgCraneBeamLoad::UpdatePage()
+{
+    CPgCraneBase::UpdatePage();
+    if (!IsCreated())
+        return;
+    CWndData(this).SetString(IDC_RAILNAME, m_Rail.m_Name);
+    ShowForceCaption();
+}
+
+void CPgCraneBeamLoad::PageFromDesign()
+{
+    const D& d = *Design();
+    m_Rail = CRANE_ORBIT::Of(d);
+    UpdatePageCranes();
+    UpdatePageForces();
+}
+
+void CPgCraneBeamLoad::UpdatePageCranes()
+{
+    const D& d = *Design();
+    m_nArrangement = d.m_nCraneMode;
+    for (int i = 0; i < 2; ++i) {
+        m_Mu[i] = static_cast<float>(d.m_Mu[i].toD());
+        m_Beta[i] = static_cast<float>(d.m_Beta[i].toD());
+        m_Alpha[i] = static_cast<float>(d.m_Alpha[i].toD());
+        m_Crane[i] = d.GetCrane(i);
+    }
+    UpdateFatigueCheck();
+    FillCraneGrid();
+}
+
+void CPgCraneBeamLoad::UpdatePageForces()
+{
+    const D& d = *Design();
+    m_bUserForce = d.m_bUserForce;
+    for (int f = 0; f < F_COUNT; ++f)
+        m_Force[f] = static_cast<float>(DesignForce(d, static_cast<EForce>(f), nullptr, false).toD());
+    FillForceGrid();
+}
+
+void CPgCraneBeamLoad::UpdateFatigueCheck()
+{
+    const int g1 = m_Crane[0] ? m_Crane[0]->GetWorkGrade() : 0;
+    const int g2 = m_Crane[1] ? m_Crane[1]->GetWorkGrade() : 0;
+    bool enable = false;
+    if (m_nArrangement == 2) {
+        if (g1 <= 0 && g2 <= 0)
+            m_bFatigue = 0;
+        else if (g1 <= 1 && g2 <= 1)
+            enable = true;
+        else
+            m_bFatigue = 1;
+    } else if (g1 == 1) {
+        enable = true;
+    } else {
+        m_bFatigue = g1 > 1 ? 1 : 0;
+    }
+    if (IsCreated())
+        CWndData(this).SetEnable(IDC_FATIGUE, enable ? 1 : 0);
+}
+
+void CPgCraneBeamLoad::FillCraneGrid()
+{
+    CGridCtrl* grid = CraneGrid();
+    if (!grid)
+        return;
+    const QSignalBlocker block(grid);
+    const int32_t selected = SelectedRow(grid);
+    const int32_t rows = m_nArrangement == 2 ? 3 : 2;
+    grid->DeleteNonFixedRows();
+    grid->SetRowCount(rows);
+    for (int32_t r = 1; r < rows; ++r) {
+        const int i = r - 1;
+        grid->SetItemText(r, 0, r == 1 ? "吊车一" : "吊车二");
+        grid->SetItemText(r, 1, m_Crane[i] ? m_Crane[i]->GetCraneName() : CString());
+        grid->SetItemText(r, 2, CString::Formatted("%.3f", m_Mu[i]));
+        grid->SetItemText(r, 3, CString::Formatted("%.3f", m_Beta[i]));
+        grid->SetItemText(r, 4, CString::Formatted("%.3f", m_Alpha[i]));
+        SetRowReadOnly(*grid, r, 0, true);
+        SetRowReadOnly(*grid, r, 2, false);
+    }
+    grid->ExpandColumnsToFit();
+    if (selected >= 1 && selected < rows)
+        grid->SelectRow(selected);
+}
+
+void CPgCraneBeamLoad::FillForceGrid()
+{
+    CGridCtrl* grid = ForceGrid();
+    if (!grid)
+        return;
+    const QSignalBlocker block(grid);
+    const int32_t selected = SelectedRow(grid);
+    const int32_t rows = m_bFatigue ? 9 : 7;
+    grid->DeleteNonFixedRows();
+    grid->SetRowCount(rows);
+    for (int32_t r = 1; r < rows; ++r) {
+        const SForceRow& f = kForceRows[r - 1];
+        grid->SetItemText(r, 0, f.item);
+        grid->SetItemText(r, 1, f.symbol);
+        grid->SetItemText(r, 2, CString::Formatted("%.3f", m_Force[f.force] * (f.shear ? 0.001 : 0.000001)));
+        SetRowReadOnly(*grid, r, 0, true);
+        SetRowReadOnly(*grid, r, 2, !m_bUserForce);
+    }
+    grid->ExpandColumnsToFit();
+    if (selected >= 1 && selected < rows)
+        grid->SelectRow(selected);
+}
+
+void CPgCraneBeamLoad::ShowForceCaption()
+{
+    if (IsCreated())
+        CWndData(this).SetString(IDC_FORCECAPTION,
+                                 m_bUserForce ? "吊车梁设计内力(提示：双击可编辑内力)" : "吊车梁设计内力");
+}
+
+// ------------------------------------------------------------ page to design
+
+void CPgCraneBeamLoad::UpdateDesign()
+{
+    CPgCraneBase::UpdateDesign();
+}
+
+void CPgCraneBeamLoad::DesignFromPage()
+{
+    m_Rail.To(*Design());
+}
+
+void CPgCraneBeamLoad::UpdateDesignCranes()
+{
+    D& d = *Design();
+    d.m_nCraneMode = m_nArrangement;
+    for (int i = 0; i < 2; ++i) {
+        // Two identical cranes: crane 1 and its factors on both indices.
+        const int from = m_nArrangement == 1 ? 0 : i;
+        if (m_Crane[from])
+            d.SetCrane(m_Crane[from], i);
+        d.m_Mu[i] = m_Mu[from];
+        d.m_Beta[i] = m_Beta[from];
+        d.m_Alpha[i] = m_Alpha[from];
+    }
+}
+
+void CPgCraneBeamLoad::UpdateDesignForces()
+{
+    D& d = *Design();
+    d.m_bUserForce = m_bUserForce;
+    for (int f = 0; f < F_COUNT; ++f)
+        d.*kUserForce[f] = m_Force[f];
+}
+
+bool CPgCraneBeamLoad::OnKillActive()
+{
+    if (!CPgCraneBase::OnKillActive())
+        return false;
+    UpdateDesignCranes();
+    UpdateDesignForces();
+    return true;
+}
+
+void CPgCraneBeamLoad::CollectQuietly()
+{
+    if (!IsCreated() || !Validate(CInputRules::MODE_SILENT))
+        return;
+    UpdateDesign();
+    UpdateDesignCranes();
+    UpdateDesignForces();
+}
+
+// ------------------------------------------------------------------ events
+
+void CPgCraneBeamLoad::OnSpanChange()
+{
+    double span = 0;
+    CReal read;
+    if (!CWndData(this).GetReal(IDC_SPAN, read)) {
+        ShowText("吊车梁跨度输入不对！");
+        return;
+    }
+    span = read.toD();
+    m_fSpan = static_cast<float>(span);
+    m_fOutLen = m_fSpan;
+    m_fEta = EtaOfSpan(m_fSpan);
+    {
+        const QSignalBlocker b1(GetDlgItem(IDC_OUTLEN)), b2(GetDlgItem(IDC_ETA));
+        ShowField(IDC_OUTLEN);
+        ShowField(IDC_ETA);
+    }
+    CString message;
+    if (Validate(CInputRules::MODE_SILENT, &message)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        CPgCraneBase::UpdateDesign();
+        CountStep();
+        Design()->GuideLoad();
+        UpdatePageForces();
+        ShowText();
+        ShowPicture();
+        QApplication::restoreOverrideCursor();
+    } else {
+        ShowText(message);
+    }
+    Design()->GetRibPos();
+}
+
+void CPgCraneBeamLoad::ApplyCraneChange()
+{
+    CString message;
+    if (!Validate(CInputRules::MODE_SILENT, &message)) {
+        ShowText(message);
+        FillCraneGrid();
+        FillForceGrid();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CPgCraneBase::UpdateDesign();
+    UpdateDesignCranes();
+    // New cranes give new forces: the engineer's own are dropped.
+    Design()->m_bUserForce = 0;
+    CountStep();
+    Design()->GuideLoad();
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+    QApplication::restoreOverrideCursor();
+}
+
+void CPgCraneBeamLoad::ApplyForceChange()
+{
+    CString message;
+    if (!Validate(CInputRules::MODE_SILENT, &message)) {
+        ShowText(message);
+        return;
+    }
+    UpdateDesignForces();
+    UpdatePageForces();
+    ShowPageValues();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBeamLoad::OnRailChoice()
+{
+    CDlgOrbit dlg(this);
+    dlg.m_Rail = m_Rail;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_Rail = dlg.m_Rail;
+    RailHoles(m_Rail, m_fHoleE, m_fHoleD);
+    CString message;
+    if (!Validate(CInputRules::MODE_SILENT, &message)) {
+        ShowText(message);
+        return;
+    }
+    Apply(nullptr);
+}
+
+void CPgCraneBeamLoad::OnCranePick(int32_t row)
+{
+    if (row < 1 || row > 2)
+        return;
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_CRANES) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CCranes* lib = GetLibData<CCranes>(QD_TOOL_CRANES);
+    if (!item || !lib) {
+        QdMessageBox("对应的项目没有安装！", MB_OK);
+        return;
+    }
+    item->SetParam(3, this, nullptr);
+    if (m_Crane[row - 1])
+        lib->SetCurCrane(m_Crane[row - 1]->GetID());
+    CDlgForTool dlg(item, 3, "吊车选择", this, 0);
+    if (dlg.exec() != IDOK)
+        return;
+    CPtr<CCrane> crane = lib->GetCurCrane();
+    if (!crane)
+        return;
+    const int i = row - 1;
+    m_Crane[i] = crane;
+    m_Mu[i] = static_cast<float>(crane->GetDynFactor().toD());
+    m_Beta[i] = static_cast<float>(crane->GetHFactor().toD());
+    m_Alpha[i] = static_cast<float>(crane->GetSwayFactor().toD());
+    ApplyCraneChange();
+}
+
+bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text)
+{
+    if (row < 1 || row > 2 || col < 2 || col > 4)
+        return false;
+    double v = 0;
+    if (!CellEntry(text, v))
+        return false;
+    struct SRule {
+        double low;
+        const char* lowText;
+        const char* highText;
+    };
+    static const SRule rules[3] = {
+        {1.001, "的动力系数不能小于1.0！", "的动力系数太大了！"},
+        {0.001, "的横向水平刹车力系数不能小于0！", "的横向水平刹车力系数太大了！"},
+        {0.001, "的横向水平摆动力系数不能小于0！", "的横向水平摆动力系数太大了！"},
+    };
+    const SRule& rule = rules[col - 2];
+    const CString prefix = row == 1 ? "吊车一" : "吊车二";
+    if (v < rule.low) {
+        QdMessageBox(prefix + rule.lowText, MB_OK);
+        return false;
+    }
+    if (v > 10) {
+        QdMessageBox(prefix + rule.highText, MB_OK);
+        return false;
+    }
+    float* factors[3] = {m_Mu, m_Beta, m_Alpha};
+    factors[col - 2][row - 1] = static_cast<float>(v);
+    // The grid is refilled from the design: the typed text is not kept.
+    ApplyCraneChange();
+    return false;
+}
+
+bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text)
+{
+    if (col != 2 || row < 1 || row > 8 || !m_bUserForce)
+        return false;
+    double v = 0;
+    if (!CellEntry(text, v))
+        return false;
+    const SForceRow& f = kForceRows[row - 1];
+    if (v < 0) {
+        QdMessageBox(f.negative, MB_OK);
+        return false;
+    }
+    if (v > 100000) {
+        QdMessageBox(f.tooLarge, MB_OK);
+        return false;
+    }
+    m_Force[f.force] = static_cast<float>(v * (f.shear ? 1000.0 : 1000000.0));
+    ApplyForceChange();
+    return false;
+}
+
+int32_t CPgCraneBeamLoad::SelectedRow(const CGridCtrl* grid)
+{
+    std::vector<int32_t> rows;
+    if (grid)
+        grid->GetSel(rows);
+    return rows.empty() ? 0 : rows.front();
+}
+
+void CPgCraneBeamLoad::GridClicked(CGridCtrl* grid, CGridCtrl* other)
+{
+    if (SelectedRow(grid) < 1)
+        return;
+    {
+        const QSignalBlocker block(other);
+        other->clearSelection();
+    }
+    ShowText();
+    ShowPicture();
+}
+
+// ------------------------------------------------------------ text, picture
+
+void CPgCraneBeamLoad::WriteText(COutput& out)
+{
+    const int32_t crane = SelectedRow(CraneGrid());
+    if (crane >= 1 && crane <= 2 && m_Crane[crane - 1]) {
+        m_Crane[crane - 1]->Output(out);
+        return;
+    }
+    const int32_t row = SelectedRow(ForceGrid());
+    const EForce force = row >= 1 && row <= 8 ? kForceRows[row - 1].force : F_MHP;
+    DesignForce(*Design(), force, &out, true);
+}
+
+void CPgCraneBeamLoad::ShowPicture()
+{
+    if (!m_Pane.Preview())
+        return;
+    const int32_t crane = SelectedRow(CraneGrid());
+    CPtr<CGraph> graph;
+    if (crane >= 1 && crane <= 2) {
+        if (m_Crane[crane - 1])
+            graph = m_Crane[crane - 1]->GetGraph(false, crane == 1 ? "P1" : "P2", CString());
+    } else {
+        static const D::CAL_TYPE kinds[] = {D::CAL_VD,  D::CAL_MV,  D::CAL_VM,  D::CAL_MH,
+                                            D::CAL_MVK, D::CAL_MHK, D::CAL_MVP, D::CAL_VP};
+        const int32_t row = SelectedRow(ForceGrid());
+        graph = Design()->GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
+    }
+    ShowGraph(graph);
+}

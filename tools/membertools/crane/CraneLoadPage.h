@@ -1,0 +1,87 @@
+// "荷载参数", the first tab of the crane beam sheet: the cranes and their
+// factors, span, load factors, additional loads, the rail, deflection
+// limits, the check switches and the design forces (the computed ones, or
+// the engineer's own). The span and the cranes run the load guidance; the
+// other values are written and the forces read again.
+#pragma once
+
+#include <cstdint>
+
+#include "Crane.h"
+#include "CraneGrids.h"
+#include "CranePage.h"
+#include "Ptr.h"
+#include "RailTable.h"
+
+class CGridCtrl;
+
+class CPgCraneBeamLoad : public CPgCraneBase {
+public:
+    enum : int32_t {
+        IDC_ARRANGEMENT = 23079, IDC_SPAN = 23067, IDC_OUTLEN = 21076, IDC_ETA = 23070, IDC_GAMMA = 21089,
+        IDC_ADDV = 23071, IDC_ADDH = 23072, IDC_RAILNAME = 23128, IDC_RAILBUTTON = 23127, IDC_VDEF = 23068,
+        IDC_HDEF = 23073, IDC_FATIGUE = 23082, IDC_TORQUE = 23084, IDC_USERFORCE = 23083,
+        IDC_FORCECAPTION = 23095, IDC_CRANEGRID = 24019, IDC_FORCEGRID = 24020,
+    };
+    // The page's forces, in N and N·mm.
+    enum EForce : int32_t { F_MV, F_VM, F_VD, F_MH, F_MVK, F_MHK, F_MVP, F_MHP, F_VP, F_COUNT };
+
+    CPgCraneBeamLoad();
+
+    CGridCtrl* CraneGrid() const { return GridOf(this, IDC_CRANEGRID); }
+    CGridCtrl* ForceGrid() const { return GridOf(this, IDC_FORCEGRID); }
+
+    void UpdatePage() override;
+    // General values, rail, limits, switches, hole data.
+    void UpdateDesign() override;
+    void UpdateDesignCranes();
+    void UpdateDesignForces();
+    bool OnKillActive() override;
+    void CollectQuietly() override;
+
+    // η1 of a span band.
+    static float EtaOfSpan(float span);
+
+    // The page values.
+    int32_t m_nArrangement = 1;
+    CPtr<CCrane> m_Crane[2];
+    float m_Mu[2] = {1.05f, 1.05f};
+    float m_Beta[2] = {0.1f, 0.1f};
+    float m_Alpha[2] = {0.0f, 0.0f};
+    float m_fSpan = 12000, m_fOutLen = 12000, m_fAddH = 0, m_fAddV = 0, m_fEta = 1.05f, m_fGamma = 1.4f;
+    CRANE_ORBIT m_Rail;
+    float m_fVDef = 600, m_fHDef = 2200;
+    int32_t m_bFatigue = 1, m_bTorque = 0, m_bUserForce = 0;
+    float m_Force[F_COUNT] = {};
+    float m_fHoleE = 90, m_fHoleD = 21.5f;
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool DerivedValue(int32_t key, double& value) const override;
+    void WriteText(COutput& out) override;
+    void ShowPicture() override;
+    void PageFromDesign() override;
+    void DesignFromPage() override;
+
+private:
+    void UpdatePageCranes();
+    void UpdatePageForces();
+    void UpdateFatigueCheck();
+    void FillCraneGrid();
+    void FillForceGrid();
+    void ShowForceCaption();
+
+    void OnSpanChange();
+    void ApplyCraneChange();
+    void ApplyForceChange();
+    void OnRailChoice();
+    // Double click on a crane's name: the crane library's pick dialog,
+    // preset on the row's crane.
+    void OnCranePick(int32_t row);
+    bool OnCraneEdit(int32_t row, int32_t col, const CString& text);
+    bool OnForceEdit(int32_t row, int32_t col, const CString& text);
+    // The row selected in the grid (0: none).
+    static int32_t SelectedRow(const CGridCtrl* grid);
+    void GridClicked(CGridCtrl* grid, CGridCtrl* other);
+};

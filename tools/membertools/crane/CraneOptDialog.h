@@ -1,0 +1,70 @@
+// "吊车梁自动设计": the section optimiser of the crane beam. The engineer
+// sets the search (steps, web slenderness aim, size limits, reduced ends),
+// runs it, clicks through the candidates (each is applied to the design's
+// section at once, to be seen) and keeps one with "选定截面", which designs
+// the rest of the beam for it. Cancelling gives the design back the
+// section, optimiser settings, candidates, reduced-ends switch and plate
+// library it had when the dialog opened.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "ModalDialog.h"
+#include "Ptr.h"
+
+class CGridCtrl;
+class CSBans;
+class CSecBase;
+
+class CDlgCraneBeamDesign : public CModalDialog {
+public:
+    enum : int32_t {
+        IDC_HSTEP = 11012, IDC_AIM = 11026, IDC_LIMITH = 23080, IDC_HMAX = 23070, IDC_VAREND = 23100,
+        IDC_BSTEP = 11018, IDC_B1MIN = 11024, IDC_B2MIN = 11025, IDC_LIMITS = 19015, IDC_CANDIDATES = 19016,
+        IDC_OPTIMISE = 3, IDC_GROUP = 23126,
+    };
+
+    CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent);
+    ~CDlgCraneBeamDesign() override;
+
+    CGridCtrl* Limits() const { return GridOf(this, IDC_LIMITS); }
+    CGridCtrl* Candidates() const { return GridOf(this, IDC_CANDIDATES); }
+    bool IsOptimised() const { return m_bOptimised != 0; }
+
+    // "<<  进行截面优化设计", or, once optimised, back to the settings.
+    void OnOptimise();
+
+    int32_t m_bOptimised = 0;
+    int32_t m_nHStep = 0, m_nBStep = 0;
+    float m_fAim = 80, m_fHMax = 3000, m_fB1Min = 250, m_fB2Min = 200;
+    int32_t m_bLimitH = 1, m_bVarEnd = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnCommand(int32_t id) override;
+
+private:
+    // The advised ranges: each value outside says so, focused; all are used.
+    void CheckParameters();
+    void FillLimitHead();
+    void FillLimitValues();
+    void FillCandidates();
+    void ApplyCandidate();
+    int32_t SelectedCandidate() const;
+    void EnableParameters(bool enable);
+
+    CCraneBeamDesign& m_Design;
+    // What cancelling gives back.
+    struct SSnapshot {
+        CPtr<CSecBase> sec;
+        int32_t bOptHLimit, bOptVarEnd, nOptHRound, nOptBRound, bVarEnd;
+        CReal optHMax, optB1Min, optB2Min, optWebRatio;
+        std::vector<SEC_DESIGN> candidates;
+        CPtr<CSBans> plates;
+    } m_Snapshot;
+};

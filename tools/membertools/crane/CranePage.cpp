@@ -1,0 +1,211 @@
+#include "CranePage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "CraneText.h"
+#include "DesignSheet.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "ReportView.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
+
+bool ReadNumber(const QWidget* page, int32_t id, double& value)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
+    return edit && CellNumber(ToCString(edit->text()), value);
+}
+
+} // namespace
+
+CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
+                           std::vector<SCraneCheck> checks, std::vector<SInputRule> rules)
+    : CPgDesign(caption, std::move(fields), std::move(other)), m_Checks(std::move(checks)),
+      m_RuleList(std::move(rules))
+{
+}
+
+CCraneBeamDesign* CPgCraneBase::Design() const
+{
+    CDesignSheet* sheet = Sheet();
+    return sheet ? dynamic_cast<CCraneBeamDesign*>(&sheet->Design()) : nullptr;
+}
+
+bool CPgCraneBase::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    m_Pane.Create(this, IDC_PREVIEW, IDC_TEXT);
+    KeepFieldsLeftOf(430);
+    return true;
+}
+
+void CPgCraneBase::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    m_Pane.Layout(width(), height());
+}
+
+bool CPgCraneBase::Validate(int32_t mode, CString* message)
+{
+    ++m_Counts.validations;
+    for (const SCraneCheck& c : m_Checks) {
+        if (!FieldApplies(c.id))
+            continue;
+        double v = 0;
+        if (!ReadNumber(this, c.id, v)) {
+            const CString text = NotNumberText(c);
+            if (message)
+                *message = text;
+            if (mode == CInputRules::MODE_TEXT) {
+                ShowText(text);
+            } else if (mode == CInputRules::MODE_MESSAGEBOX) {
+                CInputRules::FocusControl(this, c.id);
+                QdMessageBox(text, MB_OK);
+            }
+            return false;
+        }
+        // The value goes into the page (the table knows its kind).
+        for (const SPageField& f : Table().Fields()) {
+            if (f.ctrl.id != c.id || !f.value)
+                continue;
+            if (f.kind == EPageValue::Real)
+                *static_cast<float*>(f.value) = static_cast<float>(v);
+            else
+                *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
+        }
+        std::vector<SInputRule> own;
+        for (const SInputRule& r : m_RuleList)
+            if (r.FocusId() == c.id)
+                own.push_back(r);
+        const FRuleValue value = [&](int32_t key, double& out) {
+            if (key > kDerivedRuleKey)
+                return DerivedValue(key, out);
+            return GetValue(key, out);
+        };
+        if (!CInputRules(own).Check(mode, value, this, message, [this](const CString& m) { ShowText(m); }))
+            return false;
+    }
+    return true;
+}
+
+void CPgCraneBase::UpdateDesign()
+{
+    CCraneBeamDesign* d = Design();
+    if (!d)
+        return;
+    uint32_t marks = 0;
+    Table().CopyToDesign(*d, {}, marks);
+    DesignFromPage();
+}
+
+void CPgCraneBase::UpdatePage()
+{
+    CCraneBeamDesign* d = Design();
+    if (!d)
+        return;
+    ++m_Counts.refreshes;
+    Table().CopyFromDesign(*d);
+    PageFromDesign();
+    ShowPageValues();
+}
+
+void CPgCraneBase::ShowPageValues()
+{
+    if (!IsCreated())
+        return;
+    for (const SPageField& f : Table().Fields()) {
+        if (!f.IsShownValue())
+            continue;
+        QWidget* w = GetDlgItem(f.ctrl.id);
+        if (!w)
+            continue;
+        const QSignalBlocker block(w);
+        double now = 0, shown = 0;
+        if (f.kind == EPageValue::Real && GetValue(f.ctrl.id, now) && ReadNumber(this, f.ctrl.id, shown) &&
+            static_cast<float>(shown) == static_cast<float>(now))
+            continue;
+        ShowField(f.ctrl.id);
+    }
+}
+
+bool CPgCraneBase::OnSetActive()
+{
+    if (IsSheetReady())
+        UpdatePage();
+    return true;
+}
+
+bool CPgCraneBase::OnKillActive()
+{
+    if (!IsCreated())
+        return true;
+    if (!Validate(CInputRules::MODE_MESSAGEBOX))
+        return false;
+    UpdateDesign();
+    return true;
+}
+
+void CPgCraneBase::CollectQuietly()
+{
+    if (IsCreated() && Validate(CInputRules::MODE_SILENT))
+        UpdateDesign();
+}
+
+void CPgCraneBase::ShowText(const CString& message)
+{
+    WriteIntoView(m_Pane.Report(), [this, &message](COutput& out) {
+        if (!message.IsEmpty())
+            out << message;
+        else
+            WriteText(out);
+    });
+}
+
+void CPgCraneBase::OnEdit(int32_t id, std::function<void()> step)
+{
+    OnControl(id, [this, step] {
+        if (!Validate(CInputRules::MODE_TEXT))
+            return;
+        Apply(step);
+    });
+}
+
+void CPgCraneBase::Apply(const std::function<void()>& step)
+{
+    UpdateDesign();
+    if (step) {
+        CountStep();
+        step();
+    }
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBase::ShowGraph(const CPtr<CGraph>& graph)
+{
+    if (graph && m_Pane.Preview())
+        m_Pane.Preview()->SetGraph(graph);
+}
+
+bool CPgCraneBase::ConfirmAndWrite(const char* question)
+{
+    if (QdMessageBox(question, MB_YESNO) != IDYES || !ValidateForButton())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UpdateDesign();
+    CountStep();
+    return true;
+}

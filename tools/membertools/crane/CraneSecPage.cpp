@@ -1,0 +1,369 @@
+#include "CraneSecPage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "CheckListGrid.h"
+#include "CraneBeamDesign.h"
+#include "CraneGrids.h"
+#include "CraneOptDialog.h"
+#include "GridCtrl.h"
+#include "Mat.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SectionPane.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+using P = CPgCraneBeamSec;
+
+enum : int32_t {
+    KEY_WIDTH_LOW = kDerivedRuleKey + 1, // width − 0.5·B1
+    KEY_PANEL,                           // truss panel
+    KEY_PANEL_SPAN,                      // n·panel − span
+    KEY_THICKNESS,                       // plate thickness
+    KEY_D1_HIGH,                         // d1 − 0.5·B1, and so on
+    KEY_E1_HIGH,
+    KEY_D2_HIGH,
+    KEY_E2_HIGH,
+};
+
+std::vector<SPageField> SecFields(P* p)
+{
+    return {
+        Ctrl(CtrlAt(23140, ECtrl::Label, "截面信息", 0, 0, 3)),
+        Ctrl(EditCtrl(P::IDC_SECTION, "截面选用", 1)),
+        Ctrl(CtrlAt(P::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
+        ChoiceField(&p->m_nRailFix, ListCtrl(P::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
+                    Member(&D::m_nRailFix)),
+        RealField(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3), Member(&D::m_RailHoleD)),
+        RealField(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4), Member(&D::m_RailHoleE)),
+        RealField(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5), Member(&D::m_AddHoleD)),
+        RealField(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6), Member(&D::m_AddHoleE)),
+        CheckField(&p->m_bBrake, CtrlAt(P::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3), Member(&D::m_bCtrl)),
+        ChoiceField(&p->m_nBrakeKind, ListCtrl(P::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
+                    Member(&D::m_nCtrlType)),
+        ChoiceField(&p->m_nColumnRow, ListCtrl(P::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
+                    Member(&D::m_nColumnRow)),
+        RealField(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10), Member(&D::m_CtrlB)),
+        RealField(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)), Member(&D::m_CtrlT)),
+        Ctrl(CtrlAt(P::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
+        RealField(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12), Member(&D::m_CtrlLap)),
+        RealField(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13), Member(&D::m_CtrlEdLap)),
+        Ctrl(CtrlAt(P::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
+        Ctrl(SCtrlDef(P::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
+        Ctrl(CtrlAt(P::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),
+        Ctrl(CtrlAt(P::IDC_EXPERIENCE, ECtrl::Button, "按经验设计", 15, 0)),
+        Ctrl(CtrlAt(P::IDC_OPTIMISE, ECtrl::Button, "优化设计", 15, 1)),
+        Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 15, 2)),
+        Ctrl(CtrlAt(23141, ECtrl::Label, "验算结果列表", 16, 0, 3)),
+        Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(17, 0, 1, 4))),
+    };
+}
+
+const std::vector<SCraneCheck> kSecChecks = {
+    {P::IDC_WIDTH, "制动梁宽度输入不对！"},
+    {P::IDC_T, "制动板厚度输入不对！"},
+    {P::IDC_RIGHTLAP, "制动板深入边梁上翼缘距离输入不对！"},
+    {P::IDC_LEFTLAP, "制动板深入吊车梁上翼缘距离输入不对！"},
+    {P::IDC_D1, "吊车梁轨道连接螺栓孔直径输入不对！"},
+    {P::IDC_E1, "吊车梁轨道连接螺栓孔到梁轴线距离输入不对！"},
+    {P::IDC_D2, "附加螺栓孔直径输入不对！"},
+    {P::IDC_E2, "附加螺栓孔到梁轴线距离输入不对！"},
+};
+
+// Tolerant reals, except the "< 0.001" bounds (within the real tolerance a
+// zero would pass them).
+constexpr double kTol = SInputRule::kRealTolerance;
+const std::vector<SInputRule> kSecRules = {
+    {KEY_WIDTH_LOW, ERefuse::Below, 0.0, "制动梁宽度太小了！", kTol, P::IDC_WIDTH},
+    {P::IDC_WIDTH, ERefuse::Above, 10000, "制动梁宽度太大了！"},
+    {KEY_PANEL, ERefuse::Below, 0.001, "桁架节间距离必须大于零！", 0.0, P::IDC_T},
+    {KEY_PANEL_SPAN, ERefuse::Below, 0.0, "桁架节间距离应是吊车梁跨度的整数倍分之一！", kTol, P::IDC_T},
+    {KEY_THICKNESS, ERefuse::Below, 0.001, "制动板厚度必须必须大于0！", 0.0, P::IDC_T},
+    {KEY_THICKNESS, ERefuse::Above, 150, "制动板厚度太大了！", kTol, P::IDC_T},
+    {P::IDC_RIGHTLAP, ERefuse::Below, 0.001, "制动板深入边梁上翼缘距离必须大于0！", 0.0},
+    {P::IDC_LEFTLAP, ERefuse::Below, 0.001, "制动板深入吊车梁上翼缘距离必须大于零！", 0.0},
+    {P::IDC_D1, ERefuse::Below, 0.001, "吊车梁轨道连接螺栓孔直径必须大于0！", 0.0},
+    {KEY_D1_HIGH, ERefuse::Above, 0.0, "吊车梁轨道连接螺栓孔直径太大了！", kTol, P::IDC_D1},
+    {P::IDC_E1, ERefuse::Below, 0.001, "吊车梁轨道连接螺栓孔到梁轴线距离必须大于0！", 0.0},
+    {KEY_E1_HIGH, ERefuse::Above, 0.0, "吊车梁轨道连接螺栓孔到梁轴线距离太大了！", kTol, P::IDC_E1},
+    {P::IDC_D2, ERefuse::Below, -0.000001, "附加螺栓孔直径不能小于0！"},
+    {KEY_D2_HIGH, ERefuse::Above, 0.0, "附加螺栓孔直径太大了！", kTol, P::IDC_D2},
+    {P::IDC_E2, ERefuse::Below, -0.000001, "附加螺栓孔到梁轴线距离不能小于0！"},
+    {KEY_E2_HIGH, ERefuse::Above, 0.0, "附加螺栓孔到梁轴线距离太大了！", kTol, P::IDC_E2},
+};
+
+} // namespace
+
+CPgCraneBeamSec::CPgCraneBeamSec() : CPgCraneBase("截面参数", SecFields(this), {}, kSecChecks, kSecRules) {}
+
+float CPgCraneBeamSec::BoltedE1(float e1, float d1, double B1)
+{
+    if (2.0 * e1 + 4.0 * d1 <= B1)
+        return e1;
+    return static_cast<float>(5 * static_cast<int32_t>(0.1 * (B1 - 4.0 * d1)));
+}
+
+bool CPgCraneBeamSec::OnInitDialog()
+{
+    CPgCraneBase::OnInitDialog();
+    CGridCtrl* grid = Grid();
+    SetUpCraneGrid(*grid, false);
+    grid->setMinimumHeight(150);
+    FillGridHead(*grid, {{"验算项目", 135}, {"数值", 55}, {"限值", 65}, {"结果", 35}});
+    for (int32_t id : {IDC_SECTION, IDC_EDGE})
+        if (auto* edit = CWndData(this).GetEdit(id))
+            edit->setReadOnly(true);
+
+    // The event table.
+    for (int32_t id : {IDC_D2, IDC_E2, IDC_D1, IDC_E1, IDC_LEFTLAP, IDC_T, IDC_RIGHTLAP})
+        OnEdit(id, [this] { CheckBeam(false); });
+    OnEdit(IDC_WIDTH, [this] { CheckBeam(true); });
+    auto asWidthChange = [this] {
+        if (Validate(CInputRules::MODE_TEXT))
+            Apply([this] { CheckBeam(true); });
+    };
+    OnControl(IDC_BRAKE, [this, asWidthChange] {
+        m_bBrake = CWndData(this).GetSelected(IDC_BRAKE) == 1 ? 1 : 0;
+        asWidthChange();
+    });
+    OnControl(IDC_COLUMNROW, [this, asWidthChange] {
+        m_nColumnRow = CWndData(this).GetCurSel(IDC_COLUMNROW);
+        asWidthChange();
+    });
+    OnControl(IDC_BRAKEKIND, [this] {
+        m_nBrakeKind = CWndData(this).GetCurSel(IDC_BRAKEKIND);
+        Design()->m_nCtrlType = m_nBrakeKind;
+        CountStep();
+        CheckBeam(true);
+        UpdatePage();
+        ShowText();
+        ShowPicture();
+    });
+    OnControl(IDC_RAILFIX, [this] {
+        m_nRailFix = CWndData(this).GetCurSel(IDC_RAILFIX);
+        if (m_nRailFix == 1) {
+            m_fE1 = BoltedE1(m_fE1, m_fD1, B1());
+            ShowField(IDC_E1);
+        }
+        if (Validate(CInputRules::MODE_TEXT))
+            Apply([this] { CheckBeam(false); });
+    });
+    OnControl(IDC_SECBUTTON, [this] { OnPickSection(); });
+    OnControl(IDC_EDGEBUTTON, [this] { OnPickEdge(); });
+    OnControl(IDC_CHECK, [this] { OnCheck(); });
+    OnControl(IDC_EXPERIENCE, [this] { OnExperience(); });
+    OnControl(IDC_OPTIMISE, [this] { OnOptimise(); });
+    return true;
+}
+
+double CPgCraneBeamSec::B1() const
+{
+    const D* d = Design();
+    return d && d->m_Sec ? d->m_Sec->Get(SEC_B1).toD() : 0.0;
+}
+
+bool CPgCraneBeamSec::FieldApplies(int32_t id) const
+{
+    switch (id) {
+    case IDC_WIDTH:
+    case IDC_T:
+        return m_bBrake != 0;
+    case IDC_LEFTLAP:
+    case IDC_RIGHTLAP:
+        return m_bBrake != 0 && m_nBrakeKind == 0;
+    case IDC_D1:
+    case IDC_E1:
+        return m_nRailFix == 1;
+    default:
+        return true;
+    }
+}
+
+const char* CPgCraneBeamSec::NotNumberText(const SCraneCheck& check) const
+{
+    if (check.id == IDC_T && m_nBrakeKind == 1)
+        return "桁架节间距离输入不对！";
+    return check.notNumber;
+}
+
+bool CPgCraneBeamSec::DerivedValue(int32_t key, double& value) const
+{
+    const double half = 0.5 * B1();
+    switch (key) {
+    case KEY_WIDTH_LOW:
+        value = m_fWidth - half;
+        return true;
+    case KEY_PANEL:
+        value = m_fT;
+        return m_nBrakeKind == 1;
+    case KEY_PANEL_SPAN: {
+        const double span = Design()->m_Span.toD();
+        if (m_nBrakeKind != 1 || !(m_fT > 0))
+            return false;
+        value = std::trunc(span / m_fT) * m_fT - span;
+        return true;
+    }
+    case KEY_THICKNESS:
+        value = m_fT;
+        return m_nBrakeKind == 0;
+    case KEY_D1_HIGH:
+        value = m_fD1 - half;
+        return true;
+    case KEY_E1_HIGH:
+        value = m_fE1 - half;
+        return true;
+    case KEY_D2_HIGH:
+        value = m_fD2 - half;
+        return true;
+    case KEY_E2_HIGH:
+        value = m_fE2 - half;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPgCraneBeamSec::OnSetActive()
+{
+    if (IsSheetReady() && Design()) {
+        Design()->CheckBeam();
+        UpdatePage();
+        ShowText();
+        ShowPicture();
+    }
+    return true;
+}
+
+void CPgCraneBeamSec::UpdatePage()
+{
+    CPgCraneBase::UpdatePage();
+    D* d = Design();
+    if (!IsCreated() || !d)
+        return;
+    CWndData data(this);
+    data.SetString(IDC_SECTION, d->m_Sec ? d->m_Sec->GetDescWithMat() : CString());
+    data.SetString(IDC_EDGE, d->m_EdSec ? d->m_EdSec->GetDescWithMat() : CString());
+    CResultInfos rows;
+    d->ExportResult(rows, 1);
+    FillCheckList(*Grid(), rows);
+    EnableControls();
+}
+
+void CPgCraneBeamSec::EnableControls()
+{
+    CWndData data(this);
+    data.SetEnable(IDC_D1, m_nRailFix == 1);
+    data.SetEnable(IDC_E1, m_nRailFix == 1);
+    for (int32_t id : {IDC_WIDTH, IDC_BRAKEKIND, IDC_COLUMNROW, IDC_T})
+        data.SetEnable(id, m_bBrake ? 1 : 0);
+    data.SetEnable(IDC_LEFTLAP, m_bBrake && m_nBrakeKind == 0);
+    data.SetEnable(IDC_RIGHTLAP, m_bBrake && m_nBrakeKind == 0);
+    data.SetEnable(IDC_EDGE, m_bBrake && m_nColumnRow == 1);
+    data.SetEnable(IDC_EDGEBUTTON, m_bBrake && m_nColumnRow == 1);
+    data.SetString(IDC_TLABEL, m_nBrakeKind == 1 ? "桁架节间长度(mm)" : "  制动板厚度(mm)");
+    data.SetString(IDC_EDGELABEL, m_nBrakeKind == 1 ? "边弦杆截面选择" : "边缘梁截面选择");
+}
+
+void CPgCraneBeamSec::CheckBeam(bool brace)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (brace)
+        Design()->DesignBrace();
+    Design()->CheckBeam();
+    QApplication::restoreOverrideCursor();
+}
+
+void CPgCraneBeamSec::OnCheck()
+{
+    if (ValidateForButton())
+        Apply([this] { CheckBeam(false); });
+}
+
+void CPgCraneBeamSec::OnExperience()
+{
+    if (!ValidateForButton())
+        return;
+    // The design holds the values last accepted: nothing is written first.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CountStep();
+    Design()->Design();
+    const bool held = Design()->CheckBeam();
+    QApplication::restoreOverrideCursor();
+    if (!held)
+        QdMessageBox("吊车梁按经验设计失败！", MB_OK);
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBeamSec::OnOptimise()
+{
+    if (!ValidateForButton())
+        return;
+    // The design holds the values last accepted; the dialog edits it and
+    // gives it back as it was when cancelled. Either way the page shows it.
+    CDlgCraneBeamDesign dlg(*Design(), this);
+    dlg.DoModal();
+    UpdatePage();
+    ShowText();
+    ShowPicture();
+}
+
+void CPgCraneBeamSec::OnPickSection()
+{
+    D& d = *Design();
+    if (!d.m_Sec)
+        return;
+    CPtr<CMat> before = d.m_Sec->GetMat();
+    const int grade = before ? before->GetTypeDetail() : 0;
+    if (!EditSectionInTool(this, *d.m_Sec))
+        return;
+    CPtr<CMat> after = d.m_Sec->GetMat();
+    // Another steel: the plate library is chosen by the new one.
+    if ((after ? after->GetTypeDetail() : 0) != grade)
+        d.SetSBans(CPtr<CSBans>());
+    if (m_nRailFix == 1) {
+        if (B1() > 6.0 * m_fD1)
+            m_fE1 = BoltedE1(m_fE1, m_fD1, B1());
+        else
+            m_nRailFix = 0;
+        ShowField(IDC_E1);
+        ShowField(IDC_RAILFIX);
+    }
+    if (Validate(CInputRules::MODE_TEXT))
+        Apply([this] { CheckBeam(false); });
+    else
+        UpdatePage();
+}
+
+void CPgCraneBeamSec::OnPickEdge()
+{
+    D& d = *Design();
+    if (!d.m_EdSec || !EditSectionInTool(this, *d.m_EdSec))
+        return;
+    if (Validate(CInputRules::MODE_TEXT))
+        Apply([this] { CheckBeam(true); });
+    else
+        UpdatePage();
+}
+
+void CPgCraneBeamSec::WriteText(COutput& out)
+{
+    D& d = *Design();
+    d.OutputSec(&out);
+    out << endl << "********************************************" << endl << "制动结构信息：" << endl;
+    d.OutputCtrl(&out);
+}
+
+void CPgCraneBeamSec::ShowPicture()
+{
+    ShowGraph(Design()->GetCtrlGraph());
+}

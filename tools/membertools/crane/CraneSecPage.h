@@ -1,0 +1,62 @@
+// "截面参数", the second tab of the crane beam sheet: the beam section, the
+// rail fastening and additional holes of the top flange, and the brake
+// structure (plate or truss, width, thickness or panel, laps, column row,
+// edge section). Every accepted change is written and the beam checks
+// (group 1) run again; the brake width, presence and column row design the
+// brake structure first.
+#pragma once
+
+#include <cstdint>
+
+#include "CraneGrids.h"
+#include "CranePage.h"
+
+class CGridCtrl;
+
+class CPgCraneBeamSec : public CPgCraneBase {
+public:
+    enum : int32_t {
+        IDC_SECTION = 21071, IDC_SECBUTTON = 21072, IDC_RAILFIX = 23081, IDC_D1 = 23077, IDC_E1 = 23078,
+        IDC_D2 = 23085, IDC_E2 = 23086, IDC_BRAKE = 23125, IDC_BRAKEKIND = 23087, IDC_COLUMNROW = 23088,
+        IDC_WIDTH = 21082, IDC_TLABEL = 23108, IDC_T = 23097, IDC_LEFTLAP = 23155, IDC_RIGHTLAP = 23154,
+        IDC_EDGELABEL = 23122, IDC_EDGE = 23123, IDC_EDGEBUTTON = 23124, IDC_EXPERIENCE = 23074,
+        IDC_CHECK = 23091, IDC_OPTIMISE = 23150, IDC_GRID = 24021,
+    };
+
+    CPgCraneBeamSec();
+
+    CGridCtrl* Grid() const { return GridOf(this, IDC_GRID); }
+    bool OnSetActive() override;
+    void UpdatePage() override;
+
+    // The rail bolts' distance e1 when the fastening is bolted: the half
+    // flange width beside the holes, down to 5 mm, when 2·e1 + 4·d1 > B1.
+    static float BoltedE1(float e1, float d1, double B1);
+
+    // "验算", "按经验设计", and the two section pickers.
+    void OnCheck();
+    void OnExperience();
+    // "优化设计": the section optimiser on the sheet's design.
+    void OnOptimise();
+    void OnPickSection();
+    void OnPickEdge();
+
+    int32_t m_nRailFix = 1;
+    float m_fD1 = 21.5f, m_fE1 = 90, m_fD2 = 0, m_fE2 = 0;
+    int32_t m_bBrake = 0, m_nBrakeKind = 0, m_nColumnRow = 1;
+    float m_fWidth = 1000, m_fT = 8, m_fLeftLap = 50, m_fRightLap = 50;
+
+protected:
+    bool OnInitDialog() override;
+    bool FieldApplies(int32_t id) const override;
+    const char* NotNumberText(const SCraneCheck& check) const override;
+    bool DerivedValue(int32_t key, double& value) const override;
+    void WriteText(COutput& out) override;
+    void ShowPicture() override;
+
+private:
+    double B1() const;
+    void EnableControls();
+    // The brake structure is designed again before the checks.
+    void CheckBeam(bool brace);
+};

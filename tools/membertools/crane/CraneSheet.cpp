@@ -1,0 +1,24 @@
+#include "CraneSheet.h"
+
+CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignSheetT(title, 210, parent)
+{
+    AddOtherPage(&m_Load);
+    AddOtherPage(&m_Sec);
+    AddOtherPage(&m_Fillet);
+    AddOtherPage(&m_Rib);
+    AddOtherPage(&m_Result);
+    AddOtherPage(&m_Output);
+    AddOtherPage(&m_Draw);
+    m_Output.SetKind(4);
+}
+
+void CSH_CraneBeam::UpdateDesign()
+{
+    if (auto* page = dynamic_cast<CPgCraneBase*>(GetActivePage()))
+        page->CollectQuietly();
+}
+
+void CSH_CraneBeam::WriteBook(COutput& out)
+{
+    m_Design.Output(&out);
+}

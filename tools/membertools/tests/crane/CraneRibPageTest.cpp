@@ -1,0 +1,179 @@
+// The stiffener and support page: the longitudinal and short stiffeners
+// preset from the section, the support list by span position, the limits of
+// the list cells and of the stiffener end gap, the plates picked from the
+// plate library and the stability report on a copy of the design.
+#include <QComboBox>
+#include <QDialog>
+
+#include "CraneReportDialog.h"
+#include "CraneSheet.h"
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "ReportView.h"
+#include "SBan.h"
+#include "SecBase.h"
+#include "TestFiles.h"
+#include "Tools.h"
+#include "WidgetsTestSupport.h"
+#include "crane/CraneTestSupport.h"
+
+using namespace mttest;
+using R = CPgCraneBeamRib;
+
+namespace {
+
+class CraneRib : public SheetTest<CSH_CraneBeam> {
+protected:
+    static constexpr int32_t kTab = 3;
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(210);
+        // H 1200, Cy 600, tf1 20: h0 = 580.
+        cranetest::SetWeldedI(Design(), 1200, 400, 400, 12, 20, 20);
+        Design().m_HRibA = 1500.0;
+        Design().m_bVRib = 0;
+        Design().m_bSRib = 0;
+        ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
+    }
+    CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
+    R* Page() { return &m_Sheet->m_Rib; }
+    CGridCtrl* Ribs() { return Page()->RibGrid(); }
+};
+
+} // namespace
+
+TEST_F(CraneRib, LongitudinalAndShortStiffenersPresetFromTheSection)
+{
+    ASSERT_NEAR(Design().m_Sec->Get(SEC_CY).toD(), 600.0, 1e-6);
+    EXPECT_FALSE(Enabled(Page(), R::IDC_SHORT));
+    Click(Page(), R::IDC_LONG);
+    EXPECT_EQ(Design().m_bVRib, 1);
+    EXPECT_DOUBLE_EQ(Design().m_VRibH1.toD(), 260.0);
+    ASSERT_EQ(Ribs()->GetRowCount(), 3);
+    EXPECT_EQ(Ribs()->GetItemText(2, 3), CString("260"));
+    EXPECT_TRUE(Enabled(Page(), R::IDC_SHORT));
+    Click(Page(), R::IDC_SHORT);
+    EXPECT_EQ(Design().m_bSRib, 1);
+    EXPECT_DOUBLE_EQ(Design().m_SRibA.toD(), 300.0) << "n = 5";
+    ASSERT_EQ(Ribs()->GetRowCount(), 4);
+    Ribs()->CommitEdit(2, 3, "1000");
+    EXPECT_DOUBLE_EQ(Design().m_VRibH1.toD(), 1000.0);
+    Click(Page(), R::IDC_SHORT);
+    Click(Page(), R::IDC_SHORT);
+    EXPECT_DOUBLE_EQ(Design().m_SRibA.toD(), 750.0) << "n = 2 at least";
+}
+
+TEST_F(CraneRib, SupportListFollowsTheSpanPosition)
+{
+    Choose(Page(), R::IDC_BAY, 1);
+    Choose(Page(), R::IDC_SUPPORT, 1);
+    EXPECT_EQ(Design().m_nSupport, 2);
+    EXPECT_EQ(Page()->SupportGrid()->GetRowCount(), 3);
+    Choose(Page(), R::IDC_BAY, 0);
+    EXPECT_EQ(Design().m_nSupport, 1);
+    auto* list = dynamic_cast<QComboBox*>(Ctl(Page(), R::IDC_SUPPORT));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->itemText(1).toStdString(), "双边突缘式");
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(Page()->SupportGrid()->GetItemText(1, 0), CString("突缘式"));
+}
+
+TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
+{
+    const double width = Design().m_HRibB.toD();
+    for (const char* typo : {"abc", "", "-3"})
+        Ribs()->CommitEdit(1, 2, typo);
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+    EXPECT_DOUBLE_EQ(Design().m_HRibB.toD(), width);
+    Ribs()->CommitEdit(1, 2, "0");
+    EXPECT_TRUE(m_Said.Said("横向加劲肋外伸宽度必须大于零！"));
+    Ribs()->CommitEdit(1, 2, "95");
+    EXPECT_DOUBLE_EQ(Design().m_HRibB.toD(), 95.0);
+    Click(Page(), R::IDC_LONG);
+    Ribs()->CommitEdit(2, 2, "0.5");
+    EXPECT_TRUE(m_Said.Said("纵向加劲肋外伸宽度必须大于零！"));
+    Choose(Page(), R::IDC_BAY, 1);
+    Choose(Page(), R::IDC_SUPPORT, 0);
+    ASSERT_EQ(Design().m_nSupport, 0);
+    Page()->SupportGrid()->CommitEdit(1, 2, "0");
+    EXPECT_TRUE(m_Said.Said("平板支座加劲肋外伸宽度必须大于零！"));
+
+    Type(Page(), R::IDC_GAP, "150");
+    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    Type(Page(), R::IDC_GAP, "150.5");
+    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    Type(Page(), R::IDC_GAP, "0");
+    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    m_Said.Clear();
+    EXPECT_EQ(ShowTab(m_Sheet, 0), kTab);
+    EXPECT_TRUE(m_Said.Said("肋端到吊车梁下翼缘距离必须大于零！"));
+}
+
+TEST_F(CraneRib, AutomaticDesignAskedFirstThenChecked)
+{
+    {
+        CMessageCollector no({IDNO});
+        Page()->Menu()->Choose(R::ID_RIB_DESIGN);
+        EXPECT_EQ(no.Texts(), std::vector<CString>{"根据新参数设计腹板和支座加劲肋，你确认吗？"});
+    }
+    CMessageCollector yes({IDYES, IDOK});
+    Page()->Menu()->Choose(R::ID_RIB_DESIGN);
+    EXPECT_GT(Design().m_HRibA.toD(), 0.0);
+    EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
+}
+
+TEST_F(CraneRib, StabilityReportOnACopyOfTheDesign)
+{
+    const CCraneBeamDesign before = Design();
+    const size_t rows = Design().m_results.size();
+    const std::string txt = m_Dir + "/ps.txt";
+    wt::CScriptedFileChooser chooser({CString(txt.c_str()), CString((m_Dir + "/none/ps.rtf").c_str())});
+    std::string shown;
+    WhenShown([&](QWidget* w) {
+        auto* view = w->findChild<CReportView*>();
+        QWidget* dlg = w;
+        if (!view) {
+            Click(dlg, CDlgOutput::IDC_EXIT);
+            FAIL() << "no report view";
+        }
+        shown = view->GetDocument().PlainText();
+        Click(dlg, CDlgOutput::IDC_TXT);
+        EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"计算书输出完毕！"});
+        m_Said.Clear();
+        Click(dlg, CDlgOutput::IDC_RTF);
+        EXPECT_EQ(m_Said.Texts().size(), 1u);
+        EXPECT_FALSE(m_Said.Said("计算书输出完毕！")) << "a file that was not written is said so";
+        Click(dlg, CDlgOutput::IDC_EXIT);
+    });
+    Page()->Menu()->Choose(R::ID_RIB_REPORT);
+    EXPECT_NE(shown.find("简支吊车梁局稳验算计算书"), std::string::npos);
+    EXPECT_NE(qdtest::ReadAll(txt).find("简支吊车梁局稳验算计算书"), std::string::npos);
+    EXPECT_TRUE(Design() == before);
+    EXPECT_EQ(Design().m_results.size(), rows) << "the sheet's design is not touched";
+}
+
+TEST_F(CraneRib, PlatePickedFromTheLibraryPresetOnTheRowsPlate)
+{
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools->GetTool(QD_TOOL_SBANS);
+    ASSERT_NE(tool.GetToolItem(), nullptr) << "the project brings its plate library";
+    auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
+    const int64_t before = Design().GetHRib()->GetID();
+    int64_t chosen = 0;
+    WhenShown([&](QWidget* w) {
+        CPtr<CSBans> current = libs->GetCurSBans();
+        if (current && current->GetCurSBan()) {
+            EXPECT_EQ(current->GetCurSBan()->GetID(), before) << "preset on the row's plate";
+            for (auto it = current->GetBeginSBan(); it != current->GetEndSBan(); ++it)
+                if ((*it)->GetID() != before)
+                    chosen = (*it)->GetID();
+            current->SetCurSBan(chosen);
+        }
+        static_cast<QDialog*>(w)->accept();
+    });
+    emit Ribs()->cellDoubleClicked(1, 1);
+    ASSERT_NE(chosen, 0);
+    EXPECT_EQ(Design().GetHRib()->GetID(), chosen);
+    EXPECT_EQ(Ribs()->GetItemText(1, 1), Design().GetHRib()->GetDefaultName());
+}

@@ -1,0 +1,195 @@
+// The section and brake structure page: the rail bolts moved inside the
+// flange, the brake truss panel against the span, the limits of the brake
+// and hole values, and the brake values left alone without a brake.
+#include "CraneOptDialog.h"
+#include "CraneSheet.h"
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "ReportView.h"
+#include "SecBase.h"
+#include "crane/CraneTestSupport.h"
+
+using namespace mttest;
+using S = CPgCraneBeamSec;
+
+namespace {
+
+class CraneSec : public SheetTest<CSH_CraneBeam> {
+protected:
+    static constexpr int32_t kTab = 1;
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(210);
+        // B1 = 300.
+        cranetest::SetWeldedI(Design(), 1000, 300, 300, 10, 20, 20);
+        ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
+    }
+    CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
+    S* Page() { return &m_Sheet->m_Sec; }
+    std::string PaneText() { return Page()->Pane().Report()->GetDocument().PlainText(); }
+    bool Refused(const char* text) { return PaneText().find(text) != std::string::npos; }
+};
+
+} // namespace
+
+TEST_F(CraneSec, BoltedRailHolesMoveInsideTheFlange)
+{
+    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0f);
+    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0f) << "2·100 + 88 ≤ 300 keeps e1";
+    Choose(Page(), S::IDC_RAILFIX, 0);
+    EXPECT_EQ(Design().m_nRailFix, 0);
+    EXPECT_FALSE(Enabled(Page(), S::IDC_D1));
+    Design().m_RailHoleD = 22.0;
+    Design().m_RailHoleE = 120.0;
+    Page()->UpdatePage();
+    Choose(Page(), S::IDC_RAILFIX, 1);
+    EXPECT_EQ(Text(Page(), S::IDC_E1), "105");
+    EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), 105.0);
+    EXPECT_EQ(Design().m_nRailFix, 1);
+    EXPECT_TRUE(Enabled(Page(), S::IDC_D1));
+}
+
+TEST_F(CraneSec, BrakeTrussPanelDividesTheSpan)
+{
+    ASSERT_DOUBLE_EQ(Design().m_Span.toD(), 12000.0);
+    Click(Page(), S::IDC_BRAKE);
+    EXPECT_EQ(Design().m_bCtrl, 1);
+    Choose(Page(), S::IDC_BRAKEKIND, 1);
+    EXPECT_EQ(Design().m_nCtrlType, 1);
+    EXPECT_EQ(Text(Page(), S::IDC_TLABEL), "桁架节间长度(mm)");
+    EXPECT_FALSE(Enabled(Page(), S::IDC_LEFTLAP));
+    Type(Page(), S::IDC_T, "1600");
+    EXPECT_TRUE(Refused("桁架节间距离应是吊车梁跨度的整数倍分之一！")) << PaneText();
+    Type(Page(), S::IDC_T, "1500");
+    EXPECT_DOUBLE_EQ(Design().m_CtrlT.toD(), 1500.0);
+    Type(Page(), S::IDC_T, "p");
+    EXPECT_TRUE(Refused("桁架节间距离输入不对！"));
+}
+
+TEST_F(CraneSec, BrakeAndHoleLimits)
+{
+    Click(Page(), S::IDC_BRAKE);
+    Choose(Page(), S::IDC_BRAKEKIND, 0);
+    EXPECT_EQ(Text(Page(), S::IDC_TLABEL), "  制动板厚度(mm)");
+    const struct {
+        int32_t id;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {S::IDC_WIDTH, "150", nullptr},
+        {S::IDC_WIDTH, "149", "制动梁宽度太小了！"},
+        {S::IDC_T, "150", nullptr},
+        {S::IDC_T, "151", "制动板厚度太大了！"},
+        {S::IDC_T, "0", "制动板厚度必须必须大于0！"},
+        {S::IDC_LEFTLAP, "0", "制动板深入吊车梁上翼缘距离必须大于零！"},
+        {S::IDC_D2, "0", nullptr},
+        {S::IDC_E2, "0", nullptr},
+        {S::IDC_D2, "-0.5", "附加螺栓孔直径不能小于0！"},
+        {S::IDC_E2, "151", "附加螺栓孔到梁轴线距离太大了！"},
+        {S::IDC_D1, "151", "吊车梁轨道连接螺栓孔直径太大了！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Every value back to one that passes.
+        const std::pair<int32_t, const char*> good[] = {{S::IDC_WIDTH, "1000"}, {S::IDC_T, "8"},
+                                                        {S::IDC_LEFTLAP, "50"}, {S::IDC_D1, "21.5"},
+                                                        {S::IDC_D2, "0"},       {S::IDC_E2, "0"}};
+        for (const auto& g : good)
+            Type(Page(), g.first, g.second);
+        const CCraneBeamDesign before = Design();
+        Type(Page(), c.id, c.text);
+        if (c.refusal) {
+            EXPECT_TRUE(Refused(c.refusal)) << PaneText();
+            EXPECT_TRUE(Design() == before);
+        } else {
+            EXPECT_EQ(PaneText().find("！"), std::string::npos) << PaneText();
+        }
+    }
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+}
+
+TEST_F(CraneSec, WithoutABrakeItsValuesAreNeitherTestedNorEnabled)
+{
+    ASSERT_EQ(Design().m_bCtrl, 0);
+    EXPECT_FALSE(Enabled(Page(), S::IDC_WIDTH));
+    Type(Page(), S::IDC_WIDTH, "abc");
+    EXPECT_EQ(ShowTab(m_Sheet, 0), 0) << "the page may be left";
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+    // The check rows of group 1 are listed.
+    ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
+    EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
+    EXPECT_NE(PaneText().find("制动结构信息："), std::string::npos);
+}
+
+namespace {
+
+struct SDims {
+    double H, B1, B2, tw, t1, t2;
+    bool operator==(const SDims& o) const
+    {
+        return H == o.H && B1 == o.B1 && B2 == o.B2 && tw == o.tw && t1 == o.t1 && t2 == o.t2;
+    }
+};
+
+SDims Dims(const CCraneBeamDesign& d)
+{
+    const CSecBase& s = *d.m_Sec;
+    return {s.Get(SEC_H).toD(), s.Get(SEC_B1).toD(), s.Get(SEC_B2).toD(),
+            s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), s.Get(SEC_TF2).toD()};
+}
+
+SDims Dims(const SEC_DESIGN& c)
+{
+    return {c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD()};
+}
+
+} // namespace
+
+TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
+{
+    const SDims before = Dims(Design());
+    const CPtr<CSBans> plates = Design().m_SBans;
+    size_t candidates = 0;
+    SDims clicked{};
+    WhenShown([&](QWidget* w) {
+        Type(w, CDlgCraneBeamDesign::IDC_HMAX, "400");
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_TRUE(m_Said.Said("允许最大截面高度不宜小于500mm，请修改"));
+        EXPECT_DOUBLE_EQ(Design().m_OptHMax.toD(), 400.0) << "the warning does not stop the search";
+        auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
+        candidates = Design().m_SecDesigns.size();
+        ASSERT_GE(candidates, 2u);
+        const int32_t row = static_cast<int32_t>(std::min<size_t>(3, candidates));
+        grid->SelectRow(row);
+        clicked = Dims(Design().m_SecDesigns[static_cast<size_t>(row - 1)]);
+        EXPECT_TRUE(Dims(Design()) == clicked) << "a clicked candidate is applied at once";
+        Click(w, IDCANCEL);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
+    EXPECT_TRUE(Dims(Design()) == before);
+    EXPECT_TRUE(Design().m_SBans == plates);
+    EXPECT_NE(Design().m_OptHMax.toD(), 400.0);
+    EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
+}
+
+TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
+{
+    SDims chosen{};
+    WhenShown([&](QWidget* w) {
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
+        ASSERT_GE(Design().m_SecDesigns.size(), 2u);
+        grid->SelectRow(2);
+        chosen = Dims(Design().m_SecDesigns[1]);
+        // Back to the settings: only the current section stays listed.
+        CMessageCollector yes({IDYES});
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_EQ(Design().m_SecDesigns.size(), 1u);
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        grid->SelectRow(2);
+        Click(w, IDOK);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
+    EXPECT_TRUE(Dims(Design()) == chosen);
+}

@@ -1,0 +1,316 @@
+// The crane beam tool: the sheet opened as the host opens tool 210, its
+// load page driven as the engineer drives it (span bands, limits, cranes,
+// user forces), the check result page on the beam of the design's own
+// check oracles, and the sheet's design reaching the item when the project
+// is saved or the window made again.
+#include <QApplication>
+#include <QTableWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CheckListGrid.h"
+#include "CraneSheet.h"
+#include "CraneText.h"
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "Output.h"
+#include "ReportView.h"
+#include "SecBase.h"
+#include "StructTestUtil.h"
+#include "TestFiles.h"
+#include "WidgetsTestSupport.h"
+#include "crane/CraneTestSupport.h"
+
+using namespace mttest;
+using P = CPgCraneBeamLoad;
+
+namespace {
+
+class CraneSheet : public SheetTest<CSH_CraneBeam> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(210);
+    }
+    CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
+    CPgCraneBeamLoad* Load() { return &m_Sheet->m_Load; }
+    std::string PaneText() { return Load()->Pane().Report()->GetDocument().PlainText(); }
+    double ForceCell(int32_t row) { return std::atof(Load()->ForceGrid()->GetItemText(row, 2).c_str()); }
+    // The tabs in their order.
+    enum { TAB_LOAD, TAB_SEC, TAB_FILLET, TAB_RIB, TAB_RESULT, TAB_BOOK };
+};
+
+} // namespace
+
+TEST_F(CraneSheet, OpensOnTheLoadPageWithTheDesignsValues)
+{
+    EXPECT_EQ(m_Sheet->GetActiveIndex(), 0);
+    EXPECT_EQ(m_Sheet->GetTitle(), CString("吊车梁"));
+    EXPECT_EQ(Text(Load(), P::IDC_SPAN), "12000");
+    EXPECT_EQ(Text(Load(), P::IDC_RAILNAME), "43kg/m");
+    EXPECT_EQ(Chosen(Load(), P::IDC_ARRANGEMENT), 1);
+    EXPECT_EQ(Load()->CraneGrid()->GetRowCount(), 2) << "two identical cranes: one row";
+    EXPECT_EQ(Load()->CraneGrid()->GetItemText(0, 2), CString("动力系数μ"));
+    EXPECT_EQ(Load()->ForceGrid()->GetItemText(2, 1), CString("Mvm (kN*m)"));
+    EXPECT_EQ(m_Sheet->m_Output.GetKind(), 4);
+}
+
+TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
+{
+    const struct {
+        const char* span;
+        const char* eta;
+    } cases[] = {{"12000", "1.05"}, {"7500", "1.04"}, {"7499", "1.03"}, {"36000", "1.15"}, {"20000", "1.09"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Type(Load(), P::IDC_SPAN, c.span);
+        EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), c.span);
+        EXPECT_EQ(Text(Load(), P::IDC_ETA), c.eta);
+        EXPECT_DOUBLE_EQ(Design().m_Span.toD(), std::atof(c.span));
+        EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), std::atof(c.span));
+        EXPECT_NEAR(Design().m_Eta.toD(), std::atof(c.eta), 1e-6);
+    }
+    Type(Load(), P::IDC_SPAN, "12x");
+    EXPECT_NE(PaneText().find("吊车梁跨度输入不对！"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
+    Type(Load(), P::IDC_SPAN, "0");
+    EXPECT_NE(PaneText().find("吊车梁跨度必须大于0！"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
+}
+
+TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
+{
+    Type(Load(), P::IDC_OUTLEN, "24000");
+    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);
+    Type(Load(), P::IDC_OUTLEN, "24001");
+    EXPECT_NE(PaneText().find("吊车梁计算跨度太大了！"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
+    EXPECT_TRUE(m_Said.Texts().empty()) << "refusals while typing go to the text pane";
+    // Leaving the page says it in a box and keeps the page.
+    EXPECT_EQ(ShowTab(m_Sheet, TAB_FILLET), TAB_LOAD);
+    EXPECT_TRUE(m_Said.Said("吊车梁计算跨度太大了！"));
+    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);
+    // η1 of 1.0 passes, below it is refused.
+    Type(Load(), P::IDC_OUTLEN, "12000");
+    Type(Load(), P::IDC_ETA, "1.0");
+    EXPECT_DOUBLE_EQ(Design().m_Eta.toD(), 1.0);
+    Type(Load(), P::IDC_ETA, "0.99");
+    EXPECT_NE(PaneText().find("竖向荷载增大系数不能小于1.0！"), std::string::npos);
+}
+
+TEST_F(CraneSheet, OneCraneGivesTheDesignsForces)
+{
+    Choose(Load(), P::IDC_ARRANGEMENT, 0);
+    EXPECT_EQ(Design().m_nCraneMode, 0);
+    EXPECT_NEAR(ForceCell(1), 422.48, 0.01);
+    EXPECT_NEAR(ForceCell(2), 1035.07, 0.01);
+    EXPECT_NEAR(ForceCell(5), 704.13, 0.01);
+    EXPECT_EQ(Load()->CraneGrid()->GetRowCount(), 2);
+    Choose(Load(), P::IDC_ARRANGEMENT, 2);
+    EXPECT_EQ(Load()->CraneGrid()->GetRowCount(), 3);
+    EXPECT_EQ(Load()->CraneGrid()->GetItemText(2, 0), CString("吊车二"));
+}
+
+TEST_F(CraneSheet, UserForcesAreTakenInKiloNewtonsAndDroppedByANewArrangement)
+{
+    CGridCtrl* grid = Load()->ForceGrid();
+    EXPECT_TRUE(grid->GetItemState(2, 2) & GVIS_READONLY);
+    const double computedMv = Design().GetMaxMv(nullptr, false).toD();
+    Click(Load(), P::IDC_USERFORCE);
+    EXPECT_EQ(Design().m_bUserForce, 1);
+    EXPECT_NEAR(Design().m_UserMv.toD(), computedMv, computedMv * 1e-6) << "the shown forces become the user's";
+    EXPECT_EQ(Text(Load(), P::IDC_FORCECAPTION), "吊车梁设计内力(提示：双击可编辑内力)");
+    EXPECT_FALSE(grid->GetItemState(2, 2) & GVIS_READONLY);
+
+    grid->CommitEdit(2, 2, "250");
+    EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8);
+    EXPECT_EQ(grid->GetItemText(2, 2), CString("250.000"));
+    grid->CommitEdit(1, 2, "300");
+    EXPECT_DOUBLE_EQ(Design().m_UserVd.toD(), 3.0e5);
+    // A typo, an empty cell and a value below −0.001 are refused silently;
+    // a tiny negative one and a huge one with the row's message.
+    for (const char* text : {"25o", "", "abc", "-5"}) {
+        grid->CommitEdit(2, 2, text);
+        EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8) << text;
+    }
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+    grid->CommitEdit(2, 2, "-0.0005");
+    EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值不应小于零！"));
+    grid->CommitEdit(2, 2, "100001");
+    EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值太大了！"));
+    EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8);
+
+    Choose(Load(), P::IDC_ARRANGEMENT, 0);
+    EXPECT_EQ(Design().m_bUserForce, 0);
+    EXPECT_FALSE(Checked(Load(), P::IDC_USERFORCE));
+    EXPECT_NEAR(ForceCell(2), 1035.07, 0.01);
+}
+
+TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
+{
+    CGridCtrl* grid = Load()->CraneGrid();
+    grid->CommitEdit(1, 2, "1.0");
+    EXPECT_TRUE(m_Said.Said("吊车一的动力系数不能小于1.0！")) << m_Said.Joined();
+    grid->CommitEdit(1, 3, "0");
+    EXPECT_TRUE(m_Said.Said("吊车一的横向水平刹车力系数不能小于0！"));
+    m_Said.Clear();
+    grid->CommitEdit(1, 3, "-5");
+    EXPECT_TRUE(m_Said.Texts().empty());
+    grid->CommitEdit(1, 2, "1.001");
+    // Two identical cranes: both indices take crane 1's factor.
+    EXPECT_NEAR(Design().m_Mu[0].toD(), 1.001, 1e-6);
+    EXPECT_NEAR(Design().m_Mu[1].toD(), 1.001, 1e-6);
+    EXPECT_EQ(grid->GetItemText(1, 2), CString("1.001"));
+}
+
+TEST_F(CraneSheet, AKeystrokeRunsOneValidationOneStepOneRefresh)
+{
+    const CPgCraneBase::SCounts before = Load()->Counts();
+    Type(Load(), P::IDC_SPAN, "15000");
+    const CPgCraneBase::SCounts& after = Load()->Counts();
+    EXPECT_EQ(after.validations - before.validations, 1);
+    EXPECT_EQ(after.steps - before.steps, 1);
+    EXPECT_LE(after.refreshes - before.refreshes, 1);
+    // A general value runs no design step.
+    const CPgCraneBase::SCounts mid = Load()->Counts();
+    Type(Load(), P::IDC_GAMMA, "1.3");
+    EXPECT_EQ(Load()->Counts().validations - mid.validations, 1);
+    EXPECT_EQ(Load()->Counts().steps - mid.steps, 0);
+    EXPECT_EQ(Load()->Counts().refreshes - mid.refreshes, 1);
+}
+
+TEST_F(CraneSheet, SaveWithTheLoadPageInFrontHoldsWhatWasTyped)
+{
+    const double before = Design().m_VDefLimit.toD();
+    ASSERT_NE(before, 600.0);
+    Type(Load(), P::IDC_VDEF, "600");
+    EXPECT_DOUBLE_EQ(Design().m_VDefLimit.toD(), before) << "the limit is written when the page is left";
+    CStream out = CStream::CreateMemory();
+    m_Item->Save(out);
+    auto* saved = static_cast<CCraneBeamDesign*>(m_Item->GetData());
+    EXPECT_DOUBLE_EQ(saved->m_VDefLimit.toD(), 600.0);
+    // The record: the item's base ("吊车梁设计"), then the design, which
+    // reads back equal.
+    const std::vector<uint8_t>& bytes = out.GetBytes();
+    ASSERT_GT(bytes.size(), 23u);
+    auto again = NewItem(210);
+    CStream in = CStream::FromBytes(bytes);
+    again->Load(in, m_Item->GetVersion());
+    EXPECT_EQ(again->GetDesc(), CString("吊车梁设计"));
+    EXPECT_TRUE(*static_cast<CCraneBeamDesign*>(again->GetData()) == *saved);
+
+    // A refused value is not saved.
+    Type(Load(), P::IDC_VDEF, "0");
+    m_Item->Save(out);
+    EXPECT_DOUBLE_EQ(saved->m_VDefLimit.toD(), 600.0);
+}
+
+TEST_F(CraneSheet, ANewWindowStartsFromTheEditsOfTheOldSheet)
+{
+    Type(Load(), P::IDC_GAMMA, "1.3");
+    Type(Load(), P::IDC_HDEF, "1800");
+    m_Item->CreateUI(&m_View);
+    auto* sheet = dynamic_cast<CSH_CraneBeam*>(m_Item->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet, m_Sheet);
+    m_Sheet = sheet;
+    EXPECT_NEAR(Design().m_Gamma.toD(), 1.3, 1e-6);
+    EXPECT_DOUBLE_EQ(Design().m_HDefLimit.toD(), 1800.0);
+    EXPECT_EQ(Text(Load(), P::IDC_HDEF), "1800");
+}
+
+TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
+{
+    CCraneBeamDesign& d = Design();
+    d.m_nCraneMode = 0;
+    d.m_bVarEnd = 0;
+    d.m_VDefLimit = 1000.0;
+    d.GuideLoad();
+    cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
+    Load()->UpdatePage();
+    ASSERT_EQ(ShowTab(m_Sheet, TAB_RESULT), TAB_RESULT);
+    const std::vector<CResultInfo>& rows = m_Sheet->m_Result.Results();
+    ASSERT_EQ(rows.size(), d.m_results.size());
+    CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
+    ASSERT_EQ(grid->GetRowCount(), static_cast<int32_t>(rows.size()) + 1);
+    bool bottom = false, deflection = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t r = static_cast<int32_t>(i) + 1;
+        EXPECT_EQ(grid->GetItemText(r, 0), d.m_results[i].m_strItem) << r;
+        if (rows[i].m_strItem == CString("下翼缘受拉强度比")) {
+            bottom = true;
+            EXPECT_EQ(grid->GetItemText(r, 1), CString("0.68"));
+            EXPECT_EQ(grid->item(r, 3)->foreground().color(), QColor(0, 0, 0));
+        }
+        if (rows[i].m_strItem == CString("竖向挠度计算值(mm)")) {
+            deflection = true;
+            EXPECT_EQ(grid->GetItemText(r, 1), CString("12.13"));
+            EXPECT_EQ(grid->GetItemText(r, 2), CString("最大限值12.0"));
+            EXPECT_EQ(grid->GetItemText(r, 3), CString("不满足"));
+            EXPECT_EQ(grid->item(r, 3)->foreground().color(), QColor(255, 0, 0));
+        }
+    }
+    EXPECT_TRUE(bottom);
+    EXPECT_TRUE(deflection);
+    // Beside the list, the beam's auxiliary information.
+    EXPECT_NE(m_Sheet->m_Result.GetView()->GetDocument().PlainText().find("吊车梁总质量"), std::string::npos);
+}
+
+TEST_F(CraneSheet, ResultFilesAreTestedAfterWriting)
+{
+    ASSERT_EQ(ShowTab(m_Sheet, TAB_RESULT), TAB_RESULT);
+    const std::string docx = m_Dir + "/aux.docx";
+    wt::CScriptedFileChooser chooser({CString(docx.c_str()), CString((m_Dir + "/none/aux.txt").c_str())});
+    m_Sheet->m_Result.GetMenuButton()->Choose(ID_FILE_WORD);
+    EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"计算书输出完毕！"});
+    const std::string word = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
+    EXPECT_NE(word.find("吊车梁"), std::string::npos) << word;
+    m_Said.Clear();
+    m_Sheet->m_Result.GetMenuButton()->Choose(ID_FILE_TXT);
+    ASSERT_EQ(m_Said.Texts().size(), 1u);
+    EXPECT_FALSE(m_Said.Said("计算书输出完毕！")) << m_Said.Joined();
+    m_Said.Clear();
+    m_Sheet->m_Result.GetMenuButton()->Choose(ID_FILE_CANCEL);
+    EXPECT_TRUE(m_Said.Texts().empty());
+}
+
+TEST(CheckList, ColoursByRowKindAndSignedValues)
+{
+    CGridCtrl grid;
+    grid.SetRowCol(1, 0, 1, 4);
+    auto row = [](const char* item, const char* value, const char* limit, bool pass, int kind) {
+        CResultInfo r;
+        r.m_strItem = item;
+        r.m_strValue = value;
+        r.m_strLimit = limit;
+        r.m_strResult = pass ? "满足" : "不满足";
+        r.m_bPassed = pass;
+        r.m_nKey2 = kind;
+        return r;
+    };
+    FillCheckList(grid, {row("截面验算", "", "", true, 2), row("a", "0.50", "最大限值1.0", true, 0),
+                         row("b", "1.20", "最大限值1.0", false, 0), row("c", "1.20", "最大限值1.0", false, 1),
+                         row("d", "0.30", "", true, 0), row("e", "-1.30", "最大限值1.0", true, 0)});
+    ASSERT_EQ(grid.GetRowCount(), 7);
+    EXPECT_EQ(grid.item(1, 0)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(grid.GetItemText(1, 1), CString());
+    EXPECT_EQ(grid.item(2, 3)->foreground().color(), QColor(0, 0, 0));
+    EXPECT_EQ(grid.item(3, 3)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(grid.item(4, 3)->foreground().color(), QColor(255, 128, 0));
+    EXPECT_EQ(grid.GetItemText(5, 2), CString("最大限值1.0"));
+    // A signed value fails by its size.
+    EXPECT_EQ(grid.item(6, 3)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(grid.GetItemText(6, 3), CString("不满足"));
+}
+
+TEST_F(CraneSheet, CranePickWithoutTheCraneLibraryToolSaysSo)
+{
+    emit Load()->CraneGrid()->cellDoubleClicked(1, 1);
+    EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"对应的项目没有安装！"});
+    m_Said.Clear();
+    emit Load()->CraneGrid()->cellDoubleClicked(1, 2);
+    EXPECT_TRUE(m_Said.Texts().empty()) << "only the name column picks";
+}
