@@ -146,23 +146,3 @@ private:
 
     D m_Design;
 };
-
-// The design record of a tool whose design this build does not edit yet:
-// the bytes of the record as they were read, written back unchanged.
-class CStoredDesign {
-public:
-    void Save(CStream& stream)
-    {
-        if (!m_Bytes.empty())
-            stream.Write(m_Bytes.data(), m_Bytes.size());
-    }
-    void Load(CStream& stream)
-    {
-        m_Bytes.resize(static_cast<size_t>(stream.GetRemaining()));
-        if (!m_Bytes.empty())
-            stream.Read(m_Bytes.data(), m_Bytes.size());
-    }
-
-private:
-    std::vector<uint8_t> m_Bytes;
-};
