@@ -98,8 +98,14 @@ void CTools::ReleaseAll()
     // which must not find a half-emptied list.
     std::vector<CTool> tools;
     tools.swap(m_Tools);
-    for (CTool& tool : tools)
-        tool.Release();
+    // Design tools first: a design may hold entries of a library tool, whose
+    // plug-in must still be loaded when the design lets them go.
+    for (const bool libraries : {false, true})
+        for (CTool& tool : tools) {
+            const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
+            if (CTool::IsDefaultTool(type) == libraries)
+                tool.Release();
+        }
 }
 
 bool CTools::Fail(const char* text)

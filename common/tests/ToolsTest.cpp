@@ -587,6 +587,26 @@ TEST_F(Project, LibraryToolsAreSharedAndDesignToolsAreNew)
     EXPECT_EQ(CTools::GetTools(), nullptr);
 }
 
+// Closing a project lets the designs go before the libraries they may hold
+// entries of, whatever the order of the list.
+TEST_F(Project, ClosingReleasesDesignsBeforeLibraries)
+{
+    CTool mats = tools.GetTool(45);
+    ASSERT_TRUE(mats.IsValid());
+    AddDesign(tools, 206, "a", "");
+    CTool crane = tools.GetTool(46);
+    AddDesign(tools, 206, "b", "");
+    mats.Release();
+    crane.Release();
+    TakeLog();
+    tools.UnInitial();
+    std::vector<std::string> deletes;
+    for (const std::string& line : TakeLog())
+        if (line.find(" delete ") != std::string::npos)
+            deletes.push_back(line.substr(line.find(" delete ") + 8));
+    EXPECT_EQ(deletes, (std::vector<std::string>{"206", "206", "45", "46"}));
+}
+
 TEST_F(Project, AMissingLibraryIsListedAndLoadedOnceItsPluginIsBack)
 {
     {
