@@ -9,5 +9,6 @@ void RegisterDesignCases();
 void RegisterDatabaseCases();
 void RegisterProjectCases();
 void RegisterStartCases();
+void RegisterJointCases();
 
 } // namespace bench
