@@ -5,6 +5,8 @@
 
 #include "LinkBeamSecI.h"
 #include "LinkBeamSecILinkBanEP.h"
+#include "LinkBeamSecIBolt.h"
+#include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_DV.h"
@@ -29,6 +31,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
+    {"Link.BeamSecIBolt", 0, "Link.BeamSecIBolt", &CLinkBeamSecIBolt::CLinkBeamSecIBoltCreate},
+    {"Link.BB.HH.SR.B", 113, "梁梁全螺栓刚接拼接", &CLink_BB_HH_SR_B::CLink_BB_HH_SR_BCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
