@@ -8,6 +8,7 @@
 #include "LinkBeamSecIBolt.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_V.h"
+#include "Link_BC_HH_SR_X.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
@@ -33,6 +34,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
     {"Link.BeamSecIBolt", 0, "Link.BeamSecIBolt", &CLinkBeamSecIBolt::CLinkBeamSecIBoltCreate},
     {"Link.BB.HH.SR.B", 113, "梁梁全螺栓刚接拼接", &CLink_BB_HH_SR_B::CLink_BB_HH_SR_BCreate},
+    {"Link.BC.HH.SR.X", 64, "梁H柱强刚悬臂螺栓连接", &CLink_BC_HH_SR_X::CLink_BC_HH_SR_XCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
