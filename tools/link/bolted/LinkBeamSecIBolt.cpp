@@ -10,6 +10,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LinkBook.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -168,26 +169,6 @@ void CLinkBeamSecIBolt::OutputBasic()
     o << tab << "间距为：a=" << m_a << "mm" << endl;
 }
 
-template <class F>
-CReal CLinkBeamSecIBolt::BookValue(const char* label, const char* subscript, F compute, double scale,
-                                   const char* unit, const char* unitSup)
-{
-    if (m_pOutput) {
-        *m_pOutput << tab << label;
-        if (subscript)
-            *m_pOutput << sub(subscript);
-        *m_pOutput << "=";
-    }
-    const CReal v = compute();
-    if (m_pOutput) {
-        *m_pOutput << precision(3) << "=" << v * scale << unit;
-        if (unitSup)
-            *m_pOutput << super(unitSup);
-        *m_pOutput << endl;
-    }
-    return v;
-}
-
 CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShareRule& rule)
 {
     SShares s;
@@ -197,8 +178,8 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     COutput* o = m_pOutput;
 
     if ((method == 0 || method == 1) && N * 0.001 != 0.0) {
-        const CReal Af = BookValue("截面翼缘面积：A", "f", [&] { return beam.GetA_Flange(); }, 0.01, "cm", "^2");
-        const CReal Aw = BookValue("截面腹板面积：A", "w", [&] { return beam.GetA_Web(); }, 0.01, "cm", "^2");
+        const CReal Af = LinkBookValue(m_pOutput, "截面翼缘面积：A", "f", [&] { return beam.GetA_Flange(); }, 0.01, "cm", "^2");
+        const CReal Aw = LinkBookValue(m_pOutput, "截面腹板面积：A", "w", [&] { return beam.GetA_Web(); }, 0.01, "cm", "^2");
         s.Nf = Af / (Af + Aw) * N;
         s.Nw = Aw / (Af + Aw) * N;
         if (o) {
@@ -248,8 +229,8 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
         if (o)
             *o << tab << "腹板螺栓群承担的剪力为：V" << sub("w") << "=" << s.Vw / 1000.0 << "kN" << endl;
     } else if (method == 1) {
-        const CReal If = BookValue("截面翼缘惯性矩：I", "f", [&] { return beam.GetI_Flange(); }, 0.0001, "cm", "^4");
-        const CReal Iw = BookValue("截面腹板惯性矩：I", "w", [&] { return beam.GetI_Web(); }, 0.0001, "cm", "^4");
+        const CReal If = LinkBookValue(m_pOutput, "截面翼缘惯性矩：I", "f", [&] { return beam.GetI_Flange(); }, 0.0001, "cm", "^4");
+        const CReal Iw = LinkBookValue(m_pOutput, "截面腹板惯性矩：I", "w", [&] { return beam.GetI_Web(); }, 0.0001, "cm", "^4");
         s.Mf = If / (If + Iw) * s.Ml;
         s.Mw = Iw / (If + Iw) * s.Ml;
         s.Vf = s.Mf / (H - tf) / 2.0 + s.Nf / 2.0;
@@ -279,9 +260,9 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
             Vu = beam.GetV_Web(nullptr);
             Mu = f * B1 * tf * (H - tf);
         } else {
-            Vu = BookValue("梁腹板抗剪承载力：V", nullptr, [&] { return beam.GetV_Web(&m_WebBolts); }, 0.001, "kN",
+            Vu = LinkBookValue(m_pOutput, "梁腹板抗剪承载力：V", nullptr, [&] { return beam.GetV_Web(&m_WebBolts); }, 0.001, "kN",
                            nullptr);
-            Mu = BookValue("翼缘螺栓群抗弯承载力：M", nullptr,
+            Mu = LinkBookValue(m_pOutput, "翼缘螺栓群抗弯承载力：M", nullptr,
                            [&] { return beam.GetM_Flg(&m_FlangeBolts, &m_WebBolts); }, 1.0e-6, "kN·m", nullptr);
         }
         s.Vw = Vu * rule.factor;

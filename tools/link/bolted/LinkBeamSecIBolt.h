@@ -93,11 +93,6 @@ protected:
     // The bolt groups' fixed bolts are freed for the first design's retry.
     void ReleaseFixed() override;
     void RestoreFixed() override;
-    // One book line "label = formula = value unit" whose formula the beam
-    // writes while it computes the value; returns the value.
-    template <class F>
-    CReal BookValue(const char* label, const char* subscript, F compute, double scale, const char* unit,
-                    const char* unitSup);
     // The drawing scale of the current block.
     static CReal DrawScale(const CPtr<CGraph>& graph);
     // The flange bolt note of the plan, and the flange bolt spacing across
