@@ -93,6 +93,10 @@ protected:
     // The bolt groups' fixed bolts are freed for the first design's retry.
     void ReleaseFixed() override;
     void RestoreFixed() override;
+    // The stub welded to the column and the splice beyond it: the stub
+    // flange plates reach L from the column face, the beam starts a beyond
+    // them, the splice plates and bolt groups are centred on that gap.
+    void PlaceStubSplice(CLinkSecI& column);
     // The drawing scale of the current block.
     static CReal DrawScale(const CPtr<CGraph>& graph);
     // The flange bolt note of the plan, and the flange bolt spacing across

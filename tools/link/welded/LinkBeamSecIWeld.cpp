@@ -5,7 +5,7 @@
 #include "GBlock.h"
 #include "GMani.h"
 #include "Graph.h"
-#include "LinkBook.h"
+#include "LinkShared.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"

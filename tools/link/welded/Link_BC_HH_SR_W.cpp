@@ -4,6 +4,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecBase.h"
+#include "LinkShared.h"
 #include "SecData.h"
 #include "WeldEndTag.h"
 
@@ -57,13 +58,6 @@ void CLink_BC_HH_SR_W::InitEles()
     m_Ribs.SetBeamId(1);
 }
 
-CReal CLink_BC_HH_SR_W::FlangeLevels() const
-{
-    const CLinkSecI& b = Beam();
-    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 -
-           (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
-}
-
 void CLink_BC_HH_SR_W::PlaceWelds()
 {
     CLinkSecI& beam = Beam();
@@ -82,7 +76,7 @@ void CLink_BC_HH_SR_W::Generate()
     m_Lower.InterSecRibBan(m_Ribs, beam);
     const CReal Bc1 = m_Lower.Get(SEC_B1), twc = m_Lower.Get(SEC_TW);
     m_Ribs.SetSBan((Bc1 - twc) / 2.0 - 10.0, CPtr<CMatSteel>());
-    const CReal e = twc / 2.0 + m_Ribs.GetT() / 2.0, dz = FlangeLevels();
+    const CReal e = twc / 2.0 + m_Ribs.GetT() / 2.0, dz = LinkFlangeLevels(Beam());
     for (int i = 0; i < 4 && i < m_Ribs.GetInsPtNum(); ++i) {
         m_Ribs.GetInsPt(i).y = i % 2 == 0 ? e : CReal(0.0) - e;
         if (i >= 2)
@@ -175,7 +169,7 @@ void CLink_BC_HX_R_W::Generate()
         m_LowerBox.GetSec() ? CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat()) : CPtr<CMatSteel>();
     Ribs().SetSBan(Bc - tc1 - tc2, steel);
     if (Ribs().GetInsPtNum() > 1)
-        Ribs().GetInsPt(1).z = FlangeLevels();
+        Ribs().GetInsPt(1).z = LinkFlangeLevels(Beam());
     PlaceWelds();
     beam.SetDefaultPts();
     m_LowerBox.SetDefaultPts();

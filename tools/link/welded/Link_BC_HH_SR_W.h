@@ -30,8 +30,6 @@ public:
     CLinkBan& Ribs() { return m_Ribs; }
 
 protected:
-    // The distance between the mid-planes of the beam's flanges.
-    CReal FlangeLevels() const;
     // The butt welds, the web weld between the access holes and the weld
     // end detail fitted to the beam.
     void PlaceWelds();

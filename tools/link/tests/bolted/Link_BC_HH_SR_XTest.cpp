@@ -2,6 +2,7 @@
 // moment to the splice centre.
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_X.h"
+#include "Link_BC_HX_R_X.h"
 #include "SecData.h"
 
 TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
@@ -72,4 +73,23 @@ TEST_F(LinkTest, CantileverBoltedFlangeForceAtTheSpliceCentre)
     ASSERT_NE(ratio, nullptr);
     EXPECT_EQ(ratio->m_strValue, CString("0.927"));
     EXPECT_TRUE(ratio->m_bPassed);
+}
+
+TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
+{
+    CLink_BC_HX_R_X j;
+    EXPECT_EQ(j.GetDesc(), CString("梁箱柱悬螺栓刚接"));
+    ASSERT_EQ(j.Eles().GetSize(), 13);
+    EXPECT_EQ(j.Eles()[12], &j.LowerColumn());
+    EXPECT_EQ(j.RibPlate().GetInsPtNum(), 2);
+    // The box follows the beam: 400 deep, the stub reaches 300 beyond its
+    // face, the beam starts 5 beyond the stub.
+    const double H = j.Beam().Get(SEC_H).toD();
+    EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), H / 2.0 + 305.0, 1e-6);
+    EXPECT_NEAR(j.WebPlate().GetInsPt(0).x.toD(), H / 2.0 + 302.5, 1e-6);
+    // The second diaphragm one flange-to-flange distance above the first.
+    EXPECT_NEAR((j.RibPlate().GetInsPt(1).z - j.RibPlate().GetInsPt(0).z).toD(),
+                H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
+    j.Check();
+    EXPECT_TRUE(j.IsAllPassed());
 }

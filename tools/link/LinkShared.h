@@ -1,10 +1,19 @@
-// One calculation-book line "label = formula = value unit" of the joint
-// families: the member end that computes the value writes its own formula
-// into the line while its writer is attached.
+// What the bolted and the welded joint families share: one calculation-book
+// line "label = formula = value unit", whose formula the member end that
+// computes the value writes into the line while its writer is attached, and
+// the distance between a beam end's flange mid-planes.
 #pragma once
 
+#include "LinkSecI.h"
 #include "Output.h"
 #include "Real.h"
+
+// The distance between the mid-planes of the beam's flanges at its start.
+inline CReal LinkFlangeLevels(const CLinkSecI& b)
+{
+    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 -
+           (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
+}
 
 // Writes the label (with its subscript, if any) and "=", runs compute, then
 // writes "=" and the value times scale in the unit (with its superscript, if
