@@ -13,6 +13,7 @@
 #include "LinkBeamSecIWeld.h"
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SR_W.h"
+#include "Link_BC_HP_R_W.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
@@ -44,6 +45,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BB.HH.SR.W", 112, "梁梁全焊接刚接拼接", &CLink_BB_HH_SR_W::CLink_BB_HH_SR_WCreate},
     {"Link.BC.HH.SR.W", 62, "梁H柱强刚全焊接", &CLink_BC_HH_SR_W::CLink_BC_HH_SR_WCreate},
     {"Link.BC.HX.R.W", 88, "梁箱柱全焊接刚接", &CLink_BC_HX_R_W::CLink_BC_HX_R_WCreate},
+    {"Link.BC.HP.R.W", 105, "梁钢管柱全焊接刚接", &CLink_BC_HP_R_W::CLink_BC_HP_R_WCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -6,6 +6,7 @@
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SR_W.h"
+#include "Link_BC_HP_R_W.h"
 #include "Output.h"
 #include "SecData.h"
 
@@ -73,6 +74,7 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
     joints.emplace_back(new CLink_BB_HH_SR_W);
     joints.emplace_back(new CLink_BC_HH_SR_W);
     joints.emplace_back(new CLink_BC_HX_R_W);
+    joints.emplace_back(new CLink_BC_HP_R_W);
     for (auto& jp : joints) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
@@ -103,7 +105,8 @@ TEST_F(LinkTest, WeldedBottomFlangeWeldKeepsItsFlangeThickness)
     CLink_BC_HH_SR_W h;
     CLink_BC_HX_R_W box;
     CLink_BB_HH_SR_W splice;
-    for (CLinkBeamSecIWeld* j : std::initializer_list<CLinkBeamSecIWeld*>{&h, &box, &splice}) {
+    CLink_BC_HP_R_W pipe;
+    for (CLinkBeamSecIWeld* j : std::initializer_list<CLinkBeamSecIWeld*>{&h, &box, &splice, &pipe}) {
         SCOPED_TRACE(j->GetType().str());
         j->Beam().SetSec(Beam400(10.0), nullptr);
         j->Generate();
@@ -154,6 +157,18 @@ TEST_F(LinkTest, WeldedGeneralCheckAgainstTheColumnFace)
     box.Check();
     EXPECT_EQ(box.Results()[1].m_strLimit, CString("最大限值180"));
     EXPECT_FALSE(box.Results()[1].m_bPassed);
+
+    // A pipe's limit is its outer diameter: the pipe follows the beam, 400
+    // across a 200 flange.
+    CLink_BC_HP_R_W pipe;
+    Prepare(pipe, 150e6, 100e3);
+    ASSERT_TRUE(pipe.AutoDesignWithBackup());
+    pipe.Generate();
+    pipe.Check();
+    ASSERT_GE(pipe.Results().size(), 2u);
+    EXPECT_EQ(pipe.Results()[1].m_strLimit, CString("最大限值400"));
+    EXPECT_TRUE(pipe.Results()[1].m_bPassed);
+    EXPECT_TRUE(pipe.IsAllPassed());
 
     CLink_BB_HH_SR_W splice;
     splice.Check();
