@@ -9,6 +9,7 @@
 #include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SR_X.h"
+#include "Link_BC_HH_WR_X.h"
 #include "Link_BC_HP_R_X.h"
 #include "Link_BC_HX_R_X.h"
 #include "LinkBeamSecIWeld.h"
@@ -41,6 +42,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecIBolt", 0, "Link.BeamSecIBolt", &CLinkBeamSecIBolt::CLinkBeamSecIBoltCreate},
     {"Link.BB.HH.SR.B", 113, "梁梁全螺栓刚接拼接", &CLink_BB_HH_SR_B::CLink_BB_HH_SR_BCreate},
     {"Link.BC.HH.SR.X", 64, "梁H柱强刚悬臂螺栓连接", &CLink_BC_HH_SR_X::CLink_BC_HH_SR_XCreate},
+    {"Link.BC.HH.WR.X", 86, "梁H柱弱刚悬螺栓", &CLink_BC_HH_WR_X::CLink_BC_HH_WR_XCreate},
     {"Link.BC.HP.R.X", 102, "梁钢管柱悬螺栓刚接", &CLink_BC_HP_R_X::CLink_BC_HP_R_XCreate},
     {"Link.BC.HX.R.X", 90, "梁箱柱悬螺栓刚接", &CLink_BC_HX_R_X::CLink_BC_HX_R_XCreate},
     {"Link.BeamSecIWeld", 0, "Link.BeamSecIWeld", &CLinkBeamSecIWeld::CLinkBeamSecIWeldCreate},

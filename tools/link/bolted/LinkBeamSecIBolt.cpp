@@ -624,14 +624,18 @@ bool CLinkBeamSecIBolt::AutoDesign()
     return ok;
 }
 
-void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column)
+void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
 {
     CLinkSecI& beam = Beam();
     const CReal s = beam.Line().GetStPt().x < beam.Line().GetEdPt().x ? 1.0 : -1.0;
     const CReal L = GetL(), a = GetGap();
     CLinkBanSec& stubFlange = SecPlate1();
-    column.InterSecRibBan1_Xuan(stubFlange, beam, L, 0);
-    column.InterSecRibBan1_Xuan(stubFlange, beam, L, 1);
+    for (int mode : {0, 1}) {
+        if (weakAxis)
+            column.InterSecRibBan1F(stubFlange, beam, L, mode);
+        else
+            column.InterSecRibBan1_Xuan(stubFlange, beam, L, mode);
+    }
     const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW), B1 = beam.Get(SEC_B1), tf1 = beam.Get(SEC_TF1);
     const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     stubFlange.SetSBan(tf1, steel);
@@ -641,10 +645,12 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column)
     stubFlange.GetInsPt(1).z = stubFlange.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
 
     CLinkBanSec& stubWeb = SecPlate2();
-    stubWeb.SetXY(L, H - 2.0 * tf1);
+    // On a column web the stub reaches from the web face.
+    const CReal Ls = weakAxis ? L + column.Get(SEC_B1) / 2.0 - column.Get(SEC_TW) / 2.0 : L;
+    stubWeb.SetXY(Ls, H - 2.0 * tf1);
     stubWeb.SetSBan(tw, steel);
     const CReal X1 = beam.Line1().GetStPt().x;
-    stubWeb.GetInsPt(0).x = X1 - s * L / 2.0;
+    stubWeb.GetInsPt(0).x = X1 - s * Ls / 2.0;
 
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
         l->SetStPt(l->GetPtwithLen1(a));
@@ -656,7 +662,7 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column)
     wp.SetSBan(wl.GetT(), wl.GetMat());
     wp.Set(2.0 * Lw + a, Hw);
     const CReal yw = CReal(0.0) - (wl.GetT() / 2.0 + stubWeb.GetT() / 2.0);
-    const CReal xw0 = stubWeb.GetInsPt(0).x + s * (L / 2.0 - Lw / 2.0);
+    const CReal xw0 = X1 - s * Lw / 2.0;
     const int n = WebBolts().GetRowNum();
     const CReal zw = ztop - GetBoltDist() - 0.5 * WebBolts().GetRowDist() * CReal(n - 1);
     wl.GetInsPt(0) = CPt3D(xw0, yw, zw);
@@ -669,7 +675,7 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column)
     const CReal LF = fl.GetLx(), BF = fl.GetLy();
     const CReal zs = CReal(0.0) - H / 2.0 + ts / 2.0;
     const CReal yF = CReal(0.0) - (B1 / 2.0 - BF / 2.0);
-    const CReal xf0 = stubWeb.GetInsPt(0).x + s * (L / 2.0 - LF / 2.0);
+    const CReal xf0 = X1 - s * LF / 2.0;
     fl.GetInsPt(0) = CPt3D(xf0, yF, zs - ts / 2.0 - fl.GetT() / 2.0);
     CLinkBanRect& up = UpperPlate();
     const CReal tu = up.GetT();

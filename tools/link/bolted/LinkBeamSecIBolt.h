@@ -95,8 +95,10 @@ protected:
     void RestoreFixed() override;
     // The stub welded to the column and the splice beyond it: the stub
     // flange plates reach L from the column face, the beam starts a beyond
-    // them, the splice plates and bolt groups are centred on that gap.
-    void PlaceStubSplice(CLinkSecI& column);
+    // them, the splice plates and bolt groups are centred on that gap. On
+    // the weak axis the stub is welded to the column web between the
+    // flanges.
+    void PlaceStubSplice(CLinkSecI& column, bool weakAxis = false);
     // The drawing scale of the current block.
     static CReal DrawScale(const CPtr<CGraph>& graph);
     // The flange bolt note of the plan, and the flange bolt spacing across

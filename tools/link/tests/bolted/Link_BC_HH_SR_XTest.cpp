@@ -3,6 +3,7 @@
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_X.h"
 #include "Link_BC_HX_R_X.h"
+#include "Link_BC_HH_WR_X.h"
 #include "SecData.h"
 
 TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
@@ -92,4 +93,27 @@ TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
                 H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
     j.Check();
     EXPECT_TRUE(j.IsAllPassed());
+}
+
+TEST_F(LinkTest, CantileverBoltedJointOnWeakAxis)
+{
+    CLink_BC_HH_WR_X j;
+    EXPECT_EQ(j.GetDesc(), CString("梁H柱弱刚悬螺栓"));
+    ASSERT_EQ(j.Eles().GetSize(), 13);
+    EXPECT_FALSE(j.LowerColumn().IsAxial());
+    // The stub reaches L beyond the flange edges: it ends at Bc/2 + 300,
+    // the beam starts at Bc/2 + 305, the stub web runs from the web face.
+    const double Bc = j.LowerColumn().Get(SEC_B1).toD(), twc = j.LowerColumn().Get(SEC_TW).toD();
+    EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), Bc / 2.0 + 305.0, 1e-6);
+    EXPECT_NEAR(j.WebPlate().GetInsPt(0).x.toD(), Bc / 2.0 + 302.5, 1e-6);
+    CReal w, t, len;
+    j.SecPlate2().GetInfo(w, t, len);
+    EXPECT_NEAR(std::max(w.toD(), len.toD()), 300.0 + Bc / 2.0 - twc / 2.0, 1e-6);
+    for (CLinkSecI* c : {&j.LowerColumn(), &j.UpperColumn()})
+        EXPECT_EQ(c->Line1().GetStPt().y.toD(), 0.0);
+    bool left = false, front = true, below = false, extra = true;
+    j.GetViews(left, front, below, extra);
+    EXPECT_TRUE(left && below && !front && !extra);
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "柱截面：")) << book;
 }
