@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "GBlock.h"
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
 #include "Output.h"
 #include "SecData.h"
+#include "SecTaper.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP, "Link.BeamSecILinkBanEP")
 
@@ -241,4 +243,72 @@ CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mo
         block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
     }
     return block;
+}
+
+CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)
+{
+    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+CPtr<CSecBase> CLinkBeamSecILinkBanEP::SwappedTaper()
+{
+    CSecTaper* taper = new CSecTaper;
+    taper->Swap();
+    return CPtr<CSecBase>(taper);
+}
+
+void CLinkBeamSecILinkBanEP::Place(std::initializer_list<SPlace> places)
+{
+    for (const SPlace& p : places) {
+        p.e->SetPlane(p.plane);
+        p.e->SetBeamId(p.member);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower)
+{
+    lower.SetSBan(upper.GetT(), upper.GetMat());
+    plate.SetHasL1Ban(upper.IsExist() != 0);
+    plate.SetHasL2Ban(lower.IsExist() != 0);
+    plate.SetL1T(upper.GetT());
+    plate.SetL2T(lower.GetT());
+}
+
+void CLinkBeamSecILinkBanEP::StandOnColumn(CLinkSecI& lower, CLinkSecI& upper)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    lower.SetLine(&down);
+    upper.SetLine(&up);
+    SetColumn(&lower);
+    SetSecond(&upper);
+    SetColumnName("柱");
+    SetColumnFlag(0);
+}
+
+bool CLinkBeamSecILinkBanEP::RunParallel(const CLine& a, const CLine& b)
+{
+    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
+    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return la <= 0.0 || lb <= 0.0 || std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
+}
+
+void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
+{
+    const CPtr<CSecBase> sec = SwappedTaper();
+    const CLine down(0.0, 0.0, 0.0, -6000.0), rafter(0.0, 0.0, 6000.0, 600.0);
+    column.SetSec(sec, &down);
+    Beam().SetTaperType(1);
+    Beam().SetSec(sec, &rafter);
+    SetColumn(&column);
+    SetColumnName("柱");
+}
+
+void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    for (const SLabel& l : labels)
+        if (l.always || l.plate->IsExist())
+            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
 }

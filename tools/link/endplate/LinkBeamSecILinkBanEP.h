@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "LinkBanEP.h"
+#include "Mat.h"
 #include "LinkBeamSecI.h"
 
 class CGBlock;
@@ -102,6 +103,37 @@ public:
     void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
     CGBlock* DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate, const CString& name);
 
+    // Two lines that do not meet in one point (parallel, apart or on one
+    // line, or one of no length).
+    static bool RunParallel(const CLine& a, const CLine& b);
+    // A rafter on a column top: one tapered section, 500 deep at the joint,
+    // for the column running down and the beam rising 1 in 10 (taper type
+    // 1); the column is the column member, named "柱".
+    void KneeOnColumn(CLinkSecI& column);
+    // Leader texts with the plates' numbers at their centres in the
+    // elevation, on "Text": each plate always, or only while it exists.
+    struct SLabel {
+        const CLinkBan* plate;
+        bool always;
+        double angle;
+        bool flip;
+    };
+    static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
+    // The steel of a member's section; none without a section.
+    static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
+    // A tapered section with its deeper (500 mm) end at the start.
+    static CPtr<CSecBase> SwappedTaper();
+    // The drawing plane and member number of each element.
+    struct SPlace {
+        CLEle* e;
+        int plane;
+        int member;
+    };
+    static void Place(std::initializer_list<SPlace> places);
+    // The lower rib takes the upper rib's plate; the end plate learns which
+    // ribs back its extensions and how thick they are.
+    static void TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower);
+
     // How many passes the thickness loop of the automatic design makes at
     // most before it gives up.
     static constexpr int kMaxThicknessPasses = 20;
@@ -120,6 +152,9 @@ protected:
                        const CString& failure, bool passSaysWhy = false);
 
     void SetSecondBeam(CLinkSecI* beam) { m_pSecondBeam = beam; }
+    // A column running on below and above the joint: the axes, the column
+    // and second members, the name "柱", the beam's section copied in.
+    void StandOnColumn(CLinkSecI& lower, CLinkSecI& upper);
     void SetSecondSide(CLinkBanEP* plate, CLinkForceSets* sets, CLinkForces* forces)
     {
         m_pSecondPlate = plate;

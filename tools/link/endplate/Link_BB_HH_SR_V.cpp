@@ -31,17 +31,6 @@ void CutBeam(CLinkSecI& beam, const CLine& cut)
         l->SetStPt(LinkSecCross(*l, cut));
 }
 
-// Two lines that do not meet in one point.
-bool Parallel(const CLine& a, const CLine& b)
-{
-    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
-    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    if (la <= 0.0 || lb <= 0.0)
-        return true;
-    return std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
-}
-
 } // namespace
 
 CLink_BB_HH_SR_V::CLink_BB_HH_SR_V()
@@ -80,20 +69,13 @@ void CLink_BB_HH_SR_V::SetDefaultForce()
 
 void CLink_BB_HH_SR_V::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 1},    {&m_Left, 1, 2},      {&EndPlate(), 2, 3},  {&MatePlate(), 2, 0},
-                  {&m_Upper, 1, 1},  {&m_Lower, 1, 1},     {&m_LeftUpper, 1, 2}, {&m_LeftLower, 1, 2}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 1},    {&m_Left, 1, 2},      {&EndPlate(), 2, 3},  {&MatePlate(), 2, 0},
+           {&m_Upper, 1, 1},  {&m_Lower, 1, 1},     {&m_LeftUpper, 1, 2}, {&m_LeftLower, 1, 2}});
 }
 
 CPt2D CLink_BB_HH_SR_V::SplicePoint(const CLine& right, const CLine& left, const CLinkSecI& rightBeam)
 {
-    if (!Parallel(right, left))
+    if (!RunParallel(right, left))
         return LinkSecCross(right, left);
     // The foot of the axis start on the edge: it stays where it is however
     // often the beams are cut.
@@ -156,11 +138,7 @@ void CLink_BB_HH_SR_V::Generate()
     m_Left.SetDefaultPts();
 
     ep.SetReverseOutput(Force(LF_M) < 0.0);
-    m_Lower.SetSBan(m_Upper.GetT(), m_Upper.GetMat());
-    ep.SetHasL1Ban(m_Upper.IsExist() != 0);
-    ep.SetHasL2Ban(m_Lower.IsExist() != 0);
-    ep.SetL1T(m_Upper.GetT());
-    ep.SetL2T(m_Lower.GetT());
+    TellRibs(ep, m_Upper, m_Lower);
 }
 
 int CLink_BB_HH_SR_V::Check()
@@ -220,16 +198,8 @@ void CLink_BB_HH_SR_V::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* rib;
-        double angle;
-    } labels[] = {{&m_Upper, 1.0471975511965665},
-                  {&m_Lower, -1.0471975511965665},
-                  {&m_LeftUpper, 2.094395102393133},
-                  {&m_LeftLower, -2.094395102393133}};
-    for (const auto& l : labels)
-        if (l.rib->IsExist())
-            mani.Add(CGLLStr(l.rib->GetNo(), l.rib->GetPt(l.rib->GetCenter(), 1, 0), l.angle, 10.0));
+    Labels(graph, {{&m_Upper, false, 1.0471975511965665, false},
+                   {&m_Lower, false, -1.0471975511965665, false},
+                   {&m_LeftUpper, false, 2.094395102393133, false},
+                   {&m_LeftLower, false, -2.094395102393133, false}});
 }

@@ -8,13 +8,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_V, "Link.BC.HH.SJ.V")
 
 CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_V()
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Lower.SetLine(&down);
-    m_Upper.SetLine(&up);
-    SetColumn(&m_Lower);
-    SetSecond(&m_Upper);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumn(m_Lower, m_Upper);
     Eles().AddEle(&m_Upper);
     Eles().AddEle(&m_Lower);
     Eles().Reset();
@@ -39,14 +33,7 @@ void CLink_BC_HH_SJ_V::SetDefaultForce()
 
 void CLink_BC_HH_SJ_V::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2}, {&m_Upper, 1, 4}, {&m_Lower, 1, 1}, {&EndPlate(), 2, 2}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2}, {&m_Upper, 1, 4}, {&m_Lower, 1, 1}, {&EndPlate(), 2, 2}});
 }
 
 void CLink_BC_HH_SJ_V::Generate()

@@ -8,16 +8,10 @@
 #include "Graph.h"
 #include "Output.h"
 #include "SecData.h"
-#include "SecTaper.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DV, "Link.BC.HH.SR.DV")
 
 namespace {
-
-CPtr<CMatSteel> SteelOf(const CLinkSec& member)
-{
-    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
 
 CLine Reversed(const CLine& l)
 {
@@ -30,9 +24,7 @@ const double kPi = 3.1415926535897;
 
 CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DV()
 {
-    CSecTaper* taper = new CSecTaper;
-    taper->Swap();
-    const CPtr<CSecBase> sec(taper);
+    const CPtr<CSecBase> sec = SwappedTaper();
     const CLine column(0.0, 0.0, 0.0, -6000.0), right(0.0, 0.0, 6000.0, 600.0), left(0.0, 0.0, -6000.0, 600.0);
     m_Column.SetTaperType(2);
     m_Column.SetSec(sec, &column);
@@ -102,17 +94,10 @@ void CLink_BC_HH_SR_DV::SetDefaultForce()
 
 void CLink_BC_HH_SR_DV::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2},       {&EndPlate(), 2, 3},  {&MatePlate(), 2, 1}, {&m_Left, 1, 4},
-                  {&m_Column, 1, 1},     {&m_LeftPlate, 2, 5}, {&m_LeftMate, 2, 1},  {&m_Ribs[0], 1, 2},
-                  {&m_Ribs[1], 1, 2},    {&m_Ribs[2], 1, 1},   {&m_Ribs[3], 1, 4},   {&m_Ribs[4], 1, 4},
-                  {&m_Ribs[5], 1, 1},    {&m_Panel, 1, 1},     {&m_Cap, 1, 1},       {&m_Bottom, 1, 1}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},       {&EndPlate(), 2, 3},  {&MatePlate(), 2, 1}, {&m_Left, 1, 4},
+           {&m_Column, 1, 1},     {&m_LeftPlate, 2, 5}, {&m_LeftMate, 2, 1},  {&m_Ribs[0], 1, 2},
+           {&m_Ribs[1], 1, 2},    {&m_Ribs[2], 1, 1},   {&m_Ribs[3], 1, 4},   {&m_Ribs[4], 1, 4},
+           {&m_Ribs[5], 1, 1},    {&m_Panel, 1, 1},     {&m_Cap, 1, 1},       {&m_Bottom, 1, 1}});
 }
 
 void CLink_BC_HH_SR_DV::Generate()
@@ -152,7 +137,7 @@ void CLink_BC_HH_SR_DV::Generate()
     // The cap plate level with the beams' top faces, as thick as the
     // thicker top flange.
     m_Cap.ClearPt();
-    m_Cap.SetSBan(C.Get(SEC_B1), SteelOf(C));
+    m_Cap.SetSBan(C.Get(SEC_B1), MemberSteel(C));
     const CLine T0(LinkSecCross(C.Line1(), L.Line1()), LinkSecCross(C.Line4(), R.Line4()));
     const CPt2D PA = LinkSecCross(T0, right.W), PB = LinkSecCross(T0, left.W);
     const CLine E(PA, PB);
@@ -203,7 +188,7 @@ void CLink_BC_HH_SR_DV::Generate()
     for (const CPt2D& p : {LinkSecCross(D, right.W), LinkSecCross(D, left.W), LinkSecCross(D2, left.W),
                            LinkSecCross(D2, right.W)})
         m_Bottom.AddPt(p);
-    m_Bottom.SetSBan((C.Get(SEC_B1) - C.Get(SEC_TW)) / 2.0, SteelOf(C));
+    m_Bottom.SetSBan((C.Get(SEC_B1) - C.Get(SEC_TW)) / 2.0, MemberSteel(C));
     m_Bottom.SetAngle(CLine(m_Bottom.Pt(0), m_Bottom.Pt(1)).GetAngle());
 
     R.SetDefaultPts();
@@ -212,16 +197,8 @@ void CLink_BC_HH_SR_DV::Generate()
 
     rp.SetReverseOutput(Force(LF_M) < 0.0);
     m_LeftPlate.SetReverseOutput(m_LeftForces[LF_M] < 0.0);
-    rp.SetHasL1Ban(m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0);
-    rp.SetHasL2Ban(m_Ribs[RIB_RIGHT_LOWER].IsExist() != 0);
-    m_LeftPlate.SetHasL1Ban(m_Ribs[RIB_LEFT_UPPER].IsExist() != 0);
-    m_LeftPlate.SetHasL2Ban(m_Ribs[RIB_LEFT_LOWER].IsExist() != 0);
-    m_Ribs[RIB_RIGHT_LOWER].SetSBan(m_Ribs[RIB_RIGHT_UPPER].GetT(), m_Ribs[RIB_RIGHT_UPPER].GetMat());
-    m_Ribs[RIB_LEFT_LOWER].SetSBan(m_Ribs[RIB_LEFT_UPPER].GetT(), m_Ribs[RIB_LEFT_UPPER].GetMat());
-    rp.SetL1T(m_Ribs[RIB_RIGHT_UPPER].GetT());
-    rp.SetL2T(m_Ribs[RIB_RIGHT_LOWER].GetT());
-    m_LeftPlate.SetL1T(m_Ribs[RIB_LEFT_UPPER].GetT());
-    m_LeftPlate.SetL2T(m_Ribs[RIB_LEFT_LOWER].GetT());
+    TellRibs(rp, m_Ribs[RIB_RIGHT_UPPER], m_Ribs[RIB_RIGHT_LOWER]);
+    TellRibs(m_LeftPlate, m_Ribs[RIB_LEFT_UPPER], m_Ribs[RIB_LEFT_LOWER]);
 }
 
 bool CLink_BC_HH_SR_DV::AutoDesign()
@@ -255,8 +232,8 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
             return true;
         },
         "无法完成自动设计，请手工进行调整！", true);
-    m_Ribs[RIB_RIGHT_UPPER].SetSBan(Beam().Get(SEC_TW), SteelOf(Beam()));
-    m_Ribs[RIB_LEFT_UPPER].SetSBan(m_Left.Get(SEC_TW), SteelOf(m_Left));
+    m_Ribs[RIB_RIGHT_UPPER].SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    m_Ribs[RIB_LEFT_UPPER].SetSBan(m_Left.Get(SEC_TW), MemberSteel(m_Left));
     return ok;
 }
 
@@ -379,22 +356,12 @@ void CLink_BC_HH_SR_DV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* plate;
-        bool always;
-        double angle;
-        bool flip;
-    } labels[] = {{&m_Bottom, true, -kPi / 3.0, false},
-                  {&m_Cap, true, 2.0 * kPi / 3.0, true},
-                  {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
-                  {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
-                  {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},
-                  {&m_Ribs[RIB_RIGHT_LOWER], false, -kPi / 3.0, false},
-                  {&m_Ribs[RIB_LEFT_UPPER], false, 2.0 * kPi / 3.0, false},
-                  {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false}};
-    for (const auto& l : labels)
-        if (l.always || l.plate->IsExist())
-            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
+    Labels(graph, {{&m_Bottom, true, -kPi / 3.0, false},
+                   {&m_Cap, true, 2.0 * kPi / 3.0, true},
+                   {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
+                   {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
+                   {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},
+                   {&m_Ribs[RIB_RIGHT_LOWER], false, -kPi / 3.0, false},
+                   {&m_Ribs[RIB_LEFT_UPPER], false, 2.0 * kPi / 3.0, false},
+                   {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false}});
 }

@@ -8,16 +8,10 @@
 #include "Link_BC_HH_SR_V.h"
 #include "SBan.h"
 #include "SecData.h"
-#include "SecTaper.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SH, "Link.BC.HH.SR.SH")
 
 namespace {
-
-CPtr<CMatSteel> SteelOf(const CLinkSec& member)
-{
-    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
 
 CLine Up(const CPt2D& p, double length)
 {
@@ -42,15 +36,7 @@ CPt2D SideNormal(const CLine& l, int r)
 CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH()
 {
     SetColumnFlag(0);
-    CSecTaper* taper = new CSecTaper;
-    taper->Swap();
-    const CPtr<CSecBase> sec(taper);
-    const CLine column(0.0, 0.0, 0.0, -6000.0), beam(0.0, 0.0, 6000.0, 600.0);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &beam);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
+    KneeOnColumn(m_Column);
     Eles().AddEle(&m_Column);
     Eles().AddEle(&m_BeamRib);
     Eles().AddEle(&m_ColumnRib);
@@ -82,16 +68,15 @@ void CLink_BC_HH_SR_SH::SetDefaultForce()
 
 void CLink_BC_HH_SR_SH::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2},      {&m_Column, 1, 1},   {&EndPlate(), 2, 3}, {&MatePlate(), 2, 2},
-                  {&m_BeamRib, 1, 2},  {&m_ColumnRib, 1, 1}, {&m_Diagonal, 1, 2}, {&m_Vertical, 1, 2},
-                  {&m_Panel, 1, 2}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},
+           {&m_BeamRib, 1, 2},
+           {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 2},
+           {&m_Vertical, 1, 2},
+           {&m_Panel, 1, 2}});
 }
 
 void CLink_BC_HH_SR_SH::Generate()
@@ -153,10 +138,10 @@ void CLink_BC_HH_SR_SH::Generate()
     m_Vertical.ClearPt();
     for (const CPt2D& p : {P1, P2, P3, P4})
         m_Vertical.AddPt(p);
-    m_Vertical.SetSBan(m_Column.Get(SEC_B1), SteelOf(m_Column));
+    m_Vertical.SetSBan(m_Column.Get(SEC_B1), MemberSteel(m_Column));
 
     // The beam web in the panel zone.
-    m_Panel.SetSBan(beam.Get(SEC_TW), SteelOf(beam));
+    m_Panel.SetSBan(beam.Get(SEC_TW), MemberSteel(beam));
     const CLine V1 = Up(F1, 1000.0);
     const CPt2D Q1 = P4, Q2 = P3, Q3 = LinkSecCross(V1, b.topInner), Q4 = LinkSecCross(V1, g);
     m_Panel.ClearPt();
@@ -173,7 +158,7 @@ void CLink_BC_HH_SR_SH::Generate()
     m_Diagonal.AddPt(Q2);
     m_Diagonal.AddPt(LinkSecCross(shifted, h));
     m_Diagonal.AddPt(LinkSecCross(shifted, g));
-    m_Diagonal.SetSBan((beam.Get(SEC_B1) - beam.Get(SEC_TW)) / 2.0, SteelOf(beam));
+    m_Diagonal.SetSBan((beam.Get(SEC_B1) - beam.Get(SEC_TW)) / 2.0, MemberSteel(beam));
     m_Diagonal.SetAngle(shifted.GetAngle());
 
     // Ribs under and over the plates' far projection.
@@ -214,7 +199,7 @@ bool CLink_BC_HH_SR_SH::AutoDesign()
                                   },
                                   CLink_BC_HH_SR_V::kDesignFailure);
     for (CLinkBan* rib : {&m_BeamRib, &m_ColumnRib})
-        rib->SetSBan(m_Column.Get(SEC_TW), SteelOf(Beam()));
+        rib->SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
     return ok;
 }
 

@@ -8,7 +8,6 @@
 #include "Link_BC_HH_SR_V.h"
 #include "SBan.h"
 #include "SecData.h"
-#include "SecTaper.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SV, "Link.BC.HH.SR.SV")
 
@@ -26,24 +25,11 @@ CReal LibraryT(const CLinkBanSec& plate)
     return b ? b->GetT() : plate.GetT();
 }
 
-CPtr<CMatSteel> SteelOf(const CLinkSec& member)
-{
-    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
 } // namespace
 
 CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
 {
-    CSecTaper* taper = new CSecTaper;
-    taper->Swap();
-    const CPtr<CSecBase> sec(taper);
-    const CLine column(0.0, 0.0, 0.0, -6000.0), beam(0.0, 0.0, 6000.0, 600.0);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &beam);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
+    KneeOnColumn(m_Column);
     SetColumnFlag(1);
     Eles().AddEle(&m_Column);
     Eles().AddEle(&m_HStiff);
@@ -78,16 +64,9 @@ void CLink_BC_HH_SR_SV::SetDefaultForce()
 
 void CLink_BC_HH_SR_SV::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2},     {&m_Column, 1, 1},    {&EndPlate(), 2, 3},   {&MatePlate(), 2, 1},
-                  {&m_HStiff, 1, 1},  {&m_UpperRib, 1, 2},  {&m_LowerRib, 1, 2},  {&m_ColumnRib, 1, 1},
-                  {&m_Diagonal, 1, 1}, {&m_Cap, 1, 1}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},     {&m_Column, 1, 1},    {&EndPlate(), 2, 3},   {&MatePlate(), 2, 1},
+           {&m_HStiff, 1, 1},  {&m_UpperRib, 1, 2},  {&m_LowerRib, 1, 2},  {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 1}, {&m_Cap, 1, 1}});
 }
 
 void CLink_BC_HH_SR_SV::Generate()
@@ -130,7 +109,7 @@ void CLink_BC_HH_SR_SV::Generate()
     // Cap plate in line with the beam's top flange; the far flange stops
     // under it.
     const CReal a0 = beam.Get(SEC_TF1) / LinkFabs(LinkCos(beam.Line().GetAngle()));
-    m_Cap.SetSBan(B1, SteelOf(m_Column));
+    m_Cap.SetSBan(B1, MemberSteel(m_Column));
     const CLine capTop = b.topOuter;
     const CLine capUnder = Offset(capTop, CPt2D(0.0, -1.0), a0);
     const CPt2D cap1 = LinkSecCross(capTop, f), cap2 = LinkSecCross(capTop, c.farOut);
@@ -191,11 +170,7 @@ void CLink_BC_HH_SR_SV::Generate()
     m_Column.SetDefaultPts();
 
     ep.SetReverseOutput(Force(LF_M) < 0.0);
-    m_LowerRib.SetSBan(m_UpperRib.GetT(), m_UpperRib.GetMat());
-    ep.SetHasL1Ban(m_UpperRib.IsExist() != 0);
-    ep.SetHasL2Ban(m_LowerRib.IsExist() != 0);
-    ep.SetL1T(m_UpperRib.GetT());
-    ep.SetL2T(m_LowerRib.GetT());
+    TellRibs(ep, m_UpperRib, m_LowerRib);
 }
 
 int CLink_BC_HH_SR_SV::Check()
@@ -213,7 +188,7 @@ bool CLink_BC_HH_SR_SV::AutoDesign()
                                                            m_UpperRib.IsExist() != 0, 1);
                                   },
                                   CLink_BC_HH_SR_V::kDesignFailure);
-    m_UpperRib.SetSBan(Beam().Get(SEC_TW), SteelOf(Beam()));
+    m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     return ok;
 }
 
@@ -235,16 +210,10 @@ void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    const struct {
-        const CLinkBan* plate;
-        bool always;
-        double angle;
-    } labels[] = {{&m_HStiff, true, -2.094395102393133},  {&m_Diagonal, false, -2.094395102393133},
-                  {&m_Cap, true, 2.094395102393133},     {&m_ColumnRib, false, 2.094395102393133},
-                  {&m_UpperRib, false, 1.0471975511965665}, {&m_LowerRib, false, -1.0471975511965665}};
-    for (const auto& l : labels)
-        if (l.always || l.plate->IsExist())
-            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0));
+    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false},
+                   {&m_Diagonal, false, -2.094395102393133, false},
+                   {&m_Cap, true, 2.094395102393133, false},
+                   {&m_ColumnRib, false, 2.094395102393133, false},
+                   {&m_UpperRib, false, 1.0471975511965665, false},
+                   {&m_LowerRib, false, -1.0471975511965665, false}});
 }

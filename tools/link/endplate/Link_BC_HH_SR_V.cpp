@@ -25,13 +25,7 @@ CLink_BC_HH_SR_V::CLink_BC_HH_SR_V() : CLink_BC_HH_SR_V(true) {}
 
 CLink_BC_HH_SR_V::CLink_BC_HH_SR_V(bool design)
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Lower.SetLine(&down);
-    m_Upper.SetLine(&up);
-    SetColumn(&m_Lower);
-    SetSecond(&m_Upper);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumn(m_Lower, m_Upper);
     Eles().AddEle(&m_Upper);
     Eles().AddEle(&m_Lower);
     Eles().AddEle(&m_Stiff);
@@ -64,15 +58,8 @@ void CLink_BC_HH_SR_V::SetDefaultForce()
 void CLink_BC_HH_SR_V::InitEles()
 {
     CLinkBeamSecILinkBanEP::InitEles();
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2},       {&m_Upper, 1, 4},  {&m_Lower, 1, 1},  {&EndPlate(), 2, 3},
-                  {&MatePlate(), 2, 2}, {&m_Stiff, 1, 1}, {&m_TopRib, 1, 2}, {&m_BotRib, 1, 2}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},       {&m_Upper, 1, 4},  {&m_Lower, 1, 1},  {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2}, {&m_Stiff, 1, 1}, {&m_TopRib, 1, 2}, {&m_BotRib, 1, 2}});
 }
 
 void CLink_BC_HH_SR_V::Generate()
@@ -154,11 +141,7 @@ CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoP
     upper.SetDefaultPts();
 
     ep.SetReverseOutput(Force(LF_M) < 0.0);
-    m_BotRib.SetSBan(m_TopRib.GetT(), m_TopRib.GetMat());
-    ep.SetHasL1Ban(m_TopRib.IsExist() != 0);
-    ep.SetHasL2Ban(m_BotRib.IsExist() != 0);
-    ep.SetL1T(m_TopRib.GetT());
-    ep.SetL2T(m_BotRib.GetT());
+    TellRibs(ep, m_TopRib, m_BotRib);
 
     // The far flange is drawn from the beam's axis level.
     FarFlangesFromAxis({&lower, &upper}, s);

@@ -11,22 +11,9 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_DH, "Link.BC.HH.WJ.DH")
 
 namespace {
 
-CPtr<CMatSteel> SteelOf(const CLinkSec& member)
-{
-    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
 CLine Vertical(const CPt2D& p, double length)
 {
     return CLine(p.x, p.y, p.x, p.y + length);
-}
-
-bool Parallel(const CLine& a, const CLine& b)
-{
-    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
-    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    return la <= 0.0 || lb <= 0.0 || std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
 }
 
 } // namespace
@@ -71,20 +58,20 @@ void CLink_BC_HH_WJ_DH::SetDefaultForce()
 
 void CLink_BC_HH_WJ_DH::InitEles()
 {
-    struct SPlace {
-        CLEle* e;
-        int member;
-    } places[] = {{&Beam(), 2},     {&m_Left, 4},     {&m_Column, 1},     {&EndPlate(), 3}, {&MatePlate(), 2},
-                  {&m_RightWeb, 2}, {&m_LeftWeb, 4}, {&m_RightStiff, 1}, {&m_LeftStiff, 1}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(1);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},
+           {&m_Left, 1, 4},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 1, 3},
+           {&MatePlate(), 1, 2},
+           {&m_RightWeb, 1, 2},
+           {&m_LeftWeb, 1, 4},
+           {&m_RightStiff, 1, 1},
+           {&m_LeftStiff, 1, 1}});
 }
 
 CPt2D CLink_BC_HH_WJ_DH::Ridge(const CLine& right, const CLine& left, const CLine& S)
 {
-    if (!Parallel(right, left))
+    if (!RunParallel(right, left))
         return LinkSecCross(right, left);
     return LinkSecCross(right, Vertical(S.GetMidPt(), 100.0));
 }
@@ -131,9 +118,9 @@ void CLink_BC_HH_WJ_DH::Generate()
     mate.Generate(C, 1, true);
 
     // The beam webs in the joint zone, up to where the top flanges meet.
-    m_RightWeb.SetSBan(R.Get(SEC_TW), SteelOf(R));
+    m_RightWeb.SetSBan(R.Get(SEC_TW), MemberSteel(R));
     m_RightWeb.ClearPt();
-    m_LeftWeb.SetSBan(L.Get(SEC_TW), SteelOf(L));
+    m_LeftWeb.SetSBan(L.Get(SEC_TW), MemberSteel(L));
     m_LeftWeb.ClearPt();
     m_LeftWeb.AddPt(Q3);
     const CPt2D M = Ridge(R.Line3(), L.Line2(), S);

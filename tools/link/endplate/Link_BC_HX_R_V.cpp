@@ -6,13 +6,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HX_R_V, "Link.BC.HX.R.V")
 
 CLink_BC_HX_R_V::CLink_BC_HX_R_V() : CLink_BC_HH_SR_V(false)
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_LowerBox.SetLine(&down);
-    m_UpperBox.SetLine(&up);
-    SetColumn(&m_LowerBox);
-    SetSecond(&m_UpperBox);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumn(m_LowerBox, m_UpperBox);
     Eles().AddEle(&m_UpperBox);
     Eles().AddEle(&m_LowerBox);
     Eles().AddEle(&Stiffeners());
@@ -39,15 +33,8 @@ CLink_BC_HX_R_V::~CLink_BC_HX_R_V() = default;
 void CLink_BC_HX_R_V::InitEles()
 {
     CLinkBeamSecI::InitEles();
-    struct SPlace {
-        CLEle* e;
-        int plane, member;
-    } places[] = {{&Beam(), 1, 2},        {&m_UpperBox, 1, 4},   {&m_LowerBox, 1, 1}, {&EndPlate(), 2, 3},
-                  {&MatePlate(), 2, 2},  {&Stiffeners(), 1, 1}, {&TopRib(), 1, 2},   {&BottomRib(), 1, 2}};
-    for (const SPlace& p : places) {
-        p.e->SetPlane(p.plane);
-        p.e->SetBeamId(p.member);
-    }
+    Place({{&Beam(), 1, 2},        {&m_UpperBox, 1, 4},   {&m_LowerBox, 1, 1}, {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},  {&Stiffeners(), 1, 1}, {&TopRib(), 1, 2},   {&BottomRib(), 1, 2}});
 }
 
 void CLink_BC_HX_R_V::Generate()
