@@ -140,14 +140,15 @@ TEST_F(LinkTest, BoltedSpliceBookPrintsTheFlangeForceItComputes)
         SCOPED_TRACE(method);
         j.SetDesignMethod(method);
         const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-        // Half of the flange couple goes to each side of the web.
-        EXPECT_TRUE(sectest::Has(book, "/(h-t")) << book;
-        EXPECT_FALSE(sectest::Has(book, "/(h-_f")) << book;
+        // Half of the flange couple goes to each side of the web, as
+        // computed.
+        EXPECT_TRUE(sectest::Has(book, method == 2 ? "Vf=M/(h-tf)/2=" : "Vf=Mf/(h-tf)/2+Nf/2=")) << book;
         EXPECT_TRUE(sectest::Has(book, "内力分配")) << book;
         EXPECT_TRUE(sectest::Has(book, "拼接连接板尺寸验算")) << book;
     }
     j.SetDesignMethod(0);
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "=150/(400-13)/2×1e3+63.477/2=225.537kN")) << book;
     // The beam writes its own formula into the area line.
     EXPECT_TRUE(sectest::Has(book, "200×13×2/100=52")) << book;
 }
