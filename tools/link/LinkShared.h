@@ -1,9 +1,11 @@
 // What the bolted and the welded joint families share: one calculation-book
 // line "label = formula = value unit", whose formula the member end that
-// computes the value writes into the line while its writer is attached, and
-// the distance between a beam end's flange mid-planes.
+// computes the value writes into the line while its writer is attached, the
+// member sections of the basic-data chapter, and the distance between a beam
+// end's flange mid-planes.
 #pragma once
 
+#include "LinkBeamSecI.h"
 #include "LinkSecI.h"
 #include "Output.h"
 #include "Real.h"
@@ -20,8 +22,8 @@ inline CReal LinkFlangeLevels(const CLinkSecI& b)
 // any) at precision 3. Nothing is written without a writer. Returns the
 // value.
 template <class F>
-CReal LinkBookValue(COutput* out, const char* label, const char* subscript, F compute, double scale,
-                    const char* unit, const char* unitSup = nullptr)
+CReal LinkBookValue(COutput* out, const char* label, const char* subscript, F compute, double scale, const char* unit,
+                    const char* unitSup = nullptr)
 {
     if (out) {
         *out << tab << label;
@@ -37,4 +39,13 @@ CReal LinkBookValue(COutput* out, const char* label, const char* subscript, F co
         *out << endl;
     }
     return v;
+}
+
+// The beam's section and, where it is not just a copy of the beam's under
+// the name "柱", the column member's.
+inline void LinkWriteMemberSections(CLinkBeamSecI& j, COutput& o)
+{
+    j.Beam().OutputBasicInfo("梁截面：", &o);
+    if (j.GetColumn() && (j.GetColumnFlag() != 0 || j.GetColumnName() != CString("柱")))
+        j.GetColumn()->OutputBasicInfo(j.GetColumnName() + "截面：", &o);
 }

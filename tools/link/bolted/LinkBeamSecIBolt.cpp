@@ -38,9 +38,9 @@ CReal AtLeast(const CReal& t, double least) { return t > least ? t : CReal(least
 
 CLinkBeamSecIBolt::CLinkBeamSecIBolt()
 {
-    for (CLEle* e : std::initializer_list<CLEle*>{&m_WebPlate, &m_UpperPlate, &m_LowerPlate, &m_WebBolts,
-                                                  &m_FlangeBolts, &m_WebLayout, &m_FlangeLayout, &m_SecPlate1,
-                                                  &m_SecPlate2, &m_Rib})
+    for (CLEle* e :
+         std::initializer_list<CLEle*>{&m_WebPlate, &m_UpperPlate, &m_LowerPlate, &m_WebBolts, &m_FlangeBolts,
+                                       &m_WebLayout, &m_FlangeLayout, &m_SecPlate1, &m_SecPlate2, &m_Rib})
         Eles().AddEle(e);
     m_WebPlate.ResizeInsPt(2);
     m_UpperPlate.ResizeInsPt(2);
@@ -54,10 +54,7 @@ CLinkBeamSecIBolt::CLinkBeamSecIBolt()
     m_FlangeLayout.SetExist(0);
 }
 
-CLinkBeamSecIBolt::CLinkBeamSecIBolt(const CLinkBeamSecIBolt& other) : CLinkBeamSecIBolt()
-{
-    *this = other;
-}
+CLinkBeamSecIBolt::CLinkBeamSecIBolt(const CLinkBeamSecIBolt& other) : CLinkBeamSecIBolt() { *this = other; }
 
 CLinkBeamSecIBolt& CLinkBeamSecIBolt::operator=(const CLinkBeamSecIBolt& other)
 {
@@ -97,8 +94,8 @@ void CLinkBeamSecIBolt::InitEles()
     struct SPlace {
         CLEle* e;
         int plane, beam;
-    } places[] = {{&m_WebPlate, 1, 0},    {&m_WebBolts, 1, 0},  {&m_FlangeBolts, 0, 0}, {&m_UpperPlate, 0, 0},
-                  {&m_LowerPlate, 0, 0},  {&m_WebLayout, 1, -1}, {&m_FlangeLayout, 0, -1}};
+    } places[] = {{&m_WebPlate, 1, 0},   {&m_WebBolts, 1, 0},   {&m_FlangeBolts, 0, 0},  {&m_UpperPlate, 0, 0},
+                  {&m_LowerPlate, 0, 0}, {&m_WebLayout, 1, -1}, {&m_FlangeLayout, 0, -1}};
     for (const SPlace& p : places) {
         p.e->SetPlane(p.plane);
         p.e->SetBeamId(p.beam);
@@ -136,6 +133,19 @@ void CLinkBeamSecIBolt::CenterBolts()
     SetBoltDist((yt - yb - CReal(m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist()) / 2.0);
 }
 
+void CLinkBeamSecIBolt::AttachColumns(CLinkSec& lower, CLinkSec& upper, int flag)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    lower.SetLine(&down);
+    upper.SetLine(&up);
+    SetColumn(&lower);
+    SetSecond(&upper);
+    SetColumnName("柱");
+    SetColumnFlag(flag);
+    Eles().AddEle(&upper);
+    Eles().AddEle(&lower);
+}
+
 void CLinkBeamSecIBolt::ReleaseFixed()
 {
     m_bSavedWebFix = m_WebBolts.GetFix();
@@ -156,9 +166,7 @@ void CLinkBeamSecIBolt::OutputBasic()
         return;
     CLinkBase::OutputBasic();
     COutput& o = *m_pOutput;
-    Beam().OutputBasicInfo("梁截面：", &o);
-    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
-        GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
+    LinkWriteMemberSections(*this, o);
     m_WebBolts.OutputBasicInfo("腹板螺栓群：", &o);
     m_FlangeBolts.OutputBasicInfo("翼缘螺栓群：", &o);
     m_WebPlate.OutputBasicInfo("腹板连接板：", &o);
@@ -178,17 +186,19 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     COutput* o = m_pOutput;
 
     if ((method == 0 || method == 1) && N * 0.001 != 0.0) {
-        const CReal Af = LinkBookValue(m_pOutput, "截面翼缘面积：A", "f", [&] { return beam.GetA_Flange(); }, 0.01, "cm", "^2");
-        const CReal Aw = LinkBookValue(m_pOutput, "截面腹板面积：A", "w", [&] { return beam.GetA_Web(); }, 0.01, "cm", "^2");
+        const CReal Af = LinkBookValue(
+            m_pOutput, "截面翼缘面积：A", "f", [&] { return beam.GetA_Flange(); }, 0.01, "cm", "^2");
+        const CReal Aw = LinkBookValue(
+            m_pOutput, "截面腹板面积：A", "w", [&] { return beam.GetA_Web(); }, 0.01, "cm", "^2");
         s.Nf = Af / (Af + Aw) * N;
         s.Nw = Aw / (Af + Aw) * N;
         if (o) {
             *o << tab << "翼缘螺栓群承受轴力：N" << sub("f") << "=A" << sub("f") << "/(A" << sub("f") << "+A"
-               << sub("w") << ")*N=" << Af / 100.0 << "/(" << Af / 100.0 << "+" << Aw / 100.0 << ")×"
-               << N / 1000.0 << "=" << s.Nf / 1000.0 << "kN" << endl;
+               << sub("w") << ")*N=" << Af / 100.0 << "/(" << Af / 100.0 << "+" << Aw / 100.0 << ")×" << N / 1000.0
+               << "=" << s.Nf / 1000.0 << "kN" << endl;
             *o << tab << "腹板螺栓群承受轴力：N" << sub("w") << "=A" << sub("w") << "/(A" << sub("f") << "+A"
-               << sub("w") << ")*N=" << Aw / 100.0 << "/(" << Af / 100.0 << "+" << Aw / 100.0 << ")×"
-               << N / 1000.0 << "=" << s.Nw / 1000.0 << "kN" << endl;
+               << sub("w") << ")*N=" << Aw / 100.0 << "/(" << Af / 100.0 << "+" << Aw / 100.0 << ")×" << N / 1000.0
+               << "=" << s.Nw / 1000.0 << "kN" << endl;
         }
     }
 
@@ -203,8 +213,8 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
             *o << tab << "翼缘连接板中心处梁截面弯矩：M" << sub("l") << "=M=" << s.Ml / 1.0e6 << "kN·m" << endl;
         else
             *o << tab << "翼缘连接板中心处梁截面弯矩：M" << sub("l") << "=M+V*(L+0.5*a)=" << M / 1.0e6 << "+"
-               << V / 1000.0 << "×(" << m_L << "+0.5×" << m_a << ")" << "×10" << super("^-3") << "="
-               << s.Ml / 1.0e6 << "kN·m" << endl;
+               << V / 1000.0 << "×(" << m_L << "+0.5×" << m_a << ")"
+               << "×10" << super("^-3") << "=" << s.Ml / 1.0e6 << "kN·m" << endl;
     };
     // The flange force of one flange's bolt group: the couple of the flange
     // moment over the flange centres, half to each side of the web.
@@ -229,8 +239,10 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
         if (o)
             *o << tab << "腹板螺栓群承担的剪力为：V" << sub("w") << "=" << s.Vw / 1000.0 << "kN" << endl;
     } else if (method == 1) {
-        const CReal If = LinkBookValue(m_pOutput, "截面翼缘惯性矩：I", "f", [&] { return beam.GetI_Flange(); }, 0.0001, "cm", "^4");
-        const CReal Iw = LinkBookValue(m_pOutput, "截面腹板惯性矩：I", "w", [&] { return beam.GetI_Web(); }, 0.0001, "cm", "^4");
+        const CReal If = LinkBookValue(
+            m_pOutput, "截面翼缘惯性矩：I", "f", [&] { return beam.GetI_Flange(); }, 0.0001, "cm", "^4");
+        const CReal Iw = LinkBookValue(
+            m_pOutput, "截面腹板惯性矩：I", "w", [&] { return beam.GetI_Web(); }, 0.0001, "cm", "^4");
         s.Mf = If / (If + Iw) * s.Ml;
         s.Mw = Iw / (If + Iw) * s.Ml;
         s.Vf = s.Mf / (H - tf) / 2.0 + s.Nf / 2.0;
@@ -239,16 +251,16 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
         if (o) {
             *o << tab << "截面翼缘分担的弯矩为：" << endl;
             *o << tab << "M" << sub("f") << "=I" << sub("f") << "/(I" << sub("f") << "+I" << sub("w") << ")*M"
-               << sub("l") << "=" << If * 0.0001 << "/(" << If * 0.0001 << "+" << Iw * 0.0001 << ")×"
-               << s.Ml / 1.0e6 << "=" << s.Mf / 1.0e6 << "kN·m" << endl;
+               << sub("l") << "=" << If * 0.0001 << "/(" << If * 0.0001 << "+" << Iw * 0.0001 << ")×" << s.Ml / 1.0e6
+               << "=" << s.Mf / 1.0e6 << "kN·m" << endl;
             *o << tab << "翼缘螺栓群承担的剪力为：" << endl;
         }
         flangeLine();
         if (o) {
             *o << tab << "腹板螺栓群承担的弯矩为：" << endl;
             *o << tab << "M" << sub("w") << "=I" << sub("w") << "/(I" << sub("f") << "+I" << sub("w") << ")*M"
-               << sub("l") << "=" << Iw * 0.0001 << "/(" << If * 0.0001 << "+" << Iw * 0.0001 << ")×"
-               << s.Ml / 1.0e6 << "=" << s.Mw / 1.0e6 << "kN·m" << endl;
+               << sub("l") << "=" << Iw * 0.0001 << "/(" << If * 0.0001 << "+" << Iw * 0.0001 << ")×" << s.Ml / 1.0e6
+               << "=" << s.Mw / 1.0e6 << "kN·m" << endl;
             *o << tab << "腹板螺栓群承担的剪力为：V" << sub("w") << "=" << s.Vw / 1000.0 << "kN" << endl;
         }
     } else if (method == 2) {
@@ -260,10 +272,12 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
             Vu = beam.GetV_Web(nullptr);
             Mu = f * B1 * tf * (H - tf);
         } else {
-            Vu = LinkBookValue(m_pOutput, "梁腹板抗剪承载力：V", nullptr, [&] { return beam.GetV_Web(&m_WebBolts); }, 0.001, "kN",
-                           nullptr);
-            Mu = LinkBookValue(m_pOutput, "翼缘螺栓群抗弯承载力：M", nullptr,
-                           [&] { return beam.GetM_Flg(&m_FlangeBolts, &m_WebBolts); }, 1.0e-6, "kN·m", nullptr);
+            Vu = LinkBookValue(
+                m_pOutput, "梁腹板抗剪承载力：V", nullptr, [&] { return beam.GetV_Web(&m_WebBolts); }, 0.001, "kN",
+                nullptr);
+            Mu = LinkBookValue(
+                m_pOutput, "翼缘螺栓群抗弯承载力：M", nullptr,
+                [&] { return beam.GetM_Flg(&m_FlangeBolts, &m_WebBolts); }, 1.0e-6, "kN·m", nullptr);
         }
         s.Vw = Vu * rule.factor;
         s.Mf = Mu * rule.factor;
@@ -272,8 +286,9 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
         if (o) {
             *o << tab << "腹板螺栓群承担全部的剪力：V" << sub("w") << "=" << s.Vw / 1000.0 << "kN" << endl;
             *o << tab << "弯矩全部由翼缘承担，翼缘螺栓群承受的剪力：" << endl;
-            *o << tab << "V" << sub("f") << "=M/(h-t" << sub("f") << ")/2=" << s.Mf / 1.0e6 << "/(" << H << "-"
-               << tf << ")/2×1e3" << "=" << s.Vf / 1000.0 << "kN" << endl;
+            *o << tab << "V" << sub("f") << "=M/(h-t" << sub("f") << ")/2=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf
+               << ")/2×1e3"
+               << "=" << s.Vf / 1000.0 << "kN" << endl;
         }
     } else {
         s.Ml = 0.0;
@@ -292,8 +307,8 @@ int CLinkBeamSecIBolt::Check()
         COutput& o = *m_pOutput;
         o << tab << "加劲环承受的最大拉力为：" << endl;
         o << tab << "T=M" << sub("f") << "/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
-        o << tab << tab << "=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf << ")×1e3" << "+" << s.Nf / 1000.0
-          << "/2" << endl;
+        o << tab << tab << "=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf << ")×1e3"
+          << "+" << s.Nf / 1000.0 << "/2" << endl;
         o << tab << tab << "=" << T / 1000.0 << "kN" << endl;
     }
 
@@ -385,8 +400,7 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
     Heading(3, "拼接连接板尺寸验算");
 
     // The plates pass only when they exceed the beam: equality fails.
-    auto judge = [&](const char* item, const char* limitFormat, const CReal& value, const CReal& limit,
-                     double k) {
+    auto judge = [&](const char* item, const char* limitFormat, const CReal& value, const CReal& limit, double k) {
         CResultInfo ri;
         ri.m_strItem = item;
         ri.m_dValue = value.toD();
@@ -398,8 +412,8 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
         ri.m_nKey2 = LROW_DETAIL;
         if (o) {
             *o << tab << value * k << (ri.m_bPassed ? " > " : " < ") << limit * k
-               << fontcolor(ri.m_bPassed ? kBlue : kRed) << (ri.m_bPassed ? "，满足！" : "，不满足！")
-               << fontcolor(0) << endl;
+               << fontcolor(ri.m_bPassed ? kBlue : kRed) << (ri.m_bPassed ? "，满足！" : "，不满足！") << fontcolor(0)
+               << endl;
         }
         AddResult(ri);
     };
@@ -413,8 +427,8 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
             *o << "+(" << bl << "-" << nf << "×" << d0f << ")×" << tl << "×2/100";
         *o << "=" << Apf / 100.0 << "cm" << super("^2") << endl;
         *o << tab << "单侧翼缘的净面积为：" << endl;
-        *o << tab << B << "×" << tf << "/100-2×" << nf << "×" << d0f << "×" << tf << "/100=" << Afn / 100.0
-           << "cm" << super("^2") << endl;
+        *o << tab << B << "×" << tf << "/100-2×" << nf << "×" << d0f << "×" << tf << "/100=" << Afn / 100.0 << "cm"
+           << super("^2") << endl;
     }
     CResultInfo head;
     head.m_strItem = "连接板尺寸验算";
@@ -465,13 +479,13 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
     const CReal zu = H / 2.0 + tu / 2.0, zl = H / 2.0 - tl / 2.0 - tf;
     const CReal Ipf1 = 2.0 * (bu * cube(tu) / 12.0 + bu * tu * sq(zu));
     inertiaLine("翼缘上部连接板的毛惯性矩：", "pf1", Ipf1, [&](COutput& w) {
-        w << "2×[" << bu << "×" << tu << super("^3") << "/12+" << bu << "×" << tu << "×(" << H << "/2+" << tu
-          << "/2)" << super("^2") << "]×10" << super("^-4");
+        w << "2×[" << bu << "×" << tu << super("^3") << "/12+" << bu << "×" << tu << "×(" << H << "/2+" << tu << "/2)"
+          << super("^2") << "]×10" << super("^-4");
     });
     const CReal Ipfb1 = 4.0 * nf * (d0f * cube(tu) / 12.0 + d0f * tu * sq(zu));
     inertiaLine("翼缘上部连接板上的螺栓孔的惯性矩：", "pfb1", Ipfb1, [&](COutput& w) {
-        w << "2×2×" << nf << "×[" << d0f << "×" << tu << super("^3") << "/12+" << d0f << "×" << tu << "×(" << H
-          << "/2+" << tu << "/2)" << super("^2") << "]×10" << super("^-4");
+        w << "2×2×" << nf << "×[" << d0f << "×" << tu << super("^3") << "/12+" << d0f << "×" << tu << "×(" << H << "/2+"
+          << tu << "/2)" << super("^2") << "]×10" << super("^-4");
     });
     const CReal Ipf2 = lower ? 4.0 * (bl * cube(tl) / 12.0 + bl * tl * sq(zl)) : CReal(0.0);
     const CReal Ipfb2 = lower ? 4.0 * nf * (d0f * cube(tl) / 12.0 + d0f * tl * sq(zl)) : CReal(0.0);
@@ -481,14 +495,13 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
               << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
         });
         inertiaLine("翼缘下部连接板上的螺栓孔的惯性矩：", "pfb2", Ipfb2, [&](COutput& w) {
-            w << "2×2×" << nf << "×[" << d0f << "×" << tl << super("^3") << "/12+" << d0f << "×" << tl << "×("
-              << H << "/2-" << tl << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
+            w << "2×2×" << nf << "×[" << d0f << "×" << tl << super("^3") << "/12+" << d0f << "×" << tl << "×(" << H
+              << "/2-" << tl << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
         });
     }
     const CReal Ipw = 2.0 * tp * cube(hp) / 12.0;
-    inertiaLine("腹板连接板的毛惯性矩：", "pw", Ipw, [&](COutput& w) {
-        w << "2×" << tp << "×" << hp << super("^3") << "/12×10" << super("^-4");
-    });
+    inertiaLine("腹板连接板的毛惯性矩：", "pw", Ipw,
+                [&](COutput& w) { w << "2×" << tp << "×" << hp << super("^3") << "/12×10" << super("^-4"); });
     const CReal S = series(false);
     const CReal Ipbw = 2.0 * nw * tp * cube(d0w) / 12.0 + 2.0 * tp * d0w * S;
     inertiaLine("腹板连接板上的螺栓孔的惯性矩：", "pbw", Ipbw, [&](COutput& w) {
@@ -504,16 +517,16 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
         *o << tab << "连接板的净惯性矩：" << endl;
         *o << tab << "I" << sub("p") << "=" << Ipf1 * 0.0001 << "+" << Ipf2 * 0.0001 << "+" << Ipw * 0.0001 << "-"
            << Ipfb1 * 0.0001 << endl;
-        *o << tab << tab << "-" << Ipfb2 * 0.0001 << "-" << Ipbw * 0.0001 << "=" << Ip * 0.0001 << "cm"
-           << super("^4") << endl;
+        *o << tab << tab << "-" << Ipfb2 * 0.0001 << "-" << Ipbw * 0.0001 << "=" << Ip * 0.0001 << "cm" << super("^4")
+           << endl;
         *o << tab << "连接板的净截面抵抗矩：W" << sub("p") << "=" << Ip * 0.0001 << "/(" << H << "/2+" << tu
            << ")/10=" << Wp * 0.001 << "cm" << super("^3") << endl;
         *o << tab << "梁的毛截面惯性矩：I" << sub("b0") << "=" << Ix * 0.0001 << "cm" << super("^4") << endl;
     }
     const CReal Ibbf = 4.0 * nf * (d0f * cube(tf) / 12.0 + d0f * tf * sq(H / 2.0 - tf / 2.0));
     inertiaLine("翼缘上的螺栓孔的惯性矩：", "bbf", Ibbf, [&](COutput& w) {
-        w << "2×2×" << nf << "×[" << d0f << "×" << tf << super("^3") << "/12+" << d0f << "×" << tf << "×(" << H
-          << "/2-" << tf << "/2)" << super("^2") << "]×10" << super("^-4");
+        w << "2×2×" << nf << "×[" << d0f << "×" << tf << super("^3") << "/12+" << d0f << "×" << tf << "×(" << H << "/2-"
+          << tf << "/2)" << super("^2") << "]×10" << super("^-4");
     });
     const CReal Ibbw = nw * tw * cube(d0w) / 12.0 + tw * d0w * S;
     inertiaLine("腹板上的螺栓孔的惯性矩：", "bbw", Ibbw, [&](COutput& w) {
@@ -628,7 +641,7 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
 {
     CLinkSecI& beam = Beam();
     const CReal s = beam.Line().GetStPt().x < beam.Line().GetEdPt().x ? 1.0 : -1.0;
-    const CReal L = GetL(), a = GetGap();
+    const CReal L = GetL();
     CLinkBanSec& stubFlange = SecPlate1();
     for (int mode : {0, 1}) {
         if (weakAxis)
@@ -636,7 +649,7 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
         else
             column.InterSecRibBan1_Xuan(stubFlange, beam, L, mode);
     }
-    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW), B1 = beam.Get(SEC_B1), tf1 = beam.Get(SEC_TF1);
+    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW), tf1 = beam.Get(SEC_TF1);
     const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     stubFlange.SetSBan(tf1, steel);
     const CReal ts = stubFlange.GetT();
@@ -652,6 +665,14 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
     const CReal X1 = beam.Line1().GetStPt().x;
     stubWeb.GetInsPt(0).x = X1 - s * Ls / 2.0;
 
+    PlaceSplice(X1, CReal(0.0) - H / 2.0 + ts / 2.0, ts, stubWeb.GetT());
+}
+
+void CLinkBeamSecIBolt::PlaceSplice(const CReal& X1, const CReal& zs, const CReal& ts, const CReal& tws)
+{
+    CLinkSecI& beam = Beam();
+    const CReal s = beam.Line().GetStPt().x < beam.Line().GetEdPt().x ? 1.0 : -1.0;
+    const CReal a = GetGap(), B1 = beam.Get(SEC_B1);
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
         l->SetStPt(l->GetPtwithLen1(a));
     const CReal X2 = beam.Line1().GetStPt().x, ztop = beam.Line4().GetStPt().y;
@@ -661,7 +682,7 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
     const CReal Lw = wl.GetLx(), Hw = wl.GetLy();
     wp.SetSBan(wl.GetT(), wl.GetMat());
     wp.Set(2.0 * Lw + a, Hw);
-    const CReal yw = CReal(0.0) - (wl.GetT() / 2.0 + stubWeb.GetT() / 2.0);
+    const CReal yw = CReal(0.0) - (wl.GetT() / 2.0 + tws / 2.0);
     const CReal xw0 = X1 - s * Lw / 2.0;
     const int n = WebBolts().GetRowNum();
     const CReal zw = ztop - GetBoltDist() - 0.5 * WebBolts().GetRowDist() * CReal(n - 1);
@@ -673,7 +694,6 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
 
     CLinkBanRect& fl = FlangeLayout();
     const CReal LF = fl.GetLx(), BF = fl.GetLy();
-    const CReal zs = CReal(0.0) - H / 2.0 + ts / 2.0;
     const CReal yF = CReal(0.0) - (B1 / 2.0 - BF / 2.0);
     const CReal xf0 = X1 - s * LF / 2.0;
     fl.GetInsPt(0) = CPt3D(xf0, yF, zs - ts / 2.0 - fl.GetT() / 2.0);
@@ -704,7 +724,6 @@ void CLinkBeamSecIBolt::PlaceStubSplice(CLinkSecI& column, bool weakAxis)
     const CReal zz[2] = {zb, CReal(0.0) - zb};
     for (int i = 0; i < 8; ++i)
         FlangeBolts().GetInsPt(i) = CPt3D(xs[(i / 2) % 2], ys[i % 2], zz[i / 4]);
-
 }
 
 CReal CLinkBeamSecIBolt::DrawScale(const CPtr<CGraph>& graph) { return TextUnit(*graph); }
@@ -742,6 +761,18 @@ CReal ColumnExtent(const CLinkSec* column, bool forText)
 
 } // namespace
 
+void CLinkBeamSecIBolt::DrawBeamEnd(const CPtr<CGraph>& graph, const CReal& back) const
+{
+    CGMani& mani = *graph->GetMani();
+    const CLinkSecI& beam = Beam();
+    const CReal du = beam.Getdu(m_WebLayout), dd = beam.Getdd(m_WebLayout);
+    const CPt2D t = beam.Line4().GetStPt(), b = beam.Line1().GetStPt();
+    const CPt2D tu(t.x - back, t.y - du), bd(b.x - back, b.y + dd);
+    mani.AddLine(CPt2D(t.x - back, t.y), tu);
+    mani.AddLine(CPt2D(b.x - back, b.y), bd);
+    HiddenLine(mani, tu, bd);
+}
+
 void CLinkBeamSecIBolt::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();
@@ -751,11 +782,7 @@ void CLinkBeamSecIBolt::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     if (view == 1) {
         beam.Cross(m / 2.0 + m_L + m_a + m_WebLayout.GetLx() + 25.0 * p);
         beam.OutputGraph(graph, mode, 1, false);
-        const CReal du = beam.Getdu(m_WebLayout), dd = beam.Getdd(m_WebLayout);
-        const CPt2D t = beam.Line4().GetStPt(), b = beam.Line1().GetStPt();
-        mani.AddLine(t, CPt2D(t.x, t.y - du));
-        mani.AddLine(b, CPt2D(b.x, b.y + dd));
-        HiddenLine(mani, CPt2D(t.x, t.y - du), CPt2D(b.x, b.y + dd));
+        DrawBeamEnd(graph, 0.0);
     } else if (view == 0) {
         beam.Cross(m / 2.0 + m_L + m_a + m_FlangeLayout.GetLx() + 25.0 * p);
         beam.OutputGraph(graph, mode, 0, false);
@@ -780,11 +807,8 @@ void CLinkBeamSecIBolt::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         m_WebLayout.OutputGraph(graph, mode, 1, false);
         m_FlangeLayout.OutputGraph(graph, mode, 1, false);
         m_Rib.OutputGraph(graph, mode, 1, column && column->GetType() != CString("LEle.LinkSec.I"));
-        const CReal du = Beam().Getdu(m_WebLayout), dd = Beam().Getdd(m_WebLayout);
-        const CPt2D t = Beam().Line4().GetStPt(), b = Beam().Line1().GetStPt();
-        mani.AddLine(CPt2D(t.x - m_a, t.y), CPt2D(t.x - m_a, t.y - du));
-        mani.AddLine(CPt2D(b.x - m_a, b.y), CPt2D(b.x - m_a, b.y + dd));
-        HiddenLine(mani, CPt2D(t.x - m_a, t.y - du), CPt2D(b.x - m_a, b.y + dd));
+        // The stub's end, a before the beam's.
+        DrawBeamEnd(graph, m_a);
     } else if (view == 0) {
         m_FlangeLayout.OutputGraph(graph, mode, 0, false);
         const CReal x0 = m / 2.0, x1 = m / 2.0 + m_L, h = B1 / 2.0;
@@ -904,18 +928,18 @@ void CLinkBeamSecIBolt::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             mani.Add(CGLLStr(m_Rib.GetNo(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
         if (mode != 0) {
             const int last = m_WebLayout.GetInsPtNum() - 1;
-            const CPt2D q = m_WebLayout.GetPt(CPt2D(m_WebLayout.GetLx() / 2.0, m_WebLayout.GetLy() / 2.0), 1,
-                                              last > 0 ? last : 0);
-            mani.Add(CGLLStr(m_WebPlate.GetNo(), CPt2D(q.x - p, q.y - p), a60,
-                             (du + 6.0 * p) / std::sin(a60) / p, false));
+            const CPt2D q =
+                m_WebLayout.GetPt(CPt2D(m_WebLayout.GetLx() / 2.0, m_WebLayout.GetLy() / 2.0), 1, last > 0 ? last : 0);
+            mani.Add(
+                CGLLStr(m_WebPlate.GetNo(), CPt2D(q.x - p, q.y - p), a60, (du + 6.0 * p) / std::sin(a60) / p, false));
             if (m_SecPlate2.IsExist() && m_L != 0.0)
                 mani.Add(CGLLStr(m_SecPlate2.GetNo(), CPt2D(Y / 2.0 + m_L / 6.0, CReal(0.0) - H / 3.0), -a180,
                                  m_L / 6.0 / p + 2.0, false));
             const CReal xs = Y / 2.0 + m_L + m_a / 2.0 - Lo / 4.0;
             mani.Add(CGLLStr(m_UpperPlate.GetNo(), CPt2D(xs, H / 2.0 + m_UpperPlate.GetT() / 2.0), a120, 10.0));
             if (m_LowerPlate.IsExist())
-                mani.Add(CGLLStr(m_LowerPlate.GetNo(), CPt2D(xs, H / 2.0 - m_LowerPlate.GetT() / 2.0 - tf1), -a120,
-                                 8.0));
+                mani.Add(
+                    CGLLStr(m_LowerPlate.GetNo(), CPt2D(xs, H / 2.0 - m_LowerPlate.GetT() / 2.0 - tf1), -a120, 8.0));
             if (m_SecPlate1.IsExist())
                 mani.Add(CGLLStr(m_SecPlate1.GetNo(), CPt2D(Y / 2.0 + 2.0 * p, H / 2.0 - tf1 / 2.0), -a120, 8.0));
             const int n = m_WebBolts.GetRowNum(), c = m_WebBolts.GetColNum();

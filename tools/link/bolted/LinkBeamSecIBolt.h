@@ -90,6 +90,10 @@ public:
 
 protected:
     void SetExtra(CLinkBanRing* ring) { m_pExtra = ring; }
+    // The column below (from the origin down 6000) and above the joint as
+    // the column and second members, named "柱", with the column flag
+    // given; the upper, then the lower one appended to the elements.
+    void AttachColumns(CLinkSec& lower, CLinkSec& upper, int flag);
     // The bolt groups' fixed bolts are freed for the first design's retry.
     void ReleaseFixed() override;
     void RestoreFixed() override;
@@ -99,6 +103,15 @@ protected:
     // the weak axis the stub is welded to the column web between the
     // flanges.
     void PlaceStubSplice(CLinkSecI& column, bool weakAxis = false);
+    // The splice beyond a stub that ends at x = X1 (the beam's lines start
+    // there): the beam moved a further on, the plates and bolt groups
+    // centred on the gap. zs and ts are the bottom stub flange's mid-plane
+    // and thickness, tws the stub web's thickness.
+    void PlaceSplice(const CReal& X1, const CReal& zs, const CReal& ts, const CReal& tws);
+    // The beam's end in the elevation, moved back along the beam: its part
+    // above and below the web splice plates solid, the part behind them
+    // hidden.
+    void DrawBeamEnd(const CPtr<CGraph>& graph, const CReal& back) const;
     // The drawing scale of the current block.
     static CReal DrawScale(const CPtr<CGraph>& graph);
     // The flange bolt note of the plan, and the flange bolt spacing across

@@ -134,14 +134,8 @@ void CLink_BB_HH_SR_B::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     } else if (view == 2) {
         right.OutputGraph(graph, mode, 2, false);
     }
-    if (view == 1) {
-        const CReal du = right.Getdu(WebLayout()), dd = right.Getdd(WebLayout());
-        const CPt2D t = right.Line4().GetStPt(), b = right.Line1().GetStPt();
-        mani.AddLine(t, CPt2D(t.x, t.y - du));
-        mani.AddLine(b, CPt2D(b.x, b.y + dd));
-        if (CGLine* l = mani.AddLine(CPt2D(t.x, t.y - du), CPt2D(b.x, b.y + dd)))
-            l->SetLineType(2, 1);
-    }
+    if (view == 1)
+        DrawBeamEnd(graph, 0.0);
 }
 
 void CLink_BB_HH_SR_B::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -162,11 +156,8 @@ void CLink_BB_HH_SR_B::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         WebBolts().OutputGraph(graph, mode, 1, false);
         WebLayout().OutputGraph(graph, mode, 1, false);
         FlangeLayout().OutputGraph(graph, mode, 1, false);
-        const CReal du = Beam().Getdu(WebLayout()), dd = Beam().Getdd(WebLayout());
-        const CPt2D t = Beam().Line4().GetStPt(), b = Beam().Line1().GetStPt();
-        mani.AddLine(CPt2D(t.x - a, t.y), CPt2D(t.x - a, t.y - du));
-        mani.AddLine(CPt2D(b.x - a, b.y), CPt2D(b.x - a, b.y + dd));
-        hidden(CPt2D(t.x - a, t.y - du), CPt2D(b.x - a, b.y + dd));
+        // The left beam's end.
+        DrawBeamEnd(graph, a);
     } else if (view == 0) {
         LowerPlate().OutputGraphRect(graph, mode, 0, true);
         FlangeLayout().OutputGraph(graph, mode, 0, false);
@@ -201,8 +192,7 @@ void CLink_BB_HH_SR_B::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (mode != 0) {
             CLinkBanRect& wl = WebLayout();
             const CPt2D pt = wl.GetPt(CPt2D(wl.GetLx() / 2.0, wl.GetLy() / 2.0), 1, wl.GetInsPtNum() - 1);
-            mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(pt.x - q, pt.y - q), a60,
-                             (du + 6.0 * q) / std::sin(a60) / q));
+            mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(pt.x - q, pt.y - q), a60, (du + 6.0 * q) / std::sin(a60) / q));
             const CReal Lu = UpperPlate().GetLx(), tu = UpperPlate().GetT(), tl = LowerPlate().GetT();
             mani.Add(CGLLStr(UpperPlate().GetNo(), CPt2D(a / 2.0 - Lu / 4.0, H / 2.0 + tu / 2.0), a120, 10.0));
             mani.Add(CGLLStr(LowerPlate().GetNo(), CPt2D(a / 2.0 - Lu / 4.0, H / 2.0 - tl / 2.0 - tf1), -a120, 8.0));

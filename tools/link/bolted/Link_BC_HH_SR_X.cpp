@@ -9,16 +9,8 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_SR_X, "Link.BC.HH.SR.X")
 
 CLink_BC_HH_SR_X::CLink_BC_HH_SR_X()
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Lower.SetLine(&down);
-    m_Upper.SetLine(&up);
-    SetColumnFlag(0);
     SetDefaultForce();
-    SetColumn(&m_Lower);
-    SetSecond(&m_Upper);
-    SetColumnName("柱");
-    Eles().AddEle(&m_Upper);
-    Eles().AddEle(&m_Lower);
+    AttachColumns(m_Lower, m_Upper, 0);
     Eles().Reset();
     FirstDesign();
 }
@@ -47,8 +39,8 @@ void CLink_BC_HH_SR_X::InitEles()
     struct SPlace {
         CLEle* e;
         int plane, beam;
-    } places[] = {{&Beam(), 1, 2},       {&m_Upper, 1, 4},     {&m_Lower, 1, 1},
-                  {&SecPlate1(), 0, 1},  {&SecPlate2(), 1, 1}, {&RibPlate(), 1, 1}};
+    } places[] = {{&Beam(), 1, 2},      {&m_Upper, 1, 4},     {&m_Lower, 1, 1},
+                  {&SecPlate1(), 0, 1}, {&SecPlate2(), 1, 1}, {&RibPlate(), 1, 1}};
     for (const SPlace& p : places) {
         p.e->SetPlane(p.plane);
         p.e->SetBeamId(p.beam);

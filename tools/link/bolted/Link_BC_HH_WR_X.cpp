@@ -13,16 +13,8 @@ CLink_BC_HH_WR_X::CLink_BC_HH_WR_X()
 {
     m_Lower.SetAxial(false);
     m_Upper.SetAxial(false);
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Upper.SetLine(&up);
-    m_Lower.SetLine(&down);
-    SetColumnFlag(1);
     SetDefaultForce();
-    SetColumn(&m_Lower);
-    SetColumnName("柱");
-    SetSecond(&m_Upper);
-    Eles().AddEle(&m_Upper);
-    Eles().AddEle(&m_Lower);
+    AttachColumns(m_Lower, m_Upper, 1);
     Eles().Reset();
     RibPlate().ResizeInsPt(2);
     SecPlate1().ResizeInsPt(2);

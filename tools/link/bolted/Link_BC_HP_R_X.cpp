@@ -12,15 +12,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HP_R_X, "Link.BC.HP.R.X")
 CLink_BC_HP_R_X::CLink_BC_HP_R_X()
 {
     SetDefaultForce();
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Upper.SetLine(&up);
-    m_Lower.SetLine(&down);
-    SetColumn(&m_Lower);
-    SetSecond(&m_Upper);
-    SetColumnName("柱");
-    SetColumnFlag(0);
-    Eles().AddEle(&m_Upper);
-    Eles().AddEle(&m_Lower);
+    AttachColumns(m_Lower, m_Upper, 0);
     Eles().AddEle(&m_Ring);
     Eles().AddEle(&SecPlate2());
     Eles().Reset();
@@ -84,8 +76,7 @@ void CLink_BC_HP_R_X::Generate()
     // The stub is as long as the ring's first cantilever plate; a ring
     // without one keeps the stored length.
     const CReal L = m_Ring.GetXBanNum() > 0 ? m_Ring.GetL(0) : GetL();
-    const CReal a = GetGap();
-    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW), B1 = beam.Get(SEC_B1), tr = m_Ring.GetT();
+    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW), tr = m_Ring.GetT();
     m_Ring.GetInsPt(0).z = H / 2.0 - tr / 2.0;
     m_Ring.GetInsPt(1).z = CReal(0.0) - (H / 2.0 - tr / 2.0);
     CLinkBanSec& stubWeb = SecPlate2();
@@ -93,55 +84,10 @@ void CLink_BC_HP_R_X::Generate()
     stubWeb.SetSBan(tw, beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
     const CReal X0 = beam.Line1().GetStPt().x;
     stubWeb.GetInsPt(0).x = X0 + s * L / 2.0;
+    // The ring's cantilever plates are the stub's flanges.
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
-        l->SetStPt(l->GetPtwithLen1(L + a));
-    const CReal X1 = beam.Line1().GetStPt().x, ztop = beam.Line4().GetStPt().y;
-    const CReal zr = CReal(0.0) - H / 2.0 + tr / 2.0;
-
-    CLinkBanRect& wl = WebLayout();
-    CLinkBanRect& wp = WebPlate();
-    const CReal Lw = wl.GetLx();
-    const CReal yw = CReal(0.0) - (stubWeb.GetT() / 2.0 + wl.GetT() / 2.0);
-    const CReal xw0 = X0 + s * (L - Lw / 2.0), xg = X1 - s * a / 2.0;
-    const int n = WebBolts().GetRowNum();
-    const CReal zw = ztop - GetBoltDist() - 0.5 * CReal(n - 1) * WebBolts().GetRowDist();
-    wl.GetInsPt(0) = CPt3D(xw0, yw, zw);
-    wl.GetInsPt(1) = CPt3D(xw0 + s * (Lw + a), CReal(0.0) - yw, zw);
-    wp.SetSBan(wl.GetT(), wl.GetMat());
-    wp.Set(2.0 * Lw + a, wl.GetLy());
-    wp.GetInsPt(0) = CPt3D(xg, yw, zw);
-    wp.GetInsPt(1) = CPt3D(xg, CReal(0.0) - yw, zw);
-
-    CLinkBanRect& fl = FlangeLayout();
-    const CReal LF = fl.GetLx(), BF = fl.GetLy(), yF = CReal(0.0) - (B1 / 2.0 - BF / 2.0);
-    const CReal xf0 = X0 + s * (L - LF / 2.0);
-    fl.GetInsPt(0) = CPt3D(xf0, yF, zr - tr / 2.0 - fl.GetT() / 2.0);
-    CLinkBanRect& up = UpperPlate();
-    const CReal tu = up.GetT();
-    up.Set(2.0 * LF + a, B1);
-    up.GetInsPt(0).x = xg;
-    up.GetInsPt(0).z = zr - tr / 2.0 - tu / 2.0;
-    up.GetInsPt(1).x = xg;
-    up.GetInsPt(1).z = CReal(0.0) - up.GetInsPt(0).z;
-    CLinkBanRect& lo = LowerPlate();
-    lo.SetSBan(fl.GetT(), fl.GetMat());
-    lo.Set(2.0 * LF + a, BF);
-    const CReal tl = lo.GetT(), zi = zr + tr / 2.0 + tl / 2.0;
-    lo.GetInsPt(0) = CPt3D(xg, yF, zi);
-    lo.GetInsPt(1) = CPt3D(xg, CReal(0.0) - yF, zi);
-    lo.GetInsPt(2) = CPt3D(xg, yF, CReal(0.0) - zi);
-    lo.GetInsPt(3) = CPt3D(xg, CReal(0.0) - yF, CReal(0.0) - zi);
-
-    WebBolts().GetInsPt(0) = CPt3D(xw0, WebBolts().GetInsPt(0).y, zw);
-    WebBolts().GetInsPt(1) = CPt3D(xw0 + s * (Lw + a), WebBolts().GetInsPt(1).y, zw);
-    // Each flange group in the middle of its stack of outer plate,
-    // cantilever plate and (where they exist) inner plate.
-    const CReal zb = lo.IsExist() ? zr - (tu - tl) / 2.0 : zr - tu / 2.0;
-    const CReal xs[2] = {xf0, xf0 + s * (LF + a)}, ys[2] = {yF, CReal(0.0) - yF};
-    const CReal zz[2] = {zb, CReal(0.0) - zb};
-    for (int i = 0; i < 8; ++i)
-        FlangeBolts().GetInsPt(i) = CPt3D(xs[(i / 2) % 2], ys[i % 2], zz[i / 4]);
-
+        l->SetStPt(l->GetPtwithLen1(L));
+    PlaceSplice(X0 + s * L, CReal(0.0) - H / 2.0 + tr / 2.0, tr, stubWeb.GetT());
     beam.SetDefaultPts();
     SetL(L);
 }
@@ -155,12 +101,7 @@ void CLink_BC_HP_R_X::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     if (view == 1) {
         beam.Cross(D / 2.0 + GetL() + GetGap() + WebLayout().GetLx() + 25.0 * p);
         beam.OutputGraph(graph, mode, 1, false);
-        const CReal du = beam.Getdu(WebLayout()), dd = beam.Getdd(WebLayout());
-        const CPt2D t = beam.Line4().GetStPt(), b = beam.Line1().GetStPt();
-        mani.AddLine(t, CPt2D(t.x, t.y - du));
-        mani.AddLine(b, CPt2D(b.x, b.y + dd));
-        if (CGLine* l = mani.AddLine(CPt2D(t.x, t.y - du), CPt2D(b.x, b.y + dd)))
-            l->SetLineType(2, 1);
+        DrawBeamEnd(graph, 0.0);
     } else if (view == 0) {
         beam.Cross(D / 2.0 + GetL() + GetGap() + FlangeLayout().GetLx() + 25.0 * p);
         beam.OutputGraph(graph, mode, 0, false);

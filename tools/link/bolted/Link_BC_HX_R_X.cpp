@@ -8,16 +8,8 @@ QD_IMPLEMENT_LINK(CLink_BC_HX_R_X, "Link.BC.HX.R.X")
 
 CLink_BC_HX_R_X::CLink_BC_HX_R_X()
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_Lower.SetLine(&down);
-    m_Upper.SetLine(&up);
-    SetColumnFlag(0);
     SetDefaultForce();
-    SetColumn(&m_Lower);
-    SetColumnName("柱");
-    SetSecond(&m_Upper);
-    Eles().AddEle(&m_Upper);
-    Eles().AddEle(&m_Lower);
+    AttachColumns(m_Lower, m_Upper, 0);
     Eles().Reset();
     RibPlate().ResizeInsPt(2);
     SecPlate1().ResizeInsPt(2);
@@ -45,8 +37,7 @@ void CLink_BC_HX_R_X::InitEles()
     struct SPlace {
         CLEle* e;
         int plane, beam;
-    } places[] = {{&m_Upper, 1, 4},      {&m_Lower, 1, 1},     {&SecPlate1(), 0, 1},
-                  {&SecPlate2(), 1, 1},  {&RibPlate(), 1, 1}};
+    } places[] = {{&m_Upper, 1, 4}, {&m_Lower, 1, 1}, {&SecPlate1(), 0, 1}, {&SecPlate2(), 1, 1}, {&RibPlate(), 1, 1}};
     Beam().SetBeamId(2);
     for (const SPlace& p : places) {
         p.e->SetPlane(p.plane);
@@ -63,8 +54,7 @@ void CLink_BC_HX_R_X::Generate()
     m_Lower.InterSecRibBan(rib, beam);
     // The diaphragms span the box inside its walls; the second one sits at
     // the top flange.
-    const CPtr<CMatSteel> steel =
-        m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    const CPtr<CMatSteel> steel = m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
     rib.SetSBan(m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2), steel);
     if (rib.GetInsPtNum() > 1)
         rib.GetInsPt(1).z = LinkFlangeLevels(beam);

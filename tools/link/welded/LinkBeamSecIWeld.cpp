@@ -20,10 +20,7 @@ CLinkBeamSecIWeld::CLinkBeamSecIWeld()
     Eles().AddEle(&m_WeldEnd);
 }
 
-CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld()
-{
-    *this = other;
-}
+CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld() { *this = other; }
 
 CLinkBeamSecIWeld& CLinkBeamSecIWeld::operator=(const CLinkBeamSecIWeld& other)
 {
@@ -105,17 +102,17 @@ CLinkBeamSecIWeld::SShares CLinkBeamSecIWeld::Distribute(int method, CWeldButt& 
             *o << tab << "腹板下方切角高度：Hc=" << Hc << "mm" << endl;
             // The length of the weld as checked, between the access holes.
             *o << tab << "角焊缝的有效长度为：" << lw << "-2*" << hf << "=" << lw - 2.0 * hf << "mm" << endl;
-            *o << tab << "腹板角焊缝有效面积：A" << sub("2") << "=" << precision(3) << A2 / 100.0 << "cm"
-               << super("^2") << endl;
+            *o << tab << "腹板角焊缝有效面积：A" << sub("2") << "=" << precision(3) << A2 / 100.0 << "cm" << super("^2")
+               << endl;
             *o << tab << "翼缘对接焊缝承受轴力：" << endl;
             *o << tab << tab << "N" << sub("1") << "=(A" << sub("11") << "+A" << sub("12") << ")/(A" << sub("11")
                << "+A" << sub("12") << "+A" << sub("2") << ")*N=(" << A11 / 100.0 << "+" << A12 / 100.0 << ")/("
-               << A11 / 100.0 << "+" << A12 / 100.0 << "+" << A2 / 100.0 << ")×" << N * 0.001 << "="
-               << s.N1 * 0.001 << "kN" << endl;
+               << A11 / 100.0 << "+" << A12 / 100.0 << "+" << A2 / 100.0 << ")×" << N * 0.001 << "=" << s.N1 * 0.001
+               << "kN" << endl;
             *o << tab << "腹板角焊缝承受轴力：" << endl;
-            *o << tab << tab << "N" << sub("2") << "=A" << sub("2") << "/(A" << sub("11") << "+A" << sub("12")
-               << "+A" << sub("2") << ")*N=" << A2 / 100.0 << "/(" << A11 / 100.0 << "+" << A12 / 100.0 << "+"
-               << A2 / 100.0 << ")×" << N * 0.001 << "=" << s.N2 * 0.001 << "kN" << endl;
+            *o << tab << tab << "N" << sub("2") << "=A" << sub("2") << "/(A" << sub("11") << "+A" << sub("12") << "+A"
+               << sub("2") << ")*N=" << A2 / 100.0 << "/(" << A11 / 100.0 << "+" << A12 / 100.0 << "+" << A2 / 100.0
+               << ")×" << N * 0.001 << "=" << s.N2 * 0.001 << "kN" << endl;
         }
     }
 
@@ -160,8 +157,10 @@ CLinkBeamSecIWeld::SShares CLinkBeamSecIWeld::Distribute(int method, CWeldButt& 
         shearLine();
     } else if (method == 2) {
         // Equal strength: the welds carry what the beam's web and flanges can.
-        s.V2 = LinkBookValue(o, "抗剪承载力：V", "2", [&] { return beam.GetV_Web(nullptr); }, 0.001, "kN");
-        s.M1 = LinkBookValue(o, "抗弯承载力：M", "1", [&] { return beam.GetM_Flg(nullptr, nullptr); }, 1e-6, "kN·m");
+        s.V2 = LinkBookValue(
+            o, "抗剪承载力：V", "2", [&] { return beam.GetV_Web(nullptr); }, 0.001, "kN");
+        s.M1 = LinkBookValue(
+            o, "抗弯承载力：M", "1", [&] { return beam.GetM_Flg(nullptr, nullptr); }, 1e-6, "kN·m");
         shearLine();
         momentLine();
     }
@@ -208,9 +207,7 @@ void CLinkBeamSecIWeld::OutputBasic()
         return;
     CLinkBase::OutputBasic();
     COutput& o = *m_pOutput;
-    Beam().OutputBasicInfo("梁截面：", &o);
-    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
-        GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
+    LinkWriteMemberSections(*this, o);
     m_WebWeld.OutputBasicInfo("梁腹板角焊缝：", &o);
     m_TopButt.OutputBasicInfo("梁翼缘对接焊缝：", &o);
 }

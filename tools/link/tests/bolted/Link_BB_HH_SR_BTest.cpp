@@ -4,22 +4,12 @@
 // (P = 155 kN, μ = 0.45, d0 = 22: 125.55 kN in two planes, 62.78 in one).
 #include <unistd.h>
 
-#include "LinkTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Output.h"
 #include "SecData.h"
 
 namespace {
-
-// The user-defined 400×200×8×13 beam in Q235, its flange width also in the
-// basic data, as the section editor keeps it.
-CPtr<CSecBase> Beam400()
-{
-    CPtr<CSecBase> s = ISection(400, 200, 13, 13, 8);
-    s->Set(SEC_B, 200.0);
-    s->Set(SEC_TF, 13.0);
-    return s;
-}
 
 // The splice of the hand calculations, method 0, M = 150 kN·m, V = 100 kN.
 void Prepare(CLink_BB_HH_SR_B& j)
@@ -47,24 +37,6 @@ void Prepare(CLink_BB_HH_SR_B& j)
     j.Generate();
 }
 
-// The row after the heading row of the item.
-const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
-{
-    const CResultInfos& rows = j.Results();
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (rows[i].m_strItem == CString(heading))
-            return &rows[i + 1];
-    return nullptr;
-}
-
-const CResultInfo* RowOf(const CLinkBase& j, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(LinkTest, NewBoltedSplice)
@@ -74,9 +46,9 @@ TEST_F(LinkTest, NewBoltedSplice)
     EXPECT_EQ(j.Force(LF_V).toD(), 140129.0);
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     ASSERT_EQ(j.Eles().GetSize(), 12);
-    const CLEle* order[] = {&j.Beam(),        &j.WebPlate(),   &j.UpperPlate(),   &j.LowerPlate(),
-                            &j.WebBolts(),    &j.FlangeBolts(), &j.WebLayout(),   &j.FlangeLayout(),
-                            &j.SecPlate1(),   &j.SecPlate2(),  &j.RibPlate(),     &j.LeftBeam()};
+    const CLEle* order[] = {&j.Beam(),      &j.WebPlate(),    &j.UpperPlate(), &j.LowerPlate(),
+                            &j.WebBolts(),  &j.FlangeBolts(), &j.WebLayout(),  &j.FlangeLayout(),
+                            &j.SecPlate1(), &j.SecPlate2(),   &j.RibPlate(),   &j.LeftBeam()};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(j.Eles()[i], order[i]) << i;
     EXPECT_EQ(j.SecPlate1().IsExist(), 0);
@@ -256,8 +228,8 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
             // bolt groups are sure to hold.
             for (const CResultInfo& r : j.Results())
                 if (inner || r.m_strItem.str().find("净截面") == std::string::npos) {
-                    EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str() << " "
-                                             << r.m_strLimit.str();
+                    EXPECT_TRUE(r.m_bPassed)
+                        << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();
                 }
             // The least web plate thickness of the net web area.
             const int n = j.WebBolts().GetRowNum();

@@ -1,6 +1,6 @@
 // The cantilever-bolted joint on an H column's flange: the stub moves the
 // moment to the splice centre.
-#include "LinkTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_X.h"
 #include "Link_BC_HX_R_X.h"
 #include "Link_BC_HH_WR_X.h"
@@ -44,10 +44,7 @@ TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
 TEST_F(LinkTest, CantileverBoltedFlangeForceAtTheSpliceCentre)
 {
     CLink_BC_HH_SR_X j;
-    CPtr<CSecBase> sec = ISection(400, 200, 13, 13, 8);
-    sec->Set(SEC_B, 200.0);
-    sec->Set(SEC_TF, 13.0);
-    j.Beam().SetSec(sec, nullptr);
+    j.Beam().SetSec(Beam400(), nullptr);
     j.FlangeBolts().Bolt() = BoltOf(4, 20, 5);
     j.WebBolts().Bolt() = BoltOf(4, 20, 5);
     j.SetDesignMethod(0);
@@ -66,11 +63,7 @@ TEST_F(LinkTest, CantileverBoltedFlangeForceAtTheSpliceCentre)
     j.LowerPlate().SetExist(1);
     j.Generate();
     j.Check();
-    const CResultInfos& rows = j.Results();
-    const CResultInfo* ratio = nullptr;
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (rows[i].m_strItem == CString("翼缘螺栓群验算"))
-            ratio = &rows[i + 1];
+    const CResultInfo* ratio = RowAfter(j, "翼缘螺栓群验算");
     ASSERT_NE(ratio, nullptr);
     EXPECT_EQ(ratio->m_strValue, CString("0.927"));
     EXPECT_TRUE(ratio->m_bPassed);
@@ -89,8 +82,7 @@ TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
     EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), H / 2.0 + 305.0, 1e-6);
     EXPECT_NEAR(j.WebPlate().GetInsPt(0).x.toD(), H / 2.0 + 302.5, 1e-6);
     // The second diaphragm one flange-to-flange distance above the first.
-    EXPECT_NEAR((j.RibPlate().GetInsPt(1).z - j.RibPlate().GetInsPt(0).z).toD(),
-                H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
+    EXPECT_NEAR((j.RibPlate().GetInsPt(1).z - j.RibPlate().GetInsPt(0).z).toD(), H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
     j.Check();
     EXPECT_TRUE(j.IsAllPassed());
 }

@@ -3,7 +3,7 @@
 // Q235 (f = 215, ffw = 160 N/mm²).
 #include <unistd.h>
 
-#include "LinkTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SR_W.h"
 #include "Link_BC_HP_R_W.h"
@@ -12,17 +12,7 @@
 
 namespace {
 
-CPtr<CSecBase> Beam400(double tf2 = 13.0)
-{
-    CPtr<CSecBase> s = ISection(400, 200, 13, tf2, 8);
-    s->Set(SEC_B, 200.0);
-    s->Set(SEC_TF, 13.0);
-    s->Set(SEC_TF2, tf2);
-    return s;
-}
-
-template <class J>
-void Prepare(J& j, double M, double V)
+template <class J> void Prepare(J& j, double M, double V)
 {
     j.Beam().SetSec(Beam400(), nullptr);
     j.SetDesignMethod(0);
@@ -30,14 +20,6 @@ void Prepare(J& j, double M, double V)
     j.Force(LF_V) = V;
     j.Force(LF_M) = M;
     j.Generate();
-}
-
-const CResultInfo* RowOf(const CLinkBase& j, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
 }
 
 } // namespace
