@@ -1,8 +1,14 @@
 // Helpers of the bolted and welded joint tests: the user-defined beam of
-// their hand calculations and the look-up of a check row.
+// their hand calculations, the look-up of a check row and the book as Word
+// shows it.
 #pragma once
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
 #include "LinkTestSupport.h"
+#include "Output.h"
 #include "SecData.h"
 
 // The 400×200×8×13 beam in Q235 (bottom flange tf2), its flange width and
@@ -33,4 +39,25 @@ inline const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
         if (rows[i].m_strItem == CString(heading))
             return &rows[i + 1];
     return nullptr;
+}
+
+// The joint's calculation book written as a Word document and read back by
+// python-docx; empty when the document could not be written.
+inline std::string DocxBookText(CLinkBase& j)
+{
+    const std::string dir = qdtest::MakeTempDir("qd-link-");
+    const std::string path = dir + "/book.docx";
+    bool written = false;
+    {
+        COutput out;
+        written = out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE);
+        if (written) {
+            j.WriteCalcBook(out);
+            written = out.Close();
+        }
+    }
+    const std::string text = written ? qdtest::RunTestScript("readers.py", "docx " + path) : std::string();
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    return text;
 }

@@ -2,8 +2,6 @@
 // distribution, bolt checks, plate size checks and the design, against hand
 // calculations for a 400×200×8×13 beam with friction M20 10.9 bolts
 // (P = 155 kN, μ = 0.45, d0 = 22: 125.55 kN in two planes, 62.78 in one).
-#include <unistd.h>
-
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Output.h"
@@ -246,17 +244,8 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
 TEST_F(LinkTest, BoltedSpliceBookReadByPythonDocx)
 {
     CLink_BB_HH_SR_B j;
-    const std::string dir = qdtest::MakeTempDir("qd-link-");
-    const std::string path = dir + "/book.docx";
-    {
-        COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-        j.WriteCalcBook(out);
-        ASSERT_TRUE(out.Close()) << out.GetError().str();
-    }
-    const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
+    const std::string text = DocxBookText(j);
+    ASSERT_FALSE(text.empty());
     for (const char* s : {"内力分配", "翼缘螺栓群验算", "腹板螺栓群验算", "拼接连接板尺寸验算"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 }

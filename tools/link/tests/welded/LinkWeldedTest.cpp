@@ -1,8 +1,6 @@
-// The all-welded beam joints: the beam splice, the H-column joint and its
-// box-column variant, against hand calculations for a 400×200×8×13 beam in
-// Q235 (f = 215, ffw = 160 N/mm²).
-#include <unistd.h>
-
+// The all-welded beam joints: the beam splice and the joints on H, box and
+// pipe columns, against hand calculations for a 400×200×8×13 beam in Q235
+// (f = 215, ffw = 160 N/mm²).
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SR_W.h"
@@ -162,17 +160,8 @@ TEST_F(LinkTest, WeldedGeneralCheckAgainstTheColumnFace)
 TEST_F(LinkTest, WeldedBookReadByPythonDocx)
 {
     CLink_BC_HH_SR_W j;
-    const std::string dir = qdtest::MakeTempDir("qd-link-");
-    const std::string path = dir + "/book.docx";
-    {
-        COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-        j.WriteCalcBook(out);
-        ASSERT_TRUE(out.Close()) << out.GetError().str();
-    }
-    const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
+    const std::string text = DocxBookText(j);
+    ASSERT_FALSE(text.empty());
     for (const char* s : {"内力分配", "翼缘对接焊缝验算", "腹板角焊缝验算"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 }
