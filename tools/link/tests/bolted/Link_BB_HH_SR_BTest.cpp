@@ -172,6 +172,17 @@ TEST_F(LinkTest, SplicePlatesAgainstTheBeamTheyJoin)
     }
     EXPECT_NEAR(RowOf(j, "翼缘连接板净面积(cm^2)")->m_dValue, 2208.0, 1e-6);
 
+    // Web plates 220 high give exactly the web's 2464 mm²: not stronger,
+    // so not enough.
+    j.WebLayout().SetLy(220.0);
+    j.Generate();
+    j.Check();
+    const CResultInfo* web = RowOf(j, "腹板连接板净面积(cm^2)");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->m_dValue, web->m_dLimit);
+    EXPECT_FALSE(web->m_bPassed);
+    j.WebLayout().SetLy(300.0);
+
     // Without the inner plates only the outer plate carries: 1344 mm²
     // against the flange's 1456, and 686.6 cm³ against 708.4.
     j.LowerPlate().SetExist(0);
