@@ -5,7 +5,17 @@
 
 #include "LinkBeamSecI.h"
 #include "LinkBeamSecILinkBanEP.h"
+#include "LinkBeamSecIBolt.h"
+#include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_V.h"
+#include "Link_BC_HH_SR_X.h"
+#include "Link_BC_HH_WR_X.h"
+#include "Link_BC_HP_R_X.h"
+#include "Link_BC_HX_R_X.h"
+#include "LinkBeamSecIWeld.h"
+#include "Link_BB_HH_SR_W.h"
+#include "Link_BC_HH_SR_W.h"
+#include "Link_BC_HP_R_W.h"
 #include "Link_BC_HH_SJ_V.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
@@ -29,6 +39,17 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
+    {"Link.BeamSecIBolt", 0, "Link.BeamSecIBolt", &CLinkBeamSecIBolt::CLinkBeamSecIBoltCreate},
+    {"Link.BB.HH.SR.B", 113, "梁梁全螺栓刚接拼接", &CLink_BB_HH_SR_B::CLink_BB_HH_SR_BCreate},
+    {"Link.BC.HH.SR.X", 64, "梁H柱强刚悬臂螺栓连接", &CLink_BC_HH_SR_X::CLink_BC_HH_SR_XCreate},
+    {"Link.BC.HH.WR.X", 86, "梁H柱弱刚悬螺栓", &CLink_BC_HH_WR_X::CLink_BC_HH_WR_XCreate},
+    {"Link.BC.HP.R.X", 102, "梁钢管柱悬螺栓刚接", &CLink_BC_HP_R_X::CLink_BC_HP_R_XCreate},
+    {"Link.BC.HX.R.X", 90, "梁箱柱悬螺栓刚接", &CLink_BC_HX_R_X::CLink_BC_HX_R_XCreate},
+    {"Link.BeamSecIWeld", 0, "Link.BeamSecIWeld", &CLinkBeamSecIWeld::CLinkBeamSecIWeldCreate},
+    {"Link.BB.HH.SR.W", 112, "梁梁全焊接刚接拼接", &CLink_BB_HH_SR_W::CLink_BB_HH_SR_WCreate},
+    {"Link.BC.HH.SR.W", 62, "梁H柱强刚全焊接", &CLink_BC_HH_SR_W::CLink_BC_HH_SR_WCreate},
+    {"Link.BC.HX.R.W", 88, "梁箱柱全焊接刚接", &CLink_BC_HX_R_W::CLink_BC_HX_R_WCreate},
+    {"Link.BC.HP.R.W", 105, "梁钢管柱全焊接刚接", &CLink_BC_HP_R_W::CLink_BC_HP_R_WCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

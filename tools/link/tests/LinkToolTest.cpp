@@ -116,8 +116,8 @@ TEST_F(LinkToolTest, AnItemAroundItsJoint)
     std::unique_ptr<IToolItem> item = NewItem(kToolId);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetType(), kToolId);
-    EXPECT_EQ(item->GetDesc(), CString(kToolKey));
-    EXPECT_EQ(item->GetDefaultDesc(), CString(kToolKey));
+    EXPECT_EQ(item->GetDesc(), LinkTypeDesc(kToolKey));
+    EXPECT_EQ(item->GetDefaultDesc(), LinkTypeDesc(kToolKey));
     EXPECT_TRUE(item->GetVersion() == CVersion(0, 8, 0, 0));
     EXPECT_EQ(item->GetVersion().GetVersion(), CString("0.8.0.0"));
     EXPECT_EQ(item->SendMessageA(1, 1, 1), 0);

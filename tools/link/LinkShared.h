@@ -1,0 +1,51 @@
+// What the bolted and the welded joint families share: one calculation-book
+// line "label = formula = value unit", whose formula the member end that
+// computes the value writes into the line while its writer is attached, the
+// member sections of the basic-data chapter, and the distance between a beam
+// end's flange mid-planes.
+#pragma once
+
+#include "LinkBeamSecI.h"
+#include "LinkSecI.h"
+#include "Output.h"
+#include "Real.h"
+
+// The distance between the mid-planes of the beam's flanges at its start.
+inline CReal LinkFlangeLevels(const CLinkSecI& b)
+{
+    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 -
+           (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
+}
+
+// Writes the label (with its subscript, if any) and "=", runs compute, then
+// writes "=" and the value times scale in the unit (with its superscript, if
+// any) at precision 3. Nothing is written without a writer. Returns the
+// value.
+template <class F>
+CReal LinkBookValue(COutput* out, const char* label, const char* subscript, F compute, double scale, const char* unit,
+                    const char* unitSup = nullptr)
+{
+    if (out) {
+        *out << tab << label;
+        if (subscript)
+            *out << sub(subscript);
+        *out << "=";
+    }
+    const CReal v = compute();
+    if (out) {
+        *out << precision(3) << "=" << v * scale << unit;
+        if (unitSup)
+            *out << super(unitSup);
+        *out << endl;
+    }
+    return v;
+}
+
+// The beam's section and, where it is not just a copy of the beam's under
+// the name "柱", the column member's.
+inline void LinkWriteMemberSections(CLinkBeamSecI& j, COutput& o)
+{
+    j.Beam().OutputBasicInfo("梁截面：", &o);
+    if (j.GetColumn() && (j.GetColumnFlag() != 0 || j.GetColumnName() != CString("柱")))
+        j.GetColumn()->OutputBasicInfo(j.GetColumnName() + "截面：", &o);
+}

@@ -1,0 +1,138 @@
+// The base of the bolted beam joints: an I-beam spliced with two web plates
+// and, on each flange, an outer plate and (where they exist) two inner
+// plates, held by a web bolt group and a flange bolt group. The beam meets a
+// second beam or a short stub welded to a column. It owns the splice, the
+// check run with its force distribution, the automatic design, the general
+// and plate size checks and the common drawing steps; a concrete type adds
+// its members, builds the geometry and sets its sample forces.
+#pragma once
+
+#include "BoltGroupRect.h"
+#include "LinkBan.h"
+#include "LinkBanRing.h"
+#include "LinkBeamSecI.h"
+
+class CLinkBeamSecIBolt : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CLinkBeamSecIBolt)
+
+public:
+    // Elements after the beam: web plate, upper flange plate, lower flange
+    // plates, web bolts, flange bolts, web layout plate, flange layout
+    // plate, first and second section plates, rib plate. The layout plates
+    // do not exist: they carry the designed sizes only.
+    CLinkBeamSecIBolt();
+    CLinkBeamSecIBolt(const CLinkBeamSecIBolt& other);
+    CLinkBeamSecIBolt& operator=(const CLinkBeamSecIBolt& other);
+    ~CLinkBeamSecIBolt() override;
+
+    bool operator==(const CLinkBeamSecIBolt& other) const;
+    bool operator!=(const CLinkBeamSecIBolt& other) const { return !(*this == other); }
+
+    // The beam joint's record, then L and a.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    void SetOutput(COutput* out) override;
+    void CenterBolts() override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    // The plates against the beam they join: flange and web net areas, net
+    // section moduli; the chapter "拼接连接板尺寸验算" and four rows.
+    void CheckSplicePlates();
+    // The dimension chains of the flange splice seen from below.
+    void DrawFlangeSpliceDims(const CPtr<CGraph>& graph, const CReal& stub) const;
+
+    // The forces of the two bolt groups for one design method.
+    struct SShares {
+        CReal Nf, Nw; // axial force of the flanges and of the web
+        CReal Ml;     // moment at the centre of the flange plates
+        CReal Mf, Mw; // moment of the flanges and of the web
+        CReal Vf;     // force on the flange bolt group of one flange
+        CReal Vw;     // shear of the web bolt group
+    };
+    // How the check and the design differ: the check takes the moment at
+    // the splice for the type (M alone for the beam splice), the design
+    // M + V·(L + a/2) for all; the equal-strength method scales the
+    // capacities by `factor` and, with `grossFirst`, takes them from the
+    // unweakened section (the design's first pass).
+    struct SShareRule {
+        bool moveMomentForAll = false;
+        double factor = 1.0;
+        bool grossFirst = false;
+    };
+    // The distribution; its lines go to the writer when one is attached.
+    SShares Distribute(int method, const SShareRule& rule);
+
+    CBoltGroupRect& WebBolts() { return m_WebBolts; }
+    CBoltGroupRect& FlangeBolts() { return m_FlangeBolts; }
+    CLinkBanRect& WebPlate() { return m_WebPlate; }
+    CLinkBanRect& UpperPlate() { return m_UpperPlate; }
+    CLinkBanRect& LowerPlate() { return m_LowerPlate; }
+    CLinkBanRect& WebLayout() { return m_WebLayout; }
+    CLinkBanRect& FlangeLayout() { return m_FlangeLayout; }
+    CLinkBanSec& SecPlate1() { return m_SecPlate1; }
+    CLinkBanSec& SecPlate2() { return m_SecPlate2; }
+    CLinkBan& RibPlate() { return m_Rib; }
+    const CReal& GetL() const { return m_L; }
+    void SetL(const CReal& L) { m_L = L; }
+    const CReal& GetGap() const { return m_a; }
+    void SetGap(const CReal& a) { m_a = a; }
+    CLinkBanRing* GetExtra() const { return m_pExtra; }
+
+    static const char* const kDesignFailure;
+
+protected:
+    void SetExtra(CLinkBanRing* ring) { m_pExtra = ring; }
+    // The column below (from the origin down 6000) and above the joint as
+    // the column and second members, named "柱", with the column flag
+    // given; the upper, then the lower one appended to the elements.
+    void AttachColumns(CLinkSec& lower, CLinkSec& upper, int flag);
+    // The bolt groups' fixed bolts are freed for the first design's retry.
+    void ReleaseFixed() override;
+    void RestoreFixed() override;
+    // The stub welded to the column and the splice beyond it: the stub
+    // flange plates reach L from the column face, the beam starts a beyond
+    // them, the splice plates and bolt groups are centred on that gap. On
+    // the weak axis the stub is welded to the column web between the
+    // flanges.
+    void PlaceStubSplice(CLinkSecI& column, bool weakAxis = false);
+    // The splice beyond a stub that ends at x = X1 (the beam's lines start
+    // there): the beam moved a further on, the plates and bolt groups
+    // centred on the gap. zs and ts are the bottom stub flange's mid-plane
+    // and thickness, tws the stub web's thickness.
+    void PlaceSplice(const CReal& X1, const CReal& zs, const CReal& ts, const CReal& tws);
+    // The beam's end in the elevation, moved back along the beam: its part
+    // above and below the web splice plates solid, the part behind them
+    // hidden.
+    void DrawBeamEnd(const CPtr<CGraph>& graph, const CReal& back) const;
+    // The drawing scale of the current block.
+    static CReal DrawScale(const CPtr<CGraph>& graph);
+    // The flange bolt note of the plan, and the flange bolt spacing across
+    // the top flange in the front view.
+    void FlangeBoltNote(const CPtr<CGraph>& graph);
+    void FlangeBoltPitchDims(const CPtr<CGraph>& graph, const CReal& H, const CReal& B1);
+
+private:
+    CBoltGroupRect m_WebBolts;
+    CBoltGroupRect m_FlangeBolts;
+    CLinkBanRect m_WebPlate;
+    CLinkBanRect m_UpperPlate;
+    CLinkBanRect m_LowerPlate;
+    CLinkBanRect m_WebLayout;
+    CLinkBanRect m_FlangeLayout;
+    CLinkBanSec m_SecPlate1;
+    CLinkBanSec m_SecPlate2;
+    CLinkBan m_Rib;
+    CReal m_L = 300.0;
+    CReal m_a = 5.0;
+    CLinkBanRing* m_pExtra = nullptr;
+    bool m_bSavedWebFix = true;
+    bool m_bSavedFlangeFix = true;
+};

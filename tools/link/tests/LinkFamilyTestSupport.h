@@ -1,0 +1,63 @@
+// Helpers of the bolted and welded joint tests: the user-defined beam of
+// their hand calculations, the look-up of a check row and the book as Word
+// shows it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "LinkTestSupport.h"
+#include "Output.h"
+#include "SecData.h"
+
+// The 400×200×8×13 beam in Q235 (bottom flange tf2), its flange width and
+// thickness also in the basic data, as the section editor keeps them.
+inline CPtr<CSecBase> Beam400(double tf2 = 13.0)
+{
+    CPtr<CSecBase> s = ISection(400, 200, 13, tf2, 8);
+    s->Set(SEC_B, 200.0);
+    s->Set(SEC_TF, 13.0);
+    s->Set(SEC_TF2, tf2);
+    return s;
+}
+
+// The first row of the item; null when there is none.
+inline const CResultInfo* RowOf(const CLinkBase& j, const char* item)
+{
+    for (const CResultInfo& r : j.Results())
+        if (r.m_strItem == CString(item))
+            return &r;
+    return nullptr;
+}
+
+// The row after the first row of the item (the first row under a heading).
+inline const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
+{
+    const CResultInfos& rows = j.Results();
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].m_strItem == CString(heading))
+            return &rows[i + 1];
+    return nullptr;
+}
+
+// The joint's calculation book written as a Word document and read back by
+// python-docx; empty when the document could not be written.
+inline std::string DocxBookText(CLinkBase& j)
+{
+    const std::string dir = qdtest::MakeTempDir("qd-link-");
+    const std::string path = dir + "/book.docx";
+    bool written = false;
+    {
+        COutput out;
+        written = out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE);
+        if (written) {
+            j.WriteCalcBook(out);
+            written = out.Close();
+        }
+    }
+    const std::string text = written ? qdtest::RunTestScript("readers.py", "docx " + path) : std::string();
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    return text;
+}

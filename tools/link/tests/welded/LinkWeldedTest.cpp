@@ -1,0 +1,167 @@
+// The all-welded beam joints: the beam splice and the joints on H, box and
+// pipe columns, against hand calculations for a 400×200×8×13 beam in Q235
+// (f = 215, ffw = 160 N/mm²).
+#include "LinkFamilyTestSupport.h"
+#include "Link_BB_HH_SR_W.h"
+#include "Link_BC_HH_SR_W.h"
+#include "Link_BC_HP_R_W.h"
+#include "Output.h"
+#include "SecData.h"
+
+namespace {
+
+template <class J> void Prepare(J& j, double M, double V)
+{
+    j.Beam().SetSec(Beam400(), nullptr);
+    j.SetDesignMethod(0);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_V) = V;
+    j.Force(LF_M) = M;
+    j.Generate();
+}
+
+} // namespace
+
+TEST_F(LinkTest, WeldedHColumnFlangeWeldsCarryTheMoment)
+{
+    CLink_BC_HH_SR_W j;
+    Prepare(j, 150e6, 100e3);
+    // The combined flange welds: 2(200·13³/12 + 200·13·193.5²).
+    CWeldButt combined;
+    const CLinkBeamSecIWeld::SShares s = j.Distribute(0, combined);
+    EXPECT_NEAR(combined.GetIx().toD(), 194772933.3, 1.0);
+    EXPECT_NEAR(s.M1.toD(), 150e6, 1e-6);
+    EXPECT_EQ(s.M2.toD(), 0.0);
+    j.Check();
+    // σ = M·193.5/Ix = 149.02 N/mm² against 215.
+    for (const char* item : {"抗压应力比", "抗拉应力比"}) {
+        const CResultInfo* r = RowOf(j, item);
+        ASSERT_NE(r, nullptr) << item;
+        EXPECT_EQ(r->m_strValue, CString("0.693")) << item;
+        EXPECT_TRUE(r->m_bPassed);
+    }
+}
+
+TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
+{
+    // Two lines of 374 − 35 − 50 = 289 mm in each joint, whatever the
+    // column; V = 320 kN needs hf = 6 (τ = 137.5; 5 mm gives 163.9 > 160),
+    // V = 100 kN hf = 5.
+    struct SCase {
+        double V, hf;
+    } cases[] = {{320e3, 6.0}, {100e3, 5.0}};
+    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
+    joints.emplace_back(new CLink_BB_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HX_R_W);
+    joints.emplace_back(new CLink_BC_HP_R_W);
+    for (auto& jp : joints) {
+        CLinkBeamSecIWeld& j = *jp;
+        SCOPED_TRACE(j.GetType().str());
+        for (const SCase& c : cases) {
+            Prepare(j, 150e6, c.V);
+            ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
+            EXPECT_NEAR(j.WebWeld().GetLine(0).GetLength().toD(), 289.0, 1e-6);
+            EXPECT_NEAR(j.WebWeld().GetLine(1).GetLength().toD(), 289.0, 1e-6);
+            ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+            j.Generate();
+            EXPECT_EQ(j.WebWeld().GetH().toD(), c.hf);
+            if (c.hf == 6.0) {
+                // 2·0.7·6·277, not the full clear height's 2·0.7·6·362.
+                EXPECT_NEAR(j.WebWeld().GetA().toD(), 2326.8, 0.05);
+            }
+            j.Force(LF_N) = 100e3;
+            const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+            const std::string len = "角焊缝的有效长度为：289-2*" + std::to_string(int(c.hf)) + "=" +
+                                    std::to_string(289 - 2 * int(c.hf)) + "mm";
+            EXPECT_TRUE(sectest::Has(book, len)) << len << "\n" << book;
+            j.Force(LF_N) = 0.0;
+        }
+    }
+}
+
+TEST_F(LinkTest, WeldedBottomFlangeWeldKeepsItsFlangeThickness)
+{
+    CLink_BC_HH_SR_W h;
+    CLink_BC_HX_R_W box;
+    CLink_BB_HH_SR_W splice;
+    CLink_BC_HP_R_W pipe;
+    for (CLinkBeamSecIWeld* j : std::initializer_list<CLinkBeamSecIWeld*>{&h, &box, &splice, &pipe}) {
+        SCOPED_TRACE(j->GetType().str());
+        j->Beam().SetSec(Beam400(10.0), nullptr);
+        j->Generate();
+        EXPECT_EQ(j->TopButt().GetH().toD(), 13.0);
+        EXPECT_EQ(j->BottomButt().GetH().toD(), 10.0);
+    }
+}
+
+TEST_F(LinkTest, WeldedDistributionWithoutWeldSectionSharesNothing)
+{
+    CLink_BB_HH_SR_W j;
+    Prepare(j, 150e6, 100e3);
+    j.Force(LF_N) = 100e3;
+    for (CWeld* w : std::initializer_list<CWeld*>{&j.WebWeld(), &j.TopButt(), &j.BottomButt()})
+        w->ClearLine();
+    CWeldButt combined;
+    CLinkBeamSecIWeld::SShares s = j.Distribute(0, combined);
+    EXPECT_EQ(s.N1.toD(), 0.0);
+    EXPECT_EQ(s.N2.toD(), 0.0);
+    s = j.Distribute(1, combined);
+    EXPECT_EQ(s.M1.toD(), 0.0);
+    EXPECT_EQ(s.M2.toD(), 0.0);
+    EXPECT_FALSE(std::isnan(s.N1.toD()));
+    // Method 1 on real welds splits M by the inertias; N by the areas.
+    j.Generate();
+    s = j.Distribute(1, combined);
+    const double I1 = combined.GetIx().toD(), I2 = j.WebWeld().GetIx().toD();
+    EXPECT_NEAR(s.M1.toD(), I1 / (I1 + I2) * 150e6, 1e-3);
+    EXPECT_NEAR((s.N1 + s.N2).toD(), 100e3, 1e-6);
+}
+
+TEST_F(LinkTest, WeldedGeneralCheckAgainstTheColumnFace)
+{
+    CLink_BC_HX_R_W box;
+    EXPECT_EQ(box.Eles().GetSize(), 11);
+    EXPECT_EQ(box.Eles()[7], &box.Ribs());
+    EXPECT_EQ(box.Eles()[10], &box.Ribs());
+    EXPECT_EQ(box.Ribs().GetID(), 11);
+    EXPECT_EQ(box.LowerColumn().IsExist(), 0);
+    box.Check();
+    ASSERT_GE(box.Results().size(), 2u);
+    EXPECT_EQ(box.Results()[1].m_strItem, CString("梁翼缘宽度(mm)"));
+    EXPECT_TRUE(box.Results()[1].m_bPassed);
+    // A box narrower than the flange.
+    box.SetColumnFlag(1);
+    box.LowerBox().SetSec(BoxSection(400, 180, 12, 12), nullptr);
+    box.Generate();
+    box.Check();
+    EXPECT_EQ(box.Results()[1].m_strLimit, CString("最大限值180"));
+    EXPECT_FALSE(box.Results()[1].m_bPassed);
+
+    // A pipe's limit is its outer diameter: the pipe follows the beam, 400
+    // across a 200 flange.
+    CLink_BC_HP_R_W pipe;
+    Prepare(pipe, 150e6, 100e3);
+    ASSERT_TRUE(pipe.AutoDesignWithBackup());
+    pipe.Generate();
+    pipe.Check();
+    ASSERT_GE(pipe.Results().size(), 2u);
+    EXPECT_EQ(pipe.Results()[1].m_strLimit, CString("最大限值400"));
+    EXPECT_TRUE(pipe.Results()[1].m_bPassed);
+    EXPECT_TRUE(pipe.IsAllPassed());
+
+    CLink_BB_HH_SR_W splice;
+    splice.Check();
+    EXPECT_TRUE(splice.IsAllPassed());
+    const std::string book = Book([&](COutput& out) { splice.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "右边梁：截面：")) << book;
+}
+
+TEST_F(LinkTest, WeldedBookReadByPythonDocx)
+{
+    CLink_BC_HH_SR_W j;
+    const std::string text = DocxBookText(j);
+    ASSERT_FALSE(text.empty());
+    for (const char* s : {"内力分配", "翼缘对接焊缝验算", "腹板角焊缝验算"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+}

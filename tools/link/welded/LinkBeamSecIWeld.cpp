@@ -1,0 +1,260 @@
+// The welded joint base: welds and their links, the force distribution
+// shared by check and design, the chapters and the beam end's drawing.
+#include "LinkBeamSecIWeld.h"
+
+#include "GBlock.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkShared.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecIWeld, "Link.BeamSecIWeld")
+
+CLinkBeamSecIWeld::CLinkBeamSecIWeld()
+{
+    Eles().AddEle(&m_WebWeld);
+    Eles().AddEle(&m_TopButt);
+    Eles().AddEle(&m_BottomButt);
+    Eles().AddEle(&m_WeldEnd);
+}
+
+CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld() { *this = other; }
+
+CLinkBeamSecIWeld& CLinkBeamSecIWeld::operator=(const CLinkBeamSecIWeld& other)
+{
+    CLinkBeamSecI::operator=(other);
+    return *this;
+}
+
+CLinkBeamSecIWeld::~CLinkBeamSecIWeld() = default;
+
+void CLinkBeamSecIWeld::InitEles()
+{
+    CLinkBeamSecI::InitEles();
+    Beam().SetPlane(1);
+    m_WebWeld.SetPlane(1);
+    m_WebWeld.SetBeamId(1);
+    for (CWeldButt* w : {&m_TopButt, &m_BottomButt}) {
+        w->SetPlane(2);
+        w->SetBeamId(1);
+    }
+    m_WebWeld.SetLinkBan1(&Beam().LinkBan2());
+    m_TopButt.SetLinkBan1(&Beam().LinkBan1());
+    m_BottomButt.SetLinkBan1(&Beam().LinkBan3());
+}
+
+void CLinkBeamSecIWeld::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    m_WebWeld.SetOutput(out);
+    Beam().SetOutput(out);
+}
+
+void CLinkBeamSecIWeld::FitWeldEnd()
+{
+    const CLinkSecI& beam = Beam();
+    m_WeldEnd.m_E0 = 0.0;
+    m_WeldEnd.m_T1 = beam.Get(SEC_TF1);
+    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
+    m_WeldEnd.m_H = beam.Get(SEC_H);
+    m_WeldEnd.m_Theta = beam.Line().GetAngle();
+}
+
+void CLinkBeamSecIWeld::PlaceWebWeld(const CLine& from, const CLine& to)
+{
+    // The weld stops at the access holes: Rc from one flange, Hc from the
+    // other.
+    const CLine web(from.GetStPt(), to.GetStPt());
+    const CReal Rc = m_WeldEnd.m_R, Hc = m_WeldEnd.m_HB;
+    const CLine weld(web.GetPtwithLen1(Rc), web.GetPtwithLen1(web.GetLength() - Hc));
+    m_WebWeld.ClearLine();
+    m_WebWeld.AddLine(weld);
+    m_WebWeld.AddLine(weld);
+}
+
+CLinkBeamSecIWeld::SShares CLinkBeamSecIWeld::Distribute(int method, CWeldButt& combined)
+{
+    SShares s;
+    COutput* o = m_pOutput;
+    CLinkSecI& beam = Beam();
+    const CReal N = Force(LF_N), V = Force(LF_V), M = Force(LF_M);
+    combined.CombineButt(m_TopButt, m_BottomButt);
+    combined.SetLinkBan1(&beam.LinkBan1());
+
+    if ((method == 0 || method == 1) && N * 0.001 != 0.0) {
+        const CReal A11 = m_TopButt.GetA(), A12 = m_BottomButt.GetA(), A2 = m_WebWeld.GetA();
+        const CReal A = A11 + A12 + A2;
+        // No weld section shares nothing.
+        if (A != 0.0) {
+            s.N1 = (A11 + A12) / A * N;
+            s.N2 = A2 / A * N;
+        }
+        if (o) {
+            const CReal Rc = m_WeldEnd.m_R, Hc = m_WeldEnd.m_HB, hf = m_WebWeld.GetH();
+            const CReal lw = m_WebWeld.GetLineNum() > 0 ? m_WebWeld.GetLine(0).GetLength() : CReal(0.0);
+            *o << tab << "上翼缘对接焊缝面积：A" << sub("11") << "=" << precision(3) << A11 / 100.0 << "cm"
+               << super("^2") << endl;
+            *o << tab << "下翼缘对接焊缝面积：A" << sub("12") << "=" << precision(3) << A12 / 100.0 << "cm"
+               << super("^2") << endl;
+            *o << tab << "腹板上方切角高度：Rc=" << Rc << "mm" << endl;
+            *o << tab << "腹板下方切角高度：Hc=" << Hc << "mm" << endl;
+            // The length of the weld as checked, between the access holes.
+            *o << tab << "角焊缝的有效长度为：" << lw << "-2*" << hf << "=" << lw - 2.0 * hf << "mm" << endl;
+            *o << tab << "腹板角焊缝有效面积：A" << sub("2") << "=" << precision(3) << A2 / 100.0 << "cm" << super("^2")
+               << endl;
+            *o << tab << "翼缘对接焊缝承受轴力：" << endl;
+            *o << tab << tab << "N" << sub("1") << "=(A" << sub("11") << "+A" << sub("12") << ")/(A" << sub("11")
+               << "+A" << sub("12") << "+A" << sub("2") << ")*N=(" << A11 / 100.0 << "+" << A12 / 100.0 << ")/("
+               << A11 / 100.0 << "+" << A12 / 100.0 << "+" << A2 / 100.0 << ")×" << N * 0.001 << "=" << s.N1 * 0.001
+               << "kN" << endl;
+            *o << tab << "腹板角焊缝承受轴力：" << endl;
+            *o << tab << tab << "N" << sub("2") << "=A" << sub("2") << "/(A" << sub("11") << "+A" << sub("12") << "+A"
+               << sub("2") << ")*N=" << A2 / 100.0 << "/(" << A11 / 100.0 << "+" << A12 / 100.0 << "+" << A2 / 100.0
+               << ")×" << N * 0.001 << "=" << s.N2 * 0.001 << "kN" << endl;
+        }
+    }
+
+    auto momentLine = [&] {
+        if (o)
+            *o << tab << "翼缘对接焊缝承担的弯矩为：M" << sub("1") << "=" << s.M1 * 1e-6 << "kN·m" << endl;
+    };
+    auto shearLine = [&] {
+        if (o)
+            *o << tab << "腹板角焊缝承担的剪力为：V" << sub("2") << "=" << s.V2 * 0.001 << "kN" << endl;
+    };
+    if (method == 0) {
+        s.M1 = M;
+        s.V2 = V;
+        momentLine();
+        shearLine();
+    } else if (method == 1) {
+        if (o)
+            *o << tab << "对接焊缝惯性矩：" << endl;
+        const CReal I1 = combined.GetIx();
+        if (o)
+            *o << tab << tab << "I" << sub("1") << "=" << precision(3) << I1 * 0.0001 << "cm" << super("^4") << endl;
+        const CReal I2 = m_WebWeld.GetIx();
+        if (o)
+            *o << tab << "角焊缝惯性矩：I" << sub("2") << "=" << precision(3) << I2 * 0.0001 << "cm" << super("^4")
+               << endl;
+        if (I1 + I2 != 0.0) {
+            s.M1 = I1 / (I1 + I2) * M;
+            s.M2 = I2 / (I1 + I2) * M;
+        }
+        s.V2 = V;
+        if (o) {
+            *o << tab << "翼缘对接焊缝承担的弯矩为：" << endl;
+            *o << tab << tab << "M" << sub("1") << "=I" << sub("1") << "/(I" << sub("1") << "+I" << sub("2")
+               << ")*M=" << I1 * 0.0001 << "/(" << I1 * 0.0001 << "+" << I2 * 0.0001 << ")×" << M * 1e-6 << "="
+               << s.M1 * 1e-6 << "kN·m" << endl;
+            *o << tab << "腹板角焊缝承担的弯矩为：" << endl;
+            *o << tab << tab << "M" << sub("2") << "=I" << sub("2") << "/(I" << sub("1") << "+I" << sub("2")
+               << ")*M=" << I2 * 0.0001 << "/(" << I1 * 0.0001 << "+" << I2 * 0.0001 << ")×" << M * 1e-6 << "="
+               << s.M2 * 1e-6 << "kN·m" << endl;
+        }
+        shearLine();
+    } else if (method == 2) {
+        // Equal strength: the welds carry what the beam's web and flanges can.
+        s.V2 = LinkBookValue(
+            o, "抗剪承载力：V", "2", [&] { return beam.GetV_Web(nullptr); }, 0.001, "kN");
+        s.M1 = LinkBookValue(
+            o, "抗弯承载力：M", "1", [&] { return beam.GetM_Flg(nullptr, nullptr); }, 1e-6, "kN·m");
+        shearLine();
+        momentLine();
+    }
+    return s;
+}
+
+int CLinkBeamSecIWeld::Check()
+{
+    CLinkBeamSecI::Check();
+    Heading(3, "内力分配");
+    CWeldButt combined;
+    combined.SetOutput(m_pOutput);
+    const SShares s = Distribute(GetDesignMethod(), combined);
+    Heading(3, "翼缘对接焊缝验算");
+    combined.Cal(s.N1, 0.0, 0.0, s.M1, 0.0);
+    TakeRows(combined);
+    Heading(3, "腹板角焊缝验算");
+    m_WebWeld.Cal(s.N2, 0.0, s.V2, s.M2, 0.0);
+    TakeRows(m_WebWeld);
+    m_WebWeld.CheckConstruct();
+    TakeRows(m_WebWeld);
+    CheckSeismicWeld(m_WebWeld);
+    return 1;
+}
+
+bool CLinkBeamSecIWeld::AutoDesign()
+{
+    // The design writes nothing into a book.
+    COutput* const saved = m_pOutput;
+    SetOutput(nullptr);
+    InitEles();
+    CWeldButt combined;
+    const SShares s = Distribute(GetDesignMethod(), combined);
+    const bool ok = m_WebWeld.AutoDesign(s.N2, 0.0, s.V2, s.M2, 0.0);
+    if (!ok)
+        SetMessage(GetMessage() + "\n角焊缝无法满足受力条件,自动设计失败!");
+    SetOutput(saved);
+    return ok;
+}
+
+void CLinkBeamSecIWeld::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    CLinkBase::OutputBasic();
+    COutput& o = *m_pOutput;
+    LinkWriteMemberSections(*this, o);
+    m_WebWeld.OutputBasicInfo("梁腹板角焊缝：", &o);
+    m_TopButt.OutputBasicInfo("梁翼缘对接焊缝：", &o);
+}
+
+void CLinkBeamSecIWeld::CheckGeneral()
+{
+    CResultInfo head;
+    head.m_strItem = "一般验算项";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    const CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec())
+        return;
+    // The flange must not be wider than the face it is welded to: a box's
+    // width, a pipe's outer diameter, an H column's flange.
+    const CString type = column->GetSec()->GetType();
+    const CReal limit = type == CString("Sec.Base.Box")    ? column->Get(SEC_B0)
+                        : type == CString("Sec.Base.Pipe") ? column->Get(SEC_D)
+                                                           : column->Get(SEC_B1);
+    const CReal B1 = Beam().Get(SEC_B1);
+    CResultInfo r;
+    r.m_strItem = "梁翼缘宽度(mm)";
+    r.m_strValue = CString::Formatted("%g", B1.toD());
+    r.m_strLimit = CString::Formatted("最大限值%g", limit.toD());
+    r.m_bPassed = CResultInfo::Holds(B1.toD(), limit.toD(), "≤");
+    r.m_strResult = r.m_bPassed ? "满足" : "不满足";
+    r.m_nKey2 = LROW_DETAIL;
+    AddResult(r);
+}
+
+void CLinkBeamSecIWeld::PrepareWeldMarks(const CPtr<CGraph>& /*graph*/)
+{
+    m_WeldEnd.m_Du = 0.0;
+    m_WeldEnd.m_Dl = 0.0;
+    m_WeldEnd.m_LB = Beam().Get(SEC_H);
+}
+
+void CLinkBeamSecIWeld::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    PrepareWeldMarks(graph);
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Beam"));
+    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
+    CGBlock* previous = mani.SetCurBlock(block);
+    m_WeldEnd.OutputGraph(graph, mode, view, false, true);
+    const CReal Hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
+    if (block)
+        block->MoveXY(Hc / 2.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
+    mani.SetCurBlock(previous);
+}

@@ -1,0 +1,25 @@
+// The all-welded splice of two I-beams ("Link.BB.HH.SR.W"): flanges butt
+// welded end to end, the web fillet welded on both faces.
+#pragma once
+
+#include "LinkBeamSecIWeld.h"
+
+class CLink_BB_HH_SR_W : public CLinkBeamSecIWeld {
+    QD_DECLARE_LINK(CLink_BB_HH_SR_W)
+
+public:
+    // The welded base's elements, then the right beam.
+    CLink_BB_HH_SR_W();
+    CLink_BB_HH_SR_W(const CLink_BB_HH_SR_W&) = delete;
+    CLink_BB_HH_SR_W& operator=(const CLink_BB_HH_SR_W& other);
+    ~CLink_BB_HH_SR_W() override;
+    bool operator==(const CLink_BB_HH_SR_W& other) const { return CLinkBeamSecIWeld::operator==(other); }
+
+    void Generate() override;
+    void SetDefaultForce() override;
+
+    CLinkSecI& RightBeam() { return m_Right; }
+
+private:
+    CLinkSecI m_Right;
+};

@@ -1,0 +1,177 @@
+#include "Link_BC_HH_SR_W.h"
+
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecBase.h"
+#include "LinkShared.h"
+#include "SecData.h"
+#include "WeldEndTag.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_W, "Link.BC.HH.SR.W")
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_W, "Link.BC.HX.R.W")
+
+CLink_BC_HH_SR_W::CLink_BC_HH_SR_W()
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    m_Lower.SetLine(&down);
+    m_Upper.SetLine(&up);
+    SetColumnName("柱");
+    SetColumn(&m_Lower);
+    SetSecond(&m_Upper);
+    SetColumnFlag(0);
+    Eles().AddEle(&m_Upper);
+    Eles().AddEle(&m_Lower);
+    Eles().AddEle(&m_Ribs);
+    Eles().Reset();
+    m_Ribs.ResizeInsPt(4);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HH_SR_W& CLink_BC_HH_SR_W::operator=(const CLink_BC_HH_SR_W& other)
+{
+    CLinkBeamSecIWeld::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SR_W::~CLink_BC_HH_SR_W() = default;
+
+void CLink_BC_HH_SR_W::SetDefaultForce()
+{
+    if (!IsUserForce())
+        return;
+    Force(LF_N) = 0.0;
+    Force(LF_V) = 140219.0;
+    Force(LF_M) = 1.0e8;
+}
+
+void CLink_BC_HH_SR_W::InitEles()
+{
+    CLinkBeamSecIWeld::InitEles();
+    Beam().SetBeamId(2);
+    m_Lower.SetPlane(1);
+    m_Lower.SetBeamId(1);
+    m_Upper.SetPlane(1);
+    m_Upper.SetBeamId(4);
+    m_Ribs.SetPlane(1);
+    m_Ribs.SetBeamId(1);
+}
+
+void CLink_BC_HH_SR_W::PlaceWelds()
+{
+    CLinkSecI& beam = Beam();
+    PlaceWebWeld(beam.Line2(), beam.Line3());
+    // Each flange weld as thick as its own flange: a butt weld is never
+    // thicker than the flange it joins.
+    beam.InterSecButt(TopButt(), BottomButt(), nullptr, nullptr);
+}
+
+void CLink_BC_HH_SR_W::Generate()
+{
+    InitEles();
+    FitWeldEnd();
+    CLinkSecI& beam = Beam();
+    m_Lower.InterSec(beam);
+    m_Lower.InterSecRibBan(m_Ribs, beam);
+    const CReal Bc1 = m_Lower.Get(SEC_B1), twc = m_Lower.Get(SEC_TW);
+    m_Ribs.SetSBan((Bc1 - twc) / 2.0 - 10.0, CPtr<CMatSteel>());
+    const CReal e = twc / 2.0 + m_Ribs.GetT() / 2.0, dz = LinkFlangeLevels(Beam());
+    for (int i = 0; i < 4 && i < m_Ribs.GetInsPtNum(); ++i) {
+        m_Ribs.GetInsPt(i).y = i % 2 == 0 ? e : CReal(0.0) - e;
+        if (i >= 2)
+            m_Ribs.GetInsPt(i).z = dz;
+    }
+    PlaceWelds();
+    beam.SetDefaultPts();
+    m_Lower.SetDefaultPts();
+    m_Upper.SetDefaultPts();
+}
+
+void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    const CLinkSec* column = GetColumn();
+    m_Ribs.OutputGraph(graph, mode, view, column && column->GetType() != CString("LEle.LinkSec.I"));
+}
+
+void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    if (GetColumnFlag())
+        mani.Add(CGLLStr(m_Ribs.GetNo(), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
+    if (mode != 0 && GetColumn()) {
+        const CPt2D p0(GetColumn()->Get(SEC_H) / 2.0, 0.0);
+        const CReal H = Beam().Get(SEC_H);
+        const CPt2D p1 = p0.GetPt((H / 4.0) / std::sin(1.0471975511965665), 1.036725575684601);
+        mani.AddT(CWeldFilletEndTag(p0, p1, WebWeld().GetH(), false, 1, 0, false, 0));
+    }
+}
+
+CLink_BC_HX_R_W::CLink_BC_HX_R_W()
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    m_LowerBox.SetLine(&down);
+    m_UpperBox.SetLine(&up);
+    SetColumn(&m_LowerBox);
+    SetColumnName("柱");
+    SetSecond(&m_UpperBox);
+    Eles().AddEle(&m_UpperBox);
+    Eles().AddEle(&m_LowerBox);
+    Eles().AddEle(&Ribs());
+    Eles().Reset();
+    LowerColumn().SetExist(0);
+    UpperColumn().SetExist(0);
+    Ribs().ResizeInsPt(2);
+    SetDefaultForce();
+    InitEles();
+    Generate();
+    AutoDesign();
+    Generate();
+}
+
+CLink_BC_HX_R_W& CLink_BC_HX_R_W::operator=(const CLink_BC_HX_R_W& other)
+{
+    CLink_BC_HH_SR_W::operator=(other);
+    return *this;
+}
+
+CLink_BC_HX_R_W::~CLink_BC_HX_R_W() = default;
+
+void CLink_BC_HX_R_W::SetDefaultForce()
+{
+    Force(LF_N) = 0.0;
+    Force(LF_V) = 140219.0;
+    Force(LF_M) = 1.0e8;
+}
+
+void CLink_BC_HX_R_W::InitEles()
+{
+    CLinkBeamSecIWeld::InitEles();
+    Beam().SetBeamId(2);
+    m_UpperBox.SetPlane(1);
+    m_UpperBox.SetBeamId(2);
+    m_LowerBox.SetPlane(1);
+    m_LowerBox.SetBeamId(1);
+}
+
+void CLink_BC_HX_R_W::Generate()
+{
+    InitEles();
+    FitWeldEnd();
+    CLinkSecI& beam = Beam();
+    m_LowerBox.InterSec(beam);
+    m_LowerBox.InterSecRibBan(Ribs(), beam);
+    // The diaphragms span the box inside its walls.
+    const CReal Bc = m_LowerBox.Get(SEC_B0), tc1 = m_LowerBox.Get(SEC_TF1), tc2 = m_LowerBox.Get(SEC_TF2);
+    const CPtr<CMatSteel> steel =
+        m_LowerBox.GetSec() ? CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    Ribs().SetSBan(Bc - tc1 - tc2, steel);
+    if (Ribs().GetInsPtNum() > 1)
+        Ribs().GetInsPt(1).z = LinkFlangeLevels(Beam());
+    PlaceWelds();
+    beam.SetDefaultPts();
+    m_LowerBox.SetDefaultPts();
+    m_UpperBox.SetDefaultPts();
+}

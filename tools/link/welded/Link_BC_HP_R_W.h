@@ -1,0 +1,34 @@
+// The all-welded joint of an I-beam to a pipe column ("Link.BC.HP.R.W"),
+// with a stiffening ring at the beam flange levels that its own page edits.
+#pragma once
+
+#include "LinkBan.h"
+#include "LinkBanRing.h"
+#include "LinkBeamSecIWeld.h"
+#include "LinkSecPipe.h"
+
+class CLink_BC_HP_R_W : public CLinkBeamSecIWeld {
+    QD_DECLARE_LINK(CLink_BC_HP_R_W)
+
+public:
+    // The welded base's elements, then the lower column, the upper column,
+    // the ring (two) and a rectangular plate.
+    CLink_BC_HP_R_W();
+    CLink_BC_HP_R_W(const CLink_BC_HP_R_W&) = delete;
+    CLink_BC_HP_R_W& operator=(const CLink_BC_HP_R_W& other);
+    ~CLink_BC_HP_R_W() override;
+    bool operator==(const CLink_BC_HP_R_W& other) const { return CLinkBeamSecIWeld::operator==(other); }
+
+    void Generate() override;
+    void InitEles() override;
+    void SetDefaultForce() override;
+
+    CLinkSecPipe& LowerColumn() { return m_Lower; }
+    CLinkBanRing& Ring() { return m_Ring; }
+
+private:
+    CLinkSecPipe m_Lower;
+    CLinkSecPipe m_Upper;
+    CLinkBanRect m_Plate;
+    CLinkBanRing m_Ring;
+};
