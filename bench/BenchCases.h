@@ -10,5 +10,6 @@ void RegisterCraneCases();
 void RegisterDatabaseCases();
 void RegisterProjectCases();
 void RegisterStartCases();
+void RegisterJointCases();
 
 } // namespace bench

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     bench::RegisterDatabaseCases();
     bench::RegisterProjectCases();
     bench::RegisterStartCases();
+    bench::RegisterJointCases();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,72 @@
+// The end-plate joint on an H column's flange: its automatic design as the
+// editor runs it, and one check run of its default joint, book off and on.
+#include <memory>
+#include <string>
+
+#include "BenchCases.h"
+#include "BenchSupport.h"
+#include "LinkTypes.h"
+#include "Link_BC_HH_SR_V.h"
+
+namespace bench {
+
+namespace {
+
+void AutoDesignCase(benchmark::State& state)
+{
+    SetTarget(state, kAutoDesignTargetMs);
+    CLink_BC_HH_SR_V j;
+    j.Force(LF_M) = 1.2e8;
+    j.Force(LF_V) = 1.0e5;
+    std::string why;
+    if (!j.AutoDesignWithBackup())
+        why = "not designed: " + j.GetMessage().str();
+    if (!FirstRunOk(state, why))
+        return;
+    for (auto _ : state) {
+        CLink_BC_HH_SR_V k;
+        k.Force(LF_M) = 1.2e8;
+        k.Force(LF_V) = 1.0e5;
+        benchmark::DoNotOptimize(k.AutoDesignWithBackup());
+    }
+}
+
+bool CheckOnce(CLink_BC_HH_SR_V& j, bool book)
+{
+    return WithBook(book, [&](COutput* out) {
+        if (out) {
+            j.WriteCalcBook(*out);
+        } else {
+            j.Generate();
+            j.Check();
+        }
+    });
+}
+
+void CheckCase(benchmark::State& state, bool book)
+{
+    SetTarget(state, kDesignTargetMs);
+    CLink_BC_HH_SR_V j;
+    std::string why;
+    if (!CheckOnce(j, book))
+        why = "the book could not be written";
+    else if (j.Results().empty())
+        why = "no checks";
+    if (!FirstRunOk(state, why))
+        return;
+    for (auto _ : state)
+        CheckOnce(j, book);
+    state.counters["rows"] = static_cast<double>(j.Results().size());
+}
+
+} // namespace
+
+void RegisterJointCases()
+{
+    // The joints create their backups by key, as in the plug-in.
+    RegisterLinkTypes();
+    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase)->Unit(benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase, benchmark::kMillisecond);
+}
+
+} // namespace bench

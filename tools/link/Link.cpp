@@ -1,0 +1,236 @@
+// The joint base: flags, results, book frame, automatic design with
+// rollback, the common record, assignment and equality.
+#include "Link.h"
+
+#include <memory>
+
+#include "LinkTypes.h"
+#include "Output.h"
+#include "QuarvOutput.h"
+#include "Stream.h"
+
+CString LinkMethodText(int method)
+{
+    switch (method) {
+    case 0:
+        return "常用设计";
+    case 1:
+        return "精确设计";
+    case 2:
+        return "等强设计";
+    default:
+        return CString();
+    }
+}
+
+CLinkBase::CLinkBase(const CLinkBase& other) : ILink(other)
+{
+    *this = other;
+}
+
+CLinkBase& CLinkBase::operator=(const CLinkBase& other)
+{
+    if (this == &other)
+        return *this;
+    CObj::operator=(other);
+    m_bAutoSearchForce = other.m_bAutoSearchForce;
+    m_bSeismic = other.m_bSeismic;
+    m_nDesignMethod = other.m_nDesignMethod;
+    m_Results = other.m_Results;
+    m_bSpare = other.m_bSpare;
+    m_ForceSets = other.m_ForceSets;
+    m_Forces = other.m_Forces;
+    m_Eles = other.m_Eles;
+    return *this;
+}
+
+CLinkBase::~CLinkBase() = default;
+
+bool CLinkBase::operator==(const CLinkBase& other) const
+{
+    return m_bSeismic == other.m_bSeismic && m_nDesignMethod == other.m_nDesignMethod &&
+           SameForceSets(m_ForceSets, other.m_ForceSets) && SameForces(m_Forces, other.m_Forces) &&
+           m_Eles == other.m_Eles;
+}
+
+bool CLinkBase::SameForces(const CLinkForces& a, const CLinkForces& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+bool CLinkBase::SameForceSets(const CLinkForceSets& a, const CLinkForceSets& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x->first != y->first || !SameForces(x->second, y->second))
+            return false;
+    return true;
+}
+
+void CLinkBase::SaveForces(CStream& ar, const CLinkForces& f)
+{
+    for (const CReal& v : f)
+        ar << v.toD();
+}
+
+void CLinkBase::LoadForces(CStream& ar, CLinkForces& f)
+{
+    for (CReal& v : f) {
+        double d = 0.0;
+        ar >> d;
+        v = d;
+    }
+}
+
+void CLinkBase::SaveForceSets(CStream& ar, const CLinkForceSets& sets)
+{
+    ar << static_cast<int32_t>(sets.size());
+    for (const auto& fs : sets) {
+        ar << fs.first;
+        SaveForces(ar, fs.second);
+    }
+}
+
+void CLinkBase::LoadForceSets(CStream& ar, CLinkForceSets& sets)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n < 0)
+        throw "文件读取有误，无法完成操作！";
+    for (int32_t i = 0; i < n; ++i) {
+        int64_t key = 0;
+        ar >> key;
+        CLinkForces f{};
+        LoadForces(ar, f);
+        sets[key] = f;
+    }
+}
+
+CString CLinkBase::GetDesc() const
+{
+    return LinkTypeDesc(GetType());
+}
+
+bool CLinkBase::IsAllPassed() const
+{
+    for (const CResultInfo& r : m_Results)
+        if (!r.m_bPassed)
+            return false;
+    return true;
+}
+
+void CLinkBase::GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const
+{
+    out.clear();
+    for (const CResultInfo& r : m_Results)
+        if ((eleKey == -1 || r.m_nKey1 == eleKey) && (rowKind == -1 || r.m_nKey2 == rowKind))
+            out.push_back(r);
+}
+
+void CLinkBase::Heading(int level, const CString& text) const
+{
+    if (!m_pOutput)
+        return;
+    *m_pOutput << title(level) << title << text << title(0) << endl;
+}
+
+void CLinkBase::WriteCalcBook(COutput& out)
+{
+    Generate();
+    SetOutput(&out);
+    if (m_pOutput) {
+        *m_pOutput << title(1) << title << "“" << GetDesc() << "”节点计算书" << endl << endl << title(0);
+        CQuarvOutput::OutputHead(*m_pOutput);
+        OutputBasic();
+        OutputForce();
+        Check();
+    }
+    SetOutput(nullptr);
+}
+
+void CLinkBase::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    Heading(2, "节点基本资料");
+    *m_pOutput << tab << "采用设计方法为：" << LinkMethodText(m_nDesignMethod) << endl;
+    *m_pOutput << tab << "节点类型为：" << GetDesc() << endl;
+}
+
+void CLinkBase::OutputForce()
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << endl;
+    Heading(2, "节点受力验算");
+    if (m_nDesignMethod != 0 && m_nDesignMethod != 1)
+        return;
+    Heading(3, "节点内力");
+    o.SetPrecision(3);
+    const CReal N = Force(LF_N), V = Force(LF_V), M = Force(LF_M);
+    if (N * CReal(0.001) != 0.0)
+        o << tab << "轴力：N=" << N.toD() / 1000.0 << " kN" << endl;
+    if (V * CReal(0.001) != 0.0)
+        o << tab << "剪力：V=" << V.toD() / 1000.0 << " kN" << endl;
+    if (M * CReal(1e-6) != 0.0)
+        o << tab << "弯矩：M=" << M.toD() / 1000000.0 << " kN·m" << endl;
+}
+
+bool CLinkBase::AutoDesignWithBackup()
+{
+    Generate();
+    std::unique_ptr<CObj> backup(CObjCreator::Inst().Create(GetType()));
+    if (backup)
+        backup->CopyFrom(*this);
+    if (!AutoDesign()) {
+        if (backup)
+            CopyFrom(*backup);
+        return false;
+    }
+    Generate();
+    Check();
+    return true;
+}
+
+void CLinkBase::FirstDesign()
+{
+    InitEles();
+    Generate();
+    if (!AutoDesign()) {
+        ReleaseFixed();
+        AutoDesign();
+        RestoreFixed();
+    }
+    Generate();
+}
+
+void CLinkBase::SaveBase(CStream& ar)
+{
+    SaveID(ar);
+    ar << static_cast<int32_t>(m_bUserForce ? 1 : 0) << static_cast<int32_t>(m_bAutoSearchForce ? 1 : 0)
+       << static_cast<int32_t>(m_bSeismic ? 1 : 0) << m_nDesignMethod << static_cast<int32_t>(m_bSpare ? 1 : 0);
+    ar << m_strMessage;
+    m_Eles.Save(ar);
+    SaveForces(ar, m_Forces);
+    SaveForceSets(ar, m_ForceSets);
+}
+
+void CLinkBase::LoadBase(CStream& ar)
+{
+    LoadID(ar);
+    int32_t flags[4] = {0, 0, 0, 0};
+    ar >> flags[0] >> flags[1] >> flags[2] >> m_nDesignMethod >> flags[3];
+    m_bUserForce = flags[0] != 0;
+    m_bAutoSearchForce = flags[1] != 0;
+    m_bSeismic = flags[2] != 0;
+    m_bSpare = flags[3] != 0;
+    ar >> m_strMessage;
+    m_Eles.Load(ar);
+    LoadForces(ar, m_Forces);
+    LoadForceSets(ar, m_ForceSets);
+}

@@ -1,0 +1,265 @@
+// The I-beam joint base: beam member, further members, section copy, the
+// column drawing and the dimension helpers.
+#include "LinkBeamSecI.h"
+
+#include <cmath>
+
+#include "BoltGroupRect.h"
+#include "Dim.h"
+#include "GEnv.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkBan.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecI, "Link.BeamSecI")
+
+CReal LinkCos(const CReal& a) { return std::cos(a.toD()); }
+CReal LinkSin(const CReal& a) { return std::sin(a.toD()); }
+CReal LinkSqrt(const CReal& a) { return std::sqrt(a.toD()); }
+CReal LinkFabs(const CReal& a) { return std::fabs(a.toD()); }
+
+CLinkBeamSecI::CLinkBeamSecI()
+{
+    m_Beam.SetTaperType(1);
+    const CLine axis(0.0, 0.0, 6000.0, 0.0);
+    m_Beam.SetLine(&axis);
+    Eles().AddEle(&m_Beam);
+}
+
+CLinkBeamSecI::CLinkBeamSecI(const CLinkBeamSecI& other) : CLinkBeamSecI()
+{
+    *this = other;
+}
+
+CLinkBeamSecI& CLinkBeamSecI::operator=(const CLinkBeamSecI& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBase::operator=(other);
+    m_strColumnName = other.m_strColumnName;
+    m_nColumnFlag = other.m_nColumnFlag;
+    m_BoltDist = other.m_BoltDist;
+    return *this;
+}
+
+CLinkBeamSecI::~CLinkBeamSecI() = default;
+
+bool CLinkBeamSecI::operator==(const CLinkBeamSecI& other) const
+{
+    return CLinkBase::operator==(other) && m_strColumnName == other.m_strColumnName &&
+           m_nColumnFlag == other.m_nColumnFlag && m_BoltDist == other.m_BoltDist;
+}
+
+void CLinkBeamSecI::Save(CStream& ar)
+{
+    SaveBase(ar);
+    ar << m_strColumnName << m_nColumnFlag << m_BoltDist.toD();
+}
+
+void CLinkBeamSecI::Load(CStream& ar)
+{
+    LoadBase(ar);
+    double d = 0.0;
+    ar >> m_strColumnName >> m_nColumnFlag >> d;
+    m_BoltDist = d;
+}
+
+int CLinkBeamSecI::Check()
+{
+    ClearResults();
+    CheckGeneral();
+    return 1;
+}
+
+void CLinkBeamSecI::InitEles()
+{
+    if (m_nColumnFlag == 0 && m_pColumn) {
+        const CReal B1 = m_Beam.Get(SEC_B1), B2 = m_Beam.Get(SEC_B2), H = m_Beam.Get(SEC_H);
+        const CReal Cy = m_Beam.Get(SEC_CY), Cx = m_Beam.Get(SEC_CX), Tf1 = m_Beam.Get(SEC_TF1);
+        const CReal Tw = m_Beam.Get(SEC_TW);
+        for (CLinkSec* m : {m_pColumn, m_pSecond}) {
+            if (!m || !m->GetSec())
+                continue;
+            CSecBase& s = *m->GetSec();
+            const CString key = s.GetType();
+            if (key == CString("Sec.Base.I")) {
+                s.Set(SEC_B1, B1);
+                s.Set(SEC_B2, B2);
+                s.Set(SEC_H, H);
+                s.Set(SEC_TF1, Tf1);
+                s.Set(SEC_TF2, Tf1);
+                s.Set(SEC_TW, Tw);
+                s.Set(SEC_CY, Cy);
+                s.Set(SEC_CX, Cx);
+            } else if (key == CString("Sec.Base.Box")) {
+                s.Set(SEC_B0, B1);
+                s.Set(SEC_H, H);
+                s.Set(SEC_CY, Cy);
+                s.Set(SEC_CX, Cx);
+                s.Set(SEC_TF1, Tf1);
+                s.Set(SEC_TF2, Tf1);
+                s.Set(SEC_TW, Tw);
+            } else if (key == CString("Sec.Base.Pipe")) {
+                s.Set(SEC_D, H);
+                s.Set(SEC_CY, H / 2.0);
+                s.Set(SEC_CX, H / 2.0);
+                s.Set(SEC_T, Tw);
+            } else {
+                continue;
+            }
+            // The outline follows the new section.
+            const CLine axis = m->Line();
+            m->SetLine(&axis);
+        }
+    }
+    m_Beam.SetPlane(1);
+}
+
+CReal CLinkBeamSecI::GetColumnDrawLength(int side) const
+{
+    const CReal H = m_Beam.Get(SEC_H);
+    if (!m_pColumn)
+        return CReal(1.3) * H;
+    const CReal x0 = m_Beam.Line().GetStPt().x;
+    const CReal e1 = m_Beam.Line1().GetStPt().x - x0, e4 = m_Beam.Line4().GetStPt().x - x0;
+    const CReal l = e1 > e4 ? e1 : e4;
+    const double a = m_Beam.Line().GetAngle().toD();
+    const double s = ((side == 1 && a >= 0.0) || (side != 1 && a < 0.0)) ? 1.0 : -1.0;
+    const double len = 1.3 * H.toD() + s * l.toD() * std::fabs(std::sin(a) / std::cos(a));
+    return len < 0.0 ? 0.0 : len;
+}
+
+void CLinkBeamSecI::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Column"));
+    CLinkSec* members[2] = {m_pColumn, m_pSecond};
+    for (int side = 0; side < 2; ++side) {
+        CLinkSec* m = members[side];
+        if (!m)
+            continue;
+        m->Cross(GetColumnDrawLength(side));
+        const int proj = m->GetProjectType(view);
+        if (proj == 2) {
+            m->OutputGraphFront(graph, m_Beam, false);
+            m->GenBreakLine(graph, mode, view);
+        } else {
+            m->OutputGraph(graph, mode, view, false);
+            if (proj != 1)
+                m->GenBreakLine(graph, mode, view);
+        }
+    }
+}
+
+namespace {
+
+// One dimension of a chain: from a to b, its text at the middle of the span
+// moved by off, after the text adjust position is set.
+void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
+              const CString& text = CString())
+{
+    CGEnv::Inst().SetTextAdjustPos(adjust);
+    const CPt2D mid((a.x + b.x) / 2.0 + off.x, (a.y + b.y) / 2.0 + off.y);
+    CDim* d = graph.GetMani()->Add(CDim(a, b, mid, text));
+    if (d && !text.IsEmpty())
+        d->SetText(text);
+}
+
+// "n×p" for three lines or more, the measured length for fewer.
+CString PitchText(int lines, const CReal& pitch)
+{
+    if (lines < 3)
+        return CString();
+    return CString::Formatted("%d×%g", lines - 1, pitch.toD());
+}
+
+} // namespace
+
+void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGroupRect& bolts,
+                                      const CLinkBanRect& plate, const CReal& du, const CReal& dd, const CReal& a,
+                                      const CReal& L, int flag) const
+{
+    CGraph& g0 = *graph;
+    const CReal u = TextUnit(g0), g = CReal(6.0) * u;
+    const int nr = bolts.GetRowNum(), nc = bolts.GetColNum();
+    const CReal pr = bolts.GetRowDist(), pc = bolts.GetColDist();
+    const CReal er = bolts.GetRowEdge(), ec = bolts.GetColEdge();
+    const CReal Lx = plate.GetLx(), Ly = plate.GetLy();
+    const int ins = plate.GetInsPtNum() > 0 ? plate.GetInsPtNum() - 1 : 0;
+    const int view = plate.GetPlane();
+    auto corner = [&](const CReal& x, const CReal& y) {
+        return plate.GetInsPtNum() > 0 ? plate.GetPt(CPt2D(x, y), view, ins) : CPt2D(x, y);
+    };
+    g0.GetMani()->SetCurLayer(CString("Dim"));
+
+    // Chain A down the plate's side.
+    const CPt2D p3 = corner(Lx / 2.0, Ly / 2.0);
+    const CReal x3 = p3.x, y3 = p3.y;
+    CPt2D at(x3, y3);
+    auto downA = [&](const CReal& len, int adjust, const CString& text, const CReal& x, const CReal& tx) {
+        const CPt2D next(x, at.y - len);
+        ChainDim(g0, CPt2D(x, at.y), next, CPt2D(tx - x, 0.0), adjust, text);
+        at = next;
+    };
+    downA(er, 10, CString(), x3, x3 + g);
+    if (nr > 1)
+        downA(CReal(nr - 1) * pr, 14, PitchText(nr, pr), x3, x3 + g);
+    downA(er, 8, CString(), x3, x3 + g);
+
+    // Chain B beside it, from the beam's face above to the one below.
+    const CReal xb = x3 + g;
+    ChainDim(g0, CPt2D(xb, y3 + du), CPt2D(xb, y3 - er), CPt2D(g, 0.0), 10);
+    const CReal yb = y3 - er - CReal(nr - 1) * pr;
+    ChainDim(g0, CPt2D(xb, yb), CPt2D(xb, yb - er - dd), CPt2D(g, 0.0), 8);
+
+    // Chain C along the bottom.
+    CGEnv::Inst().SetDimType(1);
+    const CPt2D p0 = corner(CReal(0.0) - Lx / 2.0, CReal(0.0) - Ly / 2.0);
+    const CReal yc = p0.y - dd;
+    CReal xc = p0.x - a;
+    auto alongC = [&](const CReal& len, int adjust, const CString& text) {
+        const CReal next = xc + len;
+        ChainDim(g0, CPt2D(xc, yc), CPt2D(next, yc), CPt2D(0.0, CReal(0.0) - g), adjust, text);
+        xc = next;
+    };
+    if (a > 0.0)
+        alongC(a, 0, CString());
+    xc = p0.x;
+    alongC(Lx - CReal(nc - 1) * pc - ec, 6, CString());
+    if (nc > 1)
+        alongC(CReal(nc - 1) * pc, 14, PitchText(nc, pc));
+    alongC(ec, 10, CString());
+    CGEnv::Inst().SetDimType(0);
+
+    // The gap from the beam's end.
+    if (L != 0.0) {
+        const CPt2D p1 = m_Beam.Line1().GetStPt();
+        const CReal xe = flag ? p1.x - a : p1.x;
+        const CReal len = LinkFabs(L);
+        ChainDim(g0, CPt2D(xe - len, p1.y), CPt2D(xe, p1.y), CPt2D(0.0, CReal(0.0) - g), L > 0.0 ? 10 : 8);
+    }
+    CGEnv::Inst().SetTextAdjustPos(14);
+}
+
+void CLinkBeamSecI::DrawLapDims(const CPtr<CGraph>& graph, const CReal& c1, const CReal& c2, bool below) const
+{
+    if (!m_pColumn)
+        return;
+    const CReal s = below ? -1.0 : 1.0;
+    const CReal Hc = m_pColumn->Get(SEC_H), Bc = m_pColumn->Get(SEC_B1);
+    const CReal g = CReal(6.0) * TextUnit(*graph);
+    graph->GetMani()->SetCurLayer(CString("Dim"));
+    const CReal y = s * Hc / 2.0;
+    const CPt2D off(0.0, s * g);
+    CReal x = CReal(0.0) - Bc / 2.0;
+    auto along = [&](const CReal& len, int adjust) {
+        ChainDim(*graph, CPt2D(x, y), CPt2D(x + len, y), off, adjust);
+        x = x + len;
+    };
+    if (c1 > 0.0)
+        along(c1, 8);
+    along(Bc - c1 - c2, 14);
+    if (c2 > 0.0)
+        along(c2, 8);
+}

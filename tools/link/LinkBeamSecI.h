@@ -1,0 +1,98 @@
+// The base of every joint at the end of an I-section beam: the beam member
+// end (first in the element list), up to two further members that the
+// concrete types point at (the column, or the other beam), the name under
+// which the further member is reported, the flag that lets the further
+// members keep their own sections, and the bolt distance of the bolted
+// families. It copies the beam's section into the further members, draws
+// them as the joint's column, dimensions bolt groups and laps, and runs the
+// seismic checks of the beam joints.
+#pragma once
+
+#include "Link.h"
+#include "LinkSecI.h"
+
+class CBoltGroupRect;
+class CLinkBanRect;
+class CWeldFillet;
+
+class CLinkBeamSecI : public CLinkBase {
+    QD_DECLARE_LINK(CLinkBeamSecI)
+
+public:
+    // The beam member: taper type 1, axis from (0, 0) to (6000, 0).
+    CLinkBeamSecI();
+    CLinkBeamSecI(const CLinkBeamSecI& other);
+    // The common part, then the column name, the column flag and the bolt
+    // distance; the member pointers stay the target's own.
+    CLinkBeamSecI& operator=(const CLinkBeamSecI& other);
+    ~CLinkBeamSecI() override;
+
+    bool operator==(const CLinkBeamSecI& other) const;
+    bool operator!=(const CLinkBeamSecI& other) const { return !(*this == other); }
+
+    // The common record, then the column name, the column flag and the bolt
+    // distance.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    void Generate() override {}
+    bool AutoDesign() override { return true; }
+    void OutputBasic() override {}
+    void CheckGeneral() override {}
+    // Copies the beam's section into the further members (column flag 0)
+    // and puts the beam into plane 1.
+    void InitEles() override;
+    void SetDefaultForce() override {}
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    virtual void CenterBolts() {}
+    virtual void PrepareWeldMarks(const CPtr<CGraph>& /*graph*/) {}
+    // How far the further member of the side (0 the column member, 1 the
+    // second member) is drawn beyond the beam.
+    virtual CReal GetColumnDrawLength(int side) const;
+
+    // The dimension chains of a bolt group on its plate.
+    void DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGroupRect& bolts, const CLinkBanRect& plate,
+                           const CReal& du, const CReal& dd, const CReal& a, const CReal& L, int flag) const;
+    // A dimension chain across the column member's flange.
+    void DrawLapDims(const CPtr<CGraph>& graph, const CReal& c1, const CReal& c2, bool below) const;
+
+    // The seismic checks of the three connection families; nothing unless
+    // the seismic flag is set.
+    void CheckSeismicHybrid(const CBoltGroupRect& webBolts, const CLinkBanRect& webPlate);
+    void CheckSeismicWeld(const CWeldFillet& webWeld);
+    void CheckSeismicBolt(const CBoltGroupRect& webBolts, const CBoltGroupRect& flangeBolts,
+                          const CLinkBanRect& plate1, const CLinkBanRect& plate2);
+
+    CLinkSecI& Beam() { return m_Beam; }
+    const CLinkSecI& Beam() const { return m_Beam; }
+    CLinkSec* GetColumn() const { return m_pColumn; }
+    CLinkSec* GetSecond() const { return m_pSecond; }
+    const CString& GetColumnName() const { return m_strColumnName; }
+    void SetColumnName(const CString& name) { m_strColumnName = name; }
+    int GetColumnFlag() const { return m_nColumnFlag; }
+    void SetColumnFlag(int flag) { m_nColumnFlag = flag; }
+    const CReal& GetBoltDist() const { return m_BoltDist; }
+    void SetBoltDist(const CReal& d) { m_BoltDist = d; }
+
+protected:
+    // The concrete types point the further members at their own members.
+    void SetColumn(CLinkSec* column) { m_pColumn = column; }
+    void SetSecond(CLinkSec* second) { m_pSecond = second; }
+
+private:
+    // The seismic chapter's start and the beam's plastic moment.
+    CReal SeismicStart(const CReal& N);
+    void SeismicHeadRow();
+    // The second part of the hybrid and welded variants: the shear demand
+    // with the beam's derivation, then the shear check.
+    CReal SeismicShear(const CReal& Mbp);
+
+    CLinkSecI m_Beam;
+    CLinkSec* m_pColumn = nullptr;
+    CLinkSec* m_pSecond = nullptr;
+    CString m_strColumnName;
+    int32_t m_nColumnFlag = 0;
+    CReal m_BoltDist = 80.0;
+};

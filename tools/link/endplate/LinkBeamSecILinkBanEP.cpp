@@ -1,0 +1,314 @@
+#include "LinkBeamSecILinkBanEP.h"
+
+#include <cmath>
+#include <vector>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkBan.h"
+#include "Output.h"
+#include "SecData.h"
+#include "SecTaper.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP, "Link.BeamSecILinkBanEP")
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP()
+{
+    Eles().AddEle(&m_EndPlate);
+}
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other) : CLinkBeamSecILinkBanEP()
+{
+    *this = other;
+}
+
+CLinkBeamSecILinkBanEP& CLinkBeamSecILinkBanEP::operator=(const CLinkBeamSecILinkBanEP& other)
+{
+    CLinkBeamSecI::operator=(other);
+    return *this;
+}
+
+CLinkBeamSecILinkBanEP::~CLinkBeamSecILinkBanEP() = default;
+
+void CLinkBeamSecILinkBanEP::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    CLinkBase::OutputBasic();
+    COutput& o = *m_pOutput;
+    Beam().OutputBasicInfo("梁截面：", &o);
+    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
+        GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
+    o << tab << "端板尺寸示意图如下：" << endl;
+    MakeBitmap(0, 2);
+    InsertPicture();
+    o << endl;
+    o.SetTitle(0);
+    m_EndPlate.OutputBasicInfo("端板信息：", &o);
+}
+
+void CLinkBeamSecILinkBanEP::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    Beam().SetOutput(out);
+    m_EndPlate.SetOutput(out);
+    if (m_pSecondPlate)
+        m_pSecondPlate->SetOutput(out);
+    if (m_pExtra1)
+        m_pExtra1->SetOutput(out);
+}
+
+void CLinkBeamSecILinkBanEP::GetViews(bool& left, bool& front, bool& below, bool& /*extra*/) const
+{
+    left = true;
+    front = true;
+    below = false;
+}
+
+void CLinkBeamSecILinkBanEP::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Beam"));
+    if (Beam().GetProjectType(1) != 0)
+        return;
+    // Without a column the beam is cut at 1.2 of its own depth.
+    const CReal H = GetColumn() ? GetColumn()->Get(SEC_H) : Beam().Get(SEC_H);
+    Beam().Cross(CReal(1.2) * H);
+    Beam().OutputGraph(graph, mode, 1, false);
+}
+
+void CLinkBeamSecILinkBanEP::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+}
+
+void CLinkBeamSecILinkBanEP::ReleaseFixed()
+{
+    m_bSavedFix = m_EndPlate.GetFix();
+    m_EndPlate.SetFix(false);
+}
+
+void CLinkBeamSecILinkBanEP::RestoreFixed()
+{
+    m_EndPlate.SetFix(m_bSavedFix);
+}
+
+bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
+                                           const std::function<bool()>& pass, const CString& failure,
+                                           bool passSaysWhy)
+{
+    std::vector<CReal> last;
+    for (int n = 0; n < kMaxThicknessPasses; ++n) {
+        last.clear();
+        for (const CLinkBanEP* p : plates)
+            last.push_back(p->GetT());
+        if (!pass()) {
+            if (!passSaysWhy)
+                SetMessage(failure);
+            return false;
+        }
+        Generate();
+        bool steady = true;
+        size_t i = 0;
+        for (const CLinkBanEP* p : plates)
+            steady = steady && p->GetT() == last[i++];
+        if (steady)
+            return true;
+    }
+    SetMessage(failure);
+    return false;
+}
+
+void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L)
+{
+    const double kPi = 3.1415926535897;
+    const CPt2D A = LinkSecCross(c, b);
+    // L beyond the end line's end, and L along the face from its start.
+    const CPt2D B = b.GetPtwithLen1(b.GetLength() + L);
+    const CPt2D D = c.GetPtwithLen1(L);
+    double between = std::fabs(c.GetAngle().toD() - b.GetAngle().toD());
+    if (between > kPi)
+        between = 6.2831853071794 - between;
+    rib.SetAngle(c.GetAngle());
+    rib.ClearPt();
+    rib.AddPt(A);
+    rib.AddPt(B);
+    // A right angle, the normal case, is a triangle: the angle must exceed
+    // it beyond the tolerance.
+    if (CReal(between) > CReal(1.57079632679485))
+        rib.AddPt(CPt2D(B.x + D.x - A.x, B.y + D.y - A.y));
+    rib.AddPt(D);
+}
+
+CLinkBeamSecILinkBanEP::SBeamFaces CLinkBeamSecILinkBanEP::BeamFaces(CLinkSecI& beam, int s)
+{
+    if (s > 0)
+        return {beam.Line4(), beam.Line3(), beam.Line1(), beam.Line2()};
+    return {beam.Line1(), beam.Line2(), beam.Line4(), beam.Line3()};
+}
+
+CLinkBeamSecILinkBanEP::SColumnFaces CLinkBeamSecILinkBanEP::ColumnFaces(CLinkSecI& column, int s)
+{
+    const bool down = column.Line().GetEdPt().y < column.Line().GetStPt().y;
+    // Flange 1 (lines 3 and 4) lies on +x for a column running down.
+    const bool nearIsFlange1 = down == (s > 0);
+    if (nearIsFlange1)
+        return {column.Line3(), column.Line4(), column.Line2(), column.Line1()};
+    return {column.Line2(), column.Line1(), column.Line3(), column.Line4()};
+}
+
+CPt2D CLinkBeamSecILinkBanEP::BeamUp(const CLinkSecI& beam)
+{
+    const double a = beam.Line().GetAngle().toD();
+    const double x = -std::sin(a), y = std::cos(a);
+    return y < 0.0 ? CPt2D(-x, -y) : CPt2D(x, y);
+}
+
+CLine CLinkBeamSecILinkBanEP::ShiftX(const CLine& l, const CReal& d)
+{
+    return CLine(l.GetStPt().x + d, l.GetStPt().y, l.GetEdPt().x + d, l.GetEdPt().y);
+}
+
+CLine CLinkBeamSecILinkBanEP::Offset(const CLine& l, const CPt2D& n, const CReal& d)
+{
+    return CLine(l.GetStPt().x + n.x * d, l.GetStPt().y + n.y * d, l.GetEdPt().x + n.x * d,
+                 l.GetEdPt().y + n.y * d);
+}
+
+CLine CLinkBeamSecILinkBanEP::FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
+                                               const CReal& gap)
+{
+    SBeamFaces f = BeamFaces(beam, s);
+    const CLine lowerEdge = Offset(f.botOuter, BeamUp(beam), CReal(0.0) - L2);
+    const CPt2D P = LinkSecCross(lowerEdge, columnFace);
+    const CPt2D Q = LinkSecCross(CLine(P.x, P.y, P.x, P.y + 1000.0), f.topOuter);
+    const CLine F0(Q, P);
+    const CLine F1 = ShiftX(F0, CReal(s) * gap);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(LinkSecCross(*l, F1));
+    return F0;
+}
+
+void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s)
+{
+    for (CLinkSecI* c : columns) {
+        SColumnFaces f = ColumnFaces(*c, s);
+        for (CLine* l : {&f.farIn, &f.farOut})
+            l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+    }
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
+{
+    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
+    return CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
+                                               bool diagonal)
+{
+    ClearResults();
+    const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
+    Heading(3, "端板验算");
+    CReal ratio = 0.0;
+    const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
+    TakeRows(m_EndPlate);
+    Heading(3, "节点域验算");
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
+    TakeRows(m_EndPlate);
+    return r == 0 && panel ? 1 : 0;
+}
+
+void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
+{
+    DrawPlateFace(graph, mode, m_EndPlate, "EndPlate");
+}
+
+CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate,
+                                               const CString& name)
+{
+    CGMani& mani = *graph->GetMani();
+    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0)));
+    if (!block)
+        return nullptr;
+    CGBlock* previous = mani.SetCurBlock(block);
+    plate.OutputGraph(graph, mode, 2, false, false);
+    mani.SetCurBlock(previous);
+    if (const CGBlock* left = graph->GetBlockByName("Left")) {
+        const CRt2D l = left->GetRt2D(), e = block->GetRt2D();
+        block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
+    }
+    return block;
+}
+
+CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)
+{
+    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+CPtr<CSecBase> CLinkBeamSecILinkBanEP::SwappedTaper()
+{
+    CSecTaper* taper = new CSecTaper;
+    taper->Swap();
+    return CPtr<CSecBase>(taper);
+}
+
+void CLinkBeamSecILinkBanEP::Place(std::initializer_list<SPlace> places)
+{
+    for (const SPlace& p : places) {
+        p.e->SetPlane(p.plane);
+        p.e->SetBeamId(p.member);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower)
+{
+    lower.SetSBan(upper.GetT(), upper.GetMat());
+    plate.SetHasL1Ban(upper.IsExist() != 0);
+    plate.SetHasL2Ban(lower.IsExist() != 0);
+    plate.SetL1T(upper.GetT());
+    plate.SetL2T(lower.GetT());
+}
+
+void CLinkBeamSecILinkBanEP::StandOnColumn(CLinkSecI& lower, CLinkSecI& upper)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    lower.SetLine(&down);
+    upper.SetLine(&up);
+    SetColumn(&lower);
+    SetSecond(&upper);
+    SetColumnName("柱");
+    SetColumnFlag(0);
+}
+
+bool CLinkBeamSecILinkBanEP::RunParallel(const CLine& a, const CLine& b)
+{
+    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
+    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return la <= 0.0 || lb <= 0.0 || std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
+}
+
+void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
+{
+    const CPtr<CSecBase> sec = SwappedTaper();
+    const CLine down(0.0, 0.0, 0.0, -6000.0), rafter(0.0, 0.0, 6000.0, 600.0);
+    column.SetSec(sec, &down);
+    Beam().SetTaperType(1);
+    Beam().SetSec(sec, &rafter);
+    SetColumn(&column);
+    SetColumnName("柱");
+}
+
+void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    for (const SLabel& l : labels)
+        if (l.always || l.plate->IsExist())
+            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
+}

@@ -1,0 +1,175 @@
+// The base of the joints whose beam is bolted through an end plate: the end
+// plate (listed, stored and designed), the mating plate that each type
+// rebuilds from it (the column-side plate, or the other beam's plate), the
+// basic-data chapter with the end-plate sketch, the beam and column in the
+// elevation, and what every end-plate type shares: the thickness loop of the
+// automatic design and the outline of a rib on a plate extension.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "LinkBanEP.h"
+#include "Mat.h"
+#include "LinkBeamSecI.h"
+
+class CGBlock;
+class CLinkBan;
+
+class CLinkBeamSecILinkBanEP : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CLinkBeamSecILinkBanEP)
+
+public:
+    CLinkBeamSecILinkBanEP();
+    CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other);
+    CLinkBeamSecILinkBanEP& operator=(const CLinkBeamSecILinkBanEP& other);
+    ~CLinkBeamSecILinkBanEP() override;
+    bool operator==(const CLinkBeamSecILinkBanEP& other) const { return CLinkBeamSecI::operator==(other); }
+
+    // The family's chapter: beam (and column) section, the end-plate sketch,
+    // the end plate.
+    void OutputBasic() override;
+    // The writer to the joint, the beam, the end plate and extra element 1.
+    void SetOutput(COutput* out) override;
+    // The elevation and the end-plate face.
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    // The beam in the elevation, cut 1.2 column depths beyond the joint.
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The further members in the elevation only.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    CLinkBanEP& EndPlate() { return m_EndPlate; }
+    const CLinkBanEP& EndPlate() const { return m_EndPlate; }
+    CLinkBanEP& MatePlate() { return m_MatePlate; }
+    const CLinkBanEP& MatePlate() const { return m_MatePlate; }
+    CLinkSecI* GetSecondBeam() const { return m_pSecondBeam; }
+    // The second side of the double-sided types (their left end plate,
+    // force sets and forces); null for the others.
+    CLinkBanEP* GetSecondPlate() const { return m_pSecondPlate; }
+    CLinkForceSets* GetSecondForceSets() const { return m_pSecondForceSets; }
+    CLinkForces* GetSecondForces() const { return m_pSecondForces; }
+
+    // A rib on a plate extension of leg length L, against the flange face c
+    // (from the beam's end outwards) and the end line b (towards this
+    // corner): the triangle of the corner where they meet, the point L
+    // beyond b's end and the point L along c, or, when c and b meet at more
+    // than a right angle, the parallelogram on those three points.
+    static void RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L);
+
+    // The outline lines of a beam by where they lie (flange 1 is to the left
+    // of the axis), for the beam's direction s (+1 towards +x).
+    struct SBeamFaces {
+        CLine& topOuter;
+        CLine& topInner;
+        CLine& botOuter;
+        CLine& botInner;
+    };
+    static SBeamFaces BeamFaces(CLinkSecI& beam, int s);
+    // The flange faces of a vertical column, near (towards the beam of
+    // direction s) and far; a column running down has flange 1 on +x, one
+    // running up on -x.
+    struct SColumnFaces {
+        CLine& nearIn;
+        CLine& nearOut;
+        CLine& farIn;
+        CLine& farOut;
+    };
+    static SColumnFaces ColumnFaces(CLinkSecI& column, int s);
+    // The beam's unit normal pointing up.
+    static CPt2D BeamUp(const CLinkSecI& beam);
+    // The line moved by d along x, and by d along the unit normal n.
+    static CLine ShiftX(const CLine& l, const CReal& d);
+    static CLine Offset(const CLine& l, const CPt2D& n, const CReal& d);
+    // The column face F0 against a beam of direction s: from the beam's top
+    // flange face down to the level L2 below its bottom flange face, on the
+    // column face line; the beam's four lines then start on F0 moved by gap
+    // towards the beam. Returns F0.
+    static CLine FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
+                                  const CReal& gap);
+
+    // The far flanges of the columns are drawn from the beam's axis level.
+    static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
+
+    // The check of the joints on a column flange: the end plate's checks
+    // under "端板验算", then the column's panel zone under "节点域验算"
+    // (its web thickness and its steel's fv; none needed with a diagonal
+    // stiffener), the rows taken after each; 1 when both pass.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
+    // The same with the panel's thickness and shear strength given.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
+    // The end plate's face in the front view: a block "EndPlate" level with
+    // the elevation. The second form draws the plate given into a block of
+    // the name given and returns the block.
+    void DrawEndPlateFace(const CPtr<CGraph>& graph, int mode);
+    CGBlock* DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate, const CString& name);
+
+    // Two lines that do not meet in one point (parallel, apart or on one
+    // line, or one of no length).
+    static bool RunParallel(const CLine& a, const CLine& b);
+    // A rafter on a column top: one tapered section, 500 deep at the joint,
+    // for the column running down and the beam rising 1 in 10 (taper type
+    // 1); the column is the column member, named "柱".
+    void KneeOnColumn(CLinkSecI& column);
+    // Leader texts with the plates' numbers at their centres in the
+    // elevation, on "Text": each plate always, or only while it exists.
+    struct SLabel {
+        const CLinkBan* plate;
+        bool always;
+        double angle;
+        bool flip;
+    };
+    static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
+    // The steel of a member's section; none without a section.
+    static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
+    // A tapered section with its deeper (500 mm) end at the start.
+    static CPtr<CSecBase> SwappedTaper();
+    // The drawing plane and member number of each element.
+    struct SPlace {
+        CLEle* e;
+        int plane;
+        int member;
+    };
+    static void Place(std::initializer_list<SPlace> places);
+    // The lower rib takes the upper rib's plate; the end plate learns which
+    // ribs back its extensions and how thick they are.
+    static void TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower);
+
+    // How many passes the thickness loop of the automatic design makes at
+    // most before it gives up.
+    static constexpr int kMaxThicknessPasses = 20;
+
+protected:
+    // The end plate's fixed bolt is freed for the first design's retry.
+    void ReleaseFixed() override;
+    void RestoreFixed() override;
+
+    // The thickness loop of the automatic design: runs the pass (always at
+    // least once) and Generate until a pass leaves the thickness of every
+    // plate unchanged. A failed pass, or no steady thickness within
+    // kMaxThicknessPasses passes, stores the message and gives false.
+    // A pass that stores its own message on failure gives passSaysWhy.
+    bool ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates, const std::function<bool()>& pass,
+                       const CString& failure, bool passSaysWhy = false);
+
+    void SetSecondBeam(CLinkSecI* beam) { m_pSecondBeam = beam; }
+    // A column running on below and above the joint: the axes, the column
+    // and second members, the name "柱", the beam's section copied in.
+    void StandOnColumn(CLinkSecI& lower, CLinkSecI& upper);
+    void SetSecondSide(CLinkBanEP* plate, CLinkForceSets* sets, CLinkForces* forces)
+    {
+        m_pSecondPlate = plate;
+        m_pSecondForceSets = sets;
+        m_pSecondForces = forces;
+    }
+    void SetExtraEle(CLEle* e) { m_pExtra1 = e; }
+
+private:
+    CLinkSecI* m_pSecondBeam = nullptr;
+    CLinkBanEP* m_pSecondPlate = nullptr;
+    CLinkForceSets* m_pSecondForceSets = nullptr;
+    CLinkForces* m_pSecondForces = nullptr;
+    CLinkBanEP m_EndPlate;
+    CLinkBanEP m_MatePlate;
+    CLEle* m_pExtra1 = nullptr;
+    bool m_bSavedFix = true;
+};

@@ -1,0 +1,48 @@
+// The single-sided rigid column-top joint with a horizontal end plate
+// ("Link.BC.HH.SR.SH"): a rafter sitting on the column top through a stack
+// of two horizontal plates, the column's top plate (the end plate) and the
+// beam's plate on it; in the beam web above the column the panel web, a
+// vertical stiffener over the far flange and an optional diagonal
+// stiffener; ribs under and over the plates' far projection.
+#pragma once
+
+#include "LinkBan.h"
+#include "LinkBeamSecILinkBanEP.h"
+#include "LinkSecI.h"
+
+class CLink_BC_HH_SR_SH : public CLinkBeamSecILinkBanEP {
+    QD_DECLARE_LINK(CLink_BC_HH_SR_SH)
+
+public:
+    // Elements in stored order: beam, end plate, column, beam-side rib,
+    // column-side rib, diagonal stiffener, vertical stiffener, panel web.
+    CLink_BC_HH_SR_SH();
+    CLink_BC_HH_SR_SH(const CLink_BC_HH_SR_SH&) = delete;
+    CLink_BC_HH_SR_SH& operator=(const CLink_BC_HH_SR_SH& other);
+    ~CLink_BC_HH_SR_SH() override;
+    bool operator==(const CLink_BC_HH_SR_SH& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
+
+    int Check() override;
+    void Generate() override;
+    bool AutoDesign() override;
+    // The planes and member numbers only.
+    void InitEles() override;
+    void SetDefaultForce() override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    CLinkSecI& Column() { return m_Column; }
+    CLinkBan& BeamRib() { return m_BeamRib; }
+    CLinkBan& ColumnRib() { return m_ColumnRib; }
+    CLinkBanSec& DiagonalStiffener() { return m_Diagonal; }
+    CLinkBanSec& VerticalStiffener() { return m_Vertical; }
+    CLinkBan& PanelWeb() { return m_Panel; }
+
+private:
+    CLinkSecI m_Column;
+    CLinkBan m_ColumnRib;
+    CLinkBan m_BeamRib;
+    CLinkBanSec m_Diagonal;
+    CLinkBanSec m_Vertical;
+    CLinkBan m_Panel;
+};

@@ -1,0 +1,318 @@
+// The joint base: defaults, the stored record, assignment and equality, the
+// result queries, the force chapter, the automatic design with rollback and
+// the first design's retry.
+#include "LinkBeamSecI.h"
+#include "LinkTestSupport.h"
+#include "Output.h"
+
+namespace {
+
+// A joint of the tests: a beam joint with one plate of its own, whose
+// design can be told to fail, counting what the base calls.
+class CTestJoint : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CTestJoint)
+
+public:
+    CTestJoint()
+    {
+        Eles().AddEle(&m_Plate);
+        Eles().Reset();
+    }
+    CTestJoint& operator=(const CTestJoint& o)
+    {
+        CLinkBeamSecI::operator=(o);
+        return *this;
+    }
+    bool operator==(const CTestJoint& o) const { return CLinkBeamSecI::operator==(o); }
+
+    void Generate() override { ++generates; }
+    void SetOutput(COutput* out) override { m_pOutput = out; }
+    int Check() override
+    {
+        ++checks;
+        return CLinkBeamSecI::Check();
+    }
+    bool AutoDesign() override
+    {
+        ++designs;
+        if (released)
+            ++designsReleased;
+        if (failures > 0) {
+            --failures;
+            Force(LF_M) = 1.0;
+            m_Plate.SetLx(999.0);
+            SetMessage(GetMessage() + "端板设计失败");
+            return false;
+        }
+        m_Plate.SetLx(250.0);
+        return true;
+    }
+    void ReleaseFixed() override { released = true; }
+    void RestoreFixed() override { released = false; }
+
+    CLinkBanRect m_Plate{300.0, 200.0};
+    int failures = 0;
+    int generates = 0, checks = 0, designs = 0, designsReleased = 0;
+    bool released = false;
+};
+
+QD_IMPLEMENT_LINK(CTestJoint, "Link.Test")
+
+// Registers the test joint for one test.
+class LinkBaseTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        CObjCreator::Inst().Add("Link.Test", &CTestJoint::CTestJointCreate);
+    }
+    void TearDown() override
+    {
+        CObjCreator::Inst().Remove("Link.Test", &CTestJoint::CTestJointCreate);
+        LinkTest::TearDown();
+    }
+};
+
+std::vector<uint8_t> StringBytes(const CString& s)
+{
+    CStream st = CStream::CreateMemory();
+    st << s;
+    return st.GetBytes();
+}
+
+CResultInfo Row(int key1, int key2, bool passed)
+{
+    CResultInfo r;
+    r.m_nKey1 = key1;
+    r.m_nKey2 = key2;
+    r.m_bPassed = passed;
+    return r;
+}
+
+} // namespace
+
+TEST_F(LinkBaseTest, NewJointDefaults)
+{
+    CLinkBeamSecI j;
+    EXPECT_TRUE(j.IsUserForce());
+    EXPECT_FALSE(j.IsAutoSearchForce());
+    EXPECT_FALSE(j.IsSeismic());
+    EXPECT_FALSE(j.GetSpareFlag());
+    EXPECT_EQ(j.GetDesignMethod(), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(j.Force(i).toD(), 0.0);
+    EXPECT_TRUE(j.ForceSets().empty());
+    EXPECT_TRUE(j.GetMessage().IsEmpty());
+    EXPECT_TRUE(j.Results().empty());
+    // The beam member alone, on its axis of 6000 mm.
+    ASSERT_EQ(j.Eles().GetSize(), 1);
+    EXPECT_EQ(j.Eles()[0], &j.Beam());
+    EXPECT_EQ(j.Beam().Line().GetStPt(), CPt2D(0.0, 0.0));
+    EXPECT_EQ(j.Beam().Line().GetEdPt(), CPt2D(6000.0, 0.0));
+    EXPECT_EQ(j.Beam().GetTaperType(), 1);
+    EXPECT_EQ(j.GetColumnFlag(), 0);
+    EXPECT_EQ(j.GetBoltDist().toD(), 80.0);
+    EXPECT_EQ(j.GetColumn(), nullptr);
+    EXPECT_EQ(j.GetType(), CString("Link.BeamSecI"));
+    EXPECT_EQ(j.GetDesc(), CString("Link.BeamSecI"));
+}
+
+TEST_F(LinkBaseTest, RecordLayoutAndRoundTrip)
+{
+    CTestJoint j;
+    j.SetID(77);
+    j.SetUserForce(false);
+    j.SetAutoSearchForce(true);
+    j.SetSeismic(true);
+    j.SetDesignMethod(2);
+    j.SetSpareFlag(true);
+    j.SetMessage("设计失败");
+    j.Force(LF_N) = 1.5;
+    j.Force(LF_M) = 2.5e8;
+    j.ForceSets()[9] = CLinkForces{1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
+    j.ForceSets()[-3] = CLinkForces{7.0, 0.0, 0.0, 0.0, 0.0, 8.0};
+    j.SetColumnName("柱");
+    j.SetColumnFlag(1);
+    j.SetBoltDist(95.0);
+
+    CRecordBytes expected;
+    expected.I64(77).I32(0).I32(1).I32(1).I32(2).I32(1);
+    std::vector<uint8_t> bytes = expected.Get();
+    auto append = [&](const std::vector<uint8_t>& b) { bytes.insert(bytes.end(), b.begin(), b.end()); };
+    append(StringBytes("设计失败"));
+    append(SavedBytes(j.Beam()));
+    append(SavedBytes(j.m_Plate));
+    CRecordBytes tail;
+    tail.F64(1.5).F64(0).F64(0).F64(0).F64(0).F64(2.5e8).I32(2);
+    // Force sets in ascending key order.
+    tail.I64(-3).F64(7).F64(0).F64(0).F64(0).F64(0).F64(8);
+    tail.I64(9).F64(1).F64(2).F64(3).F64(4).F64(5).F64(6);
+    append(tail.Get());
+    append(StringBytes("柱"));
+    append(CRecordBytes().I32(1).F64(95.0).Get());
+    EXPECT_EQ(SavedBytes(j), bytes);
+
+    CTestJoint back;
+    RoundTrip(j, back);
+    EXPECT_EQ(back.GetID(), 77);
+    EXPECT_FALSE(back.IsUserForce());
+    EXPECT_TRUE(back.IsAutoSearchForce());
+    EXPECT_TRUE(back.IsSeismic());
+    EXPECT_TRUE(back.GetSpareFlag());
+    EXPECT_EQ(back.GetDesignMethod(), 2);
+    EXPECT_EQ(back.GetMessage(), CString("设计失败"));
+    EXPECT_EQ(back.GetColumnName(), CString("柱"));
+    EXPECT_EQ(back.GetColumnFlag(), 1);
+    EXPECT_EQ(back.GetBoltDist().toD(), 95.0);
+    EXPECT_TRUE(back.Comp(j));
+}
+
+TEST_F(LinkBaseTest, AssignmentKeepsUserForceAndMessageAndEqualityIgnoresThem)
+{
+    CTestJoint a, b;
+    a.SetUserForce(false);
+    a.SetMessage("a");
+    a.SetSeismic(true);
+    a.Force(LF_V) = 5.0;
+    a.ForceSets()[1] = CLinkForces{};
+    a.m_Plate.SetLx(123.0);
+    b.SetMessage("b");
+    b = a;
+    EXPECT_TRUE(b.IsUserForce());
+    EXPECT_EQ(b.GetMessage(), CString("b"));
+    EXPECT_TRUE(b.IsSeismic());
+    EXPECT_EQ(b.Force(LF_V).toD(), 5.0);
+    EXPECT_EQ(b.m_Plate.GetLx().toD(), 123.0);
+    EXPECT_TRUE(b.Comp(a));
+
+    // Auto-search flag, message and results take no part.
+    b.SetAutoSearchForce(true);
+    b.SetMessage("c");
+    b.Check();
+    EXPECT_TRUE(b.Comp(a));
+    // A force within the tolerance is equal, beyond it not.
+    b.Force(LF_V) = 5.0004;
+    EXPECT_TRUE(b.Comp(a));
+    b.Force(LF_V) = 5.01;
+    EXPECT_FALSE(b.Comp(a));
+
+    // A joint of another type is neither copied nor equal, and nothing throws.
+    CLinkBeamSecI other;
+    other.SetSeismic(false);
+    b.CopyFrom(other);
+    EXPECT_TRUE(b.IsSeismic());
+    EXPECT_FALSE(b.Comp(other));
+}
+
+TEST_F(LinkBaseTest, ResultQueries)
+{
+    CTestJoint j;
+    CResultInfos rows;
+    EXPECT_TRUE(j.IsAllPassed());
+    j.GetResultsByKey(rows, -1, -1);
+    EXPECT_TRUE(rows.empty());
+
+    struct CRows : public CTestJoint {
+        void Put(const CResultInfo& r) { AddResult(r); }
+    } src;
+    src.Put(Row(1, 2, true));
+    src.Put(Row(1, 0, true));
+    src.Put(Row(2, 0, false));
+    src.Put(Row(1, 1, true));
+    EXPECT_FALSE(src.IsAllPassed());
+    src.GetResultsByKey(rows, -1, -1);
+    EXPECT_EQ(rows.size(), 4u);
+    src.GetResultsByKey(rows, 1, -1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].m_nKey2, 2);
+    EXPECT_EQ(rows[2].m_nKey2, 1);
+    src.GetResultsByKey(rows, -1, 0);
+    EXPECT_EQ(rows.size(), 2u);
+    src.GetResults(rows);
+    EXPECT_EQ(rows.size(), 4u);
+}
+
+TEST_F(LinkBaseTest, ForceChapter)
+{
+    struct SCase {
+        int method;
+        double N, V, M;
+        std::vector<const char*> has, hasNot;
+    } cases[] = {
+        {0, 0, 0, 0, {"节点受力验算", "节点内力"}, {"轴力", "剪力", "弯矩"}},
+        {1, 12000, 100000, 1.2e8, {"轴力：N=12 kN", "剪力：V=100 kN", "弯矩：M=120 kN·m"}, {}},
+        {0, 0.0004e3, 100000, 0, {"剪力：V=100 kN"}, {"轴力", "弯矩"}},
+        {2, 12000, 100000, 1.2e8, {"节点受力验算"}, {"节点内力", "轴力", "剪力"}},
+        {7, 12000, 0, 0, {"节点受力验算"}, {"节点内力"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.method);
+        CTestJoint j;
+        j.SetDesignMethod(c.method);
+        j.Force(LF_N) = c.N;
+        j.Force(LF_V) = c.V;
+        j.Force(LF_M) = c.M;
+        const std::string text = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.OutputForce();
+            j.SetOutput(nullptr);
+        });
+        for (const char* s : c.has)
+            EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+        for (const char* s : c.hasNot)
+            EXPECT_EQ(text.find(s), std::string::npos) << s << "\n" << text;
+    }
+}
+
+TEST_F(LinkBaseTest, FailedAutoDesignRollsBackAndKeepsTheMessage)
+{
+    CTestJoint j;
+    j.Force(LF_M) = 5.0e7;
+    j.SetSeismic(true);
+    j.failures = 1;
+    EXPECT_FALSE(j.AutoDesignWithBackup());
+    EXPECT_EQ(j.Force(LF_M).toD(), 5.0e7);
+    EXPECT_EQ(j.m_Plate.GetLx().toD(), 300.0);
+    EXPECT_TRUE(j.IsSeismic());
+    EXPECT_EQ(j.GetMessage(), CString("端板设计失败"));
+    EXPECT_EQ(j.checks, 0);
+
+    // A design that succeeds is generated again and checked.
+    const int generates = j.generates;
+    EXPECT_TRUE(j.AutoDesignWithBackup());
+    EXPECT_EQ(j.m_Plate.GetLx().toD(), 250.0);
+    EXPECT_EQ(j.generates, generates + 2);
+    EXPECT_EQ(j.checks, 1);
+}
+
+TEST_F(LinkBaseTest, FirstDesignRetriesOnceWithTheFixedPartsFree)
+{
+    CTestJoint j;
+    j.failures = 1;
+    j.FirstDesign();
+    EXPECT_EQ(j.designs, 2);
+    EXPECT_EQ(j.designsReleased, 1);
+    EXPECT_FALSE(j.released);
+    EXPECT_EQ(j.m_Plate.GetLx().toD(), 250.0);
+    EXPECT_EQ(j.generates, 2);
+
+    CTestJoint k;
+    k.FirstDesign();
+    EXPECT_EQ(k.designs, 1);
+    EXPECT_EQ(k.designsReleased, 0);
+}
+
+TEST_F(LinkBaseTest, CalcBookFrame)
+{
+    CTestJoint j;
+    j.SetDesignMethod(1);
+    j.Force(LF_V) = 1.0e5;
+    const std::string text = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    const size_t title = text.find("“Link.Test”节点计算书");
+    const size_t forces = text.find("节点受力验算");
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(forces, std::string::npos) << text;
+    EXPECT_LT(title, forces);
+    EXPECT_EQ(j.checks, 1);
+    EXPECT_EQ(j.GetOutput(), nullptr);
+}

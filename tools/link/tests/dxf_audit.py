@@ -1,0 +1,1 @@
+../../../jointparts/tests/dxf_audit.py

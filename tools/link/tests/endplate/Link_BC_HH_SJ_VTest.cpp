@@ -1,0 +1,55 @@
+// The pinned end-plate joint on the H-column flange.
+#include "LinkTestSupport.h"
+#include "Link_BC_HH_SJ_V.h"
+
+TEST_F(LinkTest, NewPinnedEndPlateJoint)
+{
+    CLink_BC_HH_SJ_V j;
+    EXPECT_EQ(j.GetDesc(), CString("梁H柱强铰端板连接"));
+    EXPECT_EQ(j.Force(LF_M).toD(), 0.0);
+    EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
+    const CLEle* order[] = {&j.Beam(), &j.EndPlate(), &j.UpperColumn(), &j.LowerColumn()};
+    ASSERT_EQ(j.Eles().GetSize(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(j.Eles()[i], order[i]);
+        EXPECT_EQ(j.Eles()[i]->GetID(), i + 1);
+    }
+    EXPECT_FALSE(j.EndPlate().HasL1Ban());
+    EXPECT_FALSE(j.EndPlate().HasL2Ban());
+}
+
+TEST_F(LinkTest, PinnedJointGeometryAndOwnColumnSections)
+{
+    CLink_BC_HH_SJ_V j;
+    j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    j.LowerColumn().SetSec(ISection(300, 250, 12, 12, 8), nullptr);
+    j.UpperColumn().SetSec(ISection(300, 250, 12, 12, 8), nullptr);
+    j.Generate();
+    // The columns keep their sections whatever the flag says.
+    EXPECT_EQ(j.LowerColumn().Get(SEC_H).toD(), 300.0);
+    const double t = j.EndPlate().GetT().toD();
+    // The plate on the near flange's outer face (x = 150), the beam t from it.
+    EXPECT_NEAR(j.Beam().Line4().GetStPt().x.toD(), 150.0 + t, 1e-6);
+    EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), 150.0 + t, 1e-6);
+    EXPECT_NEAR(j.EndPlate().Line().GetStPt().x.toD(), 150.0 + t / 2.0, 1e-6);
+}
+
+TEST_F(LinkTest, PinnedJointDesignsWithoutTheMomentAndChecksWithIt)
+{
+    CLink_BC_HH_SJ_V j;
+    j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    j.LowerColumn().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    j.Force(LF_M) = 5e9;
+    j.Force(LF_V) = 100e3;
+    EXPECT_TRUE(j.AutoDesign());
+    j.Check();
+    CResultInfos rows;
+    j.GetResults(rows);
+    const CResultInfo* panel = nullptr;
+    for (const CResultInfo& r : rows)
+        if (r.m_strItem == CString("节点域抗剪强度"))
+            panel = &r;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NEAR(panel->m_dValue, 5e9 / (387.0 * 387.0 * 8.0), 0.01);
+    EXPECT_FALSE(panel->m_bPassed);
+}
