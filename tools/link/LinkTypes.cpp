@@ -14,6 +14,8 @@
 #include "Link_BC_HH_WJ_DH.h"
 #include "Link_BC_HX_R_V.h"
 #include "Link_CC_H_Niutui.h"
+#include "LinkColumn.h"
+#include "Link_Base_H_JN.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
+    {"Link.Column", 0, "Link.Column", &CLinkColumn::CLinkColumnCreate},
+    {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -1,0 +1,56 @@
+#include "BaseRules.h"
+
+#include <cmath>
+
+namespace baserules {
+
+namespace {
+constexpr double kMinRibHeight = 250.0;
+constexpr double kMinAnchorSpacing = 200.0;
+} // namespace
+
+CReal Uplift(const CReal& dead, const CReal& wind, const CReal& brace)
+{
+    return CReal(1.4) * (wind + brace) - dead;
+}
+
+void ShareByWeldAreas(const CReal& a11, const CReal& a12, const CReal& a2, const CReal& N, CReal& n1, CReal& n2)
+{
+    const double flanges = a11.toD() + a12.toD();
+    const double all = flanges + a2.toD();
+    if (!(flanges > 0.0) || !(all > 0.0)) {
+        n1 = 0.0;
+        n2 = N;
+        return;
+    }
+    n1 = flanges / all * N.toD();
+    n2 = a2.toD() / all * N.toD();
+}
+
+double RoundUp10(double x)
+{
+    return 10.0 * std::floor(x / 10.0 + 0.98);
+}
+
+double Step5(double x)
+{
+    return 5.0 * std::trunc(x);
+}
+
+double MinAnchorSpacing(double d)
+{
+    return kMinAnchorSpacing > 5.0 * d ? kMinAnchorSpacing : 5.0 * d;
+}
+
+double AnchorSpacing(double L, double s)
+{
+    return L - 10.0 * std::trunc((L - s) * 0.1);
+}
+
+double RibHeight(double w)
+{
+    const double h = Step5(0.3 * w);
+    return h > kMinRibHeight ? h : kMinRibHeight;
+}
+
+} // namespace baserules
