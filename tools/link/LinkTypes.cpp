@@ -16,6 +16,7 @@
 #include "Link_CC_H_Niutui.h"
 #include "LinkColumn.h"
 #include "Link_Base_H_JN.h"
+#include "Link_Base_H_RN.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
     {"Link.Column", 0, "Link.Column", &CLinkColumn::CLinkColumnCreate},
     {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
+    {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

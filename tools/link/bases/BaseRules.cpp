@@ -49,8 +49,18 @@ double AnchorSpacing(double L, double s)
 
 double RibHeight(double w)
 {
-    const double h = Step5(0.3 * w);
+    return RibHeight(w, 0.3);
+}
+
+double RibHeight(double L, double c)
+{
+    const double h = Step5(c * L);
     return h > kMinRibHeight ? h : kMinRibHeight;
+}
+
+double RibLimit(double fy)
+{
+    return 18.0 * std::sqrt(235.0 / (fy > 0.0 ? fy : 235.0));
 }
 
 } // namespace baserules

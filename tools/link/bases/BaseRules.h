@@ -29,4 +29,9 @@ double AnchorSpacing(double L, double s);
 // The rib height for a rib w long: 5 × trunc(0.3 w), at least 250.
 double RibHeight(double w);
 
+// The limit of rib length to thickness, 18 × √(235 / fy).
+double RibLimit(double fy);
+// The rib height of length L and factor c: 5 × trunc(c L), at least 250.
+double RibHeight(double L, double c);
+
 } // namespace baserules

@@ -4,10 +4,13 @@
 
 #include "BaseRules.h"
 #include "BreakLine.h"
+#include "Dim.h"
+#include "GEnv.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "LibData.h"
+#include "LinkSecI.h"
 #include "Mats.h"
 #include "Output.h"
 #include "SecData.h"
@@ -379,4 +382,155 @@ void CLinkColumn::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         m_AnchorGroup.OutputGraphAnchorRodGroup(graph, m_BasePlate, mode, view, false, 10000.0);
     }
     m_ShearKey.OutputGraph(graph, mode, view, false);
+}
+
+CPtr<CMatSteel> CLinkColumn::ColumnSteel() const
+{
+    return m_pColumn && m_pColumn->GetSec() ? CPtr<CMatSteel>(m_pColumn->GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+bool CLinkColumn::DesignPlateThickness(int kind, const CReal& q, const CReal& a, const CReal& b, const CReal& Nt)
+{
+    const CPtr<CMatSteel> steel = ColumnSteel();
+    CReal tmin = m_BasePlate.GetTmin(kind, q, a, b, Nt);
+    m_BasePlate.SetSBan(tmin, steel);
+    // The design strength falls with the thickness: once more for the plate
+    // now chosen.
+    tmin = m_BasePlate.GetTmin(kind, q, a, b, Nt);
+    if (!(tmin < m_BasePlate.GetT()))
+        m_BasePlate.SetSBan(tmin, steel);
+    return !(m_BasePlate.GetT() < tmin) && std::isfinite(tmin.toD());
+}
+
+bool CLinkColumn::DesignShearKey()
+{
+    CReal Vkey;
+    const bool friction = m_BasePlate.CheckV(Force(LB_N), Force(LB_VX), Force(LB_VY), 0.0, 0.0, Vkey) != 0;
+    m_BasePlate.ClearResult();
+    if (friction) {
+        m_ShearKey.SetExist(0);
+        return true;
+    }
+    m_ShearKey.SetExist(1);
+    return m_ShearKey.AutoDesign(Vkey) != 0;
+}
+
+bool CLinkColumn::CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a,
+                                         const CReal& b, const CReal& Nt)
+{
+    const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY);
+    const CReal Mx = withMoments ? Force(LB_MX) : CReal(0.0), My = withMoments ? Force(LB_MY) : CReal(0.0);
+    CReal Vkey = 0.0;
+    const bool withKey = m_ShearKey.IsExist() != 0;
+    COutput* out = m_BasePlate.GetOutput();
+    if (withKey)
+        m_BasePlate.SetOutput(nullptr);
+    else
+        Heading(4, "底板受剪验算");
+    const bool frictionOk = m_BasePlate.CheckV(N, Vx, Vy, Mx, My, Vkey) != 0;
+    if (withKey)
+        m_BasePlate.SetOutput(out);
+    else
+        TakeRows(m_BasePlate);
+
+    Heading(4, "最小底板厚度验算");
+    const bool thickOk = m_BasePlate.CheckTmin(kind, q, a, b, Nt) != 0;
+    TakeRows(m_BasePlate);
+
+    if (withKey) {
+        CString item;
+        item.Format("抗剪键%d验算", m_ShearKey.GetRowKey());
+        AddHeadingRow(item, m_ShearKey.GetRowKey());
+        if (m_pOutput) {
+            Heading(3, "抗剪键验算");
+            Heading(4, "抗剪键承受剪力");
+            Vkey = m_BasePlate.GetShearResistorV(N, Vx, Vy, Mx, My);
+        }
+        m_ShearKey.Check(Vkey);
+        TakeRows(m_ShearKey);
+    }
+    // With a key in use the key carries what friction does not.
+    return (withKey || frictionOk) && thickOk;
+}
+
+void CLinkColumn::DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y)
+{
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        CGEnv::Inst().SetTextAdjustPos(i == 0 ? 8 : (i + 2 == xs.size() ? 10 : 14));
+        mani.Add(CDim(CPt2D(xs[i], y0), CPt2D(xs[i + 1], y0), CPt2D(xs[i], y), CString()));
+    }
+    CGEnv::Inst().SetTextAdjustPos(10);
+}
+
+void CLinkColumn::DimChainY(CGMani& mani, const std::vector<double>& ys, double x0, double x)
+{
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+        CGEnv::Inst().SetTextAdjustPos(i == 0 ? 8 : (i + 2 == ys.size() ? 10 : 14));
+        mani.Add(CDim(CPt2D(x0, ys[i]), CPt2D(x0, ys[i + 1]), CPt2D(x, ys[i]), CString()));
+    }
+    CGEnv::Inst().SetTextAdjustPos(10);
+}
+
+void CLinkColumn::InitCommon(CLinkSecI& column)
+{
+    m_BasePlate.SetPlane(0);
+    m_BasePlate.SetBeamId(1);
+    m_BasePlate.SetAnchorRodGroup(&m_AnchorGroup);
+    m_BasePlate.SetSec(column.GetFirstSec());
+    m_BasePlate.SetMat(GetConcrete());
+    m_FilletWeld.SetPlane(0);
+    m_FilletWeld.SetBeamId(1);
+    m_FilletWeld.SetLinkBan1(&column.LinkBan2());
+    m_FilletWeld.SetLinkBan2(&m_BasePlate);
+    for (CWeldButt* w : {&m_FlangeWeld1, &m_FlangeWeld2}) {
+        w->SetPlane(1);
+        w->SetBeamId(1);
+    }
+    if (m_nWeldType == 1) {
+        m_FlangeWeld1.SetLinkBan1(&column.LinkBan1());
+        m_FlangeWeld1.SetLinkBan2(&m_BasePlate);
+        m_FlangeWeld2.SetLinkBan1(&column.LinkBan3());
+        m_FlangeWeld2.SetLinkBan2(&m_BasePlate);
+    }
+    m_ShearKey.SetPlane(1);
+    m_ShearKey.SetBeamId(1);
+    m_ShearKey.SetLinkBan(&m_BasePlate);
+    column.SetPlane(1);
+    column.SetBeamId(1);
+}
+
+CReal CLinkColumn::GenerateCommon(CLinkSecI& column)
+{
+    CLine& axis = column.Line();
+    if (axis.GetEdPt().y < 0.001) {
+        // The column always rises from the plate.
+        axis.SetEdPt(CPt2D(axis.GetEdPt().x, CReal(0.0) - axis.GetEdPt().y));
+        for (CLine* l : {&column.Line1(), &column.Line2(), &column.Line3(), &column.Line4()})
+            l->SetEdPt(CPt2D(l->GetEdPt().x, CReal(0.0) - l->GetEdPt().y));
+    }
+    const CReal xc = (column.Line1().GetStPt().x + column.Line4().GetStPt().x) / 2.0;
+    column.InterSecFillet(m_FilletWeld, m_nWeldType);
+    if (m_nWeldType == 1) {
+        column.InterSecButt(m_FlangeWeld1, m_FlangeWeld2, nullptr, nullptr);
+        const CReal tf = column.Get(SEC_TF1);
+        m_FlangeWeld1.SetH(tf);
+        m_FlangeWeld2.SetH(tf);
+        m_FlangeWeld1.SetExist(1);
+        m_FlangeWeld2.SetExist(1);
+    } else {
+        m_FlangeWeld1.SetExist(0);
+        m_FlangeWeld2.SetExist(0);
+    }
+    const CReal t = m_BasePlate.GetT();
+    m_BasePlate.ResizeInsPt(1);
+    m_BasePlate.GetInsPt(0) = CPt3D(xc, 0.0, CReal(0.0) - t / 2.0);
+    if (m_AnchorGroup.GetInsPtNum() < 1)
+        m_AnchorGroup.ResizeInsPt(1);
+    m_AnchorGroup.GetInsPt(0).x = m_BasePlate.GetInsPt(0).x;
+    m_ShearKey.ResizeInsPt(1);
+    m_ShearKey.GetInsPt(0) = m_BasePlate.GetInsPt(0);
+    m_ShearKey.GetInsPt(0).z = CReal(0.0) - t;
+    m_ShearKey.Generate();
+    column.SetDefaultPts();
+    return xc;
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "AnchorRodGroup.h"
+#include <vector>
+
 #include "Link.h"
 #include "LinkBanSolo.h"
 #include "LinkSec.h"
@@ -19,6 +21,9 @@
 #include "WeldFillet.h"
 
 enum LINK_BASE_FORCE { LB_N = 0, LB_VX = 1, LB_VY = 2, LB_MX = 4, LB_MY = 5 };
+
+class CGMani;
+class CLinkSecI;
 
 class CLinkColumn : public CLinkBase {
     QD_DECLARE_LINK(CLinkColumn)
@@ -103,6 +108,31 @@ protected:
     void AddHeadingRow(const CString& item, int key);
     // The failing row of a plate that cannot be designed.
     void AddPlateFailureRow();
+    // The plate of the column's steel for the panel (kind, bearing q,
+    // sides a and b, largest rod tension Nt), chosen once more when the
+    // strength of the thicker plate asks for it; false when none suffices.
+    bool DesignPlateThickness(int kind, const CReal& q, const CReal& a, const CReal& b, const CReal& Nt);
+    // The shear key in use only when friction does not carry the shear,
+    // and then sized for the rest; false when it cannot be.
+    bool DesignShearKey();
+    // The shear under the plate (friction, or the key in its place) and the
+    // least thickness of the panel, with their headings; the moments enter
+    // the friction only when asked.
+    bool CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a, const CReal& b,
+                                const CReal& Nt);
+    // A chain of dimensions along x at the plate edge y0, its line at y,
+    // and along y at the edge x0, its line at x; neighbours' texts apart.
+    static void DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y);
+    static void DimChainY(CGMani& mani, const std::vector<double>& ys, double x0, double x);
+    // The column's steel.
+    CPtr<CMatSteel> ColumnSteel() const;
+    // The shared elements' links, planes and member numbers around an I
+    // column end.
+    void InitCommon(CLinkSecI& column);
+    // The shared geometry around an I column end: the column turned to rise
+    // from the plate, the welds at its foot, the plate under its centre,
+    // the rods and the key under the plate. Returns the column's centre x.
+    CReal GenerateCommon(CLinkSecI& column);
 
 private:
     CLinkSec* m_pColumn = nullptr;

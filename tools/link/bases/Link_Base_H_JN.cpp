@@ -82,31 +82,7 @@ void CLink_Base_H_JN::SetDefaultForce()
 
 void CLink_Base_H_JN::InitEles()
 {
-    CLinkBanSolo& plate = BasePlate();
-    plate.SetPlane(0);
-    plate.SetBeamId(1);
-    plate.SetAnchorRodGroup(&AnchorGroup());
-    plate.SetSec(m_ColumnEnd.GetFirstSec());
-    plate.SetMat(GetConcrete());
-    FilletWeld().SetPlane(0);
-    FilletWeld().SetBeamId(1);
-    FilletWeld().SetLinkBan1(&m_ColumnEnd.LinkBan2());
-    FilletWeld().SetLinkBan2(&plate);
-    FlangeWeld1().SetPlane(1);
-    FlangeWeld1().SetBeamId(1);
-    FlangeWeld2().SetPlane(1);
-    FlangeWeld2().SetBeamId(1);
-    if (GetWeldType() == 1) {
-        FlangeWeld1().SetLinkBan1(&m_ColumnEnd.LinkBan1());
-        FlangeWeld1().SetLinkBan2(&plate);
-        FlangeWeld2().SetLinkBan1(&m_ColumnEnd.LinkBan3());
-        FlangeWeld2().SetLinkBan2(&plate);
-    }
-    ShearKey().SetPlane(1);
-    ShearKey().SetBeamId(1);
-    ShearKey().SetLinkBan(&plate);
-    m_ColumnEnd.SetPlane(1);
-    m_ColumnEnd.SetBeamId(1);
+    InitCommon(m_ColumnEnd);
     for (CLinkBanRib1* rib : {&m_WebRib1, &m_WebRib2}) {
         rib->SetPlane(2);
         rib->SetBeamId(1);
@@ -116,30 +92,7 @@ void CLink_Base_H_JN::InitEles()
 void CLink_Base_H_JN::Generate()
 {
     InitEles();
-    CLine& axis = m_ColumnEnd.Line();
-    if (axis.GetEdPt().y < 0.001) {
-        // The column always stands upwards on the plate.
-        axis.SetEdPt(CPt2D(axis.GetEdPt().x, CReal(0.0) - axis.GetEdPt().y));
-        for (CLine* l : {&m_ColumnEnd.Line1(), &m_ColumnEnd.Line2(), &m_ColumnEnd.Line3(), &m_ColumnEnd.Line4()})
-            l->SetEdPt(CPt2D(l->GetEdPt().x, CReal(0.0) - l->GetEdPt().y));
-    }
-    const CReal xc = (m_ColumnEnd.Line1().GetStPt().x + m_ColumnEnd.Line4().GetStPt().x) / 2.0;
-    m_ColumnEnd.InterSecFillet(FilletWeld(), GetWeldType());
-    if (GetWeldType() == 1) {
-        m_ColumnEnd.InterSecButt(FlangeWeld1(), FlangeWeld2(), nullptr, nullptr);
-        const CReal tf = m_ColumnEnd.Get(SEC_TF1);
-        FlangeWeld1().SetH(tf);
-        FlangeWeld2().SetH(tf);
-        FlangeWeld1().SetExist(1);
-        FlangeWeld2().SetExist(1);
-    } else {
-        FlangeWeld1().SetExist(0);
-        FlangeWeld2().SetExist(0);
-    }
-    CLinkBanSolo& plate = BasePlate();
-    const CReal t = plate.GetT();
-    plate.ResizeInsPt(1);
-    plate.GetInsPt(0) = CPt3D(xc, 0.0, CReal(0.0) - t / 2.0);
+    const CReal xc = GenerateCommon(m_ColumnEnd);
     if (m_WebRib1.IsExist()) {
         const CReal tw = m_ColumnEnd.Get(SEC_TW);
         m_WebRib1.ResizeInsPt(1);
@@ -147,16 +100,6 @@ void CLink_Base_H_JN::Generate()
         m_WebRib1.GetInsPt(0) = CPt3D(xc, tw / 2.0, 0.0);
         m_WebRib2.GetInsPt(0) = CPt3D(xc, CReal(0.0) - tw / 2.0, 0.0);
     }
-    CAnchorRodGroup& group = AnchorGroup();
-    if (group.GetInsPtNum() < 1)
-        group.ResizeInsPt(1);
-    group.GetInsPt(0).x = plate.GetInsPt(0).x;
-    CShearResistor& key = ShearKey();
-    key.ResizeInsPt(1);
-    key.GetInsPt(0) = plate.GetInsPt(0);
-    key.GetInsPt(0).z = CReal(0.0) - t;
-    key.Generate();
-    m_ColumnEnd.SetDefaultPts();
 }
 
 bool CLink_Base_H_JN::AutoDesign()
@@ -193,8 +136,7 @@ bool CLink_Base_H_JN::DesignBasePlate()
     const double w = baserules::Step5(0.1 * Ly - 0.1 * tw - 3.0);
     const double h = baserules::RibHeight(w);
     const CPtr<CMatSteel> steel = SteelOf(m_ColumnEnd);
-    const double fy = steel ? steel->GetFy().toD() : 235.0;
-    const double k = 18.0 * std::sqrt(235.0 / fy);
+    const double k = baserules::RibLimit(steel ? steel->GetFy().toD() : 235.0);
     const double tr = kRibStartT > w / k ? kRibStartT : w / k;
     for (CLinkBanRib1* rib : {&m_WebRib1, &m_WebRib2})
         rib->SetData(h, w, baserules::Step5(0.1 * h), baserules::Step5(0.1 * w), 30.0, 20.0);
@@ -204,26 +146,8 @@ bool CLink_Base_H_JN::DesignBasePlate()
     CReal a, b;
     GetPanel(a, b);
     const CReal q = LinkFabs(Force(LB_N)) / (plate.GetLx() * plate.GetLy());
-    CReal tmin = plate.GetTmin(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
-    plate.SetSBan(tmin, steel);
-    // The design strength falls with the thickness: once more for the
-    // plate now chosen.
-    tmin = plate.GetTmin(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
-    if (!(tmin < plate.GetT()))
-        plate.SetSBan(tmin, steel);
-    bool ok = !(plate.GetT() < tmin);
-
-    CReal Vkey;
-    const bool friction =
-        plate.CheckV(Force(LB_N), Force(LB_VX), Force(LB_VY), 0.0, 0.0, Vkey) != 0;
-    plate.ClearResult();
-    CShearResistor& key = ShearKey();
-    if (friction) {
-        key.SetExist(0);
-    } else {
-        key.SetExist(1);
-        ok = key.AutoDesign(Vkey) != 0 && ok;
-    }
+    bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
+    ok = DesignShearKey() && ok;
     if (!ok && GetMessage().IsEmpty())
         SetMessage(kPlateFailure);
     return ok;
@@ -231,43 +155,10 @@ bool CLink_Base_H_JN::DesignBasePlate()
 
 bool CLink_Base_H_JN::CheckBasePlate()
 {
-    CLinkBanSolo& plate = BasePlate();
-    CShearResistor& key = ShearKey();
-    CReal Vkey = 0.0;
-    const bool withKey = key.IsExist() != 0;
-    COutput* out = plate.GetOutput();
-    if (withKey)
-        plate.SetOutput(nullptr);
-    else
-        Heading(4, "底板受剪验算");
-    const bool frictionOk =
-        plate.CheckV(Force(LB_N), Force(LB_VX), Force(LB_VY), 0.0, 0.0, Vkey) != 0;
-    if (withKey)
-        plate.SetOutput(out);
-    else
-        TakeRows(plate);
-
-    Heading(4, "最小底板厚度验算");
     CReal a, b;
     GetPanel(a, b);
-    const CReal q = LinkFabs(Force(LB_N)) / (plate.GetLx() * plate.GetLy());
-    const bool thickOk = plate.CheckTmin(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0) != 0;
-    TakeRows(plate);
-
-    bool keyOk = true;
-    if (withKey) {
-        CString item;
-        item.Format("抗剪键%d验算", key.GetRowKey());
-        AddHeadingRow(item, key.GetRowKey());
-        if (m_pOutput) {
-            Heading(3, "抗剪键验算");
-            Heading(4, "抗剪键承受剪力");
-            Vkey = plate.GetShearResistorV(Force(LB_N), Force(LB_VX), Force(LB_VY), 0.0, 0.0);
-        }
-        keyOk = key.Check(Vkey) != 0;
-        TakeRows(key);
-    }
-    return (withKey ? keyOk : frictionOk) && thickOk;
+    const CReal q = LinkFabs(Force(LB_N)) / (BasePlate().GetLx() * BasePlate().GetLy());
+    return CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
 }
 
 bool CLink_Base_H_JN::CheckAnchorBolts()
@@ -356,37 +247,23 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CLEleLayer layer(*graph, "Dim");
     const double H = m_ColumnEnd.Get(SEC_H).toD(), B = m_ColumnEnd.Get(SEC_B1).toD();
     const double x0 = -Lx / 2.0, x1 = Lx / 2.0, y0 = -Ly / 2.0, y1 = Ly / 2.0;
-    auto chainX = [&](std::vector<double> xs, double y) {
-        for (size_t i = 0; i + 1 < xs.size(); ++i) {
-            AdjustText(i % 2 == 0 ? 8 : 14);
-            mani.Add(CDim(CPt2D(xs[i], y0), CPt2D(xs[i + 1], y0), CPt2D(xs[i], y), CString()));
-        }
-        AdjustText(10);
-    };
-    auto chainY = [&](std::vector<double> ys, double x) {
-        for (size_t i = 0; i + 1 < ys.size(); ++i) {
-            AdjustText(i % 2 == 0 ? 8 : 14);
-            mani.Add(CDim(CPt2D(x0, ys[i]), CPt2D(x0, ys[i + 1]), CPt2D(x, ys[i]), CString()));
-        }
-        AdjustText(10);
-    };
     std::vector<double> rodsX{x0};
     for (int j = 0; j < cols; ++j)
         rodsX.push_back(group.GetAnchorPt(0, j, 0).x.toD());
     rodsX.push_back(x1);
-    chainX(rodsX, y0 - 3.0 * g);
+    DimChainX(mani, rodsX, y0, y0 - 3.0 * g);
     std::vector<double> faces{x0, -H / 2.0};
     if (m_WebRib1.IsExist())
         faces.push_back(m_WebRib1.GetInsPt(0).x.toD());
     faces.push_back(H / 2.0);
     faces.push_back(x1);
-    chainX(faces, y0 - 6.0 * g);
-    chainX({x0, x1}, y0 - 9.0 * g);
+    DimChainX(mani, faces, y0, y0 - 6.0 * g);
+    DimChainX(mani, {x0, x1}, y0, y0 - 9.0 * g);
     std::vector<double> rodsY{y0};
     for (int i = 0; i < rows; ++i)
         rodsY.push_back(group.GetAnchorPt(i, 0, 0).y.toD());
     rodsY.push_back(y1);
-    chainY(rodsY, x0 - 3.0 * g);
-    chainY({y0, -B / 2.0, B / 2.0, y1}, x0 - 6.0 * g);
-    chainY({y0, y1}, x0 - 9.0 * g);
+    DimChainY(mani, rodsY, x0, x0 - 3.0 * g);
+    DimChainY(mani, {y0, -B / 2.0, B / 2.0, y1}, x0, x0 - 6.0 * g);
+    DimChainY(mani, {y0, y1}, x0, x0 - 9.0 * g);
 }
