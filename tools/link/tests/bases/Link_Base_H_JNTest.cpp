@@ -7,24 +7,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "Graph.h"
-#include "LinkTestSupport.h"
+#include "BaseJointTestSupport.h"
 #include "Link_Base_H_JN.h"
-#include "Output.h"
-#include "TestFiles.h"
-#include "bases/BaseTestSupport.h"
 
 namespace {
 
 class PinnedBaseTest : public BaseTest {};
-
-const CResultInfo* FindRow(const CResultInfos& rows, const char* item)
-{
-    for (const CResultInfo& r : rows)
-        if (r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
 
 // Column 300 × 290 × 10 × 10 of Q235 on a plate 400 (along the depth) ×
 // 500, N = 1000 kN, no shear.
@@ -63,7 +51,7 @@ TEST_F(PinnedBaseTest, PlateAgainstTheThreeEdgePanel)
         MakeOracle(j, c.t);
         ASSERT_EQ(j.BasePlate().GetT().toD(), c.t);
         j.Check();
-        const CResultInfo* row = FindRow(j.Results(), "底板厚度(mm)");
+        const CResultInfo* row = FindBaseRow(j.Results(), "底板厚度(mm)");
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->m_bPassed, c.passes) << c.t;
         EXPECT_NEAR(row->m_dLimit, 26.2, 0.05);
@@ -87,7 +75,7 @@ TEST_F(PinnedBaseTest, DesignUsesThePanelItChecks)
     j.GetPanel(a, b);
     EXPECT_NEAR(a.toD(), (300.0 - 20.0 - j.WebRib1().GetT().toD()) / 2.0, 1e-9);
     j.Check();
-    const CResultInfo* row = FindRow(j.Results(), "底板厚度(mm)");
+    const CResultInfo* row = FindBaseRow(j.Results(), "底板厚度(mm)");
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->m_bPassed);
     const double designed = j.BasePlate().GetT().toD();
@@ -96,7 +84,7 @@ TEST_F(PinnedBaseTest, DesignUsesThePanelItChecks)
     j.BasePlate().SetSBan(row->m_dLimit - 2.0, SteelOf(14));
     if (j.BasePlate().GetT().toD() < designed) {
         j.Check();
-        EXPECT_FALSE(FindRow(j.Results(), "底板厚度(mm)")->m_bPassed);
+        EXPECT_FALSE(FindBaseRow(j.Results(), "底板厚度(mm)")->m_bPassed);
     }
 }
 
@@ -140,7 +128,7 @@ TEST_F(PinnedBaseTest, UpliftSharedByTheRods)
     });
     EXPECT_NE(book.find("52"), std::string::npos) << book;
     EXPECT_NE(book.find("26"), std::string::npos) << book;
-    EXPECT_NE(FindRow(j.Results(), "锚栓验算"), nullptr);
+    EXPECT_NE(FindBaseRow(j.Results(), "锚栓验算"), nullptr);
 }
 
 TEST_F(PinnedBaseTest, FailedPlateDesignIsAFailure)
@@ -155,7 +143,7 @@ TEST_F(PinnedBaseTest, FailedPlateDesignIsAFailure)
     j.SetConcrete(weak);
     EXPECT_FALSE(j.AutoDesign());
     EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kPlateFailure));
-    const CResultInfo* row = FindRow(j.Results(), "底板设计");
+    const CResultInfo* row = FindBaseRow(j.Results(), "底板设计");
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->m_bPassed);
     EXPECT_EQ(row->m_nKey1, j.BasePlate().GetRowKey());
@@ -189,7 +177,7 @@ TEST_F(PinnedBaseTest, FrictionOrShearKey)
     EXPECT_EQ(j.ShearKey().IsExist(), 1);
     j.Generate();
     j.Check();
-    EXPECT_NE(FindRow(j.Results(), "抗剪键6验算"), nullptr);
+    EXPECT_NE(FindBaseRow(j.Results(), "抗剪键6验算"), nullptr);
 }
 
 TEST_F(PinnedBaseTest, ElementOrderRecordAndCopies)
@@ -234,26 +222,6 @@ TEST_F(PinnedBaseTest, BookAndDrawingReadByIndependentReaders)
     j.WebRib2().SetExist(1);
     j.ShearKey().SetExist(1);
     j.Generate();
-    const std::string dir = qdtest::MakeTempDir("qd-base-");
-    const std::string path = dir + "/book.docx";
-    {
-        COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-        j.WriteCalcBook(out);
-        ASSERT_TRUE(out.Close()) << out.GetError().str();
-    }
-    const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
-    for (const char* s : {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算", "最小底板厚度验算",
-                          "锚栓抗拔力验算", "底板下混凝土采用"})
-        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
-
-    CPtr<CGraph> g(new CGraph);
-    CLinkBase::BuildLayerTable(g, 3, false);
-    j.GenGraph(g, 3, 3);
-    const std::string audit = AuditDxf(*g);
-    EXPECT_NE(audit.find("ERRORS 0"), std::string::npos) << audit;
-    for (const char* layer : {"Pannel", "Column", "Text", "Dim"})
-        EXPECT_NE(audit.find(std::string(" ") + layer + " "), std::string::npos) << layer << "\n" << audit;
+    ExpectBookAndDrawing(j, {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算", "最小底板厚度验算",
+                             "锚栓抗拔力验算", "底板下混凝土采用"});
 }
