@@ -17,6 +17,7 @@
 #include "LinkColumn.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
+#include "LinkBaseRE.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.Column", 0, "Link.Column", &CLinkColumn::CLinkColumnCreate},
     {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
     {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
+    {"Link.Base.RE", 0, "柱脚连接－埋入式刚接", &CLinkBaseRE::CLinkBaseRECreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -63,4 +63,22 @@ double RibLimit(double fy)
     return 18.0 * std::sqrt(235.0 / (fy > 0.0 ? fy : 235.0));
 }
 
+double EmbeddedRodLength(double t, double d)
+{
+    return 10.0 * (std::trunc(0.1 * t + 2.5 * d + 0.99) + 5.0);
+}
+
+void BarAnchorage(double m, double D, double& vertical, double& turned)
+{
+    const double need = RoundUp10(35.0 * D);
+    if (need > m) {
+        vertical = m;
+        const double hook = RoundUp10(12.0 * D);
+        turned = hook > need - m ? hook : need - m;
+    } else {
+        vertical = need;
+        turned = 0.0;
+    }
+}
+
 } // namespace baserules

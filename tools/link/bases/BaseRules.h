@@ -34,4 +34,11 @@ double RibLimit(double fy);
 // The rib height of length L and factor c: 5 × trunc(c L), at least 250.
 double RibHeight(double L, double c);
 
+// The detailing rod length of an embedded base on a plate t thick, rod
+// diameter d: 10 × (⌊0.1 t + 2.5 d + 0.99⌋ + 5).
+double EmbeddedRodLength(double t, double d);
+// The anchorage of a main bar of diameter D with m available straight:
+// 35 D rounded up to 10; beyond m the rest is turned, at least 12 D.
+void BarAnchorage(double m, double D, double& vertical, double& turned);
+
 } // namespace baserules
