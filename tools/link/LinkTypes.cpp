@@ -24,6 +24,10 @@
 #include "Link_BC_HH_WJ_DH.h"
 #include "Link_BC_HX_R_V.h"
 #include "Link_CC_H_Niutui.h"
+#include "LinkColumn.h"
+#include "Link_Base_H_JN.h"
+#include "Link_Base_H_RN.h"
+#include "LinkBaseRE.h"
 
 namespace {
 
@@ -50,6 +54,10 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SR.W", 62, "梁H柱强刚全焊接", &CLink_BC_HH_SR_W::CLink_BC_HH_SR_WCreate},
     {"Link.BC.HX.R.W", 88, "梁箱柱全焊接刚接", &CLink_BC_HX_R_W::CLink_BC_HX_R_WCreate},
     {"Link.BC.HP.R.W", 105, "梁钢管柱全焊接刚接", &CLink_BC_HP_R_W::CLink_BC_HP_R_WCreate},
+    {"Link.Column", 0, "Link.Column", &CLinkColumn::CLinkColumnCreate},
+    {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
+    {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
+    {"Link.Base.RE", 0, "柱脚连接－埋入式刚接", &CLinkBaseRE::CLinkBaseRECreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

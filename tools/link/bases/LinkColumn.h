@@ -1,0 +1,153 @@
+// The column-base joint ("Link.Column"): what every column base shares, the
+// base plate on its concrete, the anchor rods, the welds of the column to
+// the plate, a shear key and the three loads of the design uplift. It
+// designs plate and welds, checks the welds and the bearing under the
+// plate, writes the basic and force chapters and draws column, plate, rods
+// and key. The concrete types fill four hooks: the design of plate, ribs
+// and key, the plate checks, the rod checks and the column length drawn.
+//
+// Forces: 0 N, 1 Vx, 2 Vy, 4 Mx, 5 My; slot 3 is never used.
+#pragma once
+
+#include "AnchorRodGroup.h"
+#include <vector>
+
+#include "Link.h"
+#include "LinkBanSolo.h"
+#include "LinkSec.h"
+#include "Mat.h"
+#include "ShearResistor.h"
+#include "WeldButt.h"
+#include "WeldFillet.h"
+
+enum LINK_BASE_FORCE { LB_N = 0, LB_VX = 1, LB_VY = 2, LB_MX = 4, LB_MY = 5 };
+
+class CGMani;
+class CLinkSecI;
+
+class CLinkColumn : public CLinkBase {
+    QD_DECLARE_LINK(CLinkColumn)
+
+public:
+    // The six shared elements in stored order: plate, fillet weld, the two
+    // flange butt welds, anchor group, shear key (out of use).
+    CLinkColumn();
+    CLinkColumn(const CLinkColumn&) = delete;
+    // The common part, the uplift loads, flags, name, weld type and the
+    // shared concrete; never the column pointer.
+    CLinkColumn& operator=(const CLinkColumn& other);
+    ~CLinkColumn() override;
+    // The common parts, the uplift loads, the flags, name and weld type and
+    // the concretes by value.
+    bool operator==(const CLinkColumn& other) const;
+
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    void Generate() override {}
+    void InitEles() override {}
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void SetDefaultForce() override;
+    void OutputForce() override;
+    void SetOutput(COutput* out) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    // Hooks of the concrete types.
+    virtual bool DesignBasePlate() { return true; }
+    virtual bool CheckBasePlate() { return true; }
+    virtual bool CheckAnchorBolts() { return true; }
+    virtual CReal GetColumnDrawLength() const;
+
+    // The concrete under the plate: the library's C15, else its default,
+    // on first use.
+    CPtr<CMatConcrete> GetConcrete() const;
+    void SetConcrete(const CPtr<CMatConcrete>& con);
+
+    // The design uplift of the anchor rods, as the editor shows it.
+    CReal GetUplift() const;
+
+    CLinkBanSolo& BasePlate() { return m_BasePlate; }
+    const CLinkBanSolo& BasePlate() const { return m_BasePlate; }
+    CAnchorRodGroup& AnchorGroup() { return m_AnchorGroup; }
+    const CAnchorRodGroup& AnchorGroup() const { return m_AnchorGroup; }
+    CWeldFillet& FilletWeld() { return m_FilletWeld; }
+    CWeldButt& FlangeWeld1() { return m_FlangeWeld1; }
+    CWeldButt& FlangeWeld2() { return m_FlangeWeld2; }
+    CShearResistor& ShearKey() { return m_ShearKey; }
+    const CShearResistor& ShearKey() const { return m_ShearKey; }
+    CLinkSec* GetColumn() const { return m_pColumn; }
+
+    int GetWeldType() const { return m_nWeldType; }
+    void SetWeldType(int t) { m_nWeldType = t; }
+    bool GetIsRigid() const { return m_bRigid; }
+    bool GetPlateMoments() const { return m_bPlateMoments; }
+    const CString& GetColumnName() const { return m_strColumnName; }
+    void SetColumnName(const CString& name) { m_strColumnName = name; }
+    const CReal& UpliftDead() const { return m_UpliftDead; }
+    const CReal& UpliftWind() const { return m_UpliftWind; }
+    const CReal& UpliftBrace() const { return m_UpliftBrace; }
+    void SetUplift(const CReal& dead, const CReal& wind, const CReal& brace);
+
+    static const char* const kNoSection;
+    static const char* const kWeldFailure;
+    static const char* const kPlateFailure;
+
+protected:
+    void SetColumn(CLinkSec* column) { m_pColumn = column; }
+    void SetIsRigid(bool on) { m_bRigid = on; }
+    void SetPlateMoments(bool on) { m_bPlateMoments = on; }
+    // The plate design of an exposed base fails with the rod fixed: the
+    // constructors' retry lets it choose the rod.
+    void ReleaseFixed() override { m_AnchorGroup.SetFix(false); }
+    void RestoreFixed() override { m_AnchorGroup.SetFix(true); }
+    // A heading row of the joint (row kind 2) for the element key.
+    void AddHeadingRow(const CString& item, int key);
+    // The failing row of a plate that cannot be designed.
+    void AddPlateFailureRow();
+    // The plate of the column's steel for the panel (kind, bearing q,
+    // sides a and b, largest rod tension Nt), chosen once more when the
+    // strength of the thicker plate asks for it; false when none suffices.
+    bool DesignPlateThickness(int kind, const CReal& q, const CReal& a, const CReal& b, const CReal& Nt);
+    // The shear key in use only when friction does not carry the shear,
+    // and then sized for the rest; false when it cannot be.
+    bool DesignShearKey();
+    // The shear under the plate (friction, or the key in its place) and the
+    // least thickness of the panel, with their headings; the moments enter
+    // the friction only when asked.
+    bool CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a, const CReal& b,
+                                const CReal& Nt);
+    // A chain of dimensions along x at the plate edge y0, its line at y,
+    // and along y at the edge x0, its line at x; neighbours' texts apart.
+    static void DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y);
+    static void DimChainY(CGMani& mani, const std::vector<double>& ys, double x0, double x);
+    // The column's steel.
+    CPtr<CMatSteel> ColumnSteel() const;
+    // The shared elements' links, planes and member numbers around an I
+    // column end.
+    void InitCommon(CLinkSecI& column);
+    // The shared geometry around an I column end: the column turned to rise
+    // from the plate, the welds at its foot, the plate under its centre,
+    // the rods and the key under the plate. Returns the column's centre x.
+    CReal GenerateCommon(CLinkSecI& column);
+
+private:
+    CLinkSec* m_pColumn = nullptr;
+    CLinkBanSolo m_BasePlate;
+    CAnchorRodGroup m_AnchorGroup;
+    CWeldFillet m_FilletWeld;
+    CWeldButt m_FlangeWeld1;
+    CWeldButt m_FlangeWeld2;
+    CShearResistor m_ShearKey;
+    int32_t m_nWeldType = 0;
+    mutable CPtr<CMatConcrete> m_Concrete;
+    CString m_strColumnName = "柱";
+    bool m_bRigid = false;
+    bool m_bPlateMoments = false;
+    CReal m_UpliftDead = 0.0;
+    CReal m_UpliftWind = 0.0;
+    CReal m_UpliftBrace = 0.0;
+};

@@ -1,0 +1,269 @@
+#include "Link_Base_H_JN.h"
+
+#include <cmath>
+
+#include "BaseRules.h"
+#include "Dim.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LEleDraw.h"
+#include "Output.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLink_Base_H_JN, "Link.Base.H.JN")
+
+namespace {
+
+constexpr double kRibStartT = 12.0;
+
+CPtr<CMatSteel> SteelOf(const CLinkSec& sec)
+{
+    return sec.GetSec() ? CPtr<CMatSteel>(sec.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+void AdjustText(int pos)
+{
+    CGEnv::Inst().SetTextAdjustPos(pos);
+}
+
+} // namespace
+
+CLink_Base_H_JN::CLink_Base_H_JN()
+{
+    m_WebRib1.SetDir(-1);
+    m_WebRib2.SetDir(1);
+    m_WebRib1.SetSBan(kRibStartT, SteelOf(m_ColumnEnd));
+    m_WebRib2.SetSBan(m_WebRib1.GetSBan());
+    const CLine axis(0.0, 0.0, 0.0, 6000.0);
+    m_ColumnEnd.SetLine(&axis);
+    Eles().AddEle(&m_ColumnEnd);
+    Eles().AddEle(&m_WebRib1);
+    Eles().AddEle(&m_WebRib2);
+    Eles().Reset();
+    m_WebRib1.SetExist(0);
+    m_WebRib2.SetExist(0);
+    SetColumn(&m_ColumnEnd);
+    SetIsRigid(false);
+    SetPlateMoments(false);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_Base_H_JN& CLink_Base_H_JN::operator=(const CLink_Base_H_JN& other)
+{
+    CLinkColumn::operator=(other);
+    m_nAnchorLayout = other.m_nAnchorLayout;
+    return *this;
+}
+
+CLink_Base_H_JN::~CLink_Base_H_JN() = default;
+
+void CLink_Base_H_JN::Save(CStream& ar)
+{
+    CLinkColumn::Save(ar);
+    ar << m_nAnchorLayout;
+}
+
+void CLink_Base_H_JN::Load(CStream& ar)
+{
+    CLinkColumn::Load(ar);
+    ar >> m_nAnchorLayout;
+}
+
+void CLink_Base_H_JN::SetDefaultForce()
+{
+    Force(LB_N) = 300000.0;
+    Force(LB_VX) = 80000.0;
+    Force(LB_VY) = 10000.0;
+}
+
+void CLink_Base_H_JN::InitEles()
+{
+    InitCommon(m_ColumnEnd);
+    for (CLinkBanRib1* rib : {&m_WebRib1, &m_WebRib2}) {
+        rib->SetPlane(2);
+        rib->SetBeamId(1);
+    }
+}
+
+void CLink_Base_H_JN::Generate()
+{
+    InitEles();
+    const CReal xc = GenerateCommon(m_ColumnEnd);
+    if (m_WebRib1.IsExist()) {
+        const CReal tw = m_ColumnEnd.Get(SEC_TW);
+        m_WebRib1.ResizeInsPt(1);
+        m_WebRib2.ResizeInsPt(1);
+        m_WebRib1.GetInsPt(0) = CPt3D(xc, tw / 2.0, 0.0);
+        m_WebRib2.GetInsPt(0) = CPt3D(xc, CReal(0.0) - tw / 2.0, 0.0);
+    }
+}
+
+bool CLink_Base_H_JN::AutoDesign()
+{
+    const bool columnOk = CLinkColumn::AutoDesign();
+    const bool plateOk = DesignBasePlate();
+    return columnOk && plateOk;
+}
+
+void CLink_Base_H_JN::GetPanel(CReal& a, CReal& b) const
+{
+    const double H = m_ColumnEnd.Get(SEC_H).toD(), B = m_ColumnEnd.Get(SEC_B1).toD();
+    const double tf = m_ColumnEnd.Get(SEC_TF1).toD(), tw = m_ColumnEnd.Get(SEC_TW).toD();
+    // With ribs the panel lies between a flange and a rib; the flanges'
+    // thickness counts on both sides.
+    a = m_WebRib1.IsExist() ? (H - 2.0 * tf - m_WebRib1.GetT().toD()) / 2.0 : H - 2.0 * tf;
+    b = (B - tw) / 2.0;
+}
+
+bool CLink_Base_H_JN::DesignBasePlate()
+{
+    CLinkBanSolo& plate = BasePlate();
+    CAnchorRodGroup& group = AnchorGroup();
+    const double Lx = plate.GetLx().toD(), Ly = plate.GetLy().toD();
+    const double d = group.Getd().toD();
+    const double tw = m_ColumnEnd.Get(SEC_TW).toD();
+    const double s = baserules::MinAnchorSpacing(d);
+    const double r = baserules::AnchorSpacing(Ly, s), c = baserules::AnchorSpacing(Lx, s);
+    if (m_nAnchorLayout == LAYOUT_TWO_COLUMNS)
+        group.Set(2, r, 2, c);
+    else
+        group.Set(2, r, 1, 0.0);
+
+    const double w = baserules::Step5(0.1 * Ly - 0.1 * tw - 3.0);
+    const double h = baserules::RibHeight(w);
+    const CPtr<CMatSteel> steel = SteelOf(m_ColumnEnd);
+    const double k = baserules::RibLimit(steel ? steel->GetFy().toD() : 235.0);
+    const double tr = kRibStartT > w / k ? kRibStartT : w / k;
+    for (CLinkBanRib1* rib : {&m_WebRib1, &m_WebRib2})
+        rib->SetData(h, w, baserules::Step5(0.1 * h), baserules::Step5(0.1 * w), 30.0, 20.0);
+    m_WebRib1.SetSBan(tr, steel);
+    m_WebRib2.SetSBan(m_WebRib1.GetSBan());
+
+    CReal a, b;
+    GetPanel(a, b);
+    const CReal q = LinkFabs(Force(LB_N)) / (plate.GetLx() * plate.GetLy());
+    bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
+    ok = DesignShearKey() && ok;
+    if (!ok && GetMessage().IsEmpty())
+        SetMessage(kPlateFailure);
+    return ok;
+}
+
+bool CLink_Base_H_JN::CheckBasePlate()
+{
+    CReal a, b;
+    GetPanel(a, b);
+    const CReal q = LinkFabs(Force(LB_N)) / (BasePlate().GetLx() * BasePlate().GetLy());
+    return CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
+}
+
+bool CLink_Base_H_JN::CheckAnchorBolts()
+{
+    AddHeadingRow("锚栓验算", AnchorGroup().GetRowKey());
+    Heading(3, "锚栓抗拔力验算");
+    const bool ok = AnchorGroup().CheckPullOut(GetUplift()) != 0;
+    TakeRows(AnchorGroup());
+    return ok;
+}
+
+CReal CLink_Base_H_JN::GetColumnDrawLength() const
+{
+    return CReal(2.0) * m_WebRib2.GetLy();
+}
+
+void CLink_Base_H_JN::GetViews(bool& left, bool& front, bool& below, bool& extra) const
+{
+    left = below = extra = true;
+    front = false;
+}
+
+void CLink_Base_H_JN::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkColumn::DrawMain(graph, mode, view);
+    CLEleLayer layer(*graph, "Pannel");
+    m_WebRib1.OutputGraph(graph, mode, view, false);
+    m_WebRib2.OutputGraph(graph, mode, view, false);
+}
+
+void CLink_Base_H_JN::DrawExtra(const CPtr<CGraph>& graph)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurBlock(CString("LEle1"));
+    CLEleLayer layer(*graph, "Pannel");
+    m_WebRib1.OutputGraph(graph, 3, 2, false);
+    int n = 1;
+    m_WebRib1.OutputDim(graph, n, 2);
+}
+
+void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    const CReal u = TextUnit(*graph);
+    const CLinkBanSolo& plate = BasePlate();
+    const CAnchorRodGroup& group = AnchorGroup();
+    const double Lx = plate.GetLx().toD(), Ly = plate.GetLy().toD(), t = plate.GetT().toD();
+    const double d = group.Getd().toD();
+    const double g = u.toD();
+    const int rows = group.GetRowNum(), cols = group.GetColNum();
+    if (view == 1) {
+        {
+            CLEleLayer layer(*graph, "Dim");
+            AdjustText(10);
+            mani.Add(CDim(CPt2D(-Lx / 2.0, 0.0), CPt2D(-Lx / 2.0, -t), CPt2D(-Lx / 2.0 - 3.0 * g, 0.0), CString()));
+        }
+        CLEleLayer layer(*graph, "Text");
+        CString text;
+        text.Format("Φ%d锚栓", static_cast<int>(d));
+        double y = -90.0;
+        if (cols == 1 && ShearKey().IsExist()) {
+            CReal p1, p2;
+            group.AnchorRod().GetHeaderPara(p1, p2);
+            y = p1.toD() - 5.0;
+        }
+        const CPt2D rod = group.GetAnchorPt(0, 0, 1);
+        mani.Add(CGLLStr(text, CPt2D(rod.x, y), 2.0 * M_PI / 3.0, 5.0 * g));
+        return;
+    }
+    if (view != 0)
+        return;
+    {
+        CLEleLayer layer(*graph, "Text");
+        CString holes, washers;
+        holes.Format("%d孔Φ%g", group.GetCount(), group.AnchorRod().Getdo().toD());
+        const int di = static_cast<int>(d);
+        washers.Format("%d垫%g×%g孔Φ%d", group.GetCount(), 3.0 * d, 3.0 * d, ((di + 2) / 2) * 2);
+        mani.Add(CGLLStr(holes, group.GetAnchorPt(rows - 1, cols - 1, 0), M_PI / 3.0, 5.0 * g));
+        const CPt2D w = group.GetAnchorPt(rows - 1, 0, 0);
+        mani.Add(CGLLStr(washers, CPt2D(w.x - 1.5 * d, w.y + 1.5 * d), 2.0 * M_PI / 3.0, 5.0 * g));
+        if (m_WebRib1.IsExist() && mode == 3) {
+            const CPt3D& p = m_WebRib1.GetInsPt(0);
+            mani.Add(CGLC(1, CPt2D(p.x.toD() + m_WebRib1.GetLx().toD(), p.y.toD()), M_PI / 4.0, 4.0 * g, 1.5 * g));
+        }
+    }
+    CLEleLayer layer(*graph, "Dim");
+    const double H = m_ColumnEnd.Get(SEC_H).toD(), B = m_ColumnEnd.Get(SEC_B1).toD();
+    const double x0 = -Lx / 2.0, x1 = Lx / 2.0, y0 = -Ly / 2.0, y1 = Ly / 2.0;
+    std::vector<double> rodsX{x0};
+    for (int j = 0; j < cols; ++j)
+        rodsX.push_back(group.GetAnchorPt(0, j, 0).x.toD());
+    rodsX.push_back(x1);
+    DimChainX(mani, rodsX, y0, y0 - 3.0 * g);
+    std::vector<double> faces{x0, -H / 2.0};
+    if (m_WebRib1.IsExist())
+        faces.push_back(m_WebRib1.GetInsPt(0).x.toD());
+    faces.push_back(H / 2.0);
+    faces.push_back(x1);
+    DimChainX(mani, faces, y0, y0 - 6.0 * g);
+    DimChainX(mani, {x0, x1}, y0, y0 - 9.0 * g);
+    std::vector<double> rodsY{y0};
+    for (int i = 0; i < rows; ++i)
+        rodsY.push_back(group.GetAnchorPt(i, 0, 0).y.toD());
+    rodsY.push_back(y1);
+    DimChainY(mani, rodsY, x0, x0 - 3.0 * g);
+    DimChainY(mani, {y0, -B / 2.0, B / 2.0, y1}, x0, x0 - 6.0 * g);
+    DimChainY(mani, {y0, y1}, x0, x0 - 9.0 * g);
+}

@@ -1,0 +1,82 @@
+// The exposed rigid base of an H column ("Link.Base.H.RN"): the plate bears
+// the axial force and both moments, anchor rods in a grid hold it down,
+// ribs carry the plate's bending into the column, and a shear key takes
+// what friction cannot. The ribs are either flange ribs along both flange
+// tips with y ribs beyond them, or x edge ribs at the flanges with y ribs
+// and web ribs.
+#pragma once
+
+#include "LinkBanRib.h"
+#include "LinkColumn.h"
+#include "LinkSecI.h"
+
+class CLink_Base_H_RN : public CLinkColumn {
+    QD_DECLARE_LINK(CLink_Base_H_RN)
+
+public:
+    CLink_Base_H_RN();
+    CLink_Base_H_RN(const CLink_Base_H_RN&) = delete;
+    CLink_Base_H_RN& operator=(const CLink_Base_H_RN& other);
+    ~CLink_Base_H_RN() override;
+    bool operator==(const CLink_Base_H_RN& other) const
+    {
+        return CLinkColumn::operator==(other) && m_nNoFlangeRibs == other.m_nNoFlangeRibs &&
+               m_EdgeRibOffset == other.m_EdgeRibOffset;
+    }
+
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    void Generate() override;
+    void InitEles() override;
+    bool AutoDesign() override;
+    void SetDefaultForce() override;
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    void DrawExtra(const CPtr<CGraph>& graph) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    bool DesignBasePlate() override;
+    bool CheckBasePlate() override;
+    bool CheckAnchorBolts() override;
+    CReal GetColumnDrawLength() const override;
+
+    // Which ribs stand and their sizes, from the plate's size.
+    int DesignRibs();
+    // The plate panel from the ribs present: between YRib1 and XRib1 a
+    // panel on two adjacent edges (kind 1, its diagonal a and the corner's
+    // distance b); with one of them absent a cantilever (kind 0) of the
+    // plate's outstand on the free side, the larger without either. False
+    // for a negative side.
+    bool GetPanel(int& kind, CReal& a, CReal& b) const;
+
+    CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
+    CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }
+    CLinkBanRib1& YRib1() { return m_YRib1; }
+    CLinkBanRib1& YRib2() { return m_YRib2; }
+    CLinkBanRib1& XRib1() { return m_XRib1; }
+    CLinkBanRib1& XRib2() { return m_XRib2; }
+    CLinkBanRib1& WebRib1() { return m_WebRib1; }
+    CLinkBanRib1& WebRib2() { return m_WebRib2; }
+    int GetNoFlangeRibs() const { return m_nNoFlangeRibs; }
+    void SetNoFlangeRibs(int on) { m_nNoFlangeRibs = on; }
+    const CReal& GetEdgeRibOffset() const { return m_EdgeRibOffset; }
+    void SetEdgeRibOffset(const CReal& v) { m_EdgeRibOffset = v; }
+
+    static const char* const kPanelFailure;
+
+private:
+    // Bearing stress and largest rod tension for N, Mx, My, silently.
+    void BearingAndTension(CReal& sigma, CReal& Nt);
+
+    CLinkSecI m_ColumnEnd;
+    CLinkBanRib1 m_FlangeRibs;
+    CLinkBanRib1 m_YRib1;
+    CLinkBanRib1 m_YRib2;
+    CLinkBanRib1 m_XRib1;
+    CLinkBanRib1 m_XRib2;
+    CLinkBanRib1 m_WebRib1;
+    CLinkBanRib1 m_WebRib2;
+    int32_t m_nNoFlangeRibs = 1;
+    CReal m_EdgeRibOffset = 0.0;
+};

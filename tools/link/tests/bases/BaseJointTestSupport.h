@@ -1,0 +1,50 @@
+// Helpers of the column-base joint tests: the reinforcement libraries of
+// the base tests, a row by its item, and the book and drawing of a joint
+// read back by python-docx and ezdxf.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Graph.h"
+#include "LinkTestSupport.h"
+#include "Output.h"
+#include "TestFiles.h"
+#include "bases/BaseTestSupport.h"
+
+inline const CResultInfo* FindBaseRow(const CResultInfos& rows, const char* item)
+{
+    for (const CResultInfo& r : rows)
+        if (r.m_strItem == CString(item))
+            return &r;
+    return nullptr;
+}
+
+// The joint's Word book holds every text; its drawing passes the audit
+// with entities on the four layers.
+inline void ExpectBookAndDrawing(CLinkBase& j, const std::vector<const char*>& texts)
+{
+    const std::string dir = qdtest::MakeTempDir("qd-base-");
+    const std::string path = dir + "/book.docx";
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+        j.WriteCalcBook(out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
+    for (const char* s : texts)
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    const std::string audit = AuditDxf(*g);
+    EXPECT_NE(audit.find("ERRORS 0"), std::string::npos) << audit;
+    for (const char* layer : {"Pannel", "Column", "Text", "Dim"})
+        EXPECT_NE(audit.find(std::string(" ") + layer + " "), std::string::npos) << layer << "\n" << audit;
+}

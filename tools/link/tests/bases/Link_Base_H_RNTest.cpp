@@ -1,0 +1,162 @@
+// The exposed rigid H-column base: bearing under the plate against the
+// closed form, the plate panel taken from the ribs that stand, the rib
+// rules of the worked cases, the record, the book and the drawing.
+#include <cmath>
+#include <memory>
+
+#include "BaseJointTestSupport.h"
+#include "Link_Base_H_RN.h"
+
+namespace {
+
+class RigidBaseTest : public BaseTest {};
+
+// Column 300 × 300 × 10 × 14 of Q235 on a plate lp × wp.
+void MakeColumn(CLink_Base_H_RN& j, double lp, double wp, double tf = 14.0)
+{
+    j.ColumnEnd().SetSec(ISection(300, 300, tf, tf, 10), nullptr);
+    j.BasePlate().Set(lp, wp);
+    j.Generate();
+}
+
+} // namespace
+
+TEST_F(RigidBaseTest, DefaultJointIsDesigned)
+{
+    CLink_Base_H_RN j;
+    EXPECT_EQ(j.GetNoFlangeRibs(), 1);
+    EXPECT_EQ(j.GetEdgeRibOffset().toD(), 0.0);
+    EXPECT_EQ(j.Force(LB_MX).toD(), 0.0);
+    EXPECT_EQ(j.Force(LB_MY).toD(), 8e7);
+    EXPECT_GT(j.BasePlate().GetLx().toD(), j.ColumnEnd().Get(SEC_H).toD());
+    EXPECT_EQ(j.ShearKey().GetRowKey(), 6);
+    EXPECT_EQ(j.Eles().GetSize(), 14);
+    // 2 × the taller of the x and y ribs.
+    const double hx = j.XRib1().GetLy().toD(), hy = j.YRib1().GetLy().toD();
+    EXPECT_EQ(j.GetColumnDrawLength().toD(), 2.0 * (hx > hy ? hx : hy));
+}
+
+TEST_F(RigidBaseTest, BearingUnderTheMomentAgainstTheClosedForm)
+{
+    // N = 1000 kN, M = 100 kN·m along a plate 600 × 400: e = L/6, so
+    // σmax = N/A + 6M/(B L²) = 8.333 N/mm², σmin = 0 and no rod pulls; C20
+    // against fcc = 10 gives 0.833.
+    CLink_Base_H_RN j;
+    j.SetConcrete(Concrete("C20"));
+    MakeColumn(j, 600.0, 400.0);
+    j.Force(LB_N) = 1000e3;
+    j.Force(LB_MX) = 0.0;
+    j.Force(LB_MY) = 100e6;
+    j.Force(LB_VX) = 0.0;
+    j.Check();
+    CReal sigma, Ta, Nt;
+    j.BasePlate().GetSigmaAndTa(sigma, Ta, Nt, 1000e3, 0.0, 100e6);
+    EXPECT_NEAR(sigma.toD(), 8.333, 0.001);
+    EXPECT_EQ(Ta.toD(), 0.0);
+    const CResultInfo* row = FindBaseRow(j.Results(), "抗压应力比");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->m_dValue, 0.833, 0.001);
+    EXPECT_NEAR(Concrete("C20")->GetFc().toD(), 9.6, 1e-9);
+}
+
+TEST_F(RigidBaseTest, PanelFromTheRibsThatStand)
+{
+    CLink_Base_H_RN j;
+    MakeColumn(j, 700.0, 500.0);
+    j.SetNoFlangeRibs(1);
+    j.DesignRibs();
+    ASSERT_TRUE(j.XRib1().IsExist() && j.YRib1().IsExist());
+    int kind = -1;
+    CReal a, b;
+    // Both ribs: two adjacent supported edges, the diagonal and the
+    // corner's distance.
+    ASSERT_TRUE(j.GetPanel(kind, a, b));
+    const double ya = j.YRib1().GetLx().toD(), xb = j.XRib1().GetLx().toD();
+    EXPECT_EQ(kind, CLinkBanSolo::PANEL_THREE_EDGE);
+    EXPECT_NEAR(a.toD(), std::hypot(ya, xb), 1e-9);
+    EXPECT_NEAR(b.toD(), ya * xb / std::hypot(ya, xb), 1e-9);
+
+    // An absent rib's stale length does not count: its edge is free.
+    struct {
+        int x, y;
+        double cantilever;
+    } cases[] = {{0, 1, (700.0 - 300.0) / 2.0}, {1, 0, (500.0 - 300.0) / 2.0}, {0, 0, 200.0}};
+    for (const auto& c : cases) {
+        j.XRib1().SetExist(c.x);
+        j.YRib1().SetExist(c.y);
+        for (double stale : {50.0, 900.0}) {
+            if (!c.x)
+                j.XRib1().Set(stale, j.XRib1().GetLy());
+            if (!c.y)
+                j.YRib1().Set(stale, j.YRib1().GetLy());
+            ASSERT_TRUE(j.GetPanel(kind, a, b));
+            EXPECT_EQ(kind, CLinkBanSolo::PANEL_CANTILEVER);
+            EXPECT_NEAR(a.toD(), c.cantilever, 1e-9) << c.x << c.y << stale;
+        }
+    }
+    // A plate narrower than the column leaves no panel: refused.
+    j.XRib1().SetExist(0);
+    j.YRib1().SetExist(0);
+    j.BasePlate().Set(250.0, 250.0);
+    EXPECT_FALSE(j.GetPanel(kind, a, b));
+    EXPECT_FALSE(j.DesignBasePlate());
+    EXPECT_FALSE(j.GetMessage().IsEmpty());
+}
+
+TEST_F(RigidBaseTest, RibRulesOfTheWorkedCases)
+{
+    CLink_Base_H_RN j;
+    // Flange ribs on a plate 300 longer than the column: L0 = 140, 250
+    // high (5 × trunc(49) = 245 is below the least height).
+    MakeColumn(j, 600.0, 500.0);
+    j.SetNoFlangeRibs(0);
+    j.DesignRibs();
+    EXPECT_EQ(j.FlangeRibs().IsExist(), 1);
+    EXPECT_EQ(j.FlangeRibs().GetLy().toD(), 250.0);
+    EXPECT_EQ(j.FlangeRibs().GetLx().toD(), 580.0);
+    EXPECT_EQ(j.WebRib1().IsExist(), 0);
+
+    // A flange rib 540 long is 30 thick (540 / 18) unless the flange is
+    // thinner.
+    struct {
+        double tf, t;
+    } thick[] = {{32.0, 30.0}, {20.0, 20.0}};
+    for (const auto& c : thick) {
+        MakeColumn(j, 560.0, 500.0, c.tf);
+        j.DesignRibs();
+        EXPECT_EQ(j.FlangeRibs().GetLx().toD(), 540.0);
+        EXPECT_EQ(j.FlangeRibs().GetT().toD(), c.t) << c.tf;
+    }
+
+    // Without flange ribs a plate only 90 wider than the flanges has no y
+    // ribs, yet they are sized (L1 = 35).
+    MakeColumn(j, 700.0, 390.0);
+    j.SetNoFlangeRibs(1);
+    j.DesignRibs();
+    EXPECT_EQ(j.YRib1().IsExist(), 0);
+    EXPECT_EQ(j.YRib1().GetLx().toD(), 35.0);
+    EXPECT_EQ(j.XRib1().IsExist(), 1);
+    EXPECT_EQ(j.XRib2().GetT(), j.XRib1().GetT());
+}
+
+TEST_F(RigidBaseTest, RecordCopiesBookAndDrawing)
+{
+    CLink_Base_H_RN j;
+    j.SetNoFlangeRibs(0);
+    j.SetEdgeRibOffset(15.0);
+    j.SetUplift(60e3, 50e3, 30e3);
+    j.SetConcrete(Concrete("C30"));
+    j.Generate();
+    ExpectKeyRoundTrip("Link.Base.H.RN", j);
+    std::unique_ptr<CObj> clone(j.Clone());
+    EXPECT_TRUE(clone->Comp(j));
+    CLink_Base_H_RN other;
+    EXPECT_FALSE(other.Comp(j));
+    other.CopyFrom(j);
+    EXPECT_TRUE(other.Comp(j));
+
+    j.AutoDesignWithBackup();
+    j.Generate();
+    ExpectBookAndDrawing(j, {"“H柱外露刚接”节点计算书", "底板验算", "底板下混凝土受压验算", "锚栓抗拔力验算",
+                             "锚栓拉力验算"});
+}
