@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <cstdlib>
 #include <unistd.h>
 #include <set>
 #include <sstream>
@@ -214,7 +215,19 @@ TEST(TrussAnalysis, WorkFolderIsPrivateAndRemoved)
     CFTrussDesign d;
     SmallLayout(d);
     SetAllSections(d, *Rect());
+    // A temporary folder of the test's own: other test programs running at
+    // the same time make and remove work folders under the shared one.
+    const std::string tmp = TempDir();
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::string savedTmp = oldTmp ? oldTmp : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    struct Restore {
+        std::string value;
+        bool had;
+        ~Restore() { had ? setenv("TMPDIR", value.c_str(), 1) : unsetenv("TMPDIR"); }
+    } restore{savedTmp, oldTmp != nullptr};
     const std::string root = GetWorkRoot().c_str();
+    ASSERT_EQ(root.rfind(tmp, 0), 0u) << root;
     CString msg;
     ASSERT_TRUE(d.Compute(msg)) << msg.c_str();
     const std::set<std::string> before = Entries(root);
