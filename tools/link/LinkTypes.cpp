@@ -14,6 +14,8 @@
 #include "Link_BC_HH_WJ_DH.h"
 #include "Link_BC_HX_R_V.h"
 #include "Link_CC_H_Niutui.h"
+#include "LinkBeamSecIComposit.h"
+#include "Link_BC_HH_SR_C.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
+    {"Link.BeamSecIComposit", 0, "Link.BeamSecIComposit", &CLinkBeamSecIComposit::CLinkBeamSecICompositCreate},
+    {"Link.BC.HH.SR.C", 63, "梁H柱强刚混合连接", &CLink_BC_HH_SR_C::CLink_BC_HH_SR_CCreate},
+    {"Link.BC.HX.R.C", 89, "梁箱柱混合刚接", &CLink_BC_HX_R_C::CLink_BC_HX_R_CCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

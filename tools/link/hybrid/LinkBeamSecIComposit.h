@@ -1,0 +1,109 @@
+// The base of the hybrid joints: an I beam whose flanges are butt-welded to
+// the supporting member and whose web is bolted to a connecting plate that
+// is fillet-welded to it. It owns the web plate (drawn outline and its
+// rectangle model), the web bolt group, the plate's fillet welds and the two
+// flange butt welds, and carries what the concrete types share: the force
+// distribution by design method, the checks, the automatic design, the
+// general checks, the basic-data chapter, the bolt centring and the plate
+// and beam-end drawing. The concrete types add the supporting member, the
+// weld-end detail and the geometry.
+#pragma once
+
+#include "BoltGroupRect.h"
+#include "LinkBan.h"
+#include "LinkBeamSecI.h"
+#include "WeldButt.h"
+#include "WeldEnd.h"
+#include "WeldFillet.h"
+
+// What the force distribution works from: the areas of the top and bottom
+// flange welds (or flanges) and of the web connection, the moments of
+// inertia of the flange and web connections.
+struct SCompositShareIn {
+    CReal A11, A12, A2, I1, I2;
+};
+
+// The shares: axial force, moment and shear of the flange connection (1)
+// and of the web connection (2).
+struct SCompositShare {
+    CReal N1 = 0.0, M1 = 0.0, V1 = 0.0;
+    CReal N2 = 0.0, M2 = 0.0, V2 = 0.0;
+};
+
+class CLinkBeamSecIComposit : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CLinkBeamSecIComposit)
+
+public:
+    // Elements after the beam: web bolts, web weld, top and bottom flange
+    // butt welds, the plate's rectangle model (not drawn).
+    CLinkBeamSecIComposit();
+    CLinkBeamSecIComposit(const CLinkBeamSecIComposit&) = delete;
+    CLinkBeamSecIComposit& operator=(const CLinkBeamSecIComposit& other);
+    ~CLinkBeamSecIComposit() override;
+    bool operator==(const CLinkBeamSecIComposit& other) const { return CLinkBeamSecI::operator==(other); }
+
+    int Check() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    void SetOutput(COutput* out) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void CenterBolts() override;
+    void PrepareWeldMarks(const CPtr<CGraph>& graph) override;
+
+    // The plate thickness from its computed value: cut to whole mm, one
+    // more when the cut-off part exceeds 0.1 mm, at least the minimum.
+    static CReal RoundPlateThickness(const CReal& t, double minimum);
+    // The web plate thickness (H − Tf1 − Tf2)·Tw/h + 2 rounded with the
+    // minimum; false (nothing computed) for a plate height h ≤ 0.
+    bool WebPlateThickness(const CReal& h, double minimum, CReal& tp) const;
+
+    // Both flange welds as one weld group, filed under the top weld, at the
+    // thinner flange's size so that neither flange's weld is overstated.
+    CWeldButt CombinedFlangeWeld() const;
+    // The force distribution of the design method; writes the chapter's
+    // lines while a writer is attached.
+    SCompositShare ShareForces(const SCompositShareIn& in);
+    // The distribution's inputs from the welds: flange weld areas, web weld
+    // area, the combined flange weld's and the web weld's Ix.
+    SCompositShareIn WeldShareIn(const CWeldButt& flange);
+
+    CLinkBan& WebPlate() { return m_WebPlate; }
+    CBoltGroupRect& WebBolts() { return m_WebBolts; }
+    const CBoltGroupRect& WebBolts() const { return m_WebBolts; }
+    CWeldFillet& WebWeld() { return m_WebWeld; }
+    CWeldButt& FlangeButtTop() { return m_FlangeButtTop; }
+    CWeldButt& FlangeButtBottom() { return m_FlangeButtBottom; }
+    const CWeldButt& FlangeButtTop() const { return m_FlangeButtTop; }
+    const CWeldButt& FlangeButtBottom() const { return m_FlangeButtBottom; }
+    CLinkBanRect& WebPlateRect() { return m_WebPlateRect; }
+    const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
+    CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
+
+    static const char* const kBoltFailure;
+    static const char* const kWeldFailure;
+
+protected:
+    void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
+    // The bolt group's bolt is kept while its fix flag is set; the first
+    // design's retry lets it choose another.
+    void ReleaseFixed() override { m_WebBolts.SetFix(false); }
+    void RestoreFixed() override { m_WebBolts.SetFix(true); }
+    // The flange butt welds across the beam's start face, the top one the
+    // top flange's thickness, the bottom one the bottom flange's.
+    void LayFlangeButts();
+    // The web plate from its rectangle (steel, outline), the bolt group and
+    // the rectangle placed, the fillet weld along the supported edge.
+    void LayWebPlate();
+
+private:
+    CLinkBan m_WebPlate;
+    CBoltGroupRect m_WebBolts;
+    CWeldFillet m_WebWeld;
+    CWeldButt m_FlangeButtTop;
+    CWeldButt m_FlangeButtBottom;
+    CWeldEndMem* m_pWeldEnd = nullptr;
+    CLinkBanRect m_WebPlateRect;
+};
