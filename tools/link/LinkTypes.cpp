@@ -16,6 +16,8 @@
 #include "Link_CC_H_Niutui.h"
 #include "LinkBeamSecIComposit.h"
 #include "Link_BC_HH_SR_C.h"
+#include "LinkBeamSecICompositXuan.h"
+#include "Link_BC_HH_SR_XC.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecIComposit", 0, "Link.BeamSecIComposit", &CLinkBeamSecIComposit::CLinkBeamSecICompositCreate},
     {"Link.BC.HH.SR.C", 63, "梁H柱强刚混合连接", &CLink_BC_HH_SR_C::CLink_BC_HH_SR_CCreate},
     {"Link.BC.HX.R.C", 89, "梁箱柱混合刚接", &CLink_BC_HX_R_C::CLink_BC_HX_R_CCreate},
+    {"Link.BeamSecICompositXuan", 0, "Link.BeamSecICompositXuan",
+     &CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuanCreate},
+    {"Link.BC.HH.SR.XC1", 65, "梁H柱强刚悬混合一", &CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1Create},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

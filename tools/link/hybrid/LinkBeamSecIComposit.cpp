@@ -15,11 +15,6 @@ const char* const CLinkBeamSecIComposit::kWeldFailure = "\n角焊缝无法满足
 
 namespace {
 
-CPtr<CMatSteel> SteelOfMember(const CLinkSec& m)
-{
-    return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
 // A general-check row of the joint: value against a maximum.
 CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 {
@@ -37,6 +32,11 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 }
 
 } // namespace
+
+CPtr<CMatSteel> CLinkBeamSecIComposit::MemberSteel(const CLinkSec& m)
+{
+    return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
 
 CLinkBeamSecIComposit::CLinkBeamSecIComposit()
 {
@@ -98,14 +98,16 @@ CReal CLinkBeamSecIComposit::RoundPlateThickness(const CReal& t, double minimum)
     return tp < minimum ? CReal(minimum) : tp;
 }
 
-bool CLinkBeamSecIComposit::WebPlateThickness(const CReal& h, double minimum, CReal& tp) const
+bool CLinkBeamSecIComposit::WebPlateThickness(const CReal& h, double minimum, CReal& tp, double share,
+                                              double plates) const
 {
     // A plate with no height has failed its bolt design already; no
     // thickness follows from it.
     if (h <= 0.0)
         return false;
     const CLinkSecI& b = Beam();
-    const CReal t = (b.Get(SEC_H) - b.Get(SEC_TF1) - b.Get(SEC_TF2)) * b.Get(SEC_TW) / h + 2.0;
+    const CReal t =
+        (CReal(share) * (b.Get(SEC_H) - b.Get(SEC_TF1) - b.Get(SEC_TF2)) * b.Get(SEC_TW) / h + 2.0) / plates;
     tp = RoundPlateThickness(t, minimum);
     return true;
 }
@@ -123,7 +125,7 @@ CWeldButt CLinkBeamSecIComposit::CombinedFlangeWeld() const
     return w;
 }
 
-SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in)
+SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bool bySection)
 {
     SCompositShare s;
     const CReal N = Force(LF_N), M = Force(LF_M), V = Force(LF_V);
@@ -135,7 +137,21 @@ SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in)
     if (method != 2 && N * 0.001 != 0.0 && Aall > 0.0) {
         s.N1 = (in.A11 + in.A12) / Aall * N;
         s.N2 = in.A2 / Aall * N;
-        if (o) {
+        if (o && bySection) {
+            const double af = in.A11.toD() / 100.0, aw = in.A2.toD() / 100.0;
+            *o << tab << "截面翼缘面积：A" << sub("f") << "=";
+            Beam().GetA_Flange();
+            *o << "=" << precision(3) << af << "cm" << super("^2") << endl;
+            *o << tab << "截面腹板面积：A" << sub("w") << "=";
+            Beam().GetA_Web();
+            *o << "=" << precision(3) << aw << "cm" << super("^2") << endl;
+            *o << tab << "翼缘对接焊缝承受轴力：N" << sub("f") << "=A" << sub("f") << "/(A" << sub("f") << "+A"
+               << sub("w") << ")*N=" << af << "/(" << af << "+" << aw << ")×" << N.toD() * 0.001 << "="
+               << s.N1.toD() * 0.001 << "kN" << endl;
+            *o << tab << "腹板螺栓群承受轴力：N" << sub("w") << "=A" << sub("w") << "/(A" << sub("f") << "+A"
+               << sub("w") << ")*N=" << aw << "/(" << af << "+" << aw << ")×" << N.toD() * 0.001 << "="
+               << s.N2.toD() * 0.001 << "kN" << endl;
+        } else if (o) {
             const double a11 = in.A11.toD() / 100.0, a12 = in.A12.toD() / 100.0, a2 = in.A2.toD() / 100.0;
             *o << tab << "上翼缘对接焊缝面积：A" << sub("11") << "=" << precision(3) << a11 << "cm" << super("^2")
                << endl;
@@ -157,7 +173,22 @@ SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in)
         s.M1 = I > 0.0 ? in.I1 / I * M : M;
         s.M2 = M - s.M1;
         s.V2 = V;
-        if (o) {
+        if (o && bySection) {
+            const double i1 = in.I1.toD() * 1e-4, i2 = in.I2.toD() * 1e-4, m = M.toD() * 1e-6;
+            *o << tab << "截面翼缘惯性矩：I" << sub("f") << "=";
+            Beam().GetI_Flange();
+            *o << "=" << precision(3) << i1 << "cm" << super("^4") << endl;
+            *o << tab << "截面腹板惯性矩：I" << sub("w") << "=";
+            Beam().GetI_Web();
+            *o << "=" << precision(3) << i2 << "cm" << super("^4") << endl;
+            *o << tab << "翼缘对接焊缝承担的弯矩为：" << endl
+               << tab << "M" << sub("f") << "=I" << sub("f") << "/(I" << sub("f") << "+I" << sub("w") << ")*M=" << i1
+               << "/(" << i1 << "+" << i2 << ")×" << m << "=" << s.M1.toD() * 1e-6 << "kN·m" << endl;
+            *o << tab << "腹板螺栓群承担的弯矩为：" << endl
+               << tab << "M" << sub("w") << "=I" << sub("w") << "/(I" << sub("f") << "+I" << sub("w") << ")*M=" << i2
+               << "/(" << i1 << "+" << i2 << ")×" << m << "=" << s.M2.toD() * 1e-6 << "kN·m" << endl;
+            *o << tab << "腹板螺栓群承担的剪力为：V" << sub("w") << "=" << s.V2.toD() * 0.001 << "kN" << endl;
+        } else if (o) {
             const double i1 = in.I1.toD() * 1e-4, i2 = in.I2.toD() * 1e-4, m = M.toD() * 1e-6;
             *o << tab << "对接焊缝惯性矩：" << endl
                << tab << "I" << sub("1") << "=" << precision(3) << i1 << "cm" << super("^4") << endl;
@@ -184,15 +215,18 @@ SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in)
         s.M1 = Beam().GetM_Flg(nullptr, &m_WebBolts);
         if (o) {
             *o << precision(3) << "=" << s.M1.toD() * 1e-6 << "kN·m" << endl;
-            *o << tab << "腹板角焊缝承担的剪力为：V" << sub("2") << "=" << s.V2.toD() * 0.001 << "kN" << endl;
+            *o << tab << (bySection ? "腹板螺栓群承担的剪力为：V" : "腹板角焊缝承担的剪力为：V") << sub("2") << "="
+               << s.V2.toD() * 0.001 << "kN" << endl;
             *o << tab << "翼缘对接焊缝承担的弯矩为：M" << sub("1") << "=" << s.M1.toD() * 1e-6 << "kN·m" << endl;
         }
     } else {
         s.M1 = M;
         s.V2 = V;
         if (o) {
-            *o << tab << "翼缘对接焊缝承担的弯矩为：M" << sub("1") << "=" << s.M1.toD() * 1e-6 << "kN·m" << endl;
-            *o << tab << "腹板角焊缝承担的剪力为：V" << sub("2") << "=" << s.V2.toD() * 0.001 << "kN" << endl;
+            *o << tab << "翼缘对接焊缝承担的弯矩为：M" << sub(bySection ? "f" : "1") << "=" << s.M1.toD() * 1e-6
+               << "kN·m" << endl;
+            *o << tab << (bySection ? "腹板螺栓群承担的剪力为：V" : "腹板角焊缝承担的剪力为：V")
+               << sub(bySection ? "w" : "2") << "=" << s.V2.toD() * 0.001 << "kN" << endl;
         }
     }
     return s;
@@ -301,7 +335,7 @@ bool CLinkBeamSecIComposit::AutoDesign()
 
     CReal tp = 0.0;
     if (WebPlateThickness(h, 8.0, tp))
-        m_WebPlateRect.SetSBan(tp, SteelOfMember(Beam()));
+        m_WebPlateRect.SetSBan(tp, MemberSteel(Beam()));
 
     if (!m_WebWeld.AutoDesign(N2, 0.0, Vw, Mw, 0.0)) {
         SetMessage(GetMessage() + CString(kWeldFailure));
@@ -357,6 +391,24 @@ void CLinkBeamSecIComposit::LayFlangeButts()
         std::swap(m_FlangeButtTop.GetInsPt(0), m_FlangeButtBottom.GetInsPt(0));
     m_FlangeButtTop.SetH(b.Get(SEC_TF1));
     m_FlangeButtBottom.SetH(b.Get(SEC_TF2));
+}
+
+CReal CLinkBeamSecIComposit::FlangeMidDistance() const
+{
+    const CLinkSecI& b = Beam();
+    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 - (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
+}
+
+void CLinkBeamSecIComposit::StiffenH(CLinkBanSec& stiffeners, CLinkSecI& column)
+{
+    column.InterSecRibBan(stiffeners, Beam());
+    stiffeners.SetSBan((column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0, MemberSteel(column));
+    const CReal y0 = column.Get(SEC_TW) / 2.0 + stiffeners.GetT() / 2.0, h = FlangeMidDistance();
+    stiffeners.ResizeInsPt(4);
+    stiffeners.GetInsPt(0) = CPt3D(0.0, y0, 0.0);
+    stiffeners.GetInsPt(1) = CPt3D(0.0, CReal(0.0) - y0, 0.0);
+    stiffeners.GetInsPt(2) = CPt3D(0.0, y0, h);
+    stiffeners.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y0, h);
 }
 
 void CLinkBeamSecIComposit::LayWebPlate()

@@ -56,16 +56,20 @@ public:
     // The plate thickness from its computed value: cut to whole mm, one
     // more when the cut-off part exceeds 0.1 mm, at least the minimum.
     static CReal RoundPlateThickness(const CReal& t, double minimum);
-    // The web plate thickness (H − Tf1 − Tf2)·Tw/h + 2 rounded with the
-    // minimum; false (nothing computed) for a plate height h ≤ 0.
-    bool WebPlateThickness(const CReal& h, double minimum, CReal& tp) const;
+    // The web plate thickness (share·(H − Tf1 − Tf2)·Tw/h + 2)/plates
+    // rounded with the minimum; false (nothing computed) for a plate height
+    // h ≤ 0, which only a failed bolt design leaves.
+    bool WebPlateThickness(const CReal& h, double minimum, CReal& tp, double share = 1.0, double plates = 1.0) const;
 
     // Both flange welds as one weld group, filed under the top weld, at the
     // thinner flange's size so that neither flange's weld is overstated.
     CWeldButt CombinedFlangeWeld() const;
     // The force distribution of the design method; writes the chapter's
-    // lines while a writer is attached.
-    SCompositShare ShareForces(const SCompositShareIn& in);
+    // lines while a writer is attached. The shares go by the welds (flange
+    // butt welds and web fillet welds) or, at a splice away from the
+    // support, by the beam section's flanges and web (A11 the flanges, A12
+    // 0, the book lines with the section's own formulas).
+    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false);
     // The distribution's inputs from the welds: flange weld areas, web weld
     // area, the combined flange weld's and the web weld's Ix.
     SCompositShareIn WeldShareIn(const CWeldButt& flange);
@@ -82,6 +86,9 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // The steel of a member's section; none without a section.
+    static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
+
     static const char* const kBoltFailure;
     static const char* const kWeldFailure;
 
@@ -94,6 +101,12 @@ protected:
     // The flange butt welds across the beam's start face, the top one the
     // top flange's thickness, the bottom one the bottom flange's.
     void LayFlangeButts();
+    // The distance between the mid-planes of the beam's flanges.
+    CReal FlangeMidDistance() const;
+    // The column's transverse stiffeners at the beam flanges: outline
+    // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
+    // with the column's steel, one pair both sides of the web per flange.
+    void StiffenH(CLinkBanSec& stiffeners, CLinkSecI& column);
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();

@@ -22,11 +22,6 @@ void StandOn(CLinkSecI& below, CLinkSecI& above)
     above.SetLine(&up);
 }
 
-CPtr<CMatSteel> SteelOfMember(const CLinkSec& m)
-{
-    return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
 } // namespace
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
@@ -83,39 +78,23 @@ void CLink_BC_HH_SR_C::InitEles()
 void CLink_BC_HH_SR_C::Generate()
 {
     InitEles();
-    const CReal h = GenerateOn(m_ColumnBelow);
-    // The stiffeners both sides of the column web, one pair per beam flange.
-    const CReal t = m_Stiffeners.GetT();
-    const CReal y0 = m_ColumnBelow.Get(SEC_TW) / 2.0 + t / 2.0;
-    m_Stiffeners.ResizeInsPt(4);
-    m_Stiffeners.GetInsPt(0) = CPt3D(0.0, y0, 0.0);
-    m_Stiffeners.GetInsPt(1) = CPt3D(0.0, CReal(0.0) - y0, 0.0);
-    m_Stiffeners.GetInsPt(2) = CPt3D(0.0, y0, h);
-    m_Stiffeners.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y0, h);
+    GenerateOn(m_ColumnBelow);
+    StiffenH(m_Stiffeners, m_ColumnBelow);
     Beam().SetDefaultPts();
     m_ColumnBelow.SetDefaultPts();
     m_ColumnAbove.SetDefaultPts();
 }
 
-CReal CLink_BC_HH_SR_C::GenerateOn(CLinkSecI& column)
+void CLink_BC_HH_SR_C::GenerateOn(CLinkSecI& column)
 {
     CLinkSecI& beam = Beam();
     m_WeldEnd.m_T1 = beam.Get(SEC_TF1);
     m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
     m_WeldEnd.m_H = beam.Get(SEC_H);
     m_WeldEnd.m_Theta = beam.Line().GetAngle();
-
     column.InterSec(beam);
-    column.InterSecRibBan(m_Stiffeners, beam);
-    const bool box = &column != &m_ColumnBelow;
-    const CReal t = box ? column.Get(SEC_B1) - column.Get(SEC_TF1) - column.Get(SEC_TF2)
-                        : (column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0;
-    m_Stiffeners.SetSBan(t, SteelOfMember(column));
-
     LayWebPlate();
     LayFlangeButts();
-    return (beam.Line3().GetStPt().y + beam.Line4().GetStPt().y) / 2.0 -
-           (beam.Line1().GetStPt().y + beam.Line2().GetStPt().y) / 2.0;
 }
 
 void CLink_BC_HH_SR_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -209,11 +188,14 @@ void CLink_BC_HX_R_C::Generate()
     walls.ResizeInsPt(2);
     walls.GetInsPt(0).x = x0;
     walls.GetInsPt(1).x = CReal(0.0) - x0;
-    const CReal h = GenerateOn(m_BoxBelow);
+    GenerateOn(m_BoxBelow);
+    // The diaphragms span the box inside, one at each beam flange.
     CLinkBanSec& d = Stiffeners();
+    m_BoxBelow.InterSecRibBan(d, Beam());
+    d.SetSBan(m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2), MemberSteel(m_BoxBelow));
     d.ResizeInsPt(2);
     d.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
-    d.GetInsPt(1) = CPt3D(0.0, 0.0, h);
+    d.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
     Beam().SetDefaultPts();
     m_BoxBelow.SetDefaultPts();
     m_BoxAbove.SetDefaultPts();

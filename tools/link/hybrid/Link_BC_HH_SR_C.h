@@ -37,9 +37,8 @@ protected:
     // Construction up to the first design, which the box type runs itself.
     explicit CLink_BC_HH_SR_C(bool design);
     // The geometry on the given column: the weld-end detail, the beam fitted
-    // to the column face, the stiffener outline, the web plate, bolts and
-    // welds. Returns the distance between the beam flanges' mid-planes.
-    CReal GenerateOn(CLinkSecI& column);
+    // to the column face, the web plate, bolts and welds.
+    void GenerateOn(CLinkSecI& column);
 
 private:
     CLinkSecI m_ColumnBelow;

@@ -1,0 +1,203 @@
+#include "Link_BC_HH_SR_XC.h"
+
+#include <cmath>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC1, "Link.BC.HH.SR.XC1")
+
+namespace {
+
+constexpr double kPi = 3.1415926535897;
+
+} // namespace
+
+CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1()
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    m_ColumnBelow.SetLine(&down);
+    m_ColumnAbove.SetLine(&up);
+    SetColumn(&m_ColumnBelow);
+    SetSecond(&m_ColumnAbove);
+    SetColumnName("柱");
+    SetWeldEnd(&m_WeldEnd);
+    Eles().AddEle(&m_WeldEnd);
+    Eles().AddEle(&m_ColumnAbove);
+    Eles().AddEle(&m_ColumnBelow);
+    Eles().AddEle(&m_ArmFlanges);
+    Eles().AddEle(&m_Stiffeners);
+    SetColumnFlag(0);
+    SetDefaultForce();
+    Eles().Reset();
+    m_Stiffeners.ResizeInsPt(4);
+    m_ArmFlanges.ResizeInsPt(2);
+    FirstDesign();
+}
+
+CLink_BC_HH_SR_XC1& CLink_BC_HH_SR_XC1::operator=(const CLink_BC_HH_SR_XC1& other)
+{
+    CLinkBeamSecICompositXuan::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SR_XC1::~CLink_BC_HH_SR_XC1() = default;
+
+void CLink_BC_HH_SR_XC1::SetDefaultForce()
+{
+    Force(LF_M) = 1.0e8;
+    Force(LF_N) = 0.0;
+    Force(LF_V) = 140219.0;
+}
+
+void CLink_BC_HH_SR_XC1::InitEles()
+{
+    CLinkBeamSecICompositXuan::InitEles();
+    Beam().SetBeamId(2);
+    m_ColumnAbove.SetPlane(1);
+    m_ColumnAbove.SetBeamId(4);
+    m_ColumnBelow.SetPlane(1);
+    m_ColumnBelow.SetBeamId(1);
+    m_ArmFlanges.SetPlane(0);
+    m_ArmFlanges.SetBeamId(1);
+    m_Stiffeners.SetPlane(1);
+    m_Stiffeners.SetBeamId(1);
+}
+
+void CLink_BC_HH_SR_XC1::Generate()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tw = beam.Get(SEC_TW);
+    m_WeldEnd.m_T1 = tf1;
+    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
+    m_WeldEnd.m_H = H;
+    m_ColumnBelow.InterSec(beam);
+    const double s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
+    StiffenH(m_Stiffeners, m_ColumnBelow);
+
+    // The arm flanges from the column face to the arm end; the beam then
+    // starts at the arm end.
+    const CReal L = GetArmLength(), gap = m_WeldEnd.m_E0;
+    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 0);
+    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 1);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
+        CPt2D p = l->GetStPt();
+        p.x = p.x + CReal(s) * gap;
+        l->SetStPt(p);
+    }
+    m_ArmFlanges.ResizeInsPt(2);
+    m_ArmFlanges.GetInsPt(1) = m_ArmFlanges.GetInsPt(0);
+    m_ArmFlanges.GetInsPt(1).z = m_ArmFlanges.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
+
+    // The arm web's tongue is the web plate; the bolts sit at the splice.
+    CLinkBanRect& rect = WebPlateRect();
+    CLinkBan& plate = WebPlate();
+    plate.SetSBan(rect.GetT(), rect.GetMat());
+    const CPt2D P = beam.InterSecWebBan_Xuan(plate, m_ColumnBelow, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R,
+                                             m_WeldEnd.m_HB);
+    CBoltGroupRect& bolts = WebBolts();
+    const CReal zb = beam.Line4().GetStPt().y - GetBoltDist() -
+                     0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal T = plate.GetT();
+    bolts.ResizeInsPt(1);
+    plate.ResizeInsPt(1);
+    rect.ResizeInsPt(1);
+    bolts.GetInsPt(0) = CPt3D(P.x, CReal(0.0) - T / 2.0, zb);
+    plate.GetInsPt(0) = CPt3D(0.0, CReal(0.0) - (T + tw) / 2.0, zb);
+    rect.GetInsPt(0) = CPt3D(P.x, 0.0, zb);
+
+    LayFlangeButts();
+    beam.SetDefaultPts();
+    m_ColumnBelow.SetDefaultPts();
+    m_ColumnAbove.SetDefaultPts();
+}
+
+void CLink_BC_HH_SR_XC1::CheckGeneral()
+{
+    CLinkBeamSecICompositXuan::CheckGeneral();
+    const CReal B = Beam().Get(SEC_B1), Bc = m_ColumnBelow.Get(SEC_B1);
+    CResultInfo r;
+    r.m_strItem = CString("梁翼缘宽(mm)");
+    r.m_strValue.Format("%.0f", B.toD());
+    r.m_strLimit.Format("柱翼缘宽%.0f", Bc.toD());
+    r.m_bPassed = B <= Bc;
+    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
+    r.m_nKey2 = 1;
+    r.m_dValue = B.toD();
+    r.m_dLimit = Bc.toD();
+    AddResult(r);
+}
+
+void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Pannel"));
+    WebBolts().OutputGraph(graph, mode, view, false);
+    const CLinkSecI& beam = Beam();
+    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2), B1 = beam.Get(SEC_B1);
+    const CReal hc = m_ColumnBelow.Get(SEC_H) / 2.0, h = H / 2.0, xe = hc + GetArmLength();
+    if (view == 1) {
+        const CReal E1 = m_WeldEnd.m_Du, E2 = m_WeldEnd.m_Dl, gap = m_WeldEnd.m_E0;
+        const CLinkBanRect& rect = WebPlateRect();
+        const CReal xf = xe - B1;
+        mani.Add(CGLine(CPt2D(hc, h), CPt2D(xf, h)));
+        mani.Add(CGLine(CPt2D(hc, h - tf1), CPt2D(xf, h - tf1)));
+        mani.Add(CGLine(CPt2D(hc, CReal(0.0) - h), CPt2D(xf, CReal(0.0) - h)));
+        mani.Add(CGLine(CPt2D(hc, tf2 - h), CPt2D(xf, tf2 - h)));
+        const CReal xt = xe + gap + rect.GetLx(), top = h - E1, bottom = top - rect.GetLy();
+        mani.Add(CGLine(CPt2D(xe, top), CPt2D(xt, top)));
+        mani.Add(CGLine(CPt2D(xt, top), CPt2D(xt, bottom)));
+        mani.Add(CGLine(CPt2D(xt, bottom), CPt2D(xe, bottom)));
+        CGLine hidden(CPt2D(xe + gap, top), CPt2D(xe + gap, E2 - h));
+        hidden.SetLineType(2, 1);
+        mani.Add(hidden);
+        rect.OutputGraph(graph, mode, 1, false);
+        m_Stiffeners.OutputGraph(graph, mode, 1, false);
+        return;
+    }
+    m_ArmFlanges.OutputGraph(graph, mode, view, false);
+    WebPlate().OutputGraph(graph, mode, view, true);
+    if (m_ColumnBelow.GetSec() && m_ColumnBelow.GetSec()->GetType() == CString("Sec.Base.I")) {
+        const CReal y = m_ColumnBelow.Get(SEC_TW) / 2.0 + m_Stiffeners.GetT();
+        const CReal xb = m_ColumnBelow.Line2().GetStPt().x, xc = m_ColumnBelow.Line3().GetStPt().x;
+        mani.Add(CGLine(CPt2D(xb, y), CPt2D(xc, y)));
+        mani.Add(CGLine(CPt2D(xb, CReal(0.0) - y), CPt2D(xc, CReal(0.0) - y)));
+    }
+}
+
+void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    CGMani& mani = *graph->GetMani();
+    const CGBlock* block = mani.GetCurBlock();
+    const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    mani.SetCurLayer(CString("Text"));
+    if (GetColumnFlag() != 0)
+        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -1.9198621771937054, 15.0, true));
+    const CReal E1 = m_WeldEnd.m_Du;
+    if (mode != 0) {
+        CLinkBan& plate = WebPlate();
+        if (plate.GetPtNum() > 4) {
+            const CPt2D P = plate.Pt(4);
+            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
+                             (E1 + 6.0 * k) / std::sin(60.0 * kPi / 180.0) / k));
+        }
+        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
+                         Beam().Get(SEC_H) / 3.0 / k));
+        const CBoltGroupRect& bolts = WebBolts();
+        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
+        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
+        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() / 2.0 - 0.5)) * bolts.GetRowDist();
+        CString note;
+        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
+                    bolts.Bolt().Getdo().toD());
+        mani.Add(CGLLStr(note, p, kPi, 4.0));
+    }
+    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
+}
