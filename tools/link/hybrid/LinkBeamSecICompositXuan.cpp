@@ -170,6 +170,30 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
     r.m_dValue = ly.toD();
     r.m_dLimit = limit.toD();
     AddResult(r);
+    if (ChecksTaperSlope())
+        AddResult(TaperSlopeRow());
+}
+
+CResultInfo CLinkBeamSecICompositXuan::TaperSlopeRow() const
+{
+    CResultInfo r;
+    r.m_strItem = CString("加劲板变化斜率");
+    r.m_strLimit = CString("最大限值0.25");
+    r.m_nKey2 = 1;
+    r.m_dLimit = 0.25;
+    const CLinkSec* c = GetColumn();
+    if (m_ArmLength <= 0.0 || !c) {
+        r.m_strValue = CString("悬伸臂长度不能小于等于零");
+        r.m_bPassed = false;
+    } else {
+        const CReal slope = 0.5 * (c->Get(SEC_H) - c->Get(SEC_TF1) - c->Get(SEC_TF2) - Beam().Get(SEC_B1)).toD() /
+                            m_ArmLength.toD();
+        r.m_strValue.Format("%.3f", slope.toD());
+        r.m_dValue = slope.toD();
+        r.m_bPassed = slope <= 0.25;
+    }
+    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
+    return r;
 }
 
 void CLinkBeamSecICompositXuan::OutputBasic()

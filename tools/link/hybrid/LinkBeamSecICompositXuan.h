@@ -38,6 +38,11 @@ public:
     // flange and web moments of inertia.
     SCompositShareIn SectionShareIn() const;
 
+    // The taper-slope row: 0.5·(clear width between the column flanges −
+    // beam flange width)/arm length against 0.25; an arm of no length fails
+    // the row instead of dividing by it.
+    CResultInfo TaperSlopeRow() const;
+
     const CReal& GetArmLength() const { return m_ArmLength; }
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
@@ -46,6 +51,9 @@ protected:
     // detail's second drawing flag: per type.
     virtual bool BelowViewWhenAxial() const { return false; }
     virtual bool WeldEndSecondFlag() const { return true; }
+    // The weak-axis joint checks how steeply its stiffening plates narrow
+    // from the column's clear width to the beam flange over the arm.
+    virtual bool ChecksTaperSlope() const { return false; }
 
 private:
     CReal m_ArmLength = 300.0;
