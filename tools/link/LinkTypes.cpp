@@ -20,6 +20,7 @@
 #include "Link_BC_HH_SR_XC.h"
 #include "Link_BB_HH_SR_C.h"
 #include "Link_BC_HH_WR_C.h"
+#include "Link_BB_HH_CR_P.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SR.XC1", 65, "梁H柱强刚悬混合一", &CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1Create},
     {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
+    {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
