@@ -42,6 +42,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecICompositXuan", 0, "Link.BeamSecICompositXuan",
      &CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuanCreate},
     {"Link.BC.HH.SR.XC1", 65, "梁H柱强刚悬混合一", &CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1Create},
+    {"Link.BC.HH.SR.XC2", 66, "梁H柱强刚悬混合二", &CLink_BC_HH_SR_XC2::CLink_BC_HH_SR_XC2Create},
     {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},

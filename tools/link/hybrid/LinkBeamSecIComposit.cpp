@@ -399,7 +399,7 @@ CReal CLinkBeamSecIComposit::FlangeMidDistance() const
     return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 - (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
 }
 
-void CLinkBeamSecIComposit::StiffenH(CLinkBanSec& stiffeners, CLinkSecI& column)
+void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 {
     column.InterSecRibBan(stiffeners, Beam());
     stiffeners.SetSBan((column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0, MemberSteel(column));

@@ -106,7 +106,7 @@ protected:
     // The column's transverse stiffeners at the beam flanges: outline
     // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
     // with the column's steel, one pair both sides of the web per flange.
-    void StiffenH(CLinkBanSec& stiffeners, CLinkSecI& column);
+    void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();

@@ -14,6 +14,16 @@ CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuan()
     WebPlateRect().SetExist(0);
 }
 
+void CLinkBeamSecICompositXuan::StandOnColumn(CLinkSecI& below, CLinkSecI& above)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    below.SetLine(&down);
+    above.SetLine(&up);
+    SetColumn(&below);
+    SetSecond(&above);
+    SetColumnName("柱");
+}
+
 CLinkBeamSecICompositXuan& CLinkBeamSecICompositXuan::operator=(const CLinkBeamSecICompositXuan& other)
 {
     CLinkBeamSecIComposit::operator=(other);

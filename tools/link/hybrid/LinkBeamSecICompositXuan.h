@@ -47,6 +47,9 @@ public:
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
 protected:
+    // The column pieces below and above the joint, the lower one the
+    // supporting member named "柱".
+    void StandOnColumn(CLinkSecI& below, CLinkSecI& above);
     // Whether the below view is drawn for an axial support, and the weld-end
     // detail's second drawing flag: per type.
     virtual bool BelowViewWhenAxial() const { return false; }

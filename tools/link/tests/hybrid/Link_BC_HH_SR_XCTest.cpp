@@ -110,3 +110,31 @@ TEST_F(LinkTest, CantileverStubTwoPlatesAndFlangeWidth)
     EXPECT_FALSE(width->m_bPassed);
     EXPECT_EQ(width->m_strResult, CString("不满足"));
 }
+
+TEST_F(LinkTest, CantileverStubTypeTwoSpliceAndPlates)
+{
+    CLink_BC_HH_SR_XC2 j;
+    EXPECT_EQ(j.GetDesc(), CString("梁H柱强刚悬混合二"));
+    ASSERT_EQ(j.Eles().GetSize(), 12);
+    EXPECT_EQ(j.Eles()[11], &j.ArmWeb());
+    EXPECT_EQ(j.WebBolts().GetInsPtNum(), 2);
+    ExpectKeyRoundTrip("Link.BC.HH.SR.XC2", j);
+
+    // H 450, flanges 14, default clearances: Ly 340 puts the splice at
+    // l = 5 (moved up by the bottom clearance, back down by the top one),
+    // Ly 290 leaves it at l = 0.
+    j.Beam().SetSec(ISection(450, 200, 14, 14, 8), nullptr);
+    j.Generate();
+    const double top = j.Beam().Line4().GetStPt().y.toD();
+    const struct {
+        double Ly, a;
+    } cases[] = {{340.0, 50.0}, {290.0, 80.0}};
+    for (const auto& c : cases) {
+        j.WebPlateRect().SetLy(c.Ly);
+        EXPECT_NEAR(j.SpliceBoltDist().toD(), c.a + j.WebBolts().GetRowEdge().toD() + (top - 225.0), 1e-9) << c.Ly;
+    }
+    // The plate pair spans both bolt groups across the gap, mirrored.
+    EXPECT_EQ(j.WebPlate().GetInsPt(0).y, CReal(0.0) - j.WebPlate().GetInsPt(1).y);
+    const double lx = j.WebPlateRect().GetLx().toD(), gap = j.WeldEnd44().m_E0.toD();
+    EXPECT_NEAR((j.WebBolts().GetInsPt(1).x - j.WebBolts().GetInsPt(0).x).toD(), lx + gap, 1e-9);
+}
