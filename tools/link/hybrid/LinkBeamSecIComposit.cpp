@@ -18,17 +18,10 @@ namespace {
 // A general-check row of the joint: value against a maximum.
 CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 {
-    CResultInfo r;
-    r.m_strItem = CString(item);
-    r.m_strValue.Format("%g", value.toD());
-    r.m_strLimit.Format("最大限值%g", limit.toD());
-    r.m_bPassed = value <= limit;
-    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
-    r.m_nKey1 = 0;
-    r.m_nKey2 = 1;
-    r.m_dValue = value.toD();
-    r.m_dLimit = limit.toD();
-    return r;
+    CString v, l;
+    v.Format("%g", value.toD());
+    l.Format("最大限值%g", limit.toD());
+    return CLinkBeamSecIComposit::GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
 }
 
 } // namespace
@@ -36,6 +29,29 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 CPtr<CMatSteel> CLinkBeamSecIComposit::MemberSteel(const CLinkSec& m)
 {
     return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+CResultInfo CLinkBeamSecIComposit::GeneralRow(const char* item, const CString& value, const CString& limit,
+                                              bool passed, double v, double l)
+{
+    CResultInfo r;
+    r.m_strItem = CString(item);
+    r.m_strValue = value;
+    r.m_strLimit = limit;
+    r.m_bPassed = passed;
+    r.m_strResult = CString(passed ? "满足" : "不满足");
+    r.m_nKey1 = 0;
+    r.m_nKey2 = 1;
+    r.m_dValue = v;
+    r.m_dLimit = l;
+    return r;
+}
+
+void CLinkBeamSecIComposit::SetDefaultForce()
+{
+    Force(LF_M) = 1.0e8;
+    Force(LF_N) = 0.0;
+    Force(LF_V) = DefaultShear();
 }
 
 CLinkBeamSecIComposit::CLinkBeamSecIComposit()

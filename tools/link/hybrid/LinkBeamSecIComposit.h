@@ -47,6 +47,8 @@ public:
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;
+    // N = 0, M = 100 kN·m and the type's default shear.
+    void SetDefaultForce() override;
     void SetOutput(COutput* out) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -86,13 +88,23 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // A general-check row of the joint (owner 0, kind 1): "满足" or "不满足".
+    static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                  double v, double l);
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
 
     static const char* const kBoltFailure;
     static const char* const kWeldFailure;
 
+    // The column's transverse stiffeners at the beam flanges: outline
+    // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
+    // with the column's steel, one pair both sides of the web per flange.
+    void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
+
 protected:
+    // The shear a new joint is designed for.
+    virtual double DefaultShear() const { return 140219.0; }
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
     // The bolt group's bolt is kept while its fix flag is set; the first
     // design's retry lets it choose another.
@@ -103,10 +115,6 @@ protected:
     void LayFlangeButts();
     // The distance between the mid-planes of the beam's flanges.
     CReal FlangeMidDistance() const;
-    // The column's transverse stiffeners at the beam flanges: outline
-    // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
-    // with the column's steel, one pair both sides of the web per flange.
-    void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();

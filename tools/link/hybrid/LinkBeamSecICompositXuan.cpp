@@ -169,41 +169,26 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
     head.m_strItem = CString("一般验算项");
     head.m_nKey2 = 2;
     AddResult(head);
-    CResultInfo r;
-    r.m_strItem = CString("连接板高度(mm)");
     const CReal ly = WebPlateRect().GetLy(), limit = WeldEnd() ? WeldEnd()->GetMaxH() : CReal(0.0);
-    r.m_strValue.Format("%g", ly.toD());
-    r.m_strLimit.Format("最大限值%g", limit.toD());
-    r.m_bPassed = ly <= limit;
-    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
-    r.m_nKey2 = 1;
-    r.m_dValue = ly.toD();
-    r.m_dLimit = limit.toD();
-    AddResult(r);
+    CString v, l;
+    v.Format("%g", ly.toD());
+    l.Format("最大限值%g", limit.toD());
+    AddResult(GeneralRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
     if (ChecksTaperSlope())
         AddResult(TaperSlopeRow());
 }
 
 CResultInfo CLinkBeamSecICompositXuan::TaperSlopeRow() const
 {
-    CResultInfo r;
-    r.m_strItem = CString("加劲板变化斜率");
-    r.m_strLimit = CString("最大限值0.25");
-    r.m_nKey2 = 1;
-    r.m_dLimit = 0.25;
     const CLinkSec* c = GetColumn();
-    if (m_ArmLength <= 0.0 || !c) {
-        r.m_strValue = CString("悬伸臂长度不能小于等于零");
-        r.m_bPassed = false;
-    } else {
-        const CReal slope = 0.5 * (c->Get(SEC_H) - c->Get(SEC_TF1) - c->Get(SEC_TF2) - Beam().Get(SEC_B1)).toD() /
-                            m_ArmLength.toD();
-        r.m_strValue.Format("%.3f", slope.toD());
-        r.m_dValue = slope.toD();
-        r.m_bPassed = slope <= 0.25;
-    }
-    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
-    return r;
+    if (m_ArmLength <= 0.0 || !c)
+        return GeneralRow("加劲板变化斜率", CString("悬伸臂长度不能小于等于零"), CString("最大限值0.25"), false, 0.0,
+                          0.25);
+    const CReal slope =
+        0.5 * (c->Get(SEC_H) - c->Get(SEC_TF1) - c->Get(SEC_TF2) - Beam().Get(SEC_B1)).toD() / m_ArmLength.toD();
+    CString v;
+    v.Format("%.3f", slope.toD());
+    return GeneralRow("加劲板变化斜率", v, CString("最大限值0.25"), slope <= 0.25, slope.toD(), 0.25);
 }
 
 void CLinkBeamSecICompositXuan::OutputBasic()

@@ -65,13 +65,6 @@ void CLink_BB_HH_CR_P::Load(CStream& ar)
     ar >> m_C1 >> m_C2;
 }
 
-void CLink_BB_HH_CR_P::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
-
 void CLink_BB_HH_CR_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {
     CLinkBase::GetViews(left, front, below, extra);

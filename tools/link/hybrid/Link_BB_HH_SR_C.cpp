@@ -52,13 +52,6 @@ CLink_BB_HH_SR_C& CLink_BB_HH_SR_C::operator=(const CLink_BB_HH_SR_C& other)
 
 CLink_BB_HH_SR_C::~CLink_BB_HH_SR_C() = default;
 
-void CLink_BB_HH_SR_C::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140129.0;
-}
-
 void CLink_BB_HH_SR_C::InitEles()
 {
     CLinkBeamSecICompositXuan::InitEles();

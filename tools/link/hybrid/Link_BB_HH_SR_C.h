@@ -21,7 +21,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    void SetDefaultForce() override;
     // The left beam is not a column.
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -29,6 +28,9 @@ public:
 
     CLinkSecI& LeftBeam() { return m_LeftBeam; }
     CWeldEnd45& WeldEnd45() { return m_WeldEnd; }
+
+protected:
+    double DefaultShear() const override { return 140129.0; }
 
 private:
     CLinkSecI m_LeftBeam;

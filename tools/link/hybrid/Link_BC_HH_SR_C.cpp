@@ -41,8 +41,7 @@ CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
     Eles().Reset();
     m_Stiffeners.ResizePt(4);
     m_Stiffeners.ResizeInsPt(4);
-    if (IsUserForce())
-        SetDefaultForce();
+    SetDefaultForce();
     if (design)
         FirstDesign();
 }
@@ -57,9 +56,8 @@ CLink_BC_HH_SR_C::~CLink_BC_HH_SR_C() = default;
 
 void CLink_BC_HH_SR_C::SetDefaultForce()
 {
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
+    if (IsUserForce())
+        CLinkBeamSecIComposit::SetDefaultForce();
 }
 
 void CLink_BC_HH_SR_C::InitEles()
@@ -161,13 +159,6 @@ CLink_BC_HX_R_C& CLink_BC_HX_R_C::operator=(const CLink_BC_HX_R_C& other)
 }
 
 CLink_BC_HX_R_C::~CLink_BC_HX_R_C() = default;
-
-void CLink_BC_HX_R_C::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
 
 void CLink_BC_HX_R_C::InitEles()
 {

@@ -23,6 +23,7 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    // The defaults only while the user gives the forces.
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -59,7 +60,8 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    void SetDefaultForce() override;
+    // The defaults whatever the user-force flag.
+    void SetDefaultForce() override { CLinkBeamSecIComposit::SetDefaultForce(); }
 
     CLinkSecBox& BoxBelow() { return m_BoxBelow; }
     CLinkSecBox& BoxAbove() { return m_BoxAbove; }

@@ -15,21 +15,47 @@ namespace {
 
 constexpr double kPi = 3.1415926535897;
 
+// The planes and member ids of the stub types' own members.
+void StubPlanes(CLinkSecI& above, CLinkSecI& below, CLinkBan& arm, CLinkBan& stiffeners)
+{
+    above.SetPlane(1);
+    above.SetBeamId(4);
+    below.SetPlane(1);
+    below.SetBeamId(1);
+    arm.SetPlane(0);
+    arm.SetBeamId(1);
+    stiffeners.SetPlane(1);
+    stiffeners.SetBeamId(1);
+}
+
+// The weld-end detail from the beam, the beam fitted to the column, the
+// column stiffeners, and the arm flanges at both beam flanges.
+void LayStubArm(CLinkBeamSecIComposit& j, CLinkSecI& column, CLinkBan& stiffeners, CLinkBan& arm,
+                CWeldEnd44& end, const CReal& L)
+{
+    CLinkSecI& beam = j.Beam();
+    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1);
+    end.m_T1 = tf1;
+    end.m_T2 = beam.Get(SEC_TF2);
+    end.m_H = H;
+    column.InterSec(beam);
+    j.StiffenH(stiffeners, column);
+    column.InterSecRibBan1_Xuan(arm, beam, L, 0);
+    column.InterSecRibBan1_Xuan(arm, beam, L, 1);
+    arm.ResizeInsPt(2);
+    arm.GetInsPt(1) = arm.GetInsPt(0);
+    arm.GetInsPt(1).z = arm.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
+}
+
 } // namespace
 
 CResultInfo LinkStubFlangeWidthRow(const CLinkSecI& beam, const CLinkSecI& column)
 {
     const CReal B = beam.Get(SEC_B1), Bc = column.Get(SEC_B1);
-    CResultInfo r;
-    r.m_strItem = CString("梁翼缘宽(mm)");
-    r.m_strValue.Format("%.0f", B.toD());
-    r.m_strLimit.Format("柱翼缘宽%.0f", Bc.toD());
-    r.m_bPassed = B <= Bc;
-    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
-    r.m_nKey2 = 1;
-    r.m_dValue = B.toD();
-    r.m_dLimit = Bc.toD();
-    return r;
+    CString v, l;
+    v.Format("%.0f", B.toD());
+    l.Format("柱翼缘宽%.0f", Bc.toD());
+    return CLinkBeamSecIComposit::GeneralRow("梁翼缘宽(mm)", v, l, B <= Bc, B.toD(), Bc.toD());
 }
 
 void LinkStubArmLines(CGMani& mani, const CLinkSecI& beam, const CReal& hc, const CReal& xe)
@@ -67,52 +93,26 @@ CLink_BC_HH_SR_XC1& CLink_BC_HH_SR_XC1::operator=(const CLink_BC_HH_SR_XC1& othe
 
 CLink_BC_HH_SR_XC1::~CLink_BC_HH_SR_XC1() = default;
 
-void CLink_BC_HH_SR_XC1::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
-
 void CLink_BC_HH_SR_XC1::InitEles()
 {
     CLinkBeamSecICompositXuan::InitEles();
     Beam().SetBeamId(2);
-    m_ColumnAbove.SetPlane(1);
-    m_ColumnAbove.SetBeamId(4);
-    m_ColumnBelow.SetPlane(1);
-    m_ColumnBelow.SetBeamId(1);
-    m_ArmFlanges.SetPlane(0);
-    m_ArmFlanges.SetBeamId(1);
-    m_Stiffeners.SetPlane(1);
-    m_Stiffeners.SetBeamId(1);
+    StubPlanes(m_ColumnAbove, m_ColumnBelow, m_ArmFlanges, m_Stiffeners);
 }
 
 void CLink_BC_HH_SR_XC1::Generate()
 {
     InitEles();
     CLinkSecI& beam = Beam();
-    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tw = beam.Get(SEC_TW);
-    m_WeldEnd.m_T1 = tf1;
-    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
-    m_WeldEnd.m_H = H;
-    m_ColumnBelow.InterSec(beam);
+    const CReal tw = beam.Get(SEC_TW), L = GetArmLength(), gap = m_WeldEnd.m_E0;
+    // The arm flanges end at the arm end, and the beam starts the gap beyond.
+    LayStubArm(*this, m_ColumnBelow, m_Stiffeners, m_ArmFlanges, m_WeldEnd, L);
     const double s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
-    StiffenH(m_Stiffeners, m_ColumnBelow);
-
-    // The arm flanges from the column face to the arm end; the beam then
-    // starts at the arm end.
-    const CReal L = GetArmLength(), gap = m_WeldEnd.m_E0;
-    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 0);
-    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 1);
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
         CPt2D p = l->GetStPt();
         p.x = p.x + CReal(s) * gap;
         l->SetStPt(p);
     }
-    m_ArmFlanges.ResizeInsPt(2);
-    m_ArmFlanges.GetInsPt(1) = m_ArmFlanges.GetInsPt(0);
-    m_ArmFlanges.GetInsPt(1).z = m_ArmFlanges.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
 
     // The arm web's tongue is the web plate; the bolts sit at the splice.
     CLinkBanRect& rect = WebPlateRect();
@@ -236,25 +236,11 @@ CLink_BC_HH_SR_XC2& CLink_BC_HH_SR_XC2::operator=(const CLink_BC_HH_SR_XC2& othe
 
 CLink_BC_HH_SR_XC2::~CLink_BC_HH_SR_XC2() = default;
 
-void CLink_BC_HH_SR_XC2::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
-
 void CLink_BC_HH_SR_XC2::InitEles()
 {
     CLinkBeamSecICompositXuan::InitEles();
     Beam().SetBeamId(2);
-    m_ColumnAbove.SetPlane(1);
-    m_ColumnAbove.SetBeamId(4);
-    m_ColumnBelow.SetPlane(1);
-    m_ColumnBelow.SetBeamId(1);
-    m_ArmFlanges.SetPlane(0);
-    m_ArmFlanges.SetBeamId(1);
-    m_Stiffeners.SetPlane(1);
-    m_Stiffeners.SetBeamId(1);
+    StubPlanes(m_ColumnAbove, m_ColumnBelow, m_ArmFlanges, m_Stiffeners);
     m_ArmWeb.SetPlane(1);
     m_ArmWeb.SetBeamId(1);
 }
@@ -270,19 +256,9 @@ void CLink_BC_HH_SR_XC2::Generate()
     InitEles();
     CLinkSecI& beam = Beam();
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tw = beam.Get(SEC_TW);
-    m_WeldEnd.m_T1 = tf1;
-    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
-    m_WeldEnd.m_H = H;
-    m_ColumnBelow.InterSec(beam);
-    const CReal s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
-    StiffenH(m_Stiffeners, m_ColumnBelow);
-
     const CReal L = GetArmLength(), gap = m_WeldEnd.m_E0;
-    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 0);
-    m_ColumnBelow.InterSecRibBan1_Xuan(m_ArmFlanges, beam, L, 1);
-    m_ArmFlanges.ResizeInsPt(2);
-    m_ArmFlanges.GetInsPt(1) = m_ArmFlanges.GetInsPt(0);
-    m_ArmFlanges.GetInsPt(1).z = m_ArmFlanges.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
+    LayStubArm(*this, m_ColumnBelow, m_Stiffeners, m_ArmFlanges, m_WeldEnd, L);
+    const CReal s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
 
     m_ArmWeb.Set(L, H - CReal(2.0) * tf1);
     m_ArmWeb.SetSBan(tw, MemberSteel(beam));

@@ -30,7 +30,6 @@ public:
     void Generate() override;
     void InitEles() override;
     void CheckGeneral() override;
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
@@ -70,7 +69,6 @@ public:
     bool AutoDesign() override;
     void InitEles() override;
     void CheckGeneral() override;
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The distance from the beam top to the top bolt row that sets the web

@@ -49,13 +49,6 @@ CLink_BC_HH_WR_C& CLink_BC_HH_WR_C::operator=(const CLink_BC_HH_WR_C& other)
 
 CLink_BC_HH_WR_C::~CLink_BC_HH_WR_C() = default;
 
-void CLink_BC_HH_WR_C::SetDefaultForce()
-{
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
-
 void CLink_BC_HH_WR_C::InitEles()
 {
     CLinkBeamSecICompositXuan::InitEles();

@@ -23,7 +23,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 

@@ -3,20 +3,9 @@
 // stack of plates under a deeper main beam, the flange welds at the thinner
 // of flange and the plate met, and the bolts in single shear through the one
 // plate.
+#include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_CR_P.h"
-
-namespace {
-
-const CResultInfo* FindRow(const CLinkBase& j, int key, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == key && r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(LinkTest, LapByPlateNewJointAndRecord)
 {
@@ -103,7 +92,7 @@ TEST_F(LinkTest, LapByPlateBoltsInSingleShear)
     j.Force(LF_V) = 200e3;
     j.Check();
     // Method 0: 25 kN per bolt against one friction plane 0.9·1·0.45·155.
-    const CResultInfo* bolt = FindRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+    const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     EXPECT_NEAR(bolt->m_dValue, 25.0 / (0.9 * 0.45 * 155.0), 1e-4);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_C.h"
 #include "Output.h"
@@ -23,13 +24,6 @@ void MakeOracle(CLinkBeamSecIComposit& j, double tf1 = 13.0, double tf2 = 13.0, 
     j.Generate();
 }
 
-const CResultInfo* FindRow(const CLinkBase& j, int key, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == key && r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
 
 } // namespace
 
@@ -76,15 +70,15 @@ TEST_F(LinkTest, HybridOracleMomentToTheFlangeWelds)
     EXPECT_NEAR(in.A11.toD(), 2600.0, 1e-6);
     j.Check();
     const int key = static_cast<int>(j.FlangeButtTop().GetID());
-    const CResultInfo* tension = FindRow(j, key, "抗拉应力比");
+    const CResultInfo* tension = FindHybridRow(j, key, "抗拉应力比");
     ASSERT_NE(tension, nullptr);
     // σ = M·193.5/Ix = 149.02 N/mm² against f_t^w = 215.
     EXPECT_NEAR(tension->m_dValue, 150e6 * 193.5 / 194772933.3 / 215.0, 1e-4);
     EXPECT_NEAR(tension->m_dValue, 0.693, 5e-4);
     // No row under the bottom weld: both flanges are checked as one.
-    EXPECT_EQ(FindRow(j, static_cast<int>(j.FlangeButtBottom().GetID()), "抗拉应力比"), nullptr);
+    EXPECT_EQ(FindHybridRow(j, static_cast<int>(j.FlangeButtBottom().GetID()), "抗拉应力比"), nullptr);
     // Each of the 8 web bolts takes 25 kN and no moment: 25 / (0.9·1·0.45·155).
-    const CResultInfo* bolt = FindRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+    const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     EXPECT_NEAR(bolt->m_dValue, 25.0 / (0.9 * 0.45 * 155.0), 1e-4);
 }
@@ -176,7 +170,7 @@ TEST_F(LinkTest, HybridDesignWithNoRoomForThePlate)
     EXPECT_EQ(j.WebPlateRect().GetT().toD(), before.toD());
     j.Generate();
     EXPECT_EQ(j.Check(), 1);
-    const CResultInfo* height = FindRow(j, 0, "连接板高度(mm)");
+    const CResultInfo* height = FindHybridRow(j, 0, "连接板高度(mm)");
     ASSERT_NE(height, nullptr);
     EXPECT_FALSE(height->m_bPassed);
 }

@@ -6,21 +6,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_XC.h"
 #include "Output.h"
-
-namespace {
-
-const CResultInfo* FindRow(const CLinkBase& j, int key, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == key && r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(LinkTest, CantileverStubTypeOneListsItsElements)
 {
@@ -71,10 +60,10 @@ TEST_F(LinkTest, CantileverStubOracleByTheBeamSection)
     const double nx = Mw * 105.0 / sum, ny = Mw * 35.0 / sum + 200e3 / 8.0;
     EXPECT_NEAR(nx * 1e-3, 40.68, 5e-3);
     EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 56.05, 5e-3);
-    const CResultInfo* bolt = FindRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+    const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     EXPECT_NEAR(bolt->m_dValue, std::hypot(nx, ny) * 1e-3 / (0.9 * 2 * 0.45 * 155.0), 1e-4);
-    const CResultInfo* weld = FindRow(j, static_cast<int>(j.FlangeButtTop().GetID()), "抗拉应力比");
+    const CResultInfo* weld = FindHybridRow(j, static_cast<int>(j.FlangeButtTop().GetID()), "抗拉应力比");
     ASSERT_NE(weld, nullptr);
     EXPECT_NEAR(weld->m_dValue, s.M1.toD() * 193.5 / 194772933.3 / 215.0, 1e-4);
 
@@ -97,7 +86,7 @@ TEST_F(LinkTest, CantileverStubTwoPlatesAndFlangeWidth)
     EXPECT_FALSE(j.WebPlateThickness(0.0, 6.0, tp, 0.5, 2.0));
 
     j.Check();
-    const CResultInfo* width = FindRow(j, 0, "梁翼缘宽(mm)");
+    const CResultInfo* width = FindHybridRow(j, 0, "梁翼缘宽(mm)");
     ASSERT_NE(width, nullptr);
     EXPECT_TRUE(width->m_bPassed);
     EXPECT_EQ(width->m_strLimit, CString("柱翼缘宽200"));
@@ -105,7 +94,7 @@ TEST_F(LinkTest, CantileverStubTwoPlatesAndFlangeWidth)
     j.ColumnBelow().SetSec(ISection(400, 199, 13, 13, 8), nullptr);
     j.Generate();
     j.Check();
-    width = FindRow(j, 0, "梁翼缘宽(mm)");
+    width = FindHybridRow(j, 0, "梁翼缘宽(mm)");
     ASSERT_NE(width, nullptr);
     EXPECT_FALSE(width->m_bPassed);
     EXPECT_EQ(width->m_strResult, CString("不满足"));
