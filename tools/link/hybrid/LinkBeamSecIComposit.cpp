@@ -358,21 +358,13 @@ bool CLinkBeamSecIComposit::AutoDesign()
         result = false;
     }
 
-    if (m_pWeldEnd) {
-        const CPt2D c = Beam().InterSecWebBan(m_WebPlate, m_WebPlateRect.GetLy(), m_WebPlateRect.GetLx(),
-                                              m_pWeldEnd->m_R, m_pWeldEnd->m_HB, m_pWeldEnd->m_E0);
-        const CReal yTop = Beam().Line4().GetStPt().y;
-        SetBoltDist(yTop - c.y - 0.5 * (m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist().toD());
-    }
+    CentreBoltsOnPlate();
     return result;
 }
 
 void CLinkBeamSecIComposit::CheckGeneral()
 {
-    CResultInfo head;
-    head.m_strItem = CString("一般验算项");
-    head.m_nKey2 = 2;
-    AddResult(head);
+    AddGeneralHead();
     if (const CLinkSec* support = GetColumn()) {
         const bool box = support->GetSec() && support->GetSec()->GetType() == CString("Sec.Base.Box");
         AddResult(MaxRow("梁翼缘宽度(mm)", Beam().Get(SEC_B1), support->Get(box ? SEC_B0 : SEC_B1)));
@@ -409,6 +401,30 @@ void CLinkBeamSecIComposit::LayFlangeButts()
     m_FlangeButtBottom.SetH(b.Get(SEC_TF2));
 }
 
+CReal CLinkBeamSecIComposit::BoltCentreZ() const
+{
+    return Beam().Line4().GetStPt().y - GetBoltDist() -
+           0.5 * (m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist().toD();
+}
+
+void CLinkBeamSecIComposit::CentreBoltsOnPlate()
+{
+    if (!m_pWeldEnd)
+        return;
+    const CPt2D c = Beam().InterSecWebBan(m_WebPlate, m_WebPlateRect.GetLy(), m_WebPlateRect.GetLx(), m_pWeldEnd->m_R,
+                                          m_pWeldEnd->m_HB, m_pWeldEnd->m_E0);
+    const CReal yTop = Beam().Line4().GetStPt().y;
+    SetBoltDist(yTop - c.y - 0.5 * (m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist().toD());
+}
+
+void CLinkBeamSecIComposit::AddGeneralHead()
+{
+    CResultInfo head;
+    head.m_strItem = CString("一般验算项");
+    head.m_nKey2 = 2;
+    AddResult(head);
+}
+
 CReal CLinkBeamSecIComposit::FlangeMidDistance() const
 {
     const CLinkSecI& b = Beam();
@@ -435,8 +451,7 @@ void CLinkBeamSecIComposit::LayWebPlate()
     if (m_pWeldEnd)
         c = b.InterSecWebBan(m_WebPlate, m_WebPlateRect.GetLy(), m_WebPlateRect.GetLx(), m_pWeldEnd->m_R,
                              m_pWeldEnd->m_HB, m_pWeldEnd->m_E0);
-    const CReal yD = b.Line4().GetStPt().y;
-    const CReal zb = yD - GetBoltDist() - 0.5 * (m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist().toD();
+    const CReal zb = BoltCentreZ();
     const CReal tp = m_WebPlate.GetT();
     m_WebPlate.ResizeInsPt(1);
     m_WebBolts.ResizeInsPt(1);

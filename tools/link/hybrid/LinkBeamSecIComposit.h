@@ -113,6 +113,14 @@ protected:
     // The flange butt welds across the beam's start face, the top one the
     // top flange's thickness, the bottom one the bottom flange's.
     void LayFlangeButts();
+    // The height of the web bolt group's centre: the top bolt row the bolt
+    // distance below the beam's top face.
+    CReal BoltCentreZ() const;
+    // The web plate's outline from its rectangle between the weld-end
+    // detail's clearances, and the bolt rows centred on it.
+    void CentreBoltsOnPlate();
+    // The heading row of the general checks.
+    void AddGeneralHead();
     // The distance between the mid-planes of the beam's flanges.
     CReal FlangeMidDistance() const;
     // The web plate from its rectangle (steel, outline), the bolt group and

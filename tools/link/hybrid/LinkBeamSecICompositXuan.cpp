@@ -155,20 +155,13 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         WebPlate().SetSBan(rect.GetT(), rect.GetMat());
     }
 
-    if (CWeldEndMem* end = WeldEnd()) {
-        const CPt2D c = Beam().InterSecWebBan(WebPlate(), rect.GetLy(), rect.GetLx(), end->m_R, end->m_HB, end->m_E0);
-        const CReal yTop = Beam().Line4().GetStPt().y;
-        SetBoltDist(yTop - c.y - 0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD());
-    }
+    CentreBoltsOnPlate();
     return result;
 }
 
 void CLinkBeamSecICompositXuan::CheckGeneral()
 {
-    CResultInfo head;
-    head.m_strItem = CString("一般验算项");
-    head.m_nKey2 = 2;
-    AddResult(head);
+    AddGeneralHead();
     const CReal ly = WebPlateRect().GetLy(), limit = WeldEnd() ? WeldEnd()->GetMaxH() : CReal(0.0);
     CString v, l;
     v.Format("%g", ly.toD());

@@ -160,8 +160,7 @@ void CLink_BB_HH_CR_P::Generate()
     const CReal Lx = rect.GetLx(), ge = m_WeldEnd.m_E0, tp = plate.GetT();
     plate.SetXY(CReal(2.0) * Lx + m_C2 + ge, rect.GetLy());
     CBoltGroupRect& bolts = WebBolts();
-    const CReal zb = beam.Line4().GetStPt().y - GetBoltDist() -
-                     0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal zb = BoltCentreZ();
     plate.ResizeInsPt(1);
     plate.GetInsPt(0) = CPt3D(BM / 2.0 - m_C2 + (m_C2 + ge) / 2.0, CReal(0.0) - (tp + TwS) / 2.0, zb);
     const CReal x0 = BM / 2.0 - m_C2 - Lx / 2.0;

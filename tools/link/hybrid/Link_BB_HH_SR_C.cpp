@@ -81,8 +81,7 @@ void CLink_BB_HH_SR_C::Generate()
     const CReal tp = plate.GetT(), Lx = rect.GetLx(), Ly = rect.GetLy();
     plate.SetXY(CReal(2.0) * Lx + gw, Ly);
     CBoltGroupRect& bolts = WebBolts();
-    const CReal z = beam.Line4().GetStPt().y - GetBoltDist() -
-                    0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal z = BoltCentreZ();
     plate.ResizeInsPt(2);
     plate.GetInsPt(0) = CPt3D(0.0, CReal(0.0) - (tp + tw) / 2.0, z);
     plate.GetInsPt(1) = CPt3D(0.0, (tp + tw) / 2.0, z);

@@ -121,8 +121,7 @@ void CLink_BC_HH_SR_XC1::Generate()
     const CPt2D P = beam.InterSecWebBan_Xuan(plate, m_ColumnBelow, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R,
                                              m_WeldEnd.m_HB);
     CBoltGroupRect& bolts = WebBolts();
-    const CReal zb = beam.Line4().GetStPt().y - GetBoltDist() -
-                     0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal zb = BoltCentreZ();
     const CReal T = plate.GetT();
     bolts.ResizeInsPt(1);
     plate.ResizeInsPt(1);
@@ -272,8 +271,7 @@ void CLink_BC_HH_SR_XC2::Generate()
     const CReal Lx = rect.GetLx(), Ly = rect.GetLy();
     const CReal x0 = xw + s * (L / 2.0 - Lx / 2.0), y0 = CReal(0.0) - (m_ArmWeb.GetT() / 2.0 + rect.GetT() / 2.0);
     const CReal x1 = x0 + s * (Lx + gap);
-    const CReal zb = beam.Line4().GetStPt().y - GetBoltDist() -
-                     0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal zb = BoltCentreZ();
     rect.ResizeInsPt(2);
     rect.GetInsPt(0) = CPt3D(x0, y0, zb);
     rect.GetInsPt(1) = CPt3D(x1, CReal(0.0) - y0, zb);

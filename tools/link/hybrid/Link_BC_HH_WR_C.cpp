@@ -96,8 +96,7 @@ void CLink_BC_HH_WR_C::Generate()
     plate.SetSBan(rect.GetT(), rect.GetMat());
     const CPt2D P = beam.InterSecWebBanF(plate, m_ColumnBelow, rect.GetLy(), rect.GetLx(), L, g);
     CBoltGroupRect& bolts = WebBolts();
-    const CReal zc = beam.Line4().GetStPt().y - GetBoltDist() -
-                     0.5 * (bolts.GetRowNum() - 1) * bolts.GetRowDist().toD();
+    const CReal zc = BoltCentreZ();
     const CReal t = plate.GetT();
     plate.ResizeInsPt(1);
     bolts.ResizeInsPt(1);
