@@ -350,8 +350,13 @@ bool CLinkBeamSecIComposit::AutoDesign()
     }
 
     CReal tp = 0.0;
-    if (WebPlateThickness(h, 8.0, tp))
+    if (WebPlateThickness(h, 8.0, tp)) {
         m_WebPlateRect.SetSBan(tp, MemberSteel(Beam()));
+    } else {
+        // No plate fits between the access holes: the design has failed.
+        SetMessage(CString(kBoltFailure));
+        result = false;
+    }
 
     if (!m_WebWeld.AutoDesign(N2, 0.0, Vw, Mw, 0.0)) {
         SetMessage(GetMessage() + CString(kWeldFailure));

@@ -153,6 +153,10 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     if (plates > 0.0 && WebPlateThickness(h, 6.0, tp, 0.5, plates)) {
         rect.SetSBan(tp, MemberSteel(Beam()));
         WebPlate().SetSBan(rect.GetT(), rect.GetMat());
+    } else {
+        // No plate fits between the weld details: the design has failed.
+        SetMessage(CString(kBoltFailure));
+        result = false;
     }
 
     CentreBoltsOnPlate();

@@ -127,3 +127,17 @@ TEST_F(LinkTest, CantileverStubTypeTwoSpliceAndPlates)
     const double lx = j.WebPlateRect().GetLx().toD(), gap = j.WeldEnd44().m_E0.toD();
     EXPECT_NEAR((j.WebBolts().GetInsPt(1).x - j.WebBolts().GetInsPt(0).x).toD(), lx + gap, 1e-9);
 }
+
+TEST_F(LinkTest, CantileverStubDesignWithNoRoomForThePlate)
+{
+    // H 105, Tf 10: no plate height between the weld details.
+    CLink_BC_HH_SR_XC1 j;
+    j.Beam().SetSec(ISection(105, 100, 10, 10, 6), nullptr);
+    j.Generate();
+    ASSERT_LE(j.WeldEnd44().GetMaxH().toD(), 0.0);
+    const CReal before = j.WebPlateRect().GetT();
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecIComposit::kBoltFailure));
+    EXPECT_EQ(j.WebPlateRect().GetT().toD(), before.toD());
+}
