@@ -28,6 +28,13 @@
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkBaseRE.h"
+#include "LinkBeamSecIComposit.h"
+#include "Link_BC_HH_SR_C.h"
+#include "LinkBeamSecICompositXuan.h"
+#include "Link_BC_HH_SR_XC.h"
+#include "Link_BB_HH_SR_C.h"
+#include "Link_BC_HH_WR_C.h"
+#include "Link_BB_HH_CR_P.h"
 
 namespace {
 
@@ -58,6 +65,16 @@ const SLinkType kLinkTypes[] = {
     {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
     {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
     {"Link.Base.RE", 0, "柱脚连接－埋入式刚接", &CLinkBaseRE::CLinkBaseRECreate},
+    {"Link.BeamSecIComposit", 0, "Link.BeamSecIComposit", &CLinkBeamSecIComposit::CLinkBeamSecICompositCreate},
+    {"Link.BC.HH.SR.C", 63, "梁H柱强刚混合连接", &CLink_BC_HH_SR_C::CLink_BC_HH_SR_CCreate},
+    {"Link.BC.HX.R.C", 89, "梁箱柱混合刚接", &CLink_BC_HX_R_C::CLink_BC_HX_R_CCreate},
+    {"Link.BeamSecICompositXuan", 0, "Link.BeamSecICompositXuan",
+     &CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuanCreate},
+    {"Link.BC.HH.SR.XC1", 65, "梁H柱强刚悬混合一", &CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1Create},
+    {"Link.BC.HH.SR.XC2", 66, "梁H柱强刚悬混合二", &CLink_BC_HH_SR_XC2::CLink_BC_HH_SR_XC2Create},
+    {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
+    {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
+    {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -1,0 +1,138 @@
+// The base of the hybrid joints: an I beam whose flanges are butt-welded to
+// the supporting member and whose web is bolted to a connecting plate that
+// is fillet-welded to it. It owns the web plate (drawn outline and its
+// rectangle model), the web bolt group, the plate's fillet welds and the two
+// flange butt welds, and carries what the concrete types share: the force
+// distribution by design method, the checks, the automatic design, the
+// general checks, the basic-data chapter, the bolt centring and the plate
+// and beam-end drawing. The concrete types add the supporting member, the
+// weld-end detail and the geometry.
+#pragma once
+
+#include "BoltGroupRect.h"
+#include "LinkBan.h"
+#include "LinkBeamSecI.h"
+#include "WeldButt.h"
+#include "WeldEnd.h"
+#include "WeldFillet.h"
+
+// What the force distribution works from: the areas of the top and bottom
+// flange welds (or flanges) and of the web connection, the moments of
+// inertia of the flange and web connections.
+struct SCompositShareIn {
+    CReal A11, A12, A2, I1, I2;
+};
+
+// The shares: axial force, moment and shear of the flange connection (1)
+// and of the web connection (2).
+struct SCompositShare {
+    CReal N1 = 0.0, M1 = 0.0, V1 = 0.0;
+    CReal N2 = 0.0, M2 = 0.0, V2 = 0.0;
+};
+
+class CLinkBeamSecIComposit : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CLinkBeamSecIComposit)
+
+public:
+    // Elements after the beam: web bolts, web weld, top and bottom flange
+    // butt welds, the plate's rectangle model (not drawn).
+    CLinkBeamSecIComposit();
+    CLinkBeamSecIComposit(const CLinkBeamSecIComposit&) = delete;
+    CLinkBeamSecIComposit& operator=(const CLinkBeamSecIComposit& other);
+    ~CLinkBeamSecIComposit() override;
+    bool operator==(const CLinkBeamSecIComposit& other) const { return CLinkBeamSecI::operator==(other); }
+
+    int Check() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    // N = 0, M = 100 kN·m and the type's default shear.
+    void SetDefaultForce() override;
+    void SetOutput(COutput* out) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void CenterBolts() override;
+    void PrepareWeldMarks(const CPtr<CGraph>& graph) override;
+
+    // The plate thickness from its computed value: cut to whole mm, one
+    // more when the cut-off part exceeds 0.1 mm, at least the minimum.
+    static CReal RoundPlateThickness(const CReal& t, double minimum);
+    // The web plate thickness (share·(H − Tf1 − Tf2)·Tw/h + 2)/plates
+    // rounded with the minimum; false (nothing computed) for a plate height
+    // h ≤ 0, which only a failed bolt design leaves.
+    bool WebPlateThickness(const CReal& h, double minimum, CReal& tp, double share = 1.0, double plates = 1.0) const;
+
+    // Both flange welds as one weld group, filed under the top weld, at the
+    // thinner flange's size so that neither flange's weld is overstated.
+    CWeldButt CombinedFlangeWeld() const;
+    // The force distribution of the design method; writes the chapter's
+    // lines while a writer is attached. The shares go by the welds (flange
+    // butt welds and web fillet welds) or, at a splice away from the
+    // support, by the beam section's flanges and web (A11 the flanges, A12
+    // 0, the book lines with the section's own formulas).
+    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false);
+    // The distribution's inputs from the welds: flange weld areas, web weld
+    // area, the combined flange weld's and the web weld's Ix.
+    SCompositShareIn WeldShareIn(const CWeldButt& flange);
+
+    CLinkBan& WebPlate() { return m_WebPlate; }
+    CBoltGroupRect& WebBolts() { return m_WebBolts; }
+    const CBoltGroupRect& WebBolts() const { return m_WebBolts; }
+    CWeldFillet& WebWeld() { return m_WebWeld; }
+    CWeldButt& FlangeButtTop() { return m_FlangeButtTop; }
+    CWeldButt& FlangeButtBottom() { return m_FlangeButtBottom; }
+    const CWeldButt& FlangeButtTop() const { return m_FlangeButtTop; }
+    const CWeldButt& FlangeButtBottom() const { return m_FlangeButtBottom; }
+    CLinkBanRect& WebPlateRect() { return m_WebPlateRect; }
+    const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
+    CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
+
+    // A general-check row of the joint (owner 0, kind 1): "满足" or "不满足".
+    static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                  double v, double l);
+    // The steel of a member's section; none without a section.
+    static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
+
+    static const char* const kBoltFailure;
+    static const char* const kWeldFailure;
+
+    // The column's transverse stiffeners at the beam flanges: outline
+    // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
+    // with the column's steel, one pair both sides of the web per flange.
+    void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
+
+protected:
+    // The shear a new joint is designed for.
+    virtual double DefaultShear() const { return 140219.0; }
+    void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
+    // The bolt group's bolt is kept while its fix flag is set; the first
+    // design's retry lets it choose another.
+    void ReleaseFixed() override { m_WebBolts.SetFix(false); }
+    void RestoreFixed() override { m_WebBolts.SetFix(true); }
+    // The flange butt welds across the beam's start face, the top one the
+    // top flange's thickness, the bottom one the bottom flange's.
+    void LayFlangeButts();
+    // The height of the web bolt group's centre: the top bolt row the bolt
+    // distance below the beam's top face.
+    CReal BoltCentreZ() const;
+    // The web plate's outline from its rectangle between the weld-end
+    // detail's clearances, and the bolt rows centred on it.
+    void CentreBoltsOnPlate();
+    // The heading row of the general checks.
+    void AddGeneralHead();
+    // The distance between the mid-planes of the beam's flanges.
+    CReal FlangeMidDistance() const;
+    // The web plate from its rectangle (steel, outline), the bolt group and
+    // the rectangle placed, the fillet weld along the supported edge.
+    void LayWebPlate();
+
+private:
+    CLinkBan m_WebPlate;
+    CBoltGroupRect m_WebBolts;
+    CWeldFillet m_WebWeld;
+    CWeldButt m_FlangeButtTop;
+    CWeldButt m_FlangeButtBottom;
+    CWeldEndMem* m_pWeldEnd = nullptr;
+    CLinkBanRect m_WebPlateRect;
+};

@@ -1,0 +1,63 @@
+// The base of the hybrid joints whose beam is spliced at a distance from the
+// supporting member (cantilever arm, ring arm, beam splice, rigid lap): the
+// flanges butt-welded, the web bolted between two connecting plates (double
+// shear), no web fillet weld. It adds the arm length, shares the forces by
+// the beam section's flanges and web, and sizes both plates.
+#pragma once
+
+#include "LinkBeamSecIComposit.h"
+
+class CLinkBeamSecICompositXuan : public CLinkBeamSecIComposit {
+    QD_DECLARE_LINK(CLinkBeamSecICompositXuan)
+
+public:
+    CLinkBeamSecICompositXuan();
+    CLinkBeamSecICompositXuan(const CLinkBeamSecICompositXuan&) = delete;
+    // The base part and the arm length.
+    CLinkBeamSecICompositXuan& operator=(const CLinkBeamSecICompositXuan& other);
+    ~CLinkBeamSecICompositXuan() override;
+    bool operator==(const CLinkBeamSecICompositXuan& other) const;
+
+    // The base record, then the arm length.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    void SetOutput(COutput* out) override;
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    // The given width of the web plates for the bolt design; 0 for none.
+    virtual CReal GetPlateOffset() const { return 0.0; }
+
+    // The shares' inputs from the beam section: flange area and web area,
+    // flange and web moments of inertia.
+    SCompositShareIn SectionShareIn() const;
+
+    // The taper-slope row: 0.5·(clear width between the column flanges −
+    // beam flange width)/arm length against 0.25; an arm of no length fails
+    // the row instead of dividing by it.
+    CResultInfo TaperSlopeRow() const;
+
+    const CReal& GetArmLength() const { return m_ArmLength; }
+    void SetArmLength(const CReal& l) { m_ArmLength = l; }
+
+protected:
+    // The column pieces below and above the joint, the lower one the
+    // supporting member named "柱".
+    void StandOnColumn(CLinkSecI& below, CLinkSecI& above);
+    // Whether the below view is drawn for an axial support, and the weld-end
+    // detail's second drawing flag: per type.
+    virtual bool BelowViewWhenAxial() const { return false; }
+    virtual bool WeldEndSecondFlag() const { return true; }
+    // The weak-axis joint checks how steeply its stiffening plates narrow
+    // from the column's clear width to the beam flange over the arm.
+    virtual bool ChecksTaperSlope() const { return false; }
+
+private:
+    CReal m_ArmLength = 300.0;
+};

@@ -1,0 +1,38 @@
+// The rigid splice of two collinear I beams of one section
+// ("Link.BB.HH.SR.C"): the flanges butt-welded across a small end gap, the
+// webs joined by a pair of splice plates, one each face, with the same bolt
+// pattern on each beam.
+#pragma once
+
+#include "LinkBeamSecICompositXuan.h"
+#include "LinkSecI.h"
+
+class CLink_BB_HH_SR_C : public CLinkBeamSecICompositXuan {
+    QD_DECLARE_LINK(CLink_BB_HH_SR_C)
+
+public:
+    // Elements after the base's: weld-end detail, left beam; no arm; the
+    // default forces; the first design.
+    CLink_BB_HH_SR_C();
+    CLink_BB_HH_SR_C(const CLink_BB_HH_SR_C&) = delete;
+    CLink_BB_HH_SR_C& operator=(const CLink_BB_HH_SR_C& other);
+    ~CLink_BB_HH_SR_C() override;
+    bool operator==(const CLink_BB_HH_SR_C& other) const { return CLinkBeamSecICompositXuan::operator==(other); }
+
+    void Generate() override;
+    void InitEles() override;
+    // The left beam is not a column.
+    void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    CLinkSecI& LeftBeam() { return m_LeftBeam; }
+    CWeldEnd45& WeldEnd45() { return m_WeldEnd; }
+
+protected:
+    double DefaultShear() const override { return 140129.0; }
+
+private:
+    CLinkSecI m_LeftBeam;
+    CWeldEnd45 m_WeldEnd;
+};

@@ -1,0 +1,193 @@
+#include "Link_BC_HH_SR_C.h"
+
+#include <cmath>
+
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecData.h"
+#include "WeldEndTag.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_C, "Link.BC.HH.SR.C")
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_C, "Link.BC.HX.R.C")
+
+namespace {
+
+constexpr double kPi = 3.1415926535897;
+
+void StandOn(CLinkSecI& below, CLinkSecI& above)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    below.SetLine(&down);
+    above.SetLine(&up);
+}
+
+} // namespace
+
+CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
+
+CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
+{
+    StandOn(m_ColumnBelow, m_ColumnAbove);
+    SetColumnName("柱");
+    SetWeldEnd(&m_WeldEnd);
+    SetColumn(&m_ColumnBelow);
+    SetSecond(&m_ColumnAbove);
+    SetColumnFlag(0);
+    Eles().AddEle(&m_WeldEnd);
+    Eles().AddEle(&m_ColumnAbove);
+    Eles().AddEle(&m_ColumnBelow);
+    Eles().AddEle(&m_Stiffeners);
+    Eles().Reset();
+    m_Stiffeners.ResizePt(4);
+    m_Stiffeners.ResizeInsPt(4);
+    SetDefaultForce();
+    if (design)
+        FirstDesign();
+}
+
+CLink_BC_HH_SR_C& CLink_BC_HH_SR_C::operator=(const CLink_BC_HH_SR_C& other)
+{
+    CLinkBeamSecIComposit::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SR_C::~CLink_BC_HH_SR_C() = default;
+
+void CLink_BC_HH_SR_C::SetDefaultForce()
+{
+    if (IsUserForce())
+        CLinkBeamSecIComposit::SetDefaultForce();
+}
+
+void CLink_BC_HH_SR_C::InitEles()
+{
+    CLinkBeamSecIComposit::InitEles();
+    Beam().SetPlane(1);
+    Beam().SetBeamId(2);
+    m_ColumnBelow.SetPlane(1);
+    m_ColumnBelow.SetBeamId(1);
+    m_ColumnAbove.SetPlane(1);
+    m_ColumnAbove.SetBeamId(4);
+    m_Stiffeners.SetPlane(1);
+    m_Stiffeners.SetBeamId(1);
+}
+
+void CLink_BC_HH_SR_C::Generate()
+{
+    InitEles();
+    GenerateOn(m_ColumnBelow);
+    StiffenH(m_Stiffeners, m_ColumnBelow);
+    Beam().SetDefaultPts();
+    m_ColumnBelow.SetDefaultPts();
+    m_ColumnAbove.SetDefaultPts();
+}
+
+void CLink_BC_HH_SR_C::GenerateOn(CLinkSecI& column)
+{
+    CLinkSecI& beam = Beam();
+    m_WeldEnd.m_T1 = beam.Get(SEC_TF1);
+    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
+    m_WeldEnd.m_H = beam.Get(SEC_H);
+    m_WeldEnd.m_Theta = beam.Line().GetAngle();
+    column.InterSec(beam);
+    LayWebPlate();
+    LayFlangeButts();
+}
+
+void CLink_BC_HH_SR_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkBeamSecIComposit::DrawMain(graph, mode, view);
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    const bool notI = !GetColumn() || GetColumn()->GetType() != CString("LEle.LinkSec.I");
+    m_Stiffeners.OutputGraph(graph, mode, view, notI);
+}
+
+void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
+{
+    CGMani& mani = *graph->GetMani();
+    const CGBlock* block = mani.GetCurBlock();
+    const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    mani.SetCurLayer(CString("Text"));
+    if (GetColumnFlag() != 0)
+        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -110.0 * kPi / 180.0, 15.0));
+    if (mode != 0) {
+        CLinkBan& plate = WebPlate();
+        if (plate.GetPtNum() > 2) {
+            const CPt2D P = plate.Pt(2);
+            const double sin60 = std::sin(60.0 * kPi / 180.0);
+            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), 60.0 * kPi / 180.0,
+                             (m_WeldEnd.m_Du + 6.0 * s) / sin60 / s));
+        }
+        const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
+        const CPt2D A(hc / 2.0, 0.0);
+        const CPt2D knee = A.GetPt(120.0 * kPi / 180.0, Beam().Get(SEC_H) / 4.0 / std::sin(60.0 * kPi / 180.0));
+        mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
+        const CBoltGroupRect& bolts = WebBolts();
+        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
+        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
+        CString note;
+        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
+                    bolts.Bolt().Getdo().toD());
+        mani.Add(CGLLStr(note, p, kPi, 5.0));
+    }
+    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, 0.0, 0);
+}
+
+CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)
+{
+    StandOn(m_BoxBelow, m_BoxAbove);
+    SetColumn(&m_BoxBelow);
+    SetColumnName("柱");
+    SetSecond(&m_BoxAbove);
+    Eles().AddEle(&m_BoxBelow);
+    Eles().AddEle(&m_BoxAbove);
+    // The stiffener element stands a second time in the stored list.
+    Eles().AddEle(&Stiffeners());
+    Eles().Reset();
+    ColumnBelow().SetExist(0);
+    ColumnAbove().SetExist(0);
+    Stiffeners().ResizeInsPt(2);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HX_R_C& CLink_BC_HX_R_C::operator=(const CLink_BC_HX_R_C& other)
+{
+    CLink_BC_HH_SR_C::operator=(other);
+    return *this;
+}
+
+CLink_BC_HX_R_C::~CLink_BC_HX_R_C() = default;
+
+void CLink_BC_HX_R_C::InitEles()
+{
+    CLink_BC_HH_SR_C::InitEles();
+    m_BoxBelow.SetPlane(1);
+    m_BoxBelow.SetBeamId(1);
+    m_BoxAbove.SetPlane(1);
+    m_BoxAbove.SetBeamId(4);
+}
+
+void CLink_BC_HX_R_C::Generate()
+{
+    InitEles();
+    // The box's walls across the beam.
+    const CReal x0 = m_BoxBelow.IsAxial() ? (m_BoxBelow.Get(SEC_H) - m_BoxBelow.Get(SEC_TF1)) / 2.0
+                                          : (m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = m_BoxBelow.LinkBan2();
+    walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    GenerateOn(m_BoxBelow);
+    // The diaphragms span the box inside, one at each beam flange.
+    CLinkBanSec& d = Stiffeners();
+    m_BoxBelow.InterSecRibBan(d, Beam());
+    d.SetSBan(m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2), MemberSteel(m_BoxBelow));
+    d.ResizeInsPt(2);
+    d.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
+    d.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+    Beam().SetDefaultPts();
+    m_BoxBelow.SetDefaultPts();
+    m_BoxAbove.SetDefaultPts();
+}
