@@ -6,7 +6,9 @@
 #include "LinkBeamSecI.h"
 #include "LinkBeamSecILinkBanEP.h"
 #include "Link_BB_HH_SR_V.h"
+#include "Link_BC_HH_SJ_DH.h"
 #include "Link_BC_HH_SJ_V.h"
+#include "Link_BC_HH_SR_DH.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
 #include "Link_BC_HH_SR_SV.h"
@@ -28,6 +30,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SR.SH", 69, "梁柱顶端单边刚接端板横放", &CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SHCreate},
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
+    {"Link.BC.HH.SR.DH", 72, "梁柱顶端双边强刚端板横放", &CLink_BC_HH_SR_DH::CLink_BC_HH_SR_DHCreate},
+    {"Link.BC.HH.SJ.DH", 73, "梁柱双边强铰顶端端板横放", &CLink_BC_HH_SJ_DH::CLink_BC_HH_SJ_DHCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
 };
 

@@ -245,6 +245,14 @@ CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mo
     return block;
 }
 
+void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const
+{
+    const double a = m_EndPlate.Line().GetAngle().toD();
+    const CReal V = Force(LF_V), N = Force(LF_N);
+    Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
+    Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
+}
+
 CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)
 {
     return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();

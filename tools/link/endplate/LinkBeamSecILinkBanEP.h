@@ -119,6 +119,9 @@ public:
         bool flip;
     };
     static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
+    // The joint's shear and axial force resolved across and along the end
+    // plate's line.
+    void PlateForces(CReal& Vp, CReal& Np) const;
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.

@@ -152,14 +152,6 @@ void CLink_BC_HH_WJ_DH::Generate()
     C.SetDefaultPts();
 }
 
-void CLink_BC_HH_WJ_DH::PlateForces(CReal& Vp, CReal& Np) const
-{
-    const double a = EndPlate().Line().GetAngle().toD();
-    const CReal V = Force(LF_V), N = Force(LF_N);
-    Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
-    Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
-}
-
 int CLink_BC_HH_WJ_DH::Check()
 {
     ClearResults();
