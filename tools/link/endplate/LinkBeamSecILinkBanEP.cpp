@@ -211,16 +211,22 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, boo
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
                                                bool diagonal)
 {
+    const CReal M = Force(LF_M);
+    const int plate = CheckEndPlate(M, Force(LF_V), Force(LF_N), ribs);
+    Heading(3, "节点域验算");
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
+    TakeRows(m_EndPlate);
+    return plate != 0 && panel ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
+{
     ClearResults();
-    const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
     Heading(3, "端板验算");
     CReal ratio = 0.0;
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
-    Heading(3, "节点域验算");
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
-    TakeRows(m_EndPlate);
-    return r == 0 && panel ? 1 : 0;
+    return r == 0 ? 1 : 0;
 }
 
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)

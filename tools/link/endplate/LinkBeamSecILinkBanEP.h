@@ -90,6 +90,9 @@ public:
     // The far flanges of the columns are drawn from the beam's axis level.
     static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
 
+    // The end plate's checks under "端板验算" for the forces given, its rows
+    // taken; 1 when they pass.
+    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
     // (its web thickness and its steel's fv; none needed with a diagonal

@@ -190,15 +190,9 @@ void CLink_BC_HH_SR_DH::CheckForces(CReal& Vp, CReal& Np) const
 
 int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
 {
-    ClearResults();
     CReal Vp, Np;
     CheckForces(Vp, Np);
-    Heading(3, "端板验算");
-    CReal ratio = 0.0;
-    CLinkBanEP& ep = EndPlate();
-    const int r = ep.Check(M, Vp, Np, m_RightRib.IsExist() != 0, ratio, "端板");
-    TakeRows(ep);
-    return r == 0 ? 1 : 0;
+    return CheckEndPlate(M, Vp, Np, m_RightRib.IsExist() != 0);
 }
 
 int CLink_BC_HH_SR_DH::Check()

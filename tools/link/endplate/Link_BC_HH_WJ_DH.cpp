@@ -154,15 +154,9 @@ void CLink_BC_HH_WJ_DH::Generate()
 
 int CLink_BC_HH_WJ_DH::Check()
 {
-    ClearResults();
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    Heading(3, "端板验算");
-    CReal ratio = 0.0;
-    CLinkBanEP& ep = EndPlate();
-    const int r = ep.Check(0.0, Vp, Np, m_RightStiff.IsExist() != 0, ratio, "端板");
-    TakeRows(ep);
-    return r == 0 ? 1 : 0;
+    return CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
 }
 
 bool CLink_BC_HH_WJ_DH::AutoDesign()
