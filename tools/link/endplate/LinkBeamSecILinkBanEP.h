@@ -35,6 +35,9 @@ public:
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     // The beam in the elevation, cut 1.2 column depths beyond the joint.
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The beams given in the elevation, each cut 1.2 column depths beyond
+    // the joint.
+    void DrawBeams(const CPtr<CGraph>& graph, int mode, int view, std::initializer_list<CLinkSecI*> beams);
     // The further members in the elevation only.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
@@ -145,9 +148,23 @@ public:
     static constexpr int kMaxThicknessPasses = 20;
 
 protected:
-    // The end plate's fixed bolt is freed for the first design's retry.
+    // The end plate's fixed bolt is freed for the first design's retry, and
+    // the mating plate's with it where the type asks for that.
     void ReleaseFixed() override;
     void RestoreFixed() override;
+    void FreeMateOnRetry() { m_bFreeMate = true; }
+
+    // The basic chapter: each beam's section under its title, the column's
+    // where it is reported, the end-plate sketch, then each plate under its
+    // title.
+    struct STitled {
+        const CLEle* e;
+        const char* title;
+    };
+    void OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates);
+    // The design of the end plate for the shear and axial force across and
+    // along it without moment, in the thickness loop.
+    bool DesignWithoutMoment(bool ribs);
 
     // The thickness loop of the automatic design: runs the pass (always at
     // least once) and Generate until a pass leaves the thickness of every
@@ -178,4 +195,6 @@ private:
     CLinkBanEP m_MatePlate;
     CLEle* m_pExtra1 = nullptr;
     bool m_bSavedFix = true;
+    bool m_bFreeMate = false;
+    bool m_bSavedMateFix = true;
 };

@@ -1,11 +1,10 @@
 #include "Link_BC_HH_SJ_DH.h"
 
-#include "Link_BC_HH_SR_V.h"
-
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_DH, "Link.BC.HH.SJ.DH")
 
 CLink_BC_HH_SJ_DH::CLink_BC_HH_SJ_DH() : CLink_BC_HH_SR_DH(false)
 {
+    FreeMateOnRetry();
     FirstDesign();
 }
 
@@ -33,25 +32,5 @@ int CLink_BC_HH_SJ_DH::Check()
 bool CLink_BC_HH_SJ_DH::AutoDesign()
 {
     InitEles();
-    CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep},
-                         [&] {
-                             CReal Vp, Np;
-                             PlateForces(Vp, Np);
-                             return ep.AutoDesign(0.0, Vp, Np, RightRib().IsExist() != 0, 0);
-                         },
-                         CLink_BC_HH_SR_V::kDesignFailure);
-}
-
-void CLink_BC_HH_SJ_DH::ReleaseFixed()
-{
-    CLink_BC_HH_SR_DH::ReleaseFixed();
-    m_bMateFix = MatePlate().GetFix();
-    MatePlate().SetFix(false);
-}
-
-void CLink_BC_HH_SJ_DH::RestoreFixed()
-{
-    CLink_BC_HH_SR_DH::RestoreFixed();
-    MatePlate().SetFix(m_bMateFix);
+    return DesignWithoutMoment(RightRib().IsExist() != 0);
 }

@@ -19,12 +19,4 @@ public:
     // Neither the reverse output nor the ribs' plates are touched.
     void Generate() override;
     bool AutoDesign() override;
-
-protected:
-    // The mating plate's bolt is freed with the end plate's.
-    void ReleaseFixed() override;
-    void RestoreFixed() override;
-
-private:
-    bool m_bMateFix = true;
 };

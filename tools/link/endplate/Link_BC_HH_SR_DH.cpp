@@ -7,7 +7,6 @@
 #include "Graph.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HH_WJ_DH.h"
-#include "Output.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DH, "Link.BC.HH.SR.DH")
@@ -217,32 +216,12 @@ bool CLink_BC_HH_SR_DH::AutoDesign()
 
 void CLink_BC_HH_SR_DH::OutputBasic()
 {
-    if (!m_pOutput)
-        return;
-    CLinkBase::OutputBasic();
-    COutput& o = *m_pOutput;
-    m_Left.OutputBasicInfo("左边梁截面：", &o);
-    Beam().OutputBasicInfo("右边梁截面：", &o);
-    if (GetColumnFlag() != 0 || GetColumnName() != CString("柱"))
-        m_Column.OutputBasicInfo(GetColumnName() + "截面：", &o);
-    o << tab << "端板尺寸示意图如下：" << endl;
-    MakeBitmap(0, 2);
-    InsertPicture();
-    o << endl;
-    o.SetTitle(0);
-    EndPlate().OutputBasicInfo("端板信息：", &o);
+    OutputBasicOf({{&m_Left, "左边梁截面："}, {&Beam(), "右边梁截面："}}, {{&EndPlate(), "端板信息："}});
 }
 
 void CLink_BC_HH_SR_DH::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (view != 1)
-        return;
-    graph->GetMani()->SetCurLayer(CString("Beam"));
-    const CReal cut = CReal(1.2) * m_Column.Get(SEC_H);
-    for (CLinkSecI* b : {&Beam(), &m_Left}) {
-        b->Cross(cut);
-        b->OutputGraph(graph, mode, 1, false);
-    }
+    DrawBeams(graph, mode, view, {&Beam(), &m_Left});
 }
 
 void CLink_BC_HH_SR_DH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

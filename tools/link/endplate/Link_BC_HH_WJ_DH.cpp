@@ -1,8 +1,5 @@
 #include "Link_BC_HH_WJ_DH.h"
 
-#include <cmath>
-
-#include "Link_BC_HH_SR_V.h"
 #include "Output.h"
 #include "SecData.h"
 #include "SecTaper.h"
@@ -162,14 +159,7 @@ int CLink_BC_HH_WJ_DH::Check()
 bool CLink_BC_HH_WJ_DH::AutoDesign()
 {
     InitEles();
-    CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep},
-                         [&] {
-                             CReal Vp, Np;
-                             PlateForces(Vp, Np);
-                             return ep.AutoDesign(0.0, Vp, Np, m_RightStiff.IsExist() != 0, 0);
-                         },
-                         CLink_BC_HH_SR_V::kDesignFailure);
+    return DesignWithoutMoment(m_RightStiff.IsExist() != 0);
 }
 
 void CLink_BC_HH_WJ_DH::OutputBasic()
