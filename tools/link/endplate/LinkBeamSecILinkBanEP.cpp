@@ -356,6 +356,16 @@ void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
     SetColumnName("柱");
 }
 
+void CLinkBeamSecILinkBanEP::RaftersOnColumn(CLinkSecI& column, CLinkSecI& left)
+{
+    column.SetTaperType(2);
+    KneeOnColumn(column);
+    const CLine leftAxis(0.0, 0.0, -6000.0, 600.0);
+    left.SetSec(Beam().GetSec(), &leftAxis);
+    SetColumnFlag(0);
+    SetSecondBeam(&left);
+}
+
 void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)
 {
     CGMani& mani = *graph->GetMani();

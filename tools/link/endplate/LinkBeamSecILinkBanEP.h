@@ -116,6 +116,10 @@ public:
     // for the column running down and the beam rising 1 in 10 (taper type
     // 1); the column is the column member, named "柱".
     void KneeOnColumn(CLinkSecI& column);
+    // Two rafters meeting on a column top (taper type 2): the knee's
+    // section and right rafter, and the left rafter rising 1 in 10 the
+    // other way, the second beam.
+    void RaftersOnColumn(CLinkSecI& column, CLinkSecI& left);
     // Leader texts with the plates' numbers at their centres in the
     // elevation, on "Text": each plate always, or only while it exists.
     struct SLabel {

@@ -24,17 +24,7 @@ const double kPi = 3.1415926535897;
 
 CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DV()
 {
-    const CPtr<CSecBase> sec = SwappedTaper();
-    const CLine column(0.0, 0.0, 0.0, -6000.0), right(0.0, 0.0, 6000.0, 600.0), left(0.0, 0.0, -6000.0, 600.0);
-    m_Column.SetTaperType(2);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &right);
-    m_Left.SetSec(sec, &left);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
-    SetColumnFlag(0);
-    SetSecondBeam(&m_Left);
+    RaftersOnColumn(m_Column, m_Left);
     SetSecondSide(&m_LeftPlate, &m_LeftSets, &m_LeftForces);
     Eles().AddEle(&m_Left);
     Eles().AddEle(&m_Column);
