@@ -16,9 +16,12 @@
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SR_W.h"
 #include "Link_BC_HP_R_W.h"
+#include "Link_BC_HH_SJ_DH.h"
 #include "Link_BC_HH_SJ_V.h"
+#include "Link_BC_HH_SR_DH.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
+#include "Link_BC_HH_SR_SS.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HH_WJ_DH.h"
@@ -49,6 +52,9 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SR.SH", 69, "梁柱顶端单边刚接端板横放", &CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SHCreate},
     {"Link.BC.HH.WJ.DH", 74, "梁柱顶端双边弱铰端板摇摆柱", &CLink_BC_HH_WJ_DH::CLink_BC_HH_WJ_DHCreate},
     {"Link.BC.HH.SR.DV", 71, "梁柱顶端双边强刚端板竖放", &CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DVCreate},
+    {"Link.BC.HH.SR.SS", 70, "梁柱顶端单边刚接端板斜放", &CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SSCreate},
+    {"Link.BC.HH.SR.DH", 72, "梁柱顶端双边强刚端板横放", &CLink_BC_HH_SR_DH::CLink_BC_HH_SR_DHCreate},
+    {"Link.BC.HH.SJ.DH", 73, "梁柱双边强铰顶端端板横放", &CLink_BC_HH_SJ_DH::CLink_BC_HH_SJ_DHCreate},
     {"Link.BC.HH.SJ.V", 79, "梁H柱强铰端板连接", &CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_VCreate},
     {"Link.BeamSecIBolt", 0, "Link.BeamSecIBolt", &CLinkBeamSecIBolt::CLinkBeamSecIBoltCreate},
     {"Link.BB.HH.SR.B", 113, "梁梁全螺栓刚接拼接", &CLink_BB_HH_SR_B::CLink_BB_HH_SR_BCreate},

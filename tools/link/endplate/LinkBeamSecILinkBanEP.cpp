@@ -8,6 +8,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
+#include "Link_BC_HH_SR_V.h"
 #include "Output.h"
 #include "SecData.h"
 #include "SecTaper.h"
@@ -34,11 +35,17 @@ CLinkBeamSecILinkBanEP::~CLinkBeamSecILinkBanEP() = default;
 
 void CLinkBeamSecILinkBanEP::OutputBasic()
 {
+    OutputBasicOf({{&Beam(), "梁截面："}}, {{&m_EndPlate, "端板信息："}});
+}
+
+void CLinkBeamSecILinkBanEP::OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates)
+{
     if (!m_pOutput)
         return;
     CLinkBase::OutputBasic();
     COutput& o = *m_pOutput;
-    Beam().OutputBasicInfo("梁截面：", &o);
+    for (const STitled& b : beams)
+        b.e->OutputBasicInfo(b.title, &o);
     if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
         GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
     o << tab << "端板尺寸示意图如下：" << endl;
@@ -46,7 +53,8 @@ void CLinkBeamSecILinkBanEP::OutputBasic()
     InsertPicture();
     o << endl;
     o.SetTitle(0);
-    m_EndPlate.OutputBasicInfo("端板信息：", &o);
+    for (const STitled& p : plates)
+        p.e->OutputBasicInfo(p.title, &o);
 }
 
 void CLinkBeamSecILinkBanEP::SetOutput(COutput* out)
@@ -80,6 +88,19 @@ void CLinkBeamSecILinkBanEP::DrawBeam(const CPtr<CGraph>& graph, int mode, int v
     Beam().OutputGraph(graph, mode, 1, false);
 }
 
+void CLinkBeamSecILinkBanEP::DrawBeams(const CPtr<CGraph>& graph, int mode, int view,
+                                       std::initializer_list<CLinkSecI*> beams)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Beam"));
+    const CReal cut = CReal(1.2) * (GetColumn() ? GetColumn()->Get(SEC_H) : Beam().Get(SEC_H));
+    for (CLinkSecI* b : beams) {
+        b->Cross(cut);
+        b->OutputGraph(graph, mode, 1, false);
+    }
+}
+
 void CLinkBeamSecILinkBanEP::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view == 1)
@@ -90,11 +111,28 @@ void CLinkBeamSecILinkBanEP::ReleaseFixed()
 {
     m_bSavedFix = m_EndPlate.GetFix();
     m_EndPlate.SetFix(false);
+    if (m_bFreeMate) {
+        m_bSavedMateFix = m_MatePlate.GetFix();
+        m_MatePlate.SetFix(false);
+    }
 }
 
 void CLinkBeamSecILinkBanEP::RestoreFixed()
 {
     m_EndPlate.SetFix(m_bSavedFix);
+    if (m_bFreeMate)
+        m_MatePlate.SetFix(m_bSavedMateFix);
+}
+
+bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
+{
+    return ThicknessLoop({&m_EndPlate},
+                         [&] {
+                             CReal Vp, Np;
+                             PlateForces(Vp, Np);
+                             return m_EndPlate.AutoDesign(0.0, Vp, Np, ribs, 0);
+                         },
+                         CLink_BC_HH_SR_V::kDesignFailure);
 }
 
 bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
@@ -211,16 +249,22 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, boo
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
                                                bool diagonal)
 {
+    const CReal M = Force(LF_M);
+    const int plate = CheckEndPlate(M, Force(LF_V), Force(LF_N), ribs);
+    Heading(3, "节点域验算");
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
+    TakeRows(m_EndPlate);
+    return plate != 0 && panel ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
+{
     ClearResults();
-    const CReal M = Force(LF_M), V = Force(LF_V), N = Force(LF_N);
     Heading(3, "端板验算");
     CReal ratio = 0.0;
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
-    Heading(3, "节点域验算");
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
-    TakeRows(m_EndPlate);
-    return r == 0 && panel ? 1 : 0;
+    return r == 0 ? 1 : 0;
 }
 
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
@@ -243,6 +287,14 @@ CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mo
         block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
     }
     return block;
+}
+
+void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const
+{
+    const double a = m_EndPlate.Line().GetAngle().toD();
+    const CReal V = Force(LF_V), N = Force(LF_N);
+    Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
+    Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
 }
 
 CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)
@@ -302,6 +354,16 @@ void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
     Beam().SetSec(sec, &rafter);
     SetColumn(&column);
     SetColumnName("柱");
+}
+
+void CLinkBeamSecILinkBanEP::RaftersOnColumn(CLinkSecI& column, CLinkSecI& left)
+{
+    column.SetTaperType(2);
+    KneeOnColumn(column);
+    const CLine leftAxis(0.0, 0.0, -6000.0, 600.0);
+    left.SetSec(Beam().GetSec(), &leftAxis);
+    SetColumnFlag(0);
+    SetSecondBeam(&left);
 }
 
 void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)

@@ -35,6 +35,9 @@ public:
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     // The beam in the elevation, cut 1.2 column depths beyond the joint.
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The beams given in the elevation, each cut 1.2 column depths beyond
+    // the joint.
+    void DrawBeams(const CPtr<CGraph>& graph, int mode, int view, std::initializer_list<CLinkSecI*> beams);
     // The further members in the elevation only.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
@@ -90,6 +93,9 @@ public:
     // The far flanges of the columns are drawn from the beam's axis level.
     static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
 
+    // The end plate's checks under "端板验算" for the forces given, its rows
+    // taken; 1 when they pass.
+    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
     // (its web thickness and its steel's fv; none needed with a diagonal
@@ -110,6 +116,10 @@ public:
     // for the column running down and the beam rising 1 in 10 (taper type
     // 1); the column is the column member, named "柱".
     void KneeOnColumn(CLinkSecI& column);
+    // Two rafters meeting on a column top (taper type 2): the knee's
+    // section and right rafter, and the left rafter rising 1 in 10 the
+    // other way, the second beam.
+    void RaftersOnColumn(CLinkSecI& column, CLinkSecI& left);
     // Leader texts with the plates' numbers at their centres in the
     // elevation, on "Text": each plate always, or only while it exists.
     struct SLabel {
@@ -119,6 +129,9 @@ public:
         bool flip;
     };
     static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
+    // The joint's shear and axial force resolved across and along the end
+    // plate's line.
+    void PlateForces(CReal& Vp, CReal& Np) const;
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.
@@ -139,9 +152,23 @@ public:
     static constexpr int kMaxThicknessPasses = 20;
 
 protected:
-    // The end plate's fixed bolt is freed for the first design's retry.
+    // The end plate's fixed bolt is freed for the first design's retry, and
+    // the mating plate's with it where the type asks for that.
     void ReleaseFixed() override;
     void RestoreFixed() override;
+    void FreeMateOnRetry() { m_bFreeMate = true; }
+
+    // The basic chapter: each beam's section under its title, the column's
+    // where it is reported, the end-plate sketch, then each plate under its
+    // title.
+    struct STitled {
+        const CLEle* e;
+        const char* title;
+    };
+    void OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates);
+    // The design of the end plate for the shear and axial force across and
+    // along it without moment, in the thickness loop.
+    bool DesignWithoutMoment(bool ribs);
 
     // The thickness loop of the automatic design: runs the pass (always at
     // least once) and Generate until a pass leaves the thickness of every
@@ -172,4 +199,6 @@ private:
     CLinkBanEP m_MatePlate;
     CLEle* m_pExtra1 = nullptr;
     bool m_bSavedFix = true;
+    bool m_bFreeMate = false;
+    bool m_bSavedMateFix = true;
 };

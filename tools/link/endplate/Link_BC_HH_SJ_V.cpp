@@ -9,6 +9,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_V, "Link.BC.HH.SJ.V")
 CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_V()
 {
     StandOnColumn(m_Lower, m_Upper);
+    FreeMateOnRetry();
     Eles().AddEle(&m_Upper);
     Eles().AddEle(&m_Lower);
     Eles().Reset();
@@ -70,19 +71,6 @@ bool CLink_BC_HH_SJ_V::AutoDesign()
     CLinkBanEP& ep = EndPlate();
     return ThicknessLoop({&ep}, [&] { return ep.AutoDesign(0.0, Force(LF_V), Force(LF_N), false, 1); },
                          CLink_BC_HH_SR_V::kDesignFailure);
-}
-
-void CLink_BC_HH_SJ_V::ReleaseFixed()
-{
-    CLinkBeamSecILinkBanEP::ReleaseFixed();
-    m_bMateFix = MatePlate().GetFix();
-    MatePlate().SetFix(false);
-}
-
-void CLink_BC_HH_SJ_V::RestoreFixed()
-{
-    CLinkBeamSecILinkBanEP::RestoreFixed();
-    MatePlate().SetFix(m_bMateFix);
 }
 
 void CLink_BC_HH_SJ_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

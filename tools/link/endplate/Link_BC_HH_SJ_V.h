@@ -29,13 +29,7 @@ public:
     CLinkSecI& UpperColumn() { return m_Upper; }
     CLinkSecI& LowerColumn() { return m_Lower; }
 
-protected:
-    // The mating plate's bolt is freed with the end plate's.
-    void ReleaseFixed() override;
-    void RestoreFixed() override;
-
 private:
     CLinkSecI m_Lower;
     CLinkSecI m_Upper;
-    bool m_bMateFix = true;
 };

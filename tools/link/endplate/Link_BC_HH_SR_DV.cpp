@@ -24,17 +24,7 @@ const double kPi = 3.1415926535897;
 
 CLink_BC_HH_SR_DV::CLink_BC_HH_SR_DV()
 {
-    const CPtr<CSecBase> sec = SwappedTaper();
-    const CLine column(0.0, 0.0, 0.0, -6000.0), right(0.0, 0.0, 6000.0, 600.0), left(0.0, 0.0, -6000.0, 600.0);
-    m_Column.SetTaperType(2);
-    m_Column.SetSec(sec, &column);
-    Beam().SetTaperType(1);
-    Beam().SetSec(sec, &right);
-    m_Left.SetSec(sec, &left);
-    SetColumn(&m_Column);
-    SetColumnName("柱");
-    SetColumnFlag(0);
-    SetSecondBeam(&m_Left);
+    RaftersOnColumn(m_Column, m_Left);
     SetSecondSide(&m_LeftPlate, &m_LeftSets, &m_LeftForces);
     Eles().AddEle(&m_Left);
     Eles().AddEle(&m_Column);
@@ -292,33 +282,13 @@ void CLink_BC_HH_SR_DV::OutputForce()
 
 void CLink_BC_HH_SR_DV::OutputBasic()
 {
-    if (!m_pOutput)
-        return;
-    CLinkBase::OutputBasic();
-    COutput& o = *m_pOutput;
-    m_Left.OutputBasicInfo("左边粱截面：", &o);
-    Beam().OutputBasicInfo("右边粱截面：", &o);
-    if (GetColumnFlag() != 0 || GetColumnName() != CString("柱"))
-        m_Column.OutputBasicInfo(GetColumnName() + "截面：", &o);
-    o << tab << "端板尺寸示意图如下：" << endl;
-    MakeBitmap(0, 2);
-    InsertPicture();
-    o << endl;
-    o.SetTitle(0);
-    m_LeftPlate.OutputBasicInfo("左侧端板信息：", &o);
-    EndPlate().OutputBasicInfo("右侧端板信息：", &o);
+    OutputBasicOf({{&m_Left, "左边粱截面："}, {&Beam(), "右边粱截面："}},
+                  {{&m_LeftPlate, "左侧端板信息："}, {&EndPlate(), "右侧端板信息："}});
 }
 
 void CLink_BC_HH_SR_DV::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (view != 1)
-        return;
-    graph->GetMani()->SetCurLayer(CString("Beam"));
-    const CReal cut = CReal(1.2) * m_Column.Get(SEC_H);
-    for (CLinkSecI* b : {&Beam(), &m_Left}) {
-        b->Cross(cut);
-        b->OutputGraph(graph, mode, 1, false);
-    }
+    DrawBeams(graph, mode, view, {&Beam(), &m_Left});
 }
 
 void CLink_BC_HH_SR_DV::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -1,8 +1,5 @@
 #include "Link_BC_HH_WJ_DH.h"
 
-#include <cmath>
-
-#include "Link_BC_HH_SR_V.h"
 #include "Output.h"
 #include "SecData.h"
 #include "SecTaper.h"
@@ -152,38 +149,17 @@ void CLink_BC_HH_WJ_DH::Generate()
     C.SetDefaultPts();
 }
 
-void CLink_BC_HH_WJ_DH::PlateForces(CReal& Vp, CReal& Np) const
-{
-    const double a = EndPlate().Line().GetAngle().toD();
-    const CReal V = Force(LF_V), N = Force(LF_N);
-    Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
-    Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
-}
-
 int CLink_BC_HH_WJ_DH::Check()
 {
-    ClearResults();
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    Heading(3, "端板验算");
-    CReal ratio = 0.0;
-    CLinkBanEP& ep = EndPlate();
-    const int r = ep.Check(0.0, Vp, Np, m_RightStiff.IsExist() != 0, ratio, "端板");
-    TakeRows(ep);
-    return r == 0 ? 1 : 0;
+    return CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
 }
 
 bool CLink_BC_HH_WJ_DH::AutoDesign()
 {
     InitEles();
-    CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep},
-                         [&] {
-                             CReal Vp, Np;
-                             PlateForces(Vp, Np);
-                             return ep.AutoDesign(0.0, Vp, Np, m_RightStiff.IsExist() != 0, 0);
-                         },
-                         CLink_BC_HH_SR_V::kDesignFailure);
+    return DesignWithoutMoment(m_RightStiff.IsExist() != 0);
 }
 
 void CLink_BC_HH_WJ_DH::OutputBasic()

@@ -31,8 +31,6 @@ public:
     void InitEles() override;
     void SetDefaultForce() override;
 
-    // The shear across and the force along the end plate.
-    void PlateForces(CReal& Vp, CReal& Np) const;
     // Where two flange lines of the beams meet: their crossing, or, when
     // they run parallel (apart or on one line), the right beam's line above
     // the middle of the plate top S.

@@ -1,0 +1,134 @@
+// The single-sided column-top joint with a sloped end plate.
+#include <cmath>
+#include <memory>
+
+#include "LinkTestSupport.h"
+#include "Link_BC_HH_SR_SS.h"
+
+namespace {
+
+// A prismatic column running down and a level beam towards s.
+void Level(CLink_BC_HH_SR_SS& j, int s)
+{
+    const CLine column(0.0, 0.0, 0.0, -6000.0), beam(0.0, 0.0, 6000.0 * s, 0.0);
+    j.Column().SetSec(ISection(500, 200, 14, 14, 8), &column);
+    j.Beam().SetSec(ISection(400, 200, 12, 12, 8), &beam);
+}
+
+double Cross(const CLine& a, const CLine& b)
+{
+    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
+    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
+    return (ax * by - ay * bx) / (std::hypot(ax, ay) * std::hypot(bx, by));
+}
+
+} // namespace
+
+TEST_F(LinkTest, NewSlopedPlateJoint)
+{
+    CLink_BC_HH_SR_SS j;
+    EXPECT_EQ(j.GetDesc(), CString("梁柱顶端单边刚接端板斜放"));
+    EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
+    EXPECT_EQ(j.GetMessage(), CString());
+    const CLEle* order[] = {&j.Beam(),          &j.EndPlate(),          &j.Column(),
+                            &j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(),
+                            &j.LowerRib(),        &j.FarColumnRib(),      &j.NearColumnRib()};
+    ASSERT_EQ(j.Eles().GetSize(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(j.Eles()[i], order[i]) << i;
+    // Both plates lie along the knee's diagonal, the end plate a plate
+    // thickness nearer the beam, each running from the top flange's end
+    // down to the bottom flange's.
+    const CLine& e = j.EndPlate().Line();
+    const CLine& m = j.MatePlate().Line();
+    EXPECT_NEAR(Cross(e, m), 0.0, 1e-9);
+    EXPECT_GT(e.GetStPt().y.toD(), e.GetEdPt().y.toD());
+    EXPECT_LT(e.GetStPt().x.toD(), e.GetEdPt().x.toD());
+    const double t = j.EndPlate().GetT().toD();
+    const CLine d(j.MatePlate().Line().GetStPt(), j.EndPlate().Line().GetStPt());
+    EXPECT_NEAR(std::fabs(Cross(e, d)) * d.GetLength().toD(), t, 1e-6);
+    // The beam's and the column's cuts are 2T apart.
+    const CLine beamCut(j.Beam().Line2().GetStPt(), j.Beam().Line3().GetStPt());
+    EXPECT_NEAR(Cross(e, beamCut), 0.0, 1e-9);
+    // Generate rebuilds the same joint.
+    const CLine before = e;
+    const CPt2D corner = j.ColumnStiffener().Pt(0);
+    j.Generate();
+    EXPECT_EQ(j.EndPlate().Line().GetStPt(), before.GetStPt());
+    EXPECT_EQ(j.EndPlate().Line().GetEdPt(), before.GetEdPt());
+    EXPECT_EQ(j.ColumnStiffener().Pt(0), corner);
+    EXPECT_TRUE(j.Check());
+    for (const CResultInfo& r : j.Results())
+        EXPECT_NE(r.m_strItem, CString("节点域抗剪强度"));
+    EXPECT_FALSE(j.Results().empty());
+}
+
+// A beam towards -x gives the mirror image of the one towards +x.
+TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
+{
+    std::unique_ptr<CLink_BC_HH_SR_SS> joints[2] = {std::make_unique<CLink_BC_HH_SR_SS>(),
+                                                    std::make_unique<CLink_BC_HH_SR_SS>()};
+    Level(*joints[0], 1);
+    Level(*joints[1], -1);
+    for (auto& j : joints)
+        j->Generate();
+    CLink_BC_HH_SR_SS& r = *joints[0];
+    CLink_BC_HH_SR_SS& l = *joints[1];
+    for (auto [a, b] : {std::make_pair(&r.VerticalStiffener(), &l.VerticalStiffener()),
+                        std::make_pair(&r.ColumnStiffener(), &l.ColumnStiffener())}) {
+        ASSERT_EQ(a->GetPtNum(), 4);
+        ASSERT_EQ(b->GetPtNum(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(a->Pt(i).x.toD(), -b->Pt(i).x.toD(), 1e-6) << i;
+            EXPECT_NEAR(a->Pt(i).y.toD(), b->Pt(i).y.toD(), 1e-6) << i;
+        }
+    }
+    // The stiffeners stay between their member's inner faces: the column
+    // stiffener spans the column web's clear depth under the cut's lower
+    // corner, the vertical one stands beside it in the beam.
+    const CLinkBanSec& cs = r.ColumnStiffener();
+    EXPECT_NEAR(cs.Pt(0).x.toD(), 250.0 - 14.0, 1e-6);
+    EXPECT_NEAR(cs.Pt(1).x.toD(), -250.0 + 14.0, 1e-6);
+    EXPECT_NEAR((cs.Pt(0).y - cs.Pt(3).y).toD(), cs.GetSBan() ? cs.GetSBan()->GetT().toD() : 0.0, 1e-6);
+    const CLinkBanSec& vs = r.VerticalStiffener();
+    EXPECT_NEAR(vs.Pt(0).y.toD(), -200.0 + 12.0, 1e-6);
+    EXPECT_NEAR(vs.Pt(3).y.toD(), 200.0 - 12.0, 1e-6);
+    EXPECT_GT(vs.Pt(1).x.toD(), vs.Pt(0).x.toD());
+    for (auto& j : joints) {
+        EXPECT_NEAR(j->EndPlate().GetL1().toD(), j->MatePlate().GetL1().toD(), 1e-9);
+        EXPECT_TRUE(j->Check());
+    }
+}
+
+TEST_F(LinkTest, SlopedPlateJointKeepsItsBoltRowsAndRibsFollowTheProjections)
+{
+    CLink_BC_HH_SR_SS j;
+    CLinkBanEP& ep = j.EndPlate();
+    const int parts = ep.GetPartNum();
+    ep.AddPart(CLinkBanEP::PART_BOLT, 80.0);
+    if (ep.GetType(0) == 0)
+        ep.InsertPart(0, CLinkBanEP::PART_BOLT, 50.0);
+    ep.SetL1(60.0);
+    ep.SetL2(70.0);
+    j.Generate();
+    EXPECT_GE(ep.GetPartNum(), parts + 1);
+    EXPECT_EQ(j.MatePlate().GetPartNum(), ep.GetPartNum());
+    for (const CLinkBan* r : {&j.UpperRib(), &j.LowerRib(), &j.FarColumnRib(), &j.NearColumnRib()})
+        EXPECT_TRUE(r->IsExist());
+    EXPECT_TRUE(ep.HasL1Ban());
+    EXPECT_TRUE(ep.HasL2Ban());
+    EXPECT_EQ(j.LowerRib().GetT(), j.UpperRib().GetT());
+    ep.SetL1(0.0);
+    j.Generate();
+    EXPECT_FALSE(j.UpperRib().IsExist());
+    EXPECT_FALSE(j.FarColumnRib().IsExist());
+    EXPECT_FALSE(ep.HasL1Ban());
+    EXPECT_TRUE(j.LowerRib().IsExist());
+    ep.SetL2(0.0);
+    j.Generate();
+    EXPECT_FALSE(j.LowerRib().IsExist());
+    EXPECT_FALSE(j.NearColumnRib().IsExist());
+    EXPECT_FALSE(ep.HasL2Ban());
+    for (const CLinkBan* r : {&j.UpperRib(), &j.LowerRib(), &j.FarColumnRib(), &j.NearColumnRib()})
+        EXPECT_GE(r->GetPtNum(), 3);
+}
