@@ -20,8 +20,6 @@ enum : int32_t {
     IDC_WIDTH = 24013, IDC_BRACENUM = 24015, IDC_WIND = 21036, IDC_SPANS = 24031, IDC_SPANMENU = 24032,
     IDC_LOADS = 24041, IDC_SUPPORTS = 24042, IDC_PREVIEW = 29145, IDC_LOADHINT = 24043,
     IDC_COUNT = 24034, IDC_SPAN = 24035,
-    IDC_MEMBERS = 19016, IDC_SELFWEIGHT = 23170, IDC_SELECTMENU = 24036, IDC_SECMENU = 24034,
-    IDC_RESULTS = 24021, IDC_SHOWGROUPS = 24019, IDC_SHOWALL = 24020, IDC_NOTE = 24022,
     ID_MOVEUP = 32791, ID_MOVEDOWN = 32793, ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772,
 };
 
@@ -38,13 +36,6 @@ std::vector<SInputRule> FigureRules()
     };
 }
 
-// The member kinds as the section page names them.
-const std::vector<const char*> kKinds{"下弦杆", "上弦杆", "系杆", "腹杆"};
-
-// Menu 19033: command and member kind (−1 every member).
-const std::pair<int32_t, int32_t> kSelectCommands[] = {
-    {32832, -1}, {32833, 3}, {32834, 2}, {32835, 1}, {32836, 0},
-};
 
 template <class T>
 bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, double toDesign)
@@ -443,211 +434,20 @@ bool CPgRoomBraceFigure::OnKillActive()
     return true;
 }
 
-// ---------------------------------------------------------------- sections
-
-CPgRoomBraceSec::CPgRoomBraceSec(CSH_RoomBrace& sheet)
-    : CPgDesign("截面参数",
-                {CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
-                            Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
-      m_Sheet(sheet), m_Members(sheet, kKinds, 150, 300)
-{
-}
-
-bool CPgRoomBraceSec::OnInitDialog()
-{
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
-    m_Members.Create(this, IDC_MEMBERS);
-    QObject::connect(m_Members.Grid(), &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
-    m_pSelect = new CMenuButton;
-    m_pSelect->Create("构件选择", QRect(), this, IDC_SELECTMENU);
-    m_pSelect->SetMenu({{32832, "全选", {}},
-                        {32833, "全选斜腹杆", {}},
-                        {32834, "全选系杆", {}},
-                        {32835, "全选上弦杆", {}},
-                        {32836, "全选下弦杆", {}},
-                        SMenuEntry::Separator(),
-                        {ID_BRACE_CANCEL, "取消操作", {}}});
-    m_pSection = new CMenuButton;
-    m_pSection->Create("截面选择", QRect(), this, IDC_SECMENU);
-    m_pSection->SetMenu(BraceSectionMenu());
-    return true;
-}
-
-void CPgRoomBraceSec::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (!m_pPreview)
-        return;
-    m_pPreview->setGeometry(10, 10, std::max(width() - 20, 200), 200);
-    m_Members.Grid()->setGeometry(10, 220, std::max(width() - 20, 200), std::max(height() - 262, 100));
-    m_pSelect->setGeometry(140, height() - 32, 150, 22);
-    m_pSection->setGeometry(300, height() - 32, 150, 22);
-    if (QWidget* check = GetDlgItem(IDC_SELFWEIGHT))
-        check->setGeometry(10, height() - 32, 120, 22);
-    m_Members.Fill();
-}
-
-void CPgRoomBraceSec::OnCommand(int32_t id)
-{
-    if (id == IDC_SELECTMENU && m_pSelect)
-        SelectCommand(m_pSelect->GetResult());
-    else if (id == IDC_SECMENU && m_pSection)
-        SectionCommand(m_pSection->GetResult());
-}
-
-void CPgRoomBraceSec::SelectCommand(int32_t command)
-{
-    for (const auto& [cmd, kind] : kSelectCommands)
-        if (cmd == command) {
-            m_Members.SelectKind(kind);
-            Highlight();
-        }
-}
-
-void CPgRoomBraceSec::SectionCommand(int32_t command)
-{
-    if (m_Members.RunSectionCommand(this, command))
-        Highlight();
-}
-
-void CPgRoomBraceSec::Highlight()
-{
-    m_Members.MarkSelected();
-    m_Sheet.Draw(m_pPreview, 1);
-}
-
-bool CPgRoomBraceSec::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Members.Fill();
-    Highlight();
-    return true;
-}
-
-bool CPgRoomBraceSec::OnKillActive()
-{
-    m_Sheet.Regenerate();
-    return CPgDesign::OnKillActive();
-}
-
-// ---------------------------------------------------------------- results
-
-CPgRoomBraceResult::CPgRoomBraceResult(CSH_RoomBrace& sheet)
-    : CPgDesign("验算结果",
-                {
-                    ChoiceField(&m_nShow, CtrlAt(IDC_SHOWGROUPS, ECtrl::Radio,
-                                                 "相同截面的相同类型的杆件只显示内力最大者", 0, 0, 3, true)),
-                    Ctrl(CtrlAt(IDC_SHOWALL, ECtrl::Radio, "显示所有杆件", 1, 0, 3)),
-                    Ctrl(CtrlAt(IDC_NOTE, ECtrl::Label, "注：表中强度单位为N/mm2，力单位为KN。", 2, 0, 3)),
-                }),
-      m_Sheet(sheet)
-{
-}
-
-bool CPgRoomBraceResult::OnInitDialog()
-{
-    CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
-    m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_RESULTS);
-    m_pGrid->SetListStyle();
-    QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
-    for (int32_t id : {IDC_SHOWGROUPS, IDC_SHOWALL})
-        OnControl(id, [this] {
-            if (ReadControls())
-                FillGrid();
-        });
-    return true;
-}
-
-void CPgRoomBraceResult::resizeEvent(QResizeEvent* event)
-{
-    CPgDesign::resizeEvent(event);
-    if (!m_pGrid)
-        return;
-    const int w = std::max(width() - 460, 200);
-    m_pPreview->setGeometry(450, 10, w, 200);
-    m_pGrid->setGeometry(450, 220, w, std::max(height() - 230, 100));
-    FillGrid();
-}
-
-void CPgRoomBraceResult::FillGrid()
-{
-    m_RowMembers.clear();
-    if (!m_pGrid)
-        return;
-    CRBraceDesign& d = m_Sheet.GetDesign();
-    const std::vector<SBraceCheckRow> rows = BraceCheckRows(d, m_nShow == 1, false);
-    const auto n = static_cast<int32_t>(rows.size());
-    m_pGrid->SetRowCol(1, 0, n + 1, 6);
-    const std::pair<const char*, int32_t> heads[] = {{"编号", 50},      {"类型", 100},   {"内力N/M", 100},
-                                                     {"最大应力", 150}, {"长细比", 150}, {"通过", 80}};
-    for (int32_t c = 0; c < 6; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
-    const uint32_t red = RGB(255, 0, 0);
-    for (int32_t r = 1; r <= n; ++r) {
-        const SBraceCheckRow& row = rows[static_cast<size_t>(r - 1)];
-        const CBraceLine& l = d.m_Lines[row.member];
-        m_RowMembers.push_back(row.member);
-        m_pGrid->SetItemText(r, 0, CString::Formatted("%d", l.m_nID));
-        m_pGrid->SetItemText(r, 1, l.m_nType == 2 ? "系杆" : "腹杆");
-        CString force = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0);
-        if (l.m_nType == 2 && d.m_bSelfWeight && l.GetSec()) {
-            // The bar's own weight bends it: M = 1.2 q L² / 8.
-            const double L = l.GetDist();
-            const double M = 1.2 * l.GetSec()->GetLinearWeight().toD() * L * L / 8.0;
-            force = CString::Formatted("%.2f/%.2f", l.m_Force.toD() / 1000.0, M / 1e6);
-        }
-        m_pGrid->SetItemText(r, 2, force);
-        m_pGrid->SetItemText(r, 3, CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit));
-        m_pGrid->SetItemText(r, 4, LambdaText(l.m_Lambda));
-        m_pGrid->SetItemText(r, 5, row.Passed() ? "是" : "否");
-        if (row.stressFails)
-            m_pGrid->SetItemFgColour(r, 3, red);
-        if (row.lambdaFails)
-            m_pGrid->SetItemFgColour(r, 4, red);
-        if (!row.Passed())
-            m_pGrid->SetItemFgColour(r, 5, red);
-        m_pGrid->SetRowHeight(r, 20);
-    }
-    m_pGrid->ExpandColumnsToFit();
-}
-
-void CPgRoomBraceResult::Highlight()
-{
-    CRBraceDesign& d = m_Sheet.GetDesign();
-    d.SetSelect(false);
-    std::vector<int32_t> rows;
-    if (m_pGrid)
-        m_pGrid->GetSel(rows);
-    for (int32_t r : rows)
-        if (r >= 1 && static_cast<size_t>(r) <= m_RowMembers.size())
-            d.m_Lines[m_RowMembers[static_cast<size_t>(r - 1)]].m_bSelect = true;
-    m_Sheet.Draw(m_pPreview, 2);
-}
-
-bool CPgRoomBraceResult::OnSetActive()
-{
-    if (!IsSheetReady())
-        return true;
-    m_Sheet.Calculate();
-    FillGrid();
-    Highlight();
-    return true;
-}
 
 // ---------------------------------------------------------------- sheet
 
+const SBraceStyle CSH_RoomBrace::kStyle{
+    {"下弦杆", "上弦杆", "系杆", "腹杆"},
+    {{32832, "全选", -1}, {32833, "全选斜腹杆", 3}, {32834, "全选系杆", 2}, {32835, "全选上弦杆", 1}, {32836, "全选下弦杆", 0}},
+    150,
+    300,
+    true,
+    2,
+};
+
 CSH_RoomBrace::CSH_RoomBrace(const CString& title, QWidget* parent)
-    : CBraceSheetT(title, 221, parent), m_Figure(*this), m_Sec(*this), m_Result(*this)
+    : CBraceSheetT(title, 221, parent), m_Figure(*this), m_Sec(*this, kStyle), m_Result(*this, kStyle)
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Sec);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BraceMembers.h"
+#include "BracePages.h"
 #include "DesignPage.h"
 #include "ModalDialog.h"
 #include "RBraceDesign.h"
@@ -96,66 +97,15 @@ private:
     CMenuButton* m_pSpanButton = nullptr;
 };
 
-class CPgRoomBraceSec : public CPgDesign {
-public:
-    explicit CPgRoomBraceSec(CSH_RoomBrace& sheet);
-
-    // Menu 19033: the rows of every member of a kind, or all.
-    void SelectCommand(int32_t command);
-    // Menu 19034.
-    void SectionCommand(int32_t command);
-    CBraceMemberGrid& Members() { return m_Members; }
-
-    bool OnSetActive() override;
-    bool OnKillActive() override;
-
-    int32_t m_bSelfWeight = 0;
-
-protected:
-    bool OnInitDialog() override;
-    void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void Highlight();
-
-    CSH_RoomBrace& m_Sheet;
-    CBraceMemberGrid m_Members;
-    CViewPreview* m_pPreview = nullptr; // children of the page
-    CMenuButton* m_pSelect = nullptr;
-    CMenuButton* m_pSection = nullptr;
-};
-
-class CPgRoomBraceResult : public CPgDesign {
-public:
-    explicit CPgRoomBraceResult(CSH_RoomBrace& sheet);
-
-    void FillGrid();
-    CGridCtrl* GetGrid() const { return m_pGrid; }
-    bool OnSetActive() override;
-
-    int32_t m_nShow = 0; // 0 the governing member of each group, 1 all
-
-protected:
-    bool OnInitDialog() override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void Highlight();
-
-    CSH_RoomBrace& m_Sheet;
-    std::vector<size_t> m_RowMembers;
-    CViewPreview* m_pPreview = nullptr; // children of the page
-    CGridCtrl* m_pGrid = nullptr;
-};
-
 class CSH_RoomBrace : public CBraceSheetT<CRBraceDesign> {
 public:
     CSH_RoomBrace(const CString& title, QWidget* parent);
 
+    static const SBraceStyle kStyle;
+
     CPgRoomBraceFigure m_Figure;
-    CPgRoomBraceSec m_Sec;
-    CPgRoomBraceResult m_Result;
+    CPgBraceSec m_Sec;
+    CPgBraceResult m_Result;
     CPgSubOutput m_Output;
 
 protected:

@@ -185,7 +185,7 @@ TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
     const auto tie = std::find_if(d.m_Lines.begin(), d.m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
     ASSERT_NE(tie, d.m_Lines.end());
     std::rotate(tie, tie + 1, d.m_Lines.end());
-    CPgRoomBraceSec& sec = m_Sheet->m_Sec;
+    CPgBraceSec& sec = m_Sheet->m_Sec;
     sec.Members().Fill();
     sec.SelectCommand(SELECT_TIES);
     std::set<size_t> want;
@@ -200,7 +200,7 @@ TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
 
 TEST_F(RoomBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickChangesNothing)
 {
-    CPgRoomBraceSec& sec = m_Sheet->m_Sec;
+    CPgBraceSec& sec = m_Sheet->m_Sec;
     ShowTab(m_Sheet, 1);
     sec.SectionCommand(PIPE);
     EXPECT_EQ(Said(), "请在列表中选择要指定截面的构件！");
@@ -231,7 +231,7 @@ TEST_F(RoomBracePages, ResultPageListsTheForcesOfTheAnalysis)
     m_Sheet->m_Sec.SectionCommand(PIPE);
     ShowTab(m_Sheet, 2);
     EXPECT_FALSE(m_Sheet->IsChanged());
-    CPgRoomBraceResult& result = m_Sheet->m_Result;
+    CPgBraceResult& result = m_Sheet->m_Result;
     Click(&result, SHOWALL);
     CGridCtrl* grid = result.GetGrid();
     ASSERT_GT(grid->GetRowCount(), 1);
