@@ -99,16 +99,22 @@ void CDlgColBraceElement::Apply()
     m_Panel.m_SegMass = static_cast<double>(m_fMass) * 1000.0;
 }
 
-void CDlgColBraceElement::RecomputeWind()
+void CDlgColBraceElement::PrepareWind(CDlgColBraceWind& wind) const
 {
-    CDlgColBraceWind wind(nullptr);
     wind.m_fW0 = static_cast<float>(m_W0.toD() * 1000.0);
     wind.m_fNiuS = static_cast<float>(m_MuS.toD());
     wind.m_fBetZ = static_cast<float>(m_BetaZ.toD());
     wind.m_fAdjust = static_cast<float>(m_Adjust.toD());
     wind.m_fWidth = m_fWindWidth;
+    // The panel top takes the wind of half the panels above and below it.
     wind.m_fTop = static_cast<float>((m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0);
     wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0f / 1000.0f;
+}
+
+void CDlgColBraceElement::RecomputeWind()
+{
+    CDlgColBraceWind wind(nullptr);
+    PrepareWind(wind);
     wind.m_fNiuZ = ColBraceHeightCoef(wind.m_fTop);
     m_fWind = wind.CalcWindLoad();
     if (IsCreated())
@@ -187,13 +193,7 @@ void CDlgColBraceElement::OnCommand(int32_t id)
     if (id == IDC_WIND_BUTTON) {
         FullCheck();
         CDlgColBraceWind wind(this);
-        wind.m_fW0 = static_cast<float>(m_W0.toD() * 1000.0);
-        wind.m_fNiuS = static_cast<float>(m_MuS.toD());
-        wind.m_fBetZ = static_cast<float>(m_BetaZ.toD());
-        wind.m_fAdjust = static_cast<float>(m_Adjust.toD());
-        wind.m_fWidth = m_fWindWidth;
-        wind.m_fTop = static_cast<float>((m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0);
-        wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0f / 1000.0f;
+        PrepareWind(wind);
         if (wind.DoModal() != IDOK)
             return;
         m_fWind = wind.m_fResult;

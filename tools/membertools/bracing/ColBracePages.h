@@ -11,6 +11,7 @@
 #include "ModalDialog.h"
 #include "ReportPages.h"
 
+class CDlgColBraceWind;
 class CGridCtrl;
 class CMenuButton;
 class CSH_ColBrace;
@@ -53,6 +54,8 @@ protected:
     void OnOK() override;
 
 private:
+    // The wind dialog with the held wind data and the panel's place.
+    void PrepareWind(CDlgColBraceWind& wind) const;
     // The edited values into the working panel.
     void Apply();
     // The parameter fields and brace buttons the form allows.

@@ -16,7 +16,7 @@ namespace {
 enum : int32_t {
     WHEELLOAD = 24047, INTENSITY = 23189, DAMP = 23192, PERIOD = 23193, ACCEL1 = 24058, ACCEL2 = 24020,
     ACCEL1TEXT = 23194, PANEL_HEIGHT = 24048, BRACENUM = 24045, SPACING = 24008, BOTTOM = 24009,
-    ID_DELETE = 32772,
+    ID_DELETE = 32772, SEISM = 23066,
 };
 
 class ColBraceDialogs : public ProjectTest {
@@ -219,7 +219,10 @@ TEST_F(ColBracePages, BaseElevationMovesEveryPanelAndTheLastPanelStays)
 TEST_F(ColBracePages, ResultColumnsWithoutTheSeismicCheck)
 {
     ShowTab(m_Sheet, 2);
+    // Analysed through the engine.
+    EXPECT_FALSE(m_Sheet->IsChanged());
     CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
+    EXPECT_GT(grid->GetRowCount(), 1);
     ASSERT_EQ(grid->GetColumnCount(), 5);
     EXPECT_EQ(grid->GetItemText(0, 2), CString("长细比"));
     EXPECT_EQ(grid->GetItemText(0, 4), CString("通过"));
@@ -227,4 +230,15 @@ TEST_F(ColBracePages, ResultColumnsWithoutTheSeismicCheck)
         const std::string kind = grid->GetItemText(r, 1).str();
         EXPECT_TRUE(kind == "系杆" || kind == "腹杆") << kind;
     }
+}
+
+TEST_F(ColBracePages, SeismicCheckAddsItsColumn)
+{
+    Click(&Figure(), SEISM);
+    ShowTab(m_Sheet, 2);
+    EXPECT_EQ(Design().m_bSeism, 1);
+    CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
+    ASSERT_EQ(grid->GetColumnCount(), 6);
+    EXPECT_EQ(grid->GetItemText(0, 4), CString("地震应力"));
+    EXPECT_EQ(grid->GetItemText(0, 5), CString("通过"));
 }
