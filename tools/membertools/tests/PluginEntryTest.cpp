@@ -71,9 +71,8 @@ TEST(PluginEntry, UseCountRisesAndFallsWithTheLoadersCalls)
 TEST(PluginEntry, SheetsOfTheToolsWithPages)
 {
     EXPECT_EQ(CreateToolSheet(nullptr, 212), nullptr);
-    // The crane beam and bracing pages come with their own tools.
-    for (int32_t id : {210, 221, 222})
-        EXPECT_EQ(CreateToolSheet(nullptr, id), nullptr) << id;
+    // The crane beam's pages come with their own tool.
+    EXPECT_EQ(CreateToolSheet(nullptr, 210), nullptr);
     struct SCase {
         int32_t id;
         const char* title;
@@ -83,6 +82,8 @@ TEST(PluginEntry, SheetsOfTheToolsWithPages)
         {208, "墙架", {"几何参数", "荷载参数", "风吸稳定参数", "验算结果", "计算书"}},
         {211, "抗风柱", {"模型参数", "验算结果", "计算书"}},
         {213, "厂房隅撑", {"设计", "计算书", "出图"}},
+        {221, "屋面支撑", {"模型参数", "截面参数", "验算结果", "计算书"}},
+        {222, "柱间支撑", {"模型参数", "截面参数", "验算结果", "计算书"}},
         {239, "桁架檩条", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
         {240, "桁架次梁", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
     };
