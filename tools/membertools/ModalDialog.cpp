@@ -64,3 +64,9 @@ void CModalDialog::OnOK()
     if (TakeInput())
         EndDialog(IDOK);
 }
+
+std::vector<SCtrlDef> OkCancelButtons(int32_t row, const char* ok, const char* cancel)
+{
+    return {SCtrlDef(IDOK, ECtrl::Button, ok, "", {}, {}, SPlace(row, 1)),
+            SCtrlDef(IDCANCEL, ECtrl::Button, cancel, "", {}, {}, SPlace(row, 2))};
+}

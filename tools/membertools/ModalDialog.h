@@ -37,3 +37,6 @@ private:
     class CFrame;
     CFrame* m_pFrame = nullptr; // while the dialog runs
 };
+
+// The OK and Cancel buttons of a dialog at the row, with their texts.
+std::vector<SCtrlDef> OkCancelButtons(int32_t row, const char* ok = "确定", const char* cancel = "取消");

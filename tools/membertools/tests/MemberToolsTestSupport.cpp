@@ -143,7 +143,7 @@ void WhenShown(std::function<void(QWidget*)> script)
     });
 }
 
-std::string GridRow(CResultGrid* grid, int32_t row)
+std::string GridRow(CGridCtrl* grid, int32_t row)
 {
     std::string s;
     for (int32_t c = 0; c < grid->GetColumnCount(); ++c)

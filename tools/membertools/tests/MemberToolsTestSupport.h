@@ -20,6 +20,7 @@
 #include "WndBase.h"
 
 class CPropertyPage;
+class CGridCtrl;
 class CResultGrid;
 class CResultInfos;
 
@@ -117,7 +118,7 @@ private:
 std::vector<std::string> BookLines(const std::string& text);
 
 // The grid's cells of a row, joined by "|".
-std::string GridRow(CResultGrid* grid, int32_t row);
+std::string GridRow(CGridCtrl* grid, int32_t row);
 // The rows of the results as the grid writes them.
 std::vector<std::string> ResultRows(const CResultInfos& results);
 

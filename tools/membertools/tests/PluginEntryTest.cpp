@@ -71,9 +71,6 @@ TEST(PluginEntry, UseCountRisesAndFallsWithTheLoadersCalls)
 TEST(PluginEntry, SheetsOfTheToolsWithPages)
 {
     EXPECT_EQ(CreateToolSheet(nullptr, 212), nullptr);
-    // The bracing pages come with their own tools.
-    for (int32_t id : {221, 222})
-        EXPECT_EQ(CreateToolSheet(nullptr, id), nullptr) << id;
     struct SCase {
         int32_t id;
         const char* title;
@@ -84,6 +81,8 @@ TEST(PluginEntry, SheetsOfTheToolsWithPages)
         {211, "抗风柱", {"模型参数", "验算结果", "计算书"}},
         {213, "厂房隅撑", {"设计", "计算书", "出图"}},
         {210, "吊车梁", {"荷载参数", "截面参数", "梁端与焊缝参数", "加劲肋参数", "验算结果", "计算书", "出图"}},
+        {221, "屋面支撑", {"模型参数", "截面参数", "验算结果", "计算书"}},
+        {222, "柱间支撑", {"模型参数", "截面参数", "验算结果", "计算书"}},
         {239, "桁架檩条", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
         {240, "桁架次梁", {"几何参数", "荷载参数", "验算结果", "计算书", "出图"}},
     };

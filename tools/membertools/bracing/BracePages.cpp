@@ -1,0 +1,236 @@
+#include "BracePages.h"
+
+#include "GridCtrl.h"
+#include "MenuButton.h"
+#include "QtColour.h"
+#include "SecBase.h"
+#include "ViewPreview.h"
+
+namespace {
+
+enum : int32_t {
+    IDC_PREVIEW = 29145, IDC_MEMBERS = 19016, IDC_SELFWEIGHT = 23170, IDC_SELECTMENU = 24036, IDC_SECMENU = 24034,
+    IDC_RESULTS = 24021, IDC_SHOWGROUPS = 24019, IDC_SHOWALL = 24020, IDC_NOTE = 24022,
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- sections
+
+CPgBraceSec::CPgBraceSec(CBraceSheet& sheet, const SBraceStyle& style)
+    : CPgDesign("截面参数",
+                {CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
+                            Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
+      m_Sheet(sheet), m_Style(style), m_Members(sheet, style.kinds, style.areaWidth, style.descWidth)
+{
+}
+
+bool CPgBraceSec::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_Members.Create(this, IDC_MEMBERS);
+    QObject::connect(m_Members.Grid(), &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
+    m_pSelect = new CMenuButton;
+    m_pSelect->Create("构件选择", QRect(), this, IDC_SELECTMENU);
+    std::vector<SMenuEntry> selects;
+    for (const SBraceSelect& s : m_Style.selects)
+        selects.push_back({s.command, s.text, {}});
+    selects.push_back(SMenuEntry::Separator());
+    selects.push_back({ID_BRACE_CANCEL, "取消操作", {}});
+    m_pSelect->SetMenu(selects);
+    m_pSection = new CMenuButton;
+    m_pSection->Create("截面选择", QRect(), this, IDC_SECMENU);
+    m_pSection->SetMenu(BraceSectionMenu());
+    return true;
+}
+
+void CPgBraceSec::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pPreview)
+        return;
+    m_pPreview->setGeometry(10, 10, std::max(width() - 20, 200), 200);
+    m_Members.Grid()->setGeometry(10, 220, std::max(width() - 20, 200), std::max(height() - 262, 100));
+    m_pSelect->setGeometry(140, height() - 32, 150, 22);
+    m_pSection->setGeometry(300, height() - 32, 150, 22);
+    if (QWidget* check = GetDlgItem(IDC_SELFWEIGHT))
+        check->setGeometry(10, height() - 32, 120, 22);
+    m_Members.Fill();
+}
+
+void CPgBraceSec::OnCommand(int32_t id)
+{
+    if (id == IDC_SELECTMENU && m_pSelect)
+        SelectCommand(m_pSelect->GetResult());
+    else if (id == IDC_SECMENU && m_pSection)
+        SectionCommand(m_pSection->GetResult());
+}
+
+void CPgBraceSec::SelectCommand(int32_t command)
+{
+    for (const SBraceSelect& s : m_Style.selects)
+        if (s.command == command) {
+            m_Members.SelectKind(s.kind);
+            Highlight();
+        }
+}
+
+void CPgBraceSec::SectionCommand(int32_t command)
+{
+    if (m_Members.RunSectionCommand(this, command))
+        Highlight();
+}
+
+void CPgBraceSec::Highlight()
+{
+    m_Members.MarkSelected();
+    m_Sheet.Draw(m_pPreview, 1);
+}
+
+bool CPgBraceSec::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Members.Fill();
+    Highlight();
+    return true;
+}
+
+bool CPgBraceSec::OnKillActive()
+{
+    m_Sheet.Regenerate();
+    return CPgDesign::OnKillActive();
+}
+
+// ---------------------------------------------------------------- results
+
+CPgBraceResult::CPgBraceResult(CBraceSheet& sheet, const SBraceStyle& style)
+    : CPgDesign("验算结果",
+                {
+                    ChoiceField(&m_nShow, CtrlAt(IDC_SHOWGROUPS, ECtrl::Radio,
+                                                 "相同截面的相同类型的杆件只显示内力最大者", 0, 0, 3, true)),
+                    Ctrl(CtrlAt(IDC_SHOWALL, ECtrl::Radio, "显示所有杆件", 1, 0, 3)),
+                    Ctrl(CtrlAt(IDC_NOTE, ECtrl::Label, "注：表中强度单位为N/mm2，力单位为KN。", 2, 0, 3)),
+                }),
+      m_Sheet(sheet), m_Style(style)
+{
+}
+
+bool CPgBraceResult::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_RESULTS);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
+    for (int32_t id : {IDC_SHOWGROUPS, IDC_SHOWALL})
+        OnControl(id, [this] {
+            if (ReadControls())
+                FillGrid();
+        });
+    return true;
+}
+
+void CPgBraceResult::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pGrid)
+        return;
+    const int w = std::max(width() - 460, 200);
+    m_pPreview->setGeometry(450, 10, w, 200);
+    m_pGrid->setGeometry(450, 220, w, std::max(height() - 230, 100));
+    FillGrid();
+}
+
+void CPgBraceResult::FillGrid()
+{
+    m_RowMembers.clear();
+    if (!m_pGrid)
+        return;
+    CBraceDesign& d = m_Sheet.Brace();
+    const bool seismic = !m_Style.roof && d.m_bSeism;
+    const std::vector<SBraceCheckRow> rows = BraceCheckRows(d, m_nShow == 1, seismic);
+    // Roof: number, kind, force, stress, slenderness, passed; columns:
+    // number, kind, slenderness, static and (seismic) stress, passed.
+    std::vector<std::pair<const char*, int32_t>> heads;
+    if (m_Style.roof)
+        heads = {{"编号", 50}, {"类型", 100}, {"内力N/M", 100}, {"最大应力", 150}, {"长细比", 150}, {"通过", 80}};
+    else
+        heads = {{"编号", 60}, {"类型", 60}, {"长细比", 150}, {"静力应力", 150}};
+    if (seismic)
+        heads.push_back({"地震应力", 150});
+    if (!m_Style.roof)
+        heads.push_back({"通过", 60});
+    const auto cols = static_cast<int32_t>(heads.size());
+    const auto n = static_cast<int32_t>(rows.size());
+    m_pGrid->SetRowCol(1, 0, n + 1, cols);
+    for (int32_t c = 0; c < cols; ++c) {
+        m_pGrid->SetItemText(0, c, heads[static_cast<size_t>(c)].first);
+        m_pGrid->SetColumnWidth(c, heads[static_cast<size_t>(c)].second);
+    }
+    const uint32_t red = RGB(255, 0, 0);
+    const int32_t stressCol = 3;
+    const int32_t lambdaCol = m_Style.roof ? 4 : 2;
+    for (int32_t r = 1; r <= n; ++r) {
+        const SBraceCheckRow& row = rows[static_cast<size_t>(r - 1)];
+        const CBraceLine& l = d.m_Lines[row.member];
+        m_RowMembers.push_back(row.member);
+        m_pGrid->SetItemText(r, 0, CString::Formatted("%d", l.m_nID));
+        m_pGrid->SetItemText(r, 1, m_Style.kinds[static_cast<size_t>(l.m_nType)]);
+        if (m_Style.roof) {
+            CString force = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0);
+            if (l.m_nType == 2 && d.m_bSelfWeight && l.GetSec()) {
+                // The bar's own weight bends it: M = 1.2 q L² / 8.
+                const double L = l.GetDist();
+                const double M = 1.2 * l.GetSec()->GetLinearWeight().toD() * L * L / 8.0;
+                force = CString::Formatted("%.2f/%.2f", l.m_Force.toD() / 1000.0, M / 1e6);
+            }
+            m_pGrid->SetItemText(r, 2, force);
+        }
+        m_pGrid->SetItemText(r, stressCol, CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit));
+        m_pGrid->SetItemText(r, lambdaCol, LambdaText(l.m_Lambda));
+        if (seismic) {
+            m_pGrid->SetItemText(r, 4, CString::Formatted("%.2f(%.0f)", l.m_SeismStress.toD(), row.seismLimit));
+            if (row.seismFails)
+                m_pGrid->SetItemFgColour(r, 4, red);
+        }
+        m_pGrid->SetItemText(r, cols - 1, row.Passed() ? "是" : "否");
+        if (row.stressFails)
+            m_pGrid->SetItemFgColour(r, stressCol, red);
+        if (row.lambdaFails)
+            m_pGrid->SetItemFgColour(r, lambdaCol, red);
+        if (!row.Passed())
+            m_pGrid->SetItemFgColour(r, cols - 1, red);
+        m_pGrid->SetRowHeight(r, 20);
+    }
+    m_pGrid->ExpandColumnsToFit();
+}
+
+void CPgBraceResult::Highlight()
+{
+    CBraceDesign& d = m_Sheet.Brace();
+    d.SetSelect(false);
+    std::vector<int32_t> rows;
+    if (m_pGrid)
+        m_pGrid->GetSel(rows);
+    for (int32_t r : rows)
+        if (r >= 1 && static_cast<size_t>(r) <= m_RowMembers.size())
+            d.m_Lines[m_RowMembers[static_cast<size_t>(r - 1)]].m_bSelect = true;
+    m_Sheet.Draw(m_pPreview, m_Style.resultDrawKind);
+}
+
+bool CPgBraceResult::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.Calculate();
+    FillGrid();
+    Highlight();
+    return true;
+}

@@ -1,0 +1,329 @@
+#include "ColBraceDlgs.h"
+
+#include <QLineEdit>
+
+#include "CBraceElement.h"
+#include "LoadWindRefer.h"
+#include "MessageSink.h"
+#include "WindDialogs.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    IDC_CRANES = 24046, IDC_WHEELS = 21043, IDC_WHEELLOAD = 24047,
+    IDC_BETAZ = 21042, IDC_MUZ = 21057, IDC_MUS = 21058, IDC_ADJUST = 21045, IDC_W0 = 21059,
+    IDC_WHEIGHT = 24048, IDC_WWIDTH = 24008, IDC_MUZ_BUTTON = 21071, IDC_MUS_BUTTON = 21072,
+    IDC_INTENSITY = 23189, IDC_SITE = 23190, IDC_GROUP = 23191, IDC_DAMP = 23192, IDC_PERIOD = 23193,
+    IDC_ACCEL1 = 24058, IDC_ACCEL2 = 24020, IDC_ACCEL1TEXT = 23194, IDC_ACCEL2TEXT = 23195,
+};
+
+constexpr double kExact = 0.0;
+
+} // namespace
+
+// ---------------------------------------------------------------- crane
+
+CDlgColBraceCrane::CDlgColBraceCrane(CWnd* parent)
+    : CModalDialog("计算纵向吊车荷载标准值",
+                   CFieldTable({IntField(&m_nCranes, EditCtrl(IDC_CRANES, "同时工作的吊车台数", 0)),
+                                IntField(&m_nWheels, EditCtrl(IDC_WHEELS, "单边轮数(个)", 1)),
+                                RealField(&m_fWheelLoad, EditCtrl(IDC_WHEELLOAD, "最大轮压标准值(吨)", 2))},
+                               {
+                                   {IDC_WHEELLOAD, ERefuse::Below, 0.001, "最大轮压标准值不得小于等于0", kExact},
+                                   {IDC_CRANES, ERefuse::AtMost, 0.0, "吊车台数不得小于等于0", kExact},
+                                   {IDC_WHEELS, ERefuse::AtMost, 0.0, "吊车轮数不得小于等于0", kExact},
+                               }),
+                   OkCancelButtons(3), parent)
+{
+}
+
+void CDlgColBraceCrane::OnOK()
+{
+    if (!TakeInput())
+        return;
+    // 9.8 kN per tonne, of which a tenth brakes along the crane beam.
+    m_fResult = static_cast<float>(m_nWheels * m_nCranes * static_cast<double>(m_fWheelLoad) * (9.8 * 0.1));
+    EndDialog(IDOK);
+}
+
+// ---------------------------------------------------------------- wind
+
+float ColBraceHeightCoef(float top)
+{
+    CLoadWindRefer refer;
+    refer.InitWindRefer(top, 0.0f, 0.0f, 0.1f, 1, 1, 0.0f, 1.0f);
+    return refer.GetNiuZ(top);
+}
+
+CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
+    : CModalDialog("计算风荷载标准值",
+                   CFieldTable({RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
+                                RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
+                                RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
+                                RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
+                                RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
+                                RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
+                                RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
+                               {}),
+                   [] {
+                       std::vector<SCtrlDef> other{CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", 1, 3),
+                                                   CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", 2, 3)};
+                       for (const SCtrlDef& d : OkCancelButtons(7))
+                           other.push_back(d);
+                       return other;
+                   }(),
+                   parent)
+{
+}
+
+float CDlgColBraceWind::CalcWindLoad() const
+{
+    return m_fWidth * m_fHeight * m_fW0 * m_fAdjust * m_fNiuS * m_fNiuZ * m_fBetZ;
+}
+
+bool CDlgColBraceWind::OnInitDialog()
+{
+    m_fNiuZ = ColBraceHeightCoef(m_fTop);
+    return CModalDialog::OnInitDialog();
+}
+
+void CDlgColBraceWind::OnCommand(int32_t id)
+{
+    if (id == IDC_MUZ_BUTTON) {
+        CDlgWindHeightCoef dlg(this);
+        dlg.m_fEndHeight = m_fTop;
+        if (dlg.DoModal() == IDOK) {
+            m_fNiuZ = dlg.m_fNiuZ;
+            CWndData(this).SetString(IDC_MUZ, CString::Formatted("%g", m_fNiuZ));
+        }
+    } else if (id == IDC_MUS_BUTTON) {
+        CDlgPurlineWindCoef dlg(this);
+        dlg.m_nMode = 2;
+        if (dlg.DoModal() == IDOK) {
+            m_fNiuS = dlg.m_fNiuS;
+            CWndData(this).SetString(IDC_MUS, CString::Formatted("%g", m_fNiuS));
+        }
+    }
+}
+
+void CDlgColBraceWind::OnOK()
+{
+    if (!Table().ReadControls(this))
+        return;
+    m_fResult = CalcWindLoad();
+    EndDialog(IDOK);
+}
+
+// ---------------------------------------------------------------- seismic
+
+CDlgLoadSeism::CDlgLoadSeism(CWnd* parent)
+    : CModalDialog("地震荷载定义",
+                   CFieldTable({IntField(&m_nIntensity, EditCtrl(IDC_INTENSITY, "地震烈度", 0)),
+                                IntField(&m_nSiteClass, EditCtrl(IDC_SITE, "场地类别", 1)),
+                                IntField(&m_nGroup, EditCtrl(IDC_GROUP, "地震分组", 2)),
+                                ChoiceField(&m_nAccel, CtrlAt(IDC_ACCEL1, ECtrl::Radio, "", 3, 0, 1, true)),
+                                Ctrl(CtrlAt(IDC_ACCEL2, ECtrl::Radio, "", 4, 0)),
+                                Ctrl(CtrlAt(IDC_ACCEL1TEXT, ECtrl::Edit, "", 3, 1)),
+                                Ctrl(CtrlAt(IDC_ACCEL2TEXT, ECtrl::Edit, "", 4, 1)),
+                                RealField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
+                                RealField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
+                               {
+                                   {IDC_INTENSITY, ERefuse::Below, 6.0, "地震烈度必须在6到9之间！", kExact},
+                                   {IDC_INTENSITY, ERefuse::Above, 9.0, "地震烈度必须在6到9之间！", kExact},
+                                   {IDC_SITE, ERefuse::Below, 1.0, "场地类别必须在1到4之间！", kExact},
+                                   {IDC_SITE, ERefuse::Above, 4.0, "场地类别必须在1到4之间！", kExact},
+                                   {IDC_GROUP, ERefuse::Below, 1.0, "地震分组必须在1到3之间！", kExact},
+                                   {IDC_GROUP, ERefuse::Above, 3.0, "地震分组必须在1到3之间！", kExact},
+                                   {IDC_DAMP, ERefuse::Below, 0.01, "结构阻尼必须在0.01到0.1之间！", kExact},
+                                   {IDC_DAMP, ERefuse::Above, 0.1, "结构阻尼必须在0.01到0.1之间！", kExact},
+                                   {IDC_PERIOD, ERefuse::Below, 0.5, "周期折减系数必须在0.5到1之间！", kExact},
+                                   {IDC_PERIOD, ERefuse::Above, 1.0, "周期折减系数必须在0.5到1之间！", kExact},
+                               }),
+                   OkCancelButtons(7), parent)
+{
+}
+
+bool CDlgLoadSeism::OnInitDialog()
+{
+    CModalDialog::OnInitDialog();
+    CWndData data(this);
+    for (int32_t id : {IDC_ACCEL1TEXT, IDC_ACCEL2TEXT})
+        if (QLineEdit* edit = data.GetEdit(id))
+            edit->setReadOnly(true);
+    data.SetString(IDC_ACCEL1TEXT, "0.1g");
+    data.SetString(IDC_ACCEL2TEXT, "0.15g");
+    if (m_nIntensity == 7 || m_nIntensity == 8) {
+        if (m_nAccel < 0)
+            m_nAccel = 0;
+    } else if (m_nIntensity == 6 || m_nIntensity == 9) {
+        m_nAccel = -1;
+    }
+    ShowAccel();
+    Table().ShowValues(this);
+    if (QLineEdit* edit = data.GetEdit(IDC_INTENSITY))
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { IntensityTyped(); });
+    return true;
+}
+
+void CDlgLoadSeism::ShowAccel()
+{
+    CWndData data(this);
+    const bool on = m_nIntensity == 7 || m_nIntensity == 8;
+    if (on || m_nIntensity == 6 || m_nIntensity == 9) {
+        data.SetString(IDC_ACCEL1TEXT, on ? (m_nIntensity == 7 ? "0.1g" : "0.2g") : "");
+        data.SetString(IDC_ACCEL2TEXT, on ? (m_nIntensity == 7 ? "0.15g" : "0.3g") : "");
+        data.SetEnable(IDC_ACCEL1, on ? 1 : 0);
+        data.SetEnable(IDC_ACCEL2, on ? 1 : 0);
+    }
+}
+
+void CDlgLoadSeism::IntensityTyped()
+{
+    const int32_t before = m_nIntensity;
+    if (!Table().ReadControls(this))
+        return;
+    if (m_nIntensity == 7 || m_nIntensity == 8) {
+        m_nAccel = 0;
+    } else if (m_nIntensity == 6 || m_nIntensity == 9) {
+        m_nAccel = -1;
+    } else {
+        m_nIntensity = before;
+        QdMessageBox("地震烈度必须在6到9之间！", MB_OK);
+        CInputRules::FocusControl(this, IDC_INTENSITY);
+    }
+    ShowAccel();
+    Table().ShowValues(this);
+}
+
+// ---------------------------------------------------------------- panel forms
+
+namespace {
+
+// a1·D1 + a2·D2 + a3·D3 + ah·h + ab·B
+struct SLin {
+    double d1, d2, d3, h, b;
+    CReal Of(const CCBraceElement& p) const
+    {
+        return CReal(d1) * p.m_D1 + CReal(d2) * p.m_D2 + CReal(d3) * p.m_D3 + CReal(h) * p.m_SegHeight +
+               CReal(b) * p.m_SegWidth;
+    }
+};
+constexpr SLin D1{1, 0, 0, 0, 0}, D2{0, 1, 0, 0, 0}, D3{0, 0, 1, 0, 0}, H{0, 0, 0, 1, 0}, Zero{0, 0, 0, 0, 0};
+constexpr SLin HalfB{0, 0, 0, 0, 0.5}, B{0, 0, 0, 0, 1};
+
+enum class EOp { Above, AtLeast, AtMost, Below };
+
+struct SCheck {
+    SLin value;
+    EOp op;
+    SLin bound;
+    const char* message;
+    int32_t focus;
+};
+
+const char* const M1 = "参数1不能大于节段高度！";
+const char* const M2 = "参数1必须大于等于0！";
+const char* const M3 = "参数1必须大于0！";
+const char* const M4 = "参数1+参数2不能大于节段高度！";
+const char* const M5 = "参数2必须大于0！";
+const char* const M6 = "参数1不能大于等于节段宽度的一半！";
+const char* const M7 = "参数2不能大于节段高度！";
+const char* const M8 = "参数2必须大于等于0！";
+const char* const M9 = "参数2不能大于等于节段宽度一半！";
+const char* const M10 = "参数1不能大于节段宽度！";
+const char* const M11 = "参数1+2倍参数2+参数3不能大于节段高度！";
+const char* const M12 = "参数1+3倍参数2+2倍参数3不能大于节段高度！";
+const char* const M13 = "参数3不能大于等于参数1！";
+const char* const M14 = "参数3必须大于0！";
+
+struct SFormRow {
+    SPanelForm form;
+    bool keep;        // choosing it keeps D1 to D3
+    SLin defaults[3]; // D1 to D3 when chosen
+    std::vector<SCheck> checks;
+};
+
+const std::vector<SFormRow>& Forms()
+{
+    static const std::vector<SFormRow> forms{
+        {{"无支撑", 0, -1, true}, true, {Zero, Zero, Zero}, {}},
+        {{"十字一层", 1, 0, true}, true, {Zero, Zero, Zero},
+         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::Below, Zero, M2, 1}}},
+        {{"十字二层", 1, 0, true}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero},
+         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
+        {{"十字三层", 3, 0, true}, false, {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
+         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"八字正放", 3, 1, true}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
+         {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
+          {D2, EOp::Below, Zero, M8, 2}}},
+        {{"八字反放", 1, 1, true}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
+         {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
+        {{"八字二层", 3, 1, true}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 1.0 / 3}, Zero},
+         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
+          {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"人字正放", 3, 1, true}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
+         {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
+          {D2, EOp::Below, Zero, M8, 2}}},
+        {{"人字反放", 1, 1, true}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
+         {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
+        {{"X字一层", 3, 0, true}, false, {Zero, H, Zero},
+         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"X字二层", 7, 0, true}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero},
+         {{{1, 2, 1, 0, 0}, EOp::Above, H, M11, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"X字三层", 7, 0, true}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero},
+         {{{1, 3, 2, 0, 0}, EOp::Above, H, M12, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"门式桁架", 7, 1, false}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}},
+         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
+          {D2, EOp::AtMost, Zero, M5, 2}, {D3, EOp::AtLeast, D1, M13, 3}, {D3, EOp::AtMost, Zero, M14, 3}}},
+        {{"八字桁架", 3, 1, false}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero},
+         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
+          {D2, EOp::AtMost, Zero, M5, 2}}},
+    };
+    return forms;
+}
+
+const SFormRow& FormRow(int32_t form)
+{
+    const std::vector<SFormRow>& forms = Forms();
+    return forms[form >= 0 && form < kPanelForms ? static_cast<size_t>(form) : 0];
+}
+
+} // namespace
+
+const SPanelForm& PanelForm(int32_t form)
+{
+    return FormRow(form).form;
+}
+
+void ChoosePanelForm(CCBraceElement& panel, int32_t form)
+{
+    const SFormRow& row = FormRow(form);
+    panel.m_nSegType = form;
+    if (!row.keep) {
+        const CCBraceElement before = panel;
+        panel.m_D1 = row.defaults[0].Of(before);
+        panel.m_D2 = row.defaults[1].Of(before);
+        panel.m_D3 = row.defaults[2].Of(before);
+    }
+    if (row.form.brace >= 0)
+        panel.m_bSegRigid = row.form.brace == 1;
+}
+
+bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus)
+{
+    for (const SCheck& c : FormRow(panel.m_nSegType).checks) {
+        const CReal v = c.value.Of(panel);
+        const CReal b = c.bound.Of(panel);
+        const bool broken = c.op == EOp::Above     ? v > b
+                            : c.op == EOp::AtLeast ? v >= b
+                            : c.op == EOp::AtMost  ? v <= b
+                                                   : v < b;
+        if (broken) {
+            message = c.message;
+            focus = c.focus;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,101 @@
+// The column bracing's load dialogs (crane braking, gable wind, seismic
+// input) and its panel forms: the table of the fourteen forms with the
+// values a chosen form sets and the checks of its parameters.
+#pragma once
+
+#include <cstdint>
+
+#include "ModalDialog.h"
+#include "Real.h"
+
+class CCBraceElement;
+
+// "计算纵向吊车荷载标准值": wheels × cranes × wheel load (t) × 0.98 kN.
+class CDlgColBraceCrane : public CModalDialog {
+public:
+    explicit CDlgColBraceCrane(CWnd* parent);
+
+    int32_t m_nCranes = 1;
+    int32_t m_nWheels = 2;
+    float m_fWheelLoad = 29.6f; // t
+    float m_fResult = 0.0f;     // kN
+
+protected:
+    void OnOK() override;
+};
+
+// μz of terrain category B at the top elevation (m).
+float ColBraceHeightCoef(float topElevation);
+
+// "计算风荷载标准值": the wind load a panel top takes from the gable.
+class CDlgColBraceWind : public CModalDialog {
+public:
+    explicit CDlgColBraceWind(CWnd* parent);
+
+    // width × height × w0 × adjustment × μs × μz × βz (kN).
+    float CalcWindLoad() const;
+
+    float m_fBetZ = 1.0f;
+    float m_fNiuZ = 1.0f;
+    float m_fNiuS = 1.0f;
+    float m_fAdjust = 1.05f;
+    float m_fW0 = 0.55f;     // kN/m²
+    float m_fHeight = 4.5f;  // m: the tributary height
+    float m_fWidth = 12.0f;  // m: the tributary width
+    float m_fTop = 9.0f;     // m: the loaded point's elevation
+    float m_fResult = 0.0f;  // kN
+
+protected:
+    // μz from the top elevation.
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void OnOK() override;
+};
+
+// "地震荷载定义": intensity 6 to 9 (7 and 8 with their two accelerations),
+// site class, group, damping ratio and period reduction factor.
+class CDlgLoadSeism : public CModalDialog {
+public:
+    explicit CDlgLoadSeism(CWnd* parent);
+
+    // A typed intensity: 7 or 8 choose the first acceleration, 6 or 9 none;
+    // others are refused and the previous one comes back.
+    void IntensityTyped();
+
+    int32_t m_nIntensity = 7;
+    int32_t m_nSiteClass = 1;
+    int32_t m_nGroup = 1;
+    int32_t m_nAccel = 0; // −1 none
+    // Held in single precision and tested against the double bounds, so
+    // that 0.01 and 0.1 themselves are refused.
+    float m_fDamp = 0.02f;
+    float m_fPeriodFactor = 1.0f;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    // Buttons and acceleration texts after the intensity.
+    void ShowAccel();
+};
+
+// One panel form: its name, the parameters it uses (bit 0 D1, 1 D2, 2 D3),
+// the brace it sets (−1 unchanged, 0 flexible, 1 rigid) and whether the
+// brace buttons stay enabled.
+struct SPanelForm {
+    const char* name;
+    uint32_t params;
+    int32_t brace;
+    bool braceEnabled;
+};
+const SPanelForm& PanelForm(int32_t form);
+constexpr int32_t kPanelForms = 14;
+
+// The values choosing the form sets in the panel (D1 to D3 and the brace);
+// form 0 and 1 keep the values.
+void ChoosePanelForm(CCBraceElement& panel, int32_t form);
+
+// The first check of the panel's form that its parameters break: the
+// message and the parameter (1 to 3) that takes the focus; false when all
+// pass.
+bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus);

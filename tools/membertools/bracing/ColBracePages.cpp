@@ -1,0 +1,550 @@
+#include "ColBracePages.h"
+
+#include <QComboBox>
+
+#include <string>
+
+#include "ColBraceDlgs.h"
+#include "GridCtrl.h"
+#include "MenuButton.h"
+#include "MessageSink.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    // panel dialog
+    IDC_HEIGHT = 24048, IDC_FORM = 23176, IDC_D1 = 21046, IDC_D2 = 21060, IDC_D3 = 21061, IDC_FLEXIBLE = 24009,
+    IDC_RIGID = 24010, IDC_WIND = 23177, IDC_WIND_BUTTON = 23180, IDC_CRANE = 23178, IDC_CRANE_BUTTON = 23065,
+    IDC_MASS = 23179,
+    // model page
+    IDC_BRACENUM = 24045, IDC_SPACING = 24008, IDC_BOTTOM = 24009, IDC_SEISM = 23066, IDC_SEISMDATA = 23193,
+    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050,
+    ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772, ID_CANCEL = 32773,
+};
+
+std::string FormItems()
+{
+    std::string items;
+    for (int32_t f = 0; f < kPanelForms; ++f)
+        items += std::string(f ? ";" : "") + PanelForm(f).name;
+    return items;
+}
+
+const char* const kPanelFormItems = [] {
+    static const std::string items = FormItems();
+    return items.c_str();
+}();
+
+} // namespace
+
+// ---------------------------------------------------------------- panel dialog
+
+CDlgColBraceElement::CDlgColBraceElement(CWnd* parent)
+    : CModalDialog("支撑节段模型参数定义",
+                   CFieldTable({RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "节段高度(mm)", 0)),
+                                ChoiceField(&m_nForm, ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
+                                RealField(&m_fD1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
+                                RealField(&m_fD2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
+                                RealField(&m_fD3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
+                                ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
+                                Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
+                                RealField(&m_fWind, EditCtrl(IDC_WIND, "风荷载标准值(kN)", 6)),
+                                Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
+                                RealField(&m_fCrane, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
+                                Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
+                                RealField(&m_fMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
+                               {}),
+                   OkCancelButtons(9), parent)
+{
+}
+
+void CDlgColBraceElement::Load(const CCBraceElement& panel)
+{
+    m_Panel = panel;
+    m_nForm = panel.m_nSegType;
+    m_fHeight = static_cast<float>(panel.m_SegHeight.toD());
+    m_fD1 = static_cast<float>(panel.m_D1.toD());
+    m_fD2 = static_cast<float>(panel.m_D2.toD());
+    m_fD3 = static_cast<float>(panel.m_D3.toD());
+    // Parameters the form does not use are 0.
+    const uint32_t used = PanelForm(m_nForm).params;
+    if (m_nForm > 1) {
+        if (!(used & 1))
+            m_fD1 = 0.0f;
+        if (!(used & 2))
+            m_fD2 = 0.0f;
+        if (!(used & 4))
+            m_fD3 = 0.0f;
+    }
+    m_nRigid = panel.m_bSegRigid ? 1 : 0;
+    m_fWind = static_cast<float>(panel.m_WindLoad.toD() * 0.001);
+    m_fCrane = static_cast<float>(panel.m_CraneLoad.toD() * 0.001);
+    m_fMass = static_cast<float>(panel.m_SegMass.toD() * 0.001);
+    Apply();
+    RecomputeWind();
+}
+
+void CDlgColBraceElement::Apply()
+{
+    m_Panel.m_nSegType = m_nForm;
+    m_Panel.m_bSegRigid = m_nRigid == 1;
+    m_Panel.m_SegHeight = m_fHeight;
+    m_Panel.m_D1 = m_fD1;
+    m_Panel.m_D2 = m_fD2;
+    m_Panel.m_D3 = m_fD3;
+    m_Panel.m_WindLoad = static_cast<double>(m_fWind) * 1000.0;
+    m_Panel.m_CraneLoad = static_cast<double>(m_fCrane) * 1000.0;
+    m_Panel.m_SegMass = static_cast<double>(m_fMass) * 1000.0;
+}
+
+void CDlgColBraceElement::PrepareWind(CDlgColBraceWind& wind) const
+{
+    wind.m_fW0 = static_cast<float>(m_W0.toD() * 1000.0);
+    wind.m_fNiuS = static_cast<float>(m_MuS.toD());
+    wind.m_fBetZ = static_cast<float>(m_BetaZ.toD());
+    wind.m_fAdjust = static_cast<float>(m_Adjust.toD());
+    wind.m_fWidth = m_fWindWidth;
+    // The panel top takes the wind of half the panels above and below it.
+    wind.m_fTop = static_cast<float>((m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0);
+    wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0f / 1000.0f;
+}
+
+void CDlgColBraceElement::RecomputeWind()
+{
+    CDlgColBraceWind wind(nullptr);
+    PrepareWind(wind);
+    wind.m_fNiuZ = ColBraceHeightCoef(wind.m_fTop);
+    m_fWind = wind.CalcWindLoad();
+    if (IsCreated())
+        Table().ShowValues(this);
+}
+
+void CDlgColBraceElement::EnableForForm()
+{
+    const SPanelForm& form = PanelForm(m_nForm);
+    CWndData data(this);
+    data.SetEnable(IDC_D1, (form.params & 1) ? 1 : 0);
+    data.SetEnable(IDC_D2, (form.params & 2) ? 1 : 0);
+    data.SetEnable(IDC_D3, (form.params & 4) ? 1 : 0);
+    data.SetEnable(IDC_FLEXIBLE, form.braceEnabled ? 1 : 0);
+    data.SetEnable(IDC_RIGID, form.braceEnabled ? 1 : 0);
+}
+
+bool CDlgColBraceElement::OnInitDialog()
+{
+    CModalDialog::OnInitDialog();
+    EnableForForm();
+    if (QWidget* w = GetDlgItem(IDC_FORM))
+        if (auto* combo = dynamic_cast<QComboBox*>(w))
+            QObject::connect(combo, &QComboBox::activated, this, [this] { FormChosen(); });
+    return true;
+}
+
+void CDlgColBraceElement::FormChosen()
+{
+    const int32_t before = m_nForm;
+    if (!Table().ReadControls(this) || m_nForm == before)
+        return;
+    Apply();
+    ChoosePanelForm(m_Panel, m_nForm);
+    m_fD1 = static_cast<float>(m_Panel.m_D1.toD());
+    m_fD2 = static_cast<float>(m_Panel.m_D2.toD());
+    m_fD3 = static_cast<float>(m_Panel.m_D3.toD());
+    m_nRigid = m_Panel.m_bSegRigid ? 1 : 0;
+    Table().ShowValues(this);
+    EnableForForm();
+}
+
+bool CDlgColBraceElement::FullCheck()
+{
+    const float before[3] = {m_fD1, m_fD2, m_fD3};
+    const float beforeHeight = m_fHeight;
+    if (!Table().ReadControls(this))
+        return false;
+    // A panel without height has bars of no length.
+    if (m_fHeight <= 0.0f) {
+        m_fHeight = beforeHeight;
+        Table().ShowValues(this);
+        QdMessageBox("节段高度必须大于0！", MB_OK);
+        CInputRules::FocusControl(this, IDC_HEIGHT);
+        return false;
+    }
+    CCBraceElement probe = m_Panel;
+    probe.m_SegHeight = m_fHeight;
+    probe.m_D1 = m_fD1;
+    probe.m_D2 = m_fD2;
+    probe.m_D3 = m_fD3;
+    const char* message = nullptr;
+    int32_t focus = 0;
+    if (!CheckPanelForm(probe, message, focus))
+        return true;
+    float* params[3] = {&m_fD1, &m_fD2, &m_fD3};
+    *params[focus - 1] = before[focus - 1];
+    Table().ShowValues(this);
+    QdMessageBox(message, MB_OK);
+    CInputRules::FocusControl(this, focus == 1 ? IDC_D1 : focus == 2 ? IDC_D2 : IDC_D3);
+    return false;
+}
+
+void CDlgColBraceElement::OnCommand(int32_t id)
+{
+    if (id == IDC_WIND_BUTTON) {
+        FullCheck();
+        CDlgColBraceWind wind(this);
+        PrepareWind(wind);
+        if (wind.DoModal() != IDOK)
+            return;
+        m_fWind = wind.m_fResult;
+        m_W0 = static_cast<double>(wind.m_fW0) * 0.001;
+        m_MuS = wind.m_fNiuS;
+        m_BetaZ = wind.m_fBetZ;
+        m_Adjust = wind.m_fAdjust;
+        m_fWindWidth = wind.m_fWidth;
+        Table().ShowValues(this);
+    } else if (id == IDC_CRANE_BUTTON) {
+        FullCheck();
+        CDlgColBraceCrane crane(this);
+        if (crane.DoModal() != IDOK)
+            return;
+        m_fCrane = crane.m_fResult;
+        Table().ShowValues(this);
+    }
+}
+
+void CDlgColBraceElement::OnOK()
+{
+    if (!FullCheck())
+        return;
+    Apply();
+    EndDialog(IDOK);
+}
+
+// ---------------------------------------------------------------- model page
+
+CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
+    : CPgDesign("模型参数",
+                {
+                    RealField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
+                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距", 1, 0, "m")),
+                    RealField(&m_fBottom, EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
+                              Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
+                    HiddenField(&m_fWindWidth, 1,
+                                Member(&CCBraceDesign::m_WindWidth, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
+                    CheckField(&m_bSeism, CtrlAt(IDC_SEISM, ECtrl::Check, "考虑抗震设计", 3, 0),
+                               Member(&CBraceDesign::m_bSeism, MARK_CHANGED)),
+                    Ctrl(CtrlAt(IDC_SEISMDATA, ECtrl::Button, "地震信息...", 3, 1)),
+                    Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
+                },
+                {},
+                {
+                    {IDC_SPACING, ERefuse::AtMost, 1.0, "柱距必须大于1！"},
+                    {IDC_SPACING, ERefuse::AtLeast, 50.0, "柱距必须小于50米！"},
+                    {IDC_BOTTOM, ERefuse::AtMost, -100.0, "柱底标高必须大于-100！"},
+                    {IDC_BOTTOM, ERefuse::AtLeast, 100.0, "柱底标高必须小于100！"},
+                    {IDC_BRACENUM, ERefuse::AtMost, 0.0, "同一柱列纵向支撑个数必须大于0！"},
+                    {IDC_BRACENUM, ERefuse::AtLeast, 50.0, "同一柱列纵向支撑个数必须小于50！"},
+                }),
+      m_Sheet(sheet)
+{
+}
+
+bool CPgColBraceFigure::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(460);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), this, IDC_PANELS);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { PanelCommand(ID_EDIT); });
+    m_pPanelButton = new CMenuButton;
+    m_pPanelButton->Create("支撑节段操作", QRect(), this, IDC_PANELMENU);
+    m_pPanelButton->SetMenu({{ID_ADD, "添加...", {}},
+                             {ID_EDIT, "编辑...", {}},
+                             {ID_DELETE, "删除", {}},
+                             SMenuEntry::Separator(),
+                             {ID_CANCEL, "取消操作", {}}});
+    OnControl(IDC_SPACING, [this] { SpacingEdited(); });
+    OnControl(IDC_BOTTOM, [this] { BottomEdited(); });
+    OnControl(IDC_BRACENUM, [this] { CountEdited(); });
+    OnControl(IDC_SEISM, [this] {
+        ReadControls();
+        CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+        m_Sheet.UpdateDesign();
+        Redraw();
+    });
+    CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+    FillGrid();
+    return true;
+}
+
+void CPgColBraceFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pGrid)
+        return;
+    m_pPreview->setGeometry(470, 10, std::max(width() - 480, 100), std::max(height() - 48, 100));
+    m_pGrid->setGeometry(20, 180, 430, std::max(height() - 275, 100));
+    m_pPanelButton->setGeometry(262, height() - 84, 187, 22);
+    FillGrid();
+}
+
+void CPgColBraceFigure::OnCommand(int32_t id)
+{
+    if (id == IDC_PANELMENU && m_pPanelButton)
+        PanelCommand(m_pPanelButton->GetResult());
+    else if (id == IDC_SEISMDATA)
+        EditSeism();
+}
+
+void CPgColBraceFigure::SpacingEdited()
+{
+    const float before = m_fSpacing;
+    if (!TakeInput().empty() || CReal(m_fSpacing) == CReal(before))
+        return;
+    m_Sheet.Regenerate();
+    Redraw();
+}
+
+void CPgColBraceFigure::BottomEdited()
+{
+    CCBraceDesign& d = m_Sheet.GetDesign();
+    const CReal old = d.m_Height;
+    if (!TakeInput().empty() || CReal(static_cast<double>(m_fBottom) * 1000.0) == old)
+        return;
+    m_Sheet.UpdateDesign();
+    const CReal shift = d.m_Height - old;
+    for (CCBraceElement& panel : d.m_Segments)
+        panel.m_SegBottom = panel.m_SegBottom + shift;
+    m_Sheet.MarkRegenerate();
+    m_Sheet.Regenerate();
+    Redraw();
+}
+
+void CPgColBraceFigure::CountEdited()
+{
+    const float before = m_fBraceNum;
+    if (!TakeInput().empty() || CReal(m_fBraceNum) == CReal(before))
+        return;
+    m_Sheet.UpdateDesign();
+    Redraw();
+}
+
+void CPgColBraceFigure::EditSeism()
+{
+    CDlgLoadSeism dlg(this);
+    dlg.m_nIntensity = m_nIntensity;
+    dlg.m_nSiteClass = m_nSiteClass;
+    dlg.m_nGroup = m_nGroup;
+    dlg.m_nAccel = m_nAccel;
+    dlg.m_fDamp = m_fDamp;
+    dlg.m_fPeriodFactor = m_fPeriodFactor;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nIntensity = dlg.m_nIntensity;
+    m_nSiteClass = dlg.m_nSiteClass;
+    m_nGroup = dlg.m_nGroup;
+    m_nAccel = dlg.m_nAccel;
+    m_fDamp = dlg.m_fDamp;
+    m_fPeriodFactor = dlg.m_fPeriodFactor;
+}
+
+bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, float aboveHeight)
+{
+    CCBraceDesign& d = m_Sheet.GetDesign();
+    CDlgColBraceElement dlg(this);
+    dlg.m_fAboveHeight = aboveHeight;
+    dlg.m_W0 = d.m_W0;
+    dlg.m_MuS = d.m_MuS;
+    dlg.m_BetaZ = d.m_BetaZ;
+    dlg.m_Adjust = d.m_Adjust;
+    dlg.m_fWindWidth = m_fWindWidth;
+    dlg.Load(panel);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    panel = dlg.m_Panel;
+    d.m_W0 = dlg.m_W0;
+    d.m_MuS = dlg.m_MuS;
+    d.m_BetaZ = dlg.m_BetaZ;
+    d.m_Adjust = dlg.m_Adjust;
+    m_fWindWidth = dlg.m_fWindWidth;
+    m_Sheet.MarkChanged();
+    return true;
+}
+
+void CPgColBraceFigure::Restack(size_t from)
+{
+    std::vector<CCBraceElement>& panels = m_Sheet.GetDesign().m_Segments;
+    for (size_t i = from; i < panels.size(); ++i)
+        panels[i].m_SegBottom = i == 0 ? CReal(static_cast<double>(m_fBottom) * 1000.0) : panels[i - 1].GetZ();
+}
+
+void CPgColBraceFigure::AfterPanels()
+{
+    m_Sheet.UpdateDesign();
+    m_Sheet.GetDesign().Generate();
+    FillGrid();
+    Redraw();
+}
+
+void CPgColBraceFigure::PanelCommand(int32_t command)
+{
+    CCBraceDesign& d = m_Sheet.GetDesign();
+    std::vector<CCBraceElement>& panels = d.m_Segments;
+    std::vector<int32_t> rows;
+    if (m_pGrid)
+        m_pGrid->GetSel(rows);
+    const int32_t row = rows.empty() ? 0 : rows.front();
+    const bool selected = row >= 1 && static_cast<size_t>(row) <= panels.size();
+    if (command == ID_ADD) {
+        CCBraceElement panel;
+        panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
+        panel.m_SegBottom = panels.empty() ? CReal(static_cast<double>(m_fBottom) * 1000.0) : panels.back().GetZ();
+        if (!RunPanelDialog(panel, 0.0f))
+            return;
+        panels.push_back(panel);
+        AfterPanels();
+    } else if (command == ID_EDIT) {
+        if (!selected) {
+            QdMessageBox("请选中要编辑的项！", MB_OK);
+            return;
+        }
+        const auto i = static_cast<size_t>(row - 1);
+        CCBraceElement panel = panels[i];
+        panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
+        const float above = i + 1 < panels.size() ? static_cast<float>(panels[i + 1].m_SegHeight.toD()) : 0.0f;
+        if (!RunPanelDialog(panel, above))
+            return;
+        panels[i] = panel;
+        Restack(i + 1);
+        AfterPanels();
+    } else if (command == ID_DELETE) {
+        if (panels.size() == 1) {
+            QdMessageBox("必须存在1个节段,可以通过编辑来修改！", MB_OK);
+            return;
+        }
+        if (!selected) {
+            QdMessageBox("请选中要删除的项！", MB_OK);
+            return;
+        }
+        panels.erase(panels.begin() + (row - 1));
+        m_Sheet.MarkChanged();
+        Restack(0);
+        AfterPanels();
+    }
+}
+
+void CPgColBraceFigure::FillGrid()
+{
+    if (!m_pGrid)
+        return;
+    const std::vector<CCBraceElement>& panels = m_Sheet.GetDesign().m_Segments;
+    const auto n = static_cast<int32_t>(panels.size());
+    m_pGrid->SetRowCol(1, 0, n + 1, 7);
+    const char* heads[] = {"节号", "高度", "形式", "类型", "风载", "吊载", "质量"};
+    for (int32_t c = 0; c < 7; ++c) {
+        m_pGrid->SetItemText(0, c, heads[c]);
+        m_pGrid->SetColumnWidth(c, c ? 150 : 100);
+    }
+    for (int32_t r = 1; r <= n; ++r) {
+        const CCBraceElement& p = panels[static_cast<size_t>(r - 1)];
+        m_pGrid->SetItemText(r, 0, CString::Formatted("%d", r));
+        m_pGrid->SetItemText(r, 1, CString::Formatted("%.3f", p.m_SegHeight.toD() / 1000.0));
+        m_pGrid->SetItemText(r, 2, p.GetTypeDesc());
+        m_pGrid->SetItemText(r, 3, p.m_bSegRigid ? "刚性" : "柔性");
+        m_pGrid->SetItemText(r, 4, CString::Formatted("%.2f", p.m_WindLoad.toD() / 1000.0));
+        m_pGrid->SetItemText(r, 5, CString::Formatted("%.2f", p.m_CraneLoad.toD() / 1000.0));
+        m_pGrid->SetItemText(r, 6, CString::Formatted("%.2f", p.m_SegMass.toD() / 1000.0));
+    }
+    m_pGrid->ExpandColumnsToFit();
+}
+
+void CPgColBraceFigure::Redraw()
+{
+    m_Sheet.Draw(m_pPreview, 0);
+}
+
+bool CPgColBraceFigure::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.GetDesign().SetSelect(false);
+    CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+    Redraw();
+    return true;
+}
+
+bool CPgColBraceFigure::OnKillActive()
+{
+    if (!CPgDesign::OnKillActive())
+        return false;
+    m_Sheet.Regenerate();
+    return true;
+}
+
+// ---------------------------------------------------------------- sheet
+
+const SBraceStyle CSH_ColBrace::kStyle{
+    {"左柱", "右柱", "系杆", "腹杆"},
+    {{32812, "全选", -1}, {32811, "全选斜腹杆", 3}, {32810, "全选系杆", 2}, {32809, "全选左柱", 0}, {32813, "全选右柱", 1}},
+    100,
+    150,
+    false,
+    6,
+};
+
+CSH_ColBrace::CSH_ColBrace(const CString& title, QWidget* parent)
+    : CBraceSheetT(title, 222, parent), m_Figure(*this), m_Sec(*this, kStyle), m_Result(*this, kStyle)
+{
+    AddInputPage(&m_Figure);
+    AddInputPage(&m_Sec);
+    AddOtherPage(&m_Result);
+    AddOtherPage(&m_Output);
+    m_Output.SetKind(2);
+}
+
+void CSH_ColBrace::PagesFromDesign()
+{
+    const CCBraceDesign& d = m_Design;
+    CPgColBraceFigure& f = m_Figure;
+    f.m_fBraceNum = d.m_fBraceNum;
+    f.m_fSpacing = static_cast<float>(d.m_Bay.toD() * 0.001);
+    f.m_nIntensity = d.m_nIntensity;
+    f.m_nSiteClass = d.m_nSiteClass;
+    f.m_nGroup = d.m_nGroup;
+    f.m_nAccel = d.m_nAccel;
+    f.m_fDamp = d.m_fDamp;
+    f.m_fPeriodFactor = d.m_fPeriodFactor;
+    f.FillGrid();
+}
+
+void CSH_ColBrace::DesignFromPages()
+{
+    CCBraceDesign& d = m_Design;
+    const CPgColBraceFigure& f = m_Figure;
+    if (CReal(f.m_fBraceNum) != CReal(d.m_fBraceNum)) {
+        d.m_fBraceNum = f.m_fBraceNum;
+        m_bChanged = true;
+    }
+    if (CReal(static_cast<double>(f.m_fSpacing) * 1000.0) != d.m_Bay) {
+        d.SetWidth(f.m_fSpacing * 1000.0f);
+        m_bChanged = true;
+        m_bRegenerate = true;
+    }
+    // The seismic input counts only while the seismic check is on.
+    const bool seismChanged = f.m_nIntensity != d.m_nIntensity || f.m_nSiteClass != d.m_nSiteClass ||
+                              f.m_nGroup != d.m_nGroup || f.m_nAccel != d.m_nAccel ||
+                              CReal(f.m_fDamp) != CReal(d.m_fDamp) ||
+                              CReal(f.m_fPeriodFactor) != CReal(d.m_fPeriodFactor);
+    d.m_nIntensity = f.m_nIntensity;
+    d.m_nSiteClass = f.m_nSiteClass;
+    d.m_nGroup = f.m_nGroup;
+    d.m_nAccel = f.m_nAccel;
+    d.m_fDamp = f.m_fDamp;
+    d.m_fPeriodFactor = f.m_fPeriodFactor;
+    if (seismChanged && d.m_bSeism)
+        m_bChanged = true;
+}

@@ -1,0 +1,125 @@
+// The column bracing sheet (tool 222): the model page (the panel stack,
+// column spacing, base elevation, bracings in the column line, seismic
+// input; m and kN), the section and result pages both bracings share, and
+// the book, over one CCBraceDesign. Panels are edited in their own dialog.
+#pragma once
+
+#include <cstdint>
+
+#include "BracePages.h"
+#include "CBraceDesign.h"
+#include "ModalDialog.h"
+#include "ReportPages.h"
+
+class CDlgColBraceWind;
+class CGridCtrl;
+class CMenuButton;
+class CSH_ColBrace;
+class CViewPreview;
+
+// "支撑节段模型参数定义": one panel, its form and loads, with the context
+// of its place in the stack and the wind data.
+class CDlgColBraceElement : public CModalDialog {
+public:
+    explicit CDlgColBraceElement(CWnd* parent);
+
+    // The edited values from the panel, the wind load recomputed.
+    void Load(const CCBraceElement& panel);
+    // A form chosen in the list: the values it sets and its brace.
+    void FormChosen();
+    // The form's checks on the read controls (the panel height first); the
+    // first failure's message, its parameter's previous value back. False
+    // then.
+    bool FullCheck();
+    // The wind load from the held wind data and the panel's place.
+    void RecomputeWind();
+
+    CCBraceElement m_Panel; // the working copy; the result on OK
+    float m_fHeight = 9000.0f;
+    int32_t m_nForm = 1;
+    int32_t m_nRigid = 0;
+    float m_fD1 = 0.0f, m_fD2 = 0.0f, m_fD3 = 0.0f;
+    float m_fWind = 31.185f; // kN
+    float m_fCrane = 0.0f;   // kN
+    float m_fMass = 1000.0f; // kN
+    // Context given by the page.
+    float m_fAboveHeight = 0.0f; // mm: the panel above (0 for the top)
+    CReal m_W0 = 0.00055;        // N/mm²
+    CReal m_MuS = 1.0, m_BetaZ = 1.0, m_Adjust = 1.05;
+    float m_fWindWidth = 12.0f; // m
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void OnOK() override;
+
+private:
+    // The wind dialog with the held wind data and the panel's place.
+    void PrepareWind(CDlgColBraceWind& wind) const;
+    // The edited values into the working panel.
+    void Apply();
+    // The parameter fields and brace buttons the form allows.
+    void EnableForForm();
+};
+
+class CPgColBraceFigure : public CPgDesign {
+public:
+    explicit CPgColBraceFigure(CSH_ColBrace& sheet);
+
+    // Typed spacing, base elevation and bracing count.
+    void SpacingEdited();
+    void BottomEdited();
+    void CountEdited();
+    // Menu 19045 on the grid's selected panel: add, edit, delete.
+    void PanelCommand(int32_t command);
+    // The seismic dialog with the page's values.
+    void EditSeism();
+    void FillGrid();
+    CGridCtrl* GetGrid() const { return m_pGrid; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    float m_fBraceNum = 2.0f;
+    float m_fSpacing = 6.0f; // m
+    float m_fBottom = 0.0f;  // m
+    float m_fWindWidth = 12.0f; // m
+    int32_t m_bSeism = 0;
+    int32_t m_nIntensity = 7, m_nSiteClass = 1, m_nGroup = 1, m_nAccel = 0;
+    float m_fDamp = 0.02f, m_fPeriodFactor = 1.0f;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The panel dialog over a copy of panel i (i = size: a new one on top).
+    bool RunPanelDialog(CCBraceElement& panel, float aboveHeight);
+    // Every panel's bottom on the one below, the first on the base.
+    void Restack(size_t from);
+    void AfterPanels();
+    void Redraw();
+
+    CSH_ColBrace& m_Sheet;
+    CViewPreview* m_pPreview = nullptr; // children of the page
+    CGridCtrl* m_pGrid = nullptr;
+    CMenuButton* m_pPanelButton = nullptr;
+};
+
+class CSH_ColBrace : public CBraceSheetT<CCBraceDesign> {
+public:
+    CSH_ColBrace(const CString& title, QWidget* parent);
+
+    static const SBraceStyle kStyle;
+
+    CPgColBraceFigure m_Figure;
+    CPgBraceSec m_Sec;
+    CPgBraceResult m_Result;
+    CPgSubOutput m_Output;
+
+protected:
+    void PagesFromDesign() override;
+    void DesignFromPages() override;
+    void AfterGenerate() override { m_Figure.FillGrid(); }
+};

@@ -1,0 +1,509 @@
+#include "RoomBracePages.h"
+
+#include <QLineEdit>
+#include <QTableWidgetItem>
+
+#include <cstdlib>
+
+#include "GridCtrl.h"
+#include "MenuButton.h"
+#include "MessageSink.h"
+#include "QtColour.h"
+#include "SecBase.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+enum : int32_t {
+    IDC_SPACING = 24008, IDC_FLEXIBLE = 24009, IDC_RIGID = 24010, IDC_WK = 24011, IDC_GUIDE = 24012,
+    IDC_WIDTH = 24013, IDC_BRACENUM = 24015, IDC_WIND = 21036, IDC_SPANS = 24031, IDC_SPANMENU = 24032,
+    IDC_LOADS = 24041, IDC_SUPPORTS = 24042, IDC_PREVIEW = 29145, IDC_LOADHINT = 24043,
+    IDC_COUNT = 24034, IDC_SPAN = 24035,
+    ID_MOVEUP = 32791, ID_MOVEDOWN = 32793, ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772,
+};
+
+constexpr double kExact = 0.0;
+
+std::vector<SInputRule> FigureRules()
+{
+    return {
+        {IDC_SPACING, ERefuse::Below, 0.001, "屋面支撑的间距必须大于0！", kExact},
+        {IDC_SPACING, ERefuse::Above, 50000.0, "屋面支撑的间距必须小于50000！", kExact},
+        {IDC_WIDTH, ERefuse::Below, 0.001, "分担风荷载宽度必须大于0！", kExact},
+        {IDC_WIDTH, ERefuse::Above, 50000.0, "分担风荷载宽度必须小于50000！", kExact},
+        {IDC_BRACENUM, ERefuse::AtMost, 0.0, "共同作用的支撑数必须大于0！", kExact},
+    };
+}
+
+
+template <class T>
+bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, double toDesign)
+{
+    if (page.size() != design.size())
+        return false;
+    for (size_t i = 0; i < page.size(); ++i)
+        if (CReal(page[i] * toDesign) != design[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- span dialog
+
+CDlgRoomBraceFigure::CDlgRoomBraceFigure(int32_t mode, CWnd* parent)
+    : CModalDialog("屋面支撑几何参数操作",
+                   CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 0)),
+                                RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 1, 0, "mm"))},
+                               {
+                                   {IDC_SPAN, ERefuse::AtMost, 0.0, "间距必须大于0！", kExact},
+                                   {IDC_SPAN, ERefuse::Above, 50000.0, "间距必须小于50000！", kExact},
+                                   {IDC_COUNT, ERefuse::Below, 1.0, "个数必须大于0！", kExact},
+                                   {IDC_COUNT, ERefuse::Above, 100.0, "个数必须小于100！", kExact},
+                               }),
+                   OkCancelButtons(2, mode == 1 ? "添加" : "确定", mode == 1 ? "关闭" : "取消"), parent),
+      m_nMode(mode)
+{
+}
+
+// ---------------------------------------------------------------- model page
+
+CPgRoomBraceFigure::CPgRoomBraceFigure(CSH_RoomBrace& sheet)
+    : CPgDesign("模型参数",
+                {
+                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 0),
+                              Member(&CBraceDesign::m_Bay, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
+                    RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "分担风载高度(mm)", 1),
+                              Member(&CRBraceDesign::m_ShareHeight, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
+                    ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 2, 0, 1, true),
+                                Member(&CBraceDesign::m_bRigid, MARK_CHANGED | MARK_REGENERATE)),
+                    Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 2, 1)),
+                    RealField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
+                    RealField(&m_fWk, EditCtrl(IDC_WK, "风压标准值(kN/m2)", 4)),
+                    Ctrl(CtrlAt(IDC_WIND, ECtrl::Button, "...", 4, 2)),
+                    Ctrl(CtrlAt(IDC_GUIDE, ECtrl::Button, "自动导算>>", 5, 0, 1, true)),
+                    Ctrl(CtrlAt(IDC_LOADHINT, ECtrl::Label, "提示：双击可以编辑荷载设计值", 6, 0, 3)),
+                },
+                {}, FigureRules()),
+      m_Wind(0, nullptr), m_Sheet(sheet)
+{
+}
+
+bool CPgRoomBraceFigure::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    KeepFieldsLeftOf(450);
+    if (QLineEdit* wk = CWndData(this).GetEdit(IDC_WK))
+        wk->setReadOnly(true);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pSpans = new CGridCtrl;
+    m_pSpans->Create(QRect(), this, IDC_SPANS);
+    m_pSpans->SetListStyle();
+    QObject::connect(m_pSpans, &QTableWidget::cellDoubleClicked, this, [this](int, int) { SpanCommand(ID_EDIT); });
+    m_pSpanButton = new CMenuButton;
+    m_pSpanButton->Create("跨度跨数操作", QRect(), this, IDC_SPANMENU);
+    m_pSpanButton->SetMenu({{ID_MOVEUP, "上移", {}},
+                            {ID_MOVEDOWN, "下移", {}},
+                            {ID_ADD, "添加...", {}},
+                            {ID_EDIT, "编辑...", {}},
+                            {ID_DELETE, "删除", {}},
+                            SMenuEntry::Separator(),
+                            {ID_BRACE_CANCEL, "取消操作", {}}});
+    m_pLoads = new CGridCtrl;
+    m_pLoads->Create(QRect(), this, IDC_LOADS);
+    m_pLoads->SetEditHandler(
+        [this](int32_t row, int32_t, const CString& text, int32_t) { return EditNodeLoad(row, text); });
+    m_pSupports = new CGridCtrl;
+    m_pSupports->Create(QRect(), this, IDC_SUPPORTS);
+    QObject::connect(m_pSupports, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        QTableWidgetItem* cell = m_pSupports->item(row, col);
+        if (row == 1 && col > 0 && cell)
+            ToggleSupport(col, cell->checkState() == Qt::Checked);
+    });
+    OnControl(IDC_SPACING, [this] { SpacingEdited(); });
+    OnControl(IDC_WIDTH, [this] { WidthEdited(); });
+    for (int32_t id : {IDC_FLEXIBLE, IDC_RIGID})
+        OnControl(id, [this] {
+            if (!CheckInput())
+                return;
+            m_Sheet.Regenerate();
+            FillSupports();
+            Redraw();
+        });
+    CWndData(this).SetString(IDC_WK, CString::Formatted("%g", m_Wind.CalcWk()));
+    FillSpans();
+    FillLoads();
+    FillSupports();
+    return true;
+}
+
+void CPgRoomBraceFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pPreview)
+        return;
+    const int w = std::max(width() - 460, 200);
+    m_pPreview->setGeometry(450, 10, w, 200);
+    const int half = (w - 10) / 2;
+    const int top = 220, h = std::max(height() - top - 130, 100);
+    m_pSpans->setGeometry(450, top, half, h);
+    m_pSpanButton->setGeometry(450, top + h + 5, 150, 22);
+    m_pLoads->setGeometry(460 + half, top, half, h + 27);
+    m_pSupports->setGeometry(450, height() - 95, w, 85);
+}
+
+void CPgRoomBraceFigure::OnCommand(int32_t id)
+{
+    if (id == IDC_WIND)
+        CalculateWind();
+    else if (id == IDC_GUIDE)
+        GuideLoads();
+    else if (id == IDC_SPANMENU && m_pSpanButton)
+        SpanCommand(m_pSpanButton->GetResult());
+}
+
+bool CPgRoomBraceFigure::CheckInput()
+{
+    if (!TakeInput().empty())
+        return false;
+    if (m_SpanNum.empty()) {
+        QdMessageBox("缺少跨度跨数信息！", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void CPgRoomBraceFigure::SpacingEdited()
+{
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    if (!CheckInput() || CReal(m_fSpacing) == d.m_Bay)
+        return;
+    d.m_Bay = m_fSpacing;
+    m_Sheet.MarkChanged();
+    m_Sheet.MarkRegenerate();
+    m_Sheet.Regenerate();
+    Redraw();
+}
+
+void CPgRoomBraceFigure::WidthEdited()
+{
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    if (!CheckInput() || CReal(m_fWidth) == d.m_ShareHeight)
+        return;
+    d.m_ShareHeight = m_fWidth;
+    m_Sheet.MarkChanged();
+    GuideLoads();
+}
+
+void CPgRoomBraceFigure::GuideLoads()
+{
+    if (!CheckInput())
+        return;
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    d.m_Height = static_cast<double>(m_Wind.m_fHeight) * 1000.0;
+    m_Sheet.MarkChanged();
+    m_Sheet.Regenerate();
+    d.GuideForce();
+    m_Loads.clear();
+    for (const CReal& f : d.m_Loads)
+        m_Loads.push_back(static_cast<float>(f.toD() * 0.001));
+    FillLoads();
+    FillSupports();
+    Redraw();
+}
+
+void CPgRoomBraceFigure::CalculateWind()
+{
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    m_Wind.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
+    m_Wind.m_fNiuZ = static_cast<float>(d.m_MuZ.toD());
+    m_Wind.m_fNiuS = static_cast<float>(d.m_MuS.toD());
+    m_Wind.m_fAdjust = static_cast<float>(d.m_Adjust.toD());
+    m_Wind.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
+    if (m_Wind.DoModal() != IDOK)
+        return;
+    m_fWk = m_Wind.m_fWk;
+    CWndData(this).SetString(IDC_WK, CString::Formatted("%.3f", m_fWk));
+    d.m_BetaZ = m_Wind.m_fBetZ;
+    d.m_MuZ = m_Wind.m_fNiuZ;
+    d.m_MuS = m_Wind.m_fNiuS;
+    d.m_Adjust = m_Wind.m_fAdjust;
+    d.m_W0 = static_cast<double>(m_Wind.m_fW0) * 0.001;
+    m_Sheet.MarkChanged();
+    GuideLoads();
+}
+
+int32_t CPgRoomBraceFigure::SelectedSpan() const
+{
+    std::vector<int32_t> rows;
+    if (m_pSpans)
+        m_pSpans->GetSel(rows);
+    for (int32_t r : rows)
+        if (r >= 1 && static_cast<size_t>(r) <= m_SpanNum.size())
+            return r - 1;
+    return -1;
+}
+
+void CPgRoomBraceFigure::SpansChanged(int32_t selectRow)
+{
+    FillSpans();
+    if (m_pSpans && selectRow >= 1)
+        m_pSpans->SelectRow(selectRow);
+    GuideLoads();
+}
+
+void CPgRoomBraceFigure::SpanCommand(int32_t command)
+{
+    const int32_t i = SelectedSpan();
+    const auto n = static_cast<int32_t>(m_SpanNum.size());
+    auto swap = [this](int32_t a, int32_t b) {
+        std::swap(m_SpanNum[static_cast<size_t>(a)], m_SpanNum[static_cast<size_t>(b)]);
+        std::swap(m_SpanLen[static_cast<size_t>(a)], m_SpanLen[static_cast<size_t>(b)]);
+    };
+    switch (command) {
+    case ID_EDIT: {
+        if (i < 0) {
+            QdMessageBox("请选中要编辑的项！", MB_OK);
+            return;
+        }
+        CDlgRoomBraceFigure dlg(0, this);
+        dlg.m_nCount = m_SpanNum[static_cast<size_t>(i)];
+        dlg.m_fSpan = m_SpanLen[static_cast<size_t>(i)];
+        if (dlg.DoModal() != IDOK)
+            return;
+        m_SpanNum[static_cast<size_t>(i)] = dlg.m_nCount;
+        m_SpanLen[static_cast<size_t>(i)] = dlg.m_fSpan;
+        SpansChanged(i + 1);
+        return;
+    }
+    case ID_ADD: {
+        CDlgRoomBraceFigure dlg(1, this);
+        if (dlg.DoModal() != IDOK)
+            return;
+        m_SpanNum.push_back(dlg.m_nCount);
+        m_SpanLen.push_back(dlg.m_fSpan);
+        SpansChanged(n + 1);
+        return;
+    }
+    case ID_MOVEUP:
+        if (i < 0) {
+            QdMessageBox("请选中要上移的项！", MB_OK);
+        } else if (i > 0) {
+            swap(i, i - 1);
+            SpansChanged(i);
+        }
+        return;
+    case ID_MOVEDOWN:
+        if (i < 0) {
+            QdMessageBox("请选中要下移的项！", MB_OK);
+        } else if (i < n - 1) {
+            swap(i, i + 1);
+            SpansChanged(i + 2);
+        }
+        return;
+    case ID_DELETE:
+        if (i < 0) {
+            QdMessageBox("请选中要删除的项！", MB_OK);
+            return;
+        }
+        m_SpanNum.erase(m_SpanNum.begin() + i);
+        m_SpanLen.erase(m_SpanLen.begin() + i);
+        SpansChanged(std::min(i + 1, n - 1));
+        return;
+    default:
+        return;
+    }
+}
+
+bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
+{
+    const std::string s = text.str();
+    char* end = nullptr;
+    const double kN = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || kN < 0.001 || row < 1 || static_cast<size_t>(row) > m_Loads.size())
+        return false;
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    const auto i = static_cast<size_t>(row - 1);
+    m_Loads[i] = static_cast<float>(kN);
+    if (i < d.m_Loads.size())
+        d.m_Loads[i] = static_cast<double>(m_Loads[i]) * 1000.0;
+    m_Sheet.MarkChanged();
+    Redraw();
+    return true;
+}
+
+bool CPgRoomBraceFigure::ToggleSupport(int32_t downNode, bool checked)
+{
+    if (!CheckInput())
+        return false;
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    CBracePoint* node = d.GetDownNode(downNode);
+    if (!node || node->m_bSupport == checked)
+        return false;
+    if (!checked && d.GetSupportNum() == 2) {
+        QdMessageBox("支座不能少于两个！", MB_OK);
+        if (m_pSupports)
+            if (QTableWidgetItem* cell = m_pSupports->item(1, downNode))
+                cell->setCheckState(Qt::Checked);
+        return false;
+    }
+    node->m_bSupport = checked;
+    d.SetRigidBrace();
+    m_Sheet.MarkChanged();
+    Redraw();
+    return true;
+}
+
+void CPgRoomBraceFigure::FillSpans()
+{
+    if (!m_pSpans)
+        return;
+    const auto n = static_cast<int32_t>(m_SpanNum.size());
+    m_pSpans->SetRowCol(1, 0, n + 1, 2);
+    m_pSpans->SetItemText(0, 0, "跨数");
+    m_pSpans->SetItemText(0, 1, "跨度(mm)");
+    for (int32_t r = 1; r <= n; ++r) {
+        m_pSpans->SetItemText(r, 0, CString::Formatted("%d", m_SpanNum[static_cast<size_t>(r - 1)]));
+        m_pSpans->SetItemText(r, 1, CString::Formatted("%g", m_SpanLen[static_cast<size_t>(r - 1)]));
+    }
+    m_pSpans->ExpandColumnsToFit();
+}
+
+void CPgRoomBraceFigure::FillLoads()
+{
+    if (!m_pLoads)
+        return;
+    const auto n = static_cast<int32_t>(m_Loads.size());
+    m_pLoads->SetRowCol(1, 1, n + 1, 2);
+    m_pLoads->SetItemText(0, 0, "编号");
+    m_pLoads->SetItemText(0, 1, "荷载设计值(kN)");
+    for (int32_t r = 1; r <= n; ++r) {
+        m_pLoads->SetItemText(r, 0, CString::Formatted("F%d", r));
+        m_pLoads->SetItemText(r, 1, CString::Formatted("%g", m_Loads[static_cast<size_t>(r - 1)]));
+    }
+    m_pLoads->ExpandColumnsToFit();
+}
+
+void CPgRoomBraceFigure::FillSupports()
+{
+    if (!m_pSupports)
+        return;
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    const int32_t n = d.GetDownNodeNum();
+    m_pSupports->SetRowCol(1, 1, 2, n + 1);
+    m_pSupports->SetItemText(0, 0, "节点编号");
+    m_pSupports->SetItemText(1, 0, "支座");
+    m_pSupports->SetRowHeight(1, 25);
+    for (int32_t j = 1; j <= n; ++j) {
+        const CBracePoint* node = d.GetDownNode(j);
+        m_pSupports->SetItemText(0, j, CString::Formatted("N%d", node->m_nID + 1));
+        m_pSupports->SetColumnWidth(j, 50);
+        m_pSupports->SetItemText(1, j, CString());
+        if (QTableWidgetItem* cell = m_pSupports->item(1, j)) {
+            cell->setFlags((cell->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+            cell->setCheckState(node->m_bSupport ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    if (n <= 7)
+        m_pSupports->ExpandColumnsToFit();
+}
+
+void CPgRoomBraceFigure::Redraw()
+{
+    m_Sheet.Draw(m_pPreview, 0);
+}
+
+bool CPgRoomBraceFigure::OnSetActive()
+{
+    if (!IsSheetReady())
+        return true;
+    m_Sheet.GetDesign().SetSelect(false);
+    Redraw();
+    return true;
+}
+
+bool CPgRoomBraceFigure::OnKillActive()
+{
+    if (m_pLoads)
+        m_pLoads->setCurrentItem(nullptr);
+    if (!CheckInput())
+        return false;
+    m_Sheet.Regenerate();
+    return true;
+}
+
+
+// ---------------------------------------------------------------- sheet
+
+const SBraceStyle CSH_RoomBrace::kStyle{
+    {"下弦杆", "上弦杆", "系杆", "腹杆"},
+    {{32832, "全选", -1}, {32833, "全选斜腹杆", 3}, {32834, "全选系杆", 2}, {32835, "全选上弦杆", 1}, {32836, "全选下弦杆", 0}},
+    150,
+    300,
+    true,
+    2,
+};
+
+CSH_RoomBrace::CSH_RoomBrace(const CString& title, QWidget* parent)
+    : CBraceSheetT(title, 221, parent), m_Figure(*this), m_Sec(*this, kStyle), m_Result(*this, kStyle)
+{
+    AddInputPage(&m_Figure);
+    AddInputPage(&m_Sec);
+    AddOtherPage(&m_Result);
+    AddOtherPage(&m_Output);
+    m_Output.SetKind(1);
+}
+
+void CSH_RoomBrace::PagesFromDesign()
+{
+    CRBraceDesign& d = m_Design;
+    m_Figure.m_SpanNum = d.m_SpanNum;
+    m_Figure.m_SpanLen.clear();
+    for (const CReal& l : d.m_SpanLen)
+        m_Figure.m_SpanLen.push_back(static_cast<float>(l.toD()));
+    AfterGenerate();
+    m_Figure.m_fBraceNum = d.m_fBraceNum;
+    CDlgCalWind& w = m_Figure.m_Wind;
+    w.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
+    w.m_fNiuZ = static_cast<float>(d.m_MuZ.toD());
+    w.m_fNiuS = static_cast<float>(d.m_MuS.toD());
+    w.m_fAdjust = static_cast<float>(d.m_Adjust.toD());
+    w.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
+    w.m_fHeight = static_cast<float>(d.m_Height.toD() * 0.001);
+    m_Figure.m_fWk = w.CalcWk();
+    m_Figure.FillSpans();
+}
+
+void CSH_RoomBrace::AfterGenerate()
+{
+    m_Figure.m_Loads.clear();
+    for (const CReal& f : m_Design.m_Loads)
+        m_Figure.m_Loads.push_back(static_cast<float>(f.toD() * 0.001));
+    m_Figure.FillLoads();
+    m_Figure.FillSupports();
+}
+
+void CSH_RoomBrace::DesignFromPages()
+{
+    CRBraceDesign& d = m_Design;
+    const CPgRoomBraceFigure& f = m_Figure;
+    bool sameCounts = f.m_SpanNum == d.m_SpanNum;
+    if (!sameCounts || !SameList(f.m_SpanLen, d.m_SpanLen, 1.0)) {
+        d.m_SpanNum = f.m_SpanNum;
+        d.m_SpanLen.assign(f.m_SpanLen.begin(), f.m_SpanLen.end());
+        m_bChanged = true;
+        m_bRegenerate = true;
+    }
+    if (!SameList(f.m_Loads, d.m_Loads, 1000.0)) {
+        d.m_Loads.clear();
+        for (float kN : f.m_Loads)
+            d.m_Loads.push_back(static_cast<double>(kN) * 1000.0);
+        m_bChanged = true;
+    }
+    if (CReal(f.m_fBraceNum) != CReal(d.m_fBraceNum)) {
+        d.m_fBraceNum = f.m_fBraceNum;
+        m_bChanged = true;
+    }
+}

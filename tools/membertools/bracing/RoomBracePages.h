@@ -1,0 +1,115 @@
+// The roof bracing sheet (tool 221): the model page (spans, spacing,
+// supports, bracing system, wind and node loads; mm and kN), the section
+// page, the result page and the book, over one CRBraceDesign.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "BraceMembers.h"
+#include "BracePages.h"
+#include "DesignPage.h"
+#include "ModalDialog.h"
+#include "RBraceDesign.h"
+#include "ReportPages.h"
+#include "WindDialogs.h"
+
+class CGridCtrl;
+class CMenuButton;
+class CSH_RoomBrace;
+class CViewPreview;
+
+// "屋面支撑几何参数操作": one entry of the span list (mode 0 edit, 1 add).
+class CDlgRoomBraceFigure : public CModalDialog {
+public:
+    CDlgRoomBraceFigure(int32_t mode, CWnd* parent);
+
+    int32_t m_nCount = 2;
+    float m_fSpan = 6000.0f; // mm
+
+private:
+    int32_t m_nMode;
+};
+
+class CPgRoomBraceFigure : public CPgDesign {
+public:
+    explicit CPgRoomBraceFigure(CSH_RoomBrace& sheet);
+
+    // The page's input check: spacing and wind width above 0 and at most
+    // 50000 mm, the count acting together above 0 (a refused value gets its
+    // previous one back), then a span list that is not empty.
+    bool CheckInput();
+    // Typed spacing: a new model at once.
+    void SpacingEdited();
+    // Typed wind width: the node loads follow.
+    void WidthEdited();
+    // "自动导算>>": the node loads from the wind (GuideForce) into the grid.
+    void GuideLoads();
+    // "...": the wind dialog with the design's factors; on OK they go to
+    // the design and the loads are guided again.
+    void CalculateWind();
+    // Menu 19032 on the span grid's selected entry.
+    void SpanCommand(int32_t command);
+    // A node load typed in kN (row from 1); below 0.001 or no number is
+    // refused.
+    bool EditNodeLoad(int32_t row, const CString& text);
+    // The support check box of the down node (from 1) clicked to checked;
+    // the last two supports stay ("支座不能少于两个！"). False when refused.
+    bool ToggleSupport(int32_t downNode, bool checked);
+
+    void FillSpans();
+    void FillLoads();
+    void FillSupports();
+    CGridCtrl* SpanGrid() const { return m_pSpans; }
+    CGridCtrl* LoadGrid() const { return m_pLoads; }
+    CGridCtrl* SupportGrid() const { return m_pSupports; }
+    CMenuButton* SpanButton() const { return m_pSpanButton; }
+
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    float m_fSpacing = 6000.0f; // mm
+    float m_fWidth = 4000.0f;   // mm: the wind-loaded width
+    int32_t m_nRigid = 0;
+    float m_fBraceNum = 1.0f;
+    float m_fWk = 0.5775f;      // kN/m², shown only
+    std::vector<int32_t> m_SpanNum;
+    std::vector<float> m_SpanLen; // mm
+    std::vector<float> m_Loads;   // kN
+    CDlgCalWind m_Wind;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The first selected entry of the span grid (from 0); −1 for none.
+    int32_t SelectedSpan() const;
+    void SpansChanged(int32_t selectRow);
+    void Redraw();
+
+    CSH_RoomBrace& m_Sheet;
+    CViewPreview* m_pPreview = nullptr; // children of the page
+    CGridCtrl* m_pSpans = nullptr;
+    CGridCtrl* m_pLoads = nullptr;
+    CGridCtrl* m_pSupports = nullptr;
+    CMenuButton* m_pSpanButton = nullptr;
+};
+
+class CSH_RoomBrace : public CBraceSheetT<CRBraceDesign> {
+public:
+    CSH_RoomBrace(const CString& title, QWidget* parent);
+
+    static const SBraceStyle kStyle;
+
+    CPgRoomBraceFigure m_Figure;
+    CPgBraceSec m_Sec;
+    CPgBraceResult m_Result;
+    CPgSubOutput m_Output;
+
+protected:
+    void PagesFromDesign() override;
+    void DesignFromPages() override;
+    void AfterGenerate() override;
+};

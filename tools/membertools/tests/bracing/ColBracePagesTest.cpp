@@ -1,0 +1,244 @@
+// The column bracing sheet: its load dialogs against their closed forms,
+// the table of panel forms, the panel dialog's check, the model page's
+// limits and panel stack, and the result page's columns.
+#include <QComboBox>
+
+#include "CBraceElement.h"
+#include "ColBraceDlgs.h"
+#include "ColBracePages.h"
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+
+using namespace mttest;
+
+namespace {
+
+enum : int32_t {
+    WHEELLOAD = 24047, INTENSITY = 23189, DAMP = 23192, PERIOD = 23193, ACCEL1 = 24058, ACCEL2 = 24020,
+    ACCEL1TEXT = 23194, PANEL_HEIGHT = 24048, BRACENUM = 24045, SPACING = 24008, BOTTOM = 24009,
+    ID_DELETE = 32772, SEISM = 23066,
+};
+
+class ColBraceDialogs : public ProjectTest {
+protected:
+    CHeard Said{m_Said};
+};
+
+class ColBracePages : public SheetTest<CSH_ColBrace> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(222);
+    }
+    CCBraceDesign& Design() { return m_Sheet->GetDesign(); }
+    CPgColBraceFigure& Figure() { return m_Sheet->m_Figure; }
+    CHeard Said{m_Said};
+};
+
+} // namespace
+
+TEST_F(ColBraceDialogs, CraneAndWindLoadsOfTheirDefaults)
+{
+    CDlgColBraceCrane crane(nullptr);
+    WhenShown([](QWidget* w) { Click(w, IDOK); });
+    ASSERT_EQ(crane.DoModal(), IDOK);
+    // 2 wheels × 1 crane × 29.6 t × 0.98 kN/t.
+    EXPECT_NEAR(crane.m_fResult, 58.016f, 1e-4f);
+
+    CDlgColBraceCrane small(nullptr);
+    WhenShown([](QWidget* w) {
+        Type(w, WHEELLOAD, "0.0005");
+        Click(w, IDOK);
+        Click(w, IDCANCEL);
+    });
+    EXPECT_EQ(small.DoModal(), IDCANCEL);
+    EXPECT_EQ(Said(), "最大轮压标准值不得小于等于0");
+
+    // μz of category B at 9 m is 1.00: 12 × 4.5 × 0.55 × 1.05 × 1.00.
+    CDlgColBraceWind wind(nullptr);
+    WhenShown([](QWidget* w) { Click(w, IDOK); });
+    ASSERT_EQ(wind.DoModal(), IDOK);
+    EXPECT_NEAR(wind.m_fNiuZ, 1.0f, 1e-6f);
+    EXPECT_NEAR(wind.m_fResult, 31.185f, 1e-4f);
+}
+
+TEST_F(ColBraceDialogs, SeismicInputLimits)
+{
+    struct SCase {
+        const char* damp;
+        const char* period;
+        const char* message;
+    } cases[] = {
+        // 0.01 and 0.1 in single precision lie outside the double bounds.
+        {"0.01", "1", "结构阻尼必须在0.01到0.1之间！"},
+        {"0.1", "1", "结构阻尼必须在0.01到0.1之间！"},
+        {"0.02", "0.5", ""},
+        {"0.05", "1", ""},
+        {"0.05", "0.49", "周期折减系数必须在0.5到1之间！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.damp);
+        CDlgLoadSeism dlg(nullptr);
+        WhenShown([&c](QWidget* w) {
+            Type(w, DAMP, c.damp);
+            Type(w, PERIOD, c.period);
+            Click(w, IDOK);
+            if (*c.message)
+                Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), *c.message ? IDCANCEL : IDOK);
+        EXPECT_EQ(Said(), c.message);
+    }
+    // Intensity 8 with the second acceleration, typed 7: the first, "0.1g".
+    CDlgLoadSeism dlg(nullptr);
+    dlg.m_nIntensity = 8;
+    dlg.m_nAccel = 1;
+    WhenShown([this](QWidget* w) {
+        EXPECT_TRUE(Checked(w, ACCEL2));
+        Type(w, INTENSITY, "7");
+        EXPECT_TRUE(Checked(w, ACCEL1));
+        EXPECT_EQ(Text(w, ACCEL1TEXT), "0.1g");
+        Type(w, INTENSITY, "5");
+        EXPECT_EQ(Said(), "地震烈度必须在6到9之间！");
+        EXPECT_EQ(Text(w, INTENSITY), "7");
+        Type(w, INTENSITY, "9");
+        EXPECT_FALSE(Enabled(w, ACCEL1));
+        Click(w, IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nIntensity, 9);
+    EXPECT_EQ(dlg.m_nAccel, -1);
+}
+
+TEST(ColBracePanelForms, ChosenFormsSetTheirValuesAndCheckInOrder)
+{
+    CCBraceElement p; // 9000 high, 6000 wide
+    ChoosePanelForm(p, 12);
+    EXPECT_DOUBLE_EQ(p.m_D1.toD(), 7200.0);
+    EXPECT_DOUBLE_EQ(p.m_D2.toD(), 2000.0);
+    EXPECT_DOUBLE_EQ(p.m_D3.toD(), 3600.0);
+    EXPECT_TRUE(p.m_bSegRigid);
+    EXPECT_FALSE(PanelForm(12).braceEnabled);
+    EXPECT_STREQ(PanelForm(12).name, "门式桁架");
+    ChoosePanelForm(p, 7);
+    EXPECT_DOUBLE_EQ(p.m_D1.toD(), 3000.0);
+    EXPECT_DOUBLE_EQ(p.m_D2.toD(), 0.0);
+
+    struct SCase {
+        int32_t form;
+        double d1, d2, d3;
+        const char* message; // null: passes
+        int32_t focus;
+    } cases[] = {
+        {9, 0, 9000, 0, nullptr, 0},
+        {9, 0, 0, 0, "参数2必须大于0！", 2},
+        {9, 100, 9000, 0, "参数1+参数2不能大于节段高度！", 1},
+        {1, -1, 0, 0, "参数1必须大于等于0！", 1},
+        {1, 9000, 0, 0, nullptr, 0},
+        {4, 3000, 0, 0, "参数1不能大于等于节段宽度的一半！", 1},
+        {12, 7200, 2000, 7200, "参数3不能大于等于参数1！", 3},
+        {11, 0, 3000, 1, "参数1+3倍参数2+2倍参数3不能大于节段高度！", 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        CCBraceElement q;
+        q.m_nSegType = c.form;
+        q.m_D1 = c.d1;
+        q.m_D2 = c.d2;
+        q.m_D3 = c.d3;
+        const char* message = nullptr;
+        int32_t focus = 0;
+        EXPECT_EQ(CheckPanelForm(q, message, focus), c.message != nullptr);
+        if (c.message) {
+            EXPECT_STREQ(message, c.message);
+            EXPECT_EQ(focus, c.focus);
+        }
+    }
+}
+
+TEST_F(ColBraceDialogs, PanelWithoutHeightIsRefused)
+{
+    CDlgColBraceElement dlg(nullptr);
+    dlg.Load(CCBraceElement());
+    // The top panel's wind over half its height: 12 × 4.5 × 0.55 × 1.05.
+    EXPECT_NEAR(dlg.m_fWind, 31.185f, 1e-4f);
+    WhenShown([](QWidget* w) {
+        Type(w, PANEL_HEIGHT, "0");
+        Click(w, IDOK);
+        EXPECT_EQ(Text(w, PANEL_HEIGHT), "9000");
+        Click(w, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(Said(), "节段高度必须大于0！");
+}
+
+TEST_F(ColBracePages, NewPanelAndTheModelLimits)
+{
+    CGridCtrl* grid = Figure().GetGrid();
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetItemText(1, 4), CString("31.18"));
+    EXPECT_EQ(grid->GetItemText(1, 1), CString("9.000"));
+    struct SCase {
+        int32_t id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {SPACING, "1", "柱距必须大于1！"},  {SPACING, "50", "柱距必须小于50米！"},
+        {SPACING, "1.01", ""},              {SPACING, "49.9", ""},
+        {BRACENUM, "0", "同一柱列纵向支撑个数必须大于0！"},
+        {BOTTOM, "100", "柱底标高必须小于100！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = Text(&Figure(), c.id);
+        Type(&Figure(), c.id, c.typed);
+        EXPECT_EQ(Said(), c.message);
+        EXPECT_EQ(Text(&Figure(), c.id), *c.message ? before : std::string(c.typed));
+    }
+    EXPECT_DOUBLE_EQ(Design().m_Bay.toD(), 49900.0);
+    EXPECT_DOUBLE_EQ(Design().m_Segments[0].m_SegWidth.toD(), 49900.0);
+}
+
+TEST_F(ColBracePages, BaseElevationMovesEveryPanelAndTheLastPanelStays)
+{
+    Design().m_Segments.resize(2);
+    Design().m_Segments[1].m_SegBottom = 9000.0;
+    Type(&Figure(), BOTTOM, "1.5");
+    EXPECT_DOUBLE_EQ(Design().m_Height.toD(), 1500.0);
+    EXPECT_DOUBLE_EQ(Design().m_Segments[0].m_SegBottom.toD(), 1500.0);
+    EXPECT_DOUBLE_EQ(Design().m_Segments[1].m_SegBottom.toD(), 10500.0);
+    EXPECT_DOUBLE_EQ(Design().m_Segments[1].m_SegHeight.toD(), 9000.0);
+    Design().m_Segments.resize(1);
+    Figure().FillGrid();
+    Figure().PanelCommand(ID_DELETE);
+    EXPECT_EQ(Said(), "必须存在1个节段,可以通过编辑来修改！");
+    EXPECT_EQ(Design().m_Segments.size(), 1u);
+}
+
+TEST_F(ColBracePages, ResultColumnsWithoutTheSeismicCheck)
+{
+    ShowTab(m_Sheet, 2);
+    // Analysed through the engine.
+    EXPECT_FALSE(m_Sheet->IsChanged());
+    CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
+    EXPECT_GT(grid->GetRowCount(), 1);
+    ASSERT_EQ(grid->GetColumnCount(), 5);
+    EXPECT_EQ(grid->GetItemText(0, 2), CString("长细比"));
+    EXPECT_EQ(grid->GetItemText(0, 4), CString("通过"));
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
+        const std::string kind = grid->GetItemText(r, 1).str();
+        EXPECT_TRUE(kind == "系杆" || kind == "腹杆") << kind;
+    }
+}
+
+TEST_F(ColBracePages, SeismicCheckAddsItsColumn)
+{
+    Click(&Figure(), SEISM);
+    ShowTab(m_Sheet, 2);
+    EXPECT_EQ(Design().m_bSeism, 1);
+    CGridCtrl* grid = m_Sheet->m_Result.GetGrid();
+    ASSERT_EQ(grid->GetColumnCount(), 6);
+    EXPECT_EQ(grid->GetItemText(0, 4), CString("地震应力"));
+    EXPECT_EQ(grid->GetItemText(0, 5), CString("通过"));
+}

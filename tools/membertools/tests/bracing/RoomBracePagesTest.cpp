@@ -1,0 +1,268 @@
+// The roof bracing sheet run as the engineer runs it: the guided wind loads,
+// the model page's checks, the span list, the supports, the member grid's
+// selection and section assignment, and the result page through the engine.
+#include <QTableWidgetItem>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "RoomBracePages.h"
+#include "SecBase.h"
+
+using namespace mttest;
+
+namespace {
+
+enum : int32_t {
+    SPACING = 24008, WIDTH = 24013, BRACENUM = 24015, RIGID = 24010, SHOWALL = 24020,
+    COUNT = 24034, SPAN = 24035, ID_DELETE = 32772, ID_MOVEUP = 32791, ID_ADD = 32771,
+    SELECT_ALL = 32832, SELECT_TIES = 32834, PIPE = 40005,
+};
+
+class RoomBracePages : public SheetTest<CSH_RoomBrace> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(221);
+    }
+    CRBraceDesign& Design() { return m_Sheet->GetDesign(); }
+    CPgRoomBraceFigure& Figure() { return m_Sheet->m_Figure; }
+    CHeard Said{m_Said};
+};
+
+std::vector<std::string> Column(CGridCtrl* grid, int32_t col)
+{
+    std::vector<std::string> cells;
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r)
+        cells.push_back(grid->GetItemText(r, col).str());
+    return cells;
+}
+
+} // namespace
+
+TEST_F(RoomBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
+{
+    // q = 1.4 × 0.00055 × 1.05 × 4000 = 3.234 N/mm over 6000 mm panels.
+    EXPECT_EQ(Column(Figure().LoadGrid(), 1),
+              (std::vector<std::string>{"9.702", "19.404", "19.404", "19.404", "9.702"}));
+    EXPECT_EQ(Column(Figure().LoadGrid(), 0), (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
+    EXPECT_EQ(Column(Figure().SpanGrid(), 0), std::vector<std::string>{"4"});
+    EXPECT_EQ(Column(Figure().SpanGrid(), 1), std::vector<std::string>{"6000"});
+    EXPECT_EQ(Text(&Figure(), SPACING), "6000");
+    EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
+    EXPECT_EQ(Text(&Figure(), 24011), "0.5775");
+    // One support column per node of the supported chord.
+    EXPECT_EQ(Figure().SupportGrid()->GetColumnCount(), 6);
+}
+
+TEST_F(RoomBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
+{
+    struct SCase {
+        int32_t id;
+        const char* typed;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {SPACING, "50000", ""},
+        {SPACING, "50000.5", "屋面支撑的间距必须小于50000！"},
+        {SPACING, "0.0005", "屋面支撑的间距必须大于0！"},
+        {SPACING, "-5", "屋面支撑的间距必须大于0！"},
+        {SPACING, "6000", ""},
+        {WIDTH, "50000", ""},
+        {WIDTH, "50000.5", "分担风荷载宽度必须小于50000！"},
+        {WIDTH, "0", "分担风荷载宽度必须大于0！"},
+        {WIDTH, "4000", ""},
+        {BRACENUM, "0", "共同作用的支撑数必须大于0！"},
+        {BRACENUM, "2", ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string before = Text(&Figure(), c.id);
+        // Spacing and width are checked as they are typed, all of them when
+        // the page checks its input.
+        Type(&Figure(), c.id, c.typed);
+        Figure().CheckInput();
+        EXPECT_NE(Said().find(c.message), std::string::npos);
+        EXPECT_TRUE(Figure().CheckInput());
+        EXPECT_EQ(Text(&Figure(), c.id), *c.message ? before : std::string(c.typed));
+    }
+    // A typed spacing and width reach the design at once.
+    EXPECT_DOUBLE_EQ(Design().m_Bay.toD(), 6000.0);
+    EXPECT_DOUBLE_EQ(Design().m_ShareHeight.toD(), 4000.0);
+}
+
+TEST_F(RoomBracePages, SpanListOperationsAndTheEmptyList)
+{
+    Figure().SpanCommand(ID_DELETE);
+    EXPECT_EQ(Said(), "请选中要删除的项！");
+    Figure().SpanGrid()->SelectRow(1);
+    Figure().SpanCommand(ID_MOVEUP); // the first entry stays
+    EXPECT_EQ(Figure().m_SpanNum, std::vector<int32_t>{4});
+    Figure().SpanCommand(ID_DELETE);
+    EXPECT_TRUE(Figure().m_SpanNum.empty());
+    Said();
+    EXPECT_FALSE(Figure().OnKillActive());
+    EXPECT_NE(Said().find("缺少跨度跨数信息！"), std::string::npos);
+    // An entry added through the dialog: 3 spans of 5000 mm.
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, IDOK), "添加");
+        EXPECT_EQ(Text(w, IDCANCEL), "关闭");
+        Type(w, COUNT, "3");
+        Type(w, SPAN, "5000");
+        Click(w, IDOK);
+    });
+    Figure().SpanCommand(ID_ADD);
+    EXPECT_EQ(Figure().m_SpanNum, std::vector<int32_t>{3});
+    ASSERT_EQ(Design().m_SpanLen.size(), 1u);
+    EXPECT_DOUBLE_EQ(Design().m_SpanLen[0].toD(), 5000.0);
+    // Four nodes loaded: 3.234 × 2500 and 3.234 × 5000 N.
+    EXPECT_EQ(Column(Figure().LoadGrid(), 1), (std::vector<std::string>{"8.085", "16.17", "16.17", "8.085"}));
+}
+
+TEST_F(RoomBracePages, SpanDialogLimits)
+{
+    struct SCase {
+        const char* count;
+        const char* span;
+        const char* message;
+    } cases[] = {
+        {"1", "6000", ""},
+        {"100", "50000", ""},
+        {"0", "6000", "个数必须大于0！"},
+        {"101", "6000", "个数必须小于100！"},
+        {"2", "0", "间距必须大于0！"},
+        {"2", "50000.5", "间距必须小于50000！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " " + c.span);
+        CDlgRoomBraceFigure dlg(0, nullptr);
+        WhenShown([&c](QWidget* w) {
+            Type(w, COUNT, c.count);
+            Type(w, SPAN, c.span);
+            Click(w, IDOK);
+            if (*c.message)
+                Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), *c.message ? IDCANCEL : IDOK);
+        EXPECT_EQ(Said(), c.message);
+    }
+}
+
+TEST_F(RoomBracePages, TheLastTwoSupportsStay)
+{
+    CRBraceDesign& d = Design();
+    ASSERT_EQ(d.GetSupportNum(), 2);
+    const int32_t last = d.GetDownNodeNum();
+    EXPECT_FALSE(Figure().ToggleSupport(1, false));
+    EXPECT_EQ(Said(), "支座不能少于两个！");
+    EXPECT_EQ(d.GetSupportNum(), 2);
+    EXPECT_EQ(Figure().SupportGrid()->item(1, 1)->checkState(), Qt::Checked);
+    // A third support, then one of three can go.
+    EXPECT_TRUE(Figure().ToggleSupport(3, true));
+    EXPECT_EQ(d.GetSupportNum(), 3);
+    EXPECT_TRUE(Figure().ToggleSupport(last, false));
+    EXPECT_EQ(d.GetSupportNum(), 2);
+    EXPECT_TRUE(m_Sheet->IsChanged());
+}
+
+TEST_F(RoomBracePages, NodeLoadsTypedInKilonewtons)
+{
+    CGridCtrl* loads = Figure().LoadGrid();
+    EXPECT_FALSE(loads->CommitEdit(2, 1, "0"));
+    EXPECT_FALSE(loads->CommitEdit(2, 1, "abc"));
+    EXPECT_TRUE(loads->CommitEdit(2, 1, "0.001"));
+    EXPECT_NEAR(Design().m_Loads[1].toD(), 1.0, 1e-6);
+}
+
+TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
+{
+    // Bars of one kind apart in the list: a tie moved to the end.
+    CRBraceDesign& d = Design();
+    const auto tie = std::find_if(d.m_Lines.begin(), d.m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
+    ASSERT_NE(tie, d.m_Lines.end());
+    std::rotate(tie, tie + 1, d.m_Lines.end());
+    CPgBraceSec& sec = m_Sheet->m_Sec;
+    sec.Members().Fill();
+    sec.SelectCommand(SELECT_TIES);
+    std::set<size_t> want;
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        if (d.m_Lines[i].m_nType == 2)
+            want.insert(i);
+    const std::vector<size_t> got = sec.Members().SelectedMembers();
+    EXPECT_EQ(std::set<size_t>(got.begin(), got.end()), want);
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        EXPECT_EQ(d.m_Lines[i].m_bSelect, want.count(i) == 1) << i;
+}
+
+TEST_F(RoomBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickChangesNothing)
+{
+    CPgBraceSec& sec = m_Sheet->m_Sec;
+    ShowTab(m_Sheet, 1);
+    sec.SectionCommand(PIPE);
+    EXPECT_EQ(Said(), "请在列表中选择要指定截面的构件！");
+    sec.SelectCommand(SELECT_ALL);
+    const CString before = Design().m_Lines[0].GetSec()->GetDescWithMat();
+    // A library pick that gave no section.
+    EXPECT_FALSE(sec.Members().Assign(nullptr));
+    ASSERT_NE(Design().m_Lines[0].GetSec(), nullptr);
+    EXPECT_EQ(Design().m_Lines[0].GetSec()->GetDescWithMat(), before);
+    sec.SectionCommand(PIPE);
+    CSecBase* first = Design().m_Lines[0].GetSec();
+    ASSERT_NE(first, nullptr);
+    for (const CBraceLine& l : Design().m_Lines) {
+        ASSERT_NE(l.GetSec(), nullptr);
+        EXPECT_EQ(l.GetSec()->GetDescWithMat(), first->GetDescWithMat());
+        if (&l != &Design().m_Lines[0]) {
+            EXPECT_NE(l.GetSec(), first);
+        }
+    }
+    EXPECT_EQ(sec.Members().Grid()->GetItemText(1, 3), first->GetDescWithMat());
+    EXPECT_TRUE(m_Sheet->IsChanged());
+}
+
+TEST_F(RoomBracePages, ResultPageListsTheForcesOfTheAnalysis)
+{
+    ShowTab(m_Sheet, 1);
+    m_Sheet->m_Sec.SelectCommand(SELECT_ALL);
+    m_Sheet->m_Sec.SectionCommand(PIPE);
+    ShowTab(m_Sheet, 2);
+    EXPECT_FALSE(m_Sheet->IsChanged());
+    CPgBraceResult& result = m_Sheet->m_Result;
+    Click(&result, SHOWALL);
+    CGridCtrl* grid = result.GetGrid();
+    ASSERT_GT(grid->GetRowCount(), 1);
+    std::multiset<double> forces;
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
+        const std::string kind = grid->GetItemText(r, 1).str();
+        EXPECT_TRUE(kind == "系杆" || kind == "腹杆") << kind;
+        forces.insert(std::atof(grid->GetItemText(r, 2).str().c_str()));
+    }
+    // The tension diagonals and the struts of the wind truss against the
+    // truss taken as simply supported (the compressed diagonals of the
+    // flexible system are off). Both supports are pinned, so the chords
+    // carry a little of the load: within 0.5 per cent.
+    for (double n : {41.16, 13.72, -38.81, -29.11, -19.40}) {
+        const bool found = std::any_of(forces.begin(), forces.end(),
+                                       [n](double f) { return std::abs(f - n) <= 0.005 * std::abs(n); });
+        EXPECT_TRUE(found) << n;
+    }
+    // The page's rows are the design's.
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
+        const int id = std::atoi(grid->GetItemText(r, 0).str().c_str());
+        const CBraceLine& l = Design().m_Lines[static_cast<size_t>(id - 1)];
+        EXPECT_EQ(grid->GetItemText(r, 2), CString::Formatted("%.2f", l.m_Force.toD() / 1000.0));
+    }
+}
+
+TEST_F(RoomBracePages, ARefusedAnalysisStaysMarkedChanged)
+{
+    // A member without a section: the design refuses to run.
+    Design().m_Lines[0].SetSec(nullptr);
+    m_Sheet->MarkChanged();
+    m_Sheet->Calculate();
+    EXPECT_TRUE(m_Sheet->IsChanged());
+}
