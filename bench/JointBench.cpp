@@ -1,12 +1,18 @@
 // The end-plate joint on an H column's flange: its automatic design as the
-// editor runs it, and one check run of its default joint, book off and on.
+// editor runs it; and one check run of the default joint of each joint
+// family, book off and on.
 #include <memory>
 #include <string>
 
 #include "BenchCases.h"
 #include "BenchSupport.h"
 #include "LinkTypes.h"
+#include "Link_BB_HH_SR_B.h"
+#include "Link_BB_HH_SR_W.h"
+#include "Link_BC_HH_SR_C.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_Base_H_RN.h"
+#include "Link_CC_H_Niutui.h"
 
 namespace bench {
 
@@ -31,7 +37,7 @@ void AutoDesignCase(benchmark::State& state)
     }
 }
 
-bool CheckOnce(CLink_BC_HH_SR_V& j, bool book)
+bool CheckOnce(CLinkBase& j, bool book)
 {
     return WithBook(book, [&](COutput* out) {
         if (out) {
@@ -43,10 +49,11 @@ bool CheckOnce(CLink_BC_HH_SR_V& j, bool book)
     });
 }
 
+template <class J>
 void CheckCase(benchmark::State& state, bool book)
 {
     SetTarget(state, kDesignTargetMs);
-    CLink_BC_HH_SR_V j;
+    J j;
     std::string why;
     if (!CheckOnce(j, book))
         why = "the book could not be written";
@@ -66,7 +73,12 @@ void RegisterJointCases()
     // The joints create their backups by key, as in the plug-in.
     RegisterLinkTypes();
     benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase)->Unit(benchmark::kMillisecond);
-    RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase<CLink_BC_HH_SR_V>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BB.HH.SR.B", CheckCase<CLink_BB_HH_SR_B>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BB.HH.SR.W", CheckCase<CLink_BB_HH_SR_W>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BC.HH.SR.C", CheckCase<CLink_BC_HH_SR_C>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.Base.H.RN", CheckCase<CLink_Base_H_RN>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.CC.H.Niutui", CheckCase<CLink_CC_H_Niutui>, benchmark::kMillisecond);
 }
 
 } // namespace bench
