@@ -1,7 +1,9 @@
 // The composite beam's model and flow: defaults, copying, comparison, the
 // stream record byte by byte, the lazily fetched concrete and deck, the
 // check run, the stud design and the book's writer.
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "AppPath.h"
 #include "ComBeamTestSupport.h"
@@ -328,7 +330,8 @@ TEST_F(ComBeamProject, LibrariesComeFromTheProject)
     // A process in which an earlier test left another folder's library
     // plug-in loaded keeps serving that one; the test's own CTest entry runs
     // it in a fresh process.
-    if (!m_tools.GetTool(QD_TOOL_SPLATES).IsValid())
+    const char* own = std::getenv("QD_TEST_OWN_PROCESS");
+    if (!(own && std::string(own) == "ComBeamProject") && !m_tools.GetTool(QD_TOOL_SPLATES).IsValid())
         GTEST_SKIP() << "another library plug-in is loaded in this process";
     CMats* mats = Library<CMats>(QD_TOOL_MATS);
     CSPlates* plates = Library<CSPlates>(QD_TOOL_SPLATES);
