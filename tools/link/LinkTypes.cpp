@@ -39,6 +39,7 @@
 #include "Link_BC_HH_WR_C.h"
 #include "Link_BB_HH_CR_P.h"
 #include "LinkBeamSecILinkBan.h"
+#include "Link_BC_HH_SJ_P.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
     {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
+    {"Link.BC.HH.SJ.P", 77, "梁H柱强铰连接板连接", &CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_PCreate},
+    {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
