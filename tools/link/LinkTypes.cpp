@@ -40,6 +40,7 @@
 #include "Link_BB_HH_CR_P.h"
 #include "LinkBeamSecILinkBan.h"
 #include "Link_BC_HH_SJ_P.h"
+#include "Link_BC_HP_J_P.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
     {"Link.BC.HH.SJ.P", 77, "梁H柱强铰连接板连接", &CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_PCreate},
     {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},
+    {"Link.BC.HP.J.P", 106, "梁钢管柱连接板铰接", &CLink_BC_HP_J_P::CLink_BC_HP_J_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
