@@ -41,6 +41,7 @@
 #include "LinkBeamSecILinkBan.h"
 #include "Link_BC_HH_SJ_P.h"
 #include "Link_BC_HP_J_P.h"
+#include "Link_BC_HX_J_P.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.SJ.P", 77, "梁H柱强铰连接板连接", &CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_PCreate},
     {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},
     {"Link.BC.HP.J.P", 106, "梁钢管柱连接板铰接", &CLink_BC_HP_J_P::CLink_BC_HP_J_PCreate},
+    {"Link.BC.HX.J.P", 94, "梁箱柱连接板铰接", &CLink_BC_HX_J_P::CLink_BC_HX_J_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
