@@ -282,3 +282,71 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         EXPECT_EQ(row->m_nKey1, j.BasePlate().GetRowKey());
     }
 }
+
+namespace {
+
+bool HasLine(const CGraph& g, double x1, double y1, double x2, double y2)
+{
+    for (const CGLine* l : Lines(g)) {
+        const CLine s = l->toLine();
+        if (std::fabs(s.GetStPt().x.toD() - x1) < 1e-6 && std::fabs(s.GetStPt().y.toD() - y1) < 1e-6 &&
+            std::fabs(s.GetEdPt().x.toD() - x2) < 1e-6 && std::fabs(s.GetEdPt().y.toD() - y2) < 1e-6)
+            return true;
+    }
+    return false;
+}
+
+size_t CountType(const CGraph& g, const char* type)
+{
+    size_t n = 0;
+    for (const CGEle* e : g.GetChildren())
+        if (e->GetType() == CString(type))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EncasedBaseTest, DrawingOfBothViews)
+{
+    CTestEncased j;
+    j.InitEles();
+    j.Generate();
+    j.AutoDesign();
+    j.SetEncase(180.0, 180.0, 180.0, 180.0);
+    j.SetEmbedDepth(1500.0);
+    j.Generate();
+    // Plan: the encasement 180 beyond the 300 × 300 column on every side.
+    CPtr<CGraph> plan = JointGraph();
+    j.DrawMain(plan, 3, 0);
+    j.DrawText(plan, 3, 0);
+    // The outline is placed by the section's reference point: its offsets
+    // from the outline in x (id 27) and y (id 26).
+    const double cx = j.column.Get(SEC_CX).toD(), cy = j.column.Get(SEC_CY).toD();
+    const double xL = -180.0 - cy, xR = 180.0 - cy + 300.0, yB = -180.0 - cx, yT = 180.0 + 300.0 - cx;
+    EXPECT_TRUE(HasLine(*plan, xL, yT, xL, yB));
+    EXPECT_TRUE(HasLine(*plan, xL, yB, xR, yB));
+    EXPECT_TRUE(HasLine(*plan, xR, yT, xL, yT));
+    EXPECT_EQ(xR - xL, 660.0);
+    EXPECT_EQ(yT - yB, 660.0);
+    // Left view: 1500 high.
+    CPtr<CGraph> left = JointGraph();
+    j.DrawMain(left, 3, 1);
+    j.DrawText(left, 3, 1);
+    EXPECT_TRUE(HasLine(*left, xL, 0.0, xL, 1500.0));
+    EXPECT_TRUE(HasLine(*left, xL, 1500.0, xR, 1500.0));
+    // A turned length of 0 anchors straight, with no bend.
+    j.MainBars().SetTurnLenX(0.0);
+    CPtr<CGraph> straight = JointGraph();
+    j.DrawText(straight, 3, 1);
+    CPtr<CGraph> bent = JointGraph();
+    j.MainBars().SetTurnLenX(240.0);
+    j.DrawText(bent, 3, 1);
+    EXPECT_EQ(CountType(*bent, "GEle.GArc"), CountType(*straight, "GEle.GArc") + 1);
+    // Other views get no text.
+    CPtr<CGraph> other = JointGraph();
+    j.DrawText(other, 3, 2);
+    EXPECT_TRUE(other->GetChildren().empty());
+
+    ExpectBookAndDrawing(j, {"外部混凝土抗剪验算", "钢筋验算", "栓钉验算", "底板下混凝土受压验算"});
+}
