@@ -180,6 +180,20 @@ CReal CLinkBaseRP::StudShear(int dir) const
     return std::fabs(M - V * (m_EmbedDepth.toD() - kShearLever)) / lever;
 }
 
+void CLinkBaseRP::UseShape(CBaseColumnShape* shape)
+{
+    shape->Construct();
+    shape->AppendEnd(Eles());
+    shape->AppendWelds(Eles());
+    Eles().Reset();
+    m_pShape = shape;
+    SetColumn(&shape->End());
+    m_pFlangeWeld3 = shape->Weld3();
+    m_pFlangeWeld4 = shape->Weld4();
+    if (shape->StudsOnFourFaces())
+        m_Studs.SetBoth(1);
+}
+
 void CLinkBaseRP::InitEles()
 {
     CLinkBanSolo& plate = BasePlate();
@@ -208,15 +222,32 @@ void CLinkBaseRP::InitEles()
         FlangeWeld1().SetLinkBan2(&plate);
         FlangeWeld2().SetLinkBan2(&plate);
     }
+    if (m_pShape)
+        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
 }
 
 void CLinkBaseRP::Generate()
 {
+    if (m_pShape) {
+        InitEles();
+        // Any column end that points down, even by a hair, is turned up.
+        m_pShape->TurnUp(0.001);
+        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
+        m_pShape->SetDefaultPts();
+        if (AnchorGroup().GetInsPtNum() < 1)
+            AnchorGroup().ResizeInsPt(1);
+        if (BasePlate().GetInsPtNum() > 0)
+            AnchorGroup().GetInsPt(0).x = BasePlate().GetInsPt(0).x;
+    }
     CLinkSec* column = GetColumn();
     if (column) {
         column->InterSecFillet(FilletWeld(), GetWeldType());
-        if (GetWeldType() == 1)
-            column->InterSecButt(FlangeWeld1(), FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4);
+        if (GetWeldType() == 1) {
+            if (m_pShape)
+                m_pShape->InterSecButt(FlangeWeld1(), FlangeWeld2());
+            else
+                column->InterSecButt(FlangeWeld1(), FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4);
+        }
     }
     const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
     CLinkBanSolo& plate = BasePlate();
@@ -466,6 +497,16 @@ void CLinkBaseRP::DesignEncasement(const SSizes& s)
 }
 
 bool CLinkBaseRP::AutoDesign()
+{
+    if (m_pShape)
+        m_pShape->LayOutRodsBefore(AnchorGroup());
+    const bool ok = DesignEncased();
+    if (m_pShape)
+        m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
+    return ok;
+}
+
+bool CLinkBaseRP::DesignEncased()
 {
     InitEles();
     if (!GetColumn() || !GetColumn()->GetSec()) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "BarGroup.h"
+#include "BaseColumnShapes.h"
 #include "Hoop.h"
 #include "LinkColumn.h"
 #include "PinnailGroup.h"
@@ -93,11 +94,11 @@ public:
     static const char* const kBarFailure;
 
 protected:
-    void SetExtraFlangeWelds(CWeldButt* w3, CWeldButt* w4)
-    {
-        m_pFlangeWeld3 = w3;
-        m_pFlangeWeld4 = w4;
-    }
+    // The column of a concrete type, its elements appended after the nine
+    // of the encased base: its member end is the column, its extra welds
+    // the third and fourth flange welds, its faces carry the studs; it
+    // links, turns up and lays out what depends on its shape.
+    void UseShape(CBaseColumnShape* shape);
 
 private:
     // The level of the studs' first row above the plate.
@@ -119,6 +120,8 @@ private:
     double FlangeButtArea() const;
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
+    // The design between the rod layouts of the shape.
+    bool DesignEncased();
     void DrawPlanText(CGMani& mani, double h);
     void DrawElevationText(CGMani& mani, double h);
 
@@ -128,6 +131,7 @@ private:
     mutable CPtr<CMatConcrete> m_BeamConcrete;
     CWeldButt* m_pFlangeWeld3 = nullptr;
     CWeldButt* m_pFlangeWeld4 = nullptr;
+    CBaseColumnShape* m_pShape = nullptr;
     CReal m_EncaseX1 = 180.0;
     CReal m_EncaseX2 = 180.0;
     CReal m_EncaseY1 = 180.0;
