@@ -31,6 +31,9 @@
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkBaseRE.h"
+#include "Link_Base_C_RE.h"
+#include "Link_Base_H_RE.h"
+#include "Link_Base_X_RE.h"
 #include "LinkBaseRP.h"
 #include "Link_Base_C_RP.h"
 #include "Link_Base_H_RP.h"
@@ -75,6 +78,9 @@ const SLinkType kLinkTypes[] = {
     {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
     {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
     {"Link.Base.RE", 0, "柱脚连接－埋入式刚接", &CLinkBaseRE::CLinkBaseRECreate},
+    {"Link.Base.H.RE", 124, "H柱埋入刚接", &CLink_Base_H_RE::CLink_Base_H_RECreate},
+    {"Link.Base.X.RE", 126, "箱柱埋入刚接", &CLink_Base_X_RE::CLink_Base_X_RECreate},
+    {"Link.Base.C.RE", 134, "十字柱埋入刚接", &CLink_Base_C_RE::CLink_Base_C_RECreate},
     {"Link.Base.RP", 0, "柱脚连接－外包式刚接", &CLinkBaseRP::CLinkBaseRPCreate},
     {"Link.Base.H.RP", 123, "H柱外包刚接", &CLink_Base_H_RP::CLink_Base_H_RPCreate},
     {"Link.Base.X.RP", 127, "箱柱外包刚接", &CLink_Base_X_RP::CLink_Base_X_RPCreate},
