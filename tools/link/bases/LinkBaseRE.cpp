@@ -1,10 +1,10 @@
 #include "LinkBaseRE.h"
 
-#include <cfloat>
 #include <cmath>
 #include <map>
 
 #include "BaseRules.h"
+#include "ConcreteBaseParts.h"
 #include "BreakLine.h"
 #include "Dim.h"
 #include "GEnv.h"
@@ -37,15 +37,7 @@ constexpr int kRowHeading = 2;
 // The lowest library grade the depth search falls back on: C25.
 constexpr int kLeastFallbackGrade = 2;
 
-// The shear on the studs of one face pair: the moment over the lever
-// between the flanges' centres; a lever of nothing leaves no capacity.
-double StudShear(double M, double h, double t)
-{
-    const double lever = h - t;
-    if (lever > 0.0)
-        return std::fabs(M) / lever;
-    return CReal(M) == CReal(0.0) ? 0.0 : DBL_MAX;
-}
+using concretebase::StudShear;
 
 } // namespace
 
@@ -59,13 +51,7 @@ CLinkBaseRE::CLinkBaseRE()
     Eles().Reset();
     SetIsRigid(true);
     // The rods of an embedded base are detailing rods.
-    CAnchorRod& rod = AnchorGroup().AnchorRod();
-    const CAnchorRod before = rod;
-    rod.SetAnRods(3);
-    rod.SetDBolt(1);
-    if (!rod.GetDBolt())
-        rod = before;
-    rod.SetConstruct(true);
+    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
 }
 
@@ -252,35 +238,17 @@ void CLinkBaseRE::Generate()
         m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
         PlaceStiffener((m_EmbedDepth - m_StiffenerDepth).toD());
         m_pShape->SetDefaultPts();
-        if (AnchorGroup().GetInsPtNum() < 1)
-            AnchorGroup().ResizeInsPt(1);
-        if (BasePlate().GetInsPtNum() > 0)
-            AnchorGroup().GetInsPt(0).x = BasePlate().GetInsPt(0).x;
+        concretebase::AlignRodsWithPlate(*this);
     }
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
     CLinkSec* column = GetColumn();
-    if (column) {
-        column->InterSecFillet(FilletWeld(), GetWeldType());
-        if (GetWeldType() == 1) {
-            if (m_pShape)
-                m_pShape->InterSecButt(FlangeWeld1(), FlangeWeld2());
-            else
-                column->InterSecButt(FlangeWeld1(), FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4);
-        }
-    }
     const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
     CLinkBanSolo& plate = BasePlate();
     const double t = plate.GetT().toD();
     plate.ResizeInsPt(1);
     plate.GetInsPt(0) = CPt3D(0.0, 0.0, kBed + t / 2.0);
 
-    const bool both = m_Studs.GetBoth() != 0;
-    m_Studs.ResizeInsPt(both ? 4 : 2);
-    m_Studs.GetInsPt(0) = CPt3D(H / 2.0, 0.0, t + 100.0);
-    m_Studs.GetInsPt(1) = CPt3D(-H / 2.0, 0.0, t + 100.0);
-    if (both) {
-        m_Studs.GetInsPt(2) = CPt3D(0.0, B1 / 2.0, t + 100.0);
-        m_Studs.GetInsPt(3) = CPt3D(0.0, -B1 / 2.0, t + 100.0);
-    }
+    concretebase::PlaceStuds(m_Studs, H, B1, t + 100.0);
 
     CAnchorRodGroup& group = AnchorGroup();
     if (group.GetInsPtNum() < 1)
@@ -288,20 +256,7 @@ void CLinkBaseRE::Generate()
     group.GetInsPt(0).z = kBed + t;
     group.AnchorRod().SetLength(baserules::EmbeddedRodLength(t, group.Getd().toD()));
 
-    const double m = std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - t);
-    double DX = 0.0, DY = 0.0;
-    if (CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
-        DX = scheme->GetDiameter1() > scheme->GetDiameter3() ? scheme->GetDiameter1().toD()
-                                                             : scheme->GetDiameter3().toD();
-        DY = scheme->GetDiameter2().toD();
-    }
-    double vert = 0.0, turn = 0.0;
-    baserules::BarAnchorage(m, DX, vert, turn);
-    m_MainBars.SetVertLenX(vert);
-    m_MainBars.SetTurnLenX(turn);
-    baserules::BarAnchorage(m, DY, vert, turn);
-    m_MainBars.SetVertLenY(vert);
-    m_MainBars.SetTurnLenY(turn);
+    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - t));
 
     m_Stirrups.ResizeInsPt(1);
     m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);

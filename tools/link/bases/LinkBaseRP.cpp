@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BaseRules.h"
+#include "ConcreteBaseParts.h"
 #include "LibData.h"
 #include "Mats.h"
 #include "Output.h"
@@ -39,13 +40,7 @@ CLinkBaseRP::CLinkBaseRP()
     Eles().Reset();
     SetIsRigid(true);
     // The rods of an encased base are detailing rods.
-    CAnchorRod& rod = AnchorGroup().AnchorRod();
-    const CAnchorRod before = rod;
-    rod.SetAnRods(3);
-    rod.SetDBolt(1);
-    if (!rod.GetDBolt())
-        rod = before;
-    rod.SetConstruct(true);
+    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
 }
 
@@ -176,8 +171,8 @@ CReal CLinkBaseRP::StudShear(int dir) const
     const SSizes s = ColumnSizes();
     const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
     const double V = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
-    const double lever = dir == 0 ? s.hx - s.tx : s.hy - s.ty;
-    return std::fabs(M - V * (m_EmbedDepth.toD() - kShearLever)) / lever;
+    const double M0 = M - V * (m_EmbedDepth.toD() - kShearLever);
+    return dir == 0 ? concretebase::StudShear(M0, s.hx, s.tx) : concretebase::StudShear(M0, s.hy, s.ty);
 }
 
 void CLinkBaseRP::UseShape(CBaseColumnShape* shape)
@@ -234,21 +229,10 @@ void CLinkBaseRP::Generate()
         m_pShape->TurnUp(0.001);
         m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
         m_pShape->SetDefaultPts();
-        if (AnchorGroup().GetInsPtNum() < 1)
-            AnchorGroup().ResizeInsPt(1);
-        if (BasePlate().GetInsPtNum() > 0)
-            AnchorGroup().GetInsPt(0).x = BasePlate().GetInsPt(0).x;
+        concretebase::AlignRodsWithPlate(*this);
     }
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
     CLinkSec* column = GetColumn();
-    if (column) {
-        column->InterSecFillet(FilletWeld(), GetWeldType());
-        if (GetWeldType() == 1) {
-            if (m_pShape)
-                m_pShape->InterSecButt(FlangeWeld1(), FlangeWeld2());
-            else
-                column->InterSecButt(FlangeWeld1(), FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4);
-        }
-    }
     const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
     CLinkBanSolo& plate = BasePlate();
     const double t = plate.GetT().toD();
@@ -261,29 +245,8 @@ void CLinkBaseRP::Generate()
     group.GetInsPt(0).z = 0.0;
     group.AnchorRod().SetLength(baserules::EncasedRodLength(group.Getd().toD()));
 
-    const bool both = m_Studs.GetBoth() != 0;
-    m_Studs.ResizeInsPt(both ? 4 : 2);
-    m_Studs.GetInsPt(0) = CPt3D(H / 2.0, 0.0, kStudLevel);
-    m_Studs.GetInsPt(1) = CPt3D(-H / 2.0, 0.0, kStudLevel);
-    if (both) {
-        m_Studs.GetInsPt(2) = CPt3D(0.0, B1 / 2.0, kStudLevel);
-        m_Studs.GetInsPt(3) = CPt3D(0.0, -B1 / 2.0, kStudLevel);
-    }
-
-    const double m = std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0);
-    double DX = 0.0, DY = 0.0;
-    if (CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
-        DX = scheme->GetDiameter1() > scheme->GetDiameter3() ? scheme->GetDiameter1().toD()
-                                                             : scheme->GetDiameter3().toD();
-        DY = scheme->GetDiameter2().toD();
-    }
-    double vert = 0.0, turn = 0.0;
-    baserules::BarAnchorage(m, DX, vert, turn);
-    m_MainBars.SetVertLenX(vert);
-    m_MainBars.SetTurnLenX(turn);
-    baserules::BarAnchorage(m, DY, vert, turn);
-    m_MainBars.SetVertLenY(vert);
-    m_MainBars.SetTurnLenY(turn);
+    concretebase::PlaceStuds(m_Studs, H, B1, kStudLevel);
+    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0));
     // The cage stands on the plate's top face around the column.
     m_MainBars.ResizeInsPt(1);
     m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
