@@ -481,6 +481,10 @@ bool CLinkBaseRP::DesignEncased()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     const CReal Nabs = std::fabs(N.toD());
 
+    // The plate an encased base always gets (20 mm of the column's steel)
+    // stands before the weld is sized, so that the weld's least leg is
+    // that of the plate it will sit on.
+    BasePlate().SetSBan(kPlateT, ColumnSteel());
     bool weldOk = true;
     if (GetWeldType() == 0) {
         weldOk = FilletWeld().AutoDesign(Nabs, 0.0, 0.0, 0.0, 0.0);
@@ -492,10 +496,8 @@ bool CLinkBaseRP::DesignEncased()
     if (!weldOk)
         SetMessage(kWeldFailure);
 
-    // The plate is sized for bearing; an encased base always takes a 20 mm
-    // plate of the column's steel. A plate that does not bear fails.
+    // The plate is sized for bearing; one that does not bear fails.
     const bool plateOk = BasePlate().AutoDesign(Nabs);
-    BasePlate().SetSBan(kPlateT, ColumnSteel());
     if (!plateOk) {
         SetMessage(kPlateFailure);
         ClearResults();

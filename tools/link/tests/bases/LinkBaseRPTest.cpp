@@ -268,6 +268,27 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         EXPECT_TRUE(j.AutoDesign());
         EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kWeldFailure));
     }
+    // Studs that cannot take the shear's moment keep their message too.
+    {
+        CTestEncased j;
+        j.InitEles();
+        j.Generate();
+        j.Force(LB_MX) = 1e6;
+        j.Force(LB_MY) = 0.0;
+        j.Force(LB_VY) = 0.0;
+        j.Force(LB_N) = 300e3;
+        j.Force(LB_VX) = 1500e3;
+        j.SetEncase(900.0, 900.0, 900.0, 900.0);
+        j.SetEmbedDepth(3000.0);
+        EXPECT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+        EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRP::kStudXFailure));
+    }
+    // Without a column nothing is designed.
+    {
+        CLinkBaseRP bare;
+        EXPECT_FALSE(bare.AutoDesign());
+        EXPECT_EQ(bare.GetMessage(), CString(CLinkColumn::kNoSection));
+    }
     // A plate that does not bear fails the design with a row naming it.
     {
         CTestEncased j;

@@ -181,3 +181,24 @@ TEST_F(EncasedTypesTest, AFailedPlateLeavesAFailingRowAndTheRetryRuns)
     EXPECT_TRUE(j.AnchorGroup().GetFix());
     EXPECT_FALSE(j.AutoDesignWithBackup());
 }
+
+TEST_F(EncasedTypesTest, TheWeldIsSizedOnTheFinalPlate)
+{
+    // The least and greatest legs depend on the base plate: sized on the
+    // plate the design ends with, the new box and cross joints' welds pass
+    // their strength and detailing rows.
+    for (const char* key : {"Link.Base.X.RP", "Link.Base.C.RP"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBaseRP> j = NewEncased(key);
+        EXPECT_EQ(j->GetMessage(), CString());
+        j->Check();
+        size_t rows = 0;
+        for (const CResultInfo& r : j->Results()) {
+            if (r.m_nKey1 == j->FilletWeld().GetRowKey()) {
+                ++rows;
+                EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+            }
+        }
+        EXPECT_GT(rows, 0u);
+    }
+}
