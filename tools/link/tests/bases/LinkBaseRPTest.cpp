@@ -8,7 +8,7 @@
 #include "BaseRules.h"
 #include "LinkBaseRP.h"
 #include "LinkSecI.h"
-#include "MessageSink.h"
+#include "SBCol.h"
 
 namespace {
 
@@ -370,4 +370,40 @@ TEST_F(EncasedBaseTest, DrawingOfBothViews)
     EXPECT_TRUE(other->GetChildren().empty());
 
     ExpectBookAndDrawing(j, {"外部混凝土抗剪验算", "钢筋验算", "栓钉验算", "底板下混凝土受压验算"});
+}
+
+TEST_F(EncasedBaseTest, PlanLabelsAndStudDimensions)
+{
+    CTestEncased j;
+    j.InitEles();
+    j.Generate();
+    j.AutoDesign();
+    j.Generate();
+    j.MainBars().SetXNum(2);
+    j.MainBars().SetYNum(3);
+    auto plan = [&](int d1, int d2, int d3) {
+        CPtr<CSBCol> scheme(new CSBCol);
+        scheme->SetDiameter1(d1);
+        scheme->SetDiameter2(d2);
+        scheme->SetDiameter3(d3);
+        j.MainBars().SetSBCol(scheme);
+        CPtr<CGraph> g = JointGraph();
+        j.DrawText(g, 3, 0);
+        return CountByLayer(*g);
+    };
+    // One label of all 2 × (2 + 3) + 4 = 14 bars when the diameters agree;
+    // the corner bars' label and one text a face otherwise.
+    std::map<std::string, int> same = plan(25, 25, 25);
+    EXPECT_EQ(same["GEle.GLLStr Text"], 1);
+    EXPECT_EQ(same["GEle.Text Text"], 0);
+    std::map<std::string, int> mixed = plan(20, 22, 25);
+    EXPECT_EQ(mixed["GEle.GLLStr Text"], 1);
+    EXPECT_EQ(mixed["GEle.Text Text"], 2);
+
+    // Studs in y add their dimensions at the top.
+    const int withoutY = same["GEle.Dim Dim"];
+    j.Studs().SetBoth(1);
+    j.Studs().SetColNum(4, 1);
+    j.Generate();
+    EXPECT_EQ(plan(25, 25, 25)["GEle.Dim Dim"], withoutY + 3);
 }
