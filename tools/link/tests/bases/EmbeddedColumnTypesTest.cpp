@@ -41,6 +41,14 @@ TEST_F(EmbeddedTypesTest, EveryTypeIsDesignedStoredBookedAndDrawn)
         EXPECT_GE(j->GetEmbedDepth().toD(), 100.0 * std::trunc(0.03 * h + 0.98));
         EXPECT_LE(j->GetEmbedDepth().toD(), 5.0 * h);
         EXPECT_GT(j->AnchorGroup().GetRowDist().toD(), 0.0);
+        // The fillet weld is sized on the plate it stands on: its size
+        // limits hold.
+        j->Check();
+        CResultInfos weld;
+        j->GetResultsByKey(weld, j->FilletWeld().GetRowKey(), -1);
+        EXPECT_FALSE(weld.empty());
+        for (const CResultInfo& r : weld)
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
         ExpectKeyRoundTrip(t.key, *j);
         std::unique_ptr<CObj> copy(j->Clone());
         EXPECT_TRUE(copy->Comp(*j));
