@@ -10,19 +10,6 @@
 
 namespace {
 
-// Mirrors the end of each line to a positive y.
-void MirrorEnds(std::initializer_list<CLine*> lines)
-{
-    for (CLine* l : lines)
-        l->SetEdPt(CPt2D(l->GetEdPt().x, CReal(0.0) - l->GetEdPt().y));
-}
-
-void SetStarts(std::initializer_list<CLine*> lines, double y)
-{
-    for (CLine* l : lines)
-        l->SetStPt(CPt2D(l->GetStPt().x, y));
-}
-
 // A rod spacing as computed, or the least spacing of the rod when the
 // computed one leaves no room: rods never stand on one another.
 double RodSpacing(double s, double d)
@@ -73,6 +60,28 @@ void CBaseColumnShape::InterSecButt(CWeldButt& w1, CWeldButt& w2)
     End().InterSecButt(w1, w2, Weld3(), Weld4());
 }
 
+void CBaseColumnShape::LinkMainWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* f1, ILinkBan* f3,
+                                     int weldType)
+{
+    fillet.SetLinkBan1(f3);
+    if (weldType != 0) {
+        w1.SetLinkBan1(f1);
+        w2.SetLinkBan1(f3);
+    }
+}
+
+void CBaseColumnShape::MirrorEnds(std::initializer_list<CLine*> lines)
+{
+    for (CLine* l : lines)
+        l->SetEdPt(CPt2D(l->GetEdPt().x, CReal(0.0) - l->GetEdPt().y));
+}
+
+void CBaseColumnShape::SetStarts(std::initializer_list<CLine*> lines, double y)
+{
+    for (CLine* l : lines)
+        l->SetStPt(CPt2D(l->GetStPt().x, y));
+}
+
 CBaseColumnShape::SParams CBaseColumnShape::Params(int reading) const
 {
     CReal h, b, tf, tw, r, extra;
@@ -89,22 +98,7 @@ CBaseColumnShape::SParams CBaseColumnShape::Params(int reading) const
 
 void CBaseColumnH::LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* /*plate*/, int weldType)
 {
-    fillet.SetLinkBan1(&m_End.LinkBan3());
-    if (weldType != 0) {
-        w1.SetLinkBan1(&m_End.LinkBan1());
-        w2.SetLinkBan1(&m_End.LinkBan3());
-    }
-}
-
-void CBaseColumnH::TurnUp(double limit)
-{
-    if (m_End.Line().GetEdPt().y.toD() < limit)
-        MirrorEnds({&m_End.Line(), &m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()});
-}
-
-void CBaseColumnH::SetPartStarts(double y)
-{
-    SetStarts({&m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()}, y);
+    LinkIWelds(fillet, w1, w2, weldType);
 }
 
 void CBaseColumnH::SwitchWelds(int weldType, CWeldFillet& /*fillet*/, CWeldButt& w1, CWeldButt& w2)
@@ -128,23 +122,8 @@ void CBaseColumnH::LayOutRodsAfter(CAnchorRodGroup& group, const CLinkBanSolo& p
 
 void CBaseColumnBox::LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* plate, int weldType)
 {
-    fillet.SetLinkBan1(&m_End.LinkBan3());
-    if (weldType != 0) {
-        w1.SetLinkBan1(&m_End.LinkBan1());
-        w2.SetLinkBan1(&m_End.LinkBan3());
-    }
+    LinkIWelds(fillet, w1, w2, weldType);
     LinkExtraWelds(m_ButtWeld3, m_ButtWeld4, &m_End.LinkBan2(), &m_End.LinkBan2(), plate, weldType);
-}
-
-void CBaseColumnBox::TurnUp(double limit)
-{
-    if (m_End.Line().GetEdPt().y.toD() < limit)
-        MirrorEnds({&m_End.Line(), &m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()});
-}
-
-void CBaseColumnBox::SetPartStarts(double y)
-{
-    SetStarts({&m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()}, y);
 }
 
 void CBaseColumnBox::SwitchWelds(int weldType, CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2)
@@ -181,11 +160,7 @@ void CBaseColumnCross::SetDefaultTParts()
 
 void CBaseColumnCross::LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* plate, int weldType)
 {
-    fillet.SetLinkBan1(&m_End.LinkBan3());
-    if (weldType != 0) {
-        w1.SetLinkBan1(&m_End.LinkBan1());
-        w2.SetLinkBan1(&m_End.LinkBan3());
-    }
+    LinkMainWelds(fillet, w1, w2, &m_End.LinkBan1(), &m_End.LinkBan3(), weldType);
     // Each T flange's weld joins that flange to the base plate.
     LinkExtraWelds(m_ButtWeld3, m_ButtWeld4, &m_End.LinkBan4(), &m_End.LinkBan7(), plate, weldType);
 }

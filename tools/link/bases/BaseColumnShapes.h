@@ -9,6 +9,8 @@
 // to their family base.
 #pragma once
 
+#include <initializer_list>
+
 #include "AnchorRodGroup.h"
 #include "LinkBanSolo.h"
 #include "LinkSecBox.h"
@@ -67,48 +69,68 @@ public:
         double h = 0.0, b = 0.0, tf = 0.0, tw = 0.0;
     };
     SParams Params(int reading) const;
+
+protected:
+    // The fillet weld on the plate f3, and with a weld type other than 0
+    // the first two flange butt welds on the flanges f1 and f3.
+    static void LinkMainWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* f1, ILinkBan* f3,
+                              int weldType);
+    // The ends of the lines mirrored to the other side of y = 0.
+    static void MirrorEnds(std::initializer_list<CLine*> lines);
+    static void SetStarts(std::initializer_list<CLine*> lines, double y);
 };
 
-class CBaseColumnH : public CBaseColumnShape {
+// What the H and box shapes share: an I-like member end of four part lines
+// with its flanges in LinkBan1 and LinkBan3.
+template <class TEnd>
+class TBaseColumnI : public CBaseColumnShape {
 public:
     CLinkSec& End() override { return m_End; }
     const CLinkSec& End() const override { return m_End; }
-    CLinkSecI& ColumnEnd() { return m_End; }
-    const CLinkSecI& ColumnEnd() const { return m_End; }
+    TEnd& ColumnEnd() { return m_End; }
+    const TEnd& ColumnEnd() const { return m_End; }
 
-    void LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* plate, int weldType) override;
-    void TurnUp(double limit) override;
-    void SetPartStarts(double y) override;
-    void SwitchWelds(int weldType, CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2) override;
+    void TurnUp(double limit) override
+    {
+        if (m_End.Line().GetEdPt().y.toD() < limit)
+            MirrorEnds({&m_End.Line(), &m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()});
+    }
+    void SetPartStarts(double y) override
+    {
+        SetStarts({&m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()}, y);
+    }
     void SetDefaultPts() override { m_End.SetDefaultPts(); }
+
+protected:
+    void LinkIWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, int weldType)
+    {
+        LinkMainWelds(fillet, w1, w2, &m_End.LinkBan1(), &m_End.LinkBan3(), weldType);
+    }
+
+    TEnd m_End;
+};
+
+class CBaseColumnH : public TBaseColumnI<CLinkSecI> {
+public:
+    void LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* plate, int weldType) override;
+    void SwitchWelds(int weldType, CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2) override;
     // Two rows on one column line: Ly − max(10 trunc(0.3 d + 0.99),
     // 10 trunc(0.05 Ly + 0.99)) apart.
     void LayOutRodsAfter(CAnchorRodGroup& group, const CLinkBanSolo& plate) override;
-
-private:
-    CLinkSecI m_End;
 };
 
-class CBaseColumnBox : public CBaseColumnShape {
+class CBaseColumnBox : public TBaseColumnI<CLinkSecBox> {
 public:
-    CLinkSec& End() override { return m_End; }
-    const CLinkSec& End() const override { return m_End; }
-    CLinkSecBox& ColumnEnd() { return m_End; }
-    const CLinkSecBox& ColumnEnd() const { return m_End; }
     CWeldButt* Weld3() override { return &m_ButtWeld3; }
     CWeldButt* Weld4() override { return &m_ButtWeld4; }
     bool StudsOnFourFaces() const override { return true; }
 
     void LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, ILinkBan* plate, int weldType) override;
-    void TurnUp(double limit) override;
-    void SetPartStarts(double y) override;
     void SwitchWelds(int weldType, CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2) override;
-    void SetDefaultPts() override { m_End.SetDefaultPts(); }
     // Two rows; one column when H > 1.5 B1, else two.
     void LayOutRodsBefore(CAnchorRodGroup& group) override;
 
 private:
-    CLinkSecBox m_End;
     CWeldButt m_ButtWeld3;
     CWeldButt m_ButtWeld4;
 };

@@ -702,6 +702,7 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         const bool sp = LEleRatioPasses(shearRatio);
         o << tab << Vfb / 1000.0 << (sp ? " <= " : " > ") << Vcap / 1000.0;
         Verdict(sp);
+        o << endl;
     }
     auto row = [&](const char* what, double ratio) {
         CResultInfo r0;
@@ -730,6 +731,7 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         const bool bp = LEleRatioPasses(bearRatio);
         o << tab << sigma << (bp ? " <= " : " > ") << fc;
         Verdict(bp);
+        o << endl;
     }
     const bool bearOk = row("承压应力比", bearRatio);
     return shearOk && bearOk;
