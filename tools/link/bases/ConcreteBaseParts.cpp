@@ -5,8 +5,14 @@
 
 #include "BaseColumnShapes.h"
 #include "BaseRules.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "GText.h"
+#include "Hoop.h"
 #include "LinkColumn.h"
+#include "Output.h"
 #include "SBCol.h"
+#include "SBHor.h"
 
 namespace concretebase {
 
@@ -32,6 +38,72 @@ void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt
         shape->InterSecButt(joint.FlangeWeld1(), joint.FlangeWeld2());
     else
         column->InterSecButt(joint.FlangeWeld1(), joint.FlangeWeld2(), w3, w4);
+}
+
+void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldButt& both)
+{
+    both.CombineButt(joint.FlangeWeld1(), joint.FlangeWeld2());
+    for (const CWeldButt* w : {w3, w4}) {
+        if (!w)
+            continue;
+        CWeldButt more;
+        more.CombineButt(both, *w);
+        both = more;
+    }
+    both.SetID(joint.FlangeWeld1().GetID());
+    both.SetLinkBan1(joint.FlangeWeld1().GetLinkBan1());
+}
+
+void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,
+                    double nf)
+{
+    const double ab = s.Ab();
+    o.SetPrecision(2);
+    o << tab << "上翼缘对接焊缝面积：A" << sub("b1") << "=" << s.ab1 / 100.0 << unit << super("^2") << endl;
+    o << tab << "下翼缘对接焊缝面积：A" << sub("b2") << "=" << s.ab2 / 100.0 << unit << super("^2") << endl;
+    if (s.third)
+        o << tab << "左翼缘对接焊缝面积：A" << sub("b3") << "=" << s.ab3 / 100.0 << unit << super("^2") << endl;
+    if (s.fourth)
+        o << tab << "右翼缘对接焊缝面积：A" << sub("b4") << "=" << s.ab4 / 100.0 << unit << super("^2") << endl;
+    o << tab << "腹板角焊缝有效面积：A" << sub("f") << "=" << s.af / 100.0 << unit << super("^2") << endl;
+    if (tabbedSum)
+        o << tab;
+    o << "对接焊缝面积：A" << sub("b") << "=A" << sub("b1") << "+A" << sub("b2");
+    if (s.fourth)
+        o << "+A" << sub("b3") << "+A" << sub("b4");
+    o << "=" << ab / 100.0 << unit << super("^2") << endl;
+    o << tab << "翼缘对接焊缝承受轴力：N" << sub("b") << "=A" << sub("b") << "/(A" << sub("b") << "+A" << sub("f")
+      << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
+      << nb * 0.001 << "kN" << endl;
+    o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A" << sub("f")
+      << ")*N=" << s.af / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
+      << nf * 0.001 << "kN" << endl;
+}
+
+void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h)
+{
+    const CPtr<CSBCol> scheme = bars.GetSBCol();
+    if (!scheme)
+        return;
+    const double Lx = bars.GetLx().toD(), Ly = bars.GetLy().toD(), Cx = bars.GetCx().toD(), Cy = bars.GetCy().toD();
+    const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
+                 d3 = scheme->GetDiameter3().toD();
+    const int nx = bars.GetXNum(), ny = bars.GetYNum();
+    const CPt2D corner(Lx / 2.0 - Cx - d3 / 2.0, Ly / 2.0 - Cy - d3 / 2.0);
+    const CPtr<CSBHor> hoop = hoops.GetSBHor();
+    const CString hoopText = CString("(") + (hoop ? hoop->GetDesc() : CString()) + ")";
+    CString text;
+    if (CReal(d3) == CReal(d1) && CReal(d3) == CReal(d2)) {
+        text.Format("%dФ%.0f", 2 * (nx + ny) + 4, d3);
+        mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
+        return;
+    }
+    text.Format("4Ф%.0f", d3);
+    mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
+    text.Format("%dФ%.0f", ny, d2);
+    mani.Add(CText(CPt2D(-6.0 * h, Ly / 2.0 + h), text, 0.0));
+    text.Format("%dФ%.0f", nx, d1);
+    mani.Add(CText(CPt2D(-Lx / 2.0 - h, -6.0 * h), text, M_PI / 2.0));
 }
 
 void AlignRodsWithPlate(CLinkColumn& joint)

@@ -9,7 +9,10 @@
 #include "PinnailGroup.h"
 
 class CBaseColumnShape;
+class CGMani;
+class CHoop;
 class CLinkColumn;
+class COutput;
 class CWeldButt;
 
 namespace concretebase {
@@ -21,6 +24,27 @@ void UseDetailingRod(CAnchorRod& rod);
 // the column's foot: all four flanges' by the shape, else the column's own
 // with the extra welds given.
 void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt* w3, CWeldButt* w4);
+// The flange butt welds in use as one weld whose rows belong to the first:
+// the first two and the extra ones given.
+void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldButt& both);
+
+// The axial force shared between the flange butt welds (areas ab1 to ab4,
+// mm²; the third and fourth where the column has them) and the web fillet
+// weld (af), as the book shows it.
+struct SButtShare {
+    double ab1 = 0.0, ab2 = 0.0, ab3 = 0.0, ab4 = 0.0, af = 0.0;
+    bool third = false, fourth = false;
+    double Ab() const { return ab1 + ab2 + ab3 + ab4; }
+};
+// The areas in cm² with their unit text, the sum (on a line of its own
+// start when tabbed), the flanges' share nb and the web's nf of |N|.
+void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,
+                    double nf);
+// The plan's label of the main bars: all of them with one diameter in one
+// label, else the corner bars' label and the bars of each face, with the
+// stirrups' scheme; Lx, Ly the cage, h the text unit.
+void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h);
+
 // The rods' first point under the base plate's centre in x.
 void AlignRodsWithPlate(CLinkColumn& joint);
 // Two stud lines on the flanges at ±H/2 and, with studs on four faces, two

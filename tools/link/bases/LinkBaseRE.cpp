@@ -316,15 +316,7 @@ void CLinkBaseRE::CheckWelds()
         // The flange butt welds checked as one weld, whose rows belong to
         // the first.
         CWeldButt both;
-        both.CombineButt(FlangeWeld1(), FlangeWeld2());
-        if (m_pFlangeWeld3 && m_pFlangeWeld4) {
-            CWeldButt extra, all;
-            extra.CombineButt(*m_pFlangeWeld3, *m_pFlangeWeld4);
-            all.CombineButt(both, extra);
-            both = all;
-        }
-        both.SetID(FlangeWeld1().GetID());
-        both.SetLinkBan1(FlangeWeld1().GetLinkBan1());
+        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
         both.SetOutput(out);
         if (!fillet.IsExist()) {
             Heading(3, "对接焊缝验算");
@@ -338,28 +330,16 @@ void CLinkBaseRE::CheckWelds()
             CReal nb, nf;
             baserules::ShareByWeldAreas(ab, 0.0, af, absN, nb, nf);
             if (out) {
-                COutput& o = *out;
                 Heading(3, "内力分配");
-                o.SetPrecision(2);
-                o << tab << "上翼缘对接焊缝面积：A" << sub("b1") << "=" << ab1 / 100.0 << "cm" << super("^2") << endl;
-                o << tab << "下翼缘对接焊缝面积：A" << sub("b2") << "=" << ab2 / 100.0 << "cm" << super("^2") << endl;
-                if (m_pFlangeWeld3)
-                    o << tab << "左翼缘对接焊缝面积：A" << sub("b3") << "=" << ab3 / 100.0 << "cm" << super("^2")
-                      << endl;
-                if (m_pFlangeWeld4)
-                    o << tab << "右翼缘对接焊缝面积：A" << sub("b4") << "=" << ab4 / 100.0 << "cm" << super("^2")
-                      << endl;
-                o << tab << "腹板角焊缝有效面积：A" << sub("f") << "=" << af / 100.0 << "cm" << super("^2") << endl;
-                o << "对接焊缝面积：A" << sub("b") << "=A" << sub("b1") << "+A" << sub("b2");
-                if (m_pFlangeWeld4)
-                    o << "+A" << sub("b3") << "+A" << sub("b4");
-                o << "=" << ab / 100.0 << "cm" << super("^2") << endl;
-                o << tab << "翼缘对接焊缝承受轴力：N" << sub("b") << "=A" << sub("b") << "/(A" << sub("b") << "+A"
-                  << sub("f") << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << af / 100.0 << ")×"
-                  << absN * 0.001 << "=" << nb.toD() * 0.001 << "kN" << endl;
-                o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A"
-                  << sub("f") << ")*N=" << af / 100.0 << "/(" << ab / 100.0 << "+" << af / 100.0 << ")×"
-                  << absN * 0.001 << "=" << nf.toD() * 0.001 << "kN" << endl;
+                concretebase::SButtShare share;
+                share.ab1 = ab1;
+                share.ab2 = ab2;
+                share.ab3 = ab3;
+                share.ab4 = ab4;
+                share.af = af;
+                share.third = m_pFlangeWeld3 != nullptr;
+                share.fourth = m_pFlangeWeld4 != nullptr;
+                concretebase::WriteButtShare(*out, share, "cm", false, absN, nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");
             both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
@@ -893,7 +873,6 @@ void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
 void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
 {
     const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
-    const double Cx = m_MainBars.GetCx().toD(), Cy = m_MainBars.GetCy().toD();
     const CLinkBanSolo& plate = BasePlate();
     const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
     const double xc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).x.toD() : 0.0;
@@ -941,25 +920,5 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
         studs(1);
 
     layer.Switch("Text");
-    const CPtr<CSBCol> scheme = m_MainBars.GetSBCol();
-    if (!scheme)
-        return;
-    const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
-                 d3 = scheme->GetDiameter3().toD();
-    const int nx = m_MainBars.GetXNum(), ny = m_MainBars.GetYNum();
-    const CPt2D corner(Lx / 2.0 - Cx - d3 / 2.0, Ly / 2.0 - Cy - d3 / 2.0);
-    const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor();
-    const CString hoopText = CString("(") + (hoop ? hoop->GetDesc() : CString()) + ")";
-    CString text;
-    if (CReal(d3) == CReal(d1) && CReal(d3) == CReal(d2)) {
-        text.Format("%dФ%.0f", 2 * (nx + ny) + 4, d3);
-        mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
-        return;
-    }
-    text.Format("4Ф%.0f", d3);
-    mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
-    text.Format("%dФ%.0f", ny, d2);
-    mani.Add(CText(CPt2D(-6.0 * h, Ly / 2.0 + h), text, 0.0));
-    text.Format("%dФ%.0f", nx, d1);
-    mani.Add(CText(CPt2D(-Lx / 2.0 - h, -6.0 * h), text, M_PI / 2.0));
+    concretebase::DrawBarLabels(mani, m_MainBars, m_Stirrups, h);
 }

@@ -286,27 +286,12 @@ double CLinkBaseRP::FlangeButtArea() const
     return a;
 }
 
-void CLinkBaseRP::CombineFlangeButts(CWeldButt& both) const
-{
-    CLinkBaseRP& self = const_cast<CLinkBaseRP&>(*this);
-    both.CombineButt(self.FlangeWeld1(), self.FlangeWeld2());
-    for (const CWeldButt* w : {m_pFlangeWeld3, m_pFlangeWeld4}) {
-        if (!w)
-            continue;
-        CWeldButt more;
-        more.CombineButt(both, *w);
-        both = more;
-    }
-    both.SetID(self.FlangeWeld1().GetID());
-    both.SetLinkBan1(self.FlangeWeld1().GetLinkBan1());
-}
-
 void CLinkBaseRP::CheckWelds(const CReal& Nabs)
 {
     COutput* out = m_pOutput;
     if (GetWeldType() == 1) {
         CWeldButt both;
-        CombineFlangeButts(both);
+        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
         both.SetOutput(out);
         if (!FilletWeld().IsExist()) {
             Heading(3, "对接焊缝验算");
@@ -317,32 +302,20 @@ void CLinkBaseRP::CheckWelds(const CReal& Nabs)
             const double ab1 = FlangeWeld1().GetA().toD(), ab2 = FlangeWeld2().GetA().toD();
             const double ab3 = m_pFlangeWeld3 ? m_pFlangeWeld3->GetA().toD() : 0.0;
             const double ab4 = m_pFlangeWeld4 ? m_pFlangeWeld4->GetA().toD() : 0.0;
-            const double ab = FlangeButtArea(), af = FilletWeld().GetA().toD();
+            const double af = FilletWeld().GetA().toD();
             CReal nb, nf;
             baserules::ShareByWeldAreas(ab1 + ab2, ab3 + ab4, af, Nabs, nb, nf);
             if (out) {
-                COutput& o = *out;
                 Heading(3, "内力分配");
-                o.SetPrecision(2);
-                o << tab << "上翼缘对接焊缝面积：A" << sub("b1") << "=" << ab1 / 100.0 << " cm" << super("^2") << endl;
-                o << tab << "下翼缘对接焊缝面积：A" << sub("b2") << "=" << ab2 / 100.0 << " cm" << super("^2") << endl;
-                if (m_pFlangeWeld3)
-                    o << tab << "左翼缘对接焊缝面积：A" << sub("b3") << "=" << ab3 / 100.0 << " cm" << super("^2")
-                      << endl;
-                if (m_pFlangeWeld4)
-                    o << tab << "右翼缘对接焊缝面积：A" << sub("b4") << "=" << ab4 / 100.0 << " cm" << super("^2")
-                      << endl;
-                o << tab << "腹板角焊缝有效面积：A" << sub("f") << "=" << af * 0.01 << " cm" << super("^2") << endl;
-                o << tab << "对接焊缝面积：A" << sub("b") << "=A" << sub("b1") << "+A" << sub("b2");
-                if (m_pFlangeWeld4)
-                    o << "+A" << sub("b3") << "+A" << sub("b4");
-                o << "=" << ab / 100.0 << " cm" << super("^2") << endl;
-                o << tab << "翼缘对接焊缝承受轴力：N" << sub("b") << "=A" << sub("b") << "/(A" << sub("b") << "+A"
-                  << sub("f") << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << af / 100.0 << ")×"
-                  << Nabs.toD() * 0.001 << "=" << nb.toD() * 0.001 << "kN" << endl;
-                o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A"
-                  << sub("f") << ")*N=" << af / 100.0 << "/(" << ab / 100.0 << "+" << af / 100.0 << ")×"
-                  << Nabs.toD() * 0.001 << "=" << nf.toD() * 0.001 << "kN" << endl;
+                concretebase::SButtShare share;
+                share.ab1 = ab1;
+                share.ab2 = ab2;
+                share.ab3 = ab3;
+                share.ab4 = ab4;
+                share.af = af;
+                share.third = m_pFlangeWeld3 != nullptr;
+                share.fourth = m_pFlangeWeld4 != nullptr;
+                concretebase::WriteButtShare(*out, share, " cm", true, Nabs.toD(), nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");
             both.Cal(nb, 0.0, 0.0, 0.0, 0.0);

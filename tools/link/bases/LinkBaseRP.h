@@ -114,8 +114,6 @@ private:
     // The column-to-plate welds under |N|.
     void CheckWelds(const CReal& Nabs);
     void CheckStuds(const SSizes& s, double ecfc);
-    // The flange butt welds as one weld, rows under the first's key.
-    void CombineFlangeButts(CWeldButt& both) const;
     // The sum of the flange butt welds' areas, mm².
     double FlangeButtArea() const;
     // Raises the encasement to what plate, covers and studs need.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BreakLine.h"
+#include "ConcreteBaseParts.h"
 #include "Dim.h"
 #include "GLine.h"
 #include "GEnv.h"
@@ -202,27 +203,6 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
     Dim(mani, CPt2D(-s.hx / 2.0, vT), CPt2D(s.hx / 2.0, vT), CPt2D(0.0, vT + 8.0 * h));
     Dim(mani, CPt2D(s.hx / 2.0, vT), CPt2D(s.hx / 2.0 + X2, vT), CPt2D(0.0, vT + 8.0 * h));
 
-    // The bar labels.
     mani.SetCurLayer("Text");
-    const CPtr<CSBCol> bars = m_MainBars.GetSBCol();
-    if (!bars)
-        return;
-    const double d1 = bars->GetDiameter1().toD(), d2 = bars->GetDiameter2().toD(), d3 = bars->GetDiameter3().toD();
-    const int nx = m_MainBars.GetXNum(), ny = m_MainBars.GetYNum();
-    const double Cx = m_MainBars.GetCx().toD(), Cy = m_MainBars.GetCy().toD();
-    const CPt2D corner(Lx / 2.0 - Cx - d3 / 2.0, Ly / 2.0 - Cy - d3 / 2.0);
-    const CPtr<CSBHor> hoops = m_Stirrups.GetSBHor();
-    const CString hoop = CString("(") + (hoops ? hoops->GetDesc() : CString()) + ")";
-    CString text;
-    if (CReal(d3) == CReal(d1) && CReal(d3) == CReal(d2)) {
-        text.Format("%dФ%.0f", 2 * (nx + ny) + 4, d3);
-        mani.Add(CGLLStr(text + hoop, corner, M_PI / 4.0, 100.0 / h + 3.0));
-        return;
-    }
-    text.Format("4Ф%.0f", d3);
-    mani.Add(CGLLStr(text + hoop, corner, M_PI / 4.0, 100.0 / h + 3.0));
-    text.Format("%dФ%.0f", ny, d2);
-    mani.Add(CText(CPt2D(-4.0 * h, Ly / 2.0 - Cy + 2.0 * h), text, 0.0));
-    text.Format("%dФ%.0f", nx, d1);
-    mani.Add(CText(CPt2D(Lx / 2.0 - Cx + 2.0 * h, -4.0 * h), text, M_PI / 2.0));
+    concretebase::DrawBarLabels(mani, m_MainBars, m_Stirrups, h);
 }
