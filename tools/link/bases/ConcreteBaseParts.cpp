@@ -54,6 +54,24 @@ void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldB
     both.SetLinkBan1(joint.FlangeWeld1().GetLinkBan1());
 }
 
+void SButtShare::Share(double absN, CReal& nb, CReal& nf) const
+{
+    baserules::ShareByWeldAreas(ab1 + ab2, ab3 + ab4, af, absN, nb, nf);
+}
+
+SButtShare ButtShareOf(CLinkColumn& joint, const CWeldButt* w3, const CWeldButt* w4)
+{
+    SButtShare s;
+    s.ab1 = joint.FlangeWeld1().GetA().toD();
+    s.ab2 = joint.FlangeWeld2().GetA().toD();
+    s.ab3 = w3 ? w3->GetA().toD() : 0.0;
+    s.ab4 = w4 ? w4->GetA().toD() : 0.0;
+    s.af = joint.FilletWeld().GetA().toD();
+    s.third = w3 != nullptr;
+    s.fourth = w4 != nullptr;
+    return s;
+}
+
 void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,
                     double nf)
 {

@@ -35,7 +35,11 @@ struct SButtShare {
     double ab1 = 0.0, ab2 = 0.0, ab3 = 0.0, ab4 = 0.0, af = 0.0;
     bool third = false, fourth = false;
     double Ab() const { return ab1 + ab2 + ab3 + ab4; }
+    // |N| shared by the areas: nb to the flanges, nf to the web.
+    void Share(double absN, CReal& nb, CReal& nf) const;
 };
+// The areas of the joint's welds.
+SButtShare ButtShareOf(CLinkColumn& joint, const CWeldButt* w3, const CWeldButt* w4);
 // The areas in cm² with their unit text, the sum (on a line of its own
 // start when tabbed), the flanges' share nb and the web's nf of |N|.
 void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,

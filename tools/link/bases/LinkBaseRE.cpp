@@ -323,22 +323,11 @@ void CLinkBaseRE::CheckWelds()
             both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
             TakeRows(both);
         } else {
-            const double ab1 = FlangeWeld1().GetA().toD(), ab2 = FlangeWeld2().GetA().toD();
-            const double ab3 = m_pFlangeWeld3 ? m_pFlangeWeld3->GetA().toD() : 0.0;
-            const double ab4 = m_pFlangeWeld4 ? m_pFlangeWeld4->GetA().toD() : 0.0;
-            const double ab = ButtWeldArea().toD(), af = fillet.GetA().toD();
+            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
             CReal nb, nf;
-            baserules::ShareByWeldAreas(ab, 0.0, af, absN, nb, nf);
+            share.Share(absN, nb, nf);
             if (out) {
                 Heading(3, "内力分配");
-                concretebase::SButtShare share;
-                share.ab1 = ab1;
-                share.ab2 = ab2;
-                share.ab3 = ab3;
-                share.ab4 = ab4;
-                share.af = af;
-                share.third = m_pFlangeWeld3 != nullptr;
-                share.fourth = m_pFlangeWeld4 != nullptr;
                 concretebase::WriteButtShare(*out, share, "cm", false, absN, nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");

@@ -276,16 +276,6 @@ void CLinkBaseRP::OutputBasic()
     m_Stirrups.OutputBasicInfo("实配箍筋：", m_pOutput);
 }
 
-double CLinkBaseRP::FlangeButtArea() const
-{
-    double a = 0.0;
-    for (const CWeldButt* w : {&const_cast<CLinkBaseRP*>(this)->FlangeWeld1(),
-                               &const_cast<CLinkBaseRP*>(this)->FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4})
-        if (w)
-            a += w->GetA().toD();
-    return a;
-}
-
 void CLinkBaseRP::CheckWelds(const CReal& Nabs)
 {
     COutput* out = m_pOutput;
@@ -299,22 +289,11 @@ void CLinkBaseRP::CheckWelds(const CReal& Nabs)
             both.SetOutput(nullptr);
             TakeRows(both);
         } else {
-            const double ab1 = FlangeWeld1().GetA().toD(), ab2 = FlangeWeld2().GetA().toD();
-            const double ab3 = m_pFlangeWeld3 ? m_pFlangeWeld3->GetA().toD() : 0.0;
-            const double ab4 = m_pFlangeWeld4 ? m_pFlangeWeld4->GetA().toD() : 0.0;
-            const double af = FilletWeld().GetA().toD();
+            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
             CReal nb, nf;
-            baserules::ShareByWeldAreas(ab1 + ab2, ab3 + ab4, af, Nabs, nb, nf);
+            share.Share(Nabs.toD(), nb, nf);
             if (out) {
                 Heading(3, "内力分配");
-                concretebase::SButtShare share;
-                share.ab1 = ab1;
-                share.ab2 = ab2;
-                share.ab3 = ab3;
-                share.ab4 = ab4;
-                share.af = af;
-                share.third = m_pFlangeWeld3 != nullptr;
-                share.fourth = m_pFlangeWeld4 != nullptr;
                 concretebase::WriteButtShare(*out, share, " cm", true, Nabs.toD(), nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");
@@ -463,7 +442,7 @@ bool CLinkBaseRP::DesignEncased()
         weldOk = FilletWeld().AutoDesign(Nabs, 0.0, 0.0, 0.0, 0.0);
     } else if (FilletWeld().IsExist()) {
         CReal nb, nf;
-        baserules::ShareByWeldAreas(FlangeButtArea(), 0.0, FilletWeld().GetA(), Nabs, nb, nf);
+        concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(Nabs.toD(), nb, nf);
         weldOk = FilletWeld().AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
     }
     if (!weldOk)

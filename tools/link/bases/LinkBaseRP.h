@@ -114,8 +114,6 @@ private:
     // The column-to-plate welds under |N|.
     void CheckWelds(const CReal& Nabs);
     void CheckStuds(const SSizes& s, double ecfc);
-    // The sum of the flange butt welds' areas, mm².
-    double FlangeButtArea() const;
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.
