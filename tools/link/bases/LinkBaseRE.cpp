@@ -642,11 +642,11 @@ bool CLinkBaseRE::AutoDesign()
         fail(kPlateFailure);
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), plate);
-    if (!plateOk) {
-        // The plate that does not bear is named by a failing row.
-        ClearResults();
+    // The depth search's trial rows say nothing of the joint designed; the
+    // plate that does not bear is named by a failing row.
+    ClearResults();
+    if (!plateOk)
         AddPlateFailureRow();
-    }
     return ok;
 }
 
