@@ -786,7 +786,7 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
 
 namespace {
 
-// A short slanted stroke through p, its line heavier.
+// A short slanted stroke from a to b, its line heavier: the mark of a bar end or a stirrup.
 void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
 {
     if (CGLine* l = mani.AddLine(a, b))
