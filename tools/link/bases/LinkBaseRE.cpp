@@ -566,11 +566,11 @@ bool CLinkBaseRE::AutoDesign()
         fail(kPlateFailure);
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), plate);
-    if (!plateOk) {
-        // The plate that does not bear is named by a failing row.
-        ClearResults();
+    // The depth search's trial rows say nothing of the joint designed; the
+    // plate that does not bear is named by a failing row.
+    ClearResults();
+    if (!plateOk)
         AddPlateFailureRow();
-    }
     return ok;
 }
 
@@ -710,7 +710,7 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
 
 namespace {
 
-// A short slanted stroke through p, its line heavier.
+// A short slanted stroke from a to b, its line heavier: the mark of a bar end or a stirrup.
 void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
 {
     if (CGLine* l = mani.AddLine(a, b))

@@ -102,7 +102,6 @@ protected:
     // The heading of the least plate thickness and the mean bearing
     // pressure |N| / (Lx Ly) under the plate; 0 for a plate of no area.
     CReal MeanPlatePressure();
-    CBaseColumnShape* GetShape() const { return m_pShape; }
     // The shear areas of the foundation beam from the section's bounding
     // rectangle H × B: (B + 360)(250 + H/2) − BH/2 in x, (H + 360)(250 +
     // B/2) − BH/2 in y.

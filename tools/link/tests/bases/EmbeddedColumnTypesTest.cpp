@@ -32,6 +32,8 @@ TEST_F(EmbeddedTypesTest, EveryTypeIsDesignedStoredBookedAndDrawn)
         ASSERT_NE(j, nullptr);
         EXPECT_EQ(j->Eles().GetSize(), t.elements);
         EXPECT_EQ(j->Studs().GetInsPtNum(), t.studPoints);
+        // No trial row of the design is left behind.
+        EXPECT_TRUE(j->Results().empty());
         // The row keys the result list names: plate 1, rods 5, key 6.
         EXPECT_EQ(j->BasePlate().GetRowKey(), 1);
         EXPECT_EQ(j->AnchorGroup().GetRowKey(), 5);

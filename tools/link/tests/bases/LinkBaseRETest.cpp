@@ -250,7 +250,8 @@ TEST_F(EmbeddedBaseTest, StudsAndBarsUnderTheMoments)
 TEST_F(EmbeddedBaseTest, CheckFailsOnAFailingRow)
 {
     CLink_Base_H_RE j;
-    EXPECT_EQ(j.Check(), j.IsAllPassed() ? 1 : 0);
+    const int result = j.Check();
+    EXPECT_EQ(result, j.IsAllPassed() ? 1 : 0);
     j.Force(LB_MY) = 5e9;
     EXPECT_EQ(j.Check(), 0);
     EXPECT_FALSE(j.IsAllPassed());
