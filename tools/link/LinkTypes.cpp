@@ -31,6 +31,13 @@
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkBaseRE.h"
+#include "Link_Base_C_RE.h"
+#include "Link_Base_H_RE.h"
+#include "Link_Base_X_RE.h"
+#include "LinkBaseRP.h"
+#include "Link_Base_C_RP.h"
+#include "Link_Base_H_RP.h"
+#include "Link_Base_X_RP.h"
 #include "LinkBeamSecIComposit.h"
 #include "Link_BC_HH_SR_C.h"
 #include "LinkBeamSecICompositXuan.h"
@@ -76,6 +83,13 @@ const SLinkType kLinkTypes[] = {
     {"Link.Base.H.JN", 125, "H柱外露铰接", &CLink_Base_H_JN::CLink_Base_H_JNCreate},
     {"Link.Base.H.RN", 122, "H柱外露刚接", &CLink_Base_H_RN::CLink_Base_H_RNCreate},
     {"Link.Base.RE", 0, "柱脚连接－埋入式刚接", &CLinkBaseRE::CLinkBaseRECreate},
+    {"Link.Base.H.RE", 124, "H柱埋入刚接", &CLink_Base_H_RE::CLink_Base_H_RECreate},
+    {"Link.Base.X.RE", 126, "箱柱埋入刚接", &CLink_Base_X_RE::CLink_Base_X_RECreate},
+    {"Link.Base.C.RE", 134, "十字柱埋入刚接", &CLink_Base_C_RE::CLink_Base_C_RECreate},
+    {"Link.Base.RP", 0, "柱脚连接－外包式刚接", &CLinkBaseRP::CLinkBaseRPCreate},
+    {"Link.Base.H.RP", 123, "H柱外包刚接", &CLink_Base_H_RP::CLink_Base_H_RPCreate},
+    {"Link.Base.X.RP", 127, "箱柱外包刚接", &CLink_Base_X_RP::CLink_Base_X_RPCreate},
+    {"Link.Base.C.RP", 135, "十字柱外包刚接", &CLink_Base_C_RP::CLink_Base_C_RPCreate},
     {"Link.BeamSecIComposit", 0, "Link.BeamSecIComposit", &CLinkBeamSecIComposit::CLinkBeamSecICompositCreate},
     {"Link.BC.HH.SR.C", 63, "梁H柱强刚混合连接", &CLink_BC_HH_SR_C::CLink_BC_HH_SR_CCreate},
     {"Link.BC.HX.R.C", 89, "梁箱柱混合刚接", &CLink_BC_HX_R_C::CLink_BC_HX_R_CCreate},

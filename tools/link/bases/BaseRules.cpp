@@ -68,6 +68,21 @@ double EmbeddedRodLength(double t, double d)
     return 10.0 * (std::trunc(0.1 * t + 2.5 * d + 0.99) + 5.0);
 }
 
+double EncasedRodLength(double d)
+{
+    return 10.0 * std::trunc(2.5 * d + 0.99);
+}
+
+double EncasedDepth(double m)
+{
+    return 100.0 * std::trunc(0.03 * m + 0.96);
+}
+
+double EncasementStep(double v)
+{
+    return 5.0 * (std::trunc(v / 5.0 + 0.9) + 1.0);
+}
+
 void BarAnchorage(double m, double D, double& vertical, double& turned)
 {
     const double need = RoundUp10(35.0 * D);

@@ -37,6 +37,15 @@ double RibHeight(double L, double c);
 // The detailing rod length of an embedded base on a plate t thick, rod
 // diameter d: 10 × (⌊0.1 t + 2.5 d + 0.99⌋ + 5).
 double EmbeddedRodLength(double t, double d);
+// The detailing rod length of an encased base, rod diameter d:
+// 10 × ⌊2.5 d + 0.99⌋.
+double EncasedRodLength(double d);
+// The least embedment of an encased base for a column m deep: 3 m rounded
+// up to whole 100 mm, 100 × ⌊0.03 m + 0.96⌋.
+double EncasedDepth(double m);
+// An encasement thickness v brought to whole 5 mm and one step more:
+// 5 × (⌊v/5 + 0.9⌋ + 1).
+double EncasementStep(double v);
 // The anchorage of a main bar of diameter D with m available straight:
 // 35 D rounded up to 10; beyond m the rest is turned, at least 12 D.
 void BarAnchorage(double m, double D, double& vertical, double& turned);

@@ -1,21 +1,43 @@
 #include "LinkBaseRE.h"
 
 #include <cmath>
+#include <map>
 
 #include "BaseRules.h"
+#include "ConcreteBaseParts.h"
+#include "BreakLine.h"
+#include "Dim.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "GText.h"
+#include "Graph.h"
+#include "LEleDraw.h"
 #include "LibData.h"
 #include "Mats.h"
 #include "Output.h"
+#include "PinNail.h"
 #include "SBCol.h"
+#include "SBHor.h"
 #include "SecData.h"
 #include "Stream.h"
 
 QD_IMPLEMENT_LINK(CLinkBaseRE, "Link.Base.RE")
 
+const char* const CLinkBaseRE::kDepthFailure = "柱脚埋深无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
+
 namespace {
 
 constexpr double kBed = 50.0;
 constexpr int kRowHeading = 2;
+// The lowest library grade the depth search falls back on: C25.
+constexpr int kLeastFallbackGrade = 2;
+
+using concretebase::StudShear;
 
 } // namespace
 
@@ -29,13 +51,7 @@ CLinkBaseRE::CLinkBaseRE()
     Eles().Reset();
     SetIsRigid(true);
     // The rods of an embedded base are detailing rods.
-    CAnchorRod& rod = AnchorGroup().AnchorRod();
-    const CAnchorRod before = rod;
-    rod.SetAnRods(3);
-    rod.SetDBolt(1);
-    if (!rod.GetDBolt())
-        rod = before;
-    rod.SetConstruct(true);
+    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
 }
 
@@ -166,30 +182,73 @@ void CLinkBaseRE::InitEles()
         FlangeWeld1().SetLinkBan2(&plate);
         FlangeWeld2().SetLinkBan2(&plate);
     }
+    if (m_pShape)
+        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
+}
+
+void CLinkBaseRE::SetShape(CBaseColumnShape* shape)
+{
+    m_pShape = shape;
+    SetColumn(shape ? &shape->End() : nullptr);
+    SetExtraFlangeWelds(shape ? shape->Weld3() : nullptr, shape ? shape->Weld4() : nullptr);
+    if (shape && shape->StudsOnFourFaces())
+        m_Studs.SetBoth(1);
+}
+
+void CLinkBaseRE::BuildShaped(CBaseColumnShape& shape, CLinkBanRect& stiffener, int stiffenerPoints)
+{
+    shape.Construct();
+    shape.AppendEnd(Eles());
+    Eles().AddEle(&stiffener);
+    shape.AppendWelds(Eles());
+    Eles().Reset();
+    SetShape(&shape);
+    SetStiffenerPlate(&stiffener);
+    stiffener.ResizeInsPt(stiffenerPoints);
+    SetShearAreasFromSection();
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CReal CLinkBaseRE::MeanPlatePressure()
+{
+    Heading(4, "最小底板厚度验算");
+    const double area = BasePlate().GetLx().toD() * BasePlate().GetLy().toD();
+    return area > 0.0 ? std::fabs(Force(LB_N).toD() / area) : 0.0;
+}
+
+void CLinkBaseRE::SetShearAreasFromSection()
+{
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec())
+        return;
+    const CRt2D rect = column->GetSec()->GetRt2D();
+    const double H = rect.Height().toD(), B = rect.Width().toD();
+    m_ShearAreaX = (B + 360.0) * (250.0 + H / 2.0) - B * H / 2.0;
+    m_ShearAreaY = (H + 360.0) * (250.0 + B / 2.0) - B * H / 2.0;
 }
 
 void CLinkBaseRE::Generate()
 {
-    CLinkSec* column = GetColumn();
-    if (column) {
-        column->InterSecFillet(FilletWeld(), GetWeldType());
-        if (GetWeldType() == 1)
-            column->InterSecButt(FlangeWeld1(), FlangeWeld2(), m_pFlangeWeld3, m_pFlangeWeld4);
+    if (m_pShape) {
+        InitEles();
+        m_pShape->TurnUp(TurnUpLimit());
+        // The column's parts stand on the plate, which lies on its bed.
+        m_pShape->SetPartStarts(BasePlate().GetT().toD() + kBed);
+        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
+        PlaceStiffener((m_EmbedDepth - m_StiffenerDepth).toD());
+        m_pShape->SetDefaultPts();
+        concretebase::AlignRodsWithPlate(*this);
     }
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
+    CLinkSec* column = GetColumn();
     const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
     CLinkBanSolo& plate = BasePlate();
     const double t = plate.GetT().toD();
     plate.ResizeInsPt(1);
     plate.GetInsPt(0) = CPt3D(0.0, 0.0, kBed + t / 2.0);
 
-    const bool both = m_Studs.GetBoth() != 0;
-    m_Studs.ResizeInsPt(both ? 4 : 2);
-    m_Studs.GetInsPt(0) = CPt3D(H / 2.0, 0.0, t + 100.0);
-    m_Studs.GetInsPt(1) = CPt3D(-H / 2.0, 0.0, t + 100.0);
-    if (both) {
-        m_Studs.GetInsPt(2) = CPt3D(0.0, B1 / 2.0, t + 100.0);
-        m_Studs.GetInsPt(3) = CPt3D(0.0, -B1 / 2.0, t + 100.0);
-    }
+    concretebase::PlaceStuds(m_Studs, H, B1, t + 100.0);
 
     CAnchorRodGroup& group = AnchorGroup();
     if (group.GetInsPtNum() < 1)
@@ -197,20 +256,7 @@ void CLinkBaseRE::Generate()
     group.GetInsPt(0).z = kBed + t;
     group.AnchorRod().SetLength(baserules::EmbeddedRodLength(t, group.Getd().toD()));
 
-    const double m = std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - t);
-    double DX = 0.0, DY = 0.0;
-    if (CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
-        DX = scheme->GetDiameter1() > scheme->GetDiameter3() ? scheme->GetDiameter1().toD()
-                                                             : scheme->GetDiameter3().toD();
-        DY = scheme->GetDiameter2().toD();
-    }
-    double vert = 0.0, turn = 0.0;
-    baserules::BarAnchorage(m, DX, vert, turn);
-    m_MainBars.SetVertLenX(vert);
-    m_MainBars.SetTurnLenX(turn);
-    baserules::BarAnchorage(m, DY, vert, turn);
-    m_MainBars.SetVertLenY(vert);
-    m_MainBars.SetTurnLenY(turn);
+    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - t));
 
     m_Stirrups.ResizeInsPt(1);
     m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);
@@ -233,12 +279,299 @@ void CLinkBaseRE::OutputBasic()
     o << tab << "近似取Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
 }
 
+CReal CLinkBaseRE::ButtWeldArea()
+{
+    CReal a = FlangeWeld1().GetA() + FlangeWeld2().GetA();
+    if (m_pFlangeWeld3 && m_pFlangeWeld4)
+        a = a + m_pFlangeWeld3->GetA() + m_pFlangeWeld4->GetA();
+    return a;
+}
+
 int CLinkBaseRE::Check()
 {
-    const int columnOk = CLinkColumn::Check();
+    ClearResults();
+    const bool twoDirections = m_Studs.GetInsPtNum() > 2;
+    CheckWelds();
+
+    Heading(3, "底板下混凝土受压验算");
+    AddHeadingRow("底板下混凝土验算", 0);
+    BasePlate().CheckN(std::fabs(Force(LB_N).toD()));
+    TakeRows(BasePlate());
+    CheckBasePlate();
+
     Heading(3, "基础梁混凝土验算");
-    const bool beamOk = CheckFoundationBeam(m_Studs.GetInsPtNum() > 2) > 0.5;
-    return columnOk && beamOk ? 1 : 0;
+    CheckFoundationBeam(twoDirections);
+    CheckStuds(twoDirections);
+    CheckBars();
+    // Every failing row fails the check.
+    return IsAllPassed() ? 1 : 0;
+}
+
+void CLinkBaseRE::CheckWelds()
+{
+    COutput* out = m_pOutput;
+    const double N = Force(LB_N).toD(), absN = std::fabs(N);
+    CWeldFillet& fillet = FilletWeld();
+    if (GetWeldType() == 1) {
+        // The flange butt welds checked as one weld, whose rows belong to
+        // the first.
+        CWeldButt both;
+        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
+        both.SetOutput(out);
+        if (!fillet.IsExist()) {
+            Heading(3, "对接焊缝验算");
+            both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
+            TakeRows(both);
+        } else {
+            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
+            CReal nb, nf;
+            share.Share(absN, nb, nf);
+            if (out) {
+                Heading(3, "内力分配");
+                concretebase::WriteButtShare(*out, share, "cm", false, absN, nb.toD(), nf.toD());
+            }
+            Heading(3, "翼缘对接焊缝验算");
+            both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
+            TakeRows(both);
+            Heading(3, "腹板角焊缝验算");
+            fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0);
+        }
+        both.SetOutput(nullptr);
+    } else {
+        Heading(3, "角焊缝验算");
+        fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+    }
+    // A fillet weld out of use has nothing to report.
+    if (fillet.IsExist()) {
+        TakeRows(fillet);
+        fillet.CheckConstruct();
+        TakeRows(fillet);
+    }
+}
+
+void CLinkBaseRE::CheckStuds(bool twoDirections)
+{
+    AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
+    CLinkSec* column = GetColumn();
+    CReal hxR, bxR, txR, twR, rR, extra;
+    if (column)
+        column->GetSecParam(0, hxR, bxR, txR, twR, rR, extra);
+    const double hx = hxR.toD(), bx = bxR.toD(), tx = txR.toD();
+    const double My = Force(LB_MY).toD(), Mx = Force(LB_MX).toD();
+    const double Vsx = StudShear(My, hx, tx);
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
+    COutput* out = m_pOutput;
+    if (out) {
+        COutput& o = *out;
+        Heading(3, "栓钉验算");
+        m_Studs.OutputBasicInfo(CString(), out);
+        Heading(4, "X向栓钉验算");
+        o << tab << "X向截面高度：h" << sub("x") << "=" << hx << "mm" << endl;
+        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << tx << "mm" << endl;
+        o << tab << "X向栓钉承受剪力：V=M" << sub("y") << "/(h" << sub("x") << "-t" << sub("x") << ")="
+          << std::fabs(My) * 1e-6 << "/(" << hx << "-" << tx << ")" << "×10" << super("^3") << "=" << Vsx * 0.001
+          << "kN" << endl;
+    }
+    m_Studs.CalShear(ecfc, Vsx, 0);
+    TakeRows(m_Studs);
+    double second = hx;
+    if (twoDirections) {
+        CReal hyR, byR, tyR;
+        if (column)
+            column->GetSecParam(1, hyR, byR, tyR, twR, rR, extra);
+        const double hy = hyR.toD(), ty = tyR.toD();
+        const double Vsy = StudShear(Mx, hy, ty);
+        if (out) {
+            COutput& o = *out;
+            Heading(4, "Y向栓钉验算");
+            o << tab << "Y向截面高度：h" << sub("y") << "=" << hy << "mm" << endl;
+            o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << ty << "mm" << endl;
+            o << tab << "Y向栓钉承受剪力：V=M" << sub("x") << "/(h" << sub("y") << "-t" << sub("y") << ")="
+              << std::fabs(Mx) * 1e-6 << "/(" << hy << "-" << ty << ")" << " ×10" << super("^3") << "="
+              << Vsy * 0.001 << "kN" << endl;
+        }
+        m_Studs.CalShear(ecfc, Vsy, 1);
+        TakeRows(m_Studs);
+        second = byR.toD();
+    } else if (out) {
+        Heading(4, "Y向栓钉验算");
+        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+    }
+    m_Studs.CheckConstruct(bx, second);
+    TakeRows(m_Studs);
+}
+
+void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const
+{
+    const double a = m_EmbedDepth.toD() - 100.0;
+    mx = std::fabs(Force(LB_MX).toD() + Force(LB_VY).toD() * a);
+    my = std::fabs(Force(LB_MY).toD() + Force(LB_VX).toD() * a);
+}
+
+void CLinkBaseRE::CheckBars()
+{
+    CReal mx, my;
+    MainBarMoments(mx, my);
+    if (COutput* out = m_pOutput) {
+        COutput& o = *out;
+        const double a = m_EmbedDepth.toD() - 100.0;
+        Heading(3, "钢筋验算");
+        o << tab << "X向弯矩：Mx=" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "=" << mx.toD() / 1e6 << "kN·m" << endl;
+        o << tab << "Y向弯矩：My=" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "=" << my.toD() / 1e6 << "kN·m" << endl;
+    }
+    m_MainBars.CalM(mx, my);
+    TakeRows(m_MainBars);
+    m_MainBars.CheckConstruct();
+    TakeRows(m_MainBars);
+}
+
+bool CLinkBaseRE::DesignEmbedDepth()
+{
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec())
+        return false;
+    const double h = column->Get(SEC_H).toD();
+    const bool twoDirections = column->GetSec()->GetType() != CString("Sec.Base.I");
+    const double d0 = 100.0 * std::trunc(0.03 * h + 0.98);
+    const CReal deepest = 5.0 * h;
+    // From d0 down in steps of 100 to 5h; a failed search keeps the last
+    // depth tried.
+    auto search = [&]() {
+        for (m_EmbedDepth = d0; m_EmbedDepth <= deepest; m_EmbedDepth = m_EmbedDepth + 100.0)
+            if (CheckFoundationBeam(twoDirections) > 0.5)
+                return true;
+        m_EmbedDepth = m_EmbedDepth - 100.0;
+        return false;
+    };
+    if (search())
+        return true;
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!mats)
+        return false;
+    // A stronger concrete at the last depth tried: the passing one of the
+    // smallest identifier.
+    const CPtr<CMatConcrete> before = m_BeamConcrete;
+    std::map<int64_t, double> values;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it) {
+        const CPtr<CMatConcrete>& con = *it;
+        if (!con || con->GetTypeDetail() < kLeastFallbackGrade)
+            continue;
+        m_BeamConcrete = con;
+        values[con->GetID()] = CheckFoundationBeam(twoDirections).toD();
+    }
+    int64_t chosen = 0;
+    double best = 0.0;
+    bool found = false;
+    for (const auto& [id, v] : values)
+        if (v > 0.0 && v <= 1.0 && v > best) {
+            best = v;
+            chosen = id;
+            found = true;
+        }
+    if (!found) {
+        // Nothing passes: the beam keeps the concrete it had.
+        m_BeamConcrete = before;
+        return false;
+    }
+    m_BeamConcrete = mats->GetMatConcrete(chosen);
+    return search();
+}
+
+bool CLinkBaseRE::AutoDesign()
+{
+    InitEles();
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec()) {
+        SetMessage(kNoSection);
+        return false;
+    }
+    if (m_pShape)
+        m_pShape->LayOutRodsBefore(AnchorGroup());
+    // Every step runs; any that fails fails the design and leaves its
+    // message (the last failure's stands).
+    bool ok = true;
+    auto fail = [&](const char* msg) {
+        SetMessage(msg);
+        ok = false;
+    };
+    if (!DesignEmbedDepth())
+        fail(kDepthFailure);
+
+    const double absN = std::fabs(Force(LB_N).toD());
+    CLinkBanSolo& plate = BasePlate();
+    const bool plateOk = plate.AutoDesign(absN);
+    plate.SetSBan(20.0, ColumnSteel());
+    if (!plateOk)
+        fail(kPlateFailure);
+
+    // The weld after the plate: its least size follows the plate it stands
+    // on.
+    CWeldFillet& fillet = FilletWeld();
+    bool weldOk = true;
+    if (GetWeldType() == 0) {
+        weldOk = fillet.AutoDesign(absN, 0.0, 0.0, 0.0, 0.0);
+    } else if (fillet.IsExist()) {
+        CReal nb, nf;
+        baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN, nb, nf);
+        weldOk = fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+    }
+    if (!weldOk)
+        fail(kWeldFailure);
+
+    CReal hxR, bxR, txR, twR, rR, extra, hyR, byR, tyR;
+    column->GetSecParam(0, hxR, bxR, txR, twR, rR, extra);
+    column->GetSecParam(1, hyR, byR, tyR, twR, rR, extra);
+    const double hx = hxR.toD(), bx = bxR.toD(), tx = txR.toD();
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
+    const CReal Hs = m_EmbedDepth - plate.GetT() - 100.0;
+    const bool twoDirections = m_Studs.GetInsPtNum() > 2;
+    if (!m_Studs.AutoDesign(ecfc, Hs, bx, StudShear(Force(LB_MY).toD(), hx, tx), 0.0, 0))
+        fail(kStudXFailure);
+    if (twoDirections &&
+        !m_Studs.AutoDesign(ecfc, Hs, byR, StudShear(Force(LB_MX).toD(), hyR.toD(), tyR.toD()), 0.0, 1))
+        fail(kStudYFailure);
+
+    CReal mx, my;
+    MainBarMoments(mx, my);
+    const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
+    const CPtr<CPinNail> stud0 = m_Studs.GetPinNail(0);
+    const double L0 = stud0 ? stud0->GetH().toD() : 0.0;
+    double Sx = std::trunc(hx + 2.0 * L0 + 60.0);
+    if (Sx < Lxp + 250.0)
+        Sx = std::trunc(Lxp + 250.0);
+    double Sy = std::trunc(Lyp + 250.0);
+    if (twoDirections) {
+        const CPtr<CPinNail> stud1 = m_Studs.GetPinNail(1);
+        const double L1 = stud1 ? stud1->GetH().toD() : 0.0;
+        if (Sy < bx + 2.0 * L1 + 60.0)
+            Sy = std::trunc(bx + 2.0 * L1 + 60.0);
+    }
+    m_MainBars.SetLx(Sx + 60.0 + 22.0);
+    m_MainBars.SetLy(Sy + 60.0 + 22.0);
+    m_MainBars.SetCx(30.0);
+    m_MainBars.SetCy(30.0);
+    if (!m_MainBars.AutoDesign(0.0, mx, my))
+        fail(kBarFailure);
+    if (const CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
+        const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
+                     d3 = scheme->GetDiameter3().toD();
+        m_MainBars.SetLx(Sx + 60.0 + (d1 > d3 ? d1 : d3));
+        m_MainBars.SetLy(Sy + 60.0 + (d2 > d3 ? d2 : d3));
+    }
+    if (!DesignBasePlate())
+        fail(kPlateFailure);
+    if (m_pShape)
+        m_pShape->LayOutRodsAfter(AnchorGroup(), plate);
+    // The depth search's trial rows say nothing of the joint designed; the
+    // plate that does not bear is named by a failing row.
+    ClearResults();
+    if (!plateOk)
+        AddPlateFailureRow();
+    return ok;
 }
 
 CReal CLinkBaseRE::CheckFoundationBeam(bool twoDirections)
@@ -338,6 +671,7 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         const bool sp = LEleRatioPasses(shearRatio);
         o << tab << Vfb / 1000.0 << (sp ? " <= " : " > ") << Vcap / 1000.0;
         Verdict(sp);
+        o << endl;
     }
     auto row = [&](const char* what, double ratio) {
         CResultInfo r0;
@@ -366,7 +700,214 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         const bool bp = LEleRatioPasses(bearRatio);
         o << tab << sigma << (bp ? " <= " : " > ") << fc;
         Verdict(bp);
+        o << endl;
     }
     const bool bearOk = row("承压应力比", bearRatio);
     return shearOk && bearOk;
+}
+
+// ---- drawing
+
+namespace {
+
+// A short slanted stroke from a to b, its line heavier: the mark of a bar end or a stirrup.
+void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
+{
+    if (CGLine* l = mani.AddLine(a, b))
+        l->SetLineWidth(2, 0.5);
+}
+
+void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
+            int adjust = 0)
+{
+    CDim dim(a, b, at, CString());
+    if (!text.IsEmpty())
+        dim.SetText(text);
+    if (adjust != 0)
+        dim.SetTextAdjustPos(adjust);
+    mani.Add(dim);
+}
+
+} // namespace
+
+void CLinkBaseRE::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkColumn::DrawMain(graph, mode, view);
+    CLEleLayer layer(*graph, "Pannel");
+    CGMani& mani = *graph->GetMani();
+    const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD(), D = m_EmbedDepth.toD();
+    if (view == 0) {
+        // The concrete around the cage.
+        const double x = Lx / 2.0 + 100.0, y = Ly / 2.0 + 100.0;
+        LEleAddLine(mani, CPt2D(-x, -y), CPt2D(x, -y), true);
+        LEleAddLine(mani, CPt2D(x, -y), CPt2D(x, y), true);
+        LEleAddLine(mani, CPt2D(x, y), CPt2D(-x, y), true);
+        LEleAddLine(mani, CPt2D(-x, y), CPt2D(-x, -y), true);
+    } else if (view == 1) {
+        const double t = BasePlate().GetT().toD(), L = AnchorGroup().AnchorRod().GetLength(-1).toD();
+        // The deepened foundation reaches 100 below the rods' lower ends.
+        const double U = L - t + 50.0;
+        const double x1 = -Lx / 2.0 - 100.0, x2 = Lx / 2.0 + 100.0;
+        const double xa = x1 - 100.0 - U / 2.0, xb = x2 + 100.0 + U / 2.0;
+        auto line = [&](double ax, double ay, double bx, double by, bool dashed = false) {
+            LEleAddLine(mani, CPt2D(ax, ay), CPt2D(bx, by), dashed);
+        };
+        line(xa - 150.0, D, xb + 150.0, D);
+        line(xa - 150.0, 0.0, xa, 0.0);
+        line(xb, 0.0, xb + 150.0, 0.0);
+        line(xa - 150.0, -100.0, xa - 100.0, -100.0);
+        line(xb + 100.0, -100.0, xb + 150.0, -100.0);
+        line(xa, 0.0, xb, 0.0, true);
+        line(xa, 0.0, x1, -U);
+        line(x1, -U, x2, -U);
+        line(x2, -U, xb, 0.0);
+        line(xa - 100.0, -100.0, x1 - 100.0, -U - 100.0);
+        line(x1 - 100.0, -U - 100.0, x2 + 100.0, -U - 100.0);
+        line(x2 + 100.0, -U - 100.0, xb + 100.0, -100.0);
+        mani.Add(CBreakLine(CPt2D(xa - 150.0, D), CPt2D(xa - 150.0, -100.0)));
+        mani.Add(CBreakLine(CPt2D(xb + 150.0, D), CPt2D(xb + 150.0, -100.0)));
+        const double a = BasePlate().GetLx().toD() / 2.0;
+        line(-a - 50.0, 0.0, -a, 50.0);
+        line(a, 50.0, a + 50.0, 0.0);
+        if (m_pStiffener) {
+            const CLinkSec* column = GetColumn();
+            const bool box = column && column->GetSec() && column->GetSec()->GetType() == CString("Sec.Base.Box");
+            m_pStiffener->OutputGraphRect(graph, mode, 1, box);
+        }
+    }
+    m_Studs.OutputGraph(graph, mode, view, false);
+    m_MainBars.OutputGraphBarGroup(static_cast<int>(std::floor(D - 100.0)), true, graph, mode, view, false);
+    m_Stirrups.OutputGraphHoop(m_MainBars, false, graph, mode, view, false);
+}
+
+void CLinkBaseRE::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
+{
+    if (view != 0 && view != 1)
+        return;
+    CLEleLayer layer(*graph, "Dim");
+    CGMani& mani = *graph->GetMani();
+    const double h = TextUnit(*graph).toD() * 0.55;
+    if (view == 1)
+        DrawLeftText(mani, layer, h);
+    else
+        DrawPlanText(mani, layer, h);
+}
+
+void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
+{
+    const double Lx = m_MainBars.GetLx().toD(), Cx = m_MainBars.GetCx().toD(), D = m_EmbedDepth.toD();
+    const double t = BasePlate().GetT().toD(), L = AnchorGroup().AnchorRod().GetLength(-1).toD();
+    CGEnv::Inst().SetTextAdjustPos(10);
+    const double x0 = Lx / 2.0 + 100.0;
+    auto vdim = [&](double z1, double z2, double x, const CString& text = CString()) {
+        AddDim(mani, CPt2D(x0, z1), CPt2D(x0, z2), CPt2D(x, z1), text);
+    };
+    vdim(0.0, t + 50.0, x0 + 8.0 * h);
+    vdim(t + 50.0, t + 100.0, x0 + 8.0 * h);
+    const int n = m_Studs.GetRowNum(0);
+    const CPtr<CPinNail> stud = m_Studs.GetPinNail(0);
+    if (stud && n > 1) {
+        const double S = stud->GetS().toD();
+        CString text;
+        text.Format("%.0f×%d", S, n - 1);
+        vdim(t + 100.0, t + 100.0 + S * (n - 1), x0 + 8.0 * h, text);
+    }
+    vdim(D - 50.0, D, x0 + 8.0 * h);
+    vdim(0.0, D, x0 + 24.0 * h);
+
+    layer.Switch("Text");
+    CString text;
+    text.Format("Φ%d锚栓", static_cast<int>(AnchorGroup().Getd().toD()));
+    mani.Add(CGLLStr(text, CPt2D(AnchorGroup().GetAnchorPt(0, 0, 0).x, -0.4 * L), 0.0, h / 2.0));
+
+    // The stirrups doubled at the top of the beam.
+    auto strokes = [&](double x, double z0, double step, int count) {
+        for (int i = 0; i < count; ++i) {
+            const double z = z0 + i * step;
+            Stroke(mani, CPt2D(x - 2.0 * h, z + 2.0 * h), CPt2D(x + 2.0 * h, z - 2.0 * h));
+        }
+    };
+    strokes(0.0, D - 200.0, 50.0, 3);
+    mani.Add(CGLLStr("3Ф12@50", CPt2D(0.0, D - 200.0), M_PI / 2.0, (175.0 / h) / 2.0 + 5.0));
+    const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor();
+    const double g = hoop ? hoop->GetGap().toD() : 100.0;
+    const double xBars = m_MainBars.GetInsPtNum() > 0 ? m_MainBars.GetInsPt(0).x.toD() : 0.0;
+    const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
+    strokes(P.x.toD(), P.y.toD(), g, 4);
+    mani.Add(CGLLStr(hoop ? hoop->GetDesc() : CString(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+
+    // The main bars' anchorage left of the cage.
+    const double Dm = m_MainBars.GetMaxD().toD(), xp = xBars - Lx / 2.0 - 100.0;
+    const double vert = m_MainBars.GetVertLenX().toD(), turn = m_MainBars.GetTurnLenX().toD();
+    LEleAddLine(mani, CPt2D(xp - 2.0 * h, 50.0), CPt2D(xp + 4.0 * h, 50.0), false);
+    Stroke(mani, CPt2D(xp - 2.0 * h, 50.0 + 2.0 * h), CPt2D(xp + 2.0 * h, 50.0 - 2.0 * h));
+    if (turn > 0.0) {
+        const double r = 5.0 * Dm + 50.0, zc = 50.0 - vert + 5.0 * Dm;
+        LEleAddLine(mani, CPt2D(xp, 50.0), CPt2D(xp, zc), false);
+        mani.AddArc(CPt2D(xp + r, zc), r, M_PI, 1.5 * M_PI);
+        const double z = zc - r, xe = -Lx / 2.0 + Cx + Dm / 2.0 + turn;
+        LEleAddLine(mani, CPt2D(xp + r, z), CPt2D(xe, z), false);
+        LEleAddLine(mani, CPt2D(xe, z + 4.0 * h), CPt2D(xe, z - 2.0 * h), false);
+        Stroke(mani, CPt2D(xe + 2.0 * h, z + 2.0 * h), CPt2D(xe - 2.0 * h, z - 2.0 * h));
+    } else {
+        const double z = 50.0 - vert;
+        LEleAddLine(mani, CPt2D(xp, 50.0), CPt2D(xp, z), false);
+        LEleAddLine(mani, CPt2D(xp + 4.0 * h, z), CPt2D(xp - 2.0 * h, z), false);
+        Stroke(mani, CPt2D(xp + 2.0 * h, z - 2.0 * h), CPt2D(xp - 2.0 * h, z + 2.0 * h));
+    }
+    text.Format("锚长%.0f", m_MainBars.GetFixLenX().toD());
+    mani.Add(CText(CPt2D(xp - 6.0 * h, 50.0 - vert / 2.0), text, M_PI / 2.0));
+}
+
+void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
+{
+    const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
+    const CLinkBanSolo& plate = BasePlate();
+    const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
+    const double xc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).x.toD() : 0.0;
+    const double yc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).y.toD() : 0.0;
+    const double xL = -Lx / 2.0 - 100.0, xR = Lx / 2.0 + 100.0 + 12.0 * h;
+    const double yT = Ly / 2.0 + 100.0 + 6.0 * h, yB = -Ly / 2.0 - 100.0 - 6.0 * h;
+    const CAnchorRodGroup& group = AnchorGroup();
+
+    // Anchor rows along y, then columns along x: the edge distances, then
+    // the plate's whole side.
+    const double rowEdge = (Lyp - group.GetRowDist().toD()) / 2.0;
+    const double xr = xL - 6.0 * h;
+    AddDim(mani, CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(xr - 8.0 * h, 0.0));
+    AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0));
+    AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0),
+           CPt2D(xL - 22.0 * h, 0.0));
+    const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
+    const double yr = yB - 6.0 * h;
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h));
+    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yr), CPt2D(xc + Lxp / 2.0, yr), CPt2D(0.0, yr + 8.0 * h));
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB - 14.0 * h), CPt2D(xc + Lxp / 2.0, yB - 14.0 * h), CPt2D(0.0, yB - 6.0 * h));
+
+    // The studs across each face: the two edge distances and, with more
+    // than two columns, the span between them.
+    auto studs = [&](int dir) {
+        CReal hR, wR, tf, tw, r, extra;
+        if (const CLinkSec* column = GetColumn())
+            column->GetSecParam(dir, hR, wR, tf, tw, r, extra);
+        const double W = wR.toD(), c = m_Studs.GetColDist(dir).toD();
+        const int n = m_Studs.GetColNum(dir);
+        const double e = (W - c * (n - 1)) / 2.0;
+        auto at = [&](double u) { return dir == 0 ? CPt2D(xR, u) : CPt2D(u, yT); };
+        const CPt2D off = dir == 0 ? CPt2D(-8.0 * h, 0.0) : CPt2D(0.0, 8.0 * h);
+        auto line = [&](double u) { return CPt2D(at(u).x + off.x, at(u).y + off.y); };
+        AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0));
+        AddDim(mani, at(-W / 2.0), at(-W / 2.0 + e), line(-W / 2.0), CString(), 8);
+        if (n - 1 > 1) {
+            CString text;
+            text.Format("%.0f×%d", c, n - 1);
+            AddDim(mani, at(W / 2.0 - e), at(-W / 2.0 + e), line(W / 2.0 - e), text);
+        }
+    };
+    studs(0);
+    if (m_Studs.GetInsPtNum() > 2)
+        studs(1);
+
+    layer.Switch("Text");
+    concretebase::DrawBarLabels(mani, m_MainBars, m_Stirrups, h);
 }

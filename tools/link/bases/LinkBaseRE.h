@@ -7,9 +7,13 @@
 #pragma once
 
 #include "BarGroup.h"
+#include "BaseColumnShapes.h"
 #include "Hoop.h"
 #include "LinkColumn.h"
 #include "PinnailGroup.h"
+
+class CGMani;
+class CLEleLayer;
 
 class CLinkBaseRE : public CLinkColumn {
     QD_DECLARE_LINK(CLinkBaseRE)
@@ -27,20 +31,36 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
+    // The welds of column to plate, the concrete under the plate, the
+    // foundation beam, the studs and the main bars; 1 when every row passes.
     int Check() override;
+    // With a column shape: the column turned up and standing on the plate,
+    // its welds in use, the stiffener placed; then the shared geometry.
     void Generate() override;
     void InitEles() override;
+    // Embedment depth (and beam concrete), fillet weld, base plate, studs
+    // and main bars; false with the message of the last step that failed.
+    bool AutoDesign() override;
     void OutputBasic() override;
     void SetDefaultForce() override;
     void SetOutput(COutput* out) override;
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     CReal GetColumnDrawLength() const override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     // The foundation beam's shear under the column's bearing couple and the
     // concrete's bearing against the flange, in x (and y when asked); 1
     // when every ratio passes, else 0. A ratio that cannot be formed (no
     // shear area, the bearing resultant at or below 3d/4) fails.
-    CReal CheckFoundationBeam(bool twoDirections);
+    virtual CReal CheckFoundationBeam(bool twoDirections);
+    // The least embedment from 0.03 h rounded up to 100 mm, in steps of 100
+    // up to 5 h; failing that, with the first passing library concrete of
+    // C25 and above. False when none passes.
+    bool DesignEmbedDepth();
+    // The bearing pressure |N| / (Lx Ly) under the plate and the panel a, b
+    // of the least plate thickness; 0 without a panel of the column's shape.
+    virtual CReal CheckMinPlateThickness(CReal& /*a*/, CReal& /*b*/) { return 0.0; }
 
     // The foundation beam's concrete: the library's default on first use.
     CPtr<CMatConcrete> GetBeamConcrete() const;
@@ -62,8 +82,34 @@ public:
         m_ShearAreaY = y;
     }
     void SetSpareLength(const CReal& l) { m_SpareLength = l; }
+    int GetSplitPanel() const { return m_nSplitPanel; }
+    void SetSplitPanel(int on) { m_nSplitPanel = on; }
+
+    static const char* const kDepthFailure;
+    static const char* const kStudXFailure;
+    static const char* const kStudYFailure;
+    static const char* const kBarFailure;
 
 protected:
+    // The column of the type by its shape: the column, the extra flange
+    // welds and the studs' faces follow it.
+    void SetShape(CBaseColumnShape* shape);
+    // A type's construction: the shape's column end, the stiffener with
+    // its points and the shape's extra welds appended in record order, the
+    // links set, the shear areas from the section, then the default
+    // forces and the first design.
+    void BuildShaped(CBaseColumnShape& shape, CLinkBanRect& stiffener, int stiffenerPoints);
+    // The heading of the least plate thickness and the mean bearing
+    // pressure |N| / (Lx Ly) under the plate; 0 for a plate of no area.
+    CReal MeanPlatePressure();
+    // The shear areas of the foundation beam from the section's bounding
+    // rectangle H × B: (B + 360)(250 + H/2) − BH/2 in x, (H + 360)(250 +
+    // B/2) − BH/2 in y.
+    void SetShearAreasFromSection();
+    // The type's stiffener at the level z; the axis end below which the
+    // column is turned up.
+    virtual void PlaceStiffener(double /*z*/) {}
+    virtual double TurnUpLimit() const { return 0.0; }
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
     void SetExtraFlangeWelds(CWeldButt* w3, CWeldButt* w4)
     {
@@ -72,12 +118,27 @@ protected:
     }
 
 private:
+    // The area of the flange butt welds in use (two, or four with the extra
+    // welds).
+    CReal ButtWeldArea();
+    // The welds of column to plate, as the weld type has them.
+    void CheckWelds();
+    // The studs on the column faces and their detailing.
+    void CheckStuds(bool twoDirections);
+    // The main bars under the moments at the stirrups' level.
+    void CheckBars();
+    void MainBarMoments(CReal& mx, CReal& my) const;
+    // The texts of the left view and of the plan, h the text unit.
+    void DrawLeftText(CGMani& mani, CLEleLayer& layer, double h);
+    void DrawPlanText(CGMani& mani, CLEleLayer& layer, double h);
+
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts);
 
     CPinnailGroup m_Studs;
     CBarGroup m_MainBars;
     CHoop m_Stirrups;
+    CBaseColumnShape* m_pShape = nullptr;
     CLinkBanRect* m_pStiffener = nullptr;
     CWeldButt* m_pFlangeWeld3 = nullptr;
     CWeldButt* m_pFlangeWeld4 = nullptr;

@@ -1,13 +1,21 @@
 // The embedded base: its defaults and record, the anchorage of its rods and
-// bars against the worked cases, and the foundation-beam check against the
-// code's closed forms, with the cases where no ratio can be formed.
+// bars against the worked cases, the foundation-beam check against the
+// code's closed forms, with the cases where no ratio can be formed, the
+// checks of welds, studs and bars, the depth search with its concrete
+// fallback, a design that fails with its message, and the drawing.
 #include <cmath>
 #include <memory>
 
 #include "BaseJointTestSupport.h"
 #include "BaseRules.h"
+#include "GArc.h"
+#include "GLLStr.h"
+#include "GText.h"
 #include "LinkBaseRE.h"
 #include "LinkSecI.h"
+#include "Link_Base_C_RE.h"
+#include "Link_Base_H_RE.h"
+#include "Link_Base_X_RE.h"
 
 namespace {
 
@@ -150,4 +158,291 @@ TEST_F(EmbeddedBaseTest, DefaultsRecordAndBook)
     const std::string book = Book([&](COutput& out) { h.WriteCalcBook(out); });
     for (const char* s : {"基础埋深：1.2m", "基础梁混凝土验算", "抗剪验算", "承压验算"})
         EXPECT_NE(book.find(s), std::string::npos) << s << "\n" << book;
+}
+
+namespace {
+
+// The rows as item, value and verdict, for comparing two runs.
+std::vector<std::string> RowTexts(const CResultInfos& rows)
+{
+    std::vector<std::string> texts;
+    for (const CResultInfo& r : rows)
+        texts.push_back(r.m_strItem.str() + "|" + r.m_strValue.str() + "|" + (r.m_bPassed ? "1" : "0"));
+    return texts;
+}
+
+std::string CheckBook(CLinkBaseRE& j)
+{
+    return Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+}
+
+bool Has(const std::string& text, const char* s)
+{
+    return text.find(s) != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(EmbeddedBaseTest, WeldsByTheColumnsFlanges)
+{
+    // H: the web's fillet weld and two flange butt welds share |N| by area.
+    CLink_Base_H_RE h;
+    h.SetWeldType(1);
+    h.Generate();
+    std::string book = CheckBook(h);
+    for (const char* s : {"内力分配", "上翼缘对接焊缝面积：Ab1=", "下翼缘对接焊缝面积：Ab2=", "对接焊缝面积：Ab=Ab1+Ab2=",
+                          "翼缘对接焊缝验算", "腹板角焊缝验算"})
+        EXPECT_TRUE(Has(book, s)) << s << "\n" << book;
+    EXPECT_FALSE(Has(book, "左翼缘对接焊缝面积"));
+    // The combined butt weld's rows belong to the first flange weld.
+    CResultInfos rows;
+    h.GetResultsByKey(rows, h.FlangeWeld1().GetRowKey(), -1);
+    EXPECT_FALSE(rows.empty());
+
+    // Cross: four flange butt welds with the web's fillet weld.
+    CLink_Base_C_RE c;
+    c.SetWeldType(1);
+    c.Generate();
+    book = CheckBook(c);
+    for (const char* s : {"左翼缘对接焊缝面积：Ab3=", "右翼缘对接焊缝面积：Ab4=", "=Ab1+Ab2+Ab3+Ab4="})
+        EXPECT_TRUE(Has(book, s)) << s << "\n" << book;
+
+    // Box: butt welds all round and no fillet weld: the butt welds take
+    // the forces themselves.
+    CLink_Base_X_RE x;
+    x.SetWeldType(1);
+    x.Generate();
+    book = CheckBook(x);
+    EXPECT_TRUE(Has(book, "对接焊缝验算")) << book;
+    EXPECT_FALSE(Has(book, "内力分配")) << book;
+}
+
+TEST_F(EmbeddedBaseTest, StudsAndBarsUnderTheMoments)
+{
+    CLink_Base_H_RE j;
+    j.Generate();
+    std::string book = CheckBook(j);
+    // One face pair of studs: My / (h − t) = 189.178 / (390 − 8) = 495.23 kN.
+    EXPECT_TRUE(Has(book, "=495.23kN")) << book;
+    EXPECT_TRUE(Has(book, "Y向未布置栓钉，满足要求！")) << book;
+    const std::vector<std::string> withBook = RowTexts(j.Results());
+    j.Check();
+    EXPECT_EQ(RowTexts(j.Results()), withBook);
+    const CResultInfo* stud = FindBaseRow(j.Results(), "X向抗剪应力比");
+    ASSERT_NE(stud, nullptr);
+    const double ratio = stud->m_dValue;
+    // The stud force takes the moment's size, whatever its sign.
+    j.Force(LB_MY) = 1.89178e8;
+    j.Check();
+    EXPECT_DOUBLE_EQ(FindBaseRow(j.Results(), "X向抗剪应力比")->m_dValue, ratio);
+
+    // At an embedment of 100 the bars carry the moments alone.
+    j.SetEmbedDepth(100.0);
+    book = CheckBook(j);
+    EXPECT_TRUE(Has(book, "×0×10^-3=13.946kN·m")) << book;
+    EXPECT_TRUE(Has(book, "×0×10^-3=189.178kN·m")) << book;
+}
+
+TEST_F(EmbeddedBaseTest, CheckFailsOnAFailingRow)
+{
+    CLink_Base_H_RE j;
+    const int result = j.Check();
+    EXPECT_EQ(result, j.IsAllPassed() ? 1 : 0);
+    j.Force(LB_MY) = 5e9;
+    EXPECT_EQ(j.Check(), 0);
+    EXPECT_FALSE(j.IsAllPassed());
+}
+
+TEST_F(EmbeddedBaseTest, EmbedmentStartsAtThreeHundredthsOfTheDepth)
+{
+    // A foundation beam without shear passes at once: the depth is d0.
+    struct {
+        double h, d0;
+    } cases[] = {{400.0, 1200.0}, {450.0, 1400.0}, {500.0, 1500.0}, {410.0, 1300.0}, {300.0, 900.0}};
+    for (const auto& c : cases) {
+        CLink_Base_H_RE j;
+        const CPtr<CMatConcrete> con = j.GetBeamConcrete();
+        CPtr<CSecBase> sec = j.ColumnEnd().GetSec();
+        sec->SetDefine();
+        sec->Set(SEC_H, c.h);
+        for (int f : {LB_VX, LB_VY, LB_MX, LB_MY})
+            j.Force(f) = 0.0;
+        EXPECT_TRUE(j.DesignEmbedDepth()) << c.h;
+        EXPECT_EQ(j.GetEmbedDepth().toD(), c.d0) << c.h;
+        EXPECT_EQ(j.GetBeamConcrete().get(), con.get()) << c.h;
+    }
+}
+
+namespace {
+
+// A box base that counts its foundation-beam checks and the depths and
+// concretes they ran with.
+class CCountingBox : public CLink_Base_X_RE {
+public:
+    CReal CheckFoundationBeam(bool twoDirections) override
+    {
+        ++checks;
+        deepest = GetEmbedDepth().toD() > deepest ? GetEmbedDepth().toD() : deepest;
+        return CLink_Base_X_RE::CheckFoundationBeam(twoDirections);
+    }
+    int checks = 0;
+    double deepest = 0.0;
+};
+
+} // namespace
+
+TEST_F(EmbeddedBaseTest, DepthSearchFallsBackOnAStrongerConcrete)
+{
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    int grades = 0;
+    for (auto it = mats.GetBeginMatConcrete(); it != mats.GetEndMatConcrete(); ++it)
+        if ((*it)->GetTypeDetail() >= 2)
+            ++grades;
+    ASSERT_GT(grades, 0);
+
+    // The default box 400 deep: C20 fails at every depth up to 2000, C25
+    // and up pass at 2000.
+    CCountingBox j;
+    j.SetBeamConcrete(Concrete("C20"));
+    j.checks = 0;
+    ASSERT_TRUE(j.DesignEmbedDepth());
+    EXPECT_EQ(j.GetBeamConcrete()->GetName(), CString("C25"));
+    EXPECT_EQ(j.GetEmbedDepth().toD(), 2000.0);
+    // (5h − d0)/100 + 1 checks per search, one per grade from C25, one
+    // search more.
+    const int perSearch = (2000 - 1200) / 100 + 1;
+    EXPECT_EQ(j.checks, perSearch + grades + perSearch);
+
+    // Nothing passes: the design fails, the beam keeps its concrete and
+    // the depth stays within 5h.
+    j.SetBeamConcrete(Concrete("C20"));
+    j.SetShearAreas(1.0, 1.0);
+    j.checks = 0;
+    j.deepest = 0.0;
+    EXPECT_FALSE(j.DesignEmbedDepth());
+    EXPECT_EQ(j.GetBeamConcrete()->GetName(), CString("C20"));
+    EXPECT_EQ(j.checks, perSearch + grades);
+    EXPECT_EQ(j.deepest, 2000.0);
+    EXPECT_EQ(j.GetEmbedDepth().toD(), 2000.0);
+}
+
+TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
+{
+    // No shear area: no depth passes, the later steps do.
+    CLink_Base_H_RE j;
+    j.SetShearAreas(1.0, 1.0);
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRE::kDepthFailure));
+
+    // The editor's design restores the joint and keeps the message.
+    CLink_Base_H_RE k;
+    k.SetShearAreas(1.0, 1.0);
+    const CReal depth = k.GetEmbedDepth();
+    EXPECT_FALSE(k.AutoDesignWithBackup());
+    EXPECT_EQ(k.GetEmbedDepth(), depth);
+    EXPECT_EQ(k.GetMessage(), CString(CLinkBaseRE::kDepthFailure));
+}
+
+namespace {
+
+// An H base that counts the frees of its fixed rod.
+class CCountingH : public CLink_Base_H_RE {
+public:
+    int released = 0;
+
+protected:
+    void ReleaseFixed() override
+    {
+        ++released;
+        CLink_Base_H_RE::ReleaseFixed();
+    }
+};
+
+} // namespace
+
+TEST_F(EmbeddedBaseTest, APlateThatCannotBeDesignedIsNamed)
+{
+    CCountingH j;
+    j.Force(LB_N) = 1e10;
+    EXPECT_FALSE(j.AutoDesign());
+    const CResultInfo* row = FindBaseRow(j.Results(), "底板设计");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->m_bPassed);
+    EXPECT_EQ(row->m_nKey1, j.BasePlate().GetRowKey());
+    // The first design tries once more with the rod free, then fixes it.
+    j.FirstDesign();
+    EXPECT_EQ(j.released, 1);
+    EXPECT_TRUE(j.AnchorGroup().GetFix());
+}
+
+namespace {
+
+template <class T>
+int CountOf(const CGraph& g)
+{
+    int n = 0;
+    for (const CGEle* e : g.GetChildren())
+        if (dynamic_cast<const T*>(e))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EmbeddedBaseTest, DrawingOfTheAnchorageAndTheBarLabels)
+{
+    CLink_Base_H_RE j;
+    j.Generate();
+    // A turned anchorage bends round an arc; a straight one has none.
+    j.MainBars().SetVertLenX(680.0);
+    j.MainBars().SetTurnLenX(300.0);
+    CPtr<CGraph> g = JointGraph();
+    j.DrawText(g, 3, 1);
+    EXPECT_EQ(CountOf<CGArc>(*g), 1);
+    j.MainBars().SetTurnLenX(0.0);
+    g = JointGraph();
+    j.DrawText(g, 3, 1);
+    EXPECT_EQ(CountOf<CGArc>(*g), 0);
+    EXPECT_GT(CountOf<CText>(*g), 0);
+
+    // Views other than the plan and the left view carry no text.
+    g = JointGraph();
+    j.DrawText(g, 3, 2);
+    EXPECT_TRUE(g->GetChildren().empty());
+
+    // A scheme of one diameter: one label for every bar; of more
+    // diameters: the corner label and one text per side.
+    CPtr<CSBCols> lib = j.MainBars().GetSBCols();
+    ASSERT_TRUE(lib);
+    CPtr<CSBCol> same, mixed;
+    for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it) {
+        const bool one = (*it)->GetDiameter1() == (*it)->GetDiameter3() &&
+                         (*it)->GetDiameter2() == (*it)->GetDiameter3();
+        (one ? same : mixed) = *it;
+    }
+    ASSERT_TRUE(same && mixed);
+    j.MainBars().SetSBCol(same);
+    g = JointGraph();
+    j.DrawText(g, 3, 0);
+    EXPECT_EQ(CountOf<CGLLStr>(*g), 1);
+    EXPECT_EQ(CountOf<CText>(*g), 0);
+    j.MainBars().SetSBCol(mixed);
+    g = JointGraph();
+    j.DrawText(g, 3, 0);
+    EXPECT_EQ(CountOf<CGLLStr>(*g), 1);
+    EXPECT_EQ(CountOf<CText>(*g), 2);
+}
+
+TEST_F(EmbeddedBaseTest, BookAndDrawingOfTheEmbeddedBase)
+{
+    CTestEmbedded h;
+    MakeBeamOracle(h, 1200.0, 50.0);
+    h.InitEles();
+    h.Generate();
+    ExpectBookAndDrawing(h, {"基础梁混凝土验算", "栓钉验算", "钢筋验算"});
 }

@@ -1,0 +1,173 @@
+#include "ConcreteBaseParts.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "BaseColumnShapes.h"
+#include "BaseRules.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "GText.h"
+#include "Hoop.h"
+#include "LinkColumn.h"
+#include "Output.h"
+#include "SBCol.h"
+#include "SBHor.h"
+
+namespace concretebase {
+
+void UseDetailingRod(CAnchorRod& rod)
+{
+    const CAnchorRod before = rod;
+    rod.SetAnRods(3);
+    rod.SetDBolt(1);
+    if (!rod.GetDBolt())
+        rod = before;
+    rod.SetConstruct(true);
+}
+
+void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt* w3, CWeldButt* w4)
+{
+    CLinkSec* column = joint.GetColumn();
+    if (!column)
+        return;
+    column->InterSecFillet(joint.FilletWeld(), joint.GetWeldType());
+    if (joint.GetWeldType() != 1)
+        return;
+    if (shape)
+        shape->InterSecButt(joint.FlangeWeld1(), joint.FlangeWeld2());
+    else
+        column->InterSecButt(joint.FlangeWeld1(), joint.FlangeWeld2(), w3, w4);
+}
+
+void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldButt& both)
+{
+    both.CombineButt(joint.FlangeWeld1(), joint.FlangeWeld2());
+    for (const CWeldButt* w : {w3, w4}) {
+        if (!w)
+            continue;
+        CWeldButt more;
+        more.CombineButt(both, *w);
+        both = more;
+    }
+    both.SetID(joint.FlangeWeld1().GetID());
+    both.SetLinkBan1(joint.FlangeWeld1().GetLinkBan1());
+}
+
+void SButtShare::Share(double absN, CReal& nb, CReal& nf) const
+{
+    baserules::ShareByWeldAreas(ab1 + ab2, ab3 + ab4, af, absN, nb, nf);
+}
+
+SButtShare ButtShareOf(CLinkColumn& joint, const CWeldButt* w3, const CWeldButt* w4)
+{
+    SButtShare s;
+    s.ab1 = joint.FlangeWeld1().GetA().toD();
+    s.ab2 = joint.FlangeWeld2().GetA().toD();
+    s.ab3 = w3 ? w3->GetA().toD() : 0.0;
+    s.ab4 = w4 ? w4->GetA().toD() : 0.0;
+    s.af = joint.FilletWeld().GetA().toD();
+    s.third = w3 != nullptr;
+    s.fourth = w4 != nullptr;
+    return s;
+}
+
+void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,
+                    double nf)
+{
+    const double ab = s.Ab();
+    o.SetPrecision(2);
+    o << tab << "上翼缘对接焊缝面积：A" << sub("b1") << "=" << s.ab1 / 100.0 << unit << super("^2") << endl;
+    o << tab << "下翼缘对接焊缝面积：A" << sub("b2") << "=" << s.ab2 / 100.0 << unit << super("^2") << endl;
+    if (s.third)
+        o << tab << "左翼缘对接焊缝面积：A" << sub("b3") << "=" << s.ab3 / 100.0 << unit << super("^2") << endl;
+    if (s.fourth)
+        o << tab << "右翼缘对接焊缝面积：A" << sub("b4") << "=" << s.ab4 / 100.0 << unit << super("^2") << endl;
+    o << tab << "腹板角焊缝有效面积：A" << sub("f") << "=" << s.af / 100.0 << unit << super("^2") << endl;
+    if (tabbedSum)
+        o << tab;
+    o << "对接焊缝面积：A" << sub("b") << "=A" << sub("b1") << "+A" << sub("b2");
+    if (s.fourth)
+        o << "+A" << sub("b3") << "+A" << sub("b4");
+    o << "=" << ab / 100.0 << unit << super("^2") << endl;
+    o << tab << "翼缘对接焊缝承受轴力：N" << sub("b") << "=A" << sub("b") << "/(A" << sub("b") << "+A" << sub("f")
+      << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
+      << nb * 0.001 << "kN" << endl;
+    o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A" << sub("f")
+      << ")*N=" << s.af / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
+      << nf * 0.001 << "kN" << endl;
+}
+
+void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h)
+{
+    const CPtr<CSBCol> scheme = bars.GetSBCol();
+    if (!scheme)
+        return;
+    const double Lx = bars.GetLx().toD(), Ly = bars.GetLy().toD(), Cx = bars.GetCx().toD(), Cy = bars.GetCy().toD();
+    const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
+                 d3 = scheme->GetDiameter3().toD();
+    const int nx = bars.GetXNum(), ny = bars.GetYNum();
+    const CPt2D corner(Lx / 2.0 - Cx - d3 / 2.0, Ly / 2.0 - Cy - d3 / 2.0);
+    const CPtr<CSBHor> hoop = hoops.GetSBHor();
+    const CString hoopText = CString("(") + (hoop ? hoop->GetDesc() : CString()) + ")";
+    CString text;
+    if (CReal(d3) == CReal(d1) && CReal(d3) == CReal(d2)) {
+        text.Format("%dФ%.0f", 2 * (nx + ny) + 4, d3);
+        mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
+        return;
+    }
+    text.Format("4Ф%.0f", d3);
+    mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
+    text.Format("%dФ%.0f", ny, d2);
+    mani.Add(CText(CPt2D(-6.0 * h, Ly / 2.0 + h), text, 0.0));
+    text.Format("%dФ%.0f", nx, d1);
+    mani.Add(CText(CPt2D(-Lx / 2.0 - h, -6.0 * h), text, M_PI / 2.0));
+}
+
+void AlignRodsWithPlate(CLinkColumn& joint)
+{
+    CAnchorRodGroup& group = joint.AnchorGroup();
+    if (group.GetInsPtNum() < 1)
+        group.ResizeInsPt(1);
+    if (joint.BasePlate().GetInsPtNum() > 0)
+        group.GetInsPt(0).x = joint.BasePlate().GetInsPt(0).x;
+}
+
+void PlaceStuds(CPinnailGroup& studs, double H, double B1, double z)
+{
+    const bool both = studs.GetBoth() != 0;
+    studs.ResizeInsPt(both ? 4 : 2);
+    studs.GetInsPt(0) = CPt3D(H / 2.0, 0.0, z);
+    studs.GetInsPt(1) = CPt3D(-H / 2.0, 0.0, z);
+    if (both) {
+        studs.GetInsPt(2) = CPt3D(0.0, B1 / 2.0, z);
+        studs.GetInsPt(3) = CPt3D(0.0, -B1 / 2.0, z);
+    }
+}
+
+void AnchorMainBars(CBarGroup& bars, double m)
+{
+    double DX = 0.0, DY = 0.0;
+    if (CPtr<CSBCol> scheme = bars.GetSBCol()) {
+        DX = scheme->GetDiameter1() > scheme->GetDiameter3() ? scheme->GetDiameter1().toD()
+                                                             : scheme->GetDiameter3().toD();
+        DY = scheme->GetDiameter2().toD();
+    }
+    double vert = 0.0, turn = 0.0;
+    baserules::BarAnchorage(m, DX, vert, turn);
+    bars.SetVertLenX(vert);
+    bars.SetTurnLenX(turn);
+    baserules::BarAnchorage(m, DY, vert, turn);
+    bars.SetVertLenY(vert);
+    bars.SetTurnLenY(turn);
+}
+
+double StudShear(double M, double h, double t)
+{
+    const double lever = h - t;
+    if (lever > 0.0)
+        return std::fabs(M) / lever;
+    return CReal(M) == CReal(0.0) ? 0.0 : DBL_MAX;
+}
+
+} // namespace concretebase

@@ -1,0 +1,64 @@
+// What the column bases set in concrete (embedded and encased) share beyond
+// the column's shape: the detailing rods, the welds of the column's foot
+// laid out by its shape, the rods under the plate's centre, the studs on
+// the column's faces, the anchorage of the main bars and the studs' shear.
+#pragma once
+
+#include "AnchorRod.h"
+#include "BarGroup.h"
+#include "PinnailGroup.h"
+
+class CBaseColumnShape;
+class CGMani;
+class CHoop;
+class CLinkColumn;
+class COutput;
+class CWeldButt;
+
+namespace concretebase {
+
+// The rod of library 3, its rod 1 where the library has it, as a detailing
+// rod.
+void UseDetailingRod(CAnchorRod& rod);
+// The fillet weld and, with the weld type 1, the flange butt welds across
+// the column's foot: all four flanges' by the shape, else the column's own
+// with the extra welds given.
+void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt* w3, CWeldButt* w4);
+// The flange butt welds in use as one weld whose rows belong to the first:
+// the first two and the extra ones given.
+void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldButt& both);
+
+// The axial force shared between the flange butt welds (areas ab1 to ab4,
+// mm²; the third and fourth where the column has them) and the web fillet
+// weld (af), as the book shows it.
+struct SButtShare {
+    double ab1 = 0.0, ab2 = 0.0, ab3 = 0.0, ab4 = 0.0, af = 0.0;
+    bool third = false, fourth = false;
+    double Ab() const { return ab1 + ab2 + ab3 + ab4; }
+    // |N| shared by the areas: nb to the flanges, nf to the web.
+    void Share(double absN, CReal& nb, CReal& nf) const;
+};
+// The areas of the joint's welds.
+SButtShare ButtShareOf(CLinkColumn& joint, const CWeldButt* w3, const CWeldButt* w4);
+// The areas in cm² with their unit text, the sum (on a line of its own
+// start when tabbed), the flanges' share nb and the web's nf of |N|.
+void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabbedSum, double absN, double nb,
+                    double nf);
+// The plan's label of the main bars: all of them with one diameter in one
+// label, else the corner bars' label and the bars of each face, with the
+// stirrups' scheme; Lx, Ly the cage, h the text unit.
+void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h);
+
+// The rods' first point under the base plate's centre in x.
+void AlignRodsWithPlate(CLinkColumn& joint);
+// Two stud lines on the flanges at ±H/2 and, with studs on four faces, two
+// on the sides at ±B1/2, all from the level z.
+void PlaceStuds(CPinnailGroup& studs, double H, double B1, double z);
+// The main bars' anchorage with m available straight, in x by the larger
+// of the scheme's corner and x bars, in y by its y bars.
+void AnchorMainBars(CBarGroup& bars, double m);
+// The shear on the studs of a face pair: |M| over the lever h − t between
+// the flanges; a lever of nothing leaves no capacity.
+double StudShear(double M, double h, double t);
+
+} // namespace concretebase

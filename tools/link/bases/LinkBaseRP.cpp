@@ -1,0 +1,483 @@
+#include "LinkBaseRP.h"
+
+#include <cmath>
+
+#include "BaseRules.h"
+#include "ConcreteBaseParts.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Output.h"
+#include "PinNail.h"
+#include "SBCol.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLinkBaseRP, "Link.Base.RP")
+
+const char* const CLinkBaseRP::kShearFailure = "外包混凝土抗剪承载力不足,自动设计失败!";
+const char* const CLinkBaseRP::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRP::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRP::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
+
+namespace {
+
+// The height the studs leave free below the top of the encasement; the
+// shear's lever below the top.
+constexpr double kStudTopClear = 100.0;
+constexpr double kShearLever = 150.0;
+// What the encasement covers beyond the bars and the studs.
+constexpr double kEncaseClear = 30.0;
+// The base plate of an encased base.
+constexpr double kPlateT = 20.0;
+
+} // namespace
+
+CLinkBaseRP::CLinkBaseRP()
+{
+    Eles().AddEle(&m_Studs);
+    Eles().AddEle(&m_MainBars);
+    Eles().AddEle(&m_Stirrups);
+    Eles().Reset();
+    SetIsRigid(true);
+    // The rods of an encased base are detailing rods.
+    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
+    SetDefaultForce();
+}
+
+CLinkBaseRP& CLinkBaseRP::operator=(const CLinkBaseRP& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkColumn::operator=(other);
+    m_BeamConcrete = other.m_BeamConcrete;
+    m_EmbedDepth = other.m_EmbedDepth;
+    m_EncaseX1 = other.m_EncaseX1;
+    m_EncaseX2 = other.m_EncaseX2;
+    m_EncaseY1 = other.m_EncaseY1;
+    m_EncaseY2 = other.m_EncaseY2;
+    return *this;
+}
+
+CLinkBaseRP::~CLinkBaseRP() = default;
+
+bool CLinkBaseRP::operator==(const CLinkBaseRP& other) const
+{
+    return CLinkColumn::operator==(other) && GetBeamConcrete().get() == other.GetBeamConcrete().get() &&
+           m_EmbedDepth == other.m_EmbedDepth && m_EncaseX1 == other.m_EncaseX1 &&
+           m_EncaseX2 == other.m_EncaseX2 && m_EncaseY1 == other.m_EncaseY1 && m_EncaseY2 == other.m_EncaseY2;
+}
+
+CPtr<CMatConcrete> CLinkBaseRP::GetBeamConcrete() const
+{
+    if (!m_BeamConcrete)
+        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+            m_BeamConcrete = mats->GetDefaultConcrete();
+    return m_BeamConcrete;
+}
+
+void CLinkBaseRP::SetBeamConcrete(const CPtr<CMatConcrete>& con)
+{
+    if (con.get() != m_BeamConcrete.get())
+        m_BeamConcrete = con;
+}
+
+void CLinkBaseRP::Save(CStream& ar)
+{
+    CLinkColumn::Save(ar);
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    ar << static_cast<int64_t>(con ? con->GetID() : 0);
+    ar << m_EmbedDepth.toD() << m_EncaseX1.toD() << m_EncaseX2.toD() << m_EncaseY1.toD() << m_EncaseY2.toD();
+}
+
+void CLinkBaseRP::Load(CStream& ar)
+{
+    CLinkColumn::Load(ar);
+    int64_t id = 0;
+    double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    ar >> id >> v[0] >> v[1] >> v[2] >> v[3] >> v[4];
+    // A missing identifier, or one of another material, keeps the concrete.
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        if (CPtr<CMatConcrete> con = mats->GetMatConcrete(id))
+            m_BeamConcrete = con;
+    m_EmbedDepth = v[0];
+    m_EncaseX1 = v[1];
+    m_EncaseX2 = v[2];
+    m_EncaseY1 = v[3];
+    m_EncaseY2 = v[4];
+}
+
+void CLinkBaseRP::SetDefaultForce()
+{
+    Force(LB_N) = 1592320.0;
+    Force(LB_VX) = -171984.0;
+    Force(LB_VY) = 129409.0;
+    Force(LB_MX) = 2.82946e8;
+    Force(LB_MY) = -4.09178e8;
+}
+
+void CLinkBaseRP::SetOutput(COutput* out)
+{
+    CLinkColumn::SetOutput(out);
+    m_Studs.SetOutput(out);
+    m_MainBars.SetOutput(out);
+    m_Stirrups.SetOutput(out);
+}
+
+void CLinkBaseRP::GetViews(bool& left, bool& front, bool& below, bool& extra) const
+{
+    left = below = true;
+    front = extra = false;
+}
+
+CReal CLinkBaseRP::GetColumnDrawLength() const
+{
+    return CReal(1.3) * m_EmbedDepth;
+}
+
+CLinkBaseRP::SSizes CLinkBaseRP::ColumnSizes() const
+{
+    SSizes s;
+    if (CLinkSec* column = GetColumn()) {
+        CReal h, b, tf, tw, r, extra;
+        column->GetSecParam(0, h, b, tf, tw, r, extra);
+        s.hx = h.toD();
+        s.bx = b.toD();
+        s.tx = tf.toD();
+        column->GetSecParam(1, h, b, tf, tw, r, extra);
+        s.hy = h.toD();
+        s.by = b.toD();
+        s.ty = tf.toD();
+    }
+    return s;
+}
+
+bool CLinkBaseRP::EnsureEmbedDepth()
+{
+    const SSizes s = ColumnSizes();
+    const double m = s.hx > s.hy ? s.hx : s.hy;
+    if (m_EmbedDepth < CReal(3.0 * m))
+        m_EmbedDepth = baserules::EncasedDepth(m);
+    return true;
+}
+
+CReal CLinkBaseRP::EncasedShear(const CReal& V, const CReal& N)
+{
+    const double v = std::fabs(V.toD());
+    return N < CReal(0.0) ? v + 0.4 * std::fabs(N.toD()) : v;
+}
+
+CReal CLinkBaseRP::StudShear(int dir) const
+{
+    const SSizes s = ColumnSizes();
+    const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
+    const double V = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
+    const double M0 = M - V * (m_EmbedDepth.toD() - kShearLever);
+    return dir == 0 ? concretebase::StudShear(M0, s.hx, s.tx) : concretebase::StudShear(M0, s.hy, s.ty);
+}
+
+void CLinkBaseRP::UseShape(CBaseColumnShape* shape)
+{
+    shape->Construct();
+    shape->AppendEnd(Eles());
+    shape->AppendWelds(Eles());
+    Eles().Reset();
+    m_pShape = shape;
+    SetColumn(&shape->End());
+    m_pFlangeWeld3 = shape->Weld3();
+    m_pFlangeWeld4 = shape->Weld4();
+    if (shape->StudsOnFourFaces())
+        m_Studs.SetBoth(1);
+}
+
+void CLinkBaseRP::InitEles()
+{
+    CLinkBanSolo& plate = BasePlate();
+    CLinkSec* column = GetColumn();
+    plate.SetAnchorRodGroup(&AnchorGroup());
+    plate.SetSec(column ? column->GetSec() : CPtr<CSecBase>());
+    plate.SetMat(GetConcrete());
+    if (column) {
+        column->SetPlane(1);
+        column->SetBeamId(1);
+    }
+    FilletWeld().SetPlane(0);
+    FilletWeld().SetBeamId(1);
+    for (CWeldButt* w : {&FlangeWeld1(), &FlangeWeld2()}) {
+        w->SetPlane(1);
+        w->SetBeamId(1);
+    }
+    plate.SetPlane(0);
+    plate.SetBeamId(0);
+    m_Studs.SetPlane(2);
+    m_Studs.SetBeamId(1);
+    m_MainBars.SetPlane(1);
+    m_Stirrups.SetPlane(1);
+    FilletWeld().SetLinkBan2(&plate);
+    if (GetWeldType() != 0) {
+        FlangeWeld1().SetLinkBan2(&plate);
+        FlangeWeld2().SetLinkBan2(&plate);
+    }
+    if (m_pShape)
+        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
+}
+
+void CLinkBaseRP::Generate()
+{
+    if (m_pShape) {
+        InitEles();
+        // Any column end that points down, even by a hair, is turned up.
+        m_pShape->TurnUp(0.001);
+        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
+        m_pShape->SetDefaultPts();
+        concretebase::AlignRodsWithPlate(*this);
+    }
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
+    CLinkSec* column = GetColumn();
+    const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
+    CLinkBanSolo& plate = BasePlate();
+    const double t = plate.GetT().toD();
+    plate.ResizeInsPt(1);
+    plate.GetInsPt(0) = CPt3D(0.0, 0.0, -t / 2.0);
+
+    CAnchorRodGroup& group = AnchorGroup();
+    if (group.GetInsPtNum() < 1)
+        group.ResizeInsPt(1);
+    group.GetInsPt(0).z = 0.0;
+    group.AnchorRod().SetLength(baserules::EncasedRodLength(group.Getd().toD()));
+
+    concretebase::PlaceStuds(m_Studs, H, B1, kStudLevel);
+    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0));
+    // The cage stands on the plate's top face around the column.
+    m_MainBars.ResizeInsPt(1);
+    m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
+
+    m_Stirrups.ResizeInsPt(1);
+    m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);
+}
+
+void CLinkBaseRP::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    CLinkColumn::OutputBasic();
+    COutput& o = *m_pOutput;
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    o << tab << "基础梁混凝土采用" << (con ? con->GetName() : CString()) << endl;
+    o << tab << "基础埋深：" << m_EmbedDepth.toD() / 1000.0 << "m" << endl;
+    m_Studs.OutputBasicInfo(CString(), m_pOutput);
+    o << tab << "混凝土外包尺寸信息：" << endl;
+    o << tab << tab << "X向：h" << sub("1") << "=" << m_EncaseX1.toD() << " mm" << endl;
+    o << tab << tab << "X向：h" << sub("2") << "=" << m_EncaseX2.toD() << " mm" << endl;
+    o << tab << tab << "Y向：b" << sub("1") << "=" << m_EncaseY1.toD() << " mm" << endl;
+    o << tab << tab << "Y向：b" << sub("2") << "=" << m_EncaseY2.toD() << " mm" << endl;
+    m_MainBars.OutputBasicInfo("实配钢筋：", m_pOutput);
+    o << tab << "X向钢筋保护层厚度：C" << sub("x") << "=" << m_MainBars.GetCx().toD() << " mm" << endl;
+    o << tab << "Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
+    m_Stirrups.OutputBasicInfo("实配箍筋：", m_pOutput);
+}
+
+void CLinkBaseRP::CheckWelds(const CReal& Nabs)
+{
+    COutput* out = m_pOutput;
+    if (GetWeldType() == 1) {
+        CWeldButt both;
+        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
+        both.SetOutput(out);
+        if (!FilletWeld().IsExist()) {
+            Heading(3, "对接焊缝验算");
+            both.Cal(Nabs, 0.0, 0.0, 0.0, 0.0);
+            both.SetOutput(nullptr);
+            TakeRows(both);
+        } else {
+            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
+            CReal nb, nf;
+            share.Share(Nabs.toD(), nb, nf);
+            if (out) {
+                Heading(3, "内力分配");
+                concretebase::WriteButtShare(*out, share, " cm", true, Nabs.toD(), nb.toD(), nf.toD());
+            }
+            Heading(3, "翼缘对接焊缝验算");
+            both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
+            both.SetOutput(nullptr);
+            TakeRows(both);
+            Heading(3, "腹板角焊缝验算");
+            FilletWeld().Cal(nf, 0.0, 0.0, 0.0, 0.0);
+        }
+    } else {
+        Heading(3, "角焊缝验算");
+        FilletWeld().Cal(Nabs, 0.0, 0.0, 0.0, 0.0);
+    }
+    TakeRows(FilletWeld());
+    FilletWeld().CheckConstruct();
+    TakeRows(FilletWeld());
+}
+
+void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
+{
+    AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
+    COutput* out = m_pOutput;
+    const CReal vsx = StudShear(0);
+    if (out) {
+        COutput& o = *out;
+        Heading(3, "栓钉验算");
+        m_Studs.OutputBasicInfo(CString(), out);
+        Heading(4, "X向栓钉验算");
+        o << tab << "X向截面高度：h" << sub("x") << "=" << s.hx << "mm" << endl;
+        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << s.tx << "mm" << endl;
+        o << tab << "X向栓钉承受剪力：V=M" << sub("y") << "/(h" << sub("x") << "-t" << sub("x")
+          << ")=" << Force(LB_MY).toD() / 1e6 << "×10" << super("^3") << "/(" << s.hx << "-" << s.tx
+          << ")=" << vsx.toD() * 0.001 << "kN" << endl;
+    }
+    m_Studs.CalShear(ecfc, vsx, 0);
+    TakeRows(m_Studs);
+    if (BothStudDirections()) {
+        const CReal vsy = StudShear(1);
+        if (out) {
+            COutput& o = *out;
+            Heading(4, "Y向栓钉验算");
+            o << tab << "Y向截面高度：h" << sub("y") << "=" << s.hy << "mm" << endl;
+            o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << s.ty << "mm" << endl;
+            o << tab << "Y向栓钉承受剪力：V=M" << sub("x") << "/(h" << sub("y") << "-t" << sub("y")
+              << ")=" << Force(LB_MX).toD() / 1e6 << "×10" << super("^3") << "/(" << s.hy << "-" << s.ty
+              << ")=" << vsy.toD() * 0.001 << "kN" << endl;
+        }
+        m_Studs.CalShear(ecfc, vsy, 1);
+        TakeRows(m_Studs);
+    } else if (out) {
+        Heading(4, "Y向栓钉验算");
+        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+    }
+    m_Studs.CheckConstruct(s.bx, s.by);
+    TakeRows(m_Studs);
+}
+
+int CLinkBaseRP::Check()
+{
+    ClearResults();
+    const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
+    const CReal Nabs = std::fabs(N.toD());
+    const SSizes s = ColumnSizes();
+    CheckWelds(Nabs);
+
+    Heading(3, "底板下混凝土受压验算");
+    AddHeadingRow("底板下混凝土验算", 0);
+    BasePlate().CheckN(Nabs);
+    TakeRows(BasePlate());
+    CheckBasePlate();
+
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const double fc = con ? con->GetFc().toD() : 0.0, Ec = con ? con->GetE().toD() : 0.0;
+    CheckStuds(s, Ec * fc);
+
+    const CReal mx = std::fabs(Mx.toD()), my = std::fabs(My.toD());
+    Heading(3, "钢筋验算");
+    if (m_pOutput) {
+        *m_pOutput << tab << "X向弯矩：Mx=" << mx.toD() / 1e6 << "kN·m" << endl;
+        *m_pOutput << tab << "Y向弯矩：My=" << my.toD() / 1e6 << "kN·m" << endl;
+    }
+    m_MainBars.CalM(mx, my);
+    TakeRows(m_MainBars);
+    m_MainBars.CheckConstruct();
+    TakeRows(m_MainBars);
+
+    Heading(3, "外部混凝土抗剪验算");
+    const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
+    CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
+    m_Stirrups.CalShear(EncasedShear(Vy, N), EncasedShear(Vx, N), fc, Lx - m_MainBars.GetCx(),
+                        Ly - m_MainBars.GetCy(), s.hy, s.hx, by2, bx2);
+    TakeRows(m_Stirrups);
+    m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
+    TakeRows(m_Stirrups);
+
+    return IsAllPassed() ? 1 : 0;
+}
+
+void CLinkBaseRP::DesignEncasement(const SSizes& s)
+{
+    const double cx = m_MainBars.GetCx().toD(), cy = m_MainBars.GetCy().toD();
+    double ax = (BasePlate().GetLx().toD() - s.hx) / 2.0 + cx + kEncaseClear;
+    double ay = (BasePlate().GetLy().toD() - s.bx) / 2.0 + cy + kEncaseClear;
+    if (CPtr<CPinNail> stud = m_Studs.GetPinNail(0))
+        if (ax < stud->GetH().toD() + kEncaseClear)
+            ax = stud->GetH().toD() + kEncaseClear;
+    if (BothStudDirections())
+        if (CPtr<CPinNail> stud = m_Studs.GetPinNail(1))
+            if (ay < stud->GetH().toD() + kEncaseClear)
+                ay = stud->GetH().toD() + kEncaseClear;
+    const CReal rx = baserules::EncasementStep(ax), ry = baserules::EncasementStep(ay);
+    for (auto [member, need] : {std::pair<CReal*, CReal>{&m_EncaseX1, rx}, {&m_EncaseY1, ry}, {&m_EncaseX2, rx},
+                                {&m_EncaseY2, ry}})
+        if (*member < need)
+            *member = need;
+}
+
+bool CLinkBaseRP::AutoDesign()
+{
+    if (m_pShape)
+        m_pShape->LayOutRodsBefore(AnchorGroup());
+    const bool ok = DesignEncased();
+    if (m_pShape)
+        m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
+    return ok;
+}
+
+bool CLinkBaseRP::DesignEncased()
+{
+    InitEles();
+    if (!GetColumn() || !GetColumn()->GetSec()) {
+        SetMessage(kNoSection);
+        return false;
+    }
+    EnsureEmbedDepth();
+    const SSizes s = ColumnSizes();
+    const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
+    const CReal Nabs = std::fabs(N.toD());
+
+    // The plate an encased base always gets (20 mm of the column's steel)
+    // stands before the weld is sized, so that the weld's least leg is
+    // that of the plate it will sit on.
+    BasePlate().SetSBan(kPlateT, ColumnSteel());
+    bool weldOk = true;
+    if (GetWeldType() == 0) {
+        weldOk = FilletWeld().AutoDesign(Nabs, 0.0, 0.0, 0.0, 0.0);
+    } else if (FilletWeld().IsExist()) {
+        CReal nb, nf;
+        concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(Nabs.toD(), nb, nf);
+        weldOk = FilletWeld().AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+    }
+    if (!weldOk)
+        SetMessage(kWeldFailure);
+
+    // The plate is sized for bearing; one that does not bear fails.
+    const bool plateOk = BasePlate().AutoDesign(Nabs);
+    if (!plateOk) {
+        SetMessage(kPlateFailure);
+        ClearResults();
+        AddPlateFailureRow();
+        return false;
+    }
+
+    DesignEncasement(s);
+    const CReal h0x = m_EncaseX1 + m_EncaseX2 - m_MainBars.GetCx() + s.hx;
+    const CReal h0y = m_EncaseY1 + m_EncaseY2 - m_MainBars.GetCy() + s.hy;
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const double fc = con ? con->GetFc().toD() : 0.0, Ec = con ? con->GetE().toD() : 0.0;
+    CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
+    if (!m_Stirrups.AutoDesignShear(EncasedShear(Vy, N), EncasedShear(Vx, N), fc, h0x, h0y, s.hy, s.hx, by2, bx2)) {
+        SetMessage(kShearFailure);
+        return false;
+    }
+
+    const CReal e = m_EmbedDepth - BasePlate().GetT() - kStudTopClear;
+    if (!m_Studs.AutoDesign(Ec * fc, e, s.bx, StudShear(0), 0.0, 0))
+        SetMessage(kStudXFailure);
+    if (BothStudDirections() && !m_Studs.AutoDesign(Ec * fc, e, s.by, StudShear(1), 0.0, 1))
+        SetMessage(kStudYFailure);
+
+    m_MainBars.SetLy(m_EncaseY1 + m_EncaseY2 + s.hy);
+    m_MainBars.SetLx(m_EncaseX1 + m_EncaseX2 + s.hx);
+    const bool barsOk = m_MainBars.AutoDesign(0.0, std::fabs(Mx.toD()), std::fabs(My.toD()));
+    if (!barsOk)
+        SetMessage(kBarFailure);
+    return barsOk;
+}

@@ -1,0 +1,136 @@
+// The encased rigid column base ("Link.Base.RP"): the steel column stands
+// on a base plate held by detailing rods, its foot encased in reinforced
+// concrete up to the embedment depth, with studs on its faces and a cage of
+// main bars and stirrups around it; the concrete reaches beyond the column
+// by an encasement thickness on each of its four sides. The H, box and
+// cross types give the column end and, with four flanges, two more flange
+// butt welds. The welds carry the axial force only; shear and moments go to
+// the encasement.
+#pragma once
+
+#include "BarGroup.h"
+#include "BaseColumnShapes.h"
+#include "Hoop.h"
+#include "LinkColumn.h"
+#include "PinnailGroup.h"
+
+class CLinkBaseRP : public CLinkColumn {
+    QD_DECLARE_LINK(CLinkBaseRP)
+
+public:
+    CLinkBaseRP();
+    CLinkBaseRP(const CLinkBaseRP&) = delete;
+    // The column-base part and the encased values; never the pointers to the
+    // types' own welds.
+    CLinkBaseRP& operator=(const CLinkBaseRP& other);
+    ~CLinkBaseRP() override;
+    // The column-base parts, the very same encasement concrete and the
+    // values.
+    bool operator==(const CLinkBaseRP& other) const;
+
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    // Welds under the axial force, the concrete under the plate, the studs,
+    // the main bars and the shear of the encasement; 1 when every row
+    // passes.
+    int Check() override;
+    void Generate() override;
+    void InitEles() override;
+    // Depth, weld, plate, encasement, stirrups, studs and bars. A weld or
+    // stud that cannot be designed keeps its message without failing the
+    // design; plate, stirrups and bars fail it.
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void SetDefaultForce() override;
+    void SetOutput(COutput* out) override;
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    CReal GetColumnDrawLength() const override;
+
+    // The embedment raised to three times the larger column depth, in whole
+    // 100 mm, when it is less.
+    bool EnsureEmbedDepth();
+
+    // The encasement's concrete: the library's default on first use.
+    CPtr<CMatConcrete> GetBeamConcrete() const;
+    void SetBeamConcrete(const CPtr<CMatConcrete>& con);
+
+    // The design shear of the encasement in one direction: |V|, and under
+    // tension |V| + 0.4 |N|, since the tension raises the demand whatever
+    // the sign of V.
+    static CReal EncasedShear(const CReal& V, const CReal& N);
+    // The shear on the studs of a direction (0 x, 1 y): the column moment
+    // less the shear's moment about 150 mm above the plate, over the lever
+    // between the flanges.
+    CReal StudShear(int dir) const;
+
+    CPinnailGroup& Studs() { return m_Studs; }
+    const CPinnailGroup& Studs() const { return m_Studs; }
+    CBarGroup& MainBars() { return m_MainBars; }
+    const CBarGroup& MainBars() const { return m_MainBars; }
+    CHoop& Stirrups() { return m_Stirrups; }
+    const CHoop& Stirrups() const { return m_Stirrups; }
+    const CReal& GetEmbedDepth() const { return m_EmbedDepth; }
+    void SetEmbedDepth(const CReal& d) { m_EmbedDepth = d; }
+    const CReal& GetEncaseX1() const { return m_EncaseX1; }
+    const CReal& GetEncaseX2() const { return m_EncaseX2; }
+    const CReal& GetEncaseY1() const { return m_EncaseY1; }
+    const CReal& GetEncaseY2() const { return m_EncaseY2; }
+    void SetEncase(const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2)
+    {
+        m_EncaseX1 = x1;
+        m_EncaseX2 = x2;
+        m_EncaseY1 = y1;
+        m_EncaseY2 = y2;
+    }
+    CWeldButt* GetFlangeWeld3() const { return m_pFlangeWeld3; }
+    CWeldButt* GetFlangeWeld4() const { return m_pFlangeWeld4; }
+
+    static const char* const kShearFailure;
+    static const char* const kStudXFailure;
+    static const char* const kStudYFailure;
+    static const char* const kBarFailure;
+
+protected:
+    // The column of a concrete type, its elements appended after the nine
+    // of the encased base: its member end is the column, its extra welds
+    // the third and fourth flange welds, its faces carry the studs; it
+    // links, turns up and lays out what depends on its shape.
+    void UseShape(CBaseColumnShape* shape);
+
+private:
+    // The level of the studs' first row above the plate.
+    static constexpr double kStudLevel = 50.0;
+
+    // The column's sizes in x (direction 0) and y (direction 1).
+    struct SSizes {
+        double hx = 0.0, bx = 0.0, tx = 0.0, hy = 0.0, by = 0.0, ty = 0.0;
+    };
+    SSizes ColumnSizes() const;
+    // Whether the studs stand on all four faces.
+    bool BothStudDirections() const { return m_Studs.GetInsPtNum() > 2; }
+    // The column-to-plate welds under |N|.
+    void CheckWelds(const CReal& Nabs);
+    void CheckStuds(const SSizes& s, double ecfc);
+    // Raises the encasement to what plate, covers and studs need.
+    void DesignEncasement(const SSizes& s);
+    // The design between the rod layouts of the shape.
+    bool DesignEncased();
+    void DrawPlanText(CGMani& mani, double h);
+    void DrawElevationText(CGMani& mani, double h);
+
+    CPinnailGroup m_Studs;
+    CBarGroup m_MainBars;
+    CHoop m_Stirrups;
+    mutable CPtr<CMatConcrete> m_BeamConcrete;
+    CWeldButt* m_pFlangeWeld3 = nullptr;
+    CWeldButt* m_pFlangeWeld4 = nullptr;
+    CBaseColumnShape* m_pShape = nullptr;
+    CReal m_EncaseX1 = 180.0;
+    CReal m_EncaseX2 = 180.0;
+    CReal m_EncaseY1 = 180.0;
+    CReal m_EncaseY2 = 180.0;
+    CReal m_EmbedDepth = 1500.0;
+};
