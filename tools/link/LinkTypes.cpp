@@ -38,6 +38,8 @@
 #include "Link_BB_HH_SR_C.h"
 #include "Link_BC_HH_WR_C.h"
 #include "Link_BB_HH_CR_P.h"
+#include "LinkBeamSecIL.h"
+#include "Link_BC_HH_SJ_J.h"
 
 namespace {
 
@@ -81,6 +83,9 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
+    {"Link.BeamSecIL", 0, "Link.BeamSecIL", &CLinkBeamSecIL::CLinkBeamSecILCreate},
+    {"Link.BC.HH.SJ.J", 78, "梁H形柱强铰角钢", &CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_JCreate},
+    {"Link.BC.HX.J.J", 95, "梁箱柱角钢铰接", &CLink_BC_HX_J_J::CLink_BC_HX_J_JCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()
