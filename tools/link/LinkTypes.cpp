@@ -40,6 +40,7 @@
 #include "Link_BB_HH_CR_P.h"
 #include "LinkBeamSecIL.h"
 #include "Link_BC_HH_SJ_J.h"
+#include "LinkBeamSecILinkBan.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecIL", 0, "Link.BeamSecIL", &CLinkBeamSecIL::CLinkBeamSecILCreate},
     {"Link.BC.HH.SJ.J", 78, "梁H形柱强铰角钢", &CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_JCreate},
     {"Link.BC.HX.J.J", 95, "梁箱柱角钢铰接", &CLink_BC_HX_J_J::CLink_BC_HX_J_JCreate},
+    {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

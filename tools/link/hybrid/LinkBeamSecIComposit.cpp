@@ -5,6 +5,7 @@
 #include "GBlock.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LinkRounding.h"
 #include "Output.h"
 #include "SecData.h"
 
@@ -106,14 +107,6 @@ void CLinkBeamSecIComposit::SetOutput(COutput* out)
     Beam().SetOutput(out);
 }
 
-CReal CLinkBeamSecIComposit::RoundPlateThickness(const CReal& t, double minimum)
-{
-    CReal tp = std::floor(t.toD());
-    if (t - tp > 0.1)
-        tp += 1.0;
-    return tp < minimum ? CReal(minimum) : tp;
-}
-
 bool CLinkBeamSecIComposit::WebPlateThickness(const CReal& h, double minimum, CReal& tp, double share,
                                               double plates) const
 {
@@ -124,7 +117,7 @@ bool CLinkBeamSecIComposit::WebPlateThickness(const CReal& h, double minimum, CR
     const CLinkSecI& b = Beam();
     const CReal t =
         (CReal(share) * (b.Get(SEC_H) - b.Get(SEC_TF1) - b.Get(SEC_TF2)) * b.Get(SEC_TW) / h + 2.0) / plates;
-    tp = RoundPlateThickness(t, minimum);
+    tp = LinkRoundPlateThickness(t, minimum);
     return true;
 }
 

@@ -55,9 +55,6 @@ public:
     void CenterBolts() override;
     void PrepareWeldMarks(const CPtr<CGraph>& graph) override;
 
-    // The plate thickness from its computed value: cut to whole mm, one
-    // more when the cut-off part exceeds 0.1 mm, at least the minimum.
-    static CReal RoundPlateThickness(const CReal& t, double minimum);
     // The web plate thickness (share·(H − Tf1 − Tf2)·Tw/h + 2)/plates
     // rounded with the minimum; false (nothing computed) for a plate height
     // h ≤ 0, which only a failed bolt design leaves.

@@ -1,5 +1,6 @@
 #include "Link_BC_HH_SJ_J.h"
 
+#include "PinnedTypes.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_J, "Link.BC.HH.SJ.J")
@@ -28,11 +29,7 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
     Generate();
 }
 
-void CLinkAngleOnColumn::SetDefaultForce()
-{
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-}
+void CLinkAngleOnColumn::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLinkAngleOnColumn::InitEles()
 {

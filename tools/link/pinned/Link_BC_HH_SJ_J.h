@@ -19,7 +19,7 @@ public:
     // The base's design, then the leg edge distances of its bolt lines.
     bool AutoDesign() override;
     void InitEles() override;
-    // N = 0, V = 140219 N.
+    // N = 0 and the type's default shear.
     void SetDefaultForce() override;
 
     const CReal& GetBeamLegEdge() const { return m_BeamLegEdge; }

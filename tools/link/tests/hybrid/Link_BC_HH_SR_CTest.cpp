@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "HybridTestSupport.h"
+#include "LinkRounding.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_C.h"
 #include "Output.h"
@@ -142,7 +143,7 @@ TEST_F(LinkTest, HybridPlateThicknessRounding)
         double t, minimum, expected;
     } cases[] = {{9.05, 8, 9}, {9.15, 8, 10}, {5.3, 8, 8}, {6.15, 6, 7}, {3.2, 6, 6}, {12.0, 8, 12}};
     for (const auto& c : cases)
-        EXPECT_EQ(CLinkBeamSecIComposit::RoundPlateThickness(c.t, c.minimum).toD(), c.expected) << c.t;
+        EXPECT_EQ(LinkRoundPlateThickness(c.t, c.minimum).toD(), c.expected) << c.t;
     CLink_BC_HH_SR_C j;
     CReal tp = -1.0;
     EXPECT_FALSE(j.WebPlateThickness(0.0, 8.0, tp));

@@ -7,7 +7,7 @@
 
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
-#include "PinnedTestSupport.h"
+#include "PinnedDxfSupport.h"
 #include "Link_BC_HH_SJ_J.h"
 #include "SecL.h"
 

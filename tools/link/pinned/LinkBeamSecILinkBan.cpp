@@ -1,0 +1,386 @@
+#include "LinkBeamSecILinkBan.h"
+
+#include <cmath>
+#include <map>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkRounding.h"
+#include "Output.h"
+#include "PinnedTypes.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan, "Link.BeamSecILinkBan")
+
+const char* const CLinkBeamSecILinkBan::kBoltFailure = "螺栓群无法满足受力条件,自动设计失败!";
+const char* const CLinkBeamSecILinkBan::kWeldFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
+
+namespace {
+
+constexpr double kPi = 3.1415926535897;
+
+// A force that shows in the book: not 0 once scaled to kN.
+bool Shows(const CReal& force) { return force * CReal(0.001) != 0.0; }
+
+} // namespace
+
+CLinkBeamSecILinkBan::CLinkBeamSecILinkBan()
+{
+    Eles().AddEle(&m_Plate);
+    Eles().AddEle(&m_WebBolts);
+    Eles().AddEle(&m_WebWeld);
+    Eles().AddEle(&m_PlateRect);
+    m_PlateRect.SetExist(0);
+}
+
+CLinkBeamSecILinkBan::CLinkBeamSecILinkBan(const CLinkBeamSecILinkBan& other) : CLinkBeamSecILinkBan()
+{
+    *this = other;
+}
+
+CLinkBeamSecILinkBan& CLinkBeamSecILinkBan::operator=(const CLinkBeamSecILinkBan& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBeamSecI::operator=(other);
+    m_ExtraEccentricity = other.m_ExtraEccentricity;
+    m_Gap = other.m_Gap;
+    return *this;
+}
+
+CLinkBeamSecILinkBan::~CLinkBeamSecILinkBan() = default;
+
+bool CLinkBeamSecILinkBan::operator==(const CLinkBeamSecILinkBan& other) const
+{
+    return CLinkBeamSecI::operator==(other) && m_ExtraEccentricity == other.m_ExtraEccentricity &&
+           m_Gap == other.m_Gap;
+}
+
+void CLinkBeamSecILinkBan::Save(CStream& ar)
+{
+    CLinkBeamSecI::Save(ar);
+    ar << m_ExtraEccentricity.toD() << m_Gap.toD();
+}
+
+void CLinkBeamSecILinkBan::Load(CStream& ar)
+{
+    CLinkBeamSecI::Load(ar);
+    double e = 0.0, a = 0.0;
+    ar >> e >> a;
+    m_ExtraEccentricity = e;
+    m_Gap = a;
+}
+
+void CLinkBeamSecILinkBan::InitEles()
+{
+    CLinkBeamSecI::InitEles();
+    Beam().SetPlane(1);
+    m_Plate.SetPlane(1);
+    m_Plate.SetBeamId(1);
+    m_WebBolts.SetPlane(1);
+    m_WebBolts.SetBeamId(0);
+    if (m_WebWeld.IsExist()) {
+        m_WebWeld.SetPlane(1);
+        m_WebWeld.SetBeamId(1);
+        m_WebWeld.SetLinkBan1(&m_Plate);
+    }
+    m_PlateRect.SetPlane(1);
+    m_PlateRect.SetBeamId(-1);
+    // The bolts bear on the plate first and on the beam web second.
+    m_WebBolts.ClearLinkBan();
+    m_WebBolts.AddLinkBan(&m_PlateRect);
+    m_WebBolts.AddLinkBan(&Beam().LinkBan2());
+}
+
+void CLinkBeamSecILinkBan::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    m_WebBolts.SetOutput(out);
+    m_WebWeld.SetOutput(out);
+}
+
+CReal CLinkBeamSecILinkBan::BoltEccentricity() const
+{
+    return m_Gap + m_PlateRect.GetLx() / 2.0 + m_ExtraEccentricity;
+}
+
+int CLinkBeamSecILinkBan::Check()
+{
+    if (CLinkBeamSecI::Check() == 0)
+        return 0;
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const bool moment = PinnedTypeOf(GetType()).boltMoment;
+    const CReal e = BoltEccentricity();
+    const CReal M = moment ? V * e : CReal(0.0);
+    const bool weld = m_WebWeld.IsExist();
+
+    Heading(3, CString("内力分配"));
+    if (COutput* o = m_pOutput) {
+        if (weld) {
+            if (Shows(N))
+                *o << tab << "腹板角焊缝承受轴力：N=" << N.toD() * 0.001 << "kN" << endl;
+            if (Shows(V))
+                *o << tab << "腹板角焊缝承受剪力：V=" << V.toD() * 0.001 << "kN" << endl;
+        }
+        if (Shows(N))
+            *o << tab << "腹板螺栓群承受水平剪力：N=" << N.toD() * 0.001 << "kN" << endl;
+        if (Shows(V)) {
+            *o << tab << "腹板螺栓群承受竖向剪力：V=" << V.toD() * 0.001 << "kN" << endl;
+            if (moment) {
+                *o << tab << "腹板螺栓群偏心：e=" << m_Gap.toD() << "+" << m_PlateRect.GetLx().toD() << "/2+"
+                   << m_ExtraEccentricity.toD() << "=" << e.toD() << "mm" << endl;
+                *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD()
+                   << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
+            }
+        }
+    }
+
+    if (weld) {
+        Heading(3, CString("腹板角焊缝验算"));
+        // The weld takes the axial force and the shear alone.
+        m_WebWeld.Cal(N, 0.0, V, 0.0, 0.0);
+        TakeRows(m_WebWeld);
+        m_WebWeld.CheckConstruct();
+        TakeRows(m_WebWeld);
+    }
+
+    Heading(3, CString("腹板螺栓群验算"));
+    CReal ratio = 0.0;
+    m_WebBolts.CalShear(M, V, N, ratio, CString("腹板"));
+    TakeRows(m_WebBolts);
+    m_WebBolts.CheckConstruct(V, N, 0.0);
+    TakeRows(m_WebBolts);
+
+    Heading(3, CString("腹板连接板验算"));
+    m_WebBolts.CheckLinkBan(N, V, CString("腹板"));
+    TakeRows(m_WebBolts);
+    return 1;
+}
+
+CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const
+{
+    const CLinkSecI& b = Beam();
+    const CReal x = (b.Get(SEC_H) - b.Get(SEC_TF1) - b.Get(SEC_TF2)) * b.Get(SEC_TW) / H + 2.0;
+    return LinkRoundPlateThickness(x, 8.0);
+}
+
+bool CLinkBeamSecILinkBan::AutoDesign()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    const CReal Rw = beam.Get(SEC_RW);
+    CReal W = GetPlateOffset();
+    CReal H = beam.GetLinkBanMaxH(Rw, m_Gap);
+    CReal M = 0.0;
+    bool ok = DesignWebBoltsBest(H, W, M) != 0;
+    if (!ok)
+        SetMessage(CString(kBoltFailure));
+
+    m_PlateRect.SetLx(W);
+    m_PlateRect.SetLy(H);
+    // A failed bolt design may leave no plate height; the design has failed
+    // already and no thickness follows from it.
+    if (H > 0.0) {
+        m_PlateRect.SetSBan(PlateThickness(H), beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat())
+                                                             : CPtr<CMatSteel>());
+        m_Plate.SetSBan(m_PlateRect.GetSBan());
+    }
+
+    if (m_WebWeld.IsExist()) {
+        Generate();
+        if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), 0.0, 0.0)) {
+            SetMessage(CString(kWeldFailure));
+            ok = false;
+        }
+    }
+
+    const CReal Ly = m_PlateRect.GetLy(), Lx = m_PlateRect.GetLx();
+    const CPt2D p = beam.InterSecWebBan(m_Plate, Ly, Lx, Rw, Rw, 0.0);
+    SetBoltDist(beam.Line4().GetStPt().y - p.y - 0.5 * Ly.toD() + m_WebBolts.GetRowEdge());
+    return ok;
+}
+
+int CLinkBeamSecILinkBan::DesignWebBolts(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M)
+{
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CLinkSecI& beam = Beam();
+    const CReal Rw = beam.Get(SEC_RW);
+    const bool fixW = W != 0.0;
+    if (!fixW) {
+        const double k = N > 0.0 ? 0.4 : (bolts.Bolt().GetBoltType() > 3 ? 0.3 : 0.24);
+        W = 10.0 * (std::trunc(k * bolts.Bolt().Getdo().toD() - 0.1) + 1.0);
+    }
+    H = beam.GetLinkBanMaxH(Rw, W);
+    if (!PinnedTypeOf(GetType()).boltMoment)
+        return bolts.AutoDesignShear(M, V, N, H, W, true, fixW, false, false) ? 1 : 0;
+
+    // The width the layout chooses moves the bolts' lever arm: up to two
+    // more passes with the new width, the last with the width kept.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0)
+            H = beam.GetLinkBanMaxH(Rw, W);
+        M = V * (m_Gap + W / 2.0 + m_ExtraEccentricity);
+        const CReal W0 = W;
+        const bool last = pass == 2;
+        if (!bolts.AutoDesignShear(M, V, N, H, W, true, last ? true : fixW, false, last))
+            return 0;
+        if (last || W == W0)
+            return 1;
+    }
+    return 1;
+}
+
+int CLinkBeamSecILinkBan::DesignWebBoltsBest(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M)
+{
+    if (bolts.GetFix())
+        return DesignWebBolts(bolts, H, W, M);
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CReal H0 = H, W0 = W;
+    bolts.SetFix(true);
+    std::map<int, CReal> value;
+    const int n = bolts.GetBoltNum();
+    for (int i = 0; i < n; ++i) {
+        bolts.Bolt().SetDBoltByIndex(i);
+        if (DesignWebBolts(bolts, H, W, M)) {
+            CReal r = 0.0;
+            bolts.CalShear(M, V, N, r, CString("腹板"));
+            value[i] = r * H;
+        }
+        H = H0;
+        W = W0;
+    }
+    int best = 0;
+    CReal greatest = 0.0;
+    for (const auto& [i, v] : value)
+        if (v > greatest) {
+            greatest = v;
+            best = i;
+        }
+    bolts.Bolt().SetDBoltByIndex(best);
+    const int result = DesignWebBolts(bolts, H, W, M);
+    bolts.SetFix(false);
+    return result;
+}
+
+void CLinkBeamSecILinkBan::CheckGeneral()
+{
+    CResultInfo head;
+    head.m_strItem = CString("一般验算项");
+    head.m_nKey1 = 0;
+    head.m_nKey2 = 2;
+    AddResult(head);
+
+    const CReal Ly = m_PlateRect.GetLy();
+    const CReal Hmax = Beam().GetLinkBanMaxH(Beam().Get(SEC_RW), m_PlateRect.GetLx());
+    CResultInfo r;
+    r.m_strItem = CString("连接板高度(mm)");
+    r.m_strValue.Format("%g", Ly.toD());
+    r.m_strLimit.Format("最大限值%g", Hmax.toD());
+    r.m_bPassed = Ly <= Hmax;
+    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
+    r.m_nKey1 = 0;
+    r.m_nKey2 = 1;
+    r.m_dValue = Ly.toD();
+    r.m_dLimit = Hmax.toD();
+    AddResult(r);
+}
+
+void CLinkBeamSecILinkBan::OutputBasic()
+{
+    CLinkBase::OutputBasic();
+    COutput* o = m_pOutput;
+    Beam().OutputBasicInfo(CString("梁截面："), o);
+    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
+        GetColumn()->OutputBasicInfo(GetColumnName() + CString("截面："), o);
+    m_WebBolts.OutputBasicInfo(CString("腹板螺栓群："), o);
+    if (m_WebWeld.IsExist())
+        m_WebWeld.OutputBasicInfo(CString("梁腹板角焊缝："), o);
+    m_PlateRect.OutputBasicInfo(CString("腹板连接板："), o);
+    if (o)
+        *o << tab << "间距为：a=" << m_Gap.toD() << "mm" << endl;
+}
+
+void CLinkBeamSecILinkBan::CenterBolts()
+{
+    const CReal yTop = Beam().Line4().GetStPt().y, yBottom = Beam().Line1().GetStPt().y;
+    SetBoltDist(0.5 * (yTop - yBottom - CReal(m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist()).toD());
+}
+
+CReal CLinkBeamSecILinkBan::BlockTextUnit(const CPtr<CGraph>& graph)
+{
+    const CGBlock* block = graph->GetMani()->GetCurBlock();
+    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+}
+
+void CLinkBeamSecILinkBan::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    m_Plate.OutputGraph(graph, mode, view, view == 0);
+    m_WebBolts.OutputGraph(graph, mode, view, false);
+    m_PlateRect.OutputGraph(graph, mode, view, false);
+}
+
+void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Beam"));
+    CLinkSecI& beam = Beam();
+    if (view != 1) {
+        beam.OutputGraph(graph, mode, view, false);
+        const CReal x = beam.Line4().GetStPt().x, b = beam.Get(SEC_B1) / 2.0;
+        mani.AddLine(CPt2D(x, CReal(0.0) - b), CPt2D(x, b));
+        return;
+    }
+    const SPinnedType& type = PinnedTypeOf(GetType());
+    CReal c = 0.0;
+    if (const CLinkSec* support = GetSecond()) {
+        if (type.pipeSupport)
+            c = support->Get(SEC_D) / 2.0;
+        else if (support->IsAxial() && support->GetPlane() != 0)
+            c = support->Get(SEC_H) / 2.0;
+        else
+            c = support->Get(SEC_B1) / 2.0;
+    }
+    const CReal s = BlockTextUnit(graph);
+    beam.Cross(c + m_ExtraEccentricity + m_Gap + m_PlateRect.GetLx() + CReal(25.0) * s);
+    beam.OutputGraph(graph, 0, 1, false);
+    const CReal du = beam.Getdu(m_PlateRect), dd = beam.Getdd(m_PlateRect);
+    const CPt2D top = beam.Line4().GetStPt(), bottom = beam.Line1().GetStPt();
+    const CPt2D topIn(top.x, top.y - du), bottomIn(bottom.x, bottom.y + dd);
+    mani.AddLine(top, topIn);
+    mani.AddLine(bottom, bottomIn);
+    if (type.beamEndDashed)
+        if (CGLine* l = mani.AddLine(topIn, bottomIn))
+            l->SetLineType(2, 1);
+}
+
+void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du)
+{
+    CGMani& mani = *graph->GetMani();
+    const CReal s = BlockTextUnit(graph);
+    const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
+    const double sin60 = std::sin(kPi / 3.0);
+    mani.Add(CGLLStr(m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), kPi / 3.0, (du + 6.0 * s) / sin60 / s,
+                     false));
+    CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
+    p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
+    CString note;
+    note.Format("%dM%d孔Φ%g", m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
+                m_WebBolts.Bolt().Getdo().toD());
+    mani.Add(CGLLStr(note, p, kPi, 5.0));
+}
+
+void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Text"));
+    const CReal du = Beam().Getdu(m_PlateRect), dd = Beam().Getdd(m_PlateRect);
+    if (mode != 0)
+        DrawPlateNotes(graph, du);
+    DrawBoltGroupDims(graph, m_WebBolts, m_PlateRect, du, dd, m_Gap, m_ExtraEccentricity, 0);
+}

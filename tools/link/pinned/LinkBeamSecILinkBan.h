@@ -1,0 +1,103 @@
+// The base of the pinned joints whose beam web is bolted to one connecting
+// plate (a shear plate) fitted to the support: it owns the plate as drawn,
+// the web bolt group, the plate's fillet weld (a type may switch it off)
+// and the plate's rectangle model on which the bolt checks run, with the
+// gap between beam end and support. It distributes the forces with the bolt
+// eccentricity, checks, designs bolts, plate and weld, writes the basic
+// data, and draws the plate, the beam end, the notes and the bolt chains.
+// The types differ only where their row of PinnedTypes says so.
+#pragma once
+
+#include "BoltGroupRect.h"
+#include "LinkBan.h"
+#include "LinkBeamSecI.h"
+#include "WeldFillet.h"
+
+class CLinkBeamSecILinkBan : public CLinkBeamSecI {
+    QD_DECLARE_LINK(CLinkBeamSecILinkBan)
+
+public:
+    // Elements after the beam: plate, web bolts, weld, plate rectangle (not
+    // existing).
+    CLinkBeamSecILinkBan();
+    CLinkBeamSecILinkBan(const CLinkBeamSecILinkBan& other);
+    // The beam-joint part, the extra eccentricity and the gap.
+    CLinkBeamSecILinkBan& operator=(const CLinkBeamSecILinkBan& other);
+    ~CLinkBeamSecILinkBan() override;
+    bool operator==(const CLinkBeamSecILinkBan& other) const;
+    bool operator!=(const CLinkBeamSecILinkBan& other) const { return !(*this == other); }
+
+    // The beam-joint record, then the extra eccentricity and the gap.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+
+    int Check() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    void SetOutput(COutput* out) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The bolt rows centred in the beam's depth.
+    void CenterBolts() override;
+
+    // A preset plate width for the automatic design; 0: the width follows
+    // from the bolt hole.
+    virtual CReal GetPlateOffset() const { return 0.0; }
+
+    // The bolt design for the library bolt giving the greatest r·H (r the
+    // bolt group's stress ratio, H the plate height); ties go to the lower
+    // library index, and index 0 is taken when no bolt passes. A fixed bolt
+    // is only designed. H, W and M are read and written as in
+    // DesignWebBolts; 1 on success. The group given is the joint's own web
+    // bolt group linked to its plates (another only for a test's fake).
+    int DesignWebBoltsBest(CReal& H, CReal& W, CReal& M) { return DesignWebBoltsBest(m_WebBolts, H, W, M); }
+    int DesignWebBoltsBest(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M);
+    // The bolt design for the group's current bolt: the plate width from the
+    // hole unless W is given (≠ 0), the plate height that fits the web, the
+    // layout for the shear and the eccentric moment; 1 on success.
+    int DesignWebBolts(CReal& H, CReal& W, CReal& M) { return DesignWebBolts(m_WebBolts, H, W, M); }
+    int DesignWebBolts(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M);
+
+    // The bolt group's eccentricity Gap + Lx/2 + extra.
+    CReal BoltEccentricity() const;
+    // The plate thickness for the plate height H: the beam web's area over H
+    // plus 2 mm, rounded, at least 8 mm.
+    CReal PlateThickness(const CReal& H) const;
+
+    CLinkBan& Plate() { return m_Plate; }
+    const CLinkBan& Plate() const { return m_Plate; }
+    CBoltGroupRect& WebBolts() { return m_WebBolts; }
+    const CBoltGroupRect& WebBolts() const { return m_WebBolts; }
+    CWeldFillet& WebWeld() { return m_WebWeld; }
+    const CWeldFillet& WebWeld() const { return m_WebWeld; }
+    CLinkBanRect& PlateRect() { return m_PlateRect; }
+    const CLinkBanRect& PlateRect() const { return m_PlateRect; }
+    const CReal& GetGap() const { return m_Gap; }
+    void SetGap(const CReal& a) { m_Gap = a; }
+    const CReal& GetExtraEccentricity() const { return m_ExtraEccentricity; }
+    void SetExtraEccentricity(const CReal& e) { m_ExtraEccentricity = e; }
+
+    static const char* const kBoltFailure;
+    static const char* const kWeldFailure;
+
+protected:
+    // The bolt group's bolt is kept while its fix flag is set; the first
+    // design's retry lets it choose another.
+    void ReleaseFixed() override { m_WebBolts.SetFix(false); }
+    void RestoreFixed() override { m_WebBolts.SetFix(true); }
+    // The text unit of the current block.
+    static CReal BlockTextUnit(const CPtr<CGraph>& graph);
+    // The plate number and the bolt note in the elevation.
+    void DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du);
+
+private:
+    CLinkBan m_Plate;
+    CBoltGroupRect m_WebBolts;
+    CWeldFillet m_WebWeld;
+    CLinkBanRect m_PlateRect;
+    CReal m_Gap = 10.0;
+    CReal m_ExtraEccentricity = 0.0;
+};
