@@ -40,6 +40,7 @@
 #include "Link_BB_HH_CR_P.h"
 #include "LinkBeamSecIL.h"
 #include "Link_BC_HH_SJ_J.h"
+#include "Link_WB_H_MJ.h"
 #include "LinkBeamSecILinkBan.h"
 
 namespace {
@@ -87,6 +88,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BeamSecIL", 0, "Link.BeamSecIL", &CLinkBeamSecIL::CLinkBeamSecILCreate},
     {"Link.BC.HH.SJ.J", 78, "梁H形柱强铰角钢", &CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_JCreate},
     {"Link.BC.HX.J.J", 95, "梁箱柱角钢铰接", &CLink_BC_HX_J_J::CLink_BC_HX_J_JCreate},
+    {"Link.WB.H.MJ", 152, "墙梁锚筋", &CLink_WB_H_MJ::CLink_WB_H_MJCreate},
     {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
 };
 
