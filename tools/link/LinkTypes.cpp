@@ -42,6 +42,9 @@
 #include "Link_BC_HH_SJ_J.h"
 #include "Link_WB_H_MJ.h"
 #include "LinkBeamSecILinkBan.h"
+#include "Link_BC_HH_SJ_P.h"
+#include "Link_BC_HP_J_P.h"
+#include "Link_BC_HX_J_P.h"
 
 namespace {
 
@@ -90,6 +93,10 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HX.J.J", 95, "梁箱柱角钢铰接", &CLink_BC_HX_J_J::CLink_BC_HX_J_JCreate},
     {"Link.WB.H.MJ", 152, "墙梁锚筋", &CLink_WB_H_MJ::CLink_WB_H_MJCreate},
     {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
+    {"Link.BC.HH.SJ.P", 77, "梁H柱强铰连接板连接", &CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_PCreate},
+    {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},
+    {"Link.BC.HP.J.P", 106, "梁钢管柱连接板铰接", &CLink_BC_HP_J_P::CLink_BC_HP_J_PCreate},
+    {"Link.BC.HX.J.P", 94, "梁箱柱连接板铰接", &CLink_BC_HX_J_P::CLink_BC_HX_J_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

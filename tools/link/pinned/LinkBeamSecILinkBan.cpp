@@ -310,6 +310,63 @@ void CLinkBeamSecILinkBan::CenterBolts()
     SetBoltDist(0.5 * (yTop - yBottom - CReal(m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist()).toD());
 }
 
+bool CLinkBeamSecILinkBan::BeamRunsPlusX() const
+{
+    return Beam().Line().GetStPt().x < Beam().Line().GetEdPt().x;
+}
+
+void CLinkBeamSecILinkBan::EndBeamAtGap(const CLinkSecI& support)
+{
+    const CLine cut = BeamRunsPlusX() ? support.Line4().Parallel(m_Gap) : support.Line1().Parallel(CReal(0.0) - m_Gap);
+    CLinkSecI& b = Beam();
+    for (CLine* l : {&b.Line1(), &b.Line2(), &b.Line3(), &b.Line4()})
+        l->SetStPt(LinkSecCross(*l, cut));
+}
+
+CReal CLinkBeamSecILinkBan::BoltCentreZ() const
+{
+    return Beam().Line4().GetStPt().y - GetBoltDist() -
+           0.5 * m_WebBolts.GetRowDist().toD() * (m_WebBolts.GetRowNum() - 1);
+}
+
+void CLinkBeamSecILinkBan::PlaceOnWeb(const CPt2D& c)
+{
+    const CReal zb = BoltCentreZ();
+    const CReal t = m_Plate.GetT(), tw = Beam().Get(SEC_TW);
+    for (CLEle* e : {static_cast<CLEle*>(&m_Plate), static_cast<CLEle*>(&m_WebBolts), static_cast<CLEle*>(&m_PlateRect)})
+        if (e->GetInsPtNum() < 1)
+            e->ResizeInsPt(1);
+    CPt3D& plate = m_Plate.GetInsPt(0);
+    plate.y = CReal(0.0) - (t + tw) / 2.0;
+    plate.z = zb - c.y;
+    CPt3D& bolts = m_WebBolts.GetInsPt(0);
+    bolts.x = c.x;
+    bolts.z = zb;
+    bolts.y = CReal(0.0) - t / 2.0;
+    CPt3D& rect = m_PlateRect.GetInsPt(0);
+    rect.x = c.x;
+    rect.z = zb;
+}
+
+void CLinkBeamSecILinkBan::PlateToSupport()
+{
+    if (m_Plate.GetPtNum() < 4)
+        return;
+    const CReal dx = BeamRunsPlusX() ? CReal(0.0) - m_Gap : m_Gap;
+    m_Plate.Pt(0).x += dx;
+    m_Plate.Pt(3).x += dx;
+    m_WebWeld.ClearLine();
+    const CLine edge(m_Plate.Pt(0), m_Plate.Pt(3));
+    m_WebWeld.AddLine(edge);
+    m_WebWeld.AddLine(edge);
+}
+
+void CLinkBeamSecILinkBan::StartAtBeamAxis(CLinkSecI& column)
+{
+    for (CLine* l : {&column.Line1(), &column.Line2(), &column.Line3(), &column.Line4()})
+        l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+}
+
 CReal CLinkBeamSecILinkBan::BlockTextUnit(const CPtr<CGraph>& graph)
 {
     const CGBlock* block = graph->GetMani()->GetCurBlock();

@@ -88,6 +88,23 @@ protected:
     // design's retry lets it choose another.
     void ReleaseFixed() override { m_WebBolts.SetFix(false); }
     void RestoreFixed() override { m_WebBolts.SetFix(true); }
+    // The geometry steps the plate types share.
+    // The beam runs toward +x (its axis's start x below its end x).
+    bool BeamRunsPlusX() const;
+    // The beam's four lines start on the support's face line (Line4 toward
+    // +x, Line1 toward -x) moved the gap toward the beam.
+    void EndBeamAtGap(const CLinkSecI& support);
+    // The bolt group's centre level: the first row the first-row offset
+    // below the beam's top face.
+    CReal BoltCentreZ() const;
+    // The plate, its bolts and its rectangle placed on the beam web, the
+    // plate's centre c (in the elevation) lifted to the bolt group's centre.
+    void PlaceOnWeb(const CPt2D& c);
+    // The plate's column-side corners (0 and 3) moved across the gap to the
+    // support's face, and the weld on both faces along that edge.
+    void PlateToSupport();
+    // A column member's lines start at the beam axis's level.
+    static void StartAtBeamAxis(CLinkSecI& column);
     // The text unit of the current block.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
     // The plate number and the bolt note in the elevation.

@@ -2,6 +2,7 @@
 
 #include "PinnedTypes.h"
 #include "SecData.h"
+#include "SecL.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_J, "Link.BC.HH.SJ.J")
 QD_IMPLEMENT_LINK(CLink_BC_HX_J_J, "Link.BC.HX.J.J")
@@ -22,6 +23,14 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
     Eles().AddEle(&below);
     Eles().Reset();
     SetColumnFlag(0);
+    // A cleat that carries the default shear: the angle element's own
+    // default is too small for it.
+    CPtr<CSecBase> cleat(new CSecL);
+    for (const auto& [id, v] : {std::pair<int, double>{SEC_H, 100.0}, {SEC_B, 100.0}, {SEC_TW, 10.0},
+                                {SEC_TF, 10.0}, {SEC_RW, 12.0}})
+        cleat->Set(id, v);
+    cleat->SetMat(Beam().GetSec() ? Beam().GetSec()->GetMat() : CPtr<CMat>());
+    Angle().SetSec(cleat);
     SetDefaultForce();
     FirstDesign();
     // The support bolts repeat the web bolts' layout.

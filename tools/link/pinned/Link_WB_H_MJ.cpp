@@ -105,31 +105,12 @@ void CLink_WB_H_MJ::Generate()
         l->SetStPt(l->GetPtwithLen1(GetGap() / LinkCos(a)));
 
     CLinkBan& plate = Plate();
-    CLinkBanRect& rect = PlateRect();
-    CBoltGroupRect& bolts = WebBolts();
+    const CLinkBanRect& rect = PlateRect();
     plate.SetSBan(rect.GetSBan());
     const CReal r = beam.Get(SEC_RW);
-    const CPt2D P = beam.InterSecWebBan(plate, rect.GetLy(), rect.GetLx(), r, r, 0.0);
-    const CReal zb = beam.Line4().GetStPt().y - 0.5 * CReal(bolts.GetRowNum() - 1) * bolts.GetRowDist() -
-                     GetBoltDist();
-    const CReal tp = plate.GetT();
-    plate.GetInsPt(0).y = CReal(0.0) - (tp + beam.Get(SEC_TW)) / 2.0;
-    plate.GetInsPt(0).z = zb - P.y;
-    bolts.GetInsPt(0).x = P.x;
-    bolts.GetInsPt(0).z = zb;
-    bolts.GetInsPt(0).y = CReal(0.0) - tp / 2.0;
-    rect.GetInsPt(0).x = P.x;
-    rect.GetInsPt(0).z = zb;
+    PlaceOnWeb(beam.InterSecWebBan(plate, rect.GetLy(), rect.GetLx(), r, r, 0.0));
     // The plate reaches the wall face, welded there on both faces.
-    if (plate.GetPtNum() >= 4) {
-        plate.Pt(0).x = plate.Pt(0).x - GetGap();
-        plate.Pt(3).x = plate.Pt(3).x - GetGap();
-        CWeldFillet& weld = WebWeld();
-        weld.ClearLine();
-        const CLine edge(plate.Pt(0), plate.Pt(3));
-        weld.AddLine(edge);
-        weld.AddLine(edge);
-    }
+    PlateToSupport();
     const CReal tw = WallThickness(m_UpperWall);
     CPt3D& ap = m_AnchorPlate.GetInsPt(0);
     ap.x = tw / 2.0 - m_AnchorPlate.GetT() / 2.0;

@@ -48,3 +48,10 @@ void PinnedWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
     below = true;
     extra = true;
 }
+
+void PinnedPipeColumnViews(bool& left, bool& front, bool& below, bool& /*extra*/)
+{
+    left = true;
+    front = false;
+    below = true;
+}

@@ -7,7 +7,7 @@
 
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
-#include "PinnedDxfSupport.h"
+#include "PinnedTestSupport.h"
 #include "Link_BC_HH_SJ_J.h"
 #include "SecL.h"
 
@@ -164,7 +164,7 @@ TEST_F(LinkTest, AngleGeneralChecks)
     ASSERT_NE(RowOf(j, "梁翼缘的宽度(mm)"), nullptr);
     const CResultInfo* leg = RowOf(j, "柱翼缘方向角钢宽度(mm)");
     ASSERT_NE(leg, nullptr);
-    EXPECT_EQ(leg->m_strValue, CString("63"));
+    EXPECT_EQ(leg->m_strValue, CString("100"));
     // An angle too long for the web fails its row.
     j.Angle().SetLen(380.0);
     j.Check();
@@ -245,7 +245,7 @@ TEST_F(LinkTest, AngleJointDrawingsReadByEzdxf)
         for (const char* layer : {"Text", "Dim", "Beam", "Column", "Axis"})
             EXPECT_NE(audit.find(std::string(" ") + layer + " "), std::string::npos) << layer << audit;
         // The bolt note and the row chain of three rows at 80.
-        const std::string notes = PinnedDxfNotes(*g);
+        const std::string notes = PinnedDxfNotes(*j);
         EXPECT_NE(notes.find("ERRORS 0"), std::string::npos) << notes;
         EXPECT_NE(notes.find("TEXT Text " + a->WebBolts().GetDesc().str() + "\n"), std::string::npos) << notes;
         EXPECT_NE(notes.find("TEXT Dim 2×80\n"), std::string::npos) << notes;
@@ -260,4 +260,13 @@ TEST_F(LinkTest, AngleJointBookReadByPythonDocx)
     for (const char* s : {"内力分配", "腹板螺栓群验算", "腹板连接板验算", "柱翼缘螺栓群验算", "角钢截面：",
                           "角钢连接形式：双角钢连接", "间距为：a=10mm"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST_F(LinkTest, AngleJointDefaultDesignPasses)
+{
+    CLink_BC_HH_SJ_J j;
+    j.Check();
+    for (const CResultInfo& r : j.Results())
+        EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+    EXPECT_EQ(j.Angle().Get(SEC_CY).toD() > 0.0, true);
 }

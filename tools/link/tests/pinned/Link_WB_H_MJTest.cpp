@@ -8,7 +8,7 @@
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_WB_H_MJ.h"
-#include "PinnedDxfSupport.h"
+#include "PinnedTestSupport.h"
 
 TEST_F(LinkTest, WallJointListsItsElementsAndDefaults)
 {
@@ -119,10 +119,7 @@ TEST_F(LinkTest, WallJointDrawingsReadByEzdxf)
     j.AnchorBars().Set(3, 100.0, 1, 0.0);
     for (int mode : {3, 0}) {
         SCOPED_TRACE(mode);
-        CPtr<CGraph> g(new CGraph);
-        CLinkBase::BuildLayerTable(g, 3, false);
-        j.GenGraph(g, mode, 3);
-        const std::string notes = PinnedDxfNotes(*g);
+        const std::string notes = PinnedDxfNotes(j, mode);
         EXPECT_NE(notes.find("ERRORS 0"), std::string::npos) << notes;
         const bool page = mode == 3;
         EXPECT_EQ(notes.find("TEXT Text " + j.WebBolts().GetDesc().str() + "\n") != std::string::npos, page)

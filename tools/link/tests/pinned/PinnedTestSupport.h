@@ -3,10 +3,16 @@
 // designs and can be scripted bolt by bolt.
 #pragma once
 
+#include <cstdio>
 #include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "LinkBeamSecILinkBan.h"
 #include "LinkTestSupport.h"
+#include "LinkTypes.h"
+#include "PinnedTypes.h"
 
 // HN300×150×6.5×9 in Q235 without root radius.
 inline CPtr<CSecBase> Beam300() { return ISection(300, 150, 9, 9, 6.5); }
@@ -64,3 +70,39 @@ public:
     bool scripted = false;
     std::map<int, double> ratios;
 };
+
+// The tool types of the registry that have a row in the pinned type table.
+inline std::vector<const SLinkType*> PinnedToolTypes()
+{
+    size_t n = 0;
+    const SLinkType* rows = LinkTypeTable(n);
+    std::vector<const SLinkType*> types;
+    for (size_t i = 0; i < n; ++i)
+        if (rows[i].toolId != 0 && PinnedTypeOf(rows[i].key).key[0] != 0)
+            types.push_back(&rows[i]);
+    return types;
+}
+
+// The joint's drawing of the views asked for (3: all) in the mode, written
+// as DXF and read back by dxf_notes.py.
+inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
+{
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, view, false);
+    j.GenGraph(g, mode, view);
+    const std::string dir = qdtest::MakeTempDir("qd-pinned-dxf-");
+    const std::string path = dir + "/joint.dxf";
+    std::string read;
+    {
+        CDXFOut out;
+        if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+            return "no template: " + out.GetLastError().str();
+        g->DXFOut(out);
+        if (!out.EndOutput())
+            return "not written: " + out.GetLastError().str();
+    }
+    read = qdtest::RunTestScript("pinned/dxf_notes.py", path);
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    return read;
+}

@@ -1,0 +1,199 @@
+#include "Link_BC_HH_SJ_P.h"
+
+#include <cmath>
+
+#include "GMani.h"
+#include "Graph.h"
+#include "PinnedTypes.h"
+#include "SecData.h"
+#include "WeldEndTag.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_P, "Link.BC.HH.SJ.P")
+QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_P, "Link.BC.HH.WJ.P")
+
+namespace {
+
+constexpr double kPi = 3.1415926535897;
+
+void StandOn(CLinkSecI& below, CLinkSecI& above)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    below.SetLine(&down);
+    above.SetLine(&up);
+}
+
+} // namespace
+
+CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_P()
+{
+    StandOn(m_ColumnBelow, m_ColumnAbove);
+    SetColumn(&m_ColumnBelow);
+    SetSecond(&m_ColumnAbove);
+    SetColumnName("柱");
+    SetColumnFlag(0);
+    Eles().AddEle(&m_ColumnAbove);
+    Eles().AddEle(&m_ColumnBelow);
+    Eles().Reset();
+    PlateRect().SetExist(0);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HH_SJ_P& CLink_BC_HH_SJ_P::operator=(const CLink_BC_HH_SJ_P& other)
+{
+    CLinkBeamSecILinkBan::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SJ_P::~CLink_BC_HH_SJ_P() = default;
+
+void CLink_BC_HH_SJ_P::SetDefaultForce() { PinnedDefaultForce(*this); }
+
+void CLink_BC_HH_SJ_P::InitEles()
+{
+    CLinkBeamSecILinkBan::InitEles();
+    Beam().SetBeamId(2);
+    m_ColumnAbove.SetPlane(1);
+    m_ColumnAbove.SetBeamId(4);
+    m_ColumnBelow.SetPlane(1);
+    m_ColumnBelow.SetBeamId(1);
+}
+
+void CLink_BC_HH_SJ_P::Generate()
+{
+    InitEles();
+    GenerateOn(m_ColumnBelow);
+    m_ColumnBelow.SetDefaultPts();
+    m_ColumnAbove.SetDefaultPts();
+}
+
+void CLink_BC_HH_SJ_P::GenerateOn(CLinkSecI& column)
+{
+    CLinkSecI& beam = Beam();
+    column.InterSec(beam);
+    StartAtBeamAxis(column);
+    EndBeamAtGap(column);
+    const CReal Rw = beam.Get(SEC_RW);
+    const CPt2D c = beam.InterSecWebBan(Plate(), PlateRect().GetLy(), PlateRect().GetLx(), Rw, Rw, 0.0);
+    PlaceOnWeb(c);
+    PlateToSupport();
+    beam.SetDefaultPts();
+}
+
+void CLink_BC_HH_SJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkBeamSecILinkBan::DrawText(graph, mode, view);
+    if (mode == 0 || view != 1)
+        return;
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    // At the face of the column the plate is welded to.
+    const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
+    const CPt2D A(hc / 2.0, 0.0);
+    const CPt2D knee = A.GetPt(2.0 * kPi / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(kPi / 3.0));
+    mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
+}
+
+CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_P()
+{
+    m_ColumnBelow.SetAxial(false);
+    m_ColumnAbove.SetAxial(false);
+    StandOn(m_ColumnBelow, m_ColumnAbove);
+    SetColumn(&m_ColumnBelow);
+    SetSecond(&m_ColumnAbove);
+    SetColumnName("柱");
+    SetColumnFlag(0);
+    // The plate is welded into the column's web panel; no fillet weld of
+    // its own is checked or designed.
+    WebWeld().SetExist(0);
+    Eles().AddEle(&m_ColumnAbove);
+    Eles().AddEle(&m_ColumnBelow);
+    Eles().AddEle(&m_Stiffeners);
+    Eles().Reset();
+    m_Stiffeners.ResizeInsPt(4);
+    PlateRect().SetExist(0);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HH_WJ_P& CLink_BC_HH_WJ_P::operator=(const CLink_BC_HH_WJ_P& other)
+{
+    CLinkBeamSecILinkBan::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_WJ_P::~CLink_BC_HH_WJ_P() = default;
+
+void CLink_BC_HH_WJ_P::SetDefaultForce() { PinnedDefaultForce(*this); }
+
+void CLink_BC_HH_WJ_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
+{
+    PinnedWeakAxisViews(left, front, below, extra);
+}
+
+void CLink_BC_HH_WJ_P::InitEles()
+{
+    CLinkBeamSecILinkBan::InitEles();
+    Beam().SetBeamId(2);
+    m_ColumnAbove.SetPlane(2);
+    m_ColumnAbove.SetBeamId(4);
+    m_ColumnBelow.SetPlane(2);
+    m_ColumnBelow.SetBeamId(1);
+    m_Stiffeners.SetPlane(0);
+    m_Stiffeners.SetBeamId(1);
+}
+
+CReal CLink_BC_HH_WJ_P::StiffenerX() const
+{
+    return m_ColumnBelow.Get(SEC_B1) / 2.0 - 10.0 + m_ColumnBelow.Get(SEC_TW) / 2.0;
+}
+
+void CLink_BC_HH_WJ_P::Generate()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    m_ColumnBelow.InterSec(beam);
+    m_ColumnBelow.InterSecRibBanF(m_Stiffeners, beam);
+    const CReal h = 0.5 * beam.Get(SEC_H).toD();
+    EndBeamAtGap(m_ColumnBelow);
+
+    // The ribs are as thick as the beam's bottom flange, one pair at each
+    // beam flange, on the beam side and the far side of the column web.
+    const CReal tf2 = beam.Get(SEC_TF2);
+    m_Stiffeners.SetSBan(tf2, beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    if (m_Stiffeners.GetInsPtNum() < 4)
+        m_Stiffeners.ResizeInsPt(4);
+    const CReal x0 = StiffenerX();
+    m_Stiffeners.GetInsPt(0).x = BeamRunsPlusX() ? x0 : CReal(0.0) - x0;
+    m_Stiffeners.GetInsPt(1).z = CReal(0.0) - h + tf2 / 2.0;
+    m_Stiffeners.GetInsPt(2) = m_Stiffeners.GetInsPt(0);
+    m_Stiffeners.GetInsPt(3) = m_Stiffeners.GetInsPt(1);
+    m_Stiffeners.GetInsPt(3).z = h - tf2 / 2.0;
+    m_Stiffeners.GetInsPt(2).z = h - tf2 / 2.0;
+
+    Plate().SetSBan(PlateRect().GetSBan());
+    const CPt2D c = beam.InterSecWebBanF(Plate(), m_ColumnBelow, PlateRect().GetLy(), PlateRect().GetLx(), 0.0,
+                                         GetGap());
+    PlaceOnWeb(c);
+    StartAtBeamAxis(m_ColumnBelow);
+    StartAtBeamAxis(m_ColumnAbove);
+    beam.SetDefaultPts();
+    m_ColumnBelow.SetDefaultPts();
+    m_ColumnAbove.SetDefaultPts();
+}
+
+void CLink_BC_HH_WJ_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkBeamSecILinkBan::DrawMain(graph, mode, view);
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        m_Stiffeners.OutputGraph(graph, mode, 1, false);
+        return;
+    }
+    const CLinkSecI& c = m_ColumnBelow;
+    const CReal g = 0.5 * (c.Get(SEC_H) - c.Get(SEC_TF1) - c.Get(SEC_TF2)).toD();
+    const CReal x0 = StiffenerX();
+    mani.AddLine(CPt2D(x0, g), CPt2D(x0, CReal(0.0) - g));
+    mani.AddLine(CPt2D(CReal(0.0) - x0, g), CPt2D(CReal(0.0) - x0, CReal(0.0) - g));
+}

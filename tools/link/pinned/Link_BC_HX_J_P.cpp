@@ -1,0 +1,59 @@
+#include "Link_BC_HX_J_P.h"
+
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HX_J_P, "Link.BC.HX.J.P")
+
+CLink_BC_HX_J_P::CLink_BC_HX_J_P()
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    m_LowerBox.SetLine(&down);
+    m_UpperBox.SetLine(&up);
+    SetColumnFlag(0);
+    SetDefaultForce();
+    SetColumn(&m_LowerBox);
+    SetColumnName("柱");
+    SetSecond(&m_UpperBox);
+    Eles().AddEle(&m_UpperBox);
+    Eles().AddEle(&m_LowerBox);
+    Eles().Reset();
+    ColumnAbove().SetExist(0);
+    ColumnBelow().SetExist(0);
+    FirstDesign();
+}
+
+CLink_BC_HX_J_P& CLink_BC_HX_J_P::operator=(const CLink_BC_HX_J_P& other)
+{
+    CLink_BC_HH_SJ_P::operator=(other);
+    return *this;
+}
+
+CLink_BC_HX_J_P::~CLink_BC_HX_J_P() = default;
+
+void CLink_BC_HX_J_P::InitEles()
+{
+    // Not the H-column joint's: its H columns are switched off.
+    CLinkBeamSecILinkBan::InitEles();
+    Beam().SetBeamId(2);
+    m_UpperBox.SetPlane(1);
+    m_UpperBox.SetBeamId(4);
+    m_LowerBox.SetPlane(1);
+    m_LowerBox.SetBeamId(1);
+}
+
+void CLink_BC_HX_J_P::Generate()
+{
+    InitEles();
+    // The box's walls that the beam meets.
+    const CReal x0 = m_LowerBox.IsAxial() ? (m_LowerBox.Get(SEC_H) - m_LowerBox.Get(SEC_TF1)) / 2.0
+                                          : (m_LowerBox.Get(SEC_B1) - m_LowerBox.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = m_LowerBox.LinkBan2();
+    if (walls.GetInsPtNum() < 2)
+        walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    Plate().SetSBan(PlateRect().GetSBan());
+    GenerateOn(m_LowerBox);
+    m_LowerBox.SetDefaultPts();
+    m_UpperBox.SetDefaultPts();
+}
