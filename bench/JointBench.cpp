@@ -9,6 +9,7 @@
 #include "LinkTypes.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_W.h"
+#include "Link_BC_HH_SJ_P.h"
 #include "Link_BC_HH_SR_C.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_Base_H_RN.h"
@@ -77,6 +78,7 @@ void RegisterJointCases()
     RegisterBookPair("Joint", "Check.BB.HH.SR.B", CheckCase<CLink_BB_HH_SR_B>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.W", CheckCase<CLink_BB_HH_SR_W>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BC.HH.SR.C", CheckCase<CLink_BC_HH_SR_C>, benchmark::kMillisecond);
+    RegisterBookPair("Joint", "Check.BC.HH.SJ.P", CheckCase<CLink_BC_HH_SJ_P>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.Base.H.RN", CheckCase<CLink_Base_H_RN>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.CC.H.Niutui", CheckCase<CLink_CC_H_Niutui>, benchmark::kMillisecond);
 }

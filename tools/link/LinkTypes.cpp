@@ -47,6 +47,7 @@
 #include "Link_BC_HH_SJ_P.h"
 #include "Link_BC_HP_J_P.h"
 #include "Link_BC_HX_J_P.h"
+#include "Link_BB_HH_CJ_P.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},
     {"Link.BC.HP.J.P", 106, "梁钢管柱连接板铰接", &CLink_BC_HP_J_P::CLink_BC_HP_J_PCreate},
     {"Link.BC.HX.J.P", 94, "梁箱柱连接板铰接", &CLink_BC_HX_J_P::CLink_BC_HX_J_PCreate},
+    {"Link.BB.HH.CJ.P", 121, "梁梁连接板铰接搭接", &CLink_BB_HH_CJ_P::CLink_BB_HH_CJ_PCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

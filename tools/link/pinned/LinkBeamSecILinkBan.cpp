@@ -276,17 +276,26 @@ void CLinkBeamSecILinkBan::CheckGeneral()
 
     const CReal Ly = m_PlateRect.GetLy();
     const CReal Hmax = Beam().GetLinkBanMaxH(Beam().Get(SEC_RW), m_PlateRect.GetLx());
+    CString value, limit;
+    value.Format("%g", Ly.toD());
+    limit.Format("最大限值%g", Hmax.toD());
+    AddResult(GeneralRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()));
+}
+
+CResultInfo CLinkBeamSecILinkBan::GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                             double v, double l)
+{
     CResultInfo r;
-    r.m_strItem = CString("连接板高度(mm)");
-    r.m_strValue.Format("%g", Ly.toD());
-    r.m_strLimit.Format("最大限值%g", Hmax.toD());
-    r.m_bPassed = Ly <= Hmax;
-    r.m_strResult = CString(r.m_bPassed ? "满足" : "不满足");
+    r.m_strItem = CString(item);
+    r.m_strValue = value;
+    r.m_strLimit = limit;
+    r.m_bPassed = passed;
+    r.m_strResult = CString(passed ? "满足" : "不满足");
     r.m_nKey1 = 0;
     r.m_nKey2 = 1;
-    r.m_dValue = Ly.toD();
-    r.m_dLimit = Hmax.toD();
-    AddResult(r);
+    r.m_dValue = v;
+    r.m_dLimit = l;
+    return r;
 }
 
 void CLinkBeamSecILinkBan::OutputBasic()
@@ -426,7 +435,9 @@ void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal
     CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
     p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
     CString note;
-    note.Format("%dM%d孔Φ%g", m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
+    // Every pattern of the group counts, one per insertion point.
+    const int patterns = m_WebBolts.GetInsPtNum() > 1 ? m_WebBolts.GetInsPtNum() : 1;
+    note.Format("%dM%d孔Φ%g", patterns * m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
                 m_WebBolts.Bolt().Getdo().toD());
     mani.Add(CGLLStr(note, p, kPi, 5.0));
 }

@@ -88,6 +88,10 @@ protected:
     // design's retry lets it choose another.
     void ReleaseFixed() override { m_WebBolts.SetFix(false); }
     void RestoreFixed() override { m_WebBolts.SetFix(true); }
+    // A general-check row (owner 0, kind 1) with the verdict "满足" or
+    // "不满足".
+    static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed, double v,
+                                  double l);
     // The geometry steps the plate types share.
     // The beam runs toward +x (its axis's start x below its end x).
     bool BeamRunsPlusX() const;
@@ -107,7 +111,8 @@ protected:
     static void StartAtBeamAxis(CLinkSecI& column);
     // The text unit of the current block.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
-    // The plate number and the bolt note in the elevation.
+    // The plate number and the bolt note (every bolt pattern of the group)
+    // in the elevation.
     void DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du);
 
 private:

@@ -35,8 +35,10 @@ TEST_F(LinkTest, PinnedTypesDesignStoreReportAndDraw)
                 bolts = b;
         ASSERT_NE(bolts, nullptr);
         CString note;
-        note.Format("TEXT Text %dM%d孔Φ%g\n", bolts->GetColNum() * bolts->GetRowNum(), bolts->Bolt().Getd(),
-                    bolts->Bolt().Getdo().toD());
+        // Every bolt pattern of the group counts, one per insertion point.
+        const int patterns = bolts->GetInsPtNum() > 1 ? bolts->GetInsPtNum() : 1;
+        note.Format("TEXT Text %dM%d孔Φ%g\n", patterns * bolts->GetColNum() * bolts->GetRowNum(),
+                    bolts->Bolt().Getd(), bolts->Bolt().Getdo().toD());
         EXPECT_NE(dxf.find(note.str()), std::string::npos) << note.str() << "\n" << dxf;
     }
 }
