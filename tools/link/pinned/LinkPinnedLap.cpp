@@ -3,7 +3,6 @@
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
-#include "LinkBeamSecIComposit.h"
 #include "SecData.h"
 #include "Stream.h"
 
@@ -98,7 +97,7 @@ void CLinkPinnedLap::CheckGeneral()
         v.Format("%g", width.toD());
         l = CString("大于0");
         const bool passed = width > 0.0;
-        CResultInfo r = CLinkBeamSecIComposit::GeneralRow("加劲板宽度(mm)", v, l, passed, width.toD(), 0.0);
+        CResultInfo r = GeneralRow("加劲板宽度(mm)", v, l, passed, width.toD(), 0.0);
         r.m_nKey1 = static_cast<int>(plate->GetID());
         AddResult(r);
     }

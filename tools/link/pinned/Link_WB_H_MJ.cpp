@@ -10,7 +10,6 @@
 #include "GText.h"
 #include "Graph.h"
 #include "LEleDraw.h"
-#include "LinkBeamSecIComposit.h"
 #include "Output.h"
 #include "PinnedTypes.h"
 #include "SecData.h"
@@ -175,7 +174,7 @@ void CLink_WB_H_MJ::CheckGeneral()
         CString v, l;
         v.Format("%.0f", value.toD());
         l.Format(limitFormat, limit.toD());
-        CResultInfo r = CLinkBeamSecIComposit::GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
+        CResultInfo r = GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
         r.m_nKey1 = static_cast<int>(owner.GetID());
         AddResult(r);
     };
