@@ -51,6 +51,15 @@ void CLinkPinnedLap::Load(CStream& ar)
     m_C2 = c2;
 }
 
+void CLinkPinnedLap::InitEles()
+{
+    CLinkBeamSecILinkBan::InitEles();
+    Beam().SetPlane(1);
+    Beam().SetBeamId(2);
+    m_MainBeam.SetPlane(0);
+    m_MainBeam.SetBeamId(1);
+}
+
 CReal CLinkPinnedLap::StiffenerWidth(const CReal& c) const
 {
     return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - c;

@@ -19,6 +19,9 @@ public:
     // The shear-plate record, then c1 and c2.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
+    // The base's set-up, the secondary beam (member 2) in the elevation, the
+    // main beam (member 1) in plan.
+    void InitEles() override;
     // The base's rows, then the width of each stiffener of the lap.
     void CheckGeneral() override;
 

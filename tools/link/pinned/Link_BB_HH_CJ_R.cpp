@@ -38,11 +38,7 @@ void CLink_BB_HH_CJ_R::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLink_BB_HH_CJ_R::InitEles()
 {
-    CLinkBeamSecILinkBan::InitEles();
-    Beam().SetPlane(1);
-    Beam().SetBeamId(2);
-    MainBeam().SetPlane(0);
-    MainBeam().SetBeamId(1);
+    CLinkPinnedLap::InitEles();
     Plate().SetPlane(1);
     Plate().SetBeamId(1);
     m_Back.SetPlane(1);

@@ -44,11 +44,7 @@ void CLink_BB_HH_CJ_W::SetDefaultForce()
 
 void CLink_BB_HH_CJ_W::InitEles()
 {
-    CLinkBeamSecILinkBan::InitEles();
-    Beam().SetPlane(1);
-    Beam().SetBeamId(2);
-    MainBeam().SetPlane(0);
-    MainBeam().SetBeamId(1);
+    CLinkPinnedLap::InitEles();
     Plate().SetPlane(1);
     Plate().SetBeamId(2);
     for (CLinkBanRect* p : {&m_Far, &m_Near}) {

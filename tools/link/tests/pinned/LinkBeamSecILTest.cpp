@@ -7,6 +7,7 @@
 
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
+#include "PinnedCheckBook.h"
 #include "PinnedTestSupport.h"
 #include "Link_BC_HH_SJ_J.h"
 #include "SecL.h"
@@ -22,15 +23,6 @@ std::string Between(const std::string& book, const char* from, const char* to)
         return std::string();
     const size_t b = to ? book.find(to, a) : std::string::npos;
     return book.substr(a, b == std::string::npos ? std::string::npos : b - a);
-}
-
-std::string CheckBook(CLinkBase& j)
-{
-    return Book([&](COutput& out) {
-        j.SetOutput(&out);
-        j.Check();
-        j.SetOutput(nullptr);
-    });
 }
 
 } // namespace
@@ -121,7 +113,7 @@ TEST_F(LinkTest, AngleFormSharesTheSupportForces)
         SCOPED_TRACE(c.form);
         j.SetAngleForm(c.form);
         j.Generate();
-        const std::string book = CheckBook(j);
+        const std::string book = PinnedCheckBook(j);
         const std::string share = Between(book, "内力分配", "腹板螺栓群验算");
         EXPECT_NE(share.find("腹板螺栓群承受水平剪力：H=30kN"), std::string::npos) << share;
         EXPECT_NE(share.find("柱翼缘螺栓群承受的拉力：N=30kN"), std::string::npos) << share;
@@ -136,7 +128,7 @@ TEST_F(LinkTest, AngleFormSharesTheSupportForces)
     }
     // Without shear no eccentricity and no vertical lines.
     j.Force(LF_V) = 0.0;
-    const std::string book = CheckBook(j);
+    const std::string book = PinnedCheckBook(j);
     EXPECT_EQ(book.find("偏心"), std::string::npos);
     EXPECT_EQ(book.find("竖向剪力"), std::string::npos);
     EXPECT_NE(book.find("腹板螺栓群承受水平剪力"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LinkFamilyTestSupport.h"
+#include "PinnedCheckBook.h"
 #include "Link_BB_HH_CJ_R.h"
 #include "PinnedTestSupport.h"
 
@@ -14,15 +15,6 @@ void MakeLap(CLinkPinnedLap& j)
 {
     j.Beam().SetSec(Beam300(), nullptr);
     j.MainBeam().SetSec(ISection(400, 200, 12, 12, 8), nullptr);
-}
-
-std::string CheckBook(CLinkBase& j)
-{
-    return Book([&](COutput& out) {
-        j.SetOutput(&out);
-        j.Check();
-        j.SetOutput(nullptr);
-    });
 }
 
 } // namespace
@@ -66,7 +58,7 @@ TEST_F(LinkTest, LapByStiffeningPlateAgainstTheHandCalculation)
     // One column of three M20 8.8 bolts at 70 in a 220 × 8 plate, Lx 80.
     LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
     j.Generate();
-    const std::string book = CheckBook(j);
+    const std::string book = PinnedCheckBook(j);
     // e = 10 + 80/2 = 50 mm; M = 100.219 × 0.05 = 5.011 kN·m; Σy² = 2·70².
     for (const char* s : {"腹板螺栓群偏心：e=10+80/2+0=50mm", "M=100.219×50/1000=5.01095kN·m",
                           "S=∑x^2+∑y^2=9800 mm^2", "=35.793 kN", "Nv=100.219/3/1=33.406 kN",
