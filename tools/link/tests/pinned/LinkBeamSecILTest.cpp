@@ -186,11 +186,29 @@ TEST_F(LinkTest, AngleDesignSizesBothGroupsAndSwapsTheLegs)
     j.Generate();
     EXPECT_GT(j.GetBoltTop().toD(), 0.0);
 
-    j.Angle().SetAxial(false);
-    j.Generate();
-    ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
-    EXPECT_EQ(j.WebLegRect().GetLx().toD(), 70.0);
-    EXPECT_EQ(j.FlangeLegRect().GetLx().toD(), 100.0);
+    // The pair is two of the same angle.
+    EXPECT_EQ(j.Angle2().Get(SEC_H).toD(), 100.0);
+    EXPECT_EQ(j.Angle2().LinkBan1().GetT().toD(), 8.0);
+
+    // The general check reads the leg on the column face, as the design
+    // lays it: B when the angle is axial, H when it is not.
+    struct Case {
+        bool axial;
+        double web, support;
+    } cases[] = {{true, 90.0, 80.0}, {false, 70.0, 100.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axial);
+        j.Angle().SetAxial(c.axial);
+        j.Generate();
+        ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+        EXPECT_EQ(j.WebLegRect().GetLx().toD(), c.web);
+        EXPECT_EQ(j.FlangeLegRect().GetLx().toD(), c.support);
+        j.Generate();
+        j.Check();
+        const CResultInfo* leg = RowOf(j, "柱翼缘方向角钢宽度(mm)");
+        ASSERT_NE(leg, nullptr);
+        EXPECT_EQ(leg->m_strValue, CString::Formatted("%.0f", c.support));
+    }
 
     // A web group that cannot be laid out still leaves the support group
     // designed, with the message.
@@ -261,4 +279,36 @@ TEST_F(LinkTest, AngleJointDefaultDesignPasses)
     for (const CResultInfo& r : j.Results())
         EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
     EXPECT_EQ(j.Angle().Get(SEC_CY).toD() > 0.0, true);
+}
+
+TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
+{
+    CLink_BC_HH_SJ_J j;
+    const double edge = j.GetBeamLegEdge().toD();
+    EXPECT_GT(edge, 0.0);
+    // One angle: the web bolts stand on its leg, the second angle and the
+    // second support position stay where they were.
+    const CPt3D second = j.FlangeBolts().GetInsPt(1), angle2 = j.Angle2().GetInsPt(0);
+    j.SetAngleForm(0);
+    j.Generate();
+    EXPECT_NEAR(j.WebBolts().GetInsPt(0).y.toD(), -j.WebCutOutline().GetT().toD() / 2.0, 1e-9);
+    EXPECT_EQ(j.FlangeBolts().GetInsPt(1), second);
+    EXPECT_EQ(j.Angle2().GetInsPt(0), angle2);
+
+    // The leg edge distances are the joint's own: neither copied nor
+    // stored.
+    CLink_BC_HH_SJ_J other;
+    other.Beam().SetSec(Beam400(), nullptr);
+    CPtr<CSecBase> angle(new CSecL);
+    for (const auto& [id, v] : {std::pair<int, double>{SEC_H, 125.0}, {SEC_B, 125.0}, {SEC_TW, 10.0}, {SEC_TF, 10.0}})
+        angle->Set(id, v);
+    other.Angle().SetSec(angle);
+    other.Generate();
+    ASSERT_TRUE(other.AutoDesign()) << other.GetMessage().str();
+    ASSERT_NE(other.GetBeamLegEdge().toD(), edge);
+    j.CopyFrom(other);
+    EXPECT_EQ(j.GetBeamLegEdge().toD(), edge);
+    CLink_BC_HH_SJ_J loaded;
+    RoundTrip(other, loaded);
+    EXPECT_EQ(loaded.GetBeamLegEdge().toD(), edge);
 }

@@ -2,6 +2,7 @@
 // moment without the extra eccentricity, the wall thickness carried by the
 // lower half, the general checks, the failure message, the book read by
 // python-docx and the drawings read by ezdxf.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -131,5 +132,25 @@ TEST_F(LinkTest, WallJointDrawingsReadByEzdxf)
         EXPECT_NE(notes.find(CString::Formatted("TEXT Dim %g\n", j.AnchorBars().GetLength().toD()).str()),
                   std::string::npos)
             << notes;
+    }
+}
+
+TEST_F(LinkTest, WallHalvesDrawnLongerOnTheSideTheBeamLeans)
+{
+    CLink_WB_H_MJ j;
+    const double H = j.Beam().Get(SEC_H).toD();
+    // The upper half is the column member (side 0); half the wall section's
+    // height times tan a is added on the side the beam's axis leans away.
+    const double t = 500.0 * std::tan(std::atan2(100.0, 1000.0));
+    struct Case {
+        double dy;
+        double upper, lower;
+    } cases[] = {{0.0, H, H}, {-100.0, H + t, H}, {100.0, H, H + t}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dy);
+        const CLine axis(0.0, 0.0, 1000.0, c.dy);
+        j.Beam().SetLine(&axis);
+        EXPECT_NEAR(j.GetColumnDrawLength(0).toD(), c.upper, 1e-6);
+        EXPECT_NEAR(j.GetColumnDrawLength(1).toD(), c.lower, 1e-6);
     }
 }
