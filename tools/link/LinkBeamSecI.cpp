@@ -46,6 +46,33 @@ CLinkBeamSecI& CLinkBeamSecI::operator=(const CLinkBeamSecI& other)
 
 CLinkBeamSecI::~CLinkBeamSecI() = default;
 
+void CLinkBeamSecI::StandOnColumns(CLinkSec& lower, CLinkSec& upper)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    lower.SetLine(&down);
+    upper.SetLine(&up);
+    SetColumn(&lower);
+    SetSecond(&upper);
+    SetColumnName("柱");
+    SetColumnFlag(0);
+}
+
+CResultInfo CLinkBeamSecI::GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                           double v, double l)
+{
+    CResultInfo r;
+    r.m_strItem = CString(item);
+    r.m_strValue = value;
+    r.m_strLimit = limit;
+    r.m_bPassed = passed;
+    r.m_strResult = CString(passed ? "满足" : "不满足");
+    r.m_nKey1 = 0;
+    r.m_nKey2 = 1;
+    r.m_dValue = v;
+    r.m_dLimit = l;
+    return r;
+}
+
 bool CLinkBeamSecI::operator==(const CLinkBeamSecI& other) const
 {
     return CLinkBase::operator==(other) && m_strColumnName == other.m_strColumnName &&

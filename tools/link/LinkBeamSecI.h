@@ -87,6 +87,14 @@ protected:
     // The concrete types point the further members at their own members.
     void SetColumn(CLinkSec* column) { m_pColumn = column; }
     void SetSecond(CLinkSec* second) { m_pSecond = second; }
+    // A column running on below and above the joint: the axes (0, 0) to
+    // (0, -6000) and to (0, 6000), the column and second members, the name
+    // "柱", the beam's section copied in.
+    void StandOnColumns(CLinkSec& lower, CLinkSec& upper);
+    // A general-check row (owner 0, kind 1) with the verdict "满足" or
+    // "不满足".
+    static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                       double v, double l);
 
 private:
     // The seismic chapter's start and the beam's plastic moment.

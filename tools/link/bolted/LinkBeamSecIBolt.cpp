@@ -135,12 +135,7 @@ void CLinkBeamSecIBolt::CenterBolts()
 
 void CLinkBeamSecIBolt::AttachColumns(CLinkSec& lower, CLinkSec& upper, int flag)
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    lower.SetLine(&down);
-    upper.SetLine(&up);
-    SetColumn(&lower);
-    SetSecond(&upper);
-    SetColumnName("柱");
+    StandOnColumns(lower, upper);
     SetColumnFlag(flag);
     Eles().AddEle(&upper);
     Eles().AddEle(&lower);

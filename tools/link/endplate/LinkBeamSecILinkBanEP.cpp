@@ -328,13 +328,7 @@ void CLinkBeamSecILinkBanEP::TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkB
 
 void CLinkBeamSecILinkBanEP::StandOnColumn(CLinkSecI& lower, CLinkSecI& upper)
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    lower.SetLine(&down);
-    upper.SetLine(&up);
-    SetColumn(&lower);
-    SetSecond(&upper);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumns(lower, upper);
 }
 
 bool CLinkBeamSecILinkBanEP::RunParallel(const CLine& a, const CLine& b)

@@ -279,23 +279,7 @@ void CLinkBeamSecILinkBan::CheckGeneral()
     CString value, limit;
     value.Format("%g", Ly.toD());
     limit.Format("最大限值%g", Hmax.toD());
-    AddResult(GeneralRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()));
-}
-
-CResultInfo CLinkBeamSecILinkBan::GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
-                                             double v, double l)
-{
-    CResultInfo r;
-    r.m_strItem = CString(item);
-    r.m_strValue = value;
-    r.m_strLimit = limit;
-    r.m_bPassed = passed;
-    r.m_strResult = CString(passed ? "满足" : "不满足");
-    r.m_nKey1 = 0;
-    r.m_nKey2 = 1;
-    r.m_dValue = v;
-    r.m_dLimit = l;
-    return r;
+    AddResult(GeneralCheckRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()));
 }
 
 void CLinkBeamSecILinkBan::OutputBasic()

@@ -88,10 +88,6 @@ protected:
     // design's retry lets it choose another.
     void ReleaseFixed() override { m_WebBolts.SetFix(false); }
     void RestoreFixed() override { m_WebBolts.SetFix(true); }
-    // A general-check row (owner 0, kind 1) with the verdict "满足" or
-    // "不满足".
-    static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed, double v,
-                                  double l);
     // The geometry steps the plate types share.
     // The beam runs toward +x (its axis's start x below its end x).
     bool BeamRunsPlusX() const;

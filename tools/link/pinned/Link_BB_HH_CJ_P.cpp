@@ -180,7 +180,7 @@ void CLink_BB_HH_CJ_P::CheckGeneral()
     const CReal w = w1 < w2 ? w1 : w2;
     CString value;
     value.Format("%g", w.toD());
-    AddResult(GeneralRow("加劲肋宽度(mm)", value, CString("最小限值0"), false, w.toD(), 0.0));
+    AddResult(GeneralCheckRow("加劲肋宽度(mm)", value, CString("最小限值0"), false, w.toD(), 0.0));
 }
 
 void CLink_BB_HH_CJ_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

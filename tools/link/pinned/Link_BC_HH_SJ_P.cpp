@@ -15,22 +15,11 @@ namespace {
 
 constexpr double kPi = 3.1415926535897;
 
-void StandOn(CLinkSecI& below, CLinkSecI& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-}
-
 } // namespace
 
 CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_P()
 {
-    StandOn(m_ColumnBelow, m_ColumnAbove);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     Eles().AddEle(&m_ColumnAbove);
     Eles().AddEle(&m_ColumnBelow);
     Eles().Reset();
@@ -98,11 +87,7 @@ CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_P()
 {
     m_ColumnBelow.SetAxial(false);
     m_ColumnAbove.SetAxial(false);
-    StandOn(m_ColumnBelow, m_ColumnAbove);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     // The plate is welded into the column's web panel; no fillet weld of
     // its own is checked or designed.
     WebWeld().SetExist(0);

@@ -11,13 +11,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HP_J_P, "Link.BC.HP.J.P")
 
 CLink_BC_HP_J_P::CLink_BC_HP_J_P()
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_ColumnBelow.SetLine(&down);
-    m_ColumnAbove.SetLine(&up);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
-    SetColumnName("柱");
-    SetColumnFlag(0);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     WebBolts().ResizeInsPt(1);
     Plate().ResizeInsPt(1);
     PlateRect().ResizeInsPt(1);

@@ -6,14 +6,8 @@ QD_IMPLEMENT_LINK(CLink_BC_HX_J_P, "Link.BC.HX.J.P")
 
 CLink_BC_HX_J_P::CLink_BC_HX_J_P()
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_LowerBox.SetLine(&down);
-    m_UpperBox.SetLine(&up);
-    SetColumnFlag(0);
+    StandOnColumns(m_LowerBox, m_UpperBox);
     SetDefaultForce();
-    SetColumn(&m_LowerBox);
-    SetColumnName("柱");
-    SetSecond(&m_UpperBox);
     Eles().AddEle(&m_UpperBox);
     Eles().AddEle(&m_LowerBox);
     Eles().Reset();
