@@ -3,7 +3,6 @@
 // LinkBeamSecILDraw.cpp.
 #include "LinkBeamSecIL.h"
 
-#include "LinkBeamSecIComposit.h"
 #include "LinkShared.h"
 #include "Output.h"
 #include "SecData.h"
@@ -224,7 +223,7 @@ void CLinkBeamSecIL::CheckGeneral()
         CString v, l;
         v.Format("%.0f", value.toD());
         l.Format(limitFormat, limit.toD());
-        AddResult(CLinkBeamSecIComposit::GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD()));
+        AddResult(GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD()));
     };
     const CLinkSecI& beam = Beam();
     if (const CLinkSec* column = GetColumn()) {

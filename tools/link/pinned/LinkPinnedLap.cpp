@@ -99,17 +99,21 @@ void CLinkPinnedLap::SizeStiffener(CLinkBanRect& plate, const CReal& width, cons
 void CLinkPinnedLap::CheckGeneral()
 {
     CLinkBeamSecILinkBan::CheckGeneral();
+    // One failing row with the least width when a stiffener has none.
     std::vector<std::pair<const CLinkBanRect*, CReal>> plates;
     LapStiffeners(plates);
-    for (const auto& [plate, width] : plates) {
-        CString v, l;
-        v.Format("%g", width.toD());
-        l = CString("大于0");
-        const bool passed = width > 0.0;
-        CResultInfo r = GeneralRow("加劲板宽度(mm)", v, l, passed, width.toD(), 0.0);
-        r.m_nKey1 = static_cast<int>(plate->GetID());
-        AddResult(r);
+    bool first = true;
+    CReal least = 0.0;
+    for (const auto& entry : plates) {
+        if (first || entry.second < least)
+            least = entry.second;
+        first = false;
     }
+    if (first || least > 0.0)
+        return;
+    CString value;
+    value.Format("%g", least.toD());
+    AddResult(GeneralCheckRow("加劲肋宽度(mm)", value, CString("最小限值0"), false, least.toD(), 0.0));
 }
 
 void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph)

@@ -4,7 +4,8 @@
 // its own section, the two clearances of the stiffeners from the main
 // beam's flange tips and their record, the cut of the secondary beam at the
 // gap, and the general check that a stiffener between the main beam's web
-// and its flange tip has a width at all.
+// and its flange tip has a width at all (as the lap by connecting plate
+// reports it).
 #pragma once
 
 #include "LinkBeamSecILinkBan.h"
@@ -22,7 +23,8 @@ public:
     // The base's set-up, the secondary beam (member 2) in the elevation, the
     // main beam (member 1) in plan.
     void InitEles() override;
-    // The base's rows, then the width of each stiffener of the lap.
+    // The base's rows, and a failing stiffener-width row when the main
+    // beam's flange leaves a stiffener of the lap no width.
     void CheckGeneral() override;
 
     CLinkSecI& MainBeam() { return m_MainBeam; }
@@ -55,7 +57,7 @@ protected:
     static void SizeStiffener(CLinkBanRect& plate, const CReal& width, const CReal& height);
     // The bolt note of the elevation at the left-bottom bolt's hole edge.
     void DrawBoltNote(const CPtr<CGraph>& graph);
-    // The stiffeners whose widths the general checks report.
+    // The stiffeners of the lap with their widths.
     virtual void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const = 0;
 
 private:

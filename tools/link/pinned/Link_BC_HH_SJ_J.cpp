@@ -13,16 +13,10 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
 {
     m_pBelow = &below;
     m_pAbove = &above;
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
+    StandOnColumns(below, above);
     Eles().AddEle(&above);
     Eles().AddEle(&below);
     Eles().Reset();
-    SetColumnFlag(0);
     // A cleat that carries the default shear: the angle element's own
     // default is too small for it.
     CPtr<CSecBase> cleat(new CSecL);

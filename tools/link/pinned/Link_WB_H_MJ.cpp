@@ -174,7 +174,7 @@ void CLink_WB_H_MJ::CheckGeneral()
         CString v, l;
         v.Format("%.0f", value.toD());
         l.Format(limitFormat, limit.toD());
-        CResultInfo r = GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
+        CResultInfo r = GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD());
         r.m_nKey1 = static_cast<int>(owner.GetID());
         AddResult(r);
     };

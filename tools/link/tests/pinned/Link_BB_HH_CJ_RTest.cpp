@@ -69,6 +69,8 @@ TEST_F(LinkTest, LapByStiffeningPlateAgainstTheHandCalculation)
     // The lap's plate shears once: the rectangle and the secondary web.
     EXPECT_NE(book.find("螺栓受剪面个数为1个"), std::string::npos);
     EXPECT_EQ(book.find("采用一样的两块连接板"), std::string::npos);
+    // Stiffeners with a width report none.
+    EXPECT_EQ(RowOf(j, "加劲肋宽度(mm)"), nullptr);
 }
 
 TEST_F(LinkTest, LapByStiffeningPlateBackStiffenerAndPlacement)
@@ -111,7 +113,7 @@ TEST_F(LinkTest, LapStiffenersOnATooNarrowMainBeamFailAndAreNotBuilt)
     EXPECT_EQ(j.Plate().IsExist(), 0);
     EXPECT_EQ(j.Plate().GetPtNum(), 0);
     j.Check();
-    const CResultInfo* width = RowOf(j, "加劲板宽度(mm)");
+    const CResultInfo* width = RowOf(j, "加劲肋宽度(mm)");
     ASSERT_NE(width, nullptr);
     EXPECT_FALSE(width->m_bPassed);
     EXPECT_EQ(width->m_strValue, CString("0"));

@@ -106,7 +106,7 @@ TEST_F(LinkTest, LapByWebDesignsAndDraws)
     j.Check();
     int failing = 0;
     for (const CResultInfo& r : j.Results())
-        failing += r.m_strItem == CString("加劲板宽度(mm)") && !r.m_bPassed ? 1 : 0;
-    EXPECT_EQ(failing, 2);
+        failing += r.m_strItem == CString("加劲肋宽度(mm)") && !r.m_bPassed ? 1 : 0;
+    EXPECT_EQ(failing, 1);
     EXPECT_NE(PinnedDxfNotes(j).find("ERRORS 0"), std::string::npos);
 }
