@@ -312,3 +312,29 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     RoundTrip(other, loaded);
     EXPECT_EQ(loaded.GetBeamLegEdge().toD(), edge);
 }
+
+TEST_F(LinkTest, AngleJointFrontViewColumnHiddenLines)
+{
+    // Seen onto the column face: the web faces of an H column dashed at
+    // ±Tw/2, the inner walls of a box at ±(B/2 − t).
+    CLink_BC_HH_SJ_J h;
+    CLink_BC_HX_J_J x;
+    struct Case {
+        CLinkBeamSecIL* joint;
+        double hidden;
+    } cases[] = {{&h, h.ColumnBelow().Get(SEC_TW).toD() / 2.0},
+                 {&x, x.BoxBelow().Get(SEC_B).toD() / 2.0 - x.BoxBelow().Get(SEC_TW).toD()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joint->GetType().str());
+        CPtr<CGraph> g = JointGraph();
+        g->AddLayer(CLayer("Column", 0xFFFFFF, 0, 0.25));
+        c.joint->DrawColumn(g, 3, 2);
+        std::vector<double> dashed;
+        for (const CGLine* l : Lines(*g))
+            if (l->GetOwnLineType() == 1 && l->GetLineTypeMode() == 2)
+                dashed.push_back(l->GetStPt().x.toD());
+        ASSERT_EQ(dashed.size(), 2u);
+        EXPECT_NEAR(dashed[0], -c.hidden, 1e-9);
+        EXPECT_NEAR(dashed[1], c.hidden, 1e-9);
+    }
+}
