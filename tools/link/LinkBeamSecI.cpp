@@ -179,12 +179,7 @@ void CLinkBeamSecI::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
     }
 }
 
-namespace {
-
-// One dimension of a chain: from a to b, its text at the middle of the span
-// moved by off, after the text adjust position is set.
-void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
-              const CString& text = CString())
+void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust, const CString& text)
 {
     CGEnv::Inst().SetTextAdjustPos(adjust);
     const CPt2D mid((a.x + b.x) / 2.0 + off.x, (a.y + b.y) / 2.0 + off.y);
@@ -193,15 +188,12 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
         d->SetText(text);
 }
 
-// "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch)
 {
     if (lines < 3)
         return CString();
     return CString::Formatted("%d×%g", lines - 1, pitch.toD());
 }
-
-} // namespace
 
 void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGroupRect& bolts,
                                       const CLinkBanRect& plate, const CReal& du, const CReal& dd, const CReal& a,

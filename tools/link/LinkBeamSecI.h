@@ -15,6 +15,13 @@ class CBoltGroupRect;
 class CLinkBanRect;
 class CWeldFillet;
 
+// One dimension of a chain: from a to b, its text at the middle of the span
+// moved by off, after the text adjust position is set.
+void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
+              const CString& text = CString());
+// "n×p" for three lines or more, the measured length for fewer.
+CString PitchText(int lines, const CReal& pitch);
+
 class CLinkBeamSecI : public CLinkBase {
     QD_DECLARE_LINK(CLinkBeamSecI)
 

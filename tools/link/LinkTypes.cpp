@@ -45,6 +45,11 @@
 #include "Link_BB_HH_SR_C.h"
 #include "Link_BC_HH_WR_C.h"
 #include "Link_BB_HH_CR_P.h"
+#include "LinkBeamSecIL.h"
+#include "Link_BC_HH_SJ_J.h"
+#include "Link_WB_H_MJ.h"
+#include "Link_BB_HH_CJ_R.h"
+#include "Link_BB_HH_CJ_W.h"
 #include "LinkBeamSecILinkBan.h"
 #include "Link_BC_HH_SJ_P.h"
 #include "Link_BC_HP_J_P.h"
@@ -100,6 +105,12 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
+    {"Link.BeamSecIL", 0, "Link.BeamSecIL", &CLinkBeamSecIL::CLinkBeamSecILCreate},
+    {"Link.BC.HH.SJ.J", 78, "梁H形柱强铰角钢", &CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_JCreate},
+    {"Link.BC.HX.J.J", 95, "梁箱柱角钢铰接", &CLink_BC_HX_J_J::CLink_BC_HX_J_JCreate},
+    {"Link.WB.H.MJ", 152, "墙梁锚筋", &CLink_WB_H_MJ::CLink_WB_H_MJCreate},
+    {"Link.BB.HH.CJ.R", 120, "梁梁加劲板铰接搭接", &CLink_BB_HH_CJ_R::CLink_BB_HH_CJ_RCreate},
+    {"Link.BB.HH.CJ.W", 119, "梁梁腹板铰接搭接", &CLink_BB_HH_CJ_W::CLink_BB_HH_CJ_WCreate},
     {"Link.BeamSecILinkBan", 0, "Link.BeamSecILinkBan", &CLinkBeamSecILinkBan::CLinkBeamSecILinkBanCreate},
     {"Link.BC.HH.SJ.P", 77, "梁H柱强铰连接板连接", &CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_PCreate},
     {"Link.BC.HH.WJ.P", 87, "梁H柱弱铰连接板", &CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_PCreate},

@@ -1,0 +1,126 @@
+#include "LinkPinnedLap.h"
+
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecData.h"
+#include "Stream.h"
+
+CLinkPinnedLap::CLinkPinnedLap()
+{
+    SetColumnFlag(1);
+    m_MainBeam.SetAxial(false);
+    const CLine axis(0.0, 0.0, 0.0, 6000.0);
+    m_MainBeam.SetLine(&axis);
+    SetColumn(&m_MainBeam);
+    SetColumnName("被搭接梁");
+    Eles().AddEle(&m_MainBeam);
+    SetExtraEccentricity(0.0);
+    WebWeld().SetExist(0);
+}
+
+CLinkPinnedLap::~CLinkPinnedLap() = default;
+
+CLinkPinnedLap& CLinkPinnedLap::operator=(const CLinkPinnedLap& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBeamSecILinkBan::operator=(other);
+    m_C1 = other.m_C1;
+    m_C2 = other.m_C2;
+    return *this;
+}
+
+bool CLinkPinnedLap::operator==(const CLinkPinnedLap& other) const
+{
+    return CLinkBeamSecILinkBan::operator==(other) && m_C1 == other.m_C1 && m_C2 == other.m_C2;
+}
+
+void CLinkPinnedLap::Save(CStream& ar)
+{
+    CLinkBeamSecILinkBan::Save(ar);
+    ar << m_C1.toD() << m_C2.toD();
+}
+
+void CLinkPinnedLap::Load(CStream& ar)
+{
+    CLinkBeamSecILinkBan::Load(ar);
+    double c1 = 0.0, c2 = 0.0;
+    ar >> c1 >> c2;
+    m_C1 = c1;
+    m_C2 = c2;
+}
+
+void CLinkPinnedLap::InitEles()
+{
+    CLinkBeamSecILinkBan::InitEles();
+    Beam().SetPlane(1);
+    Beam().SetBeamId(2);
+    m_MainBeam.SetPlane(0);
+    m_MainBeam.SetBeamId(1);
+}
+
+CReal CLinkPinnedLap::StiffenerWidth(const CReal& c) const
+{
+    return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - c;
+}
+
+CReal CLinkPinnedLap::StiffenerHeight() const
+{
+    return m_MainBeam.Get(SEC_H) - m_MainBeam.Get(SEC_TF1) - m_MainBeam.Get(SEC_TF2);
+}
+
+void CLinkPinnedLap::LayMainBeam()
+{
+    const CLine axis(0.0, 0.0, 0.0, m_MainBeam.GetLength());
+    m_MainBeam.SetLine(&axis);
+}
+
+void CLinkPinnedLap::CutSecondary(const CReal& endX)
+{
+    CLinkSecI& beam = Beam();
+    const CReal s = Side();
+    const CReal HS = beam.Get(SEC_H);
+    const CReal xc = s * (m_MainBeam.Get(SEC_B1) / 2.0 + GetGap());
+    const CLine cut(xc, HS, xc, CReal(0.0) - HS);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
+        l->SetEdPt(CPt2D(s * endX, l->GetEdPt().y));
+        l->SetStPt(LinkSecCross(*l, cut));
+    }
+}
+
+void CLinkPinnedLap::SizeStiffener(CLinkBanRect& plate, const CReal& width, const CReal& height)
+{
+    const bool fits = width > 0.0;
+    plate.Set(fits ? width : CReal(0.0), height);
+    plate.SetExist(fits ? 1 : 0);
+}
+
+void CLinkPinnedLap::CheckGeneral()
+{
+    CLinkBeamSecILinkBan::CheckGeneral();
+    // One failing row with the least width when a stiffener has none.
+    std::vector<std::pair<const CLinkBanRect*, CReal>> plates;
+    LapStiffeners(plates);
+    bool first = true;
+    CReal least = 0.0;
+    for (const auto& entry : plates) {
+        if (first || entry.second < least)
+            least = entry.second;
+        first = false;
+    }
+    if (first || least > 0.0)
+        return;
+    CString value;
+    value.Format("%g", least.toD());
+    AddResult(GeneralCheckRow("加劲肋宽度(mm)", value, CString("最小限值0"), false, least.toD(), 0.0));
+}
+
+void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph)
+{
+    const CBoltGroupRect& bolts = WebBolts();
+    CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
+    p.x = p.x - bolts.Bolt().Getdo() / 2.0;
+    // The note counts one pattern: columns × rows.
+    graph->GetMani()->Add(CGLLStr(bolts.GetDesc(), p, 3.1415926535897, 5.0));
+}

@@ -1,0 +1,67 @@
+// What the two pinned laps of a secondary beam on a main beam share (by the
+// main beam's stiffening plate, "Link.BB.HH.CJ.R", and by the secondary
+// beam's own web, "Link.BB.HH.CJ.W"): the main beam end ("被搭接梁") keeping
+// its own section, the two clearances of the stiffeners from the main
+// beam's flange tips and their record, the cut of the secondary beam at the
+// gap, and the general check that a stiffener between the main beam's web
+// and its flange tip has a width at all (as the lap by connecting plate
+// reports it).
+#pragma once
+
+#include "LinkBeamSecILinkBan.h"
+
+class CLinkPinnedLap : public CLinkBeamSecILinkBan {
+public:
+    ~CLinkPinnedLap() override;
+    // The shear-plate part, then the clearances.
+    CLinkPinnedLap& operator=(const CLinkPinnedLap& other);
+    bool operator==(const CLinkPinnedLap& other) const;
+
+    // The shear-plate record, then c1 and c2.
+    void Save(CStream& ar) override;
+    void Load(CStream& ar) override;
+    // The base's set-up, the secondary beam (member 2) in the elevation, the
+    // main beam (member 1) in plan.
+    void InitEles() override;
+    // The base's rows, and a failing stiffener-width row when the main
+    // beam's flange leaves a stiffener of the lap no width.
+    void CheckGeneral() override;
+
+    CLinkSecI& MainBeam() { return m_MainBeam; }
+    const CLinkSecI& MainBeam() const { return m_MainBeam; }
+    const CReal& GetC1() const { return m_C1; }
+    void SetC1(const CReal& c) { m_C1 = c; }
+    const CReal& GetC2() const { return m_C2; }
+    void SetC2(const CReal& c) { m_C2 = c; }
+
+    // The clear width beside the main beam's web up to the clearance c
+    // short of its flange tip: (B_M − Tw_M)/2 − c.
+    CReal StiffenerWidth(const CReal& c) const;
+    // The main beam's clear height between its flanges.
+    CReal StiffenerHeight() const;
+
+protected:
+    // The main beam (not axial, axis (0, 0)-(0, 6000)) as the column member
+    // "被搭接梁" with its own section, listed after the base's elements; no
+    // plate weld.
+    CLinkPinnedLap();
+    // +1 for a secondary beam running toward +x, -1 toward -x.
+    double Side() const { return BeamRunsPlusX() ? 1.0 : -1.0; }
+    // The main beam's axis along y through x = 0 over its length.
+    void LayMainBeam();
+    // The secondary beam's four lines end at s·x and start on the vertical
+    // line at s·(B_M/2 + gap).
+    void CutSecondary(const CReal& endX);
+    // A stiffener of the lap: width and height, and present only with a
+    // width above 0 (a main beam too narrow for it gets no plate).
+    static void SizeStiffener(CLinkBanRect& plate, const CReal& width, const CReal& height);
+    // The bolt note of the elevation at the left-bottom bolt's hole edge.
+    void DrawBoltNote(const CPtr<CGraph>& graph);
+    // The stiffeners of the lap with their widths.
+    virtual void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const = 0;
+
+private:
+    CLinkSecI m_MainBeam;
+    CReal m_C1 = 10.0;
+    CReal m_C2 = 10.0;
+};

@@ -1,0 +1,38 @@
+// The pinned lap of a secondary I beam on a main I beam by the main beam's
+// stiffening plate ("Link.BB.HH.CJ.R"): the stiffener on the secondary
+// beam's side fills the main beam between its flanges, projects across the
+// gap and laps the secondary beam's web, bolted to it by one pattern that
+// takes the eccentric moment; a back stiffener stands in the same plane on
+// the other side of the main beam's web.
+#pragma once
+
+#include "LinkPinnedLap.h"
+
+class CLink_BB_HH_CJ_R : public CLinkPinnedLap {
+    QD_DECLARE_LINK(CLink_BB_HH_CJ_R)
+
+public:
+    // Elements after the base's: main beam, back stiffener; the default
+    // forces and the first design.
+    CLink_BB_HH_CJ_R();
+    CLink_BB_HH_CJ_R(const CLink_BB_HH_CJ_R&) = delete;
+    CLink_BB_HH_CJ_R& operator=(const CLink_BB_HH_CJ_R& other);
+    ~CLink_BB_HH_CJ_R() override;
+    bool operator==(const CLink_BB_HH_CJ_R& other) const { return CLinkPinnedLap::operator==(other); }
+
+    void Generate() override;
+    void InitEles() override;
+    // N = 0 and the type's default shear; the moment stays.
+    void SetDefaultForce() override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+
+    CLinkBanRect& BackStiffener() { return m_Back; }
+    const CLinkBanRect& BackStiffener() const { return m_Back; }
+
+protected:
+    void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
+
+private:
+    CLinkBanRect m_Back;
+};

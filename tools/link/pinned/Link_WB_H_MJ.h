@@ -1,0 +1,69 @@
+// The pinned joint of an I beam on a reinforced-concrete wall
+// ("Link.WB.H.MJ"): the beam web is bolted to a shear plate, the plate is
+// fillet-welded on both faces to an anchor plate flush in the wall face, and
+// anchor bars hold the anchor plate in the wall. The shear plate, its bolts
+// and weld are the shear-plate base's; this type adds the wall (an upper and
+// a lower half, the lower one carrying the thickness and the concrete), the
+// anchor plate and the anchor bars, which also take the moment of the shear
+// about the wall face.
+#pragma once
+
+#include "LinkBeamSecILinkBan.h"
+#include "LinkSecWall.h"
+#include "MJGroup.h"
+
+class CLink_WB_H_MJ : public CLinkBeamSecILinkBan {
+    QD_DECLARE_LINK(CLink_WB_H_MJ)
+
+public:
+    // Elements after the base's: upper wall, lower wall, anchor bars, anchor
+    // plate; bars with end plates; the default forces and the first design.
+    CLink_WB_H_MJ();
+    CLink_WB_H_MJ(const CLink_WB_H_MJ&) = delete;
+    CLink_WB_H_MJ& operator=(const CLink_WB_H_MJ& other);
+    ~CLink_WB_H_MJ() override;
+    bool operator==(const CLink_WB_H_MJ& other) const { return CLinkBeamSecILinkBan::operator==(other); }
+
+    int Check() override;
+    void Generate() override;
+    bool AutoDesign() override;
+    void OutputBasic() override;
+    void CheckGeneral() override;
+    void InitEles() override;
+    // N = 0 and the type's default shear.
+    void SetDefaultForce() override;
+    void SetOutput(COutput* out) override;
+
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The wall half above the beam (side 0, the column member) is drawn
+    // longer for a beam that falls away from the wall, the half below for a
+    // rising beam.
+    CReal GetColumnDrawLength(int side) const override;
+
+    // The moment of the shear about the wall face, V·(Lx/2 + gap), that the
+    // anchor bars take; the extra eccentricity of the bolts is not in it.
+    CReal AnchorMoment() const;
+
+    CLinkSecWall& UpperWall() { return m_UpperWall; }
+    CLinkSecWall& LowerWall() { return m_LowerWall; }
+    const CLinkSecWall& LowerWall() const { return m_LowerWall; }
+    CLinkBanRect& AnchorPlate() { return m_AnchorPlate; }
+    const CLinkBanRect& AnchorPlate() const { return m_AnchorPlate; }
+    CMJGroup& AnchorBars() { return m_AnchorBars; }
+    const CMJGroup& AnchorBars() const { return m_AnchorBars; }
+
+    static const char* const kAnchorFailure;
+
+private:
+    void DrawLeftText(const CPtr<CGraph>& graph, int mode);
+    void DrawFrontText(const CPtr<CGraph>& graph, int mode);
+
+    CLinkSecWall m_UpperWall;
+    CLinkSecWall m_LowerWall;
+    CLinkBanRect m_AnchorPlate;
+    CMJGroup m_AnchorBars;
+};

@@ -1,0 +1,156 @@
+// The beam-to-wall anchor-plate joint: elements and defaults, the anchor
+// moment without the extra eccentricity, the wall thickness carried by the
+// lower half, the general checks, the failure message, the book read by
+// python-docx and the drawings read by ezdxf.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Graph.h"
+#include "LinkFamilyTestSupport.h"
+#include "Link_WB_H_MJ.h"
+#include "PinnedTestSupport.h"
+
+TEST_F(LinkTest, WallJointListsItsElementsAndDefaults)
+{
+    CLink_WB_H_MJ j;
+    EXPECT_EQ(j.GetDesc(), CString("墙梁锚筋"));
+    ASSERT_EQ(j.Eles().GetSize(), 9);
+    const CLEle* order[] = {&j.Beam(),      &j.Plate(),     &j.WebBolts(),   &j.WebWeld(),     &j.PlateRect(),
+                            &j.UpperWall(), &j.LowerWall(), &j.AnchorBars(), &j.AnchorPlate()};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(j.Eles()[i], order[i]) << i;
+        EXPECT_EQ(order[i]->GetID(), i + 1) << i;
+    }
+    EXPECT_EQ(j.GetColumn(), &j.UpperWall());
+    EXPECT_EQ(j.GetSecond(), &j.LowerWall());
+    EXPECT_EQ(j.GetColumnName(), CString("墙"));
+    EXPECT_EQ(j.AnchorBars().GetMJType(), 2);
+    EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
+    EXPECT_EQ(j.Force(LF_V).toD(), 123000.0);
+    EXPECT_GE(j.AnchorPlate().GetT().toD(), 6.0);
+    EXPECT_GE(j.AnchorPlate().GetLy().toD(), j.PlateRect().GetLy().toD() + 100.0);
+    EXPECT_EQ(j.GetMessage(), CString());
+
+    j.Force(LF_N) = 15e3;
+    ExpectKeyRoundTrip("Link.WB.H.MJ", j);
+}
+
+TEST_F(LinkTest, WallJointAnchorMomentLeavesOutTheExtraEccentricity)
+{
+    CLink_WB_H_MJ j;
+    j.PlateRect().SetLx(100.0);
+    j.SetGap(10.0);
+    j.SetExtraEccentricity(25.0);
+    j.Force(LF_V) = 123000.0;
+    EXPECT_NEAR(j.AnchorMoment().toD(), 7.38e6, 1e-6);
+    // The bolts take it with the extra eccentricity: 10 + 50 + 25.
+    EXPECT_NEAR(j.BoltEccentricity().toD(), 85.0, 1e-9);
+}
+
+TEST_F(LinkTest, WallJointLowerWallCarriesTheThickness)
+{
+    CLink_WB_H_MJ j;
+    j.LowerWall().GetSec()->Set(SEC_B, 250.0);
+    j.Generate();
+    EXPECT_EQ(j.UpperWall().Get(SEC_B).toD(), 250.0);
+    // The anchor plate's outer face lies in the wall face.
+    EXPECT_NEAR(j.AnchorPlate().GetInsPt(0).x.toD(), 125.0 - j.AnchorPlate().GetT().toD() / 2.0, 1e-9);
+    // The beam end stands the gap clear of the face.
+    EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), 125.0 + 10.0, 1e-6);
+}
+
+TEST_F(LinkTest, WallJointGeneralChecks)
+{
+    CLink_WB_H_MJ j;
+    j.Generate();
+    const double t = j.AnchorPlate().GetT().toD(), len = j.AnchorBars().GetLength().toD(),
+                 d = j.AnchorBars().GetSBar().GetDiameter().toD();
+    struct Case {
+        int form;
+        double total;
+    } cases[] = {{0, t + len}, {2, t + len + d}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        j.AnchorBars().SetMJType(c.form);
+        j.Check();
+        ASSERT_GE(j.Results().size(), 3u);
+        EXPECT_EQ(j.Results()[0].m_strItem, CString("一般构造验算"));
+        EXPECT_EQ(j.Results()[0].m_nKey2, 2);
+        const CResultInfo& total = j.Results()[1];
+        EXPECT_EQ(total.m_strItem, CString("锚筋群总长度(mm)"));
+        EXPECT_EQ(total.m_nKey1, 8);
+        EXPECT_EQ(total.m_strValue, CString::Formatted("%.0f", c.total));
+        EXPECT_EQ(total.m_strLimit, CString("墙体厚度300"));
+        EXPECT_EQ(total.m_bPassed, c.total <= 300.0);
+    }
+    EXPECT_NE(RowOf(j, "锚筋群验算"), nullptr);
+    // A shear plate higher than the web fails its row; the design goes on.
+    j.PlateRect().SetLy(1000.0);
+    j.Check();
+    const CResultInfo& plate = j.Results()[2];
+    EXPECT_EQ(plate.m_strItem, CString("连接板高度(mm)"));
+    EXPECT_EQ(plate.m_nKey1, 5);
+    EXPECT_FALSE(plate.m_bPassed);
+    EXPECT_EQ(plate.m_strResult, CString("不满足"));
+}
+
+TEST_F(LinkTest, WallJointAnchorFailureMessageStandsAlone)
+{
+    CLink_WB_H_MJ j;
+    j.Force(LF_V) = 5e7;
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString("\n锚板太小无法排布足够的锚筋,自动设计失败!"));
+    EXPECT_GE(j.AnchorPlate().GetT().toD(), 6.0);
+}
+
+TEST_F(LinkTest, WallJointBookReadByPythonDocx)
+{
+    CLink_WB_H_MJ j;
+    const std::string text = DocxBookText(j);
+    ASSERT_FALSE(text.empty());
+    for (const char* s : {"内力分配", "腹板螺栓群验算", "腹板连接板验算", "锚筋验算", "锚筋的斜拉承载力验算",
+                          "锚筋构造验算", "锚筋群信息：", "墙体厚度：300mm；"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST_F(LinkTest, WallJointDrawingsReadByEzdxf)
+{
+    CLink_WB_H_MJ j;
+    j.AnchorBars().Set(3, 100.0, 1, 0.0);
+    for (int mode : {3, 0}) {
+        SCOPED_TRACE(mode);
+        const std::string notes = PinnedDxfNotes(j, mode);
+        EXPECT_NE(notes.find("ERRORS 0"), std::string::npos) << notes;
+        const bool page = mode == 3;
+        EXPECT_EQ(notes.find("TEXT Text " + j.WebBolts().GetDesc().str() + "\n") != std::string::npos, page)
+            << notes;
+        EXPECT_EQ(notes.find("TEXT Text 1\n") != std::string::npos, page) << notes;
+        EXPECT_NE(notes.find("TEXT Text " + j.AnchorBars().GetDesc().str() + "\n"), std::string::npos) << notes;
+        // One column: no column spread across the plate; three rows: 200.
+        EXPECT_NE(notes.find("TEXT Dim 200\n"), std::string::npos) << notes;
+        EXPECT_NE(notes.find(CString::Formatted("TEXT Dim %g\n", j.AnchorBars().GetLength().toD()).str()),
+                  std::string::npos)
+            << notes;
+    }
+}
+
+TEST_F(LinkTest, WallHalvesDrawnLongerOnTheSideTheBeamLeans)
+{
+    CLink_WB_H_MJ j;
+    const double H = j.Beam().Get(SEC_H).toD();
+    // The upper half is the column member (side 0); half the wall section's
+    // height times tan a is added on the side the beam's axis leans away.
+    const double t = 500.0 * std::tan(std::atan2(100.0, 1000.0));
+    struct Case {
+        double dy;
+        double upper, lower;
+    } cases[] = {{0.0, H, H}, {-100.0, H + t, H}, {100.0, H, H + t}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dy);
+        const CLine axis(0.0, 0.0, 1000.0, c.dy);
+        j.Beam().SetLine(&axis);
+        EXPECT_NEAR(j.GetColumnDrawLength(0).toD(), c.upper, 1e-6);
+        EXPECT_NEAR(j.GetColumnDrawLength(1).toD(), c.lower, 1e-6);
+    }
+}
