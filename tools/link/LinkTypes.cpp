@@ -38,6 +38,7 @@
 #include "Link_BB_HH_SR_C.h"
 #include "Link_BC_HH_WR_C.h"
 #include "Link_BB_HH_CR_P.h"
+#include "Link_BC_HX_R_XC.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HH.WR.C", 85, "梁H柱弱刚混合连接", &CLink_BC_HH_WR_C::CLink_BC_HH_WR_CCreate},
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
+    {"Link.BC.HX.R.XC1", 91, "梁箱柱刚接悬混合一", &CLink_BC_HX_R_XC1::CLink_BC_HX_R_XC1Create},
+    {"Link.BC.HX.R.XC2", 92, "梁箱柱刚接悬混合二", &CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2Create},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -448,6 +448,25 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
     stiffeners.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y0, h);
 }
 
+void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent)
+{
+    box.InterSecRibBan(diaphragms, Beam());
+    diaphragms.SetSBan(extent, MemberSteel(box));
+    diaphragms.ResizeInsPt(2);
+    diaphragms.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
+    diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+}
+
+void CLinkBeamSecIComposit::BoxWallsAcrossBeam(CLinkSecI& box)
+{
+    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
+                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = box.LinkBan2();
+    walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+}
+
 void CLinkBeamSecIComposit::LayWebPlate()
 {
     CLinkSecI& b = Beam();

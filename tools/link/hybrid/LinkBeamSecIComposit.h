@@ -101,6 +101,11 @@ public:
     // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
     // with the column's steel, one pair both sides of the web per flange.
     void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
+    // A box column's diaphragms at the beam flanges: outline inside the box,
+    // the given extent with the box's steel, one on the axis per flange.
+    void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
+    // The box's walls across the beam, both sides of the axis.
+    static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 protected:
     // The shear a new joint is designed for.

@@ -172,21 +172,11 @@ void CLink_BC_HX_R_C::InitEles()
 void CLink_BC_HX_R_C::Generate()
 {
     InitEles();
-    // The box's walls across the beam.
-    const CReal x0 = m_BoxBelow.IsAxial() ? (m_BoxBelow.Get(SEC_H) - m_BoxBelow.Get(SEC_TF1)) / 2.0
-                                          : (m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = m_BoxBelow.LinkBan2();
-    walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    BoxWallsAcrossBeam(m_BoxBelow);
     GenerateOn(m_BoxBelow);
     // The diaphragms span the box inside, one at each beam flange.
-    CLinkBanSec& d = Stiffeners();
-    m_BoxBelow.InterSecRibBan(d, Beam());
-    d.SetSBan(m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2), MemberSteel(m_BoxBelow));
-    d.ResizeInsPt(2);
-    d.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
-    d.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+    StiffenBox(Stiffeners(), m_BoxBelow,
+               m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
     Beam().SetDefaultPts();
     m_BoxBelow.SetDefaultPts();
     m_BoxAbove.SetDefaultPts();
