@@ -39,6 +39,7 @@
 #include "Link_BC_HH_WR_C.h"
 #include "Link_BB_HH_CR_P.h"
 #include "Link_BC_HX_R_XC.h"
+#include "Link_BC_HP_R_C.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ const SLinkType kLinkTypes[] = {
     {"Link.BB.HH.SR.C", 115, "梁梁混合刚接拼接", &CLink_BB_HH_SR_C::CLink_BB_HH_SR_CCreate},
     {"Link.BB.HH.CR.P", 118, "梁梁连接板刚接搭接", &CLink_BB_HH_CR_P::CLink_BB_HH_CR_PCreate},
     {"Link.BC.HX.R.XC1", 91, "梁箱柱刚接悬混合一", &CLink_BC_HX_R_XC1::CLink_BC_HX_R_XC1Create},
+    {"Link.BC.HP.R.C", 101, "梁钢管柱混合刚接", &CLink_BC_HP_R_C::CLink_BC_HP_R_CCreate},
     {"Link.BC.HX.R.XC2", 92, "梁箱柱刚接悬混合二", &CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2Create},
 };
 

@@ -5,7 +5,9 @@
 // the beam section's flanges and web, and sizes both plates.
 #pragma once
 
+#include "LinkBanRing.h"
 #include "LinkBeamSecIComposit.h"
+#include "LinkSecPipe.h"
 
 class CLinkBeamSecICompositXuan : public CLinkBeamSecIComposit {
     QD_DECLARE_LINK(CLinkBeamSecICompositXuan)
@@ -43,21 +45,49 @@ public:
     // the row instead of dividing by it.
     CResultInfo TaperSlopeRow() const;
 
+    // The largest tension in one stiffening ring: |M_f|/(H − Tf1) + N_f/2.
+    CReal RingTension(const SCompositShare& s) const;
+    // The stiffening ring of a pipe column; none in the other types.
+    CLinkBanRing* Ring() const { return m_pRing; }
+
     const CReal& GetArmLength() const { return m_ArmLength; }
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
 protected:
+    // The type's own ring, which the checks, the design and the general
+    // checks then take in; never copied.
+    void SetRing(CLinkBanRing* ring) { m_pRing = ring; }
+    // The ring's plate from the beam's top flange, its first outstanding
+    // plate widened from the flange width until it carries the flange
+    // share's tension, the plates across as wide as the flange, the least
+    // ring width; false (with the message) when it had to be widened.
+    bool DesignRing(const SCompositShare& share);
     // The column pieces below and above the joint, the lower one the
     // supporting member named "柱".
     void StandOnColumn(CLinkSecI& below, CLinkSecI& above);
+    void StandOnPipe(CLinkSecPipe& below, CLinkSecPipe& above);
+    // The stub of a pipe column from the pipe and the ring: the rings at the
+    // beam flanges, the stub as long as the ring's first outstanding plate
+    // (the arm length follows it), the stub web between the rings, the beam
+    // the weld gap beyond the stub, a web plate each side spanning the gap
+    // with a bolt group each side of it, the flange butt welds.
+    void LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring, CLinkBanRect& stubWeb,
+                     CWeldEndMem& end);
+    // The rings' outstanding plates at both flanges in the side view.
+    void DrawRingArms(CGMani& mani, const CLinkSecPipe& pipe, const CLinkBanRing& ring, const CWeldEndMem& end);
+    // The ring's dimensions and the pipe's section in the plan view.
+    void DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                       const CLinkBanRing& ring);
     // Whether the below view is drawn for an axial support, and the weld-end
     // detail's second drawing flag: per type.
     virtual bool BelowViewWhenAxial() const { return false; }
     virtual bool WeldEndSecondFlag() const { return true; }
+    virtual bool WeldEndFirstFlag(bool byDetail) const { return byDetail; }
     // The weak-axis joint checks how steeply its stiffening plates narrow
     // from the column's clear width to the beam flange over the arm.
     virtual bool ChecksTaperSlope() const { return false; }
 
 private:
     CReal m_ArmLength = 300.0;
+    CLinkBanRing* m_pRing = nullptr;
 };
