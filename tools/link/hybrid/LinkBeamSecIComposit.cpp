@@ -5,6 +5,7 @@
 #include "GBlock.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "HybridTypes.h"
 #include "Output.h"
 #include "SecData.h"
 
@@ -49,9 +50,12 @@ CResultInfo CLinkBeamSecIComposit::GeneralRow(const char* item, const CString& v
 
 void CLinkBeamSecIComposit::SetDefaultForce()
 {
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = DefaultShear();
+    const SHybridType* row = FindHybridType(GetType());
+    if (row && row->userForceOnly && !IsUserForce())
+        return;
+    Force(LF_M) = row ? row->M : 1.0e8;
+    Force(LF_N) = row ? row->N : 0.0;
+    Force(LF_V) = row ? row->V : 140219.0;
 }
 
 CLinkBeamSecIComposit::CLinkBeamSecIComposit()

@@ -47,7 +47,9 @@ public:
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;
-    // N = 0, M = 100 kN·m and the type's default shear.
+    // The type's default forces from its row of the hybrid table (N = 0,
+    // V = 140219 N, M = 1e8 N·mm for the bases); a type whose row says so
+    // only while the user gives the forces.
     void SetDefaultForce() override;
     void SetOutput(COutput* out) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -108,8 +110,6 @@ public:
     static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 protected:
-    // The shear a new joint is designed for.
-    virtual double DefaultShear() const { return 140219.0; }
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
     // The bolt group's bolt is kept while its fix flag is set; the first
     // design's retry lets it choose another.

@@ -5,6 +5,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "HybridTypes.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -330,7 +331,10 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
     v.Format("%g", ly.toD());
     l.Format("最大限值%g", limit.toD());
     AddResult(GeneralRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
-    if (ChecksTaperSlope())
+    // The weak-axis joint checks how steeply its stiffening plates narrow
+    // from the column's clear width to the beam flange over the arm.
+    const SHybridType* row = FindHybridType(GetType());
+    if (row && row->slopeRow)
         AddResult(TaperSlopeRow());
     if (m_pRing && m_pRing->GetXBanNum() > 0) {
         const CReal B1 = Beam().Get(SEC_B1), width = m_pRing->GetB(0);
@@ -371,7 +375,9 @@ void CLinkBeamSecICompositXuan::GetViews(bool& left, bool& front, bool& below, b
     front = false;
     extra = false;
     const CLinkSec* support = GetColumn();
-    below = support && (!support->IsAxial() || BelowViewWhenAxial());
+    const SHybridType* row = FindHybridType(GetType());
+    const SHybridType::EBelow rule = row ? row->below : SHybridType::BELOW_NOT_AXIAL;
+    below = support && rule != SHybridType::BELOW_NEVER && (!support->IsAxial() || rule == SHybridType::BELOW_ANY);
 }
 
 void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
@@ -392,7 +398,9 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
         if (!block)
             return;
         CGBlock* previous = mani.SetCurBlock(block);
-        end->OutputGraph(graph, mode, 1, WeldEndFirstFlag(!is43), WeldEndSecondFlag());
+        const SHybridType* row = FindHybridType(GetType());
+        const bool first = !is43 && !(row && row->weldEndFirst == SHybridType::FIRST_OFF);
+        end->OutputGraph(graph, mode, 1, first, row ? row->weldEndSecond : true);
         CReal x = x0 + m_ArmLength;
         if (!is43)
             x += end->m_E0 / 2.0;

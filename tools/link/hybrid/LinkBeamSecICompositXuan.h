@@ -30,7 +30,10 @@ public:
     void CheckGeneral() override;
     void InitEles() override;
     void SetOutput(COutput* out) override;
+    // The left view; the below view for a member that is not axial, and for
+    // an axial one where the type's row says so.
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    // The weld-end detail with the drawing flags of the type's row.
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
 
     // The given width of the web plates for the bolt design; 0 for none.
@@ -78,14 +81,6 @@ protected:
     // The ring's dimensions and the pipe's section in the plan view.
     void DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
                        const CLinkBanRing& ring);
-    // Whether the below view is drawn for an axial support, and the weld-end
-    // detail's second drawing flag: per type.
-    virtual bool BelowViewWhenAxial() const { return false; }
-    virtual bool WeldEndSecondFlag() const { return true; }
-    virtual bool WeldEndFirstFlag(bool byDetail) const { return byDetail; }
-    // The weak-axis joint checks how steeply its stiffening plates narrow
-    // from the column's clear width to the beam flange over the arm.
-    virtual bool ChecksTaperSlope() const { return false; }
 
 private:
     CReal m_ArmLength = 300.0;

@@ -65,11 +65,6 @@ void CLink_BB_HH_CR_P::Load(CStream& ar)
     ar >> m_C1 >> m_C2;
 }
 
-void CLink_BB_HH_CR_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
-{
-    CLinkBase::GetViews(left, front, below, extra);
-}
-
 CReal CLink_BB_HH_CR_P::GetPlateOffset() const
 {
     return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - m_C2;

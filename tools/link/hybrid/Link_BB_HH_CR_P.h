@@ -28,7 +28,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The near upper stiffener's width: (B_M − Tw_M)/2 − c2.

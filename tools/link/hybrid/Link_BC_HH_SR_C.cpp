@@ -54,12 +54,6 @@ CLink_BC_HH_SR_C& CLink_BC_HH_SR_C::operator=(const CLink_BC_HH_SR_C& other)
 
 CLink_BC_HH_SR_C::~CLink_BC_HH_SR_C() = default;
 
-void CLink_BC_HH_SR_C::SetDefaultForce()
-{
-    if (IsUserForce())
-        CLinkBeamSecIComposit::SetDefaultForce();
-}
-
 void CLink_BC_HH_SR_C::InitEles()
 {
     CLinkBeamSecIComposit::InitEles();

@@ -40,8 +40,6 @@ public:
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
 
 protected:
-    bool BelowViewWhenAxial() const override { return true; }
-    bool WeldEndSecondFlag() const override { return false; }
     // The column piece the arm stands on, and its stiffening at the beam
     // flanges: the H column's stiffener pairs here, diaphragms in a box.
     virtual CLinkSecI& StubColumn() { return m_ColumnBelow; }

@@ -34,11 +34,6 @@ public:
     CLinkBanRing& RingPlates() { return m_Ring; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
 
-protected:
-    double DefaultShear() const override { return 40239.0; }
-    bool BelowViewWhenAxial() const override { return true; }
-    bool WeldEndFirstFlag(bool) const override { return false; }
-
 private:
     CLinkSecPipe m_ColumnBelow;
     CLinkSecPipe m_ColumnAbove;
