@@ -40,6 +40,7 @@
 #include "Link_BB_HH_CR_P.h"
 #include "Link_BC_HX_R_XC.h"
 #include "Link_BC_HP_R_C.h"
+#include "Link_BC_HP_R_XC.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HX.R.XC1", 91, "梁箱柱刚接悬混合一", &CLink_BC_HX_R_XC1::CLink_BC_HX_R_XC1Create},
     {"Link.BC.HP.R.C", 101, "梁钢管柱混合刚接", &CLink_BC_HP_R_C::CLink_BC_HP_R_CCreate},
     {"Link.BC.HX.R.XC2", 92, "梁箱柱刚接悬混合二", &CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2Create},
+    {"Link.BC.HP.R.XC1", 103, "梁圆管柱强刚悬混合一", &CLink_BC_HP_R_XC1::CLink_BC_HP_R_XC1Create},
+    {"Link.BC.HP.R.XC2", 104, "梁圆管柱强刚悬混合二", &CLink_BC_HP_R_XC2::CLink_BC_HP_R_XC2Create},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

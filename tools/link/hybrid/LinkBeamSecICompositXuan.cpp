@@ -39,7 +39,7 @@ void CLinkBeamSecICompositXuan::StandOnPipe(CLinkSecPipe& below, CLinkSecPipe& a
 }
 
 void CLinkBeamSecICompositXuan::LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring,
-                                            CLinkBanRect& stubWeb, CWeldEndMem& end)
+                                            CLinkBanRect* stubWeb, CWeldEndMem& end, bool platePair)
 {
     CLinkSecI& beam = Beam();
     ring.SetSec(below.GetSec());
@@ -63,10 +63,13 @@ void CLinkBeamSecICompositXuan::LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& a
     ring.GetInsPt(0).z = H / 2.0 - t / 2.0;
     ring.GetInsPt(1).z = CReal(0.0) - (H / 2.0 - t / 2.0);
 
-    stubWeb.Set(La, H - CReal(2.0) * t);
-    stubWeb.SetSBan(tw, MemberSteel(beam));
-    stubWeb.ResizeInsPt(1);
-    stubWeb.GetInsPt(0).x = beam.Line1().GetStPt().x + dir * La / 2.0;
+    const CReal xs = beam.Line1().GetStPt().x + dir * La / 2.0;
+    if (stubWeb) {
+        stubWeb->Set(La, H - CReal(2.0) * t);
+        stubWeb->SetSBan(tw, MemberSteel(beam));
+        stubWeb->ResizeInsPt(1);
+        stubWeb->GetInsPt(0).x = xs;
+    }
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
         l->SetStPt(l->GetPtwithLen1(La + g));
 
@@ -74,13 +77,29 @@ void CLinkBeamSecICompositXuan::LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& a
     CLinkBan& plate = WebPlate();
     CBoltGroupRect& bolts = WebBolts();
     const CReal Lx = rect.GetLx(), Ly = rect.GetLy();
-    const CReal x0 = stubWeb.GetInsPt(0).x + dir * (La - Lx) / 2.0, x1 = x0 + dir * (Lx + g);
-    const CReal y0 = CReal(0.0) - (rect.GetT() + stubWeb.GetT()) / 2.0;
+    const CReal y0 = CReal(0.0) - (rect.GetT() + (stubWeb ? stubWeb->GetT() : tw)) / 2.0;
     const CReal zc = BoltCentreZ();
+    plate.SetSBan(rect.GetT(), rect.GetMat());
+    if (!platePair) {
+        // The tongue runs from the stub end across the gap and on over the
+        // bolts in the beam web.
+        const CReal xb = beam.Line1().GetStPt().x + dir * Lx / 2.0;
+        plate.SetXY(g + Lx, Ly);
+        plate.ResizeInsPt(1);
+        plate.GetInsPt(0) = CPt3D(xb - dir * g / 2.0, y0, zc);
+        rect.ResizeInsPt(1);
+        rect.GetInsPt(0) = CPt3D(xb, 0.0, zc);
+        bolts.ResizeInsPt(1);
+        bolts.GetInsPt(0) = CPt3D(xb, CReal(0.0) - plate.GetT() / 2.0, zc);
+        LayFlangeButts();
+        beam.SetDefaultPts();
+        m_ArmLength = La;
+        return;
+    }
+    const CReal x0 = xs + dir * (La - Lx) / 2.0, x1 = x0 + dir * (Lx + g);
     rect.ResizeInsPt(2);
     rect.GetInsPt(0) = CPt3D(x0, y0, zc);
     rect.GetInsPt(1) = CPt3D(x1, CReal(0.0) - y0, zc);
-    plate.SetSBan(rect.GetT(), rect.GetMat());
     plate.SetXY(CReal(2.0) * Lx + g, Ly);
     // The plate pair centred on the weld gap.
     const CReal xp = beam.Line1().GetStPt().x - dir * g / 2.0;
@@ -109,6 +128,23 @@ void CLinkBeamSecICompositXuan::DrawRingArms(CGMani& mani, const CLinkSecPipe& p
         mani.AddLine(outer);
         mani.AddLine(inner);
         mani.AddLine(outer.GetStPt(), inner.GetStPt());
+    }
+}
+
+void CLinkBeamSecICompositXuan::DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view,
+                                             const CLinkSecPipe& pipe, const CLinkBanRing& ring,
+                                             const CLinkBanRect* stubWeb, const CWeldEndMem& end)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        CLinkBeamSecIComposit::DrawMain(graph, mode, 1);
+        DrawRingArms(mani, pipe, ring, end);
+    } else if (view == 0) {
+        ring.OutputGraph(graph, mode, 0, false);
+        WebPlate().OutputGraph(graph, mode, 0, true);
+        if (stubWeb)
+            stubWeb->OutputGraphRect(graph, mode, 0, true);
     }
 }
 

@@ -71,11 +71,18 @@ protected:
     void StandOnPipe(CLinkSecPipe& below, CLinkSecPipe& above);
     // The stub of a pipe column from the pipe and the ring: the rings at the
     // beam flanges, the stub as long as the ring's first outstanding plate
-    // (the arm length follows it), the stub web between the rings, the beam
-    // the weld gap beyond the stub, a web plate each side spanning the gap
-    // with a bolt group each side of it, the flange butt welds.
-    void LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring, CLinkBanRect& stubWeb,
-                     CWeldEndMem& end);
+    // (the arm length follows it), the stub web (where the type has one)
+    // between the rings, the beam the weld gap beyond the stub, the flange
+    // butt welds. The web splice: with a plate pair, a plate each side
+    // spanning the gap and a bolt group each side of it; else the stub web's
+    // tongue across the gap onto the beam web under one bolt group.
+    void LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring, CLinkBanRect* stubWeb,
+                     CWeldEndMem& end, bool platePair);
+    // The main drawing of a pipe stub: in the side view the web splice and
+    // the rings' outstanding plates, in plan the ring, the web plate and the
+    // stub web.
+    void DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                      const CLinkBanRing& ring, const CLinkBanRect* stubWeb, const CWeldEndMem& end);
     // The rings' outstanding plates at both flanges in the side view.
     void DrawRingArms(CGMani& mani, const CLinkSecPipe& pipe, const CLinkBanRing& ring, const CWeldEndMem& end);
     // The ring's dimensions and the pipe's section in the plan view.

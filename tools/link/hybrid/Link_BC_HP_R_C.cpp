@@ -38,6 +38,8 @@ CLink_BC_HP_R_C::CLink_BC_HP_R_C()
 CLink_BC_HP_R_C& CLink_BC_HP_R_C::operator=(const CLink_BC_HP_R_C& other)
 {
     CLinkBeamSecICompositXuan::operator=(other);
+    // The copied ring fits the copied pipe.
+    m_Ring.SetSec(m_ColumnBelow.GetSec());
     return *this;
 }
 
@@ -60,7 +62,7 @@ void CLink_BC_HP_R_C::InitEles()
 void CLink_BC_HP_R_C::Generate()
 {
     InitEles();
-    LayPipeStub(m_ColumnBelow, m_ColumnAbove, m_Ring, m_ArmWeb, m_WeldEnd);
+    LayPipeStub(m_ColumnBelow, m_ColumnAbove, m_Ring, &m_ArmWeb, m_WeldEnd, true);
 }
 
 void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
@@ -71,16 +73,7 @@ void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 
 void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Pannel"));
-    if (view == 1) {
-        CLinkBeamSecIComposit::DrawMain(graph, mode, 1);
-        DrawRingArms(mani, m_ColumnBelow, m_Ring, m_WeldEnd);
-    } else if (view == 0) {
-        m_Ring.OutputGraph(graph, mode, 0, false);
-        WebPlate().OutputGraph(graph, mode, 0, true);
-        m_ArmWeb.OutputGraphRect(graph, mode, 0, true);
-    }
+    DrawPipeStub(graph, mode, view, m_ColumnBelow, m_Ring, &m_ArmWeb, m_WeldEnd);
 }
 
 void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
