@@ -36,6 +36,10 @@ const SHybridType kHybridTypes[] = {
     {"Link.BB.HH.CR.P", "CLink_BB_HH_CR_P", "梁梁连接板刚接搭接", 118, 0.0, 140219.0, 1e8, false, 2,
         "WeldEnd MainBeam FarUpper NearUpper FarLower NearLower Horizontal", F::BELOW_NEVER, F::FIRST_BY_DETAIL, true,
         false},
+    {"Link.BB.HH.CR.R", "CLink_BB_HH_CR_R", "梁梁加劲板刚接搭接", 117, 0.0, 140219.0, 1e8, false, 1,
+     "WeldEnd MainBeam FarUpper FarLower NearLower Horizontal", F::BELOW_NEVER, F::FIRST_BY_DETAIL, true, false},
+    {"Link.BB.HH.CR.W", "CLink_BB_HH_CR_W", "梁梁腹板刚接搭接", 116, 0.0, 140219.0, 1e8, false, 1,
+     "WeldEnd MainBeam FarUpper NearUpper FarLower NearLower Horizontal", F::BELOW_NEVER, F::FIRST_ON, true, false},
 };
 
 } // namespace

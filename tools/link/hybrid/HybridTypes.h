@@ -12,8 +12,9 @@
 
 struct SHybridType {
     // The weld-end detail's first drawing flag: by the detail's own type
-    // (true unless it is the "LEle.WeldEnd.43" detail), or always false.
-    enum EFirstFlag : int8_t { FIRST_BY_DETAIL, FIRST_OFF };
+    // (true unless it is the "LEle.WeldEnd.43" detail), always false or
+    // always true.
+    enum EFirstFlag : int8_t { FIRST_BY_DETAIL, FIRST_OFF, FIRST_ON };
     // When the below view is drawn: for a supporting member that is not
     // axial, for any supporting member, or never (the left view alone).
     enum EBelow : int8_t { BELOW_NOT_AXIAL, BELOW_ANY, BELOW_NEVER };

@@ -503,12 +503,17 @@ void CLinkBeamSecIComposit::DrawMain(const CPtr<CGraph>& graph, int mode, int vi
     m_WebBolts.OutputGraph(graph, mode, view, false);
 }
 
+CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
+{
+    const CGBlock* block = graph->GetMani()->GetCurBlock();
+    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+}
+
 void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph)
 {
     if (!m_pWeldEnd)
         return;
-    const CGBlock* block = graph->GetMani()->GetCurBlock();
-    const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    const CReal s = BlockTextUnit(graph);
     m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
     m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
     m_pWeldEnd->m_LB = m_WebPlateRect.GetLx() + 25.0 * s;

@@ -90,6 +90,9 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // The text unit in the drawing's current block: its draw proportion
+    // times the minimum text proportion.
+    static CReal BlockTextUnit(const CPtr<CGraph>& graph);
     // A general-check row of the joint (owner 0, kind 1): "满足" or "不满足".
     static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
                                   double v, double l);

@@ -435,7 +435,8 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
             return;
         CGBlock* previous = mani.SetCurBlock(block);
         const SHybridType* row = FindHybridType(GetType());
-        const bool first = !is43 && !(row && row->weldEndFirst == SHybridType::FIRST_OFF);
+        const SHybridType::EFirstFlag rule = row ? row->weldEndFirst : SHybridType::FIRST_BY_DETAIL;
+        const bool first = rule == SHybridType::FIRST_ON || (rule == SHybridType::FIRST_BY_DETAIL && !is43);
         end->OutputGraph(graph, mode, 1, first, row ? row->weldEndSecond : true);
         CReal x = x0 + m_ArmLength;
         if (!is43)

@@ -79,8 +79,7 @@ void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();
-    const CGBlock* block = mani.GetCurBlock();
-    const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    const CReal k = BlockTextUnit(graph);
     const CReal D = m_ColumnBelow.Get(SEC_D), H = Beam().Get(SEC_H), L = GetArmLength();
     if (view != 1) {
         DrawPipeNotes(graph, mode, view, m_ColumnBelow, m_Ring);
