@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GBlock.h"
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "HybridTypes.h"
@@ -501,6 +502,29 @@ void CLinkBeamSecIComposit::DrawMain(const CPtr<CGraph>& graph, int mode, int vi
     m_WebPlateRect.OutputGraph(graph, mode, view, false);
     m_WebPlate.OutputGraph(graph, mode, view, false);
     m_WebBolts.OutputGraph(graph, mode, view, false);
+}
+
+void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const
+{
+    const CBoltGroupRect& bolts = m_WebBolts;
+    CPt2D p = bolts.GetPt(bolts.GetLBPt(), view, 0);
+    p.x = p.x - bolts.Bolt().Getdo() / 2.0;
+    if (raised)
+        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
+    CString note;
+    note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
+                bolts.Bolt().Getdo().toD());
+    mani.Add(CGLLStr(note, p, 3.1415926535897, length));
+}
+
+void CLinkBeamSecIComposit::StandOnColumn(CLinkSec& below, CLinkSec& above)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    below.SetLine(&down);
+    above.SetLine(&up);
+    SetColumn(&below);
+    SetSecond(&above);
+    SetColumnName("柱");
 }
 
 CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)

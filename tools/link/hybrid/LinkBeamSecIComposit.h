@@ -90,6 +90,10 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // The web bolt group's note "%dM%d孔Φ%g" (the bolts of all its
+    // patterns, bolt and hole diameters) at its lower-left bolt in the view,
+    // half a hole to the left; raised, it stands at the middle bolt row.
+    void AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const;
     // The text unit in the drawing's current block: its draw proportion
     // times the minimum text proportion.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
@@ -127,6 +131,9 @@ protected:
     // The web plate's outline from its rectangle between the weld-end
     // detail's clearances, and the bolt rows centred on it.
     void CentreBoltsOnPlate();
+    // The column pieces below and above the joint, the lower one the
+    // supporting member named "柱".
+    void StandOnColumn(CLinkSec& below, CLinkSec& above);
     // The heading row of the general checks.
     void AddGeneralHead();
     // The distance between the mid-planes of the beam's flanges.

@@ -17,27 +17,6 @@ CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuan()
     WebPlateRect().SetExist(0);
 }
 
-void CLinkBeamSecICompositXuan::StandOnColumn(CLinkSecI& below, CLinkSecI& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
-}
-
-void CLinkBeamSecICompositXuan::StandOnPipe(CLinkSecPipe& below, CLinkSecPipe& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
-    SetColumnFlag(0);
-}
-
 void CLinkBeamSecICompositXuan::LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring,
                                             CLinkBanRect* stubWeb, CWeldEndMem& end, bool platePair)
 {

@@ -65,10 +65,6 @@ protected:
     // share's tension, the plates across as wide as the flange, the least
     // ring width; false (with the message) when it had to be widened.
     bool DesignRing(const SCompositShare& share);
-    // The column pieces below and above the joint, the lower one the
-    // supporting member named "柱".
-    void StandOnColumn(CLinkSecI& below, CLinkSecI& above);
-    void StandOnPipe(CLinkSecPipe& below, CLinkSecPipe& above);
     // The stub of a pipe column from the pipe and the ring: the rings at the
     // beam flanges, the stub as long as the ring's first outstanding plate
     // (the arm length follows it), the stub web (where the type has one)

@@ -214,17 +214,6 @@ void CLinkBeamSecILap::LabelFarUpper(CGMani& mani, const CReal& u)
                      m_FarUpper.GetLx() / 2.0 / u));
 }
 
-void CLinkBeamSecILap::BoltNote(CGMani& mani, int patterns)
-{
-    const CBoltGroupRect& bolts = WebBolts();
-    CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-    p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-    CString note;
-    note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                bolts.Bolt().Getdo().toD());
-    mani.Add(CGLLStr(note, p, kPi, 5.0));
-}
-
 void CLinkBeamSecILap::LabelLowerPlates(CGMani& mani, const CReal& u)
 {
     if (!m_Horizontal.IsExist())

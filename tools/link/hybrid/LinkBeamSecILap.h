@@ -68,9 +68,6 @@ protected:
     // where present.
     void LabelFarUpper(CGMani& mani, const CReal& u);
     void LabelLowerPlates(CGMani& mani, const CReal& u);
-    // The web bolt group's note, "%dM%d孔Φ%g" with the bolts of all its
-    // patterns, at its lower-left bolt.
-    void BoltNote(CGMani& mani, int patterns);
 
 private:
     CLinkSecI m_MainBeam;

@@ -83,7 +83,7 @@ void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
                          (end.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
         LabelFarUpper(mani, u);
         LabelLowerPlates(mani, u);
-        BoltNote(mani, 1);
+        AddBoltNote(mani, 1, 1, false, 5.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, end.m_E0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);
@@ -146,7 +146,7 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u), -kPi / 3.0,
                          std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
         LabelLowerPlates(mani, u);
-        BoltNote(mani, 1);
+        AddBoltNote(mani, 1, 1, false, 5.0);
     }
     const CWeldEnd43& end = WeldEnd43();
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, 0.0, GetArmLength(), 0);

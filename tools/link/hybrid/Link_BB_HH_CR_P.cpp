@@ -84,7 +84,7 @@ void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), kPi / 3.0,
                          (end.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
         LabelLowerPlates(mani, u);
-        BoltNote(mani, 2);
+        AddBoltNote(mani, 1, 2, false, 5.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, end.m_E0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);

@@ -15,24 +15,14 @@ namespace {
 
 constexpr double kPi = 3.1415926535897;
 
-void StandOn(CLinkSecI& below, CLinkSecI& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-}
-
 } // namespace
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
 {
-    StandOn(m_ColumnBelow, m_ColumnAbove);
-    SetColumnName("柱");
+    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
     SetColumnFlag(0);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_ColumnAbove);
@@ -117,23 +107,14 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CPt2D A(hc / 2.0, 0.0);
         const CPt2D knee = A.GetPt(120.0 * kPi / 180.0, Beam().Get(SEC_H) / 4.0 / std::sin(60.0 * kPi / 180.0));
         mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        CString note;
-        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 5.0));
+        AddBoltNote(mani, 1, 1, false, 5.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, 0.0, 0);
 }
 
 CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)
 {
-    StandOn(m_BoxBelow, m_BoxAbove);
-    SetColumn(&m_BoxBelow);
-    SetColumnName("柱");
-    SetSecond(&m_BoxAbove);
+    StandOnColumn(m_BoxBelow, m_BoxAbove);
     Eles().AddEle(&m_BoxBelow);
     Eles().AddEle(&m_BoxAbove);
     // The stiffener element stands a second time in the stored list.

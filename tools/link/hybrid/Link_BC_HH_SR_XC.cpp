@@ -205,14 +205,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         }
         mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
                          Beam().Get(SEC_H) / 3.0 / k));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() / 2.0 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, 1, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
 }
@@ -366,14 +359,7 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
                          H / 3.0 / k));
         mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi,
                          L / 6.0 / k + 2.0));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), view, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() / 2.0 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, view, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);
 }

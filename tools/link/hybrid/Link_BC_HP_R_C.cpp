@@ -20,7 +20,8 @@ constexpr double kPi = 3.1415926535897;
 
 CLink_BC_HP_R_C::CLink_BC_HP_R_C()
 {
-    StandOnPipe(m_ColumnBelow, m_ColumnAbove);
+    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    SetColumnFlag(0);
     SetWeldEnd(&m_WeldEnd);
     SetRing(&m_Ring);
     Eles().AddEle(&m_WeldEnd);
@@ -94,14 +95,7 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
                          (E1 + 6.0 * k) / std::sin(kPi / 3.0) / k));
         mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi, L / 6.0 / k + 2.0));
         mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), kPi / 3.0, H / 3.0 / k, 4.0));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, 1, 1, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);
 }
