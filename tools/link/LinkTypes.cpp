@@ -55,6 +55,10 @@
 #include "Link_BC_HP_J_P.h"
 #include "Link_BC_HX_J_P.h"
 #include "Link_BB_HH_CJ_P.h"
+#include "Link_BC_HX_R_XC.h"
+#include "Link_BC_HP_R_C.h"
+#include "Link_BC_HP_R_XC.h"
+#include "Link_BB_HH_CR.h"
 
 namespace {
 
@@ -117,6 +121,13 @@ const SLinkType kLinkTypes[] = {
     {"Link.BC.HP.J.P", 106, "梁钢管柱连接板铰接", &CLink_BC_HP_J_P::CLink_BC_HP_J_PCreate},
     {"Link.BC.HX.J.P", 94, "梁箱柱连接板铰接", &CLink_BC_HX_J_P::CLink_BC_HX_J_PCreate},
     {"Link.BB.HH.CJ.P", 121, "梁梁连接板铰接搭接", &CLink_BB_HH_CJ_P::CLink_BB_HH_CJ_PCreate},
+    {"Link.BC.HX.R.XC1", 91, "梁箱柱刚接悬混合一", &CLink_BC_HX_R_XC1::CLink_BC_HX_R_XC1Create},
+    {"Link.BC.HP.R.C", 101, "梁钢管柱混合刚接", &CLink_BC_HP_R_C::CLink_BC_HP_R_CCreate},
+    {"Link.BC.HX.R.XC2", 92, "梁箱柱刚接悬混合二", &CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2Create},
+    {"Link.BC.HP.R.XC1", 103, "梁圆管柱强刚悬混合一", &CLink_BC_HP_R_XC1::CLink_BC_HP_R_XC1Create},
+    {"Link.BC.HP.R.XC2", 104, "梁圆管柱强刚悬混合二", &CLink_BC_HP_R_XC2::CLink_BC_HP_R_XC2Create},
+    {"Link.BB.HH.CR.R", 117, "梁梁加劲板刚接搭接", &CLink_BB_HH_CR_R::CLink_BB_HH_CR_RCreate},
+    {"Link.BB.HH.CR.W", 116, "梁梁腹板刚接搭接", &CLink_BB_HH_CR_W::CLink_BB_HH_CR_WCreate},
 };
 
 std::vector<CObjRuntime::SKey> RuntimeKeys()

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "GBlock.h"
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkRounding.h"
+#include "HybridTypes.h"
 #include "Output.h"
 #include "SecData.h"
 
@@ -50,9 +52,12 @@ CResultInfo CLinkBeamSecIComposit::GeneralRow(const char* item, const CString& v
 
 void CLinkBeamSecIComposit::SetDefaultForce()
 {
-    Force(LF_M) = 1.0e8;
-    Force(LF_N) = 0.0;
-    Force(LF_V) = DefaultShear();
+    const SHybridType* row = FindHybridType(GetType());
+    if (row && row->userForceOnly && !IsUserForce())
+        return;
+    Force(LF_M) = row ? row->M : 1.0e8;
+    Force(LF_N) = row ? row->N : 0.0;
+    Force(LF_V) = row ? row->V : 140219.0;
 }
 
 CLinkBeamSecIComposit::CLinkBeamSecIComposit()
@@ -441,6 +446,25 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
     stiffeners.GetInsPt(3) = CPt3D(0.0, CReal(0.0) - y0, h);
 }
 
+void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent)
+{
+    box.InterSecRibBan(diaphragms, Beam());
+    diaphragms.SetSBan(extent, MemberSteel(box));
+    diaphragms.ResizeInsPt(2);
+    diaphragms.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
+    diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+}
+
+void CLinkBeamSecIComposit::BoxWallsAcrossBeam(CLinkSecI& box)
+{
+    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
+                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = box.LinkBan2();
+    walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+}
+
 void CLinkBeamSecIComposit::LayWebPlate()
 {
     CLinkSecI& b = Beam();
@@ -473,12 +497,40 @@ void CLinkBeamSecIComposit::DrawMain(const CPtr<CGraph>& graph, int mode, int vi
     m_WebBolts.OutputGraph(graph, mode, view, false);
 }
 
+void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const
+{
+    const CBoltGroupRect& bolts = m_WebBolts;
+    CPt2D p = bolts.GetPt(bolts.GetLBPt(), view, 0);
+    p.x = p.x - bolts.Bolt().Getdo() / 2.0;
+    if (raised)
+        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
+    CString note;
+    note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
+                bolts.Bolt().Getdo().toD());
+    mani.Add(CGLLStr(note, p, 3.1415926535897, length));
+}
+
+void CLinkBeamSecIComposit::StandOnColumn(CLinkSec& below, CLinkSec& above)
+{
+    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
+    below.SetLine(&down);
+    above.SetLine(&up);
+    SetColumn(&below);
+    SetSecond(&above);
+    SetColumnName("柱");
+}
+
+CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
+{
+    const CGBlock* block = graph->GetMani()->GetCurBlock();
+    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+}
+
 void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph)
 {
     if (!m_pWeldEnd)
         return;
-    const CGBlock* block = graph->GetMani()->GetCurBlock();
-    const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    const CReal s = BlockTextUnit(graph);
     m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
     m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
     m_pWeldEnd->m_LB = m_WebPlateRect.GetLx() + 25.0 * s;

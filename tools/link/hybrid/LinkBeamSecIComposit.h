@@ -47,7 +47,9 @@ public:
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;
-    // N = 0, M = 100 kN·m and the type's default shear.
+    // The type's default forces from its row of the hybrid table (N = 0,
+    // V = 140219 N, M = 1e8 N·mm for the bases); a type whose row says so
+    // only while the user gives the forces.
     void SetDefaultForce() override;
     void SetOutput(COutput* out) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -85,6 +87,13 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // The web bolt group's note "%dM%d孔Φ%g" (the bolts of all its
+    // patterns, bolt and hole diameters) at its lower-left bolt in the view,
+    // half a hole to the left; raised, it stands at the middle bolt row.
+    void AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const;
+    // The text unit in the drawing's current block: its draw proportion
+    // times the minimum text proportion.
+    static CReal BlockTextUnit(const CPtr<CGraph>& graph);
     // A general-check row of the joint (owner 0, kind 1): "满足" or "不满足".
     static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
                                   double v, double l);
@@ -98,10 +107,13 @@ public:
     // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
     // with the column's steel, one pair both sides of the web per flange.
     void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
+    // A box column's diaphragms at the beam flanges: outline inside the box,
+    // the given extent with the box's steel, one on the axis per flange.
+    void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
+    // The box's walls across the beam, both sides of the axis.
+    static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 protected:
-    // The shear a new joint is designed for.
-    virtual double DefaultShear() const { return 140219.0; }
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
     // The bolt group's bolt is kept while its fix flag is set; the first
     // design's retry lets it choose another.
@@ -116,6 +128,9 @@ protected:
     // The web plate's outline from its rectangle between the weld-end
     // detail's clearances, and the bolt rows centred on it.
     void CentreBoltsOnPlate();
+    // The column pieces below and above the joint, the lower one the
+    // supporting member named "柱".
+    void StandOnColumn(CLinkSec& below, CLinkSec& above);
     // The heading row of the general checks.
     void AddGeneralHead();
     // The distance between the mid-planes of the beam's flanges.

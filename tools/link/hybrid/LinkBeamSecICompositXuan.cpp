@@ -1,10 +1,13 @@
 #include "LinkBeamSecICompositXuan.h"
 
 #include "GBlock.h"
+#include "GLLStr.h"
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "HybridTypes.h"
 #include "Output.h"
+#include "SecBase.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecICompositXuan, "Link.BeamSecICompositXuan")
@@ -14,14 +17,125 @@ CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuan()
     WebPlateRect().SetExist(0);
 }
 
-void CLinkBeamSecICompositXuan::StandOnColumn(CLinkSecI& below, CLinkSecI& above)
+void CLinkBeamSecICompositXuan::LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring,
+                                            CLinkBanRect* stubWeb, CWeldEndMem& end, bool platePair)
 {
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
+    CLinkSecI& beam = Beam();
+    ring.SetSec(below.GetSec());
+    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW);
+    end.m_T1 = beam.Get(SEC_TF1);
+    end.m_T2 = beam.Get(SEC_TF2);
+    end.m_H = H;
+    for (CLinkSecPipe* c : {&below, &above})
+        for (CLine* l : {&c->Line1(), &c->Line2(), &c->Line3(), &c->Line4()})
+            l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(CPt2D(0.0, l->GetStPt().y));
+    below.InterSec(beam);
+    above.InterSecUpColumn(beam);
+
+    const CReal dir = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
+    // A ring without an outstanding plate keeps the stored arm length.
+    const CReal La = ring.GetXBanNum() > 0 ? ring.GetL(0) : m_ArmLength;
+    const CReal t = ring.GetT(), g = end.m_E0;
+    ring.ResizeInsPt(2);
+    ring.GetInsPt(0).z = H / 2.0 - t / 2.0;
+    ring.GetInsPt(1).z = CReal(0.0) - (H / 2.0 - t / 2.0);
+
+    const CReal xs = beam.Line1().GetStPt().x + dir * La / 2.0;
+    if (stubWeb) {
+        stubWeb->Set(La, H - CReal(2.0) * t);
+        stubWeb->SetSBan(tw, MemberSteel(beam));
+        stubWeb->ResizeInsPt(1);
+        stubWeb->GetInsPt(0).x = xs;
+    }
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(l->GetPtwithLen1(La + g));
+
+    CLinkBanRect& rect = WebPlateRect();
+    CLinkBan& plate = WebPlate();
+    CBoltGroupRect& bolts = WebBolts();
+    const CReal Lx = rect.GetLx(), Ly = rect.GetLy();
+    const CReal y0 = CReal(0.0) - (rect.GetT() + (stubWeb ? stubWeb->GetT() : tw)) / 2.0;
+    const CReal zc = BoltCentreZ();
+    plate.SetSBan(rect.GetT(), rect.GetMat());
+    if (!platePair) {
+        // The tongue runs from the stub end across the gap and on over the
+        // bolts in the beam web.
+        const CReal xb = beam.Line1().GetStPt().x + dir * Lx / 2.0;
+        plate.SetXY(g + Lx, Ly);
+        plate.ResizeInsPt(1);
+        plate.GetInsPt(0) = CPt3D(xb - dir * g / 2.0, y0, zc);
+        rect.ResizeInsPt(1);
+        rect.GetInsPt(0) = CPt3D(xb, 0.0, zc);
+        bolts.ResizeInsPt(1);
+        bolts.GetInsPt(0) = CPt3D(xb, CReal(0.0) - plate.GetT() / 2.0, zc);
+        LayFlangeButts();
+        beam.SetDefaultPts();
+        m_ArmLength = La;
+        return;
+    }
+    const CReal x0 = xs + dir * (La - Lx) / 2.0, x1 = x0 + dir * (Lx + g);
+    rect.ResizeInsPt(2);
+    rect.GetInsPt(0) = CPt3D(x0, y0, zc);
+    rect.GetInsPt(1) = CPt3D(x1, CReal(0.0) - y0, zc);
+    plate.SetXY(CReal(2.0) * Lx + g, Ly);
+    // The plate pair centred on the weld gap.
+    const CReal xp = beam.Line1().GetStPt().x - dir * g / 2.0;
+    plate.ResizeInsPt(2);
+    plate.GetInsPt(0) = CPt3D(xp, y0, zc);
+    plate.GetInsPt(1) = CPt3D(xp, CReal(0.0) - y0, zc);
+    bolts.ResizeInsPt(2);
+    bolts.GetInsPt(0) = CPt3D(x0, 0.0, zc);
+    bolts.GetInsPt(1) = CPt3D(x1, 0.0, zc);
+
+    LayFlangeButts();
+    beam.SetDefaultPts();
+    m_ArmLength = La;
+}
+
+void CLinkBeamSecICompositXuan::DrawRingArms(CGMani& mani, const CLinkSecPipe& pipe, const CLinkBanRing& ring,
+                                             const CWeldEndMem& end)
+{
+    const CLinkSecI& beam = Beam();
+    const CReal D = pipe.Get(SEC_D), H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2);
+    const CLine top(CReal(0.0) - D / 2.0 - ring.GetC(), H / 2.0, D / 2.0 + m_ArmLength - end.m_B1, H / 2.0);
+    const CLine bottom = top.Parallel(CReal(0.0) - (H - tf2));
+    const std::pair<CLine, CReal> arms[2] = {{top, tf1}, {bottom, tf2}};
+    for (const auto& [outer, t] : arms) {
+        const CLine inner = outer.Parallel(CReal(0.0) - t);
+        mani.AddLine(outer);
+        mani.AddLine(inner);
+        mani.AddLine(outer.GetStPt(), inner.GetStPt());
+    }
+}
+
+void CLinkBeamSecICompositXuan::DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view,
+                                             const CLinkSecPipe& pipe, const CLinkBanRing& ring,
+                                             const CLinkBanRect* stubWeb, const CWeldEndMem& end)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        CLinkBeamSecIComposit::DrawMain(graph, mode, 1);
+        DrawRingArms(mani, pipe, ring, end);
+    } else if (view == 0) {
+        ring.OutputGraph(graph, mode, 0, false);
+        WebPlate().OutputGraph(graph, mode, 0, true);
+        if (stubWeb)
+            stubWeb->OutputGraphRect(graph, mode, 0, true);
+    }
+}
+
+void CLinkBeamSecICompositXuan::DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view,
+                                              const CLinkSecPipe& pipe, const CLinkBanRing& ring)
+{
+    ring.GenDim(graph, mode, view, true);
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    const CReal R = pipe.Get(SEC_D) / 2.0;
+    const CString desc = pipe.GetSec() ? pipe.GetSec()->GetDesc() : CString();
+    mani.Add(CGLLStr(desc, CPt2D(0.5 * R.toD(), 0.866 * R.toD()), 1.0471975511965665, 15.0, false));
 }
 
 CLinkBeamSecICompositXuan& CLinkBeamSecICompositXuan::operator=(const CLinkBeamSecICompositXuan& other)
@@ -61,6 +175,10 @@ void CLinkBeamSecICompositXuan::InitEles()
     bolts.AddLinkBan(&WebPlateRect());
     WebWeld().SetLinkBan1(nullptr);
     WebWeld().SetLinkBan2(nullptr);
+    if (m_pRing) {
+        m_pRing->SetPlane(0);
+        m_pRing->SetBeamId(1);
+    }
 }
 
 void CLinkBeamSecICompositXuan::SetOutput(COutput* out)
@@ -68,6 +186,14 @@ void CLinkBeamSecICompositXuan::SetOutput(COutput* out)
     m_pOutput = out;
     WebBolts().SetOutput(out);
     Beam().SetOutput(out);
+    if (m_pRing)
+        m_pRing->SetOutput(out);
+}
+
+CReal CLinkBeamSecICompositXuan::RingTension(const SCompositShare& s) const
+{
+    const CReal lever = Beam().Get(SEC_H) - Beam().Get(SEC_TF1);
+    return (lever > 0.0 ? LinkFabs(s.M1) / lever : CReal(0.0)) + s.N1 / 2.0;
 }
 
 SCompositShareIn CLinkBeamSecICompositXuan::SectionShareIn() const
@@ -88,6 +214,15 @@ int CLinkBeamSecICompositXuan::Check()
     Heading(3, CString("内力分配"));
     CWeldButt flange = CombinedFlangeWeld();
     const SCompositShare s = ShareForces(SectionShareIn(), true);
+    const CReal T = RingTension(s);
+    if (m_pRing && m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "加劲环承受的最大拉力为：" << endl;
+        o << tab << "T=M" << sub("f") << "/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
+        o << tab << tab << "=" << s.M1.toD() * 1e-6 << "/(" << Beam().Get(SEC_H).toD() << "-"
+          << Beam().Get(SEC_TF1).toD() << ") ×1000" << "+" << s.N1.toD() * 0.001 << "/2" << endl;
+        o << tab << tab << "=" << T.toD() * 0.001 << "kN" << endl;
+    }
 
     Heading(3, CString("翼缘对接焊缝验算"));
     flange.Cal(s.N1, 0.0, 0.0, s.M1, 0.0);
@@ -104,6 +239,19 @@ int CLinkBeamSecICompositXuan::Check()
     Heading(3, CString("腹板连接板验算"));
     bolts.CheckLinkBan(s.N2, s.V2, CString("腹板"));
     TakeRows(bolts);
+
+    if (m_pRing) {
+        Heading(3, CString("加劲环验算"));
+        CResultInfo head;
+        head.m_strItem = CString("加劲板验算");
+        head.m_nKey1 = static_cast<int>(m_pRing->GetID());
+        head.m_nKey2 = 2;
+        AddResult(head);
+        m_pRing->CheckB(T, 0);
+        TakeRows(*m_pRing);
+        m_pRing->CheckC();
+        TakeRows(*m_pRing);
+    }
 
     CheckSeismicHybrid(bolts, WebPlateRect());
     return 1;
@@ -126,9 +274,14 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     CBoltGroupRect& bolts = WebBolts();
     CLinkBanRect& rect = WebPlateRect();
     bool ok = true;
+    // The flange share, which the ring carries.
+    SCompositShare share;
+    if (method != 2 && N * 0.001 != 0.0 && in.A11 + in.A2 > 0.0)
+        share.N1 = in.A11 / (in.A11 + in.A2) * N;
     if (method == 0 || method == 1) {
         const CReal I = in.I1 + in.I2;
         const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * M : CReal(0.0);
+        share.M1 = M - Mw;
         ok = bolts.AutoDesignShear(Mw, V, Nw, h, w, true, widthGiven, false, false);
     } else if (method == 2) {
         CReal h1 = h, w1 = w;
@@ -137,6 +290,7 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         if (ok) {
             rect.SetLx(w1);
             rect.SetLy(h1);
+            share.M1 = Beam().GetM_Flg(nullptr, &bolts);
             ok = bolts.AutoDesignShear(0.0, Beam().GetV_Web(&bolts), Nw, h, w, true, widthGiven, false, false);
         }
     }
@@ -159,7 +313,28 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         result = false;
     }
 
+    if (m_pRing && !DesignRing(share))
+        result = false;
+
     CentreBoltsOnPlate();
+    return result;
+}
+
+bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)
+{
+    const CReal B1 = Beam().Get(SEC_B1);
+    m_pRing->SetSBan(Beam().Get(SEC_TF1), MemberSteel(Beam()));
+    bool result = true;
+    if (m_pRing->GetXBanNum() > 0 && !m_pRing->AutoDesignB(RingTension(share), B1, 0)) {
+        SetMessage(CString("加劲环悬伸板无法满足受力条件,自动设置成满足受力的最小宽度!"));
+        result = false;
+    }
+    const int type = m_pRing->GetPerType();
+    if ((type == 1 || type == 2 || type == -1) && m_pRing->GetPerXBanNum() > 0)
+        m_pRing->SetPerB(B1, 0);
+    if (type == 2 && m_pRing->GetPerXBanNum() > 1)
+        m_pRing->SetPerB(B1, 1);
+    m_pRing->SetC(m_pRing->GetCMin());
     return result;
 }
 
@@ -171,8 +346,17 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
     v.Format("%g", ly.toD());
     l.Format("最大限值%g", limit.toD());
     AddResult(GeneralRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
-    if (ChecksTaperSlope())
+    // The weak-axis joint checks how steeply its stiffening plates narrow
+    // from the column's clear width to the beam flange over the arm.
+    const SHybridType* row = FindHybridType(GetType());
+    if (row && row->slopeRow)
         AddResult(TaperSlopeRow());
+    if (m_pRing && m_pRing->GetXBanNum() > 0) {
+        const CReal B1 = Beam().Get(SEC_B1), width = m_pRing->GetB(0);
+        v.Format("%g", B1.toD());
+        l.Format("加劲环宽%g", width.toD());
+        AddResult(GeneralRow("梁翼缘宽度(mm)", v, l, B1 <= width, B1.toD(), width.toD()));
+    }
 }
 
 CResultInfo CLinkBeamSecICompositXuan::TaperSlopeRow() const
@@ -206,7 +390,9 @@ void CLinkBeamSecICompositXuan::GetViews(bool& left, bool& front, bool& below, b
     front = false;
     extra = false;
     const CLinkSec* support = GetColumn();
-    below = support && (!support->IsAxial() || BelowViewWhenAxial());
+    const SHybridType* row = FindHybridType(GetType());
+    const SHybridType::EBelow rule = row ? row->below : SHybridType::BELOW_NOT_AXIAL;
+    below = support && rule != SHybridType::BELOW_NEVER && (!support->IsAxial() || rule == SHybridType::BELOW_ANY);
 }
 
 void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
@@ -216,7 +402,9 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
         return;
     PrepareWeldMarks(graph);
     const CLinkSec* support = GetColumn();
-    const CReal x0 = support ? (support->IsAxial() ? support->Get(SEC_H) : support->Get(SEC_B1)) / 2.0 : CReal(0.0);
+    CReal x0 = support ? (support->IsAxial() ? support->Get(SEC_H) : support->Get(SEC_B1)) / 2.0 : CReal(0.0);
+    if (dynamic_cast<const CLinkSecPipe*>(support))
+        x0 = support->Get(SEC_D) / 2.0;
     const bool is43 = end->GetType() == CString("LEle.WeldEnd.43");
     CGMani& mani = *graph->GetMani();
     if (view == 1) {
@@ -225,7 +413,10 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
         if (!block)
             return;
         CGBlock* previous = mani.SetCurBlock(block);
-        end->OutputGraph(graph, mode, 1, !is43, WeldEndSecondFlag());
+        const SHybridType* row = FindHybridType(GetType());
+        const SHybridType::EFirstFlag rule = row ? row->weldEndFirst : SHybridType::FIRST_BY_DETAIL;
+        const bool first = rule == SHybridType::FIRST_ON || (rule == SHybridType::FIRST_BY_DETAIL && !is43);
+        end->OutputGraph(graph, mode, 1, first, row ? row->weldEndSecond : true);
         CReal x = x0 + m_ArmLength;
         if (!is43)
             x += end->m_E0 / 2.0;

@@ -5,7 +5,9 @@
 // the beam section's flanges and web, and sizes both plates.
 #pragma once
 
+#include "LinkBanRing.h"
 #include "LinkBeamSecIComposit.h"
+#include "LinkSecPipe.h"
 
 class CLinkBeamSecICompositXuan : public CLinkBeamSecIComposit {
     QD_DECLARE_LINK(CLinkBeamSecICompositXuan)
@@ -28,7 +30,10 @@ public:
     void CheckGeneral() override;
     void InitEles() override;
     void SetOutput(COutput* out) override;
+    // The left view; the below view for a member that is not axial, and for
+    // an axial one where the type's row says so.
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    // The weld-end detail with the drawing flags of the type's row.
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
 
     // The given width of the web plates for the bolt design; 0 for none.
@@ -43,21 +48,44 @@ public:
     // the row instead of dividing by it.
     CResultInfo TaperSlopeRow() const;
 
+    // The largest tension in one stiffening ring: |M_f|/(H − Tf1) + N_f/2.
+    CReal RingTension(const SCompositShare& s) const;
+    // The stiffening ring of a pipe column; none in the other types.
+    CLinkBanRing* Ring() const { return m_pRing; }
+
     const CReal& GetArmLength() const { return m_ArmLength; }
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
 protected:
-    // The column pieces below and above the joint, the lower one the
-    // supporting member named "柱".
-    void StandOnColumn(CLinkSecI& below, CLinkSecI& above);
-    // Whether the below view is drawn for an axial support, and the weld-end
-    // detail's second drawing flag: per type.
-    virtual bool BelowViewWhenAxial() const { return false; }
-    virtual bool WeldEndSecondFlag() const { return true; }
-    // The weak-axis joint checks how steeply its stiffening plates narrow
-    // from the column's clear width to the beam flange over the arm.
-    virtual bool ChecksTaperSlope() const { return false; }
+    // The type's own ring, which the checks, the design and the general
+    // checks then take in; never copied.
+    void SetRing(CLinkBanRing* ring) { m_pRing = ring; }
+    // The ring's plate from the beam's top flange, its first outstanding
+    // plate widened from the flange width until it carries the flange
+    // share's tension, the plates across as wide as the flange, the least
+    // ring width; false (with the message) when it had to be widened.
+    bool DesignRing(const SCompositShare& share);
+    // The stub of a pipe column from the pipe and the ring: the rings at the
+    // beam flanges, the stub as long as the ring's first outstanding plate
+    // (the arm length follows it), the stub web (where the type has one)
+    // between the rings, the beam the weld gap beyond the stub, the flange
+    // butt welds. The web splice: with a plate pair, a plate each side
+    // spanning the gap and a bolt group each side of it; else the stub web's
+    // tongue across the gap onto the beam web under one bolt group.
+    void LayPipeStub(CLinkSecPipe& below, CLinkSecPipe& above, CLinkBanRing& ring, CLinkBanRect* stubWeb,
+                     CWeldEndMem& end, bool platePair);
+    // The main drawing of a pipe stub: in the side view the web splice and
+    // the rings' outstanding plates, in plan the ring, the web plate and the
+    // stub web.
+    void DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                      const CLinkBanRing& ring, const CLinkBanRect* stubWeb, const CWeldEndMem& end);
+    // The rings' outstanding plates at both flanges in the side view.
+    void DrawRingArms(CGMani& mani, const CLinkSecPipe& pipe, const CLinkBanRing& ring, const CWeldEndMem& end);
+    // The ring's dimensions and the pipe's section in the plan view.
+    void DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                       const CLinkBanRing& ring);
 
 private:
     CReal m_ArmLength = 300.0;
+    CLinkBanRing* m_pRing = nullptr;
 };

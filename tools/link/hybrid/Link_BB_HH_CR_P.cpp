@@ -17,168 +17,43 @@ constexpr double kPi = 3.1415926535897;
 
 } // namespace
 
-CLink_BB_HH_CR_P::CLink_BB_HH_CR_P()
+CLink_BB_HH_CR_P::CLink_BB_HH_CR_P() : CLinkBeamSecILap(true)
 {
-    SetColumnFlag(1);
-    m_MainBeam.SetAxial(false);
-    const CLine main(-6000.0, 0.0, 0.0, 0.0);
-    m_MainBeam.SetLine(&main);
-    SetColumn(&m_MainBeam);
-    SetColumnName("被搭接梁");
-    SetWeldEnd(&m_WeldEnd);
-    Eles().AddEle(&m_WeldEnd);
-    Eles().AddEle(&m_MainBeam);
-    for (CLinkBanRect* p : {&m_FarUpper, &m_NearUpper, &m_FarLower, &m_NearLower, &m_Horizontal})
-        Eles().AddEle(p);
-    Eles().Reset();
-    SetArmLength(0.0);
     WebBolts().ResizeInsPt(2);
-    m_Horizontal.ResizeInsPt(2);
     SetDefaultForce();
     FirstDesign();
 }
 
 CLink_BB_HH_CR_P& CLink_BB_HH_CR_P::operator=(const CLink_BB_HH_CR_P& other)
 {
-    CLinkBeamSecICompositXuan::operator=(other);
-    m_C1 = other.m_C1;
-    m_C2 = other.m_C2;
+    CLinkBeamSecILap::operator=(other);
     return *this;
 }
 
 CLink_BB_HH_CR_P::~CLink_BB_HH_CR_P() = default;
 
-bool CLink_BB_HH_CR_P::operator==(const CLink_BB_HH_CR_P& other) const
-{
-    return CLinkBeamSecICompositXuan::operator==(other) && m_C1 == other.m_C1 && m_C2 == other.m_C2;
-}
-
-void CLink_BB_HH_CR_P::Save(CStream& ar)
-{
-    CLinkBeamSecICompositXuan::Save(ar);
-    ar << m_C1 << m_C2;
-}
-
-void CLink_BB_HH_CR_P::Load(CStream& ar)
-{
-    CLinkBeamSecICompositXuan::Load(ar);
-    ar >> m_C1 >> m_C2;
-}
-
-void CLink_BB_HH_CR_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
-{
-    CLinkBase::GetViews(left, front, below, extra);
-}
-
-CReal CLink_BB_HH_CR_P::GetPlateOffset() const
-{
-    return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - m_C2;
-}
-
-void CLink_BB_HH_CR_P::InitEles()
-{
-    CLinkBeamSecICompositXuan::InitEles();
-    Beam().SetPlane(1);
-    Beam().SetBeamId(2);
-    m_MainBeam.SetPlane(0);
-    m_MainBeam.SetBeamId(1);
-    WebPlate().SetPlane(1);
-    WebPlate().SetBeamId(2);
-    for (CLinkBanRect* p : {&m_FarUpper, &m_NearUpper, &m_FarLower, &m_NearLower}) {
-        p->SetPlane(1);
-        p->SetBeamId(1);
-    }
-    m_Horizontal.SetPlane(0);
-    m_Horizontal.SetBeamId(1);
-    // One connecting plate against one face of the secondary web: the
-    // bolts shear once and the plate's net section counts once.
-    CBoltGroupRect& bolts = WebBolts();
-    bolts.ClearLinkBan();
-    bolts.AddLinkBan(&WebPlateRect());
-    bolts.AddLinkBan(&Beam().LinkBan2());
-}
-
 void CLink_BB_HH_CR_P::Generate()
 {
     InitEles();
     CLinkSecI& beam = Beam();
-    const CLine mainAxis(0.0, 0.0, 0.0, m_MainBeam.GetLength());
-    m_MainBeam.SetLine(&mainAxis);
-    const CReal BM = m_MainBeam.Get(SEC_B1), HM = m_MainBeam.Get(SEC_H), TwM = m_MainBeam.Get(SEC_TW);
-    const CReal Tf1M = m_MainBeam.Get(SEC_TF1), Tf2M = m_MainBeam.Get(SEC_TF2), CyM = m_MainBeam.Get(SEC_CY);
-    const CReal HS = beam.Get(SEC_H), BS = beam.Get(SEC_B1), TwS = beam.Get(SEC_TW);
-    const CReal Tf1S = beam.Get(SEC_TF1), Tf2S = beam.Get(SEC_TF2);
-    m_WeldEnd.m_T1 = Tf1S;
-    m_WeldEnd.m_T2 = Tf2S;
-    m_WeldEnd.m_H = HS;
-    m_WeldEnd.m_Theta = beam.Line().GetAngle();
-
-    const bool deeper = HM > HS;
-    if (deeper) {
-        const CReal y = (HM - HS) / 2.0;
-        const CLine axis(0.0, y, beam.Line().GetEdPt().x, y);
-        beam.SetLine(&axis);
-    }
-    for (CLinkBanRect* p : {&m_FarLower, &m_NearLower, &m_Horizontal})
-        p->SetExist(deeper ? 1 : 0);
-
-    const double s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
-    const CLine cut(CReal(s) * BM / 2.0, HS, CReal(s) * BM / 2.0, CReal(0.0) - HS);
-    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
-        l->SetStPt(LinkSecCross(*l, cut));
-
-    const CReal half = BM / 2.0 - TwM / 2.0;
-    const CReal hu = HS - Tf2S - Tf1M, hl = HM - HS - Tf2M;
-    m_FarUpper.Set(half - m_C1, hu);
-    m_NearUpper.Set(half - m_C2, hu);
-    m_FarLower.Set(half - m_C1, hl);
-    m_NearLower.Set(half - m_C2, hl);
-    m_Horizontal.Set(half, BS);
-    const CPtr<CMatSteel> steel = MemberSteel(beam);
-    for (CLinkBanRect* p : {&m_FarUpper, &m_NearUpper, &m_FarLower, &m_NearLower})
-        p->SetSBan(TwS, steel);
-    m_Horizontal.SetSBan(Tf2S, steel);
-
-    const CReal zu = HM - CyM - Tf1M - hu / 2.0;
-    m_FarUpper.ResizeInsPt(1);
-    m_NearUpper.ResizeInsPt(1);
-    m_FarUpper.GetInsPt(0) = CPt3D(CReal(s) * (CReal(0.0) - BM / 4.0 + m_C1 / 2.0 - TwM / 4.0), 0.0, zu);
-    m_NearUpper.GetInsPt(0) = CPt3D(CReal(s) * (BM / 4.0 - m_C2 / 2.0 + TwM / 4.0), 0.0, zu);
-    const CReal zl = zu - hu / 2.0 - Tf2S - hl / 2.0;
-    m_FarLower.ResizeInsPt(1);
-    m_NearLower.ResizeInsPt(1);
-    m_FarLower.GetInsPt(0) = CPt3D(CReal(0.0) - (m_FarLower.GetLx() / 2.0 + TwM / 2.0), 0.0, zl);
-    m_NearLower.GetInsPt(0) = CPt3D(m_NearLower.GetLx() / 2.0 + TwM / 2.0, 0.0, zl);
-    const CReal zh = HM / 2.0 - Tf1M - hu - m_Horizontal.GetT() / 2.0;
-    m_Horizontal.ResizeInsPt(2);
-    m_Horizontal.GetInsPt(0) = CPt3D(CReal(0.0) - (BM + TwM) / 4.0, 0.0, zh);
-    m_Horizontal.GetInsPt(1) = CPt3D((BM + TwM) / 4.0, 0.0, zh);
-
+    const bool deeper = LayLap(beam.Get(SEC_B1));
+    const CReal BM = MainBeam().Get(SEC_B1), TwS = beam.Get(SEC_TW), C2 = GetC2();
     CLinkBanRect& rect = WebPlateRect();
     CLinkBan& plate = WebPlate();
     plate.SetSBan(rect.GetT(), rect.GetMat());
-    const CReal Lx = rect.GetLx(), ge = m_WeldEnd.m_E0, tp = plate.GetT();
-    plate.SetXY(CReal(2.0) * Lx + m_C2 + ge, rect.GetLy());
+    const CReal Lx = rect.GetLx(), ge = WeldEnd43().m_E0, tp = plate.GetT();
+    plate.SetXY(CReal(2.0) * Lx + C2 + ge, rect.GetLy());
     CBoltGroupRect& bolts = WebBolts();
     const CReal zb = BoltCentreZ();
     plate.ResizeInsPt(1);
-    plate.GetInsPt(0) = CPt3D(BM / 2.0 - m_C2 + (m_C2 + ge) / 2.0, CReal(0.0) - (tp + TwS) / 2.0, zb);
-    const CReal x0 = BM / 2.0 - m_C2 - Lx / 2.0;
+    plate.GetInsPt(0) = CPt3D(BM / 2.0 - C2 + (C2 + ge) / 2.0, CReal(0.0) - (tp + TwS) / 2.0, zb);
+    const CReal x0 = BM / 2.0 - C2 - Lx / 2.0;
     bolts.ResizeInsPt(2);
     bolts.GetInsPt(0) = CPt3D(x0, 0.0, zb);
-    bolts.GetInsPt(1) = CPt3D(x0 + m_C2 + ge + Lx, 0.0, zb);
+    bolts.GetInsPt(1) = CPt3D(x0 + C2 + ge + Lx, 0.0, zb);
     rect.ResizeInsPt(1);
     rect.GetInsPt(0) = bolts.GetInsPt(1);
-
-    // Each flange weld at the thinner of its flange and the plate it meets:
-    // the main beam's top flange; the horizontal plate under a deeper main
-    // beam, else the main beam's bottom flange.
-    LayFlangeButts();
-    FlangeButtTop().SetH(Tf1S < Tf1M ? Tf1S : Tf1M);
-    const CReal meets = deeper ? m_Horizontal.GetT() : Tf2M;
-    FlangeButtBottom().SetH(Tf2S < meets ? Tf2S : meets);
-    beam.SetDefaultPts();
-    m_MainBeam.SetDefaultPts();
+    LayLapFlangeButts(deeper);
 }
 
 void CLink_BB_HH_CR_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -187,76 +62,30 @@ void CLink_BB_HH_CR_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     mani.SetCurLayer(CString("Pannel"));
     WebBolts().OutputGraph(graph, mode, view, false);
     WebPlate().OutputGraph(graph, mode, view, false);
-    m_Horizontal.OutputGraphRect(graph, mode, view, false);
-    auto line = [&](const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2) {
-        return static_cast<CGLine*>(mani.Add(CGLine(CPt2D(x1, y1), CPt2D(x2, y2))));
-    };
-    auto edge = [&](const CLinkBanRect& p, double side) {
-        const CPt3D& c = p.GetInsPt(0);
-        const CReal x = c.x + CReal(side) * p.GetLx() / 2.0;
-        line(x, c.z - p.GetLy() / 2.0, x, c.z + p.GetLy() / 2.0);
-    };
-    edge(m_FarUpper, -1.0);
-    const CLinkSecI& beam = Beam();
-    const CReal HS = beam.Get(SEC_H), Tf2S = beam.Get(SEC_TF2), BM = m_MainBeam.Get(SEC_B1);
-    const CReal HM = m_MainBeam.Get(SEC_H), Tf1M = m_MainBeam.Get(SEC_TF1);
-    const CReal du = m_WeldEnd.m_Du, dl = m_WeldEnd.m_Dl, ge = m_WeldEnd.m_E0;
-    const CPt3D& nu = m_NearUpper.GetInsPt(0);
-    const CReal xn = nu.x + m_NearUpper.GetLx() / 2.0, ztop = nu.z + m_NearUpper.GetLy() / 2.0 + Tf1M;
-    line(xn, nu.z + m_NearUpper.GetLy() / 2.0, xn, ztop - du);
-    if (CGLine* hidden = line(xn, ztop - du, xn, ztop - HS + dl))
-        hidden->SetLineType(2, 1);
-    line(xn, ztop - HS + dl, xn, ztop - HS + Tf2S);
-    const CLinkBanRect& rect = WebPlateRect();
-    const CReal top = HM / 2.0 - du, bottom = top - rect.GetLy();
-    const CReal xo = BM / 2.0 + ge, xi = BM / 2.0 - m_C2 - rect.GetLx();
-    line(xo, top, xi, top);
-    line(xi, top, xi, bottom);
-    line(xi, bottom, xo, bottom);
-    if (m_FarLower.IsExist()) {
-        edge(m_FarLower, -1.0);
-        edge(m_NearLower, 1.0);
-    }
-    rect.OutputGraph(graph, mode, view, false);
+    DrawLapEdges(mani, graph, mode, view, true);
+    DrawLappedWeb(mani);
+    WebPlateRect().OutputGraph(graph, mode, view, false);
 }
 
 void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CGBlock* block = mani.GetCurBlock();
-    const CReal u = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+    const CReal u = BlockTextUnit(graph);
     mani.SetCurLayer(CString("Text"));
-    const CReal BM = m_MainBeam.Get(SEC_B1);
-    auto at = [](const CLinkBanRect& p, const CReal& dx) { return CPt2D(p.GetInsPt(0).x + dx, p.GetInsPt(0).z); };
+    CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
-        const CReal two = CReal(2.0) * u;
-        mani.Add(CGLLStr(m_FarUpper.GetNo(), at(m_FarUpper, CReal(0.0) - two), kPi, m_FarUpper.GetLx() / 2.0 / u));
-        const CPt3D& nu = m_NearUpper.GetInsPt(0);
-        mani.Add(CGLLStr(m_NearUpper.GetNo(),
-                         CPt2D(nu.x - m_NearUpper.GetLx() / 2.0 + u, nu.z + m_NearUpper.GetLy() / 2.0 - u), kPi,
-                         (BM / 2.0 + m_NearUpper.GetLx() / 2.0) / u));
+        LabelFarUpper(mani, u);
+        const CLinkBanRect& near = NearUpper();
+        const CPt3D& nu = near.GetInsPt(0);
+        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x - near.GetLx() / 2.0 + u, nu.z + near.GetLy() / 2.0 - u), kPi,
+                         (MainBeam().Get(SEC_B1) / 2.0 + near.GetLx() / 2.0) / u));
         const CLinkBanRect& rect = WebPlateRect();
         CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
         mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), kPi / 3.0,
-                         (m_WeldEnd.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
-        if (m_Horizontal.IsExist()) {
-            mani.Add(CGLLStr(m_Horizontal.GetNo(), at(m_Horizontal, CReal(0.0) - two), kPi,
-                             m_Horizontal.GetLx() / 2.0 / u));
-            mani.Add(CGLLStr(m_FarLower.GetNo(), at(m_FarLower, CReal(0.0) - two), kPi, m_FarLower.GetLx() / 2.0 / u));
-            const CPt3D& nl = m_NearLower.GetInsPt(0);
-            const CReal w = m_NearLower.GetLx(), h = m_NearLower.GetLy();
-            mani.Add(CGLLStr(m_NearLower.GetNo(), CPt2D(nl.x + w / 2.0 - u, nl.z - h / 2.0 + u), -kPi / 3.0,
-                             std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
-        }
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        CString note;
-        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 5.0));
+                         (end.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
+        LabelLowerPlates(mani, u);
+        AddBoltNote(mani, 1, 2, false, 5.0);
     }
-    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0,
-                      GetArmLength(), 0);
-    DrawLapDims(graph, m_C1, m_C2, true);
+    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, end.m_E0, GetArmLength(), 0);
+    DrawLapDims(graph, GetC1(), GetC2(), true);
 }

@@ -137,13 +137,7 @@ void CLink_BB_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
             mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - u, P.y - u), kPi / 3.0,
                              (m_WeldEnd.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
         }
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        CString note;
-        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 5.0));
+        AddBoltNote(mani, 1, 1, false, 5.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, 0.0,
                       CReal(0.0) - m_WeldEnd.m_E0, 0);

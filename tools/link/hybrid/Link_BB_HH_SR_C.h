@@ -29,9 +29,6 @@ public:
     CLinkSecI& LeftBeam() { return m_LeftBeam; }
     CWeldEnd45& WeldEnd45() { return m_WeldEnd; }
 
-protected:
-    double DefaultShear() const override { return 140129.0; }
-
 private:
     CLinkSecI m_LeftBeam;
     CWeldEnd45 m_WeldEnd;

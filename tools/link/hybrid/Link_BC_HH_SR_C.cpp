@@ -15,24 +15,14 @@ namespace {
 
 constexpr double kPi = 3.1415926535897;
 
-void StandOn(CLinkSecI& below, CLinkSecI& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-}
-
 } // namespace
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
 {
-    StandOn(m_ColumnBelow, m_ColumnAbove);
-    SetColumnName("柱");
+    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
     SetColumnFlag(0);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_ColumnAbove);
@@ -53,12 +43,6 @@ CLink_BC_HH_SR_C& CLink_BC_HH_SR_C::operator=(const CLink_BC_HH_SR_C& other)
 }
 
 CLink_BC_HH_SR_C::~CLink_BC_HH_SR_C() = default;
-
-void CLink_BC_HH_SR_C::SetDefaultForce()
-{
-    if (IsUserForce())
-        CLinkBeamSecIComposit::SetDefaultForce();
-}
 
 void CLink_BC_HH_SR_C::InitEles()
 {
@@ -123,23 +107,14 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CPt2D A(hc / 2.0, 0.0);
         const CPt2D knee = A.GetPt(120.0 * kPi / 180.0, Beam().Get(SEC_H) / 4.0 / std::sin(60.0 * kPi / 180.0));
         mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        CString note;
-        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 5.0));
+        AddBoltNote(mani, 1, 1, false, 5.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, 0.0, 0);
 }
 
 CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)
 {
-    StandOn(m_BoxBelow, m_BoxAbove);
-    SetColumn(&m_BoxBelow);
-    SetColumnName("柱");
-    SetSecond(&m_BoxAbove);
+    StandOnColumn(m_BoxBelow, m_BoxAbove);
     Eles().AddEle(&m_BoxBelow);
     Eles().AddEle(&m_BoxAbove);
     // The stiffener element stands a second time in the stored list.
@@ -172,21 +147,11 @@ void CLink_BC_HX_R_C::InitEles()
 void CLink_BC_HX_R_C::Generate()
 {
     InitEles();
-    // The box's walls across the beam.
-    const CReal x0 = m_BoxBelow.IsAxial() ? (m_BoxBelow.Get(SEC_H) - m_BoxBelow.Get(SEC_TF1)) / 2.0
-                                          : (m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = m_BoxBelow.LinkBan2();
-    walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    BoxWallsAcrossBeam(m_BoxBelow);
     GenerateOn(m_BoxBelow);
     // The diaphragms span the box inside, one at each beam flange.
-    CLinkBanSec& d = Stiffeners();
-    m_BoxBelow.InterSecRibBan(d, Beam());
-    d.SetSBan(m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2), MemberSteel(m_BoxBelow));
-    d.ResizeInsPt(2);
-    d.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
-    d.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+    StiffenBox(Stiffeners(), m_BoxBelow,
+               m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
     Beam().SetDefaultPts();
     m_BoxBelow.SetDefaultPts();
     m_BoxAbove.SetDefaultPts();

@@ -23,8 +23,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    // The defaults only while the user gives the forces.
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
@@ -60,8 +58,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    // The defaults whatever the user-force flag.
-    void SetDefaultForce() override { CLinkBeamSecIComposit::SetDefaultForce(); }
 
     CLinkSecBox& BoxBelow() { return m_BoxBelow; }
     CLinkSecBox& BoxAbove() { return m_BoxAbove; }

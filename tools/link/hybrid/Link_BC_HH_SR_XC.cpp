@@ -29,9 +29,10 @@ void StubPlanes(CLinkSecI& above, CLinkSecI& below, CLinkBan& arm, CLinkBan& sti
 }
 
 // The weld-end detail from the beam, the beam fitted to the column, the
-// column stiffeners, and the arm flanges at both beam flanges.
-void LayStubArm(CLinkBeamSecIComposit& j, CLinkSecI& column, CLinkBan& stiffeners, CLinkBan& arm,
-                CWeldEnd44& end, const CReal& L)
+// column stiffened, and the arm flanges at both beam flanges.
+template <class Stiffen>
+void LayStubArm(CLinkBeamSecIComposit& j, CLinkSecI& column, Stiffen stiffen, CLinkBan& arm, CWeldEnd44& end,
+                const CReal& L)
 {
     CLinkSecI& beam = j.Beam();
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1);
@@ -39,12 +40,22 @@ void LayStubArm(CLinkBeamSecIComposit& j, CLinkSecI& column, CLinkBan& stiffener
     end.m_T2 = beam.Get(SEC_TF2);
     end.m_H = H;
     column.InterSec(beam);
-    j.StiffenH(stiffeners, column);
+    stiffen();
     column.InterSecRibBan1_Xuan(arm, beam, L, 0);
     column.InterSecRibBan1_Xuan(arm, beam, L, 1);
     arm.ResizeInsPt(2);
     arm.GetInsPt(1) = arm.GetInsPt(0);
     arm.GetInsPt(1).z = arm.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
+}
+
+// The default points of the beam and of both column pieces the joint
+// stands on.
+void StubDefaultPts(CLinkBeamSecI& j)
+{
+    j.Beam().SetDefaultPts();
+    for (CLinkSec* c : {j.GetColumn(), j.GetSecond()})
+        if (CLinkSecI* piece = dynamic_cast<CLinkSecI*>(c))
+            piece->SetDefaultPts();
 }
 
 } // namespace
@@ -105,20 +116,22 @@ void CLink_BC_HH_SR_XC1::Generate()
     InitEles();
     CLinkSecI& beam = Beam();
     const CReal tw = beam.Get(SEC_TW), L = GetArmLength(), gap = m_WeldEnd.m_E0;
+    CLinkSecI& column = StubColumn();
     // The arm flanges end at the arm end, and the beam starts the gap beyond.
-    LayStubArm(*this, m_ColumnBelow, m_Stiffeners, m_ArmFlanges, m_WeldEnd, L);
+    LayStubArm(*this, column, [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
     const double s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
-    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
-        CPt2D p = l->GetStPt();
-        p.x = p.x + CReal(s) * gap;
-        l->SetStPt(p);
-    }
+    if (BeamBeyondGap())
+        for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
+            CPt2D p = l->GetStPt();
+            p.x = p.x + CReal(s) * gap;
+            l->SetStPt(p);
+        }
 
     // The arm web's tongue is the web plate; the bolts sit at the splice.
     CLinkBanRect& rect = WebPlateRect();
     CLinkBan& plate = WebPlate();
     plate.SetSBan(rect.GetT(), rect.GetMat());
-    const CPt2D P = beam.InterSecWebBan_Xuan(plate, m_ColumnBelow, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R,
+    const CPt2D P = beam.InterSecWebBan_Xuan(plate, column, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R,
                                              m_WeldEnd.m_HB);
     CBoltGroupRect& bolts = WebBolts();
     const CReal zb = BoltCentreZ();
@@ -131,15 +144,13 @@ void CLink_BC_HH_SR_XC1::Generate()
     rect.GetInsPt(0) = CPt3D(P.x, 0.0, zb);
 
     LayFlangeButts();
-    beam.SetDefaultPts();
-    m_ColumnBelow.SetDefaultPts();
-    m_ColumnAbove.SetDefaultPts();
+    StubDefaultPts(*this);
 }
 
 void CLink_BC_HH_SR_XC1::CheckGeneral()
 {
     CLinkBeamSecICompositXuan::CheckGeneral();
-    AddResult(LinkStubFlangeWidthRow(Beam(), m_ColumnBelow));
+    AddResult(LinkStubFlangeWidthRow(Beam(), StubColumn()));
 }
 
 void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -148,7 +159,7 @@ void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     mani.SetCurLayer(CString("Pannel"));
     WebBolts().OutputGraph(graph, mode, view, false);
     const CLinkSecI& beam = Beam();
-    const CReal hc = m_ColumnBelow.Get(SEC_H) / 2.0, h = beam.Get(SEC_H) / 2.0, xe = hc + GetArmLength();
+    const CReal hc = StubColumn().Get(SEC_H) / 2.0, h = beam.Get(SEC_H) / 2.0, xe = hc + GetArmLength();
     if (view == 1) {
         const CReal E1 = m_WeldEnd.m_Du, E2 = m_WeldEnd.m_Dl, gap = m_WeldEnd.m_E0;
         const CLinkBanRect& rect = WebPlateRect();
@@ -166,7 +177,7 @@ void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     }
     m_ArmFlanges.OutputGraph(graph, mode, view, false);
     WebPlate().OutputGraph(graph, mode, view, true);
-    if (m_ColumnBelow.GetSec() && m_ColumnBelow.GetSec()->GetType() == CString("Sec.Base.I")) {
+    if (StubColumn().GetSec() && StubColumn().GetSec()->GetType() == CString("Sec.Base.I")) {
         const CReal y = m_ColumnBelow.Get(SEC_TW) / 2.0 + m_Stiffeners.GetT();
         const CReal xb = m_ColumnBelow.Line2().GetStPt().x, xc = m_ColumnBelow.Line3().GetStPt().x;
         mani.Add(CGLine(CPt2D(xb, y), CPt2D(xc, y)));
@@ -194,14 +205,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         }
         mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
                          Beam().Get(SEC_H) / 3.0 / k));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() / 2.0 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, 1, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
 }
@@ -247,7 +251,7 @@ void CLink_BC_HH_SR_XC2::InitEles()
 void CLink_BC_HH_SR_XC2::CheckGeneral()
 {
     CLinkBeamSecICompositXuan::CheckGeneral();
-    AddResult(LinkStubFlangeWidthRow(Beam(), m_ColumnBelow));
+    AddResult(LinkStubFlangeWidthRow(Beam(), StubColumn()));
 }
 
 void CLink_BC_HH_SR_XC2::Generate()
@@ -256,7 +260,7 @@ void CLink_BC_HH_SR_XC2::Generate()
     CLinkSecI& beam = Beam();
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tw = beam.Get(SEC_TW);
     const CReal L = GetArmLength(), gap = m_WeldEnd.m_E0;
-    LayStubArm(*this, m_ColumnBelow, m_Stiffeners, m_ArmFlanges, m_WeldEnd, L);
+    LayStubArm(*this, StubColumn(), [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
     const CReal s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
 
     m_ArmWeb.Set(L, H - CReal(2.0) * tf1);
@@ -290,9 +294,7 @@ void CLink_BC_HH_SR_XC2::Generate()
     bolts.GetInsPt(1) = CPt3D(x1, 0.0, zb);
 
     LayFlangeButts();
-    beam.SetDefaultPts();
-    m_ColumnBelow.SetDefaultPts();
-    m_ColumnAbove.SetDefaultPts();
+    StubDefaultPts(*this);
 }
 
 bool CLink_BC_HH_SR_XC2::AutoDesign()
@@ -325,7 +327,7 @@ void CLink_BC_HH_SR_XC2::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     WebPlate().OutputGraph(graph, mode, view, false);
     WebBolts().OutputGraph(graph, mode, view, false);
     const CLinkSecI& beam = Beam();
-    const CReal hc = m_ColumnBelow.Get(SEC_H) / 2.0, h = beam.Get(SEC_H) / 2.0, xe = hc + GetArmLength();
+    const CReal hc = StubColumn().Get(SEC_H) / 2.0, h = beam.Get(SEC_H) / 2.0, xe = hc + GetArmLength();
     LinkStubArmLines(mani, beam, hc, xe);
     const CReal top = h - m_WeldEnd.m_Du, bottom = m_WeldEnd.m_Dl - h;
     for (const CReal& x : {xe + m_WeldEnd.m_E0, xe}) {
@@ -355,16 +357,9 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         }
         mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
                          H / 3.0 / k));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(m_ColumnBelow.Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi,
+        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi,
                          L / 6.0 / k + 2.0));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), view, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() / 2.0 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", 2 * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, view, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);
 }

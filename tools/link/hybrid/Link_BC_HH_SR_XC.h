@@ -34,13 +34,18 @@ public:
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
+    CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
     CLinkBanSec& ArmFlanges() { return m_ArmFlanges; }
     CLinkBanSec& Stiffeners() { return m_Stiffeners; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
 
 protected:
-    bool BelowViewWhenAxial() const override { return true; }
-    bool WeldEndSecondFlag() const override { return false; }
+    // The column piece the arm stands on, and its stiffening at the beam
+    // flanges: the H column's stiffener pairs here, diaphragms in a box.
+    virtual CLinkSecI& StubColumn() { return m_ColumnBelow; }
+    virtual void StiffenColumn() { StiffenH(m_Stiffeners, m_ColumnBelow); }
+    // Whether the beam starts the weld gap beyond the arm end.
+    virtual bool BeamBeyondGap() const { return true; }
 
 private:
     CLinkSecI m_ColumnBelow;
@@ -76,10 +81,16 @@ public:
     CReal SpliceBoltDist() const;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
+    CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
     CLinkBan& ArmFlanges() { return m_ArmFlanges; }
     CLinkBanRect& ArmWeb() { return m_ArmWeb; }
     CLinkBan& Stiffeners() { return m_Stiffeners; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
+
+protected:
+    // As type one's.
+    virtual CLinkSecI& StubColumn() { return m_ColumnBelow; }
+    virtual void StiffenColumn() { StiffenH(m_Stiffeners, m_ColumnBelow); }
 
 private:
     CLinkSecI m_ColumnBelow;

@@ -21,12 +21,7 @@ CLink_BC_HH_WR_C::CLink_BC_HH_WR_C()
 {
     m_ColumnBelow.SetAxial(false);
     m_ColumnAbove.SetAxial(false);
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    m_ColumnBelow.SetLine(&down);
-    m_ColumnAbove.SetLine(&up);
-    SetColumn(&m_ColumnBelow);
-    SetSecond(&m_ColumnAbove);
-    SetColumnName("柱");
+    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
     SetColumnFlag(1);
     SetWeldEnd(&m_WeldEnd);
     Eles().AddEle(&m_WeldEnd);
@@ -177,14 +172,7 @@ void CLink_BC_HH_WR_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         }
         mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.0 * kPi / 3.0,
                          Beam().Get(SEC_H) / 3.0 / s));
-        const CBoltGroupRect& bolts = WebBolts();
-        CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-        p.x = p.x - bolts.Bolt().Getdo() / 2.0;
-        p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
-        CString note;
-        note.Format("%dM%d孔Φ%g", bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
-                    bolts.Bolt().Getdo().toD());
-        mani.Add(CGLLStr(note, p, kPi, 4.0));
+        AddBoltNote(mani, 1, 1, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0,
                       GetArmLength(), 0);

@@ -31,10 +31,6 @@ public:
     CLinkBan& ArmFlanges() { return m_ArmFlanges; }
     CLinkBan& Stiffeners() { return m_Stiffeners; }
 
-protected:
-    bool WeldEndSecondFlag() const override { return false; }
-    bool ChecksTaperSlope() const override { return true; }
-
 private:
     CLinkSecI m_ColumnBelow;
     CLinkSecI m_ColumnAbove;

@@ -1,0 +1,101 @@
+#include "Link_BC_HP_R_C.h"
+
+#include <cmath>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "SecBase.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
+
+namespace {
+
+constexpr double kPi = 3.1415926535897;
+
+} // namespace
+
+CLink_BC_HP_R_C::CLink_BC_HP_R_C()
+{
+    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    SetColumnFlag(0);
+    SetWeldEnd(&m_WeldEnd);
+    SetRing(&m_Ring);
+    Eles().AddEle(&m_WeldEnd);
+    Eles().AddEle(&m_ColumnBelow);
+    Eles().AddEle(&m_ColumnAbove);
+    Eles().AddEle(&m_Ring);
+    Eles().AddEle(&m_ArmWeb);
+    Eles().Reset();
+    for (CLEle* e : std::initializer_list<CLEle*>{&m_Ring, &WebBolts(), &WebPlate(), &WebPlateRect()})
+        e->ResizeInsPt(2);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HP_R_C& CLink_BC_HP_R_C::operator=(const CLink_BC_HP_R_C& other)
+{
+    CLinkBeamSecICompositXuan::operator=(other);
+    // The copied ring fits the copied pipe.
+    m_Ring.SetSec(m_ColumnBelow.GetSec());
+    return *this;
+}
+
+CLink_BC_HP_R_C::~CLink_BC_HP_R_C() = default;
+
+void CLink_BC_HP_R_C::InitEles()
+{
+    CLinkBeamSecICompositXuan::InitEles();
+    m_ColumnBelow.SetPlane(1);
+    m_ColumnBelow.SetBeamId(1);
+    m_ColumnAbove.SetPlane(1);
+    m_ColumnAbove.SetBeamId(4);
+    Beam().SetBeamId(2);
+    m_ArmWeb.SetPlane(1);
+    m_ArmWeb.SetBeamId(1);
+    // The ring fits the pipe (and cannot be stored without its section).
+    m_Ring.SetSec(m_ColumnBelow.GetSec());
+}
+
+void CLink_BC_HP_R_C::Generate()
+{
+    InitEles();
+    LayPipeStub(m_ColumnBelow, m_ColumnAbove, m_Ring, &m_ArmWeb, m_WeldEnd, true);
+}
+
+void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+}
+
+void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    DrawPipeStub(graph, mode, view, m_ColumnBelow, m_Ring, &m_ArmWeb, m_WeldEnd);
+}
+
+void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    const CReal k = BlockTextUnit(graph);
+    const CReal D = m_ColumnBelow.Get(SEC_D), H = Beam().Get(SEC_H), L = GetArmLength();
+    if (view != 1) {
+        DrawPipeNotes(graph, mode, view, m_ColumnBelow, m_Ring);
+        return;
+    }
+    mani.SetCurLayer(CString("Text"));
+    const CReal E1 = m_WeldEnd.m_Du;
+    if (mode != 0) {
+        const CLinkBanRect& rect = WebPlateRect();
+        const CPt2D P = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 1);
+        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(P.x - k, P.y - k), kPi / 3.0,
+                         (E1 + 6.0 * k) / std::sin(kPi / 3.0) / k));
+        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi, L / 6.0 / k + 2.0));
+        mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), kPi / 3.0, H / 3.0 / k, 4.0));
+        AddBoltNote(mani, 1, 1, true, 4.0);
+    }
+    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);
+}
