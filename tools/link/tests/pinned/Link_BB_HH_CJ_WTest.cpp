@@ -45,7 +45,7 @@ TEST_F(LinkTest, LapByWebListsItsElementsAndDefaults)
     ExpectKeyRoundTrip("Link.BB.HH.CJ.W", j);
 }
 
-TEST_F(LinkTest, LapByWebGeometry)
+TEST_F(LinkTest, PinnedLapByWebGeometry)
 {
     CLink_BB_HH_CJ_W j;
     MakeWebLap(j);
