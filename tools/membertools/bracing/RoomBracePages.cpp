@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QTableWidgetItem>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "GridCtrl.h"
 #include "MenuButton.h"
@@ -166,7 +168,26 @@ void CPgRoomBraceFigure::OnCommand(int32_t id)
 
 bool CPgRoomBraceFigure::CheckInput()
 {
-    if (!TakeInput().empty())
+    const float spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
+    // A field that does not read takes all three back; a refused count
+    // comes back as whole bracings.
+    CWndData data(this);
+    bool unreadable = false;
+    for (int32_t id : {IDC_SPACING, IDC_WIDTH, IDC_BRACENUM}) {
+        CString text;
+        double number = 0.0;
+        unreadable = unreadable || (IsCreated() && (!data.GetString(id, text) || !ScanReal(text, number, true)));
+    }
+    const std::set<int32_t> refused = TakeInput();
+    if (unreadable || refused.count(IDC_BRACENUM)) {
+        if (unreadable) {
+            m_fSpacing = spacing;
+            m_fWidth = width;
+        }
+        m_fBraceNum = std::trunc(count);
+        ShowValues();
+    }
+    if (!refused.empty())
         return false;
     if (m_SpanNum.empty()) {
         QdMessageBox("缺少跨度跨数信息！", MB_OK);

@@ -1,6 +1,7 @@
 // The roof bracing sheet run as the engineer runs it: the guided wind loads,
 // the model page's checks, the span list, the supports, the member grid's
 // selection and section assignment, and the result page through the engine.
+#include <QLineEdit>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -93,6 +94,26 @@ TEST_F(RoomBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
     // A typed spacing and width reach the design at once.
     EXPECT_DOUBLE_EQ(Design().m_Bay.toD(), 6000.0);
     EXPECT_DOUBLE_EQ(Design().m_ShareHeight.toD(), 4000.0);
+}
+
+TEST_F(RoomBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
+{
+    // A count typed but not yet checked, then a spacing that is no number.
+    dynamic_cast<QLineEdit*>(Ctl(&Figure(), BRACENUM))->setText("3");
+    dynamic_cast<QLineEdit*>(Ctl(&Figure(), WIDTH))->setText("5000");
+    Type(&Figure(), SPACING, "6x");
+    EXPECT_FALSE(Said().empty());
+    EXPECT_EQ(Text(&Figure(), SPACING), "6000");
+    EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
+    EXPECT_EQ(Text(&Figure(), BRACENUM), "1");
+    // A refused count comes back as whole bracings.
+    Figure().m_fBraceNum = 2.5f;
+    Figure().ShowValues();
+    Type(&Figure(), BRACENUM, "0");
+    EXPECT_FALSE(Figure().CheckInput());
+    EXPECT_NE(Said().find("共同作用的支撑数必须大于0！"), std::string::npos);
+    EXPECT_EQ(Text(&Figure(), BRACENUM), "2");
+    EXPECT_FLOAT_EQ(Figure().m_fBraceNum, 2.0f);
 }
 
 TEST_F(RoomBracePages, SpanListOperationsAndTheEmptyList)
