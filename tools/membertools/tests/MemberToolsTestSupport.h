@@ -19,6 +19,7 @@
 #include "Tools.h"
 #include "WndBase.h"
 
+class CPgOutput;
 class CPropertyPage;
 class CGridCtrl;
 class CResultGrid;
@@ -121,6 +122,11 @@ std::vector<std::string> BookLines(const std::string& text);
 std::string GridRow(CGridCtrl* grid, int32_t row);
 // The rows of the results as the grid writes them.
 std::vector<std::string> ResultRows(const CResultInfos& results);
+
+// The book after the result page (tab 2) written on the book page (tab 3)
+// without another analysis, through the Word writer into dir, and read back
+// by python-docx with the view's lines.
+void ExpectBookThroughWord(CDesignSheet* sheet, CPgOutput& output, const std::string& dir);
 
 // The bytes of a stream of a compound file as olefile reads them, in hex
 // (path parts joined by "/"); empty when it cannot read them.
