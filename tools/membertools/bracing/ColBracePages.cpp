@@ -13,6 +13,7 @@
 #include "GridCtrl.h"
 #include "MenuButton.h"
 #include "MessageSink.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
@@ -25,7 +26,7 @@ enum : int32_t {
     IDC_MASS = 23179, IDC_SKETCH = 23188, IDC_PANEL_PREVIEW = 24051,
     // model page
     IDC_BRACENUM = 24045, IDC_SPACING = 24008, IDC_BOTTOM = 24009, IDC_SEISM = 23066, IDC_SEISMDATA = 23193,
-    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050,
+    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050, IDC_BUILDING = 21060,
     ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772, ID_CANCEL = 32773,
 };
 
@@ -140,10 +141,8 @@ void CDlgColBraceElement::EnableForForm()
 bool CDlgColBraceElement::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
-    m_pSketch = new QLabel(this);
-    SetDlgCtrlID(m_pSketch, IDC_SKETCH);
-    m_pSketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pSketch->setMinimumSize(200, 150);
+    m_pSketch = CreateSketch(this, IDC_SKETCH, QRect());
+    m_pSketch->setMinimumSize(230, 260);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PANEL_PREVIEW);
     m_pPreview->setMinimumSize(265, 370);
@@ -166,16 +165,19 @@ bool CDlgColBraceElement::OnInitDialog()
     return true;
 }
 
+int32_t CDlgColBraceElement::ShownSketch() const
+{
+    return ::ShownSketch(this, IDC_SKETCH);
+}
+
 void CDlgColBraceElement::Redraw()
 {
     if (m_pPreview)
         if (CPtr<CGraph> graph = m_Panel.GetGraph(false, 0))
             m_pPreview->SetGraph(graph);
-    const int32_t sketch = m_nForm >= 0 && m_nForm < kPanelForms ? PanelForm(m_nForm).sketch : m_nSketch;
-    if (m_pSketch && sketch != m_nSketch) {
-        m_nSketch = sketch;
-        m_pSketch->setPixmap(QPixmap(QString(":/membertools/%1.png").arg(sketch)));
-    }
+    // A form outside the table keeps the last sketch.
+    if (m_nForm >= 0 && m_nForm < kPanelForms)
+        ShowSketch(m_pSketch, PanelForm(m_nForm).sketch);
 }
 
 void CDlgColBraceElement::FormChosen()
@@ -316,6 +318,7 @@ bool CPgColBraceFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(460);
+    ShowSketch(CreateSketch(this, IDC_BUILDING, QRect()), 24001);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PREVIEW);
     m_pGrid = new CGridCtrl;
@@ -348,7 +351,10 @@ void CPgColBraceFigure::resizeEvent(QResizeEvent* event)
     CPgDesign::resizeEvent(event);
     if (!m_pGrid)
         return;
-    m_pPreview->setGeometry(470, 10, std::max(width() - 480, 100), std::max(height() - 48, 100));
+    // The building's sketch above the model's drawing.
+    if (QWidget* building = GetDlgItem(IDC_BUILDING))
+        building->setGeometry(470, 10, 450, 200);
+    m_pPreview->setGeometry(470, 220, std::max(width() - 480, 100), std::max(height() - 258, 100));
     m_pGrid->setGeometry(20, 180, 430, std::max(height() - 275, 100));
     m_pPanelButton->setGeometry(262, height() - 84, 187, 22);
     FillGrid();

@@ -40,7 +40,7 @@ public:
     void ParamEdited(int32_t id);
     CViewPreview* GetPreview() const { return m_pPreview; }
     // The sketch of the form shown (its resource id).
-    int32_t ShownSketch() const { return m_nSketch; }
+    int32_t ShownSketch() const;
 
     CCBraceElement m_Panel; // the working copy; the result on OK
     float m_fHeight = 9000.0f;
@@ -73,7 +73,6 @@ private:
 
     CViewPreview* m_pPreview = nullptr; // children of the dialog
     QLabel* m_pSketch = nullptr;
-    int32_t m_nSketch = 0;
 };
 
 class CPgColBraceFigure : public CPgDesign {

@@ -1,7 +1,6 @@
 #include "CranePlotPage.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QTableWidgetItem>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "QtColour.h"
 #include "ReportView.h"
 #include "SBan.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndBase.h"
 
@@ -51,10 +51,7 @@ bool CPgCraneBeamPlot::OnInitDialog()
     m_pGrid->Create(QRect(), this, IDC_GRID);
     SetUpCraneGrid(*m_pGrid, true);
     m_pGrid->SetListMode(false);
-    m_pPicture = new QLabel;
-    m_pPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pPicture->setFrameShape(QFrame::Box);
-    CreateChildWindow(m_pPicture, QRect(0, 0, 460, 195), this, IDC_PICTURE);
+    m_pPicture = CreateSketch(this, IDC_PICTURE, QRect(0, 0, 460, 195));
     m_pGrid->SetEditHandler(
         [this](int32_t row, int32_t col, const CString& text, int32_t index) {
             return col == 2 && EndEdit(row, text, index);
@@ -67,7 +64,6 @@ bool CPgCraneBeamPlot::OnInitDialog()
         if (SelectedRow() > 0)
             ShowRow();
     });
-    m_nPicture = 0;
     return true;
 }
 
@@ -89,6 +85,11 @@ int32_t CPgCraneBeamPlot::RowOf(const CString& caption) const
         if (m_Rows[i].caption == caption)
             return static_cast<int32_t>(i) + 1;
     return 0;
+}
+
+int32_t CPgCraneBeamPlot::ShownPicture() const
+{
+    return ShownSketch(this, IDC_PICTURE);
 }
 
 int32_t CPgCraneBeamPlot::SelectedRow() const
@@ -288,11 +289,10 @@ void CPgCraneBeamPlot::ShowRow()
 {
     const int32_t r = SelectedRow();
     if (r >= 1 && r <= static_cast<int32_t>(m_Rows.size())) {
+        // A row without a sketch leaves the last one.
         const int32_t picture = m_Rows[static_cast<size_t>(r - 1)].picture;
-        if (picture > 0 && picture != m_nPicture && m_pPicture) {
-            m_nPicture = picture;
-            m_pPicture->setPixmap(QPixmap(QString(":/membertools/%1.png").arg(picture)));
-        }
+        if (picture > 0)
+            ShowSketch(m_pPicture, picture);
     }
     WriteHelp();
 }

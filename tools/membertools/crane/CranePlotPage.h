@@ -27,7 +27,7 @@ public:
     // The grid row (from 1) of the first row with the caption; 0 for none.
     int32_t RowOf(const CString& caption) const;
     // The sketch shown (its resource id; 0 before any).
-    int32_t ShownPicture() const { return m_nPicture; }
+    int32_t ShownPicture() const;
 
     // The value cell's edit at the row (false: refused, the cell keeps its
     // text); combo rows take the option index.
@@ -59,5 +59,4 @@ private:
     std::vector<SPlotRow> m_Rows;
     CGridCtrl* m_pGrid = nullptr; // children of the page
     QLabel* m_pPicture = nullptr;
-    int32_t m_nPicture = 0;
 };
