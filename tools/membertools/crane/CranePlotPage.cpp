@@ -151,14 +151,7 @@ void CPgCraneBeamPlot::BuildGrid()
         return;
     const QSignalBlocker block(m_pGrid);
     const auto n = static_cast<int32_t>(m_Rows.size());
-    m_pGrid->DeleteAllItems();
-    m_pGrid->SetRowCol(1, 0, n + 1, 3);
-    const std::pair<const char*, int32_t> heads[] = {{"", 8}, {"项目", 150}, {"数值", 95}};
-    for (int32_t c = 0; c < 3; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
-    m_pGrid->SetItemBkColour(0, 0, kGrey);
+    FillPlotListHead(*m_pGrid, n);
     for (int32_t r = 1; r <= n; ++r)
         FillRow(r);
     m_pGrid->ExpandColumnsToFit();

@@ -320,13 +320,7 @@ void CPgCtrlBanPlot::BuildGrid()
     const std::vector<SRow> rows = Rows();
     const QSignalBlocker block(m_pGrid);
     const auto n = static_cast<int32_t>(rows.size());
-    m_pGrid->DeleteAllItems();
-    m_pGrid->SetRowCol(1, 0, n + 1, 3);
-    const std::pair<const char*, int32_t> heads[] = {{"", 8}, {"项目", 150}, {"数值", 95}};
-    for (int32_t c = 0; c < 3; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    FillPlotListHead(*m_pGrid, n);
     const uint32_t grey = RGB(195, 195, 195), basic = RGB(220, 220, 250);
     for (int32_t r = 1; r <= n; ++r) {
         const SRow& row = rows[static_cast<size_t>(r - 1)];

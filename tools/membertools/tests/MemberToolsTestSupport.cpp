@@ -164,8 +164,11 @@ std::vector<std::string> ResultRows(const CResultInfos& results)
     return rows;
 }
 
-void ExpectBookThroughWord(CDesignSheet* sheet, CPgOutput& output, const std::string& dir)
+void ExpectBookThroughWord(CDesignSheet* sheet, const std::string& dir)
 {
+    auto* book = dynamic_cast<CPgOutput*>(sheet->GetPage(3));
+    ASSERT_NE(book, nullptr);
+    CPgOutput& output = *book;
     ASSERT_EQ(ShowTab(sheet, 2), 2);
     ASSERT_FALSE(sheet->IsChanged());
     const size_t rows = sheet->Design().m_results.size();
@@ -182,6 +185,18 @@ void ExpectBookThroughWord(CDesignSheet* sheet, CPgOutput& output, const std::st
     const std::string word = structtest::PythonOutput(
         "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
     EXPECT_EQ(BookLines(word), view);
+}
+
+void ProjectTest::ExpectBooksThroughWord(std::initializer_list<int32_t> types)
+{
+    for (int32_t type : types) {
+        SCOPED_TRACE(type);
+        auto item = NewItem(type);
+        CHostView view;
+        CDesignSheet* sheet = Open(*item, view);
+        ASSERT_NE(sheet, nullptr);
+        ExpectBookThroughWord(sheet, m_Dir);
+    }
 }
 
 std::string OleStreamHex(const std::string& file, const std::string& stream)

@@ -65,17 +65,7 @@ protected:
 
 TEST_F(BraceReaders, BooksThroughWord)
 {
-    for (int32_t type : {221, 222}) {
-        SCOPED_TRACE(type);
-        auto item = NewItem(type);
-        CHostView view;
-        CDesignSheet* sheet = Open(*item, view);
-        ASSERT_NE(sheet, nullptr);
-        if (type == 221)
-            ExpectBookThroughWord(sheet, static_cast<CSH_RoomBrace*>(sheet)->m_Output, m_Dir);
-        else
-            ExpectBookThroughWord(sheet, static_cast<CSH_ColBrace*>(sheet)->m_Output, m_Dir);
-    }
+    ExpectBooksThroughWord({221, 222});
 }
 
 TEST_F(BraceReaders, EveryPagesDrawingAuditsClean)

@@ -23,17 +23,7 @@ class TrussBooks : public ProjectTest {};
 
 TEST_F(TrussBooks, BooksThroughWord)
 {
-    for (int32_t type : {239, 240}) {
-        SCOPED_TRACE(type);
-        auto item = NewItem(type);
-        CHostView view;
-        CDesignSheet* sheet = Open(*item, view);
-        ASSERT_NE(sheet, nullptr);
-        if (type == 239)
-            ExpectBookThroughWord(sheet, static_cast<CSH_PurlinTruss*>(sheet)->m_Output, m_Dir);
-        else
-            ExpectBookThroughWord(sheet, static_cast<CSH_FloorTruss*>(sheet)->m_Output, m_Dir);
-    }
+    ExpectBooksThroughWord({239, 240});
 }
 
 TEST_F(TrussBooks, SavedWithTheProjectAndReopened)
