@@ -220,6 +220,7 @@ struct SCheck {
     SLin bound;
     const char* message;
     int32_t focus;
+    uint32_t restore = 0; // the parameters restored besides the focused one
 };
 
 const char* const M1 = "参数1不能大于节段高度！";
@@ -247,36 +248,36 @@ struct SFormRow {
 const std::vector<SFormRow>& Forms()
 {
     static const std::vector<SFormRow> forms{
-        {{"无支撑", 0, -1, true}, true, {Zero, Zero, Zero}, {}},
-        {{"十字一层", 1, 0, true}, true, {Zero, Zero, Zero},
+        {{"无支撑", 0, -1, true, 24016}, true, {Zero, Zero, Zero}, {}},
+        {{"十字一层", 1, 0, true, 24017}, true, {Zero, Zero, Zero},
          {{D1, EOp::Above, H, M1, 1}, {D1, EOp::Below, Zero, M2, 1}}},
-        {{"十字二层", 1, 0, true}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero},
+        {{"十字二层", 1, 0, true, 24018}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero},
          {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
-        {{"十字三层", 3, 0, true}, false, {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
-         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"八字正放", 3, 1, true}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
+        {{"十字三层", 3, 0, true, 24019}, false, {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
+         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1, 2}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"八字正放", 3, 1, true, 24022}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
          {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
           {D2, EOp::Below, Zero, M8, 2}}},
-        {{"八字反放", 1, 1, true}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
+        {{"八字反放", 1, 1, true, 24023}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
          {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
-        {{"八字二层", 3, 1, true}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 1.0 / 3}, Zero},
+        {{"八字二层", 3, 1, true, 24024}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 1.0 / 3}, Zero},
          {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
           {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"人字正放", 3, 1, true}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
+        {{"人字正放", 3, 1, true, 24020}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
          {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
           {D2, EOp::Below, Zero, M8, 2}}},
-        {{"人字反放", 1, 1, true}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
+        {{"人字反放", 1, 1, true, 24021}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
          {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
-        {{"X字一层", 3, 0, true}, false, {Zero, H, Zero},
+        {{"X字一层", 3, 0, true, 24025}, false, {Zero, H, Zero},
          {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"X字二层", 7, 0, true}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero},
-         {{{1, 2, 1, 0, 0}, EOp::Above, H, M11, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"X字三层", 7, 0, true}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero},
-         {{{1, 3, 2, 0, 0}, EOp::Above, H, M12, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"门式桁架", 7, 1, false}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}},
+        {{"X字二层", 7, 0, true, 24026}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero},
+         {{{1, 2, 1, 0, 0}, EOp::Above, H, M11, 1, 7}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"X字三层", 7, 0, true, 24027}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero},
+         {{{1, 3, 2, 0, 0}, EOp::Above, H, M12, 1, 7}, {D2, EOp::AtMost, Zero, M5, 2}}},
+        {{"门式桁架", 7, 1, false, 24028}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}},
          {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
           {D2, EOp::AtMost, Zero, M5, 2}, {D3, EOp::AtLeast, D1, M13, 3}, {D3, EOp::AtMost, Zero, M14, 3}}},
-        {{"八字桁架", 3, 1, false}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero},
+        {{"八字桁架", 3, 1, false, 24029}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero},
          {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
           {D2, EOp::AtMost, Zero, M5, 2}}},
     };
@@ -310,7 +311,7 @@ void ChoosePanelForm(CCBraceElement& panel, int32_t form)
         panel.m_bSegRigid = row.form.brace == 1;
 }
 
-bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus)
+bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus, uint32_t& restore)
 {
     for (const SCheck& c : FormRow(panel.m_nSegType).checks) {
         const CReal v = c.value.Of(panel);
@@ -322,6 +323,7 @@ bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& 
         if (broken) {
             message = c.message;
             focus = c.focus;
+            restore = c.restore | (1u << (c.focus - 1));
             return true;
         }
     }

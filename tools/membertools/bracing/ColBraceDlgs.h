@@ -80,13 +80,14 @@ private:
 };
 
 // One panel form: its name, the parameters it uses (bit 0 D1, 1 D2, 2 D3),
-// the brace it sets (−1 unchanged, 0 flexible, 1 rigid) and whether the
-// brace buttons stay enabled.
+// the brace it sets (−1 unchanged, 0 flexible, 1 rigid), whether the
+// brace buttons stay enabled, and its sketch.
 struct SPanelForm {
     const char* name;
     uint32_t params;
     int32_t brace;
     bool braceEnabled;
+    int32_t sketch;
 };
 const SPanelForm& PanelForm(int32_t form);
 constexpr int32_t kPanelForms = 14;
@@ -96,6 +97,7 @@ constexpr int32_t kPanelForms = 14;
 void ChoosePanelForm(CCBraceElement& panel, int32_t form);
 
 // The first check of the panel's form that its parameters break: the
-// message and the parameter (1 to 3) that takes the focus; false when all
-// pass.
-bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus);
+// message, the parameter (1 to 3) that takes the focus and the parameters
+// that get their previous values back (bit 0 D1, 1 D2, 2 D3); false when
+// all pass.
+bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus, uint32_t& restore);

@@ -1,13 +1,19 @@
 #include "ColBracePages.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <string>
 
 #include "ColBraceDlgs.h"
+#include "Graph.h"
 #include "GridCtrl.h"
 #include "MenuButton.h"
 #include "MessageSink.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
@@ -17,10 +23,10 @@ enum : int32_t {
     // panel dialog
     IDC_HEIGHT = 24048, IDC_FORM = 23176, IDC_D1 = 21046, IDC_D2 = 21060, IDC_D3 = 21061, IDC_FLEXIBLE = 24009,
     IDC_RIGID = 24010, IDC_WIND = 23177, IDC_WIND_BUTTON = 23180, IDC_CRANE = 23178, IDC_CRANE_BUTTON = 23065,
-    IDC_MASS = 23179,
+    IDC_MASS = 23179, IDC_SKETCH = 23188, IDC_PANEL_PREVIEW = 24051,
     // model page
     IDC_BRACENUM = 24045, IDC_SPACING = 24008, IDC_BOTTOM = 24009, IDC_SEISM = 23066, IDC_SEISMDATA = 23193,
-    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050,
+    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050, IDC_BUILDING = 21060,
     ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772, ID_CANCEL = 32773,
 };
 
@@ -135,11 +141,43 @@ void CDlgColBraceElement::EnableForForm()
 bool CDlgColBraceElement::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
+    m_pSketch = CreateSketch(this, IDC_SKETCH, QRect());
+    m_pSketch->setMinimumSize(230, 260);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), this, IDC_PANEL_PREVIEW);
+    m_pPreview->setMinimumSize(265, 370);
+    if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
+        grid->addWidget(m_pSketch, 0, 4, 4, 1);
+        grid->addWidget(m_pPreview, 4, 4, 6, 1);
+    }
     EnableForForm();
     if (QWidget* w = GetDlgItem(IDC_FORM))
         if (auto* combo = dynamic_cast<QComboBox*>(w))
             QObject::connect(combo, &QComboBox::activated, this, [this] { FormChosen(); });
+    for (int32_t id : {IDC_HEIGHT, IDC_D1, IDC_D2, IDC_D3})
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this, id] { ParamEdited(id); });
+    for (int32_t id : {IDC_FLEXIBLE, IDC_RIGID})
+        if (auto* button = dynamic_cast<QAbstractButton*>(GetDlgItem(id)))
+            QObject::connect(button, &QAbstractButton::clicked, this, [this, id] { ParamEdited(id); });
+    m_Panel.Generate();
+    Redraw();
     return true;
+}
+
+int32_t CDlgColBraceElement::ShownSketch() const
+{
+    return ::ShownSketch(this, IDC_SKETCH);
+}
+
+void CDlgColBraceElement::Redraw()
+{
+    if (m_pPreview)
+        if (CPtr<CGraph> graph = m_Panel.GetGraph(false, 0))
+            m_pPreview->SetGraph(graph);
+    // A form outside the table keeps the last sketch.
+    if (m_nForm >= 0 && m_nForm < kPanelForms)
+        ShowSketch(m_pSketch, PanelForm(m_nForm).sketch);
 }
 
 void CDlgColBraceElement::FormChosen()
@@ -155,6 +193,29 @@ void CDlgColBraceElement::FormChosen()
     m_nRigid = m_Panel.m_bSegRigid ? 1 : 0;
     Table().ShowValues(this);
     EnableForForm();
+    Apply();
+    m_Panel.Generate();
+    Redraw();
+}
+
+void CDlgColBraceElement::ParamEdited(int32_t id)
+{
+    const float height = m_fHeight, d1 = m_fD1, d2 = m_fD2, d3 = m_fD3;
+    const int32_t rigid = m_nRigid;
+    if (!FullCheck())
+        return;
+    const bool changed = id == IDC_HEIGHT ? m_fHeight != height
+                         : id == IDC_D1   ? m_fD1 != d1
+                         : id == IDC_D2   ? m_fD2 != d2
+                         : id == IDC_D3   ? m_fD3 != d3
+                                          : m_nRigid != rigid;
+    if (!changed)
+        return;
+    Apply();
+    m_Panel.Generate();
+    if (id == IDC_HEIGHT)
+        RecomputeWind();
+    Redraw();
 }
 
 bool CDlgColBraceElement::FullCheck()
@@ -178,10 +239,13 @@ bool CDlgColBraceElement::FullCheck()
     probe.m_D3 = m_fD3;
     const char* message = nullptr;
     int32_t focus = 0;
-    if (!CheckPanelForm(probe, message, focus))
+    uint32_t restore = 0;
+    if (!CheckPanelForm(probe, message, focus, restore))
         return true;
     float* params[3] = {&m_fD1, &m_fD2, &m_fD3};
-    *params[focus - 1] = before[focus - 1];
+    for (size_t k = 0; k < 3; ++k)
+        if (restore & (1u << k))
+            *params[k] = before[k];
     Table().ShowValues(this);
     QdMessageBox(message, MB_OK);
     CInputRules::FocusControl(this, focus == 1 ? IDC_D1 : focus == 2 ? IDC_D2 : IDC_D3);
@@ -254,6 +318,7 @@ bool CPgColBraceFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(460);
+    ShowSketch(CreateSketch(this, IDC_BUILDING, QRect()), 24001);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PREVIEW);
     m_pGrid = new CGridCtrl;
@@ -286,7 +351,10 @@ void CPgColBraceFigure::resizeEvent(QResizeEvent* event)
     CPgDesign::resizeEvent(event);
     if (!m_pGrid)
         return;
-    m_pPreview->setGeometry(470, 10, std::max(width() - 480, 100), std::max(height() - 48, 100));
+    // The building's sketch above the model's drawing.
+    if (QWidget* building = GetDlgItem(IDC_BUILDING))
+        building->setGeometry(470, 10, 450, 200);
+    m_pPreview->setGeometry(470, 220, std::max(width() - 480, 100), std::max(height() - 258, 100));
     m_pGrid->setGeometry(20, 180, 430, std::max(height() - 275, 100));
     m_pPanelButton->setGeometry(262, height() - 84, 187, 22);
     FillGrid();

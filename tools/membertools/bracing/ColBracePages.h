@@ -16,6 +16,7 @@ class CGridCtrl;
 class CMenuButton;
 class CSH_ColBrace;
 class CViewPreview;
+class QLabel;
 
 // "支撑节段模型参数定义": one panel, its form and loads, with the context
 // of its place in the stack and the wind data.
@@ -33,6 +34,13 @@ public:
     bool FullCheck();
     // The wind load from the held wind data and the panel's place.
     void RecomputeWind();
+    // A typed height or parameter, or a brace button: after the full check
+    // a changed value goes into the working panel, which is drawn anew (a
+    // new height also gives a new wind load).
+    void ParamEdited(int32_t id);
+    CViewPreview* GetPreview() const { return m_pPreview; }
+    // The sketch of the form shown (its resource id).
+    int32_t ShownSketch() const;
 
     CCBraceElement m_Panel; // the working copy; the result on OK
     float m_fHeight = 9000.0f;
@@ -60,6 +68,11 @@ private:
     void Apply();
     // The parameter fields and brace buttons the form allows.
     void EnableForForm();
+    // The working panel's bars and the form's sketch.
+    void Redraw();
+
+    CViewPreview* m_pPreview = nullptr; // children of the dialog
+    QLabel* m_pSketch = nullptr;
 };
 
 class CPgColBraceFigure : public CPgDesign {

@@ -1,15 +1,20 @@
 #include "RoomBracePages.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidgetItem>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "GridCtrl.h"
 #include "MenuButton.h"
 #include "MessageSink.h"
 #include "QtColour.h"
 #include "SecBase.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
@@ -19,7 +24,7 @@ enum : int32_t {
     IDC_SPACING = 24008, IDC_FLEXIBLE = 24009, IDC_RIGID = 24010, IDC_WK = 24011, IDC_GUIDE = 24012,
     IDC_WIDTH = 24013, IDC_BRACENUM = 24015, IDC_WIND = 21036, IDC_SPANS = 24031, IDC_SPANMENU = 24032,
     IDC_LOADS = 24041, IDC_SUPPORTS = 24042, IDC_PREVIEW = 29145, IDC_LOADHINT = 24043,
-    IDC_COUNT = 24034, IDC_SPAN = 24035,
+    IDC_COUNT = 24034, IDC_SPAN = 24035, IDC_SKETCH = 23152,
     ID_MOVEUP = 32791, ID_MOVEDOWN = 32793, ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772,
 };
 
@@ -54,17 +59,29 @@ bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, doub
 
 CDlgRoomBraceFigure::CDlgRoomBraceFigure(int32_t mode, CWnd* parent)
     : CModalDialog("屋面支撑几何参数操作",
-                   CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 0)),
-                                RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 1, 0, "mm"))},
+                   CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 1)),
+                                RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 2, 0, "mm"))},
                                {
                                    {IDC_SPAN, ERefuse::AtMost, 0.0, "间距必须大于0！", kExact},
                                    {IDC_SPAN, ERefuse::Above, 50000.0, "间距必须小于50000！", kExact},
                                    {IDC_COUNT, ERefuse::Below, 1.0, "个数必须大于0！", kExact},
                                    {IDC_COUNT, ERefuse::Above, 100.0, "个数必须小于100！", kExact},
                                }),
-                   OkCancelButtons(2, mode == 1 ? "添加" : "确定", mode == 1 ? "关闭" : "取消"), parent),
+                   OkCancelButtons(3, mode == 1 ? "添加" : "确定", mode == 1 ? "关闭" : "取消"), parent),
       m_nMode(mode)
 {
+}
+
+bool CDlgRoomBraceFigure::OnInitDialog()
+{
+    CModalDialog::OnInitDialog();
+    // The sketch of the span groups above the fields.
+    QLabel* sketch = CreateSketch(this, IDC_SKETCH, QRect());
+    sketch->setMinimumSize(300, 110);
+    if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
+        grid->addWidget(sketch, 0, 0, 1, 4);
+    ShowSketch(sketch, 24000);
+    return true;
 }
 
 // ---------------------------------------------------------------- model page
@@ -166,7 +183,26 @@ void CPgRoomBraceFigure::OnCommand(int32_t id)
 
 bool CPgRoomBraceFigure::CheckInput()
 {
-    if (!TakeInput().empty())
+    const float spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
+    // A field that does not read takes all three back; a refused count
+    // comes back as whole bracings.
+    CWndData data(this);
+    bool unreadable = false;
+    for (int32_t id : {IDC_SPACING, IDC_WIDTH, IDC_BRACENUM}) {
+        CString text;
+        double number = 0.0;
+        unreadable = unreadable || (IsCreated() && (!data.GetString(id, text) || !ScanReal(text, number, true)));
+    }
+    const std::set<int32_t> refused = TakeInput();
+    if (unreadable || refused.count(IDC_BRACENUM)) {
+        if (unreadable) {
+            m_fSpacing = spacing;
+            m_fWidth = width;
+        }
+        m_fBraceNum = std::trunc(count);
+        ShowValues();
+    }
+    if (!refused.empty())
         return false;
     if (m_SpanNum.empty()) {
         QdMessageBox("缺少跨度跨数信息！", MB_OK);

@@ -27,6 +27,9 @@ public:
     int32_t m_nCount = 2;
     float m_fSpan = 6000.0f; // mm
 
+protected:
+    bool OnInitDialog() override;
+
 private:
     int32_t m_nMode;
 };

@@ -1,7 +1,10 @@
 #include "CraneFilletPage.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "CheckListGrid.h"
 #include "CraneBeamDesign.h"
@@ -10,6 +13,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
@@ -124,6 +128,8 @@ bool CPgCraneBeamFillet::OnInitDialog()
     OnControl(IDC_SHAPE, [this] { OnShapeChange(); });
     OnControl(IDC_CHECK, [this] { OnCheck(); });
     OnControl(IDC_DESIGN, [this] { OnAutoDesign(); });
+    CreateSketchBelow(this, IDC_SKETCH, 175, 110);
+    ShowPicture();
     return true;
 }
 
@@ -310,6 +316,8 @@ void CPgCraneBeamFillet::WriteText(COutput& out)
 
 void CPgCraneBeamFillet::ShowPicture()
 {
+    // The end shape's sketch follows the list.
+    ShowSketch(static_cast<QLabel*>(GetDlgItem(IDC_SKETCH)), 21034 + std::clamp(m_nShape, 0, 2));
     if (Design())
         ShowGraph(Design()->OutputGraph(1, 2, false, CString()));
 }

@@ -23,6 +23,18 @@ void SetUpCraneGrid(CGridCtrl& grid, bool editable)
     grid.SetDefCellHeight(22);
 }
 
+void FillPlotListHead(CGridCtrl& grid, int32_t rows)
+{
+    grid.DeleteAllItems();
+    grid.SetRowCol(1, 0, rows + 1, 3);
+    const SGridHead heads[] = {{"", 8}, {"项目", 150}, {"数值", 95}};
+    for (int32_t c = 0; c < 3; ++c) {
+        grid.SetItemText(0, c, heads[c].text);
+        grid.SetColumnWidth(c, heads[c].width);
+    }
+    grid.SetItemBkColour(0, 0, RGB(195, 195, 195));
+}
+
 void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows)
 {
     grid.DeleteAllItems();

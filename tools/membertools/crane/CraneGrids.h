@@ -20,6 +20,9 @@ void SetUpCraneGrid(CGridCtrl& grid, bool editable);
 // Clears the grid to its head row of the columns (and rows - 1 empty
 // data rows), then widens the columns to the grid.
 void FillGridHead(CGridCtrl& grid, const std::vector<SGridHead>& heads, int32_t rows = 1);
+// The drawing information lists: a narrow grey marker column, "项目" and
+// "数值", with rows data rows below the head.
+void FillPlotListHead(CGridCtrl& grid, int32_t rows);
 // Whole-row read-only state from column first on.
 void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);
 

@@ -1,10 +1,15 @@
 #include "CraneOptDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "CraneGrids.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "Tools.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "SBan.h"
@@ -40,9 +45,11 @@ std::vector<SPageField> OptFields(G* g)
         Ctrl(SCtrlDef(G::IDC_LIMITS, ECtrl::Grid, "", "", {}, {}, SPlace(8, 0, 1, 3))),
         Ctrl(CtrlAt(23127, ECtrl::Label, "优化截面列表", 9, 0, 3)),
         Ctrl(SCtrlDef(G::IDC_CANDIDATES, ECtrl::Grid, "", "", {}, {}, SPlace(10, 0, 1, 3))),
-        Ctrl(CtrlAt(G::IDC_OPTIMISE, ECtrl::Button, kOptimise, 11, 0)),
-        Ctrl(CtrlAt(IDOK, ECtrl::Button, "选定截面", 11, 1)),
-        Ctrl(CtrlAt(IDCANCEL, ECtrl::Button, "取消", 11, 2)),
+        Ctrl(EditCtrl(G::IDC_LIBRARY, "截面优化板件库", 11)),
+        Ctrl(CtrlAt(G::IDC_LIBBUTTON, ECtrl::Button, "选择...", 11, 3)),
+        Ctrl(CtrlAt(G::IDC_OPTIMISE, ECtrl::Button, kOptimise, 12, 0)),
+        Ctrl(CtrlAt(IDOK, ECtrl::Button, "选定截面", 12, 1)),
+        Ctrl(CtrlAt(IDCANCEL, ECtrl::Button, "取消", 12, 2)),
     };
 }
 
@@ -81,6 +88,9 @@ bool CDlgCraneBeamDesign::OnInitDialog()
     FillGridHead(*Candidates(), {{"项目", 45}, {"截面描述", 70}, {"面积(mm2)", 30}, {"加劲肋设置", 40}});
     FillCandidates();
     Candidates()->SelectRow(1);
+    if (QLineEdit* library = CWndData(this).GetEdit(IDC_LIBRARY))
+        library->setReadOnly(true);
+    ShowLibrary();
     QObject::connect(Candidates(), &QTableWidget::itemSelectionChanged, this, [this] {
         if (!IsOptimised() || SelectedCandidate() < 1)
             return;
@@ -168,7 +178,7 @@ void CDlgCraneBeamDesign::CheckParameters()
 void CDlgCraneBeamDesign::EnableParameters(bool enable)
 {
     CWndData data(this);
-    for (int32_t id : {IDC_AIM, IDC_HMAX, IDC_B1MIN, IDC_B2MIN, IDC_LIMITH, IDC_VAREND, IDC_HSTEP, IDC_BSTEP})
+    for (int32_t id : {IDC_AIM, IDC_HMAX, IDC_B1MIN, IDC_B2MIN, IDC_LIMITH, IDC_VAREND, IDC_HSTEP, IDC_BSTEP, IDC_LIBBUTTON})
         data.SetEnable(id, enable ? 1 : 0);
 }
 
@@ -274,6 +284,44 @@ void CDlgCraneBeamDesign::OnCommand(int32_t id)
 {
     if (id == IDC_OPTIMISE)
         OnOptimise();
+    else if (id == IDC_LIBBUTTON)
+        OnPlateLibrary();
     else
         CModalDialog::OnCommand(id);
+}
+
+void CDlgCraneBeamDesign::ShowLibrary()
+{
+    const CPtr<CSBans> lib = m_Design.GetSBans();
+    CWndData(this).SetString(IDC_LIBRARY, lib ? lib->GetName() : CString());
+}
+
+void CDlgCraneBeamDesign::OnPlateLibrary()
+{
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SBANS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    auto* libs = item ? static_cast<CSBansLib*>(item->GetData()) : nullptr;
+    if (!libs)
+        return;
+    if (const CPtr<CSBans> own = m_Design.GetSBans())
+        libs->SetCurSBans(own->GetID());
+    item->SetParam(4, this, nullptr);
+    CDlgForTool dlg(item, 4, "连接板所用板件选择", this, 0);
+    if (dlg.exec() == IDOK) {
+        const CPtr<CSBans> chosen = libs->GetCurSBans();
+        const CPtr<CMat> steel = m_Design.m_Sec ? m_Design.m_Sec->GetMat() : CPtr<CMat>();
+        int32_t same = 0;
+        if (chosen)
+            for (auto it = chosen->GetBeginSBan(); it != chosen->GetEndSBan(); ++it) {
+                const CPtr<CMat> mat = (*it)->GetMat();
+                if (mat && steel && mat->GetTypeDetail() == steel->GetTypeDetail())
+                    ++same;
+            }
+        const CString question = CString::Formatted(
+            "该板件库仅有%d个与梁材料相同的板件适用于优化设计，可能无法得到好的设计结果，你确认吗？", same);
+        if (chosen && QdMessageBox(question, MB_YESNO) == IDYES)
+            m_Design.SetSBans(chosen);
+    }
+    ShowLibrary();
 }

@@ -24,7 +24,7 @@ public:
     enum : int32_t {
         IDC_HSTEP = 11012, IDC_AIM = 11026, IDC_LIMITH = 23080, IDC_HMAX = 23070, IDC_VAREND = 23100,
         IDC_BSTEP = 11018, IDC_B1MIN = 11024, IDC_B2MIN = 11025, IDC_LIMITS = 19015, IDC_CANDIDATES = 19016,
-        IDC_OPTIMISE = 3, IDC_GROUP = 23126,
+        IDC_OPTIMISE = 3, IDC_GROUP = 23126, IDC_LIBRARY = 21077, IDC_LIBBUTTON = 21078,
     };
 
     CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent);
@@ -36,6 +36,10 @@ public:
 
     // "<<  进行截面优化设计", or, once optimised, back to the settings.
     void OnOptimise();
+    // "选择...": a plate library picked in the library tool becomes the
+    // optimiser's after the engineer confirms how many of its plates are of
+    // the beam's steel; the field shows the design's library either way.
+    void OnPlateLibrary();
 
     int32_t m_bOptimised = 0;
     int32_t m_nHStep = 0, m_nBStep = 0;
@@ -57,6 +61,7 @@ private:
     void ApplyCandidate();
     int32_t SelectedCandidate() const;
     void EnableParameters(bool enable);
+    void ShowLibrary();
 
     CCraneBeamDesign& m_Design;
     // What cancelling gives back.

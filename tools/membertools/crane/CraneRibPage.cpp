@@ -16,6 +16,7 @@
 #include "Tools.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
+#include "PlatePick.h"
 #include "SBan.h"
 #include "SecBase.h"
 #include "ViewPreview.h"
@@ -378,26 +379,8 @@ void CPgCraneBeamRib::OnPlatePick(bool support, int32_t row)
     static const SPlate flat{&D::GetFRib, &D::SetFRib, "平板支座加劲肋板件选择"};
     const SPlate& plate = support ? (IsProjectingRow(row) ? projecting : flat) : ribs[std::min(row, 3) - 1];
 
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(QD_TOOL_SBANS) : CTool();
-    IToolItem* item = tool.GetToolItem();
-    auto* libs = item ? static_cast<CSBansLib*>(item->GetData()) : nullptr;
-    if (!libs) {
-        QdMessageBox("对应的项目没有安装！", MB_OK);
-        return;
-    }
-    if (CPtr<CSBans> own = d.GetSBans())
-        libs->SetCurSBans(own->GetID());
-    item->SetParam(5, this, nullptr);
-    CPtr<CSBans> current = libs->GetCurSBans();
-    if (CPtr<CSBan> now = (d.*plate.get)(); current && now)
-        current->SetCurSBan(now->GetID());
-    CDlgForTool dlg(item, 5, plate.title, this, 0);
-    if (dlg.exec() != IDOK)
-        return;
-    current = libs->GetCurSBans();
-    CPtr<CSBan> chosen = current ? current->GetCurSBan() : CPtr<CSBan>();
-    if (!chosen)
+    CPtr<CSBan> chosen = (d.*plate.get)();
+    if (!PickPlate(this, d.GetSBans(), chosen, plate.title))
         return;
     (d.*plate.set)(chosen);
     Rerun([this] { Design()->GetRibPos(); });

@@ -8,6 +8,7 @@
 #include "CheckListGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
+#include "Sketch.h"
 #include "CraneOptDialog.h"
 #include "GridCtrl.h"
 #include "Mat.h"
@@ -114,6 +115,8 @@ float CPgCraneBeamSec::BoltedE1(float e1, float d1, double B1)
 bool CPgCraneBeamSec::OnInitDialog()
 {
     CPgCraneBase::OnInitDialog();
+    // The top flange's holes d1 at e1 and d2 at e2.
+    ShowSketch(CreateSketchBelow(this, IDC_SKETCH, 300, 200), 21019);
     CGridCtrl* grid = Grid();
     SetUpCraneGrid(*grid, false);
     grid->setMinimumHeight(150);

@@ -8,6 +8,7 @@ CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignShe
     AddOtherPage(&m_Rib);
     AddOtherPage(&m_Result);
     AddOtherPage(&m_Output);
+    AddOtherPage(&m_Plot);
     AddOtherPage(&m_Draw);
     m_Output.SetKind(4);
 }

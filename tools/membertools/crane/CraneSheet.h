@@ -12,6 +12,7 @@
 #include "CraneRibPage.h"
 #include "CraneSecPage.h"
 #include "CraneLoadPage.h"
+#include "CranePlotPage.h"
 #include "CraneResultPage.h"
 #include "DesignSheet.h"
 #include "ReportPages.h"
@@ -30,6 +31,7 @@ public:
     CPgCraneBeamSec m_Sec;
     CPgCraneBeamFillet m_Fillet;
     CPgCraneBeamRib m_Rib;
+    CPgCraneBeamPlot m_Plot;
     CPgResult m_Result;
     CPgOutput m_Output;
     CPgDraw m_Draw;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 
 #include "DesignSheet.h"
 #include "RPurlineDesign.h"
@@ -14,6 +13,7 @@
 #include "SecZ.h"
 #include "WPurlineDesign.h"
 #include "WindDialogs.h"
+#include "Sketch.h"
 #include "WndData.h"
 
 namespace {
@@ -381,10 +381,7 @@ int32_t CPgWallPurlinLoad::SketchId() const
 bool CPgWallPurlinLoad::OnInitDialog()
 {
     CPgPurlinLoadBase::OnInitDialog();
-    auto* sketch = new QLabel;
-    sketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sketch->setFrameShape(QFrame::Box);
-    CreateChildWindow(sketch, QRect(450 - 10 - 187, 10, 187, 110), this, IDC_SKETCH);
+    CreateSketch(this, IDC_SKETCH, QRect(450 - 10 - 187, 10, 187, 110));
     for (int32_t id : {IDC_BOTHSIDES, IDC_ONESIDE, IDC_NOSHEETING, IDC_OPENUP, IDC_OPENDOWN})
         OnControl(id, [this] {
             ReadControls();
@@ -399,8 +396,7 @@ void CPgWallPurlinLoad::ShowSheeting()
     const int32_t s = m_nSheeting >= 0 && m_nSheeting <= 2 ? m_nSheeting : 0;
     CWndData data(this);
     data.SetString(IDC_SHEETTEXT, kSheetingText[s]);
-    if (QLabel* sketch = data.GetStatic(IDC_SKETCH))
-        sketch->setPixmap(QPixmap(QString(":/membertools/%1.png").arg(SketchId())));
+    ShowSketch(data.GetStatic(IDC_SKETCH), SketchId());
 }
 
 bool CPgWallPurlinLoad::OnSetActive()

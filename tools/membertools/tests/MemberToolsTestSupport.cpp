@@ -10,6 +10,9 @@
 #include <filesystem>
 
 #include "AppPath.h"
+#include "Output.h"
+#include "ReportPages.h"
+#include "ReportView.h"
 #include "ResultGrid.h"
 #include "ResultInfo.h"
 #include "StructTestUtil.h"
@@ -159,6 +162,41 @@ std::vector<std::string> ResultRows(const CResultInfos& results)
                        CString::Formatted("%g", r.m_dValue).str() + "|" + CString::Formatted("%g", r.m_dLimit).str() +
                        "|" + (r.m_bPassed ? "通过" : "未通过"));
     return rows;
+}
+
+void ExpectBookThroughWord(CDesignSheet* sheet, const std::string& dir)
+{
+    auto* book = dynamic_cast<CPgOutput*>(sheet->GetPage(3));
+    ASSERT_NE(book, nullptr);
+    CPgOutput& output = *book;
+    ASSERT_EQ(ShowTab(sheet, 2), 2);
+    ASSERT_FALSE(sheet->IsChanged());
+    const size_t rows = sheet->Design().m_results.size();
+    ASSERT_EQ(ShowTab(sheet, 3), 3);
+    EXPECT_FALSE(sheet->IsChanged());
+    EXPECT_EQ(sheet->Design().m_results.size(), rows);
+    const std::vector<std::string> view = BookLines(output.GetView()->GetDocument().PlainText());
+    ASSERT_GT(view.size(), 10u);
+    const std::string docx = dir + "/book.docx";
+    COutput out;
+    ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(docx.c_str()), COutput::MODE_CREATE));
+    output.WriteReport(&out);
+    ASSERT_TRUE(out.Close()) << out.GetError().str();
+    const std::string word = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
+    EXPECT_EQ(BookLines(word), view);
+}
+
+void ProjectTest::ExpectBooksThroughWord(std::initializer_list<int32_t> types)
+{
+    for (int32_t type : types) {
+        SCOPED_TRACE(type);
+        auto item = NewItem(type);
+        CHostView view;
+        CDesignSheet* sheet = Open(*item, view);
+        ASSERT_NE(sheet, nullptr);
+        ExpectBookThroughWord(sheet, m_Dir);
+    }
 }
 
 std::string OleStreamHex(const std::string& file, const std::string& stream)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ protected:
     // Opens the item in the view as the host does (SetParam, CreateUI,
     // ResizeUI, ShowUI); its sheet.
     CDesignSheet* Open(IToolItem& item, CHostView& view);
+    // Each tool's book after its result page, through Word
+    // (ExpectBookThroughWord).
+    void ExpectBooksThroughWord(std::initializer_list<int32_t> types);
 
     // What the pages say (answering OK); first, so that it outlives
     // every window of the test.
@@ -121,6 +125,11 @@ std::vector<std::string> BookLines(const std::string& text);
 std::string GridRow(CGridCtrl* grid, int32_t row);
 // The rows of the results as the grid writes them.
 std::vector<std::string> ResultRows(const CResultInfos& results);
+
+// The book after the result page (tab 2) written on the book page (tab 3)
+// without another analysis, through the Word writer into dir, and read back
+// by python-docx with the view's lines.
+void ExpectBookThroughWord(CDesignSheet* sheet, const std::string& dir);
 
 // The bytes of a stream of a compound file as olefile reads them, in hex
 // (path parts joined by "/"); empty when it cannot read them.

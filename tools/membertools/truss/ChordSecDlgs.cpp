@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 
 #include <cmath>
 
@@ -11,13 +12,14 @@
 #include "SecBase.h"
 #include "SectionPane.h"
 #include "ToolRegister.h"
+#include "Sketch.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
 
 enum : int32_t {
-    IDC_STEEL = 21015, IDC_REPORT = 24037, IDC_PLANKORA_THICK = 24076, IDC_TEGMORA_THICK = 24075,
+    IDC_STEEL = 21015, IDC_SKETCH = 23152, IDC_REPORT = 24037, IDC_PLANKORA_THICK = 24076, IDC_TEGMORA_THICK = 24075,
     IDC_TYPE = 23159, IDC_PREVIEW = 21060, IDC_EDIT = 3,
 };
 enum : int { PROP_T = 2, PROP_H = 0 };
@@ -101,6 +103,13 @@ CDlgChordSec::CDlgChordSec(const char* caption, int32_t thickId, const char* thi
 bool CDlgChordSec::OnInitDialog()
 {
     if (!m_pReport) {
+        if (const int32_t sketch = Sketch()) {
+            QLabel* picture = CreateSketch(this, IDC_SKETCH, QRect());
+            picture->setMinimumSize(350, 260);
+            if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
+                grid->addWidget(picture, 0, 3, 4, 1);
+            ShowSketch(picture, sketch);
+        }
         m_pReport = AddReport(this);
         CWndData data(this);
         for (int32_t id : {m_nThickId, int32_t(IDC_STEEL)})

@@ -48,6 +48,8 @@ protected:
     virtual void SelectFromSection() = 0;
     // The chosen entries into the section's dimensions or properties.
     virtual void WriteThickness() = 0;
+    // The sketch beside the lists (0: none).
+    virtual int32_t Sketch() const { return 0; }
 
 private:
     void Apply();
@@ -84,6 +86,8 @@ protected:
     void SelectFromSection() override;
     // t and H = 57 + t; the channel's other dimensions stay.
     void WriteThickness() override;
+    // The top chord's or the bottom chord's.
+    int32_t Sketch() const override { return m_nRow == 0 ? 24007 : 24010; }
 };
 
 class CDlgEndSecType : public CModalDialog {

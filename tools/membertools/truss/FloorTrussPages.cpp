@@ -193,6 +193,7 @@ void CPgFloorTrussFigure::GenerateLayout()
     }
     m_Sheet.MarkChanged();
     m_Sheet.Regenerate();
+    Redraw();
     m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
     ShowField(IDC_SPAN);
     FillGrid();
@@ -202,6 +203,14 @@ void CPgFloorTrussFigure::FillGrid()
 {
     CFTrussDesign& d = m_Sheet.GetDesign();
     FillMemberGrid(m_pGrid, {{"上弦杆", d.m_pTopSec.Get()}, {"下弦杆", d.m_pBottomSec.Get()}, {"腹杆", d.m_pWebSec.Get()}});
+}
+
+int32_t CPgFloorTrussFigure::LayoutSketch() const
+{
+    // No verticals, end verticals, all verticals (at 45 or 60 degrees).
+    static const int32_t sketches[] = {24002, 24011, 24012, 24012};
+    constexpr int32_t n = static_cast<int32_t>(sizeof sketches / sizeof sketches[0]);
+    return sketches[m_nLayout >= 0 && m_nLayout < n ? m_nLayout : 0];
 }
 
 void CPgFloorTrussFigure::Highlight(int32_t row)

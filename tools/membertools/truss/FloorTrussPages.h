@@ -60,6 +60,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     void Highlight(int32_t row) override;
+    int32_t LayoutSketch() const override;
 
 private:
     CSH_FloorTruss& m_Sheet;

@@ -177,6 +177,7 @@ void CPgPurlinTrussFigure::Regenerate()
         return;
     m_Panels = PurlinTrussPanels(m_fSpan, m_nPanels);
     m_Sheet.Regenerate();
+    Redraw();
     m_Sheet.MarkChanged();
     m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
     ShowField(IDC_SPAN);
@@ -191,6 +192,14 @@ void CPgPurlinTrussFigure::FillGrid()
         if (k.kind != TRUSS_BAR_VERT || d.m_VertWebType != 0)
             rows.push_back({k.text, KindSection(d, k.kind).Get()});
     FillMemberGrid(m_pGrid, rows);
+}
+
+int32_t CPgPurlinTrussFigure::LayoutSketch() const
+{
+    // No verticals, end verticals, all verticals.
+    static const int32_t sketches[] = {173, 24013, 24014};
+    constexpr int32_t n = static_cast<int32_t>(sizeof sketches / sizeof sketches[0]);
+    return sketches[m_nLayout >= 0 && m_nLayout < n ? m_nLayout : 0];
 }
 
 void CPgPurlinTrussFigure::Highlight(int32_t row)

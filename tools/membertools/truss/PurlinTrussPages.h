@@ -48,6 +48,7 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     void Highlight(int32_t row) override;
+    int32_t LayoutSketch() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

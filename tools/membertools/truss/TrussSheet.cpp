@@ -1,5 +1,7 @@
 #include "TrussSheet.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <cstdlib>
@@ -9,14 +11,17 @@
 #include "MessageSink.h"
 #include "ResultGrid.h"
 #include "SecBase.h"
+#include "Sketch.h"
 #include "TrussDesign.h"
+#include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
 
 enum : int32_t {
     IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
-    IDC_RECHECK = 24033, IDC_RESULTS = 24021, IDC_MEMBERS = 19016, IDC_NODES = 24041,
+    IDC_RECHECK = 24033, IDC_RESULTS = 24021, IDC_MEMBERS = 19016, IDC_NODES = 24041, IDC_PREVIEW = 29145,
+    IDC_SKETCH = 21060,
 };
 
 } // namespace
@@ -43,6 +48,7 @@ bool CPgTrussResult::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
+    m_Top.Create(this, false);
     m_pGrid = new CResultGrid;
     m_pGrid->Create(QRect(), this, IDC_RESULTS);
     CWndData data(this);
@@ -61,8 +67,9 @@ bool CPgTrussResult::OnInitDialog()
 void CPgTrussResult::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
+    m_Top.Layout(this);
     if (m_pGrid) {
-        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+        m_pGrid->setGeometry(450, 220, std::max(width() - 460, 100), std::max(height() - 230, 100));
         FillGrid();
     }
 }
@@ -143,6 +150,7 @@ bool CPgTrussResult::OnSetActive()
     ShowValues();
     ShowCaseLimit();
     FillGrid();
+    m_Top.Draw(m_Sheet.Truss());
     return true;
 }
 
@@ -273,12 +281,15 @@ bool CPgTrussFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
+    m_Top.Create(this, true);
     m_pGrid = new CGridCtrl;
     m_pGrid->Create(QRect(), this, IDC_MEMBERS);
     m_pGrid->SetListStyle();
     QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditSection(row); });
-    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this,
-                     [this](int row, int, int, int) { Highlight(row); });
+    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        Highlight(row);
+        Redraw();
+    });
     FillGrid();
     return true;
 }
@@ -286,8 +297,9 @@ bool CPgTrussFigure::OnInitDialog()
 void CPgTrussFigure::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
+    m_Top.Layout(this);
     if (m_pGrid) {
-        m_pGrid->setGeometry(450, 10, std::max(width() - 460, 100), m_nGridRows * 25 + 30);
+        m_pGrid->setGeometry(450, 220, std::max(width() - 460, 100), m_nGridRows * 25 + 30);
         FillGrid();
     }
 }
@@ -300,6 +312,7 @@ bool CPgTrussFigure::OnSetActive()
     m_Truss.Truss().SetSelect(false);
     m_Truss.MarkChanged();
     FillGrid();
+    Redraw();
     return true;
 }
 
@@ -321,6 +334,7 @@ bool CPgTrussLoad::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
+    m_Top.Create(this, false);
     m_pNodes = new CGridCtrl;
     m_pNodes->Create(QRect(), this, IDC_NODES);
     m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
@@ -333,8 +347,9 @@ bool CPgTrussLoad::OnInitDialog()
 void CPgTrussLoad::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
+    m_Top.Layout(this);
     if (m_pNodes)
-        m_pNodes->setGeometry(450, 10, std::max(width() - 460, 100), std::max(height() - 20, 100));
+        m_pNodes->setGeometry(450, 220, std::max(width() - 460, 100), std::max(height() - 230, 100));
 }
 
 bool CPgTrussLoad::OnSetActive()
@@ -343,6 +358,7 @@ bool CPgTrussLoad::OnSetActive()
         return true;
     m_Truss.Truss().SetSelect(false);
     FillNodes();
+    m_Top.Draw(m_Truss.Truss());
     return true;
 }
 
@@ -397,4 +413,48 @@ bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)
             changed = true;
         }
     return changed;
+}
+
+// ---------------------------------------------------------------- top row
+
+void CTrussTop::Create(CPgDesign* page, bool sketch)
+{
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), page, IDC_PREVIEW);
+    if (sketch)
+        m_pSketch = CreateSketch(page, IDC_SKETCH, QRect());
+}
+
+void CTrussTop::Layout(CPgDesign* page)
+{
+    if (!m_pPreview)
+        return;
+    const int cx = page->width();
+    if (QLayout* fields = page->layout()) {
+        fields->setContentsMargins(10, 220, std::max(0, cx - 450), 10);
+        fields->activate();
+    }
+    const int sketchWidth = m_pSketch ? 360 : 0;
+    m_pPreview->setGeometry(10, 10, std::max(cx - 20 - (sketchWidth ? sketchWidth + 10 : 0), 100), 200);
+    if (m_pSketch)
+        m_pSketch->setGeometry(cx - 10 - sketchWidth, 10, sketchWidth, 200);
+}
+
+void CTrussTop::Draw(CTrussDesign& design)
+{
+    if (!m_pPreview)
+        return;
+    if (CPtr<CGraph> graph = design.GetGraph(false, 0, -1))
+        m_pPreview->SetGraph(graph);
+}
+
+void CTrussTop::ShowSketch(int32_t resource)
+{
+    ::ShowSketch(m_pSketch, resource);
+}
+
+void CPgTrussFigure::Redraw()
+{
+    m_Top.Draw(m_Truss.Truss());
+    m_Top.ShowSketch(LayoutSketch());
 }

@@ -14,8 +14,27 @@
 
 class CResultGrid;
 class CTrussDesign;
+class CViewPreview;
+class QLabel;
 class CTrussPoint;
 class CTrussSheet;
+
+// The design's drawing across the top of a truss page, 200 high, beside the
+// web layout's sketch on a geometry page; the page's fields below them.
+class CTrussTop {
+public:
+    void Create(CPgDesign* page, bool sketch);
+    // After the page's own layout: the top row, the fields from 220 down.
+    void Layout(CPgDesign* page);
+    // The truss with its selected members highlighted, no loads.
+    void Draw(CTrussDesign& design);
+    void ShowSketch(int32_t resource);
+    CViewPreview* Preview() const { return m_pPreview; }
+
+private:
+    CViewPreview* m_pPreview = nullptr; // children of the page
+    QLabel* m_pSketch = nullptr;
+};
 
 // The result page: the design's check rows, the deflection limit of each of
 // the three cases, the weld legs with their re-check and the weight of one
@@ -54,6 +73,7 @@ private:
 
     CTrussSheet& m_Sheet;
     CResultGrid* m_pGrid = nullptr; // child of the page
+    CTrussTop m_Top;
 };
 
 // A truss geometry page: its fields on the left, the member grid on the
@@ -70,6 +90,9 @@ public:
     virtual void EditSection(int32_t row) = 0;
     virtual void FillGrid() = 0;
     CGridCtrl* GetGrid() const { return m_pGrid; }
+    CViewPreview* GetPreview() const { return m_Top.Preview(); }
+    // The drawing and the web layout's sketch anew.
+    void Redraw();
 
     bool OnSetActive() override;
     bool OnKillActive() override;
@@ -79,8 +102,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The members of the row's kind become the selected ones.
     virtual void Highlight(int32_t row) = 0;
+    // The sketch of the chosen web layout.
+    virtual int32_t LayoutSketch() const = 0;
 
     CGridCtrl* m_pGrid = nullptr; // child of the page
+    CTrussTop m_Top;
 
 private:
     CTrussSheet& m_Truss;
@@ -110,6 +136,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     CGridCtrl* m_pNodes = nullptr; // child of the page
+    CTrussTop m_Top;
 
 private:
     CTrussSheet& m_Truss;

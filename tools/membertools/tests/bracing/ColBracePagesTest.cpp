@@ -2,12 +2,15 @@
 // the table of panel forms, the panel dialog's check, the model page's
 // limits and panel stack, and the result page's columns.
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "CBraceElement.h"
 #include "ColBraceDlgs.h"
 #include "ColBracePages.h"
+#include "Graph.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
+#include "ViewPreview.h"
 
 using namespace mttest;
 
@@ -16,8 +19,10 @@ namespace {
 enum : int32_t {
     WHEELLOAD = 24047, INTENSITY = 23189, DAMP = 23192, PERIOD = 23193, ACCEL1 = 24058, ACCEL2 = 24020,
     ACCEL1TEXT = 23194, PANEL_HEIGHT = 24048, BRACENUM = 24045, SPACING = 24008, BOTTOM = 24009,
-    ID_DELETE = 32772, SEISM = 23066,
+    ID_DELETE = 32772, SEISM = 23066, WIND = 23177, RIGID = 24010, FORM = 23176,
 };
+
+const int32_t PARAMS[3] = {21046, 21060, 21061};
 
 class ColBraceDialogs : public ProjectTest {
 protected:
@@ -130,15 +135,19 @@ TEST(ColBracePanelForms, ChosenFormsSetTheirValuesAndCheckInOrder)
         double d1, d2, d3;
         const char* message; // null: passes
         int32_t focus;
+        uint32_t restore; // bit 0 D1, 1 D2, 2 D3
     } cases[] = {
-        {9, 0, 9000, 0, nullptr, 0},
-        {9, 0, 0, 0, "参数2必须大于0！", 2},
-        {9, 100, 9000, 0, "参数1+参数2不能大于节段高度！", 1},
-        {1, -1, 0, 0, "参数1必须大于等于0！", 1},
-        {1, 9000, 0, 0, nullptr, 0},
-        {4, 3000, 0, 0, "参数1不能大于等于节段宽度的一半！", 1},
-        {12, 7200, 2000, 7200, "参数3不能大于等于参数1！", 3},
-        {11, 0, 3000, 1, "参数1+3倍参数2+2倍参数3不能大于节段高度！", 1},
+        {9, 0, 9000, 0, nullptr, 0, 0},
+        {9, 0, 0, 0, "参数2必须大于0！", 2, 2},
+        {9, 100, 9000, 0, "参数1+参数2不能大于节段高度！", 1, 1},
+        {3, 5000, 5000, 0, "参数1+参数2不能大于节段高度！", 1, 3},
+        {1, -1, 0, 0, "参数1必须大于等于0！", 1, 1},
+        {1, 9000, 0, 0, nullptr, 0, 0},
+        {4, 3000, 0, 0, "参数1不能大于等于节段宽度的一半！", 1, 1},
+        {12, 7200, 2000, 7200, "参数3不能大于等于参数1！", 3, 4},
+        {12, 7200, 2000, 0, "参数3必须大于0！", 3, 4},
+        {10, 0, 4500, 1, "参数1+2倍参数2+参数3不能大于节段高度！", 1, 7},
+        {11, 0, 3000, 1, "参数1+3倍参数2+2倍参数3不能大于节段高度！", 1, 7},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.form);
@@ -149,12 +158,86 @@ TEST(ColBracePanelForms, ChosenFormsSetTheirValuesAndCheckInOrder)
         q.m_D3 = c.d3;
         const char* message = nullptr;
         int32_t focus = 0;
-        EXPECT_EQ(CheckPanelForm(q, message, focus), c.message != nullptr);
+        uint32_t restore = 0;
+        EXPECT_EQ(CheckPanelForm(q, message, focus, restore), c.message != nullptr);
         if (c.message) {
             EXPECT_STREQ(message, c.message);
             EXPECT_EQ(focus, c.focus);
+            EXPECT_EQ(restore, c.restore);
         }
     }
+}
+
+// A refused check puts back every parameter its message names; the others
+// keep what was typed.
+TEST_F(ColBraceDialogs, RefusedPanelParametersComeBack)
+{
+    struct SCase {
+        int32_t form;
+        const char* typed[3]; // D1 to D3; null: left as shown
+        const char* message;
+        const char* shown[3]; // afterwards
+    } cases[] = {
+        {3, {"5000", "5000", nullptr}, "参数1+参数2不能大于节段高度！", {"3000", "3000", "0"}},
+        {9, {"100", nullptr, nullptr}, "参数1+参数2不能大于节段高度！", {"0", "9000", "0"}},
+        {10, {"1000", "4000", "500"}, "参数1+2倍参数2+参数3不能大于节段高度！", {"0", "4500", "0"}},
+        {12, {"6000", "1000", "6500"}, "参数3不能大于等于参数1！", {"6000", "1000", "3600"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        CCBraceElement panel;
+        ChoosePanelForm(panel, c.form);
+        CDlgColBraceElement dlg(nullptr);
+        dlg.Load(panel);
+        std::string shown[3];
+        WhenShown([&](QWidget* w) {
+            // Set without the keystroke handlers, then checked at once.
+            for (int k = 0; k < 3; ++k)
+                if (c.typed[k])
+                    dynamic_cast<QLineEdit*>(Ctl(w, PARAMS[k]))->setText(c.typed[k]);
+            Click(w, IDOK);
+            for (int k = 0; k < 3; ++k)
+                shown[k] = Text(w, PARAMS[k]);
+            Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(Said(), c.message);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(shown[k], c.shown[k]) << k;
+    }
+}
+
+// Each accepted keystroke reshapes the working panel and its drawing; a new
+// height also moves the wind; a refused one leaves the panel as it was.
+TEST_F(ColBraceDialogs, PanelFollowsEachKeystroke)
+{
+    CDlgColBraceElement dlg(nullptr);
+    dlg.Load(CCBraceElement());
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(dlg.ShownSketch(), 24017);
+        ASSERT_NE(dlg.GetPreview(), nullptr);
+        const CPtr<CGraph> first = dlg.GetPreview()->GetGraph();
+        EXPECT_TRUE(first);
+        Type(w, PANEL_HEIGHT, "6000");
+        EXPECT_DOUBLE_EQ(dlg.m_Panel.m_SegHeight.toD(), 6000.0);
+        EXPECT_NE(dlg.GetPreview()->GetGraph().get(), first.get());
+        // Top at 6 m (μz 1.0), half of 6 m: 12 × 3 × 0.55 × 1.05 kN.
+        EXPECT_NEAR(Number(w, WIND), 20.79, 1e-4);
+        Type(w, PARAMS[0], "2000");
+        EXPECT_DOUBLE_EQ(dlg.m_Panel.m_D1.toD(), 2000.0);
+        Type(w, PARAMS[0], "7000");
+        EXPECT_EQ(Said(), "参数1不能大于节段高度！");
+        EXPECT_EQ(Text(w, PARAMS[0]), "2000");
+        EXPECT_DOUBLE_EQ(dlg.m_Panel.m_D1.toD(), 2000.0);
+        Click(w, RIGID);
+        EXPECT_TRUE(dlg.m_Panel.m_bSegRigid);
+        // Another form draws its own sketch.
+        Choose(w, FORM, 12);
+        EXPECT_EQ(dlg.ShownSketch(), 24028);
+        EXPECT_DOUBLE_EQ(dlg.m_Panel.m_D1.toD(), 4800.0);
+        Click(w, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(ColBraceDialogs, PanelWithoutHeightIsRefused)

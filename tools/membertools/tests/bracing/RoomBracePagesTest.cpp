@@ -1,6 +1,7 @@
 // The roof bracing sheet run as the engineer runs it: the guided wind loads,
 // the model page's checks, the span list, the supports, the member grid's
 // selection and section assignment, and the result page through the engine.
+#include <QLineEdit>
 #include <QTableWidgetItem>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
 enum : int32_t {
     SPACING = 24008, WIDTH = 24013, BRACENUM = 24015, RIGID = 24010, SHOWALL = 24020,
     COUNT = 24034, SPAN = 24035, ID_DELETE = 32772, ID_MOVEUP = 32791, ID_ADD = 32771,
-    SELECT_ALL = 32832, SELECT_TIES = 32834, PIPE = 40005,
+    SELECT_ALL = 32832, SELECT_WEBS = 32833, SELECT_TIES = 32834, PIPE = 40005,
 };
 
 class RoomBracePages : public SheetTest<CSH_RoomBrace> {
@@ -93,6 +94,26 @@ TEST_F(RoomBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
     // A typed spacing and width reach the design at once.
     EXPECT_DOUBLE_EQ(Design().m_Bay.toD(), 6000.0);
     EXPECT_DOUBLE_EQ(Design().m_ShareHeight.toD(), 4000.0);
+}
+
+TEST_F(RoomBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
+{
+    // A count typed but not yet checked, then a spacing that is no number.
+    dynamic_cast<QLineEdit*>(Ctl(&Figure(), BRACENUM))->setText("3");
+    dynamic_cast<QLineEdit*>(Ctl(&Figure(), WIDTH))->setText("5000");
+    Type(&Figure(), SPACING, "6x");
+    EXPECT_FALSE(Said().empty());
+    EXPECT_EQ(Text(&Figure(), SPACING), "6000");
+    EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
+    EXPECT_EQ(Text(&Figure(), BRACENUM), "1");
+    // A refused count comes back as whole bracings.
+    Figure().m_fBraceNum = 2.5f;
+    Figure().ShowValues();
+    Type(&Figure(), BRACENUM, "0");
+    EXPECT_FALSE(Figure().CheckInput());
+    EXPECT_NE(Said().find("共同作用的支撑数必须大于0！"), std::string::npos);
+    EXPECT_EQ(Text(&Figure(), BRACENUM), "2");
+    EXPECT_FLOAT_EQ(Figure().m_fBraceNum, 2.0f);
 }
 
 TEST_F(RoomBracePages, SpanListOperationsAndTheEmptyList)
@@ -224,38 +245,84 @@ TEST_F(RoomBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickC
     EXPECT_TRUE(m_Sheet->IsChanged());
 }
 
-TEST_F(RoomBracePages, ResultPageListsTheForcesOfTheAnalysis)
+namespace {
+
+// The forces "显示所有杆件" lists: (member number, text).
+std::vector<std::pair<int, std::string>> ShownForces(CSH_RoomBrace* sheet)
+{
+    ShowTab(sheet, 2);
+    CPgBraceResult& result = sheet->m_Result;
+    Click(&result, SHOWALL);
+    CGridCtrl* grid = result.GetGrid();
+    std::vector<std::pair<int, std::string>> rows;
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
+        const std::string kind = grid->GetItemText(r, 1).str();
+        EXPECT_TRUE(kind == "系杆" || kind == "腹杆") << kind;
+        rows.emplace_back(std::atoi(grid->GetItemText(r, 0).str().c_str()), grid->GetItemText(r, 2).str());
+    }
+    return rows;
+}
+
+// Whether one of the shown forces is n kN within the relative tolerance and
+// the rounding of the text.
+bool Shows(const std::vector<std::pair<int, std::string>>& rows, double n, double tol)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const std::pair<int, std::string>& row) {
+        return std::abs(std::atof(row.second.c_str()) - n) <= tol * std::abs(n) + 0.005;
+    });
+}
+
+// The forces of the default truss taken as pin-jointed and simply supported
+// (kN): end and inner tension diagonals, end, second and middle struts.
+const double kStatics[] = {41.162, 13.721, -38.808, -29.106, -19.404};
+
+} // namespace
+
+TEST_F(RoomBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
 {
     ShowTab(m_Sheet, 1);
     m_Sheet->m_Sec.SelectCommand(SELECT_ALL);
     m_Sheet->m_Sec.SectionCommand(PIPE);
-    ShowTab(m_Sheet, 2);
+    const std::vector<std::pair<int, std::string>> rows = ShownForces(m_Sheet);
     EXPECT_FALSE(m_Sheet->IsChanged());
-    CPgBraceResult& result = m_Sheet->m_Result;
-    Click(&result, SHOWALL);
-    CGridCtrl* grid = result.GetGrid();
-    ASSERT_GT(grid->GetRowCount(), 1);
-    std::multiset<double> forces;
-    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
-        const std::string kind = grid->GetItemText(r, 1).str();
-        EXPECT_TRUE(kind == "系杆" || kind == "腹杆") << kind;
-        forces.insert(std::atof(grid->GetItemText(r, 2).str().c_str()));
+    // Four tension diagonals of the flexible system and the five struts.
+    ASSERT_EQ(rows.size(), 9u);
+    // The same truss built and analysed without the pages: the same forces.
+    CRBraceDesign alone;
+    ASSERT_EQ(alone.m_Lines.size(), Design().m_Lines.size());
+    for (size_t i = 0; i < alone.m_Lines.size(); ++i)
+        alone.m_Lines[i].SetSec(static_cast<CSecBase*>(Design().m_Lines[i].GetSec()->Clone()));
+    alone.SetRigidBrace();
+    alone.Design();
+    ASSERT_TRUE(alone.IsAnalysed()) << alone.GetCalcFailure().c_str();
+    for (const auto& [id, text] : rows) {
+        const CBraceLine& l = alone.m_Lines[static_cast<size_t>(id - 1)];
+        EXPECT_TRUE(l.m_bActive) << id;
+        EXPECT_EQ(text, CString::Formatted("%.2f", l.m_Force.toD() / 1000.0).str()) << id;
     }
-    // The tension diagonals and the struts of the wind truss against the
-    // truss taken as simply supported (the compressed diagonals of the
-    // flexible system are off). Both supports are pinned, so the chords
-    // carry a little of the load: within 0.5 per cent.
-    for (double n : {41.16, 13.72, -38.81, -29.11, -19.40}) {
-        const bool found = std::any_of(forces.begin(), forces.end(),
-                                       [n](double f) { return std::abs(f - n) <= 0.005 * std::abs(n); });
-        EXPECT_TRUE(found) << n;
+    // The bars are joined rigidly and both supports are pinned, as the
+    // design's model has them. With the rafters given the small pipe
+    // 102×4.5 as well, their bending carries a share of the wind: the
+    // diagonals and struts stay within 0.5 per cent of the pin-jointed truss
+    // (41.01 against 41.16). Holding the second support only across the bay
+    // moves no force by more than 0.01 kN.
+    for (double n : kStatics)
+        EXPECT_TRUE(Shows(rows, n, 0.005)) << n;
+}
+
+TEST_F(RoomBracePages, WithTheRaftersStiffTheForcesAreThoseOfThePinJointedTruss)
+{
+    ShowTab(m_Sheet, 1);
+    for (int32_t kind : {SELECT_TIES, SELECT_WEBS}) {
+        m_Sheet->m_Sec.SelectCommand(kind);
+        m_Sheet->m_Sec.SectionCommand(PIPE);
     }
-    // The page's rows are the design's.
-    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
-        const int id = std::atoi(grid->GetItemText(r, 0).str().c_str());
-        const CBraceLine& l = Design().m_Lines[static_cast<size_t>(id - 1)];
-        EXPECT_EQ(grid->GetItemText(r, 2), CString::Formatted("%.2f", l.m_Force.toD() / 1000.0));
-    }
+    ASSERT_EQ(Design().m_Lines[0].GetSec()->GetDescWithMat().Left(2), CString("H-"));
+    const std::vector<std::pair<int, std::string>> rows = ShownForces(m_Sheet);
+    // 41.15, 13.71, -38.80, -29.10, -19.40: as close as the design's own
+    // default truss comes.
+    for (double n : kStatics)
+        EXPECT_TRUE(Shows(rows, n, 0.001)) << n;
 }
 
 TEST_F(RoomBracePages, ARefusedAnalysisStaysMarkedChanged)

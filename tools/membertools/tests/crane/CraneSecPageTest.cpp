@@ -1,9 +1,14 @@
 // The section and brake structure page: the rail bolts moved inside the
 // flange, the brake truss panel against the span, the limits of the brake
 // and hole values, and the brake values left alone without a brake.
+#include <QDialog>
+
 #include "CraneOptDialog.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
+#include "Mat.h"
+#include "SBan.h"
+#include "Tools.h"
 #include "MemberToolsTestSupport.h"
 #include "ReportView.h"
 #include "SecBase.h"
@@ -192,4 +197,46 @@ TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
     });
     Click(Page(), S::IDC_OPTIMISE);
     EXPECT_TRUE(Dims(Design()) == chosen);
+}
+
+// "选择..." picks another plate library for the optimiser: asked with the
+// count of its plates in the beam's steel, taken on Yes only; cancelling
+// the optimiser gives the old library back.
+TEST_F(CraneSec, OptimiserPlateLibraryPickedAndAsked)
+{
+    CTool tool = CTools::GetTools()->GetTool(QD_TOOL_SBANS);
+    ASSERT_NE(tool.GetToolItem(), nullptr);
+    auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
+    const CPtr<CSBans> before = Design().GetSBans();
+    ASSERT_TRUE(before);
+    CPtr<CSBans> other;
+    for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
+        if ((*it)->GetID() != before->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    int32_t steel = 0;
+    for (auto it = other->GetBeginSBan(); it != other->GetEndSBan(); ++it)
+        if ((*it)->GetMat() && (*it)->GetMat()->GetTypeDetail() == Design().m_Sec->GetMat()->GetTypeDetail())
+            ++steel;
+    const CString question = CString::Formatted(
+        "该板件库仅有%d个与梁材料相同的板件适用于优化设计，可能无法得到好的设计结果，你确认吗？", steel);
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Text(w, CDlgCraneBeamDesign::IDC_LIBRARY), before->GetName().str());
+        for (int answer : {IDNO, IDYES}) {
+            CMessageCollector said({answer});
+            WhenShown([&](QWidget* pick) {
+                EXPECT_EQ(pick->windowTitle().toStdString(), "连接板所用板件选择");
+                EXPECT_EQ(libs->GetCurSBans()->GetID(), Design().GetSBans()->GetID()) << "preset";
+                libs->SetCurSBans(other->GetID());
+                static_cast<QDialog*>(pick)->accept();
+            });
+            Click(w, CDlgCraneBeamDesign::IDC_LIBBUTTON);
+            EXPECT_TRUE(said.Said(question.str().c_str())) << said.Joined().str();
+            EXPECT_EQ(Design().GetSBans()->GetID(), answer == IDYES ? other->GetID() : before->GetID());
+            EXPECT_EQ(Text(w, CDlgCraneBeamDesign::IDC_LIBRARY), Design().GetSBans()->GetName().str());
+        }
+        Click(w, IDCANCEL);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
+    EXPECT_EQ(Design().GetSBans()->GetID(), before->GetID());
 }

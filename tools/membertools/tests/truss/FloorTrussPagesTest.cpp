@@ -4,10 +4,13 @@
 // stages from the pages.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 
 #include <cmath>
 
 #include "GridCtrl.h"
+#include "LibData.h"
+#include "Mats.h"
 #include "MemberToolsTestSupport.h"
 #include "FloorTrussPages.h"
 #include "SecBase.h"
@@ -206,4 +209,45 @@ TEST_F(FloorTrussPages, SlabConcreteFromTheProjectsList)
     m_Sheet->UpdateDesign();
     EXPECT_EQ(Design().GetMat()->GetName(), CString("C40"));
     EXPECT_TRUE(m_Sheet->IsRegenerate());
+}
+
+// "其它..." asks the material tool: OK takes the library's current concrete,
+// Cancel keeps the held one; either way the list shows the held one again.
+TEST_F(FloorTrussPages, OtherConcreteIsPickedFromTheMaterialTool)
+{
+    auto* list = dynamic_cast<QComboBox*>(Ctl(Figure(), 24065));
+    ASSERT_NE(list, nullptr);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_NE(mats, nullptr);
+    int64_t c40 = -1;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+        if ((*it)->GetName() == CString("C40"))
+            c40 = (*it)->GetID();
+    ASSERT_GE(c40, 0);
+    const std::string held = list->currentText().toStdString();
+    ASSERT_NE(held, "C40");
+    struct SCase {
+        bool ok;
+        const char* shown;
+    } cases[] = {{false, held.c_str()}, {true, "C40"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.ok);
+        std::string title;
+        WhenShown([&](QWidget* w) {
+            title = w->windowTitle().toStdString();
+            // The engineer picks C40 in the library.
+            mats->SetCurMatConcrete(c40);
+            auto* dlg = dynamic_cast<QDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            if (c.ok)
+                dlg->accept();
+            else
+                dlg->reject();
+        });
+        Choose(Figure(), 24065, list->count() - 1);
+        EXPECT_EQ(title, "材料表");
+        EXPECT_EQ(list->currentText().toStdString(), c.shown);
+        m_Sheet->UpdateDesign();
+        EXPECT_EQ(Design().GetMat()->GetName().str(), c.shown);
+    }
 }

@@ -17,44 +17,13 @@ using namespace mttest;
 
 namespace {
 
-template <class S>
-void BookThroughWord(S* sheet, const std::string& dir)
-{
-    ASSERT_EQ(ShowTab(sheet, 2), 2);
-    ASSERT_FALSE(sheet->IsChanged());
-    const size_t rows = sheet->GetDesign().m_results.size();
-    ASSERT_EQ(ShowTab(sheet, 3), 3);
-    EXPECT_FALSE(sheet->IsChanged());
-    EXPECT_EQ(sheet->GetDesign().m_results.size(), rows);
-    const std::vector<std::string> view = BookLines(sheet->m_Output.GetView()->GetDocument().PlainText());
-    ASSERT_GT(view.size(), 10u);
-    const std::string docx = dir + "/book.docx";
-    COutput out;
-    ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(docx.c_str()), COutput::MODE_CREATE));
-    sheet->m_Output.WriteReport(&out);
-    ASSERT_TRUE(out.Close()) << out.GetError().str();
-    const std::string word = structtest::PythonOutput(
-        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", docx);
-    EXPECT_EQ(BookLines(word), view);
-}
-
 class TrussBooks : public ProjectTest {};
 
 } // namespace
 
 TEST_F(TrussBooks, BooksThroughWord)
 {
-    for (int32_t type : {239, 240}) {
-        SCOPED_TRACE(type);
-        auto item = NewItem(type);
-        CHostView view;
-        CDesignSheet* sheet = Open(*item, view);
-        ASSERT_NE(sheet, nullptr);
-        if (type == 239)
-            BookThroughWord(static_cast<CSH_PurlinTruss*>(sheet), m_Dir);
-        else
-            BookThroughWord(static_cast<CSH_FloorTruss*>(sheet), m_Dir);
-    }
+    ExpectBooksThroughWord({239, 240});
 }
 
 TEST_F(TrussBooks, SavedWithTheProjectAndReopened)

@@ -1,0 +1,49 @@
+#include "Sketch.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVariant>
+
+#include "WndBase.h"
+
+namespace {
+
+const char* const kSketchProperty = "qdSketch";
+
+} // namespace
+
+QLabel* CreateSketch(CWnd* parent, int32_t id, const QRect& rect)
+{
+    auto* picture = new QLabel;
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setFrameShape(QFrame::Box);
+    CreateChildWindow(picture, rect, parent, id);
+    return picture;
+}
+
+QLabel* CreateSketchBelow(QWidget* wnd, int32_t id, int w, int h)
+{
+    auto* picture = new QLabel(wnd);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setFrameShape(QFrame::Box);
+    picture->setMinimumSize(w, h);
+    SetDlgCtrlID(picture, id);
+    if (auto* grid = dynamic_cast<QGridLayout*>(wnd->layout()))
+        grid->addWidget(picture, grid->rowCount(), 0, 1, -1);
+    return picture;
+}
+
+void ShowSketch(QLabel* picture, int32_t resource)
+{
+    if (!picture || picture->property(kSketchProperty).toInt() == resource)
+        return;
+    picture->setPixmap(QPixmap(QString(":/membertools/%1.png").arg(resource)));
+    picture->setProperty(kSketchProperty, resource);
+}
+
+int32_t ShownSketch(const QWidget* wnd, int32_t id)
+{
+    const QWidget* picture = GetDlgItem(wnd, id);
+    return picture ? picture->property(kSketchProperty).toInt() : 0;
+}

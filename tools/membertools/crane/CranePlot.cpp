@@ -1,0 +1,1039 @@
+#include "CranePlot.h"
+
+#include <cmath>
+
+#include "Codec.h"
+#include "Crane.h"
+#include "CraneBeamDesign.h"
+#include "KneeBraceDesign.h"
+#include "Output.h"
+#include "SBan.h"
+#include "SecBase.h"
+#include "SecData.h"
+
+namespace {
+
+using D = CCraneBeamDesign;
+
+// The design's member behind each length. The design names some spacings
+// by their place in its record: the page's d1 of the beam-to-column bolts
+// (from the axis) is its d2 and the pitch its d1; the support bolts' pitch
+// is its d3 and their transverse spacing its d2; the auxiliary truss's
+// distance from the beam end (550 by default) is its d5 and the spacing its
+// d4.
+CReal D::* const kValues[PV_COUNT] = {
+    &D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD,
+    &D::m_HRibCutH, &D::m_HRibCutV, &D::m_HRibHf, &D::m_VRibCutH, &D::m_VRibCutV, &D::m_VRibHf, &D::m_SRibHf,
+    &D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanB, &D::m_FSBanH, &D::m_FSBanHf,
+    &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibExt,
+    &D::m_RailHolePitch, &D::m_RailHoleS,
+    &D::m_BCHoleD0, nullptr, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3, &D::m_CtrlHoleD4, &D::m_CtrlHoleD5,
+    &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
+    &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD2, &D::m_LinkHoleD3, &D::m_FillB, &D::m_FillH,
+    &D::m_VBraceHoleD0, &D::m_VBraceRibB, &D::m_VBraceD1, &D::m_VBraceD2, &D::m_VBraceD3, &D::m_VBraceD4,
+    &D::m_TrussS, &D::m_TrussHoleD0, &D::m_TrussD5, &D::m_TrussD4, &D::m_TrussEdge,
+};
+
+int32_t D::* const kSwitches[PS_COUNT] = {
+    &D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType, &D::m_bSRib, &D::m_bVRib, &D::m_nSupport,
+    &D::m_nCtrlType, &D::m_nRailFix, &D::m_bAuxTruss, &D::m_bCtrl, &D::m_nCtrlLink, &D::m_bTrussVert,
+    &D::m_bTrussEndDiag, &D::m_nLinkRows, &D::m_nTrussFlag1, &D::m_nTrussFlag2, &D::m_nVBracePos, &D::m_nVBraceEnd,
+};
+
+// Switches the page edits; the others go back as they came.
+constexpr EPlotSwitch kEdited[] = {PS_SCALEL, PS_SCALEH, PS_SCALES, PS_BRAKEJOINT, PS_BTVERT, PS_BTDIAG,
+                                   PS_LINKROWS, PS_HTVERT, PS_HTDIAG, PS_VBPOS, PS_VBEND};
+
+CReal PlateT(const CPtr<CSBan>& plate)
+{
+    return plate ? plate->GetT() : CReal(0.0);
+}
+
+// ------------------------------------------------------------------ rules
+
+constexpr double e3 = 0.001, e6 = 0.000001;
+
+enum class ERuleIf { Always, NotMiddle, VRib, VSRib, Flat, Projecting, Rail, BrakeBolted, BrakeD4, Bracing };
+
+struct SRule {
+    ERuleIf when;
+    EPlotValue value;
+    bool below;    // fails when the value is below the bound, else above it
+    double (*bound)(const SPlotData&);
+    bool tolerant; // the bound comes from the section or a plate
+    const char* message;
+    bool shows;    // the message prints the bound ("%.0f")
+};
+
+bool Applies(ERuleIf when, const SPlotData& p)
+{
+    switch (when) {
+    case ERuleIf::Always: return true;
+    case ERuleIf::NotMiddle: return p.sw[PS_SPAN] != 0;
+    case ERuleIf::VRib: return p.sw[PS_VRIB] != 0;
+    case ERuleIf::VSRib: return p.sw[PS_VRIB] != 0 && p.sw[PS_SRIB] != 0;
+    case ERuleIf::Flat: return p.sw[PS_SUPPORT] != 1;
+    case ERuleIf::Projecting: return p.sw[PS_SUPPORT] != 0;
+    case ERuleIf::Rail: return p.sw[PS_RAILBOLTED] == 1;
+    // The brake bolts exist only with a bolted brake joint, and d4 of a
+    // brake truss only with its end diagonal: the rules check what the
+    // engineer can edit.
+    case ERuleIf::BrakeBolted: return p.sw[PS_BRAKE] != 0 && p.sw[PS_BRAKEJOINT] == 0;
+    case ERuleIf::BrakeD4:
+        return p.sw[PS_BRAKE] != 0 && p.sw[PS_BRAKEJOINT] == 0 && (p.sw[PS_BRAKETYPE] != 1 || p.sw[PS_BTDIAG] != 0);
+    case ERuleIf::Bracing: return p.Bracing();
+    }
+    return false;
+}
+
+double V(const SPlotData& p, EPlotValue i) { return static_cast<double>(p.v[i]); }
+
+#define BOUND(expr) [](const SPlotData& p) -> double { (void)p; return (expr); }
+
+const std::vector<SRule>& Rules()
+{
+    using R = ERuleIf;
+    static const std::vector<SRule> rules{
+        {R::Always, PV_ENDOFF, true, BOUND(e3), false, "吊车梁端部偏离轴线的距离必须大于零", false},
+        {R::Always, PV_ENDOFF, false, BOUND(100.0), false, "吊车梁端部偏离轴线的距离太大了", false},
+        {R::NotMiddle, PV_SPANENDOFF, true, BOUND(e3), false, "吊车梁柱内移端偏离轴线的距离必须大于零", false},
+        {R::NotMiddle, PV_SPANENDOFF, false, BOUND(V(p, PV_ENDRIBD) - e3), false,
+         "边跨/伸缩跨端加劲肋到梁端距离必须大于梁端对轴线的偏离距离", false},
+        {R::NotMiddle, PV_ENDRIBD, false, BOUND(V(p, PV_COLSHIFT) - e3), false,
+         "边跨/伸缩跨柱子偏离轴线内移距离必须大于端加劲肋到梁端距离", false},
+        {R::NotMiddle, PV_COLSHIFT, false, BOUND(2000.0), false, "边跨/伸缩跨柱子偏离轴线内移距离太大了", false},
+        {R::Always, PV_HRIBWELD, true, BOUND(e3), false, "横向加劲肋焊脚高度必须大于零", false},
+        {R::Always, PV_HRIBWELD, false, BOUND(50.0), false, "横向加劲肋焊脚高度太大了", false},
+        {R::Always, PV_HRIBCUTH, true, BOUND(e3), false, "横向加劲肋水平切角必须大于零", false},
+        {R::Always, PV_HRIBCUTH, false, BOUND(100.0), false, "横向加劲肋水平切角太大了", false},
+        {R::Always, PV_HRIBCUTV, false, BOUND(100.0), false, "横向加劲肋竖向切角太大了", false},
+        {R::VRib, PV_VRIBWELD, true, BOUND(e3), false, "纵向加劲肋焊脚高度必须大于零", false},
+        {R::VRib, PV_VRIBWELD, false, BOUND(50.0), false, "纵向加劲肋焊脚高度太大了", false},
+        {R::VRib, PV_VRIBCUTH, true, BOUND(e3), false, "纵向加劲肋水平切角必须大于零", false},
+        {R::VRib, PV_VRIBCUTH, false, BOUND(100.0), false, "纵向加劲肋水平切角太大了", false},
+        {R::VRib, PV_VRIBCUTV, true, BOUND(e3), false, "纵向加劲肋竖向切角必须大于零", false},
+        {R::VRib, PV_VRIBCUTV, false, BOUND(100.0), false, "纵向加劲肋竖向切角太大了", false},
+        {R::VSRib, PV_SRIBWELD, true, BOUND(e3), false, "横向短加劲肋焊脚高度必须大于零", false},
+        {R::VSRib, PV_SRIBWELD, false, BOUND(50.0), false, "横向短加劲肋焊脚高度太大了", false},
+        {R::Flat, PV_FSWELD, true, BOUND(e3), false, "平板支座底板围焊焊脚高度必须大于零", false},
+        {R::Flat, PV_FSWELD, false, BOUND(50.0), false, "平板支座底板围焊焊脚高度太大了", false},
+        {R::Flat, PV_FSHOLED, true, BOUND(e3), false, "平板支座螺栓孔径必须大于零", false},
+        {R::Flat, PV_FSHOLED, false, BOUND(0.5 * p.B1.toD()), true, "平板支座螺栓孔径太大了", false},
+        {R::Flat, PV_FSHOLEEND, true, BOUND(0.5 * V(p, PV_FSHOLED) + e6), false, "平板支座螺栓孔到板端距离太小了",
+         false},
+        {R::Flat, PV_FSHOLEEND, false, BOUND(1000.0), false, "平板支座螺栓孔到板端距离太大了", false},
+        {R::Flat, PV_FSLENGTH, true, BOUND(p.B1.toD() + V(p, PV_FSHOLED) + 2.0 * V(p, PV_FSHOLEEND) + e6), true,
+         "平板支座底板高度太小了", false},
+        {R::Flat, PV_FSLENGTH, false, BOUND(3000.0), false, "平板支座底板高度太大了", false},
+        {R::Flat, PV_FSWIDTH, true, BOUND(2.0 * V(p, PV_FSHOLED) + e6), false, "平板支座底板宽度不能小于2倍的螺栓孔径",
+         false},
+        {R::Flat, PV_FSWIDTH, false, BOUND(1000.0), false, "平板支座底板宽度太大了", false},
+        {R::Projecting, PV_PRIBTOP, true, BOUND(e3), false, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false},
+        {R::Projecting, PV_PRIBTOP, false, BOUND(p.Tf1.toD() - 2.0 + e6), true, "突缘加劲肋与梁上翼缘焊脚高度太大了",
+         false},
+        {R::Projecting, PV_PRIBBOTTOM, true, BOUND(e3), false, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false},
+        {R::Projecting, PV_PRIBBOTTOM, false, BOUND(p.Tf2.toD() - 2.0 + e6), true,
+         "突缘加劲肋与梁下翼缘焊脚高度太大了", false},
+        {R::Projecting, PV_PRIBPROJ, true, BOUND(e6), false, "突缘加劲肋伸出梁下翼缘距离必须大于零", false},
+        {R::Projecting, PV_PRIBPROJ, false, BOUND(2.0 * p.tP.toD() + e6), true,
+         "突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", true},
+        {R::Rail, PV_RAILSPACING, true, BOUND(2.0 * p.railHoleD.toD() + e6), true,
+         "轨道孔平行梁轴线方向间距必须大于2倍的螺栓孔径", false},
+        {R::Rail, PV_RAILGROUP, true, BOUND(V(p, PV_RAILSPACING) + e6), false,
+         "轨道孔连接组的间距必须大于轨道孔平行梁轴线方向间距", false},
+        {R::Rail, PV_RAILGROUP, false, BOUND(3000.0), false, "轨道孔连接组的间距太大了", false},
+        {R::Always, PV_COLHOLED, true, BOUND(e6), false, "梁柱连接螺栓孔径必须大于零", false},
+        {R::Always, PV_COLHOLED, false, BOUND(0.5 * p.B1.toD()), true, "梁柱连接螺栓孔径太大了", false},
+        {R::Always, PV_COLD2, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false, "梁柱连接螺栓孔间距必须大于2倍的螺栓孔径",
+         false},
+        {R::Always, PV_COLD2, false, BOUND(16.0 * V(p, PV_COLHOLED)), false, "梁柱连接螺栓孔间距太大了", false},
+        {R::Always, PV_COLD1, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
+         "梁柱连接第一螺栓孔到梁端轴线距离必须大于2倍的螺栓孔径", false},
+        {R::Always, PV_COLD1, false, BOUND(8.0 * V(p, PV_COLHOLED)), false, "梁柱连接第一螺栓孔到梁端轴线距离太大了",
+         false},
+        {R::Always, PV_COLD3, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
+         "梁柱连接螺栓孔到梁边缘距离必须大于2倍的螺栓孔径", false},
+        {R::Always, PV_COLD3, false, BOUND(8.0 * V(p, PV_COLHOLED)), false, "梁柱连接螺栓孔到梁边缘距离太大了", false},
+        {R::BrakeBolted, PV_BRAKED5, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
+         "制动结构与梁上翼缘连接螺栓孔间距d5必须大于2倍的螺栓孔径", false},
+        {R::BrakeBolted, PV_BRAKED5, false, BOUND(12.0 * V(p, PV_COLHOLED)), false,
+         "制动结构与梁上翼缘连接螺栓孔间距d5太大了", false},
+        {R::BrakeD4, PV_BRAKED4, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
+         "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径", false},
+        {R::BrakeD4, PV_BRAKED4, false, BOUND(6.0 * V(p, PV_COLHOLED)), false,
+         "制动螺栓孔到梁柱连接螺栓孔距离d4太大了", false},
+        {R::Always, PV_SUPHOLED, true, BOUND(e6), false, "下翼缘与支座连接螺栓孔径必须大于零", false},
+        {R::Always, PV_SUPHOLED, false, BOUND(0.5 * p.B1.toD()), true, "下翼缘与支座连接螺栓孔径太大了", false},
+        {R::Always, PV_SUPD1, true, BOUND(2.0 * V(p, PV_SUPHOLED) + e6), false,
+         "下翼缘与支座连接螺栓孔离开梁端轴线距离必须大于2倍的螺栓孔径", false},
+        // The bolts keep 12 hole diameters from the axis at least (the
+        // default 350 and the help's advice keep it).
+        {R::Always, PV_SUPD1, true, BOUND(12.0 * V(p, PV_SUPHOLED)), false,
+         "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了", false},
+        {R::Always, PV_SUPD3, true, BOUND(2.0 * V(p, PV_SUPHOLED) + e6), false,
+         "下翼缘与支座连接螺栓孔平行梁轴间距必须大于2倍的螺栓孔径", false},
+        {R::Always, PV_SUPD3, false, BOUND(p.B1.toD()), true, "下翼缘与支座连接螺栓孔平行梁轴间距太大了", false},
+        {R::Always, PV_SUPD2, false, BOUND(12.0 * V(p, PV_SUPHOLED)), false,
+         "下翼缘与支座连接螺栓孔垂直梁轴间距太大了", false},
+        {R::Projecting, PV_LINKHOLED, true, BOUND(e6), false, "梁梁连接螺栓孔直径必须大于零", false},
+        {R::Projecting, PV_LINKHOLED, false, BOUND(0.5 * p.B1.toD()), true, "梁梁连接螺栓孔直径太大了", false},
+        {R::Projecting, PV_LINKD1, true, BOUND(2.0 * V(p, PV_LINKHOLED) + e6), false,
+         "梁梁连接螺栓孔到突缘加劲肋顶端距离必须大于2倍的螺栓孔径", false},
+        {R::Projecting, PV_LINKD1, false, BOUND(3000.0), false, "梁梁连接螺栓孔到突缘加劲肋顶端距离太大了", false},
+        {R::Projecting, PV_LINKD3, true, BOUND(2.0 * V(p, PV_LINKHOLED) + e6), false,
+         "梁梁连接螺栓孔水平间距必须大于2倍的螺栓孔径", false},
+        {R::Projecting, PV_LINKD2, false, BOUND(12.0 * V(p, PV_LINKHOLED)), false, "梁梁连接螺栓孔竖向间距太大了",
+         false},
+        {R::Projecting, PV_FILLW, true, BOUND(p.bP.toD() + e6), true, "填板宽度不能小于%.0f(突缘加劲肋宽度)", true},
+        {R::Projecting, PV_FILLH, true,
+         BOUND((p.sw[PS_LINKROWS] - 1) * V(p, PV_LINKD2) + 2.0 * V(p, PV_LINKHOLED) + e6), false,
+         "为螺栓排布，填板高度不能小于%.0f", true},
+        {R::Projecting, PV_LINKD1, true, BOUND(0.5 * V(p, PV_FILLH) + p.Tf1.toD() + e6), true,
+         "填板中心到梁上翼缘距离不能小于%.0f", true},
+        {R::Bracing, PV_VBHOLED, true, BOUND(e6), false, "垂直支撑螺栓孔径必须大于零", false},
+        {R::Bracing, PV_VBD1, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
+         "垂直支撑最顶螺栓孔到加劲肋顶端距离不能小于2倍的螺栓孔径", false},
+        {R::Bracing, PV_VBD4, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
+         "垂直支撑螺栓孔到加劲肋边缘间距必须大于2倍的螺栓孔径", false},
+        {R::Bracing, PV_VBD2, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
+         "垂直支撑螺栓孔竖向间距必须大于2倍的螺栓孔径", false},
+        {R::Bracing, PV_VBD3, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
+         "垂直支撑螺栓孔连接组间距必须大于2倍的螺栓孔径", false},
+        {R::Bracing, PV_VBRIBW, true, BOUND(4.0 * V(p, PV_VBHOLED) + e6), false, "垂直支撑加劲肋宽度必须大于4倍螺栓孔径",
+         false},
+        {R::Bracing, PV_HTHOLED, true, BOUND(e6), false, "水平辅助桁架螺栓孔径必须大于零", false},
+        {R::Bracing, PV_HTD4, true, BOUND(2.0 * V(p, PV_HTHOLED) + V(p, PV_SUPD2) + V(p, PV_SUPD1)), false,
+         "水平辅助桁架螺栓孔到梁端轴线距离不能小于%.0f", true},
+        {R::Bracing, PV_HTD5, true, BOUND(2.0 * V(p, PV_HTHOLED) + e6), false, "水平辅助桁架螺栓间距必须大于2倍的螺栓孔径",
+         false},
+        {R::Bracing, PV_HTPANEL, true, BOUND(V(p, PV_HTD5) + e6), false, "水平辅助桁架节间距离必须大于螺栓间距", false},
+        {R::Bracing, PV_HTEDGE, true, BOUND(2.0 * V(p, PV_HTHOLED) + e6), false,
+         "水平辅助桁架螺栓孔到梁边缘间距必须大于2倍的螺栓孔径", false},
+    };
+    return rules;
+}
+
+#undef BOUND
+
+// ------------------------------------------------------------------ rows
+
+enum class ERowIf { Always, EndBay, VRib, VSRib, Flat, Projecting, Rail, BrakePlate, BrakeTruss, Bracing };
+
+// Pictures that follow the working copy.
+enum : int32_t { PIC_END = -1, PIC_TOP = -2, PIC_SUP = -3, PIC_BRACE = -4 };
+
+struct SRowDef {
+    const char* caption;
+    EPlotRow kind;
+    int32_t index;
+    ERowIf when;
+    bool general;
+    int32_t help;
+    int32_t picture;
+    const char* format = "%g";
+};
+
+const std::vector<SRowDef>& RowDefs()
+{
+    using K = EPlotRow;
+    using W = ERowIf;
+    static const std::vector<SRowDef> rows{
+        {"绘图基本信息", K::Header, 0, W::Always, false, 0, 0},
+        {"吊车梁名称", K::Name, 0, W::Always, false, 1, 0},
+        {"梁长方向比例1:", K::Scale, PS_SCALEL, W::Always, false, 2, 0, "%d"},
+        {"梁高方向比例1:", K::Scale, PS_SCALEH, W::Always, false, 3, 0, "%d"},
+        {"剖面图比例1:", K::Scale, PS_SCALES, W::Always, false, 4, 0, "%d"},
+        {"梁端信息", K::Header, 0, W::Always, false, 11, PIC_END},
+        {"梁端偏离轴线距离(mm)", K::Value, PV_ENDOFF, W::Always, false, 12, PIC_END},
+        {"柱偏离轴线距离e(mm)", K::Value, PV_COLSHIFT, W::EndBay, false, 13, 21021},
+        {"梁端偏离轴线距离a(mm)", K::Value, PV_SPANENDOFF, W::EndBay, false, 14, 21021},
+        {"端加劲肋到梁端距离d(mm)", K::Value, PV_ENDRIBD, W::EndBay, false, 15, 21021},
+        {"腹板加劲肋信息", K::Header, 0, W::Always, false, 21, 21025},
+        {"横向加劲肋切角h(mm)", K::Value, PV_HRIBCUTH, W::Always, false, 22, 21025},
+        {"横向加劲肋切角v(mm)", K::Value, PV_HRIBCUTV, W::Always, false, 23, 21025},
+        {"横向加劲肋焊脚高度hf(mm)", K::Value, PV_HRIBWELD, W::Always, false, 24, 21025},
+        {"纵向加劲肋切角h(mm)", K::Value, PV_VRIBCUTH, W::VRib, false, 25, 21043},
+        {"纵向加劲肋切角v(mm)", K::Value, PV_VRIBCUTV, W::VRib, false, 26, 21043},
+        {"纵向加劲肋焊脚高度(mm)", K::Value, PV_VRIBWELD, W::VRib, false, 27, 21043},
+        {"短加劲肋焊脚高度(mm)", K::Value, PV_SRIBWELD, W::VSRib, false, 28, 0},
+        {"平板支座信息", K::Defaults, 1, W::Flat, false, 31, 21022},
+        {"底板板件信息描述", K::Plate, 0, W::Flat, false, 32, 21022},
+        {"底板螺栓孔径d0(mm)", K::Value, PV_FSHOLED, W::Flat, false, 33, 21022},
+        {"底板螺栓孔端距s(mm)", K::Value, PV_FSHOLEEND, W::Flat, true, 34, 21022},
+        {"底板宽度B(mm)", K::Value, PV_FSWIDTH, W::Flat, true, 35, 21022},
+        {"底板长度H(mm)", K::Value, PV_FSLENGTH, W::Flat, true, 36, 21022},
+        {"底板围焊焊脚高度h(mm)", K::Value, PV_FSWELD, W::Flat, true, 37, 21022},
+        {"突缘支座信息", K::Header, 0, W::Projecting, false, 41, 24015},
+        {"加劲肋与上翼焊脚高度(mm)", K::Value, PV_PRIBTOP, W::Projecting, false, 42, 24015},
+        {"加劲肋与下翼焊脚高度(mm)", K::Value, PV_PRIBBOTTOM, W::Projecting, false, 43, 24015},
+        {"加劲肋伸出下翼缘长度(mm)", K::Value, PV_PRIBPROJ, W::Projecting, false, 44, 24015},
+        {"轨道连接螺栓孔信息", K::Header, 0, W::Rail, false, 51, PIC_TOP},
+        {"轨道孔间距Sh(mm)", K::Value, PV_RAILSPACING, W::Rail, false, 52, PIC_TOP},
+        {"轨道孔连接组间距S(mm)", K::Value, PV_RAILGROUP, W::Rail, false, 53, PIC_TOP},
+        {"梁柱连接螺栓孔信息", K::Defaults, 2, W::Always, false, 54, PIC_TOP},
+        {"梁柱螺栓孔径d0(mm)", K::Value, PV_COLHOLED, W::Always, false, 55, PIC_TOP},
+        {"梁柱连接螺栓个数", K::Value, PV_COLCOUNT, W::Always, true, 59, PIC_TOP, "%.0f"},
+        {"梁柱螺栓孔间距d1(mm)", K::Value, PV_COLD1, W::Always, true, 56, PIC_TOP},
+        {"梁柱螺栓孔间距d2(mm)", K::Value, PV_COLD2, W::Always, true, 57, PIC_TOP},
+        {"梁柱螺栓孔间距d3(mm)", K::Value, PV_COLD3, W::Always, true, 58, PIC_TOP},
+        {"制动板与上翼缘连接方式", K::Combo, PS_BRAKEJOINT, W::BrakePlate, false, 62, PIC_TOP},
+        {"到梁柱螺栓孔间距d4(mm)", K::Value, PV_BRAKED4, W::BrakePlate, true, 63, PIC_TOP},
+        {"制动螺栓孔间距d5(mm)", K::Value, PV_BRAKED5, W::BrakePlate, true, 64, PIC_TOP},
+        {"制动桁架与上翼连接方式", K::Combo, PS_BRAKEJOINT, W::BrakeTruss, false, 66, PIC_TOP},
+        {"梁端设置桁架斜腹杆", K::Combo, PS_BTDIAG, W::BrakeTruss, false, 67, PIC_TOP},
+        {"制动桁架设置垂直腹杆", K::Combo, PS_BTVERT, W::BrakeTruss, false, 68, PIC_TOP},
+        {"到梁柱螺栓孔间距d4(mm)", K::Value, PV_BRAKED4, W::BrakeTruss, true, 69, PIC_TOP},
+        {"边缘制动螺栓孔间距d5(mm)", K::Value, PV_BRAKED5, W::BrakeTruss, true, 70, PIC_TOP},
+        {"与支座连接螺栓孔信息", K::Defaults, 3, W::Always, false, 71, PIC_SUP},
+        {"支座螺栓孔径d0(mm)", K::Value, PV_SUPHOLED, W::Always, false, 72, PIC_SUP},
+        {"支座螺栓孔离开轴线d1(mm)", K::Value, PV_SUPD1, W::Always, true, 73, PIC_SUP},
+        {"支座螺栓孔水平间距d2(mm)", K::Value, PV_SUPD2, W::Always, true, 74, PIC_SUP},
+        {"支座螺栓孔竖向间距d3(mm)", K::Value, PV_SUPD3, W::Always, true, 75, PIC_SUP},
+        {"吊车梁连接螺栓信息", K::Defaults, 4, W::Projecting, false, 81, 21046},
+        {"连接螺栓孔径d0(mm)", K::Value, PV_LINKHOLED, W::Projecting, false, 82, 21046},
+        {"连接螺栓孔排数(mm)", K::Rows, PS_LINKROWS, W::Projecting, false, 83, 21046, "%d"},
+        {"螺栓孔距加劲肋顶部d1(mm)", K::Value, PV_LINKD1, W::Projecting, true, 84, 21046},
+        {"螺栓孔竖向间距d2(mm)", K::Value, PV_LINKD2, W::Projecting, true, 85, 21046},
+        {"螺栓孔水平间距d3(mm)", K::Value, PV_LINKD3, W::Projecting, true, 86, 21046},
+        {"填板宽度(mm)", K::Value, PV_FILLW, W::Projecting, true, 87, 21046},
+        {"填板高度(mm)", K::Value, PV_FILLH, W::Projecting, true, 88, 21046},
+        {"垂直支撑布置信息", K::Defaults, 5, W::Bracing, false, 91, PIC_BRACE},
+        {"支撑加劲肋端处理", K::Combo, PS_VBEND, W::Bracing, false, 92, PIC_BRACE},
+        {"对应横向加劲肋位置", K::Combo, PS_VBPOS, W::Bracing, false, 93, PIC_BRACE},
+        {"支撑连接孔径d0(mm)", K::Value, PV_VBHOLED, W::Bracing, false, 94, PIC_BRACE},
+        {"支撑加劲肋描述(mm)", K::Plate, 1, W::Bracing, true, 95, PIC_BRACE},
+        {"支撑加劲肋宽度(mm)", K::Value, PV_VBRIBW, W::Bracing, true, 96, PIC_BRACE},
+        {"螺栓孔距上翼缘d1(mm)", K::Value, PV_VBD1, W::Bracing, true, 97, PIC_BRACE},
+        {"支撑连接孔间距d2(mm)", K::Value, PV_VBD2, W::Bracing, true, 98, PIC_BRACE},
+        {"螺栓孔连接组间距d3(mm)", K::Value, PV_VBD3, W::Bracing, true, 99, PIC_BRACE},
+        {"螺栓孔距加劲肋边缘d4(mm)", K::Value, PV_VBD4, W::Bracing, true, 100, PIC_BRACE},
+        {"水平桁架布置信息", K::Defaults, 6, W::Bracing, false, 101, 21044},
+        {"梁端设置桁架斜腹杆", K::Combo, PS_HTDIAG, W::Bracing, false, 102, 21044},
+        {"制动桁架设置垂直腹杆", K::Combo, PS_HTVERT, W::Bracing, false, 103, 21044},
+        {"辅助桁架节间距离S(mm)", K::Value, PV_HTPANEL, W::Bracing, false, 104, 21044},
+        {"辅助桁架螺栓孔直径d0(mm)", K::Value, PV_HTHOLED, W::Bracing, false, 105, 21044},
+        {"离开梁端轴线间距d4(mm)", K::Value, PV_HTD4, W::Bracing, true, 106, 21044},
+        {"桁架螺栓孔间距d5(mm)", K::Value, PV_HTD5, W::Bracing, true, 107, 21044},
+        {"桁架螺栓孔边距d5(mm)", K::Value, PV_HTEDGE, W::Bracing, true, 108, 21044},
+    };
+    return rows;
+}
+
+bool Shows(ERowIf when, const SPlotData& p)
+{
+    switch (when) {
+    case ERowIf::Always: return true;
+    case ERowIf::EndBay: return p.sw[PS_SPAN] >= 1;
+    case ERowIf::VRib: return p.sw[PS_VRIB] != 0;
+    case ERowIf::VSRib: return p.sw[PS_VRIB] != 0 && p.sw[PS_SRIB] != 0;
+    case ERowIf::Flat: return p.sw[PS_SUPPORT] != 1;
+    case ERowIf::Projecting: return p.sw[PS_SUPPORT] != 0;
+    case ERowIf::Rail: return p.sw[PS_RAILBOLTED] == 1;
+    case ERowIf::BrakePlate: return p.BrakePlate();
+    case ERowIf::BrakeTruss: return p.BrakeTruss();
+    case ERowIf::Bracing: return p.Bracing();
+    }
+    return false;
+}
+
+int32_t Picture(int32_t picture, const SPlotData& p)
+{
+    switch (picture) {
+    case PIC_END: return p.sw[PS_SPAN] >= 1 ? 21021 : 0;
+    case PIC_SUP: return p.sw[PS_SUPPORT] == 1 ? 21048 : p.sw[PS_SUPPORT] == 2 ? 21049 : 21047;
+    case PIC_BRACE: return p.sw[PS_VBEND] == 1 ? 21045 : 21044;
+    case PIC_TOP: {
+        // With bolted rails, else without: no brake or a welded joint, a
+        // bolted brake plate, a bolted brake truss with verticals (with or
+        // without its end diagonal) and without them.
+        const bool rail = p.sw[PS_RAILBOLTED] == 1;
+        const bool bolted = p.sw[PS_BRAKE] && p.sw[PS_BRAKEJOINT] == 0;
+        if (!bolted)
+            return rail ? 21040 : 21039;
+        if (!p.BrakeTruss())
+            return rail ? 21037 : 21038;
+        const bool diagonal = p.sw[PS_BTDIAG] != 0;
+        if (p.sw[PS_BTVERT])
+            return diagonal ? (rail ? 21052 : 21042) : (rail ? 21054 : 21056);
+        return diagonal ? (rail ? 21050 : 21057) : (rail ? 21053 : 21055);
+    }
+    default: return picture;
+    }
+}
+
+void SetCombo(SPlotRow& row, const SPlotData& p)
+{
+    switch (row.index) {
+    case PS_BRAKEJOINT:
+        row.options = {"栓接", "焊接"};
+        row.optionValues = {0, 1};
+        break;
+    case PS_VBEND:
+        row.options = {"与横加劲肋相同", "与下翼刨平顶紧"};
+        row.optionValues = {0, 1};
+        break;
+    case PS_VBPOS:
+        for (int32_t k = 1; k <= p.N; ++k) {
+            row.options.push_back(CString::Formatted("第%d道", k));
+            row.optionValues.push_back(k);
+        }
+        break;
+    default:
+        row.options = {"是", "否"};
+        row.optionValues = {1, 0};
+        break;
+    }
+}
+
+// ------------------------------------------------------------------ help
+
+// A piece of a help line: text, a subscript or a number.
+struct SPiece {
+    enum EKind { Text, Sub, Number } kind;
+    CString text;
+    double value = 0.0;
+};
+
+SPiece S(const char* sub) { return {SPiece::Sub, sub}; }
+SPiece N(double value) { return {SPiece::Number, CString(), value}; }
+SPiece N(const CReal& value) { return N(value.toD()); }
+
+void Line(COutput& o, std::initializer_list<SPiece> pieces)
+{
+    for (const SPiece& piece : pieces) {
+        if (piece.kind == SPiece::Sub)
+            o << sub(piece.text);
+        else if (piece.kind == SPiece::Number)
+            o << piece.value;
+        else
+            o << piece.text;
+    }
+    o << endl;
+}
+
+void Line(COutput& o, const char* text)
+{
+    o << text << endl;
+}
+
+SPiece T(const char* text) { return {SPiece::Text, text}; }
+const SPiece MM = T(" mm");
+
+void Hints(COutput& o)
+{
+    o << endl;
+    for (const char* line : {"*****操作提示：", "浅蓝色区格——为基本参数，由用户决定", "浅绿色区格——为一般参数，可自动设值，可编辑",
+                             "‘双击设默认值’——双击，程序即自动设置一般参数"})
+        Line(o, line);
+}
+
+void HoleSizes(COutput& o)
+{
+    Line(o, {T("M20高强摩擦型螺栓可取孔径：d"), S("0"), T("=21.5 mm")});
+    Line(o, {T("M22高强摩擦型螺栓可取孔径：d"), S("0"), T("=23.5 mm")});
+    Line(o, {T("M24高强摩擦型螺栓可取孔径：d"), S("0"), T("=25.5 mm")});
+}
+
+// The minimum and maximum weld legs between two plates (edge: the plate
+// whose edge the weld runs along for the maximum, 0 for none).
+void WeldLegs(COutput& o, const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0))
+{
+    const CReal thick = t1 > t2 ? t1 : t2, thin = t1 > t2 ? t2 : t1;
+    Line(o, {T("允许最小焊脚高度值：h"), S("fmin"), T("="), N(CKneeBraceDesign::GetMinH(thick)), MM});
+    Line(o, {T("允许最大焊脚高度值：h"), S("fmax"), T("="), N(CKneeBraceDesign::GetMaxH(thin, edge)), MM});
+}
+
+// Twice the hole diameter rounded up to 5 mm.
+double EdgeMin(double d0)
+{
+    return 5.0 * std::trunc(0.4 * d0 + 0.998);
+}
+
+void D0Line(COutput& o, const CReal& d0)
+{
+    Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
+}
+
+// The truss sketches of the help are not drawn here; their captions stay.
+void TrussChoices(COutput& o, bool diagonals)
+{
+    if (diagonals) {
+        Line(o, "梁端设置斜腹杆时，桁架示意图：");
+        o << endl << endl;
+        Line(o, "梁端不设斜腹杆时，桁架示意图：");
+    } else {
+        Line(o, "设置直腹杆时，桁架示意图：");
+        o << endl << endl;
+        Line(o, "不设直腹杆时，桁架示意图：");
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ copy
+
+SPlotData PlotFromDesign(const CCraneBeamDesign& d)
+{
+    SPlotData p;
+    p.name = d.m_PlotName;
+    for (int32_t i = 0; i < PS_COUNT; ++i)
+        p.sw[i] = d.*kSwitches[i];
+    for (int32_t i = 0; i < PV_COUNT; ++i)
+        p.v[i] = kValues[i] ? static_cast<float>((d.*kValues[i]).toD()) : static_cast<float>(d.m_nBCBoltNum);
+    p.fsban = d.GetFSBan();
+    p.vbrib = d.GetVBraceRib();
+    p.lib = d.GetSBans();
+    if (d.m_Sec) {
+        p.B1 = d.m_Sec->Get(SEC_B1);
+        p.Tf1 = d.m_Sec->Get(SEC_TF1);
+        p.Tf2 = d.m_Sec->Get(SEC_TF2);
+    }
+    p.tP = PlateT(d.GetPRib());
+    p.bP = d.m_PRibB;
+    p.hribGap = d.m_HRibGap;
+    p.railHoleD = d.m_RailHoleD;
+    const double spacing = d.m_HRibA.toD();
+    const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Span.toD() / spacing - 1.0) : 0.0;
+    p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
+    return p;
+}
+
+void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
+{
+    d.m_PlotName = p.name;
+    for (EPlotSwitch i : kEdited)
+        d.*kSwitches[i] = p.sw[i];
+    for (int32_t i = 0; i < PV_COUNT; ++i) {
+        if (kValues[i])
+            d.*kValues[i] = static_cast<double>(p.v[i]);
+        else
+            d.m_nBCBoltNum = static_cast<int32_t>(p.v[i]);
+    }
+    d.SetFSBan(p.fsban);
+    d.m_VBraceRib = p.vbrib;
+}
+
+// ------------------------------------------------------------------ rules
+
+bool ValidatePlot(const SPlotData& p, CString& message)
+{
+    for (const SRule& r : Rules()) {
+        if (!Applies(r.when, p))
+            continue;
+        const double value = V(p, r.value), bound = r.bound(p);
+        const bool broken = r.tolerant ? (r.below ? CReal(value) < CReal(bound) : CReal(value) > CReal(bound))
+                                       : (r.below ? value < bound : value > bound);
+        if (!broken)
+            continue;
+        message = r.shows ? CString::Formatted(r.message, bound) : CString(r.message);
+        message += "，修改无效!";
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------ rows
+
+std::vector<SPlotRow> PlotRows(const SPlotData& p)
+{
+    std::vector<SPlotRow> rows;
+    const bool welded = p.sw[PS_BRAKEJOINT] != 0;
+    for (const SRowDef& def : RowDefs()) {
+        if (!Shows(def.when, p))
+            continue;
+        SPlotRow row;
+        row.caption = def.caption;
+        if (def.index == PV_COLSHIFT && def.kind == EPlotRow::Value)
+            row.caption = CString(p.sw[PS_SPAN] == 2 ? "伸缩跨" : "端跨") + def.caption;
+        if (def.index == PV_SPANENDOFF && def.kind == EPlotRow::Value)
+            row.caption = CString(p.sw[PS_SPAN] == 2 ? "伸缩跨" : "端跨") + def.caption;
+        row.kind = def.kind;
+        row.index = def.index;
+        row.format = def.format;
+        row.general = def.general;
+        row.help = def.help;
+        row.picture = Picture(def.picture, p);
+        if (def.kind == EPlotRow::Combo)
+            SetCombo(row, p);
+        if (def.kind == EPlotRow::Value) {
+            // Brake bolts only with a bolted joint, d4 of a brake truss
+            // only with its end diagonal; the auxiliary truss's d4 only
+            // with its end diagonal.
+            if (def.index == PV_BRAKED5)
+                row.dashed = welded;
+            else if (def.index == PV_BRAKED4)
+                row.dashed = welded || (p.BrakeTruss() && !p.sw[PS_BTDIAG]);
+            else if (def.index == PV_HTD4)
+                row.dashed = !p.sw[PS_HTDIAG];
+        }
+        if (def.kind == EPlotRow::Combo && p.BrakeTruss() && welded && (def.index == PS_BTDIAG || def.index == PS_BTVERT))
+            row.readOnly = true;
+        row.readOnly = row.readOnly || row.dashed || def.kind == EPlotRow::Header || def.kind == EPlotRow::Defaults ||
+                       def.kind == EPlotRow::Plate;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+CString PlotCellText(const SPlotData& p, const SPlotRow& row)
+{
+    switch (row.kind) {
+    case EPlotRow::Header: return CString();
+    case EPlotRow::Defaults: return "双击设默认值";
+    case EPlotRow::Name: return p.name;
+    case EPlotRow::Scale:
+    case EPlotRow::Rows: return CString::Formatted("%d", p.sw[row.index]);
+    case EPlotRow::Value:
+        return row.dashed ? CString("——") : CString::Formatted(row.format, static_cast<double>(p.v[row.index]));
+    case EPlotRow::Plate: {
+        const CPtr<CSBan>& plate = row.index == 0 ? p.fsban : p.vbrib;
+        return plate ? plate->GetDefaultName() : CString();
+    }
+    case EPlotRow::Combo:
+        for (size_t k = 0; k < row.optionValues.size(); ++k)
+            if (row.optionValues[k] == p.sw[row.index])
+                return row.options[k];
+        return row.options.empty() ? CString() : row.options.front();
+    }
+    return CString();
+}
+
+// ------------------------------------------------------------------ help
+
+CString PlotBanner(const CString& title)
+{
+    const int width = static_cast<int>(CCodec::ToGB18030(title).size());
+    const int stars = std::max(0, 50 - width);
+    const int right = stars / 2, left = stars - right;
+    return CString(std::string(static_cast<size_t>(left), '*').c_str()) + title +
+           CString(std::string(static_cast<size_t>(right), '*').c_str());
+}
+
+void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
+{
+    const CReal zero = 0.0;
+    const CReal H = d.m_Sec ? d.m_Sec->Get(SEC_H) : zero, tw = d.m_Sec ? d.m_Sec->Get(SEC_TW) : zero;
+    const CReal B2 = d.m_Sec ? d.m_Sec->Get(SEC_B2) : zero, Tf1 = d.m_Sec ? d.m_Sec->Get(SEC_TF1) : zero;
+    const CReal Tf2 = d.m_Sec ? d.m_Sec->Get(SEC_TF2) : zero;
+    const CReal tP = PlateT(d.GetPRib());
+    auto banner = [&o](const char* title) { o << PlotBanner(title) << endl << endl; };
+    switch (id) {
+    case 0: banner("绘图基本信息"); Line(o, "本栏用于绘图基本信息的编辑"); return;
+    case 1:
+        banner("吊车梁名称");
+        for (const char* l : {"GDL——代表钢吊车梁", "B——代表端跨（连接车挡的位置）", "S——代表伸缩缝跨", "Z——代表中间跨"})
+            Line(o, l);
+        return;
+    case 2:
+        banner("梁长方向比例");
+        Line(o, {T("吊车梁跨度为："), N(d.m_Span), MM});
+        Line(o, {T("按当前比例，吊车梁绘制长度为："), N(d.m_Span.toD() / std::max(1, d.m_nScaleL)), MM});
+        return;
+    case 3:
+    case 4:
+        banner(id == 3 ? "梁高方向比例" : "剖面图比例");
+        Line(o, {T("吊车梁高度为："), N(H), MM});
+        Line(o, {T(id == 3 ? "按当前比例，吊车梁绘制高度为：" : "按当前比例，剖面图绘制高度为："),
+                 N(H.toD() / std::max(1, id == 3 ? d.m_nScaleH : d.m_nScaleS)), MM});
+        return;
+    case 11: banner("梁端信息"); Line(o, "本栏用于梁端信息的编辑"); return;
+    case 12: banner("梁端离开轴线距离"); Line(o, "梁端离开轴线的间距一般可取5mm、10mm"); return;
+    case 13: banner("端/伸缩缝跨柱内移距离"); Line(o, "柱子内移距离由建筑使用要求决定"); return;
+    case 14: banner("端/伸缩缝跨梁端离开轴线距离"); Line(o, "端跨/伸缩缝跨梁端离开轴线的间距一般可取5mm、10mm"); return;
+    case 15: banner("端加劲肋到梁端距离"); Line(o, "端加劲肋一般位于车挡翼缘板正下方"); return;
+    case 21:
+        banner("腹板加劲肋信息");
+        for (const char* l : {"本栏用于腹板加劲肋的切角和焊缝焊脚信息的编辑", "焊脚高度——默认按允许最小高度和习惯取值，可编辑",
+                              "加劲肋切角——默认取为规范建议值，用户可编辑", "纵向加劲肋——两端切角，默认按横向加劲肋取值，可编辑",
+                              "横向短加劲肋——两端切角，按横向加劲肋取值"})
+            Line(o, l);
+        return;
+    case 22:
+    case 23:
+    case 25:
+    case 26: {
+        const bool across = id == 22 || id == 23;
+        const CReal b = across ? d.m_HRibB : d.m_VRibB;
+        banner(across ? "横向加劲肋切角" : "纵向加劲肋切角");
+        Line(o, {T(across ? "横向加劲肋宽度：b" : "纵向加劲肋宽度：b"), S("s"), T("="), N(b), MM});
+        if (id == 22 || id == 25) {
+            Line(o, {T("宽度方向切角规范建议值：h=b"), S("s"), T("/3="), N(b.toD() / 3.0), MM});
+            Line(o, {T("宽度方向切角允许最大值：h"), S("max"), T("=40"), MM});
+        } else {
+            Line(o, {T("长度方向切角规范建议值：h=b"), S("s"), T("/2="), N(b.toD() / 2.0), MM});
+            Line(o, {T("长度方向切角允许最大值：h"), S("max"), T("=60"), MM});
+        }
+        return;
+    }
+    case 24:
+    case 27:
+    case 28: {
+        const CReal ts = PlateT(id == 24 ? d.GetHRib() : id == 27 ? d.GetVRib() : d.GetSRib());
+        banner(id == 24 ? "横加劲肋焊脚高度" : id == 27 ? "纵加劲肋焊脚高度" : "短加劲肋焊脚高度");
+        Line(o, {T("吊车梁腹板厚度：t"), S("w"), T("="), N(tw), MM});
+        Line(o, {T(id == 24 ? "横向加劲肋厚度：t" : id == 27 ? "纵向加劲肋厚度：t" : "横向短加劲肋厚度：t"), S("s"), T("="),
+                 N(ts), MM});
+        WeldLegs(o, tw, ts);
+        return;
+    }
+    case 31:
+        banner("平板支座信息");
+        for (const char* l : {"本栏用于平板支座底板尺寸、焊缝和开孔信息的编辑", "围焊焊脚——默认按允许最小值和习惯取值，可编辑",
+                              "螺栓端距——默认取为规范允许最小值，可编辑", "底板尺寸——默认按螺栓端距取为最小值，可编辑"})
+            Line(o, l);
+        Hints(o);
+        return;
+    case 32: {
+        banner("底板板件选择");
+        const CPtr<CCrane> c1 = d.GetCrane(0), c2 = d.GetCrane(1);
+        const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
+        if (d.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
+            Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
+            Line(o, {T("吊车2起重量：Q"), S("2"), T("="), N(c2->GetHoistLoad()), T(" t")});
+        } else {
+            Line(o, {T("吊车起重量：Q"), T("="), N(q1), T(" t")});
+        }
+        for (const char* l : {"支座底板厚度一般取为：", "Q<=20t时——为20mm", "Q=21~31t时——为25mm", "Q=32~50t时——为30mm"})
+            Line(o, l);
+        return;
+    }
+    case 33:
+        banner("底板螺栓孔径");
+        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
+        Line(o, "安装时，《规范》允许支座中心可有±5mm偏心");
+        Line(o, {T("螺栓孔宜取为：max(1.5*d"), S("0"), T(" ,d"), S("0"), T("+10)")});
+        Line(o, {T("对M20和M22，可取螺栓孔径为：40"), MM});
+        return;
+    case 34:
+        banner("底板螺栓孔端距");
+        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
+        Line(o, {T("螺栓孔中心到垫板边缘距离一般可取为：1.5*d"), S("0")});
+        Line(o, "垫板边缘到底板端距不宜小于10mm");
+        Line(o, {T("螺栓端距一般可取为：1.5*d"), S("0"), T("+10")});
+        Line(o, "对M20/M22螺栓，可取螺栓端距为：50mm");
+        return;
+    case 35:
+        banner("底板宽度");
+        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
+        Line(o, {T("方形垫板宽度一般可取为：3*d"), S("0")});
+        Line(o, "垫板边缘到支座底板两侧间距不宜小于10mm");
+        Line(o, {T("底板宽度一般可取为：3*d"), S("0"), T("+20")});
+        Line(o, "对M20/M22螺栓，可取底板宽度为：90mm");
+        return;
+    case 36:
+        banner("底板长度");
+        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
+        Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
+        Line(o, {T("方形垫板宽度一般取为：3*d"), S("0")});
+        Line(o, "垫板边缘到底板端距不宜小于10mm");
+        Line(o, "垫板边缘到梁下翼缘边距不宜小于20mm");
+        Line(o, {T("底板长度一般可取为：B"), S("2"), T("+2*(3*d"), S("0"), T("+20+10)")});
+        Line(o, {T("对M20/M22螺栓，可取底板宽度：b2+220="), N(std::trunc(0.1 * B2.toD() + 0.998) * 10.0 + 220.0), MM});
+        return;
+    case 37: {
+        const CReal ts = PlateT(d.GetFSBan());
+        banner("底板围焊焊脚高度");
+        Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
+        Line(o, {T("平板支座底板厚度：t"), S("s"), T("="), N(ts), MM});
+        WeldLegs(o, Tf2, ts);
+        return;
+    }
+    case 41:
+        banner("突缘支座信息");
+        for (const char* l : {"本栏用于突缘加劲肋与翼缘焊缝和突出长度信息的编辑", "与翼缘焊脚——默认按允许最小值和习惯取值，可编辑",
+                              "突出下翼长度——默认取为允许最大值，可编辑"})
+            Line(o, l);
+        return;
+    case 42:
+    case 43:
+        banner(id == 42 ? "与上翼焊脚高度" : "与下翼焊脚高度");
+        if (id == 42)
+            Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(Tf1), MM});
+        else
+            Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
+        Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
+        WeldLegs(o, id == 42 ? Tf1 : Tf2, tP, id == 42 ? tP : zero);
+        return;
+    case 44:
+        banner("加劲肋伸出下翼长度");
+        Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
+        Line(o, {T("突出长度允许最大值：l"), S("max"), T("=2*t"), S("s"), T("="), N(2.0 * tP.toD()), MM});
+        if (d.m_nSupport == 2)
+            Line(o, {T("平板支座底板厚度为："), N(PlateT(d.GetFSBan())), MM});
+        return;
+    case 51:
+        banner("轨道螺栓孔信息");
+        Line(o, "本栏用于轨道连接螺栓孔信息的编辑");
+        Line(o, "轨道连接孔以四个作为一个连接组");
+        Line(o, {T("轨道连接螺栓孔直径为：d"), S("0"), T("="), N(d.m_RailHoleD), MM});
+        Line(o, {T("连接组内螺栓孔沿梁轴线方向间距为："), N(d.m_RailHolePitch), MM});
+        return;
+    case 52:
+        banner("轨道螺栓孔间距");
+        Line(o, {T("轨道连接孔直径为：d"), S("0"), T("="), N(d.m_RailHoleD), MM});
+        Line(o, "连接组内螺栓孔垂直梁轴线方向间距一般依卡板类型确定");
+        Line(o, {T("螺栓孔中心间距规范允许最小值：3*d"), S("0"), T("="), N(3.0 * d.m_RailHoleD.toD()), MM});
+        return;
+    case 53:
+        banner("螺栓孔连接组间距");
+        Line(o, "连接组间螺栓孔间距S一般依轨道类型确定");
+        Line(o, {T("一般吊车轨道可以S取为：750"), MM});
+        return;
+    case 54:
+        banner("上翼连接螺栓孔信息");
+        Line(o, "本栏用于上翼与柱和制动结构的连接螺栓孔信息编辑");
+        Hints(o);
+        return;
+    case 55:
+        banner("连接螺栓孔径");
+        Line(o, "上翼连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        HoleSizes(o);
+        return;
+    case 56:
+    case 57:
+    case 58: {
+        const double d0 = d.m_BCHoleD0.toD();
+        banner("梁柱螺栓孔间距");
+        Line(o, {T("梁柱连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
+        if (id == 56) {
+            Line(o, {T("梁端到柱轴线距离：a"), T("="), N(d.m_EndOff), MM});
+            Line(o, {T("螺栓孔到梁端允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
+            Line(o, {T("离开轴线距离：d1≥2*d"), S("0"), T("+a="), N(2.0 * d0 + d.m_EndOff.toD()), MM});
+            return;
+        }
+        Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(Tf1), MM});
+        const char* which = id == 57 ? "间距d2" : "边距d3";
+        const double low = id == 57 ? 3.0 : 2.0, high = id == 57 ? 8.0 : 4.0, flange = id == 57 ? 12.0 : 8.0;
+        Line(o, {T(CString::Formatted("%s允许最小距离：%g*d", which, low).c_str()), S("0"), T("="), N(low * d0), MM});
+        Line(o, {T(CString::Formatted("%s允许最大距离：%g*d", which, high).c_str()), S("0"), T("="), N(high * d0), MM});
+        Line(o, {T(CString::Formatted("%s允许最大距离：%g*T", which, flange).c_str()), S("f1"), T("="),
+                 N(flange * Tf1.toD()), MM});
+        return;
+    }
+    case 59:
+        banner("梁柱连接螺栓个数");
+        d.CalLinkBolt(&o);
+        return;
+    case 62:
+        banner("制动板与上翼连接方式");
+        for (const char* l : {"重级工作制吊车梁应首先采用高强度螺栓连接", "轻、中级工作制吊车梁可采用工地焊接",
+                              "工地焊接时，一般构造选用6~8mm沿全长搭接焊缝", "俯焊部分应连续焊缝，仰焊部分可为间断焊缝"})
+            Line(o, l);
+        return;
+    case 63:
+    case 64:
+    case 69:
+    case 70: {
+        const double d0 = d.m_BCHoleD0.toD();
+        banner(id < 69 ? "制动螺栓孔间距" : "桁架螺栓孔间距");
+        D0Line(o, d.m_BCHoleD0);
+        if (id == 64)
+            Line(o, {T("制动板厚度：t"), S("b"), T("="), N(d.m_CtrlT), MM});
+        Line(o, {T(id == 63 || id == 69 ? "间距d4允许最小距离：3*d" : "间距d5允许最小距离：3*d"), S("0"), T("="),
+                 N(3.0 * d0), MM});
+        if (id == 64) {
+            Line(o, {T("间距d5允许最大距离：12*d"), S("0"), T("="), N(12.0 * d0), MM});
+            Line(o, {T("间距d5允许最大距离：18*t"), S("b"), T("="), N(18.0 * d.m_CtrlT.toD()), MM});
+        }
+        return;
+    }
+    case 66:
+        banner("桁架与上翼连接方式");
+        Line(o, "重级工作制吊车梁宜采用高强度螺栓连接");
+        Line(o, "轻、中级工作制吊车梁可采用工地焊接");
+        return;
+    case 67: banner("桁架斜腹杆设置"); TrussChoices(o, true); return;
+    case 68: banner("桁架直腹杆设置"); TrussChoices(o, false); return;
+    case 71:
+        banner("与支座连接信息");
+        Line(o, "本栏用于梁与支座连接螺栓信息的编辑");
+        Line(o, "梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        Hints(o);
+        return;
+    case 72:
+        banner("与支座连接孔径");
+        Line(o, "梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        HoleSizes(o);
+        return;
+    case 73:
+        banner("支座螺栓间距");
+        Line(o, {T("梁与支座连接螺栓离开柱边距离应大于100"), MM});
+        Line(o, {T("梁与支座连接螺栓离开轴线距离可取为：350"), MM});
+        return;
+    case 74:
+    case 75: {
+        const double d0 = d.m_SupHoleD0.toD();
+        banner("支座螺栓间距");
+        D0Line(o, d.m_SupHoleD0);
+        if (id == 74) {
+            Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
+            Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
+            Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
+            Line(o, {T("间距d2允许最大距离：12*T"), S("f2"), T("="), N(12.0 * Tf2.toD()), MM});
+            return;
+        }
+        const double e = EdgeMin(d0);
+        Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
+        Line(o, {T("螺栓孔到梁翼缘边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e), T("="),
+                 N(B2.toD() - 2.0 * e), MM});
+        return;
+    }
+    case 81:
+        banner("吊车梁连接信息");
+        Line(o, "本栏用于吊车梁端部突缘支座之间连接信息的编辑");
+        Line(o, "吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        Line(o, "突缘加劲肋间填板的厚度取为2倍的梁端到轴线的间距");
+        Hints(o);
+        return;
+    case 82:
+        banner("吊车梁连接孔径");
+        Line(o, "吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        HoleSizes(o);
+        return;
+    case 83:
+        banner("连接螺栓排数");
+        Line(o, "吊车梁间连接螺栓的排数一般取为3排");
+        Line(o, "当吊车梁截面高度较大时，宜取更多排数");
+        return;
+    case 84: {
+        const double hd = (d.m_bVarEnd ? d.m_EndH : H).toD(), a = d.m_PRibHfw.toD() + 2.0;
+        const int n = d.m_nLinkRows;
+        const double d2 = d.m_LinkHoleD2.toD();
+        const double d1 = 5.0 * std::trunc(0.1 * hd - 0.2 * a - 0.1 * (n - 1) * d2);
+        banner("连接螺栓孔间距");
+        Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
+        Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
+        Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
+        Line(o, {T("加劲肋顶端到梁顶距离：a="), N(a), MM});
+        Line(o, "填板中心宜与梁端高度中心尽量对齐");
+        Line(o, {T("间距d1宜取为：d"), S("1"), T("="), T("0.5*h"), S("d"), T("-a-"), T("0.5*(n-1)*d"), S("2"), T("=0.5×"),
+                 N(hd), T("-"), N(a), T("-0.5×"), T("("), N(n), T("-1)×"), N(d2), T("="), N(d1), MM});
+        return;
+    }
+    case 85: {
+        const double d0 = d.m_LinkHoleD0.toD();
+        banner("连接螺栓孔间距");
+        D0Line(o, d.m_LinkHoleD0);
+        Line(o, {T("突缘加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
+        Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
+        Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
+        Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * tP.toD()), MM});
+        return;
+    }
+    case 86: {
+        const double e = EdgeMin(d.m_LinkHoleD0.toD());
+        banner("连接螺栓孔间距");
+        D0Line(o, d.m_LinkHoleD0);
+        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
+        Line(o, {T("螺栓孔到加劲肋边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_PRibB), T("-2*"), N(e),
+                 T("="), N(d.m_PRibB.toD() - 2.0 * e), MM});
+        return;
+    }
+    case 87:
+        banner("填板宽度");
+        Line(o, "加劲肋间填板的宽度一般可取与突缘加劲肋等宽");
+        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
+        return;
+    case 88: {
+        const int n = d.m_nLinkRows;
+        const double d2 = d.m_LinkHoleD2.toD(), e = EdgeMin(d.m_LinkHoleD0.toD());
+        banner("填板高度");
+        Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
+        Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
+        Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_LinkHoleD0), MM});
+        Line(o, {T("螺栓孔端距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"), N(d2),
+                 T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
+        return;
+    }
+    case 91:
+        banner("垂直支撑布置信息");
+        Line(o, "本栏用于垂直支撑布置信息的编辑");
+        Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        Hints(o);
+        return;
+    case 92: banner("加劲肋端部处理"); Line(o, "垂直支撑加劲肋宜与下翼缘刨平顶紧，并加垫板"); return;
+    case 93: banner("垂直支撑布置位置"); Line(o, "垂直支撑不宜设置在吊车梁竖向挠度较大处"); return;
+    case 94:
+        banner("支撑螺栓孔径");
+        Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        HoleSizes(o);
+        return;
+    case 95:
+        banner("支撑加劲肋选择");
+        Line(o, {T("支撑加劲肋宽度：b"), S("s"), T("="), N(d.m_VBraceRibB), MM});
+        Line(o, {T("加劲肋允许最小厚度：t"), S("s"), T("=b"), S("s"), T("/15="), N(d.m_VBraceRibB.toD() / 15.0), MM});
+        return;
+    case 96: {
+        const double d0 = d.m_VBraceHoleD0.toD();
+        banner("支撑加劲肋宽度");
+        D0Line(o, d.m_VBraceHoleD0);
+        Line(o, {T("螺栓孔边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(2.0 * d0), MM});
+        Line(o, {T("支撑加劲肋允许最小宽度：b"), S("min"), T("=2*d"), S("min"), T("="), N(4.0 * d0), MM});
+        Line(o, {T("支撑加劲肋宜大于横向加劲肋宽度：b"), S("s"), T("="), N(d.m_HRibB), MM});
+        return;
+    }
+    case 97:
+    case 98: {
+        const double d0 = d.m_VBraceHoleD0.toD(), ts = PlateT(d.GetVBraceRib()).toD();
+        banner("支撑螺栓间距");
+        D0Line(o, d.m_VBraceHoleD0);
+        Line(o, {T("支撑加劲肋厚度：t"), S("s"), T("="), N(ts), MM});
+        if (id == 97) {
+            Line(o, {T("端距d1允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
+            Line(o, {T("端距d1允许最大距离：4*d"), S("0"), T("="), N(4.0 * d0), MM});
+            Line(o, {T("端距d1允许最大距离：8*t"), S("s"), T("="), N(8.0 * ts), MM});
+        } else {
+            Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
+            Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
+            Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * ts), MM});
+        }
+        return;
+    }
+    case 99: {
+        const double hw = H.toD() - Tf1.toD() - Tf2.toD();
+        const double hs = d.m_nVBraceEnd == 0 ? hw - d.m_HRibGap.toD() : hw;
+        banner("支撑螺栓间距");
+        if (d.m_nVBraceEnd == 0) {
+            Line(o, {T("吊车梁腹板高度：h"), S("w"), T("="), N(hw), MM});
+            Line(o, {T("支撑加劲肋高度：h"), S("s"), T("=h"), S("w"), T("-"), N(d.m_HRibGap), T("="), N(hs), MM});
+        } else {
+            Line(o, {T("支撑加劲肋与梁腹板高度相等：h"), S("s"), T("="), N(hs), MM});
+        }
+        Line(o, {T("螺栓孔到加劲肋顶端间距：d"), S("1"), T("="), N(d.m_VBraceD1), MM});
+        Line(o, {T("螺栓孔竖向间距：d"), S("2"), T("="), N(d.m_VBraceD2), MM});
+        Line(o, {T("间距d3可取为：d"), S("3"), T("=h"), S("s"), T("-2*d"), S("1"), T("-2*d"), S("2"), T("="),
+                 N(hs - 2.0 * d.m_VBraceD1.toD() - 2.0 * d.m_VBraceD2.toD()), MM});
+        return;
+    }
+    case 100:
+        banner("支撑螺栓间距");
+        D0Line(o, d.m_VBraceHoleD0);
+        Line(o, {T("边距d4允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_VBraceHoleD0.toD()), MM});
+        return;
+    case 101:
+        banner("水平桁架布置信息");
+        Line(o, "本栏用于水平桁架布置信息的编辑");
+        Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        Hints(o);
+        return;
+    case 102: banner("水平桁架斜腹杆设置"); TrussChoices(o, true); return;
+    case 103: banner("水平桁架直腹杆设置"); TrussChoices(o, false); return;
+    case 104: Line(o, "水平辅助桁架节间长度一般取为横向加劲肋间距的倍数"); return;
+    case 105:
+        banner("水平桁架螺栓孔径");
+        Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
+        HoleSizes(o);
+        return;
+    case 106: banner("螺栓孔到梁端轴线距离"); return;
+    case 107: banner("水平桁架螺栓间距"); D0Line(o, d.m_TrussHoleD0); return;
+    case 108:
+        banner("水平桁架螺栓边距");
+        D0Line(o, d.m_TrussHoleD0);
+        Line(o, {T("边距允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_TrussHoleD0.toD()), MM});
+        return;
+    default: return;
+    }
+}

@@ -1,0 +1,322 @@
+// The drawing information page: the detailing rules on the working copy,
+// the rows each design shows, the edits of scales, counts, joints and
+// lengths, the groups' defaults, the plate pick and the help of each row.
+#include <QDialog>
+
+#include <cmath>
+
+#include "CranePlot.h"
+#include "CraneSheet.h"
+#include "GridCtrl.h"
+#include "MemberToolsTestSupport.h"
+#include "ReportView.h"
+#include "SBan.h"
+#include "Tools.h"
+#include "crane/CraneTestSupport.h"
+
+using namespace mttest;
+
+namespace {
+
+class CranePlot : public SheetTest<CSH_CraneBeam> {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        OpenTool(210);
+        // Top and bottom flanges 300 wide, the drawing values made for them.
+        cranetest::SetWeldedI(Design(), 1000, 300, 300, 10, 20, 20);
+        Design().SetPlotInfo(0);
+        for (int32_t i = 0; i < m_Sheet->GetPageCount(); ++i)
+            if (m_Sheet->GetPage(i) == &m_Sheet->m_Plot)
+                m_nTab = i;
+    }
+    CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
+    CPgCraneBeamPlot& Page() { return m_Sheet->m_Plot; }
+    void Show() { ASSERT_EQ(ShowTab(m_Sheet, m_nTab), m_nTab); }
+    // The value cell of the row with the caption takes the text.
+    bool Edit(const char* caption, const char* text)
+    {
+        const int32_t r = Page().RowOf(caption);
+        EXPECT_GT(r, 0) << caption;
+        return r > 0 && Page().Grid()->CommitEdit(r, 2, text);
+    }
+    std::string Cell(const char* caption)
+    {
+        const int32_t r = Page().RowOf(caption);
+        return r > 0 ? Page().Grid()->GetItemText(r, 2).str() : std::string("<none>");
+    }
+    // The help of the row with the caption, line by line.
+    std::vector<std::string> Help(const char* caption)
+    {
+        const int32_t r = Page().RowOf(caption);
+        EXPECT_GT(r, 0) << caption;
+        Page().Grid()->SelectRow(r);
+        return BookLines(Page().Pane().Report()->GetDocument().PlainText());
+    }
+    int32_t m_nTab = -1;
+    CHeard Said{m_Said};
+};
+
+SPlotData Plot(const CCraneBeamDesign& d)
+{
+    return PlotFromDesign(d);
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& part)
+{
+    for (const std::string& l : lines)
+        if (l.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(CranePlot, TheDefaultDesignKeepsEveryRule)
+{
+    for (int32_t support : {0, 1, 2})
+        for (int32_t brake : {0, 1}) {
+            SPlotData p = Plot(Design());
+            p.sw[PS_SUPPORT] = support;
+            p.sw[PS_BRAKE] = brake;
+            p.sw[PS_VERTBRACE] = brake;
+            CString message;
+            EXPECT_TRUE(ValidatePlot(p, message)) << support << brake << " " << message.str();
+        }
+}
+
+TEST_F(CranePlot, RulesInOrderWithTheirConditions)
+{
+    struct SCase {
+        const char* what;
+        std::function<void(SPlotData&)> change;
+        const char* message; // empty: passes
+    } cases[] = {
+        {"plate length 421 on B1 300, d0 22, s 50",
+         [](SPlotData& p) { p.v[PV_FSHOLED] = 22, p.v[PV_FSHOLEEND] = 50, p.v[PV_FSLENGTH] = 421; },
+         "平板支座底板高度太小了，修改无效!"},
+        {"plate length 422",
+         [](SPlotData& p) { p.v[PV_FSHOLED] = 22, p.v[PV_FSHOLEEND] = 50, p.v[PV_FSLENGTH] = 422; }, ""},
+        {"end offset at its limit", [](SPlotData& p) { p.v[PV_ENDOFF] = 100; }, ""},
+        {"end offset above it", [](SPlotData& p) { p.v[PV_ENDOFF] = 100.5f; }, "吊车梁端部偏离轴线的距离太大了，修改无效!"},
+        {"vertical cut 0", [](SPlotData& p) { p.v[PV_HRIBCUTV] = 0; }, ""},
+        {"column bolt pitch 16 d0", [](SPlotData& p) { p.v[PV_COLD2] = 16 * p.v[PV_COLHOLED]; }, ""},
+        {"column bolt pitch above", [](SPlotData& p) { p.v[PV_COLD2] = 16 * p.v[PV_COLHOLED] + 1; },
+         "梁柱连接螺栓孔间距太大了，修改无效!"},
+        {"middle span skips the end bay rules",
+         [](SPlotData& p) { p.sw[PS_SPAN] = 0, p.v[PV_SPANENDOFF] = 0; }, ""},
+        {"end bay", [](SPlotData& p) { p.sw[PS_SPAN] = 1, p.v[PV_SPANENDOFF] = 0; },
+         "吊车梁柱内移端偏离轴线的距离必须大于零，修改无效!"},
+        {"short stiffener alone", [](SPlotData& p) { p.sw[PS_VRIB] = 0, p.sw[PS_SRIB] = 1, p.v[PV_SRIBWELD] = 0; }, ""},
+        {"short with longitudinal", [](SPlotData& p) { p.sw[PS_VRIB] = 1, p.sw[PS_SRIB] = 1, p.v[PV_SRIBWELD] = 0; },
+         "横向短加劲肋焊脚高度必须大于零，修改无效!"},
+        {"projecting support skips the flat plate", [](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_FSWELD] = 0; }, ""},
+        {"projection beyond twice the stiffener",
+         [](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_PRIBPROJ] = 2 * static_cast<float>(p.tP.toD()) + 1; },
+         nullptr},
+        // Support bolts keep 12 hole diameters from the axis: 258 for 21.5.
+        {"support bolts 258 from the axis", [](SPlotData& p) { p.v[PV_SUPD1] = 258; }, ""},
+        {"support bolts 250 from the axis", [](SPlotData& p) { p.v[PV_SUPD1] = 250; },
+         "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了，修改无效!"},
+        {"welded brake joint: no brake bolts",
+         [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 1, p.v[PV_BRAKED5] = 0, p.v[PV_BRAKED4] = 0; }, ""},
+        {"bolted brake plate",
+         [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 0, p.v[PV_BRAKED4] = 0; },
+         "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径，修改无效!"},
+        {"bolted brake truss without end diagonal has no d4",
+         [](SPlotData& p) {
+             p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKETYPE] = 1, p.sw[PS_BRAKEJOINT] = 0, p.sw[PS_BTDIAG] = 0;
+             p.v[PV_BRAKED4] = 0;
+         },
+         ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SPlotData p = Plot(Design());
+        p.sw[PS_SUPPORT] = 2;
+        c.change(p);
+        CString message;
+        const bool passes = ValidatePlot(p, message);
+        if (!c.message) {
+            EXPECT_FALSE(passes);
+            EXPECT_EQ(message, CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)，修改无效!",
+                                                  2.0 * p.tP.toD()));
+        } else {
+            EXPECT_EQ(passes, !*c.message) << message.str();
+            if (*c.message) {
+                EXPECT_EQ(message.str(), c.message);
+            }
+        }
+    }
+}
+
+TEST_F(CranePlot, RowsFollowTheBeam)
+{
+    SPlotData p = Plot(Design());
+    auto captions = [](const SPlotData& q) {
+        std::vector<std::string> c;
+        for (const SPlotRow& r : PlotRows(q))
+            c.push_back(r.caption.str());
+        return c;
+    };
+    auto has = [&](const SPlotData& q, const char* caption) {
+        const std::vector<std::string> c = captions(q);
+        return std::find(c.begin(), c.end(), caption) != c.end();
+    };
+    p.sw[PS_SPAN] = 0;
+    EXPECT_FALSE(has(p, "端跨柱偏离轴线距离e(mm)"));
+    EXPECT_EQ(PlotRows(p)[5].picture, 0) << "a middle span's end has no sketch";
+    p.sw[PS_SPAN] = 2;
+    EXPECT_TRUE(has(p, "伸缩跨柱偏离轴线距离e(mm)"));
+    p.sw[PS_SUPPORT] = 1;
+    EXPECT_FALSE(has(p, "平板支座信息"));
+    EXPECT_TRUE(has(p, "吊车梁连接螺栓信息"));
+    p.sw[PS_SUPPORT] = 0;
+    EXPECT_FALSE(has(p, "突缘支座信息"));
+    EXPECT_FALSE(has(p, "吊车梁连接螺栓信息"));
+    p.sw[PS_BRAKE] = 1;
+    p.sw[PS_VERTBRACE] = 0;
+    EXPECT_FALSE(has(p, "垂直支撑布置信息"));
+    p.sw[PS_VERTBRACE] = 1;
+    EXPECT_TRUE(has(p, "垂直支撑布置信息"));
+    EXPECT_TRUE(has(p, "水平桁架布置信息"));
+}
+
+TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
+{
+    Show();
+    ASSERT_NE(Page().Grid(), nullptr);
+    EXPECT_EQ(Page().Grid()->GetRowCount(), static_cast<int32_t>(Page().Rows().size()) + 1);
+    Edit("梁长方向比例1:", "2.9");
+    EXPECT_EQ(Page().Data().sw[PS_SCALEL], 2);
+    EXPECT_EQ(Cell("梁长方向比例1:"), "2");
+    EXPECT_FALSE(Edit("梁高方向比例1:", "0.5"));
+    EXPECT_EQ(Said(), "梁宽方向的画图比例不能小于1，修改无效!");
+    EXPECT_EQ(Page().Data().sw[PS_SCALEH], 20);
+    // No number is no value, never 0.
+    EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "abc"));
+    EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", ""));
+    EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "-3"));
+    EXPECT_EQ(Said(), "");
+    EXPECT_FLOAT_EQ(Page().Data().v[PV_ENDOFF], 5.0f);
+    EXPECT_TRUE(Edit("梁柱连接螺栓个数", "3.7"));
+    EXPECT_FLOAT_EQ(Page().Data().v[PV_COLCOUNT], 3.7f);
+    EXPECT_FALSE(Edit("连接螺栓孔排数(mm)", "1"));
+    EXPECT_EQ(Said(), "梁梁连接螺栓孔排数必须大于1，修改无效!");
+    // A length that breaks a rule keeps the old one.
+    EXPECT_FALSE(Edit("底板长度H(mm)", "100"));
+    EXPECT_EQ(Said(), "平板支座底板高度太小了，修改无效!");
+    EXPECT_EQ(Cell("底板长度H(mm)"), "520");
+    EXPECT_TRUE(Edit("底板长度H(mm)", "600"));
+    // Leaving the page writes the copy: the count truncated.
+    ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
+    EXPECT_EQ(Design().m_nScaleL, 2);
+    EXPECT_EQ(Design().m_nBCBoltNum, 3);
+    EXPECT_DOUBLE_EQ(Design().m_FSBanH.toD(), 600.0);
+}
+
+TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
+{
+    // A stored value that breaks a rule: any edit is refused with its message.
+    Design().m_FSBanH = 100.0;
+    Show();
+    EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "10"));
+    EXPECT_EQ(Said(), "平板支座底板高度太小了，修改无效!");
+    EXPECT_FLOAT_EQ(Page().Data().v[PV_ENDOFF], 5.0f);
+}
+
+TEST_F(CranePlot, BrakeJointDecidesWhichBoltsTakeValues)
+{
+    Design().m_bCtrl = 1;
+    Design().m_nCtrlType = 0;
+    Design().m_nCtrlLink = 1;
+    Show();
+    EXPECT_EQ(Cell("到梁柱螺栓孔间距d4(mm)"), "——");
+    EXPECT_FALSE(Edit("制动螺栓孔间距d5(mm)", "90"));
+    const int32_t joint = Page().RowOf("制动板与上翼缘连接方式");
+    ASSERT_GT(joint, 0);
+    ASSERT_TRUE(Page().Grid()->CommitEdit(joint, 2, "栓接", 0));
+    EXPECT_EQ(Page().Data().sw[PS_BRAKEJOINT], 0);
+    EXPECT_EQ(Cell("到梁柱螺栓孔间距d4(mm)"), "100");
+    EXPECT_TRUE(Edit("制动螺栓孔间距d5(mm)", "90"));
+    EXPECT_FLOAT_EQ(Page().Data().v[PV_BRAKED5], 90.0f);
+    EXPECT_EQ(Page().ShownPicture(), 21037) << "bolted rail holes and a bolted brake plate";
+}
+
+TEST_F(CranePlot, GroupDefaultsFromTheDesign)
+{
+    Show();
+    ASSERT_TRUE(Edit("支座螺栓孔竖向间距d3(mm)", "150"));
+    Page().DoubleClick(Page().RowOf("与支座连接螺栓孔信息"));
+    // The transverse spacing from the flange (300 − 4 × 25) and the pitch
+    // (3 × 21.5 rounded up to 10 mm, at least 80).
+    EXPECT_EQ(Cell("支座螺栓孔竖向间距d3(mm)"), "200");
+    EXPECT_EQ(Cell("支座螺栓孔水平间距d2(mm)"), "80");
+    EXPECT_EQ(Cell("支座螺栓孔离开轴线d1(mm)"), "350");
+    // A caption does nothing.
+    emit Page().Grid()->cellDoubleClicked(Page().RowOf("梁柱连接螺栓孔信息"), 1);
+    EXPECT_EQ(Said(), "");
+}
+
+TEST_F(CranePlot, BasePlatePickedFromTheLibrary)
+{
+    Show();
+    CTool tool = CTools::GetTools()->GetTool(QD_TOOL_SBANS);
+    ASSERT_NE(tool.GetToolItem(), nullptr);
+    auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
+    const int64_t before = Page().Data().fsban->GetID();
+    int64_t chosen = 0;
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle().toStdString(), "平板支座底板板件选择");
+        CPtr<CSBans> current = libs->GetCurSBans();
+        ASSERT_TRUE(current && current->GetCurSBan());
+        EXPECT_EQ(current->GetCurSBan()->GetID(), before);
+        for (auto it = current->GetBeginSBan(); it != current->GetEndSBan(); ++it)
+            if ((*it)->GetID() != before)
+                chosen = (*it)->GetID();
+        current->SetCurSBan(chosen);
+        static_cast<QDialog*>(w)->accept();
+    });
+    emit Page().Grid()->cellDoubleClicked(Page().RowOf("底板板件信息描述"), 2);
+    ASSERT_NE(chosen, 0);
+    EXPECT_EQ(Page().Data().fsban->GetID(), chosen);
+    EXPECT_EQ(Cell("底板板件信息描述"), Page().Data().fsban->GetDefaultName().str());
+    ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
+    EXPECT_EQ(Design().GetFSBan()->GetID(), chosen);
+}
+
+TEST_F(CranePlot, HelpOfTheRows)
+{
+    EXPECT_EQ(PlotBanner("梁端信息").str(),
+              std::string(21, '*') + "梁端信息" + std::string(21, '*'));
+    EXPECT_EQ(PlotBanner("底板长度").str(), std::string(21, '*') + "底板长度" + std::string(21, '*'));
+    // 50 − 9 columns: the left run one longer.
+    EXPECT_EQ(PlotBanner("轨道孔S").str(), std::string(22, '*') + "轨道孔S" + std::string(21, '*'));
+    // A reduced end 1000 high, a = 8 + 2, three rows 120 apart, d0 21.5.
+    Design().m_bVarEnd = 1;
+    Design().m_EndH = 1000.0;
+    Design().m_PRibHfw = 8.0;
+    Design().m_nLinkRows = 3;
+    Design().m_LinkHoleD2 = 120.0;
+    Design().m_LinkHoleD0 = 21.5;
+    Show();
+    // 0.5 × 1000 − 10 − 0.5 × 2 × 120.
+    EXPECT_TRUE(HasLine(Help("螺栓孔距加劲肋顶部d1(mm)"), "=370 mm"));
+    // (3 − 1) × 120 + 2 × 45.
+    EXPECT_TRUE(HasLine(Help("填板高度(mm)"), "=330 mm"));
+    // B2 300: 30 × 10 + 220.
+    EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=520 mm"));
+    EXPECT_EQ(Help("梁端信息").front(), PlotBanner("梁端信息").str());
+    cranetest::SetWeldedI(Design(), 1000, 300, 305, 10, 20, 20);
+    EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=530 mm"));
+    EXPECT_EQ(Page().ShownPicture(), 21022);
+}
+
+TEST_F(CranePlot, SavedWhileThePageIsInFront)
+{
+    Show();
+    ASSERT_TRUE(Edit("轨道孔连接组间距S(mm)", "800"));
+    m_Sheet->UpdateDesign();
+    EXPECT_DOUBLE_EQ(Design().m_RailHoleS.toD(), 800.0);
+}
