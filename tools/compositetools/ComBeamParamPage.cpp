@@ -1,13 +1,18 @@
 // The parameter page: the section, span and net factor, the beam's position,
 // the slab, the haunch and the load grid; every accepted change runs the
 // design again.
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "ComBeamSheet.h"
+#include "DlgForTool.h"
 #include "GridCtrl.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Tools.h"
 #include "MessageSink.h"
 #include "QtColour.h"
 #include "Output.h"
@@ -61,6 +66,7 @@ std::vector<SPageField> ParamFields(float* span, float* net, float* hc1, float* 
         ChoiceField(slab, CtrlAt(Pg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
         Ctrl(CtrlAt(Pg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
         RealField(hc1, EditCtrl(Pg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
+        Ctrl(ListCtrl(Pg::IDC_CONCRETE, "混凝土材料", "", 12)),
         CheckField(haunch, CtrlAt(Pg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
                    Member(&CD::HasHaunch)),
         RealField(b0, EditCtrl(Pg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
@@ -177,6 +183,7 @@ bool CPgComBeamParam::OnInitDialog()
     OnControl(IDC_HAUNCH, [this] { OnHaunch(); });
     OnControl(IDC_CAST, [this] { OnSlabType(); });
     OnControl(IDC_DECK, [this] { OnSlabType(); });
+    OnControl(IDC_CONCRETE, [this] { OnConcrete(); });
     OnControl(IDC_PARALLEL, [this] { OnDeckDir(); });
     OnControl(IDC_PERP, [this] { OnDeckDir(); });
     return true;
@@ -188,6 +195,7 @@ bool CPgComBeamParam::OnSetActive()
         if (d->Section)
             CWndData(this).SetString(IDC_SECDESC, d->Section->GetDescWithMat());
     FillLoadGrid();
+    FillConcreteList();
     ShowText(false);
     ShowDrawing();
     return true;
@@ -359,4 +367,57 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
     RunByRule();
     FillLoadGrid();
     return true;
+}
+
+void CPgComBeamParam::FillConcreteList()
+{
+    auto* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CComBeamDesign* d = WorkDesign();
+    if (!combo || !d)
+        return;
+    combo->clear();
+    const CPtr<CMatConcrete>& current = d->GetMat();
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it) {
+            // The whole identifier rides with the entry.
+            combo->addItem(ToQString((*it)->GetName()), QVariant::fromValue<qlonglong>((*it)->GetID()));
+            if (current && (*it)->GetID() == current->GetID())
+                combo->setCurrentIndex(combo->count() - 1);
+        }
+    combo->addItem(QString::fromUtf8("其它..."), QVariant::fromValue<qlonglong>(kOtherConcrete));
+    if (!current || combo->currentIndex() == combo->count() - 1)
+        combo->setCurrentIndex(-1);
+}
+
+void CPgComBeamParam::OnConcrete()
+{
+    auto* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CComBeamDesign* d = WorkDesign();
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!combo || !d || !mats)
+        return;
+    const qlonglong id = combo->currentData().toLongLong();
+    if (id != kOtherConcrete) {
+        CPtr<CMatConcrete> mat = mats->GetMatConcrete(id);
+        if (mat && mat != d->GetMat() && CheckInput(CInputRules::MODE_TEXT).empty()) {
+            d->SetMat(mat);
+            RunByRule();
+        }
+        FillConcreteList();
+        return;
+    }
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
+    if (IToolItem* item = tool.GetToolItem()) {
+        if (d->GetMat())
+            mats->SetCurMatConcrete(d->GetMat()->GetID());
+        item->SetParam(5, this, nullptr);
+        CDlgForTool dlg(item, 5, "材料表", this, 0);
+        if (dlg.exec() == IDOK && mats->GetCurMatConcrete() && CheckInput(CInputRules::MODE_TEXT).empty()) {
+            d->SetMat(mats->GetCurMatConcrete());
+            RunByRule();
+        }
+    }
+    // Whatever the dialog's answer, the design's concrete is shown again.
+    FillConcreteList();
 }

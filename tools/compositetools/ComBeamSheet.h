@@ -60,7 +60,10 @@ public:
         IDC_S1 = 23039, IDC_S0 = 23086, IDC_EDGE = 23046, IDC_MIDDLE = 23047, IDC_S1LABEL = 23018,
         IDC_S0LABEL = 23032, IDC_CAST = 23005, IDC_DECK = 23006, IDC_HAUNCH = 29022, IDC_PARALLEL = 23041,
         IDC_PERP = 23042, IDC_SECDESC = 23044, IDC_LOADGRID = 23100, IDC_PREVIEW = 23102, IDC_TEXT = 23103,
+        IDC_CONCRETE = 1215,
     };
+    // The entry after the concretes, which opens the material table.
+    static constexpr int32_t kOtherConcrete = -99;
     CPgComBeamParam();
 
     bool OnInitDialog() override;
@@ -86,6 +89,10 @@ private:
     void OnSlabType();
     void OnDeckDir();
     bool OnLoadEdited(int32_t row, int32_t col, const CString& text);
+    // The concretes of the material table, then "其它..."; the design's
+    // concrete selected.
+    void FillConcreteList();
+    void OnConcrete();
     // The section's top flange width B1 and half width b1.
     void Flange(double& bf, double& b1) const;
 
@@ -112,7 +119,7 @@ public:
     enum : int32_t {
         IDC_LIBNAME = 23003, IDC_STUDNAME = 23004, IDC_ROWS = 23005, IDC_SPACING = 23006, IDC_NV = 23083,
         IDC_USERNV = 23030, IDC_DESIGN = 23072, IDC_CHECK = 23071, IDC_GRID = 23104, IDC_PREVIEW = 23105,
-        IDC_TEXT = 23106,
+        IDC_TEXT = 23106, IDC_PICK = 23007,
     };
     CPgComBeamPegDesign();
 
@@ -144,6 +151,8 @@ private:
     void OnUserNv();
     void OnDesignButton();
     void OnCheckButton();
+    // A stud from the studs tool; the computed capacity with it.
+    void OnPick();
     void ShowNames();
     void EnableCapacity();
     float ComputedNv() const;

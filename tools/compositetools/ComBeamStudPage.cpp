@@ -5,6 +5,9 @@
 #include <QLineEdit>
 
 #include "CheckListGrid.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Tools.h"
 #include "ComBeamSheet.h"
 #include "FieldDialog.h"
 #include "GridCtrl.h"
@@ -23,6 +26,7 @@ std::vector<SPageField> StudFields(int32_t* rows, float* spacing, float* nv, int
 {
     return {
         Ctrl(EditCtrl(Pg::IDC_LIBNAME, "栓钉库选用", 0)),
+        Ctrl(CtrlAt(Pg::IDC_PICK, ECtrl::Button, "...", 0, 2)),
         Ctrl(EditCtrl(Pg::IDC_STUDNAME, "栓钉选用", 1)),
         IntField(rows, EditCtrl(Pg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
         RealField(spacing, EditCtrl(Pg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
@@ -103,6 +107,8 @@ void CPgComBeamPegDesign::OnCommand(int32_t id)
         OnDesignButton();
     else if (id == IDC_CHECK)
         OnCheckButton();
+    else if (id == IDC_PICK)
+        OnPick();
 }
 
 bool CPgComBeamPegDesign::OnSetActive()
@@ -228,6 +234,41 @@ void CPgComBeamPegDesign::OnCheckButton()
     CSH_ComBeam* sheet = ComSheet();
     if (sheet && sheet->Check())
         FillResultGrid();
+}
+
+void CPgComBeamPegDesign::OnPick()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_PINNAILS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CPinNailLib* lib = GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+    if (!d || !item || !lib)
+        return;
+    TakeInput(CInputRules::MODE_SILENT);
+    CPinnailGroup& g = d->PinGroup;
+    if (CPtr<CPinNails> studs = g.GetPinNails()) {
+        lib->SetCurPinNails(studs->GetID());
+        if (CPtr<CPinNail> stud = g.GetPinNail(0))
+            studs->SetCurPinNail(stud->GetID());
+    }
+    item->SetParam(3, this, nullptr);
+    CDlgForTool dlg(item, 3, "栓钉", this, 0);
+    if (dlg.exec() == IDOK) {
+        CPtr<CPinNails> studs = lib->GetCurPinNails();
+        if (studs && studs->GetCurPinNail()) {
+            g.SetPinNails(studs);
+            g.SetPinNail(studs->GetCurPinNail(), 0);
+            // A picked stud brings its own capacity.
+            m_UserNv = 0;
+            EnableCapacity();
+        }
+    }
+    if (!m_UserNv)
+        m_Nv = ComputedNv();
+    ShowValues();
+    ShowNames();
+    Rechecked();
 }
 
 // ------------------------------------------------------------ shear connection dialog

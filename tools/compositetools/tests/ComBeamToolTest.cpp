@@ -16,6 +16,7 @@
 #include "ComBeamSheet.h"
 #include "ComBeamTestSupport.h"
 #include "GridCtrl.h"
+#include "Mat.h"
 #include "QtColour.h"
 #include "ReportView.h"
 #include "MessageSink.h"
@@ -554,4 +555,47 @@ TEST_F(ComBeamOracle, BookAsWordAndTheBookPage)
     EXPECT_FALSE(said.Said("计算书输出完毕！"));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+TEST_F(ComBeamOracle, LoadGridAndConcreteList)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CGridCtrl* grid = page.LoadGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetRowCount(), 5);
+    EXPECT_EQ(grid->GetItemText(1, 0), CString("使用恒载："));
+    EXPECT_EQ(grid->GetItemText(1, 1), CString("5"));
+    EXPECT_EQ(grid->GetItemText(1, 3), CString("——"));
+    EXPECT_EQ(grid->GetItemText(2, 3), CString("0.5"));
+    CMessageCollector said;
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "0"));
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "abc"));
+    EXPECT_EQ(said.Joined(), CString(""));
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "1000000"));
+    EXPECT_EQ(said.Joined(), CString("您输入的数据太大了，修改无效！"));
+    EXPECT_FALSE(grid->CommitEdit(1, 3, "2"));
+    EXPECT_TRUE(grid->CommitEdit(2, 1, "3.5"));
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().LiveLoad.toD(), 3.5);
+
+    // A refused span keeps a load edit from running with it.
+    Type(&page, Pg::IDC_SPAN, "100000.5");
+    said.Clear();
+    EXPECT_FALSE(grid->CommitEdit(2, 1, "4"));
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().LiveLoad.toD(), 3.5);
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().Span.toD(), 6000.0);
+    Type(&page, Pg::IDC_SPAN, "6000");
+
+    auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(&page, Pg::IDC_CONCRETE));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(combo->count() - 1).toStdString(), "其它...");
+    EXPECT_EQ(combo->currentText().toStdString(), sheet->GetDesign().GetMat()->GetName().str());
+    // Another concrete is the design's at once.
+    const int other = combo->currentIndex() == 0 ? 1 : 0;
+    const std::string name = combo->itemText(other).toStdString();
+    combo->setCurrentIndex(other);
+    emit combo->activated(other);
+    EXPECT_EQ(sheet->GetDesign().GetMat()->GetName().str(), name);
+    EXPECT_EQ(combo->currentText().toStdString(), name);
 }
