@@ -7,6 +7,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "SBBanDialog.h"
+#include "SBBeamDialog.h"
 #include "WndData.h"
 
 namespace {
@@ -131,7 +132,7 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
         libs->beamsLib, "梁纵筋", 1,
         {{"序号", 50, [](const CObj& e, int32_t) { return CString::Formatted("%d", static_cast<int32_t>(e.GetID())); }},
          {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}},
-        {}));
+        &RunDialog<CDlgSBBeam, CSBBeams>));
     m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(), {}));
     m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(), {}));
     m_Kinds.emplace_back(

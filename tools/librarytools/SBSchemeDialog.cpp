@@ -92,8 +92,16 @@ size_t CSBSchemeDlg::BatchCount() const
 
 bool CSBSchemeDlg::CheckBatchFields()
 {
+    for (const SBatchField& f : m_Fields)
+        if (!CheckBatchField(f.id))
+            return false;
+    return true;
+}
+
+bool CSBSchemeDlg::CheckBatchField(int32_t id)
+{
     for (SBatchField& f : m_Fields) {
-        if (f.inUse && !f.inUse())
+        if (f.id != id || (f.inUse && !f.inUse()))
             continue;
         ParseBatchValues(GetText(f.id), f.values, f.step);
         const bool ok = m_bAdd ? !f.values.empty() : f.values.size() == 1;
@@ -104,6 +112,15 @@ bool CSBSchemeDlg::CheckBatchFields()
         }
     }
     return true;
+}
+
+const std::vector<CReal>& CSBSchemeDlg::Values(int32_t id) const
+{
+    static const std::vector<CReal> none;
+    for (const SBatchField& f : m_Fields)
+        if (f.id == id)
+            return f.values;
+    return none;
 }
 
 bool CSBSchemeDlg::ConfirmBatch(size_t count) const

@@ -51,6 +51,9 @@ protected:
     size_t BatchCount() const;
     // The OK rule, field by field; the first failing one is named.
     bool CheckBatchFields();
+    // The rule for one field (a field not in use passes).
+    bool CheckBatchField(int32_t id);
+    const std::vector<CReal>& Values(int32_t id) const;
     // More than one scheme is confirmed first; false: nothing is to be added.
     bool ConfirmBatch(size_t count) const;
     // Every combination of the lists in use, the first list outermost; each

@@ -7,6 +7,7 @@
 #include "GridCtrl.h"
 #include "LibToolsTestSupport.h"
 #include "SBBanDialog.h"
+#include "SBBeamDialog.h"
 #include "SBEditor.h"
 
 using namespace lttest;
@@ -197,4 +198,58 @@ TEST_F(SBEditor, NewLibraryFromATemplate)
     CSBBans& added = *Libs().bansLib.GetCurSBBans();
     EXPECT_EQ(added.GetName().str(), proposed);
     EXPECT_EQ(added.GetSBBanNum(), schemes);
+}
+
+// Rows 20/22 over 18/18, 40 apart: the least distance is
+// max(22, 18, 25) + (22 + 18)/2 = 45; two rows of 28 mm need 56.
+TEST_F(SBEditor, BeamRowsKeepTheirBarsApart)
+{
+    EXPECT_DOUBLE_EQ(CDlgSBBeam::MinRowGap(28, 28), 56.0);
+    Libs().kind = CSBLibs::KIND_BEAM;
+    CLibEditor* page = Open(kRebar);
+    CSBBeams& lib = *Libs().beamsLib.GetCurSBBeams();
+    const unsigned before = lib.GetSBBeamNum();
+    CMessageCollector said;
+    WhenShown([](QWidget* w) {
+        Choose(w, CDlgSBBeam::IDC_ROWS, 1);
+        Type(w, CDlgSBBeam::kMid[0], "20");
+        Type(w, CDlgSBBeam::kEnd[0], "22");
+        Type(w, CDlgSBBeam::kMid[1], "18");
+        Type(w, CDlgSBBeam::kEnd[1], "18");
+        Type(w, CDlgSBBeam::IDC_GAP2, "40");
+        Click(w, CDlgSBBeam::IDC_OK);
+        EXPECT_TRUE(w->isVisible());
+        Type(w, CDlgSBBeam::IDC_GAP2, "45");
+        Click(w, CDlgSBBeam::IDC_OK);
+    });
+    Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+    EXPECT_EQ(said.Joined(), CString("一二排钢筋排距太小，请修改！\n最小值为  45"));
+    ASSERT_EQ(lib.GetSBBeamNum(), before + 1);
+    CPtr<CSBBeam> added = *(--lib.GetEndSBBeam());
+    ASSERT_EQ(added->GetSBBeamRowNum(), 2u);
+    EXPECT_DOUBLE_EQ(added->GetSBBeamRow(2)->GetRowGap().toD(), 45.0);
+    EXPECT_DOUBLE_EQ(added->GetSBBeamRow(1)->GetCorDiameter().toD(), 22.0);
+
+    // "20,22" in the middle and 18 at the ends of one row, named L: L_1, L_2;
+    // the number column shows identifiers.
+    CMessageCollector yes({IDYES});
+    WhenShown([](QWidget* w) {
+        Type(w, CDlgSBBeam::kMid[0], "20,22");
+        Type(w, CDlgSBBeam::kEnd[0], "18");
+        Type(w, CDlgSBBeam::IDC_DESC, "L");
+        Click(w, CDlgSBBeam::IDC_OK);
+    });
+    Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+    EXPECT_EQ(yes.Joined(), CString("您的操作将添加 2 个配筋方案，确定吗？"));
+    ASSERT_EQ(lib.GetSBBeamNum(), before + 3);
+    auto it = lib.GetEndSBBeam();
+    CPtr<CSBBeam> l2 = *(--it);
+    CPtr<CSBBeam> l1 = *(--it);
+    EXPECT_EQ(l1->GetName(), CString("L_1"));
+    EXPECT_DOUBLE_EQ(l1->GetSBBeamRow(1)->GetDiameter().toD(), 20.0);
+    EXPECT_EQ(l2->GetName(), CString("L_2"));
+    EXPECT_DOUBLE_EQ(l2->GetSBBeamRow(1)->GetDiameter().toD(), 22.0);
+    EXPECT_DOUBLE_EQ(l2->GetSBBeamRow(1)->GetCorDiameter().toD(), 18.0);
+    CGridCtrl* grid = GridOf(page, CSBDlg::IDC_SCHEMES);
+    EXPECT_EQ(Cell(grid, grid->GetRowCount() - 1, 0), std::to_string(l2->GetID()));
 }
