@@ -8,6 +8,7 @@
 #include "Output.h"
 #include "SBBanDialog.h"
 #include "SBBeamDialog.h"
+#include "SBColDialogs.h"
 #include "WndData.h"
 
 namespace {
@@ -133,10 +134,11 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
         {{"序号", 50, [](const CObj& e, int32_t) { return CString::Formatted("%d", static_cast<int32_t>(e.GetID())); }},
          {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}},
         &RunDialog<CDlgSBBeam, CSBBeams>));
-    m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(), {}));
+    m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(), &RunDialog<CDlgSBCol, CSBCols>));
     m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(), {}));
     m_Kinds.emplace_back(
-        new TSBKind<CSBRoundColsLib, CSBRoundCols, CSBRoundCol>(libs->roundColsLib, "圆柱纵筋", 1, DescColumns(), {}));
+        new TSBKind<CSBRoundColsLib, CSBRoundCols, CSBRoundCol>(libs->roundColsLib, "圆柱纵筋", 1, DescColumns(),
+                                                                 &RunDialog<CDlgSBRoundCol, CSBRoundCols>));
 
     SLibFilter kinds;
     kinds.id = IDC_KIND;
@@ -255,9 +257,23 @@ ISBKind& CSBDlg::Kind() const
 
 void CSBDlg::OnCreated()
 {
+    ShowKind(m_pLibs->kind);
+}
+
+void CSBDlg::Layout()
+{
+    if (GetMode() != 0 && ShownKind() != std::clamp<int32_t>(m_pLibs->kind, 0, 4))
+        ShowKind(m_pLibs->kind);
+    if (QComboBox* kinds = Filter(0))
+        kinds->setVisible(GetMode() == 0);
+    CLibEditor::Layout();
+}
+
+void CSBDlg::ShowKind(int32_t kind)
+{
     // The picker's kind; a pick shows only that kind.
     if (QComboBox* kinds = Filter(0)) {
-        kinds->setCurrentIndex(std::clamp<int32_t>(m_pLibs->kind, 0, 4));
+        kinds->setCurrentIndex(std::clamp<int32_t>(kind, 0, 4));
         kinds->setVisible(GetMode() == 0);
     }
     Rebuild(0);

@@ -64,6 +64,8 @@ public:
 
 protected:
     void OnCreated() override;
+    // A pick shows the picker's kind, also in a window made earlier.
+    void Layout() override;
 
 private:
     void AddLib();
@@ -71,6 +73,8 @@ private:
     void AddSchemes();
     void EditScheme();
     void ResetScheme();
+    // The kind list on the kind, the current library and scheme selected.
+    void ShowKind(int32_t kind);
 
     CSBLibs* m_pLibs;
     std::vector<std::unique_ptr<ISBKind>> m_Kinds;

@@ -8,6 +8,7 @@
 #include "LibToolsTestSupport.h"
 #include "SBBanDialog.h"
 #include "SBBeamDialog.h"
+#include "SBColDialogs.h"
 #include "SBEditor.h"
 
 using namespace lttest;
@@ -252,4 +253,84 @@ TEST_F(SBEditor, BeamRowsKeepTheirBarsApart)
     EXPECT_DOUBLE_EQ(l2->GetSBBeamRow(1)->GetCorDiameter().toD(), 18.0);
     CGridCtrl* grid = GridOf(page, CSBDlg::IDC_SCHEMES);
     EXPECT_EQ(Cell(grid, grid->GetRowCount() - 1, 0), std::to_string(l2->GetID()));
+}
+
+// Columns: "16,18" × "14" × "20-22" named KZ: KZ_0 to KZ_3 in loop order;
+// round columns "18,20" × "6-10" (6, 10, 8) under the batch caption: six
+// schemes named by their bars.
+TEST_F(SBEditor, ColumnBatchesCountTheirNamesFromZero)
+{
+    Libs().kind = CSBLibs::KIND_COLUMN;
+    CLibEditor* page = Open(kRebar);
+    CSBCols& cols = *Libs().colsLib.GetCurSBCols();
+    const unsigned before = cols.GetSBColNum();
+    {
+        CMessageCollector yes({IDYES});
+        WhenShown([](QWidget* w) {
+            EXPECT_EQ(Text(w, CDlgSBCol::IDC_DESC), "D18+D18+D18");
+            Type(w, CDlgSBCol::IDC_D1, "16,18");
+            Type(w, CDlgSBCol::IDC_D2, "14");
+            Type(w, CDlgSBCol::IDC_D3, "20-22");
+            Type(w, CDlgSBCol::IDC_DESC, "KZ");
+            Click(w, CDlgSBCol::IDC_OK);
+        });
+        Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+        EXPECT_EQ(yes.Joined(), CString("您的操作将添加 4 个配筋方案，确定吗？"));
+    }
+    ASSERT_EQ(cols.GetSBColNum(), before + 4);
+    std::vector<std::string> got;
+    auto it = cols.GetEndSBCol();
+    for (int i = 0; i < 4; ++i)
+        --it;
+    for (; it != cols.GetEndSBCol(); ++it)
+        got.push_back((*it)->GetName().str() + " " +
+                      CString::Formatted("%g/%g/%g", (*it)->GetDiameter1().toD(), (*it)->GetDiameter2().toD(),
+                                         (*it)->GetDiameter3().toD())
+                          .str());
+    EXPECT_EQ(got, (std::vector<std::string>{"KZ_0 16/14/20", "KZ_1 16/14/22", "KZ_2 18/14/20", "KZ_3 18/14/22"}));
+
+    // The kind list shows another set.
+    Choose(page, CSBDlg::IDC_KIND, CSBLibs::KIND_ROUNDCOL);
+    EXPECT_EQ(GridOf(page, CSBDlg::IDC_LIBS)->GetRowCount(),
+              static_cast<int32_t>(Libs().roundColsLib.GetSBRoundColsNum()) + 1);
+    CSBRoundCols& round = *Libs().roundColsLib.GetCurSBRoundCols();
+    const unsigned roundBefore = round.GetSBRoundColNum();
+    {
+        CMessageCollector yes({IDYES});
+        WhenShown([](QWidget* w) {
+            EXPECT_EQ(Text(w, CDlgSBRoundCol::IDC_DESC), "6D18");
+            Type(w, CDlgSBRoundCol::IDC_D, "18,20");
+            Type(w, CDlgSBRoundCol::IDC_NUM, "6-10");
+            EXPECT_EQ(Text(w, CDlgSBRoundCol::IDC_DESC), "多个配筋方案添加");
+            Click(w, CDlgSBRoundCol::IDC_OK);
+        });
+        Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+        EXPECT_EQ(yes.Joined(), CString("您的操作将添加 6 个配筋方案，确定吗？"));
+    }
+    ASSERT_EQ(round.GetSBRoundColNum(), roundBefore + 6);
+    std::vector<std::string> descs;
+    auto r = round.GetEndSBRoundCol();
+    for (int i = 0; i < 6; ++i)
+        --r;
+    for (; r != round.GetEndSBRoundCol(); ++r)
+        descs.push_back((*r)->GetDesc().str());
+    EXPECT_EQ(descs, (std::vector<std::string>{"6D18", "10D18", "8D18", "6D20", "10D20", "8D20"}));
+}
+
+// A pick after the editor showed another kind lists the picker's kind: a
+// slab pick never returns a stirrup row.
+TEST_F(SBEditor, PickShowsThePickersKindInAnOpenEditor)
+{
+    Libs().kind = CSBLibs::KIND_STIRRUP;
+    CLibEditor* page = Open(kRebar);
+    EXPECT_EQ(static_cast<CSBDlg*>(page)->ShownKind(), CSBLibs::KIND_STIRRUP);
+    Libs().kind = CSBLibs::KIND_SLAB;
+    page = Open(kRebar, 5);
+    EXPECT_EQ(static_cast<CSBDlg*>(page)->ShownKind(), CSBLibs::KIND_SLAB);
+    CGridCtrl* grid = GridOf(page, CSBDlg::IDC_SCHEMES);
+    EXPECT_EQ(grid->GetRowCount(), static_cast<int32_t>(Slabs().GetSBBanNum()) + 1);
+    SelectRows(grid, {3});
+    const int64_t id = page->RowId(1, 3);
+    Click(page, 19102);
+    EXPECT_EQ(Slabs().GetCurSBBan()->GetID(), id);
 }
