@@ -9,6 +9,7 @@
 #include "SBBanDialog.h"
 #include "SBBeamDialog.h"
 #include "SBColDialogs.h"
+#include "SBHorDialog.h"
 #include "WndData.h"
 
 namespace {
@@ -135,7 +136,7 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
          {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}},
         &RunDialog<CDlgSBBeam, CSBBeams>));
     m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(), &RunDialog<CDlgSBCol, CSBCols>));
-    m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(), {}));
+    m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(), &RunDialog<CDlgSBHor, CSBHors>));
     m_Kinds.emplace_back(
         new TSBKind<CSBRoundColsLib, CSBRoundCols, CSBRoundCol>(libs->roundColsLib, "圆柱纵筋", 1, DescColumns(),
                                                                  &RunDialog<CDlgSBRoundCol, CSBRoundCols>));

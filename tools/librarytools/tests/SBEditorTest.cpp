@@ -1,6 +1,9 @@
 // The reinforcement scheme editor: the kind table, the slab scheme dialog's
 // batches and the refusals of the library commands.
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <cmath>
 
@@ -9,6 +12,7 @@
 #include "SBBanDialog.h"
 #include "SBBeamDialog.h"
 #include "SBColDialogs.h"
+#include "SBHorDialog.h"
 #include "SBEditor.h"
 
 using namespace lttest;
@@ -333,4 +337,64 @@ TEST_F(SBEditor, PickShowsThePickersKindInAnOpenEditor)
     const int64_t id = page->RowId(1, 3);
     Click(page, 19102);
     EXPECT_EQ(Slabs().GetCurSBBan()->GetID(), id);
+}
+
+// Stirrups "8,10" × "100-200@50" named X: X_0 (8, 100) ... X_5 (10, 150);
+// a round arrangement leaves the legs unread.
+TEST_F(SBEditor, StirrupBatchAndArrangement)
+{
+    Libs().kind = CSBLibs::KIND_STIRRUP;
+    CLibEditor* page = Open(kRebar);
+    CSBHors& lib = *Libs().horsLib.GetCurSBHors();
+    const unsigned before = lib.GetSBHorNum();
+    {
+        CMessageCollector yes({IDYES});
+        WhenShown([](QWidget* w) {
+            EXPECT_EQ(Text(w, CDlgSBHor::IDC_D), "18");
+            EXPECT_EQ(Text(w, CDlgSBHor::IDC_GAP), "200");
+            EXPECT_EQ(Text(w, CDlgSBHor::IDC_XLEGS), "4");
+            Type(w, CDlgSBHor::IDC_D, "8,10");
+            Type(w, CDlgSBHor::IDC_GAP, "100-200@50");
+            Type(w, CDlgSBHor::IDC_DESC, "X");
+            Click(w, CDlgSBHor::IDC_OK);
+        });
+        Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+        EXPECT_EQ(yes.Joined(), CString("您的操作将添加 6 个配筋方案，确定吗？"));
+    }
+    ASSERT_EQ(lib.GetSBHorNum(), before + 6);
+    std::vector<std::string> got;
+    auto it = lib.GetEndSBHor();
+    for (int i = 0; i < 6; ++i)
+        --it;
+    for (; it != lib.GetEndSBHor(); ++it)
+        got.push_back((*it)->GetName().str() + " " +
+                      CString::Formatted("%g@%g", (*it)->GetDiameter().toD(), (*it)->GetGap().toD()).str());
+    EXPECT_EQ(got, (std::vector<std::string>{"X_0 8@100", "X_1 8@200", "X_2 8@150", "X_3 10@100", "X_4 10@200",
+                                             "X_5 10@150"}));
+
+    // The picker: a double click on "圆形箍筋" chooses it; the legs are then
+    // not read, even when they hold no number.
+    WhenShown([](QWidget* w) {
+        Type(w, CDlgSBHor::IDC_XLEGS, "a4");
+        QTimer::singleShot(0, [] {
+            QWidget* picker = QApplication::activeModalWidget();
+            ASSERT_NE(picker, nullptr);
+            QWidget* round = Ctl(picker, CDlgSBHorStyle::IDC_FIRST + 1);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(round, &dbl);
+        });
+        Click(w, CDlgSBHor::IDC_STYLE);
+        EXPECT_FALSE(Ctl(w, CDlgSBHor::IDC_XLEGS)->isEnabled());
+        Type(w, CDlgSBHor::IDC_DESC, "R");
+        Click(w, CDlgSBHor::IDC_OK);
+    });
+    Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+    ASSERT_EQ(lib.GetSBHorNum(), before + 7);
+    CPtr<CSBHor> round = *(--lib.GetEndSBHor());
+    EXPECT_EQ(round->GetHorType(), 1);
+    EXPECT_EQ(round->GetName(), CString("R"));
+    // The pictures differ by state and arrangement.
+    EXPECT_NE(CDlgSBHorStyle::Picture(0, true).toImage(), CDlgSBHorStyle::Picture(0, false).toImage());
+    EXPECT_NE(CDlgSBHorStyle::Picture(4, true).toImage(), CDlgSBHorStyle::Picture(5, true).toImage());
 }
