@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GridCtrl.h"
+#include "LibPictures.h"
 #include "MessageSink.h"
 
 namespace {
@@ -44,6 +45,9 @@ CSPlateLibDlg::CSPlateLibDlg(CSPlates* lib) : m_pLib(lib)
     };
     g.paneId = IDC_PANE;
     g.report = [](CObj& e, COutput& out) { static_cast<CSPlate&>(e).Output(out); };
+    // A dimensioned deck profile stands above the information pane.
+    g.pictureId = IDC_SKETCH;
+    g.picture = [](int32_t w, int32_t h) { return libpic::Deck(w, h); };
     g.multiSelect = true;
     g.onDoubleClick = [this] { Edit(); };
     SLibFilter standard;

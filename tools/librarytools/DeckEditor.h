@@ -8,7 +8,7 @@
 class CSPlateLibDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_GRID = 19015, IDC_STANDARD = 14005, IDC_FY = 19009, IDC_HEIGHT = 19008, IDC_PANE = 19023,
+        IDC_GRID = 19015, IDC_SKETCH = 14002, IDC_STANDARD = 14005, IDC_FY = 19009, IDC_HEIGHT = 19008, IDC_PANE = 19023,
         IDC_MENU = 19017, ID_ADD = 32883, ID_EDIT = 32884, ID_DELETE = 33068, ID_DEFAULT = 33069, ID_RESET = 33024,
     };
     explicit CSPlateLibDlg(CSPlates* lib);

@@ -1,9 +1,5 @@
 #include "SBHorDialog.h"
 
-#include <QEvent>
-#include <QPainter>
-#include <QPushButton>
-
 #include <cstdlib>
 
 #include "EntryDialog.h"
@@ -133,14 +129,14 @@ void CDlgSBHor::OnCommand(int32_t id)
         CSBSchemeDlg::OnCommand(id);
         return;
     }
-    CDlgSBHorStyle picker;
-    picker.m_nStyle = m_Scheme.GetHorType();
+    CPictureChoiceDlg picker(StirrupStyleChoices());
+    picker.m_nChosen = m_Scheme.GetHorType();
     if (picker.DoModal() != IDOK)
         return;
     const bool shown = DescShowsScheme();
-    m_Scheme.SetHorType(picker.m_nStyle);
+    m_Scheme.SetHorType(picker.m_nChosen);
     ShowStyle();
-    if (UsesLegs(picker.m_nStyle))
+    if (UsesLegs(picker.m_nChosen))
         FocusField(IDC_XLEGS);
     SchemeChanged(shown);
 }
@@ -192,107 +188,8 @@ void CDlgSBHor::Apply()
     EndDialog(IDOK);
 }
 
-// ------------------------------------------------------------ arrangement picker
-
-CDlgSBHorStyle::CDlgSBHorStyle(CWnd* parent)
-    : CFieldDialog("箍筋形式对话框", {},
-                   [] {
-                       std::vector<SCtrlDef> c;
-                       for (int32_t i = 0; i < 6; ++i) {
-                           c.push_back(SCtrlDef(IDC_FIRST + i, ECtrl::Button, "", "", {}, {},
-                                                SPlace((i / 3) * 2, i % 3)));
-                           c.push_back(SCtrlDef(0, ECtrl::Label, kStyleLabels[i], "", {}, {},
-                                                SPlace((i / 3) * 2 + 1, i % 3)));
-                       }
-                       c.push_back(ButtonAt(IDOK, "确定", 4, 1));
-                       c.push_back(ButtonAt(IDCANCEL, "取消", 4, 2));
-                       return c;
-                   }(),
-                   parent)
+CPictureChoiceDlg::SChoices StirrupStyleChoices()
 {
-}
-
-QPixmap CDlgSBHorStyle::Picture(int32_t style, bool chosen)
-{
-    QPixmap pm(104, 104);
-    pm.fill(chosen ? QColor(204, 255, 204) : QColor(0, 0, 0));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 0, 0), 3));
-    const QRectF outer(14, 14, 76, 76);
-    const bool round = style == 1 || style == 3 || style == 5;
-    if (round)
-        p.drawEllipse(outer);
-    else
-        p.drawRect(outer);
-    const QPointF c = outer.center();
-    switch (style) {
-    case 0: // inner legs both ways
-        p.drawLine(QPointF(40, 14), QPointF(40, 90));
-        p.drawLine(QPointF(64, 14), QPointF(64, 90));
-        p.drawLine(QPointF(14, 40), QPointF(90, 40));
-        p.drawLine(QPointF(14, 64), QPointF(90, 64));
-        break;
-    case 2:
-        p.drawEllipse(c, 30, 30);
-        break;
-    case 3: // a tie across the circle
-        p.drawLine(QPointF(16, c.y()), QPointF(88, c.y()));
-        break;
-    case 4:
-    case 5: {
-        const double r = style == 4 ? 38 : 27;
-        const QPointF diamond[4] = {{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}};
-        p.drawPolygon(diamond, 4);
-        break;
-    }
-    default:
-        break;
-    }
-    return pm;
-}
-
-bool CDlgSBHorStyle::OnInitDialog()
-{
-    CFieldDialog::OnInitDialog();
-    for (int32_t i = 0; i < 6; ++i)
-        if (auto* b = dynamic_cast<QPushButton*>(GetDlgItem(IDC_FIRST + i))) {
-            b->setCheckable(true);
-            b->setIconSize(QSize(104, 104));
-            b->installEventFilter(this);
-        }
-    ShowPictures();
-    return true;
-}
-
-void CDlgSBHorStyle::ShowPictures()
-{
-    for (int32_t i = 0; i < 6; ++i)
-        if (auto* b = dynamic_cast<QPushButton*>(GetDlgItem(IDC_FIRST + i))) {
-            b->setIcon(QIcon(Picture(i, i == m_nStyle)));
-            b->setChecked(i == m_nStyle);
-        }
-}
-
-void CDlgSBHorStyle::OnCommand(int32_t id)
-{
-    if (id >= IDC_FIRST && id < IDC_FIRST + 6) {
-        m_nStyle = id - IDC_FIRST;
-        ShowPictures();
-        return;
-    }
-    CFieldDialog::OnCommand(id);
-}
-
-bool CDlgSBHorStyle::eventFilter(QObject* watched, QEvent* event)
-{
-    // A double click on a picture chooses it and closes as OK does.
-    if (event->type() == QEvent::MouseButtonDblClick)
-        for (int32_t i = 0; i < 6; ++i)
-            if (watched == GetDlgItem(IDC_FIRST + i)) {
-                m_nStyle = i;
-                EndDialog(IDOK);
-                return true;
-            }
-    return CFieldDialog::eventFilter(watched, event);
+    return {"箍筋形式对话框", std::vector<const char*>(std::begin(kStyleLabels), std::end(kStyleLabels)), 104,
+            &libpic::Stirrup, {}};
 }

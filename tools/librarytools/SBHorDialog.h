@@ -3,8 +3,7 @@
 // pictures, which are drawn here.
 #pragma once
 
-#include <QPixmap>
-
+#include "LibPictures.h"
 #include "SBHor.h"
 #include "SBSchemeDialog.h"
 
@@ -38,22 +37,5 @@ private:
     CSBHor m_Scheme;
 };
 
-class CDlgSBHorStyle : public CFieldDialog {
-public:
-    enum : int32_t { IDC_FIRST = 1000 };
-    explicit CDlgSBHorStyle(CWnd* parent = nullptr);
-
-    int32_t m_nStyle = 0;
-
-    // The arrangement's picture, 104 × 104: red on light green when chosen,
-    // on black otherwise.
-    static QPixmap Picture(int32_t style, bool chosen);
-
-protected:
-    bool OnInitDialog() override;
-    void OnCommand(int32_t id) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ShowPictures();
-};
+// The arrangement picker: six pictures, the chosen one on light green.
+CPictureChoiceDlg::SChoices StirrupStyleChoices();

@@ -379,7 +379,7 @@ TEST_F(SBEditor, StirrupBatchAndArrangement)
         QTimer::singleShot(0, [] {
             QWidget* picker = QApplication::activeModalWidget();
             ASSERT_NE(picker, nullptr);
-            QWidget* round = Ctl(picker, CDlgSBHorStyle::IDC_FIRST + 1);
+            QWidget* round = Ctl(picker, CPictureChoiceDlg::IDC_FIRST + 1);
             QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(round, &dbl);
@@ -395,6 +395,6 @@ TEST_F(SBEditor, StirrupBatchAndArrangement)
     EXPECT_EQ(round->GetHorType(), 1);
     EXPECT_EQ(round->GetName(), CString("R"));
     // The pictures differ by state and arrangement.
-    EXPECT_NE(CDlgSBHorStyle::Picture(0, true).toImage(), CDlgSBHorStyle::Picture(0, false).toImage());
-    EXPECT_NE(CDlgSBHorStyle::Picture(4, true).toImage(), CDlgSBHorStyle::Picture(5, true).toImage());
+    EXPECT_NE(libpic::Stirrup(0, true).toImage(), libpic::Stirrup(0, false).toImage());
+    EXPECT_NE(libpic::Stirrup(4, true).toImage(), libpic::Stirrup(5, true).toImage());
 }
