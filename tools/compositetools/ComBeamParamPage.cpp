@@ -12,6 +12,9 @@
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "Mats.h"
+#include "SBLibs.h"
+#include "SPlate.h"
+#include "ToolRegister.h"
 #include "Tools.h"
 #include "MessageSink.h"
 #include "QtColour.h"
@@ -55,6 +58,7 @@ std::vector<SPageField> ParamFields(float* span, float* net, float* hc1, float* 
 {
     std::vector<SPageField> f = {
         Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
         RealField(span, EditCtrl(Pg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
         RealField(net, EditCtrl(Pg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
         ChoiceField(middle, CtrlAt(Pg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true), Member(&CD::IsMidBeam)),
@@ -67,6 +71,12 @@ std::vector<SPageField> ParamFields(float* span, float* net, float* hc1, float* 
         Ctrl(CtrlAt(Pg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
         RealField(hc1, EditCtrl(Pg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
         Ctrl(ListCtrl(Pg::IDC_CONCRETE, "混凝土材料", "", 12)),
+        Ctrl(EditCtrl(Pg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
+        Ctrl(EditCtrl(Pg::IDC_BOTTOMBARS, "翼板底部钢筋", 14)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
+        Ctrl(EditCtrl(Pg::IDC_DECKDESC, "压型钢板选用", 15)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
         CheckField(haunch, CtrlAt(Pg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
                    Member(&CD::HasHaunch)),
         RealField(b0, EditCtrl(Pg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
@@ -148,8 +158,13 @@ std::vector<SInputRule> CPgComBeamParam::Rules() const
 bool CPgComBeamParam::OnInitDialog()
 {
     CPgComBeam::OnInitDialog();
-    if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_SECDESC)))
-        desc->setReadOnly(true);
+    for (int32_t id : {IDC_SECDESC, IDC_TOPBARS, IDC_BOTTOMBARS, IDC_DECKDESC})
+        if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+            desc->setReadOnly(true);
+    OnControl(IDC_PICK_SEC, [this] { PickSection(); });
+    OnControl(IDC_PICK_TOP, [this] { PickBars(true); });
+    OnControl(IDC_PICK_BOTTOM, [this] { PickBars(false); });
+    OnControl(IDC_PICK_DECK, [this] { PickDeck(); });
     m_pPreview = MakePreview(IDC_PREVIEW);
     m_pText = MakeTextWindow(IDC_TEXT);
     m_pGrid = new CGridCtrl;
@@ -191,9 +206,7 @@ bool CPgComBeamParam::OnInitDialog()
 
 bool CPgComBeamParam::OnSetActive()
 {
-    if (CComBeamDesign* d = WorkDesign())
-        if (d->Section)
-            CWndData(this).SetString(IDC_SECDESC, d->Section->GetDescWithMat());
+    ShowPicked();
     FillLoadGrid();
     FillConcreteList();
     ShowText(false);
@@ -214,16 +227,7 @@ void CPgComBeamParam::resizeEvent(QResizeEvent* event)
 
 void CPgComBeamParam::ShowText(bool message)
 {
-    if (!m_pText)
-        return;
-    m_pText->Clear();
-    COutput out;
-    out.InitDevice(COutput::DEVICE_RICHEDIT, m_pText);
-    if (message)
-        out << m_Msg;
-    else if (CComBeamDesign* d = WorkDesign())
-        d->OutputFirst(&out);
-    out.Close();
+    WriteText(m_pText, message, &CComBeamDesign::OutputFirst);
 }
 
 void CPgComBeamParam::ShowDrawing()
@@ -262,7 +266,7 @@ void CPgComBeamParam::ShowSlabControls()
     CWndData data(this);
     for (int32_t id : {IDC_HAUNCH, IDC_HAUNCHB0, IDC_HAUNCHHC2})
         data.SetVisible(id, cast);
-    for (int32_t id : {IDC_PARALLEL, IDC_PERP})
+    for (int32_t id : {IDC_PARALLEL, IDC_PERP, IDC_DECKDESC, IDC_PICK_DECK})
         data.SetVisible(id, !cast);
     data.SetEnable(IDC_HAUNCHB0, m_Haunch && cast);
     data.SetEnable(IDC_HAUNCHHC2, m_Haunch && cast);
@@ -420,4 +424,93 @@ void CPgComBeamParam::OnConcrete()
     }
     // Whatever the dialog's answer, the design's concrete is shown again.
     FillConcreteList();
+}
+
+void CPgComBeamParam::ShowPicked()
+{
+    CComBeamDesign* d = WorkDesign();
+    if (!d || !IsCreated())
+        return;
+    CWndData data(this);
+    if (d->Section)
+        data.SetString(IDC_SECDESC, d->Section->GetDescWithMat());
+    // The library's name, then the scheme's description.
+    const auto bars = [](const CBanBar& b) {
+        const CPtr<CSBBans> lib = b.GetSBBans();
+        const CPtr<CSBBan> scheme = b.GetSBBan(0);
+        return (lib ? lib->GetName() : CString()) + (scheme ? scheme->GetDesc() : CString());
+    };
+    data.SetString(IDC_TOPBARS, bars(d->TopBar));
+    data.SetString(IDC_BOTTOMBARS, bars(d->BottomBar));
+    const CPtr<CSPlate>& deck = d->GetSPlate();
+    data.SetString(IDC_DECKDESC, deck ? deck->GetSPlateDesc() : CString());
+}
+
+void CPgComBeamParam::RunAfterPick()
+{
+    ShowPicked();
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::PickSection()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(CToolRegister::Inst().GetType("Sec.Base.I")) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    if (d && d->Section && item) {
+        item->SetParam(3, this, d->Section.get());
+        CDlgForTool dlg(item, 3, d->Section->GetDefaultDesc(), this, 0);
+        if (dlg.exec() == IDOK && item->GetData())
+            d->Section->CopyFrom(*static_cast<CObj*>(item->GetData()));
+    }
+    RunAfterPick();
+}
+
+void CPgComBeamParam::PickBars(bool top)
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SBLIBS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    if (d && item && item->GetData()) {
+        CBanBar& bar = top ? d->TopBar : d->BottomBar;
+        auto& libs = *static_cast<CSBLibs*>(item->GetData());
+        libs.kind = CSBLibs::KIND_SLAB;
+        if (CPtr<CSBBans> lib = bar.GetSBBans()) {
+            libs.bansLib.SetCurSBBans(lib->GetID());
+            if (CPtr<CSBBan> scheme = bar.GetSBBan(0))
+                lib->SetCurSBBan(scheme->GetID());
+        }
+        const int32_t mode = top ? 3 : 5;
+        const CPtr<CSBBan> was = bar.GetSBBan(0);
+        item->SetParam(mode, this, nullptr);
+        CDlgForTool dlg(item, mode, top ? (was ? was->GetDesc() : CString()) : CString("楼板底部配筋方案选择"), this,
+                        top ? 0 : 1);
+        if (dlg.exec() == IDOK)
+            if (CPtr<CSBBans> lib = libs.bansLib.GetCurSBBans(); lib && lib->GetCurSBBan()) {
+                bar.SetSBBans(lib);
+                bar.SetSBBan(lib->GetCurSBBan(), 0);
+            }
+    }
+    RunAfterPick();
+}
+
+void CPgComBeamParam::PickDeck()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SPLATES) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
+    if (d && item && plates) {
+        if (const CPtr<CSPlate>& deck = d->GetSPlate())
+            plates->SetCurSPlate(deck->GetID());
+        item->SetParam(3, this, nullptr);
+        CDlgForTool dlg(item, 3, d->GetSPlate() ? d->GetSPlate()->GetSPlateDesc() : CString(), this, 0);
+        if (dlg.exec() == IDOK && plates->GetCurSPlate())
+            d->SetSPlate(plates->GetCurSPlate());
+    }
+    RunAfterPick();
 }

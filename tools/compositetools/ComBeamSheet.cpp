@@ -60,6 +60,20 @@ CReportView* CPgComBeam::MakeTextWindow(int32_t id)
     return view;
 }
 
+void CPgComBeam::WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*))
+{
+    if (!view)
+        return;
+    view->Clear();
+    COutput out;
+    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
+    if (message)
+        out << m_Msg;
+    else if (CComBeamDesign* d = WorkDesign())
+        (d->*text)(&out);
+    out.Close();
+}
+
 CViewPreview* CPgComBeam::MakePreview(int32_t id)
 {
     auto* preview = new CViewPreview;

@@ -44,6 +44,8 @@ protected:
     CComBeamDesign* WorkDesign() const;
     // A text window, a preview and a check grid of the page's own.
     CReportView* MakeTextWindow(int32_t id);
+    // The page message, or the design's text (text), in the view.
+    void WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*));
     CViewPreview* MakePreview(int32_t id);
     CGridCtrl* MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads);
     // Runs handler when the edit's text is a number (a text being typed that
@@ -60,7 +62,8 @@ public:
         IDC_S1 = 23039, IDC_S0 = 23086, IDC_EDGE = 23046, IDC_MIDDLE = 23047, IDC_S1LABEL = 23018,
         IDC_S0LABEL = 23032, IDC_CAST = 23005, IDC_DECK = 23006, IDC_HAUNCH = 29022, IDC_PARALLEL = 23041,
         IDC_PERP = 23042, IDC_SECDESC = 23044, IDC_LOADGRID = 23100, IDC_PREVIEW = 23102, IDC_TEXT = 23103,
-        IDC_CONCRETE = 1215,
+        IDC_CONCRETE = 1215, IDC_PICK_SEC = 23065, IDC_TOPBARS = 23016, IDC_PICK_TOP = 23022,
+        IDC_BOTTOMBARS = 23024, IDC_PICK_BOTTOM = 23027, IDC_DECKDESC = 23067, IDC_PICK_DECK = 23066,
     };
     // The entry after the concretes, which opens the material table.
     static constexpr int32_t kOtherConcrete = -99;
@@ -93,6 +96,13 @@ private:
     // concrete selected.
     void FillConcreteList();
     void OnConcrete();
+    // The picks from the section, reinforcement and deck tools; whatever
+    // their answer, the design runs again when the inputs pass.
+    void PickSection();
+    void PickBars(bool top);
+    void PickDeck();
+    void ShowPicked();
+    void RunAfterPick();
     // The section's top flange width B1 and half width b1.
     void Flange(double& bf, double& b1) const;
 

@@ -159,16 +159,7 @@ void CPgComBeamPegDesign::EnableCapacity()
 
 void CPgComBeamPegDesign::ShowText(bool message)
 {
-    if (!m_pText)
-        return;
-    m_pText->Clear();
-    COutput out;
-    out.InitDevice(COutput::DEVICE_RICHEDIT, m_pText);
-    if (message)
-        out << m_Msg;
-    else if (CComBeamDesign* d = WorkDesign())
-        d->OutputSecond(&out);
-    out.Close();
+    WriteText(m_pText, message, &CComBeamDesign::OutputSecond);
 }
 
 void CPgComBeamPegDesign::FillResultGrid()

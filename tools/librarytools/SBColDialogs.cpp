@@ -21,35 +21,6 @@ CString Num(const CReal& v)
     return CString::Formatted("%g", v.toD());
 }
 
-// Adds the working scheme once, or every combination of the batch under
-// names counted from 0; the batch keeps the working scheme's name when the
-// description field shows the batch caption or nothing.
-template <class Scheme, class Add>
-bool AddSchemes(CSBSchemeDlg& dlg, size_t count, const CString& desc, Scheme& working, Add add,
-                const std::function<void(const std::function<void()>&)>& loops,
-                const std::function<CString(const CString&, int)>& name, const std::function<bool(size_t)>& confirm)
-{
-    if (count == 1) {
-        Scheme s = working;
-        s.SetID(0);
-        add(s);
-        return true;
-    }
-    if (!confirm(count))
-        return false;
-    int number = 0;
-    loops([&] {
-        const CString n = name(desc, number++);
-        if (!n.IsEmpty())
-            working.SetName(n);
-        Scheme s = working;
-        s.SetID(0);
-        add(s);
-    });
-    (void)dlg;
-    return true;
-}
-
 } // namespace
 
 // ------------------------------------------------------------ rectangular columns
@@ -128,19 +99,7 @@ void CDlgSBCol::OnChoiceChanged(int32_t id)
 
 void CDlgSBCol::Apply()
 {
-    if (!m_pLib || !CheckBatchFields())
-        return;
-    if (!IsAdd()) {
-        if (CPtr<CSBCol> cur = m_pLib->GetCurSBCol())
-            *cur = m_Scheme;
-        EndDialog(IDOK);
-        return;
-    }
-    if (AddSchemes(
-            *this, BatchCount(), DescText(), m_Scheme, [this](const CSBCol& s) { m_pLib->AddSBCol(s); },
-            [this](const std::function<void()>& make) { ForEachCombination(make); },
-            [this](const CString& d, int n) { return BatchName(d, n); },
-            [this](size_t n) { return ConfirmBatch(n); }))
+    if (m_pLib && CheckBatchFields() && WriteSchemes(*m_pLib, m_Scheme))
         EndDialog(IDOK);
 }
 
@@ -204,18 +163,6 @@ void CDlgSBRoundCol::OnChoiceChanged(int32_t id)
 
 void CDlgSBRoundCol::Apply()
 {
-    if (!m_pLib || !CheckBatchFields())
-        return;
-    if (!IsAdd()) {
-        if (CPtr<CSBRoundCol> cur = m_pLib->GetCurSBRoundCol())
-            *cur = m_Scheme;
-        EndDialog(IDOK);
-        return;
-    }
-    if (AddSchemes(
-            *this, BatchCount(), DescText(), m_Scheme, [this](const CSBRoundCol& s) { m_pLib->AddSBRoundCol(s); },
-            [this](const std::function<void()>& make) { ForEachCombination(make); },
-            [this](const CString& d, int n) { return BatchName(d, n); },
-            [this](size_t n) { return ConfirmBatch(n); }))
+    if (m_pLib && CheckBatchFields() && WriteSchemes(*m_pLib, m_Scheme))
         EndDialog(IDOK);
 }

@@ -157,35 +157,11 @@ void CDlgSBHor::Apply()
         return;
     if (UsesLegs(m_Scheme.GetHorType()) && (!CheckLegs(IDC_XLEGS) || !CheckLegs(IDC_YLEGS)))
         return;
-    if (!IsAdd()) {
-        if (CPtr<CSBHor> cur = m_pLib->GetCurSBHor())
-            *cur = m_Scheme;
+    // A single scheme takes the description text as its name.
+    if (IsAdd() && BatchCount() == 1)
+        m_Scheme.SetName(DescText());
+    if (WriteSchemes(*m_pLib, m_Scheme))
         EndDialog(IDOK);
-        return;
-    }
-    const size_t count = BatchCount();
-    const CString desc = DescText();
-    if (count == 1) {
-        // A single scheme takes the description text as its name.
-        CSBHor s = m_Scheme;
-        s.SetName(desc);
-        s.SetID(0);
-        m_pLib->AddSBHor(s);
-        EndDialog(IDOK);
-        return;
-    }
-    if (!ConfirmBatch(count))
-        return;
-    int number = 0;
-    ForEachCombination([&] {
-        CSBHor s = m_Scheme;
-        const CString name = BatchName(desc, number++);
-        if (!name.IsEmpty())
-            s.SetName(name);
-        s.SetID(0);
-        m_pLib->AddSBHor(s);
-    });
-    EndDialog(IDOK);
 }
 
 CPictureChoiceDlg::SChoices StirrupStyleChoices()

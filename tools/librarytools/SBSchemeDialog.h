@@ -63,6 +63,39 @@ protected:
     CString BatchName(const CString& desc, int number) const;
     CString DescText() const { return GetText(m_nDescId); }
 
+    // Edit: the library's current scheme becomes the working one. Add: the
+    // working scheme once, or every combination under names counted from 0
+    // (under the batch caption or no text the working scheme keeps its
+    // name). False: the engineer declined the batch.
+    template <class Lib, class Scheme>
+    bool WriteSchemes(Lib& lib, Scheme& working)
+    {
+        auto& list = lib.GetSchemeList();
+        if (!m_bAdd) {
+            if (auto cur = list.GetCur())
+                *cur = working;
+            return true;
+        }
+        const size_t count = BatchCount();
+        if (count > 1 && !ConfirmBatch(count))
+            return false;
+        const CString desc = DescText();
+        int number = 0;
+        const auto add = [&] {
+            if (count > 1)
+                if (const CString name = BatchName(desc, number++); !name.IsEmpty())
+                    working.SetName(name);
+            Scheme s = working;
+            s.SetID(0);
+            list.Add(s);
+        };
+        if (count == 1)
+            add();
+        else
+            ForEachCombination(add);
+        return true;
+    }
+
     void OnTextEdited(int32_t id) override;
 
 private:

@@ -599,3 +599,37 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
     EXPECT_EQ(sheet->GetDesign().GetMat()->GetName().str(), name);
     EXPECT_EQ(combo->currentText().toStdString(), name);
 }
+
+// The bottom bars from the reinforcement tool (mode 5, slab kind): the
+// highlighted scheme becomes the design's; a cancelled pick changes nothing.
+TEST_F(ComBeamOracle, BottomBarsFromTheReinforcementTool)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CComBeamDesign& d = sheet->GetDesign();
+    const CPtr<CSBBan> before = d.BottomBar.GetSBBan(0);
+    ASSERT_TRUE(before);
+    QTimer::singleShot(0, [] { Click(QApplication::activeModalWidget(), 19103); });
+    Click(&page, Pg::IDC_PICK_BOTTOM);
+    EXPECT_TRUE(d.BottomBar.GetSBBan(0) == before);
+
+    CPtr<CSBBan> chosen;
+    QTimer::singleShot(0, [&chosen] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* grid = dlg->findChild<CGridCtrl*>(QString(), Qt::FindChildrenRecursively);
+        CGridCtrl* schemes = nullptr;
+        for (CGridCtrl* g : dlg->findChildren<CGridCtrl*>())
+            if (g->isVisible())
+                schemes = g;
+        ASSERT_NE(schemes ? schemes : grid, nullptr);
+        schemes = schemes ? schemes : grid;
+        ASSERT_GE(schemes->GetRowCount(), 3);
+        schemes->SelectRow(2);
+        Click(dlg, 19102);
+    });
+    Click(&page, Pg::IDC_PICK_BOTTOM);
+    ASSERT_TRUE(d.BottomBar.GetSBBan(0));
+    EXPECT_FALSE(d.BottomBar.GetSBBan(0) == before);
+    EXPECT_NE(Text(&page, Pg::IDC_BOTTOMBARS).str().find(d.BottomBar.GetSBBan(0)->GetDesc().str()), std::string::npos);
+}
