@@ -251,6 +251,8 @@ bool CPgFoundationFigure::OnInitDialog()
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnCellEdit(row, col, text); });
     KeepFieldsLeftOf(340);
     m_pGrid->setGeometry(350, 10, 420, 260);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(350, 280, 420, 260), ToWnd(this), IDC_PREVIEW);
     OnControl(IDC_SYMMETRIC, [this] { OnSymmetric(); });
     OnControl(IDC_AUTODESIGN, [this] { AskLimit(); });
     // A new type or step count starts from the design's dimensions for it.
@@ -275,6 +277,7 @@ bool CPgFoundationFigure::OnSetActive()
 {
     if (m_pGrid)
         FillGrid();
+    Redraw();
     return CPgDesign::OnSetActive();
 }
 
@@ -330,7 +333,20 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
     if (!ScanReal(text, v) || v < -0.001)
         return false;
     m_fDim[dim] = static_cast<float>(v);
+    Redraw();
     return true;
+}
+
+void CPgFoundationFigure::Redraw()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!m_pPreview || !sheet)
+        return;
+    uint32_t marks = 0;
+    auto& design = static_cast<FD&>(sheet->Design());
+    Table().CopyToDesign(design, TakeInput(CInputRules::MODE_SILENT), marks);
+    if (CPtr<CGraph> g = design.GetGraph(true, true, 1))
+        m_pPreview->SetGraph(g);
 }
 
 void CPgFoundationFigure::AskLimit()

@@ -69,7 +69,7 @@ class CPgFoundationFigure : public CPgDesign {
 public:
     enum : int32_t {
         IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
-        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120, IDC_AUTODESIGN = 25012,
+        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120, IDC_AUTODESIGN = 25012, IDC_PREVIEW = 25019,
     };
     // The seventeen dimensions, in the design's order.
     enum EDim : int32_t {
@@ -87,6 +87,9 @@ public:
     // no sizing that would take it.
     void AskLimit();
     int32_t LimitKind() const { return m_nLimitKind; }
+    CViewPreview* Preview() const { return m_pPreview; }
+    // The values into the design, then its dimension drawing.
+    void Redraw();
     float LimitValue() const { return m_fLimit; }
 
 private:
@@ -97,6 +100,7 @@ private:
 
     const CPgFoundationGround* m_pGround;
     CGridCtrl* m_pGrid = nullptr;
+    CViewPreview* m_pPreview = nullptr;
     int32_t m_nLimitKind = 0;
     float m_fLimit = 0.0f;
     int32_t m_nType = 0;

@@ -474,6 +474,8 @@ TEST_F(FoundationTool, LimitDialogKindsAndValues)
     EXPECT_FLOAT_EQ(sheet->Figure().LimitValue(), 2500.0f);
     // Only the limit is kept: the footing is as it was.
     EXPECT_EQ(Block(sheet->GetDesign()), before);
+    // The page shows the dimension drawing.
+    EXPECT_TRUE(sheet->Figure().Preview()->GetGraph());
 }
 
 // Pages of 800 × 500: the drawing page's preview and buttons, the book

@@ -76,6 +76,14 @@ TEST_F(LibPictures, DeckProfileStandsAboveThePane)
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_LT(picture->geometry().bottom(), page->Pane(0)->geometry().top());
+    // The entry dialog shows the profile its fields name.
+    WhenShown([](QWidget* w) {
+        auto* profile = dynamic_cast<QLabel*>(Ctl(w, CDlgSPlate::IDC_PICTURE));
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->pixmap().size(), QSize(302, 68));
+        Click(w, CDlgSPlate::IDC_CANCEL);
+    });
+    Menu(page, CSPlateLibDlg::IDC_MENU, CSPlateLibDlg::ID_ADD);
 }
 
 // The end types as pictures: a double click on the welded plate chooses it,
