@@ -16,5 +16,6 @@ class CResultInfo;
 bool CheckRowFails(const CResultInfo& row);
 
 // The grid's data rows replaced by the results (its head row kept; four
-// columns: item, value, limit, result); columns widened to the grid.
-void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results);
+// columns: item, value, limit, result); columns widened to the grid. With
+// groups given, only the rows of those groups (m_nKey1) are listed.
+void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results, const std::vector<int>& groups = {});

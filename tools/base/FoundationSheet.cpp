@@ -1,6 +1,11 @@
 #include "FoundationSheet.h"
 
+#include "FoundationDialogs.h"
 #include "GridCtrl.h"
+#include "LCLib.h"
+#include "Structure.h"
+#include "LibData.h"
+#include "ViewPreview.h"
 #include "QtColour.h"
 #include "WndData.h"
 
@@ -95,12 +100,142 @@ CPgFoundationGround::CPgFoundationGround()
                     CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
                                Member(&FD::m_TwoColumns)),
                     RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 6), Member(&FD::m_ColSpacing)),
+                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 7),
+                                Member(&FD::m_LoadMode)),
+                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 8, 0, 2, true),
+                               Member(&FD::m_AddForces)),
+                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 0, 2),
+                               Member(&FD::m_Seismic)),
+                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 1, true)),
+                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 1)),
                 })
 {
+    KeepFieldsLeftOf(410);
+}
+
+bool CPgFoundationGround::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), ToWnd(this), IDC_FORCEGRID);
+    m_pGrid->SetListStyle();
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditForces(row); });
+    for (int32_t id : {int32_t(IDC_LOADMODE), int32_t(IDC_ADDFORCES), int32_t(IDC_SEISMIC), int32_t(IDC_LEFTFORCES),
+                       int32_t(IDC_RIGHTFORCES)})
+        OnControl(id, [this] {
+            ReadControls();
+            FillForces();
+        });
+    for (int32_t id : {int32_t(IDC_DEPTH), int32_t(IDC_INDOOR), int32_t(IDC_OUTDOOR), int32_t(IDC_FORCELEVEL)})
+        OnControl(id, [this] { Redraw(); });
+    FillForces();
+    return true;
+}
+
+bool CPgFoundationGround::OnSetActive()
+{
+    FillForces();
+    Redraw();
+    return CPgDesign::OnSetActive();
+}
+
+void CPgFoundationGround::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pGrid || !m_pPreview)
+        return;
+    const int cx = width(), cy = height();
+    m_pPreview->setGeometry(421, 10, cx - 435, cy - 20);
+    m_pGrid->setGeometry(11, 310, 400, cy - 350);
+    m_pGrid->ExpandColumnsToFit();
+}
+
+void CPgFoundationGround::Redraw()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!m_pPreview || !sheet || !ReadControls())
+        return;
+    uint32_t marks = 0;
+    auto& design = static_cast<FD&>(sheet->Design());
+    Table().CopyToDesign(design, TakeInput(CInputRules::MODE_SILENT), marks);
+    if (CPtr<CGraph> g = design.GetGraph(true, true, 0))
+        m_pPreview->SetGraph(g);
+}
+
+void CPgFoundationGround::FillForces()
+{
+    if (!m_pGrid)
+        return;
+    struct SRow {
+        CString text;
+        int64_t key;
+    };
+    std::vector<SRow> rows;
+    if (m_nLoadMode == 1) {
+        if (CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB))
+            for (auto it = lib->GetBLCBegin(); it != lib->GetBLCEnd(); ++it)
+                rows.push_back({(*it)->GetFullDesc(), static_cast<int32_t>((*it)->GetID())});
+    } else {
+        rows = {{"基本组合", -1}, {"标准组合", -2}};
+        if (m_nSeismic)
+            rows.push_back({"标准组合(地震)", -3});
+        rows.push_back({"准永久组合", -4});
+    }
+    if (m_nAddForces) {
+        rows.push_back({"附加内力(标准值)", 0});
+        rows.push_back({"附加恒载", -5});
+        rows.push_back({"附加活载", -6});
+    }
+    static const std::pair<const char*, int32_t> heads[] = {{"工况", 90},    {"N(kN)", 45},    {"Vx(kN)", 45},
+                                                            {"Vy(kN)", 45},  {"Mx(kN.m)", 55}, {"My(kN.m)", 55}};
+    m_pGrid->DeleteAllItems();
+    m_pGrid->SetRowCol(1, 1, static_cast<int32_t>(rows.size()) + 1, 6);
+    for (int32_t c = 0; c < 6; ++c) {
+        m_pGrid->SetItemText(0, c, heads[c].first);
+        m_pGrid->SetColumnWidth(c, heads[c].second);
+    }
+    m_pGrid->SetItemText(0, 0, m_nLoadMode == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
+    FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
+    static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
+    m_Keys.assign(1, 0);
+    for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
+        const SRow& row = rows[static_cast<size_t>(r - 1)];
+        m_pGrid->SetItemText(r, 0, row.text);
+        m_Keys.push_back(row.key);
+        if (row.key == 0) {
+            for (int32_t c = 1; c < 6; ++c)
+                m_pGrid->SetItemBkColour(r, c, RGB(195, 195, 195));
+            continue;
+        }
+        // A case met for the first time starts without forces.
+        const CD6& f = forces[row.key];
+        for (int32_t c = 1; c < 6; ++c)
+            m_pGrid->SetItemText(r, c, CString::Formatted("%g", f[shown[c - 1].first].toD() * shown[c - 1].second));
+    }
+    m_pGrid->ExpandColumnsToFit();
+}
+
+void CPgFoundationGround::EditForces(int32_t row)
+{
+    if (row < 1 || row >= static_cast<int32_t>(m_Keys.size()) || m_Keys[static_cast<size_t>(row)] == 0)
+        return;
+    ReadControls();
+    FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
+    CD6& f = forces[m_Keys[static_cast<size_t>(row)]];
+    CDlgForceMod dlg;
+    dlg.m_Force = f;
+    if (dlg.DoModal() != IDOK)
+        return;
+    f = dlg.m_Force;
+    FillForces();
 }
 
 CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
-    : CPgDesign("基础尺寸", FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim)),
+    : CPgDesign("基础尺寸",
+                CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim), {}),
+                {CtrlAt(IDC_AUTODESIGN, ECtrl::Button, "自动设计", 6, 0)}),
       m_pGround(ground)
 {
 }
@@ -116,7 +251,10 @@ bool CPgFoundationFigure::OnInitDialog()
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnCellEdit(row, col, text); });
     KeepFieldsLeftOf(340);
     m_pGrid->setGeometry(350, 10, 420, 260);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(350, 280, 420, 260), ToWnd(this), IDC_PREVIEW);
     OnControl(IDC_SYMMETRIC, [this] { OnSymmetric(); });
+    OnControl(IDC_AUTODESIGN, [this] { AskLimit(); });
     // A new type or step count starts from the design's dimensions for it.
     for (int32_t id : {int32_t(IDC_TYPE), int32_t(IDC_STEPS)})
         OnControl(id, [this] {
@@ -139,6 +277,7 @@ bool CPgFoundationFigure::OnSetActive()
 {
     if (m_pGrid)
         FillGrid();
+    Redraw();
     return CPgDesign::OnSetActive();
 }
 
@@ -194,7 +333,29 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
     if (!ScanReal(text, v) || v < -0.001)
         return false;
     m_fDim[dim] = static_cast<float>(v);
+    Redraw();
     return true;
+}
+
+void CPgFoundationFigure::Redraw()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!m_pPreview || !sheet)
+        return;
+    uint32_t marks = 0;
+    auto& design = static_cast<FD&>(sheet->Design());
+    Table().CopyToDesign(design, TakeInput(CInputRules::MODE_SILENT), marks);
+    if (CPtr<CGraph> g = design.GetGraph(true, true, 1))
+        m_pPreview->SetGraph(g);
+}
+
+void CPgFoundationFigure::AskLimit()
+{
+    CDlgBaseLimit dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nLimitKind = dlg.m_nKind;
+    m_fLimit = dlg.m_fValue;
 }
 
 void CPgFoundationFigure::OnSymmetric()
@@ -214,10 +375,34 @@ void CPgFoundationFigure::OnSymmetric()
 }
 
 CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)
-    : CDesignSheetT(title, 265, parent), m_Figure(&m_Ground)
+    : CDesignSheetT(title, 265, parent), m_Figure(&m_Ground), m_Bars(&m_Ground), m_Book(kFootingBook)
 {
     AddInputPage(&m_Ground);
     AddInputPage(&m_Figure);
+    AddInputPage(&m_Bars);
+    AddOtherPage(&m_Result);
+    AddOtherPage(&m_Book);
+    AddOtherPage(&m_Draw);
+    // The book: one run without the writer, then one with it.
+    m_Book.SetWriter([this](COutput* out) {
+        Calculate();
+        SetReportWriter(out);
+        Calculate();
+        SetReportWriter(nullptr);
+    });
+}
+
+void CSH_Foundation::PagesFromDesign()
+{
+    m_Ground.m_ColForces = m_Design.m_ColForces;
+    m_Ground.m_RightColForces = m_Design.m_RightColForces;
+    m_Ground.FillForces();
+}
+
+void CSH_Foundation::DesignFromPages()
+{
+    m_Design.m_ColForces = m_Ground.m_ColForces;
+    m_Design.m_RightColForces = m_Ground.m_RightColForces;
 }
 
 CDesignSheet* CreateFoundationSheet(CWnd* parent, int32_t type)

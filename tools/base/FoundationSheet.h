@@ -4,18 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "BookPage.h"
 #include "DesignPage.h"
+#include "FoundationPages.h"
 #include "DesignSheet.h"
 #include "FoundationDesign.h"
 
 class CGridCtrl;
+class CViewPreview;
 
 class CPgFoundationGround : public CPgDesign {
 public:
     enum : int32_t {
         IDC_GAMMA = 24013, IDC_DEPTH = 24010, IDC_INDOOR = 24011, IDC_OUTDOOR = 24012, IDC_FORCELEVEL = 24019,
-        IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033,
+        IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033, IDC_LOADMODE = 24094, IDC_ADDFORCES = 24093,
+        IDC_SEISMIC = 24095, IDC_LEFTFORCES = 25035, IDC_RIGHTFORCES = 25036, IDC_FORCEGRID = 25114,
+        IDC_PREVIEW = 25018,
     };
     CPgFoundationGround();
 
@@ -23,7 +29,33 @@ public:
     bool TwoColumns() const { return m_nTwoColumns != 0; }
     double Spacing() const { return m_fSpacing; }
 
+    bool OnInitDialog() override;
+    bool OnSetActive() override;
+    CGridCtrl* ForceGrid() const { return m_pGrid; }
+    // The rows of the load mode (combinations, or the library's basic
+    // cases), then the shown column's forces.
+    void FillForces();
+    // The force dialog on a row's load case.
+    void EditForces(int32_t row);
+
+    // The working copies of the footing's force maps.
+    CFoundationDesign::ForceMap m_ColForces;
+    CFoundationDesign::ForceMap m_RightColForces;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void Redraw();
+    int32_t m_nLoadMode = 0;
+    int32_t m_nAddForces = 0;
+    int32_t m_nSeismic = 0;
+    int32_t m_nForceView = 0;
+    CGridCtrl* m_pGrid = nullptr;
+    CViewPreview* m_pPreview = nullptr;
+    // The load case key of each force grid row.
+    std::vector<int64_t> m_Keys;
+
     float m_fGamma = 0;
     float m_fDepth = 0;
     float m_fIndoor = 0;
@@ -37,7 +69,7 @@ class CPgFoundationFigure : public CPgDesign {
 public:
     enum : int32_t {
         IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
-        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120,
+        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120, IDC_AUTODESIGN = 25012, IDC_PREVIEW = 25019,
     };
     // The seventeen dimensions, in the design's order.
     enum EDim : int32_t {
@@ -51,6 +83,14 @@ public:
     float Dim(EDim d) const { return m_fDim[d]; }
     // The grid's rows from the flags (1 + the rows that apply).
     void FillGrid();
+    // "自动设计": the limit of a sizing is asked and kept; the design offers
+    // no sizing that would take it.
+    void AskLimit();
+    int32_t LimitKind() const { return m_nLimitKind; }
+    CViewPreview* Preview() const { return m_pPreview; }
+    // The values into the design, then its dimension drawing.
+    void Redraw();
+    float LimitValue() const { return m_fLimit; }
 
 private:
     // The end of an edit in a value cell: a leading number of 0 or more.
@@ -60,6 +100,9 @@ private:
 
     const CPgFoundationGround* m_pGround;
     CGridCtrl* m_pGrid = nullptr;
+    CViewPreview* m_pPreview = nullptr;
+    int32_t m_nLimitKind = 0;
+    float m_fLimit = 0.0f;
     int32_t m_nType = 0;
     int32_t m_nSteps = 0;
     int32_t m_nSymmetric = 0;
@@ -77,10 +120,23 @@ public:
 
     CPgFoundationGround& Ground() { return m_Ground; }
     CPgFoundationFigure& Figure() { return m_Figure; }
+    CPgFoundationSBs& Bars() { return m_Bars; }
+    CPgFoundationResult& Result() { return m_Result; }
+    CBookPage& Book() { return m_Book; }
+    CPgDraw& Draw() { return m_Draw; }
+
+protected:
+    // The force maps the control-parameter page keeps.
+    void PagesFromDesign() override;
+    void DesignFromPages() override;
 
 private:
     CPgFoundationGround m_Ground;
     CPgFoundationFigure m_Figure;
+    CPgFoundationSBs m_Bars;
+    CPgFoundationResult m_Result;
+    CBookPage m_Book;
+    CPgDraw m_Draw;
 };
 
 // The sheet factory of the plug-in: a footing sheet for type 265.

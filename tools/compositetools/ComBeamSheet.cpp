@@ -1,63 +1,210 @@
 #include "ComBeamSheet.h"
 
+#include <QLineEdit>
+
+#include "GridCtrl.h"
+#include "Mat.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "ReportView.h"
 #include "Stream.h"
+#include "ViewPreview.h"
+#include "WndData.h"
 
-namespace {
+// ------------------------------------------------------------ page base
 
-using CD = CComBeamDesign;
-using Pg = CPgComBeamParam;
-
-// Exact bounds are "above" tests: the bound itself passes. Zero and the
-// slab's 60 mm fail within 0.001.
-std::vector<SInputRule> ParamRules()
+std::set<int32_t> CPgComBeam::CheckInput(int32_t mode)
 {
-    return {
-        {Pg::IDC_NETFACTOR, ERefuse::AtMost, 0.0, "梁截面净截面系数必须介于0~1之间！", 0.001},
-        {Pg::IDC_NETFACTOR, ERefuse::Above, 1.0001, "梁截面净截面系数必须介于0~1之间！", 0.0},
-        {Pg::IDC_SPAN, ERefuse::AtMost, 0.0, "梁的计算跨度必须大于零！", 0.001},
-        {Pg::IDC_SPAN, ERefuse::Above, 100000.0, "梁的计算跨度太大了！", 0.0},
-        {Pg::IDC_HC1, ERefuse::AtMost, 60.0, "楼板现浇混凝土厚度必须大于60mm！", 0.001},
-        {Pg::IDC_HC1, ERefuse::Above, 2000.0, "楼板现浇混凝土厚度太大了！", 0.0},
-        {Pg::IDC_S0, ERefuse::Above, 10000.0, "梁右侧翼板中心距太大了！", 0.0},
-    };
+    if (!IsCreated())
+        return {};
+    // Text that is no number keeps the value before it.
+    std::set<int32_t> refused = TakeInput(CInputRules::MODE_SILENT);
+    if (!refused.empty()) {
+        m_Msg = kInvalidInputText;
+        if (mode == CInputRules::MODE_MESSAGEBOX)
+            QdMessageBox(m_Msg, MB_OK);
+        else if (mode == CInputRules::MODE_TEXT)
+            ShowText(true);
+        if (mode != CInputRules::MODE_SILENT)
+            CInputRules::FocusControl(this, *refused.begin());
+        return refused;
+    }
+    const CInputRules rules(Rules());
+    const FRuleValue value = [this](int32_t id, double& v) { return GetValue(id, v); };
+    refused = rules.Refused(value);
+    if (!refused.empty())
+        rules.Check(mode, value, this, &m_Msg, [this](const CString&) { ShowText(true); });
+    return refused;
 }
 
-} // namespace
-
-CPgComBeamParam::CPgComBeamParam()
-    : CPgDesign("模型参数",
-                {
-                    RealField(&m_Span, EditCtrl(IDC_SPAN, "组合梁计算跨度(mm)", 0), Member(&CD::Span)),
-                    RealField(&m_NetFactor, EditCtrl(IDC_NETFACTOR, "钢梁净截面折减系数", 1), Member(&CD::NetFactor)),
-                    RealField(&m_Hc1, EditCtrl(IDC_HC1, "楼板厚度hc1(mm)", 2), Member(&CD::SlabThick)),
-                    RealField(&m_HaunchB0, EditCtrl(IDC_HAUNCHB0, "板托顶面宽度b0(mm)", 3), Member(&CD::HaunchWidth)),
-                    RealField(&m_HaunchHc2, EditCtrl(IDC_HAUNCHHC2, "板托高度hc2(mm)", 4),
-                              Member(&CD::HaunchHeight)),
-                    RealField(&m_S1, EditCtrl(IDC_S1, "S1(mm)", 5), Member(&CD::S1)),
-                    RealField(&m_S0, EditCtrl(IDC_S0, "S0(mm)", 6), Member(&CD::S0)),
-                },
-                {}, ParamRules())
+bool CPgComBeam::OnKillActive()
 {
+    return CheckInput(CInputRules::MODE_MESSAGEBOX).empty();
 }
 
-CSH_ComBeam::CSH_ComBeam(const CString& title, QWidget* parent) : CDesignSheetT(title, CComBeamTool::kType, parent)
+CSH_ComBeam* CPgComBeam::ComSheet() const
 {
-    AddInputPage(&m_Param);
+    return dynamic_cast<CSH_ComBeam*>(Sheet());
+}
+
+CComBeamDesign* CPgComBeam::WorkDesign() const
+{
+    CSH_ComBeam* sheet = ComSheet();
+    return sheet ? &sheet->GetDesign() : nullptr;
+}
+
+CReportView* CPgComBeam::MakeTextWindow(int32_t id)
+{
+    auto* view = new CReportView;
+    CreateChildWindow(view, QRect(), ToWnd(this), id);
+    return view;
+}
+
+void CPgComBeam::WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*))
+{
+    if (!view)
+        return;
+    view->Clear();
+    COutput out;
+    out.InitDevice(COutput::DEVICE_RICHEDIT, view);
+    if (message)
+        out << m_Msg;
+    else if (CComBeamDesign* d = WorkDesign())
+        (d->*text)(&out);
+    out.Close();
+}
+
+CViewPreview* CPgComBeam::MakePreview(int32_t id)
+{
+    auto* preview = new CViewPreview;
+    preview->Create(QRect(), ToWnd(this), id);
+    return preview;
+}
+
+CGridCtrl* CPgComBeam::MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads)
+{
+    auto* grid = new CGridCtrl;
+    grid->Create(QRect(), ToWnd(this), id);
+    grid->SetListStyle();
+    grid->SetRowCol(1, 0, 4, static_cast<int32_t>(heads.size()));
+    grid->SetDefCellHeight(22);
+    for (int32_t c = 0; c < static_cast<int32_t>(heads.size()); ++c) {
+        grid->SetItemText(0, c, heads[c].first);
+        grid->SetColumnWidth(c, heads[c].second);
+    }
+    grid->ExpandColumnsToFit();
+    return grid;
+}
+
+void CPgComBeam::OnNumberTyped(int32_t id, std::function<void()> handler)
+{
+    OnControl(id, [this, id, handler] {
+        CString text;
+        double v = 0.0;
+        if (CWndData(this).GetString(id, text) && ScanReal(text, v, true))
+            handler();
+    });
+}
+
+// ------------------------------------------------------------ sheet
+
+CSH_ComBeam::CSH_ComBeam(const CString& title, QWidget* parent)
+    : CDesignSheetT(title, CComBeamTool::kType, parent), m_Book(kComBeamBook)
+{
+    AddInputPage(&m_Param, true);
+    AddInputPage(&m_Studs, true);
+    AddInputPage(&m_Result, true);
+    AddOtherPage(&m_Book);
+    m_Book.SetWriter([this](COutput* out) { Output(out); });
+    m_Design.Design();
 }
 
 bool CSH_ComBeam::CheckPages()
 {
-    // A refused value goes back to the one the page held before; the
-    // message says why.
-    return m_Param.TakeInput(CInputRules::MODE_MESSAGEBOX).empty();
+    for (CPgComBeam* page : {static_cast<CPgComBeam*>(&m_Param), static_cast<CPgComBeam*>(&m_Studs),
+                             static_cast<CPgComBeam*>(&m_Result)}) {
+        if (!page->CheckInput(CInputRules::MODE_SILENT).empty()) {
+            QdMessageBox(page->Message(), MB_OK);
+            return false;
+        }
+    }
+    return true;
 }
 
-void CSH_ComBeam::Calculate()
+void CSH_ComBeam::UpdateDesign()
+{
+    uint32_t marks = 0;
+    m_Param.Table().CopyToDesign(m_Design, m_Param.CheckInput(CInputRules::MODE_SILENT), marks);
+    m_StudRefused = m_Studs.CheckInput(CInputRules::MODE_SILENT);
+    m_Studs.Table().CopyToDesign(m_Design, m_StudRefused, marks);
+    m_Result.Table().CopyToDesign(m_Design, m_Result.CheckInput(CInputRules::MODE_SILENT), marks);
+    DesignFromPages();
+    m_bChanged = true;
+}
+
+void CSH_ComBeam::PagesFromDesign()
+{
+    // The item's design came without its results and computed capacity: the
+    // window opens on a check of its own design, not on the rows of the one
+    // the sheet was built with.
+    if (!IsWndCreated())
+        m_Design.Check();
+    CPinnailGroup& g = m_Design.PinGroup;
+    m_Studs.m_Rows = g.GetColNum(0);
+    m_Studs.m_Spacing = static_cast<float>(g.GetColDist(0).toD());
+    m_Studs.m_Nv = static_cast<float>(m_Design.Nv.toD() * 0.001);
+    const CPtr<CMatConcrete>& mat = m_Design.GetMat();
+    m_Studs.m_EcFc = mat ? static_cast<float>((mat->GetE() * mat->GetFc()).toD()) : 0.0f;
+    m_Design.ExportResult(m_Studs.m_Results);
+    m_Design.ExportResult(m_Result.m_Results);
+}
+
+void CSH_ComBeam::DesignFromPages()
+{
+    // Rows, spacing and capacity pass their checks together or not at all.
+    if (!m_StudRefused.empty())
+        return;
+    CPinnailGroup& g = m_Design.PinGroup;
+    g.SetColNum(m_Studs.m_Rows, 0);
+    g.SetColDist(m_Studs.m_Spacing, 0);
+    m_Design.Nv = static_cast<double>(m_Studs.m_Nv) * 1000.0;
+}
+
+bool CSH_ComBeam::PinDesign(double coefficient)
 {
     if (!CheckPages())
-        return;
-    CDesignSheetT::Calculate();
+        return false;
+    UpdateDesign();
+    m_Design.PinDesign(coefficient);
+    m_Design.Check();
+    UpdatePages();
+    m_bChanged = false;
+    return true;
 }
+
+bool CSH_ComBeam::Check()
+{
+    if (!CheckPages())
+        return false;
+    UpdateDesign();
+    m_Design.Check();
+    UpdatePages();
+    m_bChanged = false;
+    return true;
+}
+
+bool CSH_ComBeam::Output(COutput* out)
+{
+    if (!CheckPages())
+        return false;
+    UpdateDesign();
+    m_Design.Output(out);
+    UpdatePages();
+    m_bChanged = false;
+    return true;
+}
+
+// ------------------------------------------------------------ item
 
 CComBeamTool::CComBeamTool() : CDesignToolItem(kType, "组合梁设计", SItemFlags{}, &CreateComBeamSheet) {}
 

@@ -4,6 +4,7 @@
 
 #include "BoltEditor.h"
 #include "GridCtrl.h"
+#include "LibPictures.h"
 #include "MessageSink.h"
 
 CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
@@ -194,7 +195,7 @@ CDlgAnchorRodLib::CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode)
                    {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
                               [this](const CString& s) { m_strName = s; })},
                    {ListAt(IDC_NUTS, "螺母个数:", "一个螺母;两个螺母", 1), ListAt(IDC_END, "端部处理:", kEndTypes, 2),
-                    ListAt(IDC_TEMPLATE, "库模板:", "", 3), ButtonAt(IDC_OK, "确定", 4, 1),
+                    ButtonAt(IDC_ENDPICK, "...", 2, 2), ListAt(IDC_TEMPLATE, "库模板:", "", 3), ButtonAt(IDC_OK, "确定", 4, 1),
                     ButtonAt(IDCANCEL, "取消", 4, 2)},
                    nullptr, IDC_OK, IDCANCEL),
       m_pSet(set), m_Lib(1, 2, true)
@@ -237,6 +238,30 @@ bool CDlgAnchorRodLib::OnInitDialog()
     if (auto* e = dynamic_cast<QComboBox*>(GetDlgItem(IDC_END)))
         e->setCurrentIndex(m_Lib.GetEndType());
     return true;
+}
+
+CPictureChoiceDlg::SChoices AnchorEndChoices()
+{
+    // A double click closes the dialog on the first three pictures.
+    return {"螺栓编辑对话框", {"不作处理", "端部弯钩", "焊接钢板", "螺母板件", "端部锚板"}, 110, &libpic::AnchorEnd,
+            {0, 1, 2}};
+}
+
+void CDlgAnchorRodLib::OnCommand(int32_t id)
+{
+    if (id != IDC_ENDPICK) {
+        CEntryDialog::OnCommand(id);
+        return;
+    }
+    CPictureChoiceDlg dlg(AnchorEndChoices());
+    dlg.m_nChosen = m_Lib.GetEndType();
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (auto* e = dynamic_cast<QComboBox*>(GetDlgItem(IDC_END)))
+        e->setCurrentIndex(dlg.m_nChosen);
+    m_Lib.SetEndType(dlg.m_nChosen);
+    if (IsAdd())
+        SetText(IDC_NAME, ProposedName());
 }
 
 void CDlgAnchorRodLib::OnChoiceChanged(int32_t id)

@@ -5,6 +5,7 @@
 #include "AnchorRods.h"
 #include "EntryDialog.h"
 #include "LibEditor.h"
+#include "LibPictures.h"
 
 class CAnchorRodDlg : public CLibEditor {
 public:
@@ -30,12 +31,16 @@ private:
 
 class CDlgAnchorRodLib : public CEntryDialog {
 public:
-    enum : int32_t { IDC_NAME = 19035, IDC_NUTS = 14005, IDC_TEMPLATE = 14006, IDC_END = 19039, IDC_OK = 14054 };
+    enum : int32_t {
+        IDC_NAME = 19035, IDC_NUTS = 14005, IDC_TEMPLATE = 14006, IDC_END = 19039, IDC_ENDPICK = 19040, IDC_OK = 14054
+    };
     CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode);
 
 protected:
     bool OnInitDialog() override;
     void OnChoiceChanged(int32_t id) override;
+    // "...": the end types as pictures.
+    void OnCommand(int32_t id) override;
     void Apply() override;
 
 private:

@@ -1,11 +1,13 @@
 #include "CraneEditor.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <cmath>
 #include <memory>
 
 #include "GridCtrl.h"
+#include "LibPictures.h"
 #include "MessageSink.h"
 #include "WndData.h"
 
@@ -40,6 +42,9 @@ CCraneLibDlg::CCraneLibDlg(CCranes* lib) : m_pLib(lib)
     };
     g.paneId = IDC_PANE;
     g.report = [](CObj& e, COutput& out) { static_cast<CCrane&>(e).Output(out); };
+    // The selected crane drawn for the preview's dark ground.
+    g.previewId = IDC_PREVIEW;
+    g.drawing = [](CObj& e) { return static_cast<CCrane&>(e).GetGraph(false, "P", ""); };
     g.multiSelect = true;
     g.onDoubleClick = [this] { Edit(); };
     const auto values = [this](std::function<CString(const CCrane&)> text) {
@@ -190,6 +195,7 @@ CDlgCrane::CDlgCrane(int32_t mode, CWnd* parent)
     : CEntryDialog(mode, "吊车编辑对话框", FieldsOf(&m_Crane),
                    {SCtrlDef(IDC_HINT, ECtrl::Label, "提示：吊车轮压为估算值，以用户输入为准", "", {}, {},
                              SPlace(8, 0, 1, 6)),
+                    SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(10, 0, 1, 6)),
                     ButtonAt(IDC_APPLY, "确定", 9, 3), ButtonAt(IDCANCEL, "取消", 9, 4)},
                    parent, IDC_APPLY, IDCANCEL, "退出")
 {
@@ -218,6 +224,8 @@ int32_t CDlgCrane::WheelsOnASide() const
 void CDlgCrane::ShowGeometry()
 {
     const int32_t n = WheelsOnASide();
+    if (auto* sketch = dynamic_cast<QLabel*>(GetDlgItem(IDC_SKETCH)))
+        sketch->setPixmap(libpic::CraneWheels(n));
     // C2 from four wheels a side on, C3 from six.
     for (const auto& [id, shown] : {std::pair<int32_t, bool>{IDC_C2, n >= 4}, {IDC_C3, n >= 6}})
         if (QWidget* w = GetDlgItem(id))

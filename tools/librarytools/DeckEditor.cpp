@@ -1,10 +1,12 @@
 #include "DeckEditor.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <cmath>
 
 #include "GridCtrl.h"
+#include "LibPictures.h"
 #include "MessageSink.h"
 
 namespace {
@@ -44,6 +46,9 @@ CSPlateLibDlg::CSPlateLibDlg(CSPlates* lib) : m_pLib(lib)
     };
     g.paneId = IDC_PANE;
     g.report = [](CObj& e, COutput& out) { static_cast<CSPlate&>(e).Output(out); };
+    // A dimensioned deck profile stands above the information pane.
+    g.pictureId = IDC_SKETCH;
+    g.picture = [](int32_t w, int32_t h) { return libpic::Deck(w, h); };
     g.multiSelect = true;
     g.onDoubleClick = [this] { Edit(); };
     SLibFilter standard;
@@ -199,6 +204,7 @@ CDlgSPlate::CDlgSPlate(int32_t mode, CWnd* parent)
     : CEntryDialog(mode, "压型钢板", FieldsOf(&m_Plate),
                    {ListAt(IDC_MAT, "压型钢板材料类型", "Q235;Q345;Q420;其他", 5, 3),
                     EditAt(IDC_NET, "压型钢板净重(kg/m2)", 7, 0), ButtonAt(IDC_OK, "确定", 8, 3),
+                    SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(9, 0, 1, 6)),
                     ButtonAt(IDC_CANCEL, "取消", 8, 4)},
                    parent, IDC_OK, IDC_CANCEL, "退出")
 {
@@ -207,6 +213,9 @@ CDlgSPlate::CDlgSPlate(int32_t mode, CWnd* parent)
 bool CDlgSPlate::OnInitDialog()
 {
     CEntryDialog::OnInitDialog();
+    // The dimensioned profile the fields name.
+    if (auto* picture = dynamic_cast<QLabel*>(GetDlgItem(IDC_PICTURE)))
+        picture->setPixmap(libpic::Deck(302, 68));
     // The net weight is shown as computed when the dialog opened; never read.
     SetText(IDC_NET, CString::Formatted("%g", m_Plate.CalSquareNetW().toD()));
     const int fy = static_cast<int>(m_Plate.GetFy().toD());

@@ -120,6 +120,7 @@ CLCLibDlg::CLCLibDlg(CLCLib* lib) : m_pLib(lib)
              RunDelete(1, spec);
          }},
         {ID_GENERATE, "重新生成缺省组合", [this] { Regenerate(); }},
+        {ID_PARAMETERS, "修改缺省组合参数...", [this] { EditParameters(); }},
     };
     // "关闭" ends a pick without recording anything.
     Define({cases, combos}, {{19102, "关闭", 80, {}, [this] { EndPick(IDOK); }}});
@@ -242,6 +243,69 @@ void CLCLibDlg::Regenerate()
     const int index = Filter(1) ? std::max(0, Filter(1)->currentIndex()) : 0;
     m_pLib->GenLCs(kSets[index].type);
     Rebuild(1);
+}
+
+void CLCLibDlg::EditParameters()
+{
+    CDlgLCPara dlg;
+    dlg.m_fRatio = static_cast<float>(m_pLib->GetDeadAvailRatio().toD());
+    dlg.m_nMethod = m_pLib->GetComMethod();
+    dlg.m_nWMinus = m_pLib->GetIsWMinus();
+    dlg.m_nEMinus = m_pLib->GetIsEMinus();
+    dlg.m_nDeadAvail = m_pLib->GetIsDeadAvail();
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pLib->SetDeadAvailRatio(static_cast<double>(dlg.m_fRatio));
+    m_pLib->SetComMethod(dlg.m_nMethod);
+    m_pLib->SetIsWMinus(dlg.m_nWMinus);
+    m_pLib->SetIsEMinus(dlg.m_nEMinus);
+    m_pLib->SetIsDeadAvail(dlg.m_nDeadAvail);
+    m_pLib->ResetLCs(4);
+    Rebuild(1);
+}
+
+CDlgLCPara::CDlgLCPara(CWnd* parent)
+    : CFieldDialog("缺省组合参数设定",
+                   {::RealField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this] { return static_cast<double>(m_fRatio); },
+                                [this](double v) { m_fRatio = static_cast<float>(v); })},
+                   {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
+                    SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
+                    SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),
+                    SCtrlDef(IDC_EMINUS, ECtrl::Check, "考虑地震荷载的正负组合", "", {}, {}, SPlace(3, 0, 1, 2)),
+                    SCtrlDef(IDC_DEADAVAIL, ECtrl::Check, "考虑恒载有利作用", "", {}, {}, SPlace(4, 0, 1, 2)),
+                    ButtonAt(IDC_OK, "确定", 6, 0), ButtonAt(IDCANCEL, "取消", 6, 1)},
+                   parent, IDC_OK, IDCANCEL)
+{
+}
+
+bool CDlgLCPara::OnInitDialog()
+{
+    CFieldDialog::OnInitDialog();
+    CWndData data(this);
+    data.SetSelect(m_nMethod == 1 ? IDC_STANDARD : IDC_SIMPLE, 1);
+    data.SetSelect(IDC_WMINUS, m_nWMinus ? 1 : 0);
+    data.SetSelect(IDC_EMINUS, m_nEMinus ? 1 : 0);
+    data.SetSelect(IDC_DEADAVAIL, m_nDeadAvail ? 1 : 0);
+    data.SetEnable(IDC_RATIO, m_nDeadAvail != 0);
+    if (auto* box = dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_DEADAVAIL)))
+        QObject::connect(box, &QAbstractButton::clicked, this, [this] { OnDeadAvailCheck(); });
+    return true;
+}
+
+void CDlgLCPara::OnDeadAvailCheck()
+{
+    m_nDeadAvail = CWndData(this).GetSelected(IDC_DEADAVAIL) == 1 ? 1 : 0;
+    CWndData(this).SetEnable(IDC_RATIO, m_nDeadAvail != 0);
+}
+
+void CDlgLCPara::Apply()
+{
+    CWndData data(this);
+    m_nMethod = data.GetSelected(IDC_STANDARD) == 1 ? 1 : 0;
+    m_nWMinus = data.GetSelected(IDC_WMINUS) == 1 ? 1 : 0;
+    m_nEMinus = data.GetSelected(IDC_EMINUS) == 1 ? 1 : 0;
+    m_nDeadAvail = data.GetSelected(IDC_DEADAVAIL) == 1 ? 1 : 0;
+    EndDialog(IDOK);
 }
 
 CDlgLC::CDlgLC(CLCLib* lib, bool seismic)

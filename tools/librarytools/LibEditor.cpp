@@ -11,6 +11,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "ReportView.h"
+#include "ViewPreview.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ CReportView* CLibEditor::Pane(size_t i) const
     return i < m_pPanes.size() ? m_pPanes[i] : nullptr;
 }
 
+CViewPreview* CLibEditor::Preview(size_t i) const
+{
+    return i < m_pPreviews.size() ? m_pPreviews[i] : nullptr;
+}
+
+QLabel* CLibEditor::Picture(size_t i) const
+{
+    return i < m_pPictures.size() ? m_pPictures[i] : nullptr;
+}
+
 QComboBox* CLibEditor::Filter(size_t i) const
 {
     return i < m_pFilters.size() ? m_pFilters[i] : nullptr;
@@ -93,6 +104,19 @@ bool CLibEditor::OnInitDialog()
             CreateChildWindow(pane, QRect(), this, g.paneId);
         }
         m_pPanes.push_back(pane);
+        CViewPreview* preview = nullptr;
+        if (g.previewId) {
+            preview = new CViewPreview;
+            preview->Create(QRect(), this, g.previewId);
+        }
+        m_pPreviews.push_back(preview);
+        QLabel* picture = nullptr;
+        if (g.pictureId) {
+            picture = new QLabel;
+            CreateChildWindow(picture, QRect(), this, g.pictureId);
+            picture->setAlignment(Qt::AlignCenter);
+        }
+        m_pPictures.push_back(picture);
         CMenuButton* menu = nullptr;
         if (g.menuId) {
             menu = new CMenuButton;
@@ -199,8 +223,17 @@ void CLibEditor::Layout()
         const int y = top + i * (e + 10);
         m_pGrids[i]->setGeometry(10, y, gridW, e);
         const int menuH = m_pMenus[i] ? 23 : 0;
+        // A drawing or picture takes the top of the right-hand column.
+        const int picH = m_pPreviews[i] || m_pPictures[i] ? m_Grids[i].previewHeight + 10 : 0;
+        if (m_pPreviews[i])
+            m_pPreviews[i]->setGeometry(gridW + 20, y, right, m_Grids[i].previewHeight);
+        if (m_pPictures[i]) {
+            m_pPictures[i]->setGeometry(gridW + 20, y, right, m_Grids[i].previewHeight);
+            if (m_Grids[i].picture)
+                m_pPictures[i]->setPixmap(m_Grids[i].picture(right, m_Grids[i].previewHeight));
+        }
         if (m_pPanes[i])
-            m_pPanes[i]->setGeometry(gridW + 20, y, right, std::max(10, e - menuH - 6));
+            m_pPanes[i]->setGeometry(gridW + 20, y + picH, right, std::max(10, e - menuH - 6 - picH));
         if (m_pMenus[i])
             m_pMenus[i]->setGeometry(gridW + 20, y + e - menuH, right, menuH);
         Rebuild(i);
@@ -344,6 +377,9 @@ void CLibEditor::ShowInfo(size_t grid)
             entry = e;
     if (!entry)
         return;
+    if (CViewPreview* preview = Preview(grid); preview && m_Grids[grid].drawing)
+        if (CPtr<CGraph> g = m_Grids[grid].drawing(*entry))
+            preview->SetGraph(g);
     pane->Clear();
     COutput out;
     out.InitDevice(COutput::DEVICE_RICHEDIT, pane);

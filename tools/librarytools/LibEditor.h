@@ -22,8 +22,12 @@
 
 #include "Dialog.h"
 #include "Obj.h"
+#include "Ptr.h"
 
+class CGraph;
 class CGridCtrl;
+class CViewPreview;
+class QPixmap;
 class CMenuButton;
 class COutput;
 class CReportView;
@@ -105,6 +109,14 @@ struct SLibGrid {
     // The information pane (paneId 0: none) and what it shows of an entry.
     int32_t paneId = 0;
     std::function<void(CObj&, COutput&)> report;
+    // A picture above the information pane (previewHeight high): the
+    // selected entry's drawing in a preview (previewId), or a fixed
+    // picture of the editor's (pictureId) drawn for the size it gets.
+    int32_t previewId = 0;
+    std::function<CPtr<CGraph>(CObj&)> drawing;
+    int32_t pictureId = 0;
+    std::function<QPixmap(int32_t width, int32_t height)> picture;
+    int32_t previewHeight = 110;
     // Several rows may be selected (the delete works on all of them).
     bool multiSelect = false;
     std::vector<SLibFilter> filters;
@@ -168,6 +180,9 @@ public:
     // The grids and what they show.
     CGridCtrl* Grid(size_t i) const;
     CReportView* Pane(size_t i) const;
+    // The grid's drawing preview, or its picture (null: none).
+    CViewPreview* Preview(size_t i) const;
+    QLabel* Picture(size_t i) const;
     QComboBox* Filter(size_t i) const;
     // Identifiers of the selected rows, top down; the first one (0: none).
     std::vector<int64_t> SelectedIds(size_t grid) const;
@@ -236,6 +251,8 @@ private:
     std::vector<SPickButton> m_Picks;
     std::vector<CGridCtrl*> m_pGrids;
     std::vector<CReportView*> m_pPanes;
+    std::vector<CViewPreview*> m_pPreviews;
+    std::vector<QLabel*> m_pPictures;
     std::vector<CMenuButton*> m_pMenus;
     std::vector<QComboBox*> m_pFilters;
     std::vector<QLabel*> m_pFilterLabels;

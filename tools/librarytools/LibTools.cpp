@@ -11,7 +11,7 @@
 #include "Load.h"
 #include "LoadEditor.h"
 #include "MatEditor.h"
-#include "PendingEditors.h"
+#include "SBEditor.h"
 #include "PlateEditor.h"
 #include "SBLibs.h"
 #include "SecEditor.h"

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +23,11 @@
 #include "Stream.h"
 #include "TestFiles.h"
 #include "Tools.h"
+#include "FoundationDialogs.h"
+#include "QtColour.h"
+#include "StructTestUtil.h"
+#include "ViewPreview.h"
+#include "WidgetsTestSupport.h"
 
 extern "C" {
 IToolItem* CreateToolItemInModule(int32_t type);
@@ -329,4 +338,190 @@ TEST_F(FoundationTool, DimensionGridListsOneRowPerDimensionPair)
                   CString(c.steps == 2 ? "三阶高度H3(mm)" : (c.type == 0 || c.steps >= 1) ? "二阶高度H2(mm)"
                                                                                           : "一阶高度H1(mm)"));
     }
+}
+
+namespace {
+
+// Runs the script on the modal dialog once it is shown.
+void WhenShown(std::function<void(QWidget*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        script(w);
+    });
+}
+
+void Choose(QWidget* w, int32_t id, int index)
+{
+    auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(w, id));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void ShowTab(CDesignSheet* sheet, int32_t index)
+{
+    sheet->findChild<QTabBar*>()->setCurrentIndex(index);
+}
+
+std::string Row(CGridCtrl* grid, int32_t row)
+{
+    std::string s;
+    for (int32_t c = 0; c < grid->GetColumnCount(); ++c)
+        s += (c ? "|" : "") + grid->GetItemText(row, c).str();
+    return s;
+}
+
+} // namespace
+
+TEST_F(FoundationTool, SixPagesInOrder)
+{
+    CSH_Foundation* sheet = Open();
+    std::vector<std::string> tabs;
+    for (int32_t i = 0; i < sheet->GetPageCount(); ++i)
+        tabs.push_back(sheet->GetPage(i)->GetCaption().str());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"控制参数", "基础尺寸", "基础配筋", "验算结果", "计算书输出", "出图"}));
+}
+
+// The combinations' forces in kN and kN·m; the right column's; the seismic
+// and additional rows.
+TEST_F(FoundationTool, ForceGridShowsTheFootingsForces)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CGridCtrl* grid = page.ForceGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetRowCount(), 4);
+    EXPECT_EQ(grid->GetItemText(0, 0), CString("组合工况(设计值)"));
+    EXPECT_EQ(Row(grid, 1), "基本组合|240|80|0|0|180");
+    EXPECT_EQ(grid->GetItemText(3, 0), CString("准永久组合"));
+    Click(&page, CPgFoundationGround::IDC_RIGHTFORCES);
+    EXPECT_EQ(Row(grid, 1), "基本组合|200|60|0|0|150");
+    Click(&page, CPgFoundationGround::IDC_SEISMIC);
+    ASSERT_EQ(grid->GetRowCount(), 5);
+    EXPECT_EQ(grid->GetItemText(3, 0), CString("标准组合(地震)"));
+    Click(&page, CPgFoundationGround::IDC_ADDFORCES);
+    ASSERT_EQ(grid->GetRowCount(), 8);
+    EXPECT_EQ(grid->GetItemText(5, 0), CString("附加内力(标准值)"));
+    EXPECT_EQ(grid->GetItemBkColour(5, 1), RGB(195, 195, 195));
+    EXPECT_EQ(grid->GetItemText(7, 0), CString("附加活载"));
+}
+
+// 800 kN, 50 kN, 0, (7 unseen), 120 kN·m, 0 shown; an unchanged OK gives
+// all six back; a word is refused.
+TEST_F(FoundationTool, ForceDialogShowsKiloNewtonsAndKeepsTheHiddenComponent)
+{
+    CDlgForceMod dlg;
+    dlg.m_Force = CD6(800000.0, 50000.0, 0.0, 7.0, 1.2e8, 0.0);
+    std::string shown;
+    WhenShown([&shown](QWidget* w) {
+        for (int32_t id : {CDlgForceMod::IDC_N, CDlgForceMod::IDC_VX, CDlgForceMod::IDC_VY, CDlgForceMod::IDC_MX,
+                           CDlgForceMod::IDC_MY})
+            shown += Text(w, id) + " ";
+        Type(w, CDlgForceMod::IDC_VX, "abc");
+        {
+            CMessageCollector said;
+            Click(w, IDOK);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(said.Joined().IsEmpty());
+        }
+        Type(w, CDlgForceMod::IDC_VX, "50");
+        Click(w, IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown, "800 50 0 120 0 ");
+    const double want[6] = {800000.0, 50000.0, 0.0, 7.0, 1.2e8, 0.0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(dlg.m_Force[i].toD(), want[i]) << i;
+
+    // Double-clicking a row edits its case's forces.
+    CSH_Foundation* sheet = Open();
+    CGridCtrl* grid = sheet->Ground().ForceGrid();
+    WhenShown([](QWidget* w) {
+        Type(w, CDlgForceMod::IDC_N, "300");
+        Click(w, IDOK);
+    });
+    emit grid->cellDoubleClicked(1, 0);
+    EXPECT_EQ(grid->GetItemText(1, 1), CString("300"));
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_DOUBLE_EQ(Design().m_ColForces[-1][0].toD(), 300000.0);
+}
+
+TEST_F(FoundationTool, LimitDialogKindsAndValues)
+{
+    CSH_Foundation* sheet = Open();
+    ShowTab(sheet, 1);
+    WhenShown([](QWidget* w) {
+        EXPECT_FALSE(GetDlgItem(w, CDlgBaseLimit::IDC_VALUE)->isEnabled());
+        Choose(w, CDlgBaseLimit::IDC_KIND, 1);
+        EXPECT_EQ(Text(w, CDlgBaseLimit::IDC_VALUE), "1.2");
+        EXPECT_FALSE(GetDlgItem(w, CDlgBaseLimit::IDC_UNIT)->isVisibleTo(w));
+        Type(w, CDlgBaseLimit::IDC_VALUE, "3000");
+        Choose(w, CDlgBaseLimit::IDC_KIND, 3);
+        EXPECT_EQ(Text(w, CDlgBaseLimit::IDC_VALUE), "2500");
+        EXPECT_TRUE(GetDlgItem(w, CDlgBaseLimit::IDC_UNIT)->isVisibleTo(w));
+        Choose(w, CDlgBaseLimit::IDC_KIND, 0);
+        EXPECT_EQ(Text(w, CDlgBaseLimit::IDC_VALUE), "2500");
+        EXPECT_FALSE(GetDlgItem(w, CDlgBaseLimit::IDC_VALUE)->isEnabled());
+        Choose(w, CDlgBaseLimit::IDC_KIND, 2);
+        Click(w, IDOK);
+    });
+    const auto before = Block(sheet->GetDesign());
+    Click(&sheet->Figure(), Fig::IDC_AUTODESIGN);
+    EXPECT_EQ(sheet->Figure().LimitKind(), 2);
+    EXPECT_FLOAT_EQ(sheet->Figure().LimitValue(), 2500.0f);
+    // Only the limit is kept: the footing is as it was.
+    EXPECT_EQ(Block(sheet->GetDesign()), before);
+    // The page shows the dimension drawing.
+    EXPECT_TRUE(sheet->Figure().Preview()->GetGraph());
+}
+
+// Pages of 800 × 500: the drawing page's preview and buttons, the book
+// page's buttons; the dimension drawing as DXF passes ezdxf's audit.
+TEST_F(FoundationTool, DrawingAndBookPagesAtTheirPlaces)
+{
+    CSH_Foundation* sheet = Open();
+    ShowTab(sheet, 5);
+    auto& draw = sheet->Draw();
+    draw.resize(800, 500);
+    EXPECT_EQ(draw.Preview()->geometry(), QRect(10, 10, 780, 447));
+    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_ZOOMALL)->geometry(), QRect(250, 467, 100, 23));
+    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_CANCEL)->geometry(), QRect(690, 467, 100, 23));
+    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_DXFOUT)->geometry(), QRect(10, 467, 100, 23));
+    ASSERT_TRUE(draw.Preview()->GetGraph());
+    const structtest::SDxf dxf = structtest::ExportDxf(draw.Preview()->GetGraph());
+    EXPECT_EQ(dxf.errors, 0);
+
+    ShowTab(sheet, 4);
+    auto& book = sheet->Book();
+    book.resize(800, 500);
+    EXPECT_EQ(GetDlgItem(&book, 25000)->geometry(), QRect(570, 467, 110, 23));
+    EXPECT_EQ(GetDlgItem(&book, 25024)->geometry(), QRect(690, 467, 90, 23));
+    // A book that cannot be written says so and names the file.
+    wt::CScriptedFileChooser chooser({CString((m_Dir + "/no/such/book.txt").c_str())});
+    CMessageCollector said;
+    book.SaveTxt();
+    EXPECT_TRUE(said.Said("no/such/book.txt")) << said.Joined().str();
+    EXPECT_FALSE(said.Said("计算书输出完毕！"));
+}
+
+TEST_F(FoundationTool, ReinforcementPageCountsAndRightPedestal)
+{
+    CSH_Foundation* sheet = Open();
+    ShowTab(sheet, 2);
+    auto& bars = sheet->Bars();
+    // One column: the right pedestal's controls are hidden.
+    EXPECT_FALSE(GetDlgItem(&bars, CPgFoundationSBs::IDC_RSTIRRUPS)->isVisibleTo(&bars));
+    EXPECT_NE(Text(&bars, CPgFoundationSBs::IDC_XBARS).find('-'), std::string::npos);
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(&bars, CPgFoundationSBs::IDC_MIDX));
+    ASSERT_NE(edit, nullptr);
+    edit->setText("3");
+    emit edit->textEdited("3");
+    EXPECT_EQ(sheet->GetDesign().m_PedMidBarsX, 3);
+    EXPECT_TRUE(bars.Preview()->GetGraph());
+    EXPECT_EQ(bars.Grid()->GetRowCount(), 1);
+    ShowTab(sheet, 3);
+    EXPECT_EQ(sheet->Result().Grid()->GetRowCount(), 1);
 }

@@ -2,7 +2,11 @@
 // design's record, and the parameter page's checks guarding every run.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -10,10 +14,17 @@
 
 #include "AppPath.h"
 #include "ComBeamSheet.h"
+#include "ComBeamTestSupport.h"
+#include "GridCtrl.h"
+#include "Mat.h"
+#include "QtColour.h"
+#include "ReportView.h"
 #include "MessageSink.h"
 #include "Stream.h"
 #include "TestFiles.h"
 #include "Tools.h"
+#include "ViewPreview.h"
+#include "WidgetsTestSupport.h"
 
 extern "C" {
 IToolItem* CreateToolItemInModule(int32_t type);
@@ -223,4 +234,402 @@ TEST_F(ComBeamTool, ProjectStreamHoldsTheCapacityAfterTheDesign)
     tool.Release();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+namespace {
+
+CString Text(QWidget* page, int32_t id)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
+    return edit ? CString(edit->text().toUtf8().constData()) : CString("?");
+}
+
+void Click(QWidget* page, int32_t id)
+{
+    auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(page, id));
+    ASSERT_NE(b, nullptr) << id;
+    b->click();
+}
+
+// Types like the engineer: the change handler runs.
+void TypeEdited(QWidget* page, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->textEdited(edit->text());
+}
+
+void ShowTab(CDesignSheet* sheet, int32_t index)
+{
+    sheet->findChild<QTabBar*>()->setCurrentIndex(index);
+}
+
+std::string Row(CGridCtrl* grid, int32_t row)
+{
+    std::string s;
+    for (int32_t c = 0; c < grid->GetColumnCount(); ++c)
+        s += (c ? "|" : "") + grid->GetItemText(row, c).str();
+    return s;
+}
+
+std::string Row(const CResultInfo& r)
+{
+    if (r.m_nKey2 == 2)
+        return r.m_strItem.str() + "|||";
+    return r.m_strItem.str() + "|" + r.m_strValue.str() + "|" +
+           (r.m_strLimit.IsEmpty() ? std::string("最大限值1.0") : r.m_strLimit.str()) + "|" + r.m_strResult.str();
+}
+
+} // namespace
+
+// The worked example beam handed to the item (welded I 400×200×8×12, studs
+// d 19 h 100 in two rows): the pages show the design's own values.
+class ComBeamOracle : public ComBeamTool {
+protected:
+    CSH_ComBeam* OpenExample()
+    {
+        CComBeamDesign example;
+        combeamtest::SetExample(example);
+        example.Design();
+        m_pItem->SetParam(0, &m_View, &example);
+        return Open();
+    }
+};
+
+// N_v = 0.43·A_s·√(E_c·f_c) = 0.43·283.53·√(28000·11.9) N, shown in kN; the
+// effective width 200 + 2·900 mm; the grids hold the design's rows.
+TEST_F(ComBeamOracle, StudCapacityWidthAndRowsAreTheDesigns)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    ASSERT_NE(sheet, nullptr);
+    ShowTab(sheet, 1);
+    auto& studs = sheet->Studs();
+    EXPECT_EQ(Text(&studs, CPgComBeamPegDesign::IDC_NV), CString("70.3749"));
+    const double nv = 0.43 * 0.25 * 3.14159265358979 * 19 * 19 * std::sqrt(28000.0 * 11.9);
+    EXPECT_NEAR(studs.m_Nv, nv * 0.001, 1e-4);
+
+    CComBeamDesign& d = sheet->GetDesign();
+    CResultInfos rows;
+    d.ExportResult(rows);
+    ASSERT_FALSE(rows.empty());
+    // The stud page lists groups 0 and 1 only, in order.
+    std::vector<std::string> stud, all;
+    for (const CResultInfo& r : rows) {
+        all.push_back(Row(r));
+        if (r.m_nKey1 == 0 || r.m_nKey1 == 1)
+            stud.push_back(Row(r));
+    }
+    ASSERT_LT(stud.size(), all.size());
+    CGridCtrl* sg = studs.Grid();
+    ASSERT_EQ(sg->GetRowCount(), static_cast<int32_t>(stud.size()) + 1);
+    for (size_t i = 0; i < stud.size(); ++i)
+        EXPECT_EQ(Row(sg, static_cast<int32_t>(i) + 1), stud[i]) << i;
+
+    ShowTab(sheet, 2);
+    CGridCtrl* rg = sheet->Result().Grid();
+    ASSERT_EQ(rg->GetRowCount(), static_cast<int32_t>(all.size()) + 1);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(Row(rg, static_cast<int32_t>(i) + 1), all[i]) << i;
+        const CResultInfo& r = rows[i];
+        const uint32_t colour = r.m_nKey2 == 2 ? RGB(0, 0, 255) : RGB(0, 0, 0);
+        if (r.m_bPassed) {
+            const QColor c = rg->item(static_cast<int32_t>(i) + 1, 0)->foreground().color();
+            EXPECT_EQ(RGB(c.red(), c.green(), c.blue()), colour) << i;
+        }
+    }
+
+    ShowTab(sheet, 0);
+    auto* text = sheet->Param().findChild<CReportView*>();
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->toPlainText().toStdString();
+    EXPECT_NE(shown.find("2000"), std::string::npos) << shown;
+}
+
+// The section's flange bounds S1 by the beam's position.
+TEST_F(ComBeamOracle, SideWidthsFollowTheSectionAndThePosition)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CSecBase& sec = *sheet->GetDesign().Section;
+    // Interior beam: S1 equal to the flange width fails.
+    Type(&page, Pg::IDC_S1, "200");
+    {
+        CMessageCollector said;
+        EXPECT_FALSE(sheet->CheckPages());
+        EXPECT_EQ(said.Joined(), CString("梁左侧翼板中心距必须大于梁的上翼缘宽度！"));
+    }
+    Type(&page, Pg::IDC_S1, "900");
+    // An edge beam on b1 95 takes S1 = R10(95) + 50.
+    sec.Set(SEC_B1, 190.0);
+    sec.Set(SEC_b1, 95.0);
+    {
+        CMessageCollector said;
+        Click(&page, Pg::IDC_EDGE);
+        EXPECT_EQ(Text(&page, Pg::IDC_S1), CString("150"));
+        EXPECT_EQ(said.Joined(), CString(""));
+        EXPECT_DOUBLE_EQ(sheet->GetDesign().S1.toD(), 150.0);
+        EXPECT_EQ(sheet->GetDesign().IsMidBeam, 0);
+    }
+    // b1 110: S1 150 leaves 40 mm beyond the flange.
+    sec.Set(SEC_B1, 220.0);
+    sec.Set(SEC_b1, 110.0);
+    {
+        CMessageCollector said;
+        EXPECT_FALSE(sheet->CheckPages());
+        EXPECT_EQ(said.Joined(), CString("梁外侧翼板伸出梁翼缘宽度不能小于50mm！"));
+        Type(&page, Pg::IDC_S1, "149.9");
+        said.Clear();
+        EXPECT_FALSE(sheet->CheckPages());
+        EXPECT_EQ(said.Joined(), CString("梁外侧翼板伸出梁中心宽度不能小于150mm！"));
+    }
+    // A haunch 150 wide on a flange of 200, 60 high, widens to 320.
+    sec.Set(SEC_B1, 200.0);
+    sec.Set(SEC_b1, 100.0);
+    Type(&page, Pg::IDC_S1, "900");
+    Type(&page, Pg::IDC_HAUNCHB0, "150");
+    Type(&page, Pg::IDC_HAUNCHHC2, "60");
+    Click(&page, Pg::IDC_HAUNCH);
+    EXPECT_EQ(Text(&page, Pg::IDC_HAUNCHB0), CString("320"));
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().HaunchWidth.toD(), 320.0);
+    EXPECT_EQ(sheet->GetDesign().HasHaunch, 1);
+    // Interior again: S1 becomes S0.
+    Type(&page, Pg::IDC_S0, "1200");
+    Click(&page, Pg::IDC_MIDDLE);
+    EXPECT_EQ(Text(&page, Pg::IDC_S1), CString("1200"));
+}
+
+TEST_F(ComBeamOracle, StudChecksAndTheirBounds)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    ShowTab(sheet, 1);
+    auto& studs = sheet->Studs();
+    using St = CPgComBeamPegDesign;
+    const struct {
+        const char* rows;
+        const char* spacing;
+        const char* said;
+    } cases[] = {
+        {"10", "100", ""},
+        {"11", "100", "垂直梁轴线方向栓钉行数太大了！"},
+        {"0", "100", "垂直梁轴线方向栓钉行数必须大于零！"},
+        {"1", "0", ""},
+        {"1", "0.5", "垂直梁轴线方向栓钉仅有一行时，其间距必须为零！"},
+        {"2", "0", "垂直梁轴线方向栓钉间距必须大于零！"},
+        {"2", "500", ""},
+        {"2", "500.5", "垂直梁轴线方向栓钉间距太大了！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rows) + " " + c.spacing);
+        Type(&studs, St::IDC_ROWS, c.rows);
+        Type(&studs, St::IDC_SPACING, c.spacing);
+        CMessageCollector said;
+        EXPECT_EQ(sheet->CheckPages(), *c.said == '\0');
+        EXPECT_EQ(said.Joined(), CString(c.said));
+    }
+    // A refused row count runs nothing and never reaches the design.
+    Type(&studs, St::IDC_ROWS, "2");
+    Type(&studs, St::IDC_SPACING, "130");
+    ASSERT_TRUE(sheet->Check());
+    Type(&studs, St::IDC_ROWS, "11");
+    CMessageCollector said;
+    EXPECT_FALSE(sheet->Check());
+    EXPECT_EQ(said.Joined(), CString("垂直梁轴线方向栓钉行数太大了！"));
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_EQ(Design().PinGroup.GetColNum(0), 2);
+
+    // The engineer's capacity: 1000 kN passes, 1000.5 does not; it reaches
+    // the design in N.
+    Type(&studs, St::IDC_ROWS, "2");
+    Click(&studs, St::IDC_USERNV);
+    Type(&studs, St::IDC_NV, "1000.5");
+    said.Clear();
+    EXPECT_FALSE(sheet->CheckPages());
+    EXPECT_EQ(said.Joined(), CString("用户自定义栓钉抗剪承载力设计值太大了！"));
+    TypeEdited(&studs, St::IDC_NV, "65");
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().Nv.toD(), 65000.0);
+    EXPECT_EQ(sheet->GetDesign().UserNv, 1);
+}
+
+TEST_F(ComBeamOracle, ShearConnectionCoefficientBounds)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    ShowTab(sheet, 1);
+    for (const char* coef : {"0.49", "1.001"}) {
+        SCOPED_TRACE(coef);
+        CDlgPinDesign dlg(&sheet->Studs());
+        CMessageCollector said;
+        QTimer::singleShot(0, [&dlg, coef] {
+            Click(&dlg, CDlgPinDesign::IDC_PARTIAL);
+            EXPECT_EQ(Text(&dlg, CDlgPinDesign::IDC_COEF), CString("0.7"));
+            Type(&dlg, CDlgPinDesign::IDC_COEF, coef);
+            dlg.SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_TRUE(dlg.IsRunning());
+            Type(&dlg, CDlgPinDesign::IDC_COEF, "0.5");
+            dlg.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(said.Joined(), CString("组合梁采用部分抗剪连接设计时，部分抗剪连接系数应介于0.5~1.0之间！"));
+        EXPECT_FLOAT_EQ(dlg.m_Coef, 0.5f);
+    }
+}
+
+TEST_F(ComBeamOracle, LimitKindsAndTheirChecks)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    ShowTab(sheet, 2);
+    auto& page = sheet->Result();
+    using R = CPgComBeamResult;
+    Type(&page, R::IDC_USE, "300");
+    auto* kind = dynamic_cast<QComboBox*>(GetDlgItem(&page, R::IDC_KIND));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->count(), 3);
+    EXPECT_EQ(kind->itemText(1).toStdString(), " 主梁");
+    const auto choose = [kind](int i) {
+        kind->setCurrentIndex(i);
+        emit kind->activated(i);
+    };
+    const auto limits = [&] {
+        return Text(&page, R::IDC_USE).str() + "/" + Text(&page, R::IDC_CONS).str() + "/" +
+               Text(&page, R::IDC_TOTAL).str();
+    };
+    choose(1);
+    EXPECT_EQ(limits(), "400/250/250");
+    EXPECT_EQ(sheet->GetDesign().UseDefLimit, 400);
+    EXPECT_FALSE(GetDlgItem(&page, R::IDC_USE)->isEnabled());
+    choose(2);
+    EXPECT_EQ(limits(), "250/250/250");
+    choose(0);
+    EXPECT_EQ(limits(), "300/250/250");
+    EXPECT_TRUE(GetDlgItem(&page, R::IDC_USE)->isEnabled());
+
+    // A total limit of 0 blocks the shoring switch with its message.
+    Type(&page, R::IDC_TOTAL, "0");
+    CMessageCollector said;
+    Click(&page, R::IDC_TEMPSUPPORT);
+    EXPECT_EQ(said.Joined(), CString("总变形限值参数必须大于零！"));
+    EXPECT_EQ(sheet->GetDesign().TempSupport, 0);
+}
+
+// The book through the sheet as Word, read by python-docx; the page's
+// buttons at the composite beam's places.
+TEST_F(ComBeamOracle, BookAsWordAndTheBookPage)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    const std::string dir = qdtest::MakeTempDir("qd-combeam-book-");
+    const std::string path = dir + "/book.docx";
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+        ASSERT_TRUE(sheet->Output(&out));
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string text = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    EXPECT_NE(text.find("简支组合梁验算计算书"), std::string::npos);
+    EXPECT_NE(text.find("GB 50017-2003"), std::string::npos);
+
+    // The stud drawing as DXF passes ezdxf's audit.
+    const structtest::SDxf dxf = structtest::ExportDxf(sheet->GetDesign().GetGraph(true, true, 2));
+    EXPECT_EQ(dxf.errors, 0);
+
+    auto& book = sheet->Book();
+    ShowTab(sheet, 3);
+    book.resize(800, 500);
+    EXPECT_EQ(GetDlgItem(&book, 23007)->geometry(), QRect(600, 467, 90, 23));
+    EXPECT_EQ(GetDlgItem(&book, 23008)->geometry(), QRect(700, 467, 90, 23));
+    const std::string shown = book.GetView()->toPlainText().toStdString();
+    EXPECT_NE(shown.find("简支组合梁验算计算书"), std::string::npos);
+    ShowTab(sheet, 0);
+    ShowTab(sheet, 3);
+    const std::string again = book.GetView()->toPlainText().toStdString();
+    EXPECT_EQ(combeamtest::Count(again, "简支组合梁验算计算书"), 1);
+    EXPECT_EQ(again.size(), shown.size());
+
+    // A text file that cannot be written says so with its name.
+    wt::CScriptedFileChooser chooser({CString((dir + "/no/such/book.txt").c_str())});
+    CMessageCollector said;
+    book.SaveTxt();
+    EXPECT_TRUE(said.Said("no/such/book.txt")) << said.Joined().str();
+    EXPECT_FALSE(said.Said("计算书输出完毕！"));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+TEST_F(ComBeamOracle, LoadGridAndConcreteList)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CGridCtrl* grid = page.LoadGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetRowCount(), 5);
+    EXPECT_EQ(grid->GetItemText(1, 0), CString("使用恒载："));
+    EXPECT_EQ(grid->GetItemText(1, 1), CString("5"));
+    EXPECT_EQ(grid->GetItemText(1, 3), CString("——"));
+    EXPECT_EQ(grid->GetItemText(2, 3), CString("0.5"));
+    CMessageCollector said;
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "0"));
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "abc"));
+    EXPECT_EQ(said.Joined(), CString(""));
+    EXPECT_FALSE(grid->CommitEdit(1, 1, "1000000"));
+    EXPECT_EQ(said.Joined(), CString("您输入的数据太大了，修改无效！"));
+    EXPECT_FALSE(grid->CommitEdit(1, 3, "2"));
+    EXPECT_TRUE(grid->CommitEdit(2, 1, "3.5"));
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().LiveLoad.toD(), 3.5);
+
+    // A refused span keeps a load edit from running with it.
+    Type(&page, Pg::IDC_SPAN, "100000.5");
+    said.Clear();
+    EXPECT_FALSE(grid->CommitEdit(2, 1, "4"));
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().LiveLoad.toD(), 3.5);
+    EXPECT_DOUBLE_EQ(sheet->GetDesign().Span.toD(), 6000.0);
+    Type(&page, Pg::IDC_SPAN, "6000");
+
+    auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(&page, Pg::IDC_CONCRETE));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(combo->count() - 1).toStdString(), "其它...");
+    EXPECT_EQ(combo->currentText().toStdString(), sheet->GetDesign().GetMat()->GetName().str());
+    // Another concrete is the design's at once.
+    const int other = combo->currentIndex() == 0 ? 1 : 0;
+    const std::string name = combo->itemText(other).toStdString();
+    combo->setCurrentIndex(other);
+    emit combo->activated(other);
+    EXPECT_EQ(sheet->GetDesign().GetMat()->GetName().str(), name);
+    EXPECT_EQ(combo->currentText().toStdString(), name);
+}
+
+// The bottom bars from the reinforcement tool (mode 5, slab kind): the
+// highlighted scheme becomes the design's; a cancelled pick changes nothing.
+TEST_F(ComBeamOracle, BottomBarsFromTheReinforcementTool)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CComBeamDesign& d = sheet->GetDesign();
+    const CPtr<CSBBan> before = d.BottomBar.GetSBBan(0);
+    ASSERT_TRUE(before);
+    QTimer::singleShot(0, [] { Click(QApplication::activeModalWidget(), 19103); });
+    Click(&page, Pg::IDC_PICK_BOTTOM);
+    EXPECT_TRUE(d.BottomBar.GetSBBan(0) == before);
+
+    CPtr<CSBBan> chosen;
+    QTimer::singleShot(0, [&chosen] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* grid = dlg->findChild<CGridCtrl*>(QString(), Qt::FindChildrenRecursively);
+        CGridCtrl* schemes = nullptr;
+        for (CGridCtrl* g : dlg->findChildren<CGridCtrl*>())
+            if (g->isVisible())
+                schemes = g;
+        ASSERT_NE(schemes ? schemes : grid, nullptr);
+        schemes = schemes ? schemes : grid;
+        ASSERT_GE(schemes->GetRowCount(), 3);
+        schemes->SelectRow(2);
+        Click(dlg, 19102);
+    });
+    Click(&page, Pg::IDC_PICK_BOTTOM);
+    ASSERT_TRUE(d.BottomBar.GetSBBan(0));
+    EXPECT_FALSE(d.BottomBar.GetSBBan(0) == before);
+    EXPECT_NE(Text(&page, Pg::IDC_BOTTOMBARS).str().find(d.BottomBar.GetSBBan(0)->GetDesc().str()), std::string::npos);
 }

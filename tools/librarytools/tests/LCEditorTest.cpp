@@ -138,3 +138,49 @@ TEST_F(LCEditor, SecondDeadCaseIsRefusedAndRegenerationTakesTheLibraryType)
     EXPECT_GT(quasi->GetNum(), 0);
     EXPECT_EQ(GridOf(page, CLCLibDlg::IDC_COMBOS)->GetRowCount(), quasi->GetNum() + 1);
 }
+
+// The combination parameters go to the library and every set is generated
+// anew from them; the factor is typed only while the dead load's favourable
+// effect is considered.
+TEST_F(LCEditor, CombinationParametersRegenerateTheSets)
+{
+    CLibEditor* page = Open(kCases);
+    Lib().SetIsDeadAvail(0);
+    Lib().SetDeadAvailRatio(1.0);
+    Lib().SetIsWMinus(0);
+    const int before = Basic()->GetNum();
+    WhenShown([](QWidget* w) {
+        EXPECT_FALSE(Ctl(w, CDlgLCPara::IDC_RATIO)->isEnabled());
+        Click(w, CDlgLCPara::IDC_DEADAVAIL);
+        EXPECT_TRUE(Ctl(w, CDlgLCPara::IDC_RATIO)->isEnabled());
+        Type(w, CDlgLCPara::IDC_RATIO, "abc");
+        {
+            CMessageCollector said;
+            Click(w, CDlgLCPara::IDC_OK);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(said.Joined(), CString(kInvalidInputText));
+        }
+        Type(w, CDlgLCPara::IDC_RATIO, "0.9");
+        Click(w, CDlgLCPara::IDC_WMINUS);
+        Click(w, CDlgLCPara::IDC_OK);
+    });
+    Menu(page, CLCLibDlg::IDC_COMBO_MENU, CLCLibDlg::ID_PARAMETERS);
+    EXPECT_EQ(Lib().GetIsDeadAvail(), 1);
+    EXPECT_NEAR(Lib().GetDeadAvailRatio().toD(), 0.9, 1e-7);
+    EXPECT_EQ(Lib().GetIsWMinus(), 1);
+    // Wind both ways and the favourable dead load give more combinations.
+    EXPECT_GT(Basic()->GetNum(), before);
+    EXPECT_EQ(GridOf(page, CLCLibDlg::IDC_COMBOS)->GetRowCount(), Basic()->GetNum() + 1);
+
+    // Cancel changes nothing.
+    const int now = Basic()->GetNum();
+    WhenShown([](QWidget* w) {
+        Click(w, CDlgLCPara::IDC_DEADAVAIL);
+        EXPECT_FALSE(Ctl(w, CDlgLCPara::IDC_RATIO)->isEnabled());
+        EXPECT_EQ(Text(w, CDlgLCPara::IDC_RATIO), "0.9");
+        Click(w, IDCANCEL);
+    });
+    Menu(page, CLCLibDlg::IDC_COMBO_MENU, CLCLibDlg::ID_PARAMETERS);
+    EXPECT_EQ(Lib().GetIsDeadAvail(), 1);
+    EXPECT_EQ(Basic()->GetNum(), now);
+}

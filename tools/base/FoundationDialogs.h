@@ -1,0 +1,33 @@
+// The footing tool's two small dialogs: the limit of an automatic sizing,
+// and the column forces of one load case (kN and kN·m on the dialog, N and
+// N·mm in the footing).
+#pragma once
+
+#include "FEData.h"
+#include "FieldDialog.h"
+
+class CDlgBaseLimit : public CFieldDialog {
+public:
+    enum : int32_t { IDC_KIND = 25009, IDC_VALUE = 25010, IDC_UNIT = 25011 };
+    explicit CDlgBaseLimit(CWnd* parent = nullptr);
+
+    int32_t m_nKind = 0;
+    float m_fValue = 0.0f;
+
+protected:
+    bool OnInitDialog() override;
+    void OnChoiceChanged(int32_t id) override;
+
+private:
+    void ShowKind();
+};
+
+class CDlgForceMod : public CFieldDialog {
+public:
+    enum : int32_t { IDC_N = 25013, IDC_VX = 25014, IDC_VY = 25015, IDC_MX = 25016, IDC_MY = 25017 };
+    explicit CDlgForceMod(CWnd* parent = nullptr);
+
+    // The fourth component passes through untouched; the others come back
+    // through single precision in kN and kN·m.
+    CD6 m_Force;
+};

@@ -1,0 +1,342 @@
+#include "FoundationPages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CheckListGrid.h"
+#include "DesignSheet.h"
+#include "DlgForTool.h"
+#include "FoundationSheet.h"
+#include "GridCtrl.h"
+#include "SBLibs.h"
+#include "Tools.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using FD = CFoundationDesign;
+using Pg = CPgFoundationSBs;
+
+// "library-scheme", or what there is of it.
+template <class L, class S>
+CString LibSchemeText(const CPtr<L>& lib, const CPtr<S>& scheme)
+{
+    return (lib ? lib->GetDesc() : CString()) + CString("-") + (scheme ? scheme->GetDesc() : CString());
+}
+
+std::vector<SPageField> SBFields(int32_t* mid)
+{
+    std::vector<SPageField> f;
+    const auto bars = [&f](int32_t edit, const char* caption, int32_t button, int32_t row) {
+        f.push_back(Ctrl(EditCtrl(edit, caption, row)));
+        f.push_back(Ctrl(CtrlAt(button, ECtrl::Button, "...", row, 2)));
+    };
+    bars(Pg::IDC_XBARS, "板底X向", Pg::IDC_PICK_X, 0);
+    bars(Pg::IDC_YBARS, "板底Y向", Pg::IDC_PICK_Y, 1);
+    bars(Pg::IDC_PEDBARS, "短柱纵筋", Pg::IDC_PICK_PEDBARS, 2);
+    f.push_back(IntField(&mid[0], EditCtrl(Pg::IDC_MIDX, "中部主筋数量(根) X向", 3), Member(&FD::m_PedMidBarsX)));
+    f.push_back(IntField(&mid[1], EditCtrl(Pg::IDC_MIDY, "Y向", 4), Member(&FD::m_PedMidBarsY)));
+    bars(Pg::IDC_STIRRUPS, "短柱箍筋", Pg::IDC_PICK_STIRRUPS, 5);
+    bars(Pg::IDC_RPEDBARS, "右短柱纵筋", Pg::IDC_PICK_RPEDBARS, 6);
+    f.push_back(IntField(&mid[2], EditCtrl(Pg::IDC_RMIDX, "中部主筋数量(根) X向", 7), Member(&FD::m_RightPedMidBarsX)));
+    f.push_back(IntField(&mid[3], EditCtrl(Pg::IDC_RMIDY, "Y向", 8), Member(&FD::m_RightPedMidBarsY)));
+    bars(Pg::IDC_RSTIRRUPS, "右短柱箍筋", Pg::IDC_PICK_RSTIRRUPS, 9);
+    return f;
+}
+
+// A pick row over a pair of design members of the kind's library and scheme.
+template <class L, class S, class Set>
+std::function<void(FD&, CSBLibs&)> Preset(CPtr<L> FD::*lib, CPtr<S> FD::*scheme, Set CSBLibs::*set)
+{
+    return [lib, scheme, set](FD& d, CSBLibs& libs) {
+        auto& list = (libs.*set).GetLibList();
+        if (d.*lib)
+            list.SetCur((d.*lib)->GetID());
+        if (CPtr<L> cur = list.GetCur(); cur && d.*scheme)
+            cur->GetSchemeList().SetCur((d.*scheme)->GetID());
+    };
+}
+template <class L, class S, class Set>
+std::function<void(FD&, CSBLibs&)> Take(CPtr<L> FD::*lib, CPtr<S> FD::*scheme, Set CSBLibs::*set)
+{
+    return [lib, scheme, set](FD& d, CSBLibs& libs) {
+        CPtr<L> cur = (libs.*set).GetLibList().GetCur();
+        if (!cur || !cur->GetSchemeList().GetCur())
+            return;
+        d.*lib = cur;
+        d.*scheme = cur->GetSchemeList().GetCur();
+    };
+}
+template <class L, class S>
+std::function<CString(FD&)> Text(CPtr<L> FD::*lib, CPtr<S> FD::*scheme)
+{
+    return [lib, scheme](FD& d) { return LibSchemeText(d.*lib, d.*scheme); };
+}
+
+const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::IDC_RMIDX, Pg::IDC_RMIDY,
+                                  Pg::IDC_RSTIRRUPS, Pg::IDC_PICK_RSTIRRUPS};
+
+} // namespace
+
+CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
+    : CPgDesign("基础配筋", SBFields(m_nMid),
+                {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)}),
+      m_pGround(ground)
+{
+    m_Picks = {
+        {IDC_PICK_X, IDC_XBARS, CSBLibs::KIND_SLAB, "板底X向配筋方案选择",
+         Preset(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib), Take(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib),
+         Text(&FD::m_SlabBars, &FD::m_SlabBarX)},
+        {IDC_PICK_Y, IDC_YBARS, CSBLibs::KIND_SLAB, "板底Y向配筋方案选择",
+         Preset(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib), Take(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib),
+         Text(&FD::m_SlabBars, &FD::m_SlabBarY)},
+        {IDC_PICK_STIRRUPS, IDC_STIRRUPS, CSBLibs::KIND_STIRRUP, "基础短柱箍筋方案选择",
+         Preset(&FD::m_PedStirrups, &FD::m_PedStirrup, &CSBLibs::horsLib),
+         Take(&FD::m_PedStirrups, &FD::m_PedStirrup, &CSBLibs::horsLib), Text(&FD::m_PedStirrups, &FD::m_PedStirrup)},
+        {IDC_PICK_PEDBARS, IDC_PEDBARS, CSBLibs::KIND_COLUMN, "基础短柱纵筋方案选择",
+         Preset(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib), Take(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib),
+         Text(&FD::m_PedBars, &FD::m_PedBar)},
+        {IDC_PICK_RPEDBARS, IDC_RPEDBARS, CSBLibs::KIND_COLUMN, "基础右短柱纵筋方案选择",
+         Preset(&FD::m_RightPedBars, &FD::m_RightPedBar, &CSBLibs::colsLib),
+         Take(&FD::m_RightPedBars, &FD::m_RightPedBar, &CSBLibs::colsLib), Text(&FD::m_RightPedBars, &FD::m_RightPedBar)},
+        {IDC_PICK_RSTIRRUPS, IDC_RSTIRRUPS, CSBLibs::KIND_STIRRUP, "基础右侧短柱箍筋方案选择",
+         Preset(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup, &CSBLibs::horsLib),
+         Take(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup, &CSBLibs::horsLib),
+         Text(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup)},
+    };
+}
+
+CFoundationDesign* CPgFoundationSBs::Footing() const
+{
+    CDesignSheet* sheet = Sheet();
+    return sheet ? static_cast<FD*>(&sheet->Design()) : nullptr;
+}
+
+bool CPgFoundationSBs::OnInitDialog()
+{
+    CPgDesign::OnInitDialog();
+    for (const SPick& p : m_Picks)
+        if (auto* e = dynamic_cast<QLineEdit*>(GetDlgItem(p.edit)))
+            e->setReadOnly(true);
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), ToWnd(this), IDC_GRID);
+    m_pGrid->SetListStyle();
+    m_pGrid->SetRowCol(1, 0, 1, 4);
+    const std::pair<const char*, int32_t> heads[] = {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}};
+    for (int32_t c = 0; c < 4; ++c) {
+        m_pGrid->SetItemText(0, c, heads[c].first);
+        m_pGrid->SetColumnWidth(c, heads[c].second);
+    }
+    // A count typed is the design's at once.
+    for (int32_t id : {int32_t(IDC_MIDX), int32_t(IDC_MIDY), int32_t(IDC_RMIDX), int32_t(IDC_RMIDY)})
+        OnControl(id, [this] { Redraw(); });
+    KeepFieldsLeftOf(415);
+    return true;
+}
+
+bool CPgFoundationSBs::OnSetActive()
+{
+    if (FD* d = Footing())
+        Table().CopyFromDesign(*d);
+    ShowValues();
+    ShowTexts();
+    Redraw();
+    return CPgDesign::OnSetActive();
+}
+
+void CPgFoundationSBs::ShowTexts()
+{
+    FD* d = Footing();
+    if (!d || !IsCreated())
+        return;
+    CWndData data(this);
+    for (const SPick& p : m_Picks)
+        data.SetString(p.edit, p.text(*d));
+    const bool two = m_pGround && m_pGround->TwoColumns();
+    for (int32_t id : kRightControls)
+        data.SetVisible(id, two);
+}
+
+void CPgFoundationSBs::Redraw()
+{
+    FD* d = Footing();
+    if (!d || !m_pPreview)
+        return;
+    uint32_t marks = 0;
+    Table().CopyToDesign(*d, TakeInput(CInputRules::MODE_SILENT), marks);
+    if (CPtr<CGraph> g = d->GetGraph(true, false, 2))
+        m_pPreview->SetGraph(g);
+}
+
+void CPgFoundationSBs::Pick(int32_t button)
+{
+    FD* d = Footing();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SBLIBS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    if (!d || !item || !item->GetData())
+        return;
+    auto& libs = *static_cast<CSBLibs*>(item->GetData());
+    for (const SPick& p : m_Picks) {
+        if (p.button != button)
+            continue;
+        libs.kind = p.kind;
+        p.preset(*d, libs);
+        item->SetParam(3, this, nullptr);
+        CDlgForTool dlg(item, 3, p.title, this, 0);
+        if (dlg.exec() != IDOK)
+            return;
+        p.take(*d, libs);
+        CWndData(this).SetString(p.edit, p.text(*d));
+        Redraw();
+        return;
+    }
+}
+
+void CPgFoundationSBs::OnCommand(int32_t id)
+{
+    if (id == IDC_DESIGN) {
+        OnSetActive();
+    } else if (id == IDC_CHECK) {
+        if (m_pGrid)
+            FillCheckList(*m_pGrid, m_Results);
+    } else {
+        Pick(id);
+    }
+}
+
+void CPgFoundationSBs::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    if (!m_pGrid || !m_pPreview)
+        return;
+    const int w = width(), h = height();
+    const bool two = m_pGround && m_pGround->TwoColumns();
+    m_pPreview->setGeometry(425, 10, w - 435, h - 20);
+    m_pGrid->setGeometry(10, two ? 310 : 230, 405, h - (two ? 354 : 274));
+    if (QWidget* b = GetDlgItem(IDC_DESIGN))
+        b->setGeometry(185, h - 34, 110, 24);
+    if (QWidget* b = GetDlgItem(IDC_CHECK))
+        b->setGeometry(305, h - 34, 110, 24);
+    FillCheckList(*m_pGrid, m_Results);
+}
+
+// ------------------------------------------------------------ results
+
+CPgFoundationResult::CPgFoundationResult() : CPropertyPage("验算结果") {}
+
+bool CPgFoundationResult::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(0, 0, 100, 100), ToWnd(this), IDC_GRID);
+    m_pGrid->SetListStyle();
+    m_pGrid->SetRowCol(1, 0, 4, 4);
+    m_pGrid->SetDefCellHeight(22);
+    const std::pair<const char*, int32_t> heads[] = {{"验算内容", 140}, {"数值", 50}, {"限值", 65}, {"结果", 35}};
+    for (int32_t c = 0; c < 4; ++c) {
+        m_pGrid->SetItemText(0, c, heads[c].first);
+        m_pGrid->SetColumnWidth(c, heads[c].second);
+    }
+    m_pGrid->ExpandColumnsToFit();
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    return true;
+}
+
+bool CPgFoundationResult::OnSetActive()
+{
+    CDesignSheet* sheet = SheetOf(this);
+    if (!sheet)
+        return true;
+    auto& d = static_cast<FD&>(sheet->Design());
+    d.Check();
+    m_Results = d.m_Results;
+    if (m_pGrid)
+        FillCheckList(*m_pGrid, m_Results);
+    return true;
+}
+
+void CPgFoundationResult::resizeEvent(QResizeEvent* event)
+{
+    CPropertyPage::resizeEvent(event);
+    if (!m_pGrid)
+        return;
+    const int w = width(), h = height();
+    m_pPreview->setGeometry(425, 10, w - 435, h - 20);
+    m_pGrid->setGeometry(11, 10, 405, h - 20);
+    m_pGrid->ExpandColumnsToFit();
+}
+
+// ------------------------------------------------------------ drawing
+
+namespace {
+
+// The buttons from the right edge leftwards, DXF at the left.
+const struct {
+    int32_t id;
+    const char* text;
+    int32_t right; // x = page width less this; 0: at x 10
+} kDrawButtons[] = {
+    {CPgDraw::IDC_ZOOMALL, "全 图(A)", 550}, {CPgDraw::IDC_ZOOM, "缩 放(Z)", 440},
+    {CPgDraw::IDC_WINDOW, "窗口缩放(W)", 330}, {CPgDraw::IDC_PAN, "平 移(P)", 220},
+    {CPgDraw::IDC_CANCEL, "取消视图操作(C)", 110}, {CPgDraw::IDC_DXFOUT, "DXF导出(O)", 0},
+};
+
+} // namespace
+
+CPgDraw::CPgDraw() : CPropertyPage("出图") {}
+
+bool CPgDraw::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    for (const auto& b : kDrawButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.text));
+        CreateChildWindow(button, QRect(), ToWnd(this), b.id);
+        const int32_t id = b.id;
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+    }
+    return true;
+}
+
+bool CPgDraw::OnSetActive()
+{
+    // The dimension drawing of the sheet's footing.
+    CDesignSheet* sheet = SheetOf(this);
+    if (sheet && m_pPreview)
+        if (CPtr<CGraph> g = static_cast<FD&>(sheet->Design()).GetGraph(true, true, 1))
+            m_pPreview->SetGraph(g);
+    return true;
+}
+
+void CPgDraw::OnCommand(int32_t id)
+{
+    if (!m_pPreview)
+        return;
+    switch (id) {
+    case IDC_ZOOMALL: m_pPreview->OnZoomAll(); break;
+    case IDC_ZOOM: m_pPreview->OnZoom(); break;
+    case IDC_WINDOW: m_pPreview->OnWindow(); break;
+    case IDC_PAN: m_pPreview->OnPan(); break;
+    case IDC_CANCEL: m_pPreview->OnCancel(); break;
+    case IDC_DXFOUT: m_pPreview->OnDXFOut(); break;
+    default: break;
+    }
+}
+
+void CPgDraw::resizeEvent(QResizeEvent* event)
+{
+    CPropertyPage::resizeEvent(event);
+    if (!m_pPreview)
+        return;
+    const int w = width(), h = height();
+    m_pPreview->setGeometry(10, 10, w - 20, h - 53);
+    for (const auto& b : kDrawButtons)
+        if (QWidget* button = GetDlgItem(b.id))
+            button->setGeometry(b.right ? w - b.right : 10, h - 33, 100, 23);
+}

@@ -1,0 +1,516 @@
+// The parameter page: the section, span and net factor, the beam's position,
+// the slab, the haunch and the load grid; every accepted change runs the
+// design again.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "ComBeamSheet.h"
+#include "DlgForTool.h"
+#include "GridCtrl.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "SBLibs.h"
+#include "SPlate.h"
+#include "ToolRegister.h"
+#include "Tools.h"
+#include "MessageSink.h"
+#include "QtColour.h"
+#include "Output.h"
+#include "ReportView.h"
+#include "SecBase.h"
+#include "SecData.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using CD = CComBeamDesign;
+using Pg = CPgComBeamParam;
+
+// The load grid's cells: (row, column) of the value's page slot, in the
+// order of CPgComBeamParam::m_Loads.
+CReal CD::*const kLoadMembers[12] = {
+    &CD::DeadLoad,     &CD::DeadFactor,     &CD::DeadQuasiFactor,     &CD::LiveLoad,
+    &CD::LiveFactor,   &CD::LiveQuasiFactor, &CD::ConsDeadLoad,        &CD::ConsDeadFactor,
+    &CD::ConsDeadQuasiFactor, &CD::ConsLiveLoad, &CD::ConsLiveFactor, &CD::ConsLiveQuasiFactor,
+};
+const char* const kLoadRows[4] = {"使用恒载：", "使用活载：", "施工恒载：", "施工活载："};
+const char* const kLoadCols[3] = {"线载值(kN/m)", "分项系数", "准永久系数"};
+const char* const kNoValue = "——";
+// The dead loads' quasi-permanent factors are carried, never shown.
+bool LoadCellShown(int32_t row, int32_t col)
+{
+    return !(col == 2 && (row == 0 || row == 2));
+}
+
+// x rounded up to a multiple of 10 mm unless it lies less than 0.1 mm above one.
+double R10(double x)
+{
+    return 10.0 * std::trunc(0.1 * x + 0.99);
+}
+
+std::vector<SPageField> ParamFields(float* span, float* net, float* hc1, float* b0, float* hc2, float* s1,
+                                    float* s0, int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch,
+                                    float* loads)
+{
+    std::vector<SPageField> f = {
+        Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
+        RealField(span, EditCtrl(Pg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
+        RealField(net, EditCtrl(Pg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
+        ChoiceField(middle, CtrlAt(Pg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true), Member(&CD::IsMidBeam)),
+        Ctrl(CtrlAt(Pg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
+        Ctrl(CtrlAt(Pg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
+        RealField(s1, EditCtrl(Pg::IDC_S1, "", 4, 1), Member(&CD::S1)),
+        Ctrl(CtrlAt(Pg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
+        RealField(s0, EditCtrl(Pg::IDC_S0, "", 5, 1), Member(&CD::S0)),
+        ChoiceField(slab, CtrlAt(Pg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
+        Ctrl(CtrlAt(Pg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
+        RealField(hc1, EditCtrl(Pg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
+        Ctrl(ListCtrl(Pg::IDC_CONCRETE, "混凝土材料", "", 12)),
+        Ctrl(EditCtrl(Pg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
+        Ctrl(EditCtrl(Pg::IDC_BOTTOMBARS, "翼板底部钢筋", 14)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
+        Ctrl(EditCtrl(Pg::IDC_DECKDESC, "压型钢板选用", 15)),
+        Ctrl(CtrlAt(Pg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
+        CheckField(haunch, CtrlAt(Pg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
+                   Member(&CD::HasHaunch)),
+        RealField(b0, EditCtrl(Pg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
+        RealField(hc2, EditCtrl(Pg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
+        ChoiceField(deck, CtrlAt(Pg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true), Member(&CD::DeckDir)),
+        Ctrl(CtrlAt(Pg::IDC_PERP, ECtrl::Radio, "垂直于梁", 11, 1)),
+    };
+    // The loads are shown by the grid.
+    for (int32_t i = 0; i < 12; ++i)
+        f.push_back(HiddenField(&loads[i], 27000 + i, Member(kLoadMembers[i])));
+    return f;
+}
+
+} // namespace
+
+CPgComBeamParam::CPgComBeamParam()
+    : CPgComBeam("模型参数", ParamFields(&m_Span, &m_NetFactor, &m_Hc1, &m_HaunchB0, &m_HaunchHc2, &m_S1,
+                                         &m_S0, &m_MiddleBeam, &m_SlabType, &m_DeckPerp, &m_Haunch, m_Loads))
+{
+    KeepFieldsLeftOf(415);
+}
+
+void CPgComBeamParam::Flange(double& bf, double& b1) const
+{
+    bf = b1 = 0.0;
+    if (CComBeamDesign* d = WorkDesign())
+        if (d->Section) {
+            bf = d->Section->Get(SEC_B1).toD();
+            b1 = d->Section->Get(SEC_b1).toD();
+        }
+}
+
+// Equality is within 0.001; the upper bounds are "above" tests (the bound
+// itself passes).
+std::vector<SInputRule> CPgComBeamParam::Rules() const
+{
+    double bf = 0, b1 = 0;
+    Flange(bf, b1);
+    const double eq = 0.001;
+    std::vector<SInputRule> r = {
+        {IDC_NETFACTOR, ERefuse::AtMost, 0.0, "梁截面净截面系数必须介于0~1之间！", eq},
+        {IDC_NETFACTOR, ERefuse::Above, 1.0001, "梁截面净截面系数必须介于0~1之间！", 0.0},
+        {IDC_SPAN, ERefuse::AtMost, 0.0, "梁的计算跨度必须大于零！", eq},
+        {IDC_SPAN, ERefuse::Above, 100000.0, "梁的计算跨度太大了！", 0.0},
+        {IDC_HC1, ERefuse::AtMost, 60.0, "楼板现浇混凝土厚度必须大于60mm！", eq},
+        {IDC_HC1, ERefuse::Above, 2000.0, "楼板现浇混凝土厚度太大了！", 0.0},
+    };
+    const bool edge = m_MiddleBeam == 0;
+    if (!(m_Haunch && m_SlabType == 0)) {
+        if (edge) {
+            r.push_back({IDC_S1, ERefuse::Below, 150.0, "梁外侧翼板伸出梁中心宽度不能小于150mm！", eq});
+            r.push_back({IDC_S1, ERefuse::Below, b1 + 50.0, "梁外侧翼板伸出梁翼缘宽度不能小于50mm！", eq});
+            r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁外侧翼板伸出梁翼缘宽度太大了！", 0.0});
+        } else {
+            r.push_back({IDC_S1, ERefuse::AtMost, bf, "梁左侧翼板中心距必须大于梁的上翼缘宽度！", eq});
+            r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁左侧翼板中心距太大了！", 0.0});
+        }
+        r.push_back({IDC_S0, ERefuse::AtMost, bf, "梁右侧翼板中心距必须大于梁的上翼缘宽度！", eq});
+        r.push_back({IDC_S0, ERefuse::Above, 10000.0, "梁右侧翼板中心距太大了！", 0.0});
+        return r;
+    }
+    const double b0 = m_HaunchB0, hc2 = m_HaunchHc2;
+    r.push_back({IDC_HAUNCHHC2, ERefuse::AtMost, 0.0, "板托高度不能小于等于零！", eq});
+    r.push_back({IDC_HAUNCHHC2, ERefuse::Above, 1000.0, "板托高度太大了！", 0.0});
+    r.push_back({IDC_HAUNCHB0, ERefuse::AtMost, bf, "板托顶面宽度必须大于钢梁上翼缘宽度！", eq});
+    if (edge) {
+        r.push_back({IDC_S1, ERefuse::Below, b0 / 2.0, "梁外侧翼板伸出梁中心宽度不能小于板托顶部宽度的一半！", eq});
+        r.push_back({IDC_S1, ERefuse::Below, b1 + hc2, "梁外侧翼板伸出梁翼缘宽度不能小于板托高度！", eq});
+        r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁外侧翼板伸出梁翼缘宽度太大了！", 0.0});
+    } else {
+        r.push_back({IDC_S1, ERefuse::AtMost, b0, "梁左侧翼板中心距必须大于板托顶部宽度！", eq});
+        r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁左侧翼板中心距太大了！", 0.0});
+    }
+    r.push_back({IDC_S0, ERefuse::AtMost, b0, "梁右侧翼板中心距必须大于板托顶部宽度！", eq});
+    r.push_back({IDC_S0, ERefuse::Above, 10000.0, "梁右侧翼板中心距太大了！", 0.0});
+    return r;
+}
+
+bool CPgComBeamParam::OnInitDialog()
+{
+    CPgComBeam::OnInitDialog();
+    for (int32_t id : {IDC_SECDESC, IDC_TOPBARS, IDC_BOTTOMBARS, IDC_DECKDESC})
+        if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+            desc->setReadOnly(true);
+    OnControl(IDC_PICK_SEC, [this] { PickSection(); });
+    OnControl(IDC_PICK_TOP, [this] { PickBars(true); });
+    OnControl(IDC_PICK_BOTTOM, [this] { PickBars(false); });
+    OnControl(IDC_PICK_DECK, [this] { PickDeck(); });
+    m_pPreview = MakePreview(IDC_PREVIEW);
+    m_pText = MakeTextWindow(IDC_TEXT);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(), ToWnd(this), IDC_LOADGRID);
+    m_pGrid->SetEditHandler(
+        [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnLoadEdited(row, col, text); });
+    FillLoadGrid();
+    ShowPosition();
+    ShowSlabControls();
+
+    for (int32_t id : {IDC_SPAN, IDC_HC1, IDC_S1, IDC_S0, IDC_HAUNCHB0, IDC_HAUNCHHC2})
+        OnNumberTyped(id, [this] {
+            if (CheckInput(CInputRules::MODE_SILENT).empty())
+                RunByRule();
+            else
+                ShowText(true);
+        });
+    OnNumberTyped(IDC_NETFACTOR, [this] {
+        if (!CheckInput(CInputRules::MODE_SILENT).empty()) {
+            ShowText(true);
+            return;
+        }
+        // The net factor never chooses the studs anew.
+        if (ComSheet() && ComSheet()->Check()) {
+            ShowText(false);
+            ShowDrawing();
+        }
+    });
+    OnControl(IDC_EDGE, [this] { OnPosition(); });
+    OnControl(IDC_MIDDLE, [this] { OnPosition(); });
+    OnControl(IDC_HAUNCH, [this] { OnHaunch(); });
+    OnControl(IDC_CAST, [this] { OnSlabType(); });
+    OnControl(IDC_DECK, [this] { OnSlabType(); });
+    OnControl(IDC_CONCRETE, [this] { OnConcrete(); });
+    OnControl(IDC_PARALLEL, [this] { OnDeckDir(); });
+    OnControl(IDC_PERP, [this] { OnDeckDir(); });
+    return true;
+}
+
+bool CPgComBeamParam::OnSetActive()
+{
+    ShowPicked();
+    FillLoadGrid();
+    FillConcreteList();
+    ShowText(false);
+    ShowDrawing();
+    return true;
+}
+
+void CPgComBeamParam::resizeEvent(QResizeEvent* event)
+{
+    CPgComBeam::resizeEvent(event);
+    if (!m_pPreview || !m_pGrid)
+        return;
+    const int cx = width(), cy = height();
+    m_pGrid->setGeometry(10, 395, 405, cy - 405);
+    m_pPreview->setGeometry(425, 10, cx - 435, 180);
+    m_pText->setGeometry(425, 200, cx - 435, cy - 210);
+}
+
+void CPgComBeamParam::ShowText(bool message)
+{
+    WriteText(m_pText, message, &CComBeamDesign::OutputFirst);
+}
+
+void CPgComBeamParam::ShowDrawing()
+{
+    CComBeamDesign* d = WorkDesign();
+    if (!m_pPreview || !d)
+        return;
+    if (CPtr<CGraph> g = d->GetGraph(true, true, 1))
+        m_pPreview->SetGraph(g);
+}
+
+void CPgComBeamParam::RunByRule()
+{
+    CSH_ComBeam* sheet = ComSheet();
+    if (!sheet)
+        return;
+    // The engineer's own stud capacity keeps the studs as they are.
+    const bool ran = sheet->Studs().m_UserNv ? sheet->Check() : sheet->PinDesign(1.0);
+    if (!ran)
+        return;
+    ShowText(false);
+    ShowDrawing();
+}
+
+void CPgComBeamParam::ShowPosition()
+{
+    const bool edge = m_MiddleBeam == 0;
+    CWndData data(this);
+    data.SetString(IDC_S1LABEL, edge ? "实际外伸宽度S1(mm)" : "左侧梁中心距S1(mm)");
+    data.SetString(IDC_S0LABEL, edge ? "相邻梁中心距S0(mm)" : "右侧梁中心距S0(mm)");
+}
+
+void CPgComBeamParam::ShowSlabControls()
+{
+    const bool cast = m_SlabType == 0;
+    CWndData data(this);
+    for (int32_t id : {IDC_HAUNCH, IDC_HAUNCHB0, IDC_HAUNCHHC2})
+        data.SetVisible(id, cast);
+    for (int32_t id : {IDC_PARALLEL, IDC_PERP, IDC_DECKDESC, IDC_PICK_DECK})
+        data.SetVisible(id, !cast);
+    data.SetEnable(IDC_HAUNCHB0, m_Haunch && cast);
+    data.SetEnable(IDC_HAUNCHHC2, m_Haunch && cast);
+}
+
+void CPgComBeamParam::OnPosition()
+{
+    TakeInput(CInputRules::MODE_SILENT);
+    m_MiddleBeam = CWndData(this).GetSelected(IDC_MIDDLE) == 1 ? 1 : 0;
+    double bf = 0, b1 = 0;
+    Flange(bf, b1);
+    if (m_MiddleBeam == 0)
+        m_S1 = static_cast<float>(m_Haunch ? std::max(R10(b1 + m_HaunchHc2), R10(m_HaunchB0 / 2.0)) : R10(b1) + 50.0);
+    else
+        m_S1 = m_S0;
+    ShowPosition();
+    ShowValues();
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::OnHaunch()
+{
+    TakeInput(CInputRules::MODE_SILENT);
+    m_Haunch = CWndData(this).GetSelected(IDC_HAUNCH) == 1 ? 1 : 0;
+    if (m_Haunch) {
+        double bf = 0, b1 = 0;
+        Flange(bf, b1);
+        if (!(m_HaunchB0 > bf + CReal::GetPrecition()))
+            m_HaunchB0 = static_cast<float>(bf + 2.0 * m_HaunchHc2);
+        if (m_MiddleBeam == 0 && m_S1 < b1 + m_HaunchHc2)
+            m_S1 = static_cast<float>(std::max(R10(b1 + m_HaunchHc2), std::trunc(m_HaunchB0 / 2.0 + 0.99)));
+    }
+    ShowSlabControls();
+    ShowValues();
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::OnSlabType()
+{
+    TakeInput(CInputRules::MODE_SILENT);
+    m_SlabType = CWndData(this).GetSelected(IDC_DECK) == 1 ? 1 : 0;
+    ShowSlabControls();
+    ShowValues();
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::OnDeckDir()
+{
+    m_DeckPerp = CWndData(this).GetSelected(IDC_PERP) == 1 ? 1 : 0;
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::FillLoadGrid()
+{
+    if (!m_pGrid)
+        return;
+    m_pGrid->DeleteAllItems();
+    m_pGrid->SetRowCol(1, 1, 5, 4);
+    m_pGrid->SetFixedBkColor(RGB(236, 233, 216));
+    m_pGrid->SetDefCellHeight(22);
+    for (int32_t c = 0; c < 4; ++c)
+        m_pGrid->SetColumnWidth(c, 150);
+    for (int32_t c = 0; c < 3; ++c)
+        m_pGrid->SetItemText(0, c + 1, kLoadCols[c]);
+    for (int32_t r = 0; r < 4; ++r) {
+        m_pGrid->SetItemText(r + 1, 0, kLoadRows[r]);
+        for (int32_t c = 0; c < 3; ++c) {
+            if (LoadCellShown(r, c)) {
+                m_pGrid->SetItemText(r + 1, c + 1, CString::Formatted("%g", static_cast<double>(m_Loads[r * 3 + c])));
+            } else {
+                m_pGrid->SetItemText(r + 1, c + 1, kNoValue);
+                m_pGrid->SetItemState(r + 1, c + 1, GVIS_READONLY);
+            }
+        }
+    }
+    m_pGrid->ExpandColumnsToFit();
+}
+
+bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text)
+{
+    const int32_t r = row - 1, c = col - 1;
+    if (r < 0 || r > 3 || c < 0 || c > 2 || !LoadCellShown(r, c))
+        return false;
+    double v = 0.0;
+    if (!ScanReal(text, v, true) || !std::isfinite(v) || v < 0.000001)
+        return false;
+    if (v > 999999.0) {
+        QdMessageBox("您输入的数据太大了，修改无效！", MB_OK);
+        return false;
+    }
+    const float before = m_Loads[r * 3 + c];
+    m_Loads[r * 3 + c] = static_cast<float>(v);
+    // A value another page refuses keeps this one from the design too.
+    if (!CheckInput(CInputRules::MODE_TEXT).empty()) {
+        m_Loads[r * 3 + c] = before;
+        return false;
+    }
+    RunByRule();
+    FillLoadGrid();
+    return true;
+}
+
+void CPgComBeamParam::FillConcreteList()
+{
+    auto* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CComBeamDesign* d = WorkDesign();
+    if (!combo || !d)
+        return;
+    combo->clear();
+    const CPtr<CMatConcrete>& current = d->GetMat();
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it) {
+            // The whole identifier rides with the entry.
+            combo->addItem(ToQString((*it)->GetName()), QVariant::fromValue<qlonglong>((*it)->GetID()));
+            if (current && (*it)->GetID() == current->GetID())
+                combo->setCurrentIndex(combo->count() - 1);
+        }
+    combo->addItem(QString::fromUtf8("其它..."), QVariant::fromValue<qlonglong>(kOtherConcrete));
+    if (!current || combo->currentIndex() == combo->count() - 1)
+        combo->setCurrentIndex(-1);
+}
+
+void CPgComBeamParam::OnConcrete()
+{
+    auto* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CComBeamDesign* d = WorkDesign();
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!combo || !d || !mats)
+        return;
+    const qlonglong id = combo->currentData().toLongLong();
+    if (id != kOtherConcrete) {
+        CPtr<CMatConcrete> mat = mats->GetMatConcrete(id);
+        if (mat && mat != d->GetMat() && CheckInput(CInputRules::MODE_TEXT).empty()) {
+            d->SetMat(mat);
+            RunByRule();
+        }
+        FillConcreteList();
+        return;
+    }
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
+    if (IToolItem* item = tool.GetToolItem()) {
+        if (d->GetMat())
+            mats->SetCurMatConcrete(d->GetMat()->GetID());
+        item->SetParam(5, this, nullptr);
+        CDlgForTool dlg(item, 5, "材料表", this, 0);
+        if (dlg.exec() == IDOK && mats->GetCurMatConcrete() && CheckInput(CInputRules::MODE_TEXT).empty()) {
+            d->SetMat(mats->GetCurMatConcrete());
+            RunByRule();
+        }
+    }
+    // Whatever the dialog's answer, the design's concrete is shown again.
+    FillConcreteList();
+}
+
+void CPgComBeamParam::ShowPicked()
+{
+    CComBeamDesign* d = WorkDesign();
+    if (!d || !IsCreated())
+        return;
+    CWndData data(this);
+    if (d->Section)
+        data.SetString(IDC_SECDESC, d->Section->GetDescWithMat());
+    // The library's name, then the scheme's description.
+    const auto bars = [](const CBanBar& b) {
+        const CPtr<CSBBans> lib = b.GetSBBans();
+        const CPtr<CSBBan> scheme = b.GetSBBan(0);
+        return (lib ? lib->GetName() : CString()) + (scheme ? scheme->GetDesc() : CString());
+    };
+    data.SetString(IDC_TOPBARS, bars(d->TopBar));
+    data.SetString(IDC_BOTTOMBARS, bars(d->BottomBar));
+    const CPtr<CSPlate>& deck = d->GetSPlate();
+    data.SetString(IDC_DECKDESC, deck ? deck->GetSPlateDesc() : CString());
+}
+
+void CPgComBeamParam::RunAfterPick()
+{
+    ShowPicked();
+    if (CheckInput(CInputRules::MODE_TEXT).empty())
+        RunByRule();
+}
+
+void CPgComBeamParam::PickSection()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(CToolRegister::Inst().GetType("Sec.Base.I")) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    if (d && d->Section && item) {
+        item->SetParam(3, this, d->Section.get());
+        CDlgForTool dlg(item, 3, d->Section->GetDefaultDesc(), this, 0);
+        if (dlg.exec() == IDOK && item->GetData())
+            d->Section->CopyFrom(*static_cast<CObj*>(item->GetData()));
+    }
+    RunAfterPick();
+}
+
+void CPgComBeamParam::PickBars(bool top)
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SBLIBS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    if (d && item && item->GetData()) {
+        CBanBar& bar = top ? d->TopBar : d->BottomBar;
+        auto& libs = *static_cast<CSBLibs*>(item->GetData());
+        libs.kind = CSBLibs::KIND_SLAB;
+        if (CPtr<CSBBans> lib = bar.GetSBBans()) {
+            libs.bansLib.SetCurSBBans(lib->GetID());
+            if (CPtr<CSBBan> scheme = bar.GetSBBan(0))
+                lib->SetCurSBBan(scheme->GetID());
+        }
+        const int32_t mode = top ? 3 : 5;
+        const CPtr<CSBBan> was = bar.GetSBBan(0);
+        item->SetParam(mode, this, nullptr);
+        CDlgForTool dlg(item, mode, top ? (was ? was->GetDesc() : CString()) : CString("楼板底部配筋方案选择"), this,
+                        top ? 0 : 1);
+        if (dlg.exec() == IDOK)
+            if (CPtr<CSBBans> lib = libs.bansLib.GetCurSBBans(); lib && lib->GetCurSBBan()) {
+                bar.SetSBBans(lib);
+                bar.SetSBBan(lib->GetCurSBBan(), 0);
+            }
+    }
+    RunAfterPick();
+}
+
+void CPgComBeamParam::PickDeck()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_SPLATES) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
+    if (d && item && plates) {
+        if (const CPtr<CSPlate>& deck = d->GetSPlate())
+            plates->SetCurSPlate(deck->GetID());
+        item->SetParam(3, this, nullptr);
+        CDlgForTool dlg(item, 3, d->GetSPlate() ? d->GetSPlate()->GetSPlateDesc() : CString(), this, 0);
+        if (dlg.exec() == IDOK && plates->GetCurSPlate())
+            d->SetSPlate(plates->GetCurSPlate());
+    }
+    RunAfterPick();
+}

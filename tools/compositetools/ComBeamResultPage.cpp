@@ -1,0 +1,135 @@
+// The result page: every check row of the last run, the drawing, the three
+// deflection limits with their standard kinds, and the shoring switch.
+#include <QLayout>
+
+#include "CheckListGrid.h"
+#include "ComBeamSheet.h"
+#include "GridCtrl.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using CD = CComBeamDesign;
+using Pg = CPgComBeamResult;
+
+// The standard limits by kind (use stage, construction stage, total); the
+// first kind is the engineer's own.
+const int32_t kKindLimits[3][3] = {{0, 0, 0}, {400, 250, 250}, {250, 250, 250}};
+
+std::vector<SPageField> ResultFields(int32_t* use, int32_t* cons, int32_t* total, int32_t* kind, int32_t* temp)
+{
+    return {
+        IntField(cons, EditCtrl(Pg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
+        IntField(use, EditCtrl(Pg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
+        IntField(total, EditCtrl(Pg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
+        ChoiceField(kind, ListCtrl(Pg::IDC_KIND, "变形限值采用默认参数", " 自定义; 主梁; 次梁", 3)),
+        CheckField(temp, CtrlAt(Pg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
+                   Member(&CD::TempSupport)),
+    };
+}
+
+} // namespace
+
+CPgComBeamResult::CPgComBeamResult()
+    : CPgComBeam("验算结果", ResultFields(&m_Use, &m_Cons, &m_Total, &m_Kind, &m_TempSupport))
+{
+}
+
+std::vector<SInputRule> CPgComBeamResult::Rules() const
+{
+    return {
+        {IDC_USE, ERefuse::AtMost, 0.0, "使用阶段变形限值参数必须大于零！", 0.0},
+        {IDC_CONS, ERefuse::AtMost, 0.0, "施工阶段变形限值参数必须大于零！", 0.0},
+        {IDC_TOTAL, ERefuse::AtMost, 0.0, "总变形限值参数必须大于零！", 0.0},
+    };
+}
+
+bool CPgComBeamResult::OnInitDialog()
+{
+    CPgComBeam::OnInitDialog();
+    m_pPreview = MakePreview(IDC_PREVIEW);
+    m_pGrid = MakeCheckGrid(IDC_GRID, {{"验算项", 220}, {"数值", 75}, {"验算限值", 110}, {"结果", 75}});
+    // The kind is the page's own: a page opens on the engineer's limits.
+    m_Kind = 0;
+    ShowField(IDC_KIND);
+    for (int32_t id : {IDC_USE, IDC_CONS, IDC_TOTAL})
+        OnNumberTyped(id, [this] { OnLimitTyped(); });
+    OnControl(IDC_KIND, [this] { OnLimitKind(); });
+    OnControl(IDC_TEMPSUPPORT, [this] { OnTempSupport(); });
+    return true;
+}
+
+bool CPgComBeamResult::OnSetActive()
+{
+    CSH_ComBeam* sheet = ComSheet();
+    if (!sheet || !sheet->IsWndCreated() || !sheet->Check())
+        return true;
+    FillResultGrid();
+    if (m_pPreview)
+        if (CPtr<CGraph> g = sheet->GetDesign().GetGraph(true, true, 2))
+            m_pPreview->SetGraph(g);
+    return true;
+}
+
+void CPgComBeamResult::resizeEvent(QResizeEvent* event)
+{
+    // The field table keeps to the right-hand column.
+    CPgComBeam::resizeEvent(event);
+    if (!m_pPreview || !m_pGrid)
+        return;
+    const int cx = width(), cy = height();
+    m_pGrid->setGeometry(10, 220, cx - 310, cy - 230);
+    m_pPreview->setGeometry(10, 10, cx - 20, 200);
+    if (layout())
+        layout()->setContentsMargins(cx - 290, 230, 10, 10);
+    FillResultGrid();
+}
+
+void CPgComBeamResult::FillResultGrid()
+{
+    if (m_pGrid)
+        FillCheckList(*m_pGrid, m_Results);
+}
+
+void CPgComBeamResult::OnLimitTyped()
+{
+    // A limit not above zero blocks the run silently.
+    if (!CheckInput(CInputRules::MODE_SILENT).empty())
+        return;
+    CSH_ComBeam* sheet = ComSheet();
+    if (sheet && sheet->Check())
+        FillResultGrid();
+}
+
+void CPgComBeamResult::OnTempSupport()
+{
+    if (!CheckInput(CInputRules::MODE_MESSAGEBOX).empty())
+        return;
+    CSH_ComBeam* sheet = ComSheet();
+    if (sheet && sheet->Check())
+        FillResultGrid();
+}
+
+void CPgComBeamResult::OnLimitKind()
+{
+    CWndData data(this);
+    m_Kind = data.GetCurSel(IDC_KIND);
+    if (m_Kind > 0) {
+        if (data.GetEnable(IDC_USE)) {
+            ReadControls();
+            m_Saved[0] = m_Use, m_Saved[1] = m_Cons, m_Saved[2] = m_Total;
+            m_bSaved = true;
+        }
+        m_Use = kKindLimits[m_Kind][0], m_Cons = kKindLimits[m_Kind][1], m_Total = kKindLimits[m_Kind][2];
+    } else if (m_bSaved) {
+        // Without saved limits the numbers shown stay.
+        m_Use = m_Saved[0], m_Cons = m_Saved[1], m_Total = m_Saved[2];
+    }
+    for (int32_t id : {IDC_USE, IDC_CONS, IDC_TOTAL})
+        data.SetEnable(id, m_Kind == 0);
+    ShowValues();
+    CSH_ComBeam* sheet = ComSheet();
+    if (sheet && sheet->Check())
+        FillResultGrid();
+}

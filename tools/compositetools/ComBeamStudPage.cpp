@@ -1,0 +1,313 @@
+// The stud page: the stud rows across the beam, the engineer's own stud
+// capacity, the stud design at full or partial shear connection and the
+// rows of the stud checks; and the shear connection dialog.
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "CheckListGrid.h"
+#include "DlgForTool.h"
+#include "LibData.h"
+#include "Tools.h"
+#include "ComBeamSheet.h"
+#include "FieldDialog.h"
+#include "GridCtrl.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "PinNail.h"
+#include "ReportView.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+using Pg = CPgComBeamPegDesign;
+
+std::vector<SPageField> StudFields(int32_t* rows, float* spacing, float* nv, int32_t* user)
+{
+    return {
+        Ctrl(EditCtrl(Pg::IDC_LIBNAME, "栓钉库选用", 0)),
+        Ctrl(CtrlAt(Pg::IDC_PICK, ECtrl::Button, "...", 0, 2)),
+        Ctrl(EditCtrl(Pg::IDC_STUDNAME, "栓钉选用", 1)),
+        IntField(rows, EditCtrl(Pg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
+        RealField(spacing, EditCtrl(Pg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
+        RealField(nv, EditCtrl(Pg::IDC_NV, "栓钉抗剪承载力(kN)", 4)),
+        CheckField(user, CtrlAt(Pg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
+                   Member(&CComBeamDesign::UserNv)),
+    };
+}
+
+// The rows of the stud checks on this page; the others on the result page.
+const std::vector<int> kStudGroups = {0, 1};
+
+} // namespace
+
+CPgComBeamPegDesign::CPgComBeamPegDesign()
+    : CPgComBeam("栓钉选择", StudFields(&m_Rows, &m_Spacing, &m_Nv, &m_UserNv),
+                 {CtrlAt(IDC_DESIGN, ECtrl::Button, "设计", 6, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "验算", 6, 1)})
+{
+    KeepFieldsLeftOf(415);
+}
+
+std::vector<SInputRule> CPgComBeamPegDesign::Rules() const
+{
+    std::vector<SInputRule> r = {
+        {IDC_ROWS, ERefuse::Below, 1.0, "垂直梁轴线方向栓钉行数必须大于零！", 0.0},
+        {IDC_ROWS, ERefuse::Above, 10.0, "垂直梁轴线方向栓钉行数太大了！", 0.0},
+    };
+    if (m_UserNv) {
+        r.push_back({IDC_NV, ERefuse::AtMost, 0.0, "用户自定义栓钉抗剪承载力设计值必须大于零！", 0.001});
+        r.push_back({IDC_NV, ERefuse::Above, 1000.0, "用户自定义栓钉抗剪承载力设计值太大了！", 0.0});
+    }
+    if (m_Rows == 1) {
+        const char* one = "垂直梁轴线方向栓钉仅有一行时，其间距必须为零！";
+        r.push_back({IDC_SPACING, ERefuse::Above, 0.000001, one, 0.0});
+        r.push_back({IDC_SPACING, ERefuse::Below, -0.000001, one, 0.0});
+    } else if (m_Rows > 1) {
+        r.push_back({IDC_SPACING, ERefuse::Below, 0.001, "垂直梁轴线方向栓钉间距必须大于零！", 0.0});
+        r.push_back({IDC_SPACING, ERefuse::Above, 500.0, "垂直梁轴线方向栓钉间距太大了！", 0.0});
+    }
+    return r;
+}
+
+float CPgComBeamPegDesign::ComputedNv() const
+{
+    CComBeamDesign* d = WorkDesign();
+    return d ? static_cast<float>(d->PinGroup.GetNv(m_EcFc, 0).toD() * 0.001) : 0.0f;
+}
+
+bool CPgComBeamPegDesign::OnInitDialog()
+{
+    CPgComBeam::OnInitDialog();
+    for (int32_t id : {IDC_LIBNAME, IDC_STUDNAME})
+        if (QLineEdit* e = CWndData(this).GetEdit(id))
+            e->setReadOnly(true);
+    m_pPreview = MakePreview(IDC_PREVIEW);
+    m_pText = MakeTextWindow(IDC_TEXT);
+    m_pGrid = MakeCheckGrid(IDC_GRID, {{"验算项", 200}, {"数值", 85}, {"验算限值", 150}, {"结果", 85}});
+    if (!m_UserNv || m_Nv < 0.001f) {
+        m_Nv = ComputedNv();
+        ShowField(IDC_NV);
+    }
+    EnableCapacity();
+    for (int32_t id : {IDC_ROWS, IDC_SPACING, IDC_NV})
+        OnNumberTyped(id, [this] {
+            if (CheckInput(CInputRules::MODE_SILENT).empty())
+                Rechecked();
+            else
+                ShowText(true);
+        });
+    OnControl(IDC_USERNV, [this] { OnUserNv(); });
+    FillResultGrid();
+    return true;
+}
+
+void CPgComBeamPegDesign::OnCommand(int32_t id)
+{
+    if (id == IDC_DESIGN)
+        OnDesignButton();
+    else if (id == IDC_CHECK)
+        OnCheckButton();
+    else if (id == IDC_PICK)
+        OnPick();
+}
+
+bool CPgComBeamPegDesign::OnSetActive()
+{
+    ShowNames();
+    ShowText(false);
+    if (CComBeamDesign* d = WorkDesign())
+        if (m_pPreview)
+            if (CPtr<CGraph> g = d->GetGraph(true, true, 2))
+                m_pPreview->SetGraph(g);
+    return true;
+}
+
+void CPgComBeamPegDesign::resizeEvent(QResizeEvent* event)
+{
+    CPgComBeam::resizeEvent(event);
+    if (!m_pPreview || !m_pGrid)
+        return;
+    const int cx = width(), cy = height();
+    m_pGrid->setGeometry(10, 190, 405, cy - 232);
+    m_pPreview->setGeometry(425, 10, cx - 435, 180);
+    m_pText->setGeometry(425, 200, cx - 435, cy - 210);
+    if (QWidget* b = GetDlgItem(IDC_DESIGN))
+        b->setGeometry(245, cy - 32, 80, 22);
+    if (QWidget* b = GetDlgItem(IDC_CHECK))
+        b->setGeometry(335, cy - 32, 80, 22);
+    FillResultGrid();
+}
+
+void CPgComBeamPegDesign::ShowNames()
+{
+    CComBeamDesign* d = WorkDesign();
+    if (!d || !IsCreated())
+        return;
+    CWndData data(this);
+    const CPtr<CPinNails> lib = d->PinGroup.GetPinNails();
+    const CPtr<CPinNail> stud = d->PinGroup.GetPinNail(0);
+    data.SetString(IDC_LIBNAME, lib ? lib->GetName() : CString());
+    data.SetString(IDC_STUDNAME, stud ? stud->GetName() : CString());
+}
+
+void CPgComBeamPegDesign::EnableCapacity()
+{
+    CWndData data(this);
+    data.SetEnable(IDC_NV, m_UserNv != 0);
+    data.SetEnable(IDC_DESIGN, m_UserNv == 0);
+}
+
+void CPgComBeamPegDesign::ShowText(bool message)
+{
+    WriteText(m_pText, message, &CComBeamDesign::OutputSecond);
+}
+
+void CPgComBeamPegDesign::FillResultGrid()
+{
+    if (m_pGrid)
+        FillCheckList(*m_pGrid, m_Results, kStudGroups);
+}
+
+void CPgComBeamPegDesign::Rechecked()
+{
+    CSH_ComBeam* sheet = ComSheet();
+    if (!sheet || !sheet->Check())
+        return;
+    ShowText(false);
+    OnSetActive();
+    FillResultGrid();
+}
+
+void CPgComBeamPegDesign::DesignPins(double coefficient)
+{
+    CSH_ComBeam* sheet = ComSheet();
+    if (!sheet || !sheet->PinDesign(coefficient))
+        return;
+    ShowValues();
+    OnSetActive();
+    FillResultGrid();
+}
+
+void CPgComBeamPegDesign::OnUserNv()
+{
+    // What was typed before stays shown.
+    TakeInput(CInputRules::MODE_SILENT);
+    m_UserNv = CWndData(this).GetSelected(IDC_USERNV) == 1 ? 1 : 0;
+    if (!m_UserNv)
+        m_Nv = ComputedNv();
+    EnableCapacity();
+    ShowValues();
+    if (m_UserNv)
+        CInputRules::FocusControl(this, IDC_NV);
+    if (!CheckInput(CInputRules::MODE_MESSAGEBOX).empty())
+        return;
+    if (m_UserNv)
+        Rechecked();
+    else
+        DesignPins(1.0);
+}
+
+void CPgComBeamPegDesign::OnDesignButton()
+{
+    if (!CheckInput(CInputRules::MODE_TEXT).empty())
+        return;
+    CDlgPinDesign dlg(this);
+    if (dlg.DoModal() == IDOK)
+        DesignPins(dlg.m_Coef);
+}
+
+void CPgComBeamPegDesign::OnCheckButton()
+{
+    if (!CheckInput(CInputRules::MODE_TEXT).empty())
+        return;
+    if (QdMessageBox("简支组合梁重新验算，您确定吗？", MB_YESNO) == IDNO)
+        return;
+    CSH_ComBeam* sheet = ComSheet();
+    if (sheet && sheet->Check())
+        FillResultGrid();
+}
+
+void CPgComBeamPegDesign::OnPick()
+{
+    CComBeamDesign* d = WorkDesign();
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(QD_TOOL_PINNAILS) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    CPinNailLib* lib = GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+    if (!d || !item || !lib)
+        return;
+    TakeInput(CInputRules::MODE_SILENT);
+    CPinnailGroup& g = d->PinGroup;
+    if (CPtr<CPinNails> studs = g.GetPinNails()) {
+        lib->SetCurPinNails(studs->GetID());
+        if (CPtr<CPinNail> stud = g.GetPinNail(0))
+            studs->SetCurPinNail(stud->GetID());
+    }
+    item->SetParam(3, this, nullptr);
+    CDlgForTool dlg(item, 3, "栓钉", this, 0);
+    if (dlg.exec() == IDOK) {
+        CPtr<CPinNails> studs = lib->GetCurPinNails();
+        if (studs && studs->GetCurPinNail()) {
+            g.SetPinNails(studs);
+            g.SetPinNail(studs->GetCurPinNail(), 0);
+            // A picked stud brings its own capacity.
+            m_UserNv = 0;
+            EnableCapacity();
+        }
+    }
+    if (!m_UserNv)
+        m_Nv = ComputedNv();
+    ShowValues();
+    ShowNames();
+    Rechecked();
+}
+
+// ------------------------------------------------------------ shear connection dialog
+
+CDlgPinDesign::CDlgPinDesign(QWidget* parent)
+    : CFieldDialog("组合梁栓钉设计",
+                   {::RealField(EditCtrl(IDC_COEF, "部分抗剪连接系数", 2),
+                                [this] { return static_cast<double>(m_Coef); },
+                                [this](double v) { m_Coef = static_cast<float>(v); })},
+                   {CtrlAt(IDC_FULL, ECtrl::Radio, "按完全抗剪连接设计组合梁栓钉", 0, 0, 2, true),
+                    CtrlAt(IDC_PARTIAL, ECtrl::Radio, "按部分抗剪连接设计组合梁栓钉", 1, 0, 2),
+                    CtrlAt(IDOK, ECtrl::Button, "确定", 3, 0, 1, true), CtrlAt(IDCANCEL, ECtrl::Button, "取消", 3, 1)},
+                   ToWnd(parent))
+{
+}
+
+bool CDlgPinDesign::OnInitDialog()
+{
+    CFieldDialog::OnInitDialog();
+    CWndData data(this);
+    data.SetSelect(IDC_FULL, 1);
+    data.SetEnable(IDC_COEF, 0);
+    for (int32_t id : {IDC_FULL, IDC_PARTIAL})
+        if (auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(id)))
+            QObject::connect(b, &QAbstractButton::clicked, this, [this, id] { OnChoice(id == IDC_PARTIAL); });
+    return true;
+}
+
+void CDlgPinDesign::OnChoice(bool partial)
+{
+    m_Partial = partial ? 1 : 0;
+    m_Coef = partial ? 0.7f : 1.0f;
+    CWndData(this).SetEnable(IDC_COEF, partial);
+    ShowFields();
+}
+
+bool CDlgPinDesign::Validate(const SFieldValues& values)
+{
+    if (!m_Partial)
+        return true;
+    const auto it = values.numbers.find(IDC_COEF);
+    // The coefficient is kept in single precision: a typed 1.001 lies just
+    // above the bound.
+    const float c = it == values.numbers.end() ? m_Coef : static_cast<float>(it->second);
+    if (c < 0.5f || static_cast<double>(c) > 1.001) {
+        QdMessageBox("组合梁采用部分抗剪连接设计时，部分抗剪连接系数应介于0.5~1.0之间！", MB_OK);
+        FocusField(IDC_COEF);
+        return false;
+    }
+    return true;
+}
