@@ -1,0 +1,236 @@
+#include "InfoPages.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "GridCtrl.h"
+#include "LinkBanBase.h"
+#include "LinkBeamSecI.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
+#include "SBan.h"
+#include "SecBase.h"
+#include "WndData.h"
+
+namespace {
+
+// Messages made from a prefix live as long as the program.
+const char* Interned(const std::string& text)
+{
+    static std::set<std::string> texts;
+    return texts.insert(text).first->c_str();
+}
+
+} // namespace
+
+double BeamAngleToRadians(float degrees)
+{
+    return static_cast<double>(degrees) * static_cast<double>(0.0055555557f) * 3.1415926535897;
+}
+
+float BeamAngleFromRadians(double radians)
+{
+    return static_cast<float>(radians * 57.29577951308402);
+}
+
+CPgInfoBase::CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces)
+    : CPgLink("基本参数", std::move(fields), std::move(other), true), m_pForces(&forces)
+{
+}
+
+bool CPgInfoBase::OnInitDialog()
+{
+    CPgLink::OnInitDialog();
+    Grid()->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return OnForceEdited(row, col, text);
+    });
+    InitForceGrid();
+    return true;
+}
+
+void CPgInfoBase::InitForceGrid()
+{
+    if (Grid())
+        m_pForces->Init(*Grid(), m_bUserForce == 1);
+}
+
+void CPgInfoBase::FillForceGrid()
+{
+    if (!Grid())
+        return;
+    InitForceGrid();
+    m_pForces->Fill(*Grid(), m_bUserForce == 1, m_forces, m_forceSets);
+}
+
+bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
+{
+    if (m_bUserForce != 1)
+        return false;
+    // The table shows the number again in its own form; the grid must not
+    // put the typed text back over it, so the edit is not handed on.
+    m_pForces->Edit(*Grid(), row, col, text, m_forces);
+    return false;
+}
+
+void CPgInfoBase::ReadFromLink(CLinkBase& joint)
+{
+    m_bUserForce = joint.IsUserForce() ? 1 : 0;
+    m_forces = joint.Forces();
+    m_forceSets = joint.ForceSets();
+    ShowFields();
+    FillForceGrid();
+    CWndData data(this);
+    if (m_pSec)
+        data.SetString(IDC_COLUMN_TEXT, m_pSec->GetDescWithMat());
+    if (!m_plates.empty() && m_plates.front()->GetSBans())
+        data.SetString(IDC_PLATELIB_TEXT, m_plates.front()->GetSBans()->GetName());
+}
+
+void CPgInfoBase::WriteToLink(CLinkBase& joint)
+{
+    joint.SetUserForce(m_bUserForce == 1);
+    joint.Forces() = m_forces;
+    joint.ForceSets() = m_forceSets;
+}
+
+void CPgInfoBase::ApplyToLink()
+{
+    if (CLinkBase* joint = Joint()) {
+        TakeControls();
+        WriteToLink(*joint);
+    }
+}
+
+bool CPgInfoBase::OnSetActive()
+{
+    if (!BeginActivation())
+        return true;
+    ReadFromLink(*Joint());
+    Sheet()->Generate();
+    ShowPreview(1, CString());
+    return true;
+}
+
+bool CPgInfoBase::OnKillActive()
+{
+    if (!IsVisited())
+        return true;
+    if (!ValidateInput(true))
+        return false;
+    WriteToLink(*Joint());
+    return true;
+}
+
+void CPgInfoBase::OnAutoDesign()
+{
+    if (!ValidateInput(true) || QdMessageBox(kAskDesign, MB_YESNO) != IDYES)
+        return;
+    WriteToLink(*Joint());
+    if (Sheet()->AutoDesign()) {
+        ReadFromLink(*Joint());
+        ShowPreview(1, CString());
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+void CPgInfoBase::OnRecheck()
+{
+    if (!ValidateInput(true) || QdMessageBox(kAskCheck, MB_YESNO) != IDYES)
+        return;
+    WriteToLink(*Joint());
+    Sheet()->Recheck();
+    ShowPreview(1, CString());
+}
+
+void CPgInfoBase::OnEditChange()
+{
+    if (!Joint() || !ValidateInput(false))
+        return;
+    WriteToLink(*Joint());
+    Sheet()->Generate();
+    ShowPreview(1, CString());
+}
+
+void CPgInfoBase::ApplyAndRedesign()
+{
+    if (!ValidateInput(false))
+        return;
+    WriteToLink(*Joint());
+    // A failure leaves the joint as it was, with the page's values in it.
+    Sheet()->AutoDesign();
+    ReadFromLink(*Joint());
+    ShowPreview(1, CString());
+}
+
+CPgBCInfo::CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bool moment)
+    : CPgInfoBase(std::move(fields), std::move(other), CForceTable::Beam(moment))
+{
+}
+
+SField CPgBCInfo::LengthField(CPgBCInfo* page, int32_t row)
+{
+    return FloatField(SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)),
+                      [page]() -> float& { return page->m_fBeamLength; }, 1.0, "梁构件长度输入不对");
+}
+
+SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
+{
+    return FloatField(SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)),
+                      [page]() -> float& { return page->m_fBeamAngle; }, 1.0, "梁构件倾角输入不对");
+}
+
+std::vector<SInputRule> CPgBCInfo::LengthRules()
+{
+    return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, "梁构件长度太小了"),
+            PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, "梁构件长度太大了")};
+}
+
+std::vector<SInputRule> CPgBCInfo::AngleRules()
+{
+    return {PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0, "梁构件倾角必须在(-60,60)的范围内"),
+            PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0, "梁构件倾角必须在(-60,60)的范围内")};
+}
+
+std::vector<SInputRule> CPgBCInfo::CantileverRules()
+{
+    return {PageRule(IDC_CANTILEVER, ERefuse::AtMost, 0.0, "悬伸臂长度不能小于等于零"),
+            PageRule(IDC_CANTILEVER, ERefuse::Above, 10000.0, "悬伸臂长度太大了")};
+}
+
+std::vector<SInputRule> CPgBCInfo::SpacingRules(const char* prefix)
+{
+    const std::string p(prefix);
+    return {PageRule(IDC_SPACING, ERefuse::AtMost, 0.0, Interned(p + "的间距不能小于等于零")),
+            PageRule(IDC_SPACING, ERefuse::Above, 100.0, Interned(p + "的间距太大了"))};
+}
+
+void CPgBCInfo::ReadFromLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    m_bSeismic = joint.IsSeismic() ? 1 : 0;
+    m_bSpareFlag = joint.GetSpareFlag() ? 1 : 0;
+    const CLine& axis = beamJoint.Beam().Line();
+    m_fBeamAngle = BeamAngleFromRadians(axis.GetAngle().toD());
+    m_fBeamLength = static_cast<float>(axis.GetLength().toD());
+    m_pBeamSec = beamJoint.Beam().GetSec();
+    m_bTaperBeam = m_pBeamSec && m_pBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
+    m_nDesignMethod = joint.GetDesignMethod();
+    CPgInfoBase::ReadFromLink(joint);
+    if (m_pBeamSec)
+        CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
+}
+
+void CPgBCInfo::WriteToLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    CPgInfoBase::WriteToLink(joint);
+    joint.SetSeismic(m_bSeismic == 1);
+    joint.SetSpareFlag(m_bSpareFlag == 1);
+    const double theta = BeamAngleToRadians(m_fBeamAngle);
+    const double L = m_fBeamLength;
+    const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
+    beamJoint.Beam().SetSec(m_pBeamSec, &axis);
+    joint.SetDesignMethod(m_nDesignMethod);
+}

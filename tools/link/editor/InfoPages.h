@@ -1,0 +1,109 @@
+// The basic-parameter pages ("基本参数"): they edit the joint itself, not
+// one element. The page copies the joint's common data in when it is shown
+// and back when it is left, applied or used; the force table lists the
+// user's forces (editable) or the joint's force sets. CPgBCInfo adds what
+// every beam joint shares: beam section, length and angle, design method and
+// the seismic switch.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ForceTable.h"
+#include "LinkPages.h"
+#include "Ptr.h"
+
+class CLinkBanBase;
+class CLinkBeamSecI;
+class CSecBase;
+
+class CPgInfoBase : public CPgLink {
+public:
+    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044 };
+
+    CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces);
+
+    virtual void ReadFromLink(CLinkBase& joint);
+    virtual void WriteToLink(CLinkBase& joint);
+    void ApplyToLink() override;
+
+    // Shown: the joint's data in, the joint regenerated and drawn (no
+    // checks). Left: the input is tested (a failure keeps the tab), then
+    // written.
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    // The plates whose plate library the page chooses (the sheet's list).
+    void AddPlate(CLinkBanBase* plate) { m_plates.push_back(plate); }
+    const std::vector<CLinkBanBase*>& Plates() const { return m_plates; }
+    // An edited cell of the force table (the grid's edit handler).
+    bool OnForceEdited(int32_t row, int32_t col, const CString& text);
+
+    int32_t m_bUserForce = 1;
+    CLinkForces m_forces{};
+    CLinkForceSets m_forceSets;
+    CPtr<CSecBase> m_pSec;
+    CPtr<CSecBase> m_pSecSpare;
+
+protected:
+    void InitForceGrid();
+    void FillForceGrid();
+    void SetForceTable(const CForceTable& table) { m_pForces = &table; }
+    // Test, write, redesign silently, read back, draw (a section or method
+    // change).
+    void ApplyAndRedesign();
+
+    void OnAutoDesign() override;
+    void OnRecheck() override;
+    void OnEditChange() override;
+    bool OnInitDialog() override;
+
+private:
+    const CForceTable* m_pForces;
+    std::vector<CLinkBanBase*> m_plates;
+};
+
+class CPgBCInfo : public CPgInfoBase {
+public:
+    enum : int32_t {
+        IDC_BEAM_TEXT = 29014,
+        IDC_LENGTH = 29020,
+        IDC_ANGLE = 29023,
+        IDC_METHOD = 29025,
+        IDC_SEISMIC = 29027,
+        IDC_CANTILEVER = 29022,
+        IDC_SPACING = 29090,
+    };
+
+    // moment: the user's force table has the moment row.
+    CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bool moment = true);
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    int32_t m_bSpareFlag = 0;
+    int32_t m_bSeismic = 0;
+    CPtr<CSecBase> m_pBeamSec;
+    CPtr<CSecBase> m_pBeamSecSpare;
+    int32_t m_nDesignMethod = 0;
+    float m_fBeamLength = 0.0f;
+    float m_fBeamAngle = 0.0f;
+    int32_t m_bTaperBeam = 0;
+
+    // The rules of the beam-joint fields, for the pages' rule tables: the
+    // not-a-number text is the field's, these test the bounds.
+    static std::vector<SInputRule> LengthRules();
+    static std::vector<SInputRule> AngleRules();
+    static std::vector<SInputRule> CantileverRules();
+    static std::vector<SInputRule> SpacingRules(const char* prefix);
+    // The fields: length 29020, angle 29023 at a row of the page's layout
+    // (static: a page names them while it is being built).
+    static SField LengthField(CPgBCInfo* page, int32_t row);
+    static SField AngleField(CPgBCInfo* page, int32_t row);
+};
+
+// Beam angles: the page shows degrees, the joint keeps the axis direction.
+// Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in single
+// precision), read as rad × 57.29577951308402.
+double BeamAngleToRadians(float degrees);
+float BeamAngleFromRadians(double radians);

@@ -1,0 +1,112 @@
+#include "BookPage.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "FileChooser.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "ReportView.h"
+
+namespace {
+
+const char* const kDone = "计算书输出完毕！";
+
+QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    CreateChildWindow(button, QRect(), ToWnd(page), id);
+    QObject::connect(button, &QPushButton::clicked, page,
+                     [page, id] { SendWndMessage(page, WM_COMMAND, static_cast<uintptr_t>(id), 0); });
+    if (QWidget* owner = page->window())
+        button->setFont(owner->font());
+    return button;
+}
+
+} // namespace
+
+CBookPage::CBookPage(const CString& caption) : CPropertyPage(caption) {}
+
+bool CBookPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_pRtf = MakeButton(this, "Rtf输出(推荐)", IDC_RTF);
+    m_pTxt = MakeButton(this, "Txt输出", IDC_TXT);
+    m_pView = new CReportView;
+    QFont font = m_pView->font();
+    font.setFamily("Arial");
+    m_pView->setFont(font);
+    m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CreateChildWindow(m_pView, QRect(), ToWnd(this), IDC_BOOK);
+    return true;
+}
+
+void CBookPage::resizeEvent(QResizeEvent* event)
+{
+    CPropertyPage::resizeEvent(event);
+    if (!m_pView)
+        return;
+    const int cx = width(), cy = height();
+    m_pView->setGeometry(10, 10, cx - 20, cy - 53);
+    m_pTxt->setGeometry(cx - 100, cy - 33, 90, 23);
+    m_pRtf->setGeometry(cx - 200, cy - 33, 90, 23);
+}
+
+bool CBookPage::OnSetActive()
+{
+    if (!m_pView || !CanWrite())
+        return true;
+    m_pView->Clear();
+    COutput out;
+    if (out.InitDevice(COutput::DEVICE_RICHEDIT, m_pView)) {
+        out.SetTitle(0);
+        WriteBook(out);
+        out.Close();
+    }
+    m_pView->verticalScrollBar()->setValue(0);
+    m_pRtf->setFocus();
+    return true;
+}
+
+bool CBookPage::OnKillActive()
+{
+    if (m_pRtf)
+        m_pRtf->setFocus();
+    return true;
+}
+
+void CBookPage::OnCommand(int32_t id)
+{
+    if (id == IDC_RTF)
+        SaveRtf();
+    else if (id == IDC_TXT)
+        SaveTxt();
+}
+
+void CBookPage::SaveRtf()
+{
+    const CString path =
+        GetFileChooser().GetSaveFileName(this, ".rtf", "RTF Files (*.rtf)|*.rtf|All Files (*.*)|*.*||");
+    // The view says why a file could not be written.
+    if (!path.IsEmpty() && m_pView && m_pView->SaveAs(path))
+        QdMessageBox(kDone, MB_OK);
+}
+
+void CBookPage::SaveTxt()
+{
+    const CString path =
+        GetFileChooser().GetSaveFileName(this, ".TXT", "TXT Files (*.txt)|*.txt|All Files (*.*)|*.*||");
+    if (path.IsEmpty() || !CanWrite())
+        return;
+    COutput out;
+    if (!out.InitDevice(COutput::DEVICE_TXT, path, COutput::MODE_CREATE)) {
+        QdMessageBox(out.GetError(), MB_OK | MB_ICONERROR);
+        return;
+    }
+    WriteBook(out);
+    if (!out.Close()) {
+        QdMessageBox(out.GetError(), MB_OK | MB_ICONERROR);
+        return;
+    }
+    QdMessageBox(kDone, MB_OK);
+}
