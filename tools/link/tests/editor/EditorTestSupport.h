@@ -21,7 +21,7 @@ protected:
     {
         LinkTest::SetUp();
         RegisterLinkTypes();
-        m_View = std::make_unique<QWidget>();
+        m_View = std::make_unique<CQdWnd>();
         m_View->resize(1000, 640);
         m_View->show();
     }
@@ -36,12 +36,12 @@ protected:
     {
         std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(toolId)));
         if (item)
-            item->CreateUI(ToWnd(m_View.get()));
+            item->CreateUI(View());
         return item;
     }
-    CWnd* View() const { return ToWnd(m_View.get()); }
+    CWnd* View() const { return m_View.get(); }
 
-    std::unique_ptr<QWidget> m_View;
+    std::unique_ptr<CQdWnd> m_View;
 };
 
 // The first page of the sheet of class P; null when none.

@@ -15,6 +15,8 @@ TEST_F(EditorTest, EveryToolOpensVisitsSavesAndReloads)
         CShBase* sheet = item->GetSheet();
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->GetCaption(), CString("节点"));
+        EXPECT_TRUE(sheet->IsReady());
+        EXPECT_EQ(sheet->geometry(), m_View->rect());
         for (int32_t i = 0; i < sheet->GetPageCount(); ++i)
             EXPECT_TRUE(sheet->SetActivePage(i));
         EXPECT_TRUE(sheet->SetActivePage(0));
