@@ -36,6 +36,18 @@ const CForceTable& CForceTable::Base()
     return table;
 }
 
+const CForceTable& CForceTable::TwoSided()
+{
+    static const CForceTable table({{"左边轴力 Nr(kN)", LF_N, kN, kToN, true},
+                                    {"左边剪力 Vr(kN)", LF_V, kN, kToN, true},
+                                    {"左边弯矩 Mr(kN*m)", LF_M, kNmm, kToNmm, true},
+                                    {"右边轴力 Nl(kN)", LF_N, kN, kToN},
+                                    {"右边剪力 Vl(kN)", LF_V, kN, kToN},
+                                    {"右边弯矩 Ml(kN*m)", LF_M, kNmm, kToNmm}},
+                                   Beam(true).SetColumns());
+    return table;
+}
+
 void CForceTable::Init(CGridCtrl& grid, bool user) const
 {
     grid.DeleteAllItems();
@@ -62,7 +74,8 @@ void CForceTable::Init(CGridCtrl& grid, bool user) const
     }
 }
 
-void CForceTable::Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, const CLinkForceSets& sets) const
+void CForceTable::Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, const CLinkForceSets& sets,
+                       const CLinkForces* other) const
 {
     grid.DeleteNonFixedRows();
     if (user) {
@@ -72,8 +85,8 @@ void CForceTable::Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, co
             const int32_t row = static_cast<int32_t>(i) + 1;
             grid.SetItemText(row, 0, r.text);
             grid.SetItemState(row, 0, grid.GetItemState(row, 0) | GVIS_READONLY);
-            grid.SetItemText(row, 1,
-                             CString::Formatted("%g", forces[static_cast<size_t>(r.index)].toD() * r.toPage));
+            const CLinkForces& side = r.otherSide && other ? *other : forces;
+            grid.SetItemText(row, 1, CString::Formatted("%g", side[static_cast<size_t>(r.index)].toD() * r.toPage));
         }
     } else {
         grid.SetRowCount(1 + static_cast<int32_t>(sets.size()));
@@ -93,7 +106,8 @@ void CForceTable::Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, co
     grid.ExpandColumnsToFit();
 }
 
-bool CForceTable::Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString& text, CLinkForces& forces) const
+bool CForceTable::Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString& text, CLinkForces& forces,
+                       CLinkForces* other) const
 {
     if (col != 1 || row < 1 || row > static_cast<int32_t>(m_Rows.size()))
         return false;
@@ -103,7 +117,8 @@ bool CForceTable::Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString&
     // Read as a single-precision number, as the value is typed.
     const float value = static_cast<float>(typed);
     const SForceRow& r = m_Rows[static_cast<size_t>(row - 1)];
-    forces[static_cast<size_t>(r.index)] = static_cast<double>(value) * r.toJoint;
+    CLinkForces& side = r.otherSide && other ? *other : forces;
+    side[static_cast<size_t>(r.index)] = static_cast<double>(value) * r.toJoint;
     grid.SetItemText(row, col, CString::Formatted("%g", static_cast<double>(value)));
     return true;
 }

@@ -19,6 +19,7 @@ struct SForceRow {
     int32_t index;
     double toPage;
     double toJoint;
+    bool otherSide = false; // the second side's force, where the joint keeps one
 };
 
 class CForceTable {
@@ -35,16 +36,23 @@ public:
     // Heads: "内力描述", "内力数值" for the user's forces (editable), or
     // "编号", "描述", "类型" and the set columns (read-only).
     void Init(CGridCtrl& grid, bool user) const;
-    void Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, const CLinkForceSets& sets) const;
+    // other: the second side's forces, for the rows that show them (null:
+    // those rows show and take the joint's own).
+    void Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, const CLinkForceSets& sets,
+              const CLinkForces* other = nullptr) const;
     // An edit of a value cell: a text that starts with a number stores it
     // and shows it again ("%g"); any other refuses the edit (false; the cell
     // keeps its text).
-    bool Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString& text, CLinkForces& forces) const;
+    bool Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString& text, CLinkForces& forces,
+              CLinkForces* other = nullptr) const;
 
     // The tables of the beam joints (N, V, M; or N, V without the moment)
     // and of the column bases (N, Vx, Vy, Mx, My).
     static const CForceTable& Beam(bool moment);
     static const CForceTable& Base();
+    // Both sides of a two-sided column top: the left (second) side's N, V,
+    // M, then the right (own) side's.
+    static const CForceTable& TwoSided();
 
 private:
     std::vector<SForceRow> m_Rows;

@@ -60,7 +60,7 @@ void CPgInfoBase::FillForceGrid()
     if (!Grid())
         return;
     InitForceGrid();
-    m_pForces->Fill(*Grid(), m_bUserForce == 1, m_forces, m_forceSets);
+    m_pForces->Fill(*Grid(), m_bUserForce == 1, m_forces, m_forceSets, m_pOtherForces);
 }
 
 bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
@@ -69,7 +69,7 @@ bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
         return false;
     // The table shows the number again in its own form; the grid must not
     // put the typed text back over it, so the edit is not handed on.
-    m_pForces->Edit(*Grid(), row, col, text, m_forces);
+    m_pForces->Edit(*Grid(), row, col, text, m_forces, m_pOtherForces);
     return false;
 }
 

@@ -49,6 +49,9 @@ protected:
     void InitForceGrid();
     void FillForceGrid();
     void SetForceTable(const CForceTable& table) { m_pForces = &table; }
+    // The second side's forces, kept by the joint (null: none); edits of
+    // their rows go into the joint at once.
+    CLinkForces* m_pOtherForces = nullptr;
     // Test, write, redesign silently, read back, draw (a section or method
     // change).
     void ApplyAndRedesign();

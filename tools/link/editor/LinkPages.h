@@ -53,6 +53,12 @@ protected:
     // control to fix.
     virtual bool CheckMore(CString& /*message*/, int32_t& /*id*/) { return true; }
     void SetRules(std::vector<SInputRule> rules) { m_Rules = CInputRules(std::move(rules)); }
+    void AddRules(const std::vector<SInputRule>& more)
+    {
+        std::vector<SInputRule> all = m_Rules.Rules();
+        all.insert(all.end(), more.begin(), more.end());
+        SetRules(std::move(all));
+    }
     // The page values to the controls.
     void ShowFields();
     // First thing of every activation: false before the sheet's window

@@ -3,9 +3,16 @@
 #include <memory>
 
 #include "BeamColumnPages.h"
+#include "ColumnTopPages.h"
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
+#include "Link_BB_HH_SR_V.h"
+#include "Link_BC_HH_SR_DH.h"
+#include "Link_BC_HH_SR_DV.h"
+#include "Link_BC_HH_SR_SH.h"
+#include "Link_BC_HH_SR_SS.h"
+#include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
 
 namespace {
@@ -28,6 +35,70 @@ void BindFlangeEndPlate(CPropertyPage& page, CLinkBase& joint)
 void BindEndPlateOnly(CPropertyPage& page, CLinkBase& joint)
 {
     static_cast<CPgInfoBase&>(page).AddPlate(&static_cast<CLinkBeamSecILinkBanEP&>(joint).EndPlate());
+}
+
+void AddPlates(CPropertyPage& page, std::initializer_list<CLinkBanBase*> plates)
+{
+    for (CLinkBanBase* plate : plates)
+        static_cast<CPgInfoBase&>(page).AddPlate(plate);
+}
+
+// The column tops with one beam: transverse and second stiffeners, plates.
+void BindTopSV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SV&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetStiffener(&j.HorizontalStiffener());
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.DiagonalStiffener());
+    AddPlates(page, {&j.HorizontalStiffener(), &j.DiagonalStiffener(), &j.UpperRib(), &j.LowerRib(), &j.EndPlate()});
+}
+
+void BindTopSH(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SH&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.DiagonalStiffener());
+    AddPlates(page, {&j.DiagonalStiffener(), &j.BeamRib(), &j.EndPlate()});
+}
+
+void BindTopSS(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SS&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetStiffener(&j.ColumnStiffener());
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.VerticalStiffener());
+    AddPlates(page, {&j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(), &j.LowerRib(), &j.EndPlate()});
+}
+
+void BindTopDV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_DV&>(joint);
+    AddPlates(page, {&j.Rib(0), &j.Rib(1), &j.EndPlate(), &j.Rib(3), &j.Rib(4), &j.LeftPlate()});
+}
+
+void BindTopDH(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_DH&>(joint);
+    AddPlates(page, {&j.RightWeb(), &j.LeftWeb(), &j.RightRib(), &j.LeftRib(), &j.EndPlate()});
+}
+
+void BindSpliceV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BB_HH_SR_V&>(joint);
+    AddPlates(page, {&j.UpperRib(), &j.LowerRib(), &j.LeftUpperRib(), &j.LeftLowerRib(), &j.EndPlate()});
+}
+
+std::unique_ptr<CPropertyPage> MakePage(EPage page)
+{
+    switch (page) {
+    case EPage::BC_HH_TEJ_EP:
+        return std::make_unique<CPg_BC_HH_TEJ_EP>();
+    case EPage::BC_HH_TTJ:
+        return std::make_unique<CPg_BC_HH_TTJ>();
+    case EPage::BC_HH_TTT:
+        return std::make_unique<CPg_BC_HH_TTT>();
+    case EPage::BC_HH_TT_T:
+        return std::make_unique<CPg_BC_HH_TT_T>();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -57,16 +128,16 @@ const std::vector<SSheetRow>& SheetRows()
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
         {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
-        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ}, {P::EP}}},
-        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ}, {P::EP}}},
-        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ}, {P::EP}}},
-        {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT}, {P::EP}, {P::EP}}},
-        {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T}, {P::EP}}},
-        {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T}, {P::EP1}}},
-        {74, "Link.BC.HH.WJ.DH", {{P::BC_HH_TTT}, {P::EP1}}},
+        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP}}},
+        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ, BindTopSH}, {P::EP}}},
+        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ, BindTopSS}, {P::EP}}},
+        {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT, BindTopDV}, {P::EP}, {P::EP}}},
+        {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T, BindTopDH}, {P::EP}}},
+        {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T, BindEndPlateOnly}, {P::EP1}}},
+        {74, "Link.BC.HH.WJ.DH", {{P::BC_HH_TTT, BindEndPlateOnly}, {P::EP1}}},
         {79, "Link.BC.HH.SJ.V", {{P::BC_HH_TEJ_EP, BindEndPlateOnly}, {P::EP1}}},
         {93, "Link.BC.HX.R.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
-        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ}, {P::EP}}},
+        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ, BindSpliceV}, {P::EP}}},
         // Column bases and the bracket.
         {122, "Link.Base.H.RN", {{P::Base_RN}, {P::AnchorRN}, {P::ShearResistor}}},
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
@@ -85,7 +156,7 @@ const SSheetRow* FindSheetRow(int32_t toolId)
 
 bool IsPageBuilt(EPage page)
 {
-    return page == EPage::BC_HH_TEJ_EP;
+    return MakePage(page) != nullptr;
 }
 
 CString PageCaption(EPage page)
@@ -106,20 +177,6 @@ CString PageCaption(EPage page)
         return "基本参数";
     }
 }
-
-namespace {
-
-std::unique_ptr<CPropertyPage> MakePage(EPage page)
-{
-    switch (page) {
-    case EPage::BC_HH_TEJ_EP:
-        return std::make_unique<CPg_BC_HH_TEJ_EP>();
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 CShBase* CreateToolSheet(QWidget* parent, int32_t toolId)
 {

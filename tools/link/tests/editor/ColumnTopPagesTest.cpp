@@ -1,0 +1,157 @@
+// The basic pages of the column-top end-plate joints (tools 68 to 74): the
+// column length and its limits, the two-sided force table, the mirrored and
+// the free left beam, the stiffener rows.
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "ColumnTopPages.h"
+#include "EditorTestSupport.h"
+#include "GridCtrl.h"
+#include "LinkBeamSecILinkBanEP.h"
+#include "WndData.h"
+
+namespace {
+
+QLineEdit* EditOf(QWidget* page, int32_t id)
+{
+    return CWndData(page).GetEdit(id);
+}
+
+void Type(QWidget* page, int32_t id, const char* text)
+{
+    EditOf(page, id)->setText(QString::fromUtf8(text));
+}
+
+} // namespace
+
+TEST_F(EditorTest, ColumnLengthLimits)
+{
+    std::unique_ptr<CLinkTool> item = Open(68);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TTJ>(sheet);
+    ASSERT_NE(page, nullptr);
+    struct SCase {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"500", "柱构件长度太小了"},
+                 {"30000", nullptr},
+                 {"30000.5", "柱构件长度太大了"},
+                 {"x", "柱构件长度输入不对"},
+                 {"4500", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        Type(page, CPgColumnTop::IDC_COLUMN_LENGTH, c.typed);
+        CMessageCollector sink;
+        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
+        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        if (!c.message) {
+            const CLinkSec* column = static_cast<CLinkBeamSecI&>(*sheet.Joint()).GetColumn();
+            EXPECT_NEAR(column->GetLength().toD(), std::atof(c.typed), 0.01);
+            EXPECT_NEAR(column->Line().GetEdPt().y.toD(), -std::atof(c.typed), 0.01);
+        }
+    }
+}
+
+TEST_F(EditorTest, TwoSidedForceTableOnlyWhereTheJointKeepsTheSecondSide)
+{
+    CMessageCollector sink;
+    for (int32_t id : {71, 72, 73, 74}) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<CLinkTool> item = Open(id);
+        auto* page = dynamic_cast<CPgInfoBase*>(item->GetSheet()->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Grid()->GetRowCount(), id == 71 ? 7 : 4);
+    }
+    std::unique_ptr<CLinkTool> item = Open(71);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TTT>(sheet);
+    auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
+    ASSERT_NE(joint.GetSecondForces(), nullptr);
+    CGridCtrl& grid = *page->Grid();
+    EXPECT_EQ(grid.GetItemText(2, 0), CString("左边剪力 Vr(kN)"));
+    grid.CommitEdit(2, 1, "15");
+    EXPECT_EQ(grid.GetItemText(2, 1), CString("15"));
+    // The second side's value is in the joint at once.
+    EXPECT_DOUBLE_EQ((*joint.GetSecondForces())[LF_V].toD(), 15000.0);
+    grid.CommitEdit(5, 1, "15");
+    EXPECT_DOUBLE_EQ(page->m_forces[LF_V].toD(), 15000.0);
+    grid.CommitEdit(6, 1, "-40");
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_DOUBLE_EQ(joint.Force(LF_V).toD(), 15000.0);
+    EXPECT_DOUBLE_EQ(joint.Force(LF_M).toD(), -4.0e7);
+}
+
+TEST_F(EditorTest, MirroredLeftBeamOfTheTwoSidedTopOfOneSection)
+{
+    std::unique_ptr<CLinkTool> item = Open(72);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TT_T>(sheet);
+    Type(page, CPgBCInfo::IDC_ANGLE, "10");
+    Type(page, CPgBCInfo::IDC_LENGTH, "5000");
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
+    const CLinkSecI* left = joint.GetSecondBeam();
+    ASSERT_NE(left, nullptr);
+    EXPECT_NEAR(left->Line().GetAngle().toD() * 57.29577951308402, 170.0, 1e-4);
+    EXPECT_NEAR(left->GetLength().toD(), 5000.0, 0.01);
+    EXPECT_EQ(left->GetSec().get(), joint.Beam().GetSec().get());
+}
+
+TEST_F(EditorTest, LeftBeamBelowTheAxisReadsOneTurnOn)
+{
+    std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(74)));
+    auto& model = static_cast<CLinkBeamSecILinkBanEP&>(*item->GetJoint());
+    CLinkSecI* left = model.GetSecondBeam();
+    ASSERT_NE(left, nullptr);
+    const double a = -170.0 / 57.29577951308402, L = left->GetLength().toD();
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    left->SetSec(left->GetSec(), &axis);
+    item->CreateUI(View());
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TTT>(sheet);
+    EXPECT_EQ(EditOf(page, CPg_BC_HH_TTT::IDC_LEFT_ANGLE)->text(), QString("190"));
+    CMessageCollector sink;
+    EXPECT_TRUE(sheet.SetActivePage(1)) << sink.Joined().str();
+    struct SCase {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"120", "左梁构件倾角必须在(120,240)的范围内"}, {"240", "左梁构件倾角必须在(120,240)的范围内"},
+                 {"120.1", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        Type(page, CPg_BC_HH_TTT::IDC_LEFT_ANGLE, c.typed);
+        sink.Clear();
+        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
+        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+    }
+    // The right beam's messages name it.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    Type(page, CPgBCInfo::IDC_LENGTH, "900");
+    sink.Clear();
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    EXPECT_EQ(sink.Joined(), CString("右梁构件长度太小了"));
+}
+
+TEST_F(EditorTest, StiffenerRowsOfTheOneSidedTops)
+{
+    CMessageCollector sink;
+    struct SCase {
+        int32_t id;
+        bool stiffener;
+        const char* second;
+    } cases[] = {{68, true, "布置斜向加劲肋"}, {69, false, "布置斜向加劲肋"}, {70, true, "布置竖向加劲肋"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<CLinkTool> item = Open(c.id);
+        auto* page = PageOf<CPg_BC_HH_TTJ>(*item->GetSheet());
+        ASSERT_NE(page, nullptr);
+        CWndData data(page);
+        EXPECT_EQ(data.GetVisible(CPg_BC_HH_TTJ::IDC_STIFF_TEXT) != 0, c.stiffener);
+        EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_BC_HH_TTJ::IDC_DIAG_CHECK)), CString(c.second));
+        EXPECT_EQ(page->Grid()->geometry().top(), c.stiffener ? 340 : 310);
+        EXPECT_FALSE(GetControlText(page->GetDlgItem(CPgInfoBase::IDC_PLATELIB_TEXT)).IsEmpty());
+    }
+}
