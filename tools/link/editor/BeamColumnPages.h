@@ -19,13 +19,14 @@ public:
 
     int32_t m_nColumnChoice = 0;
 
+    // Field rows of the column and beam groups, from the page's first row.
+    static std::vector<SField> ColumnChoiceFields(CPgBCColumn* page, int32_t row);
+    static std::vector<SCtrlDef> ColumnAndBeamControls(int32_t row);
+
 protected:
     // The column section's text and "..." follow the choice.
     virtual void EnableControls();
     void OnEditChange() override;
-    // Field rows of the column and beam groups, from the page's first row.
-    static SField ColumnChoiceField(CPgBCColumn* page, int32_t row);
-    static std::vector<SCtrlDef> ColumnAndBeamControls(int32_t row);
 };
 
 // "梁翼处柱横向加劲肋" and the plate library row: the end-plate joints on a
@@ -55,4 +56,45 @@ protected:
 
 private:
     CLinkBanBase* m_pStiffener = nullptr;
+};
+
+// The beams framing into a column face with their design method and
+// seismic check, and the optional rows of a cantilever stub: its length and
+// the gap between beam and stub (tools 62 to 66, 85, 86, 88 to 92, 101 to
+// 105). The kinds differ in the column controls, the gap's message prefix
+// and the order of the checks.
+class CPgBCEdge : public CPgBCColumn {
+public:
+    enum class EKind : int32_t {
+        EEP,  // no column choice
+        EE,   // column choice
+        EE_X, // column choice, both rows always
+        ET_X, // column choice, column kind and taper; a horizontal beam
+    };
+    enum : int32_t { IDC_COLUMN_KIND = 29018, IDC_TAPER = 59020 };
+
+    explicit CPgBCEdge(EKind kind);
+
+    EKind Kind() const { return m_eKind; }
+    // The joint's cantilever length and gap (unset: the row is not shown
+    // and not checked), set by the sheet before the window exists.
+    void SetCantilever(SLinkTarget t) { m_Cantilever = std::move(t); }
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    float m_fCantilever = 0.0f;
+    float m_fGap = 0.0f;
+    int32_t m_nColumnKind = 0;
+    int32_t m_nTaperType = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void EnableControls() override;
+
+private:
+    EKind m_eKind;
+    SLinkTarget m_Cantilever;
+    SLinkTarget m_Gap;
 };

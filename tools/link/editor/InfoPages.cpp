@@ -181,6 +181,44 @@ SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
                       [page]() -> float& { return page->m_fBeamAngle; }, 1.0, "梁构件倾角输入不对");
 }
 
+SField CPgBCInfo::MethodField(CPgBCInfo* page, int32_t row)
+{
+    return ChoiceField(SCtrlDef(IDC_METHOD, ECtrl::DropList, "设计方式", "", {}, {}, SPlace(row, 0), "常用设计法;精确设计法;等强设计法"),
+                       [page] { return static_cast<double>(page->m_nDesignMethod); },
+                       [page](double v) { page->m_nDesignMethod = static_cast<int32_t>(v); });
+}
+
+SField CPgBCInfo::SeismicField(CPgBCInfo* page, int32_t row)
+{
+    return CheckField(SCtrlDef(IDC_SEISMIC, ECtrl::Check, "进行节点抗震验算", "", {}, {}, SPlace(row, 0, 1, 2)),
+                      [page] { return static_cast<double>(page->m_bSeismic); },
+                      [page](double v) { page->m_bSeismic = static_cast<int32_t>(v); });
+}
+
+void CPgBCInfo::UpdateControls()
+{
+    CWndData data(this);
+    const int32_t method = GetDlgItem(IDC_METHOD) ? data.GetCurSel(IDC_METHOD) : m_nDesignMethod;
+    if (method >= 0)
+        m_nDesignMethod = method;
+    const bool forces = m_nDesignMethod != 2;
+    if (Grid())
+        Grid()->setVisible(forces);
+    for (int32_t id : {29024, 29128})
+        if (GetDlgItem(id))
+            data.SetVisible(id, forces);
+    if (GetDlgItem(IDC_SEISMIC))
+        data.SetVisible(IDC_SEISMIC, forces && m_bUserForce == 1);
+}
+
+void CPgBCInfo::OnControlChanged(int32_t id)
+{
+    if (id == IDC_METHOD)
+        UpdateControls();
+    else
+        CPgInfoBase::OnControlChanged(id);
+}
+
 std::vector<SInputRule> CPgBCInfo::LengthRules()
 {
     return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, "梁构件长度太小了"),
@@ -220,6 +258,7 @@ void CPgBCInfo::ReadFromLink(CLinkBase& joint)
     CPgInfoBase::ReadFromLink(joint);
     if (m_pBeamSec)
         CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
+    UpdateControls();
 }
 
 void CPgBCInfo::WriteToLink(CLinkBase& joint)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ForceTable.h"
@@ -16,6 +17,15 @@
 class CLinkBanBase;
 class CLinkBeamSecI;
 class CSecBase;
+
+// A value of the joint that a page edits, found through the sheet's joint
+// each time it is read or written (never a copy taken once).
+struct SLinkTarget {
+    std::function<double()> get;
+    std::function<void(double)> set;
+
+    bool IsSet() const { return static_cast<bool>(get); }
+};
 
 class CPgInfoBase : public CPgLink {
 public:
@@ -99,10 +109,20 @@ public:
     static std::vector<SInputRule> AngleRules();
     static std::vector<SInputRule> CantileverRules();
     static std::vector<SInputRule> SpacingRules(const char* prefix);
-    // The fields: length 29020, angle 29023 at a row of the page's layout
-    // (static: a page names them while it is being built).
+    // The fields: length 29020, angle 29023, design method 29025 and the
+    // seismic check 29027 at a row of the page's layout (static: a page
+    // names them while it is being built).
     static SField LengthField(CPgBCInfo* page, int32_t row);
     static SField AngleField(CPgBCInfo* page, int32_t row);
+    static SField MethodField(CPgBCInfo* page, int32_t row);
+    static SField SeismicField(CPgBCInfo* page, int32_t row);
+
+protected:
+    // The force table and its captions show unless the method is "等强设计法";
+    // the seismic check while the user's forces are used. Nothing is written
+    // or designed here.
+    virtual void UpdateControls();
+    void OnControlChanged(int32_t id) override;
 };
 
 // Beam angles: the page shows degrees, the joint keeps the axis direction.

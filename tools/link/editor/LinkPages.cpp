@@ -105,13 +105,15 @@ bool CPgLink::OnInitDialog()
     }
     // Every change of a control is a change of the page.
     for (const SCtrlDef& c : Controls()) {
-        QWidget* w = GetDlgItem(c.id);
+        const int32_t id = c.id;
+        QWidget* w = GetDlgItem(id);
         if (auto* edit = dynamic_cast<QLineEdit*>(w))
-            QObject::connect(edit, &QLineEdit::textEdited, this, [this] { OnEditChange(); });
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this, id] { OnControlChanged(id); });
         else if (auto* combo = dynamic_cast<QComboBox*>(w))
-            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { OnEditChange(); });
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                             [this, id] { OnControlChanged(id); });
         else if (auto* box = dynamic_cast<QAbstractButton*>(w); box && box->isCheckable())
-            QObject::connect(box, &QAbstractButton::clicked, this, [this] { OnEditChange(); });
+            QObject::connect(box, &QAbstractButton::clicked, this, [this, id] { OnControlChanged(id); });
     }
     return true;
 }

@@ -70,7 +70,8 @@ protected:
     // when one does not read.
     bool TakeControls();
     // The control changed: an edit typed in, a list entry chosen, a box or
-    // radio clicked, a button pressed.
+    // radio clicked. By default a change of the page (OnEditChange).
+    virtual void OnControlChanged(int32_t /*id*/) { OnEditChange(); }
     virtual void OnEditChange() {}
     virtual void OnAutoDesign() {}
     virtual void OnRecheck() {}

@@ -35,6 +35,12 @@ bool CShBase::CreateWnd(CWnd* parent)
     return true;
 }
 
+void CShBase::RefreshActivePage()
+{
+    if (CPropertyPage* page = GetActivePage(); page && m_bReady)
+        page->OnSetActive();
+}
+
 bool CShBase::AutoDesign()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -31,6 +31,10 @@ public:
     // activates its first page as it adds it).
     bool IsReady() const { return m_bReady; }
 
+    // New data in the joint: the page shown reads them again, so that it
+    // does not write its old values over them when it is left.
+    void RefreshActivePage();
+
     // Services of the pages, on the sheet's joint.
     // The automatic design with rollback (wait cursor); on false the joint
     // is as before and its message says why.

@@ -4,6 +4,8 @@
 
 #include "BeamColumnPages.h"
 #include "ColumnTopPages.h"
+#include "LinkBeamSecIBolt.h"
+#include "LinkBeamSecICompositXuan.h"
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
@@ -85,9 +87,53 @@ void BindSpliceV(CPropertyPage& page, CLinkBase& joint)
     AddPlates(page, {&j.UpperRib(), &j.LowerRib(), &j.LeftUpperRib(), &j.LeftLowerRib(), &j.EndPlate()});
 }
 
+// The all-bolted family: its outstand length and gap; the outstand family
+// of the hybrid joints: its outstand length.
+SLinkTarget BoltCantilever(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIBolt&>(joint);
+    return {[j] { return j->GetL().toD(); }, [j](double v) { j->SetL(v); }};
+}
+
+SLinkTarget BoltGap(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIBolt&>(joint);
+    return {[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }};
+}
+
+SLinkTarget XuanCantilever(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecICompositXuan&>(joint);
+    return {[j] { return j->GetArmLength().toD(); }, [j](double v) { j->SetArmLength(v); }};
+}
+
+void BindBoltBoth(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetCantilever(BoltCantilever(joint));
+    static_cast<CPgBCEdge&>(page).SetGap(BoltGap(joint));
+}
+
+void BindBoltGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetGap(BoltGap(joint));
+}
+
+void BindXuanCantilever(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetCantilever(XuanCantilever(joint));
+}
+
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
+    case EPage::BC_HH_EEP:
+        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EEP);
+    case EPage::BC_HH_EE:
+        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EE);
+    case EPage::BC_HH_EE_X:
+        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EE_X);
+    case EPage::BC_HH_ET_X:
+        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::ET_X);
     case EPage::BC_HH_TEJ_EP:
         return std::make_unique<CPg_BC_HH_TEJ_EP>();
     case EPage::BC_HH_TTJ:
@@ -114,17 +160,17 @@ const std::vector<SSheetRow>& SheetRows()
         {112, "Link.BB.HH.SR.W", {{P::BB_HH_E_A}, {P::Weld}}},
         // Hybrid.
         {63, "Link.BC.HH.SR.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
-        {65, "Link.BC.HH.SR.XC1", {{P::BC_HH_EE}, {P::WeldButt}, {P::Bolt}}},
-        {66, "Link.BC.HH.SR.XC2", {{P::BC_HH_EE}, {P::WeldButt}, {P::Bolt}}},
-        {85, "Link.BC.HH.WR.C", {{P::BC_HH_EEP}, {P::WeldButt}, {P::Bolt}}},
+        {65, "Link.BC.HH.SR.XC1", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {66, "Link.BC.HH.SR.XC2", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {85, "Link.BC.HH.WR.C", {{P::BC_HH_EEP, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
         {89, "Link.BC.HX.R.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
         {115, "Link.BB.HH.SR.C", {{P::BB_HH_E_A}, {P::WeldButt}, {P::Bolt}}},
         {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE}, {P::WeldButt}, {P::Bolt}}},
         // Bolted.
-        {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X}, {P::Bolt}, {P::BoltFlg}}},
-        {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X}, {P::Bolt}, {P::BoltFlg}}},
-        {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X}, {P::Bolt}, {P::BoltFlg}}},
-        {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
+        {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
         {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},

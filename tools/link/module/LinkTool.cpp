@@ -92,8 +92,10 @@ void CLinkTool::SetParam(int32_t mode, CWnd* wnd, void* data)
     if (!data)
         return;
     m_Joint->CopyFrom(*static_cast<const ILink*>(data));
-    if (m_pSheet)
+    if (m_pSheet) {
         m_pSheet->GetLink()->CopyFrom(*m_Joint);
+        m_pSheet->RefreshActivePage();
+    }
 }
 
 IToolItem* CreateLinkTool(int32_t toolId)
