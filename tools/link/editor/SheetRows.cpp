@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
 #include "ColumnTopPages.h"
 #include "LinkBeamSecIBolt.h"
@@ -9,6 +10,7 @@
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
+#include "Link_BB_HH_CR_P.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SR_DH.h"
 #include "Link_BC_HH_SR_DV.h"
@@ -123,9 +125,28 @@ void BindXuanCantilever(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgBCEdge&>(page).SetCantilever(XuanCantilever(joint));
 }
 
+void BindSpliceGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBBSplice&>(page).SetGap(BoltGap(joint));
+}
+
+// The lap joints' own stiffener set-backs.
+void BindLapInsets(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLink_BB_HH_CR_P&>(joint);
+    static_cast<CPgBBLap&>(page).SetInsets({[j] { return j->GetC1().toD(); }, [j](double v) { j->SetC1(v); }},
+                                           {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
+}
+
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
+    case EPage::BB_HH_E:
+        return std::make_unique<CPgBBSplice>(true);
+    case EPage::BB_HH_E_A:
+        return std::make_unique<CPgBBSplice>(false);
+    case EPage::BB_HH_EE:
+        return std::make_unique<CPgBBLap>();
     case EPage::BC_HH_EEP:
         return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EEP);
     case EPage::BC_HH_EE:
@@ -165,13 +186,13 @@ const std::vector<SSheetRow>& SheetRows()
         {85, "Link.BC.HH.WR.C", {{P::BC_HH_EEP, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
         {89, "Link.BC.HX.R.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
         {115, "Link.BB.HH.SR.C", {{P::BB_HH_E_A}, {P::WeldButt}, {P::Bolt}}},
-        {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE}, {P::WeldButt}, {P::Bolt}}},
+        {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         // Bolted.
         {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
-        {113, "Link.BB.HH.SR.B", {{P::BB_HH_E}, {P::Bolt}, {P::BoltFlg}}},
+        {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
         {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
         {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP}}},
