@@ -1,6 +1,6 @@
 #include "BeamBeamPages.h"
 
-#include "LinkBeamSecI.h"
+#include "LinkBeamSecILinkBanEP.h"
 #include "SecBase.h"
 #include "WndData.h"
 
@@ -26,12 +26,13 @@ SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<f
 }
 
 // The length rules of the two beams, the right one's messages naming it.
-std::vector<SInputRule> TwoLengthRules(int32_t leftId)
+std::vector<SInputRule> TwoLengthRules()
 {
-    return {PageRule(CPgBCInfo::IDC_LENGTH, ERefuse::AtMost, 1000.0, "右梁构件长度太小了"),
-            PageRule(CPgBCInfo::IDC_LENGTH, ERefuse::Above, 100000.0, "右梁构件长度太大了"),
-            PageRule(leftId, ERefuse::AtMost, 1000.0, "左梁构件长度太小了"),
-            PageRule(leftId, ERefuse::Above, 100000.0, "左梁构件长度太大了")};
+    std::vector<SInputRule> r = CPgBCInfo::LengthRules(true);
+    for (const SInputRule& rule : CPgBCInfo::LeftBeamRules())
+        if (rule.field == CPgBCInfo::IDC_LEFT_LENGTH)
+            r.push_back(rule);
+    return r;
 }
 
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
@@ -43,6 +44,14 @@ std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 CLinkSec* OtherBeam(CLinkBase& joint)
 {
     return static_cast<CLinkBeamSecI&>(joint).GetColumn();
+}
+
+// The left beam of the end-plate splice: the joint keeps it as its further
+// member.
+CLinkSecI* LeftBeamOf(CLinkBase& joint)
+{
+    auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
+    return j.GetSecondBeam() ? j.GetSecondBeam() : dynamic_cast<CLinkSecI*>(j.GetColumn());
 }
 
 } // namespace
@@ -69,7 +78,7 @@ CPgBBSplice::CPgBBSplice(bool gap)
           }()),
       m_bGap(gap)
 {
-    std::vector<SInputRule> rules = TwoLengthRules(IDC_LEFT_LENGTH);
+    std::vector<SInputRule> rules = TwoLengthRules();
     if (gap) {
         const std::vector<SInputRule> spacing = SpacingRules("左右梁");
         rules.insert(rules.end(), spacing.begin(), spacing.end());
@@ -122,7 +131,7 @@ CPgBBLap::CPgBBLap()
               return c;
           }())
 {
-    SetRules(TwoLengthRules(IDC_MAIN_LENGTH));
+    SetRules(TwoLengthRules());
     SetGridTop(283);
 }
 
@@ -193,4 +202,60 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
         m_InsetLeft.set(m_fInsetLeft);
     if (m_InsetRight.IsSet())
         m_InsetRight.set(m_fInsetRight);
+}
+
+CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
+    : CPgBCInfo(
+          [this] {
+              std::vector<SField> f = {
+                  ChoiceField(SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
+                              [this] { return static_cast<double>(m_bTaperBeam); },
+                              [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
+                  LengthField(this, 1), AngleField(this, 2)};
+              f[1].unreadable = "右梁构件长度输入不对";
+              f[2].unreadable = "右梁构件倾角输入不对";
+              f[2].ctrl.caption = "与XOY平面夹角(-90~90)";
+              const std::vector<SField> left = LeftBeamFields(this, 3);
+              f.insert(f.end(), left.begin(), left.end());
+              f.back().ctrl.caption = "与XOY平面夹角(90,270)";
+              return f;
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = {At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2), At(29016, ECtrl::Button, "...", 0, 5),
+                                         At(29086, ECtrl::Label, "", 3, 3, 2), At(29087, ECtrl::Button, "...", 3, 5),
+                                         At(29104, ECtrl::Label, "零件板库选用", 6, 0),
+                                         At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2), At(29076, ECtrl::Button, "...", 6, 3)};
+              const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
+              c.insert(c.end(), f.begin(), f.end());
+              return c;
+          }())
+{
+    std::vector<SInputRule> r = LengthRules(true);
+    const std::vector<SInputRule> a = AngleRules(true);
+    const std::vector<SInputRule> left = LeftBeamRules();
+    r.insert(r.end(), a.begin(), a.end());
+    r.insert(r.end(), left.begin(), left.end());
+    SetRules(r);
+    SetGridTop(278);
+}
+
+bool CPg_BB_HH_TTJ::OnInitDialog()
+{
+    CPgBCInfo::OnInitDialog();
+    CWndData(this).SetVisible(IDC_USERFORCE, 0);
+    return true;
+}
+
+void CPg_BB_HH_TTJ::ReadFromLink(CLinkBase& joint)
+{
+    ReadLeftBeam(LeftBeamOf(joint));
+    CPgBCInfo::ReadFromLink(joint);
+    if (m_pLeftBeamSec)
+        CWndData(this).SetString(29086, m_pLeftBeamSec->GetDescWithMat());
+}
+
+void CPg_BB_HH_TTJ::WriteToLink(CLinkBase& joint)
+{
+    CPgBCInfo::WriteToLink(joint);
+    WriteLeftBeam(LeftBeamOf(joint));
 }

@@ -7,8 +7,6 @@
 
 class CPgBBSplice : public CPgBCInfo {
 public:
-    enum : int32_t { IDC_LEFT_LENGTH = 29089 };
-
     // gap: the page has the gap between the beams (tool 113).
     explicit CPgBBSplice(bool gap);
 
@@ -26,7 +24,7 @@ private:
 
 class CPgBBLap : public CPgBCInfo {
 public:
-    enum : int32_t { IDC_MAIN_LENGTH = 29089, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
+    enum : int32_t { IDC_MAIN_LENGTH = IDC_LEFT_LENGTH, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
 
     CPgBBLap();
 
@@ -52,4 +50,17 @@ protected:
 private:
     SLinkTarget m_InsetLeft;
     SLinkTarget m_InsetRight;
+};
+
+// The end-plate splice of two free beams (tool 114): each beam's kind,
+// length and angle, and the plate library.
+class CPg_BB_HH_TTJ : public CPgBCInfo {
+public:
+    CPg_BB_HH_TTJ();
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+protected:
+    bool OnInitDialog() override;
 };

@@ -77,13 +77,9 @@ std::vector<SCtrlDef> CPgColumnTop::LibraryAndForceControls(int32_t row)
 std::vector<SInputRule> CPgColumnTop::ColumnRules(const char* beamPrefix)
 {
     const bool right = beamPrefix && *beamPrefix;
-    std::vector<SInputRule> r = {
-        PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, right ? "右梁构件长度太小了" : "梁构件长度太小了"),
-        PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, right ? "右梁构件长度太大了" : "梁构件长度太大了"),
-        PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0,
-                 right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内"),
-        PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0,
-                 right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内")};
+    std::vector<SInputRule> r = LengthRules(right);
+    const std::vector<SInputRule> a = AngleRules(right);
+    r.insert(r.end(), a.begin(), a.end());
     return r;
 }
 
@@ -202,14 +198,12 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
     : CPgColumnTop(
           [this] {
               std::vector<SField> f = ColumnAndBeamFields(this, "右");
-              f.push_back(ChoiceField(At(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", 6, 0, 1, kKinds),
-                                      [this] { return static_cast<double>(m_nLeftBeamKind); },
-                                      [this](double v) { m_nLeftBeamKind = static_cast<int32_t>(v); }));
-              f.push_back(FloatField(SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(7, 0)),
-                                     [this]() -> float& { return m_fLeftBeamLength; }, 1.0, "左梁构件长度输入不对"));
-              f.push_back(FloatField(
-                  SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(8, 0)),
-                  [this]() -> float& { return m_fLeftBeamAngle; }, 1.0, "左梁构件倾角输入不对"));
+              // The column's length is checked after the left beam.
+              SField column = f.back();
+              f.pop_back();
+              const std::vector<SField> left = LeftBeamFields(this, 6);
+              f.insert(f.end(), left.begin(), left.end());
+              f.push_back(column);
               return f;
           }(),
           [] {
@@ -222,29 +216,15 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
           }(),
           360)
 {
-    std::vector<SInputRule> r = ColumnRules("右");
-    r.push_back(PageRule(IDC_LEFT_LENGTH, ERefuse::AtMost, 1000.0, "左梁构件长度太小了"));
-    r.push_back(PageRule(IDC_LEFT_LENGTH, ERefuse::Above, 100000.0, "左梁构件长度太大了"));
-    r.push_back(PageRule(IDC_LEFT_ANGLE, ERefuse::AtMost, 120.0, "左梁构件倾角必须在(120,240)的范围内"));
-    r.push_back(PageRule(IDC_LEFT_ANGLE, ERefuse::AtLeast, 240.0, "左梁构件倾角必须在(120,240)的范围内"));
-    SetRules(r);
+    SetRules(ColumnRules("右"));
+    AddRules(LeftBeamRules());
     AddRules(ColumnLengthRules());
 }
 
 void CPg_BC_HH_TTT::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
-    if (CLinkSecI* left = j.GetSecondBeam()) {
-        m_pLeftBeamSec = left->GetSec();
-        float angle = BeamAngleFromRadians(left->Line().GetAngle().toD());
-        // A left beam reads in (120, 240): a direction below the axis is
-        // one turn on.
-        if (angle < 0)
-            angle += 360.0f;
-        m_fLeftBeamAngle = angle;
-        m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
-        m_nLeftBeamKind = IsUniform(m_pLeftBeamSec) ? 0 : 1;
-    }
+    ReadLeftBeam(j.GetSecondBeam());
     m_pOtherForces = j.GetSecondForces();
     SetForceTable(m_pOtherForces ? CForceTable::TwoSided() : CForceTable::Beam(true));
     CPgColumnTop::ReadFromLink(joint);
@@ -255,13 +235,7 @@ void CPg_BC_HH_TTT::ReadFromLink(CLinkBase& joint)
 void CPg_BC_HH_TTT::WriteToLink(CLinkBase& joint)
 {
     CPgColumnTop::WriteToLink(joint);
-    auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
-    if (CLinkSecI* left = j.GetSecondBeam()) {
-        const double a = BeamAngleToRadians(m_fLeftBeamAngle);
-        const double L = m_fLeftBeamLength;
-        const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-        left->SetSec(m_pLeftBeamSec, &axis);
-    }
+    WriteLeftBeam(static_cast<CLinkBeamSecILinkBanEP&>(joint).GetSecondBeam());
 }
 
 CPg_BC_HH_TT_T::CPg_BC_HH_TT_T()

@@ -67,17 +67,10 @@ private:
 // Two beams, each with its own section, length and angle (tools 71, 74).
 class CPg_BC_HH_TTT : public CPgColumnTop {
 public:
-    enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
-
     CPg_BC_HH_TTT();
 
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
-
-    CPtr<CSecBase> m_pLeftBeamSec;
-    int32_t m_nLeftBeamKind = 0;
-    float m_fLeftBeamLength = 0.0f;
-    float m_fLeftBeamAngle = 0.0f;
 };
 
 // Two beams of one section, the left mirroring the right (tools 72, 73).

@@ -7,6 +7,7 @@
 #include "GridCtrl.h"
 #include "LinkBanBase.h"
 #include "LinkBeamSecI.h"
+#include "LinkSecI.h"
 #include "LinkSheet.h"
 #include "MessageSink.h"
 #include "SBan.h"
@@ -219,16 +220,16 @@ void CPgBCInfo::OnControlChanged(int32_t id)
         CPgInfoBase::OnControlChanged(id);
 }
 
-std::vector<SInputRule> CPgBCInfo::LengthRules()
+std::vector<SInputRule> CPgBCInfo::LengthRules(bool right)
 {
-    return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, "梁构件长度太小了"),
-            PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, "梁构件长度太大了")};
+    return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, right ? "右梁构件长度太小了" : "梁构件长度太小了"),
+            PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, right ? "右梁构件长度太大了" : "梁构件长度太大了")};
 }
 
-std::vector<SInputRule> CPgBCInfo::AngleRules()
+std::vector<SInputRule> CPgBCInfo::AngleRules(bool right)
 {
-    return {PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0, "梁构件倾角必须在(-60,60)的范围内"),
-            PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0, "梁构件倾角必须在(-60,60)的范围内")};
+    const char* message = right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内";
+    return {PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0, message), PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0, message)};
 }
 
 std::vector<SInputRule> CPgBCInfo::CantileverRules()
@@ -272,4 +273,46 @@ void CPgBCInfo::WriteToLink(CLinkBase& joint)
     const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
     beamJoint.Beam().SetSec(m_pBeamSec, &axis);
     joint.SetDesignMethod(m_nDesignMethod);
+}
+
+std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)
+{
+    return {ChoiceField(SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0), "等截面;变截面"),
+                        [page] { return static_cast<double>(page->m_nLeftBeamKind); },
+                        [page](double v) { page->m_nLeftBeamKind = static_cast<int32_t>(v); }),
+            FloatField(SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)),
+                       [page]() -> float& { return page->m_fLeftBeamLength; }, 1.0, "左梁构件长度输入不对"),
+            FloatField(SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
+                       [page]() -> float& { return page->m_fLeftBeamAngle; }, 1.0, "左梁构件倾角输入不对")};
+}
+
+std::vector<SInputRule> CPgBCInfo::LeftBeamRules()
+{
+    return {PageRule(IDC_LEFT_LENGTH, ERefuse::AtMost, 1000.0, "左梁构件长度太小了"),
+            PageRule(IDC_LEFT_LENGTH, ERefuse::Above, 100000.0, "左梁构件长度太大了"),
+            PageRule(IDC_LEFT_ANGLE, ERefuse::AtMost, 120.0, "左梁构件倾角必须在(120,240)的范围内"),
+            PageRule(IDC_LEFT_ANGLE, ERefuse::AtLeast, 240.0, "左梁构件倾角必须在(120,240)的范围内")};
+}
+
+void CPgBCInfo::ReadLeftBeam(const CLinkSecI* left)
+{
+    if (!left)
+        return;
+    m_pLeftBeamSec = left->GetSec();
+    float angle = BeamAngleFromRadians(left->Line().GetAngle().toD());
+    if (angle < 0)
+        angle += 360.0f;
+    m_fLeftBeamAngle = angle;
+    m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
+    m_nLeftBeamKind = m_pLeftBeamSec && m_pLeftBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
+}
+
+void CPgBCInfo::WriteLeftBeam(CLinkSecI* left) const
+{
+    if (!left)
+        return;
+    const double a = BeamAngleToRadians(m_fLeftBeamAngle);
+    const double L = m_fLeftBeamLength;
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    left->SetSec(m_pLeftBeamSec, &axis);
 }

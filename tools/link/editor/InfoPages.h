@@ -16,6 +16,7 @@
 
 class CLinkBanBase;
 class CLinkBeamSecI;
+class CLinkSecI;
 class CSecBase;
 
 // A value of the joint that a page edits, found through the sheet's joint
@@ -102,11 +103,18 @@ public:
     float m_fBeamLength = 0.0f;
     float m_fBeamAngle = 0.0f;
     int32_t m_bTaperBeam = 0;
+    // The left beam of the joints with two free beams.
+    CPtr<CSecBase> m_pLeftBeamSec;
+    int32_t m_nLeftBeamKind = 0;
+    float m_fLeftBeamLength = 0.0f;
+    float m_fLeftBeamAngle = 0.0f;
 
     // The rules of the beam-joint fields, for the pages' rule tables: the
     // not-a-number text is the field's, these test the bounds.
-    static std::vector<SInputRule> LengthRules();
-    static std::vector<SInputRule> AngleRules();
+    // right: the messages name the right beam ("右" first), as on the pages
+    // with two beams.
+    static std::vector<SInputRule> LengthRules(bool right = false);
+    static std::vector<SInputRule> AngleRules(bool right = false);
     static std::vector<SInputRule> CantileverRules();
     static std::vector<SInputRule> SpacingRules(const char* prefix);
     // The fields: length 29020, angle 29023, design method 29025 and the
@@ -116,6 +124,15 @@ public:
     static SField AngleField(CPgBCInfo* page, int32_t row);
     static SField MethodField(CPgBCInfo* page, int32_t row);
     static SField SeismicField(CPgBCInfo* page, int32_t row);
+
+    enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
+    // The left beam's kind, length and angle (from row), its rules; its
+    // reading (an angle below the axis reads one turn on, in (120, 240))
+    // and writing on the joint's second beam.
+    static std::vector<SField> LeftBeamFields(CPgBCInfo* page, int32_t row);
+    static std::vector<SInputRule> LeftBeamRules();
+    void ReadLeftBeam(const CLinkSecI* left);
+    void WriteLeftBeam(CLinkSecI* left) const;
 
 protected:
     // The force table and its captions show unless the method is "等强设计法";

@@ -147,6 +147,8 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPgBBSplice>(false);
     case EPage::BB_HH_EE:
         return std::make_unique<CPgBBLap>();
+    case EPage::BB_HH_TTJ:
+        return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
         return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EEP);
     case EPage::BC_HH_EE:

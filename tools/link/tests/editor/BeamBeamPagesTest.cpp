@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "BeamBeamPages.h"
+#include "LinkBeamSecILinkBanEP.h"
 #include "EditorTestSupport.h"
 #include "LinkBeamSecIBolt.h"
 #include "Link_BB_HH_CR_P.h"
@@ -96,4 +97,33 @@ TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
         EXPECT_FALSE(other->GetSheet()->SetActivePage(1));
         EXPECT_EQ(sink.Joined(), CString("左梁构件长度太小了"));
     }
+}
+
+TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
+{
+    std::unique_ptr<CLinkTool> item = Open(114);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
+    EXPECT_FALSE(CWndData(page).GetEdit(CPgBCInfo::IDC_LEFT_ANGLE)->text().isEmpty());
+    struct SCase {
+        int32_t id;
+        const char* typed;
+        const char* message;
+    } cases[] = {{CPgBCInfo::IDC_ANGLE, "70", "右梁构件倾角必须在(-60,60)的范围内"},
+                 {CPgBCInfo::IDC_ANGLE, "0", nullptr},
+                 {CPgBCInfo::IDC_LEFT_ANGLE, "100", "左梁构件倾角必须在(120,240)的范围内"},
+                 {CPgBCInfo::IDC_LEFT_ANGLE, "180", nullptr},
+                 {CPgBCInfo::IDC_LEFT_LENGTH, "4000", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        Type(page, c.id, c.typed);
+        CMessageCollector sink;
+        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
+        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+    }
+    // The joint keeps its left beam as its further member.
+    EXPECT_NEAR(joint.GetColumn()->GetLength().toD(), 4000.0, 0.01);
 }
