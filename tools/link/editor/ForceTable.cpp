@@ -36,6 +36,12 @@ const CForceTable& CForceTable::Base()
     return table;
 }
 
+const CForceTable& CForceTable::BaseShear()
+{
+    static const CForceTable table({Base().Rows()[0], Base().Rows()[1], Base().Rows()[2]}, Base().SetColumns());
+    return table;
+}
+
 const CForceTable& CForceTable::TwoSided()
 {
     static const CForceTable table({{"左边轴力 Nr(kN)", LF_N, kN, kToN, true},

@@ -50,6 +50,8 @@ public:
     // and of the column bases (N, Vx, Vy, Mx, My).
     static const CForceTable& Beam(bool moment);
     static const CForceTable& Base();
+    // The exposed pinned base: N, Vx, Vy only.
+    static const CForceTable& BaseShear();
     // Both sides of a two-sided column top: the left (second) side's N, V,
     // M, then the right (own) side's.
     static const CForceTable& TwoSided();

@@ -67,6 +67,11 @@ CPgLink::CPgLink(const CString& caption, std::vector<SField> fields, std::vector
       }()),
       m_Fields(std::move(fields)), m_bButtons(buttons)
 {
+    // A number that does not read is refused with the pages' own words,
+    // never taken as 0.
+    for (SField& f : m_Fields)
+        if ((f.kind == EFieldKind::Real || f.kind == EFieldKind::Int) && !f.unreadable)
+            f.unreadable = kNotANumber;
 }
 
 CShBase* CPgLink::Sheet() const

@@ -25,6 +25,7 @@ public:
     enum : int32_t { IDC_PREVIEW = 14175, IDC_GRID = 29106, IDC_DESIGN = 59026, IDC_CHECK = 59025 };
     static constexpr const char* kAskDesign = "按新参数对节点进行重新设计，您确定吗？";
     static constexpr const char* kAskCheck = "按新参数对节点进行重新验算，您确定吗？";
+    static constexpr const char* kNotANumber = "请输入数值！";
 
     // buttons: the page has "自动设计" and "验算".
     CPgLink(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other, bool buttons);

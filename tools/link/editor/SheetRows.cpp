@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BasePages.h"
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
 #include "ColumnTopPages.h"
@@ -147,6 +148,10 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPgBBSplice>(false);
     case EPage::BB_HH_EE:
         return std::make_unique<CPgBBLap>();
+    case EPage::Base_RN:
+        return std::make_unique<CPg_Base_RN>();
+    case EPage::Base_JN:
+        return std::make_unique<CPg_Base_JN>();
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
