@@ -46,6 +46,10 @@ public:
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;
+    CPtr<CSecBase>* SectionOfButton(int32_t id) override
+    {
+        return id == 29087 ? &m_pMainSec : CPgBCInfo::SectionOfButton(id);
+    }
 
 private:
     SLinkTarget m_InsetLeft;

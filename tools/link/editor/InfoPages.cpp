@@ -12,6 +12,7 @@
 #include "MessageSink.h"
 #include "SBan.h"
 #include "SecBase.h"
+#include "SectionPick.h"
 #include "WndData.h"
 
 namespace {
@@ -154,6 +155,23 @@ void CPgInfoBase::OnEditChange()
     ShowPreview(1, CString());
 }
 
+CPtr<CSecBase>* CPgInfoBase::SectionOfButton(int32_t id)
+{
+    return id == 29008 ? &m_pSec : nullptr;
+}
+
+void CPgInfoBase::OnCommand(int32_t id)
+{
+    CPtr<CSecBase>* section = SectionOfButton(id);
+    if (!section) {
+        CPgLink::OnCommand(id);
+        return;
+    }
+    if (!PickSection(this, *section))
+        return;
+    ApplyAndRedesign();
+}
+
 void CPgInfoBase::ApplyAndRedesign()
 {
     if (!ValidateInput(false))
@@ -210,6 +228,15 @@ void CPgBCInfo::UpdateControls()
             data.SetVisible(id, forces);
     if (GetDlgItem(IDC_SEISMIC))
         data.SetVisible(IDC_SEISMIC, forces && m_bUserForce == 1);
+}
+
+CPtr<CSecBase>* CPgBCInfo::SectionOfButton(int32_t id)
+{
+    if (id == 29016)
+        return &m_pBeamSec;
+    if (id == 29087)
+        return &m_pLeftBeamSec;
+    return CPgInfoBase::SectionOfButton(id);
 }
 
 void CPgBCInfo::OnControlChanged(int32_t id)

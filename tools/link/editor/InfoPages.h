@@ -71,6 +71,11 @@ protected:
     void OnRecheck() override;
     void OnEditChange() override;
     bool OnInitDialog() override;
+    // The "..." of the column (29008), the beam (29016) and the left beam
+    // (29087): a pick on a copy; taken, the page re-designs the joint.
+    void OnCommand(int32_t id) override;
+    // The section a "..." picks; null for another id.
+    virtual CPtr<CSecBase>* SectionOfButton(int32_t id);
 
 private:
     const CForceTable* m_pForces;
@@ -140,6 +145,7 @@ protected:
     // or designed here.
     virtual void UpdateControls();
     void OnControlChanged(int32_t id) override;
+    CPtr<CSecBase>* SectionOfButton(int32_t id) override;
 };
 
 // Beam angles: the page shows degrees, the joint keeps the axis direction.

@@ -16,6 +16,8 @@
 #include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_V.h"
 #include "ReportView.h"
+#include "SecData.h"
+#include "SectionPick.h"
 #include "Stream.h"
 #include "ToolRegister.h"
 #include "ViewPreview.h"
@@ -366,4 +368,27 @@ TEST_F(EndPlateEditorTest, SavedWithOnlyTheFirstTabOpenedReadByOlefile)
     EXPECT_DOUBLE_EQ(j.EndPlate().GetT().toD(), plate);
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
+}
+
+TEST_F(EndPlateEditorTest, SectionPickEditsACopyAndCancelLeavesTheJoint)
+{
+    const CSecBase* beam = Joint().Beam().GetSec().get();
+    const double h = beam->Get(SEC_H).toD();
+    const CSecBase* handed = nullptr;
+    bool answer = false;
+    const FSectionEditor previous = SetSectionEditor([&](QWidget*, CSecBase& copy) {
+        handed = &copy;
+        copy.Set(SEC_H, 450.0);
+        return answer;
+    });
+    m_Page->SendMessage(WM_COMMAND, 29016, 0);
+    ASSERT_NE(handed, nullptr);
+    EXPECT_NE(handed, beam);
+    EXPECT_DOUBLE_EQ(Joint().Beam().GetSec()->Get(SEC_H).toD(), h);
+    answer = true;
+    m_Page->SendMessage(WM_COMMAND, 29016, 0);
+    EXPECT_DOUBLE_EQ(Joint().Beam().GetSec()->Get(SEC_H).toD(), 450.0);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgBCInfo::IDC_BEAM_TEXT)),
+              Joint().Beam().GetSec()->GetDescWithMat());
+    SetSectionEditor(previous);
 }

@@ -1,0 +1,22 @@
+// Section picks of the basic pages: the section tool of the section's class
+// edits a copy in its pick mode (4), so that a cancelled pick leaves the
+// page's section, and the joint sharing it, as they were.
+#pragma once
+
+#include <functional>
+
+#include "Ptr.h"
+
+class CSecBase;
+class QWidget;
+
+// Edits the copy for the page; true when the engineer took the choice (the
+// copy then holds it). The default asks the installed section tool in its
+// pick dialog; without that tool it answers false.
+using FSectionEditor = std::function<bool(QWidget* page, CSecBase& copy)>;
+// Installs an editor (empty restores the tool's); returns the previous.
+FSectionEditor SetSectionEditor(FSectionEditor editor);
+
+// The pick on the page's section: on OK the section takes the choice (the
+// joint that shares it too) and true; otherwise nothing changes.
+bool PickSection(QWidget* page, const CPtr<CSecBase>& section);
