@@ -25,19 +25,19 @@ QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
 
 } // namespace
 
-CBookPage::CBookPage(const CString& caption) : CPropertyPage(caption) {}
+CBookPage::CBookPage(const CString& caption, const SBookLayout& layout) : CPropertyPage(caption), m_Layout(layout) {}
 
 bool CBookPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    m_pRtf = MakeButton(this, "Rtf输出(推荐)", IDC_RTF);
-    m_pTxt = MakeButton(this, "Txt输出", IDC_TXT);
+    m_pRtf = MakeButton(this, "Rtf输出(推荐)", m_Layout.rtfId);
+    m_pTxt = MakeButton(this, "Txt输出", m_Layout.txtId);
     m_pView = new CReportView;
     QFont font = m_pView->font();
     font.setFamily("Arial");
     m_pView->setFont(font);
     m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CreateChildWindow(m_pView, QRect(), ToWnd(this), IDC_BOOK);
+    CreateChildWindow(m_pView, QRect(), ToWnd(this), m_Layout.viewId);
     return true;
 }
 
@@ -48,8 +48,8 @@ void CBookPage::resizeEvent(QResizeEvent* event)
         return;
     const int cx = width(), cy = height();
     m_pView->setGeometry(10, 10, cx - 20, cy - 53);
-    m_pTxt->setGeometry(cx - 100, cy - 33, 90, 23);
-    m_pRtf->setGeometry(cx - 200, cy - 33, 90, 23);
+    m_pTxt->setGeometry(cx - m_Layout.buttonStep, cy - 33, m_Layout.buttonWidth, 23);
+    m_pRtf->setGeometry(cx - 2 * m_Layout.buttonStep, cy - 33, m_Layout.buttonWidth, 23);
 }
 
 bool CBookPage::OnSetActive()
@@ -59,7 +59,6 @@ bool CBookPage::OnSetActive()
     m_pView->Clear();
     COutput out;
     if (out.InitDevice(COutput::DEVICE_RICHEDIT, m_pView)) {
-        out.SetTitle(0);
         WriteBook(out);
         out.Close();
     }
@@ -77,9 +76,9 @@ bool CBookPage::OnKillActive()
 
 void CBookPage::OnCommand(int32_t id)
 {
-    if (id == IDC_RTF)
+    if (id == m_Layout.rtfId)
         SaveRtf();
-    else if (id == IDC_TXT)
+    else if (id == m_Layout.txtId)
         SaveTxt();
 }
 

@@ -13,11 +13,19 @@ class COutput;
 class CReportView;
 class QPushButton;
 
+// The ids of the view and the two buttons, and the buttons' width and the
+// step between their right edges, from the page's right edge.
+struct SBookLayout {
+    int32_t viewId;
+    int32_t rtfId;
+    int32_t txtId;
+    int32_t buttonWidth;
+    int32_t buttonStep;
+};
+
 class CBookPage : public CPropertyPage {
 public:
-    enum : int32_t { IDC_BOOK = 29016, IDC_RTF = 29013, IDC_TXT = 29014 };
-
-    explicit CBookPage(const CString& caption = "计算书");
+    CBookPage(const CString& caption, const SBookLayout& layout);
 
     CReportView* GetView() const { return m_pView; }
     // The two buttons: each asks the file chooser for a path (cancel: nothing).
@@ -39,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    SBookLayout m_Layout;
     CReportView* m_pView = nullptr; // children of the page
     QPushButton* m_pRtf = nullptr;
     QPushButton* m_pTxt = nullptr;

@@ -300,7 +300,7 @@ CPgResult::CPgResult() : CPgBase("验算结果", {}, {}, false)
     SetResultKeys({-1});
 }
 
-CPgOutput::CPgOutput() : CBookPage("计算书") {}
+CPgOutput::CPgOutput() : CBookPage("计算书", {29016, 29013, 29014, 90, 100}) {}
 
 bool CPgOutput::CanWrite() const
 {
@@ -317,6 +317,7 @@ bool CPgOutput::OnSetActive()
 
 void CPgOutput::WriteBook(COutput& out)
 {
+    out.SetTitle(0);
     if (CShBase* sheet = LinkSheetOf(this))
         sheet->WriteCalcBook(out);
 }
