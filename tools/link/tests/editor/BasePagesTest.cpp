@@ -33,11 +33,7 @@ TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
                  {"30000", nullptr},                  {"6000", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        CWndData(page).GetEdit(CPg_Base_JN::IDC_COLUMN_LENGTH)->setText(c.typed);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPg_Base_JN::IDC_COLUMN_LENGTH, c.typed}}, c.message);
     }
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     EXPECT_DOUBLE_EQ(joint.GetColumn()->Line().GetEdPt().y.toD(), 6000.0);

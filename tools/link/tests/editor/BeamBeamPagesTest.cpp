@@ -10,15 +10,6 @@
 #include "Link_BB_HH_CR_P.h"
 #include "WndData.h"
 
-namespace {
-
-void Type(QWidget* page, int32_t id, const char* text)
-{
-    CWndData(page).GetEdit(id)->setText(QString::fromUtf8(text));
-}
-
-} // namespace
-
 TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
 {
     std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(118)));
@@ -43,12 +34,8 @@ TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
                  {"0", "66", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.left);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, CPgBBLap::IDC_INSET_LEFT, c.left);
-        Type(page, CPgBBLap::IDC_INSET_RIGHT, c.right);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPgBBLap::IDC_INSET_LEFT, c.left}, {CPgBBLap::IDC_INSET_RIGHT, c.right}},
+                    c.message);
     }
     auto& joint = static_cast<CLink_BB_HH_CR_P&>(*sheet.Joint());
     EXPECT_DOUBLE_EQ(joint.GetC1().toD(), 0.0);
@@ -64,24 +51,20 @@ TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
     CShBase& sheet = *item->GetSheet();
     auto* page = PageOf<CPgBBSplice>(sheet);
     ASSERT_NE(page, nullptr);
-    Type(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
+    TypeIn(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
     struct SCase {
         const char* gap;
         const char* message;
     } cases[] = {{"100.1", "左右梁的间距太大了"}, {"0", "左右梁的间距不能小于等于零"}, {"100", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.gap);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, CPgBCInfo::IDC_SPACING, c.gap);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.gap}}, c.message);
     }
     auto& joint = static_cast<CLinkBeamSecIBolt&>(*sheet.Joint());
     EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 100.0);
     // What the page writes, before the joint derives its geometry again.
     ASSERT_TRUE(sheet.SetActivePage(0));
-    Type(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
+    TypeIn(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
     page->ApplyToLink();
     const CLinkSec* left = joint.GetColumn();
     EXPECT_DOUBLE_EQ(left->Line().GetStPt().x.toD(), -3000.0);
@@ -92,7 +75,7 @@ TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
         std::unique_ptr<CLinkTool> other = Open(id);
         auto* p = PageOf<CPgBBSplice>(*other->GetSheet());
         ASSERT_NE(p, nullptr);
-        Type(p, CPgBBSplice::IDC_LEFT_LENGTH, "900");
+        TypeIn(p, CPgBBSplice::IDC_LEFT_LENGTH, "900");
         CMessageCollector sink;
         EXPECT_FALSE(other->GetSheet()->SetActivePage(1));
         EXPECT_EQ(sink.Joined(), CString("左梁构件长度太小了"));
@@ -118,11 +101,7 @@ TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
                  {CPgBCInfo::IDC_LEFT_LENGTH, "4000", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, c.id, c.typed);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{c.id, c.typed}}, c.message);
     }
     // The joint keeps its left beam as its further member.
     EXPECT_NEAR(joint.GetColumn()->GetLength().toD(), 4000.0, 0.01);

@@ -20,11 +20,6 @@ bool Shown(QWidget* page, int32_t id)
     return w && !w->isHidden();
 }
 
-void Type(QWidget* page, int32_t id, const char* text)
-{
-    CWndData(page).GetEdit(id)->setText(QString::fromUtf8(text));
-}
-
 } // namespace
 
 TEST_F(EditorTest, CantileverRowsShowWhereTheJointHasThem)
@@ -48,8 +43,8 @@ TEST_F(EditorTest, CantileverRowsShowWhereTheJointHasThem)
         EXPECT_EQ(Shown(page, CPgBCInfo::IDC_CANTILEVER), c.cantilever);
         EXPECT_EQ(Shown(page, CPgBCInfo::IDC_SPACING), c.gap);
         // A row that is not shown is not checked.
-        Type(page, CPgBCInfo::IDC_CANTILEVER, c.cantilever ? "0" : "x");
-        Type(page, CPgBCInfo::IDC_SPACING, c.gap ? "0" : "x");
+        TypeIn(page, CPgBCInfo::IDC_CANTILEVER, c.cantilever ? "0" : "x");
+        TypeIn(page, CPgBCInfo::IDC_SPACING, c.gap ? "0" : "x");
         sink.Clear();
         EXPECT_EQ(item->GetSheet()->SetActivePage(1), !c.cantilever && !c.gap);
         if (c.cantilever && c.kind != CPgBCEdge::EKind::EE_X) {
@@ -77,12 +72,8 @@ TEST_F(EditorTest, GapAndCantileverOfTheBoltedStubGoToTheJoint)
                  {"100", "10000", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.gap);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, CPgBCInfo::IDC_SPACING, c.gap);
-        Type(page, CPgBCInfo::IDC_CANTILEVER, c.cantilever);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.gap}, {CPgBCInfo::IDC_CANTILEVER, c.cantilever}},
+                    c.message);
     }
     auto& joint = static_cast<CLinkBeamSecIBolt&>(*sheet.Joint());
     EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 100.0);
@@ -105,7 +96,7 @@ TEST_F(EditorTest, CantileverLengthIsTheProjectJointsNotTheDefaults)
     static_cast<CLinkBeamSecICompositXuan&>(*data).SetArmLength(2345.0);
     item->SetParam(0, nullptr, data.get());
     EXPECT_EQ(CWndData(page).GetEdit(CPgBCInfo::IDC_CANTILEVER)->text(), QString("2345"));
-    Type(page, CPgBCInfo::IDC_CANTILEVER, "777");
+    TypeIn(page, CPgBCInfo::IDC_CANTILEVER, "777");
     auto* joint = static_cast<CLinkBeamSecICompositXuan*>(item->GetData());
     // Handed out, the item's joint has what the sheet's holds; the page
     // writes when it is left or saved.
@@ -141,7 +132,7 @@ TEST_F(EditorTest, TaperedColumnPageKeepsTheBeamLevel)
     std::unique_ptr<CLinkTool> item = Open(86);
     CShBase& sheet = *item->GetSheet();
     auto* page = PageOf<CPgBCEdge>(sheet);
-    Type(page, CPgBCInfo::IDC_LENGTH, "4321");
+    TypeIn(page, CPgBCInfo::IDC_LENGTH, "4321");
     ASSERT_TRUE(sheet.SetActivePage(1));
     const CLine& axis = static_cast<CLinkBeamSecI&>(*sheet.Joint()).Beam().Line();
     EXPECT_DOUBLE_EQ(axis.GetEdPt().y.toD(), 0.0);

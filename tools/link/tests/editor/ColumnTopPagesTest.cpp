@@ -11,20 +11,6 @@
 #include "LinkBeamSecILinkBanEP.h"
 #include "WndData.h"
 
-namespace {
-
-QLineEdit* EditOf(QWidget* page, int32_t id)
-{
-    return CWndData(page).GetEdit(id);
-}
-
-void Type(QWidget* page, int32_t id, const char* text)
-{
-    EditOf(page, id)->setText(QString::fromUtf8(text));
-}
-
-} // namespace
-
 TEST_F(EditorTest, ColumnLengthLimits)
 {
     std::unique_ptr<CLinkTool> item = Open(68);
@@ -41,11 +27,7 @@ TEST_F(EditorTest, ColumnLengthLimits)
                  {"4500", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, CPgColumnTop::IDC_COLUMN_LENGTH, c.typed);
-        CMessageCollector sink;
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPgColumnTop::IDC_COLUMN_LENGTH, c.typed}}, c.message);
         if (!c.message) {
             const CLinkSec* column = static_cast<CLinkBeamSecI&>(*sheet.Joint()).GetColumn();
             EXPECT_NEAR(column->GetLength().toD(), std::atof(c.typed), 0.01);
@@ -88,8 +70,8 @@ TEST_F(EditorTest, MirroredLeftBeamOfTheTwoSidedTopOfOneSection)
     std::unique_ptr<CLinkTool> item = Open(72);
     CShBase& sheet = *item->GetSheet();
     auto* page = PageOf<CPg_BC_HH_TT_T>(sheet);
-    Type(page, CPgBCInfo::IDC_ANGLE, "10");
-    Type(page, CPgBCInfo::IDC_LENGTH, "5000");
+    TypeIn(page, CPgBCInfo::IDC_ANGLE, "10");
+    TypeIn(page, CPgBCInfo::IDC_LENGTH, "5000");
     ASSERT_TRUE(sheet.SetActivePage(1));
     auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
     const CLinkSecI* left = joint.GetSecondBeam();
@@ -111,7 +93,7 @@ TEST_F(EditorTest, LeftBeamBelowTheAxisReadsOneTurnOn)
     item->CreateUI(View());
     CShBase& sheet = *item->GetSheet();
     auto* page = PageOf<CPg_BC_HH_TTT>(sheet);
-    EXPECT_EQ(EditOf(page, CPg_BC_HH_TTT::IDC_LEFT_ANGLE)->text(), QString("190"));
+    EXPECT_EQ(CWndData(page).GetEdit(CPg_BC_HH_TTT::IDC_LEFT_ANGLE)->text(), QString("190"));
     CMessageCollector sink;
     EXPECT_TRUE(sheet.SetActivePage(1)) << sink.Joined().str();
     struct SCase {
@@ -121,15 +103,11 @@ TEST_F(EditorTest, LeftBeamBelowTheAxisReadsOneTurnOn)
                  {"120.1", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(sheet.SetActivePage(0));
-        Type(page, CPg_BC_HH_TTT::IDC_LEFT_ANGLE, c.typed);
-        sink.Clear();
-        EXPECT_EQ(sheet.SetActivePage(1), c.message == nullptr);
-        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        ExpectLeave(sheet, page, {{CPg_BC_HH_TTT::IDC_LEFT_ANGLE, c.typed}}, c.message);
     }
     // The right beam's messages name it.
     ASSERT_TRUE(sheet.SetActivePage(0));
-    Type(page, CPgBCInfo::IDC_LENGTH, "900");
+    TypeIn(page, CPgBCInfo::IDC_LENGTH, "900");
     sink.Clear();
     EXPECT_FALSE(sheet.SetActivePage(1));
     EXPECT_EQ(sink.Joined(), CString("右梁构件长度太小了"));

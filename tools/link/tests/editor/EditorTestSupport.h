@@ -3,9 +3,12 @@
 // tool item with its editor open, and the pages by kind.
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "LinkPages.h"
 #include "LinkSheet.h"
@@ -14,6 +17,7 @@
 #include "LinkTypes.h"
 #include "MessageSink.h"
 #include "WidgetsTestSupport.h"
+#include "WndData.h"
 
 class EditorTest : public LinkTest {
 protected:
@@ -61,4 +65,23 @@ int32_t IndexOf(CShBase& sheet)
         if (dynamic_cast<P*>(sheet.GetPage(i)))
             return i;
     return -1;
+}
+
+// Types the text into the page's edit.
+inline void TypeIn(QWidget* page, int32_t id, const char* text)
+{
+    CWndData(page).GetEdit(id)->setText(QString::fromUtf8(text));
+}
+
+// With the texts typed into the first tab, leaving it is refused with the
+// message (null: it is left, silently).
+inline void ExpectLeave(CShBase& sheet, QWidget* page, std::vector<std::pair<int32_t, const char*>> typed,
+                        const char* message)
+{
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    for (const auto& [id, text] : typed)
+        TypeIn(page, id, text);
+    CMessageCollector sink;
+    EXPECT_EQ(sheet.SetActivePage(1), message == nullptr);
+    EXPECT_EQ(sink.Joined(), CString(message ? message : ""));
 }

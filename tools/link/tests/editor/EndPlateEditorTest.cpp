@@ -245,18 +245,15 @@ TEST_F(EndPlateEditorTest, AnglesOutsideTheRangeAreRefused)
 {
     struct SCase {
         const char* typed;
-        bool accepted;
-    } cases[] = {{"-60", false}, {"60", false}, {"-59.9", true}, {"59.9", true}, {"abc", false}};
+        const char* message;
+    } cases[] = {{"-60", "梁构件倾角必须在(-60,60)的范围内"},
+                 {"60", "梁构件倾角必须在(-60,60)的范围内"},
+                 {"abc", "梁构件倾角输入不对"},
+                 {"-59.9", nullptr},
+                 {"59.9", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        ASSERT_TRUE(m_Sheet->SetActivePage(0));
-        Type(CPgBCInfo::IDC_ANGLE, c.typed);
-        CMessageCollector sink;
-        EXPECT_EQ(m_Sheet->SetActivePage(1), c.accepted);
-        if (!c.accepted) {
-            EXPECT_EQ(sink.Joined(), CString(std::atof(c.typed) != 0 ? "梁构件倾角必须在(-60,60)的范围内"
-                                                                      : "梁构件倾角输入不对"));
-        }
+        ExpectLeave(*m_Sheet, m_Page, {{CPgBCInfo::IDC_ANGLE, c.typed}}, c.message);
         Type(CPgBCInfo::IDC_ANGLE, "0");
     }
 }
