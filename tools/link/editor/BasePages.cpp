@@ -24,12 +24,6 @@ CLinkSecI* ColumnEnd(CLinkBase& joint)
     return dynamic_cast<CLinkSecI*>(static_cast<CLinkColumn&>(joint).GetColumn());
 }
 
-double SectionValue(CLinkColumn& joint, int id)
-{
-    const CLinkSec* column = joint.GetColumn();
-    return column && column->GetSec() ? column->GetSec()->Get(id).toD() : 0.0;
-}
-
 } // namespace
 
 CPgBaseInfo::CPgBaseInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces,
@@ -165,21 +159,4 @@ void CPg_Base_JN::WriteToLink(CLinkBase& joint)
         column->SetLine(&axis);
     }
     CPgBaseInfo::WriteToLink(joint);
-}
-
-SAnchorInputs AnchorInputsOf(CLinkColumn& joint)
-{
-    CLinkColumn* j = &joint;
-    SAnchorInputs in;
-    in.flangeWidth = [j] { return SectionValue(*j, 1); };
-    in.clearWebDepth = [j] { return SectionValue(*j, 0) - SectionValue(*j, 12) - SectionValue(*j, 11); };
-    in.webThickness = [j] { return SectionValue(*j, 2); };
-    in.upliftTotal = [j] { return j->GetUplift().toD() * 0.001; };
-    in.dead = {[j] { return j->UpliftDead().toD(); },
-               [j](double v) { j->SetUplift(v, j->UpliftWind(), j->UpliftBrace()); }};
-    in.wind = {[j] { return j->UpliftWind().toD(); },
-               [j](double v) { j->SetUplift(j->UpliftDead(), v, j->UpliftBrace()); }};
-    in.brace = {[j] { return j->UpliftBrace().toD(); },
-                [j](double v) { j->SetUplift(j->UpliftDead(), j->UpliftWind(), v); }};
-    return in;
 }

@@ -48,16 +48,3 @@ public:
     int32_t m_nTaperType = 0;
     float m_fColumnLength = 0.0f;
 };
-
-// What the anchor pages of the exposed bases take of the joint: read from
-// the sheet's joint each time (the project's joint is copied in after the
-// sheet is built, and its column may change), never copies made once.
-struct SAnchorInputs {
-    std::function<double()> flangeWidth;   // mm
-    std::function<double()> clearWebDepth; // mm
-    std::function<double()> webThickness;  // mm
-    // 1.4 × (wind + bracing) − 1.0 × dead, in kN.
-    std::function<double()> upliftTotal;
-    SLinkTarget dead, wind, brace; // N
-};
-SAnchorInputs AnchorInputsOf(CLinkColumn& joint);

@@ -22,6 +22,17 @@ private:
     SLinkTarget m_Gap;
 };
 
+// The splices under their own names: with the gap (tool 113), without.
+class CPg_BB_HH_E : public CPgBBSplice {
+public:
+    CPg_BB_HH_E() : CPgBBSplice(true) {}
+};
+class CPg_BB_HH_E_A : public CPgBBSplice {
+public:
+    CPg_BB_HH_E_A() : CPgBBSplice(false) {}
+};
+
+// The lap of a secondary beam on a main beam (tools 116 to 118).
 class CPgBBLap : public CPgBCInfo {
 public:
     enum : int32_t { IDC_MAIN_LENGTH = IDC_LEFT_LENGTH, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
@@ -67,4 +78,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
+};
+
+class CPg_BB_HH_EE : public CPgBBLap {
+public:
+    CPg_BB_HH_EE() = default;
 };

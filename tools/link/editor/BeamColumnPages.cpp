@@ -61,9 +61,11 @@ void CPgBCColumn::WriteToLink(CLinkBase& joint)
 
 void CPgBCColumn::EnableControls()
 {
+    // A page without the choice always offers the column.
+    const bool given = !GetDlgItem(IDC_NO_COLUMN) || m_nColumnChoice == 1;
     CWndData data(this);
-    data.SetEnable(IDC_PICK_COLUMN, m_nColumnChoice == 1);
-    data.SetEnable(IDC_COLUMN_TEXT, m_nColumnChoice == 1);
+    data.SetEnable(IDC_PICK_COLUMN, given);
+    data.SetEnable(IDC_COLUMN_TEXT, given);
 }
 
 void CPgBCColumn::OnEditChange()

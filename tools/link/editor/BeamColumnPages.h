@@ -98,3 +98,21 @@ private:
     SLinkTarget m_Cantilever;
     SLinkTarget m_Gap;
 };
+
+// The four layouts under their own names.
+class CPg_BC_HH_EEP : public CPgBCEdge {
+public:
+    CPg_BC_HH_EEP() : CPgBCEdge(EKind::EEP) {}
+};
+class CPg_BC_HH_EE : public CPgBCEdge {
+public:
+    CPg_BC_HH_EE() : CPgBCEdge(EKind::EE) {}
+};
+class CPg_BC_HH_EE_X : public CPgBCEdge {
+public:
+    CPg_BC_HH_EE_X() : CPgBCEdge(EKind::EE_X) {}
+};
+class CPg_BC_HH_ET_X : public CPgBCEdge {
+public:
+    CPg_BC_HH_ET_X() : CPgBCEdge(EKind::ET_X) {}
+};

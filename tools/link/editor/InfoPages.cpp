@@ -216,8 +216,11 @@ SField CPgBCInfo::SeismicField(CPgBCInfo* page, int32_t row)
 
 void CPgBCInfo::UpdateControls()
 {
+    // Pages without the method's list always show their force table.
+    if (!GetDlgItem(IDC_METHOD))
+        return;
     CWndData data(this);
-    const int32_t method = GetDlgItem(IDC_METHOD) ? data.GetCurSel(IDC_METHOD) : m_nDesignMethod;
+    const int32_t method = data.GetCurSel(IDC_METHOD);
     if (method >= 0)
         m_nDesignMethod = method;
     const bool forces = m_nDesignMethod != 2;

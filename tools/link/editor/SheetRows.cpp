@@ -143,11 +143,11 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
     case EPage::BB_HH_E:
-        return std::make_unique<CPgBBSplice>(true);
+        return std::make_unique<CPg_BB_HH_E>();
     case EPage::BB_HH_E_A:
-        return std::make_unique<CPgBBSplice>(false);
+        return std::make_unique<CPg_BB_HH_E_A>();
     case EPage::BB_HH_EE:
-        return std::make_unique<CPgBBLap>();
+        return std::make_unique<CPg_BB_HH_EE>();
     case EPage::Base_RN:
         return std::make_unique<CPg_Base_RN>();
     case EPage::Base_JN:
@@ -155,13 +155,13 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
-        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EEP);
+        return std::make_unique<CPg_BC_HH_EEP>();
     case EPage::BC_HH_EE:
-        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EE);
+        return std::make_unique<CPg_BC_HH_EE>();
     case EPage::BC_HH_EE_X:
-        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::EE_X);
+        return std::make_unique<CPg_BC_HH_EE_X>();
     case EPage::BC_HH_ET_X:
-        return std::make_unique<CPgBCEdge>(CPgBCEdge::EKind::ET_X);
+        return std::make_unique<CPg_BC_HH_ET_X>();
     case EPage::BC_HH_TEJ_EP:
         return std::make_unique<CPg_BC_HH_TEJ_EP>();
     case EPage::BC_HH_TTJ:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "BasePages.h"
+#include "ElementInputs.h"
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"

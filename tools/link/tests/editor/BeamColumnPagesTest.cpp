@@ -6,6 +6,10 @@
 #include <QLineEdit>
 
 #include "BeamColumnPages.h"
+#include "ElementInputs.h"
+#include "SecData.h"
+#include "SecPipe.h"
+#include "SheetRows.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
 #include "LinkBeamSecIBolt.h"
@@ -137,4 +141,43 @@ TEST_F(EditorTest, TaperedColumnPageKeepsTheBeamLevel)
     const CLine& axis = static_cast<CLinkBeamSecI&>(*sheet.Joint()).Beam().Line();
     EXPECT_DOUBLE_EQ(axis.GetEdPt().y.toD(), 0.0);
     EXPECT_NEAR(axis.GetEdPt().x.toD(), 4321.0, 1e-3);
+}
+
+TEST_F(EditorTest, RingInputsFollowTheProjectJoint)
+{
+    for (int32_t id : {102, 105}) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(id)));
+        auto& project = static_cast<CLinkBeamSecI&>(*item->GetJoint());
+        project.Beam().SetSec(ISection(450, 180, 12, 12, 8), nullptr);
+        CPtr<CSecBase> pipe(new CSecPipe);
+        pipe->Set(SEC_D, 377.0);
+        pipe->Set(SEC_T, 12.0);
+        project.GetColumn()->SetSec(pipe, nullptr);
+        std::unique_ptr<CShBase> sheet(CreateToolSheet(nullptr, id));
+        ASSERT_TRUE(sheet);
+        // Bound before the project's joint comes in.
+        const SRingInputs in = RingInputsOf(static_cast<CLinkBeamSecI&>(*sheet->Joint()));
+        const double defaultWidth = in.beamFlangeWidth();
+        sheet->GetLink()->CopyFrom(project);
+        EXPECT_DOUBLE_EQ(in.beamFlangeWidth(), 180.0);
+        EXPECT_NE(defaultWidth, 180.0);
+        EXPECT_DOUBLE_EQ(in.columnDiameter(), 377.0);
+    }
+}
+
+TEST_F(EditorTest, PagesWithoutTheChoicesKeepTheirControls)
+{
+    // No column choice: the column's "..." stays enabled.
+    std::unique_ptr<CLinkTool> item = Open(85);
+    auto* page = PageOf<CPgBCEdge>(*item->GetSheet());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(CWndData(page).GetCtlWnd(CPgBCColumn::IDC_PICK_COLUMN)->isEnabled());
+    // No design method list: the force table shows whatever the joint's method.
+    std::unique_ptr<CLinkTool> other(static_cast<CLinkTool*>(CreateLinkTool(67)));
+    other->GetJoint()->SetDesignMethod(2);
+    other->CreateUI(View());
+    auto* basic = dynamic_cast<CPgInfoBase*>(other->GetSheet()->GetPage(0));
+    ASSERT_NE(basic, nullptr);
+    EXPECT_FALSE(basic->Grid()->isHidden());
 }
