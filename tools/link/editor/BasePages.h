@@ -37,7 +37,7 @@ public:
 // The exposed pinned base (tool 125).
 class CPg_Base_JN : public CPgBaseInfo {
 public:
-    enum : int32_t { IDC_COLUMN_KIND = 29018, IDC_TAPER = 59020, IDC_COLUMN_LENGTH = 29116 };
+    enum : int32_t { IDC_TAPER = 59020, IDC_COLUMN_LENGTH = 29116 };
 
     CPg_Base_JN();
 

@@ -34,7 +34,6 @@ protected:
 class CPg_BC_HH_TEJ_EP : public CPgBCColumn {
 public:
     enum : int32_t {
-        IDC_BEAM_KIND = 29022,
         IDC_STIFF_LABEL = 29103,
         IDC_STIFF_TEXT = 29042,
         IDC_STIFF_PICK = 29074,
@@ -71,7 +70,7 @@ public:
         EE_X, // column choice, both rows always
         ET_X, // column choice, column kind and taper; a horizontal beam
     };
-    enum : int32_t { IDC_COLUMN_KIND = 29018, IDC_TAPER = 59020 };
+    enum : int32_t { IDC_TAPER = 59020 };
 
     explicit CPgBCEdge(EKind kind);
 

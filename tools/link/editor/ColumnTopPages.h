@@ -9,10 +9,8 @@ class CLinkBanBase;
 class CPgColumnTop : public CPgBCInfo {
 public:
     enum : int32_t {
-        IDC_COLUMN_KIND = 29018,
         IDC_TAPER = 59020,
         IDC_COLUMN_LENGTH = 29116,
-        IDC_BEAM_KIND = 29022,
     };
 
     void ReadFromLink(CLinkBase& joint) override;

@@ -12,6 +12,8 @@
 #include "MessageSink.h"
 #include "SBan.h"
 #include "SecBase.h"
+#include "SecI.h"
+#include "SecTaper.h"
 #include "SectionPick.h"
 #include "WndData.h"
 
@@ -155,6 +157,34 @@ void CPgInfoBase::OnEditChange()
     ShowPreview(1, CString());
 }
 
+bool CPgInfoBase::SwitchSectionKind(CPtr<CSecBase>& current, CPtr<CSecBase>& spare, int32_t entry)
+{
+    const CString wanted = entry == 1 ? "Sec.Base.Taper" : "Sec.Base.I";
+    if (!current || current->GetType() == wanted)
+        return false;
+    if (spare) {
+        if (spare->GetType() != wanted)
+            return false;
+        std::swap(current, spare);
+        return true;
+    }
+    spare = current;
+    current = entry == 1 ? CPtr<CSecBase>(new CSecTaper) : CPtr<CSecBase>(new CSecI);
+    return true;
+}
+
+void CPgInfoBase::OnControlChanged(int32_t id)
+{
+    if (id != IDC_COLUMN_KIND || !CWndData(this).GetComboBox(IDC_COLUMN_KIND)) {
+        CPgLink::OnControlChanged(id);
+        return;
+    }
+    SwitchSectionKind(m_pSec, m_pSecSpare, CWndData(this).GetCurSel(IDC_COLUMN_KIND));
+    if (m_pSec)
+        CWndData(this).SetString(IDC_COLUMN_TEXT, m_pSec->GetDescWithMat());
+    ApplyAndRedesign();
+}
+
 CPtr<CSecBase>* CPgInfoBase::SectionOfButton(int32_t id)
 {
     return id == 29008 ? &m_pSec : nullptr;
@@ -244,10 +274,17 @@ CPtr<CSecBase>* CPgBCInfo::SectionOfButton(int32_t id)
 
 void CPgBCInfo::OnControlChanged(int32_t id)
 {
-    if (id == IDC_METHOD)
+    if (id == IDC_METHOD) {
         UpdateControls();
-    else
+    } else if (id == IDC_BEAM_KIND && CWndData(this).GetComboBox(IDC_BEAM_KIND)) {
+        // Nothing to switch: nothing is designed again.
+        if (!SwitchSectionKind(m_pBeamSec, m_pBeamSecSpare, CWndData(this).GetCurSel(IDC_BEAM_KIND)))
+            return;
+        CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
+        ApplyAndRedesign();
+    } else {
         CPgInfoBase::OnControlChanged(id);
+    }
 }
 
 std::vector<SInputRule> CPgBCInfo::LengthRules(bool right)

@@ -30,7 +30,7 @@ struct SLinkTarget {
 
 class CPgInfoBase : public CPgLink {
 public:
-    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044 };
+    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044, IDC_COLUMN_KIND = 29018 };
 
     CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces);
 
@@ -49,6 +49,12 @@ public:
     const std::vector<CLinkBanBase*>& Plates() const { return m_plates; }
     // An edited cell of the force table (the grid's edit handler).
     bool OnForceEdited(int32_t row, int32_t col, const CString& text);
+
+    // Switches the section between uniform ("Sec.Base.I", entry 0) and
+    // tapered ("Sec.Base.Taper", entry 1): the other kind waits as the spare,
+    // so that switching back restores it; the first switch makes a default
+    // section of the kind. False when nothing changed.
+    static bool SwitchSectionKind(CPtr<CSecBase>& current, CPtr<CSecBase>& spare, int32_t entry);
 
     int32_t m_bUserForce = 1;
     CLinkForces m_forces{};
@@ -74,6 +80,8 @@ protected:
     // The "..." of the column (29008), the beam (29016) and the left beam
     // (29087): a pick on a copy; taken, the page re-designs the joint.
     void OnCommand(int32_t id) override;
+    // The column's kind list switches the column section and re-designs.
+    void OnControlChanged(int32_t id) override;
     // The section a "..." picks; null for another id.
     virtual CPtr<CSecBase>* SectionOfButton(int32_t id);
 
@@ -91,6 +99,7 @@ public:
         IDC_METHOD = 29025,
         IDC_SEISMIC = 29027,
         IDC_CANTILEVER = 29022,
+        IDC_BEAM_KIND = 29022, // on the pages with a beam kind instead of a cantilever
         IDC_SPACING = 29090,
     };
 

@@ -1,6 +1,7 @@
 // The basic pages of the column-top end-plate joints (tools 68 to 74): the
 // column length and its limits, the two-sided force table, the mirrored and
 // the free left beam, the stiffener rows.
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
@@ -132,4 +133,25 @@ TEST_F(EditorTest, StiffenerRowsOfTheOneSidedTops)
         EXPECT_EQ(page->Grid()->geometry().top(), c.stiffener ? 340 : 310);
         EXPECT_FALSE(GetControlText(page->GetDlgItem(CPgInfoBase::IDC_PLATELIB_TEXT)).IsEmpty());
     }
+}
+
+TEST_F(EditorTest, ColumnKindSwitchKeepsTheOtherKindForTheWayBack)
+{
+    CMessageCollector sink;
+    std::unique_ptr<CLinkTool> item = Open(68);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TTJ>(sheet);
+    QComboBox* kind = CWndData(page).GetComboBox(CPgInfoBase::IDC_COLUMN_KIND);
+    ASSERT_NE(kind, nullptr);
+    const CLinkSec* column = static_cast<CLinkBeamSecI&>(*sheet.Joint()).GetColumn();
+    const CSecBase* tapered = column->GetSec().get();
+    ASSERT_EQ(tapered->GetType(), CString("Sec.Base.Taper"));
+    EXPECT_TRUE(CWndData(page).GetEdit(CPgColumnTop::IDC_COLUMN_LENGTH)->isEnabled());
+    kind->setCurrentIndex(0);
+    emit kind->activated(0);
+    EXPECT_EQ(column->GetSec()->GetType(), CString("Sec.Base.I"));
+    EXPECT_FALSE(CWndData(page).GetEdit(CPgColumnTop::IDC_COLUMN_LENGTH)->isEnabled());
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    EXPECT_EQ(column->GetSec().get(), tapered);
 }

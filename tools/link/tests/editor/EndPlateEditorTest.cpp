@@ -4,6 +4,7 @@
 // limits, the book and the drawing read by independent readers, and a
 // project stream saved with only the first tab opened.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <cmath>
@@ -388,4 +389,26 @@ TEST_F(EndPlateEditorTest, SectionPickEditsACopyAndCancelLeavesTheJoint)
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgBCInfo::IDC_BEAM_TEXT)),
               Joint().Beam().GetSec()->GetDescWithMat());
     SetSectionEditor(previous);
+}
+
+TEST_F(EndPlateEditorTest, BeamKindSwitchKeepsTheOtherKindForTheWayBack)
+{
+    QComboBox* kind = CWndData(m_Page).GetComboBox(CPgBCInfo::IDC_BEAM_KIND);
+    ASSERT_NE(kind, nullptr);
+    const CSecBase* uniform = Joint().Beam().GetSec().get();
+    const auto choose = [&](int entry) {
+        kind->setCurrentIndex(entry);
+        emit kind->activated(entry);
+    };
+    CMessageCollector sink;
+    // Already uniform: nothing changes.
+    choose(0);
+    EXPECT_EQ(Joint().Beam().GetSec().get(), uniform);
+    choose(1);
+    EXPECT_EQ(Joint().Beam().GetSec()->GetType(), CString("Sec.Base.Taper"));
+    const CSecBase* tapered = Joint().Beam().GetSec().get();
+    choose(0);
+    EXPECT_EQ(Joint().Beam().GetSec().get(), uniform);
+    choose(1);
+    EXPECT_EQ(Joint().Beam().GetSec().get(), tapered);
 }
