@@ -38,7 +38,6 @@ public:
         IDC_STIFF_TEXT = 29042,
         IDC_STIFF_PICK = 29074,
         IDC_PLATELIB_LABEL = 29104,
-        IDC_PLATELIB_PICK = 29076,
     };
 
     CPg_BC_HH_TEJ_EP();

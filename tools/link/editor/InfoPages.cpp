@@ -9,6 +9,7 @@
 #include "LinkBeamSecI.h"
 #include "LinkSecI.h"
 #include "LinkSheet.h"
+#include "Mat.h"
 #include "MessageSink.h"
 #include "SBan.h"
 #include "SecBase.h"
@@ -190,8 +191,32 @@ CPtr<CSecBase>* CPgInfoBase::SectionOfButton(int32_t id)
     return id == 29008 ? &m_pSec : nullptr;
 }
 
+void CPgInfoBase::OnPickPlateLibrary()
+{
+    if (m_plates.empty() || !Joint())
+        return;
+    const CPtr<CSBans> first = m_plates.front()->GetSBans();
+    if (const CPtr<CSBans> chosen = ChoosePlateLibrary(this, first)) {
+        // Another library: each plate takes the plate of its thickness and
+        // steel there.
+        const bool changed = !first || chosen->GetID() != first->GetID();
+        for (CLinkBanBase* plate : m_plates) {
+            const CPtr<CSBan> previous = plate->GetSBan();
+            plate->SetSBans(chosen);
+            if (changed && previous)
+                plate->SetSBan(chosen->SelSBan(previous->GetT(), CPtr<CMatSteel>(previous->GetMat()), false));
+        }
+    }
+    OnEditChange();
+    ReadFromLink(*Joint());
+}
+
 void CPgInfoBase::OnCommand(int32_t id)
 {
+    if (id == IDC_PLATELIB_PICK) {
+        OnPickPlateLibrary();
+        return;
+    }
     CPtr<CSecBase>* section = SectionOfButton(id);
     if (!section) {
         CPgLink::OnCommand(id);

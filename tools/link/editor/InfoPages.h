@@ -30,7 +30,8 @@ struct SLinkTarget {
 
 class CPgInfoBase : public CPgLink {
 public:
-    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044, IDC_COLUMN_KIND = 29018 };
+    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044, IDC_COLUMN_KIND = 29018,
+                     IDC_PLATELIB_PICK = 29076 };
 
     CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces);
 
@@ -47,6 +48,10 @@ public:
     // The plates whose plate library the page chooses (the sheet's list).
     void AddPlate(CLinkBanBase* plate) { m_plates.push_back(plate); }
     const std::vector<CLinkBanBase*>& Plates() const { return m_plates; }
+    // "..." of the plate library: the chosen library goes to every plate of
+    // the list; a library other than the first plate's re-selects each
+    // plate by its thickness and steel there.
+    void OnPickPlateLibrary();
     // An edited cell of the force table (the grid's edit handler).
     bool OnForceEdited(int32_t row, int32_t col, const CString& text);
 

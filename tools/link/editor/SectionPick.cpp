@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DlgForTool.h"
+#include "LibData.h"
+#include "SBan.h"
 #include "SecBase.h"
 #include "ToolRegister.h"
 #include "Tools.h"
@@ -26,6 +28,32 @@ bool EditInTool(QWidget* page, CSecBase& copy)
     if (chosen && chosen != &copy)
         copy.CopyFrom(*chosen);
     return chosen != nullptr;
+}
+
+// The part plate library tool's id.
+constexpr int32_t kPlateLibraryTool = 50;
+
+CPtr<CSBans> ChooseInTool(QWidget* page, const CPtr<CSBans>& current)
+{
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(kPlateLibraryTool) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    auto* libs = GetLibData<CSBansLib>(kPlateLibraryTool);
+    if (!item || !libs)
+        return CPtr<CSBans>();
+    if (current)
+        libs->SetCurSBans(current->GetID());
+    item->SetParam(4, ToWnd(page), nullptr);
+    CDlgForTool dlg(item, 4, "零件钢板库选择", ToWnd(page), 0);
+    if (dlg.exec() != IDOK)
+        return CPtr<CSBans>();
+    return libs->GetCurSBans();
+}
+
+FPlateLibraryChooser& Chooser()
+{
+    static FPlateLibraryChooser chooser;
+    return chooser;
 }
 
 FSectionEditor& Editor()
@@ -53,4 +81,16 @@ bool PickSection(QWidget* page, const CPtr<CSecBase>& section)
         return false;
     section->CopyFrom(*copy);
     return true;
+}
+
+FPlateLibraryChooser SetPlateLibraryChooser(FPlateLibraryChooser chooser)
+{
+    FPlateLibraryChooser previous = std::move(Chooser());
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current)
+{
+    return Chooser() ? Chooser()(page, current) : ChooseInTool(page, current);
 }

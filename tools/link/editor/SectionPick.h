@@ -1,12 +1,15 @@
-// Section picks of the basic pages: the section tool of the section's class
-// edits a copy in its pick mode (4), so that a cancelled pick leaves the
-// page's section, and the joint sharing it, as they were.
+// The picks of the basic pages through the library tools. Section picks:
+// the section tool of the section's class edits a copy in its pick mode (4),
+// so that a cancelled pick leaves the page's section, and the joint sharing
+// it, as they were. Plate-library picks: the part plate library tool offers
+// its libraries with the current one preset.
 #pragma once
 
 #include <functional>
 
 #include "Ptr.h"
 
+class CSBans;
 class CSecBase;
 class QWidget;
 
@@ -20,3 +23,9 @@ FSectionEditor SetSectionEditor(FSectionEditor editor);
 // The pick on the page's section: on OK the section takes the choice (the
 // joint that shares it too) and true; otherwise nothing changes.
 bool PickSection(QWidget* page, const CPtr<CSecBase>& section);
+
+// Chooses a part plate library, the given one (and its plate) preset; null
+// when cancelled or when the library tool is not installed.
+using FPlateLibraryChooser = std::function<CPtr<CSBans>(QWidget* page, const CPtr<CSBans>& current)>;
+FPlateLibraryChooser SetPlateLibraryChooser(FPlateLibraryChooser chooser);
+CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current);

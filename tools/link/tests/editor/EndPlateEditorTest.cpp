@@ -19,6 +19,8 @@
 #include "ReportView.h"
 #include "SecData.h"
 #include "SectionPick.h"
+#include "SBan.h"
+#include "LibData.h"
 #include "Stream.h"
 #include "ToolRegister.h"
 #include "ViewPreview.h"
@@ -411,4 +413,43 @@ TEST_F(EndPlateEditorTest, BeamKindSwitchKeepsTheOtherKindForTheWayBack)
     EXPECT_EQ(Joint().Beam().GetSec().get(), uniform);
     choose(1);
     EXPECT_EQ(Joint().Beam().GetSec().get(), tapered);
+}
+
+TEST_F(EndPlateEditorTest, PlateLibraryGoesToEveryPlateOfTheList)
+{
+    auto* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    ASSERT_NE(libs, nullptr);
+    ASSERT_GE(libs->GetSBansNum(), 2u);
+    const CPtr<CSBans> first = Joint().Stiffeners().GetSBans();
+    ASSERT_TRUE(first);
+    CPtr<CSBans> other;
+    for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
+        if ((*it)->GetID() != first->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    const double rib = Joint().TopRib().GetSBan()->GetT().toD();
+    const CSBan* ribPlate = Joint().TopRib().GetSBan().get();
+    CPtr<CSBans> answer;
+    CPtr<CSBans> preset;
+    const FPlateLibraryChooser previous = SetPlateLibraryChooser([&](QWidget*, const CPtr<CSBans>& current) {
+        preset = current;
+        return answer;
+    });
+    // Cancelled: nothing changes.
+    m_Page->SendMessage(WM_COMMAND, CPgInfoBase::IDC_PLATELIB_PICK, 0);
+    EXPECT_EQ(preset.get(), first.get());
+    EXPECT_EQ(Joint().TopRib().GetSBan().get(), ribPlate);
+    // The same library again keeps every plate.
+    answer = first;
+    m_Page->SendMessage(WM_COMMAND, CPgInfoBase::IDC_PLATELIB_PICK, 0);
+    EXPECT_EQ(Joint().TopRib().GetSBan().get(), ribPlate);
+    // Another library: every plate of the list is in it, by thickness.
+    answer = other;
+    m_Page->SendMessage(WM_COMMAND, CPgInfoBase::IDC_PLATELIB_PICK, 0);
+    for (CLinkBanBase* plate : std::initializer_list<CLinkBanBase*>{&Joint().Stiffeners(), &Joint().TopRib(),
+                                                                    &Joint().BottomRib(), &Joint().EndPlate()})
+        EXPECT_EQ(plate->GetSBans().get(), other.get());
+    EXPECT_GE(Joint().TopRib().GetSBan()->GetT().toD(), rib);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgInfoBase::IDC_PLATELIB_TEXT)), other->GetName());
+    SetPlateLibraryChooser(previous);
 }
