@@ -126,6 +126,14 @@ bool CPg_BC_HH_TEJ_EP::OnInitDialog()
     return true;
 }
 
+void CPg_BC_HH_TEJ_EP::OnCommand(int32_t id)
+{
+    if (id == IDC_STIFF_PICK)
+        OnPickPlate(m_pStiffener, "加劲板所用板件选择", IDC_STIFF_TEXT);
+    else
+        CPgBCColumn::OnCommand(id);
+}
+
 void CPg_BC_HH_TEJ_EP::ReadFromLink(CLinkBase& joint)
 {
     CPgBCColumn::ReadFromLink(joint);

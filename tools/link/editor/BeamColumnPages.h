@@ -51,6 +51,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
 
 private:
     CLinkBanBase* m_pStiffener = nullptr;

@@ -180,6 +180,16 @@ void CPg_BC_HH_TTJ::ReadFromLink(CLinkBase& joint)
         data.SetString(IDC_DIAG_CHECK, "布置竖向加劲肋");
 }
 
+void CPg_BC_HH_TTJ::OnCommand(int32_t id)
+{
+    if (id == 29074)
+        OnPickPlate(m_pStiffener, "横向加劲板所用板件选择", IDC_STIFF_TEXT);
+    else if (id == 29075)
+        OnPickPlate(m_pDiagStiffener, "斜向加劲板所用板件选择", IDC_DIAG_TEXT);
+    else
+        CPgColumnTop::OnCommand(id);
+}
+
 void CPg_BC_HH_TTJ::OnEditChange()
 {
     // The second stiffener exists as the box says, at once.

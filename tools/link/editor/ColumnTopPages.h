@@ -56,6 +56,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnEditChange() override;
+    void OnCommand(int32_t id) override;
 
 private:
     CLinkBanBase* m_pStiffener = nullptr;

@@ -211,6 +211,18 @@ void CPgInfoBase::OnPickPlateLibrary()
     ReadFromLink(*Joint());
 }
 
+void CPgInfoBase::OnPickPlate(CLinkBanBase* plate, const char* title, int32_t textId)
+{
+    if (!plate)
+        return;
+    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), title);
+    if (!chosen)
+        return;
+    plate->SetSBan(chosen);
+    CWndData(this).SetString(textId, chosen->GetDefaultName());
+    OnEditChange();
+}
+
 void CPgInfoBase::OnCommand(int32_t id)
 {
     if (id == IDC_PLATELIB_PICK) {

@@ -52,6 +52,9 @@ public:
     // the list; a library other than the first plate's re-selects each
     // plate by its thickness and steel there.
     void OnPickPlateLibrary();
+    // "..." of a stiffener: the plate chosen under the title goes to it, its
+    // name into the text control, and the joint is regenerated.
+    void OnPickPlate(CLinkBanBase* plate, const char* title, int32_t textId);
     // An edited cell of the force table (the grid's edit handler).
     bool OnForceEdited(int32_t row, int32_t col, const CString& text);
 

@@ -50,6 +50,33 @@ CPtr<CSBans> ChooseInTool(QWidget* page, const CPtr<CSBans>& current)
     return libs->GetCurSBans();
 }
 
+CPtr<CSBan> ChoosePlateInTool(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,
+                              const CString& title)
+{
+    CTools* tools = CTools::GetTools();
+    CTool tool = tools ? tools->GetTool(kPlateLibraryTool) : CTool();
+    IToolItem* item = tool.GetToolItem();
+    auto* libs = GetLibData<CSBansLib>(kPlateLibraryTool);
+    if (!item || !libs)
+        return CPtr<CSBan>();
+    if (library) {
+        libs->SetCurSBans(library->GetID());
+        if (plate)
+            library->SetCurSBan(plate->GetID());
+    }
+    item->SetParam(5, ToWnd(page), nullptr);
+    CDlgForTool dlg(item, 5, title, ToWnd(page), 0);
+    if (dlg.exec() != IDOK || !libs->GetCurSBans())
+        return CPtr<CSBan>();
+    return libs->GetCurSBans()->GetCurSBan();
+}
+
+FPlateChooser& PlateChooser()
+{
+    static FPlateChooser chooser;
+    return chooser;
+}
+
 FPlateLibraryChooser& Chooser()
 {
     static FPlateLibraryChooser chooser;
@@ -93,4 +120,16 @@ FPlateLibraryChooser SetPlateLibraryChooser(FPlateLibraryChooser chooser)
 CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current)
 {
     return Chooser() ? Chooser()(page, current) : ChooseInTool(page, current);
+}
+
+FPlateChooser SetPlateChooser(FPlateChooser chooser)
+{
+    FPlateChooser previous = std::move(PlateChooser());
+    PlateChooser() = std::move(chooser);
+    return previous;
+}
+
+CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title)
+{
+    return PlateChooser() ? PlateChooser()(page, library, plate, title) : ChoosePlateInTool(page, library, plate, title);
 }

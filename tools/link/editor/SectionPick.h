@@ -9,7 +9,9 @@
 
 #include "Ptr.h"
 
+class CSBan;
 class CSBans;
+class CString;
 class CSecBase;
 class QWidget;
 
@@ -29,3 +31,11 @@ bool PickSection(QWidget* page, const CPtr<CSecBase>& section);
 using FPlateLibraryChooser = std::function<CPtr<CSBans>(QWidget* page, const CPtr<CSBans>& current)>;
 FPlateLibraryChooser SetPlateLibraryChooser(FPlateLibraryChooser chooser);
 CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current);
+
+// Chooses a plate of the part plate libraries, the given library and plate
+// preset, under the title; null when cancelled or when the library tool is
+// not installed.
+using FPlateChooser =
+    std::function<CPtr<CSBan>(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title)>;
+FPlateChooser SetPlateChooser(FPlateChooser chooser);
+CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title);

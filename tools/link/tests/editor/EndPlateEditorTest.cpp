@@ -453,3 +453,31 @@ TEST_F(EndPlateEditorTest, PlateLibraryGoesToEveryPlateOfTheList)
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgInfoBase::IDC_PLATELIB_TEXT)), other->GetName());
     SetPlateLibraryChooser(previous);
 }
+
+TEST_F(EndPlateEditorTest, StiffenerPlatePick)
+{
+    const CPtr<CSBans> library = Joint().Stiffeners().GetSBans();
+    ASSERT_TRUE(library);
+    CPtr<CSBan> thickest;
+    for (auto it = library->GetBeginSBan(); it != library->GetEndSBan(); ++it)
+        if (!thickest || (*it)->GetT() > thickest->GetT())
+            thickest = *it;
+    CString asked;
+    CPtr<CSBan> answer;
+    const FPlateChooser previous = SetPlateChooser([&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>&,
+                                                       const CString& title) {
+        asked = title;
+        EXPECT_EQ(lib.get(), library.get());
+        return answer;
+    });
+    const CSBan* before = Joint().Stiffeners().GetSBan().get();
+    m_Page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_EP::IDC_STIFF_PICK, 0);
+    EXPECT_EQ(asked, CString("加劲板所用板件选择"));
+    EXPECT_EQ(Joint().Stiffeners().GetSBan().get(), before);
+    // Taken, the plate goes to the stiffener (the joint then regenerates,
+    // which may size the stiffener again) and its name shows.
+    answer = thickest;
+    m_Page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_EP::IDC_STIFF_PICK, 0);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPg_BC_HH_TEJ_EP::IDC_STIFF_TEXT)), thickest->GetDefaultName());
+    SetPlateChooser(previous);
+}
