@@ -481,3 +481,23 @@ TEST_F(EndPlateEditorTest, StiffenerPlatePick)
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPg_BC_HH_TEJ_EP::IDC_STIFF_TEXT)), thickest->GetDefaultName());
     SetPlateChooser(previous);
 }
+
+TEST_F(EndPlateEditorTest, FailedAutoDesignSaysWhyAndKeepsTheJoint)
+{
+    const double t = Joint().EndPlate().GetT().toD();
+    m_Page->Grid()->CommitEdit(3, 1, "90000");
+    CMessageCollector sink({IDYES, IDOK});
+    m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
+    ASSERT_EQ(sink.Texts().size(), 2u) << sink.Joined().str();
+    EXPECT_EQ(sink.Texts()[0], CString("按新参数对节点进行重新设计，您确定吗？"));
+    EXPECT_FALSE(Joint().GetMessage().IsEmpty());
+    EXPECT_EQ(sink.Texts()[1], Joint().GetMessage());
+    // The joint is as before the attempt, with the page's forces in it.
+    EXPECT_DOUBLE_EQ(Joint().EndPlate().GetT().toD(), t);
+    EXPECT_DOUBLE_EQ(Joint().Force(LF_M).toD(), 9.0e10);
+    // Answered No, nothing is designed or written.
+    m_Page->Grid()->CommitEdit(3, 1, "120");
+    CMessageCollector no({IDNO});
+    m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
+    EXPECT_DOUBLE_EQ(Joint().Force(LF_M).toD(), 9.0e10);
+}
