@@ -3,18 +3,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cerrno>
-#include <cstring>
-
 #include "FileChooser.h"
 #include "MessageSink.h"
 #include "Output.h"
-#include "ReplaceFile.h"
 #include "ReportView.h"
-#include "RtfWriter.h"
-
-const SBookPageLook kFootingBook{"计算书输出", 25003, 25000, 25024, 110, 90, 230, 110};
-const SBookPageLook kComBeamBook{"计算书", 23010, 23007, 23008, 90, 90, 200, 100};
 
 namespace {
 
@@ -33,15 +25,19 @@ QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
 
 } // namespace
 
-CBookPage::CBookPage(const SBookPageLook& look) : CPropertyPage(look.caption), m_Look(look) {}
+CBookPage::CBookPage(const CString& caption, const SBookLayout& layout) : CPropertyPage(caption), m_Layout(layout) {}
 
 bool CBookPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    m_pRtf = MakeButton(this, "Rtf输出(推荐)", m_Look.rtfId);
-    m_pTxt = MakeButton(this, "Txt输出", m_Look.txtId);
+    m_pRtf = MakeButton(this, "Rtf输出(推荐)", m_Layout.rtfId);
+    m_pTxt = MakeButton(this, "Txt输出", m_Layout.txtId);
     m_pView = new CReportView;
-    CreateChildWindow(m_pView, QRect(), ToWnd(this), m_Look.viewId);
+    QFont font = m_pView->font();
+    font.setFamily("Arial");
+    m_pView->setFont(font);
+    m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CreateChildWindow(m_pView, QRect(), ToWnd(this), m_Layout.viewId);
     return true;
 }
 
@@ -52,20 +48,20 @@ void CBookPage::resizeEvent(QResizeEvent* event)
         return;
     const int cx = width(), cy = height();
     m_pView->setGeometry(10, 10, cx - 20, cy - 53);
-    m_pRtf->setGeometry(cx - m_Look.rtfRight, cy - 33, m_Look.rtfWidth, 23);
-    m_pTxt->setGeometry(cx - m_Look.txtRight, cy - 33, m_Look.txtWidth, 23);
+    m_pTxt->setGeometry(cx - m_Layout.buttonStep, cy - 33, m_Layout.buttonWidth, 23);
+    const int32_t rtfRight = m_Layout.rtfRight > 0 ? m_Layout.rtfRight : 2 * m_Layout.buttonStep;
+    const int32_t rtfWidth = m_Layout.rtfWidth > 0 ? m_Layout.rtfWidth : m_Layout.buttonWidth;
+    m_pRtf->setGeometry(cx - rtfRight, cy - 33, rtfWidth, 23);
 }
 
 bool CBookPage::OnSetActive()
 {
-    if (!m_pView)
+    if (!m_pView || !CanWrite())
         return true;
     m_pView->Clear();
-    {
-        COutput out;
-        out.InitDevice(COutput::DEVICE_RICHEDIT, m_pView);
-        if (m_Write)
-            m_Write(&out);
+    COutput out;
+    if (out.InitDevice(COutput::DEVICE_RICHEDIT, m_pView)) {
+        WriteBook(out);
         out.Close();
     }
     m_pView->verticalScrollBar()->setValue(0);
@@ -82,49 +78,40 @@ bool CBookPage::OnKillActive()
 
 void CBookPage::OnCommand(int32_t id)
 {
-    if (id == m_Look.rtfId)
+    if (id == m_Layout.rtfId)
         SaveRtf();
-    else if (id == m_Look.txtId)
+    else if (id == m_Layout.txtId)
         SaveTxt();
-}
-
-void CBookPage::Failed(const CString& path, const CString& why) const
-{
-    QdMessageBox(CString("文件写入有误，无法完成操作！\n") + path + CString(": ") + why, MB_OK | MB_ICONERROR);
 }
 
 void CBookPage::SaveRtf()
 {
     const CString path =
         GetFileChooser().GetSaveFileName(this, ".rtf", "RTF Files (*.rtf)|*.rtf|All Files (*.*)|*.*||");
-    if (path.IsEmpty() || !m_pView)
-        return;
-    const std::string rtf = CRtfWriter::ToRtf(m_pView->GetDocument());
-    CReplaceFile file(path.str());
-    const bool written = file.IsOpen() && std::fwrite(rtf.data(), 1, rtf.size(), file.File()) == rtf.size();
-    if (!written || !file.Commit()) {
-        const int err = file.Error() ? file.Error() : errno;
-        Failed(path, CString(std::strerror(err)));
-        return;
-    }
-    QdMessageBox(kDone, MB_OK);
+    // The view says why a file could not be written.
+    if (!path.IsEmpty() && m_pView && m_pView->SaveAs(path))
+        QdMessageBox(kDone, MB_OK);
 }
 
 void CBookPage::SaveTxt()
 {
     const CString path =
         GetFileChooser().GetSaveFileName(this, ".TXT", "TXT Files (*.txt)|*.txt|All Files (*.*)|*.*||");
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !CanWrite())
         return;
     COutput out;
+    // A file that cannot be written is named with the reason.
+    auto failed = [&] {
+        QdMessageBox(CString("文件写入有误，无法完成操作！\n") + path + CString(": ") + out.GetError(),
+                     MB_OK | MB_ICONERROR);
+    };
     if (!out.InitDevice(COutput::DEVICE_TXT, path, COutput::MODE_CREATE)) {
-        Failed(path, out.GetError());
+        failed();
         return;
     }
-    if (m_Write)
-        m_Write(&out);
+    WriteBook(out);
     if (!out.Close()) {
-        Failed(path, out.GetError());
+        failed();
         return;
     }
     QdMessageBox(kDone, MB_OK);

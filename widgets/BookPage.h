@@ -1,8 +1,8 @@
-// The calculation-book page of the footing and composite beam sheets: shown,
-// it has its owner write the book into a read-only report view; one button
-// saves the shown book as rich text, the other writes the book anew into a
-// plain-text file. The two tools differ only in their look (a row of
-// kBookLooks) and in what writes the book (the writer given to SetWriter).
+// A calculation-book page: shown, it has its owner write the book into a
+// read-only report view (from the top); two buttons save the book, as rich
+// text (what the view shows) or as plain text written anew through Common's
+// writer. A save that fails says why; "计算书输出完毕！" only after a
+// complete write.
 #pragma once
 
 #include <cstdint>
@@ -14,45 +14,61 @@ class COutput;
 class CReportView;
 class QPushButton;
 
-struct SBookPageLook {
-    const char* caption;
-    int32_t viewId, rtfId, txtId;
-    int32_t rtfWidth, txtWidth;
-    int32_t rtfRight, txtRight; // each button's x is the page width less this
+// The ids of the view and the two buttons, and the buttons' width and the
+// step between their right edges, from the page's right edge. A page whose
+// rich-text button is wider or further left gives its own width and right
+// offset for it.
+struct SBookLayout {
+    int32_t viewId;
+    int32_t rtfId;
+    int32_t txtId;
+    int32_t buttonWidth;
+    int32_t buttonStep;
+    int32_t rtfWidth = 0; // 0: buttonWidth
+    int32_t rtfRight = 0; // 0: twice buttonStep
 };
-
-// The footing sheet's page and the composite beam sheet's.
-extern const SBookPageLook kFootingBook;
-extern const SBookPageLook kComBeamBook;
 
 class CBookPage : public CPropertyPage {
 public:
-    using FWrite = std::function<void(COutput* out)>;
-    explicit CBookPage(const SBookPageLook& look);
+    CBookPage(const CString& caption, const SBookLayout& layout);
 
-    void SetWriter(FWrite write) { m_Write = std::move(write); }
     CReportView* GetView() const { return m_pView; }
-
-    // Each asks for a file, writes it, then says "计算书输出完毕！", or
-    // shows why the file could not be written and its name.
+    // The two buttons: each asks the file chooser for a path (cancel: nothing).
     void SaveRtf();
     void SaveTxt();
 
-    // Writes the book afresh into the view.
+    // Rebuilds the book in the view (emptied first), shown from its top.
     bool OnSetActive() override;
     bool OnKillActive() override;
 
 protected:
+    // Writes the whole book through the writer (the view's or a text file's).
+    virtual void WriteBook(COutput& out) = 0;
+    // Whether the book can be written now (the owner's data exist).
+    virtual bool CanWrite() const { return true; }
+
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Failed(const CString& path, const CString& why) const;
-
-    SBookPageLook m_Look;
-    FWrite m_Write;
+    SBookLayout m_Layout;
     CReportView* m_pView = nullptr; // children of the page
     QPushButton* m_pRtf = nullptr;
     QPushButton* m_pTxt = nullptr;
+};
+
+// A book page whose book is written by a function its owner gives.
+class CBookPageFn : public CBookPage {
+public:
+    using FWrite = std::function<void(COutput* out)>;
+    using CBookPage::CBookPage;
+    void SetWriter(FWrite write) { m_Write = std::move(write); }
+
+protected:
+    void WriteBook(COutput& out) override { m_Write(&out); }
+    bool CanWrite() const override { return static_cast<bool>(m_Write); }
+
+private:
+    FWrite m_Write;
 };

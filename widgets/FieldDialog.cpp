@@ -47,7 +47,29 @@ SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<voi
     return f;
 }
 
+SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set)
+{
+    SField f = RealField(ctrl, std::move(get), std::move(set));
+    f.kind = EFieldKind::Check;
+    return f;
+}
+
+SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, const char* unreadable)
+{
+    SField f = RealField(
+        ctrl, [value] { return static_cast<double>(value()); },
+        [value](double v) { value() = static_cast<float>(v); }, scale, unreadable);
+    f.single = true;
+    return f;
+}
+
 namespace {
+
+// A control the window has hidden on purpose (a row that does not apply).
+bool HiddenOnPurpose(const QWidget* w)
+{
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
 
 std::vector<SCtrlDef> ControlsOf(const std::vector<SField>& fields, std::vector<SCtrlDef> other)
 {
@@ -156,58 +178,77 @@ void CFieldDialog::ShowField(int32_t id)
     const SField* f = Find(id);
     if (!f)
         return;
-    QWidget* w = GetDlgItem(id);
-    if (!w)
-        return;
     m_bShowing = true;
-    switch (f->kind) {
-    case EFieldKind::Real:
-        if (f->get)
-            SetControlText(w, CString::Formatted("%g", f->get() * f->scale));
-        break;
-    case EFieldKind::Int:
-        if (f->get)
-            SetControlText(w, CString::Formatted("%.0f", f->get()));
-        break;
-    case EFieldKind::Text:
-        if (f->getText)
-            SetControlText(w, f->getText());
-        break;
-    case EFieldKind::Choice:
-        if (auto* combo = dynamic_cast<QComboBox*>(w); combo && f->get)
-            combo->setCurrentIndex(static_cast<int>(f->get()));
-        break;
-    }
+    ShowFieldIn(this, *f);
     m_bShowing = false;
 }
 
-bool CFieldDialog::ReadFields(SFieldValues& values)
+void ShowFieldIn(QWidget* wnd, const SField& f)
 {
-    for (const SField& f : m_Fields) {
-        QWidget* w = GetDlgItem(f.ctrl.id);
-        if (!w)
+    QWidget* w = GetDlgItem(wnd, f.ctrl.id);
+    if (!w)
+        return;
+    switch (f.kind) {
+    case EFieldKind::Real:
+        if (f.get)
+            SetControlText(w, CString::Formatted("%g", f.get() * f.scale));
+        break;
+    case EFieldKind::Int:
+        if (f.get)
+            SetControlText(w, CString::Formatted("%.0f", f.get()));
+        break;
+    case EFieldKind::Text:
+        if (f.getText)
+            SetControlText(w, f.getText());
+        break;
+    case EFieldKind::Choice:
+        if (f.get)
+            CWndData(wnd).SetCurSel(f.ctrl.id, static_cast<int32_t>(f.get()));
+        break;
+    case EFieldKind::Check:
+        if (f.get)
+            CWndData(wnd).SetSelect(f.ctrl.id, f.get() != 0 ? 1 : 0);
+        break;
+    }
+}
+
+bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules, int32_t mode,
+                  SFieldValues& values, CString* message, int32_t* focus)
+{
+    const auto fail = [&](const CString& text, int32_t id) {
+        if (message)
+            *message = text;
+        if (focus)
+            *focus = id;
+        if (mode == CInputRules::MODE_MESSAGEBOX) {
+            CInputRules::FocusControl(wnd, id);
+            QdMessageBox(text, MB_OK);
+        }
+        return false;
+    };
+    for (const SField& f : fields) {
+        QWidget* w = GetDlgItem(wnd, f.ctrl.id);
+        if (!w || HiddenOnPurpose(w))
             continue;
         switch (f.kind) {
         case EFieldKind::Real:
         case EFieldKind::Int: {
             double v = 0;
             const bool whole = f.kind == EFieldKind::Int;
-            if (!ScanReal(GetControlText(w), v, true) || (whole && v != std::floor(v))) {
-                QdMessageBox(f.unreadable ? f.unreadable : kInvalidInputText, MB_OK);
-                FocusField(f.ctrl.id);
-                return false;
-            }
-            values.numbers[f.ctrl.id] = v;
+            if (!ScanReal(GetControlText(w), v, true) || (whole && v != std::floor(v)))
+                return fail(f.unreadable ? f.unreadable : kInvalidInputText, f.ctrl.id);
+            values.numbers[f.ctrl.id] = f.single ? static_cast<double>(static_cast<float>(v)) : v;
             break;
         }
         case EFieldKind::Text:
             values.texts[f.ctrl.id] = GetControlText(w);
             break;
-        case EFieldKind::Choice: {
-            auto* combo = dynamic_cast<QComboBox*>(w);
-            values.numbers[f.ctrl.id] = combo ? combo->currentIndex() : -1;
+        case EFieldKind::Choice:
+            values.numbers[f.ctrl.id] = CWndData(wnd).GetCurSel(f.ctrl.id);
             break;
-        }
+        case EFieldKind::Check:
+            values.numbers[f.ctrl.id] = CWndData(wnd).GetSelected(f.ctrl.id) == 1 ? 1 : 0;
+            break;
         }
     }
     const auto value = [&values](int32_t field, double& v) {
@@ -217,17 +258,14 @@ bool CFieldDialog::ReadFields(SFieldValues& values)
         v = it->second;
         return true;
     };
-    if (!m_Rules.Check(CInputRules::MODE_MESSAGEBOX, value, this))
-        return false;
-    return Validate(values);
+    if (const SInputRule* broken = rules.FirstBroken(value))
+        return fail(CString(broken->message), broken->FocusId());
+    return true;
 }
 
-bool CFieldDialog::TakeFields()
+void WriteFields(const std::vector<SField>& fields, const SFieldValues& values)
 {
-    SFieldValues values;
-    if (!ReadFields(values))
-        return false;
-    for (const SField& f : m_Fields) {
+    for (const SField& f : fields) {
         if (f.kind == EFieldKind::Text) {
             auto it = values.texts.find(f.ctrl.id);
             if (it != values.texts.end() && f.setText)
@@ -238,6 +276,21 @@ bool CFieldDialog::TakeFields()
         if (it != values.numbers.end() && f.set)
             f.set(f.kind == EFieldKind::Real ? it->second / f.scale : it->second);
     }
+}
+
+bool CFieldDialog::ReadFields(SFieldValues& values)
+{
+    if (!ReadFieldsIn(this, m_Fields, m_Rules, CInputRules::MODE_MESSAGEBOX, values))
+        return false;
+    return Validate(values);
+}
+
+bool CFieldDialog::TakeFields()
+{
+    SFieldValues values;
+    if (!ReadFields(values))
+        return false;
+    WriteFields(m_Fields, values);
     return true;
 }
 

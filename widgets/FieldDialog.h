@@ -19,7 +19,8 @@ enum class EFieldKind : int32_t {
     Real,   // a number, "%g"
     Int,    // a whole number
     Text,   // the text as typed
-    Choice, // the index of a drop-down list's entry (-1 for none)
+    Choice, // the index of a drop-down list's entry (-1 for none), or the checked radio of a group
+    Check,  // a check box: 1 checked, 0 not
 };
 
 struct SField {
@@ -33,6 +34,9 @@ struct SField {
     double scale = 1.0;
     // Shown when the text does not read as a number; null: the common text.
     const char* unreadable = nullptr;
+    // The value is kept in single precision: what is read is rounded to it
+    // before the rules see it, so a rule tests what will be stored.
+    bool single = false;
 };
 
 // Table rows.
@@ -42,6 +46,10 @@ SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(d
                 const char* unreadable = nullptr);
 SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set);
 SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
+SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
+// A number kept in a float of its owner (found when the field is used, so
+// an owner may name it while it is being built), shown × scale.
+SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale = 1.0, const char* unreadable = nullptr);
 
 // What OK read: the shown values of the number and choice fields and the
 // texts, by control id.
@@ -49,6 +57,21 @@ struct SFieldValues {
     std::map<int32_t, double> numbers;
     std::map<int32_t, CString> texts;
 };
+
+// The field table of any window: the one reader and writer of fields,
+// shared by the field dialog and the pages built on field tables.
+// The value of the field into its control in wnd (nothing without one).
+void ShowFieldIn(QWidget* wnd, const SField& f);
+// Reads every field whose control wnd holds and shows (an explicitly hidden
+// control takes no part), then tests the rules over the shown values: the
+// first unreadable field in table order, else the first broken rule. On a
+// failure the message and the control to fix are given back (when asked)
+// and, in CInputRules::MODE_MESSAGEBOX, shown with that control focused and
+// its text selected; false then, and nothing is written anywhere.
+bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules, int32_t mode,
+                  SFieldValues& values, CString* message = nullptr, int32_t* focus = nullptr);
+// Writes the values read through the fields' setters.
+void WriteFields(const std::vector<SField>& fields, const SFieldValues& values);
 
 class CFieldDialog : public CDialog {
 public:

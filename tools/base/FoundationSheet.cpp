@@ -375,7 +375,8 @@ void CPgFoundationFigure::OnSymmetric()
 }
 
 CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)
-    : CDesignSheetT(title, 265, parent), m_Figure(&m_Ground), m_Bars(&m_Ground), m_Book(kFootingBook)
+    : CDesignSheetT(title, 265, parent), m_Figure(&m_Ground), m_Bars(&m_Ground),
+      m_Book("计算书输出", {25003, 25000, 25024, 90, 110, 110, 230})
 {
     AddInputPage(&m_Ground);
     AddInputPage(&m_Figure);

@@ -122,7 +122,7 @@ public:
     CPgFoundationFigure& Figure() { return m_Figure; }
     CPgFoundationSBs& Bars() { return m_Bars; }
     CPgFoundationResult& Result() { return m_Result; }
-    CBookPage& Book() { return m_Book; }
+    CBookPageFn& Book() { return m_Book; }
     CPgDraw& Draw() { return m_Draw; }
 
 protected:
@@ -135,7 +135,7 @@ private:
     CPgFoundationFigure m_Figure;
     CPgFoundationSBs m_Bars;
     CPgFoundationResult m_Result;
-    CBookPage m_Book;
+    CBookPageFn m_Book;
     CPgDraw m_Draw;
 };
 

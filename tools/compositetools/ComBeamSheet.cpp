@@ -109,7 +109,7 @@ void CPgComBeam::OnNumberTyped(int32_t id, std::function<void()> handler)
 // ------------------------------------------------------------ sheet
 
 CSH_ComBeam::CSH_ComBeam(const CString& title, QWidget* parent)
-    : CDesignSheetT(title, CComBeamTool::kType, parent), m_Book(kComBeamBook)
+    : CDesignSheetT(title, CComBeamTool::kType, parent), m_Book("计算书", {23010, 23007, 23008, 90, 100})
 {
     AddInputPage(&m_Param, true);
     AddInputPage(&m_Studs, true);

@@ -234,7 +234,7 @@ public:
     CPgComBeamParam& Param() { return m_Param; }
     CPgComBeamPegDesign& Studs() { return m_Studs; }
     CPgComBeamResult& Result() { return m_Result; }
-    CBookPage& Book() { return m_Book; }
+    CBookPageFn& Book() { return m_Book; }
 
     // Every created page's silent checks; the first refusal is shown in a
     // message box (false then).
@@ -258,7 +258,7 @@ private:
     CPgComBeamParam m_Param;
     CPgComBeamPegDesign m_Studs;
     CPgComBeamResult m_Result;
-    CBookPage m_Book;
+    CBookPageFn m_Book;
     std::set<int32_t> m_StudRefused;
 };
 

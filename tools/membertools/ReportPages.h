@@ -1,17 +1,15 @@
-// The calculation-book page of the design sheets: shown, it has its sheet
-// write the design's book into a read-only view; two buttons save the book as
-// rich text (what the view shows) or as plain text (written anew). What a
-// page writes is its report kind, a row of its kind table.
+// The calculation-book page of the design sheets, on Widgets' book page:
+// shown, it has its sheet write the design's book into the view; the two
+// buttons save it as rich text or as plain text written anew. What a page
+// writes is its report kind, a row of its kind table.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "PropertySheet.h"
+#include "BookPage.h"
 
 class COutput;
-class CReportView;
-class QPushButton;
 
 // How a report kind writes its book.
 enum class EReportRun : int32_t {
@@ -26,7 +24,7 @@ struct SReportKind {
     EReportRun run;
 };
 
-class CPgOutput : public CPropertyPage {
+class CPgOutput : public CBookPage {
 public:
     // Kinds 1 to 3 (roof purlin, wall girt, wind column) Calculate, 4 the
     // crane beam's book, 5 nothing.
@@ -37,31 +35,16 @@ public:
     // Writes the sheet's book through the writer by the report kind; any
     // kind outside the table writes nothing.
     void WriteReport(COutput* out);
-    CReportView* GetView() const { return m_pView; }
-
-    // The two buttons: each asks for a file, writes it, then says
-    // "计算书输出完毕！", or why the file could not be written.
-    void SaveRtf();
-    void SaveTxt();
-
-    // Rebuilds the book in the view.
-    bool OnSetActive() override;
-    bool OnKillActive() override;
 
 protected:
     CPgOutput(std::vector<SReportKind> kinds, int32_t buttonWidth, int32_t buttonStep);
-    bool OnInitDialog() override;
-    void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void WriteBook(COutput& out) override { WriteReport(&out); }
+    // Nothing is written before the sheet's window exists.
+    bool CanWrite() const override;
 
 private:
     std::vector<SReportKind> m_Kinds;
-    int32_t m_nButtonWidth;
-    int32_t m_nButtonStep;
     int32_t m_nKind = 0;
-    CReportView* m_pView = nullptr; // children of the page
-    QPushButton* m_pRtf = nullptr;
-    QPushButton* m_pTxt = nullptr;
 };
 
 // The book page of the bracing and truss sheets: kind 1 (roof bracing) runs

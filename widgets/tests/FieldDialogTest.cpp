@@ -107,3 +107,63 @@ TEST(FieldDialog, ShowsThroughTheFactorAndTakesAllOrNothing)
         }
     }
 }
+
+// The field reader a page uses on its own controls: single-precision
+// values against double bounds, a hidden row out of play, the first
+// unreadable field before any rule, and silence unless asked.
+TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
+{
+    float length = 1.0f, other = 2.0f;
+    std::vector<SField> fields = {
+        FloatField(SCtrlDef(DENSITY, ECtrl::Edit, "length", "", {}, {}, SPlace(0, 0)), [&]() -> float& { return length; },
+                   1.0, "length?"),
+        FloatField(SCtrlDef(COUNT, ECtrl::Edit, "other", "", {}, {}, SPlace(1, 0)), [&]() -> float& { return other; })};
+    SInputRule below;
+    below.field = DENSITY;
+    below.refuse = ERefuse::Below;
+    below.bound = 0.01;
+    below.message = "too small";
+    below.tolerance = 0.0;
+    const CInputRules rules({below});
+    std::vector<SCtrlDef> controls;
+    for (const SField& f : fields)
+        controls.push_back(f.ctrl);
+    CDialog page(controls);
+    page.Create(nullptr);
+    for (const SField& f : fields)
+        ShowFieldIn(&page, f);
+    EXPECT_EQ(GetControlText(page.GetDlgItem(DENSITY)), CString("1"));
+
+    struct SCase {
+        const char* typed;
+        const char* other;
+        bool hideOther;
+        const char* message; // null: read
+        bool otherRead;
+    } cases[] = {{"0.01", "2", false, "too small", true}, // 0.01f is below 0.01
+                 {"0.0100001", "2", false, nullptr, true},
+                 {"x", "y", false, "length?", false}, // the first field's own words
+                 {"5", "y", false, "输入数据不合法，请检查数据！", false},
+                 {"5", "y", true, nullptr, false}}; // a hidden row is not read
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetControlText(page.GetDlgItem(DENSITY), c.typed);
+        SetControlText(page.GetDlgItem(COUNT), c.other);
+        page.GetDlgItem(COUNT)->setVisible(!c.hideOther);
+        SFieldValues values;
+        CString message;
+        int32_t focus = 0;
+        CMessageCollector sink;
+        const bool read = ReadFieldsIn(&page, fields, rules, CInputRules::MODE_SILENT, values, &message, &focus);
+        EXPECT_EQ(read, c.message == nullptr);
+        EXPECT_EQ(message, CString(c.message ? c.message : ""));
+        EXPECT_EQ(sink.Joined(), CString());
+        EXPECT_EQ(values.numbers.count(COUNT), c.otherRead ? 1u : 0u);
+    }
+    SFieldValues values;
+    SetControlText(page.GetDlgItem(DENSITY), "12.5");
+    ASSERT_TRUE(ReadFieldsIn(&page, fields, rules, CInputRules::MODE_SILENT, values));
+    WriteFields(fields, values);
+    EXPECT_FLOAT_EQ(length, 12.5f);
+    EXPECT_FLOAT_EQ(other, 2.0f);
+}

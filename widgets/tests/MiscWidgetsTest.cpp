@@ -21,6 +21,7 @@
 #include "QtColour.h"
 #include "QtMessageSink.h"
 #include "ReportView.h"
+#include "ResultGroups.h"
 #include "ViewPreview.h"
 
 using namespace wt;
@@ -188,4 +189,21 @@ TEST(DrawingPage, ButtonsDriveThePreview)
     EXPECT_EQ(page.GetPreview()->GetOP(), CViewPreview::OP_PAN);
     static_cast<QPushButton*>(GetDlgItem(&page, CViewPreview::ID_CANCEL))->click();
     EXPECT_EQ(page.GetPreview()->GetOP(), CViewPreview::OP_NONE);
+}
+
+TEST(ResultGroups, RowsOfTheGroupsInTheOrderGiven)
+{
+    CResultInfos rows;
+    for (int key : {3, 1, 3, 2}) {
+        CResultInfo r;
+        r.m_nKey1 = key;
+        r.m_strItem = CString::Formatted("%d-%d", key, rows.GetSize());
+        rows.Add(r);
+    }
+    std::vector<CString> items;
+    for (const CResultInfo& r : ResultsOfGroups(rows, {2, 3, 9}))
+        items.push_back(r.m_strItem);
+    EXPECT_EQ(items, (std::vector<CString>{"2-3", "3-0", "3-2"}));
+    EXPECT_EQ(ResultsOfGroups(rows, {-1}).size(), rows.size());
+    EXPECT_TRUE(ResultsOfGroups(rows, {}).empty());
 }

@@ -2,12 +2,51 @@
 
 #include <memory>
 
+#include "LinkSheet.h"
+#include "SheetRows.h"
 #include "Stream.h"
 #include "ToolRegister.h"
+#include "WndBase.h"
 
 CLinkTool::CLinkTool(const CSPtr<ILink>& joint) : m_Joint(joint)
 {
     SetDesc(GetDefaultDesc());
+}
+
+CLinkTool::~CLinkTool()
+{
+    delete m_pSheet;
+}
+
+void CLinkTool::CreateUI(CWnd* parent)
+{
+    CShBase* sheet = CreateToolSheet(ToWidget(parent), GetType());
+    if (!sheet)
+        return;
+    if (m_pSheet != sheet)
+        delete m_pSheet;
+    m_pSheet = sheet;
+    m_pSheet->GetLink()->CopyFrom(*m_Joint);
+    m_pSheet->CreateWnd(parent);
+}
+
+void CLinkTool::ResizeUI(CWnd* parent)
+{
+    if (QWidget* host = ToWidget(parent); host && m_pSheet)
+        m_pSheet->setGeometry(host->rect());
+}
+
+void CLinkTool::ShowUI()
+{
+    if (m_pSheet)
+        m_pSheet->showNormal();
+}
+
+void* CLinkTool::GetData()
+{
+    if (m_pSheet)
+        m_Joint->CopyFrom(*m_pSheet->GetLink());
+    return m_Joint.get();
 }
 
 int32_t CLinkTool::GetType() const
@@ -31,6 +70,10 @@ void CLinkTool::CopyFrom(IToolItem* other)
 
 void CLinkTool::Save(CStream& stream)
 {
+    if (m_pSheet) {
+        m_pSheet->ApplyPages();
+        m_Joint->CopyFrom(*m_pSheet->GetLink());
+    }
     CToolItemWithData::Save(stream);
     m_Joint->Save(stream);
 }
@@ -46,8 +89,13 @@ void CLinkTool::Load(CStream& stream, const CVersion& version)
 void CLinkTool::SetParam(int32_t mode, CWnd* wnd, void* data)
 {
     CToolItemWithData::SetParam(mode, wnd, data);
-    if (data)
-        m_Joint->CopyFrom(*static_cast<const ILink*>(data));
+    if (!data)
+        return;
+    m_Joint->CopyFrom(*static_cast<const ILink*>(data));
+    if (m_pSheet) {
+        m_pSheet->GetLink()->CopyFrom(*m_Joint);
+        m_pSheet->RefreshActivePage();
+    }
 }
 
 IToolItem* CreateLinkTool(int32_t toolId)

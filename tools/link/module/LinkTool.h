@@ -9,39 +9,49 @@
 #include "Ptr.h"
 #include "ToolItemBase.h"
 
+class CShBase;
+
 class CLinkTool : public CToolItemWithData {
 public:
     explicit CLinkTool(const CSPtr<ILink>& joint);
     CLinkTool(const CLinkTool&) = delete;
     CLinkTool& operator=(const CLinkTool&) = delete;
-    ~CLinkTool() override = default;
+    // Deletes the editor with its joint; the item's joint stays its own.
+    ~CLinkTool() override;
 
     // The tool id of the joint's key.
     int32_t GetType() const override;
-    // The joint editor's sheets are not part of the module yet: there is no
-    // sheet to build, so these change nothing.
-    void CreateUI(CWnd* /*parent*/) override {}
-    void ResizeUI(CWnd* /*parent*/) override {}
-    void ShowUI() override {}
+    // The editor: the sheet of the tool id (a previous, other sheet goes),
+    // the item's joint copied into the sheet's, the sheet's window filling
+    // the view. Nothing for a tool without a sheet.
+    void CreateUI(CWnd* parent) override;
+    // The sheet keeps filling the view.
+    void ResizeUI(CWnd* parent) override;
+    void ShowUI() override;
     // The joint type's display name.
     CString GetDefaultDesc() const override;
     // Copies the joint of another item of the same tool; the description
     // stays.
     void CopyFrom(IToolItem* other) override;
-    // Description and identifier, then the joint.
+    // Description and identifier, then the joint; with an editor its pages
+    // go into its joint first and that joint is copied back.
     void Save(CStream& stream) override;
     // Description and identifier, then the joint unless the record was
     // written by version 1.0.0.0.
     void Load(CStream& stream, const CVersion& version) override;
-    // With data (a joint): the joint copies it when it is of the same type.
+    // With data (a joint): the joint copies it when it is of the same type,
+    // and so does the editor's joint.
     void SetParam(int32_t mode, CWnd* wnd, void* data) override;
-    void* GetData() override { return m_Joint.get(); }
+    // The joint, with what the editor's joint holds copied back first.
+    void* GetData() override;
     CVersion GetVersion() const override { return CVersion(0, 8, 0, 0); }
 
     ILink* GetJoint() const { return m_Joint.get(); }
+    CShBase* GetSheet() const { return m_pSheet; }
 
 private:
     CSPtr<ILink> m_Joint;
+    CShBase* m_pSheet = nullptr;
 };
 
 // A new item around a new default joint of the tool id's type; null when

@@ -1,0 +1,261 @@
+#include "BeamBeamPages.h"
+
+#include "LinkBeamSecILinkBanEP.h"
+#include "SecBase.h"
+#include "WndData.h"
+
+namespace {
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
+}
+
+SField Length(CPgBCInfo* page, const char* caption, int32_t row)
+{
+    SField f = CPgBCInfo::LengthField(page, row);
+    f.ctrl.caption = caption;
+    f.unreadable = "右梁构件长度输入不对";
+    return f;
+}
+
+SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
+{
+    return FloatField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), std::move(value), 1.0,
+                      "左梁构件长度输入不对");
+}
+
+// The length rules of the two beams, the right one's messages naming it.
+std::vector<SInputRule> TwoLengthRules()
+{
+    std::vector<SInputRule> r = CPgBCInfo::LengthRules(true);
+    for (const SInputRule& rule : CPgBCInfo::LeftBeamRules())
+        if (rule.field == CPgBCInfo::IDC_LEFT_LENGTH)
+            r.push_back(rule);
+    return r;
+}
+
+std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
+{
+    return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
+            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 2, 2), At(29024, ECtrl::Label, label, row + 1, 0, 3)};
+}
+
+CLinkSec* OtherBeam(CLinkBase& joint)
+{
+    return static_cast<CLinkBeamSecI&>(joint).GetColumn();
+}
+
+// The left beam of the end-plate splice: the joint keeps it as its further
+// member.
+CLinkSecI* LeftBeamOf(CLinkBase& joint)
+{
+    auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
+    return j.GetSecondBeam() ? j.GetSecondBeam() : dynamic_cast<CLinkSecI*>(j.GetColumn());
+}
+
+} // namespace
+
+CPgBBSplice::CPgBBSplice(bool gap)
+    : CPgBCInfo(
+          [this, gap] {
+              std::vector<SField> f = {
+                  Length(this, "节点右侧梁长(mm)", 2),
+                  OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1, [this]() -> float& { return m_fLeftBeamLength; })};
+              if (gap)
+                  f.push_back(FloatField(SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
+                                         [this]() -> float& { return m_fGap; }, 1.0, "左右梁的间距输入不对"));
+              f.push_back(MethodField(this, 4));
+              f.push_back(SeismicField(this, 5));
+              return f;
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = {At(29002, ECtrl::Label, "梁截面", 0, 0), At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
+                                         At(29016, ECtrl::Button, "...", 0, 3)};
+              const std::vector<SCtrlDef> f = ForceControls(6, "节点中心内力表(双击可修改数值)");
+              c.insert(c.end(), f.begin(), f.end());
+              return c;
+          }()),
+      m_bGap(gap)
+{
+    std::vector<SInputRule> rules = TwoLengthRules();
+    if (gap) {
+        const std::vector<SInputRule> spacing = SpacingRules("左右梁");
+        rules.insert(rules.end(), spacing.begin(), spacing.end());
+    }
+    SetRules(rules);
+    SetGridTop(gap ? 245 : 218);
+}
+
+void CPgBBSplice::ReadFromLink(CLinkBase& joint)
+{
+    if (CLinkSec* left = OtherBeam(joint))
+        m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
+    if (m_Gap.IsSet())
+        m_fGap = static_cast<float>(m_Gap.get());
+    CPgBCInfo::ReadFromLink(joint);
+    CWndData(this).SetVisible(IDC_USERFORCE, 0);
+}
+
+void CPgBBSplice::WriteToLink(CLinkBase& joint)
+{
+    CPgBCInfo::WriteToLink(joint);
+    if (CLinkSec* left = OtherBeam(joint); left && m_pBeamSec) {
+        // The left beam gets a section of its own, equal to the right one's.
+        const CLine axis(-static_cast<double>(m_fLeftBeamLength), 0.0, 0.0, 0.0);
+        left->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_pBeamSec->Clone())), &axis);
+    }
+    if (m_bGap && m_Gap.IsSet())
+        m_Gap.set(m_fGap);
+}
+
+CPgBBLap::CPgBBLap()
+    : CPgBCInfo(
+          [this] {
+              return std::vector<SField>{
+                  Length(this, "搭接梁长度(mm)", 2),
+                  OtherLength(IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3, [this]() -> float& { return m_fMainBeamLength; }),
+                  FloatField(SCtrlDef(IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
+                             [this]() -> float& { return m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
+                  FloatField(SCtrlDef(IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
+                             [this]() -> float& { return m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对"),
+                  MethodField(this, 6), SeismicField(this, 7)};
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = {At(29006, ECtrl::Label, "被搭接梁截面", 0, 0),
+                                         At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2), At(29087, ECtrl::Button, "...", 0, 3),
+                                         At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
+                                         At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2), At(29016, ECtrl::Button, "...", 1, 3)};
+              const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
+              c.insert(c.end(), f.begin(), f.end());
+              return c;
+          }())
+{
+    SetRules(TwoLengthRules());
+    SetGridTop(283);
+}
+
+double CPgBBLap::InsetLimit() const
+{
+    if (!m_pMainSec)
+        return 0.0;
+    return 0.5 * m_pMainSec->Get(9).toD() - 0.5 * m_pMainSec->Get(2).toD() - 30.0;
+}
+
+bool CPgBBLap::CheckMore(CString& message, int32_t& id)
+{
+    const double limit = InsetLimit();
+    const struct {
+        int32_t id;
+        float value;
+        const char* below;
+        const char* above;
+    } insets[] = {{IDC_INSET_LEFT, m_fInsetLeft, "加劲肋缩进主梁左侧翼缘值不能小于零", "加劲肋缩进主梁左侧翼缘值太大了"},
+                  {IDC_INSET_RIGHT, m_fInsetRight, "加劲肋缩进主梁右侧翼缘值不能小于零", "加劲肋缩进主梁右侧翼缘值太大了"}};
+    for (const auto& i : insets) {
+        const double v = i.value;
+        if (v < 0.0 || v > limit) {
+            message = v < 0.0 ? i.below : i.above;
+            id = i.id;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CPgBBLap::ReadFromLink(CLinkBase& joint)
+{
+    if (CLinkSec* main = OtherBeam(joint)) {
+        m_fMainBeamLength = static_cast<float>(main->GetLength().toD());
+        m_pMainSec = main->GetSec();
+    }
+    if (m_InsetLeft.IsSet())
+        m_fInsetLeft = static_cast<float>(m_InsetLeft.get());
+    if (m_InsetRight.IsSet())
+        m_fInsetRight = static_cast<float>(m_InsetRight.get());
+    CPgBCInfo::ReadFromLink(joint);
+    CWndData data(this);
+    data.SetVisible(IDC_USERFORCE, 0);
+    if (m_pMainSec)
+        data.SetString(IDC_MAIN_TEXT, m_pMainSec->GetDescWithMat());
+}
+
+void CPgBBLap::WriteToLink(CLinkBase& joint)
+{
+    CPgInfoBase::WriteToLink(joint);
+    joint.SetSeismic(m_bSeismic == 1);
+    joint.SetSpareFlag(m_bSpareFlag == 1);
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    // The secondary beam's axis sits at mid-depth of the main beam's flanges
+    // apart: half the difference of the depths above the main beam's axis.
+    const double hMain = m_pMainSec ? m_pMainSec->Get(0).toD() : 0.0;
+    const double hLap = m_pBeamSec ? m_pBeamSec->Get(0).toD() : 0.0;
+    const double d = (hMain - hLap) / 2.0;
+    const CLine lapAxis(0.0, d, static_cast<double>(m_fBeamLength), d);
+    beamJoint.Beam().SetSec(m_pBeamSec, &lapAxis);
+    joint.SetDesignMethod(m_nDesignMethod);
+    if (CLinkSec* main = OtherBeam(joint); main && m_pMainSec) {
+        const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
+        main->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_pMainSec->Clone())), &mainAxis);
+    }
+    if (m_InsetLeft.IsSet())
+        m_InsetLeft.set(m_fInsetLeft);
+    if (m_InsetRight.IsSet())
+        m_InsetRight.set(m_fInsetRight);
+}
+
+CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
+    : CPgBCInfo(
+          [this] {
+              std::vector<SField> f = {
+                  ChoiceField(SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
+                              [this] { return static_cast<double>(m_bTaperBeam); },
+                              [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
+                  LengthField(this, 1), AngleField(this, 2)};
+              f[1].unreadable = "右梁构件长度输入不对";
+              f[2].unreadable = "右梁构件倾角输入不对";
+              f[2].ctrl.caption = "与XOY平面夹角(-90~90)";
+              const std::vector<SField> left = LeftBeamFields(this, 3);
+              f.insert(f.end(), left.begin(), left.end());
+              f.back().ctrl.caption = "与XOY平面夹角(90,270)";
+              return f;
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = {At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2), At(29016, ECtrl::Button, "...", 0, 5),
+                                         At(29086, ECtrl::Label, "", 3, 3, 2), At(29087, ECtrl::Button, "...", 3, 5),
+                                         At(29104, ECtrl::Label, "零件板库选用", 6, 0),
+                                         At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2), At(29076, ECtrl::Button, "...", 6, 3)};
+              const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
+              c.insert(c.end(), f.begin(), f.end());
+              return c;
+          }())
+{
+    std::vector<SInputRule> r = LengthRules(true);
+    const std::vector<SInputRule> a = AngleRules(true);
+    const std::vector<SInputRule> left = LeftBeamRules();
+    r.insert(r.end(), a.begin(), a.end());
+    r.insert(r.end(), left.begin(), left.end());
+    SetRules(r);
+    SetGridTop(278);
+}
+
+bool CPg_BB_HH_TTJ::OnInitDialog()
+{
+    CPgBCInfo::OnInitDialog();
+    CWndData(this).SetVisible(IDC_USERFORCE, 0);
+    return true;
+}
+
+void CPg_BB_HH_TTJ::ReadFromLink(CLinkBase& joint)
+{
+    ReadLeftBeam(LeftBeamOf(joint));
+    CPgBCInfo::ReadFromLink(joint);
+    if (m_pLeftBeamSec)
+        CWndData(this).SetString(29086, m_pLeftBeamSec->GetDescWithMat());
+}
+
+void CPg_BB_HH_TTJ::WriteToLink(CLinkBase& joint)
+{
+    CPgBCInfo::WriteToLink(joint);
+    WriteLeftBeam(LeftBeamOf(joint));
+}

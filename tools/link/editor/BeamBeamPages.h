@@ -1,0 +1,86 @@
+// The basic pages of the beam-to-beam joints: splices of two beams in line
+// (tools 112, 113, 115) and laps of a secondary beam on a main beam (tools
+// 116 to 118).
+#pragma once
+
+#include "InfoPages.h"
+
+class CPgBBSplice : public CPgBCInfo {
+public:
+    // gap: the page has the gap between the beams (tool 113).
+    explicit CPgBBSplice(bool gap);
+
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    float m_fLeftBeamLength = 0.0f;
+    float m_fGap = 0.0f;
+
+private:
+    bool m_bGap;
+    SLinkTarget m_Gap;
+};
+
+// The splices under their own names: with the gap (tool 113), without.
+class CPg_BB_HH_E : public CPgBBSplice {
+public:
+    CPg_BB_HH_E() : CPgBBSplice(true) {}
+};
+class CPg_BB_HH_E_A : public CPgBBSplice {
+public:
+    CPg_BB_HH_E_A() : CPgBBSplice(false) {}
+};
+
+// The lap of a secondary beam on a main beam (tools 116 to 118).
+class CPgBBLap : public CPgBCInfo {
+public:
+    enum : int32_t { IDC_MAIN_LENGTH = IDC_LEFT_LENGTH, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
+
+    CPgBBLap();
+
+    // The joint's stiffener set-backs, left and right.
+    void SetInsets(SLinkTarget left, SLinkTarget right)
+    {
+        m_InsetLeft = std::move(left);
+        m_InsetRight = std::move(right);
+    }
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+    // 0.5 × B1 − 0.5 × Tw − 30 of the main beam's section.
+    double InsetLimit() const;
+
+    CPtr<CSecBase> m_pMainSec;
+    float m_fMainBeamLength = 0.0f;
+    float m_fInsetLeft = 0.0f;
+    float m_fInsetRight = 0.0f;
+
+protected:
+    bool CheckMore(CString& message, int32_t& id) override;
+    CPtr<CSecBase>* SectionOfButton(int32_t id) override
+    {
+        return id == 29087 ? &m_pMainSec : CPgBCInfo::SectionOfButton(id);
+    }
+
+private:
+    SLinkTarget m_InsetLeft;
+    SLinkTarget m_InsetRight;
+};
+
+// The end-plate splice of two free beams (tool 114): each beam's kind,
+// length and angle, and the plate library.
+class CPg_BB_HH_TTJ : public CPgBCInfo {
+public:
+    CPg_BB_HH_TTJ();
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+protected:
+    bool OnInitDialog() override;
+};
+
+class CPg_BB_HH_EE : public CPgBBLap {
+public:
+    CPg_BB_HH_EE() = default;
+};

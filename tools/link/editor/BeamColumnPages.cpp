@@ -1,0 +1,279 @@
+#include "BeamColumnPages.h"
+
+#include "LinkBanBase.h"
+#include "LinkBeamSecI.h"
+#include "SBan.h"
+#include "WndData.h"
+
+namespace {
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
+            bool group = false)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), "", group);
+}
+
+} // namespace
+
+std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t row)
+{
+    // The second radio follows the first, so that the two are one group; it
+    // holds no value of its own.
+    SField second;
+    second.ctrl = At(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", row, 1);
+    second.kind = EFieldKind::Text;
+    return {ChoiceField(At(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true),
+                        [page] { return static_cast<double>(page->m_nColumnChoice); },
+                        [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); }),
+            second};
+}
+
+std::vector<SCtrlDef> CPgBCColumn::ColumnAndBeamControls(int32_t row)
+{
+    return {At(29001, ECtrl::Label, "柱构件", row + 1, 0),
+            At(IDC_COLUMN_TEXT, ECtrl::Label, "", row + 1, 1, 2, true),
+            At(IDC_PICK_COLUMN, ECtrl::Button, "...", row + 1, 3),
+            At(29002, ECtrl::Label, "梁构件", row + 2, 0),
+            At(IDC_BEAM_TEXT, ECtrl::Label, "", row + 2, 1, 2),
+            At(29016, ECtrl::Button, "...", row + 2, 3)};
+}
+
+void CPgBCColumn::ReadFromLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    // The page and the joint share the column section.
+    if (CLinkSec* column = beamJoint.GetColumn())
+        m_pSec = column->GetSec();
+    m_nColumnChoice = beamJoint.GetColumnFlag();
+    CPgBCInfo::ReadFromLink(joint);
+    EnableControls();
+}
+
+void CPgBCColumn::WriteToLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    CPgBCInfo::WriteToLink(joint);
+    for (CLinkSec* column : {beamJoint.GetColumn(), beamJoint.GetSecond()})
+        if (column && m_pSec)
+            column->SetSec(m_pSec, nullptr);
+    beamJoint.SetColumnFlag(m_nColumnChoice);
+}
+
+void CPgBCColumn::EnableControls()
+{
+    // A page without the choice always offers the column.
+    const bool given = !GetDlgItem(IDC_NO_COLUMN) || m_nColumnChoice == 1;
+    CWndData data(this);
+    data.SetEnable(IDC_PICK_COLUMN, given);
+    data.SetEnable(IDC_COLUMN_TEXT, given);
+}
+
+void CPgBCColumn::OnEditChange()
+{
+    // The radios enable the column's controls before the joint hears of it.
+    int32_t choice = CWndData(this).GetCurSel(IDC_NO_COLUMN);
+    if (choice >= 0) {
+        m_nColumnChoice = choice;
+        EnableControls();
+    }
+    CPgBCInfo::OnEditChange();
+}
+
+CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
+    : CPgBCColumn(
+          [this] {
+              std::vector<SField> f = ColumnChoiceFields(this, 0);
+              f.push_back(LengthField(this, 3));
+              f.push_back(AngleField(this, 4));
+              f.push_back(ChoiceField(SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面"),
+                       [this] { return static_cast<double>(m_bTaperBeam); },
+                       [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }));
+              return f;
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = ColumnAndBeamControls(0);
+              c.push_back(At(IDC_STIFF_LABEL, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
+              c.push_back(At(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
+              c.push_back(At(IDC_STIFF_PICK, ECtrl::Button, "...", 6, 3));
+              c.push_back(At(IDC_PLATELIB_LABEL, ECtrl::Label, "零件板库选用", 7, 0));
+              c.push_back(At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 7, 1, 2));
+              c.push_back(At(IDC_PLATELIB_PICK, ECtrl::Button, "...", 7, 3));
+              c.push_back(At(29039, ECtrl::Label, "其他参数", 8, 0));
+              c.push_back(At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 9, 0, 2));
+              c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 2, 2));
+              c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 10, 0, 3));
+              return c;
+          }())
+{
+    SetRules([] {
+        std::vector<SInputRule> r = LengthRules();
+        const std::vector<SInputRule> a = AngleRules();
+        r.insert(r.end(), a.begin(), a.end());
+        return r;
+    }());
+}
+
+bool CPg_BC_HH_TEJ_EP::OnInitDialog()
+{
+    // Without a stiffener its row goes and the grid moves up into its place.
+    SetGridTop(m_pStiffener ? 303 : 275);
+    CPgBCColumn::OnInitDialog();
+    CWndData data(this);
+    data.SetVisible(IDC_USERFORCE, 0);
+    if (!m_pStiffener)
+        for (int32_t id : {IDC_STIFF_LABEL, IDC_STIFF_TEXT, IDC_STIFF_PICK})
+            data.SetVisible(id, 0);
+    return true;
+}
+
+void CPg_BC_HH_TEJ_EP::OnCommand(int32_t id)
+{
+    if (id == IDC_STIFF_PICK)
+        OnPickPlate(m_pStiffener, "加劲板所用板件选择", IDC_STIFF_TEXT);
+    else
+        CPgBCColumn::OnCommand(id);
+}
+
+void CPg_BC_HH_TEJ_EP::ReadFromLink(CLinkBase& joint)
+{
+    CPgBCColumn::ReadFromLink(joint);
+    if (m_pStiffener && m_pStiffener->GetSBan())
+        CWndData(this).SetString(IDC_STIFF_TEXT, m_pStiffener->GetSBan()->GetDefaultName());
+}
+
+namespace {
+
+std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
+{
+    using K = CPgBCEdge::EKind;
+    std::vector<SField> f;
+    if (kind != K::EEP)
+        f = CPgBCColumn::ColumnChoiceFields(page, 0);
+    if (kind == K::ET_X) {
+        f.push_back(ChoiceField(At(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1),
+                                [page] { return static_cast<double>(page->m_nColumnKind); },
+                                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }));
+        f.back().ctrl.items = "等截面;变截面";
+        f.push_back(ChoiceField(At(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1),
+                                [page] { return static_cast<double>(page->m_nTaperType); },
+                                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }));
+        f.back().ctrl.items = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
+    }
+    f.push_back(CPgBCInfo::LengthField(page, 5));
+    f.push_back(CPgBCInfo::MethodField(page, 6));
+    f.push_back(CPgBCInfo::SeismicField(page, 7));
+    SField cantilever = FloatField(SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)),
+                                   [page]() -> float& { return page->m_fCantilever; }, 1.0, "悬伸臂长度输入不对");
+    SField gap = FloatField(SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "梁与悬伸臂间距(mm)", "", {}, {}, SPlace(9, 0)),
+                            [page]() -> float& { return page->m_fGap; }, 1.0,
+                            kind == K::EEP || kind == K::EE ? "梁与悬伸臂的间距输入不对" : "梁与柱翼缘的间距输入不对");
+    const bool cantileverFirst = kind == K::ET_X;
+    f.push_back(cantileverFirst ? cantilever : gap);
+    f.push_back(cantileverFirst ? gap : cantilever);
+    return f;
+}
+
+std::vector<SCtrlDef> EdgeControls(CPgBCEdge::EKind kind)
+{
+    std::vector<SCtrlDef> c;
+    if (kind != CPgBCEdge::EKind::EEP) {
+        c = CPgBCColumn::ColumnAndBeamControls(0);
+    } else {
+        c = {At(29001, ECtrl::Label, "柱构件", 1, 0), At(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, true),
+             At(CPgBCColumn::IDC_PICK_COLUMN, ECtrl::Button, "...", 1, 3), At(29002, ECtrl::Label, "梁构件", 2, 0),
+             At(CPgBCInfo::IDC_BEAM_TEXT, ECtrl::Label, "", 2, 1, 2), At(29016, ECtrl::Button, "...", 2, 3)};
+    }
+    c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 10, 0, 2));
+    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 2, 2));
+    c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 11, 0, 3));
+    return c;
+}
+
+const char* EdgeSpacingPrefix(CPgBCEdge::EKind kind)
+{
+    return kind == CPgBCEdge::EKind::EEP || kind == CPgBCEdge::EKind::EE ? "梁与悬伸臂" : "梁与柱翼缘";
+}
+
+int32_t EdgeGridTop(CPgBCEdge::EKind kind)
+{
+    switch (kind) {
+    case CPgBCEdge::EKind::EEP:
+        return 290;
+    case CPgBCEdge::EKind::EE:
+        return 300;
+    case CPgBCEdge::EKind::EE_X:
+        return 328;
+    case CPgBCEdge::EKind::ET_X:
+        return 353;
+    }
+    return 300;
+}
+
+} // namespace
+
+CPgBCEdge::CPgBCEdge(EKind kind) : CPgBCColumn(EdgeFields(this, kind), EdgeControls(kind)), m_eKind(kind)
+{
+    std::vector<SInputRule> rules = LengthRules();
+    const std::vector<SInputRule> spacing = SpacingRules(EdgeSpacingPrefix(kind));
+    const std::vector<SInputRule> cantilever = CantileverRules();
+    const bool cantileverFirst = kind == EKind::ET_X;
+    for (const auto* part : {cantileverFirst ? &cantilever : &spacing, cantileverFirst ? &spacing : &cantilever})
+        rules.insert(rules.end(), part->begin(), part->end());
+    SetRules(rules);
+}
+
+bool CPgBCEdge::OnInitDialog()
+{
+    SetGridTop(EdgeGridTop(m_eKind));
+    CPgBCColumn::OnInitDialog();
+    CWndData data(this);
+    data.SetVisible(IDC_USERFORCE, 0);
+    // A row without its joint value is neither shown nor checked.
+    const bool both = m_eKind == EKind::EE_X || m_eKind == EKind::ET_X;
+    data.SetVisible(IDC_CANTILEVER, both || m_Cantilever.IsSet());
+    data.SetVisible(IDC_SPACING, both || m_Gap.IsSet());
+    return true;
+}
+
+void CPgBCEdge::EnableControls()
+{
+    CPgBCColumn::EnableControls();
+    if (m_eKind != EKind::ET_X)
+        return;
+    CWndData data(this);
+    data.SetEnable(IDC_COLUMN_KIND, m_nColumnChoice == 1);
+    data.SetEnable(IDC_TAPER, m_nColumnChoice == 1 && m_nColumnKind == 1);
+}
+
+void CPgBCEdge::ReadFromLink(CLinkBase& joint)
+{
+    if (m_Cantilever.IsSet())
+        m_fCantilever = static_cast<float>(m_Cantilever.get());
+    if (m_Gap.IsSet())
+        m_fGap = static_cast<float>(m_Gap.get());
+    if (m_eKind == EKind::ET_X) {
+        if (auto* column = dynamic_cast<CLinkSecI*>(static_cast<CLinkBeamSecI&>(joint).GetColumn())) {
+            m_nTaperType = column->GetTaperType();
+            m_nColumnKind = column->GetSec() && column->GetSec()->GetType() != CString("Sec.Base.I") ? 1 : 0;
+        }
+    }
+    CPgBCColumn::ReadFromLink(joint);
+}
+
+void CPgBCEdge::WriteToLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    if (m_eKind == EKind::ET_X)
+        if (auto* column = dynamic_cast<CLinkSecI*>(beamJoint.GetColumn()))
+            column->SetTaperType(m_nTaperType);
+    CPgBCColumn::WriteToLink(joint);
+    if (m_eKind == EKind::ET_X) {
+        // This page has no angle: the beam lies level.
+        const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
+        beamJoint.Beam().SetSec(m_pBeamSec, &axis);
+    }
+    if (m_Cantilever.IsSet())
+        m_Cantilever.set(m_fCantilever);
+    if (m_Gap.IsSet())
+        m_Gap.set(m_fGap);
+}

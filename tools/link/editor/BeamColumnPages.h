@@ -1,0 +1,117 @@
+// The basic pages of the beams framing into a column face.
+#pragma once
+
+#include "InfoPages.h"
+
+class CLinkBanBase;
+
+// The pages that pick whether the column section is given (radios 29003
+// "不指定柱截面" / 29005 "指定柱截面") and copy the column section to both
+// column member ends.
+class CPgBCColumn : public CPgBCInfo {
+public:
+    enum : int32_t { IDC_NO_COLUMN = 29003, IDC_GIVEN_COLUMN = 29005, IDC_PICK_COLUMN = 29008 };
+
+    using CPgBCInfo::CPgBCInfo;
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    int32_t m_nColumnChoice = 0;
+
+    // Field rows of the column and beam groups, from the page's first row.
+    static std::vector<SField> ColumnChoiceFields(CPgBCColumn* page, int32_t row);
+    static std::vector<SCtrlDef> ColumnAndBeamControls(int32_t row);
+
+protected:
+    // The column section's text and "..." follow the choice.
+    virtual void EnableControls();
+    void OnEditChange() override;
+};
+
+// "梁翼处柱横向加劲肋" and the plate library row: the end-plate joints on a
+// column flange (tools 67, 79, 93).
+class CPg_BC_HH_TEJ_EP : public CPgBCColumn {
+public:
+    enum : int32_t {
+        IDC_STIFF_LABEL = 29103,
+        IDC_STIFF_TEXT = 29042,
+        IDC_STIFF_PICK = 29074,
+        IDC_PLATELIB_LABEL = 29104,
+    };
+
+    CPg_BC_HH_TEJ_EP();
+
+    // The column's transverse stiffener (none on some sheets), set by the
+    // sheet before the window exists.
+    void SetStiffener(CLinkBanBase* plate) { m_pStiffener = plate; }
+    CLinkBanBase* GetStiffener() const { return m_pStiffener; }
+
+    void ReadFromLink(CLinkBase& joint) override;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+
+private:
+    CLinkBanBase* m_pStiffener = nullptr;
+};
+
+// The beams framing into a column face with their design method and
+// seismic check, and the optional rows of a cantilever stub: its length and
+// the gap between beam and stub (tools 62 to 66, 85, 86, 88 to 92, 101 to
+// 105). The kinds differ in the column controls, the gap's message prefix
+// and the order of the checks.
+class CPgBCEdge : public CPgBCColumn {
+public:
+    enum class EKind : int32_t {
+        EEP,  // no column choice
+        EE,   // column choice
+        EE_X, // column choice, both rows always
+        ET_X, // column choice, column kind and taper; a horizontal beam
+    };
+    enum : int32_t { IDC_TAPER = 59020 };
+
+    explicit CPgBCEdge(EKind kind);
+
+    EKind Kind() const { return m_eKind; }
+    // The joint's cantilever length and gap (unset: the row is not shown
+    // and not checked), set by the sheet before the window exists.
+    void SetCantilever(SLinkTarget t) { m_Cantilever = std::move(t); }
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    float m_fCantilever = 0.0f;
+    float m_fGap = 0.0f;
+    int32_t m_nColumnKind = 0;
+    int32_t m_nTaperType = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void EnableControls() override;
+
+private:
+    EKind m_eKind;
+    SLinkTarget m_Cantilever;
+    SLinkTarget m_Gap;
+};
+
+// The four layouts under their own names.
+class CPg_BC_HH_EEP : public CPgBCEdge {
+public:
+    CPg_BC_HH_EEP() : CPgBCEdge(EKind::EEP) {}
+};
+class CPg_BC_HH_EE : public CPgBCEdge {
+public:
+    CPg_BC_HH_EE() : CPgBCEdge(EKind::EE) {}
+};
+class CPg_BC_HH_EE_X : public CPgBCEdge {
+public:
+    CPg_BC_HH_EE_X() : CPgBCEdge(EKind::EE_X) {}
+};
+class CPg_BC_HH_ET_X : public CPgBCEdge {
+public:
+    CPg_BC_HH_ET_X() : CPgBCEdge(EKind::ET_X) {}
+};

@@ -1,0 +1,422 @@
+#include "InfoPages.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "GridCtrl.h"
+#include "LinkBanBase.h"
+#include "LinkBeamSecI.h"
+#include "LinkSecI.h"
+#include "LinkSheet.h"
+#include "Mat.h"
+#include "MessageSink.h"
+#include "SBan.h"
+#include "SecBase.h"
+#include "SecI.h"
+#include "SecTaper.h"
+#include "SectionPick.h"
+#include "WndData.h"
+
+namespace {
+
+// Messages made from a prefix live as long as the program.
+const char* Interned(const std::string& text)
+{
+    static std::set<std::string> texts;
+    return texts.insert(text).first->c_str();
+}
+
+} // namespace
+
+double BeamAngleToRadians(float degrees)
+{
+    return static_cast<double>(degrees) * static_cast<double>(0.0055555557f) * 3.1415926535897;
+}
+
+float BeamAngleFromRadians(double radians)
+{
+    return static_cast<float>(radians * 57.29577951308402);
+}
+
+CPgInfoBase::CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces)
+    : CPgLink("基本参数", std::move(fields), std::move(other), true), m_pForces(&forces)
+{
+}
+
+bool CPgInfoBase::OnInitDialog()
+{
+    CPgLink::OnInitDialog();
+    Grid()->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
+        return OnForceEdited(row, col, text);
+    });
+    InitForceGrid();
+    return true;
+}
+
+void CPgInfoBase::InitForceGrid()
+{
+    if (Grid())
+        m_pForces->Init(*Grid(), m_bUserForce == 1);
+}
+
+void CPgInfoBase::FillForceGrid()
+{
+    if (!Grid())
+        return;
+    InitForceGrid();
+    m_pForces->Fill(*Grid(), m_bUserForce == 1, m_forces, m_forceSets, m_pOtherForces);
+}
+
+bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
+{
+    if (m_bUserForce != 1)
+        return false;
+    // The table shows the number again in its own form; the grid must not
+    // put the typed text back over it, so the edit is not handed on.
+    m_pForces->Edit(*Grid(), row, col, text, m_forces, m_pOtherForces);
+    return false;
+}
+
+void CPgInfoBase::ReadFromLink(CLinkBase& joint)
+{
+    m_bUserForce = joint.IsUserForce() ? 1 : 0;
+    m_forces = joint.Forces();
+    m_forceSets = joint.ForceSets();
+    ShowFields();
+    FillForceGrid();
+    CWndData data(this);
+    if (m_pSec)
+        data.SetString(IDC_COLUMN_TEXT, m_pSec->GetDescWithMat());
+    if (!m_plates.empty() && m_plates.front()->GetSBans())
+        data.SetString(IDC_PLATELIB_TEXT, m_plates.front()->GetSBans()->GetName());
+}
+
+void CPgInfoBase::WriteToLink(CLinkBase& joint)
+{
+    joint.SetUserForce(m_bUserForce == 1);
+    joint.Forces() = m_forces;
+    joint.ForceSets() = m_forceSets;
+}
+
+void CPgInfoBase::ApplyToLink()
+{
+    if (CLinkBase* joint = Joint()) {
+        TakeControls();
+        WriteToLink(*joint);
+    }
+}
+
+bool CPgInfoBase::OnSetActive()
+{
+    if (!BeginActivation())
+        return true;
+    ReadFromLink(*Joint());
+    Sheet()->Generate();
+    ShowPreview(1, CString());
+    return true;
+}
+
+bool CPgInfoBase::OnKillActive()
+{
+    if (!IsVisited())
+        return true;
+    if (!ValidateInput(true))
+        return false;
+    WriteToLink(*Joint());
+    return true;
+}
+
+void CPgInfoBase::OnAutoDesign()
+{
+    if (!ValidateInput(true) || QdMessageBox(kAskDesign, MB_YESNO) != IDYES)
+        return;
+    WriteToLink(*Joint());
+    if (Sheet()->AutoDesign()) {
+        ReadFromLink(*Joint());
+        ShowPreview(1, CString());
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+void CPgInfoBase::OnRecheck()
+{
+    if (!ValidateInput(true) || QdMessageBox(kAskCheck, MB_YESNO) != IDYES)
+        return;
+    WriteToLink(*Joint());
+    Sheet()->Recheck();
+    ShowPreview(1, CString());
+}
+
+void CPgInfoBase::OnEditChange()
+{
+    if (!Joint() || !ValidateInput(false))
+        return;
+    WriteToLink(*Joint());
+    Sheet()->Generate();
+    ShowPreview(1, CString());
+}
+
+bool CPgInfoBase::SwitchSectionKind(CPtr<CSecBase>& current, CPtr<CSecBase>& spare, int32_t entry)
+{
+    const CString wanted = entry == 1 ? "Sec.Base.Taper" : "Sec.Base.I";
+    if (!current || current->GetType() == wanted)
+        return false;
+    if (spare) {
+        if (spare->GetType() != wanted)
+            return false;
+        std::swap(current, spare);
+        return true;
+    }
+    spare = current;
+    current = entry == 1 ? CPtr<CSecBase>(new CSecTaper) : CPtr<CSecBase>(new CSecI);
+    return true;
+}
+
+void CPgInfoBase::OnControlChanged(int32_t id)
+{
+    if (id != IDC_COLUMN_KIND || !CWndData(this).GetComboBox(IDC_COLUMN_KIND)) {
+        CPgLink::OnControlChanged(id);
+        return;
+    }
+    SwitchSectionKind(m_pSec, m_pSecSpare, CWndData(this).GetCurSel(IDC_COLUMN_KIND));
+    if (m_pSec)
+        CWndData(this).SetString(IDC_COLUMN_TEXT, m_pSec->GetDescWithMat());
+    ApplyAndRedesign();
+}
+
+CPtr<CSecBase>* CPgInfoBase::SectionOfButton(int32_t id)
+{
+    return id == 29008 ? &m_pSec : nullptr;
+}
+
+void CPgInfoBase::OnPickPlateLibrary()
+{
+    if (m_plates.empty() || !Joint())
+        return;
+    const CPtr<CSBans> first = m_plates.front()->GetSBans();
+    if (const CPtr<CSBans> chosen = ChoosePlateLibrary(this, first)) {
+        // Another library: each plate takes the plate of its thickness and
+        // steel there.
+        const bool changed = !first || chosen->GetID() != first->GetID();
+        for (CLinkBanBase* plate : m_plates) {
+            const CPtr<CSBan> previous = plate->GetSBan();
+            plate->SetSBans(chosen);
+            if (changed && previous)
+                plate->SetSBan(chosen->SelSBan(previous->GetT(), CPtr<CMatSteel>(previous->GetMat()), false));
+        }
+    }
+    OnEditChange();
+    ReadFromLink(*Joint());
+}
+
+void CPgInfoBase::OnPickPlate(CLinkBanBase* plate, const char* title, int32_t textId)
+{
+    if (!plate)
+        return;
+    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), title);
+    if (!chosen)
+        return;
+    plate->SetSBan(chosen);
+    CWndData(this).SetString(textId, chosen->GetDefaultName());
+    OnEditChange();
+}
+
+void CPgInfoBase::OnCommand(int32_t id)
+{
+    if (id == IDC_PLATELIB_PICK) {
+        OnPickPlateLibrary();
+        return;
+    }
+    CPtr<CSecBase>* section = SectionOfButton(id);
+    if (!section) {
+        CPgLink::OnCommand(id);
+        return;
+    }
+    if (!PickSection(this, *section))
+        return;
+    ApplyAndRedesign();
+}
+
+void CPgInfoBase::ApplyAndRedesign()
+{
+    if (!ValidateInput(false))
+        return;
+    WriteToLink(*Joint());
+    // A failure leaves the joint as it was, with the page's values in it.
+    Sheet()->AutoDesign();
+    ReadFromLink(*Joint());
+    ShowPreview(1, CString());
+}
+
+CPgBCInfo::CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bool moment)
+    : CPgInfoBase(std::move(fields), std::move(other), CForceTable::Beam(moment))
+{
+}
+
+SField CPgBCInfo::LengthField(CPgBCInfo* page, int32_t row)
+{
+    return FloatField(SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)),
+                      [page]() -> float& { return page->m_fBeamLength; }, 1.0, "梁构件长度输入不对");
+}
+
+SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
+{
+    return FloatField(SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)),
+                      [page]() -> float& { return page->m_fBeamAngle; }, 1.0, "梁构件倾角输入不对");
+}
+
+SField CPgBCInfo::MethodField(CPgBCInfo* page, int32_t row)
+{
+    return ChoiceField(SCtrlDef(IDC_METHOD, ECtrl::DropList, "设计方式", "", {}, {}, SPlace(row, 0), "常用设计法;精确设计法;等强设计法"),
+                       [page] { return static_cast<double>(page->m_nDesignMethod); },
+                       [page](double v) { page->m_nDesignMethod = static_cast<int32_t>(v); });
+}
+
+SField CPgBCInfo::SeismicField(CPgBCInfo* page, int32_t row)
+{
+    return CheckField(SCtrlDef(IDC_SEISMIC, ECtrl::Check, "进行节点抗震验算", "", {}, {}, SPlace(row, 0, 1, 2)),
+                      [page] { return static_cast<double>(page->m_bSeismic); },
+                      [page](double v) { page->m_bSeismic = static_cast<int32_t>(v); });
+}
+
+void CPgBCInfo::UpdateControls()
+{
+    // Pages without the method's list always show their force table.
+    if (!GetDlgItem(IDC_METHOD))
+        return;
+    CWndData data(this);
+    const int32_t method = data.GetCurSel(IDC_METHOD);
+    if (method >= 0)
+        m_nDesignMethod = method;
+    const bool forces = m_nDesignMethod != 2;
+    if (Grid())
+        Grid()->setVisible(forces);
+    for (int32_t id : {29024, 29128})
+        if (GetDlgItem(id))
+            data.SetVisible(id, forces);
+    if (GetDlgItem(IDC_SEISMIC))
+        data.SetVisible(IDC_SEISMIC, forces && m_bUserForce == 1);
+}
+
+CPtr<CSecBase>* CPgBCInfo::SectionOfButton(int32_t id)
+{
+    if (id == 29016)
+        return &m_pBeamSec;
+    if (id == 29087)
+        return &m_pLeftBeamSec;
+    return CPgInfoBase::SectionOfButton(id);
+}
+
+void CPgBCInfo::OnControlChanged(int32_t id)
+{
+    if (id == IDC_METHOD) {
+        UpdateControls();
+    } else if (id == IDC_BEAM_KIND && CWndData(this).GetComboBox(IDC_BEAM_KIND)) {
+        // Nothing to switch: nothing is designed again.
+        if (!SwitchSectionKind(m_pBeamSec, m_pBeamSecSpare, CWndData(this).GetCurSel(IDC_BEAM_KIND)))
+            return;
+        CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
+        ApplyAndRedesign();
+    } else {
+        CPgInfoBase::OnControlChanged(id);
+    }
+}
+
+std::vector<SInputRule> CPgBCInfo::LengthRules(bool right)
+{
+    return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, right ? "右梁构件长度太小了" : "梁构件长度太小了"),
+            PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, right ? "右梁构件长度太大了" : "梁构件长度太大了")};
+}
+
+std::vector<SInputRule> CPgBCInfo::AngleRules(bool right)
+{
+    const char* message = right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内";
+    return {PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0, message), PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0, message)};
+}
+
+std::vector<SInputRule> CPgBCInfo::CantileverRules()
+{
+    return {PageRule(IDC_CANTILEVER, ERefuse::AtMost, 0.0, "悬伸臂长度不能小于等于零"),
+            PageRule(IDC_CANTILEVER, ERefuse::Above, 10000.0, "悬伸臂长度太大了")};
+}
+
+std::vector<SInputRule> CPgBCInfo::SpacingRules(const char* prefix)
+{
+    const std::string p(prefix);
+    return {PageRule(IDC_SPACING, ERefuse::AtMost, 0.0, Interned(p + "的间距不能小于等于零")),
+            PageRule(IDC_SPACING, ERefuse::Above, 100.0, Interned(p + "的间距太大了"))};
+}
+
+void CPgBCInfo::ReadFromLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    m_bSeismic = joint.IsSeismic() ? 1 : 0;
+    m_bSpareFlag = joint.GetSpareFlag() ? 1 : 0;
+    const CLine& axis = beamJoint.Beam().Line();
+    m_fBeamAngle = BeamAngleFromRadians(axis.GetAngle().toD());
+    m_fBeamLength = static_cast<float>(axis.GetLength().toD());
+    m_pBeamSec = beamJoint.Beam().GetSec();
+    m_bTaperBeam = m_pBeamSec && m_pBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
+    m_nDesignMethod = joint.GetDesignMethod();
+    CPgInfoBase::ReadFromLink(joint);
+    if (m_pBeamSec)
+        CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
+    UpdateControls();
+}
+
+void CPgBCInfo::WriteToLink(CLinkBase& joint)
+{
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    CPgInfoBase::WriteToLink(joint);
+    joint.SetSeismic(m_bSeismic == 1);
+    joint.SetSpareFlag(m_bSpareFlag == 1);
+    const double theta = BeamAngleToRadians(m_fBeamAngle);
+    const double L = m_fBeamLength;
+    const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
+    beamJoint.Beam().SetSec(m_pBeamSec, &axis);
+    joint.SetDesignMethod(m_nDesignMethod);
+}
+
+std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)
+{
+    return {ChoiceField(SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0), "等截面;变截面"),
+                        [page] { return static_cast<double>(page->m_nLeftBeamKind); },
+                        [page](double v) { page->m_nLeftBeamKind = static_cast<int32_t>(v); }),
+            FloatField(SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)),
+                       [page]() -> float& { return page->m_fLeftBeamLength; }, 1.0, "左梁构件长度输入不对"),
+            FloatField(SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
+                       [page]() -> float& { return page->m_fLeftBeamAngle; }, 1.0, "左梁构件倾角输入不对")};
+}
+
+std::vector<SInputRule> CPgBCInfo::LeftBeamRules()
+{
+    return {PageRule(IDC_LEFT_LENGTH, ERefuse::AtMost, 1000.0, "左梁构件长度太小了"),
+            PageRule(IDC_LEFT_LENGTH, ERefuse::Above, 100000.0, "左梁构件长度太大了"),
+            PageRule(IDC_LEFT_ANGLE, ERefuse::AtMost, 120.0, "左梁构件倾角必须在(120,240)的范围内"),
+            PageRule(IDC_LEFT_ANGLE, ERefuse::AtLeast, 240.0, "左梁构件倾角必须在(120,240)的范围内")};
+}
+
+void CPgBCInfo::ReadLeftBeam(const CLinkSecI* left)
+{
+    if (!left)
+        return;
+    m_pLeftBeamSec = left->GetSec();
+    float angle = BeamAngleFromRadians(left->Line().GetAngle().toD());
+    if (angle < 0)
+        angle += 360.0f;
+    m_fLeftBeamAngle = angle;
+    m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
+    m_nLeftBeamKind = m_pLeftBeamSec && m_pLeftBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
+}
+
+void CPgBCInfo::WriteLeftBeam(CLinkSecI* left) const
+{
+    if (!left)
+        return;
+    const double a = BeamAngleToRadians(m_fLeftBeamAngle);
+    const double L = m_fLeftBeamLength;
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    left->SetSec(m_pLeftBeamSec, &axis);
+}

@@ -1,0 +1,172 @@
+// The basic-parameter pages ("基本参数"): they edit the joint itself, not
+// one element. The page copies the joint's common data in when it is shown
+// and back when it is left, applied or used; the force table lists the
+// user's forces (editable) or the joint's force sets. CPgBCInfo adds what
+// every beam joint shares: beam section, length and angle, design method and
+// the seismic switch.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ForceTable.h"
+#include "LinkPages.h"
+#include "Ptr.h"
+
+class CLinkBanBase;
+class CLinkBeamSecI;
+class CLinkSecI;
+class CSecBase;
+
+// A value of the joint that a page edits, found through the sheet's joint
+// each time it is read or written (never a copy taken once).
+struct SLinkTarget {
+    std::function<double()> get;
+    std::function<void(double)> set;
+
+    bool IsSet() const { return static_cast<bool>(get); }
+};
+
+class CPgInfoBase : public CPgLink {
+public:
+    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044, IDC_COLUMN_KIND = 29018,
+                     IDC_PLATELIB_PICK = 29076 };
+
+    CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces);
+
+    virtual void ReadFromLink(CLinkBase& joint);
+    virtual void WriteToLink(CLinkBase& joint);
+    void ApplyToLink() override;
+
+    // Shown: the joint's data in, the joint regenerated and drawn (no
+    // checks). Left: the input is tested (a failure keeps the tab), then
+    // written.
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+    // The plates whose plate library the page chooses (the sheet's list).
+    void AddPlate(CLinkBanBase* plate) { m_plates.push_back(plate); }
+    const std::vector<CLinkBanBase*>& Plates() const { return m_plates; }
+    // "..." of the plate library: the chosen library goes to every plate of
+    // the list; a library other than the first plate's re-selects each
+    // plate by its thickness and steel there.
+    void OnPickPlateLibrary();
+    // "..." of a stiffener: the plate chosen under the title goes to it, its
+    // name into the text control, and the joint is regenerated.
+    void OnPickPlate(CLinkBanBase* plate, const char* title, int32_t textId);
+    // An edited cell of the force table (the grid's edit handler).
+    bool OnForceEdited(int32_t row, int32_t col, const CString& text);
+
+    // Switches the section between uniform ("Sec.Base.I", entry 0) and
+    // tapered ("Sec.Base.Taper", entry 1): the other kind waits as the spare,
+    // so that switching back restores it; the first switch makes a default
+    // section of the kind. False when nothing changed.
+    static bool SwitchSectionKind(CPtr<CSecBase>& current, CPtr<CSecBase>& spare, int32_t entry);
+
+    int32_t m_bUserForce = 1;
+    CLinkForces m_forces{};
+    CLinkForceSets m_forceSets;
+    CPtr<CSecBase> m_pSec;
+    CPtr<CSecBase> m_pSecSpare;
+
+protected:
+    void InitForceGrid();
+    void FillForceGrid();
+    void SetForceTable(const CForceTable& table) { m_pForces = &table; }
+    // The second side's forces, kept by the joint (null: none); edits of
+    // their rows go into the joint at once.
+    CLinkForces* m_pOtherForces = nullptr;
+    // Test, write, redesign silently, read back, draw (a section or method
+    // change).
+    void ApplyAndRedesign();
+
+    void OnAutoDesign() override;
+    void OnRecheck() override;
+    void OnEditChange() override;
+    bool OnInitDialog() override;
+    // The "..." of the column (29008), the beam (29016) and the left beam
+    // (29087): a pick on a copy; taken, the page re-designs the joint.
+    void OnCommand(int32_t id) override;
+    // The column's kind list switches the column section and re-designs.
+    void OnControlChanged(int32_t id) override;
+    // The section a "..." picks; null for another id.
+    virtual CPtr<CSecBase>* SectionOfButton(int32_t id);
+
+private:
+    const CForceTable* m_pForces;
+    std::vector<CLinkBanBase*> m_plates;
+};
+
+class CPgBCInfo : public CPgInfoBase {
+public:
+    enum : int32_t {
+        IDC_BEAM_TEXT = 29014,
+        IDC_LENGTH = 29020,
+        IDC_ANGLE = 29023,
+        IDC_METHOD = 29025,
+        IDC_SEISMIC = 29027,
+        IDC_CANTILEVER = 29022,
+        IDC_BEAM_KIND = 29022, // on the pages with a beam kind instead of a cantilever
+        IDC_SPACING = 29090,
+    };
+
+    // moment: the user's force table has the moment row.
+    CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bool moment = true);
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    int32_t m_bSpareFlag = 0;
+    int32_t m_bSeismic = 0;
+    CPtr<CSecBase> m_pBeamSec;
+    CPtr<CSecBase> m_pBeamSecSpare;
+    int32_t m_nDesignMethod = 0;
+    float m_fBeamLength = 0.0f;
+    float m_fBeamAngle = 0.0f;
+    int32_t m_bTaperBeam = 0;
+    // The left beam of the joints with two free beams.
+    CPtr<CSecBase> m_pLeftBeamSec;
+    int32_t m_nLeftBeamKind = 0;
+    float m_fLeftBeamLength = 0.0f;
+    float m_fLeftBeamAngle = 0.0f;
+
+    // The rules of the beam-joint fields, for the pages' rule tables: the
+    // not-a-number text is the field's, these test the bounds.
+    // right: the messages name the right beam ("右" first), as on the pages
+    // with two beams.
+    static std::vector<SInputRule> LengthRules(bool right = false);
+    static std::vector<SInputRule> AngleRules(bool right = false);
+    static std::vector<SInputRule> CantileverRules();
+    static std::vector<SInputRule> SpacingRules(const char* prefix);
+    // The fields: length 29020, angle 29023, design method 29025 and the
+    // seismic check 29027 at a row of the page's layout (static: a page
+    // names them while it is being built).
+    static SField LengthField(CPgBCInfo* page, int32_t row);
+    static SField AngleField(CPgBCInfo* page, int32_t row);
+    static SField MethodField(CPgBCInfo* page, int32_t row);
+    static SField SeismicField(CPgBCInfo* page, int32_t row);
+
+    enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
+    // The left beam's kind, length and angle (from row), its rules; its
+    // reading (an angle below the axis reads one turn on, in (120, 240))
+    // and writing on the joint's second beam.
+    static std::vector<SField> LeftBeamFields(CPgBCInfo* page, int32_t row);
+    static std::vector<SInputRule> LeftBeamRules();
+    void ReadLeftBeam(const CLinkSecI* left);
+    void WriteLeftBeam(CLinkSecI* left) const;
+
+protected:
+    // The force table and its captions show unless the method is "等强设计法";
+    // the seismic check while the user's forces are used. Nothing is written
+    // or designed here.
+    virtual void UpdateControls();
+    void OnControlChanged(int32_t id) override;
+    CPtr<CSecBase>* SectionOfButton(int32_t id) override;
+};
+
+// Beam angles: the page shows degrees, the joint keeps the axis direction.
+// Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in single
+// precision), read as rad × 57.29577951308402.
+double BeamAngleToRadians(float degrees);
+float BeamAngleFromRadians(double radians);

@@ -1,0 +1,338 @@
+#include "LinkPages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CheckListGrid.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "GText.h"
+#include "GridCtrl.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "QtColour.h"
+#include "ResultGroups.h"
+#include "TextStyle.h"
+#include "ViewPreview.h"
+#include "WndData.h"
+
+namespace {
+
+QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    CreateChildWindow(button, QRect(), ToWnd(page), id);
+    QObject::connect(button, &QPushButton::clicked, page,
+                     [page, id] { SendWndMessage(page, WM_COMMAND, static_cast<uintptr_t>(id), 0); });
+    return button;
+}
+
+} // namespace
+
+SInputRule PageRule(int32_t field, ERefuse refuse, double bound, const char* message)
+{
+    SInputRule r;
+    r.field = field;
+    r.refuse = refuse;
+    r.bound = bound;
+    r.message = message;
+    r.tolerance = 0.0;
+    return r;
+}
+
+void InitResultGrid(CGridCtrl& grid)
+{
+    grid.DeleteAllItems();
+    grid.SetRowCol(1, 0, 1, 4);
+    const std::pair<const char*, int32_t> heads[] = {{"比较内容", 85}, {"数值", 40}, {"限值", 50}, {"结果", 25}};
+    for (int32_t c = 0; c < 4; ++c) {
+        grid.SetItemText(0, c, heads[c].first);
+        grid.SetColumnWidth(c, heads[c].second);
+    }
+    grid.ExpandColumnsToFit();
+}
+
+CPgLink::CPgLink(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other, bool buttons)
+    : CPropertyPage(caption, [&] {
+          std::vector<SCtrlDef> all;
+          for (const SField& f : fields)
+              all.push_back(f.ctrl);
+          all.insert(all.end(), other.begin(), other.end());
+          return all;
+      }()),
+      m_Fields(std::move(fields)), m_bButtons(buttons)
+{
+    // A number that does not read is refused with the pages' own words,
+    // never taken as 0.
+    for (SField& f : m_Fields)
+        if ((f.kind == EFieldKind::Real || f.kind == EFieldKind::Int) && !f.unreadable)
+            f.unreadable = kNotANumber;
+}
+
+CShBase* CPgLink::Sheet() const
+{
+    return LinkSheetOf(this);
+}
+
+CLinkBase* CPgLink::Joint() const
+{
+    CShBase* sheet = Sheet();
+    return sheet ? sheet->Joint() : nullptr;
+}
+
+bool CPgLink::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(grid->columnCount(), 1);
+    }
+    m_pPreview = new CViewPreview;
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    m_pGrid = new CGridCtrl;
+    m_pGrid->Create(QRect(0, 0, 100, 100), ToWnd(this), IDC_GRID);
+    m_pGrid->SetFixedRowSelection(false);
+    m_pGrid->SetFixedColumnSelection(false);
+    m_pGrid->SetTrackFocusCell(false);
+    m_pGrid->SetFrameFocusCell(false);
+    m_pGrid->SetListMode(true);
+    m_pGrid->SetEditable(false);
+    m_pGrid->SetSingleRowSelection(true);
+    m_pGrid->SetFixedBkColor(RGB(236, 233, 216));
+    if (m_bButtons) {
+        MakeButton(this, "自动设计", IDC_DESIGN)->setDefault(true);
+        MakeButton(this, "验算", IDC_CHECK);
+    }
+    // Every change of a control is a change of the page.
+    for (const SCtrlDef& c : Controls()) {
+        const int32_t id = c.id;
+        QWidget* w = GetDlgItem(id);
+        if (auto* edit = dynamic_cast<QLineEdit*>(w))
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this, id] { OnControlChanged(id); });
+        else if (auto* combo = dynamic_cast<QComboBox*>(w))
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                             [this, id] { OnControlChanged(id); });
+        else if (auto* box = dynamic_cast<QAbstractButton*>(w); box && box->isCheckable())
+            QObject::connect(box, &QAbstractButton::clicked, this, [this, id] { OnControlChanged(id); });
+    }
+    return true;
+}
+
+void CPgLink::resizeEvent(QResizeEvent* event)
+{
+    CPropertyPage::resizeEvent(event);
+    if (!m_pPreview)
+        return;
+    const int cx = width(), cy = height();
+    // The fields keep to the left of the preview and above the grid.
+    if (layout())
+        layout()->setContentsMargins(10, 10, std::max(0, cx - 425), std::max(0, cy - m_nGridTop));
+    m_pPreview->setGeometry(435, 10, std::max(0, cx - 444), std::max(0, cy - 19));
+    m_pGrid->setGeometry(10, m_nGridTop, 415, std::max(0, cy - m_nGridTop - (m_bButtons ? 42 : 10)));
+    m_pGrid->ExpandColumnsToFit();
+    if (QWidget* check = GetDlgItem(IDC_CHECK))
+        check->setGeometry(350, cy - 32, 75, 22);
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        design->setGeometry(260, cy - 32, 80, 22);
+}
+
+void CPgLink::OnCommand(int32_t id)
+{
+    if (id == IDC_DESIGN)
+        OnAutoDesign();
+    else if (id == IDC_CHECK)
+        OnRecheck();
+}
+
+bool CPgLink::BeginActivation()
+{
+    const CShBase* sheet = Sheet();
+    if (!IsCreated() || !sheet || !sheet->IsReady())
+        return false;
+    m_bVisited = true;
+    return true;
+}
+
+void CPgLink::ShowFields()
+{
+    for (const SField& f : m_Fields)
+        ShowFieldIn(this, f);
+}
+
+bool CPgLink::ValidateInput(bool show)
+{
+    SFieldValues values;
+    CString message;
+    int32_t id = 0;
+    bool ok = ReadFieldsIn(this, m_Fields, m_Rules, CInputRules::MODE_SILENT, values, &message, &id);
+    if (ok) {
+        // The page's own checks see the values read.
+        std::vector<double> kept;
+        for (const SField& f : m_Fields)
+            kept.push_back(f.get ? f.get() : 0.0);
+        WriteFields(m_Fields, values);
+        ok = CheckMore(message, id);
+        if (!ok) {
+            for (size_t i = 0; i < m_Fields.size(); ++i)
+                if (m_Fields[i].set)
+                    m_Fields[i].set(kept[i]);
+        }
+    }
+    if (ok)
+        return true;
+    if (show) {
+        QdMessageBox(message, MB_OK);
+        CInputRules::FocusControl(this, id);
+    } else {
+        ShowPreview(0, message);
+    }
+    return false;
+}
+
+bool CPgLink::TakeControls()
+{
+    SFieldValues values;
+    if (!ReadFieldsIn(this, m_Fields, CInputRules(), CInputRules::MODE_SILENT, values))
+        return false;
+    WriteFields(m_Fields, values);
+    return true;
+}
+
+void CPgLink::ShowPreview(int32_t view, const CString& message)
+{
+    CLinkBase* joint = Joint();
+    if (!m_pPreview || !joint)
+        return;
+    CPtr<CGraph> graph(new CGraph);
+    CLinkBase::BuildLayerTable(graph, 0, false);
+    if (message.IsEmpty()) {
+        joint->GenGraph(graph, 0, view);
+    } else {
+        CGMani* mani = graph->GetMani();
+        const CTextStyle* style = mani->GetCurTextStyle();
+        const double s = graph->GetDrawProp().toD() * graph->GetMinTextProp().toD();
+        const double t = s * (style ? style->GetTextH().toD() : 3.5);
+        const double w = s * (style ? style->GetTextB(message).toD() : 3.5 * message.GetLength());
+        mani->AddLine(CPt2D(0.0, 1.2 * t), CPt2D(1.2 * w, 1.2 * t));
+        mani->Add(CText(CPt2D(0.0, 0.0), "提示：", CReal(0.0)));
+        mani->Add(CText(CPt2D(0.0, -1.2 * t), message, CReal(0.0)));
+        mani->AddLine(CPt2D(0.0, -1.5 * t), CPt2D(1.2 * w, -1.5 * t));
+    }
+    m_pPreview->SetGraph(graph);
+}
+
+bool CPgBase::OnInitDialog()
+{
+    CPgLink::OnInitDialog();
+    InitResultGrid(*Grid());
+    return true;
+}
+
+void CPgBase::FillResults()
+{
+    CLinkBase* joint = Joint();
+    if (!Grid() || !joint)
+        return;
+    FillCheckList(*Grid(), ResultsOfGroups(joint->Results(), m_Keys));
+}
+
+bool CPgBase::OnSetActive()
+{
+    if (!BeginActivation())
+        return true;
+    Refresh();
+    Sheet()->Generate();
+    Sheet()->Recheck();
+    FillResults();
+    ShowPreview(1, CString());
+    return true;
+}
+
+bool CPgBase::OnKillActive()
+{
+    if (!IsVisited())
+        return true;
+    if (!ValidateInput(true))
+        return false;
+    ApplyToEles();
+    return true;
+}
+
+void CPgBase::OnAutoDesign()
+{
+    if (!ValidateInput(true) || QdMessageBox(kAskDesign, MB_YESNO) != IDYES)
+        return;
+    ApplyToEles();
+    if (Sheet()->AutoDesign()) {
+        ShowPreview(1, CString());
+        Refresh();
+        FillResults();
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+void CPgBase::OnRecheck()
+{
+    ApplyToEles();
+    if (!ValidateInput(true) || QdMessageBox(kAskCheck, MB_YESNO) != IDYES)
+        return;
+    Sheet()->Recheck();
+    FillResults();
+}
+
+void CPgBase::OnEditChange()
+{
+    if (!ValidateInput(false))
+        return;
+    ApplyToEles();
+    Sheet()->Generate();
+    ShowPreview(1, CString());
+}
+
+CPgResult::CPgResult() : CPgBase("验算结果", {}, {}, false)
+{
+    SetResultKeys({-1});
+}
+
+CPgOutput::CPgOutput() : CBookPage("计算书", {29016, 29013, 29014, 90, 100}) {}
+
+bool CPgOutput::CanWrite() const
+{
+    const CShBase* sheet = LinkSheetOf(this);
+    return sheet && sheet->IsReady();
+}
+
+bool CPgOutput::OnSetActive()
+{
+    if (CShBase* sheet = LinkSheetOf(this); sheet && sheet->IsReady())
+        sheet->Generate();
+    return CBookPage::OnSetActive();
+}
+
+void CPgOutput::WriteBook(COutput& out)
+{
+    out.SetTitle(0);
+    if (CShBase* sheet = LinkSheetOf(this))
+        sheet->WriteCalcBook(out);
+}
+
+CPgDraw::CPgDraw() : CDrawingPage("出图") {}
+
+bool CPgDraw::OnSetActive()
+{
+    CShBase* sheet = LinkSheetOf(this);
+    if (!sheet || !sheet->IsReady())
+        return true;
+    sheet->Generate();
+    CPtr<CGraph> graph(new CGraph);
+    CLinkBase::BuildLayerTable(graph, 0, false);
+    sheet->Joint()->GenGraph(graph, 3, 3);
+    SetGraph(graph);
+    return true;
+}

@@ -1,0 +1,156 @@
+// The pages of the joint editor. One frame serves every page that edits the
+// joint or its elements: a field table on the left (the Widgets field
+// reader with the page's input rules), a grid under it (the page's check
+// results, or the force table), the preview of the joint on the right and
+// the buttons "自动设计" and "验算" at the bottom. The results, book and
+// drawing pages close every sheet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "BookPage.h"
+#include "DrawingPage.h"
+#include "FieldDialog.h"
+#include "InputRules.h"
+#include "PropertySheet.h"
+
+class CGridCtrl;
+class CLinkBase;
+class CShBase;
+class CViewPreview;
+
+class CPgLink : public CPropertyPage {
+public:
+    enum : int32_t { IDC_PREVIEW = 14175, IDC_GRID = 29106, IDC_DESIGN = 59026, IDC_CHECK = 59025 };
+    static constexpr const char* kAskDesign = "按新参数对节点进行重新设计，您确定吗？";
+    static constexpr const char* kAskCheck = "按新参数对节点进行重新验算，您确定吗？";
+    static constexpr const char* kNotANumber = "请输入数值！";
+
+    // buttons: the page has "自动设计" and "验算".
+    CPgLink(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other, bool buttons);
+
+    CShBase* Sheet() const;
+    CLinkBase* Joint() const;
+    CViewPreview* Preview() const { return m_pPreview; }
+    CGridCtrl* Grid() const { return m_pGrid; }
+    const std::vector<SField>& Fields() const { return m_Fields; }
+    // Whether the page was ever shown (the sheet applies only those).
+    bool IsVisited() const { return m_bVisited; }
+
+    // What the page holds into the joint, unchecked (the sheet's save).
+    virtual void ApplyToLink() {}
+    // The joint in the given view, or the framed hint "提示：" with the
+    // message instead of the joint.
+    void ShowPreview(int32_t view, const CString& message);
+    // Reads and tests the fields and the page's own checks; on success the
+    // values are in the page. Failing: with show, the message in a box and
+    // its control focused with its text selected; without, the hint in the
+    // preview. Nothing is taken then.
+    bool ValidateInput(bool show);
+
+protected:
+    // The page's checks after the table's; false with the message and the
+    // control to fix.
+    virtual bool CheckMore(CString& /*message*/, int32_t& /*id*/) { return true; }
+    void SetRules(std::vector<SInputRule> rules) { m_Rules = CInputRules(std::move(rules)); }
+    void AddRules(const std::vector<SInputRule>& more)
+    {
+        std::vector<SInputRule> all = m_Rules.Rules();
+        all.insert(all.end(), more.begin(), more.end());
+        SetRules(std::move(all));
+    }
+    // The page values to the controls.
+    void ShowFields();
+    // First thing of every activation: false before the sheet's window
+    // exists (nothing is done then).
+    bool BeginActivation();
+    // The grid starts at this height; the fields keep above it.
+    void SetGridTop(int32_t top) { m_nGridTop = top; }
+    // The controls into the page values, untested; false (nothing taken)
+    // when one does not read.
+    bool TakeControls();
+    // The control changed: an edit typed in, a list entry chosen, a box or
+    // radio clicked. By default a change of the page (OnEditChange).
+    virtual void OnControlChanged(int32_t /*id*/) { OnEditChange(); }
+    virtual void OnEditChange() {}
+    virtual void OnAutoDesign() {}
+    virtual void OnRecheck() {}
+
+    bool OnInitDialog() override;
+    void OnCommand(int32_t id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<SField> m_Fields;
+    CInputRules m_Rules;
+    bool m_bButtons;
+    bool m_bVisited = false;
+    bool m_bShowing = false;
+    int32_t m_nGridTop = 10;
+    CViewPreview* m_pPreview = nullptr; // children of the page
+    CGridCtrl* m_pGrid = nullptr;
+};
+
+// Rules of the joint pages compare the stored (single-precision) value
+// exactly with the bound: a typed 0.01 is below 0.01.
+SInputRule PageRule(int32_t field, ERefuse refuse, double bound, const char* message);
+
+// The base of the pages whose grid lists the check results of their
+// elements: the keys of those elements, in order.
+class CPgBase : public CPgLink {
+public:
+    using CPgLink::CPgLink;
+
+    // The keys of the elements whose results the page lists.
+    void SetResultKeys(std::vector<int32_t> keys) { m_Keys = std::move(keys); }
+    const std::vector<int32_t>& ResultKeys() const { return m_Keys; }
+    // The joint's rows of the page's keys into the grid.
+    virtual void FillResults();
+
+    // Shown: the values, then the joint generated and checked, the results
+    // and the joint. Left: the input is tested (a failure keeps the tab) and
+    // written.
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+    void ApplyToLink() override { ApplyToEles(); }
+
+protected:
+    virtual void Refresh() { FillResults(); }
+    virtual void ApplyToEles() {}
+    void OnAutoDesign() override;
+    void OnRecheck() override;
+    void OnEditChange() override;
+    bool OnInitDialog() override;
+
+private:
+    std::vector<int32_t> m_Keys;
+};
+
+// "验算结果": every check result of the joint beside its drawing.
+class CPgResult : public CPgBase {
+public:
+    CPgResult();
+};
+
+// "计算书": the joint's book; saved as RTF (what the view shows) or as text
+// written anew from the joint.
+class CPgOutput : public CBookPage {
+public:
+    CPgOutput();
+    bool OnSetActive() override;
+
+protected:
+    void WriteBook(COutput& out) override;
+    bool CanWrite() const override;
+};
+
+// "出图": every view of the joint, with the view commands and DXF export.
+class CPgDraw : public CDrawingPage {
+public:
+    CPgDraw();
+    bool OnSetActive() override;
+};
+
+// Fills a result grid's heads ("比较内容", "数值", "限值", "结果").
+void InitResultGrid(CGridCtrl& grid);

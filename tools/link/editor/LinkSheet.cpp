@@ -1,0 +1,89 @@
+#include "LinkSheet.h"
+
+#include <QApplication>
+#include <QLayout>
+
+#include "LinkBeamSecI.h"
+#include "LinkPages.h"
+#include "WndBase.h"
+
+CShBase::CShBase(const CString& caption, QWidget* parent, std::unique_ptr<CLinkBase> joint, int32_t toolId)
+    : CPropertySheet(parent), m_strCaption(caption), m_pLink(std::move(joint)), m_nToolId(toolId)
+{
+    setWindowTitle(ToQString(caption));
+    // The tabs keep 2 pixels inside the sheet on every side.
+    if (layout())
+        layout()->setContentsMargins(2, 2, 2, 2);
+    // The view may go first; the tool item deletes the sheet.
+    KeepWindow(this);
+}
+
+CShBase::~CShBase() = default;
+
+bool CShBase::CreateWnd(CWnd* parent)
+{
+    QWidget* host = ToWidget(parent);
+    if (!host)
+        return false;
+    m_bReady = true;
+    setParent(host);
+    setGeometry(host->rect());
+    show();
+    SetActivePage(0);
+    if (CPropertyPage* page = GetActivePage())
+        page->OnSetActive();
+    return true;
+}
+
+void CShBase::RefreshActivePage()
+{
+    if (CPropertyPage* page = GetActivePage(); page && m_bReady)
+        page->OnSetActive();
+}
+
+bool CShBase::AutoDesign()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_pLink->AutoDesignWithBackup();
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void CShBase::ResetBoltLayout()
+{
+    // Only beam joints have a bolt layout to centre.
+    if (auto* beam = dynamic_cast<CLinkBeamSecI*>(m_pLink.get()))
+        beam->CenterBolts();
+    m_pLink->Generate();
+}
+
+void CShBase::Generate()
+{
+    m_pLink->Generate();
+}
+
+void CShBase::Recheck()
+{
+    m_pLink->Generate();
+    m_pLink->Check();
+}
+
+void CShBase::WriteCalcBook(COutput& out)
+{
+    m_pLink->WriteCalcBook(out);
+}
+
+void CShBase::ApplyPages()
+{
+    for (int32_t i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CPgLink*>(GetPage(i)); page && page->IsVisited())
+            page->ApplyToLink();
+}
+
+CShBase* LinkSheetOf(const QWidget* page)
+{
+    for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sheet = dynamic_cast<CShBase*>(w))
+            return sheet;
+    return nullptr;
+}

@@ -1,0 +1,280 @@
+#include "SheetRows.h"
+
+#include <memory>
+
+#include "BasePages.h"
+#include "BeamBeamPages.h"
+#include "BeamColumnPages.h"
+#include "ColumnTopPages.h"
+#include "LinkBeamSecIBolt.h"
+#include "LinkBeamSecICompositXuan.h"
+#include "LinkPages.h"
+#include "LinkSheet.h"
+#include "LinkTypes.h"
+#include "Link_BB_HH_CR_P.h"
+#include "Link_BB_HH_SR_V.h"
+#include "Link_BC_HH_SR_DH.h"
+#include "Link_BC_HH_SR_DV.h"
+#include "Link_BC_HH_SR_SH.h"
+#include "Link_BC_HH_SR_SS.h"
+#include "Link_BC_HH_SR_SV.h"
+#include "Link_BC_HH_SR_V.h"
+
+namespace {
+
+// Bindings cast to the row's joint type: the row's key guarantees it.
+
+// The end-plate joints on a column flange with column stiffeners: the
+// stiffeners on the basic page, then the plate list.
+void BindFlangeEndPlate(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& p = static_cast<CPg_BC_HH_TEJ_EP&>(page);
+    auto& j = static_cast<CLink_BC_HH_SR_V&>(joint);
+    p.SetStiffener(&j.Stiffeners());
+    for (CLinkBanBase* plate : std::initializer_list<CLinkBanBase*>{&j.Stiffeners(), &j.TopRib(), &j.BottomRib(),
+                                                                    &j.EndPlate()})
+        p.AddPlate(plate);
+}
+
+// The end plate alone in the plate list.
+void BindEndPlateOnly(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgInfoBase&>(page).AddPlate(&static_cast<CLinkBeamSecILinkBanEP&>(joint).EndPlate());
+}
+
+void AddPlates(CPropertyPage& page, std::initializer_list<CLinkBanBase*> plates)
+{
+    for (CLinkBanBase* plate : plates)
+        static_cast<CPgInfoBase&>(page).AddPlate(plate);
+}
+
+// The column tops with one beam: transverse and second stiffeners, plates.
+void BindTopSV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SV&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetStiffener(&j.HorizontalStiffener());
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.DiagonalStiffener());
+    AddPlates(page, {&j.HorizontalStiffener(), &j.DiagonalStiffener(), &j.UpperRib(), &j.LowerRib(), &j.EndPlate()});
+}
+
+void BindTopSH(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SH&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.DiagonalStiffener());
+    AddPlates(page, {&j.DiagonalStiffener(), &j.BeamRib(), &j.EndPlate()});
+}
+
+void BindTopSS(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_SS&>(joint);
+    static_cast<CPg_BC_HH_TTJ&>(page).SetStiffener(&j.ColumnStiffener());
+    static_cast<CPg_BC_HH_TTJ&>(page).SetDiagStiffener(&j.VerticalStiffener());
+    AddPlates(page, {&j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(), &j.LowerRib(), &j.EndPlate()});
+}
+
+void BindTopDV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_DV&>(joint);
+    AddPlates(page, {&j.Rib(0), &j.Rib(1), &j.EndPlate(), &j.Rib(3), &j.Rib(4), &j.LeftPlate()});
+}
+
+void BindTopDH(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_DH&>(joint);
+    AddPlates(page, {&j.RightWeb(), &j.LeftWeb(), &j.RightRib(), &j.LeftRib(), &j.EndPlate()});
+}
+
+void BindSpliceV(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BB_HH_SR_V&>(joint);
+    AddPlates(page, {&j.UpperRib(), &j.LowerRib(), &j.LeftUpperRib(), &j.LeftLowerRib(), &j.EndPlate()});
+}
+
+// The all-bolted family: its outstand length and gap; the outstand family
+// of the hybrid joints: its outstand length.
+SLinkTarget BoltCantilever(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIBolt&>(joint);
+    return {[j] { return j->GetL().toD(); }, [j](double v) { j->SetL(v); }};
+}
+
+SLinkTarget BoltGap(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIBolt&>(joint);
+    return {[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }};
+}
+
+SLinkTarget XuanCantilever(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecICompositXuan&>(joint);
+    return {[j] { return j->GetArmLength().toD(); }, [j](double v) { j->SetArmLength(v); }};
+}
+
+void BindBoltBoth(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetCantilever(BoltCantilever(joint));
+    static_cast<CPgBCEdge&>(page).SetGap(BoltGap(joint));
+}
+
+void BindBoltGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetGap(BoltGap(joint));
+}
+
+void BindXuanCantilever(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCEdge&>(page).SetCantilever(XuanCantilever(joint));
+}
+
+void BindSpliceGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBBSplice&>(page).SetGap(BoltGap(joint));
+}
+
+// The lap joints' own stiffener set-backs.
+void BindLapInsets(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLink_BB_HH_CR_P&>(joint);
+    static_cast<CPgBBLap&>(page).SetInsets({[j] { return j->GetC1().toD(); }, [j](double v) { j->SetC1(v); }},
+                                           {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
+}
+
+std::unique_ptr<CPropertyPage> MakePage(EPage page)
+{
+    switch (page) {
+    case EPage::BB_HH_E:
+        return std::make_unique<CPg_BB_HH_E>();
+    case EPage::BB_HH_E_A:
+        return std::make_unique<CPg_BB_HH_E_A>();
+    case EPage::BB_HH_EE:
+        return std::make_unique<CPg_BB_HH_EE>();
+    case EPage::Base_RN:
+        return std::make_unique<CPg_Base_RN>();
+    case EPage::Base_JN:
+        return std::make_unique<CPg_Base_JN>();
+    case EPage::BB_HH_TTJ:
+        return std::make_unique<CPg_BB_HH_TTJ>();
+    case EPage::BC_HH_EEP:
+        return std::make_unique<CPg_BC_HH_EEP>();
+    case EPage::BC_HH_EE:
+        return std::make_unique<CPg_BC_HH_EE>();
+    case EPage::BC_HH_EE_X:
+        return std::make_unique<CPg_BC_HH_EE_X>();
+    case EPage::BC_HH_ET_X:
+        return std::make_unique<CPg_BC_HH_ET_X>();
+    case EPage::BC_HH_TEJ_EP:
+        return std::make_unique<CPg_BC_HH_TEJ_EP>();
+    case EPage::BC_HH_TTJ:
+        return std::make_unique<CPg_BC_HH_TTJ>();
+    case EPage::BC_HH_TTT:
+        return std::make_unique<CPg_BC_HH_TTT>();
+    case EPage::BC_HH_TT_T:
+        return std::make_unique<CPg_BC_HH_TT_T>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const std::vector<SSheetRow>& SheetRows()
+{
+    using P = EPage;
+    static const std::vector<SSheetRow> rows = {
+        // Welded.
+        {62, "Link.BC.HH.SR.W", {{P::BC_HH_EE}, {P::Weld}}},
+        {88, "Link.BC.HX.R.W", {{P::BC_HH_EE}, {P::Weld}}},
+        {105, "Link.BC.HP.R.W", {{P::BC_HH_EE}, {P::RibRing}, {P::Weld}}},
+        {112, "Link.BB.HH.SR.W", {{P::BB_HH_E_A}, {P::Weld}}},
+        // Hybrid.
+        {63, "Link.BC.HH.SR.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
+        {65, "Link.BC.HH.SR.XC1", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {66, "Link.BC.HH.SR.XC2", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {85, "Link.BC.HH.WR.C", {{P::BC_HH_EEP, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {89, "Link.BC.HX.R.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
+        {115, "Link.BB.HH.SR.C", {{P::BB_HH_E_A}, {P::WeldButt}, {P::Bolt}}},
+        {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
+        // Bolted.
+        {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
+        {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
+        {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
+        // End plates.
+        {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
+        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP}}},
+        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ, BindTopSH}, {P::EP}}},
+        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ, BindTopSS}, {P::EP}}},
+        {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT, BindTopDV}, {P::EP}, {P::EP}}},
+        {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T, BindTopDH}, {P::EP}}},
+        {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T, BindEndPlateOnly}, {P::EP1}}},
+        {74, "Link.BC.HH.WJ.DH", {{P::BC_HH_TTT, BindEndPlateOnly}, {P::EP1}}},
+        {79, "Link.BC.HH.SJ.V", {{P::BC_HH_TEJ_EP, BindEndPlateOnly}, {P::EP1}}},
+        {93, "Link.BC.HX.R.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
+        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ, BindSpliceV}, {P::EP}}},
+        // Column bases and the bracket.
+        {122, "Link.Base.H.RN", {{P::Base_RN}, {P::AnchorRN}, {P::ShearResistor}}},
+        {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
+        {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet}}},
+    };
+    return rows;
+}
+
+const SSheetRow* FindSheetRow(int32_t toolId)
+{
+    for (const SSheetRow& r : SheetRows())
+        if (r.toolId == toolId)
+            return &r;
+    return nullptr;
+}
+
+bool IsPageBuilt(EPage page)
+{
+    return MakePage(page) != nullptr;
+}
+
+CString PageCaption(EPage page)
+{
+    switch (page) {
+    case EPage::EP:
+    case EPage::EP1:
+        return "端板";
+    case EPage::Weld:
+    case EPage::WeldButt:
+    case EPage::WeldFillet:
+        return "焊缝";
+    case EPage::Bolt:
+    case EPage::BoltFlg:
+    case EPage::BoltL:
+        return "螺栓";
+    default:
+        return "基本参数";
+    }
+}
+
+CShBase* CreateToolSheet(QWidget* parent, int32_t toolId)
+{
+    const SSheetRow* row = FindSheetRow(toolId);
+    if (!row || !CObjCreator::Inst().Has(row->key))
+        return nullptr;
+    std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(row->key));
+    auto* joint = dynamic_cast<CLinkBase*>(obj.get());
+    if (!joint)
+        return nullptr;
+    obj.release();
+    auto sheet = std::make_unique<CShBase>("节点", parent, std::unique_ptr<CLinkBase>(joint), toolId);
+    for (const STab& tab : row->tabs) {
+        std::unique_ptr<CPropertyPage> page = MakePage(tab.page);
+        if (!page)
+            continue;
+        // The inputs go in before the page is added: it builds its window
+        // with them.
+        if (tab.bind)
+            tab.bind(*page, *joint);
+        sheet->AddPage(page.release());
+    }
+    sheet->AddPage(new CPgResult);
+    sheet->AddPage(new CPgOutput);
+    sheet->AddPage(new CPgDraw);
+    return sheet.release();
+}

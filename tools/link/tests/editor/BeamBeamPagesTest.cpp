@@ -1,0 +1,108 @@
+// The basic pages of the beam-to-beam joints: the lap's secondary axis and
+// stiffener set-back limit from the main beam, the splices' left beam and
+// gap.
+#include <QLineEdit>
+
+#include "BeamBeamPages.h"
+#include "LinkBeamSecILinkBanEP.h"
+#include "EditorTestSupport.h"
+#include "LinkBeamSecIBolt.h"
+#include "Link_BB_HH_CR_P.h"
+#include "WndData.h"
+
+TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
+{
+    std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(118)));
+    auto& model = static_cast<CLink_BB_HH_CR_P&>(*item->GetJoint());
+    // Main beam 400 deep, flange 200, web 8; secondary beam 300 deep.
+    model.MainBeam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    model.Beam().SetSec(ISection(300, 150, 10, 10, 6), nullptr);
+    item->CreateUI(View());
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBBLap>(sheet);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->InsetLimit(), 66.0);
+    struct SCase {
+        const char* left;
+        const char* right;
+        const char* message;
+    } cases[] = {{"66.5", "10", "加劲肋缩进主梁左侧翼缘值太大了"},
+                 {"10", "66.5", "加劲肋缩进主梁右侧翼缘值太大了"},
+                 {"-1", "10", "加劲肋缩进主梁左侧翼缘值不能小于零"},
+                 {"10", "-1", "加劲肋缩进主梁右侧翼缘值不能小于零"},
+                 {"x", "10", "加劲肋缩进主梁左侧翼缘值输入不对"},
+                 {"0", "66", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.left);
+        ExpectLeave(sheet, page, {{CPgBBLap::IDC_INSET_LEFT, c.left}, {CPgBBLap::IDC_INSET_RIGHT, c.right}},
+                    c.message);
+    }
+    auto& joint = static_cast<CLink_BB_HH_CR_P&>(*sheet.Joint());
+    EXPECT_DOUBLE_EQ(joint.GetC1().toD(), 0.0);
+    EXPECT_DOUBLE_EQ(joint.GetC2().toD(), 66.0);
+    EXPECT_DOUBLE_EQ(joint.Beam().Line().GetStPt().y.toD(), 50.0);
+    EXPECT_DOUBLE_EQ(joint.Beam().Line().GetEdPt().y.toD(), 50.0);
+    EXPECT_DOUBLE_EQ(joint.MainBeam().Line().GetStPt().y.toD(), 0.0);
+}
+
+TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
+{
+    std::unique_ptr<CLinkTool> item = Open(113);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBBSplice>(sheet);
+    ASSERT_NE(page, nullptr);
+    TypeIn(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
+    struct SCase {
+        const char* gap;
+        const char* message;
+    } cases[] = {{"100.1", "左右梁的间距太大了"}, {"0", "左右梁的间距不能小于等于零"}, {"100", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.gap);
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.gap}}, c.message);
+    }
+    auto& joint = static_cast<CLinkBeamSecIBolt&>(*sheet.Joint());
+    EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 100.0);
+    // What the page writes, before the joint derives its geometry again.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    TypeIn(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
+    page->ApplyToLink();
+    const CLinkSec* left = joint.GetColumn();
+    EXPECT_DOUBLE_EQ(left->Line().GetStPt().x.toD(), -3000.0);
+    EXPECT_NE(left->GetSec().get(), joint.Beam().GetSec().get());
+    EXPECT_TRUE(left->GetSec()->Comp(*joint.Beam().GetSec()));
+    // Without the gap row (tools 112, 115) the splice checks the lengths.
+    for (int32_t id : {112, 115}) {
+        std::unique_ptr<CLinkTool> other = Open(id);
+        auto* p = PageOf<CPgBBSplice>(*other->GetSheet());
+        ASSERT_NE(p, nullptr);
+        TypeIn(p, CPgBBSplice::IDC_LEFT_LENGTH, "900");
+        CMessageCollector sink;
+        EXPECT_FALSE(other->GetSheet()->SetActivePage(1));
+        EXPECT_EQ(sink.Joined(), CString("左梁构件长度太小了"));
+    }
+}
+
+TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
+{
+    std::unique_ptr<CLinkTool> item = Open(114);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
+    EXPECT_FALSE(CWndData(page).GetEdit(CPgBCInfo::IDC_LEFT_ANGLE)->text().isEmpty());
+    struct SCase {
+        int32_t id;
+        const char* typed;
+        const char* message;
+    } cases[] = {{CPgBCInfo::IDC_ANGLE, "70", "右梁构件倾角必须在(-60,60)的范围内"},
+                 {CPgBCInfo::IDC_ANGLE, "0", nullptr},
+                 {CPgBCInfo::IDC_LEFT_ANGLE, "100", "左梁构件倾角必须在(120,240)的范围内"},
+                 {CPgBCInfo::IDC_LEFT_ANGLE, "180", nullptr},
+                 {CPgBCInfo::IDC_LEFT_LENGTH, "4000", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectLeave(sheet, page, {{c.id, c.typed}}, c.message);
+    }
+    // The joint keeps its left beam as its further member.
+    EXPECT_NEAR(joint.GetColumn()->GetLength().toD(), 4000.0, 0.01);
+}

@@ -1,0 +1,183 @@
+// The basic pages of the beams framing into a column face with a
+// cantilever stub's rows (tools 62 to 66, 85, 86, 88 to 90, 102): which rows
+// show, their limits and prefixes, where they go in the joint, and the
+// design method that hides the force table.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "BeamColumnPages.h"
+#include "ElementInputs.h"
+#include "SecData.h"
+#include "SecPipe.h"
+#include "SheetRows.h"
+#include "EditorTestSupport.h"
+#include "GridCtrl.h"
+#include "LinkBeamSecIBolt.h"
+#include "LinkBeamSecICompositXuan.h"
+#include "WndData.h"
+
+namespace {
+
+bool Shown(QWidget* page, int32_t id)
+{
+    QWidget* w = CWndData(page).GetCtlWnd(id);
+    return w && !w->isHidden();
+}
+
+} // namespace
+
+TEST_F(EditorTest, CantileverRowsShowWhereTheJointHasThem)
+{
+    CMessageCollector sink;
+    struct SCase {
+        int32_t id;
+        CPgBCEdge::EKind kind;
+        bool cantilever, gap;
+    } cases[] = {{62, CPgBCEdge::EKind::EE, false, false},   {63, CPgBCEdge::EKind::EE, false, false},
+                 {65, CPgBCEdge::EKind::EE, true, false},    {66, CPgBCEdge::EKind::EE, true, false},
+                 {85, CPgBCEdge::EKind::EEP, true, false},   {102, CPgBCEdge::EKind::EEP, false, true},
+                 {64, CPgBCEdge::EKind::EE_X, true, true},   {90, CPgBCEdge::EKind::EE_X, true, true},
+                 {86, CPgBCEdge::EKind::ET_X, true, true},   {88, CPgBCEdge::EKind::EE, false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::unique_ptr<CLinkTool> item = Open(c.id);
+        auto* page = PageOf<CPgBCEdge>(*item->GetSheet());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Kind(), c.kind);
+        EXPECT_EQ(Shown(page, CPgBCInfo::IDC_CANTILEVER), c.cantilever);
+        EXPECT_EQ(Shown(page, CPgBCInfo::IDC_SPACING), c.gap);
+        // A row that is not shown is not checked.
+        TypeIn(page, CPgBCInfo::IDC_CANTILEVER, c.cantilever ? "0" : "x");
+        TypeIn(page, CPgBCInfo::IDC_SPACING, c.gap ? "0" : "x");
+        sink.Clear();
+        EXPECT_EQ(item->GetSheet()->SetActivePage(1), !c.cantilever && !c.gap);
+        if (c.cantilever && c.kind != CPgBCEdge::EKind::EE_X) {
+            EXPECT_EQ(sink.Joined(), CString("悬伸臂长度不能小于等于零"));
+        }
+        if (!c.cantilever && c.gap) {
+            EXPECT_EQ(sink.Joined(), CString("梁与悬伸臂的间距不能小于等于零"));
+        }
+    }
+}
+
+TEST_F(EditorTest, GapAndCantileverOfTheBoltedStubGoToTheJoint)
+{
+    std::unique_ptr<CLinkTool> item = Open(64);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBCEdge>(sheet);
+    struct SCase {
+        const char* gap;
+        const char* cantilever;
+        const char* message;
+    } cases[] = {{"150", "500", "梁与柱翼缘的间距太大了"},
+                 {"0", "500", "梁与柱翼缘的间距不能小于等于零"},
+                 {"a", "500", "梁与柱翼缘的间距输入不对"},
+                 {"100", "10000.5", "悬伸臂长度太大了"},
+                 {"100", "10000", nullptr}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.gap);
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.gap}, {CPgBCInfo::IDC_CANTILEVER, c.cantilever}},
+                    c.message);
+    }
+    auto& joint = static_cast<CLinkBeamSecIBolt&>(*sheet.Joint());
+    EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 100.0);
+    EXPECT_DOUBLE_EQ(joint.GetL().toD(), 10000.0);
+}
+
+TEST_F(EditorTest, CantileverLengthIsTheProjectJointsNotTheDefaults)
+{
+    // The project's joint differs from the default one the sheet is built
+    // with; the page shows and writes the project's.
+    std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(65)));
+    static_cast<CLinkBeamSecICompositXuan&>(*item->GetJoint()).SetArmLength(1234.0);
+    item->CreateUI(View());
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBCEdge>(sheet);
+    EXPECT_EQ(CWndData(page).GetEdit(CPgBCInfo::IDC_CANTILEVER)->text(), QString("1234"));
+    // New data reach the page shown at once: leaving it does not put the
+    // old values back.
+    std::unique_ptr<CObj> data(item->GetJoint()->Clone());
+    static_cast<CLinkBeamSecICompositXuan&>(*data).SetArmLength(2345.0);
+    item->SetParam(0, nullptr, data.get());
+    EXPECT_EQ(CWndData(page).GetEdit(CPgBCInfo::IDC_CANTILEVER)->text(), QString("2345"));
+    TypeIn(page, CPgBCInfo::IDC_CANTILEVER, "777");
+    auto* joint = static_cast<CLinkBeamSecICompositXuan*>(item->GetData());
+    // Handed out, the item's joint has what the sheet's holds; the page
+    // writes when it is left or saved.
+    EXPECT_DOUBLE_EQ(joint->GetArmLength().toD(), 2345.0);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    joint = static_cast<CLinkBeamSecICompositXuan*>(item->GetData());
+    EXPECT_DOUBLE_EQ(joint->GetArmLength().toD(), 777.0);
+}
+
+TEST_F(EditorTest, EqualStrengthMethodHidesTheForceTableWithoutWriting)
+{
+    std::unique_ptr<CLinkTool> item = Open(62);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBCEdge>(sheet);
+    QComboBox* method = CWndData(page).GetComboBox(CPgBCInfo::IDC_METHOD);
+    ASSERT_NE(method, nullptr);
+    EXPECT_TRUE(Shown(page, CPgBCInfo::IDC_SEISMIC));
+    method->setCurrentIndex(2);
+    emit method->activated(2);
+    EXPECT_TRUE(page->Grid()->isHidden());
+    EXPECT_FALSE(Shown(page, CPgBCInfo::IDC_SEISMIC));
+    EXPECT_EQ(sheet.Joint()->GetDesignMethod(), 0);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(sheet.Joint()->GetDesignMethod(), 2);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    method->setCurrentIndex(0);
+    emit method->activated(0);
+    EXPECT_FALSE(page->Grid()->isHidden());
+}
+
+TEST_F(EditorTest, TaperedColumnPageKeepsTheBeamLevel)
+{
+    std::unique_ptr<CLinkTool> item = Open(86);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgBCEdge>(sheet);
+    TypeIn(page, CPgBCInfo::IDC_LENGTH, "4321");
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    const CLine& axis = static_cast<CLinkBeamSecI&>(*sheet.Joint()).Beam().Line();
+    EXPECT_DOUBLE_EQ(axis.GetEdPt().y.toD(), 0.0);
+    EXPECT_NEAR(axis.GetEdPt().x.toD(), 4321.0, 1e-3);
+}
+
+TEST_F(EditorTest, RingInputsFollowTheProjectJoint)
+{
+    for (int32_t id : {102, 105}) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(id)));
+        auto& project = static_cast<CLinkBeamSecI&>(*item->GetJoint());
+        project.Beam().SetSec(ISection(450, 180, 12, 12, 8), nullptr);
+        CPtr<CSecBase> pipe(new CSecPipe);
+        pipe->Set(SEC_D, 377.0);
+        pipe->Set(SEC_T, 12.0);
+        project.GetColumn()->SetSec(pipe, nullptr);
+        std::unique_ptr<CShBase> sheet(CreateToolSheet(nullptr, id));
+        ASSERT_TRUE(sheet);
+        // Bound before the project's joint comes in.
+        const SRingInputs in = RingInputsOf(static_cast<CLinkBeamSecI&>(*sheet->Joint()));
+        const double defaultWidth = in.beamFlangeWidth();
+        sheet->GetLink()->CopyFrom(project);
+        EXPECT_DOUBLE_EQ(in.beamFlangeWidth(), 180.0);
+        EXPECT_NE(defaultWidth, 180.0);
+        EXPECT_DOUBLE_EQ(in.columnDiameter(), 377.0);
+    }
+}
+
+TEST_F(EditorTest, PagesWithoutTheChoicesKeepTheirControls)
+{
+    // No column choice: the column's "..." stays enabled.
+    std::unique_ptr<CLinkTool> item = Open(85);
+    auto* page = PageOf<CPgBCEdge>(*item->GetSheet());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(CWndData(page).GetCtlWnd(CPgBCColumn::IDC_PICK_COLUMN)->isEnabled());
+    // No design method list: the force table shows whatever the joint's method.
+    std::unique_ptr<CLinkTool> other(static_cast<CLinkTool*>(CreateLinkTool(67)));
+    other->GetJoint()->SetDesignMethod(2);
+    other->CreateUI(View());
+    auto* basic = dynamic_cast<CPgInfoBase*>(other->GetSheet()->GetPage(0));
+    ASSERT_NE(basic, nullptr);
+    EXPECT_FALSE(basic->Grid()->isHidden());
+}

@@ -1,0 +1,87 @@
+// Helpers of the joint editor tests: the fixture (the joint types known to
+// the object factory, a view for the sheets, a scripted message sink), the
+// tool item with its editor open, and the pages by kind.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "LinkPages.h"
+#include "LinkSheet.h"
+#include "LinkTestSupport.h"
+#include "LinkTool.h"
+#include "LinkTypes.h"
+#include "MessageSink.h"
+#include "WidgetsTestSupport.h"
+#include "WndData.h"
+
+class EditorTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        RegisterLinkTypes();
+        m_View = std::make_unique<CQdWnd>();
+        m_View->resize(1000, 640);
+        m_View->show();
+    }
+    void TearDown() override
+    {
+        m_View.reset();
+        LinkTest::TearDown();
+    }
+
+    // A tool item of the id with its editor open in the view.
+    std::unique_ptr<CLinkTool> Open(int32_t toolId)
+    {
+        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(toolId)));
+        if (item)
+            item->CreateUI(View());
+        return item;
+    }
+    CWnd* View() const { return m_View.get(); }
+
+    std::unique_ptr<CQdWnd> m_View;
+};
+
+// The first page of the sheet of class P; null when none.
+template <class P>
+P* PageOf(CShBase& sheet)
+{
+    for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
+        if (auto* p = dynamic_cast<P*>(sheet.GetPage(i)))
+            return p;
+    return nullptr;
+}
+
+template <class P>
+int32_t IndexOf(CShBase& sheet)
+{
+    for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
+        if (dynamic_cast<P*>(sheet.GetPage(i)))
+            return i;
+    return -1;
+}
+
+// Types the text into the page's edit.
+inline void TypeIn(QWidget* page, int32_t id, const char* text)
+{
+    CWndData(page).GetEdit(id)->setText(QString::fromUtf8(text));
+}
+
+// With the texts typed into the first tab, leaving it is refused with the
+// message (null: it is left, silently).
+inline void ExpectLeave(CShBase& sheet, QWidget* page, std::vector<std::pair<int32_t, const char*>> typed,
+                        const char* message)
+{
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    for (const auto& [id, text] : typed)
+        TypeIn(page, id, text);
+    CMessageCollector sink;
+    EXPECT_EQ(sheet.SetActivePage(1), message == nullptr);
+    EXPECT_EQ(sink.Joined(), CString(message ? message : ""));
+}
