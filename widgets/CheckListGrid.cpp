@@ -35,12 +35,8 @@ bool CheckRowFails(const CResultInfo& row)
     return std::fabs(v) > l;
 }
 
-void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& all, const std::vector<int>& groups)
+void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results)
 {
-    std::vector<CResultInfo> results;
-    for (const CResultInfo& r : all)
-        if (groups.empty() || std::find(groups.begin(), groups.end(), r.m_nKey1) != groups.end())
-            results.push_back(r);
     grid.DeleteNonFixedRows();
     grid.SetRowCount(static_cast<int32_t>(results.size()) + grid.GetFixedRowCount());
     int32_t row = grid.GetFixedRowCount();

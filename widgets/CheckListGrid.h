@@ -16,6 +16,6 @@ class CResultInfo;
 bool CheckRowFails(const CResultInfo& row);
 
 // The grid's data rows replaced by the results (its head row kept; four
-// columns: item, value, limit, result); columns widened to the grid. With
-// groups given, only the rows of those groups (m_nKey1) are listed.
-void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results, const std::vector<int>& groups = {});
+// columns: item, value, limit, result); columns widened to the grid. A page
+// that lists only some groups takes them through ResultsOfGroups.
+void FillCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results);

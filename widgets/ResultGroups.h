@@ -9,5 +9,7 @@
 #include "ResultInfo.h"
 
 // The rows of the groups, group by group in the order given, each group's
-// rows in the list's order; -1 takes every row.
-std::vector<CResultInfo> ResultsOfGroups(const CResultInfos& rows, const std::vector<int32_t>& groups);
+// rows in the list's order; -1 takes every row. In list order, the rows of
+// any of the groups keep the order the list has them in.
+std::vector<CResultInfo> ResultsOfGroups(const std::vector<CResultInfo>& rows, const std::vector<int32_t>& groups,
+                                         bool listOrder = false);

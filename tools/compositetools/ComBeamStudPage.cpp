@@ -12,6 +12,7 @@
 #include "FieldDialog.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
+#include "ResultGroups.h"
 #include "Output.h"
 #include "PinNail.h"
 #include "ReportView.h"
@@ -37,7 +38,7 @@ std::vector<SPageField> StudFields(int32_t* rows, float* spacing, float* nv, int
 }
 
 // The rows of the stud checks on this page; the others on the result page.
-const std::vector<int> kStudGroups = {0, 1};
+const std::vector<int32_t> kStudGroups = {0, 1};
 
 } // namespace
 
@@ -165,7 +166,7 @@ void CPgComBeamPegDesign::ShowText(bool message)
 void CPgComBeamPegDesign::FillResultGrid()
 {
     if (m_pGrid)
-        FillCheckList(*m_pGrid, m_Results, kStudGroups);
+        FillCheckList(*m_pGrid, ResultsOfGroups(m_Results, kStudGroups, true));
 }
 
 void CPgComBeamPegDesign::Rechecked()

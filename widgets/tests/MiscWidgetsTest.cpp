@@ -206,4 +206,9 @@ TEST(ResultGroups, RowsOfTheGroupsInTheOrderGiven)
     EXPECT_EQ(items, (std::vector<CString>{"2-3", "3-0", "3-2"}));
     EXPECT_EQ(ResultsOfGroups(rows, {-1}).size(), rows.size());
     EXPECT_TRUE(ResultsOfGroups(rows, {}).empty());
+    // In list order the same rows keep the list's order.
+    items.clear();
+    for (const CResultInfo& r : ResultsOfGroups(rows, {2, 3, 9}, true))
+        items.push_back(r.m_strItem);
+    EXPECT_EQ(items, (std::vector<CString>{"3-0", "3-2", "2-3"}));
 }
