@@ -1,6 +1,7 @@
 // The I member end drawn into a joint's views: in its own plane, end-on as
 // its section, across its flanges, in front of another member, and the
-// break line at its far end. Member ends draw on the "Beam" layer.
+// break line at its far end. The member end draws on the layer the joint
+// made current: "Beam" for a beam, "Column" for the member it frames into.
 #include <cmath>
 
 #include "BreakLine.h"
@@ -12,12 +13,6 @@
 #include "LEleDraw.h"
 #include "LinkSecI.h"
 #include "SecBase.h"
-
-namespace {
-
-const char* const kLayer = "Beam";
-
-} // namespace
 
 void CLinkSecI::DrawnWidths(CReal& b1, CReal& tw) const
 {
@@ -50,7 +45,6 @@ void CLinkSecI::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool
 {
     if (!graph)
         return;
-    CLEleLayer layer(*graph, kLayer);
     CGMani& mani = *graph->GetMani();
     if (GetProjectType(view) == 0) {
         for (const CLine* l : {&m_Line1, &m_Line2, &m_Line3, &m_Line4})
@@ -101,7 +95,6 @@ void CLinkSecI::GenBreakLine(const CPtr<CGraph>& graph, int /*n*/, int view) con
 {
     if (!graph)
         return;
-    CLEleLayer layer(*graph, kLayer);
     CGMani& mani = *graph->GetMani();
     if (GetProjectType(view) == 0) {
         mani.AddT(CBreakLine(m_Line1.GetEdPt(), m_Line4.GetEdPt()));
@@ -116,7 +109,6 @@ void CLinkSecI::OutputGraphFront(const CPtr<CGraph>& graph, const CLinkSecI& oth
 {
     if (!graph)
         return;
-    CLEleLayer layer(*graph, kLayer);
     CGMani& mani = *graph->GetMani();
     const CLine r(GetPt(Line().GetStPt(), 2, 0), GetPt(Line().GetEdPt(), 2, 0));
     const CReal y1 = m_Line1.GetStPt().y, y2 = m_Line1.GetEdPt().y;

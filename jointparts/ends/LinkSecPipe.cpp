@@ -96,7 +96,8 @@ void CLinkSecPipe::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, b
 {
     if (!graph)
         return;
-    CLEleLayer layer(*graph, "Beam");
+    // The pipe is a joint's column: it draws on the layer its joint made
+    // current.
     CGMani& mani = *graph->GetMani();
     if (GetProjectType(view) != 0 && GetPt(Line().GetStPt(), view, 0) == GetPt(Line().GetEdPt(), view, 0)) {
         LinkSecAddSection(mani, m_Sec, false);

@@ -5,7 +5,6 @@
 #include "BreakLine.h"
 #include "GMani.h"
 #include "Graph.h"
-#include "LEleDraw.h"
 #include "LinkSecI.h"
 #include "Mats.h"
 #include "SecData.h"
@@ -120,7 +119,8 @@ void CLinkSecWall::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, b
 {
     if (!graph || GetProjectType(view) != 0)
         return;
-    CLEleLayer layer(*graph, "Beam");
+    // The wall is its joint's support: it draws on the layer the joint made
+    // current.
     CGMani& mani = *graph->GetMani();
     mani.AddLine(m_Line1);
     mani.AddLine(m_Line2);

@@ -105,7 +105,7 @@ void CLinkBeamSecI::InitEles()
     if (m_nColumnFlag == 0 && m_pColumn) {
         const CReal B1 = m_Beam.Get(SEC_B1), B2 = m_Beam.Get(SEC_B2), H = m_Beam.Get(SEC_H);
         const CReal Cy = m_Beam.Get(SEC_CY), Cx = m_Beam.Get(SEC_CX), Tf1 = m_Beam.Get(SEC_TF1);
-        const CReal Tw = m_Beam.Get(SEC_TW);
+        const CReal Tw = m_Beam.Get(SEC_TW), b1 = m_Beam.Get(SEC_b1), b2 = m_Beam.Get(SEC_b2);
         for (CLinkSec* m : {m_pColumn, m_pSecond}) {
             if (!m || !m->GetSec())
                 continue;
@@ -114,6 +114,10 @@ void CLinkBeamSecI::InitEles()
             if (key == CString("Sec.Base.I")) {
                 s.Set(SEC_B1, B1);
                 s.Set(SEC_B2, B2);
+                // The web's place on the flanges goes with the widths, or a
+                // narrower column's web would end up off-centre.
+                s.Set(SEC_b1, b1);
+                s.Set(SEC_b2, b2);
                 s.Set(SEC_H, H);
                 s.Set(SEC_TF1, Tf1);
                 s.Set(SEC_TF2, Tf1);

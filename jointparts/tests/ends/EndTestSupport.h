@@ -19,12 +19,15 @@ inline CPtr<CMatSteel> SteelOf(int code)
     return CPtr<CMatSteel>();
 }
 
-// A welded I section of the sizes, without root radius, of the steel.
+// A welded I section of the sizes, without root radius, of the steel; the
+// web stands in the middle of both flanges (b1, b2 are the distances from a
+// flange's left edge to the web's centre line).
 inline CPtr<CSecBase> ISection(double H, double B1, double Tf1, double Tf2, double Tw, int code = 14)
 {
     CSecI* s = new CSecI;
-    const std::pair<int, double> dims[] = {{SEC_H, H},     {SEC_B1, B1},   {SEC_B2, B1}, {SEC_TF1, Tf1},
-                                           {SEC_TF2, Tf2}, {SEC_TW, Tw},   {SEC_RW, 0}};
+    const std::pair<int, double> dims[] = {{SEC_H, H},          {SEC_B1, B1},  {SEC_B2, B1},  {SEC_b1, B1 / 2.0},
+                                           {SEC_b2, B1 / 2.0}, {SEC_TF1, Tf1}, {SEC_TF2, Tf2}, {SEC_TW, Tw},
+                                           {SEC_RW, 0}};
     for (const auto& [id, v] : dims)
         s->Set(id, v);
     s->SetMat(CPtr<CMat>(SteelOf(code)));

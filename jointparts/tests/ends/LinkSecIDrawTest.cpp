@@ -14,8 +14,11 @@ namespace {
 
 CPtr<CGraph> EndGraph()
 {
+    // The joint makes the member's layer current before drawing it.
     CPtr<CGraph> g = JointGraph();
-    g->AddLayer(CLayer("Beam", 0xFFFFFF, 0, 0.25));
+    for (const char* name : {"Column", "Beam"})
+        g->AddLayer(CLayer(name, 0xFFFFFF, 0, 0.25));
+    g->SetCurLayer(CString("Beam"));
     return g;
 }
 
@@ -46,12 +49,19 @@ TEST_F(LinkSecDrawTest, InItsOwnPlaneTheOutlineAndABreakLine)
     CLinkSecI beam = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 6000, 0));
     beam.Cross(1000);
     CPtr<CGraph> g = EndGraph();
-    CLayer* before = g->GetCurLayer();
+    // A column draws on the layer "Column" its joint made current, a beam
+    // on "Beam": the member end keeps the caller's layer.
+    for (const char* layer : {"Column", "Beam"}) {
+        CPtr<CGraph> other = EndGraph();
+        other->SetCurLayer(CString(layer));
+        beam.OutputGraph(other, 0, 0, false);
+        beam.GenBreakLine(other, 0, 0);
+        EXPECT_EQ(other->GetCurLayer()->GetName(), CString(layer));
+        const auto counts = CountByLayer(*other);
+        EXPECT_EQ(counts.at(std::string("GEle.GLine ") + layer), 4) << layer;
+        EXPECT_EQ(counts.size(), 2u) << "four lines and the break lines, all on " << layer;
+    }
     beam.OutputGraph(g, 0, 0, false);
-    EXPECT_EQ(g->GetCurLayer(), before) << "the layer from before comes back";
-    const auto counts = CountByLayer(*g);
-    EXPECT_EQ(counts.at("GEle.GLine Beam"), 4);
-    EXPECT_EQ(counts.size(), 2u) << "four lines and a break line, all on the member layer";
     const std::vector<const CGLine*> lines = Lines(*g);
     EXPECT_EQ(lines[0]->GetEdPt(), beam.Line1().GetEdPt());
     const CBreakLine* br = BreakLineOf(*g);

@@ -83,6 +83,21 @@ TEST_F(LinkSecITest, SetSecSharesTheSectionAndAssignmentClonesIt)
     EXPECT_FALSE(c == d);
 }
 
+TEST_F(LinkSecITest, TestISectionHasItsWebInTheMiddle)
+{
+    // A doubly symmetric I has its centroid at B/2 and H/2, wider or
+    // narrower than the default section's 198 mm alike; CheckData accepts it.
+    const double sizes[][5] = {{300, 300, 16, 16, 10}, {300, 150, 9, 9, 6.5}, {400, 200, 13, 13, 8}};
+    for (const auto& d : sizes) {
+        SCOPED_TRACE(d[1]);
+        CPtr<CSecBase> s = ISection(d[0], d[1], d[2], d[3], d[4]);
+        EXPECT_NEAR(s->Get(SEC_CX).toD(), d[1] / 2.0, 1e-9);
+        EXPECT_NEAR(s->Get(SEC_CY).toD(), d[0] / 2.0, 1e-9);
+        CString msg;
+        EXPECT_TRUE(s->CheckData(msg)) << msg.str();
+    }
+}
+
 TEST_F(LinkSecITest, SectionSizesSeenInEitherPlane)
 {
     CLinkSecI e = End(ISection(400, 200, 13, 16, 8), kBeamAxis);

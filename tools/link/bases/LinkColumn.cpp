@@ -345,8 +345,7 @@ void CLinkColumn::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
     const CReal len = GetColumnDrawLength();
     m_pColumn->Cross(len);
     m_pColumn->OutputGraph(graph, mode, view, false);
-    // The member end draws its outline on its own layer; the column's axis
-    // marks it on the column layer.
+    // The column's outline and its axis, both on the column layer.
     if (view > 0) {
         const CPt2D base = m_BasePlate.GetInsPtNum() > 0 ? m_BasePlate.GetPt2D(0, view) : CPt2D(0.0, 0.0);
         LEleAddLine(*graph->GetMani(), CPt2D(base.x, 0.0), CPt2D(base.x, len), false);

@@ -407,8 +407,8 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
         x0 = support->Get(SEC_D) / 2.0;
     const bool is43 = end->GetType() == CString("LEle.WeldEnd.43");
     CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Beam"));
     if (view == 1) {
-        mani.SetCurLayer(CString("Beam"));
         CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
         if (!block)
             return;

@@ -96,6 +96,10 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
         EXPECT_NE(read.find("ERRORS 0"), std::string::npos) << read;
         for (const char* layer : {"Pannel", "Beam", "Text", "Dim"})
             EXPECT_NE(read.find(std::string("LAYER ") + layer + "\n"), std::string::npos) << layer << "\n" << read;
+        // The supporting member draws on "Column"; the splice joins two
+        // beams and draws none.
+        const bool splice = std::string(key) == "Link.BB.HH.SR.C";
+        EXPECT_EQ(read.find("LAYER Column\n") != std::string::npos, !splice) << read;
         std::remove(path.c_str());
     }
     ::rmdir(dir.c_str());

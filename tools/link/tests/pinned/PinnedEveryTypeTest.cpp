@@ -1,7 +1,7 @@
 // Every pinned joint type of the registry: a new joint is designed, keeps
 // its record through save and load, writes a Word book with the plate
-// chapters (read by python-docx) and a drawing whose bolt note and chains
-// ezdxf finds on their layers.
+// chapters (read by python-docx) and a drawing whose bolt note, chains and
+// supporting member ezdxf finds on their layers.
 #include <memory>
 
 #include "LinkFamilyTestSupport.h"
@@ -29,6 +29,8 @@ TEST_F(LinkTest, PinnedTypesDesignStoreReportAndDraw)
         const std::string dxf = PinnedDxfNotes(*j);
         EXPECT_NE(dxf.find("ERRORS 0\n"), std::string::npos) << dxf;
         EXPECT_NE(dxf.find("TEXT Dim "), std::string::npos) << dxf;
+        // The supporting column, beam or wall is drawn on "Column".
+        EXPECT_NE(dxf.find("LAYER Column\n"), std::string::npos) << dxf;
         CBoltGroupRect* bolts = nullptr;
         for (int i = 0; i < j->Eles().GetSize(); ++i)
             if (auto* b = dynamic_cast<CBoltGroupRect*>(j->Eles()[i]); b && !bolts)

@@ -1,5 +1,6 @@
 # Reads a pinned joint's drawing with ezdxf: the audit's error count, each
-# text with its layer, and each dimension's layer, in the model space and
+# text with its layer, each dimension's layer and every layer that holds
+# an entity, in the model space and
 # inside the blocks (dimension blocks left out; the drawing writes its
 # dimensions as lines and texts on their layer).
 import sys
@@ -20,3 +21,5 @@ for e in entities:
         print("TEXT", e.dxf.layer, e.plain_text())
     elif kind == "DIMENSION":
         print("DIM", e.dxf.layer)
+for name in sorted(set(e.dxf.layer for e in entities)):
+    print("LAYER", name)
