@@ -152,6 +152,10 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_Base_RN>();
     case EPage::Base_JN:
         return std::make_unique<CPg_Base_JN>();
+    case EPage::Base_RE:
+        return std::make_unique<CPg_Base_RE>();
+    case EPage::Base_RP:
+        return std::make_unique<CPg_Base_RP>();
 
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
