@@ -277,3 +277,90 @@ void CPgBCEdge::WriteToLink(CLinkBase& joint)
     if (m_Gap.IsSet())
         m_Gap.set(m_fGap);
 }
+
+namespace {
+
+std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle)
+{
+    std::vector<SField> f = CPgBCColumn::ColumnChoiceFields(page, 0);
+    f.push_back(CPgBCInfo::LengthField(page, 3));
+    if (angle) {
+        f.push_back(CPgBCInfo::AngleField(page, 4));
+        f.push_back(ChoiceField(SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
+                                         SPlace(5, 0), "等截面;变截面"),
+                                [page] { return static_cast<double>(page->m_bTaperBeam); },
+                                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }));
+    }
+    f.push_back(FloatField(SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"), "",
+                                    {}, {}, SPlace(6, 0)),
+                           [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
+    return f;
+}
+
+std::vector<SCtrlDef> PinnedControls()
+{
+    std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(0);
+    c.push_back(At(29039, ECtrl::Label, "其他参数", 7, 0));
+    c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 8, 0, 2));
+    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 8, 2, 2));
+    c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 9, 0, 3));
+    return c;
+}
+
+} // namespace
+
+CPgBCPinned::CPgBCPinned(bool angle) : CPgBCColumn(PinnedFields(this, angle), PinnedControls(), false), m_bAngle(angle)
+{
+    SetPinnedRules();
+}
+
+void CPgBCPinned::SetPinnedRules()
+{
+    std::vector<SInputRule> r = LengthRules();
+    if (m_bAngle) {
+        const std::vector<SInputRule> a = AngleRules();
+        r.insert(r.end(), a.begin(), a.end());
+    }
+    const std::vector<SInputRule> gap = SpacingRules(m_strGapPrefix.c_str());
+    r.insert(r.end(), gap.begin(), gap.end());
+    SetRules(std::move(r));
+}
+
+void CPgBCPinned::SetGapPrefix(const char* prefix)
+{
+    m_strGapPrefix = prefix;
+    if (SField* gap = FieldOf(IDC_SPACING)) {
+        gap->unreadable = SpacingUnreadable(prefix);
+        if (!m_bAngle)
+            gap->ctrl.caption = SpacingLabel(prefix);
+    }
+    SetPinnedRules();
+}
+
+bool CPgBCPinned::OnInitDialog()
+{
+    SetGridTop(m_bAngle ? 305 : 285);
+    CPgBCColumn::OnInitDialog();
+    CWndData data(this);
+    data.SetVisible(IDC_USERFORCE, 0);
+    return true;
+}
+
+void CPgBCPinned::ReadFromLink(CLinkBase& joint)
+{
+    if (m_Gap.IsSet())
+        m_fGap = static_cast<float>(m_Gap.get());
+    CPgBCColumn::ReadFromLink(joint);
+}
+
+void CPgBCPinned::WriteToLink(CLinkBase& joint)
+{
+    CPgBCColumn::WriteToLink(joint);
+    if (!m_bAngle) {
+        // This page has no angle: the beam lies level.
+        const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
+        static_cast<CLinkBeamSecI&>(joint).Beam().SetSec(m_pBeamSec, &axis);
+    }
+    if (m_Gap.IsSet())
+        m_Gap.set(m_fGap);
+}

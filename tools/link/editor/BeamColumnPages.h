@@ -115,3 +115,47 @@ class CPg_BC_HH_ET_X : public CPgBCEdge {
 public:
     CPg_BC_HH_ET_X() : CPgBCEdge(EKind::ET_X) {}
 };
+
+// The pinned beams on a column face (tools 77, 87, 94, 106): the column
+// choice, the beam length and the gap between beam and column, whose rows
+// of the check messages carry the page's prefix; the single-plate pages on
+// the column flange (TEJ) also the beam's angle and kind. The user's forces
+// are N and V only.
+class CPgBCPinned : public CPgBCColumn {
+public:
+    // angle: the page has the beam's angle and kind (TEJ); without, the beam
+    // lies level (EEJ).
+    explicit CPgBCPinned(bool angle);
+
+    // The joint's beam-to-column gap, set by the sheet before the window
+    // exists.
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
+    // The prefix of the gap's label and messages ("梁与柱翼缘" unless set),
+    // set by the sheet before the window exists.
+    void SetGapPrefix(const char* prefix);
+    const CString& GapPrefix() const { return m_strGapPrefix; }
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    float m_fGap = 0.0f;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void SetPinnedRules();
+
+    bool m_bAngle;
+    CString m_strGapPrefix = "梁与柱翼缘";
+    SLinkTarget m_Gap;
+};
+
+class CPg_BC_HH_EEJ : public CPgBCPinned {
+public:
+    CPg_BC_HH_EEJ() : CPgBCPinned(false) {}
+};
+class CPg_BC_HH_TEJ : public CPgBCPinned {
+public:
+    CPg_BC_HH_TEJ() : CPgBCPinned(true) {}
+};

@@ -9,6 +9,7 @@
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkBeamSecILap.h"
+#include "LinkBeamSecILinkBan.h"
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
@@ -131,6 +132,25 @@ void BindSpliceGap(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgBBSplice&>(page).SetGap(BoltGap(joint));
 }
 
+// The shear-plate family's gap between beam and column.
+SLinkTarget PlateGap(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecILinkBan&>(joint);
+    return {[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }};
+}
+
+void BindPlateGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCPinned&>(page).SetGap(PlateGap(joint));
+}
+
+// The pipe column: the gap is measured to the column's edge.
+void BindPlateGapToEdge(CPropertyPage& page, CLinkBase& joint)
+{
+    BindPlateGap(page, joint);
+    static_cast<CPgBCPinned&>(page).SetGapPrefix("梁到柱边");
+}
+
 // The rigid laps' own stiffener set-backs.
 void BindLapInsets(CPropertyPage& page, CLinkBase& joint)
 {
@@ -156,7 +176,6 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_Base_RE>();
     case EPage::Base_RP:
         return std::make_unique<CPg_Base_RP>();
-
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
@@ -165,6 +184,10 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_BC_HH_EE>();
     case EPage::BC_HH_EE_X:
         return std::make_unique<CPg_BC_HH_EE_X>();
+    case EPage::BC_HH_EEJ:
+        return std::make_unique<CPg_BC_HH_EEJ>();
+    case EPage::BC_HH_TEJ:
+        return std::make_unique<CPg_BC_HH_TEJ>();
     case EPage::BC_HH_ET_X:
         return std::make_unique<CPg_BC_HH_ET_X>();
     case EPage::BC_HH_TEJ_EP:
@@ -208,12 +231,12 @@ const std::vector<SSheetRow>& SheetRows()
         {117, "Link.BB.HH.CR.R", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         // Pinned.
-        {77, "Link.BC.HH.SJ.P", {{P::BC_HH_TEJ}, {P::WeldFillet}, {P::Bolt}}},
+        {77, "Link.BC.HH.SJ.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
         {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L}, {P::BoltL}, {P::BoltL}}},
-        {87, "Link.BC.HH.WJ.P", {{P::BC_HH_EEJ}, {P::Bolt}}},
-        {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ}, {P::WeldFillet}, {P::Bolt}}},
+        {87, "Link.BC.HH.WJ.P", {{P::BC_HH_EEJ, BindPlateGap}, {P::Bolt}}},
+        {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
         {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L}, {P::BoltL}, {P::BoltL}}},
-        {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ}, {P::Bolt}}},
+        {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ, BindPlateGapToEdge}, {P::Bolt}}},
         {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ}, {P::Bolt}}},
         {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ}, {P::Bolt}}},
         {121, "Link.BB.HH.CJ.P", {{P::BB_HH_EEJ}, {P::Bolt}}},

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <map>
+
 #include "BeamColumnPages.h"
 #include "ElementInputs.h"
 #include "SecData.h"
@@ -14,6 +16,7 @@
 #include "GridCtrl.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
+#include "LinkBeamSecILinkBan.h"
 #include "WndData.h"
 
 namespace {
@@ -180,4 +183,43 @@ TEST_F(EditorTest, PagesWithoutTheChoicesKeepTheirControls)
     auto* basic = dynamic_cast<CPgInfoBase*>(other->GetSheet()->GetPage(0));
     ASSERT_NE(basic, nullptr);
     EXPECT_FALSE(basic->Grid()->isHidden());
+}
+
+TEST_F(EditorTest, PinnedBeamGapTakesThePagePrefixAndReachesTheJoint)
+{
+    struct SCase {
+        int32_t tool;
+        const char* typed;
+        const char* message;
+    } cases[] = {{106, "0", "梁到柱边的间距不能小于等于零"},
+                 {106, "x", "梁到柱边的间距输入不对"},
+                 {106, "100", nullptr},
+                 {87, "150", "梁与柱翼缘的间距太大了"},
+                 {87, "100", nullptr},
+                 {77, "100.5", "梁与柱翼缘的间距太大了"},
+                 {77, "100", nullptr}};
+    std::map<int32_t, std::unique_ptr<CLinkTool>> items;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tool) + " " + c.typed);
+        std::unique_ptr<CLinkTool>& item = items[c.tool];
+        if (!item)
+            item = Open(c.tool);
+        CShBase& sheet = *item->GetSheet();
+        auto* page = PageOf<CPgBCPinned>(sheet);
+        ASSERT_NE(page, nullptr);
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.typed}}, c.message);
+        if (!c.message)
+            EXPECT_DOUBLE_EQ(static_cast<CLinkBeamSecILinkBan&>(*sheet.Joint()).GetGap().toD(), 100.0);
+    }
+    // The level beam page labels the gap with its prefix.
+    for (const auto& [tool, label] : {std::pair<int32_t, const char*>{106, "梁到柱边间距(mm)"}, {87, "梁与柱翼缘间距(mm)"}}) {
+        auto* page = PageOf<CPgBCPinned>(*items[tool]->GetSheet());
+        ASSERT_NE(page, nullptr);
+        for (const SField& f : page->Fields())
+            if (f.ctrl.id == CPgBCInfo::IDC_SPACING)
+                EXPECT_EQ(CString(f.ctrl.caption), CString(label)) << tool;
+    }
+    // Pinned: the user's forces are N and V.
+    CGridCtrl& grid = *PageOf<CPgBCPinned>(*items[87]->GetSheet())->Grid();
+    EXPECT_EQ(grid.GetRowCount(), 3);
 }
