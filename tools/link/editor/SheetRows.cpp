@@ -10,6 +10,8 @@
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkBeamSecILap.h"
 #include "LinkBeamSecILinkBan.h"
+#include "LinkPinnedLap.h"
+#include "Link_BB_HH_CJ_P.h"
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
@@ -132,7 +134,7 @@ void BindSpliceGap(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgBBSplice&>(page).SetGap(BoltGap(joint));
 }
 
-// The shear-plate family's gap between beam and column.
+// The shear-plate family's gap between beam and column (or main beam).
 SLinkTarget PlateGap(CLinkBase& joint)
 {
     auto* j = &static_cast<CLinkBeamSecILinkBan&>(joint);
@@ -159,6 +161,25 @@ void BindLapInsets(CPropertyPage& page, CLinkBase& joint)
                                            {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
 }
 
+// The pinned laps: the shear-plate family's gap, the type's own set-backs.
+void BindPinnedLap(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkPinnedLap&>(joint);
+    static_cast<CPgBBLap&>(page).SetGap(PlateGap(joint));
+    static_cast<CPgBBLap&>(page).SetInsets({[j] { return j->GetC1().toD(); }, [j](double v) { j->SetC1(v); }},
+                                           {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
+}
+
+// The lap by connecting plate names its set-backs by the stiffeners.
+void BindPlateLap(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLink_BB_HH_CJ_P&>(joint);
+    static_cast<CPgBBLap&>(page).SetGap(PlateGap(joint));
+    static_cast<CPgBBLap&>(page).SetInsets(
+        {[j] { return j->GetFarClearance().toD(); }, [j](double v) { j->SetFarClearance(v); }},
+        {[j] { return j->GetNearClearance().toD(); }, [j](double v) { j->SetNearClearance(v); }});
+}
+
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
@@ -176,6 +197,8 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_Base_RE>();
     case EPage::Base_RP:
         return std::make_unique<CPg_Base_RP>();
+    case EPage::BB_HH_EEJ:
+        return std::make_unique<CPg_BB_HH_EEJ>();
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
@@ -237,9 +260,9 @@ const std::vector<SSheetRow>& SheetRows()
         {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
         {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L}, {P::BoltL}, {P::BoltL}}},
         {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ, BindPlateGapToEdge}, {P::Bolt}}},
-        {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ}, {P::Bolt}}},
-        {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ}, {P::Bolt}}},
-        {121, "Link.BB.HH.CJ.P", {{P::BB_HH_EEJ}, {P::Bolt}}},
+        {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
+        {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
+        {121, "Link.BB.HH.CJ.P", {{P::BB_HH_EEJ, BindPlateLap}, {P::Bolt}}},
         // Bolted.
         {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
