@@ -8,6 +8,7 @@
 #include "ColumnTopPages.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
+#include "LinkBeamSecIL.h"
 #include "LinkBeamSecILap.h"
 #include "LinkBeamSecILinkBan.h"
 #include "LinkPinnedLap.h"
@@ -146,6 +147,17 @@ void BindPlateGap(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgBCPinned&>(page).SetGap(PlateGap(joint));
 }
 
+// The angle cleats: the gap, single or double angles, the two cleats.
+void BindCleats(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIL&>(joint);
+    auto& p = static_cast<CPg_BC_HH_TEJ_L&>(page);
+    p.SetGap({[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }});
+    p.SetConnection({[j] { return static_cast<double>(j->GetAngleForm()); },
+                     [j](double v) { j->SetAngleForm(static_cast<int>(v)); }});
+    p.SetCleats(&j->Angle(), &j->Angle2());
+}
+
 // The pipe column: the gap is measured to the column's edge.
 void BindPlateGapToEdge(CPropertyPage& page, CLinkBase& joint)
 {
@@ -211,6 +223,8 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_BC_HH_EEJ>();
     case EPage::BC_HH_TEJ:
         return std::make_unique<CPg_BC_HH_TEJ>();
+    case EPage::BC_HH_TEJ_L:
+        return std::make_unique<CPg_BC_HH_TEJ_L>();
     case EPage::BC_HH_ET_X:
         return std::make_unique<CPg_BC_HH_ET_X>();
     case EPage::BC_HH_TEJ_EP:
@@ -255,10 +269,10 @@ const std::vector<SSheetRow>& SheetRows()
         {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         // Pinned.
         {77, "Link.BC.HH.SJ.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
-        {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L}, {P::BoltL}, {P::BoltL}}},
+        {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
         {87, "Link.BC.HH.WJ.P", {{P::BC_HH_EEJ, BindPlateGap}, {P::Bolt}}},
         {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
-        {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L}, {P::BoltL}, {P::BoltL}}},
+        {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
         {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ, BindPlateGapToEdge}, {P::Bolt}}},
         {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
         {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
