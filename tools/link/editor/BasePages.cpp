@@ -2,8 +2,15 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 #include "LibData.h"
+#include "LinkBaseRE.h"
+#include "LinkBaseRP.h"
 #include "LinkColumn.h"
+#include "Rt2D.h"
+#include "SBan.h"
+#include "SectionPick.h"
 #include "LinkSecI.h"
 #include "Mats.h"
 #include "SecBase.h"
@@ -18,6 +25,33 @@ SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t co
 }
 
 constexpr int32_t kOtherConcrete = -99;
+
+SField MmField(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
+{
+    return FloatField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), std::move(value));
+}
+
+// The column's text and "...", from the page's first row.
+std::vector<SCtrlDef> ColumnPickControls(const char* caption)
+{
+    return {At(29001, ECtrl::Label, caption, 0, 0), At(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+            At(29008, ECtrl::Button, "...", 0, 3)};
+}
+
+std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The library's default grade for a base without its own.
+CPtr<CMatConcrete> OrDefault(CPtr<CMatConcrete> concrete)
+{
+    if (!concrete)
+        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+            concrete = mats->GetDefaultConcrete();
+    return concrete;
+}
 
 CLinkSecI* ColumnEnd(CLinkBase& joint)
 {
@@ -48,35 +82,38 @@ bool CPgBaseInfo::OnInitDialog()
     return true;
 }
 
-void CPgBaseInfo::FillConcreteCombo()
+void CPgBaseInfo::FillConcreteCombo(int32_t id)
 {
-    QComboBox* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
-    if (!combo)
+    QComboBox* combo = CWndData(this).GetComboBox(id);
+    CPtr<CMatConcrete>* concrete = ConcreteOfCombo(id);
+    if (!combo || !concrete)
         return;
     combo->clear();
     if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
         for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
             combo->addItem(ToQString((*it)->GetName()), QVariant::fromValue<qlonglong>((*it)->GetID()));
     combo->addItem(QString::fromUtf8("其它..."), QVariant::fromValue<qlonglong>(kOtherConcrete));
-    combo->setCurrentIndex(m_pConcrete ? combo->findData(QVariant::fromValue<qlonglong>(m_pConcrete->GetID())) : -1);
+    combo->setCurrentIndex(*concrete ? combo->findData(QVariant::fromValue<qlonglong>((*concrete)->GetID())) : -1);
 }
 
 void CPgBaseInfo::OnControlChanged(int32_t id)
 {
-    if (id != IDC_CONCRETE) {
+    CPtr<CMatConcrete>* concrete = ConcreteOfCombo(id);
+    if (!concrete) {
         CPgInfoBase::OnControlChanged(id);
         return;
     }
-    QComboBox* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    QComboBox* combo = CWndData(this).GetComboBox(id);
     const qlonglong data = combo && combo->currentIndex() >= 0 ? combo->currentData().toLongLong() : 0;
     CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    // The joint takes the grade at the next writing.
     if (data > 0 && mats) {
-        m_pConcrete = mats->GetMatConcrete(data);
+        *concrete = mats->GetMatConcrete(data);
         return;
     }
     // "其它..." opens the material table where it is installed; without it
     // the grade stays as it was.
-    FillConcreteCombo();
+    FillConcreteCombo(id);
 }
 
 void CPgBaseInfo::ReadFromLink(CLinkBase& joint)
@@ -100,15 +137,7 @@ void CPgBaseInfo::WriteToLink(CLinkBase& joint)
 }
 
 CPg_Base_RN::CPg_Base_RN()
-    : CPgBaseInfo({},
-                  [] {
-                      std::vector<SCtrlDef> c = {At(29001, ECtrl::Label, "柱子截面选用", 0, 0),
-                                                 At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                                                 At(29008, ECtrl::Button, "...", 0, 3)};
-                      const std::vector<SCtrlDef> more = ConcreteAndForceControls(1, "底板下混凝土");
-                      c.insert(c.end(), more.begin(), more.end());
-                      return c;
-                  }(),
+    : CPgBaseInfo({}, Joined(ColumnPickControls("柱子截面选用"), ConcreteAndForceControls(1, "底板下混凝土")),
                   CForceTable::Base(), 196)
 {
 }
@@ -159,4 +188,157 @@ void CPg_Base_JN::WriteToLink(CLinkBase& joint)
         column->SetLine(&axis);
     }
     CPgBaseInfo::WriteToLink(joint);
+}
+
+// The "请输入数值！" pre-check runs in the fields' order: Acsx, Acsy, the
+// stiffener's depth, the embedment.
+CPg_Base_RE::CPg_Base_RE()
+    : CPgBaseInfo({MmField(IDC_SHEAR_X, "抗剪面积Acsx(mm2)", 3, [this]() -> float& { return m_fShearAreaX; }),
+                   MmField(IDC_SHEAR_Y, "抗剪面积Acsy(mm2)", 4, [this]() -> float& { return m_fShearAreaY; }),
+                   MmField(IDC_RIB_DISTANCE, "距离基础梁顶(mm)", 6, [this]() -> float& { return m_fRibDistance; }),
+                   MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
+                  Joined(Joined(ColumnPickControls("柱截面选用"),
+                                {At(IDC_BEAM_CONCRETE, ECtrl::DropList, "混凝土材料", 2, 0, 2),
+                                 At(29040, ECtrl::Label, "加劲肋", 5, 0), At(IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2),
+                                 At(IDC_RIB_PICK, ECtrl::Button, "...", 5, 3)}),
+                         ConcreteAndForceControls(7, "底板下混凝土材料")),
+                  CForceTable::Base(), 305)
+{
+    SetRules({PageRule(IDC_SHEAR_X, ERefuse::Below, 0.01, "基础梁X向抗剪面积不得小于或等于零！"),
+              PageRule(IDC_SHEAR_X, ERefuse::Above, 100000000.0, "基础梁X向抗剪面积不得超过100000000 mm2！"),
+              PageRule(IDC_SHEAR_Y, ERefuse::Below, 0.01, "基础梁Y向抗剪面积不得小于或等于零！"),
+              PageRule(IDC_SHEAR_Y, ERefuse::Above, 100000000.0, "基础梁Y向抗剪面积不得超过100000000 mm2！"),
+              PageRule(IDC_RIB_DISTANCE, ERefuse::Below, 0.01, "加劲板距离基础梁顶面不得小于或者等于零！")});
+}
+
+bool CPg_Base_RE::CheckMore(CString& message, int32_t& id)
+{
+    // After the table's rules: the stiffener within the embedment, then the
+    // embedment's own bounds.
+    const double embed = m_fEmbedDepth;
+    const struct {
+        bool refused;
+        int32_t id;
+        const char* message;
+    } tests[] = {{m_fRibDistance > m_fEmbedDepth, IDC_RIB_DISTANCE, "加劲板距离基础梁顶面不得大于柱脚埋深长度！"},
+                 {embed < 0.01, IDC_EMBED, "柱脚埋深不得小于或者等于零！"},
+                 {embed > 10000.0, IDC_EMBED, "柱脚埋深不得大于10 m！"}};
+    for (const auto& t : tests)
+        if (t.refused) {
+            message = t.message;
+            id = t.id;
+            return false;
+        }
+    return true;
+}
+
+void CPg_Base_RE::ReadFromLink(CLinkBase& joint)
+{
+    CPgBaseInfo::ReadFromLink(joint);
+    auto& base = static_cast<CLinkBaseRE&>(joint);
+    m_fShearAreaY = static_cast<float>(base.GetShearAreaY().toD());
+    m_fShearAreaX = static_cast<float>(base.GetShearAreaX().toD());
+    m_fRibDistance = static_cast<float>(base.GetStiffenerDepth().toD());
+    m_fEmbedDepth = static_cast<float>(base.GetEmbedDepth().toD());
+    m_pRibPlate = base.GetStiffenerPlate();
+    m_pFoundationConcrete = OrDefault(base.GetBeamConcrete());
+    ShowFields();
+    FillConcreteCombo(IDC_BEAM_CONCRETE);
+    const CPtr<CSBan> plate = m_pRibPlate ? m_pRibPlate->GetSBan() : CPtr<CSBan>();
+    CWndData(this).SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+}
+
+void CPg_Base_RE::WriteToLink(CLinkBase& joint)
+{
+    CPgBaseInfo::WriteToLink(joint);
+    auto& base = static_cast<CLinkBaseRE&>(joint);
+    base.SetShearAreas(m_fShearAreaX, m_fShearAreaY);
+    base.SetStiffenerDepth(m_fRibDistance);
+    base.SetEmbedDepth(m_fEmbedDepth);
+    if (m_pFoundationConcrete)
+        base.SetBeamConcrete(m_pFoundationConcrete);
+}
+
+void CPg_Base_RE::OnCommand(int32_t id)
+{
+    if (id == IDC_RIB_PICK) {
+        OnPickPlate(m_pRibPlate, "设计板件库选择", IDC_RIB_TEXT);
+        return;
+    }
+    if (id != 29008 || !m_pSec) {
+        CPgBaseInfo::OnCommand(id);
+        return;
+    }
+    if (!PickSection(this, m_pSec))
+        return;
+    CWndData(this).SetString(IDC_COLUMN_TEXT, m_pSec->GetDescWithMat());
+    // The foundation beam's shear areas around the new column: B and H of
+    // its bounding rectangle.
+    const CRt2D box = m_pSec->GetRt2D();
+    const CReal H = box.Height();
+    const CReal B = box.Width();
+    m_fShearAreaX = static_cast<float>(((B + 360.0) * (250.0 + H / 2.0) - B * H / 2.0).toD());
+    m_fShearAreaY = static_cast<float>(((H + 360.0) * (250.0 + B / 2.0) - B * H / 2.0).toD());
+    ShowFields();
+    ApplyAndRedesign();
+}
+
+void CPg_Base_RE::OnControlChanged(int32_t id)
+{
+    if (id == IDC_SHEAR_X || id == IDC_SHEAR_Y)
+        return;
+    CPgBaseInfo::OnControlChanged(id);
+}
+
+CPg_Base_RP::CPg_Base_RP()
+    : CPgBaseInfo({MmField(IDC_H1, "h1(mm)", 3, [this]() -> float& { return m_fH1; }),
+                   MmField(IDC_H2, "h2(mm)", 4, [this]() -> float& { return m_fH2; }),
+                   MmField(IDC_B1, "b1(mm)", 5, [this]() -> float& { return m_fB1; }),
+                   MmField(IDC_B2, "b2(mm)", 6, [this]() -> float& { return m_fB2; }),
+                   MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
+                  Joined(Joined(ColumnPickControls("柱截面选用"),
+                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2)}),
+                         ConcreteAndForceControls(7, "底板下混凝土材料")),
+                  CForceTable::Base(), 323)
+{
+    const struct {
+        int32_t id;
+        const char* below;
+        const char* above;
+    } widths[] = {{IDC_H1, "柱脚外包尺寸h1不得小于或等于零！", "柱脚外包尺寸h1不得大于1000 mm！"},
+                  {IDC_H2, "柱脚外包尺寸h2不得小于或等于零！", "柱脚外包尺寸h2不得大于1000 mm！"},
+                  {IDC_B1, "柱脚外包尺寸b1不得小于或者等于零！", "柱脚外包尺寸b1不得大于1000 mm！"},
+                  {IDC_B2, "柱脚外包尺寸b2不得小于或者等于零！", "柱脚外包尺寸b2不得大于1000 mm！"}};
+    std::vector<SInputRule> rules;
+    for (const auto& w : widths) {
+        rules.push_back(PageRule(w.id, ERefuse::Below, 0.01, w.below));
+        rules.push_back(PageRule(w.id, ERefuse::Above, 1000.0, w.above));
+    }
+    rules.push_back(PageRule(IDC_EMBED, ERefuse::Below, 0.01, "柱脚埋深不得小于或者等于零！"));
+    rules.push_back(PageRule(IDC_EMBED, ERefuse::Above, 10000.0, "柱脚埋深不得大于10 m！"));
+    SetRules(std::move(rules));
+}
+
+void CPg_Base_RP::ReadFromLink(CLinkBase& joint)
+{
+    CPgBaseInfo::ReadFromLink(joint);
+    auto& base = static_cast<CLinkBaseRP&>(joint);
+    m_fH1 = static_cast<float>(base.GetEncaseX1().toD());
+    m_fH2 = static_cast<float>(base.GetEncaseX2().toD());
+    m_fB1 = static_cast<float>(base.GetEncaseY1().toD());
+    m_fB2 = static_cast<float>(base.GetEncaseY2().toD());
+    m_fEmbedDepth = static_cast<float>(base.GetEmbedDepth().toD());
+    m_pEncasementConcrete = OrDefault(base.GetBeamConcrete());
+    ShowFields();
+    FillConcreteCombo(IDC_ENCASE_CONCRETE);
+}
+
+void CPg_Base_RP::WriteToLink(CLinkBase& joint)
+{
+    CPgBaseInfo::WriteToLink(joint);
+    auto& base = static_cast<CLinkBaseRP&>(joint);
+    base.SetEncase(m_fH1, m_fH2, m_fB1, m_fB2);
+    base.SetEmbedDepth(m_fEmbedDepth);
+    if (m_pEncasementConcrete)
+        base.SetBeamConcrete(m_pEncasementConcrete);
 }

@@ -5,6 +5,7 @@
 
 #include "InfoPages.h"
 
+class CLinkBanBase;
 class CLinkColumn;
 class CMatConcrete;
 
@@ -21,8 +22,10 @@ protected:
     CPgBaseInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces, int32_t gridTop);
 
     // The concrete grades of the material library, "其它..." last; the
-    // entry of the concrete selected.
-    void FillConcreteCombo();
+    // entry of the combo's concrete selected.
+    void FillConcreteCombo(int32_t id = IDC_CONCRETE);
+    // The concrete a combo of the page chooses; null for another control.
+    virtual CPtr<CMatConcrete>* ConcreteOfCombo(int32_t id) { return id == IDC_CONCRETE ? &m_pConcrete : nullptr; }
     void OnControlChanged(int32_t id) override;
     bool OnInitDialog() override;
     static std::vector<SCtrlDef> ConcreteAndForceControls(int32_t row, const char* concreteCaption);
@@ -47,4 +50,77 @@ public:
     int32_t m_nColumnKind = 0;
     int32_t m_nTaperType = 0;
     float m_fColumnLength = 0.0f;
+};
+
+// The embedded rigid bases (tools 124, 126, 134): the embedment, the
+// foundation beam's concrete and shear areas, the stiffener plate and its
+// depth below the beam's top.
+class CPg_Base_RE : public CPgBaseInfo {
+public:
+    enum : int32_t {
+        IDC_BEAM_CONCRETE = 29027,
+        IDC_EMBED = 29051,
+        IDC_SHEAR_X = 29071,
+        IDC_SHEAR_Y = 29070,
+        IDC_RIB_TEXT = 29017,
+        IDC_RIB_PICK = 29018,
+        IDC_RIB_DISTANCE = 29069,
+    };
+
+    CPg_Base_RE();
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    CPtr<CMatConcrete> m_pFoundationConcrete;
+    CLinkBanBase* m_pRibPlate = nullptr;
+    float m_fRibDistance = 0.0f;
+    float m_fEmbedDepth = 0.0f;
+    float m_fShearAreaX = 0.0f;
+    float m_fShearAreaY = 0.0f;
+
+protected:
+    CPtr<CMatConcrete>* ConcreteOfCombo(int32_t id) override
+    {
+        return id == IDC_BEAM_CONCRETE ? &m_pFoundationConcrete : CPgBaseInfo::ConcreteOfCombo(id);
+    }
+    bool CheckMore(CString& message, int32_t& id) override;
+    // The column pick also sets the shear areas from the new section; the
+    // stiffener's "..." picks its plate.
+    void OnCommand(int32_t id) override;
+    // The shear areas are taken at the next writing, not as typed.
+    void OnControlChanged(int32_t id) override;
+};
+
+// The encased rigid bases (tools 123, 127, 135): the encasement's concrete,
+// its widths beyond the column (h1, h2 along X; b1, b2 along Y) and the
+// embedment.
+class CPg_Base_RP : public CPgBaseInfo {
+public:
+    enum : int32_t {
+        IDC_ENCASE_CONCRETE = 29027,
+        IDC_H1 = 29047,
+        IDC_H2 = 29048,
+        IDC_B1 = 29049,
+        IDC_B2 = 29050,
+        IDC_EMBED = 29051,
+    };
+
+    CPg_Base_RP();
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    CPtr<CMatConcrete> m_pEncasementConcrete;
+    float m_fH1 = 0.0f;
+    float m_fH2 = 0.0f;
+    float m_fB1 = 0.0f;
+    float m_fB2 = 0.0f;
+    float m_fEmbedDepth = 0.0f;
+
+protected:
+    CPtr<CMatConcrete>* ConcreteOfCombo(int32_t id) override
+    {
+        return id == IDC_ENCASE_CONCRETE ? &m_pEncasementConcrete : CPgBaseInfo::ConcreteOfCombo(id);
+    }
 };

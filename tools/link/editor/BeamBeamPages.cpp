@@ -109,30 +109,57 @@ void CPgBBSplice::WriteToLink(CLinkBase& joint)
         m_Gap.set(m_fGap);
 }
 
-CPgBBLap::CPgBBLap()
-    : CPgBCInfo(
-          [this] {
-              return std::vector<SField>{
-                  Length(this, "搭接梁长度(mm)", 2),
-                  OtherLength(IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3, [this]() -> float& { return m_fMainBeamLength; }),
-                  FloatField(SCtrlDef(IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
-                             [this]() -> float& { return m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
-                  FloatField(SCtrlDef(IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
-                             [this]() -> float& { return m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对"),
-                  MethodField(this, 6), SeismicField(this, 7)};
-          }(),
-          [] {
-              std::vector<SCtrlDef> c = {At(29006, ECtrl::Label, "被搭接梁截面", 0, 0),
-                                         At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2), At(29087, ECtrl::Button, "...", 0, 3),
-                                         At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
-                                         At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2), At(29016, ECtrl::Button, "...", 1, 3)};
-              const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
-              c.insert(c.end(), f.begin(), f.end());
-              return c;
-          }())
+namespace {
+
+constexpr const char* kLapGapPrefix = "搭接梁与被搭接梁翼缘";
+
+std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
 {
-    SetRules(TwoLengthRules());
-    SetGridTop(283);
+    std::vector<SField> f = {
+        Length(page, "搭接梁长度(mm)", 2),
+        OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3, [page]() -> float& { return page->m_fMainBeamLength; }),
+        FloatField(SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
+                   [page]() -> float& { return page->m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
+        FloatField(SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
+                   [page]() -> float& { return page->m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对")};
+    if (pinned) {
+        // The gap is checked after the two lengths, before the insets.
+        f.insert(f.begin() + 2,
+                 FloatField(SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {},
+                                     SPlace(6, 0)),
+                            [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
+    } else {
+        f.push_back(CPgBCInfo::MethodField(page, 6));
+        f.push_back(CPgBCInfo::SeismicField(page, 7));
+    }
+    return f;
+}
+
+} // namespace
+
+CPgBBLap::CPgBBLap(bool pinned)
+    : CPgBCInfo(LapFields(this, pinned),
+                [] {
+                    std::vector<SCtrlDef> c = {At(29006, ECtrl::Label, "被搭接梁截面", 0, 0),
+                                               At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                                               At(29087, ECtrl::Button, "...", 0, 3),
+                                               At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
+                                               At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),
+                                               At(29016, ECtrl::Button, "...", 1, 3)};
+                    const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
+                    c.insert(c.end(), f.begin(), f.end());
+                    return c;
+                }(),
+                !pinned),
+      m_bPinned(pinned)
+{
+    std::vector<SInputRule> rules = TwoLengthRules();
+    if (pinned) {
+        const std::vector<SInputRule> gap = SpacingRules(kLapGapPrefix);
+        rules.insert(rules.end(), gap.begin(), gap.end());
+    }
+    SetRules(rules);
+    SetGridTop(pinned ? 278 : 283);
 }
 
 double CPgBBLap::InsetLimit() const
@@ -169,6 +196,8 @@ void CPgBBLap::ReadFromLink(CLinkBase& joint)
         m_fMainBeamLength = static_cast<float>(main->GetLength().toD());
         m_pMainSec = main->GetSec();
     }
+    if (m_Gap.IsSet())
+        m_fGap = static_cast<float>(m_Gap.get());
     if (m_InsetLeft.IsSet())
         m_fInsetLeft = static_cast<float>(m_InsetLeft.get());
     if (m_InsetRight.IsSet())
@@ -183,8 +212,10 @@ void CPgBBLap::ReadFromLink(CLinkBase& joint)
 void CPgBBLap::WriteToLink(CLinkBase& joint)
 {
     CPgInfoBase::WriteToLink(joint);
-    joint.SetSeismic(m_bSeismic == 1);
-    joint.SetSpareFlag(m_bSpareFlag == 1);
+    if (!m_bPinned) {
+        joint.SetSeismic(m_bSeismic == 1);
+        joint.SetSpareFlag(m_bSpareFlag == 1);
+    }
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     // The secondary beam's axis sits at mid-depth of the main beam's flanges
     // apart: half the difference of the depths above the main beam's axis.
@@ -198,6 +229,8 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
         const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
         main->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_pMainSec->Clone())), &mainAxis);
     }
+    if (m_Gap.IsSet())
+        m_Gap.set(m_fGap);
     if (m_InsetLeft.IsSet())
         m_InsetLeft.set(m_fInsetLeft);
     if (m_InsetRight.IsSet())

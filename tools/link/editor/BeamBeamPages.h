@@ -32,13 +32,19 @@ public:
     CPg_BB_HH_E_A() : CPgBBSplice(false) {}
 };
 
-// The lap of a secondary beam on a main beam (tools 116 to 118).
+// The lap of a secondary beam on a main beam: rigid (tools 116 to 118)
+// with the design method and seismic check; pinned (tools 119 to 121) with
+// the gap between the secondary beam's end and the main beam's flange
+// instead, and only N and V among the user's forces.
 class CPgBBLap : public CPgBCInfo {
 public:
     enum : int32_t { IDC_MAIN_LENGTH = IDC_LEFT_LENGTH, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
 
-    CPgBBLap();
+    explicit CPgBBLap(bool pinned = false);
 
+    // The joint's gap (pinned laps), set by the sheet before the window
+    // exists.
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
     // The joint's stiffener set-backs, left and right.
     void SetInsets(SLinkTarget left, SLinkTarget right)
     {
@@ -54,6 +60,7 @@ public:
     float m_fMainBeamLength = 0.0f;
     float m_fInsetLeft = 0.0f;
     float m_fInsetRight = 0.0f;
+    float m_fGap = 0.0f;
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;
@@ -63,6 +70,8 @@ protected:
     }
 
 private:
+    bool m_bPinned;
+    SLinkTarget m_Gap;
     SLinkTarget m_InsetLeft;
     SLinkTarget m_InsetRight;
 };
@@ -83,4 +92,9 @@ protected:
 class CPg_BB_HH_EE : public CPgBBLap {
 public:
     CPg_BB_HH_EE() = default;
+};
+
+class CPg_BB_HH_EEJ : public CPgBBLap {
+public:
+    CPg_BB_HH_EEJ() : CPgBBLap(true) {}
 };

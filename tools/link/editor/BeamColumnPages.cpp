@@ -2,6 +2,8 @@
 
 #include "LinkBanBase.h"
 #include "LinkBeamSecI.h"
+#include "LinkSecL.h"
+#include "SectionPick.h"
 #include "SBan.h"
 #include "WndData.h"
 
@@ -276,4 +278,164 @@ void CPgBCEdge::WriteToLink(CLinkBase& joint)
         m_Cantilever.set(m_fCantilever);
     if (m_Gap.IsSet())
         m_Gap.set(m_fGap);
+}
+
+namespace {
+
+std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle, std::vector<SField> extra)
+{
+    std::vector<SField> f = CPgBCColumn::ColumnChoiceFields(page, 0);
+    f.push_back(CPgBCInfo::LengthField(page, 3));
+    if (angle) {
+        f.push_back(CPgBCInfo::AngleField(page, 4));
+        f.push_back(ChoiceField(SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
+                                         SPlace(5, 0), "等截面;变截面"),
+                                [page] { return static_cast<double>(page->m_bTaperBeam); },
+                                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }));
+    }
+    f.push_back(FloatField(SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"), "",
+                                    {}, {}, SPlace(6, 0)),
+                           [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
+    f.insert(f.end(), extra.begin(), extra.end());
+    return f;
+}
+
+// Rows from 7 on are the page's own, the other parameters and the force
+// table's label below them.
+std::vector<SCtrlDef> PinnedControls(std::vector<SCtrlDef> extra, const char* forceLabel)
+{
+    std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(0);
+    c.insert(c.end(), extra.begin(), extra.end());
+    c.push_back(At(29039, ECtrl::Label, "其他参数", 10, 0));
+    c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 11, 0, 2));
+    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 2, 2));
+    c.push_back(At(29024, ECtrl::Label, forceLabel, 12, 0, 3));
+    return c;
+}
+
+} // namespace
+
+CPgBCPinned::CPgBCPinned(bool angle) : CPgBCPinned(angle, {}, {}, "柱边内力表(双击可修改数值)", angle ? 305 : 285) {}
+
+CPgBCPinned::CPgBCPinned(bool angle, std::vector<SField> fields, std::vector<SCtrlDef> controls, const char* forceLabel,
+                         int32_t gridTop)
+    : CPgBCColumn(PinnedFields(this, angle, std::move(fields)), PinnedControls(std::move(controls), forceLabel), false),
+      m_bAngle(angle), m_nGridTop(gridTop)
+{
+    SetPinnedRules();
+}
+
+void CPgBCPinned::SetPinnedRules()
+{
+    std::vector<SInputRule> r = LengthRules();
+    if (m_bAngle) {
+        const std::vector<SInputRule> a = AngleRules();
+        r.insert(r.end(), a.begin(), a.end());
+    }
+    const std::vector<SInputRule> gap = SpacingRules(m_strGapPrefix.c_str());
+    r.insert(r.end(), gap.begin(), gap.end());
+    SetRules(std::move(r));
+}
+
+void CPgBCPinned::SetGapPrefix(const char* prefix)
+{
+    m_strGapPrefix = prefix;
+    if (SField* gap = FieldOf(IDC_SPACING)) {
+        gap->unreadable = SpacingUnreadable(prefix);
+        if (!m_bAngle)
+            gap->ctrl.caption = SpacingLabel(prefix);
+    }
+    SetPinnedRules();
+}
+
+bool CPgBCPinned::OnInitDialog()
+{
+    SetGridTop(m_nGridTop);
+    CPgBCColumn::OnInitDialog();
+    CWndData data(this);
+    data.SetVisible(IDC_USERFORCE, 0);
+    return true;
+}
+
+void CPgBCPinned::ReadFromLink(CLinkBase& joint)
+{
+    if (m_Gap.IsSet())
+        m_fGap = static_cast<float>(m_Gap.get());
+    CPgBCColumn::ReadFromLink(joint);
+}
+
+void CPgBCPinned::WriteToLink(CLinkBase& joint)
+{
+    CPgBCColumn::WriteToLink(joint);
+    if (!m_bAngle) {
+        // This page has no angle: the beam lies level.
+        const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
+        static_cast<CLinkBeamSecI&>(joint).Beam().SetSec(m_pBeamSec, &axis);
+    }
+    if (m_Gap.IsSet())
+        m_Gap.set(m_fGap);
+}
+
+CPg_BC_HH_TEJ_L::CPg_BC_HH_TEJ_L()
+    : CPgBCPinned(true,
+                  {ChoiceField(SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0),
+                                        "单角钢连接;双角钢连接"),
+                               [this] { return static_cast<double>(m_nAngleConnection); },
+                               [this](double v) { m_nAngleConnection = static_cast<int32_t>(v); })},
+                  {At(29046, ECtrl::Label, "角钢截面", 7, 0), At(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
+                   At(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
+                   SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
+                            "长肢平行梁腹板;长肢垂直梁腹板")},
+                  "节点内力表(双击可修改数值)", 368)
+{
+}
+
+void CPg_BC_HH_TEJ_L::ReadFromLink(CLinkBase& joint)
+{
+    if (m_Connection.IsSet())
+        m_nAngleConnection = static_cast<int32_t>(m_Connection.get());
+    CPgBCPinned::ReadFromLink(joint);
+    CWndData data(this);
+    if (m_pCleat1) {
+        data.SetCurSel(IDC_ORIENTATION, m_pCleat1->IsAxial() ? 0 : 1);
+        if (m_pCleat1->GetSec())
+            data.SetString(IDC_ANGLE_TEXT, m_pCleat1->GetSec()->GetDescWithMat());
+    }
+}
+
+void CPg_BC_HH_TEJ_L::WriteToLink(CLinkBase& joint)
+{
+    CPgBCPinned::WriteToLink(joint);
+    if (m_Connection.IsSet())
+        m_Connection.set(m_nAngleConnection);
+}
+
+void CPg_BC_HH_TEJ_L::OnControlChanged(int32_t id)
+{
+    if (id != IDC_ORIENTATION) {
+        CPgBCPinned::OnControlChanged(id);
+        return;
+    }
+    const bool parallel = CWndData(this).GetCurSel(IDC_ORIENTATION) == 0;
+    for (CLinkSecL* cleat : {m_pCleat1, m_pCleat2})
+        if (cleat)
+            cleat->SetAxial(parallel);
+    OnEditChange();
+}
+
+void CPg_BC_HH_TEJ_L::OnCommand(int32_t id)
+{
+    if (id != IDC_ANGLE_PICK) {
+        CPgBCPinned::OnCommand(id);
+        return;
+    }
+    if (!m_pCleat1 || !m_pCleat1->GetSec() || !PickSection(this, m_pCleat1->GetSec()))
+        return;
+    const CPtr<CSecBase> chosen = m_pCleat1->GetSec();
+    CWndData(this).SetString(IDC_ANGLE_TEXT, chosen->GetDescWithMat());
+    // Each cleat gets its own copy of the choice.
+    for (CLinkSecL* cleat : {m_pCleat1, m_pCleat2})
+        if (cleat)
+            cleat->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(chosen->Clone())));
+    ApplyAndRedesign();
 }

@@ -115,3 +115,91 @@ class CPg_BC_HH_ET_X : public CPgBCEdge {
 public:
     CPg_BC_HH_ET_X() : CPgBCEdge(EKind::ET_X) {}
 };
+
+// The pinned beams on a column face (tools 77, 87, 94, 106): the column
+// choice, the beam length and the gap between beam and column, whose rows
+// of the check messages carry the page's prefix; the single-plate pages on
+// the column flange (TEJ) also the beam's angle and kind. The user's forces
+// are N and V only.
+class CPgBCPinned : public CPgBCColumn {
+public:
+    // angle: the page has the beam's angle and kind (TEJ); without, the beam
+    // lies level (EEJ).
+    explicit CPgBCPinned(bool angle);
+
+    // The joint's beam-to-column gap, set by the sheet before the window
+    // exists.
+    void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
+    // The prefix of the gap's label and messages ("梁与柱翼缘" unless set),
+    // set by the sheet before the window exists.
+    void SetGapPrefix(const char* prefix);
+    const CString& GapPrefix() const { return m_strGapPrefix; }
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    float m_fGap = 0.0f;
+
+protected:
+    // The page's own fields and controls (rows 7 to 9), the force table's
+    // label and the grid's top.
+    CPgBCPinned(bool angle, std::vector<SField> fields, std::vector<SCtrlDef> controls, const char* forceLabel,
+                int32_t gridTop);
+    bool OnInitDialog() override;
+
+private:
+    void SetPinnedRules();
+
+    bool m_bAngle;
+    int32_t m_nGridTop;
+    CString m_strGapPrefix = "梁与柱翼缘";
+    SLinkTarget m_Gap;
+};
+
+class CPg_BC_HH_EEJ : public CPgBCPinned {
+public:
+    CPg_BC_HH_EEJ() : CPgBCPinned(false) {}
+};
+class CPg_BC_HH_TEJ : public CPgBCPinned {
+public:
+    CPg_BC_HH_TEJ() : CPgBCPinned(true) {}
+};
+
+class CLinkSecL;
+
+// The angle cleats on a column face (tools 78, 95): the pinned page with the
+// angle's section, single or double angles, and which leg lies along the
+// beam web.
+class CPg_BC_HH_TEJ_L : public CPgBCPinned {
+public:
+    enum : int32_t { IDC_ANGLE_TEXT = 29104, IDC_ANGLE_PICK = 29105, IDC_CONNECTION = 29099, IDC_ORIENTATION = 29028 };
+
+    CPg_BC_HH_TEJ_L();
+
+    // The joint's two cleats and its single/double choice, set by the sheet
+    // before the window exists.
+    void SetCleats(CLinkSecL* first, CLinkSecL* second)
+    {
+        m_pCleat1 = first;
+        m_pCleat2 = second;
+    }
+    void SetConnection(SLinkTarget t) { m_Connection = std::move(t); }
+
+    void ReadFromLink(CLinkBase& joint) override;
+    void WriteToLink(CLinkBase& joint) override;
+
+    int32_t m_nAngleConnection = 0;
+
+protected:
+    // "长肢平行梁腹板" sets the long-leg flag of both cleats, the other entry
+    // clears it.
+    void OnControlChanged(int32_t id) override;
+    // "..." of the angle: each cleat takes its own copy of the pick, and the
+    // joint is re-designed.
+    void OnCommand(int32_t id) override;
+
+private:
+    CLinkSecL* m_pCleat1 = nullptr;
+    CLinkSecL* m_pCleat2 = nullptr;
+    SLinkTarget m_Connection;
+};

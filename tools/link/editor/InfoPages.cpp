@@ -349,6 +349,16 @@ std::vector<SInputRule> CPgBCInfo::SpacingRules(const char* prefix)
             PageRule(IDC_SPACING, ERefuse::Above, 100.0, Interned(p + "的间距太大了"))};
 }
 
+const char* CPgBCInfo::SpacingUnreadable(const char* prefix)
+{
+    return Interned(std::string(prefix) + "的间距输入不对");
+}
+
+const char* CPgBCInfo::SpacingLabel(const char* prefix)
+{
+    return Interned(std::string(prefix) + "间距(mm)");
+}
+
 void CPgBCInfo::ReadFromLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);

@@ -139,6 +139,10 @@ public:
     static std::vector<SInputRule> AngleRules(bool right = false);
     static std::vector<SInputRule> CantileverRules();
     static std::vector<SInputRule> SpacingRules(const char* prefix);
+    // The gap's text when it does not read as a number.
+    static const char* SpacingUnreadable(const char* prefix);
+    // The gap's label: the prefix, then "间距(mm)".
+    static const char* SpacingLabel(const char* prefix);
     // The fields: length 29020, angle 29023, design method 29025 and the
     // seismic check 29027 at a row of the page's layout (static: a page
     // names them while it is being built).

@@ -62,6 +62,15 @@ protected:
     }
     // The page values to the controls.
     void ShowFields();
+    // The field of the control, to adjust before the window exists; null
+    // for another id.
+    SField* FieldOf(int32_t id)
+    {
+        for (SField& f : m_Fields)
+            if (f.ctrl.id == id)
+                return &f;
+        return nullptr;
+    }
     // First thing of every activation: false before the sheet's window
     // exists (nothing is done then).
     bool BeginActivation();

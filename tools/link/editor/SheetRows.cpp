@@ -8,10 +8,14 @@
 #include "ColumnTopPages.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
+#include "LinkBeamSecIL.h"
+#include "LinkBeamSecILap.h"
+#include "LinkBeamSecILinkBan.h"
+#include "LinkPinnedLap.h"
+#include "Link_BB_HH_CJ_P.h"
 #include "LinkPages.h"
 #include "LinkSheet.h"
 #include "LinkTypes.h"
-#include "Link_BB_HH_CR_P.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BC_HH_SR_DH.h"
 #include "Link_BC_HH_SR_DV.h"
@@ -131,12 +135,61 @@ void BindSpliceGap(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgBBSplice&>(page).SetGap(BoltGap(joint));
 }
 
-// The lap joints' own stiffener set-backs.
+// The shear-plate family's gap between beam and column (or main beam).
+SLinkTarget PlateGap(CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecILinkBan&>(joint);
+    return {[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }};
+}
+
+void BindPlateGap(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBCPinned&>(page).SetGap(PlateGap(joint));
+}
+
+// The angle cleats: the gap, single or double angles, the two cleats.
+void BindCleats(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkBeamSecIL&>(joint);
+    auto& p = static_cast<CPg_BC_HH_TEJ_L&>(page);
+    p.SetGap({[j] { return j->GetGap().toD(); }, [j](double v) { j->SetGap(v); }});
+    p.SetConnection({[j] { return static_cast<double>(j->GetAngleForm()); },
+                     [j](double v) { j->SetAngleForm(static_cast<int>(v)); }});
+    p.SetCleats(&j->Angle(), &j->Angle2());
+}
+
+// The pipe column: the gap is measured to the column's edge.
+void BindPlateGapToEdge(CPropertyPage& page, CLinkBase& joint)
+{
+    BindPlateGap(page, joint);
+    static_cast<CPgBCPinned&>(page).SetGapPrefix("梁到柱边");
+}
+
+// The rigid laps' own stiffener set-backs.
 void BindLapInsets(CPropertyPage& page, CLinkBase& joint)
 {
-    auto* j = &static_cast<CLink_BB_HH_CR_P&>(joint);
+    auto* j = &static_cast<CLinkBeamSecILap&>(joint);
     static_cast<CPgBBLap&>(page).SetInsets({[j] { return j->GetC1().toD(); }, [j](double v) { j->SetC1(v); }},
                                            {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
+}
+
+// The pinned laps: the shear-plate family's gap, the type's own set-backs.
+void BindPinnedLap(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLinkPinnedLap&>(joint);
+    static_cast<CPgBBLap&>(page).SetGap(PlateGap(joint));
+    static_cast<CPgBBLap&>(page).SetInsets({[j] { return j->GetC1().toD(); }, [j](double v) { j->SetC1(v); }},
+                                           {[j] { return j->GetC2().toD(); }, [j](double v) { j->SetC2(v); }});
+}
+
+// The lap by connecting plate names its set-backs by the stiffeners.
+void BindPlateLap(CPropertyPage& page, CLinkBase& joint)
+{
+    auto* j = &static_cast<CLink_BB_HH_CJ_P&>(joint);
+    static_cast<CPgBBLap&>(page).SetGap(PlateGap(joint));
+    static_cast<CPgBBLap&>(page).SetInsets(
+        {[j] { return j->GetFarClearance().toD(); }, [j](double v) { j->SetFarClearance(v); }},
+        {[j] { return j->GetNearClearance().toD(); }, [j](double v) { j->SetNearClearance(v); }});
 }
 
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
@@ -152,6 +205,12 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_Base_RN>();
     case EPage::Base_JN:
         return std::make_unique<CPg_Base_JN>();
+    case EPage::Base_RE:
+        return std::make_unique<CPg_Base_RE>();
+    case EPage::Base_RP:
+        return std::make_unique<CPg_Base_RP>();
+    case EPage::BB_HH_EEJ:
+        return std::make_unique<CPg_BB_HH_EEJ>();
     case EPage::BB_HH_TTJ:
         return std::make_unique<CPg_BB_HH_TTJ>();
     case EPage::BC_HH_EEP:
@@ -160,6 +219,12 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_BC_HH_EE>();
     case EPage::BC_HH_EE_X:
         return std::make_unique<CPg_BC_HH_EE_X>();
+    case EPage::BC_HH_EEJ:
+        return std::make_unique<CPg_BC_HH_EEJ>();
+    case EPage::BC_HH_TEJ:
+        return std::make_unique<CPg_BC_HH_TEJ>();
+    case EPage::BC_HH_TEJ_L:
+        return std::make_unique<CPg_BC_HH_TEJ_L>();
     case EPage::BC_HH_ET_X:
         return std::make_unique<CPg_BC_HH_ET_X>();
     case EPage::BC_HH_TEJ_EP:
@@ -192,8 +257,26 @@ const std::vector<SSheetRow>& SheetRows()
         {66, "Link.BC.HH.SR.XC2", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
         {85, "Link.BC.HH.WR.C", {{P::BC_HH_EEP, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
         {89, "Link.BC.HX.R.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
+        {91, "Link.BC.HX.R.XC1", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        {92, "Link.BC.HX.R.XC2", {{P::BC_HH_EE, BindXuanCantilever}, {P::WeldButt}, {P::Bolt}}},
+        // The pipe columns' hybrids show neither outstand row.
+        {101, "Link.BC.HP.R.C", {{P::BC_HH_EEP}, {P::RibRing}, {P::WeldButt}, {P::Bolt}}},
+        {103, "Link.BC.HP.R.XC1", {{P::BC_HH_EE}, {P::RibRing}, {P::WeldButt}, {P::Bolt}}},
+        {104, "Link.BC.HP.R.XC2", {{P::BC_HH_EE}, {P::RibRing}, {P::WeldButt}, {P::Bolt}}},
         {115, "Link.BB.HH.SR.C", {{P::BB_HH_E_A}, {P::WeldButt}, {P::Bolt}}},
+        {116, "Link.BB.HH.CR.W", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
+        {117, "Link.BB.HH.CR.R", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
+        // Pinned.
+        {77, "Link.BC.HH.SJ.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
+        {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
+        {87, "Link.BC.HH.WJ.P", {{P::BC_HH_EEJ, BindPlateGap}, {P::Bolt}}},
+        {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
+        {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
+        {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ, BindPlateGapToEdge}, {P::Bolt}}},
+        {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
+        {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
+        {121, "Link.BB.HH.CJ.P", {{P::BB_HH_EEJ, BindPlateLap}, {P::Bolt}}},
         // Bolted.
         {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
@@ -215,7 +298,14 @@ const std::vector<SSheetRow>& SheetRows()
         // Column bases and the bracket.
         {122, "Link.Base.H.RN", {{P::Base_RN}, {P::AnchorRN}, {P::ShearResistor}}},
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
+        {123, "Link.Base.H.RP", {{P::Base_RP}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
+        {124, "Link.Base.H.RE", {{P::Base_RE}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
+        {126, "Link.Base.X.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
+        {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
+        {134, "Link.Base.C.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
+        {135, "Link.Base.C.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet}}},
+        {152, "Link.WB.H.MJ", {{P::WallBeam}, {P::AnchorWall}, {P::Bolt}, {P::WeldFillet}}},
     };
     return rows;
 }

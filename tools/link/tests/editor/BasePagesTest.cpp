@@ -9,10 +9,13 @@
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
+#include "LinkBaseRE.h"
+#include "LinkBaseRP.h"
 #include "LinkColumn.h"
 #include "LinkSecI.h"
 #include "Mats.h"
 #include "SecData.h"
+#include "SectionPick.h"
 #include "WndData.h"
 
 TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
@@ -95,5 +98,89 @@ TEST_F(EditorTest, AnchorInputsFollowTheProjectJoint)
         in.wind.set(30000.0);
         EXPECT_DOUBLE_EQ(joint.UpliftWind().toD(), 30000.0);
         EXPECT_DOUBLE_EQ(in.dead.get(), 20000.0);
+    }
+}
+
+TEST_F(EditorTest, EmbeddedBaseColumnPickSetsTheShearAreas)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_RE>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    CMessageCollector sink;
+    const FSectionEditor previous = SetSectionEditor([](QWidget*, CSecBase& copy) {
+        copy.Set(SEC_H, 400.0);
+        copy.Set(SEC_B, 200.0);
+        copy.Set(SEC_B1, 200.0);
+        copy.Set(SEC_B2, 200.0);
+        return true;
+    });
+    page->SendMessage(WM_COMMAND, 29008, 0);
+    SetSectionEditor(previous);
+    const auto& joint = static_cast<const CLinkBaseRE&>(*sheet.Joint());
+    ASSERT_DOUBLE_EQ(joint.GetColumn()->GetSec()->GetRt2D().Height().toD(), 400.0);
+    // (B + 360)(250 + H/2) − BH/2 and (H + 360)(250 + B/2) − BH/2.
+    EXPECT_DOUBLE_EQ(joint.GetShearAreaX().toD(), 212000.0);
+    EXPECT_DOUBLE_EQ(joint.GetShearAreaY().toD(), 226000.0);
+    EXPECT_EQ(CWndData(page).GetEdit(CPg_Base_RE::IDC_SHEAR_X)->text(), QString("212000"));
+    EXPECT_EQ(CWndData(page).GetEdit(CPg_Base_RE::IDC_SHEAR_Y)->text(), QString("226000"));
+}
+
+TEST_F(EditorTest, EmbeddedAndEncasedBaseLimits)
+{
+    using RE = CPg_Base_RE;
+    using RP = CPg_Base_RP;
+    struct SCase {
+        int32_t tool;
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {124, {{RE::IDC_EMBED, "1500"}, {RE::IDC_RIB_DISTANCE, "1500"}}, nullptr},
+        {124, {{RE::IDC_RIB_DISTANCE, "1500.5"}}, "加劲板距离基础梁顶面不得大于柱脚埋深长度！"},
+        {124, {{RE::IDC_RIB_DISTANCE, "0.01"}}, "加劲板距离基础梁顶面不得小于或者等于零！"},
+        {124, {{RE::IDC_RIB_DISTANCE, "100"}, {RE::IDC_EMBED, "10001"}}, "柱脚埋深不得大于10 m！"},
+        {124, {{RE::IDC_EMBED, "10000"}}, nullptr},
+        {124, {{RE::IDC_SHEAR_X, "150000000"}}, "基础梁X向抗剪面积不得超过100000000 mm2！"},
+        {124, {{RE::IDC_SHEAR_X, "1000"}, {RE::IDC_SHEAR_Y, "abc"}}, "请输入数值！"},
+        {124, {{RE::IDC_SHEAR_Y, "0"}}, "基础梁Y向抗剪面积不得小于或等于零！"},
+        {123, {{RP::IDC_H1, "1000"}}, nullptr},
+        {123, {{RP::IDC_H1, "1000.5"}}, "柱脚外包尺寸h1不得大于1000 mm！"},
+        {123, {{RP::IDC_H1, "0"}, {RP::IDC_EMBED, "0"}}, "柱脚外包尺寸h1不得小于或等于零！"},
+        {123, {{RP::IDC_H1, "200"}, {RP::IDC_EMBED, "1200"}, {RP::IDC_B2, "0"}}, "柱脚外包尺寸b2不得小于或者等于零！"},
+    };
+    std::unique_ptr<CLinkTool> items[2] = {Open(124), Open(123)};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed.back().second);
+        CShBase& sheet = *items[c.tool == 124 ? 0 : 1]->GetSheet();
+        ExpectLeave(sheet, static_cast<QWidget*>(sheet.GetPage(0)), c.typed, c.message);
+    }
+    const auto& re = static_cast<const CLinkBaseRE&>(*items[0]->GetSheet()->Joint());
+    EXPECT_DOUBLE_EQ(re.GetEmbedDepth().toD(), 10000.0);
+    EXPECT_DOUBLE_EQ(re.GetStiffenerDepth().toD(), 100.0);
+    const auto& rp = static_cast<const CLinkBaseRP&>(*items[1]->GetSheet()->Joint());
+    EXPECT_DOUBLE_EQ(rp.GetEncaseX1().toD(), 1000.0);
+}
+
+TEST_F(EditorTest, EmbeddedAndEncasedBasesShowTheirBeamConcrete)
+{
+    for (int32_t tool : {124, 127}) {
+        SCOPED_TRACE(tool);
+        std::unique_ptr<CLinkTool> item = Open(tool);
+        CShBase& sheet = *item->GetSheet();
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        QComboBox* combo = CWndData(sheet.GetPage(0)).GetComboBox(29027);
+        ASSERT_NE(combo, nullptr);
+        const CPtr<CMatConcrete> own = tool == 124 ? static_cast<CLinkBaseRE&>(*sheet.Joint()).GetBeamConcrete()
+                                                   : static_cast<CLinkBaseRP&>(*sheet.Joint()).GetBeamConcrete();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(combo->currentText(), ToQString(own->GetName()));
+        const int other = combo->currentIndex() == 0 ? 1 : 0;
+        combo->setCurrentIndex(other);
+        emit combo->activated(other);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        const CPtr<CMatConcrete> now = tool == 124 ? static_cast<CLinkBaseRE&>(*sheet.Joint()).GetBeamConcrete()
+                                                   : static_cast<CLinkBaseRP&>(*sheet.Joint()).GetBeamConcrete();
+        EXPECT_EQ(ToQString(now->GetName()), combo->itemText(other));
     }
 }

@@ -6,8 +6,11 @@
 #include "BeamBeamPages.h"
 #include "LinkBeamSecILinkBanEP.h"
 #include "EditorTestSupport.h"
+#include "GridCtrl.h"
 #include "LinkBeamSecIBolt.h"
+#include "Link_BB_HH_CJ_P.h"
 #include "Link_BB_HH_CR_P.h"
+#include "LinkPinnedLap.h"
 #include "WndData.h"
 
 TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
@@ -105,4 +108,31 @@ TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
     }
     // The joint keeps its left beam as its further member.
     EXPECT_NEAR(joint.GetColumn()->GetLength().toD(), 4000.0, 0.01);
+}
+
+TEST_F(EditorTest, PinnedLapGapAndSetBacksReachTheJoint)
+{
+    for (int32_t tool : {119, 121}) {
+        SCOPED_TRACE(tool);
+        std::unique_ptr<CLinkTool> item = Open(tool);
+        CShBase& sheet = *item->GetSheet();
+        auto* page = PageOf<CPg_BB_HH_EEJ>(sheet);
+        ASSERT_NE(page, nullptr);
+        // N and V only among the user's forces.
+        EXPECT_EQ(page->Grid()->GetRowCount(), 3);
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "0"}}, "搭接梁与被搭接梁翼缘的间距不能小于等于零");
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "abc"}}, "搭接梁与被搭接梁翼缘的间距输入不对");
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "20"}, {CPgBBLap::IDC_INSET_LEFT, "12"},
+                                  {CPgBBLap::IDC_INSET_RIGHT, "14"}},
+                    nullptr);
+        auto& joint = static_cast<CLinkBeamSecILinkBan&>(*sheet.Joint());
+        EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 20.0);
+        if (tool == 119) {
+            EXPECT_DOUBLE_EQ(static_cast<CLinkPinnedLap&>(joint).GetC1().toD(), 12.0);
+            EXPECT_DOUBLE_EQ(static_cast<CLinkPinnedLap&>(joint).GetC2().toD(), 14.0);
+        } else {
+            EXPECT_DOUBLE_EQ(static_cast<CLink_BB_HH_CJ_P&>(joint).GetFarClearance().toD(), 12.0);
+            EXPECT_DOUBLE_EQ(static_cast<CLink_BB_HH_CJ_P&>(joint).GetNearClearance().toD(), 14.0);
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <map>
+
 #include "BeamColumnPages.h"
 #include "ElementInputs.h"
 #include "SecData.h"
@@ -14,6 +16,9 @@
 #include "GridCtrl.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
+#include "LinkBeamSecIL.h"
+#include "LinkBeamSecILinkBan.h"
+#include "SectionPick.h"
 #include "WndData.h"
 
 namespace {
@@ -180,4 +185,88 @@ TEST_F(EditorTest, PagesWithoutTheChoicesKeepTheirControls)
     auto* basic = dynamic_cast<CPgInfoBase*>(other->GetSheet()->GetPage(0));
     ASSERT_NE(basic, nullptr);
     EXPECT_FALSE(basic->Grid()->isHidden());
+}
+
+TEST_F(EditorTest, PinnedBeamGapTakesThePagePrefixAndReachesTheJoint)
+{
+    struct SCase {
+        int32_t tool;
+        const char* typed;
+        const char* message;
+    } cases[] = {{106, "0", "梁到柱边的间距不能小于等于零"},
+                 {106, "x", "梁到柱边的间距输入不对"},
+                 {106, "100", nullptr},
+                 {87, "150", "梁与柱翼缘的间距太大了"},
+                 {87, "100", nullptr},
+                 {77, "100.5", "梁与柱翼缘的间距太大了"},
+                 {77, "100", nullptr}};
+    std::map<int32_t, std::unique_ptr<CLinkTool>> items;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tool) + " " + c.typed);
+        std::unique_ptr<CLinkTool>& item = items[c.tool];
+        if (!item)
+            item = Open(c.tool);
+        CShBase& sheet = *item->GetSheet();
+        auto* page = PageOf<CPgBCPinned>(sheet);
+        ASSERT_NE(page, nullptr);
+        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, c.typed}}, c.message);
+        if (!c.message) {
+            EXPECT_DOUBLE_EQ(static_cast<CLinkBeamSecILinkBan&>(*sheet.Joint()).GetGap().toD(), 100.0);
+        }
+    }
+    // The level beam page labels the gap with its prefix.
+    for (const auto& [tool, label] : {std::pair<int32_t, const char*>{106, "梁到柱边间距(mm)"}, {87, "梁与柱翼缘间距(mm)"}}) {
+        auto* page = PageOf<CPgBCPinned>(*items[tool]->GetSheet());
+        ASSERT_NE(page, nullptr);
+        for (const SField& f : page->Fields())
+            if (f.ctrl.id == CPgBCInfo::IDC_SPACING) {
+                EXPECT_EQ(CString(f.ctrl.caption), CString(label)) << tool;
+            }
+    }
+    // Pinned: the user's forces are N and V.
+    CGridCtrl& grid = *PageOf<CPgBCPinned>(*items[87]->GetSheet())->Grid();
+    EXPECT_EQ(grid.GetRowCount(), 3);
+}
+
+TEST_F(EditorTest, AngleCleatPageEditsBothCleatsAndTheJoint)
+{
+    std::unique_ptr<CLinkTool> item = Open(78);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TEJ_L>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    auto& joint = static_cast<CLinkBeamSecIL&>(*sheet.Joint());
+    CWndData data(page);
+    EXPECT_EQ(data.GetCurSel(CPg_BC_HH_TEJ_L::IDC_ORIENTATION), joint.Angle().IsAxial() ? 0 : 1);
+    // The leg choice goes to both cleats.
+    QComboBox* orientation = data.GetComboBox(CPg_BC_HH_TEJ_L::IDC_ORIENTATION);
+    ASSERT_NE(orientation, nullptr);
+    const int other = joint.Angle().IsAxial() ? 1 : 0;
+    orientation->setCurrentIndex(other);
+    emit orientation->activated(other);
+    EXPECT_EQ(joint.Angle().IsAxial(), other == 0);
+    EXPECT_EQ(joint.Angle2().IsAxial(), other == 0);
+    // Single or double angles and the gap reach the joint when the tab is left.
+    QComboBox* connection = data.GetComboBox(CPg_BC_HH_TEJ_L::IDC_CONNECTION);
+    ASSERT_NE(connection, nullptr);
+    const int form = joint.GetAngleForm() == 1 ? 0 : 1;
+    connection->setCurrentIndex(form);
+    ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "150"}}, "梁与柱翼缘的间距太大了");
+    ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "12"}}, nullptr);
+    EXPECT_EQ(joint.GetAngleForm(), form);
+    EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 12.0);
+    // The angle pick goes to both cleats (the joint's design then keeps them
+    // on one section).
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    const FSectionEditor previous = SetSectionEditor([](QWidget*, CSecBase& copy) {
+        copy.Set(SEC_H, 90.0);
+        return true;
+    });
+    page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_L::IDC_ANGLE_PICK, 0);
+    SetSectionEditor(previous);
+    ASSERT_TRUE(joint.Angle().GetSec() && joint.Angle2().GetSec());
+    EXPECT_DOUBLE_EQ(joint.Angle2().GetSec()->Get(SEC_H).toD(), joint.Angle().GetSec()->Get(SEC_H).toD());
+    CString text;
+    ASSERT_TRUE(data.GetString(CPg_BC_HH_TEJ_L::IDC_ANGLE_TEXT, text));
+    EXPECT_EQ(text, joint.Angle().GetSec()->GetDescWithMat());
 }

@@ -100,6 +100,14 @@ TEST_F(EditorTest, RowsAgreeWithTheRegistryAndTheirTabs)
                  {115, {P::BB_HH_E_A, P::WeldButt, P::Bolt}},
                  {118, {P::BB_HH_EE, P::WeldButt, P::Bolt}},
                  {122, {P::Base_RN, P::AnchorRN, P::ShearResistor}},
+                 {78, {P::BC_HH_TEJ_L, P::BoltL, P::BoltL}},
+                 {87, {P::BC_HH_EEJ, P::Bolt}},
+                 {101, {P::BC_HH_EEP, P::RibRing, P::WeldButt, P::Bolt}},
+                 {116, {P::BB_HH_EE, P::WeldButt, P::Bolt}},
+                 {121, {P::BB_HH_EEJ, P::Bolt}},
+                 {123, {P::Base_RP, P::Plate, P::Pinnail, P::SBar}},
+                 {126, {P::Base_RE, P::Plate, P::PinnailBoth, P::SBar}},
+                 {152, {P::WallBeam, P::AnchorWall, P::Bolt, P::WeldFillet}},
                  {147, {P::Niutui, P::WeldFillet}}};
     for (const auto& c : cases) {
         const SSheetRow* row = FindSheetRow(c.id);
