@@ -581,8 +581,8 @@ def brace_rib(ident, to_bottom):
 
 
 def brake_truss_help(ident, diagonal, verticals):
-    """22034..22037: the brake truss for the help: with or without the end
-    diagonal and the vertical members."""
+    """22034..22037: the brake or auxiliary truss for the help: with or
+    without the end diagonal and the vertical members."""
     img, d = canvas(414, 198)
     L, R, T, B, n = 20, 394, 40, 150, 6
     p = (R - L) / n
@@ -597,9 +597,8 @@ def brake_truss_help(ident, diagonal, verticals):
             line(d, [(x, T if k % 2 == 0 else B), (x + p, B if k % 2 == 0 else T)], width=1)
         if verticals and k > 0:
             line(d, [(x, T), (x, B)], width=1)
-    note(d, L, B + 8, "吊车梁上翼缘")
-    note(d, L, T - 22, "制动桁架" + ("，梁端设斜腹杆" if diagonal else "，梁端不设斜腹杆")
-         + ("，设直腹杆" if verticals else "，不设直腹杆"))
+    note(d, L, B + 8, "吊车梁")
+    note(d, L, T - 22, ("梁端设斜腹杆" if diagonal else "梁端不设斜腹杆") + ("，设直腹杆" if verticals else "，不设直腹杆"))
     save(img, ident)
 
 
