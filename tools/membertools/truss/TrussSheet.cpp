@@ -358,8 +358,13 @@ bool CPgTrussLoad::OnSetActive()
         return true;
     m_Truss.Truss().SetSelect(false);
     FillNodes();
-    m_Top.Draw(m_Truss.Truss());
+    Redraw();
     return true;
+}
+
+void CPgTrussLoad::Redraw()
+{
+    m_Top.DrawLoads(m_Truss.Truss(), ShownLoadKind());
 }
 
 bool CPgTrussLoad::OnKillActive()
@@ -445,6 +450,14 @@ void CTrussTop::Draw(CTrussDesign& design)
     if (!m_pPreview)
         return;
     if (CPtr<CGraph> graph = design.GetGraph(false, 0, -1))
+        m_pPreview->SetGraph(graph);
+}
+
+void CTrussTop::DrawLoads(CTrussDesign& design, int32_t kind)
+{
+    if (!m_pPreview)
+        return;
+    if (CPtr<CGraph> graph = design.GetGraph(false, 3, kind))
         m_pPreview->SetGraph(graph);
 }
 
