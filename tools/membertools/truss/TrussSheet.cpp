@@ -340,6 +340,14 @@ bool CPgTrussLoad::OnInitDialog()
     m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
         return EditNodeLoad(row, col, text);
     });
+    // A node clicked in the table is circled in the drawing.
+    QObject::connect(m_pNodes, &QTableWidget::cellClicked, this, [this](int row, int) {
+        std::vector<CTrussPoint>& points = m_Truss.Truss().m_Points;
+        if (row < 1 || row > static_cast<int>(points.size()))
+            return;
+        points[static_cast<size_t>(row - 1)].m_Select = true;
+        Redraw();
+    });
     FillNodes();
     return true;
 }

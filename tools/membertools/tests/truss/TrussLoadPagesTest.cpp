@@ -1,6 +1,8 @@
 // The load pages of the purlin and floor truss tools: the chosen kind of
-// guided load is the one the drawing shows.
+// guided load is the one the drawing shows, with the node clicked in the
+// table circled.
 #include "Graph.h"
+#include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "TrussDesign.h"
 #include "TrussSheet.h"
@@ -42,6 +44,11 @@ TEST_F(TrussLoadPages, TheChosenKindOfGuidedLoadIsDrawn)
             EXPECT_EQ(Elements(load->GetPreview()->GetGraph()), Elements(sheet->Truss().GetGraph(false, 3, kind)))
                 << radio;
         }
+        // A node clicked in the table is circled.
+        const int64_t before = Elements(load->GetPreview()->GetGraph());
+        emit load->GetNodeGrid()->cellClicked(2, 0);
+        EXPECT_TRUE(sheet->Truss().m_Points.at(1).m_Select);
+        EXPECT_GT(Elements(load->GetPreview()->GetGraph()), before);
         // No hanging load and no point loads in a new design: those drawings
         // are the truss alone, the dead loads' one is not.
         EXPECT_NE(Elements(sheet->Truss().GetGraph(false, 3, 0)), Elements(sheet->Truss().GetGraph(false, 3, 5)));
