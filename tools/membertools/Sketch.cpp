@@ -1,10 +1,13 @@
 #include "Sketch.h"
 
+#include <QBuffer>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QVariant>
 
+#include "Dib.h"
 #include "WndBase.h"
 
 namespace {
@@ -40,6 +43,22 @@ void ShowSketch(QLabel* picture, int32_t resource)
         return;
     picture->setPixmap(QPixmap(QString(":/membertools/%1.png").arg(resource)));
     picture->setProperty(kSketchProperty, resource);
+}
+
+bool SketchDib(int32_t resource, CDib& dib)
+{
+    const QImage image(QString(":/membertools/%1.png").arg(resource));
+    if (image.isNull())
+        return false;
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+        return false;
+    // The writer takes a packed bitmap: the file without its 14-byte header.
+    constexpr int kFileHeader = 14;
+    return bmp.size() > kFileHeader &&
+           dib.AttachMemory(bmp.constData() + kFileHeader, static_cast<size_t>(bmp.size() - kFileHeader)) == 1;
 }
 
 int32_t ShownSketch(const QWidget* wnd, int32_t id)

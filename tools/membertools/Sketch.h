@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CDib;
 class CWnd;
 class QLabel;
 class QRect;
@@ -18,5 +19,8 @@ QLabel* CreateSketch(CWnd* parent, int32_t id, const QRect& rect);
 QLabel* CreateSketchBelow(QWidget* wnd, int32_t id, int w, int h);
 // The sketch with the resource id into the picture; the id stays with it.
 void ShowSketch(QLabel* picture, int32_t resource);
+// The sketch with the resource id as a bitmap for the writer's pictures
+// (false when the resource is missing).
+bool SketchDib(int32_t resource, CDib& dib);
 // The sketch the window's picture with the control id shows (0 for none).
 int32_t ShownSketch(const QWidget* wnd, int32_t id);

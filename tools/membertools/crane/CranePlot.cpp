@@ -5,11 +5,13 @@
 #include "Codec.h"
 #include "Crane.h"
 #include "CraneBeamDesign.h"
+#include "Dib.h"
 #include "KneeBraceDesign.h"
 #include "Output.h"
 #include "SBan.h"
 #include "SecBase.h"
 #include "SecData.h"
+#include "Sketch.h"
 
 namespace {
 
@@ -454,18 +456,30 @@ void D0Line(COutput& o, const CReal& d0)
     Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
 }
 
-// The truss sketches of the help are not drawn here; their captions stay.
-void TrussChoices(COutput& o, bool diagonals)
+// The brake or auxiliary truss sketch: with or without the end diagonal and
+// the vertical members.
+void TrussPicture(COutput& o, bool diagonal, bool verticals)
 {
-    if (diagonals) {
-        Line(o, "梁端设置斜腹杆时，桁架示意图：");
-        o << endl << endl;
-        Line(o, "梁端不设斜腹杆时，桁架示意图：");
-    } else {
-        Line(o, "设置直腹杆时，桁架示意图：");
-        o << endl << endl;
-        Line(o, "不设直腹杆时，桁架示意图：");
-    }
+    CDib dib;
+    if (SketchDib(22034 + (diagonal ? 2 : 0) + (verticals ? 1 : 0), dib))
+        o.InsertPic(dib);
+}
+
+// Both choices of one switch side by side in the help, the other switch as
+// it stands (diagonals: the end diagonal is the choice, else the verticals).
+void TrussChoices(COutput& o, bool diagonals, bool other)
+{
+    const auto picture = [&](bool chosen) {
+        if (diagonals)
+            TrussPicture(o, chosen, other);
+        else
+            TrussPicture(o, other, chosen);
+    };
+    Line(o, diagonals ? "梁端设置斜腹杆时，桁架示意图：" : "设置直腹杆时，桁架示意图：");
+    picture(true);
+    o << endl << endl;
+    Line(o, diagonals ? "梁端不设斜腹杆时，桁架示意图：" : "不设直腹杆时，桁架示意图：");
+    picture(false);
 }
 
 } // namespace
@@ -842,8 +856,8 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "重级工作制吊车梁宜采用高强度螺栓连接");
         Line(o, "轻、中级工作制吊车梁可采用工地焊接");
         return;
-    case 67: banner("桁架斜腹杆设置"); TrussChoices(o, true); return;
-    case 68: banner("桁架直腹杆设置"); TrussChoices(o, false); return;
+    case 67: banner("桁架斜腹杆设置"); TrussChoices(o, true, d.m_bTrussVert != 0); return;
+    case 68: banner("桁架直腹杆设置"); TrussChoices(o, false, d.m_bTrussEndDiag != 0); return;
     case 71:
         banner("与支座连接信息");
         Line(o, "本栏用于梁与支座连接螺栓信息的编辑");
@@ -1019,8 +1033,8 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
         Hints(o);
         return;
-    case 102: banner("水平桁架斜腹杆设置"); TrussChoices(o, true); return;
-    case 103: banner("水平桁架直腹杆设置"); TrussChoices(o, false); return;
+    case 102: banner("水平桁架斜腹杆设置"); TrussChoices(o, true, d.m_nTrussFlag1 != 0); return;
+    case 103: banner("水平桁架直腹杆设置"); TrussChoices(o, false, d.m_nTrussFlag2 != 0); return;
     case 104: Line(o, "水平辅助桁架节间长度一般取为横向加劲肋间距的倍数"); return;
     case 105:
         banner("水平桁架螺栓孔径");

@@ -5,7 +5,9 @@ with its own weight P, the wind Pw and, for sheeting on one side, the wall
 load P1 at e); the bracing sketches (the span dialog, the column bracing
 building and the fourteen panel forms with their parameters D1 to D3); the
 truss web layouts and chord sections; the crane beam's end shapes and top
-flange holes. Run it again after changing a sketch; the PNG files are kept
+flange holes, the drawing information sketches (beam end, stiffeners,
+supports, hole layouts, bracing) and the brake truss sketches of its help.
+Run it again after changing a sketch; the PNG files are kept
 in this folder and listed in membertools.qrc."""
 import os
 from PIL import Image, ImageDraw, ImageFont
@@ -334,3 +336,287 @@ chord(24010, False)
 for ident, shape in ((21034, 0), (21035, 1), (21036, 2)):
     crane_end(ident, shape)
 crane_holes()
+
+
+# ------------------------------------------------------- crane beam drawing
+
+PW, PH = 458, 194  # the drawing information page's picture
+
+
+def hole(d, x, y, r=4, fill="red"):
+    d.ellipse([(x - r, y - r), (x + r, y + r)], outline=fill, width=1)
+    d.line([(x - r - 2, y), (x + r + 2, y)], fill=fill, width=1)
+    d.line([(x, y - r - 2), (x, y + r + 2)], fill=fill, width=1)
+
+
+def note(d, x, y, text, size=11, fill="black"):
+    d.text((x, y), text, fill=fill, font=font(size))
+
+
+def axis_v(d, x, y0, y1):
+    for y in range(y0, y1, 10):
+        d.line([(x, y), (x, min(y + 6, y1))], fill="gray", width=1)
+
+
+def end_bay():
+    """21021: the end (or expansion joint) bay: the column moved in by e from
+    the axis, the beam end a from the axis, the end stiffener d from the end
+    under the stop's flange."""
+    img, d = canvas(PW, PH)
+    ax = 120
+    axis_v(d, ax, 5, 190)
+    note(d, ax - 4, 2, "轴线", 10, "gray")
+    # the column moved inwards by e
+    line(d, [(ax + 40, 110), (ax + 40, 185)], width=3)
+    line(d, [(ax + 80, 110), (ax + 80, 185)], width=3)
+    # the beam: flanges and web, its end a from the axis
+    x0 = ax + 15
+    line(d, [(x0, 40), (430, 40)], width=3)
+    line(d, [(x0, 105), (430, 105)], width=3)
+    line(d, [(x0, 40), (x0, 105)], width=2)
+    # the end stiffener d from the end, the stop above it
+    line(d, [(x0 + 55, 40), (x0 + 55, 105)], width=2)
+    line(d, [(x0 + 40, 25), (x0 + 70, 25)], width=2)
+    line(d, [(x0 + 55, 25), (x0 + 55, 40)], width=2)
+    note(d, x0 + 75, 18, "车挡")
+    dim_h(d, ax, x0, 150, "a")
+    dim_h(d, ax, ax + 60, 175, "e")
+    dim_h(d, x0, x0 + 55, 70, "d")
+    save(img, 21021)
+
+
+def flat_support():
+    """21022: the flat support: the base plate B x H under the bottom
+    flange, welded all round with h, its bolt holes d0 at s from the ends."""
+    img, d = canvas(PW, PH)
+    # the elevation: beam end on the base plate
+    line(d, [(30, 30), (190, 30)], width=3)
+    line(d, [(30, 120), (190, 120)], width=3)
+    line(d, [(40, 30), (40, 120)], width=2)
+    line(d, [(20, 126), (200, 126)], width=2)
+    line(d, [(20, 120), (20, 126)], width=2)
+    line(d, [(200, 120), (200, 126)], width=2)
+    d.polygon([(20, 120), (30, 120), (30, 126)], outline="black", fill="black")
+    note(d, 60, 132, "h (围焊)")
+    # the plan of the base plate: B along the beam, H across it
+    L, T, R, B = 260, 30, 400, 160
+    d.rectangle([(L, T), (R, B)], outline="black", width=2)
+    d.rectangle([(L + 40, T), (R - 40, B)], outline="gray", width=1)
+    for y in (T + 25, B - 25):
+        for x in (L + 20, R - 20):
+            hole(d, x, y)
+    dim_h(d, L, R, T - 6, "H")
+    dim_v(d, L - 10, T, B, "B")
+    dim_h(d, R - 20, R, B + 18, "s")
+    note(d, R + 8, T + 18, "d0", 11, "red")
+    save(img, 21022)
+
+
+def web_stiffener(ident, longitudinal):
+    """21025, 21043: a stiffener against the web with its corner cuts h
+    (across) and v (along) where it meets the flanges and the weld leg."""
+    img, d = canvas(PW, PH)
+    # the flange and the web seen in section
+    line(d, [(60, 20), (260, 20)], width=3)
+    line(d, [(60, 175), (260, 175)], width=3)
+    line(d, [(60, 20), (60, 175)], width=3)
+    # the stiffener plate with the cut corners
+    h, v = 25, 30
+    pts = [(60, 20 + v), (60 + h, 20), (200, 20), (200, 175), (60 + h, 175), (60, 175 - v)]
+    line(d, pts + [pts[0]], width=2)
+    dim_h(d, 60, 60 + h, 12, "h")
+    dim_v(d, 40, 20, 20 + v, "v")
+    # the weld along the web
+    for y in range(20 + v + 5, 175 - v, 10):
+        d.line([(62, y), (68, y + 5)], fill="black", width=1)
+    note(d, 75, 95, "hf")
+    note(d, 290, 80, "纵向加劲肋" if longitudinal else "横向加劲肋", 14)
+    note(d, 290, 105, "（两端切角）" if longitudinal else "（与翼缘相交处切角）", 12)
+    save(img, ident)
+
+
+def projecting_support():
+    """24015: the projecting end stiffener welded to both flanges, standing
+    out below the bottom flange."""
+    img, d = canvas(PW, PH)
+    x = 120
+    line(d, [(x, 25), (380, 25)], width=3)
+    line(d, [(x, 140), (380, 140)], width=3)
+    line(d, [(x + 10, 25), (x + 10, 140)], width=2)
+    d.rectangle([(x - 6, 20), (x + 6, 165)], outline="black", width=2)
+    d.polygon([(x + 6, 25), (x + 14, 25), (x + 6, 33)], fill="black")
+    d.polygon([(x + 6, 140), (x + 14, 140), (x + 6, 132)], fill="black")
+    note(d, x + 25, 30, "与上翼焊脚")
+    note(d, x + 25, 115, "与下翼焊脚")
+    dim_v(d, x - 18, 140, 165, "伸出长度")
+    note(d, x - 75, 80, "突缘加劲肋")
+    save(img, 24015)
+
+
+def top_flange(ident, rail, brake):
+    """The top flange plan at the beam end with its holes: the beam-to-column
+    holes d1..d3 from the axis, the rail holes Sh apart in groups S apart,
+    and a bolted brake plate (d4, d5) or brake truss (end diagonal and
+    vertical members as chosen) beside it. brake: None, "plate" or a pair
+    (end diagonal, verticals)."""
+    img, d = canvas(PW, PH)
+    ax, T, B = 30, 60, 110
+    axis_v(d, ax, 5, 190)
+    x0 = ax + 8
+    line(d, [(x0, T), (450, T)], width=2)
+    line(d, [(x0, B), (450, B)], width=2)
+    line(d, [(x0, T), (x0, B)], width=2)
+    d.line([(x0, (T + B) // 2), (450, (T + B) // 2)], fill="gray", width=1)
+    # beam to column: two rows, d1 from the axis, d2 apart, d3 from the edges
+    for x in (ax + 30, ax + 60):
+        for y in (T + 12, B - 12):
+            hole(d, x, y, 3)
+    dim_h(d, ax, ax + 30, T - 35, "d1")
+    dim_h(d, ax + 30, ax + 60, T - 35, "d2")
+    dim_v(d, ax + 75, B - 12, B, "d3", left=False)
+    if rail:
+        for g in (150, 330):
+            for x in (g, g + 40):
+                for y in (T + 18, B - 18):
+                    hole(d, x, y, 3, "blue")
+        dim_h(d, 150, 190, B + 14, "Sh")
+        dim_h(d, 150, 330, B + 40, "S")
+    if brake == "plate":
+        d.rectangle([(x0, 20), (450, T - 10)], outline="gray", width=1)
+        note(d, 380, 4, "制动板")
+        for x in range(ax + 90, 450, 60):
+            hole(d, x, T - 2, 3)
+        dim_h(d, ax + 60, ax + 90, T - 20, "d4")
+        dim_h(d, ax + 90, ax + 150, T - 48, "d5")
+    elif brake:
+        diagonal, verticals = brake
+        y = 15
+        line(d, [(x0, y), (450, y)], width=1)
+        nodes = list(range(ax + 90, 450, 80))
+        first = ax + 90 if diagonal else ax + 130
+        if diagonal:
+            line(d, [(x0, y), (nodes[0], T - 2)], width=1)
+        for k, x in enumerate(nodes):
+            hole(d, x, T - 2, 3)
+            if k + 1 < len(nodes):
+                line(d, [(x, T - 2), (x + 40, y)], width=1)
+                line(d, [(x + 40, y), (nodes[k + 1], T - 2)], width=1)
+            if verticals:
+                line(d, [(x, T - 2), (x, y)], width=1)
+        note(d, 380, 20, "制动桁架")
+        if diagonal:
+            dim_h(d, ax + 60, first, T + 2, "d4")
+        dim_h(d, nodes[0], nodes[0] + 80, T - 32, "d5")
+    save(img, ident)
+
+
+def support_bolts(ident, kind):
+    """21047..21049: the holes joining the bottom flange (flat support) or the
+    projecting stiffener (projecting support, both) to the support: d1 from
+    the axis, d2 apart along the beam, d3 apart across it."""
+    img, d = canvas(PW, PH)
+    ax = 60
+    axis_v(d, ax, 5, 190)
+    line(d, [(ax + 8, 50), (420, 50)], width=2)
+    line(d, [(ax + 8, 140), (420, 140)], width=2)
+    line(d, [(ax + 8, 50), (ax + 8, 140)], width=2)
+    xs = (ax + 60, ax + 120) if kind != 1 else (ax + 60,)
+    for x in xs:
+        for y in (70, 120):
+            hole(d, x, y)
+    dim_h(d, ax, ax + 60, 30, "d1")
+    if len(xs) > 1:
+        dim_h(d, ax + 60, ax + 120, 165, "d2")
+    dim_v(d, ax + 150, 70, 120, "d3", left=False)
+    note(d, 260, 85, ("平板支座", "突缘支座", "平板及突缘支座")[kind], 14)
+    note(d, 260, 110, "下翼缘与支座连接螺栓孔", 12)
+    save(img, ident)
+
+
+def beam_link():
+    """21046: the bolts joining two adjacent beams through their projecting
+    stiffeners and the filler plate: d1 from the stiffener top, d2 apart
+    vertically, d3 apart horizontally; the filler's width and height."""
+    img, d = canvas(PW, PH)
+    for x in (200, 236):
+        d.rectangle([(x, 20), (x + 10, 170)], outline="black", width=2)
+    line(d, [(60, 25), (200, 25)], width=3)
+    line(d, [(60, 150), (200, 150)], width=3)
+    line(d, [(246, 25), (400, 25)], width=3)
+    line(d, [(246, 150), (400, 150)], width=3)
+    d.rectangle([(210, 60), (236, 140)], outline="gray", width=1)
+    note(d, 140, 160, "填板")
+    # the side view of the stiffener with the holes
+    sx = 330
+    for y in (60, 90, 120):
+        for x in (sx, sx + 30):
+            hole(d, x, y, 3)
+    dim_v(d, sx - 20, 25, 60, "d1")
+    dim_v(d, sx - 20, 60, 90, "d2")
+    dim_h(d, sx, sx + 30, 175, "d3")
+    note(d, 60, 40, "d0: 连接螺栓孔", 11, "red")
+    save(img, 21046)
+
+
+def brace_rib(ident, to_bottom):
+    """21044, 21045: the vertical bracing's stiffener and its holes d1 from
+    the top flange, d2 apart, groups d3 apart, d4 from the stiffener edge;
+    the stiffener stops short of the bottom flange or bears on it."""
+    img, d = canvas(PW, PH)
+    line(d, [(40, 20), (300, 20)], width=3)
+    line(d, [(40, 175), (300, 175)], width=3)
+    line(d, [(40, 20), (40, 175)], width=3)
+    bot = 175 if to_bottom else 150
+    d.rectangle([(40, 20), (140, bot)], outline="black", width=2)
+    for y in (50, 80, 120):
+        hole(d, 115, y, 3)
+    dim_v(d, 160, 20, 50, "d1", left=False)
+    dim_v(d, 160, 50, 80, "d2", left=False)
+    dim_v(d, 190, 50, 120, "d3", left=False)
+    dim_h(d, 115, 140, 190 if to_bottom else 165, "d4")
+    note(d, 230, 60, "与下翼刨平顶紧" if to_bottom else "与横加劲肋相同", 13)
+    # the horizontal auxiliary truss: panels S, holes d4 / d5
+    note(d, 230, 90, "水平辅助桁架节间 S", 11)
+    save(img, ident)
+
+
+def brake_truss_help(ident, diagonal, verticals):
+    """22034..22037: the brake or auxiliary truss for the help: with or
+    without the end diagonal and the vertical members."""
+    img, d = canvas(414, 198)
+    L, R, T, B, n = 20, 394, 40, 150, 6
+    p = (R - L) / n
+    line(d, [(L, B), (R, B)], width=3)  # the beam's top flange
+    line(d, [(L, T), (R, T)])
+    line(d, [(L, T), (L, B)])
+    for k in range(n):
+        x = L + k * p
+        if k == 0 and not diagonal:
+            pass
+        else:
+            line(d, [(x, T if k % 2 == 0 else B), (x + p, B if k % 2 == 0 else T)], width=1)
+        if verticals and k > 0:
+            line(d, [(x, T), (x, B)], width=1)
+    note(d, L, B + 8, "吊车梁")
+    note(d, L, T - 22, ("梁端设斜腹杆" if diagonal else "梁端不设斜腹杆") + ("，设直腹杆" if verticals else "，不设直腹杆"))
+    save(img, ident)
+
+
+end_bay()
+flat_support()
+web_stiffener(21025, False)
+web_stiffener(21043, True)
+projecting_support()
+for ident, rail, brake in ((21040, True, None), (21039, False, None), (21037, True, "plate"), (21038, False, "plate"),
+                           (21052, True, (True, True)), (21042, False, (True, True)),
+                           (21054, True, (False, True)), (21056, False, (False, True)),
+                           (21050, True, (True, False)), (21057, False, (True, False)),
+                           (21053, True, (False, False)), (21055, False, (False, False))):
+    top_flange(ident, rail, brake)
+for ident, kind in ((21047, 0), (21048, 1), (21049, 2)):
+    support_bolts(ident, kind)
+beam_link()
+brace_rib(21044, False)
+brace_rib(21045, True)
+for ident, diagonal, verticals in ((22034, False, False), (22035, False, True), (22036, True, False), (22037, True, True)):
+    brake_truss_help(ident, diagonal, verticals)

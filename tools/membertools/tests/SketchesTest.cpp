@@ -2,12 +2,16 @@
 // plug-in's resources, and each follows the choice it shows (the span
 // groups, the column bracing building, the truss web layouts with the
 // truss drawn above the fields, the chord sections, the crane beam's end
-// shapes and top flange holes).
+// shapes and top flange holes, the drawing information rows and the truss
+// sketches of their help).
 #include <QPixmap>
+
+#include <set>
 
 #include "ChordSecDlgs.h"
 #include "ColBraceDlgs.h"
 #include "ColBracePages.h"
+#include "CranePlot.h"
 #include "CraneSheet.h"
 #include "FloorTrussPages.h"
 #include "Graph.h"
@@ -33,6 +37,28 @@ TEST_F(Sketches, EveryNamedSketchIsAResource)
                                 21034, 21035, 21036, 21019, 21009, 21012, 21015, 21017};
     for (int32_t f = 0; f < kPanelForms; ++f)
         ids.push_back(PanelForm(f).sketch);
+    // Every picture a drawing information row can carry, over all the
+    // switches that choose one, and the truss sketches of its help.
+    std::set<int32_t> rows;
+    const EPlotSwitch chooser[] = {PS_VRIB,       PS_BRAKETYPE, PS_RAILBOLTED, PS_VERTBRACE, PS_BRAKE,
+                                   PS_BRAKEJOINT, PS_BTVERT,    PS_BTDIAG,     PS_VBEND};
+    const int32_t n = static_cast<int32_t>(std::size(chooser));
+    for (int32_t bits = 0; bits < 1 << n; ++bits)
+        for (int32_t span : {0, 1, 2})
+            for (int32_t support : {0, 1, 2}) {
+                SPlotData p;
+                for (int32_t k = 0; k < n; ++k)
+                    p.sw[chooser[k]] = (bits >> k) & 1;
+                p.sw[PS_SPAN] = span;
+                p.sw[PS_SUPPORT] = support;
+                for (const SPlotRow& row : PlotRows(p))
+                    if (row.picture)
+                        rows.insert(row.picture);
+            }
+    EXPECT_EQ(rows.size(), 23u) << "the page's pictures";
+    ids.insert(ids.end(), rows.begin(), rows.end());
+    for (int32_t id : {22034, 22035, 22036, 22037})
+        ids.push_back(id);
     for (int32_t id : ids)
         EXPECT_FALSE(QPixmap(QString(":/membertools/%1.png").arg(id)).isNull()) << id;
 }

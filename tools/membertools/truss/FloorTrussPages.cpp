@@ -313,7 +313,10 @@ bool CPgFloorTrussLoad::OnInitDialog()
         OnControl(id, [this] { ApplyLoads(); });
     for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_CONSDEAD, IDC_KIND_CONSLIVE,
                        IDC_KIND_POINT})
-        OnControl(id, [this] { ReadControls(); });
+        OnControl(id, [this] {
+            if (ReadControls())
+                Redraw();
+        });
     return true;
 }
 
@@ -331,6 +334,7 @@ void CPgFloorTrussLoad::ApplyLoads()
         return;
     m_Sheet.MarkChanged();
     d.GuideForce();
+    Redraw();
 }
 
 bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& text)
@@ -351,6 +355,7 @@ bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& te
     m_Sheet.MarkChanged();
     m_nLoadKind = 5;
     ShowValues();
+    Redraw();
     // A load of 0 shows as an empty cell once the grid has taken the text.
     QTimer::singleShot(0, this, [this] { FillNodes(); });
     return true;

@@ -77,6 +77,7 @@ public:
     // below zero, is refused, as is a row past the nodes.
     bool EditNodeLoad(int32_t row, int32_t col, const CString& text) override;
     void FillNodes() override;
+    int32_t ShownLoadKind() const override { return m_nLoadKind; }
 
     // The loaded width shown, then the base's.
     bool OnSetActive() override;

@@ -287,7 +287,10 @@ bool CPgPurlinTrussLoad::OnInitDialog()
     for (int32_t id : {IDC_BEARING, IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_WIND})
         OnControl(id, [this] { ApplyLoads(); });
     for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_WIND, IDC_KIND_CONS, IDC_KIND_POINT})
-        OnControl(id, [this] { ReadControls(); });
+        OnControl(id, [this] {
+            if (ReadControls())
+                Redraw();
+        });
     return true;
 }
 
@@ -311,6 +314,7 @@ void CPgPurlinTrussLoad::ApplyLoads()
         return;
     m_Sheet.MarkChanged();
     d.GuideForce();
+    Redraw();
 }
 
 void CPgPurlinTrussLoad::CalculateWind()
@@ -346,6 +350,7 @@ bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& t
     m_Sheet.MarkChanged();
     m_nLoadKind = col == 1 ? 5 : 4;
     ShowValues();
+    Redraw();
     // A load of 0 shows as an empty cell once the grid has taken the text.
     QTimer::singleShot(0, this, [this] { FillNodes(); });
     return true;

@@ -70,6 +70,7 @@ public:
     // number, or below zero, is refused.
     bool EditNodeLoad(int32_t row, int32_t col, const CString& text) override;
     void FillNodes() override;
+    int32_t ShownLoadKind() const override { return m_nLoadKind; }
 
     float m_fSpacing = 1500.0f;
     float m_fDead = 0.1f;

@@ -340,6 +340,14 @@ bool CPgTrussLoad::OnInitDialog()
     m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
         return EditNodeLoad(row, col, text);
     });
+    // A node clicked in the table is circled in the drawing.
+    QObject::connect(m_pNodes, &QTableWidget::cellClicked, this, [this](int row, int) {
+        std::vector<CTrussPoint>& points = m_Truss.Truss().m_Points;
+        if (row < 1 || row > static_cast<int>(points.size()))
+            return;
+        points[static_cast<size_t>(row - 1)].m_Select = true;
+        Redraw();
+    });
     FillNodes();
     return true;
 }
@@ -358,8 +366,13 @@ bool CPgTrussLoad::OnSetActive()
         return true;
     m_Truss.Truss().SetSelect(false);
     FillNodes();
-    m_Top.Draw(m_Truss.Truss());
+    Redraw();
     return true;
+}
+
+void CPgTrussLoad::Redraw()
+{
+    m_Top.DrawLoads(m_Truss.Truss(), ShownLoadKind());
 }
 
 bool CPgTrussLoad::OnKillActive()
@@ -445,6 +458,14 @@ void CTrussTop::Draw(CTrussDesign& design)
     if (!m_pPreview)
         return;
     if (CPtr<CGraph> graph = design.GetGraph(false, 0, -1))
+        m_pPreview->SetGraph(graph);
+}
+
+void CTrussTop::DrawLoads(CTrussDesign& design, int32_t kind)
+{
+    if (!m_pPreview)
+        return;
+    if (CPtr<CGraph> graph = design.GetGraph(false, 3, kind))
         m_pPreview->SetGraph(graph);
 }
 

@@ -28,6 +28,8 @@ public:
     void Layout(CPgDesign* page);
     // The truss with its selected members highlighted, no loads.
     void Draw(CTrussDesign& design);
+    // The truss with its node numbers and the guided loads of one kind.
+    void DrawLoads(CTrussDesign& design, int32_t kind);
     void ShowSketch(int32_t resource);
     CViewPreview* Preview() const { return m_pPreview; }
 
@@ -127,6 +129,7 @@ public:
     virtual bool EditNodeLoad(int32_t row, int32_t col, const CString& text) = 0;
     virtual void FillNodes() = 0;
     CGridCtrl* GetNodeGrid() const { return m_pNodes; }
+    CViewPreview* GetPreview() const { return m_Top.Preview(); }
 
     bool OnSetActive() override;
     bool OnKillActive() override;
@@ -134,6 +137,10 @@ public:
 protected:
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The load kind the drawing shows (the page's radios).
+    virtual int32_t ShownLoadKind() const = 0;
+    // The drawing anew with the loads of the kind shown.
+    void Redraw();
 
     CGridCtrl* m_pNodes = nullptr; // child of the page
     CTrussTop m_Top;

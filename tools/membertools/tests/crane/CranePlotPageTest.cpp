@@ -2,6 +2,7 @@
 // the rows each design shows, the edits of scales, counts, joints and
 // lengths, the groups' defaults, the plate pick and the help of each row.
 #include <QDialog>
+#include <QImage>
 
 #include <cmath>
 
@@ -53,6 +54,17 @@ protected:
         EXPECT_GT(r, 0) << caption;
         Page().Grid()->SelectRow(r);
         return BookLines(Page().Pane().Report()->GetDocument().PlainText());
+    }
+    // The pictures of the help panel, in order.
+    std::vector<QImage> HelpPictures()
+    {
+        std::vector<QImage> pictures;
+        for (const CRichParagraph& para : Page().Pane().Report()->GetDocument().Paragraphs())
+            for (const CRichRun& run : para.runs)
+                if (run.picture)
+                    pictures.push_back(QImage::fromData(run.picture->png.data(), static_cast<int>(run.picture->png.size()))
+                                           .convertToFormat(QImage::Format_RGB888));
+        return pictures;
     }
     int32_t m_nTab = -1;
     CHeard Said{m_Said};
@@ -311,6 +323,38 @@ TEST_F(CranePlot, HelpOfTheRows)
     cranetest::SetWeldedI(Design(), 1000, 300, 305, 10, 20, 20);
     EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=530 mm"));
     EXPECT_EQ(Page().ShownPicture(), 21022);
+}
+
+// Each truss choice shows the truss both ways, the other switch as it stands.
+TEST_F(CranePlot, HelpShowsTheTrussBothWays)
+{
+    struct SCase {
+        int32_t brakeType; // 1 brake truss (its rows come first), 0 brake plate: the auxiliary truss
+        const char* caption;
+        int32_t vertical, diagonal;
+        int32_t first, second;
+    } cases[] = {
+        {1, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035}, {1, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
+        {1, "制动桁架设置垂直腹杆", 0, 1, 22037, 22036}, {1, "制动桁架设置垂直腹杆", 1, 0, 22035, 22034},
+        {0, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035}, {0, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
+        {0, "制动桁架设置垂直腹杆", 0, 1, 22037, 22036}, {0, "制动桁架设置垂直腹杆", 1, 0, 22035, 22034},
+    };
+    Design().m_bCtrl = 1;
+    Design().m_nCtrlLink = 0;
+    Design().m_bAuxTruss = 1;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " brake type " + std::to_string(c.brakeType));
+        Design().m_nCtrlType = c.brakeType;
+        Design().m_bTrussVert = Design().m_nTrussFlag1 = c.vertical;
+        Design().m_bTrussEndDiag = Design().m_nTrussFlag2 = c.diagonal;
+        Show();
+        Help(c.caption);
+        const std::vector<QImage> shown = HelpPictures();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], QImage(QString(":/membertools/%1.png").arg(c.first)).convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(shown[1], QImage(QString(":/membertools/%1.png").arg(c.second)).convertToFormat(QImage::Format_RGB888));
+        ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
+    }
 }
 
 TEST_F(CranePlot, SavedWhileThePageIsInFront)
