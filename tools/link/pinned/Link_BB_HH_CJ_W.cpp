@@ -7,6 +7,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
+#include "PinnedTypes.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W, "Link.BB.HH.CJ.W")
@@ -36,11 +37,7 @@ CLink_BB_HH_CJ_W& CLink_BB_HH_CJ_W::operator=(const CLink_BB_HH_CJ_W& other)
 
 CLink_BB_HH_CJ_W::~CLink_BB_HH_CJ_W() = default;
 
-void CLink_BB_HH_CJ_W::SetDefaultForce()
-{
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 100000.0;
-}
+void CLink_BB_HH_CJ_W::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLink_BB_HH_CJ_W::InitEles()
 {

@@ -18,7 +18,7 @@ const SPinnedType kPinnedTypes[] = {
     {"Link.BC.HX.J.J", 140219.0, true, true, false},
     {"Link.BB.HH.CJ.P", 100219.0, false, true, false},
     {"Link.BB.HH.CJ.R", 100219.0, true, true, false},
-    {"Link.BB.HH.CJ.W", 0.0, true, false, false},
+    {"Link.BB.HH.CJ.W", 100000.0, true, false, false},
     {"Link.WB.H.MJ", 123000.0, true, true, false},
 };
 
