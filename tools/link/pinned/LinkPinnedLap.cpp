@@ -3,6 +3,7 @@
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "PinnedTypes.h"
 #include "SecData.h"
 #include "Stream.h"
 
@@ -59,6 +60,8 @@ void CLinkPinnedLap::InitEles()
     m_MainBeam.SetPlane(0);
     m_MainBeam.SetBeamId(1);
 }
+
+void CLinkPinnedLap::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 CReal CLinkPinnedLap::StiffenerWidth(const CReal& c) const
 {

@@ -7,7 +7,6 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
-#include "PinnedTypes.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W, "Link.BB.HH.CJ.W")
@@ -36,8 +35,6 @@ CLink_BB_HH_CJ_W& CLink_BB_HH_CJ_W::operator=(const CLink_BB_HH_CJ_W& other)
 }
 
 CLink_BB_HH_CJ_W::~CLink_BB_HH_CJ_W() = default;
-
-void CLink_BB_HH_CJ_W::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLink_BB_HH_CJ_W::InitEles()
 {
