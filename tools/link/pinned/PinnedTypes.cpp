@@ -41,14 +41,6 @@ void PinnedDefaultForce(CLinkBase& joint)
     joint.Force(LF_V) = t.defaultShear;
 }
 
-void PinnedWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
-{
-    left = true;
-    front = false;
-    below = true;
-    extra = true;
-}
-
 void PinnedPipeColumnViews(bool& left, bool& front, bool& below, bool& /*extra*/)
 {
     left = true;
