@@ -57,6 +57,16 @@ void CLinkBeamSecI::StandOnColumns(CLinkSec& lower, CLinkSec& upper)
     SetColumnFlag(0);
 }
 
+void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
+{
+    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
+                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = box.LinkBan2();
+    walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+}
+
 CResultInfo CLinkBeamSecI::GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
                                            double v, double l)
 {

@@ -91,6 +91,9 @@ protected:
     // (0, -6000) and to (0, 6000), the column and second members, the name
     // "柱", the beam's section copied in.
     void StandOnColumns(CLinkSec& lower, CLinkSec& upper);
+    // A box column's walls across the beam at their mid-planes, both sides
+    // of the axis: the flanges' for an axial box, else the webs'.
+    static void BoxWallsAcrossBeam(CLinkSecI& box);
     // A general-check row (owner 0, kind 1) with the verdict "满足" or
     // "不满足".
     static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,

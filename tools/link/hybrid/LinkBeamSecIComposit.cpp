@@ -455,16 +455,6 @@ void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, con
     diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
 }
 
-void CLinkBeamSecIComposit::BoxWallsAcrossBeam(CLinkSecI& box)
-{
-    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
-                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = box.LinkBan2();
-    walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
-}
-
 void CLinkBeamSecIComposit::LayWebPlate()
 {
     CLinkSecI& b = Beam();

@@ -110,8 +110,6 @@ public:
     // A box column's diaphragms at the beam flanges: outline inside the box,
     // the given extent with the box's steel, one on the axis per flange.
     void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
-    // The box's walls across the beam, both sides of the axis.
-    static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 protected:
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
