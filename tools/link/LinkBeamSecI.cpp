@@ -57,6 +57,20 @@ void CLinkBeamSecI::StandOnColumns(CLinkSec& lower, CLinkSec& upper)
     SetColumnFlag(0);
 }
 
+void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N)
+{
+    Heading(3, CString("腹板螺栓群验算"));
+    CReal ratio = 0.0;
+    bolts.CalShear(M, V, N, ratio, CString("腹板"));
+    TakeRows(bolts);
+    bolts.CheckConstruct(V, N, 0.0);
+    TakeRows(bolts);
+
+    Heading(3, CString("腹板连接板验算"));
+    bolts.CheckLinkBan(N, V, CString("腹板"));
+    TakeRows(bolts);
+}
+
 void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
 {
     const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0

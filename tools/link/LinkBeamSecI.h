@@ -91,6 +91,10 @@ protected:
     // (0, -6000) and to (0, 6000), the column and second members, the name
     // "柱", the beam's section copied in.
     void StandOnColumns(CLinkSec& lower, CLinkSec& upper);
+    // The web bolt group under the moment, shear and axial force it takes:
+    // its strength and detailing, then the connecting plate's net section,
+    // each under its heading, the rows to the joint's results.
+    void CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N);
     // A box column's walls across the beam at their mid-planes, both sides
     // of the axis: the flanges' for an axial box, else the webs'.
     static void BoxWallsAcrossBeam(CLinkSecI& box);

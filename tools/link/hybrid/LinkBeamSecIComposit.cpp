@@ -278,16 +278,7 @@ int CLinkBeamSecIComposit::Check()
     m_WebWeld.CheckConstruct();
     TakeRows(m_WebWeld);
 
-    Heading(3, CString("腹板螺栓群验算"));
-    CReal ratio = 0.0;
-    m_WebBolts.CalShear(s.M2, s.V2, s.N2, ratio, CString("腹板"));
-    TakeRows(m_WebBolts);
-    m_WebBolts.CheckConstruct(s.V2, s.N2, 0.0);
-    TakeRows(m_WebBolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    m_WebBolts.CheckLinkBan(s.N2, s.V2, CString("腹板"));
-    TakeRows(m_WebBolts);
+    CheckWebBolts(m_WebBolts, s.M2, s.V2, s.N2);
 
     CheckSeismicHybrid(m_WebBolts, m_WebPlateRect);
     return 1;

@@ -229,16 +229,7 @@ int CLinkBeamSecICompositXuan::Check()
     TakeRows(flange);
 
     CBoltGroupRect& bolts = WebBolts();
-    Heading(3, CString("腹板螺栓群验算"));
-    CReal ratio = 0.0;
-    bolts.CalShear(s.M2, s.V2, s.N2, ratio, CString("腹板"));
-    TakeRows(bolts);
-    bolts.CheckConstruct(s.V2, s.N2, 0.0);
-    TakeRows(bolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    bolts.CheckLinkBan(s.N2, s.V2, CString("腹板"));
-    TakeRows(bolts);
+    CheckWebBolts(bolts, s.M2, s.V2, s.N2);
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
