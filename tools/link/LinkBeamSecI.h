@@ -26,6 +26,11 @@ class CLinkBeamSecI : public CLinkBase {
     QD_DECLARE_LINK(CLinkBeamSecI)
 
 public:
+    // A general-check row (owner 0, kind 1) with the verdict "满足" or
+    // "不满足".
+    static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                       double v, double l);
+
     // The beam member: taper type 1, axis from (0, 0) to (6000, 0).
     CLinkBeamSecI();
     CLinkBeamSecI(const CLinkBeamSecI& other);
@@ -98,10 +103,6 @@ protected:
     // A box column's walls across the beam at their mid-planes, both sides
     // of the axis: the flanges' for an axial box, else the webs'.
     static void BoxWallsAcrossBeam(CLinkSecI& box);
-    // A general-check row (owner 0, kind 1) with the verdict "满足" or
-    // "不满足".
-    static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
-                                       double v, double l);
 
 private:
     // The seismic chapter's start and the beam's plastic moment.

@@ -24,7 +24,7 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
     CString v, l;
     v.Format("%g", value.toD());
     l.Format("最大限值%g", limit.toD());
-    return CLinkBeamSecIComposit::GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
+    return CLinkBeamSecI::GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD());
 }
 
 } // namespace
@@ -32,22 +32,6 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 CPtr<CMatSteel> CLinkBeamSecIComposit::MemberSteel(const CLinkSec& m)
 {
     return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
-CResultInfo CLinkBeamSecIComposit::GeneralRow(const char* item, const CString& value, const CString& limit,
-                                              bool passed, double v, double l)
-{
-    CResultInfo r;
-    r.m_strItem = CString(item);
-    r.m_strValue = value;
-    r.m_strLimit = limit;
-    r.m_bPassed = passed;
-    r.m_strResult = CString(passed ? "满足" : "不满足");
-    r.m_nKey1 = 0;
-    r.m_nKey2 = 1;
-    r.m_dValue = v;
-    r.m_dLimit = l;
-    return r;
 }
 
 void CLinkBeamSecIComposit::SetDefaultForce()
@@ -489,16 +473,6 @@ void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bo
     note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
                 bolts.Bolt().Getdo().toD());
     mani.Add(CGLLStr(note, p, 3.1415926535897, length));
-}
-
-void CLinkBeamSecIComposit::StandOnColumn(CLinkSec& below, CLinkSec& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
 }
 
 CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
