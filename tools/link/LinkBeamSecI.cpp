@@ -57,6 +57,26 @@ void CLinkBeamSecI::StandOnColumns(CLinkSec& lower, CLinkSec& upper)
     SetColumnFlag(0);
 }
 
+void CLinkBeamSecI::LapOnMainBeam(CLinkSecI& main, const CLine& axis)
+{
+    SetColumnFlag(1);
+    main.SetAxial(false);
+    main.SetLine(&axis);
+    SetColumn(&main);
+    SetColumnName("被搭接梁");
+}
+
+void CLinkBeamSecI::LayMainBeamAxis(CLinkSecI& main)
+{
+    const CLine axis(0.0, 0.0, 0.0, main.GetLength());
+    main.SetLine(&axis);
+}
+
+CReal CLinkBeamSecI::LapStiffenerWidth(const CLinkSecI& main, const CReal& c)
+{
+    return (main.Get(SEC_B1) - main.Get(SEC_TW)) / 2.0 - c;
+}
+
 void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N)
 {
     Heading(3, CString("腹板螺栓群验算"));

@@ -96,6 +96,14 @@ protected:
     // (0, -6000) and to (0, 6000), the column and second members, the name
     // "柱", the beam's section copied in.
     void StandOnColumns(CLinkSec& lower, CLinkSec& upper);
+    // A lap on a main beam: the main beam (not axial, on the given axis)
+    // as the further member "被搭接梁" keeping its own section.
+    void LapOnMainBeam(CLinkSecI& main, const CLine& axis);
+    // The main beam's axis along y from the origin over its length.
+    static void LayMainBeamAxis(CLinkSecI& main);
+    // The clear width beside the main beam's web up to the clearance c
+    // short of its flange tip: (B_M − Tw_M)/2 − c.
+    static CReal LapStiffenerWidth(const CLinkSecI& main, const CReal& c);
     // The web bolt group under the moment, shear and axial force it takes:
     // its strength and detailing, then the connecting plate's net section,
     // each under its heading, the rows to the joint's results.
