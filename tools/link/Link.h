@@ -190,6 +190,10 @@ private:
     std::vector<std::unique_ptr<CDib>> m_Pictures;
 };
 
+// The views of a joint seen across the weak axis of what it stands on: the
+// elevation, the plan and the extra view, not the front.
+void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra);
+
 // The text of a design method: "常用设计", "精确设计", "等强设计"; empty
 // for any other.
 CString LinkMethodText(int method);

@@ -57,6 +57,50 @@ void CLinkBeamSecI::StandOnColumns(CLinkSec& lower, CLinkSec& upper)
     SetColumnFlag(0);
 }
 
+void CLinkBeamSecI::LapOnMainBeam(CLinkSecI& main, const CLine& axis)
+{
+    SetColumnFlag(1);
+    main.SetAxial(false);
+    main.SetLine(&axis);
+    SetColumn(&main);
+    SetColumnName("被搭接梁");
+}
+
+void CLinkBeamSecI::LayMainBeamAxis(CLinkSecI& main)
+{
+    const CLine axis(0.0, 0.0, 0.0, main.GetLength());
+    main.SetLine(&axis);
+}
+
+CReal CLinkBeamSecI::LapStiffenerWidth(const CLinkSecI& main, const CReal& c)
+{
+    return (main.Get(SEC_B1) - main.Get(SEC_TW)) / 2.0 - c;
+}
+
+void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N)
+{
+    Heading(3, CString("腹板螺栓群验算"));
+    CReal ratio = 0.0;
+    bolts.CalShear(M, V, N, ratio, CString("腹板"));
+    TakeRows(bolts);
+    bolts.CheckConstruct(V, N, 0.0);
+    TakeRows(bolts);
+
+    Heading(3, CString("腹板连接板验算"));
+    bolts.CheckLinkBan(N, V, CString("腹板"));
+    TakeRows(bolts);
+}
+
+void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
+{
+    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
+                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
+    CLinkBanSec& walls = box.LinkBan2();
+    walls.ResizeInsPt(2);
+    walls.GetInsPt(0).x = x0;
+    walls.GetInsPt(1).x = CReal(0.0) - x0;
+}
+
 CResultInfo CLinkBeamSecI::GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
                                            double v, double l)
 {

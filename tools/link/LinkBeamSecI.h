@@ -26,6 +26,11 @@ class CLinkBeamSecI : public CLinkBase {
     QD_DECLARE_LINK(CLinkBeamSecI)
 
 public:
+    // A general-check row (owner 0, kind 1) with the verdict "满足" or
+    // "不满足".
+    static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
+                                       double v, double l);
+
     // The beam member: taper type 1, axis from (0, 0) to (6000, 0).
     CLinkBeamSecI();
     CLinkBeamSecI(const CLinkBeamSecI& other);
@@ -91,10 +96,21 @@ protected:
     // (0, -6000) and to (0, 6000), the column and second members, the name
     // "柱", the beam's section copied in.
     void StandOnColumns(CLinkSec& lower, CLinkSec& upper);
-    // A general-check row (owner 0, kind 1) with the verdict "满足" or
-    // "不满足".
-    static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
-                                       double v, double l);
+    // A lap on a main beam: the main beam (not axial, on the given axis)
+    // as the further member "被搭接梁" keeping its own section.
+    void LapOnMainBeam(CLinkSecI& main, const CLine& axis);
+    // The main beam's axis along y from the origin over its length.
+    static void LayMainBeamAxis(CLinkSecI& main);
+    // The clear width beside the main beam's web up to the clearance c
+    // short of its flange tip: (B_M − Tw_M)/2 − c.
+    static CReal LapStiffenerWidth(const CLinkSecI& main, const CReal& c);
+    // The web bolt group under the moment, shear and axial force it takes:
+    // its strength and detailing, then the connecting plate's net section,
+    // each under its heading, the rows to the joint's results.
+    void CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N);
+    // A box column's walls across the beam at their mid-planes, both sides
+    // of the axis: the flanges' for an axial box, else the webs'.
+    static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 private:
     // The seismic chapter's start and the beam's plastic moment.

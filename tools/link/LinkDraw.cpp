@@ -65,6 +65,14 @@ void CLinkBase::GetViews(bool& left, bool& front, bool& below, bool& extra) cons
     front = below = extra = false;
 }
 
+void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
+{
+    left = true;
+    front = false;
+    below = true;
+    extra = true;
+}
+
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (IsEncasedBase(GetType()))

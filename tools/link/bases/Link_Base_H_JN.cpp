@@ -177,8 +177,7 @@ CReal CLink_Base_H_JN::GetColumnDrawLength() const
 
 void CLink_Base_H_JN::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {
-    left = below = extra = true;
-    front = false;
+    LinkWeakAxisViews(left, front, below, extra);
 }
 
 void CLink_Base_H_JN::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

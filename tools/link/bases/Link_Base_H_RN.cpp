@@ -395,8 +395,7 @@ CReal CLink_Base_H_RN::GetColumnDrawLength() const
 
 void CLink_Base_H_RN::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {
-    left = below = extra = true;
-    front = false;
+    LinkWeakAxisViews(left, front, below, extra);
 }
 
 void CLink_Base_H_RN::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -24,7 +24,7 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
     CString v, l;
     v.Format("%g", value.toD());
     l.Format("最大限值%g", limit.toD());
-    return CLinkBeamSecIComposit::GeneralRow(item, v, l, value <= limit, value.toD(), limit.toD());
+    return CLinkBeamSecI::GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD());
 }
 
 } // namespace
@@ -32,22 +32,6 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 CPtr<CMatSteel> CLinkBeamSecIComposit::MemberSteel(const CLinkSec& m)
 {
     return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
-}
-
-CResultInfo CLinkBeamSecIComposit::GeneralRow(const char* item, const CString& value, const CString& limit,
-                                              bool passed, double v, double l)
-{
-    CResultInfo r;
-    r.m_strItem = CString(item);
-    r.m_strValue = value;
-    r.m_strLimit = limit;
-    r.m_bPassed = passed;
-    r.m_strResult = CString(passed ? "满足" : "不满足");
-    r.m_nKey1 = 0;
-    r.m_nKey2 = 1;
-    r.m_dValue = v;
-    r.m_dLimit = l;
-    return r;
 }
 
 void CLinkBeamSecIComposit::SetDefaultForce()
@@ -278,16 +262,7 @@ int CLinkBeamSecIComposit::Check()
     m_WebWeld.CheckConstruct();
     TakeRows(m_WebWeld);
 
-    Heading(3, CString("腹板螺栓群验算"));
-    CReal ratio = 0.0;
-    m_WebBolts.CalShear(s.M2, s.V2, s.N2, ratio, CString("腹板"));
-    TakeRows(m_WebBolts);
-    m_WebBolts.CheckConstruct(s.V2, s.N2, 0.0);
-    TakeRows(m_WebBolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    m_WebBolts.CheckLinkBan(s.N2, s.V2, CString("腹板"));
-    TakeRows(m_WebBolts);
+    CheckWebBolts(m_WebBolts, s.M2, s.V2, s.N2);
 
     CheckSeismicHybrid(m_WebBolts, m_WebPlateRect);
     return 1;
@@ -455,16 +430,6 @@ void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, con
     diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
 }
 
-void CLinkBeamSecIComposit::BoxWallsAcrossBeam(CLinkSecI& box)
-{
-    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
-                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = box.LinkBan2();
-    walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
-}
-
 void CLinkBeamSecIComposit::LayWebPlate()
 {
     CLinkSecI& b = Beam();
@@ -508,16 +473,6 @@ void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bo
     note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
                 bolts.Bolt().Getdo().toD());
     mani.Add(CGLLStr(note, p, 3.1415926535897, length));
-}
-
-void CLinkBeamSecIComposit::StandOnColumn(CLinkSec& below, CLinkSec& above)
-{
-    const CLine down(0.0, 0.0, 0.0, -6000.0), up(0.0, 0.0, 0.0, 6000.0);
-    below.SetLine(&down);
-    above.SetLine(&up);
-    SetColumn(&below);
-    SetSecond(&above);
-    SetColumnName("柱");
 }
 
 CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)

@@ -94,9 +94,6 @@ public:
     // The text unit in the drawing's current block: its draw proportion
     // times the minimum text proportion.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
-    // A general-check row of the joint (owner 0, kind 1): "满足" or "不满足".
-    static CResultInfo GeneralRow(const char* item, const CString& value, const CString& limit, bool passed,
-                                  double v, double l);
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
 
@@ -110,8 +107,6 @@ public:
     // A box column's diaphragms at the beam flanges: outline inside the box,
     // the given extent with the box's steel, one on the axis per flange.
     void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
-    // The box's walls across the beam, both sides of the axis.
-    static void BoxWallsAcrossBeam(CLinkSecI& box);
 
 protected:
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }
@@ -128,9 +123,6 @@ protected:
     // The web plate's outline from its rectangle between the weld-end
     // detail's clearances, and the bolt rows centred on it.
     void CentreBoltsOnPlate();
-    // The column pieces below and above the joint, the lower one the
-    // supporting member named "柱".
-    void StandOnColumn(CLinkSec& below, CLinkSec& above);
     // The heading row of the general checks.
     void AddGeneralHead();
     // The distance between the mid-planes of the beam's flanges.

@@ -229,16 +229,7 @@ int CLinkBeamSecICompositXuan::Check()
     TakeRows(flange);
 
     CBoltGroupRect& bolts = WebBolts();
-    Heading(3, CString("腹板螺栓群验算"));
-    CReal ratio = 0.0;
-    bolts.CalShear(s.M2, s.V2, s.N2, ratio, CString("腹板"));
-    TakeRows(bolts);
-    bolts.CheckConstruct(s.V2, s.N2, 0.0);
-    TakeRows(bolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    bolts.CheckLinkBan(s.N2, s.V2, CString("腹板"));
-    TakeRows(bolts);
+    CheckWebBolts(bolts, s.M2, s.V2, s.N2);
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
@@ -345,7 +336,7 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
     CString v, l;
     v.Format("%g", ly.toD());
     l.Format("最大限值%g", limit.toD());
-    AddResult(GeneralRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
+    AddResult(GeneralCheckRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
     // The weak-axis joint checks how steeply its stiffening plates narrow
     // from the column's clear width to the beam flange over the arm.
     const SHybridType* row = FindHybridType(GetType());
@@ -355,7 +346,7 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
         const CReal B1 = Beam().Get(SEC_B1), width = m_pRing->GetB(0);
         v.Format("%g", B1.toD());
         l.Format("加劲环宽%g", width.toD());
-        AddResult(GeneralRow("梁翼缘宽度(mm)", v, l, B1 <= width, B1.toD(), width.toD()));
+        AddResult(GeneralCheckRow("梁翼缘宽度(mm)", v, l, B1 <= width, B1.toD(), width.toD()));
     }
 }
 
@@ -363,13 +354,13 @@ CResultInfo CLinkBeamSecICompositXuan::TaperSlopeRow() const
 {
     const CLinkSec* c = GetColumn();
     if (m_ArmLength <= 0.0 || !c)
-        return GeneralRow("加劲板变化斜率", CString("悬伸臂长度不能小于等于零"), CString("最大限值0.25"), false, 0.0,
+        return GeneralCheckRow("加劲板变化斜率", CString("悬伸臂长度不能小于等于零"), CString("最大限值0.25"), false, 0.0,
                           0.25);
     const CReal slope =
         0.5 * (c->Get(SEC_H) - c->Get(SEC_TF1) - c->Get(SEC_TF2) - Beam().Get(SEC_B1)).toD() / m_ArmLength.toD();
     CString v;
     v.Format("%.3f", slope.toD());
-    return GeneralRow("加劲板变化斜率", v, CString("最大限值0.25"), slope <= 0.25, slope.toD(), 0.25);
+    return GeneralCheckRow("加劲板变化斜率", v, CString("最大限值0.25"), slope <= 0.25, slope.toD(), 0.25);
 }
 
 void CLinkBeamSecICompositXuan::OutputBasic()

@@ -16,12 +16,7 @@ constexpr double kPi = 3.1415926535897;
 
 CLinkBeamSecILap::CLinkBeamSecILap(bool nearUpper)
 {
-    SetColumnFlag(1);
-    m_MainBeam.SetAxial(false);
-    const CLine main(-6000.0, 0.0, 0.0, 0.0);
-    m_MainBeam.SetLine(&main);
-    SetColumn(&m_MainBeam);
-    SetColumnName("被搭接梁");
+    LapOnMainBeam(m_MainBeam, CLine(-6000.0, 0.0, 0.0, 0.0));
     SetWeldEnd(&m_WeldEnd);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_MainBeam);
@@ -65,7 +60,7 @@ void CLinkBeamSecILap::Load(CStream& ar)
 
 CReal CLinkBeamSecILap::GetPlateOffset() const
 {
-    return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - m_C2;
+    return LapStiffenerWidth(m_MainBeam, m_C2);
 }
 
 void CLinkBeamSecILap::InitEles()
@@ -94,8 +89,7 @@ void CLinkBeamSecILap::InitEles()
 bool CLinkBeamSecILap::LayLap(const CReal& horizontalWidth)
 {
     CLinkSecI& beam = Beam();
-    const CLine mainAxis(0.0, 0.0, 0.0, m_MainBeam.GetLength());
-    m_MainBeam.SetLine(&mainAxis);
+    LayMainBeamAxis(m_MainBeam);
     const CReal BM = m_MainBeam.Get(SEC_B1), HM = m_MainBeam.Get(SEC_H), TwM = m_MainBeam.Get(SEC_TW);
     const CReal Tf1M = m_MainBeam.Get(SEC_TF1), Tf2M = m_MainBeam.Get(SEC_TF2), CyM = m_MainBeam.Get(SEC_CY);
     const CReal HS = beam.Get(SEC_H), TwS = beam.Get(SEC_TW);

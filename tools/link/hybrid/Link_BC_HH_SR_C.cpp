@@ -21,9 +21,8 @@ CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
 {
-    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
-    SetColumnFlag(0);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_ColumnAbove);
     Eles().AddEle(&m_ColumnBelow);
@@ -114,7 +113,7 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
 
 CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)
 {
-    StandOnColumn(m_BoxBelow, m_BoxAbove);
+    StandOnColumns(m_BoxBelow, m_BoxAbove);
     Eles().AddEle(&m_BoxBelow);
     Eles().AddEle(&m_BoxAbove);
     // The stiffener element stands a second time in the stored list.

@@ -66,7 +66,7 @@ CResultInfo LinkStubFlangeWidthRow(const CLinkSecI& beam, const CLinkSecI& colum
     CString v, l;
     v.Format("%.0f", B.toD());
     l.Format("柱翼缘宽%.0f", Bc.toD());
-    return CLinkBeamSecIComposit::GeneralRow("梁翼缘宽(mm)", v, l, B <= Bc, B.toD(), Bc.toD());
+    return CLinkBeamSecI::GeneralCheckRow("梁翼缘宽(mm)", v, l, B <= Bc, B.toD(), Bc.toD());
 }
 
 void LinkStubArmLines(CGMani& mani, const CLinkSecI& beam, const CReal& hc, const CReal& xe)
@@ -81,14 +81,13 @@ void LinkStubArmLines(CGMani& mani, const CLinkSecI& beam, const CReal& hc, cons
 
 CLink_BC_HH_SR_XC1::CLink_BC_HH_SR_XC1()
 {
-    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_ColumnAbove);
     Eles().AddEle(&m_ColumnBelow);
     Eles().AddEle(&m_ArmFlanges);
     Eles().AddEle(&m_Stiffeners);
-    SetColumnFlag(0);
     SetDefaultForce();
     Eles().Reset();
     m_Stiffeners.ResizeInsPt(4);
@@ -214,7 +213,7 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC2, "Link.BC.HH.SR.XC2")
 
 CLink_BC_HH_SR_XC2::CLink_BC_HH_SR_XC2()
 {
-    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
     Eles().AddEle(&m_WeldEnd);
     Eles().AddEle(&m_ColumnAbove);
@@ -222,7 +221,6 @@ CLink_BC_HH_SR_XC2::CLink_BC_HH_SR_XC2()
     Eles().AddEle(&m_ArmFlanges);
     Eles().AddEle(&m_Stiffeners);
     Eles().AddEle(&m_ArmWeb);
-    SetColumnFlag(0);
     SetDefaultForce();
     Eles().Reset();
     m_Stiffeners.ResizeInsPt(4);

@@ -21,7 +21,7 @@ CLink_BC_HH_WR_C::CLink_BC_HH_WR_C()
 {
     m_ColumnBelow.SetAxial(false);
     m_ColumnAbove.SetAxial(false);
-    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     SetColumnFlag(1);
     SetWeldEnd(&m_WeldEnd);
     Eles().AddEle(&m_WeldEnd);

@@ -20,8 +20,7 @@ constexpr double kPi = 3.1415926535897;
 
 CLink_BC_HP_R_C::CLink_BC_HP_R_C()
 {
-    StandOnColumn(m_ColumnBelow, m_ColumnAbove);
-    SetColumnFlag(0);
+    StandOnColumns(m_ColumnBelow, m_ColumnAbove);
     SetWeldEnd(&m_WeldEnd);
     SetRing(&m_Ring);
     Eles().AddEle(&m_WeldEnd);

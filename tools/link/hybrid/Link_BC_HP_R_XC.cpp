@@ -37,7 +37,7 @@ void PipePlanes(CLinkBeamSecI& j, CLinkSecPipe& below, CLinkSecPipe& above, CLin
 
 CLink_BC_HP_R_XC1::CLink_BC_HP_R_XC1()
 {
-    StandOnColumn(m_PipeBelow, m_PipeAbove);
+    StandOnColumns(m_PipeBelow, m_PipeAbove);
     SetRing(&m_Ring);
     MoveOntoPipe(*this, m_PipeBelow, m_PipeAbove, m_Ring);
 }
@@ -71,7 +71,7 @@ void CLink_BC_HP_R_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 
 CLink_BC_HP_R_XC2::CLink_BC_HP_R_XC2()
 {
-    StandOnColumn(m_PipeBelow, m_PipeAbove);
+    StandOnColumns(m_PipeBelow, m_PipeAbove);
     SetRing(&m_Ring);
     MoveOntoPipe(*this, m_PipeBelow, m_PipeAbove, m_Ring);
 }

@@ -37,7 +37,7 @@ void BoxPlanes(CLinkSecBox& below, CLinkSecBox& above)
 
 CLink_BC_HX_R_XC1::CLink_BC_HX_R_XC1()
 {
-    StandOnColumn(m_BoxBelow, m_BoxAbove);
+    StandOnColumns(m_BoxBelow, m_BoxAbove);
     MoveOntoBox(*this, m_BoxBelow, m_BoxAbove, Stiffeners(), ArmFlanges());
 }
 
@@ -62,7 +62,7 @@ void CLink_BC_HX_R_XC1::StiffenColumn()
 
 CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2()
 {
-    StandOnColumn(m_BoxBelow, m_BoxAbove);
+    StandOnColumns(m_BoxBelow, m_BoxAbove);
     MoveOntoBox(*this, m_BoxBelow, m_BoxAbove, Stiffeners(), ArmFlanges());
 }
 

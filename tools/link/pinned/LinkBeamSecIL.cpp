@@ -158,22 +158,14 @@ int CLinkBeamSecIL::Check()
         }
     }
 
-    CReal ratio = 0.0;
-    Heading(3, CString("腹板螺栓群验算"));
-    m_WebBolts.CalShear(M, V, N, ratio, CString("腹板"));
-    TakeRows(m_WebBolts);
-    m_WebBolts.CheckConstruct(V, N, 0.0);
-    TakeRows(m_WebBolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    m_WebBolts.CheckLinkBan(N, V, CString("腹板"));
-    TakeRows(m_WebBolts);
+    CheckWebBolts(m_WebBolts, M, V, N);
 
     Heading(3, CString("柱翼缘螺栓群验算"));
     if (o)
         *o << tab << (m_nAngleForm == 0 ? "单角钢连接；" : "双角钢连接；") << endl;
     // A pair of angles shares the support's forces equally.
     const double share = m_nAngleForm == 1 ? 0.5 : 1.0;
+    CReal ratio = 0.0;
     m_FlangeBolts.CalTension(0.0, V * share, N * share, ratio, CString("柱翼缘"));
     TakeRows(m_FlangeBolts);
     m_FlangeBolts.CheckConstruct(V * share, N * share, 0.0);

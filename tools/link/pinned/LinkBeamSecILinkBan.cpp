@@ -148,16 +148,7 @@ int CLinkBeamSecILinkBan::Check()
         TakeRows(m_WebWeld);
     }
 
-    Heading(3, CString("腹板螺栓群验算"));
-    CReal ratio = 0.0;
-    m_WebBolts.CalShear(M, V, N, ratio, CString("腹板"));
-    TakeRows(m_WebBolts);
-    m_WebBolts.CheckConstruct(V, N, 0.0);
-    TakeRows(m_WebBolts);
-
-    Heading(3, CString("腹板连接板验算"));
-    m_WebBolts.CheckLinkBan(N, V, CString("腹板"));
-    TakeRows(m_WebBolts);
+    CheckWebBolts(m_WebBolts, M, V, N);
     return 1;
 }
 

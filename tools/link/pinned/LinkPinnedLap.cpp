@@ -3,17 +3,13 @@
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "PinnedTypes.h"
 #include "SecData.h"
 #include "Stream.h"
 
 CLinkPinnedLap::CLinkPinnedLap()
 {
-    SetColumnFlag(1);
-    m_MainBeam.SetAxial(false);
-    const CLine axis(0.0, 0.0, 0.0, 6000.0);
-    m_MainBeam.SetLine(&axis);
-    SetColumn(&m_MainBeam);
-    SetColumnName("被搭接梁");
+    LapOnMainBeam(m_MainBeam, CLine(0.0, 0.0, 0.0, 6000.0));
     Eles().AddEle(&m_MainBeam);
     SetExtraEccentricity(0.0);
     WebWeld().SetExist(0);
@@ -60,9 +56,11 @@ void CLinkPinnedLap::InitEles()
     m_MainBeam.SetBeamId(1);
 }
 
+void CLinkPinnedLap::SetDefaultForce() { PinnedDefaultForce(*this); }
+
 CReal CLinkPinnedLap::StiffenerWidth(const CReal& c) const
 {
-    return (m_MainBeam.Get(SEC_B1) - m_MainBeam.Get(SEC_TW)) / 2.0 - c;
+    return LapStiffenerWidth(m_MainBeam, c);
 }
 
 CReal CLinkPinnedLap::StiffenerHeight() const
@@ -72,8 +70,7 @@ CReal CLinkPinnedLap::StiffenerHeight() const
 
 void CLinkPinnedLap::LayMainBeam()
 {
-    const CLine axis(0.0, 0.0, 0.0, m_MainBeam.GetLength());
-    m_MainBeam.SetLine(&axis);
+    LayMainBeamAxis(m_MainBeam);
 }
 
 void CLinkPinnedLap::CutSecondary(const CReal& endX)

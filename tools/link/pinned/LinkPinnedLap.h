@@ -1,11 +1,12 @@
-// What the two pinned laps of a secondary beam on a main beam share (by the
-// main beam's stiffening plate, "Link.BB.HH.CJ.R", and by the secondary
-// beam's own web, "Link.BB.HH.CJ.W"): the main beam end ("被搭接梁") keeping
+// What the pinned laps of a secondary beam on a main beam share (by a
+// connecting plate, "Link.BB.HH.CJ.P", by the main beam's stiffening plate,
+// "Link.BB.HH.CJ.R", and by the secondary beam's own web,
+// "Link.BB.HH.CJ.W"): the main beam end ("被搭接梁") keeping
 // its own section, the two clearances of the stiffeners from the main
 // beam's flange tips and their record, the cut of the secondary beam at the
 // gap, and the general check that a stiffener between the main beam's web
 // and its flange tip has a width at all (as the lap by connecting plate
-// reports it).
+// reports it), and the type's default forces.
 #pragma once
 
 #include "LinkBeamSecILinkBan.h"
@@ -26,6 +27,8 @@ public:
     // The base's rows, and a failing stiffener-width row when the main
     // beam's flange leaves a stiffener of the lap no width.
     void CheckGeneral() override;
+    // N = 0 and the type's default shear; the moment stays.
+    void SetDefaultForce() override;
 
     CLinkSecI& MainBeam() { return m_MainBeam; }
     const CLinkSecI& MainBeam() const { return m_MainBeam; }

@@ -7,9 +7,9 @@
 // and the axial force without an eccentric moment.
 #pragma once
 
-#include "LinkBeamSecILinkBan.h"
+#include "LinkPinnedLap.h"
 
-class CLink_BB_HH_CJ_P : public CLinkBeamSecILinkBan {
+class CLink_BB_HH_CJ_P : public CLinkPinnedLap {
     QD_DECLARE_LINK(CLink_BB_HH_CJ_P)
 
 public:
@@ -20,50 +20,36 @@ public:
     CLink_BB_HH_CJ_P(const CLink_BB_HH_CJ_P&) = delete;
     CLink_BB_HH_CJ_P& operator=(const CLink_BB_HH_CJ_P& other);
     ~CLink_BB_HH_CJ_P() override;
-    // The base's comparison and both clearances.
-    bool operator==(const CLink_BB_HH_CJ_P& other) const;
-
-    // The base's record, then the far and the near clearance.
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
+    bool operator==(const CLink_BB_HH_CJ_P& other) const { return CLinkPinnedLap::operator==(other); }
 
     void Generate() override;
     void InitEles() override;
     // No plate fits a main beam too narrow for the stiffeners: the design
     // fails with its message.
     bool AutoDesign() override;
-    // The base's rows, and a failing stiffener-width row when the main
-    // beam's flange leaves no stiffener.
-    void CheckGeneral() override;
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The near stiffener's width (B_M − Tw_M)/2 − c2: the plate's bolted
     // width on it and on the secondary beam.
-    CReal GetPlateOffset() const override;
+    CReal GetPlateOffset() const override { return StiffenerWidth(GetC2()); }
 
-    CLinkSecI& MainBeam() { return m_MainBeam; }
-    const CLinkSecI& MainBeam() const { return m_MainBeam; }
     CLinkBanRect& FarStiffener() { return m_FarStiffener; }
     CLinkBanRect& NearStiffener() { return m_NearStiffener; }
-    const CReal& GetFarClearance() const { return m_C1; }
-    const CReal& GetNearClearance() const { return m_C2; }
-    void SetFarClearance(const CReal& c) { m_C1 = c; }
-    void SetNearClearance(const CReal& c) { m_C2 = c; }
+    // The far clearance is c1, the near one c2.
+    const CReal& GetFarClearance() const { return GetC1(); }
+    const CReal& GetNearClearance() const { return GetC2(); }
+    void SetFarClearance(const CReal& c) { SetC1(c); }
+    void SetNearClearance(const CReal& c) { SetC2(c); }
 
     static const char* const kNoStiffener;
 
+protected:
+    void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
+
 private:
-    // +1 when the secondary beam runs toward +x, else -1.
-    double Side() const { return BeamRunsPlusX() ? 1.0 : -1.0; }
-    // The stiffener widths for the far and near clearances.
-    CReal StiffenerWidth(const CReal& c) const;
     // Both stiffeners have a width.
     bool StiffenersFit() const;
 
-    CLinkSecI m_MainBeam;
     CLinkBanRect m_FarStiffener;
     CLinkBanRect m_NearStiffener;
-    CReal m_C1 = 10.0;
-    CReal m_C2 = 10.0;
 };

@@ -7,7 +7,6 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
-#include "PinnedTypes.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_R, "Link.BB.HH.CJ.R")
@@ -33,8 +32,6 @@ CLink_BB_HH_CJ_R& CLink_BB_HH_CJ_R::operator=(const CLink_BB_HH_CJ_R& other)
 }
 
 CLink_BB_HH_CJ_R::~CLink_BB_HH_CJ_R() = default;
-
-void CLink_BB_HH_CJ_R::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLink_BB_HH_CJ_R::InitEles()
 {

@@ -22,8 +22,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    // N = 0 and the type's default shear; the moment stays.
-    void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 

@@ -36,12 +36,6 @@ CLink_BB_HH_CJ_W& CLink_BB_HH_CJ_W::operator=(const CLink_BB_HH_CJ_W& other)
 
 CLink_BB_HH_CJ_W::~CLink_BB_HH_CJ_W() = default;
 
-void CLink_BB_HH_CJ_W::SetDefaultForce()
-{
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 100000.0;
-}
-
 void CLink_BB_HH_CJ_W::InitEles()
 {
     CLinkPinnedLap::InitEles();

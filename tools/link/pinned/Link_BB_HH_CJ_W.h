@@ -23,8 +23,6 @@ public:
 
     void Generate() override;
     void InitEles() override;
-    // N = 0, V = 100000 N; the moment stays.
-    void SetDefaultForce() override;
     // The lap's width: the near stiffener's, (B_M − Tw_M)/2 − c2.
     CReal GetPlateOffset() const override { return StiffenerWidth(GetC2()); }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -173,10 +173,5 @@ CLink_BC_HX_J_J::~CLink_BC_HX_J_J() = default;
 
 void CLink_BC_HX_J_J::PrepareColumn()
 {
-    const CReal x0 = m_BoxBelow.IsAxial() ? (m_BoxBelow.Get(SEC_H) - m_BoxBelow.Get(SEC_TF1)) / 2.0
-                                          : (m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = m_BoxBelow.LinkBan2();
-    walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    BoxWallsAcrossBeam(m_BoxBelow);
 }

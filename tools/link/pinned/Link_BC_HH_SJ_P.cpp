@@ -113,7 +113,7 @@ void CLink_BC_HH_WJ_P::SetDefaultForce() { PinnedDefaultForce(*this); }
 
 void CLink_BC_HH_WJ_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {
-    PinnedWeakAxisViews(left, front, below, extra);
+    LinkWeakAxisViews(left, front, below, extra);
 }
 
 void CLink_BC_HH_WJ_P::InitEles()

@@ -38,14 +38,7 @@ void CLink_BC_HX_J_P::InitEles()
 void CLink_BC_HX_J_P::Generate()
 {
     InitEles();
-    // The box's walls that the beam meets.
-    const CReal x0 = m_LowerBox.IsAxial() ? (m_LowerBox.Get(SEC_H) - m_LowerBox.Get(SEC_TF1)) / 2.0
-                                          : (m_LowerBox.Get(SEC_B1) - m_LowerBox.Get(SEC_TW)) / 2.0;
-    CLinkBanSec& walls = m_LowerBox.LinkBan2();
-    if (walls.GetInsPtNum() < 2)
-        walls.ResizeInsPt(2);
-    walls.GetInsPt(0).x = x0;
-    walls.GetInsPt(1).x = CReal(0.0) - x0;
+    BoxWallsAcrossBeam(m_LowerBox);
     Plate().SetSBan(PlateRect().GetSBan());
     GenerateOn(m_LowerBox);
     m_LowerBox.SetDefaultPts();

@@ -18,7 +18,7 @@ const SPinnedType kPinnedTypes[] = {
     {"Link.BC.HX.J.J", 140219.0, true, true, false},
     {"Link.BB.HH.CJ.P", 100219.0, false, true, false},
     {"Link.BB.HH.CJ.R", 100219.0, true, true, false},
-    {"Link.BB.HH.CJ.W", 0.0, true, false, false},
+    {"Link.BB.HH.CJ.W", 100000.0, true, false, false},
     {"Link.WB.H.MJ", 123000.0, true, true, false},
 };
 
@@ -39,14 +39,6 @@ void PinnedDefaultForce(CLinkBase& joint)
         return;
     joint.Force(LF_N) = 0.0;
     joint.Force(LF_V) = t.defaultShear;
-}
-
-void PinnedWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
-{
-    left = true;
-    front = false;
-    below = true;
-    extra = true;
 }
 
 void PinnedPipeColumnViews(bool& left, bool& front, bool& below, bool& /*extra*/)

@@ -30,10 +30,6 @@ const SPinnedType& PinnedTypeOf(const CString& key);
 // stay. Nothing for a type without a default shear.
 void PinnedDefaultForce(CLinkBase& joint);
 
-// The views of the joints whose beam meets the support's weak axis: the
-// elevation, the plan and the extra view, not the front.
-void PinnedWeakAxisViews(bool& left, bool& front, bool& below, bool& extra);
-
 // The views of the joints on pipe columns: the elevation and the plan; the
 // extra view is left as the caller set it.
 void PinnedPipeColumnViews(bool& left, bool& front, bool& below, bool& extra);

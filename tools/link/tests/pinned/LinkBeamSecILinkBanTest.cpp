@@ -297,6 +297,7 @@ TEST_F(LinkTest, PinnedTypeRows)
     EXPECT_FALSE(PinnedTypeOf("Link.BB.HH.CJ.P").boltMoment);
     EXPECT_FALSE(PinnedTypeOf("Link.BB.HH.CJ.W").beamEndDashed);
     EXPECT_TRUE(PinnedTypeOf("Link.BC.HP.J.P").pipeSupport);
+    EXPECT_EQ(PinnedTypeOf("Link.BB.HH.CJ.W").defaultShear, 100000.0);
     const SPinnedType& plain = PinnedTypeOf("Link.No.Such");
     EXPECT_TRUE(plain.boltMoment);
     EXPECT_TRUE(plain.beamEndDashed);
