@@ -215,12 +215,28 @@ void CLibEditor::Layout()
         }
         top = 42;
     }
-    const int n = static_cast<int>(m_Grids.size());
+    const int all = static_cast<int>(m_Grids.size());
+    auto hidden = [&](int i) {
+        const std::vector<int32_t>& modes = m_Grids[i].hiddenInModes;
+        return std::find(modes.begin(), modes.end(), m_nMode) != modes.end();
+    };
+    int n = 0;
+    for (int i = 0; i < all; ++i) {
+        const bool shown = !hidden(i);
+        n += shown ? 1 : 0;
+        for (QWidget* w : {static_cast<QWidget*>(m_pGrids[i]), static_cast<QWidget*>(m_pMenus[i]),
+                           static_cast<QWidget*>(m_pPanes[i]), static_cast<QWidget*>(m_pPreviews[i]),
+                           static_cast<QWidget*>(m_pPictures[i])})
+            if (w)
+                w->setVisible(shown);
+    }
     const int right = std::min(258, W / 3);
     const int gridW = std::max(10, W - right - 30);
-    const int e = std::max(10, (H - top - B - 10 * n) / n);
-    for (int i = 0; i < n; ++i) {
-        const int y = top + i * (e + 10);
+    const int e = std::max(10, (H - top - B - 10 * std::max(n, 1)) / std::max(n, 1));
+    for (int i = 0, slot = 0; i < all; ++i) {
+        if (hidden(i))
+            continue;
+        const int y = top + slot++ * (e + 10);
         m_pGrids[i]->setGeometry(10, y, gridW, e);
         const int menuH = m_pMenus[i] ? 23 : 0;
         // A drawing or picture takes the top of the right-hand column.

@@ -130,6 +130,9 @@ struct SLibGrid {
     int32_t cancelId = 0;
     // A double click on a row.
     std::function<void()> onDoubleClick;
+    // The pick modes in which the grid, its pane, picture and menu are
+    // hidden (a pick within the current library hides the library list).
+    std::vector<int32_t> hiddenInModes;
 };
 
 struct SPickButton {

@@ -22,6 +22,7 @@ CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
+    libs.hiddenInModes = {5};
     libs.columns = {
         RowNoColumn("索引", 45),
         TextColumn<CSBans>("名称", 150, [](const CSBans& l) { return l.GetName(); }),

@@ -153,6 +153,7 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
 
     SLibGrid libs0;
     libs0.id = IDC_LIBS;
+    libs0.hiddenInModes = {5};
     libs0.columns = {RowNoColumn("序号", 80),
                      {"钢筋库名称", 200, [](const CObj& e, int32_t) { return e.GetDesc(); }}};
     libs0.entries = [this] { return Kind().Libraries(); };

@@ -16,6 +16,7 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
+    libs.hiddenInModes = {5};
     libs.columns = {
         RowNoColumn("索引", 45),
         TextColumn<CPinNails>("名称", 120, [](const CPinNails& l) { return l.GetName(); }),

@@ -75,3 +75,29 @@ TEST_F(PlateEditor, ThicknessesThatGiveNoPlateAreRefused)
         EXPECT_EQ(Bytes(Plates()), before);
     }
 }
+
+#include "SBEditor.h"
+#include "StudEditor.h"
+
+// A pick within the current library (mode 5) hides the library list and its
+// menu; a pick of any library (mode 3) shows them.
+TEST_F(PlateEditor, PickInTheCurrentLibraryHidesTheLibraries)
+{
+    const struct {
+        int32_t tool, libs, libMenu, entries;
+    } cases[] = {
+        {kPlates, CSBanDlg::IDC_LIBS, CSBanDlg::IDC_LIB_MENU, CSBanDlg::IDC_PLATES},
+        {52, CPinNailDlg::IDC_LIBS, CPinNailDlg::IDC_LIB_MENU, CPinNailDlg::IDC_STUDS},
+        {49, CSBDlg::IDC_LIBS, CSBDlg::IDC_LIB_MENU, CSBDlg::IDC_SCHEMES},
+    };
+    for (const auto& c : cases) {
+        for (int32_t mode : {3, 5}) {
+            CLibEditor* page = Open(c.tool, mode);
+            ASSERT_NE(page, nullptr) << c.tool;
+            const bool libsShown = mode != 5;
+            EXPECT_EQ(!GetDlgItem(page, c.libs)->isHidden(), libsShown) << c.tool << " mode " << mode;
+            EXPECT_EQ(!GetDlgItem(page, c.libMenu)->isHidden(), libsShown) << c.tool << " mode " << mode;
+            EXPECT_FALSE(GetDlgItem(page, c.entries)->isHidden()) << c.tool << " mode " << mode;
+        }
+    }
+}
