@@ -192,7 +192,9 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CGBlock* block = mani.GetCurBlock();
     const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
-    if (GetColumnFlag() != 0)
+    // Types that stand on another column switch the H stiffeners and arm
+    // flanges off: only parts that exist are marked.
+    if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
         mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du;
     if (mode != 0) {
@@ -202,8 +204,9 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
                              (E1 + 6.0 * k) / std::sin(60.0 * kPi / 180.0) / k));
         }
-        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
-                         Beam().Get(SEC_H) / 3.0 / k));
+        if (m_ArmFlanges.IsExist())
+            mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
+                             -2.094395102393133, Beam().Get(SEC_H) / 3.0 / k));
         AddBoltNote(mani, 1, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
@@ -343,7 +346,7 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CGBlock* block = mani.GetCurBlock();
     const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
-    if (GetColumnFlag() != 0)
+    if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
         mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du, H = Beam().Get(SEC_H), L = GetArmLength();
     if (mode != 0) {
@@ -353,8 +356,9 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
                              (E1 + 6.0 * k) / std::sin(60.0 * kPi / 180.0) / k));
         }
-        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.094395102393133,
-                         H / 3.0 / k));
+        if (m_ArmFlanges.IsExist())
+            mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
+                             -2.094395102393133, H / 3.0 / k));
         mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi,
                          L / 6.0 / k + 2.0));
         AddBoltNote(mani, view, 2, true, 4.0);

@@ -1,8 +1,13 @@
 // The cantilever-stub joints on a pipe column: the pipes and the ring after
 // the H-column type's elements, the ring in the checks and general rows,
 // the geometry rebuilt from the pipe and ring, each flange's own weld size.
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
+#include "GLLStr.h"
+#include "Graph.h"
 #include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HP_R_XC.h"
@@ -69,4 +74,38 @@ TEST_F(LinkTest, CantileverStubOnPipeTypeTwo)
     ExpectPipeStub(j, 15);
     // The stub web stands between the rings, as long as the arm.
     EXPECT_EQ(j.ArmWeb().GetLx().toD(), j.GetArmLength().toD());
+}
+
+// The H stiffeners and arm flanges are switched off on the pipe: no label
+// marks them in any view of a page drawing, while the arm web keeps its.
+TEST_F(LinkTest, CantileverStubOnPipeLabelsOnlyExistingParts)
+{
+    auto labels = [](CLinkBase& j) {
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j.GenGraph(g, 3, 3);
+        std::vector<CString> texts;
+        for (const CGEle* e : *g)
+            if (const CGLLStr* s = dynamic_cast<const CGLLStr*>(e))
+                texts.push_back(s->GetText());
+        return texts;
+    };
+    auto count = [](const std::vector<CString>& texts, const CString& t) {
+        return std::count(texts.begin(), texts.end(), t);
+    };
+    CLink_BC_HP_R_XC1 one;
+    CLink_BC_HP_R_XC2 two;
+    one.SetColumnFlag(1);
+    two.SetColumnFlag(1);
+    using Case = std::tuple<CLinkBase*, CLinkBan*, CLinkBan*>;
+    for (auto [j, arm, stiffeners] :
+         {Case{&one, &one.ArmFlanges(), &one.Stiffeners()}, Case{&two, &two.ArmFlanges(), &two.Stiffeners()}}) {
+        SCOPED_TRACE(j->GetType().str());
+        const std::vector<CString> texts = labels(*j);
+        ASSERT_FALSE(arm->GetNo().IsEmpty());
+        ASSERT_FALSE(stiffeners->GetNo().IsEmpty());
+        EXPECT_EQ(count(texts, arm->GetNo()), 0) << arm->GetNo().str();
+        EXPECT_EQ(count(texts, stiffeners->GetNo()), 0) << stiffeners->GetNo().str();
+    }
+    EXPECT_EQ(count(labels(two), two.ArmWeb().GetNo()), 1);
 }
