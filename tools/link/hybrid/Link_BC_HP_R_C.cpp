@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "GBlock.h"
+#include "GCircle.h"
+#include "GEnv.h"
 #include "GLLStr.h"
 #include "GLine.h"
 #include "GMani.h"
+#include "GText.h"
 #include "Graph.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -15,6 +18,24 @@ QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
 namespace {
 
 constexpr double kPi = 3.1415926535897;
+
+// The circled section mark "1" under the below view on the drawing page.
+void MarkBelowView(const CPtr<CGraph>& graph, const CReal& k)
+{
+    const CGBlock* below = graph->GetBlockByName(CString("Below"));
+    if (!below)
+        return;
+    CGMani& mani = *graph->GetMani();
+    CLayer* const layer = mani.GetCurLayer();
+    mani.SetCurLayer(CString("Text"));
+    const CRt2D r = below->GetRt2D();
+    const CPt2D c((r.left + r.right) / 2.0, r.bottom - 3.0 * k);
+    mani.AddCircle(c, 5.0 * k);
+    const int align = CGEnv::Inst().SetTextAlign(14);
+    mani.Add(CText(CPt2D(c.x, c.y - 2.0 * k), CString("1"), 0.0));
+    CGEnv::Inst().SetTextAlign(align);
+    mani.SetCurLayer(layer);
+}
 
 } // namespace
 
@@ -83,6 +104,8 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CReal D = m_ColumnBelow.Get(SEC_D), H = Beam().Get(SEC_H), L = GetArmLength();
     if (view != 1) {
         DrawPipeNotes(graph, mode, view, m_ColumnBelow, m_Ring);
+        if (mode == 3)
+            MarkBelowView(graph, k);
         return;
     }
     mani.SetCurLayer(CString("Text"));

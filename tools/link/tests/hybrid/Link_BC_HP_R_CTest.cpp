@@ -2,7 +2,11 @@
 // long as the ring's outstanding plate, the ring tension of the oracle
 // joint against the closed form, the ring's checks and width row.
 #include <memory>
+#include <vector>
 
+#include "GCircle.h"
+#include "GText.h"
+#include "Graph.h"
 #include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HP_R_C.h"
@@ -118,4 +122,50 @@ TEST_F(LinkTest, HybridPipeJointRingDesign)
     const CResultInfo* tension = FindHybridRow(j, static_cast<int>(j.RingPlates().GetID()), "抗拉应力比");
     ASSERT_NE(tension, nullptr);
     EXPECT_LE(tension->m_dValue, 1.0);
+}
+
+// The page drawing (mode 3) marks the below view with a circled "1" under
+// it, centred on the view; no other mode draws it.
+TEST_F(LinkTest, HybridPipeJointBelowViewSectionMark)
+{
+    CLink_BC_HP_R_C j;
+    for (int mode : {1, 3}) {
+        SCOPED_TRACE(mode);
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j.GenGraph(g, mode, 0);
+        const CGBlock* below = g->GetBlockByName(CString("Below"));
+        ASSERT_NE(below, nullptr);
+        std::vector<const CGCircle*> circles;
+        std::vector<const CText*> ones;
+        CRt2D others;
+        bool first = true;
+        for (const CGEle* e : below->GetChildren()) {
+            const CGCircle* c = dynamic_cast<const CGCircle*>(e);
+            const CText* t = dynamic_cast<const CText*>(e);
+            if (c && c->GetLayer() && c->GetLayer()->GetName() == CString("Text"))
+                circles.push_back(c);
+            else if (t && t->GetText() == CString("1"))
+                ones.push_back(t);
+            else if (first) {
+                others = e->GetRt2D();
+                first = false;
+            }
+        }
+        if (mode != 3) {
+            EXPECT_TRUE(circles.empty());
+            EXPECT_TRUE(ones.empty());
+            continue;
+        }
+        ASSERT_EQ(circles.size(), 1u);
+        ASSERT_EQ(ones.size(), 1u);
+        const CPt2D c = circles[0]->Center();
+        const double r = circles[0]->GetRadius().toD();
+        EXPECT_GT(r, 0.0);
+        // The "1" stands 2/5 of the radius below the centre, centred on it.
+        EXPECT_NEAR(ones[0]->GetPt().x.toD(), c.x.toD(), 1e-9);
+        EXPECT_NEAR((c.y - ones[0]->GetPt().y).toD(), 0.4 * r, 1e-9);
+        EXPECT_EQ(ones[0]->GetTextAlign(), 14);
+        EXPECT_LT(c.y.toD(), others.top.toD());
+    }
 }
