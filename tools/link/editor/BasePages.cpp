@@ -244,8 +244,7 @@ void CPg_Base_RE::ReadFromLink(CLinkBase& joint)
     m_pFoundationConcrete = OrDefault(base.GetBeamConcrete());
     ShowFields();
     FillConcreteCombo(IDC_BEAM_CONCRETE);
-    const CPtr<CSBan> plate = m_pRibPlate ? m_pRibPlate->GetSBan() : CPtr<CSBan>();
-    CWndData(this).SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+    ShowRibPlate();
 }
 
 void CPg_Base_RE::WriteToLink(CLinkBase& joint)
@@ -262,7 +261,7 @@ void CPg_Base_RE::WriteToLink(CLinkBase& joint)
 void CPg_Base_RE::OnCommand(int32_t id)
 {
     if (id == IDC_RIB_PICK) {
-        OnPickPlate(m_pRibPlate, "设计板件库选择", IDC_RIB_TEXT);
+        OnPickRibPlate();
         return;
     }
     if (id != 29008 || !m_pSec) {
@@ -281,6 +280,24 @@ void CPg_Base_RE::OnCommand(int32_t id)
     m_fShearAreaY = static_cast<float>(((H + 360.0) * (250.0 + B / 2.0) - B * H / 2.0).toD());
     ShowFields();
     ApplyAndRedesign();
+}
+
+void CPg_Base_RE::ShowRibPlate()
+{
+    const CPtr<CSBan> plate = m_pRibPlate ? m_pRibPlate->GetSBan() : CPtr<CSBan>();
+    CWndData(this).SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+}
+
+void CPg_Base_RE::OnPickRibPlate()
+{
+    if (!m_pRibPlate)
+        return;
+    // The library's own current choice stands, not the stiffener's plate.
+    if (const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择"))
+        m_pRibPlate->SetSBan(chosen);
+    // Either answer shows the stiffener's plate and refreshes the joint.
+    ShowRibPlate();
+    OnEditChange();
 }
 
 void CPg_Base_RE::OnControlChanged(int32_t id)

@@ -90,6 +90,12 @@ protected:
     void OnCommand(int32_t id) override;
     // The shear areas are taken at the next writing, not as typed.
     void OnControlChanged(int32_t id) override;
+
+private:
+    // The stiffener's "...": a plate of the part plate library, nothing
+    // preset; OK or Cancel, the text and the joint are refreshed.
+    void OnPickRibPlate();
+    void ShowRibPlate();
 };
 
 // The encased rigid bases (tools 123, 127, 135): the encasement's concrete,

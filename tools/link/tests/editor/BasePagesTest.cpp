@@ -14,6 +14,7 @@
 #include "LinkColumn.h"
 #include "LinkSecI.h"
 #include "Mats.h"
+#include "SBan.h"
 #include "SecData.h"
 #include "SectionPick.h"
 #include "WndData.h"
@@ -183,4 +184,49 @@ TEST_F(EditorTest, EmbeddedAndEncasedBasesShowTheirBeamConcrete)
                                                    : static_cast<CLinkBaseRP&>(*sheet.Joint()).GetBeamConcrete();
         EXPECT_EQ(ToQString(now->GetName()), combo->itemText(other));
     }
+}
+
+// The stiffener's "...": nothing preset; Cancel too shows the stiffener's
+// plate again and writes the page into the joint.
+TEST_F(EditorTest, EmbeddedBaseStiffenerPickRefreshesOnCancel)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_RE>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkBaseRE&>(*sheet.Joint());
+    CLinkBanBase* rib = joint.GetStiffenerPlate();
+    ASSERT_NE(rib, nullptr);
+    const CPtr<CSBans> library = rib->GetSBans();
+    ASSERT_TRUE(library);
+    CPtr<CSBan> other;
+    for (auto it = library->GetBeginSBan(); it != library->GetEndSBan() && !other; ++it)
+        if (!rib->GetSBan() || (*it)->GetID() != rib->GetSBan()->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    CString asked;
+    CPtr<CSBan> answer;
+    bool preset = true;
+    const FPlateChooser previous = SetPlateChooser(
+        [&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>& plate, const CString& title) {
+            asked = title;
+            preset = lib || plate;
+            return answer;
+        });
+    // Cancel: the plate changed behind the page shows, the typed shear area
+    // reaches the joint.
+    rib->SetSBan(other);
+    CWndData(page).GetEdit(CPg_Base_RE::IDC_SHEAR_X)->setText("123456");
+    page->SendMessage(WM_COMMAND, CPg_Base_RE::IDC_RIB_PICK, 0);
+    EXPECT_EQ(asked, CString("设计板件库选择"));
+    EXPECT_FALSE(preset);
+    EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_Base_RE::IDC_RIB_TEXT)), other->GetDefaultName());
+    EXPECT_DOUBLE_EQ(joint.GetShearAreaX().toD(), 123456.0);
+    // OK: the stiffener takes the plate (the joint then regenerates, which
+    // may size the stiffener again) and its name shows.
+    answer = library->GetBeginSBan() != library->GetEndSBan() ? *library->GetBeginSBan() : CPtr<CSBan>();
+    ASSERT_TRUE(answer);
+    page->SendMessage(WM_COMMAND, CPg_Base_RE::IDC_RIB_PICK, 0);
+    EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_Base_RE::IDC_RIB_TEXT)), answer->GetDefaultName());
+    SetPlateChooser(previous);
 }
