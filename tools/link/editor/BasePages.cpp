@@ -1,6 +1,9 @@
 #include "BasePages.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 #include <functional>
 
@@ -314,7 +317,8 @@ CPg_Base_RP::CPg_Base_RP()
                    MmField(IDC_B2, "b2(mm)", 6, [this]() -> float& { return m_fB2; }),
                    MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
                   Joined(Joined(ColumnPickControls("柱截面选用"),
-                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2)}),
+                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2),
+                                 SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(3, 2, 4, 2))}),
                          ConcreteAndForceControls(7, "底板下混凝土材料")),
                   CForceTable::Base(), 323)
 {
@@ -348,6 +352,91 @@ void CPg_Base_RP::ReadFromLink(CLinkBase& joint)
     m_pEncasementConcrete = OrDefault(base.GetBeamConcrete());
     ShowFields();
     FillConcreteCombo(IDC_ENCASE_CONCRETE);
+    ShowSketch();
+}
+
+void CPg_Base_RP::OnCommand(int32_t id)
+{
+    CPgBaseInfo::OnCommand(id);
+    ShowSketch();
+}
+
+int32_t CPg_Base_RP::SketchOf(const CString& sectionType)
+{
+    if (sectionType == CString("Sec.Base.Box"))
+        return IDB_SKETCH_BOX;
+    if (sectionType == CString("Sec.Com.TTI"))
+        return IDB_SKETCH_CROSS;
+    return IDB_SKETCH_H;
+}
+
+QImage CPg_Base_RP::Sketch(int32_t sketch)
+{
+    QImage image(140, 95, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    // The encasement, its bars along the faces, the base plate.
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(30, 6, 100, 70);
+    p.setPen(Qt::red);
+    p.setBrush(Qt::red);
+    for (int32_t x = 36; x <= 124; x += 22)
+        for (int32_t y : {12, 70})
+            p.drawEllipse(QPoint(x, y), 2, 2);
+    for (int32_t y : {34, 48})
+        for (int32_t x : {36, 124})
+            p.drawEllipse(QPoint(x, y), 2, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::cyan, 1, Qt::DashLine));
+    p.drawRect(58, 24, 44, 34);
+    // The column, spanning x 66..94 and y 30..52.
+    p.setPen(QPen(Qt::yellow, 2));
+    if (sketch == IDB_SKETCH_BOX) {
+        p.drawRect(66, 30, 28, 22);
+        p.drawRect(70, 34, 20, 14);
+    } else if (sketch == IDB_SKETCH_CROSS) {
+        p.drawLine(66, 41, 94, 41);
+        p.drawLine(80, 30, 80, 52);
+        p.drawLine(66, 36, 66, 46);
+        p.drawLine(94, 36, 94, 46);
+        p.drawLine(75, 30, 85, 30);
+        p.drawLine(75, 52, 85, 52);
+    } else {
+        p.drawLine(66, 30, 94, 30);
+        p.drawLine(66, 52, 94, 52);
+        p.drawLine(80, 30, 80, 52);
+    }
+    // The dimension lines from the column's outline to the encasement's face.
+    p.setPen(QPen(Qt::green, 1));
+    QFont font = p.font();
+    font.setPixelSize(8);
+    p.setFont(font);
+    const auto along = [&p](QLine line, QPoint label, const char* text) {
+        p.drawLine(line);
+        p.drawText(label, QString::fromLatin1(text));
+    };
+    p.drawLine(30, 78, 30, 92);
+    p.drawLine(66, 54, 66, 92);
+    p.drawLine(94, 54, 94, 92);
+    p.drawLine(130, 78, 130, 92);
+    along(QLine(30, 88, 66, 88), QPoint(43, 86), "h1");
+    along(QLine(94, 88, 130, 88), QPoint(107, 86), "h2");
+    p.drawLine(14, 6, 28, 6);
+    p.drawLine(14, 30, 64, 30);
+    p.drawLine(14, 52, 64, 52);
+    p.drawLine(14, 76, 28, 76);
+    along(QLine(18, 52, 18, 76), QPoint(2, 67), "b1");
+    along(QLine(18, 6, 18, 30), QPoint(2, 21), "b2");
+    return image;
+}
+
+void CPg_Base_RP::ShowSketch()
+{
+    auto* frame = dynamic_cast<QLabel*>(GetDlgItem(IDC_SKETCH));
+    if (!frame)
+        return;
+    const int32_t sketch = SketchOf(m_pSec ? m_pSec->GetType() : CString());
+    frame->setPixmap(QPixmap::fromImage(Sketch(sketch)));
 }
 
 void CPg_Base_RP::WriteToLink(CLinkBase& joint)

@@ -2,6 +2,7 @@
 // length and its limits, the force rows, the concrete; and the inputs the
 // anchor pages take of the sheet's joint, read from the project's joint.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "BasePages.h"
@@ -183,6 +184,38 @@ TEST_F(EditorTest, EmbeddedAndEncasedBasesShowTheirBeamConcrete)
         const CPtr<CMatConcrete> now = tool == 124 ? static_cast<CLinkBaseRE&>(*sheet.Joint()).GetBeamConcrete()
                                                    : static_cast<CLinkBaseRP&>(*sheet.Joint()).GetBeamConcrete();
         EXPECT_EQ(ToQString(now->GetName()), combo->itemText(other));
+    }
+}
+
+// The encasement sketch follows the column's shape: H, box or cross.
+TEST_F(EditorTest, EncasedBaseShowsTheSketchOfItsColumn)
+{
+    using RP = CPg_Base_RP;
+    const QImage sketches[] = {RP::Sketch(RP::IDB_SKETCH_H), RP::Sketch(RP::IDB_SKETCH_BOX),
+                               RP::Sketch(RP::IDB_SKETCH_CROSS)};
+    EXPECT_EQ(sketches[0].size(), QSize(140, 95));
+    EXPECT_NE(sketches[0], sketches[1]);
+    EXPECT_NE(sketches[0], sketches[2]);
+    EXPECT_NE(sketches[1], sketches[2]);
+    EXPECT_EQ(RP::SketchOf("Sec.Base.Taper"), RP::IDB_SKETCH_H);
+    struct SCase {
+        int32_t tool;
+        const char* section;
+        int32_t sketch;
+    } cases[] = {{123, "Sec.Base.I", RP::IDB_SKETCH_H},
+                 {127, "Sec.Base.Box", RP::IDB_SKETCH_BOX},
+                 {135, "Sec.Com.TTI", RP::IDB_SKETCH_CROSS}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        std::unique_ptr<CLinkTool> item = Open(c.tool);
+        auto* page = PageOf<RP>(*item->GetSheet());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->m_pSec);
+        EXPECT_EQ(page->m_pSec->GetType(), CString(c.section));
+        EXPECT_EQ(RP::SketchOf(c.section), c.sketch);
+        auto* frame = dynamic_cast<QLabel*>(page->GetDlgItem(RP::IDC_SKETCH));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->pixmap().toImage().convertToFormat(QImage::Format_RGB32), RP::Sketch(c.sketch));
     }
 }
 
