@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "ConcretePick.h"
 #include "LibData.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
@@ -114,8 +115,11 @@ void CPgBaseInfo::OnControlChanged(int32_t id)
         *concrete = mats->GetMatConcrete(data);
         return;
     }
-    // "其它..." opens the material table where it is installed; without it
-    // the grade stays as it was.
+    // "其它..." asks the material table; Cancel (or no table) keeps the
+    // grade. The list then shows the held grade again.
+    if (data == kOtherConcrete)
+        if (const CPtr<CMatConcrete> picked = PickOtherConcrete(ToWnd(this), *concrete))
+            *concrete = picked;
     FillConcreteCombo(id);
 }
 

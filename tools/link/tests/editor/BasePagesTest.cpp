@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "BasePages.h"
+#include "ConcretePick.h"
 #include "ElementInputs.h"
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
@@ -262,4 +263,47 @@ TEST_F(EditorTest, EmbeddedBaseStiffenerPickRefreshesOnCancel)
     page->SendMessage(WM_COMMAND, CPg_Base_RE::IDC_RIB_PICK, 0);
     EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_Base_RE::IDC_RIB_TEXT)), answer->GetDefaultName());
     SetPlateChooser(previous);
+}
+
+// "其它..." asks the material table with the held grade; Cancel keeps it,
+// OK takes the pick; the list shows the held grade either way.
+TEST_F(EditorTest, OtherConcreteIsPickedFromTheMaterialTable)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_NE(mats, nullptr);
+    std::unique_ptr<CLinkTool> item = Open(122);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_RN>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    QComboBox* combo = CWndData(page).GetComboBox(CPgBaseInfo::IDC_CONCRETE);
+    ASSERT_NE(combo, nullptr);
+    const CPtr<CMatConcrete> held = joint.GetConcrete();
+    ASSERT_TRUE(held);
+    CPtr<CMatConcrete> other;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete() && !other; ++it)
+        if ((*it)->GetID() != held->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    struct SCase {
+        bool ok;
+        CPtr<CMatConcrete> shown;
+    } cases[] = {{false, held}, {true, other}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.ok);
+        int64_t offered = -1;
+        const FConcretePicker previous = SetConcretePicker([&](CWnd*, const CPtr<CMatConcrete>& current) {
+            offered = current ? current->GetID() : -1;
+            return c.ok ? other : CPtr<CMatConcrete>();
+        });
+        const int64_t before = page->m_pConcrete->GetID();
+        combo->setCurrentIndex(combo->count() - 1);
+        emit combo->activated(combo->count() - 1);
+        SetConcretePicker(previous);
+        EXPECT_EQ(offered, before);
+        EXPECT_EQ(combo->currentText(), ToQString(c.shown->GetName()));
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        EXPECT_EQ(joint.GetConcrete()->GetID(), c.shown->GetID());
+        ASSERT_TRUE(sheet.SetActivePage(0));
+    }
 }
