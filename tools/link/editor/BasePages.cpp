@@ -393,44 +393,41 @@ QImage CPg_Base_RP::Sketch(int32_t sketch)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::cyan, 1, Qt::DashLine));
     p.drawRect(58, 24, 44, 34);
+    const auto lines = [&p](std::initializer_list<QLine> all) {
+        for (const QLine& line : all)
+            p.drawLine(line);
+    };
     // The column, spanning x 66..94 and y 30..52.
     p.setPen(QPen(Qt::yellow, 2));
     if (sketch == IDB_SKETCH_BOX) {
         p.drawRect(66, 30, 28, 22);
         p.drawRect(70, 34, 20, 14);
     } else if (sketch == IDB_SKETCH_CROSS) {
-        p.drawLine(66, 41, 94, 41);
-        p.drawLine(80, 30, 80, 52);
-        p.drawLine(66, 36, 66, 46);
-        p.drawLine(94, 36, 94, 46);
-        p.drawLine(75, 30, 85, 30);
-        p.drawLine(75, 52, 85, 52);
+        lines({{66, 41, 94, 41}, {80, 30, 80, 52}, {66, 36, 66, 46}, {94, 36, 94, 46}, {75, 30, 85, 30},
+               {75, 52, 85, 52}});
     } else {
-        p.drawLine(66, 30, 94, 30);
-        p.drawLine(66, 52, 94, 52);
-        p.drawLine(80, 30, 80, 52);
+        lines({{66, 30, 94, 30}, {66, 52, 94, 52}, {80, 30, 80, 52}});
     }
-    // The dimension lines from the column's outline to the encasement's face.
+    // The dimension lines from the column's outline to the encasement's
+    // face, on their extension lines.
     p.setPen(QPen(Qt::green, 1));
     QFont font = p.font();
     font.setPixelSize(8);
     p.setFont(font);
-    const auto along = [&p](QLine line, QPoint label, const char* text) {
-        p.drawLine(line);
-        p.drawText(label, QString::fromLatin1(text));
-    };
-    p.drawLine(30, 78, 30, 92);
-    p.drawLine(66, 54, 66, 92);
-    p.drawLine(94, 54, 94, 92);
-    p.drawLine(130, 78, 130, 92);
-    along(QLine(30, 88, 66, 88), QPoint(43, 86), "h1");
-    along(QLine(94, 88, 130, 88), QPoint(107, 86), "h2");
-    p.drawLine(14, 6, 28, 6);
-    p.drawLine(14, 30, 64, 30);
-    p.drawLine(14, 52, 64, 52);
-    p.drawLine(14, 76, 28, 76);
-    along(QLine(18, 52, 18, 76), QPoint(2, 67), "b1");
-    along(QLine(18, 6, 18, 30), QPoint(2, 21), "b2");
+    lines({{30, 78, 30, 92}, {66, 54, 66, 92}, {94, 54, 94, 92}, {130, 78, 130, 92},
+           {14, 6, 28, 6}, {14, 30, 64, 30}, {14, 52, 64, 52}, {14, 76, 28, 76}});
+    const struct {
+        QLine line;
+        QPoint label;
+        const char* text;
+    } dimensions[] = {{{30, 88, 66, 88}, {43, 86}, "h1"},
+                      {{94, 88, 130, 88}, {107, 86}, "h2"},
+                      {{18, 52, 18, 76}, {2, 67}, "b1"},
+                      {{18, 6, 18, 30}, {2, 21}, "b2"}};
+    for (const auto& d : dimensions) {
+        p.drawLine(d.line);
+        p.drawText(d.label, QString::fromLatin1(d.text));
+    }
     return image;
 }
 
