@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ComBeamSheet.h"
+#include "ConcretePick.h"
 #include "DlgForTool.h"
 #include "GridCtrl.h"
 #include "LibData.h"
@@ -410,18 +411,11 @@ void CPgComBeamParam::OnConcrete()
         FillConcreteList();
         return;
     }
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
-    if (IToolItem* item = tool.GetToolItem()) {
-        if (d->GetMat())
-            mats->SetCurMatConcrete(d->GetMat()->GetID());
-        item->SetParam(5, this, nullptr);
-        CDlgForTool dlg(item, 5, "材料表", this, 0);
-        if (dlg.exec() == IDOK && mats->GetCurMatConcrete() && CheckInput(CInputRules::MODE_TEXT).empty()) {
-            d->SetMat(mats->GetCurMatConcrete());
+    if (const CPtr<CMatConcrete> picked = PickOtherConcrete(this, d->GetMat()))
+        if (CheckInput(CInputRules::MODE_TEXT).empty()) {
+            d->SetMat(picked);
             RunByRule();
         }
-    }
     // Whatever the dialog's answer, the design's concrete is shown again.
     FillConcreteList();
 }

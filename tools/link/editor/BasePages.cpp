@@ -1,9 +1,13 @@
 #include "BasePages.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 #include <functional>
 
+#include "ConcretePick.h"
 #include "LibData.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
@@ -111,8 +115,11 @@ void CPgBaseInfo::OnControlChanged(int32_t id)
         *concrete = mats->GetMatConcrete(data);
         return;
     }
-    // "其它..." opens the material table where it is installed; without it
-    // the grade stays as it was.
+    // "其它..." asks the material table; Cancel (or no table) keeps the
+    // grade. The list then shows the held grade again.
+    if (data == kOtherConcrete)
+        if (const CPtr<CMatConcrete> picked = PickOtherConcrete(ToWnd(this), *concrete))
+            *concrete = picked;
     FillConcreteCombo(id);
 }
 
@@ -244,8 +251,7 @@ void CPg_Base_RE::ReadFromLink(CLinkBase& joint)
     m_pFoundationConcrete = OrDefault(base.GetBeamConcrete());
     ShowFields();
     FillConcreteCombo(IDC_BEAM_CONCRETE);
-    const CPtr<CSBan> plate = m_pRibPlate ? m_pRibPlate->GetSBan() : CPtr<CSBan>();
-    CWndData(this).SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+    ShowRibPlate();
 }
 
 void CPg_Base_RE::WriteToLink(CLinkBase& joint)
@@ -262,7 +268,7 @@ void CPg_Base_RE::WriteToLink(CLinkBase& joint)
 void CPg_Base_RE::OnCommand(int32_t id)
 {
     if (id == IDC_RIB_PICK) {
-        OnPickPlate(m_pRibPlate, "设计板件库选择", IDC_RIB_TEXT);
+        OnPickRibPlate();
         return;
     }
     if (id != 29008 || !m_pSec) {
@@ -283,6 +289,24 @@ void CPg_Base_RE::OnCommand(int32_t id)
     ApplyAndRedesign();
 }
 
+void CPg_Base_RE::ShowRibPlate()
+{
+    const CPtr<CSBan> plate = m_pRibPlate ? m_pRibPlate->GetSBan() : CPtr<CSBan>();
+    CWndData(this).SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+}
+
+void CPg_Base_RE::OnPickRibPlate()
+{
+    if (!m_pRibPlate)
+        return;
+    // The library's own current choice stands, not the stiffener's plate.
+    if (const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择"))
+        m_pRibPlate->SetSBan(chosen);
+    // Either answer shows the stiffener's plate and refreshes the joint.
+    ShowRibPlate();
+    OnEditChange();
+}
+
 void CPg_Base_RE::OnControlChanged(int32_t id)
 {
     if (id == IDC_SHEAR_X || id == IDC_SHEAR_Y)
@@ -297,7 +321,8 @@ CPg_Base_RP::CPg_Base_RP()
                    MmField(IDC_B2, "b2(mm)", 6, [this]() -> float& { return m_fB2; }),
                    MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
                   Joined(Joined(ColumnPickControls("柱截面选用"),
-                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2)}),
+                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2),
+                                 SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(3, 2, 4, 2))}),
                          ConcreteAndForceControls(7, "底板下混凝土材料")),
                   CForceTable::Base(), 323)
 {
@@ -331,6 +356,88 @@ void CPg_Base_RP::ReadFromLink(CLinkBase& joint)
     m_pEncasementConcrete = OrDefault(base.GetBeamConcrete());
     ShowFields();
     FillConcreteCombo(IDC_ENCASE_CONCRETE);
+    ShowSketch();
+}
+
+void CPg_Base_RP::OnCommand(int32_t id)
+{
+    CPgBaseInfo::OnCommand(id);
+    ShowSketch();
+}
+
+int32_t CPg_Base_RP::SketchOf(const CString& sectionType)
+{
+    if (sectionType == CString("Sec.Base.Box"))
+        return IDB_SKETCH_BOX;
+    if (sectionType == CString("Sec.Com.TTI"))
+        return IDB_SKETCH_CROSS;
+    return IDB_SKETCH_H;
+}
+
+QImage CPg_Base_RP::Sketch(int32_t sketch)
+{
+    QImage image(140, 95, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    // The encasement, its bars along the faces, the base plate.
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(30, 6, 100, 70);
+    p.setPen(Qt::red);
+    p.setBrush(Qt::red);
+    for (int32_t x = 36; x <= 124; x += 22)
+        for (int32_t y : {12, 70})
+            p.drawEllipse(QPoint(x, y), 2, 2);
+    for (int32_t y : {34, 48})
+        for (int32_t x : {36, 124})
+            p.drawEllipse(QPoint(x, y), 2, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::cyan, 1, Qt::DashLine));
+    p.drawRect(58, 24, 44, 34);
+    const auto lines = [&p](std::initializer_list<QLine> all) {
+        for (const QLine& line : all)
+            p.drawLine(line);
+    };
+    // The column, spanning x 66..94 and y 30..52.
+    p.setPen(QPen(Qt::yellow, 2));
+    if (sketch == IDB_SKETCH_BOX) {
+        p.drawRect(66, 30, 28, 22);
+        p.drawRect(70, 34, 20, 14);
+    } else if (sketch == IDB_SKETCH_CROSS) {
+        lines({{66, 41, 94, 41}, {80, 30, 80, 52}, {66, 36, 66, 46}, {94, 36, 94, 46}, {75, 30, 85, 30},
+               {75, 52, 85, 52}});
+    } else {
+        lines({{66, 30, 94, 30}, {66, 52, 94, 52}, {80, 30, 80, 52}});
+    }
+    // The dimension lines from the column's outline to the encasement's
+    // face, on their extension lines.
+    p.setPen(QPen(Qt::green, 1));
+    QFont font = p.font();
+    font.setPixelSize(8);
+    p.setFont(font);
+    lines({{30, 78, 30, 92}, {66, 54, 66, 92}, {94, 54, 94, 92}, {130, 78, 130, 92},
+           {14, 6, 28, 6}, {14, 30, 64, 30}, {14, 52, 64, 52}, {14, 76, 28, 76}});
+    const struct {
+        QLine line;
+        QPoint label;
+        const char* text;
+    } dimensions[] = {{{30, 88, 66, 88}, {43, 86}, "h1"},
+                      {{94, 88, 130, 88}, {107, 86}, "h2"},
+                      {{18, 52, 18, 76}, {2, 67}, "b1"},
+                      {{18, 6, 18, 30}, {2, 21}, "b2"}};
+    for (const auto& d : dimensions) {
+        p.drawLine(d.line);
+        p.drawText(d.label, QString::fromLatin1(d.text));
+    }
+    return image;
+}
+
+void CPg_Base_RP::ShowSketch()
+{
+    auto* frame = dynamic_cast<QLabel*>(GetDlgItem(IDC_SKETCH));
+    if (!frame)
+        return;
+    const int32_t sketch = SketchOf(m_pSec ? m_pSec->GetType() : CString());
+    frame->setPixmap(QPixmap::fromImage(Sketch(sketch)));
 }
 
 void CPg_Base_RP::WriteToLink(CLinkBase& joint)

@@ -3,6 +3,8 @@
 // base adds the column's kind, taper and length.
 #pragma once
 
+#include <QImage>
+
 #include "InfoPages.h"
 
 class CLinkBanBase;
@@ -90,6 +92,12 @@ protected:
     void OnCommand(int32_t id) override;
     // The shear areas are taken at the next writing, not as typed.
     void OnControlChanged(int32_t id) override;
+
+private:
+    // The stiffener's "...": a plate of the part plate library, nothing
+    // preset; OK or Cancel, the text and the joint are refreshed.
+    void OnPickRibPlate();
+    void ShowRibPlate();
 };
 
 // The encased rigid bases (tools 123, 127, 135): the encasement's concrete,
@@ -106,10 +114,19 @@ public:
         IDC_EMBED = 29051,
     };
 
+    // The encasement sketches of frame 29097, one per column shape.
+    enum : int32_t { IDC_SKETCH = 29097, IDB_SKETCH_H = 29033, IDB_SKETCH_BOX = 29034, IDB_SKETCH_CROSS = 29035 };
+
     CPg_Base_RP();
 
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
+
+    // The sketch for the column section's class key: box, cross, else H.
+    static int32_t SketchOf(const CString& sectionType);
+    // The sketch itself, 140 × 95: the encasement's plan with its bars, the
+    // base plate and the column, h1/h2 along the bottom, b1/b2 on the left.
+    static QImage Sketch(int32_t sketch);
 
     CPtr<CMatConcrete> m_pEncasementConcrete;
     float m_fH1 = 0.0f;
@@ -123,4 +140,9 @@ protected:
     {
         return id == IDC_ENCASE_CONCRETE ? &m_pEncasementConcrete : CPgBaseInfo::ConcreteOfCombo(id);
     }
+    // A column pick may change the column's shape: the sketch follows.
+    void OnCommand(int32_t id) override;
+
+private:
+    void ShowSketch();
 };

@@ -6,6 +6,7 @@
 
 
 #include "ChordSecDlgs.h"
+#include "ConcretePick.h"
 #include "DlgForTool.h"
 #include "LibData.h"
 #include "Mats.h"
@@ -145,21 +146,11 @@ void CPgFloorTrussFigure::ConcreteChosen(int32_t index)
             m_pConcrete = CPtr<CMatConcrete>(new CMatConcrete(*chosen));
         return;
     }
-    // The material tool picks one (mode 5); the list then shows the held
-    // concrete again, the new one when the tool said OK.
-    if (m_pConcrete)
-        mats->SetCurMatConcrete(m_pConcrete->GetID());
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(QD_TOOL_MATS) : CTool();
-    if (IToolItem* item = tool.GetToolItem()) {
-        item->SetParam(5, this, nullptr);
-        CDlgForTool dlg(item, 5, "材料表", this, 0);
-        if (dlg.exec() == IDOK) {
-            const CPtr<CMatConcrete> picked = mats->GetCurMatConcrete();
-            if (picked && picked.Get() != m_pConcrete.Get())
-                m_pConcrete = picked;
-        }
-    }
+    // The material tool picks one; the list then shows the held concrete
+    // again, the new one when the tool said OK.
+    const CPtr<CMatConcrete> picked = PickOtherConcrete(this, m_pConcrete);
+    if (picked && picked.Get() != m_pConcrete.Get())
+        m_pConcrete = picked;
     FillConcreteList();
 }
 

@@ -2,9 +2,11 @@
 // length and its limits, the force rows, the concrete; and the inputs the
 // anchor pages take of the sheet's joint, read from the project's joint.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "BasePages.h"
+#include "ConcretePick.h"
 #include "ElementInputs.h"
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
@@ -14,6 +16,7 @@
 #include "LinkColumn.h"
 #include "LinkSecI.h"
 #include "Mats.h"
+#include "SBan.h"
 #include "SecData.h"
 #include "SectionPick.h"
 #include "WndData.h"
@@ -182,5 +185,125 @@ TEST_F(EditorTest, EmbeddedAndEncasedBasesShowTheirBeamConcrete)
         const CPtr<CMatConcrete> now = tool == 124 ? static_cast<CLinkBaseRE&>(*sheet.Joint()).GetBeamConcrete()
                                                    : static_cast<CLinkBaseRP&>(*sheet.Joint()).GetBeamConcrete();
         EXPECT_EQ(ToQString(now->GetName()), combo->itemText(other));
+    }
+}
+
+// The encasement sketch follows the column's shape: H, box or cross.
+TEST_F(EditorTest, EncasedBaseShowsTheSketchOfItsColumn)
+{
+    using RP = CPg_Base_RP;
+    const QImage sketches[] = {RP::Sketch(RP::IDB_SKETCH_H), RP::Sketch(RP::IDB_SKETCH_BOX),
+                               RP::Sketch(RP::IDB_SKETCH_CROSS)};
+    EXPECT_EQ(sketches[0].size(), QSize(140, 95));
+    EXPECT_NE(sketches[0], sketches[1]);
+    EXPECT_NE(sketches[0], sketches[2]);
+    EXPECT_NE(sketches[1], sketches[2]);
+    EXPECT_EQ(RP::SketchOf("Sec.Base.Taper"), RP::IDB_SKETCH_H);
+    struct SCase {
+        int32_t tool;
+        const char* section;
+        int32_t sketch;
+    } cases[] = {{123, "Sec.Base.I", RP::IDB_SKETCH_H},
+                 {127, "Sec.Base.Box", RP::IDB_SKETCH_BOX},
+                 {135, "Sec.Com.TTI", RP::IDB_SKETCH_CROSS}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        std::unique_ptr<CLinkTool> item = Open(c.tool);
+        auto* page = PageOf<RP>(*item->GetSheet());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->m_pSec);
+        EXPECT_EQ(page->m_pSec->GetType(), CString(c.section));
+        EXPECT_EQ(RP::SketchOf(c.section), c.sketch);
+        auto* frame = dynamic_cast<QLabel*>(page->GetDlgItem(RP::IDC_SKETCH));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->pixmap().toImage().convertToFormat(QImage::Format_RGB32), RP::Sketch(c.sketch));
+    }
+}
+
+// The stiffener's "...": nothing preset; Cancel too shows the stiffener's
+// plate again and writes the page into the joint.
+TEST_F(EditorTest, EmbeddedBaseStiffenerPickRefreshesOnCancel)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_RE>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkBaseRE&>(*sheet.Joint());
+    CLinkBanBase* rib = joint.GetStiffenerPlate();
+    ASSERT_NE(rib, nullptr);
+    const CPtr<CSBans> library = rib->GetSBans();
+    ASSERT_TRUE(library);
+    CPtr<CSBan> other;
+    for (auto it = library->GetBeginSBan(); it != library->GetEndSBan() && !other; ++it)
+        if (!rib->GetSBan() || (*it)->GetID() != rib->GetSBan()->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    CString asked;
+    CPtr<CSBan> answer;
+    bool preset = true;
+    const FPlateChooser previous = SetPlateChooser(
+        [&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>& plate, const CString& title) {
+            asked = title;
+            preset = lib || plate;
+            return answer;
+        });
+    // Cancel: the plate changed behind the page shows, the typed shear area
+    // reaches the joint.
+    rib->SetSBan(other);
+    CWndData(page).GetEdit(CPg_Base_RE::IDC_SHEAR_X)->setText("123456");
+    page->SendMessage(WM_COMMAND, CPg_Base_RE::IDC_RIB_PICK, 0);
+    EXPECT_EQ(asked, CString("设计板件库选择"));
+    EXPECT_FALSE(preset);
+    EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_Base_RE::IDC_RIB_TEXT)), other->GetDefaultName());
+    EXPECT_DOUBLE_EQ(joint.GetShearAreaX().toD(), 123456.0);
+    // OK: the stiffener takes the plate (the joint then regenerates, which
+    // may size the stiffener again) and its name shows.
+    answer = library->GetBeginSBan() != library->GetEndSBan() ? *library->GetBeginSBan() : CPtr<CSBan>();
+    ASSERT_TRUE(answer);
+    page->SendMessage(WM_COMMAND, CPg_Base_RE::IDC_RIB_PICK, 0);
+    EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_Base_RE::IDC_RIB_TEXT)), answer->GetDefaultName());
+    SetPlateChooser(previous);
+}
+
+// "其它..." asks the material table with the held grade; Cancel keeps it,
+// OK takes the pick; the list shows the held grade either way.
+TEST_F(EditorTest, OtherConcreteIsPickedFromTheMaterialTable)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_NE(mats, nullptr);
+    std::unique_ptr<CLinkTool> item = Open(122);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_RN>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    QComboBox* combo = CWndData(page).GetComboBox(CPgBaseInfo::IDC_CONCRETE);
+    ASSERT_NE(combo, nullptr);
+    const CPtr<CMatConcrete> held = joint.GetConcrete();
+    ASSERT_TRUE(held);
+    CPtr<CMatConcrete> other;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete() && !other; ++it)
+        if ((*it)->GetID() != held->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    struct SCase {
+        bool ok;
+        CPtr<CMatConcrete> shown;
+    } cases[] = {{false, held}, {true, other}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.ok);
+        int64_t offered = -1;
+        const FConcretePicker previous = SetConcretePicker([&](CWnd*, const CPtr<CMatConcrete>& current) {
+            offered = current ? current->GetID() : -1;
+            return c.ok ? other : CPtr<CMatConcrete>();
+        });
+        const int64_t before = page->m_pConcrete->GetID();
+        combo->setCurrentIndex(combo->count() - 1);
+        emit combo->activated(combo->count() - 1);
+        SetConcretePicker(previous);
+        EXPECT_EQ(offered, before);
+        EXPECT_EQ(combo->currentText(), ToQString(c.shown->GetName()));
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        EXPECT_EQ(joint.GetConcrete()->GetID(), c.shown->GetID());
+        ASSERT_TRUE(sheet.SetActivePage(0));
     }
 }
