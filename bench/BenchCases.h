@@ -11,6 +11,5 @@ void RegisterDatabaseCases();
 void RegisterProjectCases();
 void RegisterStartCases();
 void RegisterJointCases();
-void RegisterBaseCases();
 
 } // namespace bench

@@ -1,5 +1,6 @@
-// The end-plate joint on an H column's flange: its automatic design as the
-// editor runs it; and one check run of the default joint of each joint
+// The automatic design, as the editor runs it, of the end-plate joint on an
+// H column's flange and of the exposed rigid column base (plate, rods, welds,
+// ribs, shear key); and one check run of the default joint of each joint
 // family, book off and on.
 #include <memory>
 #include <string>
@@ -19,21 +20,30 @@ namespace bench {
 
 namespace {
 
+// The end-plate case's forces; the column base takes its defaults.
+void EndPlateForces(CLink_BC_HH_SR_V& j)
+{
+    j.Force(LF_M) = 1.2e8;
+    j.Force(LF_V) = 1.0e5;
+}
+
+void DefaultForces(CLink_Base_H_RN&) {}
+
+// A new joint of the type, set up and designed as the editor runs it.
+template <class J, void (*SetUp)(J&)>
 void AutoDesignCase(benchmark::State& state)
 {
     SetTarget(state, kAutoDesignTargetMs);
-    CLink_BC_HH_SR_V j;
-    j.Force(LF_M) = 1.2e8;
-    j.Force(LF_V) = 1.0e5;
+    J j;
+    SetUp(j);
     std::string why;
     if (!j.AutoDesignWithBackup())
         why = "not designed: " + j.GetMessage().str();
     if (!FirstRunOk(state, why))
         return;
     for (auto _ : state) {
-        CLink_BC_HH_SR_V k;
-        k.Force(LF_M) = 1.2e8;
-        k.Force(LF_V) = 1.0e5;
+        J k;
+        SetUp(k);
         benchmark::DoNotOptimize(k.AutoDesignWithBackup());
     }
 }
@@ -73,7 +83,7 @@ void RegisterJointCases()
 {
     // The joints create their backups by key, as in the plug-in.
     RegisterLinkTypes();
-    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase<CLink_BC_HH_SR_V, EndPlateForces>)->Unit(benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase<CLink_BC_HH_SR_V>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.B", CheckCase<CLink_BB_HH_SR_B>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.W", CheckCase<CLink_BB_HH_SR_W>, benchmark::kMillisecond);
@@ -81,6 +91,8 @@ void RegisterJointCases()
     RegisterBookPair("Joint", "Check.BC.HH.SJ.P", CheckCase<CLink_BC_HH_SJ_P>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.Base.H.RN", CheckCase<CLink_Base_H_RN>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.CC.H.Niutui", CheckCase<CLink_CC_H_Niutui>, benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Joint/AutoDesign/Base.H.RN", AutoDesignCase<CLink_Base_H_RN, DefaultForces>)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

@@ -31,7 +31,6 @@ int main(int argc, char** argv)
     bench::RegisterProjectCases();
     bench::RegisterStartCases();
     bench::RegisterJointCases();
-    bench::RegisterBaseCases();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
