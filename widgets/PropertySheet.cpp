@@ -31,6 +31,16 @@ void CPropertySheet::AddPage(CPropertyPage* page)
     m_pTabs->addTab(ToQString(page->GetCaption()));
 }
 
+void CPropertySheet::ShowInHost(QWidget* host)
+{
+    setParent(host);
+    setGeometry(host->rect());
+    show();
+    SetActivePage(0);
+    if (CPropertyPage* page = GetActivePage())
+        page->OnSetActive();
+}
+
 bool CPropertySheet::SetActivePage(int32_t index)
 {
     if (index < 0 || index >= GetPageCount())

@@ -36,6 +36,9 @@ public:
     CPropertyPage* GetActivePage() const { return m_nActive >= 0 ? GetPage(m_nActive) : nullptr; }
     // False when the page shown refuses to be left.
     bool SetActivePage(int32_t index);
+    // Fills the host window and shows the first page, activated: how a tool
+    // view shows its sheet.
+    void ShowInHost(QWidget* host);
 
 private:
     void OnTabChanged(int32_t index);

@@ -31,12 +31,7 @@ bool CDesignSheet::CreateWnd(CWnd* parent)
         return false;
     UpdatePages();
     m_bWndCreated = true;
-    setParent(host);
-    setGeometry(host->rect());
-    show();
-    SetActivePage(0);
-    if (CPropertyPage* page = GetActivePage())
-        page->OnSetActive();
+    ShowInHost(host);
     return true;
 }
 

@@ -26,12 +26,7 @@ bool CShBase::CreateWnd(CWnd* parent)
     if (!host)
         return false;
     m_bReady = true;
-    setParent(host);
-    setGeometry(host->rect());
-    show();
-    SetActivePage(0);
-    if (CPropertyPage* page = GetActivePage())
-        page->OnSetActive();
+    ShowInHost(host);
     return true;
 }
 
