@@ -13,6 +13,7 @@
 
 #include "BeamColumnPages.h"
 #include "EditorTestSupport.h"
+#include "EndPlateOracle.h"
 #include "GridCtrl.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_V.h"
@@ -28,38 +29,12 @@
 
 namespace {
 
-// The oracle joint: beam and column 400×200×8×13 of Q235, a 22 mm end plate
-// with its rows fixed, two columns of friction M20 10.9 bolts, V 100 kN.
-void OracleParts(CLinkBanEP& ep)
+// The oracle joint with a 22 mm end plate and V 100 kN.
+void MakeEditorOracle(CLink_BC_HH_SR_V& j)
 {
-    ep.ClearParts();
-    ep.AddPart(CLinkBanEP::PART_BOLT, 50.0);
-    ep.AddPart(CLinkBanEP::PART_FLANGE, 56.5, 13.0);
-    ep.AddPart(CLinkBanEP::PART_BOLT, 56.5);
-    ep.AddPart(CLinkBanEP::PART_BOLT, 274.0);
-    ep.AddPart(CLinkBanEP::PART_FLANGE, 56.5, 13.0);
-    ep.AddPart(CLinkBanEP::PART_BOLT, 56.5);
-}
-
-void MakeOracle(CLink_BC_HH_SR_V& j)
-{
-    j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
-    CLinkBanEP& ep = j.EndPlate();
-    OracleParts(ep);
-    ep.SetL1(100.0);
-    ep.SetL2(100.0);
-    ep.SetExtraWidth(0.0);
-    ep.SetSBan(22.0, SteelOf(14));
-    ep.SetFix(true);
-    CBolt b = BoltOf(4, 20, 5);
-    b.GetDBolt()->SetP(155000.0);
-    b.GetDBolt()->Setdo(22.0);
-    ep.BoltGroup().Bolt() = b;
     j.Force(LF_V) = 100e3;
     j.Force(LF_M) = 0.0;
-    j.Generate();
-    OracleParts(ep);
-    ep.GenerateElements();
+    MakeOracle(j, 22.0);
 }
 
 class EndPlateEditorTest : public EditorTest {
@@ -68,7 +43,7 @@ protected:
     {
         EditorTest::SetUp();
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(67)));
-        MakeOracle(static_cast<CLink_BC_HH_SR_V&>(*m_Item->GetJoint()));
+        MakeEditorOracle(static_cast<CLink_BC_HH_SR_V&>(*m_Item->GetJoint()));
         m_Item->CreateUI(View());
         m_Sheet = m_Item->GetSheet();
         m_Page = PageOf<CPg_BC_HH_TEJ_EP>(*m_Sheet);
