@@ -300,7 +300,7 @@ void CPg_Base_RE::OnPickRibPlate()
     if (!m_pRibPlate)
         return;
     // The library's own current choice stands, not the stiffener's plate.
-    if (const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择"))
+    if (const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择", 3))
         m_pRibPlate->SetSBan(chosen);
     // Either answer shows the stiffener's plate and refreshes the joint.
     ShowRibPlate();

@@ -215,7 +215,7 @@ void CPgInfoBase::OnPickPlate(CLinkBanBase* plate, const char* title, int32_t te
 {
     if (!plate)
         return;
-    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), title);
+    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), title, 5);
     if (!chosen)
         return;
     plate->SetSBan(chosen);

@@ -4,6 +4,7 @@
 
 #include "DlgForTool.h"
 #include "LibData.h"
+#include "LibPick.h"
 #include "SBan.h"
 #include "SecBase.h"
 #include "ToolRegister.h"
@@ -30,15 +31,13 @@ bool EditInTool(QWidget* page, CSecBase& copy)
     return chosen != nullptr;
 }
 
-// The part plate library tool's id.
-constexpr int32_t kPlateLibraryTool = 50;
 
 CPtr<CSBans> ChooseInTool(QWidget* page, const CPtr<CSBans>& current)
 {
     CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(kPlateLibraryTool) : CTool();
+    CTool tool = tools ? tools->GetTool(kToolPlates) : CTool();
     IToolItem* item = tool.GetToolItem();
-    auto* libs = GetLibData<CSBansLib>(kPlateLibraryTool);
+    auto* libs = GetLibData<CSBansLib>(kToolPlates);
     if (!item || !libs)
         return CPtr<CSBans>();
     if (current)
@@ -51,24 +50,29 @@ CPtr<CSBans> ChooseInTool(QWidget* page, const CPtr<CSBans>& current)
 }
 
 CPtr<CSBan> ChoosePlateInTool(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,
-                              const CString& title)
+                              const CString& title, int32_t mode)
 {
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(kPlateLibraryTool) : CTool();
-    IToolItem* item = tool.GetToolItem();
-    auto* libs = GetLibData<CSBansLib>(kPlateLibraryTool);
-    if (!item || !libs)
+    auto* libs = GetLibData<CSBansLib>(kToolPlates);
+    if (!libs)
         return CPtr<CSBan>();
-    if (library) {
+    CPtr<CSBan> chosen;
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.mode = mode;
+    pick.title = title;
+    pick.preset = [&] {
+        if (!library)
+            return;
         libs->SetCurSBans(library->GetID());
         if (plate)
             library->SetCurSBan(plate->GetID());
-    }
-    item->SetParam(5, ToWnd(page), nullptr);
-    CDlgForTool dlg(item, 5, title, ToWnd(page), 0);
-    if (dlg.exec() != IDOK || !libs->GetCurSBans())
-        return CPtr<CSBan>();
-    return libs->GetCurSBans()->GetCurSBan();
+    };
+    pick.take = [&] {
+        if (libs->GetCurSBans())
+            chosen = libs->GetCurSBans()->GetCurSBan();
+    };
+    RunLibPick(page, pick);
+    return chosen;
 }
 
 FPlateChooser& PlateChooser()
@@ -129,7 +133,9 @@ FPlateChooser SetPlateChooser(FPlateChooser chooser)
     return previous;
 }
 
-CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title)
+CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title,
+                        int32_t mode)
 {
-    return PlateChooser() ? PlateChooser()(page, library, plate, title) : ChoosePlateInTool(page, library, plate, title);
+    return PlateChooser() ? PlateChooser()(page, library, plate, title)
+                          : ChoosePlateInTool(page, library, plate, title, mode);
 }

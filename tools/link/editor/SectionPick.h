@@ -5,6 +5,7 @@
 // its libraries with the current one preset.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "Ptr.h"
@@ -33,9 +34,11 @@ FPlateLibraryChooser SetPlateLibraryChooser(FPlateLibraryChooser chooser);
 CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current);
 
 // Chooses a plate of the part plate libraries, the given library and plate
-// preset, under the title; null when cancelled or when the library tool is
-// not installed.
+// preset, under the title, in the tool's mode (3: any library; 5: within the
+// current one); null when cancelled or when the library tool is not
+// installed.
 using FPlateChooser =
     std::function<CPtr<CSBan>(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title)>;
 FPlateChooser SetPlateChooser(FPlateChooser chooser);
-CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title);
+CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title,
+                        int32_t mode);

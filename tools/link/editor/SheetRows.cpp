@@ -6,6 +6,7 @@
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
 #include "ColumnTopPages.h"
+#include "ElementPages.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkBeamSecIL.h"
@@ -236,7 +237,7 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
     case EPage::BC_HH_TT_T:
         return std::make_unique<CPg_BC_HH_TT_T>();
     default:
-        return nullptr;
+        return MakeElementPage(page);
     }
 }
 
@@ -358,9 +359,15 @@ CShBase* CreateToolSheet(QWidget* parent, int32_t toolId)
         if (!page)
             continue;
         // The inputs go in before the page is added: it builds its window
-        // with them.
+        // with them. An element page takes its family's inputs, then the
+        // row's differences, then the keys of what it was given.
+        auto* element = dynamic_cast<CPgElement*>(page.get());
+        if (element)
+            element->Bind(*joint);
         if (tab.bind)
             tab.bind(*page, *joint);
+        if (element)
+            element->InitResultKeys();
         sheet->AddPage(page.release());
     }
     sheet->AddPage(new CPgResult);
