@@ -43,6 +43,9 @@ public:
     // The joint in the given view, or the framed hint "提示：" with the
     // message instead of the joint.
     void ShowPreview(int32_t view, const CString& message);
+    // The view this page always shows the joint in, whatever view the
+    // caller asks for (−1: the caller's).
+    void SetJointView(int32_t view) { m_nJointView = view; }
     // Reads and tests the fields and the page's own checks; on success the
     // values are in the page. Failing: with show, the message in a box and
     // its control focused with its text selected; without, the hint in the
@@ -97,6 +100,7 @@ private:
     bool m_bVisited = false;
     bool m_bShowing = false;
     int32_t m_nGridTop = 10;
+    int32_t m_nJointView = -1;
     CViewPreview* m_pPreview = nullptr; // children of the page
     CGridCtrl* m_pGrid = nullptr;
 };
