@@ -1,8 +1,18 @@
 #include "ElementPages.h"
 
+#include "BarStudPages.h"
+
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
     switch (page) {
+    case EPage::SBar:
+        return std::make_unique<CPgSBar>();
+    case EPage::ShearResistor:
+        return std::make_unique<CPgShearResistor>();
+    case EPage::Pinnail:
+        return std::make_unique<CPgPinnail>();
+    case EPage::PinnailBoth:
+        return std::make_unique<CPgPinnailBoth>();
     default:
         return nullptr;
     }

@@ -338,6 +338,13 @@ CString PageCaption(EPage page)
     case EPage::BoltFlg:
     case EPage::BoltL:
         return "螺栓";
+    case EPage::SBar:
+        return "钢筋参数";
+    case EPage::ShearResistor:
+        return "抗剪键参数";
+    case EPage::Pinnail:
+    case EPage::PinnailBoth:
+        return "栓钉群参数";
     default:
         return "基本参数";
     }

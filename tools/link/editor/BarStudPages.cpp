@@ -1,0 +1,906 @@
+#include "BarStudPages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBaseRE.h"
+#include "LinkBaseRP.h"
+#include "LinkColumn.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
+#include "PinNail.h"
+#include "SBLibs.h"
+#include "SBan.h"
+#include "SectionPick.h"
+#include "StudBarRules.h"
+#include "WndBase.h"
+#include "WndData.h"
+
+namespace {
+
+constexpr int32_t kStatic = -1;
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
+            const char* items = "", bool group = false)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
+}
+
+SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value)
+{
+    return FloatField(At(id, ECtrl::Edit, caption, row, col), std::move(value));
+}
+
+SField Count(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value)
+{
+    int32_t* v = &value;
+    return IntField(
+        At(id, ECtrl::Edit, caption, row, col), [v] { return static_cast<double>(*v); },
+        [v](double x) { *v = static_cast<int32_t>(x); });
+}
+
+// The first rule, in order, that refuses the page's value of its field;
+// false with its message and control. Rules whose bounds follow other
+// values are made when the check runs.
+bool PassesRules(const CPgLink& page, const std::vector<SInputRule>& rules, CString& message, int32_t& id)
+{
+    const CInputRules table(rules);
+    const SInputRule* broken = table.FirstBroken([&page](int32_t field, double& v) {
+        for (const SField& f : page.Fields())
+            if (f.ctrl.id == field && f.get) {
+                v = f.get();
+                return true;
+            }
+        return false;
+    });
+    if (!broken)
+        return true;
+    message = broken->message;
+    id = broken->FocusId();
+    return false;
+}
+
+// The diameters of the group's main-bar scheme (0 without one): D1 the bars
+// along X, D2 along Y, D3 the corners.
+struct SMainBarDiameters {
+    double d1 = 0.0, d2 = 0.0, d3 = 0.0;
+};
+
+SMainBarDiameters DiametersOf(const CBarGroup& bars)
+{
+    SMainBarDiameters d;
+    if (const CPtr<CSBCol> scheme = bars.GetSBCol()) {
+        d.d1 = scheme->GetDiameter1().toD();
+        d.d2 = scheme->GetDiameter2().toD();
+        d.d3 = scheme->GetDiameter3().toD();
+    }
+    return d;
+}
+
+// A pick from the reinforcement library opened on the kind of scheme.
+SLibPick SchemePick(int32_t kind, const char* title, std::function<void(CSBLibs&)> preset,
+                    std::function<void(CSBLibs&)> take, std::function<void()> after)
+{
+    CSBLibs* libs = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    SLibPick pick;
+    pick.tool = kToolBars;
+    pick.title = title;
+    pick.preset = [libs, kind, preset] {
+        if (!libs)
+            return;
+        libs->kind = kind;
+        preset(*libs);
+    };
+    pick.take = [libs, take] {
+        if (libs)
+            take(*libs);
+    };
+    pick.after = std::move(after);
+    return pick;
+}
+
+CString NameOf(const CPtr<CSBans>& lib)
+{
+    return lib ? lib->GetName() : CString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// CPgSBar
+
+CPgSBar::CPgSBar()
+    : CPgElement("钢筋参数",
+                 {Count(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0, m_nX),
+                  Mm(IDC_XVALUE, "", 4, 1, [this]() -> float& { return m_fX; }),
+                  Count(IDC_YNUM, "Y向", 3, 2, m_nY), Mm(IDC_YVALUE, "Y向", 4, 2, [this]() -> float& { return m_fY; })},
+                 {At(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0), At(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0),
+                  At(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "主筋方案选用", 2, 0),
+                  At(IDC_COL, ECtrl::Label, "", 2, 1, 3), At(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
+                  At(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0), At(kStatic, ECtrl::Label, "柱箍筋", 5, 0),
+                  At(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0), At(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3),
+                  At(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0), At(IDC_HOR, ECtrl::Label, "", 7, 1, 3),
+                  At(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4), At(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
+                 true)
+{
+    SetGridTop(280);
+    SetJointView(3);
+    SetBaseKind(KIND_EMBEDDED);
+}
+
+void CPgSBar::SetBaseKind(int32_t kind)
+{
+    m_nKind = kind == KIND_ENCASED ? KIND_ENCASED : KIND_EMBEDDED;
+    const bool encased = m_nKind == KIND_ENCASED;
+    const double most = encased ? 100.0 : 3000.0;
+    SetRules({PageRule(IDC_XNUM, ERefuse::Below, 0.0, "X向中部钢筋数量不得小于零！"),
+              PageRule(IDC_XNUM, ERefuse::Above, 30.0, "X向中部钢筋数量太大了！"),
+              PageRule(IDC_XVALUE, ERefuse::Below, 0.01,
+                       encased ? "X向钢筋包护层厚度不得小于或等于零！" : "X向钢筋中心间距不得小于零！"),
+              PageRule(IDC_XVALUE, ERefuse::Above, most, encased ? "X向钢筋包护层厚度太大了！" : "X向钢筋中心间距太大了！"),
+              PageRule(IDC_YNUM, ERefuse::Below, 0.0, "Y向中部钢筋数量不得小于零！"),
+              PageRule(IDC_YNUM, ERefuse::Above, 30.0, "Y向中部钢筋数量太大了！"),
+              PageRule(IDC_YVALUE, ERefuse::Below, -0.01,
+                       encased ? "Y向钢筋包护层厚度不得小于零！" : "Y向钢筋中心间距不得小于零！"),
+              PageRule(IDC_YVALUE, ERefuse::Above, most, encased ? "Y向钢筋包护层厚度太大了！" : "Y向钢筋中心间距太大了！")});
+}
+
+void CPgSBar::Bind(CLinkBase& joint)
+{
+    if (auto* re = dynamic_cast<CLinkBaseRE*>(&joint)) {
+        m_pBars = &re->MainBars();
+        m_pHoops = &re->Stirrups();
+        SetBaseKind(KIND_EMBEDDED);
+    } else if (auto* rp = dynamic_cast<CLinkBaseRP*>(&joint)) {
+        m_pBars = &rp->MainBars();
+        m_pHoops = &rp->Stirrups();
+        SetBaseKind(KIND_ENCASED);
+    }
+}
+
+void CPgSBar::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    if (m_pBars)
+        keys.push_back(m_pBars->GetRowKey());
+    if (m_pHoops)
+        keys.push_back(m_pHoops->GetRowKey());
+    SetResultKeys(keys);
+}
+
+bool CPgSBar::OnInitDialog()
+{
+    CPgElement::OnInitDialog();
+    auto* button = new QPushButton(QString::fromUtf8("按选定主筋设计"));
+    CreateChildWindow(button, QRect(), ToWnd(this), IDC_DESIGN_COL);
+    QObject::connect(button, &QPushButton::clicked, this,
+                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_DESIGN_COL), 0); });
+    return true;
+}
+
+void CPgSBar::resizeEvent(QResizeEvent* event)
+{
+    CPgElement::resizeEvent(event);
+    if (QWidget* button = GetDlgItem(IDC_DESIGN_COL))
+        button->setGeometry(140, height() - 32, 110, 22);
+}
+
+void CPgSBar::Refresh()
+{
+    FillResults();
+    if (!m_pBars || !m_pHoops)
+        return;
+    m_nX = m_pBars->GetXNum();
+    m_nY = m_pBars->GetYNum();
+    if (m_nKind == KIND_ENCASED) {
+        m_fX = static_cast<float>(m_pBars->GetCx().toD());
+        m_fY = static_cast<float>(m_pBars->GetCy().toD());
+    } else {
+        const SMainBarDiameters d = DiametersOf(*m_pBars);
+        m_fX = static_cast<float>(BarRowDistance(m_pBars->GetLx().toD(), m_pBars->GetCx().toD(), d.d1, d.d3));
+        m_fY = static_cast<float>(BarRowDistance(m_pBars->GetLy().toD(), m_pBars->GetCy().toD(), d.d2, d.d3));
+    }
+    ShowFields();
+    CWndData(this).SetString(IDC_XVALUE_LABEL, m_nKind == KIND_ENCASED ? kCoverLabel : kDistanceLabel);
+    ShowSchemes();
+}
+
+void CPgSBar::ApplyToEles()
+{
+    if (!m_pBars)
+        return;
+    m_pBars->SetXNum(m_nX);
+    m_pBars->SetYNum(m_nY);
+    if (m_nKind == KIND_ENCASED) {
+        m_pBars->SetCx(m_fX);
+        m_pBars->SetCy(m_fY);
+        return;
+    }
+    const SMainBarDiameters d = DiametersOf(*m_pBars);
+    m_pBars->SetCx(kEmbeddedBarCover);
+    m_pBars->SetCy(kEmbeddedBarCover);
+    m_pBars->SetLx(EmbeddedBarOutline(m_fX, d.d1, d.d3));
+    m_pBars->SetLy(EmbeddedBarOutline(m_fY, d.d2, d.d3));
+}
+
+void CPgSBar::ShowSchemes()
+{
+    if (!m_pBars || !m_pHoops)
+        return;
+    CWndData data(this);
+    const CPtr<CSBCols> cols = m_pBars->GetSBCols();
+    const CPtr<CSBCol> col = m_pBars->GetSBCol();
+    const CPtr<CSBHors> hors = m_pHoops->GetSBHors();
+    const CPtr<CSBHor> hor = m_pHoops->GetSBHor();
+    data.SetString(IDC_COLS_LIB, cols ? cols->GetName() : CString());
+    data.SetString(IDC_COL, col ? col->GetDesc() : CString());
+    data.SetString(IDC_HORS_LIB, hors ? hors->GetName() : CString());
+    data.SetString(IDC_HOR, hor ? hor->GetDesc() : CString());
+}
+
+void CPgSBar::OnCommand(int32_t id)
+{
+    switch (id) {
+    case IDC_PICK_COL:
+        OnPickBars();
+        break;
+    case IDC_PICK_HOR:
+        OnPickHoops();
+        break;
+    case IDC_DESIGN_COL:
+        OnDesignWithScheme();
+        break;
+    default:
+        CPgElement::OnCommand(id);
+    }
+}
+
+void CPgSBar::OnPickBars()
+{
+    CBarGroup* bars = m_pBars;
+    if (!bars)
+        return;
+    RunLibPick(this, SchemePick(
+                         CSBLibs::KIND_COLUMN, "柱脚主筋配置方案选择",
+                         [bars](CSBLibs& libs) {
+                             const CPtr<CSBCols> lib = bars->GetSBCols();
+                             if (!lib)
+                                 return;
+                             libs.colsLib.SetCurSBCols(lib->GetID());
+                             if (const CPtr<CSBCol> scheme = bars->GetSBCol())
+                                 if (const CPtr<CSBCols> cur = libs.colsLib.GetCurSBCols())
+                                     cur->SetCurSBCol(scheme->GetID());
+                         },
+                         [bars](CSBLibs& libs) {
+                             const CPtr<CSBCols> lib = libs.colsLib.GetCurSBCols();
+                             const CPtr<CSBCol> scheme = lib ? lib->GetCurSBCol() : CPtr<CSBCol>();
+                             if (!scheme)
+                                 return;
+                             bars->SetSBCols(lib);
+                             bars->SetSBCol(scheme);
+                         },
+                         [this] {
+                             ShowSchemes();
+                             OnEditChange();
+                         }));
+}
+
+void CPgSBar::OnPickHoops()
+{
+    CHoop* hoops = m_pHoops;
+    if (!hoops)
+        return;
+    RunLibPick(this, SchemePick(
+                         CSBLibs::KIND_STIRRUP, "柱脚箍筋配置方案选择",
+                         [hoops](CSBLibs& libs) {
+                             const CPtr<CSBHors> lib = hoops->GetSBHors();
+                             if (!lib)
+                                 return;
+                             libs.horsLib.SetCurSBHors(lib->GetID());
+                             if (const CPtr<CSBHor> scheme = hoops->GetSBHor())
+                                 if (const CPtr<CSBHors> cur = libs.horsLib.GetCurSBHors())
+                                     cur->SetCurSBHor(scheme->GetID());
+                         },
+                         [hoops](CSBLibs& libs) {
+                             const CPtr<CSBHors> lib = libs.horsLib.GetCurSBHors();
+                             const CPtr<CSBHor> scheme = lib ? lib->GetCurSBHor() : CPtr<CSBHor>();
+                             if (!scheme)
+                                 return;
+                             hoops->SetSBHors(lib->GetID());
+                             hoops->SetSBHor(scheme);
+                         },
+                         [this] {
+                             ShowSchemes();
+                             OnEditChange();
+                         }));
+}
+
+void CPgSBar::OnDesignWithScheme()
+{
+    if (!m_pBars || QdMessageBox(kAskSchemeDesign, MB_YESNO) != IDYES)
+        return;
+    if (!ValidateInput(true))
+        return;
+    ApplyToEles();
+    bool designed = false;
+    {
+        // The design keeps the chosen scheme only while the flag is set;
+        // the group's normal state is clear.
+        CBarGroup* bars = m_pBars;
+        CFixFlagScope fix([bars](bool on) { bars->SetFix(on); }, true, false);
+        designed = Sheet()->AutoDesign();
+    }
+    if (designed) {
+        FillResults();
+        ShowPreview(1, CString());
+        Refresh();
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CPgPinnail
+
+namespace {
+
+// The messages of the count-and-spacing rule in the order of ECountSpacing
+// (after Ok): the one-direction page's, then the X and the Y group's.
+const char* const kStudMessages[3][5] = {
+    {"栓钉列数不得小于或者等于零！", "栓钉列数太大了！", "向仅一列栓钉时，列间距必须等于零！",
+     "向栓钉列间距不得小于或等于零！", "向栓钉列间距太大了！"},
+    {"X向栓钉列数不得小于或者等于零！", "X向栓钉列数太大了！", "X向仅一列栓钉时，列间距必须等于零！",
+     "X向栓钉列间距不得小于或等于零！", "X向栓钉列间距太大了！"},
+    {"Y向栓钉列数不得小于或者等于零！", "Y向栓钉列数太大了！", "Y向仅一列栓钉时，列间距必须等于零！",
+     "Y向栓钉列间距不得小于或等于零！", "Y向栓钉列间距太大了！"},
+};
+
+constexpr int kMaxStudColumns = 10;
+constexpr double kMaxStudSpacing = 1000.0;
+
+CPinnailGroup* StudsOf(CLinkBase& joint)
+{
+    if (auto* re = dynamic_cast<CLinkBaseRE*>(&joint))
+        return &re->Studs();
+    if (auto* rp = dynamic_cast<CLinkBaseRP*>(&joint))
+        return &rp->Studs();
+    return nullptr;
+}
+
+} // namespace
+
+CPgPinnail::CPgPinnail()
+    : CPgPinnail(
+          {Count(IDC_COLS, "栓钉群列数：", 3, 0, m_nCols),
+           RealField(At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0), [this] { return m_dSpacing; },
+                     [this](double v) { m_dSpacing = v; })},
+          {At(kStatic, ECtrl::Label, "栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
+           At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
+           At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK, ECtrl::Button, "...", 2, 3),
+           At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
+          IDC_PICK, 155)
+{
+    // The spacing is kept in single precision here.
+    FieldOf(IDC_SPACING)->single = true;
+}
+
+CPgPinnail::CPgPinnail(std::vector<SField> fields, std::vector<SCtrlDef> other, int32_t pickId, int32_t gridTop)
+    : CPgElement("栓钉群参数", std::move(fields), std::move(other), true), m_nPickId(pickId)
+{
+    SetGridTop(gridTop);
+}
+
+void CPgPinnail::Bind(CLinkBase& joint)
+{
+    m_pStuds = StudsOf(joint);
+}
+
+void CPgPinnail::InitResultKeys()
+{
+    SetResultKeys(m_pStuds ? std::vector<int32_t>{m_pStuds->GetRowKey()} : std::vector<int32_t>{});
+}
+
+void CPgPinnail::Refresh()
+{
+    FillResults();
+    if (!m_pStuds)
+        return;
+    m_nCols = m_pStuds->GetColNum(0);
+    m_dSpacing = m_pStuds->GetColDist(0).toD();
+    if (const SField* f = FieldOf(IDC_SPACING); f && f->single)
+        m_dSpacing = static_cast<float>(m_dSpacing);
+    ShowFields();
+    ShowStudX();
+}
+
+void CPgPinnail::ApplyToEles()
+{
+    if (!m_pStuds)
+        return;
+    m_pStuds->SetColNum(m_nCols, 0);
+    m_pStuds->SetColDist(m_dSpacing, 0);
+}
+
+bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId,
+                              CString& message, int32_t& id) const
+{
+    const ECountSpacing fault = CheckCountSpacing(n, s, kMaxStudColumns, kMaxStudSpacing);
+    if (fault == ECountSpacing::Ok)
+        return true;
+    message = kStudMessages[m_bDirWords ? 1 + dir : 0][static_cast<int>(fault) - 1];
+    id = IsCountFault(fault) ? countId : spacingId;
+    return false;
+}
+
+bool CPgPinnail::CheckMore(CString& message, int32_t& id)
+{
+    return CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id);
+}
+
+void CPgPinnail::ShowStudX()
+{
+    if (!m_pStuds)
+        return;
+    const CPtr<CPinNails> lib = m_pStuds->GetPinNails();
+    const CPtr<CPinNail> stud = m_pStuds->GetPinNail(0);
+    CWndData data(this);
+    data.SetString(IDC_LIB, lib ? lib->GetName() : CString());
+    data.SetString(IDC_STUD, stud ? stud->GetName() : CString());
+}
+
+void CPgPinnail::OnCommand(int32_t id)
+{
+    if (id == m_nPickId)
+        OnPickStud();
+    else
+        CPgElement::OnCommand(id);
+}
+
+void CPgPinnail::OnPickStud()
+{
+    CPinnailGroup* studs = m_pStuds;
+    if (!studs)
+        return;
+    CPinNailLib* libs = GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+    SLibPick pick;
+    pick.tool = kToolStuds;
+    pick.title = "柱脚栓钉选择";
+    pick.preset = [libs, studs] {
+        const CPtr<CPinNails> lib = studs->GetPinNails();
+        if (!libs || !lib)
+            return;
+        libs->SetCurPinNails(lib->GetID());
+        if (const CPtr<CPinNail> stud = studs->GetPinNail(0))
+            if (const CPtr<CPinNails> cur = libs->GetCurPinNails())
+                cur->SetCurPinNail(stud->GetID());
+    };
+    pick.take = [libs, studs] {
+        const CPtr<CPinNails> lib = libs ? libs->GetCurPinNails() : CPtr<CPinNails>();
+        const CPtr<CPinNail> stud = lib ? lib->GetCurPinNail() : CPtr<CPinNail>();
+        if (!stud)
+            return;
+        studs->SetPinNails(lib);
+        studs->SetPinNail(stud, 0);
+    };
+    pick.after = [this] {
+        ShowStudX();
+        OnEditChange();
+    };
+    RunLibPick(this, pick);
+}
+
+// ---------------------------------------------------------------------------
+// CPgPinnailBoth
+
+namespace {
+
+// The Y group's count and spacing: read and tested by the page itself, and
+// only while the Y group is on.
+std::vector<SField> YFields(int32_t& count, double& spacing)
+{
+    int32_t* n = &count;
+    double* s = &spacing;
+    std::vector<SField> fields = {
+        IntField(At(CPgPinnailBoth::IDC_YCOLS, ECtrl::Edit, "栓钉群列数", 8, 0), [n] { return static_cast<double>(*n); },
+                 [n](double v) { *n = static_cast<int32_t>(v); }, CPgLink::kNotANumber),
+        RealField(At(CPgPinnailBoth::IDC_YSPACING, ECtrl::Edit, "栓钉群列间距(mm)", 9, 0), [s] { return *s; },
+                  [s](double v) { *s = v; }, 1.0, CPgLink::kNotANumber)};
+    return fields;
+}
+
+std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
+{
+    std::vector<SCtrlDef> ctrls;
+    for (const SField& f : fields)
+        ctrls.push_back(f.ctrl);
+    return ctrls;
+}
+
+} // namespace
+
+CPgPinnailBoth::CPgPinnailBoth()
+    : CPgPinnail(
+          {Count(IDC_COLS, "栓钉群列数", 3, 0, m_nCols),
+           RealField(At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0), [this] { return m_dSpacing; },
+                     [this](double v) { m_dSpacing = v; }),
+           CheckField(At(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2), [this] { return m_nYOn; },
+                      [this](double v) { m_nYOn = v != 0 ? 1 : 0; })},
+          [this] {
+              std::vector<SCtrlDef> c = {
+                  At(kStatic, ECtrl::Label, "X向栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
+                  At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用", 2, 0),
+                  At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
+                  At(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
+              const std::vector<SCtrlDef> y = Ctrls(YFields(m_nYCols, m_dYSpacing));
+              c.insert(c.end(), y.begin(), y.end());
+              c.push_back(At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
+              return c;
+          }(),
+          IDC_PICK_X, 248)
+{
+    m_bDirWords = true;
+    SetJointView(3);
+}
+
+void CPgPinnailBoth::Refresh()
+{
+    CPgPinnail::Refresh();
+    if (!m_pStuds)
+        return;
+    m_nYOn = m_pStuds->GetBoth() ? 1 : 0;
+    // The Y fields show what the group keeps for Y even while it has no Y
+    // group, so that switching it on starts from those.
+    m_nYCols = m_pStuds->GetColNum(1);
+    m_dYSpacing = m_pStuds->GetColDist(1).toD();
+    ShowFields();
+    for (const SField& f : YFields(m_nYCols, m_dYSpacing))
+        ShowFieldIn(this, f);
+    if (m_nYOn)
+        FillYStuds();
+    else if (QComboBox* list = CWndData(this).GetComboBox(IDC_YSTUD))
+        list->clear();
+    EnableY();
+}
+
+void CPgPinnailBoth::ApplyToEles()
+{
+    CPgPinnail::ApplyToEles();
+    if (!m_pStuds)
+        return;
+    if (m_nYOn) {
+        m_pStuds->SetBoth(1);
+        m_pStuds->ResizeInsPt(4);
+        m_pStuds->SetColNum(m_nYCols, 1);
+        m_pStuds->SetColDist(m_dYSpacing, 1);
+    } else {
+        // The group keeps its Y values for a later Y group.
+        m_pStuds->SetBoth(0);
+        m_pStuds->ResizeInsPt(2);
+    }
+}
+
+bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
+{
+    // Without a Y group its fields take no part: whatever they hold, the
+    // page can be left.
+    int32_t n = m_nYCols;
+    double s = m_dYSpacing;
+    const std::vector<SField> y = YFields(n, s);
+    SFieldValues values;
+    if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id))
+        return false;
+    if (!CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id))
+        return false;
+    if (!m_nYOn)
+        return true;
+    WriteFields(y, values);
+    if (!CheckColumns(1, n, s, IDC_YCOLS, IDC_YSPACING, message, id))
+        return false;
+    m_nYCols = n;
+    m_dYSpacing = s;
+    return true;
+}
+
+void CPgPinnailBoth::FillYStuds()
+{
+    QComboBox* list = CWndData(this).GetComboBox(IDC_YSTUD);
+    if (!list || !m_pStuds)
+        return;
+    list->clear();
+    const CPtr<CPinNails> lib = m_pStuds->GetPinNails();
+    if (lib)
+        for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail(); ++it)
+            list->addItem(ToQString((*it)->GetName()), QVariant::fromValue<qlonglong>((*it)->GetID()));
+    const CPtr<CPinNail> stud = m_pStuds->GetPinNail(1);
+    list->setCurrentIndex(stud ? list->findData(QVariant::fromValue<qlonglong>(stud->GetID())) : -1);
+}
+
+void CPgPinnailBoth::EnableY()
+{
+    CWndData data(this);
+    for (int32_t id : {IDC_YSTUD, IDC_YCOLS, IDC_YSPACING})
+        data.SetEnable(id, m_nYOn);
+}
+
+void CPgPinnailBoth::OnControlChanged(int32_t id)
+{
+    if (id == IDC_YON) {
+        m_nYOn = CWndData(this).GetSelected(IDC_YON) == 1 ? 1 : 0;
+        EnableY();
+        if (m_nYOn)
+            FillYStuds();
+        OnEditChange();
+        return;
+    }
+    if (id == IDC_YSTUD) {
+        QComboBox* list = CWndData(this).GetComboBox(IDC_YSTUD);
+        const CPtr<CPinNails> lib = m_pStuds ? m_pStuds->GetPinNails() : CPtr<CPinNails>();
+        if (list && lib && list->currentIndex() >= 0)
+            if (const CPtr<CPinNail> stud = lib->GetPinNail(list->currentData().toLongLong()))
+                m_pStuds->SetPinNail(stud, 1);
+        OnEditChange();
+        return;
+    }
+    CPgPinnail::OnControlChanged(id);
+}
+
+// ---------------------------------------------------------------------------
+// CPgShearResistor
+
+CPgShearResistor::CPgShearResistor()
+    : CPgElement(
+          "抗剪键参数",
+          {Mm(IDC_L, "底板长度L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
+           Mm(IDC_B, "底板宽度B(mm)", 3, 2, [this]() -> float& { return m_fB; }),
+           Mm(IDC_WELD_H, "角焊缝高度(mm)", 4, 2, [this]() -> float& { return m_fWeldH; }),
+           Mm(IDC_KEY_H, "纵向长H(mm)", 9, 0, [this]() -> float& { return m_fKeyH; }),
+           Mm(IDC_KEY_B, "横向长B(mm)", 9, 2, [this]() -> float& { return m_fKeyB; }),
+           Mm(IDC_KEY_T1, "纵向厚T1(mm)", 10, 0, [this]() -> float& { return m_fT1; }),
+           Mm(IDC_KEY_T2, "横向厚T2(mm)", 10, 2, [this]() -> float& { return m_fT2; }),
+           Mm(IDC_KEY_HEIGHT, "抗剪键高度(mm)", 11, 0, [this]() -> float& { return m_fKeyHeight; }),
+           Mm(IDC_KEY_WELD, "角焊缝高度(mm)", 11, 2, [this]() -> float& { return m_fKeyWeld; }),
+           ChoiceField(At(IDC_WELD_FORM, ECtrl::DropList, "焊缝形式", 4, 0, 1, "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝"),
+                       [this] { return static_cast<double>(m_nWeldForm); },
+                       [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
+           ChoiceField(At(IDC_GRADE12, ECtrl::Radio, "Ⅰ/Ⅱ级", 5, 1, 1, "", true),
+                       [this] { return static_cast<double>(m_nGrade); },
+                       [this](double v) { m_nGrade = v > 0 ? 1 : 0; }),
+           [] {
+               // The second radio of the grade: it holds no value of its own.
+               SField second;
+               second.ctrl = At(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 5, 2);
+               second.kind = EFieldKind::Text;
+               return second;
+           }(),
+           CheckField(At(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true),
+                      [this] { return static_cast<double>(m_nEPlate); },
+                      [this](double v) { m_nEPlate = v != 0 ? 1 : 0; }),
+           CheckField(At(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2),
+                      [this] { return static_cast<double>(m_nKeyOn); },
+                      [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; })},
+          {At(kStatic, ECtrl::Label, "底板设置", 0, 0), At(kStatic, ECtrl::Label, "底板库选用", 1, 0),
+           At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "底板选用", 2, 0),
+           At(IDC_PLATE_TEXT, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK_PLATE, ECtrl::Button, "...", 2, 3),
+           At(kStatic, ECtrl::Label, "对接焊缝等级", 5, 0), At(IDC_KEY_SKETCH, ECtrl::Label, "", 8, 0, 4),
+           At(kStatic, ECtrl::Label, "底板验算结果输出", 12, 0, 2)},
+          true)
+{
+    SetGridTop(380);
+    SetRules({PageRule(IDC_L, ERefuse::Below, 0.01, "底板长度不得小于等于零！"),
+              PageRule(IDC_L, ERefuse::Above, 5000.0, "底板长度太大了！"),
+              PageRule(IDC_B, ERefuse::Below, 0.01, "底板宽度不得小于等于零！"),
+              PageRule(IDC_B, ERefuse::Above, 5000.0, "底板宽度太大了！"),
+              PageRule(IDC_WELD_H, ERefuse::Below, 0.01, "角焊缝高度不得小于等于零！")});
+}
+
+void CPgShearResistor::Bind(CLinkBase& joint)
+{
+    m_pJoint = dynamic_cast<CLinkColumn*>(&joint);
+}
+
+void CPgShearResistor::InitResultKeys()
+{
+    if (!m_pJoint) {
+        SetResultKeys({});
+        return;
+    }
+    SetResultKeys({m_pJoint->BasePlate().GetRowKey(), m_pJoint->FilletWeld().GetRowKey(),
+                   m_pJoint->ShearKey().GetRowKey(), m_pJoint->FlangeWeld1().GetRowKey()});
+}
+
+bool CPgShearResistor::OnInitDialog()
+{
+    CPgElement::OnInitDialog();
+    if (QLabel* sketch = CWndData(this).GetStatic(IDC_KEY_SKETCH))
+        sketch->setPixmap(QPixmap::fromImage(KeySketch()));
+    return true;
+}
+
+void CPgShearResistor::Refresh()
+{
+    FillResults();
+    if (!m_pJoint)
+        return;
+    const CLinkBanSolo& plate = m_pJoint->BasePlate();
+    const CShearResistor& key = m_pJoint->ShearKey();
+    m_fB = static_cast<float>(plate.GetLy().toD());
+    m_fL = static_cast<float>(plate.GetLx().toD());
+    m_nKeyOn = key.IsExist() ? 1 : 0;
+    const SHEARRESISTOR_PARA_CORSS& p = key.GetParam();
+    m_fKeyHeight = static_cast<float>(p.Height.toD());
+    m_fKeyH = static_cast<float>(p.H.toD());
+    m_fKeyB = static_cast<float>(p.B.toD());
+    m_fT1 = static_cast<float>(p.T1.toD());
+    m_fT2 = static_cast<float>(p.T2.toD());
+    m_fKeyWeld = static_cast<float>(key.GetWeldH().toD());
+    m_nWeldForm = m_pJoint->GetWeldType() != 0 ? 1 : 0;
+    m_fWeldH = static_cast<float>(m_pJoint->FilletWeld().GetH().toD());
+    m_nEPlate = m_pJoint->FlangeWeld1().GetEPlate() ? 1 : 0;
+    m_nGrade = m_pJoint->FlangeWeld1().GetGrade() ? 1 : 0;
+    ShowFields();
+    ShowPlate();
+    EnableButtWelds(m_nWeldForm == 1);
+    EnableKey(m_nKeyOn != 0);
+}
+
+void CPgShearResistor::ApplyToEles()
+{
+    if (!m_pJoint)
+        return;
+    CLinkBanSolo& plate = m_pJoint->BasePlate();
+    plate.SetLx(m_fL);
+    plate.SetLy(m_fB);
+    // A layout the list shows as its second entry stays as the joint has it.
+    if ((m_pJoint->GetWeldType() != 0 ? 1 : 0) != m_nWeldForm)
+        m_pJoint->SetWeldType(m_nWeldForm);
+    CShearResistor& key = m_pJoint->ShearKey();
+    key.SetExist(m_nKeyOn ? 1 : 0);
+    m_pJoint->FilletWeld().SetH(m_fWeldH);
+    for (CWeldButt* butt : {&m_pJoint->FlangeWeld1(), &m_pJoint->FlangeWeld2()}) {
+        butt->SetEPlate(m_nEPlate);
+        butt->SetGrade(m_nGrade);
+    }
+    // Without a key it keeps its sizes and weld for a later one.
+    if (!m_nKeyOn)
+        return;
+    SHEARRESISTOR_PARA_CORSS p = key.GetParam();
+    p.Height = m_fKeyHeight;
+    p.H = m_fKeyH;
+    p.B = m_fKeyB;
+    p.T1 = m_fT1;
+    p.T2 = m_fT2;
+    key.SetParam(p);
+    key.SetWeldH(m_fKeyWeld);
+}
+
+bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
+{
+    const double T = m_pJoint ? m_pJoint->BasePlate().GetT().toD() : 0.0;
+    std::vector<SInputRule> rules = {PageRule(IDC_WELD_H, ERefuse::Above, 1.5 * T, "角焊缝高度太大了！")};
+    if (m_nKeyOn) {
+        const std::vector<SInputRule> key = {
+            PageRule(IDC_KEY_H, ERefuse::Below, 0.001, "H不得小于等于零！"),
+            PageRule(IDC_KEY_H, ERefuse::Above, 1000.0, "抗剪键H太大了！"),
+            PageRule(IDC_KEY_B, ERefuse::Below, 0.001, "B不得小于等于零！"),
+            PageRule(IDC_KEY_B, ERefuse::Above, m_fB, "抗剪键B太大了！"),
+            PageRule(IDC_KEY_T1, ERefuse::Below, 0.001, "T1不得小于等于零！"),
+            PageRule(IDC_KEY_T2, ERefuse::Below, 0.001, "T2不得小于等于零！"),
+            PageRule(IDC_KEY_HEIGHT, ERefuse::Below, 0.001, "纵向尺寸不得小于等于零！"),
+            PageRule(IDC_KEY_HEIGHT, ERefuse::Above, m_fL, "抗剪键纵向尺寸太大了！"),
+            PageRule(IDC_KEY_WELD, ERefuse::Below, 0.001, "角焊缝高度不得小于等于零！"),
+            PageRule(IDC_KEY_WELD, ERefuse::Above, 1.5 * m_fT1, "角焊缝高度太大了！")};
+        rules.insert(rules.end(), key.begin(), key.end());
+    }
+    return PassesRules(*this, rules, message, id);
+}
+
+void CPgShearResistor::EnableButtWelds(bool on)
+{
+    CWndData data(this);
+    for (int32_t id : {IDC_GRADE12, IDC_GRADE3, IDC_EPLATE})
+        data.SetEnable(id, on);
+}
+
+void CPgShearResistor::EnableKey(bool on)
+{
+    CWndData data(this);
+    for (int32_t id : {IDC_KEY_H, IDC_KEY_B, IDC_KEY_T1, IDC_KEY_T2, IDC_KEY_HEIGHT, IDC_KEY_WELD})
+        data.SetEnable(id, on);
+}
+
+void CPgShearResistor::ShowPlate()
+{
+    if (!m_pJoint)
+        return;
+    const CLinkBanSolo& plate = m_pJoint->BasePlate();
+    const CPtr<CSBan> sban = plate.GetSBan();
+    CWndData data(this);
+    data.SetString(IDC_PLATELIB_TEXT, NameOf(plate.GetSBans()));
+    data.SetString(IDC_PLATE_TEXT, sban ? sban->GetDefaultName() : CString());
+}
+
+void CPgShearResistor::OnCommand(int32_t id)
+{
+    if (id == IDC_PICK_PLATE)
+        OnPickPlate();
+    else
+        CPgElement::OnCommand(id);
+}
+
+void CPgShearResistor::OnPickPlate()
+{
+    if (!m_pJoint)
+        return;
+    CLinkBanSolo& plate = m_pJoint->BasePlate();
+    if (const CPtr<CSBan> chosen = ChoosePlate(this, plate.GetSBans(), plate.GetSBan(), kPlateTitle, 3)) {
+        // The plate's library follows the plate chosen.
+        if (CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates))
+            for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
+                for (auto p = (*it)->GetBeginSBan(); p != (*it)->GetEndSBan(); ++p)
+                    if (p->get() == chosen.get())
+                        plate.SetSBans(*it);
+        plate.SetSBan(chosen);
+    }
+    ShowPlate();
+    OnEditChange();
+}
+
+void CPgShearResistor::OnControlChanged(int32_t id)
+{
+    switch (id) {
+    case IDC_WELD_FORM:
+        // Only the butt welds' controls follow; the joint takes the form
+        // with the next change of the page.
+        EnableButtWelds(CWndData(this).GetCurSel(IDC_WELD_FORM) == 1);
+        return;
+    case IDC_GRADE12:
+    case IDC_GRADE3:
+    case IDC_EPLATE:
+        return;
+    case IDC_KEY_ON:
+        EnableKey(CWndData(this).GetSelected(IDC_KEY_ON) == 1);
+        OnEditChange();
+        return;
+    default:
+        CPgElement::OnControlChanged(id);
+    }
+}
+
+QImage CPgShearResistor::KeySketch()
+{
+    // The key in plan: the longitudinal plate H × T1 along the page's
+    // vertical, the transverse plate B × T2 across it, with their sizes.
+    QImage image(160, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(80.0, 56.0);
+    const double h = 80.0, b = 80.0, t1 = 10.0, t2 = 10.0;
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(200, 200, 200));
+    QPainterPath cross;
+    cross.addRect(QRectF(c.x() - t1 / 2, c.y() - h / 2, t1, h));
+    cross.addRect(QRectF(c.x() - b / 2, c.y() - t2 / 2, b, t2));
+    p.drawPath(cross.simplified());
+    // Dimension lines: H on the right, B below, T1 and T2 as leaders.
+    p.setPen(QPen(Qt::blue, 0.8));
+    p.setBrush(Qt::NoBrush);
+    const double xr = c.x() + b / 2 + 12, yb = c.y() + h / 2 + 8;
+    p.drawLine(QPointF(xr, c.y() - h / 2), QPointF(xr, c.y() + h / 2));
+    p.drawLine(QPointF(c.x() - b / 2, yb), QPointF(c.x() + b / 2, yb));
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(xr + 3, c.y() + 4), "H");
+    p.drawText(QPointF(c.x() - 4, yb + 11), "B");
+    p.drawText(QPointF(c.x() + t1 / 2 + 3, c.y() - h / 2 + 12), "T1");
+    p.drawText(QPointF(c.x() - b / 2 + 2, c.y() - t2 / 2 - 3), "T2");
+    return image;
+}

@@ -1,0 +1,675 @@
+// The bar, stud and shear-key pages of the column bases, offscreen: the
+// values they show and write, their checks on leaving, the library picks
+// (scripted) and the design with the chosen main-bar scheme.
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "BarStudPages.h"
+#include "EditorTestSupport.h"
+#include "GridCtrl.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBaseRE.h"
+#include "LinkBaseRP.h"
+#include "LinkColumn.h"
+#include "PinNail.h"
+#include "ResultGroups.h"
+#include "SBLibs.h"
+#include "StudBarRules.h"
+
+namespace {
+
+TEST(StudBarRules, CountAndSpacingOfOneLine)
+{
+    using E = ECountSpacing;
+    const struct {
+        int n;
+        double s;
+        int maxCount;
+        E expected;
+    } cases[] = {
+        {1, 0.0, 10, E::Ok},          {1, 0.01, 10, E::Ok},
+        {1, -0.01, 10, E::Ok},        {1, 100.0, 10, E::SingleNotZero},
+        {1, -0.02, 10, E::SingleNotZero}, {2, 0.0, 10, E::SpacingNotPositive},
+        {2, 0.009, 10, E::SpacingNotPositive}, {2, 0.01, 10, E::Ok},
+        {0, 100.0, 10, E::CountNotPositive}, {-1, 0.0, 10, E::CountNotPositive},
+        {10, 100.0, 10, E::Ok},       {11, 100.0, 10, E::CountTooLarge},
+        {30, 100.0, 30, E::Ok},       {31, 100.0, 30, E::CountTooLarge},
+        {3, 1000.0, 10, E::Ok},       {3, 1000.5, 10, E::SpacingTooLarge},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckCountSpacing(c.n, c.s, c.maxCount, 1000.0), c.expected) << c.n << " at " << c.s;
+    EXPECT_TRUE(IsCountFault(E::CountNotPositive));
+    EXPECT_TRUE(IsCountFault(E::CountTooLarge));
+    EXPECT_FALSE(IsCountFault(E::SingleNotZero));
+    EXPECT_FALSE(IsCountFault(E::SpacingTooLarge));
+}
+
+TEST(StudBarRules, EmbeddedBarOutlineAndRowDistance)
+{
+    // outline, cover, face bar, corner bar → row distance; and back at the
+    // embedded cover of 30.
+    const struct {
+        double outline, cover, face, corner, distance;
+    } cases[] = {
+        {400.0, 30.0, 20.0, 25.0, 315.0}, // X: D1 20, D3 25
+        {400.0, 30.0, 18.0, 25.0, 315.0}, // Y: D2 18, D3 25
+        {400.0, 30.0, 28.0, 25.0, 312.0}, // the face bar governs
+        {400.0, 50.0, 0.0, 0.0, 300.0},   // no scheme
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(BarRowDistance(c.outline, c.cover, c.face, c.corner), c.distance);
+        EXPECT_DOUBLE_EQ(EmbeddedBarOutline(c.distance, c.face, c.corner), c.distance + 60.0 + std::max(c.face, c.corner));
+    }
+    EXPECT_DOUBLE_EQ(EmbeddedBarOutline(315.0, 20.0, 25.0), 400.0);
+}
+
+// The base-page fixture with the project's reinforcement libraries in
+// process, as a project gives them to the bar pages.
+class BarStudPagesTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        CLibDataRegistry::Register<CSBLibs>(QD_TOOL_SBLIBS);
+    }
+    void TearDown() override
+    {
+        SetLibDialog(FLibDialog());
+        EditorTest::TearDown();
+        CLibDataRegistry::Register(QD_TOOL_SBLIBS, CLibDataRegistry::Maker{});
+    }
+
+    // Shows the tab, types the texts and leaves for the first tab: what was
+    // said (empty when it was left).
+    template <class P>
+    CString Leave(CShBase& sheet, std::vector<std::pair<int32_t, const char*>> typed)
+    {
+        const int32_t index = IndexOf<P>(sheet);
+        EXPECT_GE(index, 0);
+        EXPECT_TRUE(sheet.SetActivePage(index));
+        P* page = PageOf<P>(sheet);
+        for (const auto& [id, text] : typed)
+            TypeIn(page, id, text);
+        CMessageCollector sink;
+        const bool left = sheet.SetActivePage(0);
+        EXPECT_EQ(left, sink.Joined().IsEmpty());
+        return sink.Joined();
+    }
+
+    static CString Text(QWidget* page, int32_t id) { return GetControlText(CWndData(page).GetCtlWnd(id)); }
+};
+
+CBarGroup& BarsOf(CShBase& sheet)
+{
+    if (auto* re = dynamic_cast<CLinkBaseRE*>(sheet.Joint()))
+        return re->MainBars();
+    return static_cast<CLinkBaseRP&>(*sheet.Joint()).MainBars();
+}
+
+CPinnailGroup& StudsOf(CShBase& sheet)
+{
+    if (auto* re = dynamic_cast<CLinkBaseRE*>(sheet.Joint()))
+        return re->Studs();
+    return static_cast<CLinkBaseRP&>(*sheet.Joint()).Studs();
+}
+
+// Embedded bars D1 20, D2 18, D3 25 in a cage of 400 × 400 with covers of
+// 30: the page shows the outer rows 315 apart both ways and writes back the
+// same cage; another distance moves the outline, the cover stays 30.
+TEST_F(BarStudPagesTest, EmbeddedBarsShowTheRowDistanceAndWriteTheOutline)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgSBar>(sheet);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BaseKind(), CPgSBar::KIND_EMBEDDED);
+    CBarGroup& bars = BarsOf(sheet);
+    const CPtr<CSBCol> scheme = bars.GetSBCol();
+    ASSERT_TRUE(scheme);
+    scheme->SetDiameter1(20.0);
+    scheme->SetDiameter2(18.0);
+    scheme->SetDiameter3(25.0);
+    bars.SetLx(400.0);
+    bars.SetLy(400.0);
+    bars.SetCx(30.0);
+    bars.SetCy(30.0);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_XVALUE), CString("315"));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_YVALUE), CString("315"));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_XVALUE_LABEL), CString(CPgSBar::kDistanceLabel));
+    EXPECT_EQ(Leave<CPgSBar>(sheet, {}), CString());
+    EXPECT_DOUBLE_EQ(bars.GetLx().toD(), 400.0);
+    EXPECT_DOUBLE_EQ(bars.GetLy().toD(), 400.0);
+    EXPECT_DOUBLE_EQ(bars.GetCx().toD(), 30.0);
+    EXPECT_DOUBLE_EQ(bars.GetCy().toD(), 30.0);
+    bars.SetCx(45.0);
+    EXPECT_EQ(Leave<CPgSBar>(sheet, {{CPgSBar::IDC_XVALUE, "300"}, {CPgSBar::IDC_XNUM, "3"}}), CString());
+    EXPECT_DOUBLE_EQ(bars.GetLx().toD(), 385.0);
+    EXPECT_DOUBLE_EQ(bars.GetCx().toD(), 30.0);
+    EXPECT_EQ(bars.GetXNum(), 3);
+    // The centre distance: 0 is refused in X only, 3000 is the largest.
+    const struct {
+        int32_t id;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {CPgSBar::IDC_XVALUE, "0", "X向钢筋中心间距不得小于零！"},
+        {CPgSBar::IDC_XVALUE, "3000.5", "X向钢筋中心间距太大了！"},
+        {CPgSBar::IDC_YVALUE, "0", ""},
+        {CPgSBar::IDC_YVALUE, "-0.02", "Y向钢筋中心间距不得小于零！"},
+        {CPgSBar::IDC_YVALUE, "3001", "Y向钢筋中心间距太大了！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Leave<CPgSBar>(sheet, {{c.id, c.text}}), CString(c.message));
+        if (*c.message)
+            TypeIn(page, c.id, "300");
+    }
+}
+
+// The encased bases edit the covers; the checks stop at the first fault in
+// the table's order.
+TEST_F(BarStudPagesTest, EncasedBarsEditTheCoverWithinItsLimits)
+{
+    std::unique_ptr<CLinkTool> item = Open(123);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgSBar>(sheet);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->BaseKind(), CPgSBar::KIND_ENCASED);
+    CBarGroup& bars = BarsOf(sheet);
+    bars.SetCx(35.0);
+    bars.SetCy(40.0);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_XVALUE), CString("35"));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_YVALUE), CString("40"));
+    EXPECT_EQ(Text(page, CPgSBar::IDC_XVALUE_LABEL), CString(CPgSBar::kCoverLabel));
+    const struct {
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {{{CPgSBar::IDC_XVALUE, "0"}}, "X向钢筋包护层厚度不得小于或等于零！"},
+        {{{CPgSBar::IDC_XVALUE, "0.01"}}, "X向钢筋包护层厚度不得小于或等于零！"}, // single precision
+        {{{CPgSBar::IDC_XVALUE, "100.5"}}, "X向钢筋包护层厚度太大了！"},
+        {{{CPgSBar::IDC_YVALUE, "-0.02"}}, "Y向钢筋包护层厚度不得小于零！"},
+        {{{CPgSBar::IDC_YVALUE, "101"}}, "Y向钢筋包护层厚度太大了！"},
+        {{{CPgSBar::IDC_XNUM, "31"}}, "X向中部钢筋数量太大了！"},
+        {{{CPgSBar::IDC_XNUM, "-1"}}, "X向中部钢筋数量不得小于零！"},
+        {{{CPgSBar::IDC_YNUM, "31"}}, "Y向中部钢筋数量太大了！"},
+        {{{CPgSBar::IDC_YNUM, "2.5"}}, "请输入数值！"},
+        {{{CPgSBar::IDC_XVALUE, "abc"}, {CPgSBar::IDC_XNUM, "31"}}, "请输入数值！"},
+        {{{CPgSBar::IDC_XVALUE, "abc"}, {CPgSBar::IDC_YNUM, "x"}}, "请输入数值！"},
+        {{{CPgSBar::IDC_XNUM, "30"}, {CPgSBar::IDC_YNUM, "0"}, {CPgSBar::IDC_YVALUE, "0"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Leave<CPgSBar>(sheet, c.typed), CString(c.message));
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
+                 {CPgSBar::IDC_XNUM, "2"}, {CPgSBar::IDC_YNUM, "2"}, {CPgSBar::IDC_XVALUE, "35"}, {CPgSBar::IDC_YVALUE, "40"}})
+            TypeIn(page, id, text);
+    }
+    // The last case was taken: 30 middle bars along X.
+    EXPECT_EQ(bars.GetXNum(), 30);
+    EXPECT_EQ(Leave<CPgSBar>(sheet, {{CPgSBar::IDC_XVALUE, "25"}, {CPgSBar::IDC_YVALUE, "0"}}), CString());
+    EXPECT_DOUBLE_EQ(bars.GetCx().toD(), 25.0);
+    EXPECT_DOUBLE_EQ(bars.GetCy().toD(), 0.0);
+}
+
+// The scheme picks open the reinforcement library on the group's scheme:
+// Cancel keeps it, OK takes the engineer's choice; the texts follow.
+TEST_F(BarStudPagesTest, SchemePicksPresetTheGroupsSchemeAndTakeTheChoice)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgSBar>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    CBarGroup& bars = BarsOf(sheet);
+    CHoop& hoops = static_cast<CLinkBaseRE&>(*sheet.Joint()).Stirrups();
+    CSBLibs& libs = *GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    const CPtr<CSBCol> held = bars.GetSBCol();
+    const CPtr<CSBHor> heldHor = hoops.GetSBHor();
+    ASSERT_TRUE(held && heldHor);
+    const CPtr<CSBCols> cols = bars.GetSBCols();
+    CPtr<CSBCol> other;
+    for (auto it = cols->GetBeginSBCol(); it != cols->GetEndSBCol() && !other; ++it)
+        if ((*it)->GetID() != held->GetID())
+            other = *it;
+    const CPtr<CSBHors> hors = hoops.GetSBHors();
+    CPtr<CSBHor> otherHor;
+    for (auto it = hors->GetBeginSBHor(); it != hors->GetEndSBHor() && !otherHor; ++it)
+        if ((*it)->GetID() != heldHor->GetID())
+            otherHor = *it;
+    ASSERT_TRUE(other && otherHor);
+
+    struct SAsked {
+        int32_t tool = 0, mode = 0, kind = -1;
+        CString title;
+        int64_t presetCol = 0, presetHor = 0;
+    } asked;
+    bool ok = false;
+    SetLibDialog([&](int32_t tool, int32_t mode, const CString& title) {
+        asked = {tool, mode, libs.kind, title, libs.colsLib.GetCurSBCols()->GetCurSBCol()->GetID(),
+                 libs.horsLib.GetCurSBHors()->GetCurSBHor()->GetID()};
+        libs.colsLib.GetCurSBCols()->SetCurSBCol(other->GetID());
+        libs.horsLib.GetCurSBHors()->SetCurSBHor(otherHor->GetID());
+        return ok;
+    });
+    CMessageCollector sink;
+    page->SendMessage(WM_COMMAND, CPgSBar::IDC_PICK_COL, 0);
+    EXPECT_EQ(asked.tool, 49);
+    EXPECT_EQ(asked.mode, 3);
+    EXPECT_EQ(asked.kind, CSBLibs::KIND_COLUMN);
+    EXPECT_EQ(asked.title, CString("柱脚主筋配置方案选择"));
+    EXPECT_EQ(asked.presetCol, held->GetID());
+    EXPECT_EQ(bars.GetSBCol()->GetID(), held->GetID());
+    page->SendMessage(WM_COMMAND, CPgSBar::IDC_PICK_HOR, 0);
+    EXPECT_EQ(asked.kind, CSBLibs::KIND_STIRRUP);
+    EXPECT_EQ(asked.title, CString("柱脚箍筋配置方案选择"));
+    EXPECT_EQ(asked.presetHor, heldHor->GetID());
+    EXPECT_EQ(hoops.GetSBHor()->GetID(), heldHor->GetID());
+    ok = true;
+    page->SendMessage(WM_COMMAND, CPgSBar::IDC_PICK_COL, 0);
+    EXPECT_EQ(bars.GetSBCol()->GetID(), other->GetID());
+    EXPECT_EQ(Text(page, CPgSBar::IDC_COL), other->GetDesc());
+    EXPECT_EQ(Text(page, CPgSBar::IDC_COLS_LIB), cols->GetName());
+    page->SendMessage(WM_COMMAND, CPgSBar::IDC_PICK_HOR, 0);
+    EXPECT_EQ(hoops.GetSBHor()->GetID(), otherHor->GetID());
+    EXPECT_EQ(Text(page, CPgSBar::IDC_HOR), otherHor->GetDesc());
+    EXPECT_EQ(sink.Joined(), CString());
+}
+
+// "按选定主筋设计": No changes nothing; Yes designs with the flag set and
+// leaves it clear, on success and on failure alike.
+TEST_F(BarStudPagesTest, DesignWithTheChosenSchemeSetsTheFixFlagOnlyDuringTheDesign)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgSBar>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    CBarGroup& bars = BarsOf(sheet);
+    const CPtr<CSBCol> chosen = bars.GetSBCol();
+    ASSERT_TRUE(chosen);
+    {
+        CMessageCollector sink({IDNO});
+        TypeIn(page, CPgSBar::IDC_XNUM, "5");
+        page->SendMessage(WM_COMMAND, CPgSBar::IDC_DESIGN_COL, 0);
+        EXPECT_EQ(sink.Joined(), CString(CPgSBar::kAskSchemeDesign));
+        EXPECT_FALSE(bars.GetFix());
+        EXPECT_NE(bars.GetXNum(), 5);
+    }
+    {
+        // Refused input: asked, then the check's message; nothing designed.
+        CMessageCollector sink({IDYES});
+        TypeIn(page, CPgSBar::IDC_XNUM, "31");
+        page->SendMessage(WM_COMMAND, CPgSBar::IDC_DESIGN_COL, 0);
+        EXPECT_EQ(sink.Joined(), CString(CPgSBar::kAskSchemeDesign) + "\n" + "X向中部钢筋数量太大了！");
+        EXPECT_FALSE(bars.GetFix());
+    }
+    // A scheme whose corner bars are below 22 is one the free design never
+    // takes: the design keeps it only while the flag is set.
+    chosen->SetDiameter3(20.0);
+    TypeIn(page, CPgSBar::IDC_XNUM, "2");
+    bool freeDesignMoved = false;
+    {
+        CMessageCollector sink({IDYES, IDOK});
+        page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
+        freeDesignMoved = sink.Texts().size() == 1 && bars.GetSBCol()->GetID() != chosen->GetID();
+    }
+    bars.SetSBCol(chosen);
+    {
+        CMessageCollector sink({IDYES, IDOK});
+        page->SendMessage(WM_COMMAND, CPgSBar::IDC_DESIGN_COL, 0);
+        EXPECT_FALSE(bars.GetFix());
+        ASSERT_GE(sink.Texts().size(), 1u);
+        EXPECT_EQ(sink.Texts()[0], CString(CPgSBar::kAskSchemeDesign));
+        if (sink.Texts().size() > 1) {
+            EXPECT_EQ(sink.Texts()[1], sheet.Joint()->GetMessage());
+        }
+        EXPECT_EQ(bars.GetSBCol()->GetID(), chosen->GetID());
+    }
+    // The free design moved away from the scheme: keeping it above is the
+    // flag's doing.
+    EXPECT_TRUE(freeDesignMoved);
+}
+
+// The stud pick opens the stud library on the group's library and stud 0;
+// Cancel keeps them, OK takes the choice.
+TEST_F(BarStudPagesTest, StudPickTakesTheChosenStudAsStudZero)
+{
+    std::unique_ptr<CLinkTool> item = Open(124);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgPinnail>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgPinnail>(sheet)));
+    CPinnailGroup& studs = StudsOf(sheet);
+    CPinNailLib& libs = *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+    const CPtr<CPinNail> held = studs.GetPinNail(0);
+    const CPtr<CPinNails> lib = studs.GetPinNails();
+    ASSERT_TRUE(held && lib);
+    EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), held->GetName());
+    EXPECT_EQ(Text(page, CPgPinnail::IDC_LIB), lib->GetName());
+    CPtr<CPinNail> other;
+    for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail() && !other; ++it)
+        if ((*it)->GetID() != held->GetID())
+            other = *it;
+    ASSERT_TRUE(other);
+    int32_t tool = 0, mode = 0;
+    CString title;
+    int64_t preset = 0;
+    bool ok = false;
+    SetLibDialog([&](int32_t t, int32_t m, const CString& text) {
+        tool = t;
+        mode = m;
+        title = text;
+        preset = libs.GetCurPinNails()->GetCurPinNail()->GetID();
+        libs.GetCurPinNails()->SetCurPinNail(other->GetID());
+        return ok;
+    });
+    CMessageCollector sink;
+    page->SendMessage(WM_COMMAND, CPgPinnail::IDC_PICK, 0);
+    EXPECT_EQ(tool, 52);
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(title, CString("柱脚栓钉选择"));
+    EXPECT_EQ(preset, held->GetID());
+    EXPECT_EQ(studs.GetPinNail(0)->GetID(), held->GetID());
+    ok = true;
+    page->SendMessage(WM_COMMAND, CPgPinnail::IDC_PICK, 0);
+    EXPECT_EQ(studs.GetPinNail(0)->GetID(), other->GetID());
+    EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), other->GetName());
+    EXPECT_EQ(sink.Joined(), CString());
+}
+
+// The one-direction stud page's count and spacing rule with its own words.
+TEST_F(BarStudPagesTest, StudColumnsOfOneDirection)
+{
+    std::unique_ptr<CLinkTool> item = Open(123);
+    CShBase& sheet = *item->GetSheet();
+    const struct {
+        const char* n;
+        const char* s;
+        const char* message;
+    } cases[] = {
+        {"1", "0", ""},
+        {"1", "100", "向仅一列栓钉时，列间距必须等于零！"},
+        {"2", "0", "向栓钉列间距不得小于或等于零！"},
+        {"11", "100", "栓钉列数太大了！"},
+        {"0", "100", "栓钉列数不得小于或者等于零！"},
+        {"3", "1000.5", "向栓钉列间距太大了！"},
+        {"3", "abc", "请输入数值！"},
+        {"3", "120", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.n) + " at " + c.s);
+        EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_COLS, c.n}, {CPgPinnail::IDC_SPACING, c.s}}),
+                  CString(c.message));
+    }
+    CPinnailGroup& studs = StudsOf(sheet);
+    EXPECT_EQ(studs.GetColNum(0), 3);
+    EXPECT_DOUBLE_EQ(studs.GetColDist(0).toD(), 120.0);
+}
+
+// Without a Y group the Y fields take no part: a Y group never loaded (its
+// fields empty or anything else) lets the page go and keeps the group's Y
+// values; with it the Y rows are tested after the X rows.
+TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
+{
+    std::unique_ptr<CLinkTool> item = Open(126);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgPinnailBoth>(sheet);
+    ASSERT_NE(page, nullptr);
+    CPinnailGroup& studs = StudsOf(sheet);
+    studs.SetBoth(0);
+    studs.SetColNum(4, 1);
+    studs.SetColDist(90.0, 1);
+    const CPtr<CPinNail> yStud = studs.GetPinNail(1);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgPinnailBoth>(sheet)));
+    CWndData data(page);
+    EXPECT_EQ(data.GetSelected(CPgPinnailBoth::IDC_YON), 0);
+    EXPECT_EQ(data.GetComboBox(CPgPinnailBoth::IDC_YSTUD)->count(), 0);
+    EXPECT_EQ(data.GetEnable(CPgPinnailBoth::IDC_YCOLS), 0);
+    EXPECT_EQ(Leave<CPgPinnailBoth>(sheet, {{CPgPinnailBoth::IDC_COLS, "2"},
+                                            {CPgPinnailBoth::IDC_SPACING, "80"},
+                                            {CPgPinnailBoth::IDC_YCOLS, ""},
+                                            {CPgPinnailBoth::IDC_YSPACING, "abc"}}),
+              CString());
+    EXPECT_EQ(studs.GetBoth(), 0);
+    EXPECT_EQ(studs.GetColNum(0), 2);
+    EXPECT_DOUBLE_EQ(studs.GetColDist(0).toD(), 80.0);
+    EXPECT_EQ(studs.GetColNum(1), 4);
+    EXPECT_DOUBLE_EQ(studs.GetColDist(1).toD(), 90.0);
+
+    // Switching it on fills the list with the library's studs and, the
+    // input being valid, gives the group its Y group at once.
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgPinnailBoth>(sheet)));
+    EXPECT_EQ(Text(page, CPgPinnailBoth::IDC_YCOLS), CString("4"));
+    data.GetButton(CPgPinnailBoth::IDC_YON)->click();
+    EXPECT_EQ(studs.GetBoth(), 1);
+    EXPECT_EQ(data.GetEnable(CPgPinnailBoth::IDC_YCOLS), 1);
+    QComboBox* list = data.GetComboBox(CPgPinnailBoth::IDC_YSTUD);
+    const CPtr<CPinNails> lib = studs.GetPinNails();
+    ASSERT_TRUE(lib);
+    ASSERT_EQ(list->count(), static_cast<int>(lib->GetPinNailNum()));
+    int i = 0;
+    for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail(); ++it, ++i)
+        EXPECT_EQ(ToCString(list->itemText(i)), (*it)->GetName());
+    if (yStud) {
+        EXPECT_EQ(ToCString(list->currentText()), yStud->GetName());
+    }
+    // Choosing a stud makes it stud 1 at once.
+    const int last = list->count() - 1;
+    list->setCurrentIndex(last);
+    emit list->activated(last);
+    EXPECT_EQ(studs.GetPinNail(1)->GetName(), ToCString(list->itemText(last)));
+
+    const struct {
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {{{CPgPinnailBoth::IDC_YCOLS, ""}}, "请输入数值！"},
+        {{{CPgPinnailBoth::IDC_YCOLS, "0"}}, "Y向栓钉列数不得小于或者等于零！"},
+        {{{CPgPinnailBoth::IDC_YCOLS, "1"}, {CPgPinnailBoth::IDC_YSPACING, "100"}}, "Y向仅一列栓钉时，列间距必须等于零！"},
+        {{{CPgPinnailBoth::IDC_YSPACING, "1000.5"}}, "Y向栓钉列间距太大了！"},
+        {{{CPgPinnailBoth::IDC_COLS, "11"}, {CPgPinnailBoth::IDC_YCOLS, "0"}}, "X向栓钉列数太大了！"},
+        {{{CPgPinnailBoth::IDC_COLS, "2"}, {CPgPinnailBoth::IDC_SPACING, "0"}}, "X向栓钉列间距不得小于或等于零！"},
+        // The fields' not-a-number tests come before any rule.
+        {{{CPgPinnailBoth::IDC_COLS, "11"}, {CPgPinnailBoth::IDC_YSPACING, "x"}}, "请输入数值！"},
+        {{{CPgPinnailBoth::IDC_YCOLS, "3"}, {CPgPinnailBoth::IDC_YSPACING, "150"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Leave<CPgPinnailBoth>(sheet, c.typed), CString(c.message));
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{{CPgPinnailBoth::IDC_COLS, "2"},
+                                                                                  {CPgPinnailBoth::IDC_SPACING, "80"},
+                                                                                  {CPgPinnailBoth::IDC_YCOLS, "4"},
+                                                                                  {CPgPinnailBoth::IDC_YSPACING, "90"}})
+            TypeIn(page, id, text);
+    }
+    EXPECT_EQ(studs.GetBoth(), 1);
+    EXPECT_EQ(studs.GetColNum(1), 3);
+    EXPECT_DOUBLE_EQ(studs.GetColDist(1).toD(), 150.0);
+    // Off again: the Y values stay in the group.
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgPinnailBoth>(sheet)));
+    data.GetButton(CPgPinnailBoth::IDC_YON)->click();
+    EXPECT_EQ(studs.GetBoth(), 0);
+    EXPECT_EQ(Leave<CPgPinnailBoth>(sheet, {{CPgPinnailBoth::IDC_YCOLS, "0"}}), CString());
+    EXPECT_EQ(studs.GetColNum(1), 3);
+}
+
+// The shear-key page: the plate, the column welds and the key; the key's
+// rows count only while the key is on.
+TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
+{
+    std::unique_ptr<CLinkTool> item = Open(125);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgShearResistor>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    CShearResistor& key = joint.ShearKey();
+    key.SetWeldH(8.0);
+    joint.FilletWeld().SetH(10.0);
+    key.SetExist(0);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
+    EXPECT_EQ(Text(page, CPgShearResistor::IDC_KEY_WELD), CString("8"));
+    EXPECT_EQ(Text(page, CPgShearResistor::IDC_WELD_H), CString("10"));
+    CWndData data(page);
+    EXPECT_EQ(data.GetEnable(CPgShearResistor::IDC_KEY_H), 0);
+    const double T = joint.BasePlate().GetT().toD();
+    ASSERT_GE(T, 10.0);
+    using S = CPgShearResistor;
+    const struct {
+        bool keyOn;
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {false, {{S::IDC_L, "0"}}, "底板长度不得小于等于零！"},
+        {false, {{S::IDC_L, "5000.5"}}, "底板长度太大了！"},
+        {false, {{S::IDC_B, "0"}}, "底板宽度不得小于等于零！"},
+        {false, {{S::IDC_WELD_H, "0"}}, "角焊缝高度不得小于等于零！"},
+        {false, {{S::IDC_WELD_H, "100"}}, "角焊缝高度太大了！"},
+        {false, {{S::IDC_KEY_H, "0"}}, ""},
+        {false, {{S::IDC_KEY_H, "abc"}}, "请输入数值！"},
+        {true, {{S::IDC_KEY_H, "0"}}, "H不得小于等于零！"},
+        {true, {{S::IDC_KEY_H, "1000.5"}}, "抗剪键H太大了！"},
+        {true, {{S::IDC_B, "300"}, {S::IDC_KEY_B, "300.5"}}, "抗剪键B太大了！"},
+        {true, {{S::IDC_KEY_T1, "0"}}, "T1不得小于等于零！"},
+        {true, {{S::IDC_KEY_T2, "0"}}, "T2不得小于等于零！"},
+        {true, {{S::IDC_KEY_HEIGHT, "0"}}, "纵向尺寸不得小于等于零！"},
+        {true, {{S::IDC_L, "400"}, {S::IDC_KEY_HEIGHT, "401"}}, "抗剪键纵向尺寸太大了！"},
+        {true, {{S::IDC_KEY_T1, "10"}, {S::IDC_KEY_WELD, "15.5"}}, "角焊缝高度太大了！"},
+        {true, {{S::IDC_KEY_T1, "10"}, {S::IDC_KEY_WELD, "15"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+        data.SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
+                 {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
+                 {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
+                 {S::IDC_KEY_WELD, "8"}})
+            TypeIn(page, id, text);
+        EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
+    }
+    // The last case was written whole.
+    EXPECT_EQ(key.IsExist(), 1);
+    EXPECT_DOUBLE_EQ(key.GetWeldH().toD(), 15.0);
+    EXPECT_DOUBLE_EQ(key.GetParam().T1.toD(), 10.0);
+    EXPECT_DOUBLE_EQ(joint.BasePlate().GetLx().toD(), 500.0);
+    EXPECT_DOUBLE_EQ(joint.BasePlate().GetLy().toD(), 400.0);
+    // Key off: the key keeps its sizes and weld.
+    EXPECT_EQ(Leave<S>(sheet, {{S::IDC_KEY_H, "0"}, {S::IDC_KEY_WELD, "3"}}), CString("H不得小于等于零！"));
+    data.SetSelect(S::IDC_KEY_ON, 0);
+    CMessageCollector sink;
+    EXPECT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(key.IsExist(), 0);
+    EXPECT_DOUBLE_EQ(key.GetParam().H.toD(), 80.0);
+    EXPECT_DOUBLE_EQ(key.GetWeldH().toD(), 15.0);
+}
+
+// The weld form enables the butt welds' grade and run-off plates and writes
+// nothing by itself; both butt welds take them with the next writing.
+TEST_F(BarStudPagesTest, WeldFormEnablesTheButtWeldControls)
+{
+    std::unique_ptr<CLinkTool> item = Open(122);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgShearResistor>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    joint.SetWeldType(0);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
+    CWndData data(page);
+    using S = CPgShearResistor;
+    for (int32_t id : {S::IDC_GRADE12, S::IDC_GRADE3, S::IDC_EPLATE})
+        EXPECT_EQ(data.GetEnable(id), 0) << id;
+    QComboBox* form = data.GetComboBox(S::IDC_WELD_FORM);
+    form->setCurrentIndex(1);
+    emit form->activated(1);
+    for (int32_t id : {S::IDC_GRADE12, S::IDC_GRADE3, S::IDC_EPLATE})
+        EXPECT_EQ(data.GetEnable(id), 1) << id;
+    EXPECT_EQ(joint.GetWeldType(), 0);
+    data.GetButton(S::IDC_GRADE3)->click();
+    data.SetSelect(S::IDC_EPLATE, 0);
+    EXPECT_EQ(Leave<S>(sheet, {}), CString());
+    EXPECT_EQ(joint.GetWeldType(), 1);
+    for (CWeldButt* butt : {&joint.FlangeWeld1(), &joint.FlangeWeld2()}) {
+        EXPECT_EQ(butt->GetGrade(), 1);
+        EXPECT_EQ(butt->GetEPlate(), 0);
+    }
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+    form->setCurrentIndex(0);
+    emit form->activated(0);
+    for (int32_t id : {S::IDC_GRADE12, S::IDC_GRADE3, S::IDC_EPLATE})
+        EXPECT_EQ(data.GetEnable(id), 0) << id;
+}
+
+// The key switch writes only a valid page: a refused plate length stays
+// out of the joint (the switch waits for valid input).
+TEST_F(BarStudPagesTest, KeySwitchWritesNothingWhileTheInputIsRefused)
+{
+    std::unique_ptr<CLinkTool> item = Open(125);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgShearResistor>(sheet);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    joint.ShearKey().SetExist(0);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
+    const double lx = joint.BasePlate().GetLx().toD();
+    CWndData data(page);
+    TypeIn(page, CPgShearResistor::IDC_L, "0");
+    CMessageCollector sink;
+    data.GetButton(CPgShearResistor::IDC_KEY_ON)->click();
+    EXPECT_EQ(data.GetEnable(CPgShearResistor::IDC_KEY_H), 1);
+    EXPECT_DOUBLE_EQ(joint.BasePlate().GetLx().toD(), lx);
+    EXPECT_EQ(joint.ShearKey().IsExist(), 0);
+    TypeIn(page, CPgShearResistor::IDC_L, "450");
+    data.GetButton(CPgShearResistor::IDC_KEY_ON)->click();
+    data.GetButton(CPgShearResistor::IDC_KEY_ON)->click();
+    EXPECT_DOUBLE_EQ(joint.BasePlate().GetLx().toD(), 450.0);
+    EXPECT_EQ(joint.ShearKey().IsExist(), 1);
+    EXPECT_EQ(sink.Joined(), CString());
+}
+
+// Each page's grid lists the joint's rows of its own elements, in order.
+TEST_F(BarStudPagesTest, GridsListTheRowsOfTheirElements)
+{
+    const struct {
+        int32_t tool;
+        int kind; // 0 bars, 1 studs, 2 shear key
+    } cases[] = {{124, 0}, {127, 0}, {123, 1}, {134, 1}, {122, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        std::unique_ptr<CLinkTool> item = Open(c.tool);
+        CShBase& sheet = *item->GetSheet();
+        CPgBase* page = nullptr;
+        std::vector<int32_t> keys;
+        if (c.kind == 0) {
+            page = PageOf<CPgSBar>(sheet);
+            CHoop& hoops = dynamic_cast<CLinkBaseRE*>(sheet.Joint())
+                               ? static_cast<CLinkBaseRE&>(*sheet.Joint()).Stirrups()
+                               : static_cast<CLinkBaseRP&>(*sheet.Joint()).Stirrups();
+            keys = {BarsOf(sheet).GetRowKey(), hoops.GetRowKey()};
+        } else if (c.kind == 1) {
+            page = PageOf<CPgPinnail>(sheet);
+            keys = {StudsOf(sheet).GetRowKey()};
+        } else {
+            page = PageOf<CPgShearResistor>(sheet);
+            auto& j = static_cast<CLinkColumn&>(*sheet.Joint());
+            keys = {j.BasePlate().GetRowKey(), j.FilletWeld().GetRowKey(), j.ShearKey().GetRowKey(),
+                    j.FlangeWeld1().GetRowKey()};
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ResultKeys(), keys);
+        int32_t index = -1;
+        for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
+            if (sheet.GetPage(i) == page)
+                index = i;
+        ASSERT_TRUE(sheet.SetActivePage(index));
+        const std::vector<CResultInfo> rows = ResultsOfGroups(sheet.Joint()->Results(), keys);
+        EXPECT_EQ(page->Grid()->GetRowCount(), static_cast<int>(rows.size()) + 1);
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(page->Grid()->GetItemText(static_cast<int>(r) + 1, 0), rows[r].m_strItem) << r;
+    }
+}
+
+} // namespace
