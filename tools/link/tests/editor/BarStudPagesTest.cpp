@@ -6,14 +6,18 @@
 
 #include "BarStudPages.h"
 #include "EditorTestSupport.h"
+#include "Graph.h"
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkColumn.h"
+#include "ViewPreview.h"
 #include "PinNail.h"
 #include "ResultGroups.h"
+#include "SBan.h"
+#include "SectionPick.h"
 #include "SBLibs.h"
 #include "StudBarRules.h"
 
@@ -97,6 +101,15 @@ protected:
         return sink.Joined();
     }
 
+    // Shows the page's tab.
+    static void Show(CShBase& sheet, const QWidget* page)
+    {
+        int32_t index = -1;
+        for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
+            if (sheet.GetPage(i) == page)
+                index = i;
+        ASSERT_TRUE(sheet.SetActivePage(index));
+    }
     static CString Text(QWidget* page, int32_t id) { return GetControlText(CWndData(page).GetCtlWnd(id)); }
 };
 
@@ -660,11 +673,7 @@ TEST_F(BarStudPagesTest, GridsListTheRowsOfTheirElements)
         }
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->ResultKeys(), keys);
-        int32_t index = -1;
-        for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
-            if (sheet.GetPage(i) == page)
-                index = i;
-        ASSERT_TRUE(sheet.SetActivePage(index));
+        ASSERT_NO_FATAL_FAILURE(Show(sheet, page));
         const std::vector<CResultInfo> rows = ResultsOfGroups(sheet.Joint()->Results(), keys);
         EXPECT_EQ(page->Grid()->GetRowCount(), static_cast<int>(rows.size()) + 1);
         for (size_t r = 0; r < rows.size(); ++r)
@@ -673,3 +682,85 @@ TEST_F(BarStudPagesTest, GridsListTheRowsOfTheirElements)
 }
 
 } // namespace
+
+namespace {
+
+CRt2D ViewExtent(CLinkBase& joint, int32_t view)
+{
+    CPtr<CGraph> graph(new CGraph);
+    CLinkBase::BuildLayerTable(graph, 0, false);
+    joint.GenGraph(graph, 0, view);
+    return graph->GetRt2D();
+}
+
+} // namespace
+
+// The bar page and the two-direction stud page show the joint in view 3
+// (the other pages in view 1), on activation and while typing.
+TEST_F(BarStudPagesTest, BarAndTwoDirectionStudPagesPreviewViewThree)
+{
+    const struct {
+        int32_t tool;
+        bool bars;
+        int32_t view;
+    } cases[] = {{126, true, 3}, {126, false, 3}, {124, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        std::unique_ptr<CLinkTool> item = Open(c.tool);
+        CShBase& sheet = *item->GetSheet();
+        CPgBase* page = c.bars ? static_cast<CPgBase*>(PageOf<CPgSBar>(sheet)) : PageOf<CPgPinnail>(sheet);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Show(sheet, page));
+        const CRt2D shown = page->Preview()->GetGraph()->GetRt2D();
+        const CRt2D expected = ViewExtent(*sheet.Joint(), c.view);
+        const CRt2D other = ViewExtent(*sheet.Joint(), c.view == 3 ? 1 : 3);
+        EXPECT_NEAR(shown.Width().toD(), expected.Width().toD(), 1e-6);
+        EXPECT_NEAR(shown.Height().toD(), expected.Height().toD(), 1e-6);
+        EXPECT_FALSE(std::fabs(shown.Width().toD() - other.Width().toD()) < 1e-6 &&
+                     std::fabs(shown.Height().toD() - other.Height().toD()) < 1e-6);
+    }
+}
+
+// The shear-key page's plate pick: opened on the plate and its library;
+// Cancel keeps the plate, OK takes the plate and the library that holds it.
+TEST_F(BarStudPagesTest, ShearKeyPagePicksTheBasePlate)
+{
+    std::unique_ptr<CLinkTool> item = Open(122);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPgShearResistor>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
+    CLinkBanSolo& plate = static_cast<CLinkColumn&>(*sheet.Joint()).BasePlate();
+    const CPtr<CSBan> held = plate.GetSBan();
+    ASSERT_TRUE(held && plate.GetSBans());
+    CSBansLib& libs = *GetLibData<CSBansLib>(kToolPlates);
+    CPtr<CSBans> otherLib;
+    CPtr<CSBan> other;
+    for (auto it = libs.GetBeginSBans(); it != libs.GetEndSBans() && !other; ++it)
+        if ((*it)->GetID() != plate.GetSBans()->GetID() && (*it)->GetBeginSBan() != (*it)->GetEndSBan()) {
+            otherLib = *it;
+            other = *(*it)->GetBeginSBan();
+        }
+    ASSERT_TRUE(other);
+    CString title;
+    CPtr<CSBan> offered, answer;
+    const FPlateChooser previous =
+        SetPlateChooser([&](QWidget*, const CPtr<CSBans>&, const CPtr<CSBan>& current, const CString& text) {
+            title = text;
+            offered = current;
+            return answer;
+        });
+    CMessageCollector sink;
+    page->SendMessage(WM_COMMAND, CPgShearResistor::IDC_PICK_PLATE, 0);
+    EXPECT_EQ(title, CString(CPgShearResistor::kPlateTitle));
+    EXPECT_TRUE(offered == held);
+    EXPECT_TRUE(plate.GetSBan() == held);
+    answer = other;
+    page->SendMessage(WM_COMMAND, CPgShearResistor::IDC_PICK_PLATE, 0);
+    EXPECT_TRUE(plate.GetSBan() == other);
+    EXPECT_EQ(plate.GetSBans()->GetID(), otherLib->GetID());
+    EXPECT_EQ(Text(page, CPgShearResistor::IDC_PLATE_TEXT), other->GetDefaultName());
+    EXPECT_EQ(Text(page, CPgShearResistor::IDC_PLATELIB_TEXT), otherLib->GetName());
+    EXPECT_EQ(sink.Joined(), CString());
+    SetPlateChooser(previous);
+}
