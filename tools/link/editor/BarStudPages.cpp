@@ -83,23 +83,61 @@ SMainBarDiameters DiametersOf(const CBarGroup& bars)
     return d;
 }
 
-// A pick from the reinforcement library opened on the kind of scheme.
-SLibPick SchemePick(int32_t kind, const char* title, std::function<void(CSBLibs&)> preset,
-                    std::function<void(CSBLibs&)> take, std::function<void()> after)
+// One family of schemes of the reinforcement library: its set of
+// libraries in the tool's data and how a library and a scheme are made
+// current and read back.
+template <class Set, class Lib, class Entry>
+struct SSchemeFamily {
+    int32_t kind;
+    Set CSBLibs::*set;
+    void (Set::*setCurLib)(int64_t);
+    CPtr<Lib> (Set::*curLib)() const;
+    void (Lib::*setCurEntry)(int64_t);
+    CPtr<Entry> (Lib::*curEntry)() const;
+};
+
+const SSchemeFamily<CSBColsLib, CSBCols, CSBCol> kMainBarSchemes = {
+    CSBLibs::KIND_COLUMN,       &CSBLibs::colsLib,       &CSBColsLib::SetCurSBCols, &CSBColsLib::GetCurSBCols,
+    &CSBCols::SetCurSBCol,      &CSBCols::GetCurSBCol};
+const SSchemeFamily<CSBHorsLib, CSBHors, CSBHor> kStirrupSchemes = {
+    CSBLibs::KIND_STIRRUP,      &CSBLibs::horsLib,       &CSBHorsLib::SetCurSBHors, &CSBHorsLib::GetCurSBHors,
+    &CSBHors::SetCurSBHor,      &CSBHors::GetCurSBHor};
+
+// The family alone gives the pick's types.
+template <class T>
+struct TNoDeduce {
+    using type = T;
+};
+
+// The pick of a scheme of the family, opened on the element's library and
+// scheme (held and current); OK hands the library's current scheme to take.
+template <class Set, class Lib, class Entry>
+SLibPick SchemePick(const SSchemeFamily<Set, Lib, Entry>& family, const char* title,
+                    typename TNoDeduce<std::function<CPtr<Lib>()>>::type held,
+                    typename TNoDeduce<std::function<CPtr<Entry>()>>::type current,
+                    typename TNoDeduce<std::function<void(const CPtr<Lib>&, const CPtr<Entry>&)>>::type take,
+                    std::function<void()> after)
 {
     CSBLibs* libs = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
     SLibPick pick;
     pick.tool = kToolBars;
     pick.title = title;
-    pick.preset = [libs, kind, preset] {
-        if (!libs)
+    pick.preset = [libs, family, held, current] {
+        const CPtr<Lib> lib = held();
+        if (!libs || !lib)
             return;
-        libs->kind = kind;
-        preset(*libs);
+        libs->kind = family.kind;
+        Set& set = libs->*family.set;
+        (set.*family.setCurLib)(lib->GetID());
+        const CPtr<Entry> entry = current();
+        if (const CPtr<Lib> cur = (set.*family.curLib)(); cur && entry)
+            ((*cur).*family.setCurEntry)(entry->GetID());
     };
-    pick.take = [libs, take] {
-        if (libs)
-            take(*libs);
+    pick.take = [libs, family, take] {
+        const CPtr<Lib> lib = libs ? ((libs->*family.set).*family.curLib)() : CPtr<Lib>();
+        const CPtr<Entry> entry = lib ? ((*lib).*family.curEntry)() : CPtr<Entry>();
+        if (entry)
+            take(lib, entry);
     };
     pick.after = std::move(after);
     return pick;
@@ -267,21 +305,9 @@ void CPgSBar::OnPickBars()
     if (!bars)
         return;
     RunLibPick(this, SchemePick(
-                         CSBLibs::KIND_COLUMN, "柱脚主筋配置方案选择",
-                         [bars](CSBLibs& libs) {
-                             const CPtr<CSBCols> lib = bars->GetSBCols();
-                             if (!lib)
-                                 return;
-                             libs.colsLib.SetCurSBCols(lib->GetID());
-                             if (const CPtr<CSBCol> scheme = bars->GetSBCol())
-                                 if (const CPtr<CSBCols> cur = libs.colsLib.GetCurSBCols())
-                                     cur->SetCurSBCol(scheme->GetID());
-                         },
-                         [bars](CSBLibs& libs) {
-                             const CPtr<CSBCols> lib = libs.colsLib.GetCurSBCols();
-                             const CPtr<CSBCol> scheme = lib ? lib->GetCurSBCol() : CPtr<CSBCol>();
-                             if (!scheme)
-                                 return;
+                         kMainBarSchemes, "柱脚主筋配置方案选择", [bars] { return bars->GetSBCols(); },
+                         [bars] { return bars->GetSBCol(); },
+                         [bars](const CPtr<CSBCols>& lib, const CPtr<CSBCol>& scheme) {
                              bars->SetSBCols(lib);
                              bars->SetSBCol(scheme);
                          },
@@ -297,21 +323,9 @@ void CPgSBar::OnPickHoops()
     if (!hoops)
         return;
     RunLibPick(this, SchemePick(
-                         CSBLibs::KIND_STIRRUP, "柱脚箍筋配置方案选择",
-                         [hoops](CSBLibs& libs) {
-                             const CPtr<CSBHors> lib = hoops->GetSBHors();
-                             if (!lib)
-                                 return;
-                             libs.horsLib.SetCurSBHors(lib->GetID());
-                             if (const CPtr<CSBHor> scheme = hoops->GetSBHor())
-                                 if (const CPtr<CSBHors> cur = libs.horsLib.GetCurSBHors())
-                                     cur->SetCurSBHor(scheme->GetID());
-                         },
-                         [hoops](CSBLibs& libs) {
-                             const CPtr<CSBHors> lib = libs.horsLib.GetCurSBHors();
-                             const CPtr<CSBHor> scheme = lib ? lib->GetCurSBHor() : CPtr<CSBHor>();
-                             if (!scheme)
-                                 return;
+                         kStirrupSchemes, "柱脚箍筋配置方案选择", [hoops] { return hoops->GetSBHors(); },
+                         [hoops] { return hoops->GetSBHor(); },
+                         [hoops](const CPtr<CSBHors>& lib, const CPtr<CSBHor>& scheme) {
                              hoops->SetSBHors(lib->GetID());
                              hoops->SetSBHor(scheme);
                          },

@@ -79,10 +79,29 @@ protected:
     }
     void TearDown() override
     {
+        m_Item.reset();
         SetLibDialog(FLibDialog());
         EditorTest::TearDown();
         CLibDataRegistry::Register(QD_TOOL_SBLIBS, CLibDataRegistry::Maker{});
     }
+
+    // The tool's editor open (in m_Item, m_Sheet) and its page of class P,
+    // shown or not yet.
+    template <class P>
+    P* OpenPage(int32_t tool, bool shown)
+    {
+        m_Item = Open(tool);
+        m_Sheet = m_Item ? m_Item->GetSheet() : nullptr;
+        P* page = m_Sheet ? PageOf<P>(*m_Sheet) : nullptr;
+        if (!page)
+            ADD_FAILURE() << "no page on tool " << tool;
+        else if (shown && !m_Sheet->SetActivePage(IndexOf<P>(*m_Sheet)))
+            ADD_FAILURE() << "the page did not show";
+        return page;
+    }
+
+    std::unique_ptr<CLinkTool> m_Item;
+    CShBase* m_Sheet = nullptr;
 
     // Shows the tab, types the texts and leaves for the first tab: what was
     // said (empty when it was left).
@@ -132,10 +151,9 @@ CPinnailGroup& StudsOf(CShBase& sheet)
 // same cage; another distance moves the outline, the cover stays 30.
 TEST_F(BarStudPagesTest, EmbeddedBarsShowTheRowDistanceAndWriteTheOutline)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgSBar>(sheet);
+    auto* page = OpenPage<CPgSBar>(124, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     EXPECT_EQ(page->BaseKind(), CPgSBar::KIND_EMBEDDED);
     CBarGroup& bars = BarsOf(sheet);
     const CPtr<CSBCol> scheme = bars.GetSBCol();
@@ -185,10 +203,9 @@ TEST_F(BarStudPagesTest, EmbeddedBarsShowTheRowDistanceAndWriteTheOutline)
 // the table's order.
 TEST_F(BarStudPagesTest, EncasedBarsEditTheCoverWithinItsLimits)
 {
-    std::unique_ptr<CLinkTool> item = Open(123);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgSBar>(sheet);
+    auto* page = OpenPage<CPgSBar>(123, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     EXPECT_EQ(page->BaseKind(), CPgSBar::KIND_ENCASED);
     CBarGroup& bars = BarsOf(sheet);
     bars.SetCx(35.0);
@@ -232,11 +249,9 @@ TEST_F(BarStudPagesTest, EncasedBarsEditTheCoverWithinItsLimits)
 // Cancel keeps it, OK takes the engineer's choice; the texts follow.
 TEST_F(BarStudPagesTest, SchemePicksPresetTheGroupsSchemeAndTakeTheChoice)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgSBar>(sheet);
+    auto* page = OpenPage<CPgSBar>(124, true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    CShBase& sheet = *m_Sheet;
     CBarGroup& bars = BarsOf(sheet);
     CHoop& hoops = static_cast<CLinkBaseRE&>(*sheet.Joint()).Stirrups();
     CSBLibs& libs = *GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
@@ -296,11 +311,9 @@ TEST_F(BarStudPagesTest, SchemePicksPresetTheGroupsSchemeAndTakeTheChoice)
 // leaves it clear, on success and on failure alike.
 TEST_F(BarStudPagesTest, DesignWithTheChosenSchemeSetsTheFixFlagOnlyDuringTheDesign)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgSBar>(sheet);
+    auto* page = OpenPage<CPgSBar>(124, true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgSBar>(sheet)));
+    CShBase& sheet = *m_Sheet;
     CBarGroup& bars = BarsOf(sheet);
     const CPtr<CSBCol> chosen = bars.GetSBCol();
     ASSERT_TRUE(chosen);
@@ -351,11 +364,9 @@ TEST_F(BarStudPagesTest, DesignWithTheChosenSchemeSetsTheFixFlagOnlyDuringTheDes
 // Cancel keeps them, OK takes the choice.
 TEST_F(BarStudPagesTest, StudPickTakesTheChosenStudAsStudZero)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgPinnail>(sheet);
+    auto* page = OpenPage<CPgPinnail>(124, true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgPinnail>(sheet)));
+    CShBase& sheet = *m_Sheet;
     CPinnailGroup& studs = StudsOf(sheet);
     CPinNailLib& libs = *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
     const CPtr<CPinNail> held = studs.GetPinNail(0);
@@ -428,10 +439,9 @@ TEST_F(BarStudPagesTest, StudColumnsOfOneDirection)
 // values; with it the Y rows are tested after the X rows.
 TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
 {
-    std::unique_ptr<CLinkTool> item = Open(126);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgPinnailBoth>(sheet);
+    auto* page = OpenPage<CPgPinnailBoth>(126, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     CPinnailGroup& studs = StudsOf(sheet);
     studs.SetBoth(0);
     studs.SetColNum(4, 1);
@@ -514,10 +524,9 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
 // rows count only while the key is on.
 TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
 {
-    std::unique_ptr<CLinkTool> item = Open(125);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgShearResistor>(sheet);
+    auto* page = OpenPage<CPgShearResistor>(125, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     CShearResistor& key = joint.ShearKey();
     key.SetWeldH(8.0);
@@ -584,10 +593,9 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
 // nothing by itself; both butt welds take them with the next writing.
 TEST_F(BarStudPagesTest, WeldFormEnablesTheButtWeldControls)
 {
-    std::unique_ptr<CLinkTool> item = Open(122);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgShearResistor>(sheet);
+    auto* page = OpenPage<CPgShearResistor>(122, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     joint.SetWeldType(0);
     ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
@@ -620,10 +628,9 @@ TEST_F(BarStudPagesTest, WeldFormEnablesTheButtWeldControls)
 // out of the joint (the switch waits for valid input).
 TEST_F(BarStudPagesTest, KeySwitchWritesNothingWhileTheInputIsRefused)
 {
-    std::unique_ptr<CLinkTool> item = Open(125);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgShearResistor>(sheet);
+    auto* page = OpenPage<CPgShearResistor>(125, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     joint.ShearKey().SetExist(0);
     ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
@@ -725,11 +732,9 @@ TEST_F(BarStudPagesTest, BarAndTwoDirectionStudPagesPreviewViewThree)
 // Cancel keeps the plate, OK takes the plate and the library that holds it.
 TEST_F(BarStudPagesTest, ShearKeyPagePicksTheBasePlate)
 {
-    std::unique_ptr<CLinkTool> item = Open(122);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgShearResistor>(sheet);
+    auto* page = OpenPage<CPgShearResistor>(122, true);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgShearResistor>(sheet)));
+    CShBase& sheet = *m_Sheet;
     CLinkBanSolo& plate = static_cast<CLinkColumn&>(*sheet.Joint()).BasePlate();
     const CPtr<CSBan> held = plate.GetSBan();
     ASSERT_TRUE(held && plate.GetSBans());
