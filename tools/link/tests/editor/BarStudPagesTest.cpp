@@ -361,55 +361,62 @@ TEST_F(BarStudPagesTest, DesignWithTheChosenSchemeSetsTheFixFlagOnlyDuringTheDes
 }
 
 // The stud pick opens the stud library on the group's library and stud 0;
-// Cancel keeps them, OK takes the choice.
+// Cancel keeps them, OK takes the choice. The two-direction page's "..."
+// beside the X stud picks the same way.
 TEST_F(BarStudPagesTest, StudPickTakesTheChosenStudAsStudZero)
 {
-    auto* page = OpenPage<CPgPinnail>(124, true);
-    ASSERT_NE(page, nullptr);
-    CShBase& sheet = *m_Sheet;
-    CPinnailGroup& studs = StudsOf(sheet);
-    CPinNailLib& libs = *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
-    const CPtr<CPinNail> held = studs.GetPinNail(0);
-    const CPtr<CPinNails> lib = studs.GetPinNails();
-    ASSERT_TRUE(held && lib);
-    EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), held->GetName());
-    EXPECT_EQ(Text(page, CPgPinnail::IDC_LIB), lib->GetName());
-    CPtr<CPinNail> other;
-    for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail() && !other; ++it)
-        if ((*it)->GetID() != held->GetID())
-            other = *it;
-    ASSERT_TRUE(other);
-    int32_t tool = 0, mode = 0;
-    CString title;
-    int64_t preset = 0;
-    bool ok = false;
-    SetLibDialog([&](int32_t t, int32_t m, const CString& text) {
-        tool = t;
-        mode = m;
-        title = text;
-        preset = libs.GetCurPinNails()->GetCurPinNail()->GetID();
-        libs.GetCurPinNails()->SetCurPinNail(other->GetID());
-        return ok;
-    });
-    CMessageCollector sink;
-    page->SendMessage(WM_COMMAND, CPgPinnail::IDC_PICK, 0);
-    EXPECT_EQ(tool, 52);
-    EXPECT_EQ(mode, 3);
-    EXPECT_EQ(title, CString("柱脚栓钉选择"));
-    EXPECT_EQ(preset, held->GetID());
-    EXPECT_EQ(studs.GetPinNail(0)->GetID(), held->GetID());
-    ok = true;
-    page->SendMessage(WM_COMMAND, CPgPinnail::IDC_PICK, 0);
-    EXPECT_EQ(studs.GetPinNail(0)->GetID(), other->GetID());
-    EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), other->GetName());
-    EXPECT_EQ(sink.Joined(), CString());
+    const struct {
+        int32_t tool, pick;
+    } cases[] = {{124, CPgPinnail::IDC_PICK}, {126, CPgPinnailBoth::IDC_PICK_X}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        auto* page = OpenPage<CPgPinnail>(c.tool, true);
+        ASSERT_NE(page, nullptr);
+        CPinnailGroup& studs = StudsOf(*m_Sheet);
+        CPinNailLib& libs = *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+        const CPtr<CPinNail> held = studs.GetPinNail(0);
+        const CPtr<CPinNails> lib = studs.GetPinNails();
+        ASSERT_TRUE(held && lib);
+        EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), held->GetName());
+        EXPECT_EQ(Text(page, CPgPinnail::IDC_LIB), lib->GetName());
+        CPtr<CPinNail> other;
+        for (auto it = lib->GetBeginPinNail(); it != lib->GetEndPinNail() && !other; ++it)
+            if ((*it)->GetID() != held->GetID())
+                other = *it;
+        ASSERT_TRUE(other);
+        int32_t tool = 0, mode = 0;
+        CString title;
+        int64_t preset = 0;
+        bool ok = false;
+        SetLibDialog([&](int32_t t, int32_t m, const CString& text) {
+            tool = t;
+            mode = m;
+            title = text;
+            preset = libs.GetCurPinNails()->GetCurPinNail()->GetID();
+            libs.GetCurPinNails()->SetCurPinNail(other->GetID());
+            return ok;
+        });
+        CMessageCollector sink;
+        page->SendMessage(WM_COMMAND, c.pick, 0);
+        EXPECT_EQ(tool, 52);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(title, CString("柱脚栓钉选择"));
+        EXPECT_EQ(preset, held->GetID());
+        EXPECT_EQ(studs.GetPinNail(0)->GetID(), held->GetID());
+        ok = true;
+        page->SendMessage(WM_COMMAND, c.pick, 0);
+        EXPECT_EQ(studs.GetPinNail(0)->GetID(), other->GetID());
+        EXPECT_EQ(Text(page, CPgPinnail::IDC_STUD), other->GetName());
+        EXPECT_EQ(sink.Joined(), CString());
+        SetLibDialog(FLibDialog());
+    }
 }
 
 // The one-direction stud page's count and spacing rule with its own words.
 TEST_F(BarStudPagesTest, StudColumnsOfOneDirection)
 {
-    std::unique_ptr<CLinkTool> item = Open(123);
-    CShBase& sheet = *item->GetSheet();
+    ASSERT_NE(OpenPage<CPgPinnail>(123, false), nullptr);
+    CShBase& sheet = *m_Sheet;
     const struct {
         const char* n;
         const char* s;
