@@ -220,6 +220,125 @@ TEST_F(EditorTest, BoltPagesSupportLegHasNoTopRowDistance)
     EXPECT_DOUBLE_EQ(j.FlangeLegRect().GetLx().toD(), lx);
 }
 
+// A plate of the library other than the given one (the thickest).
+CPtr<CSBan> OtherPlate(const CSBans& lib, const CSBan* than)
+{
+    CPtr<CSBan> best;
+    for (auto it = lib.GetBeginSBan(); it != lib.GetEndSBan(); ++it)
+        if ((!than || (*it)->GetID() != than->GetID()) && (!best || (*it)->GetT() > best->GetT()))
+            best = *it;
+    return best;
+}
+
+// The flange page's three picks: cancelled, none changes a plate; taken,
+// the library goes to the inner cover plate only, the inner plate's choice
+// to both plates, the outer plate's to the outer plate alone, and only
+// while the outer plate exists. The presence goes back as it was read.
+TEST_F(EditorTest, BoltPagesFlangePlatePicks)
+{
+    std::unique_ptr<CLinkTool> item = Open(64);
+    CShBase& sheet = *item->GetSheet();
+    auto& j = static_cast<CLinkBeamSecIBolt&>(*sheet.Joint());
+    auto* page = PageOf<CPgBoltFlg>(sheet);
+    ASSERT_NE(page, nullptr);
+    CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates);
+    CLinkBanRect& inner = j.FlangeLayout();
+    CLinkBanRect& outer = j.UpperPlate();
+    const CPtr<CSBans> lib = inner.GetSBans();
+    ASSERT_TRUE(lib && inner.GetSBan() && outer.GetSBan());
+    const CPtr<CSBan> chosen = OtherPlate(*lib, inner.GetSBan().get());
+    const CPtr<CSBans> otherLib = libs->GetSBans(lib->GetID() == 2 ? 3 : 2);
+    ASSERT_TRUE(chosen && otherLib);
+
+    bool ok = false;
+    std::vector<std::pair<int32_t, CString>> asked;
+    const FLibDialog previous = SetLibDialog([&](int32_t tool, int32_t mode, const CString& title) {
+        EXPECT_EQ(tool, kToolPlates);
+        asked.emplace_back(mode, title);
+        if (mode == 4)
+            libs->SetCurSBans(otherLib->GetID());
+        else
+            libs->GetCurSBans()->SetCurSBan(chosen->GetID());
+        return ok;
+    });
+    for (int32_t exists : {1, 0}) {
+        SCOPED_TRACE(exists);
+        j.LowerPlate().SetExist(exists);
+        ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgBoltFlg>(sheet)));
+        EXPECT_EQ(page->GetDlgItem(B::IDC_OUTER_PICK)->isEnabled(), exists == 1);
+        asked.clear();
+        const CPtr<CSBan> innerBefore = inner.GetSBan();
+        const CPtr<CSBan> outerBefore = outer.GetSBan();
+        ok = false;
+        for (int32_t id : {B::IDC_PLATE_PICK, B::IDC_INNER_PICK, B::IDC_OUTER_PICK})
+            page->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_EQ(inner.GetSBans().get(), lib.get());
+        EXPECT_EQ(inner.GetSBan().get(), innerBefore.get());
+        EXPECT_EQ(outer.GetSBan().get(), outerBefore.get());
+        std::vector<std::pair<int32_t, CString>> expected = {{4, "连接板所用板件库选择"}, {5, "连接板所用板件选择"}};
+        if (exists)
+            expected.emplace_back(5, "连接板所用板件选择");
+        EXPECT_EQ(asked, expected);
+
+        ok = true;
+        page->SendMessage(WM_COMMAND, B::IDC_INNER_PICK, 0);
+        EXPECT_EQ(inner.GetSBan()->GetID(), chosen->GetID());
+        EXPECT_EQ(outer.GetSBan()->GetID(), chosen->GetID());
+        EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_INNER)), chosen->GetDefaultName());
+        EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_OUTER)), chosen->GetDefaultName());
+        page->SendMessage(WM_COMMAND, B::IDC_PLATE_PICK, 0);
+        EXPECT_EQ(inner.GetSBans().get(), otherLib.get());
+        EXPECT_EQ(inner.GetSBan()->GetID(), chosen->GetID());
+        EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_PLATE_LIB)), otherLib->GetName());
+        inner.SetSBans(lib);
+        inner.SetSBan(innerBefore);
+        outer.SetSBan(outerBefore);
+
+        CMessageCollector sink;
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        EXPECT_EQ(sink.Joined(), CString());
+        EXPECT_EQ(j.LowerPlate().IsExist(), exists);
+    }
+    SetLibDialog(previous);
+}
+
+// The connecting plate's pick on the web page: preset from the plate,
+// cancelled nothing, taken the library and plate with their names.
+TEST_F(EditorTest, BoltPagesConnectingPlatePick)
+{
+    std::unique_ptr<CLinkTool> item = Open(120);
+    CShBase& sheet = *item->GetSheet();
+    auto& j = static_cast<CLinkBeamSecILinkBan&>(*sheet.Joint());
+    auto* page = PageOf<CPgBolt>(sheet);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgBolt>(sheet)));
+    CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates);
+    CLinkBanRect& plate = j.PlateRect();
+    ASSERT_TRUE(plate.GetSBans() && plate.GetSBan());
+    const CPtr<CSBans> otherLib = libs->GetSBans(plate.GetSBans()->GetID() == 3 ? 2 : 3);
+    const CPtr<CSBan> chosen = OtherPlate(*otherLib, nullptr);
+    const CSBan* before = plate.GetSBan().get();
+    bool ok = false;
+    const FLibDialog previous = SetLibDialog([&](int32_t tool, int32_t mode, const CString& title) {
+        EXPECT_EQ(tool, kToolPlates);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(title, CString("连接板所用板件选择"));
+        EXPECT_EQ(libs->GetCurSBans()->GetID(), plate.GetSBans()->GetID());
+        EXPECT_EQ(libs->GetCurSBans()->GetCurSBan()->GetID(), before->GetID());
+        libs->SetCurSBans(otherLib->GetID());
+        otherLib->SetCurSBan(chosen->GetID());
+        return ok;
+    });
+    page->SendMessage(WM_COMMAND, B::IDC_PLATE_PICK, 0);
+    EXPECT_EQ(plate.GetSBan().get(), before);
+    ok = true;
+    page->SendMessage(WM_COMMAND, B::IDC_PLATE_PICK, 0);
+    EXPECT_EQ(plate.GetSBans().get(), otherLib.get());
+    EXPECT_EQ(plate.GetSBan()->GetID(), chosen->GetID());
+    EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_PLATE_LIB)), otherLib->GetName());
+    EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_PLATE)), chosen->GetDefaultName());
+    SetLibDialog(previous);
+}
+
 // Tool 120 over the joint of its hand calculation: one column of three M20
 // bolts (21.5 mm holes) at 70 in a 220 × 80 × 8 plate, gap 10, V 100.219 kN.
 class BoltPageOracleTest : public EditorTest {
@@ -404,6 +523,18 @@ TEST_F(BoltPageOracleTest, DesignWithTheLibraryAsksChecksAndKeepsTheBoltFixed)
         EXPECT_EQ(bolts.GetRowNum(), 3);
     }
     TypeIn(m_Page, B::IDC_ROWS, "3");
+    // The model's own designs: with the bolt free, and with it kept.
+    auto designed = [&](bool fixed) {
+        std::unique_ptr<CObj> copy(Joint().Clone());
+        auto& model = static_cast<CLink_BB_HH_CJ_R&>(*copy);
+        model.WebBolts().SetFix(fixed);
+        EXPECT_TRUE(model.AutoDesignWithBackup());
+        return std::make_pair(model.WebBolts().Bolt().Getd(), model.WebBolts().GetRowNum());
+    };
+    const auto kept = designed(true);
+    const auto free = designed(false);
+    // (M20 × 3 kept, M27 × 2 free: the two differ.)
+    ASSERT_NE(kept, free);
     // Yes: the design may choose the bolt; the bolt is fixed again after,
     // and the page shows the designed layout.
     {
@@ -412,8 +543,43 @@ TEST_F(BoltPageOracleTest, DesignWithTheLibraryAsksChecksAndKeepsTheBoltFixed)
         EXPECT_EQ(sink.Texts().front(), CString(B::kAskLibDesign));
     }
     EXPECT_TRUE(bolts.GetFix());
+    EXPECT_EQ(std::make_pair(bolts.Bolt().Getd(), bolts.GetRowNum()), free);
     EXPECT_EQ(Text(B::IDC_ROWS), Shown(bolts.GetRowNum()));
     EXPECT_EQ(Text(B::IDC_BOLT), bolts.Bolt().GetDBolt()->GetDefaultDesc(true));
+}
+
+// "按选定螺栓设计" designs with the bolt kept, as the model does with its
+// bolt fixed.
+TEST_F(BoltPageOracleTest, DesignButtonKeepsTheChosenBolt)
+{
+    std::unique_ptr<CObj> copy(Joint().Clone());
+    auto& model = static_cast<CLink_BB_HH_CJ_R&>(*copy);
+    model.WebBolts().SetFix(true);
+    ASSERT_TRUE(model.AutoDesignWithBackup());
+    CMessageCollector sink({IDYES});
+    m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
+    EXPECT_EQ(sink.Joined(), CString(CPgLink::kAskDesign));
+    EXPECT_EQ(Joint().WebBolts().Bolt().Getd(), model.WebBolts().Bolt().Getd());
+    EXPECT_EQ(Joint().WebBolts().GetRowNum(), model.WebBolts().GetRowNum());
+    EXPECT_TRUE(Joint().WebBolts().GetFix());
+}
+
+// "居中布置": the joint centres the group (its top-row distance follows)
+// and the page shows it; nothing is asked.
+TEST_F(BoltPageOracleTest, CentringShowsTheJointsTopRowDistance)
+{
+    TypeIn(m_Page, B::IDC_TOP, "60");
+    emit CWndData(m_Page).GetEdit(B::IDC_TOP)->textEdited("60");
+    EXPECT_DOUBLE_EQ(Joint().GetBoltDist().toD(), 60.0);
+    std::unique_ptr<CObj> copy(Joint().Clone());
+    auto& model = static_cast<CLink_BB_HH_CJ_R&>(*copy);
+    model.CenterBolts();
+    ASSERT_NE(model.GetBoltDist().toD(), 60.0);
+    CMessageCollector sink;
+    m_Page->SendMessage(WM_COMMAND, B::IDC_CENTRE, 0);
+    EXPECT_EQ(sink.Joined(), CString());
+    EXPECT_DOUBLE_EQ(Joint().GetBoltDist().toD(), model.GetBoltDist().toD());
+    EXPECT_EQ(Text(B::IDC_TOP), Shown(model.GetBoltDist().toD()));
 }
 
 TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)
