@@ -86,11 +86,16 @@ CSBansLib* PlateLibs()
     return GetLibData<CSBansLib>(kToolPlates);
 }
 
-// The plate library tool's current plate (of its current library).
-CPtr<CSBan> CurrentPlate()
+// The plate library tool's current library, and its current plate.
+CPtr<CSBans> CurrentPlateLibrary()
 {
     CSBansLib* libs = PlateLibs();
-    CPtr<CSBans> lib = libs ? libs->GetCurSBans() : CPtr<CSBans>();
+    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
+}
+
+CPtr<CSBan> CurrentPlate()
+{
+    CPtr<CSBans> lib = CurrentPlateLibrary();
     return lib ? lib->GetCurSBan() : CPtr<CSBan>();
 }
 
@@ -400,6 +405,22 @@ void CPgBoltBase::OnPickBolt()
     RunLibPick(this, pick);
 }
 
+void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take)
+{
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.mode = mode;
+    pick.title = title;
+    // A library pick (mode 4) presets the library only.
+    pick.preset = [&preset, mode] { PresetPlate(preset, mode != 4); };
+    pick.take = std::move(take);
+    pick.after = [this] {
+        ShowPlateTexts();
+        OnEditChange();
+    };
+    RunLibPick(this, pick);
+}
+
 void CPgBoltBase::OnDesignWithLibrary()
 {
     if (!m_pBolts || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES)
@@ -464,24 +485,13 @@ void CPgBolt::OnPlateCommand(int32_t id)
     CLinkBanRect* plate = FramePlate();
     if (id != IDC_PLATE_PICK || !plate)
         return;
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.mode = 3;
-    pick.title = "连接板所用板件选择";
-    pick.preset = [plate] { PresetPlate(*plate, true); };
-    pick.take = [plate] {
-        CSBansLib* libs = PlateLibs();
-        if (CPtr<CSBans> lib = libs ? libs->GetCurSBans() : CPtr<CSBans>()) {
+    PickPlate(3, "连接板所用板件选择", *plate, [plate] {
+        if (CPtr<CSBans> lib = CurrentPlateLibrary()) {
             plate->SetSBans(lib);
             if (CPtr<CSBan> p = lib->GetCurSBan())
                 plate->SetSBan(p);
         }
-    };
-    pick.after = [this] {
-        ShowPlateTexts();
-        OnEditChange();
-    };
-    RunLibPick(this, pick);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -539,47 +549,27 @@ void CPgBoltFlg::OnPlateCommand(int32_t id)
     CLinkBanBase* outer = m_pOuter;
     if (!inner || !outer)
         return;
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.after = [this] {
-        ShowPlateTexts();
-        OnEditChange();
-    };
+    const char* const title = "连接板所用板件选择";
     if (id == IDC_PLATE_PICK) {
         // A library for the inner cover plate; the plates stay as they are.
-        pick.mode = 4;
-        pick.title = "连接板所用板件库选择";
-        pick.preset = [inner] { PresetPlate(*inner, false); };
-        pick.take = [inner] {
-            CSBansLib* libs = PlateLibs();
-            if (CPtr<CSBans> lib = libs ? libs->GetCurSBans() : CPtr<CSBans>())
+        PickPlate(4, "连接板所用板件库选择", *inner, [inner] {
+            if (CPtr<CSBans> lib = CurrentPlateLibrary())
                 inner->SetSBans(lib);
-        };
+        });
     } else if (id == IDC_INNER_PICK) {
         // The inner cover plate gives the outer plate its plate too.
-        pick.mode = 5;
-        pick.title = "连接板所用板件选择";
-        pick.preset = [inner] { PresetPlate(*inner, true); };
-        pick.take = [inner, outer] {
+        PickPlate(5, title, *inner, [inner, outer] {
             if (CPtr<CSBan> p = CurrentPlate()) {
                 inner->SetSBan(p);
                 outer->SetSBan(p);
             }
-        };
-    } else if (id == IDC_OUTER_PICK) {
-        if (!m_nExist)
-            return;
-        pick.mode = 5;
-        pick.title = "连接板所用板件选择";
-        pick.preset = [outer] { PresetPlate(*outer, true); };
-        pick.take = [outer] {
+        });
+    } else if (id == IDC_OUTER_PICK && m_nExist) {
+        PickPlate(5, title, *outer, [outer] {
             if (CPtr<CSBan> p = CurrentPlate())
                 outer->SetSBan(p);
-        };
-    } else {
-        return;
+        });
     }
-    RunLibPick(this, pick);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ElementPages.h"
@@ -105,6 +106,10 @@ protected:
     void ShowBoltTexts();
     void OnPickBolt();
     void OnDesignWithLibrary();
+    // A pick of the plate library tool in the mode under the title, preset
+    // from the plate; take runs on OK; the plate texts and the page's
+    // change follow either button.
+    void PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take);
 
 private:
     EBoltBlock m_Block;

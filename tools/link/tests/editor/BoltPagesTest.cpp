@@ -24,8 +24,6 @@
 #include "../pinned/PinnedCheckBook.h"
 #include "../pinned/PinnedTestSupport.h"
 #include "ResultGroups.h"
-#include "Stream.h"
-#include "ToolRegister.h"
 
 namespace {
 
@@ -587,33 +585,14 @@ TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)
     const std::string dir = qdtest::MakeTempDir("qd-bolt-");
     const std::string path = dir + "/project.qd";
     const char* const stream = "0.Link.BB.HH.CJ.R";
-    {
-        CStorage file;
-        ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Create(stream, file));
-        ar << CToolRegister::Inst().GetStr(m_Item->GetType());
-        ar << m_Item->GetVersion();
-        m_Item->Save(ar);
-        ar.Release();
-        ASSERT_TRUE(file.Commit());
-    }
+    ASSERT_TRUE(SaveToolProject(*m_Item, path, stream));
     const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
     // "Link.BB.HH.CJ.R" stored as its length (15) and characters.
     EXPECT_NE(out.find("STREAM 0.Link.BB.HH.CJ.R 0f0000004c696e6b2e42422e48482e434a2e52"), std::string::npos)
         << out.substr(0, 200);
 
     std::unique_ptr<CLinkTool> back(static_cast<CLinkTool*>(CreateLinkTool(120)));
-    {
-        CStorage file;
-        ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Open(stream, file));
-        CString key;
-        CVersion version;
-        ar >> key >> version;
-        back->Load(ar, version);
-    }
+    ASSERT_TRUE(LoadToolProject(*back, path, stream));
     m_Item.reset();
     back->CreateUI(View());
     CShBase& sheet = *back->GetSheet();
