@@ -60,9 +60,13 @@ std::vector<SInputRule> BlockRules(double d0, EBoltBlock kind, double rowEdge)
         PageRule(R::IDC_COL_PITCH, ERefuse::Above, 8.0 * d0, "螺栓列间距不得大于8倍的螺栓孔径！"),
         tolerant(R::IDC_ROW_EDGE, ERefuse::AtMost, "螺栓群行边距不得小于或者等于零！"),
         PageRule(R::IDC_ROW_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群行边距不得大于4倍的螺栓孔径！"),
-        tolerant(R::IDC_COL_EDGE, ERefuse::AtMost, "螺栓群列边距不得小于或者等于零！"),
-        PageRule(R::IDC_COL_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群列边距不得大于4倍的螺栓孔径！"),
     };
+    // On a leg the column edge follows the angle and is not edited: a rule
+    // on it would hold the engineer on a page he cannot put right.
+    if (kind == EBoltBlock::Web || kind == EBoltBlock::Flange) {
+        r.push_back(tolerant(R::IDC_COL_EDGE, ERefuse::AtMost, "螺栓群列边距不得小于或者等于零！"));
+        r.push_back(PageRule(R::IDC_COL_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群列边距不得大于4倍的螺栓孔径！"));
+    }
     if (HasTop(kind)) {
         r.push_back(PageRule(R::IDC_TOP, ERefuse::Below, rowEdge + 10.0, "最上一行螺栓孔中心到梁端上翼缘的距离太小！"));
         r.push_back(PageRule(R::IDC_TOP, ERefuse::Above, 1000.0, "最上一行螺栓孔中心到梁端上翼缘的距离太大！"));

@@ -99,6 +99,11 @@ TEST(BoltBlockRules, LimitsOfAHole215)
         {"top 1000", EBoltBlock::LegWithTop, [](SBoltBlock& b) { b.top = 1000.0f; }, 0, ""},
         {"top 1000.5", EBoltBlock::LegWithTop, [](SBoltBlock& b) { b.top = 1000.5f; }, B::IDC_TOP,
          "最上一行螺栓孔中心到梁端上翼缘的距离太大！"},
+        // A leg's column edge is shown, not edited, and never refused.
+        {"leg column edge 100", EBoltBlock::LegWithTop, [](SBoltBlock& b) { b.colEdge = 100.0; }, 0, ""},
+        {"leg column edge 0", EBoltBlock::Leg, [](SBoltBlock& b) { b.colEdge = 0.0; }, 0, ""},
+        {"flange column edge 86.1", EBoltBlock::Flange, [](SBoltBlock& b) { b.colEdge = 86.1f; }, B::IDC_COL_EDGE,
+         "螺栓群列边距不得大于4倍的螺栓孔径！"},
         // Pages without the top-row distance never test it.
         {"leg without top", EBoltBlock::Leg, [](SBoltBlock& b) { b.top = 0.0; }, 0, ""},
         {"flange without top", EBoltBlock::Flange, [](SBoltBlock& b) { b.top = 5000.0; }, 0, ""},
@@ -189,7 +194,8 @@ TEST_F(EditorTest, BoltPagesBindTheirFamilysElements)
 }
 
 // The support-side leg: the top-row distance is hidden, neither tested nor
-// written; the column edge is shown, not edited; only Ly follows the rows.
+// written; the column edge is shown, neither edited nor tested; only Ly
+// follows the rows.
 TEST_F(EditorTest, BoltPagesSupportLegHasNoTopRowDistance)
 {
     std::unique_ptr<CLinkTool> item = Open(78);
@@ -198,7 +204,12 @@ TEST_F(EditorTest, BoltPagesSupportLegHasNoTopRowDistance)
     const int32_t second = IndexOf<CPgBoltL>(sheet) + 1;
     auto* page = dynamic_cast<CPgBoltL*>(sheet.GetPage(second));
     ASSERT_NE(page, nullptr);
+    // A leg far wider than four holes: its column edge is shown as it is
+    // and does not hold the engineer on the page.
+    j.FlangeBolts().SetColNum(1);
+    j.FlangeLegRect().SetLx(400.0);
     ASSERT_TRUE(sheet.SetActivePage(second));
+    EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_COL_EDGE)), CString("200"));
     CWndData data(page);
     EXPECT_FALSE(page->GetDlgItem(B::IDC_TOP)->isVisible());
     EXPECT_FALSE(page->GetDlgItem(B::IDC_TOP_LABEL)->isVisible());
