@@ -12,6 +12,7 @@
 
 #include "BoltPages.h"
 #include "EditorTestSupport.h"
+#include "Graph.h"
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "LibPick.h"
@@ -24,6 +25,7 @@
 #include "../pinned/PinnedCheckBook.h"
 #include "../pinned/PinnedTestSupport.h"
 #include "ResultGroups.h"
+#include "ViewPreview.h"
 
 namespace {
 
@@ -227,6 +229,38 @@ TEST_F(EditorTest, BoltPagesSupportLegHasNoTopRowDistance)
     EXPECT_EQ(j.FlangeBolts().GetRowNum(), 4);
     EXPECT_DOUBLE_EQ(j.FlangeLegRect().GetLy().toD(), 290.0);
     EXPECT_DOUBLE_EQ(j.FlangeLegRect().GetLx().toD(), lx);
+}
+
+// The preview shows the joint in the plane of the page's group, whatever
+// view the page cycle asks for: the flange group (plane 0) and the angle's
+// support-side group (plane 2).
+TEST_F(EditorTest, BoltPagesDrawInTheGroupsPlane)
+{
+    auto extent = [](CLinkBase& j, int view) {
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 0, false);
+        j.GenGraph(g, 0, view);
+        return std::make_pair(g->GetRt2D().Width().toD(), g->GetRt2D().Height().toD());
+    };
+    for (int32_t tool : {64, 78}) {
+        SCOPED_TRACE(tool);
+        std::unique_ptr<CLinkTool> item = Open(tool);
+        CShBase& sheet = *item->GetSheet();
+        int32_t index = -1;
+        for (int32_t i = 0; i < sheet.GetPageCount(); ++i)
+            if (dynamic_cast<CPgBoltFlg*>(sheet.GetPage(i)) || dynamic_cast<CPgBoltL*>(sheet.GetPage(i)))
+                index = i; // the last: the flange page, the support-side leg
+        ASSERT_GE(index, 0);
+        auto* page = static_cast<CPgBoltBase*>(sheet.GetPage(index));
+        ASSERT_TRUE(sheet.SetActivePage(index));
+        const int plane = page->Bolts()->GetPlane();
+        ASSERT_NE(plane, 1);
+        const CPtr<CGraph> shown = page->Preview()->GetGraph();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(std::make_pair(shown->GetRt2D().Width().toD(), shown->GetRt2D().Height().toD()),
+                  extent(*sheet.Joint(), plane));
+        EXPECT_NE(extent(*sheet.Joint(), plane), extent(*sheet.Joint(), 1));
+    }
 }
 
 // A plate of the library other than the given one (the thickest).
