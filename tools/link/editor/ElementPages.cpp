@@ -1,6 +1,7 @@
 #include "ElementPages.h"
 
 #include "BarStudPages.h"
+#include "BoltPages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
@@ -13,6 +14,12 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgPinnail>();
     case EPage::PinnailBoth:
         return std::make_unique<CPgPinnailBoth>();
+    case EPage::Bolt:
+        return std::make_unique<CPgBolt>();
+    case EPage::BoltFlg:
+        return std::make_unique<CPgBoltFlg>();
+    case EPage::BoltL:
+        return std::make_unique<CPgBoltL>();
     default:
         return nullptr;
     }

@@ -56,6 +56,9 @@ protected:
     // The page's checks after the table's; false with the message and the
     // control to fix.
     virtual bool CheckMore(CString& /*message*/, int32_t& /*id*/) { return true; }
+    // The view the joint is drawn in when the page asks for one (a page
+    // may keep to its element's plane, or to the view it was set to).
+    virtual int32_t PreviewView(int32_t view) const { return m_nJointView >= 0 ? m_nJointView : view; }
     void SetRules(std::vector<SInputRule> rules) { m_Rules = CInputRules(std::move(rules)); }
     void AddRules(const std::vector<SInputRule>& more)
     {

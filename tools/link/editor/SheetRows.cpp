@@ -5,6 +5,7 @@
 #include "BasePages.h"
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
+#include "BoltPages.h"
 #include "ColumnTopPages.h"
 #include "ElementPages.h"
 #include "LinkBeamSecIBolt.h"
@@ -193,6 +194,12 @@ void BindPlateLap(CPropertyPage& page, CLinkBase& joint)
         {[j] { return j->GetNearClearance().toD(); }, [j](double v) { j->SetNearClearance(v); }});
 }
 
+// The cleat's support-side leg: its own group, no top-row distance.
+void BindSecondLeg(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgBoltL&>(page).BindSecondLeg(joint);
+}
+
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
@@ -270,10 +277,10 @@ const std::vector<SSheetRow>& SheetRows()
         {118, "Link.BB.HH.CR.P", {{P::BB_HH_EE, BindLapInsets}, {P::WeldButt}, {P::Bolt}}},
         // Pinned.
         {77, "Link.BC.HH.SJ.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
-        {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
+        {78, "Link.BC.HH.SJ.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL, BindSecondLeg}}},
         {87, "Link.BC.HH.WJ.P", {{P::BC_HH_EEJ, BindPlateGap}, {P::Bolt}}},
         {94, "Link.BC.HX.J.P", {{P::BC_HH_TEJ, BindPlateGap}, {P::WeldFillet}, {P::Bolt}}},
-        {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL}}},
+        {95, "Link.BC.HX.J.J", {{P::BC_HH_TEJ_L, BindCleats}, {P::BoltL}, {P::BoltL, BindSecondLeg}}},
         {106, "Link.BC.HP.J.P", {{P::BC_HH_EEJ, BindPlateGapToEdge}, {P::Bolt}}},
         {119, "Link.BB.HH.CJ.W", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},
         {120, "Link.BB.HH.CJ.R", {{P::BB_HH_EEJ, BindPinnedLap}, {P::Bolt}}},

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "LinkTool.h"
 #include "LinkTypes.h"
 #include "MessageSink.h"
+#include "Stream.h"
+#include "ToolRegister.h"
 #include "WidgetsTestSupport.h"
 #include "WndData.h"
 
@@ -84,4 +87,38 @@ inline void ExpectLeave(CShBase& sheet, QWidget* page, std::vector<std::pair<int
     CMessageCollector sink;
     EXPECT_EQ(sheet.SetActivePage(1), message == nullptr);
     EXPECT_EQ(sink.Joined(), CString(message ? message : ""));
+}
+
+// The tool item into a project file as the document stores it: one stream
+// holding the tool's key, its version and its data. False when the file or
+// the stream cannot be made.
+inline bool SaveToolProject(CLinkTool& item, const std::string& path, const char* stream)
+{
+    CStorage file;
+    if (!file.CreateFile(CString(path.c_str())))
+        return false;
+    CStream ar;
+    if (!ar.Create(stream, file))
+        return false;
+    ar << CToolRegister::Inst().GetStr(item.GetType());
+    ar << item.GetVersion();
+    item.Save(ar);
+    ar.Release();
+    return file.Commit();
+}
+
+// The stream of such a file into the tool item.
+inline bool LoadToolProject(CLinkTool& item, const std::string& path, const char* stream)
+{
+    CStorage file;
+    if (!file.OpenFile(CString(path.c_str())))
+        return false;
+    CStream ar;
+    if (!ar.Open(stream, file))
+        return false;
+    CString key;
+    CVersion version;
+    ar >> key >> version;
+    item.Load(ar, version);
+    return true;
 }

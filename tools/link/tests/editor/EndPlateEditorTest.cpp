@@ -311,33 +311,14 @@ TEST_F(EndPlateEditorTest, SavedWithOnlyTheFirstTabOpenedReadByOlefile)
     Type(CPgBCInfo::IDC_LENGTH, "7500");
     const std::string dir = qdtest::MakeTempDir("qd-editor-");
     const std::string path = dir + "/project.qd";
-    {
-        CStorage file;
-        ASSERT_TRUE(file.CreateFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Create("0.Link.BC.HH.SR.V", file));
-        ar << CToolRegister::Inst().GetStr(m_Item->GetType());
-        ar << m_Item->GetVersion();
-        m_Item->Save(ar);
-        ar.Release();
-        ASSERT_TRUE(file.Commit());
-    }
+    ASSERT_TRUE(SaveToolProject(*m_Item, path, "0.Link.BC.HH.SR.V"));
     const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
     // "Link.BC.HH.SR.V" stored as its length (15) and characters.
     EXPECT_NE(out.find("STREAM 0.Link.BC.HH.SR.V 0f0000004c696e6b2e42432e48482e53522e56"), std::string::npos)
         << out.substr(0, 200);
 
     std::unique_ptr<CLinkTool> back(static_cast<CLinkTool*>(CreateLinkTool(67)));
-    {
-        CStorage file;
-        ASSERT_TRUE(file.OpenFile(CString(path.c_str())));
-        CStream ar;
-        ASSERT_TRUE(ar.Open("0.Link.BC.HH.SR.V", file));
-        CString key;
-        CVersion version;
-        ar >> key >> version;
-        back->Load(ar, version);
-    }
+    ASSERT_TRUE(LoadToolProject(*back, path, "0.Link.BC.HH.SR.V"));
     auto& j = static_cast<CLink_BC_HH_SR_V&>(*back->GetJoint());
     EXPECT_NEAR(j.Beam().GetLength().toD(), 7500.0, 0.01);
     EXPECT_DOUBLE_EQ(j.EndPlate().GetT().toD(), plate);

@@ -1,0 +1,621 @@
+#include "BoltPages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "BoltGroupRect.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBan.h"
+#include "LinkBeamSecIBolt.h"
+#include "LinkBeamSecIComposit.h"
+#include "LinkBeamSecIL.h"
+#include "LinkBeamSecILinkBan.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
+#include "SBan.h"
+#include "WndBase.h"
+#include "WndData.h"
+
+double BoltPlateLength(int32_t count, double pitch, double edge)
+{
+    return (count - 1) * pitch + 2.0 * edge;
+}
+
+double BoltPlateEdge(double length, int32_t count, double pitch)
+{
+    return (length - (count - 1) * pitch) * 0.5;
+}
+
+namespace {
+
+enum : int32_t { kRows, kRowPitch, kCols, kColPitch, kRowEdge, kColEdge, kTop };
+
+bool HasTop(EBoltBlock kind)
+{
+    return kind == EBoltBlock::Web || kind == EBoltBlock::LegWithTop;
+}
+
+// The rules whose bounds are fixed; the top-row distance's lower bound
+// follows the row edge typed with it.
+std::vector<SInputRule> BlockRules(double d0, EBoltBlock kind, double rowEdge)
+{
+    using R = CPgBoltBase;
+    // Negative pitches and non-positive edges are refused only beyond a
+    // hundredth of a millimetre.
+    auto tolerant = [](int32_t id, ERefuse refuse, const char* message) {
+        SInputRule r = PageRule(id, refuse, 0.0, message);
+        r.tolerance = 0.01;
+        return r;
+    };
+    std::vector<SInputRule> r = {
+        PageRule(R::IDC_ROWS, ERefuse::AtMost, 0.0, "螺栓行数不得小于或者等于零！"),
+        PageRule(R::IDC_ROWS, ERefuse::Above, 10.0, "螺栓行数太大了！"),
+        tolerant(R::IDC_ROW_PITCH, ERefuse::Below, "螺栓行间距不得小于零！"),
+        PageRule(R::IDC_ROW_PITCH, ERefuse::Above, 8.0 * d0,
+                 kind == EBoltBlock::Flange ? "螺栓行间距不得大于8倍底螺栓孔径！" : "螺栓行间距不得大于8倍的螺栓孔径！"),
+        PageRule(R::IDC_COLS, ERefuse::AtMost, 0.0, "螺栓列数不得小于或者等于零！"),
+        PageRule(R::IDC_COLS, ERefuse::Above, 10.0, "螺栓列数太大了！"),
+        tolerant(R::IDC_COL_PITCH, ERefuse::Below, "螺栓列间距不得小于零！"),
+        PageRule(R::IDC_COL_PITCH, ERefuse::Above, 8.0 * d0, "螺栓列间距不得大于8倍的螺栓孔径！"),
+        tolerant(R::IDC_ROW_EDGE, ERefuse::AtMost, "螺栓群行边距不得小于或者等于零！"),
+        PageRule(R::IDC_ROW_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群行边距不得大于4倍的螺栓孔径！"),
+    };
+    // On a leg the column edge follows the angle and is not edited: a rule
+    // on it would hold the engineer on a page he cannot put right.
+    if (kind == EBoltBlock::Web || kind == EBoltBlock::Flange) {
+        r.push_back(tolerant(R::IDC_COL_EDGE, ERefuse::AtMost, "螺栓群列边距不得小于或者等于零！"));
+        r.push_back(PageRule(R::IDC_COL_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群列边距不得大于4倍的螺栓孔径！"));
+    }
+    if (HasTop(kind)) {
+        r.push_back(PageRule(R::IDC_TOP, ERefuse::Below, rowEdge + 10.0, "最上一行螺栓孔中心到梁端上翼缘的距离太小！"));
+        r.push_back(PageRule(R::IDC_TOP, ERefuse::Above, 1000.0, "最上一行螺栓孔中心到梁端上翼缘的距离太大！"));
+    }
+    return r;
+}
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
+}
+
+// The page's library data of a tool, or null.
+CDBoltLibs* BoltLibs()
+{
+    return GetLibData<CDBoltLibs>(kToolBolts);
+}
+
+CSBansLib* PlateLibs()
+{
+    return GetLibData<CSBansLib>(kToolPlates);
+}
+
+// The plate library tool's current library, and its current plate.
+CPtr<CSBans> CurrentPlateLibrary()
+{
+    CSBansLib* libs = PlateLibs();
+    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
+}
+
+CPtr<CSBan> CurrentPlate()
+{
+    CPtr<CSBans> lib = CurrentPlateLibrary();
+    return lib ? lib->GetCurSBan() : CPtr<CSBan>();
+}
+
+// Presets the plate library tool on the plate's library and, for a plate
+// pick, on the plate itself.
+void PresetPlate(const CLinkBanBase& plate, bool entry)
+{
+    CSBansLib* libs = PlateLibs();
+    CPtr<CSBans> lib = plate.GetSBans();
+    if (!libs || !lib)
+        return;
+    libs->SetCurSBans(lib->GetID());
+    if (entry && plate.GetSBan())
+        if (CPtr<CSBans> cur = libs->GetCurSBans())
+            cur->SetCurSBan(plate.GetSBan()->GetID());
+}
+
+CString LibraryName(const CLinkBanBase* plate)
+{
+    CPtr<CSBans> lib = plate ? plate->GetSBans() : CPtr<CSBans>();
+    return lib ? lib->GetName() : CString();
+}
+
+CString PlateName(const CLinkBanBase* plate)
+{
+    CPtr<CSBan> p = plate ? plate->GetSBan() : CPtr<CSBan>();
+    return p ? p->GetDefaultName() : CString();
+}
+
+} // namespace
+
+bool CheckBoltBlock(const SBoltBlock& block, double d0, EBoltBlock kind, CString& message, int32_t& id)
+{
+    const CInputRules rules(BlockRules(d0, kind, block.rowEdge));
+    const SInputRule* broken = rules.FirstBroken([&](int32_t field, double& value) {
+        switch (field) {
+        case CPgBoltBase::IDC_ROWS: value = block.rows; break;
+        case CPgBoltBase::IDC_ROW_PITCH: value = block.rowPitch; break;
+        case CPgBoltBase::IDC_COLS: value = block.cols; break;
+        case CPgBoltBase::IDC_COL_PITCH: value = block.colPitch; break;
+        case CPgBoltBase::IDC_ROW_EDGE: value = block.rowEdge; break;
+        case CPgBoltBase::IDC_COL_EDGE: value = block.colEdge; break;
+        case CPgBoltBase::IDC_TOP: value = block.top; break;
+        default: return false;
+        }
+        return true;
+    });
+    if (!broken)
+        return true;
+    message = broken->message;
+    id = broken->FocusId();
+    return false;
+}
+
+namespace {
+
+// The bolt block's fields in the order the page reads them; the flange page
+// reads the column edge before the row edge.
+std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
+{
+    using R = CPgBoltBase;
+    auto count = [](int32_t id, const char* caption, int32_t row, std::function<int32_t&()> value) {
+        return IntField(At(id, ECtrl::Edit, caption, row, 0), [value] { return static_cast<double>(value()); },
+                        [value](double v) { value() = static_cast<int32_t>(v); });
+    };
+    auto length = [](int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value) {
+        return FloatField(At(id, ECtrl::Edit, caption, row, col), std::move(value));
+    };
+    std::vector<SField> f = {
+        count(R::IDC_ROWS, "螺栓群行数", 3, [p]() -> int32_t& { return p->m_nRows; }),
+        length(R::IDC_ROW_PITCH, "螺栓群行间距(mm)", 4, 0, [p]() -> float& { return p->m_fRowDist; }),
+        count(R::IDC_COLS, "螺栓群列数", 6, [p]() -> int32_t& { return p->m_nCols; }),
+        length(R::IDC_COL_PITCH, "螺栓群列间距(mm)", 7, 0, [p]() -> float& { return p->m_fColDist; }),
+    };
+    SField rowEdge = length(R::IDC_ROW_EDGE, "螺栓群行边距(mm)", 5, 0, [p]() -> float& { return p->m_fRowEdge; });
+    SField colEdge = length(R::IDC_COL_EDGE, "螺栓群列边距(mm)", 8, 0, [p]() -> float& { return p->m_fColEdge; });
+    if (kind == EBoltBlock::Flange) {
+        f.push_back(colEdge);
+        f.push_back(rowEdge);
+    } else {
+        f.push_back(rowEdge);
+        f.push_back(colEdge);
+    }
+    // The leg page builds the top-row distance always; the support-side
+    // leg hides it.
+    if (kind != EBoltBlock::Flange)
+        f.push_back(length(R::IDC_TOP, "", 9, 1, [p]() -> float& { return p->m_fTopDist; }));
+    return f;
+}
+
+std::vector<SCtrlDef> BlockControls(EBoltBlock kind, std::vector<SCtrlDef> plate)
+{
+    using R = CPgBoltBase;
+    std::vector<SCtrlDef> c = {At(R::IDC_BOLT_BOX, ECtrl::Group, "螺栓群", 0, 0, 3),
+                               At(R::IDC_BOLT_LIB, ECtrl::Edit, "螺栓库选用", 1, 0),
+                               At(R::IDC_BOLT, ECtrl::Edit, "螺栓选用", 2, 0),
+                               At(R::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 2)};
+    if (kind == EBoltBlock::Web)
+        c.push_back(At(R::IDC_TOP_LABEL, ECtrl::Label, "顶排螺栓孔中心到梁端上翼缘距离(mm)", 9, 0));
+    else if (kind != EBoltBlock::Flange)
+        c.push_back(At(R::IDC_TOP_LABEL, ECtrl::Label, "螺栓群最上一行螺栓孔的中心到梁端部上翼缘的距离(mm)", 9, 0));
+    c.insert(c.end(), plate.begin(), plate.end());
+    c.push_back(At(0, ECtrl::Label, "螺栓群验算结果输出", 20, 0, 3));
+    return c;
+}
+
+} // namespace
+
+CPgBoltBase::CPgBoltBase(const char* caption, EBoltBlock block, std::vector<SCtrlDef> plateControls, int32_t gridTop)
+    : CPgElement(caption, BlockFields(this, block), BlockControls(block, std::move(plateControls)), true),
+      m_Block(block)
+{
+    SetGridTop(gridTop);
+}
+
+void CPgBoltBase::SetElements(CBoltGroupRect* bolts, CLinkBanRect* plate, SLinkTarget top)
+{
+    m_pBolts = bolts;
+    m_pPlate = plate;
+    m_Top = std::move(top);
+}
+
+void CPgBoltBase::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    if (m_pBolts)
+        keys.push_back(m_pBolts->GetRowKey());
+    if (m_pPlate)
+        keys.push_back(m_pPlate->GetRowKey());
+    SetResultKeys(std::move(keys));
+}
+
+bool CPgBoltBase::CheckMore(CString& message, int32_t& id)
+{
+    const double d0 = m_pBolts ? m_pBolts->Bolt().Getdo().toD() : 0.0;
+    SBoltBlock b;
+    b.rows = m_nRows;
+    b.rowPitch = m_fRowDist;
+    b.cols = m_nCols;
+    b.colPitch = m_fColDist;
+    b.rowEdge = m_fRowEdge;
+    b.colEdge = m_fColEdge;
+    b.top = m_fTopDist;
+    return CheckBoltBlock(b, d0, m_Block, message, id);
+}
+
+void CPgBoltBase::ReadPlate()
+{
+    if (!m_pPlate)
+        return;
+    m_fColEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), m_nCols, m_fColDist));
+    m_fRowEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), m_nRows, m_fRowDist));
+}
+
+void CPgBoltBase::WritePlate()
+{
+    if (!m_pPlate)
+        return;
+    m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
+    m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+}
+
+void CPgBoltBase::Refresh()
+{
+    FillResults();
+    if (!m_pBolts)
+        return;
+    m_nRows = m_pBolts->GetRowNum();
+    m_fRowDist = static_cast<float>(m_pBolts->GetRowDist().toD());
+    m_nCols = m_pBolts->GetColNum();
+    m_fColDist = static_cast<float>(m_pBolts->GetColDist().toD());
+    ReadPlate();
+    if (m_Top.IsSet())
+        m_fTopDist = static_cast<float>(m_Top.get());
+    ShowFields();
+    ShowBoltTexts();
+    ShowPlateTexts();
+}
+
+void CPgBoltBase::ApplyToEles()
+{
+    // The page holds only values that passed its checks.
+    if (!m_pBolts)
+        return;
+    if (m_Top.IsSet())
+        m_Top.set(m_fTopDist);
+    WritePlate();
+    m_pBolts->SetRowNum(m_nRows);
+    m_pBolts->SetColNum(m_nCols);
+    m_pBolts->SetRowDist(m_fRowDist);
+    m_pBolts->SetColDist(m_fColDist);
+}
+
+bool CPgBoltBase::OnInitDialog()
+{
+    CPgElement::OnInitDialog();
+    for (int32_t id : {IDC_BOLT_LIB, IDC_BOLT, IDC_PLATE_LIB, IDC_PLATE, IDC_INNER, IDC_OUTER})
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+            edit->setReadOnly(true);
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        static_cast<QPushButton*>(design)->setText(QString::fromUtf8("按选定螺栓设计"));
+    auto* button = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
+    CreateChildWindow(button, QRect(), ToWnd(this), IDC_LIB_DESIGN);
+    QObject::connect(button, &QPushButton::clicked, this,
+                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIB_DESIGN), 0); });
+    return true;
+}
+
+void CPgBoltBase::resizeEvent(QResizeEvent* event)
+{
+    CPgElement::resizeEvent(event);
+    const int cy = height();
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        design->setGeometry(100, cy - 32, 110, 22);
+    if (QWidget* extra = GetDlgItem(IDC_LIB_DESIGN))
+        extra->setGeometry(220, cy - 32, 120, 22);
+}
+
+int32_t CPgBoltBase::PreviewView(int32_t /*view*/) const
+{
+    // The group is shown face-on whatever view is asked.
+    return m_pBolts ? m_pBolts->GetPlane() : 1;
+}
+
+bool CPgBoltBase::OnSetActive()
+{
+    if (m_pPlate && Sheet() && Sheet()->IsReady())
+        m_pPlate->SetFocus(true);
+    return CPgElement::OnSetActive();
+}
+
+bool CPgBoltBase::OnKillActive()
+{
+    if (m_pPlate)
+        m_pPlate->SetFocus(false);
+    return CPgElement::OnKillActive();
+}
+
+void CPgBoltBase::OnCommand(int32_t id)
+{
+    switch (id) {
+    case IDC_BOLT_PICK:
+        OnPickBolt();
+        break;
+    case IDC_LIB_DESIGN:
+        OnDesignWithLibrary();
+        break;
+    case IDC_CENTRE:
+        ApplyToEles();
+        Sheet()->ResetBoltLayout();
+        Refresh();
+        ShowPreview(1, CString());
+        break;
+    case IDC_PLATE_PICK:
+    case IDC_INNER_PICK:
+    case IDC_OUTER_PICK:
+        OnPlateCommand(id);
+        break;
+    default:
+        CPgElement::OnCommand(id);
+    }
+}
+
+void CPgBoltBase::ShowBoltTexts()
+{
+    if (!m_pBolts || !IsCreated())
+        return;
+    CWndData data(this);
+    const CBolt& bolt = m_pBolts->Bolt();
+    CPtr<CDBolts> lib = bolt.GetDBolts();
+    CPtr<CDBolt> entry = bolt.GetDBolt();
+    data.SetString(IDC_BOLT_LIB, lib ? lib->GetBoltsName() : CString());
+    data.SetString(IDC_BOLT, entry ? entry->GetDefaultDesc(true) : CString());
+}
+
+void CPgBoltBase::OnPickBolt()
+{
+    if (!m_pBolts)
+        return;
+    CBolt& bolt = m_pBolts->Bolt();
+    SLibPick pick;
+    pick.tool = kToolBolts;
+    pick.mode = 3;
+    pick.title = "节点螺栓选择";
+    pick.preset = [&bolt] {
+        CDBoltLibs* libs = BoltLibs();
+        CPtr<CDBolts> lib = bolt.GetDBolts();
+        if (!libs || !lib)
+            return;
+        libs->SetCurDBolts(lib->GetID());
+        if (CPtr<CDBolts> cur = libs->GetCurDBolts(); cur && bolt.GetDBolt())
+            cur->SetCurDBolt(bolt.GetDBolt()->GetID());
+    };
+    pick.take = [&bolt] {
+        CDBoltLibs* libs = BoltLibs();
+        CPtr<CDBolts> lib = libs ? libs->GetCurDBolts() : CPtr<CDBolts>();
+        if (!lib)
+            return;
+        bolt.SetDBolts(lib);
+        if (CPtr<CDBolt> entry = lib->GetCurDBolt())
+            bolt.SetDBolt(entry);
+    };
+    pick.after = [this] {
+        ShowBoltTexts();
+        OnEditChange();
+    };
+    RunLibPick(this, pick);
+}
+
+void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take)
+{
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.mode = mode;
+    pick.title = title;
+    // A library pick (mode 4) presets the library only.
+    pick.preset = [&preset, mode] { PresetPlate(preset, mode != 4); };
+    pick.take = std::move(take);
+    pick.after = [this] {
+        ShowPlateTexts();
+        OnEditChange();
+    };
+    RunLibPick(this, pick);
+}
+
+void CPgBoltBase::OnDesignWithLibrary()
+{
+    if (!m_pBolts || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES)
+        return;
+    if (!ValidateInput(true))
+        return;
+    bool ok = false;
+    {
+        // The design may choose the bolt among the library's while it runs;
+        // the chosen bolt is kept again afterwards, whatever happens.
+        CBoltGroupRect* bolts = m_pBolts;
+        CFixFlagScope fix([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
+        ok = Sheet()->AutoDesign();
+    }
+    if (ok) {
+        FillResults();
+        ShowPreview(1, CString());
+        Refresh();
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CPgBolt::CPgBolt()
+    : CPgBoltBase("螺栓群参数", EBoltBlock::Web,
+                  {At(IDC_CENTRE, ECtrl::Button, "居中布置", 9, 2), At(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
+                   At(IDC_PLATE_LIB, ECtrl::Edit, "板件库选用", 11, 0), At(IDC_PLATE, ECtrl::Edit, "连接板选用", 12, 0),
+                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 12, 2)},
+                  320)
+{
+}
+
+void CPgBolt::Bind(CLinkBase& joint)
+{
+    auto* beam = dynamic_cast<CLinkBeamSecI*>(&joint);
+    if (!beam)
+        return;
+    SLinkTarget top{[beam] { return beam->GetBoltDist().toD(); }, [beam](double v) { beam->SetBoltDist(v); }};
+    // The composite families share the web group; the wall anchor joint
+    // is a shear-plate joint.
+    if (auto* j = dynamic_cast<CLinkBeamSecILinkBan*>(&joint))
+        SetElements(&j->WebBolts(), &j->PlateRect(), top);
+    else if (auto* j = dynamic_cast<CLinkBeamSecIComposit*>(&joint))
+        SetElements(&j->WebBolts(), &j->WebPlateRect(), top);
+    else if (auto* j = dynamic_cast<CLinkBeamSecIBolt*>(&joint))
+        SetElements(&j->WebBolts(), &j->WebLayout(), top);
+}
+
+void CPgBolt::ShowPlateTexts()
+{
+    if (!IsCreated())
+        return;
+    CWndData data(this);
+    data.SetString(IDC_PLATE_LIB, LibraryName(FramePlate()));
+    data.SetString(IDC_PLATE, PlateName(FramePlate()));
+}
+
+void CPgBolt::OnPlateCommand(int32_t id)
+{
+    CLinkBanRect* plate = FramePlate();
+    if (id != IDC_PLATE_PICK || !plate)
+        return;
+    PickPlate(3, "连接板所用板件选择", *plate, [plate] {
+        if (CPtr<CSBans> lib = CurrentPlateLibrary()) {
+            plate->SetSBans(lib);
+            if (CPtr<CSBan> p = lib->GetCurSBan())
+                plate->SetSBan(p);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+CPgBoltFlg::CPgBoltFlg()
+    : CPgBoltBase("翼缘螺栓群参数", EBoltBlock::Flange,
+                  {At(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
+                   At(IDC_PLATE_LIB, ECtrl::Edit, "连接板件库选用", 11, 0),
+                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 11, 2),
+                   At(IDC_INNER, ECtrl::Edit, "内侧大盖板选用", 12, 0),
+                   At(IDC_INNER_PICK, ECtrl::Button, "...", 12, 2),
+                   At(IDC_OUTER, ECtrl::Edit, "外侧连接板选用", 13, 0),
+                   At(IDC_OUTER_PICK, ECtrl::Button, "...", 13, 2)},
+                  330)
+{
+}
+
+void CPgBoltFlg::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecIBolt*>(&joint)) {
+        SetElements(&j->FlangeBolts(), &j->FlangeLayout(), SLinkTarget());
+        m_pPresence = &j->LowerPlate();
+        m_pOuter = &j->UpperPlate();
+    }
+}
+
+void CPgBoltFlg::ReadPlate()
+{
+    CPgBoltBase::ReadPlate();
+    if (m_pPresence)
+        m_nExist = m_pPresence->IsExist() ? 1 : 0;
+}
+
+void CPgBoltFlg::WritePlate()
+{
+    CPgBoltBase::WritePlate();
+    if (m_pPresence)
+        m_pPresence->SetExist(m_nExist);
+}
+
+void CPgBoltFlg::ShowPlateTexts()
+{
+    if (!IsCreated())
+        return;
+    CWndData data(this);
+    data.SetString(IDC_PLATE_LIB, LibraryName(FramePlate()));
+    data.SetString(IDC_INNER, PlateName(FramePlate()));
+    data.SetString(IDC_OUTER, PlateName(m_pOuter));
+    data.SetEnable(IDC_OUTER_PICK, m_nExist);
+}
+
+void CPgBoltFlg::OnPlateCommand(int32_t id)
+{
+    CLinkBanRect* inner = FramePlate();
+    CLinkBanBase* outer = m_pOuter;
+    if (!inner || !outer)
+        return;
+    const char* const title = "连接板所用板件选择";
+    if (id == IDC_PLATE_PICK) {
+        // A library for the inner cover plate; the plates stay as they are.
+        PickPlate(4, "连接板所用板件库选择", *inner, [inner] {
+            if (CPtr<CSBans> lib = CurrentPlateLibrary())
+                inner->SetSBans(lib);
+        });
+    } else if (id == IDC_INNER_PICK) {
+        // The inner cover plate gives the outer plate its plate too.
+        PickPlate(5, title, *inner, [inner, outer] {
+            if (CPtr<CSBan> p = CurrentPlate()) {
+                inner->SetSBan(p);
+                outer->SetSBan(p);
+            }
+        });
+    } else if (id == IDC_OUTER_PICK && m_nExist) {
+        PickPlate(5, title, *outer, [outer] {
+            if (CPtr<CSBan> p = CurrentPlate())
+                outer->SetSBan(p);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CPgBoltL::CPgBoltL() : CPgBoltBase("螺栓群参数", EBoltBlock::LegWithTop, {}, 231) {}
+
+void CPgBoltL::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecIL*>(&joint))
+        SetElements(&j->WebBolts(), &j->WebLegRect(),
+                    {[j] { return j->GetBoltTop().toD(); }, [j](double v) { j->SetBoltTop(v); }});
+}
+
+void CPgBoltL::BindSecondLeg(CLinkBase& joint)
+{
+    auto& j = static_cast<CLinkBeamSecIL&>(joint);
+    SetElements(&j.FlangeBolts(), &j.FlangeLegRect(), SLinkTarget());
+    SetBlock(EBoltBlock::Leg);
+    SetGridTop(205);
+}
+
+bool CPgBoltL::HasTopDist() const
+{
+    return Block() == EBoltBlock::LegWithTop;
+}
+
+bool CPgBoltL::OnInitDialog()
+{
+    CPgBoltBase::OnInitDialog();
+    // The column edge follows the leg: shown, not edited.
+    CWndData data(this);
+    data.SetEnable(IDC_COL_EDGE, 0);
+    if (!HasTopDist()) {
+        data.SetVisible(IDC_TOP, 0);
+        data.SetVisible(IDC_TOP_LABEL, 0);
+    }
+    return true;
+}
+
+void CPgBoltL::WritePlate()
+{
+    // The angle fixes the leg's width: only the rows size it.
+    if (CLinkBanRect* plate = FramePlate())
+        plate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+}
