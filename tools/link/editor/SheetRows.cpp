@@ -5,6 +5,7 @@
 #include "BasePages.h"
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
+#include "BracketWallPages.h"
 #include "ColumnTopPages.h"
 #include "ElementPages.h"
 #include "LinkBeamSecIBolt.h"
@@ -236,6 +237,10 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_BC_HH_TTT>();
     case EPage::BC_HH_TT_T:
         return std::make_unique<CPg_BC_HH_TT_T>();
+    case EPage::Niutui:
+        return std::make_unique<CPgNiutui>();
+    case EPage::WallBeam:
+        return std::make_unique<CPgWallBeam>();
     default:
         return MakeElementPage(page);
     }
