@@ -599,6 +599,11 @@ void CPgAnchorWall::ApplyToEles()
     m_pPlate->SetLy(static_cast<double>(m_fPlateHeight));
 }
 
+int32_t CPgAnchorWall::PreviewView(int32_t asked) const
+{
+    return m_pGroup ? m_pGroup->GetPlane() : asked;
+}
+
 void CPgAnchorWall::OnControlChanged(int32_t id)
 {
     if (id == IDC_STEEL || id == IDC_END_FORM)

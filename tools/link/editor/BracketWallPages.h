@@ -166,6 +166,8 @@ protected:
     void Refresh() override;
     void ApplyToEles() override;
     void OnCommand(int32_t id) override;
+    // The bar group's plane.
+    int32_t PreviewView(int32_t asked) const override;
     // The lists reach the elements at the next writing.
     void OnControlChanged(int32_t id) override;
 

@@ -211,7 +211,7 @@ void CPgLink::ShowPreview(int32_t view, const CString& message)
     CPtr<CGraph> graph(new CGraph);
     CLinkBase::BuildLayerTable(graph, 0, false);
     if (message.IsEmpty()) {
-        joint->GenGraph(graph, 0, view);
+        joint->GenGraph(graph, 0, PreviewView(view));
     } else {
         CGMani* mani = graph->GetMani();
         const CTextStyle* style = mani->GetCurTextStyle();

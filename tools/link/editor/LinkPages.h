@@ -43,6 +43,9 @@ public:
     // The joint in the given view, or the framed hint "提示：" with the
     // message instead of the joint.
     void ShowPreview(int32_t view, const CString& message);
+    // The view the preview shows when the page asks for one: the asked one,
+    // or the plane of the element the page edits.
+    virtual int32_t PreviewView(int32_t asked) const { return asked; }
     // Reads and tests the fields and the page's own checks; on success the
     // values are in the page. Failing: with show, the message in a box and
     // its control focused with its text selected; without, the hint in the

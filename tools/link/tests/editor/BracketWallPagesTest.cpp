@@ -9,12 +9,15 @@
 #include "BracketHandle.h"
 #include "BracketWallPages.h"
 #include "EditorTestSupport.h"
+#include "Graph.h"
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "Link_CC_H_Niutui.h"
 #include "Link_WB_H_MJ.h"
 #include "MJGroup.h"
+#include "Rt2D.h"
+#include "ViewPreview.h"
 #include "SBan.h"
 #include "SecData.h"
 #include "SecI.h"
@@ -419,6 +422,20 @@ TEST_F(BracketWallPagesTest, AnchorWallPlatePickAndResults)
     if (!bars.empty()) {
         EXPECT_EQ(page->Grid()->GetItemText(1, 0), bars.front().m_strItem);
     }
+
+    // The preview shows the bar group's plane.
+    const auto drawn = [&j](int view) {
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 0, false);
+        j.GenGraph(g, 0, view);
+        return g->GetRt2D();
+    };
+    const CRt2D shown = page->Preview()->GetGraph()->GetRt2D(), plane = drawn(j.AnchorBars().GetPlane()),
+                front = drawn(1);
+    EXPECT_EQ(j.AnchorBars().GetPlane(), 2);
+    EXPECT_DOUBLE_EQ(shown.Width().toD(), plane.Width().toD());
+    EXPECT_DOUBLE_EQ(shown.Height().toD(), plane.Height().toD());
+    EXPECT_FALSE(shown.Width().toD() == front.Width().toD() && shown.Height().toD() == front.Height().toD());
 
     CMessageCollector sink;
     auto* libs = GetLibData<CSBansLib>(kToolPlates);
