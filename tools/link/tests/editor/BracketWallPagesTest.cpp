@@ -1,5 +1,6 @@
 // The column bracket's basic page (tool 147) and the wall joint's basic and
 // anchor pages (tool 152), offscreen with the scripted sink and picks.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "Link_CC_H_Niutui.h"
 #include "Link_WB_H_MJ.h"
 #include "MJGroup.h"
+#include "Mats.h"
 #include "Rt2D.h"
 #include "ViewPreview.h"
 #include "SBan.h"
@@ -207,6 +209,53 @@ TEST_F(BracketWallPagesTest, BracketLimits)
     }
 }
 
+TEST_F(BracketWallPagesTest, BracketStiffenerHeight)
+{
+    OpenBracket(false);
+    using P = CPgNiutui;
+    const BRACKET_PARAM p = ParamOf(Bracket());
+    const std::string aboveWeb = std::to_string(p.GetWebH().toD() + 1.0);
+    const std::string web = std::to_string(p.GetWebH().toD());
+    // The height is tested against the web only when it is the engineer's,
+    // and is positive whenever there are stiffeners.
+    const struct {
+        int ribs, asWeb;
+        const char* height;
+        const char* message;
+    } cases[] = {{1, 0, aboveWeb.c_str(), "加劲板高度不能大于腹板高度！"},
+                 {1, 0, web.c_str(), nullptr},
+                 {1, 1, aboveWeb.c_str(), nullptr},
+                 {1, 1, "0", "加劲板高度必须大于零！"},
+                 {1, 0, "-1", "加劲板高度必须大于零！"},
+                 {0, 0, "0", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ribs) + std::to_string(c.asWeb) + c.height);
+        ASSERT_TRUE(m_Sheet->SetActivePage(0));
+        CWndData(m_Page).SetSelect(P::IDC_RIBS, c.ribs);
+        CWndData(m_Page).SetSelect(P::IDC_RIB_AS_WEB, c.asWeb);
+        ExpectLeaveAt(*m_Sheet, m_Page, 0, 1, {{P::IDC_RIB_HEIGHT, c.height}}, c.message);
+        if (!c.message) {
+            const BRACKET_PARAM written = ParamOf(Bracket());
+            EXPECT_EQ(written.GetRib().IsExist(), c.ribs);
+            EXPECT_EQ(written.RibHSelfDefine(), c.asWeb ? 0 : 1);
+        }
+    }
+    // Clicking the boxes enables what they govern.
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    auto* ribs = dynamic_cast<QAbstractButton*>(m_Page->GetDlgItem(P::IDC_RIBS));
+    auto* asWeb = dynamic_cast<QAbstractButton*>(m_Page->GetDlgItem(P::IDC_RIB_AS_WEB));
+    ASSERT_TRUE(ribs && asWeb);
+    ribs->setChecked(true);
+    asWeb->setChecked(false);
+    emit asWeb->clicked(false);
+    EXPECT_TRUE(m_Page->GetDlgItem(P::IDC_RIB_HEIGHT)->isEnabled());
+    EXPECT_TRUE(m_Page->GetDlgItem(P::IDC_RIB_PICK)->isEnabled());
+    ribs->setChecked(false);
+    emit ribs->clicked(false);
+    for (int32_t id : {P::IDC_RIB_AS_WEB, P::IDC_RIB_HEIGHT, P::IDC_RIB_PICK})
+        EXPECT_FALSE(m_Page->GetDlgItem(id)->isEnabled()) << id;
+}
+
 TEST_F(BracketWallPagesTest, BracketKindSwitchesBackAndWaitsForAPassingPage)
 {
     OpenBracket(false);
@@ -331,9 +380,18 @@ TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)
         typed.insert(typed.end(), c.typed.begin(), c.typed.end());
         ExpectLeaveAt(*m_Sheet, page, 0, IndexOf<CPgAnchorWall>(*m_Sheet), typed, c.message);
     }
+    // The wall's concrete: the list holds the library's grades, "其它..." last.
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    QComboBox* concrete = CWndData(page).GetComboBox(P::IDC_WALL_CONCRETE);
+    ASSERT_GT(concrete->count(), 2);
+    EXPECT_EQ(concrete->itemText(concrete->count() - 1), QString::fromUtf8("其它..."));
+    EXPECT_EQ(concrete->currentText(), ToQString(Wall().LowerWall().GetMatCon()->GetName()));
+    const int grade = concrete->currentIndex() == 0 ? 1 : 0;
+    Choose(page, P::IDC_WALL_CONCRETE, grade);
     ExpectLeaveAt(*m_Sheet, page, 0, IndexOf<CPgAnchorWall>(*m_Sheet),
                   {{P::IDC_ANGLE, "30"}, {P::IDC_LENGTH, "1000"}, {P::IDC_WALL_THICKNESS, "250"}, {P::IDC_GAP, "15"}},
                   nullptr);
+    EXPECT_EQ(ToQString(Wall().LowerWall().GetMatCon()->GetName()), concrete->itemText(grade));
     const CPt2D end = Wall().Beam().Line().GetEdPt();
     EXPECT_NEAR(end.x.toD(), 866.03, 0.005);
     EXPECT_NEAR(end.y.toD(), 500.00, 0.005);
