@@ -254,6 +254,12 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
     j.Bracket().SetParameter(m_Param);
 }
 
+void CPgNiutui::ApplyToLink()
+{
+    if (Joint() && ValidateInput(false))
+        WriteToLink(*Joint());
+}
+
 bool CPgNiutui::CheckMore(CString& message, int32_t& id)
 {
     const CPtr<CSecBase>& s = m_pBracketSec;

@@ -50,6 +50,9 @@ public:
     // Both column members take their axes from the bracket top and the
     // column length, uniform or tapered, so that a typed height stays.
     void WriteToLink(CLinkBase& joint) override;
+    // The sheet's save takes the page only when it passes its checks: a
+    // column length of 0 or below the bracket top never reaches the joint.
+    void ApplyToLink() override;
 
     // The bracket picture of the kind (0: I bracket with L1, L, L2 and H1;
     // 1: box bracket with L1 and L).

@@ -149,6 +149,11 @@ TEST_F(BracketWallPagesTest, TaperedColumnBelowTheBracketAndItsUncheckedLengths)
         EXPECT_DOUBLE_EQ(d, 375.0);
         EXPECT_DOUBLE_EQ(j.Column().GetLength().toD(), 6000.0);
     }
+    // Nor does the sheet's save take it.
+    Edit(m_Page, CPgNiutui::IDC_COLUMN_LENGTH, "0");
+    m_Page->ApplyToLink();
+    EXPECT_DOUBLE_EQ(Depth(j.LowerColumn().GetSec(), true), 375.0);
+    EXPECT_DOUBLE_EQ(j.Column().GetLength().toD(), 6000.0);
     // The slope items' codes: as chosen below the bracket, the first two
     // exchanged on the column.
     Edit(m_Page, CPgNiutui::IDC_COLUMN_LENGTH, "6000");
