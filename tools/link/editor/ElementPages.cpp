@@ -2,6 +2,7 @@
 
 #include "BarStudPages.h"
 #include "BoltPages.h"
+#include "BracketWallPages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
@@ -20,6 +21,8 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgBoltFlg>();
     case EPage::BoltL:
         return std::make_unique<CPgBoltL>();
+    case EPage::AnchorWall:
+        return std::make_unique<CPgAnchorWall>();
     default:
         return nullptr;
     }

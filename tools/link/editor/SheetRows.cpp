@@ -6,6 +6,7 @@
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
 #include "BoltPages.h"
+#include "BracketWallPages.h"
 #include "ColumnTopPages.h"
 #include "ElementPages.h"
 #include "LinkBeamSecIBolt.h"
@@ -243,6 +244,10 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
         return std::make_unique<CPg_BC_HH_TTT>();
     case EPage::BC_HH_TT_T:
         return std::make_unique<CPg_BC_HH_TT_T>();
+    case EPage::Niutui:
+        return std::make_unique<CPgNiutui>();
+    case EPage::WallBeam:
+        return std::make_unique<CPgWallBeam>();
     default:
         return MakeElementPage(page);
     }

@@ -1,0 +1,634 @@
+#include "BracketWallPages.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "BracketHandle.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBan.h"
+#include "Link_CC_H_Niutui.h"
+#include "Link_WB_H_MJ.h"
+#include "MJGroup.h"
+#include "SBan.h"
+#include "SecBox.h"
+#include "SecData.h"
+#include "SecI.h"
+#include "SecTaper.h"
+#include "SectionPick.h"
+#include "WndData.h"
+
+namespace {
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
+            const char* items = "", bool group = false)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
+}
+
+SField Mm(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
+{
+    return FloatField(At(id, ECtrl::Edit, caption, row, 0), std::move(value));
+}
+
+SField Choice(SCtrlDef ctrl, int32_t& value)
+{
+    int32_t* v = &value;
+    return ChoiceField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+}
+
+SField Check(SCtrlDef ctrl, int32_t& value)
+{
+    int32_t* v = &value;
+    return CheckField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+}
+
+SField Count(SCtrlDef ctrl, int32_t& value)
+{
+    int32_t* v = &value;
+    return IntField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+}
+
+// A check after the rule table: refused, the message and the control.
+struct STest {
+    bool refused;
+    int32_t id;
+    const char* message;
+};
+
+bool FirstPassing(std::initializer_list<STest> tests, CString& message, int32_t& id)
+{
+    for (const STest& t : tests)
+        if (t.refused) {
+            message = t.message;
+            id = t.id;
+            return false;
+        }
+    return true;
+}
+
+constexpr double kN = 0.001, kToN = 1000.0;
+
+// The bracket's load V; the force sets show their N.
+const CForceTable& BracketForces()
+{
+    static const CForceTable table({{"加劲肋集中力 V(kN)", 0, kN, kToN}}, {{"N(kN)", 0, kN, kToN}});
+    return table;
+}
+
+// N and V at the wall.
+const CForceTable& WallForces()
+{
+    static const CForceTable table({{"轴力 N(kN)", 0, kN, kToN}, {"剪力 V(kN)", 1, kN, kToN}},
+                                   {{"N(kN)", 0, kN, kToN}, {"V(kN)", 1, kN, kToN}});
+    return table;
+}
+
+bool IsBox(const CPtr<CSecBase>& section)
+{
+    return section && section->GetType() == CString("Sec.Base.Box");
+}
+
+CString DescOf(const CPtr<CSecBase>& section)
+{
+    return section ? section->GetDescWithMat() : CString();
+}
+
+// The chosen plate's library: the plate library tool's current one.
+CPtr<CSBans> CurrentPlateLibrary()
+{
+    auto* libs = GetLibData<CSBansLib>(kToolPlates);
+    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
+}
+
+} // namespace
+
+double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, double columnLength)
+{
+    if (!(columnLength > 0.0))
+        return baseDepth;
+    return baseDepth + (topDepth - baseDepth) * bracketTop / columnLength;
+}
+
+// ---------------------------------------------------------------------------
+// The column bracket's basic page.
+
+CPgNiutui::CPgNiutui()
+    : CPgInfoBase(
+          // The "请输入数值！" pre-check runs in this order; the column
+          // length last.
+          [this] {
+              SField second;
+              second.ctrl = At(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", 0, 1);
+              second.kind = EFieldKind::Text; // one group with the first; no value of its own
+              return std::vector<SField>{
+                  Mm(IDC_L2, "L2(mm)", 8, [this]() -> float& { return m_fL2; }),
+                  Mm(IDC_H1, "H1(mm)", 9, [this]() -> float& { return m_fH1; }),
+                  Mm(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12, [this]() -> float& { return m_fRibHeight; }),
+                  Mm(IDC_L, "L(mm)", 7, [this]() -> float& { return m_fL; }),
+                  Mm(IDC_L1, "L1(mm)", 6, [this]() -> float& { return m_fL1; }),
+                  Mm(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5, [this]() -> float& { return m_fBracketTop; }),
+                  Mm(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3, [this]() -> float& { return m_fColumnLength; }),
+                  Choice(At(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面"), m_nColumnKind),
+                  Choice(At(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
+                            "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜"),
+                         m_nSlope),
+                  Choice(At(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形"), m_nBracketKind),
+                  Check(At(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2), m_bRibs),
+                  Check(At(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2), m_bRibAsWeb),
+                  Choice(At(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true), m_nColumnChoice),
+                  second};
+          }(),
+          {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, "", true), At(29008, ECtrl::Button, "...", 1, 3),
+           At(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 1, 2), At(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
+           At(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2), At(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
+           SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
+           At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
+           At(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+          BracketForces()),
+      m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)
+{
+    SetGridTop(425);
+}
+
+bool CPgNiutui::OnInitDialog()
+{
+    CPgInfoBase::OnInitDialog();
+    CWndData(this).SetEnable(IDC_USERFORCE, 0);
+    return true;
+}
+
+bool CPgNiutui::IsTapered() const
+{
+    return m_pSec && m_pSec->GetType() == CString("Sec.Base.Taper");
+}
+
+void CPgNiutui::ReadFromLink(CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_CC_H_Niutui&>(joint);
+    m_nColumnChoice = j.GetColumnChoice();
+    const CPtr<CSecBase>& lower = j.LowerColumn().GetSec();
+    m_nColumnKind = lower && lower->GetType() != CString("Sec.Base.I") ? 1 : 0;
+    if (m_nColumnKind == 1) {
+        m_pBelow = lower;
+        m_pSec = j.Column().GetSec();
+    } else {
+        m_pSec = lower;
+    }
+    m_nSlope = j.LowerColumn().GetTaperType();
+    m_fColumnLength = static_cast<float>(j.Column().GetLength().toD());
+    m_fBracketTop = static_cast<float>(j.LowerColumn().GetLength().toD());
+    m_pHandle = &j.Bracket();
+    m_pHandle->GetParameter(m_Param);
+    m_pBracketSec = m_Param.GetSec();
+    m_bRibAsWeb = m_Param.RibHSelfDefine() ? 0 : 1;
+    m_fL2 = static_cast<float>(m_Param.GetLDnCut().toD());
+    m_fH1 = static_cast<float>(m_Param.GetH1().toD());
+    m_fL = static_cast<float>(m_Param.GetLN().toD());
+    m_fL1 = static_cast<float>(m_Param.GetLUp().toD());
+    m_nBracketKind = m_pHandle->GetType() == CString("LEle.BracketI") ? 0 : 1;
+    m_bRibs = m_Param.GetRib().IsExist() ? 1 : 0;
+    m_fRibHeight = static_cast<float>(m_Param.GetRib().GetLy().toD());
+    CPgInfoBase::ReadFromLink(joint);
+    ShowTexts();
+    UpdateBracketControls();
+    UpdateColumnControls();
+}
+
+void CPgNiutui::ShowTexts()
+{
+    CWndData data(this);
+    data.SetString(IDC_BRACKET_TEXT, DescOf(m_pBracketSec));
+    data.SetString(IDC_COLUMN_TEXT, DescOf(m_pSec));
+    const CPtr<CSBan> plate = m_Param.GetRib().GetSBan();
+    data.SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
+}
+
+void CPgNiutui::UpdateTaperAtBracket()
+{
+    auto* taper = dynamic_cast<CSecTaper*>(m_pSec.get());
+    if (!taper || !taper->GetSec1() || !taper->GetSec2())
+        return;
+    // The page's own section below the bracket, never the column's.
+    if (!m_pBelow || m_pBelow.get() == m_pSec.get() || !dynamic_cast<CSecTaper*>(m_pBelow.get()))
+        m_pBelow = CPtr<CSecBase>(new CSecTaper);
+    auto& below = static_cast<CSecTaper&>(*m_pBelow);
+    const CPtr<CSecBase>& base = taper->GetSec1();
+    const double hb = BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_fBracketTop,
+                                        m_fColumnLength);
+    below.GetSec1() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
+    below.GetSec1()->Set(SEC_H, hb);
+    below.GetSec2() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
+}
+
+void CPgNiutui::WriteToLink(CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_CC_H_Niutui&>(joint);
+    CPgInfoBase::WriteToLink(joint);
+    j.LowerColumn().SetTaperType(m_nSlope);
+    const double h = m_fBracketTop, Lc = m_fColumnLength;
+    const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
+    if (IsTapered()) {
+        UpdateTaperAtBracket();
+        // The column keeps the slope items' codes with the first two
+        // exchanged.
+        j.Column().SetTaperType(m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope);
+        j.LowerColumn().SetSec(m_pBelow, &lower);
+    } else {
+        j.LowerColumn().SetSec(m_pSec, &lower);
+    }
+    j.Column().SetSec(m_pSec, &column);
+    j.SetColumnChoice(m_nColumnChoice);
+    m_Param.SetH1(static_cast<double>(m_fH1));
+    m_Param.SetLDnCut(static_cast<double>(m_fL2));
+    m_Param.SetLN(static_cast<double>(m_fL));
+    m_Param.SetLUp(static_cast<double>(m_fL1));
+    m_Param.SetRibHSelfDefine(m_bRibAsWeb ? 0 : 1);
+    m_Param.SetN(m_forces[0]);
+    m_Param.SetSec(m_pBracketSec);
+    m_Param.GetRib().SetExist(m_bRibs);
+    m_Param.GetRib().SetLy(static_cast<double>(m_fRibHeight));
+    j.Bracket().SetParameter(m_Param);
+}
+
+void CPgNiutui::ApplyToLink()
+{
+    if (Joint() && ValidateInput(false))
+        WriteToLink(*Joint());
+}
+
+bool CPgNiutui::CheckMore(CString& message, int32_t& id)
+{
+    const CPtr<CSecBase>& s = m_pBracketSec;
+    const double H = s ? s->Get(SEC_H).toD() : 0.0;
+    const double tf1 = s ? s->Get(SEC_TF1).toD() : 0.0;
+    const double tf2 = s ? s->Get(SEC_TF2).toD() : 0.0;
+    const double Lc = m_fColumnLength, top = m_fBracketTop, H1 = m_fH1, L1 = m_fL1, L = m_fL, L2 = m_fL2;
+    const double rib = m_fRibHeight;
+    const bool I = m_nBracketKind != 1;
+    return FirstPassing(
+        {{top > Lc - 0.001, IDC_BRACKET_TOP, "牛腿顶面相对柱底高度必须小于柱子长度！"},
+         {Lc < 0.001, IDC_COLUMN_LENGTH, "柱子长度必须大于零！"},
+         {Lc > 30000.0, IDC_COLUMN_LENGTH, "柱子长度太大了！"},
+         {top < H + 0.001, IDC_BRACKET_TOP, "牛腿顶面相对柱底高度太小！"},
+         {I && H1 > H + 0.001, IDC_H1, "H1不能大于柱边截面高度！"},
+         {m_bRibs && !m_bRibAsWeb && rib > H - tf1 - tf2 + 0.001, IDC_RIB_HEIGHT, "加劲板高度不能大于腹板高度！"},
+         {m_bRibs && rib < 0.001, IDC_RIB_HEIGHT, "加劲板高度必须大于零！"},
+         {I && H1 < tf1 + 0.001, IDC_H1, "H1必须大于牛腿上翼缘板厚度！"},
+         {L1 < 0.001, IDC_L1, "L1必须大于零！"},
+         {L > L1 + 0.001, IDC_L1, "L不能大于L1！"},
+         {L2 > L + 0.001, IDC_L2, "L2不能大于L！"},
+         {L < 0.001, IDC_L, "L必须大于零！"},
+         {L > 10000.0, IDC_L, "L太大了！"}},
+        message, id);
+}
+
+void CPgNiutui::UpdateColumnControls()
+{
+    CWndData data(this);
+    const bool given = data.GetCurSel(IDC_NO_COLUMN) != 0;
+    for (int32_t id : {static_cast<int32_t>(IDC_COLUMN_KIND), static_cast<int32_t>(IDC_COLUMN_TEXT), 29008})
+        data.SetEnable(id, given);
+    data.SetEnable(IDC_SLOPE, given && IsTapered());
+    data.SetEnable(IDC_COLUMN_LENGTH, IsTapered());
+}
+
+void CPgNiutui::UpdateBracketControls()
+{
+    CWndData data(this);
+    const bool I = m_nBracketKind != 1;
+    data.SetEnable(IDC_H1, I);
+    data.SetEnable(IDC_L2, I);
+    const bool ribs = data.GetSelected(IDC_RIBS) == 1;
+    const bool asWeb = data.GetSelected(IDC_RIB_AS_WEB) == 1;
+    data.SetEnable(IDC_RIB_AS_WEB, ribs);
+    data.SetEnable(IDC_RIB_HEIGHT, ribs && !asWeb);
+    data.SetEnable(IDC_RIB_PICK, ribs);
+    if (auto* frame = dynamic_cast<QLabel*>(GetDlgItem(IDC_PICTURE)))
+        frame->setPixmap(QPixmap::fromImage(Picture(m_nBracketKind)));
+}
+
+void CPgNiutui::OnControlChanged(int32_t id)
+{
+    switch (id) {
+    case IDC_NO_COLUMN:
+    case IDC_GIVEN_COLUMN:
+        UpdateColumnControls();
+        OnEditChange();
+        break;
+    case IDC_RIBS:
+    case IDC_RIB_AS_WEB:
+        UpdateBracketControls();
+        OnEditChange();
+        break;
+    case IDC_BRACKET_KIND:
+        OnBracketKindChange();
+        break;
+    case IDC_COLUMN_KIND:
+        CPgInfoBase::OnControlChanged(id);
+        UpdateColumnControls();
+        break;
+    default:
+        // The bracket top and the column length too: the section below the
+        // bracket follows them only once the page passes its checks.
+        CPgInfoBase::OnControlChanged(id);
+        break;
+    }
+}
+
+void CPgNiutui::OnBracketKindChange()
+{
+    const int32_t kind = CWndData(this).GetCurSel(IDC_BRACKET_KIND);
+    if (kind < 0 || !m_pBracketSec || IsBox(m_pBracketSec) == (kind == 1))
+        return;
+    // The section waits as the spare of its kind, to come back when the
+    // kind is switched back.
+    (IsBox(m_pBracketSec) ? m_pSpareBox : m_pSpareI) = m_pBracketSec;
+    m_pBracketSec = kind == 1 ? m_pSpareBox : m_pSpareI;
+    m_nBracketKind = kind;
+    CWndData(this).SetString(IDC_BRACKET_TEXT, DescOf(m_pBracketSec));
+    UpdateBracketControls();
+    // Tested, written and designed only once the page passes its checks.
+    ApplyAndRedesign();
+}
+
+void CPgNiutui::OnPickBracket()
+{
+    if (!PickSection(this, m_pBracketSec))
+        return;
+    CWndData(this).SetString(IDC_BRACKET_TEXT, DescOf(m_pBracketSec));
+    ApplyAndRedesign();
+}
+
+void CPgNiutui::OnPickRibPlate()
+{
+    CLinkBanRect& rib = m_Param.GetRib();
+    const CPtr<CSBan> chosen = ChoosePlate(this, rib.GetSBans(), rib.GetSBan(), "加劲板所用板件选择", 3);
+    if (!chosen)
+        return;
+    if (const CPtr<CSBans> library = CurrentPlateLibrary())
+        rib.SetSBans(library);
+    rib.SetSBan(chosen);
+    CWndData(this).SetString(IDC_RIB_TEXT, chosen->GetDefaultName());
+    OnEditChange();
+}
+
+void CPgNiutui::OnCommand(int32_t id)
+{
+    if (id == IDC_BRACKET_PICK)
+        OnPickBracket();
+    else if (id == IDC_RIB_PICK)
+        OnPickRibPlate();
+    else
+        CPgInfoBase::OnCommand(id);
+}
+
+QImage CPgNiutui::Picture(int32_t kind)
+{
+    QImage image(176, 102, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    QFont font = p.font();
+    font.setPixelSize(9);
+    p.setFont(font);
+    // The column on the left, the bracket projecting to the right.
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(20, 4, 20, 98);
+    p.drawLine(34, 4, 34, 98);
+    p.setPen(QPen(Qt::yellow, 2));
+    const int32_t top = 24, x0 = 34, x1 = 150;
+    if (kind == 1) {
+        // The box bracket: a constant depth, its two webs dashed.
+        p.drawRect(x0, top, x1 - x0, 34);
+        p.setPen(QPen(Qt::yellow, 1, Qt::DashLine));
+        p.drawLine(x0, top + 6, x1, top + 6);
+        p.drawLine(x0, top + 28, x1, top + 28);
+    } else {
+        // The I bracket: the lower flange rises from the column face to
+        // the level part L2 at the free end, where the depth is H1.
+        const int32_t bottom = 70, end = 50, level = 120;
+        p.drawLine(x0, top, x1, top);
+        p.drawLine(x1, top, x1, end);
+        p.drawLine(x1, end, level, end);
+        p.drawLine(level, end, x0, bottom);
+    }
+    // The load at the free end, the dimensions.
+    p.setPen(QPen(Qt::red, 1));
+    p.drawLine(140, 6, 140, top - 2);
+    p.drawLine(137, top - 6, 140, top - 2);
+    p.drawLine(143, top - 6, 140, top - 2);
+    p.setPen(QPen(Qt::green, 1));
+    const auto dim = [&p](QLine line, QPoint at, const char* text) {
+        p.drawLine(line);
+        p.drawText(at, QString::fromLatin1(text));
+    };
+    dim({x0, 90, x1, 90}, {88, 99}, "L1");
+    dim({x0, 80, 140, 80}, {84, 78}, "L");
+    if (kind != 1) {
+        dim({120, 12, x1, 12}, {128, 10}, "L2");
+        dim({160, top, 160, 50}, {162, 40}, "H1");
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// The wall joint's basic page.
+
+CPgWallBeam::CPgWallBeam()
+    : CPgBaseInfo({Mm(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3, [this]() -> float& { return m_fWallThickness; }),
+                   Mm(IDC_GAP, "梁与墙间距(mm)", 5, [this]() -> float& { return m_fGap; }),
+                   Mm(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2, [this]() -> float& { return m_fAngle; }),
+                   Mm(IDC_LENGTH, "长度(mm)", 1, [this]() -> float& { return m_fLength; })},
+                  {At(29002, ECtrl::Label, "梁构件", 0, 0), At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                   At(29008, ECtrl::Button, "...", 0, 3),
+                   At(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
+                   At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
+                   At(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
+                  WallForces(), 268)
+{
+    const char* angle = "梁构件与XOY平面夹角超过了允许范围！";
+    SetRules({PageRule(IDC_ANGLE, ERefuse::Above, 59.999, angle),
+              PageRule(IDC_ANGLE, ERefuse::Below, -59.999, angle),
+              PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, "梁构件太长了！"),
+              PageRule(IDC_LENGTH, ERefuse::Below, 300.0, "梁构件太短了！"),
+              PageRule(IDC_WALL_THICKNESS, ERefuse::Below, 0.001, "墙体厚度不能小于等于零！"),
+              PageRule(IDC_WALL_THICKNESS, ERefuse::Above, 3000.0, "墙体厚度太大了！"),
+              PageRule(IDC_GAP, ERefuse::Below, 0.001, "梁与墙间距不能小于等于零！"),
+              PageRule(IDC_GAP, ERefuse::Above, 100.0, "梁与墙间距太大了！")});
+}
+
+void CPgWallBeam::ReadFromLink(CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_WB_H_MJ&>(joint);
+    m_pSec = j.Beam().GetSec();
+    const CLine& axis = j.Beam().Line();
+    m_fLength = static_cast<float>(axis.GetLength().toD());
+    m_fAngle = static_cast<float>(axis.GetAngle().toD() * 57.29577951308402);
+    m_fWallThickness = static_cast<float>(j.LowerWall().Get(SEC_B).toD());
+    m_fGap = static_cast<float>(j.GetGap().toD());
+    m_pWallConcrete = j.LowerWall().GetMatCon();
+    CPgInfoBase::ReadFromLink(joint);
+    FillConcreteCombo(IDC_WALL_CONCRETE);
+}
+
+void CPgWallBeam::WriteToLink(CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_WB_H_MJ&>(joint);
+    CPgInfoBase::WriteToLink(joint);
+    const double a = static_cast<double>(m_fAngle) * 0.01745329251994278;
+    const double L = m_fLength;
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    j.Beam().SetSec(m_pSec, &axis);
+    if (const CPtr<CSecBase>& wall = j.LowerWall().GetSec())
+        wall->Set(SEC_B, static_cast<double>(m_fWallThickness));
+    j.SetGap(static_cast<double>(m_fGap));
+    if (m_pWallConcrete)
+        j.LowerWall().SetMatCon(m_pWallConcrete);
+}
+
+void CPgWallBeam::OnControlChanged(int32_t id)
+{
+    if (id == IDC_LENGTH)
+        return;
+    CPgBaseInfo::OnControlChanged(id);
+}
+
+// ---------------------------------------------------------------------------
+// The wall joint's anchor page.
+
+CPgAnchorWall::CPgAnchorWall()
+    : CPgElement("锚筋参数",
+                 {Mm(IDC_DIAMETER, "锚筋直径(mm)", 1, [this]() -> float& { return m_fDiameter; }),
+                  Mm(IDC_BAR_LENGTH, "锚筋长度(mm)", 3, [this]() -> float& { return m_fBarLength; }),
+                  Mm(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10, [this]() -> float& { return m_fPlateWidth; }),
+                  Mm(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11, [this]() -> float& { return m_fPlateHeight; }),
+                  Count(At(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0), m_nCols),
+                  Mm(IDC_COL_DIST, "锚筋群列间距(mm)", 9, [this]() -> float& { return m_fColDist; }),
+                  Count(At(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0), m_nRows),
+                  Mm(IDC_ROW_DIST, "锚筋群行间距(mm)", 7, [this]() -> float& { return m_fRowDist; }),
+                  Choice(At(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345"), m_nSteel),
+                  Choice(At(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"), m_nEndForm)},
+                 {At(29001, ECtrl::Label, "锚筋设置", 0, 0), At(11197, ECtrl::Label, "锚筋排布", 5, 0),
+                  At(29002, ECtrl::Label, "锚板", 12, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+                  At(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), At(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+                  At(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+                 true)
+{
+    SetGridTop(330);
+    SetRules({PageRule(IDC_DIAMETER, ERefuse::Below, 0.01, "锚筋直径不得小于零！"),
+              PageRule(IDC_DIAMETER, ERefuse::Above, 100.0, "锚筋直径不得大于100 mm！"),
+              PageRule(IDC_BAR_LENGTH, ERefuse::Below, 0.01, "锚筋长度不得小于零！"),
+              PageRule(IDC_BAR_LENGTH, ERefuse::Above, 100002.0, "锚筋长度太长了！"),
+              PageRule(IDC_PLATE_WIDTH, ERefuse::Below, 0.01, "锚板宽度不得小于零！"),
+              PageRule(IDC_PLATE_WIDTH, ERefuse::Above, 3000.0, "锚板宽度太大了！"),
+              PageRule(IDC_PLATE_HEIGHT, ERefuse::Below, 0.01, "锚板高度不得小于零！"),
+              PageRule(IDC_PLATE_HEIGHT, ERefuse::Above, 10000.0, "锚板高度太大了！"),
+              PageRule(IDC_COLS, ERefuse::AtMost, 0.0, "锚筋群列数不得小于或者等于零！"),
+              PageRule(IDC_COLS, ERefuse::Above, 30.0, "锚筋群列数太大了！")});
+}
+
+void CPgAnchorWall::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLink_WB_H_MJ*>(&joint)) {
+        m_pGroup = &j->AnchorBars();
+        m_pPlate = &j->AnchorPlate();
+    }
+}
+
+void CPgAnchorWall::InitResultKeys()
+{
+    if (m_pGroup && m_pPlate)
+        SetResultKeys({static_cast<int32_t>(m_pGroup->GetID()), static_cast<int32_t>(m_pPlate->GetID())});
+}
+
+bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
+{
+    // The spacing of one row or column is 0, of more a positive distance;
+    // the rows are tested after the columns' spacing.
+    const double colDist = m_fColDist, rowDist = m_fRowDist;
+    return FirstPassing({{m_nCols > 1 && colDist < 0.01, IDC_COL_DIST, "锚筋群列间距不得小于或等于零！"},
+                         {m_nCols > 1 && colDist > 1000.0, IDC_COL_DIST, "锚筋群列间距太大了！"},
+                         {m_nCols == 1 && std::fabs(colDist) > 0.01, IDC_COL_DIST, "锚筋群仅布置一列时，列间距必须为0！"},
+                         {m_nRows <= 0, IDC_ROWS, "锚筋群行数不得小于或者等于零！"},
+                         {m_nRows > 30, IDC_ROWS, "锚筋群行数太大了！"},
+                         {m_nRows > 1 && rowDist < 0.01, IDC_ROW_DIST, "锚筋群行间距不得小于或等于零！"},
+                         {m_nRows > 1 && rowDist > 1000.0, IDC_ROW_DIST, "锚筋群行间距太大了！"},
+                         {m_nRows == 1 && std::fabs(rowDist) > 0.01, IDC_ROW_DIST, "锚筋群仅布置一行时，行间距必须为0！"}},
+                        message, id);
+}
+
+void CPgAnchorWall::Refresh()
+{
+    if (m_pGroup && m_pPlate) {
+        m_fColDist = static_cast<float>(m_pGroup->GetColDist().toD());
+        m_nCols = m_pGroup->GetColNum();
+        m_fBarLength = static_cast<float>(m_pGroup->GetLength().toD());
+        m_fRowDist = static_cast<float>(m_pGroup->GetRowDist().toD());
+        m_nRows = m_pGroup->GetRowNum();
+        m_fDiameter = static_cast<float>(m_pGroup->GetSBar().GetDiameter().toD());
+        m_nSteel = m_pGroup->GetSBar().GetGrade() - 1;
+        m_nEndForm = m_pGroup->GetMJType();
+        m_fPlateWidth = static_cast<float>(m_pPlate->GetLx().toD());
+        m_fPlateHeight = static_cast<float>(m_pPlate->GetLy().toD());
+        ShowFields();
+        ShowPlateTexts();
+    }
+    CPgElement::Refresh();
+}
+
+void CPgAnchorWall::ShowPlateTexts()
+{
+    CWndData data(this);
+    const CPtr<CSBans> library = m_pPlate ? m_pPlate->GetSBans() : CPtr<CSBans>();
+    const CPtr<CSBan> plate = m_pPlate ? m_pPlate->GetSBan() : CPtr<CSBan>();
+    data.SetString(IDC_PLATELIB_TEXT, library ? library->GetName() : CString());
+    data.SetString(IDC_PLATE_TEXT, plate ? plate->GetDefaultName() : CString());
+}
+
+void CPgAnchorWall::ApplyToEles()
+{
+    if (!m_pGroup || !m_pPlate)
+        return;
+    // Counts before distances: a count of 1 keeps its distance 0.
+    m_pGroup->SetColNum(m_nCols);
+    m_pGroup->SetColDist(static_cast<double>(m_fColDist));
+    m_pGroup->SetRowNum(m_nRows);
+    m_pGroup->SetRowDist(static_cast<double>(m_fRowDist));
+    m_pGroup->SetLength(static_cast<double>(m_fBarLength));
+    m_pGroup->SetMJType(m_nEndForm);
+    m_pGroup->GetSBar().SetDiameter(static_cast<double>(m_fDiameter));
+    m_pGroup->GetSBar().SetGrade(m_nSteel + 1);
+    m_pPlate->SetLx(static_cast<double>(m_fPlateWidth));
+    m_pPlate->SetLy(static_cast<double>(m_fPlateHeight));
+}
+
+int32_t CPgAnchorWall::PreviewView(int32_t asked) const
+{
+    return m_pGroup ? m_pGroup->GetPlane() : asked;
+}
+
+void CPgAnchorWall::OnControlChanged(int32_t id)
+{
+    if (id == IDC_STEEL || id == IDC_END_FORM)
+        return;
+    CPgElement::OnControlChanged(id);
+}
+
+void CPgAnchorWall::OnCommand(int32_t id)
+{
+    if (id != IDC_PLATE_PICK || !m_pPlate) {
+        CPgElement::OnCommand(id);
+        return;
+    }
+    // No preset: the library tool's own current choice stands.
+    const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择", 3);
+    if (!chosen)
+        return;
+    if (const CPtr<CSBans> library = CurrentPlateLibrary())
+        m_pPlate->SetSBans(library);
+    m_pPlate->SetSBan(chosen);
+    ShowPlateTexts();
+}
