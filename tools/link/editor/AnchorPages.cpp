@@ -65,12 +65,6 @@ std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef
     return a;
 }
 
-// A rule of the page on its single-precision value, compared exactly.
-SInputRule Rule(int32_t field, ERefuse refuse, double bound, const char* message)
-{
-    return PageRule(field, refuse, bound, message);
-}
-
 CString Desc(const CLinkBanRib1& rib)
 {
     return rib.GetDesc();
@@ -277,8 +271,8 @@ CPgAnchorJN::CPgAnchorJN()
                            RodAndUplift(0, 3)),
                     278)
 {
-    SetRules({Rule(IDC_VERTICAL, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！"),
-              Rule(IDC_VERTICAL, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！")});
+    SetRules({PageRule(IDC_VERTICAL, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！"),
+              PageRule(IDC_VERTICAL, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！")});
 }
 
 void CPgAnchorJN::Bind(CLinkBase& joint)
@@ -305,8 +299,8 @@ bool CPgAnchorJN::CheckMore(CString& message, int32_t& id)
     if (m_nArrangement != CLink_Base_H_JN::LAYOUT_TWO_COLUMNS || !Group())
         return true;
     const int32_t d = Group()->AnchorRod().Getd();
-    return Refuse({Rule(IDC_HORIZONTAL, ERefuse::Below, d / 2, "锚栓离板中心横向距离太小了！"),
-                   Rule(IDC_HORIZONTAL, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！")},
+    return Refuse({PageRule(IDC_HORIZONTAL, ERefuse::Below, d / 2, "锚栓离板中心横向距离太小了！"),
+                   PageRule(IDC_HORIZONTAL, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！")},
                   {{IDC_HORIZONTAL, m_fHorizontal}}, message, id);
 }
 
@@ -566,19 +560,19 @@ bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
     const double d0 = m_pJoint->AnchorGroup().AnchorRod().Getdo().toD();
     // The X edge ribs stay within half the rods' extent along Y.
     const double halfY = (m_nYIndex + 1) / 2.0 * m_fYSpacing;
-    std::vector<SInputRule> rules = {Rule(IDC_X_SPACING, ERefuse::Below, 2.0 * d0, "锚栓X向间距太小！"),
-                                     Rule(IDC_X_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！"),
-                                     Rule(IDC_Y_SPACING, ERefuse::Below, 2.0 * d0, "锚栓Y向间距太小！"),
-                                     Rule(IDC_Y_SPACING, ERefuse::Above, 1000.0, "锚栓Y向间距太大了！"),
-                                     Rule(IDC_EDGE_RIB, ERefuse::Above, halfY, "X向边肋离开柱边距离太大了！")};
+    std::vector<SInputRule> rules = {PageRule(IDC_X_SPACING, ERefuse::Below, 2.0 * d0, "锚栓X向间距太小！"),
+                                     PageRule(IDC_X_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！"),
+                                     PageRule(IDC_Y_SPACING, ERefuse::Below, 2.0 * d0, "锚栓Y向间距太小！"),
+                                     PageRule(IDC_Y_SPACING, ERefuse::Above, 1000.0, "锚栓Y向间距太大了！"),
+                                     PageRule(IDC_EDGE_RIB, ERefuse::Above, halfY, "X向边肋离开柱边距离太大了！")};
     // Without the Y ribs the edge ribs keep off the column's edge; with
     // them they may reach back by the Y rib's length.
     if (m_nNoYRibs)
-        rules.push_back(Rule(IDC_EDGE_RIB, ERefuse::Below, -0.001,
+        rules.push_back(PageRule(IDC_EDGE_RIB, ERefuse::Below, -0.001,
                              "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！"));
     else
         rules.push_back(
-            Rule(IDC_EDGE_RIB, ERefuse::Below, -m_pJoint->YRib1().GetLx().toD(), "X向边肋离开柱边距离太大了！"));
+            PageRule(IDC_EDGE_RIB, ERefuse::Below, -m_pJoint->YRib1().GetLx().toD(), "X向边肋离开柱边距离太大了！"));
     return Refuse(rules, {{IDC_X_SPACING, m_fXSpacing}, {IDC_Y_SPACING, m_fYSpacing}, {IDC_EDGE_RIB, m_fEdgeRib}},
                   message, id);
 }

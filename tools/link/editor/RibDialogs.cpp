@@ -10,6 +10,7 @@
 
 #include "LibData.h"
 #include "LibPick.h"
+#include "LinkPages.h"
 #include "SBan.h"
 #include "WndData.h"
 
@@ -18,18 +19,6 @@ namespace {
 int32_t WholeMm(const CReal& v)
 {
     return static_cast<int32_t>(std::trunc(v.toD()));
-}
-
-SInputRule Rule(int32_t field, ERefuse refuse, double bound, const char* message, int32_t focus = 0)
-{
-    SInputRule r;
-    r.field = field;
-    r.refuse = refuse;
-    r.bound = bound;
-    r.message = message;
-    r.tolerance = 0.0;
-    r.focus = focus;
-    return r;
 }
 
 double ValueOf(const SFieldValues& values, int32_t id)
@@ -153,7 +142,7 @@ bool CDlgRibBase::Validate(const SFieldValues& values)
     // The plate's thickness against the least the caller allows, compared
     // as CReal.
     m_strThicknessMessage = CString::Formatted("加劲肋厚度必须大于%.1fmm！", m_MinT.toD());
-    SInputRule thick = Rule(IDC_PLATE_PICK, ERefuse::Below, m_MinT.toD(), m_strThicknessMessage.c_str());
+    SInputRule thick = PageRule(IDC_PLATE_PICK, ERefuse::Below, m_MinT.toD(), m_strThicknessMessage.c_str());
     thick.tolerance = SInputRule::kRealTolerance;
     rules.push_back(thick);
     const auto value = [this, &values](int32_t field, double& v) {
@@ -196,16 +185,16 @@ CDlgRib1::CDlgRib1()
 std::vector<SInputRule> CDlgRib1::SizeRules(const SFieldValues& values) const
 {
     const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
-    return {Rule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
-            Rule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
-            Rule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！"),
-            Rule(IDC_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！"),
-            Rule(IDC_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！"),
-            Rule(IDC_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！"),
-            Rule(IDC_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
-            Rule(IDC_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
-            Rule(IDC_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！"),
-            Rule(IDC_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！")};
+    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
+            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！"),
+            PageRule(IDC_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
+            PageRule(IDC_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！"),
+            PageRule(IDC_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！")};
 }
 
 void CDlgRib1::TakeCuts(const CLinkBanRib1& rib)
@@ -246,13 +235,13 @@ CDlgRib2::CDlgRib2()
 std::vector<SInputRule> CDlgRib2::SizeRules(const SFieldValues& values) const
 {
     const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
-    return {Rule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
-            Rule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
-            Rule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
-            Rule(IDC_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
+    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
+            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
             // Both cuts together must leave some of the width.
-            Rule(IDC_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！"),
-            Rule(IDC_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！")};
+            PageRule(IDC_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！")};
 }
 
 void CDlgRib2::TakeCuts(const CLinkBanRib1& rib)

@@ -23,22 +23,7 @@
 
 namespace {
 
-// Runs the script on the next modal dialog once it is shown.
-void WhenShown(std::function<void(QWidget*)> script)
-{
-    QTimer::singleShot(0, [script] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        script(w);
-    });
-}
-
-void Type(QWidget* w, int32_t id, const char* text)
-{
-    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(w, id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-}
+using wt::WhenShown;
 
 CString Text(QWidget* w, int32_t id)
 {
@@ -158,6 +143,13 @@ protected:
             return nullptr;
         m_nPage = index;
         return PageOf<P>(*m_Sheet);
+    }
+    // The anchor page of tool 125 (pinned) or 122 (rigid), shown.
+    CPgAnchorBase* OpenAnchorPage(int32_t tool)
+    {
+        if (tool == 125)
+            return OpenPage<CPgAnchorJN>(tool);
+        return OpenPage<CPgAnchorRN>(tool);
     }
     // Changes the joint while another tab is shown (the page writes what
     // it holds when it is left), then shows the page again.
@@ -289,8 +281,7 @@ TEST_F(AnchorPagesTest, UpliftDialogCombinesAndStoresNewtons)
 {
     for (int32_t tool : {125, 122}) {
         SCOPED_TRACE(tool);
-        CPgAnchorBase* page = tool == 125 ? static_cast<CPgAnchorBase*>(OpenPage<CPgAnchorJN>(tool))
-                                          : static_cast<CPgAnchorBase*>(OpenPage<CPgAnchorRN>(tool));
+        CPgAnchorBase* page = OpenAnchorPage(tool);
         ASSERT_NE(page, nullptr);
         auto& joint = Joint<CLinkColumn>();
         joint.SetUplift(1000.0, 2000.0, 3000.0);
@@ -301,14 +292,14 @@ TEST_F(AnchorPagesTest, UpliftDialogCombinesAndStoresNewtons)
                 EXPECT_EQ(Text(w, D::IDC_BRACE), CString("3"));
                 EXPECT_EQ(Text(w, D::IDC_WIND), CString("2"));
                 EXPECT_EQ(Text(w, D::IDC_DEAD), CString("1"));
-                Type(w, D::IDC_BRACE, "5");
-                Type(w, D::IDC_WIND, "20");
-                Type(w, D::IDC_DEAD, "10");
+                TypeIn(w, D::IDC_BRACE, "5");
+                TypeIn(w, D::IDC_WIND, "20");
+                TypeIn(w, D::IDC_DEAD, "10");
                 EXPECT_EQ(Text(w, D::IDC_TOTAL), CString("25"));
-                Type(w, D::IDC_WIND, "");
+                TypeIn(w, D::IDC_WIND, "");
                 EXPECT_EQ(Text(w, D::IDC_TOTAL), CString("25"));
                 EXPECT_EQ(w->focusWidget(), GetDlgItem(w, D::IDC_WIND));
-                Type(w, D::IDC_WIND, "20");
+                TypeIn(w, D::IDC_WIND, "20");
                 Click(w, ok ? IDOK : IDCANCEL);
                 CloseIfOpen(w);
             });
@@ -458,7 +449,7 @@ TEST_F(AnchorPagesTest, RibDialogChecks)
             EXPECT_EQ(Text(w, CDlgRibBase::IDC_WIDTH), CString("200"));
             EXPECT_EQ(Text(w, CDlgRibBase::IDC_HEIGHT), CString("300"));
             for (const auto& [id, text] : c.typed)
-                Type(w, id, text);
+                TypeIn(w, id, text);
             Click(w, IDOK);
             CloseIfOpen(w);
         });
@@ -527,7 +518,7 @@ TEST_F(AnchorPagesTest, PinnedRibEditKeepsThePairAlike)
             auto* dlg = w->findChild<CDlgRib1*>();
             ASSERT_NE(dlg, nullptr);
             EXPECT_GE(dlg->m_MinT.toD(), 12.0);
-            Type(w, CDlgRibBase::IDC_HEIGHT, "321");
+            TypeIn(w, CDlgRibBase::IDC_HEIGHT, "321");
             Click(w, ok ? IDOK : IDCANCEL);
             CloseIfOpen(w);
         });
@@ -600,8 +591,8 @@ TEST_F(AnchorPagesTest, RigidRibListOpensTheRibDialogs)
         ASSERT_NE(dlg, nullptr);
         EXPECT_GE(dlg->m_MinT.toD(), 12.0);
         dlg->m_Rib.SetSBan(PlateOf(20.0));
-        Type(w, CDlgRibBase::IDC_HEIGHT, "250");
-        Type(w, CDlgRibBase::IDC_WIDTH, "180");
+        TypeIn(w, CDlgRibBase::IDC_HEIGHT, "250");
+        TypeIn(w, CDlgRibBase::IDC_WIDTH, "180");
         Click(w, IDOK);
         CloseIfOpen(w);
     });
@@ -636,9 +627,46 @@ TEST_F(AnchorPagesTest, RigidDesignWithTheRodLibrary)
         Click(page, CPgAnchorRN::IDC_DESIGN_LIBRARY);
         ASSERT_FALSE(sink.Texts().empty());
         EXPECT_EQ(sink.Texts().front(), CString(CPgAnchorRN::kAskLibraryDesign));
-        // No asks nothing more; a design says nothing more unless it fails.
-        EXPECT_EQ(sink.Texts().size(), answer == IDNO ? 1u : sink.Texts().size());
+        // No ends there; a design says nothing more unless it fails, and
+        // then the joint's own words.
+        if (answer == IDNO || sink.Texts().size() == 1u)
+            EXPECT_EQ(sink.Texts().size(), 1u);
+        else
+            EXPECT_EQ(sink.Texts().back(), joint.GetMessage());
         EXPECT_TRUE(group.GetFix());
     }
     EXPECT_EQ(page->ResultKeys().size(), 3u);
+}
+
+// Each anchor page lists the joint's rows of its elements, key by key: the
+// rod group and rib 1 on the pinned base, the group, the X rib and the Y
+// rib on the rigid base.
+TEST_F(AnchorPagesTest, GridsListTheRowsOfTheirElements)
+{
+    for (int32_t tool : {125, 122}) {
+        SCOPED_TRACE(tool);
+        CPgAnchorBase* page = OpenAnchorPage(tool);
+        ASSERT_NE(page, nullptr);
+        CLinkBase& joint = *m_Sheet->Joint();
+        std::vector<int32_t> keys;
+        if (tool == 125) {
+            auto& jn = static_cast<CLink_Base_H_JN&>(joint);
+            keys = {jn.AnchorGroup().GetRowKey(), jn.WebRib1().GetRowKey()};
+        } else {
+            auto& rn = static_cast<CLink_Base_H_RN&>(joint);
+            keys = {rn.AnchorGroup().GetRowKey(), rn.XRib1().GetRowKey(), rn.YRib1().GetRowKey()};
+        }
+        EXPECT_EQ(page->ResultKeys(), keys);
+        CResultInfos expected;
+        for (int32_t key : keys) {
+            CResultInfos rows;
+            joint.GetResultsByKey(rows, key, -1);
+            expected.insert(expected.end(), rows.begin(), rows.end());
+        }
+        ASSERT_FALSE(expected.empty());
+        const CGridCtrl& grid = *page->Grid();
+        ASSERT_EQ(grid.GetRowCount(), static_cast<int32_t>(expected.size()) + 1);
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(grid.GetItemText(static_cast<int32_t>(i) + 1, 0), expected[i].m_strItem) << i;
+    }
 }
