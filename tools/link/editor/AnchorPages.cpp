@@ -526,8 +526,9 @@ void CPgAnchorRN::Refresh()
     if (!m_pJoint)
         return;
     const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    m_nXIndex = group.GetColNum() - 2;
-    m_nYIndex = group.GetRowNum() - 2;
+    const auto indexOf = [](int32_t count, int32_t most) { return count >= 2 && count <= most ? count - 2 : -1; };
+    m_nXIndex = indexOf(group.GetColNum(), 5);
+    m_nYIndex = indexOf(group.GetRowNum(), 4);
     m_fXSpacing = static_cast<float>(group.GetColDist().toD());
     m_fYSpacing = static_cast<float>(group.GetRowDist().toD());
     m_nRibType = m_pJoint->GetNoFlangeRibs();
@@ -542,13 +543,24 @@ void CPgAnchorRN::Refresh()
     data.SetEnable(IDC_NO_Y_RIBS, m_nRibType == 1);
 }
 
+int32_t CPgAnchorRN::Count(bool x) const
+{
+    const int32_t index = x ? m_nXIndex : m_nYIndex;
+    if (index >= 0)
+        return index + 2;
+    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    return x ? group.GetColNum() : group.GetRowNum();
+}
+
 void CPgAnchorRN::ApplyToEles()
 {
     if (!m_pJoint)
         return;
     TakeControls();
-    // Rows run along Y, columns along X.
-    m_pJoint->AnchorGroup().Set(m_nYIndex + 2, m_fYSpacing, m_nXIndex + 2, m_fXSpacing);
+    // Rows run along Y, columns along X. A count the lists do not offer
+    // (from a file) shows no entry and stays as it is.
+    CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    group.Set(Count(false), m_fYSpacing, Count(true), m_fXSpacing);
     m_pJoint->SetNoFlangeRibs(m_nRibType);
     m_pJoint->SetEdgeRibOffset(m_fEdgeRib);
 }
@@ -559,7 +571,7 @@ bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
         return true;
     const double d0 = m_pJoint->AnchorGroup().AnchorRod().Getdo().toD();
     // The X edge ribs stay within half the rods' extent along Y.
-    const double halfY = (m_nYIndex + 1) / 2.0 * m_fYSpacing;
+    const double halfY = (Count(false) - 1) / 2.0 * m_fYSpacing;
     std::vector<SInputRule> rules = {PageRule(IDC_X_SPACING, ERefuse::Below, 2.0 * d0, "锚栓X向间距太小！"),
                                      PageRule(IDC_X_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！"),
                                      PageRule(IDC_Y_SPACING, ERefuse::Below, 2.0 * d0, "锚栓Y向间距太小！"),
@@ -605,7 +617,7 @@ void CPgAnchorRN::OnCountChange(int32_t id)
     float& spacing = x ? m_fXSpacing : m_fYSpacing;
     const int32_t chosen = CWndData(this).GetCurSel(id);
     // The outer rods keep their distance.
-    spacing = static_cast<float>(SpacingAfterCountChange(index + 2, spacing, chosen + 2));
+    spacing = static_cast<float>(SpacingAfterCountChange(Count(x), spacing, chosen + 2));
     index = chosen;
     if (const SField* f = FieldOf(x ? IDC_X_SPACING : IDC_Y_SPACING))
         ShowFieldIn(this, *f);

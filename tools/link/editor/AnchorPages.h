@@ -181,6 +181,9 @@ private:
     };
     // The plates that exist, in the list's order.
     std::vector<SRibRow> RibRows() const;
+    // The rods along X (columns) or Y (rows): the list's entry, or the
+    // group's own count when the list offers none.
+    int32_t Count(bool x) const;
     void FillRibList();
     void OnCountChange(int32_t id);
     // Test, write, size the ribs anew, check, show.

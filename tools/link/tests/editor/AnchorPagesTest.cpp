@@ -350,6 +350,12 @@ TEST_F(AnchorPagesTest, RigidCountChangeKeepsTheOuterRods)
         EXPECT_EQ(x ? group.GetColNum() : group.GetRowNum(), taken ? c.to : c.from);
         EXPECT_DOUBLE_EQ((x ? group.GetColDist() : group.GetRowDist()).toD(), taken ? c.shown : c.spacing);
     }
+    // A count the list does not offer shows no entry and is kept.
+    ChangeAndRevisit([&] { group.Set(3, 150.0, 6, 100.0); });
+    EXPECT_EQ(CWndData(page).GetCurSel(CPgAnchorRN::IDC_X_COUNT), -1);
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage + 1));
+    EXPECT_EQ(group.GetColNum(), 6);
+    EXPECT_DOUBLE_EQ(group.GetColDist().toD(), 100.0);
     EXPECT_EQ(sink.Joined(), CString());
 }
 
