@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -17,14 +16,7 @@ namespace {
 
 enum : int32_t { DENSITY = 101, NAME = 102, COUNT = 103 };
 
-void WhenShown(std::function<void(QWidget*)> script)
-{
-    QTimer::singleShot(0, [script] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        script(w);
-    });
-}
+using wt::WhenShown;
 
 void Type(QWidget* w, int32_t id, const char* text)
 {

@@ -1,6 +1,7 @@
 #include "WidgetsTestSupport.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "GLine.h"
 #include "GMani.h"
@@ -144,6 +145,15 @@ CString CScriptedFileChooser::GetOpenFileName(QWidget*, const CString& filter)
 {
     filters.push_back(filter);
     return Next();
+}
+
+void WhenShown(std::function<void(QWidget*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        script(w);
+    });
 }
 
 } // namespace wt

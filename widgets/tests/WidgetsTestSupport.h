@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "FileChooser.h"
@@ -35,6 +36,10 @@ void Release(QWidget* w, QPoint pos, Qt::MouseButton button);
 void Move(QWidget* w, QPoint pos, Qt::MouseButtons buttons);
 void DoubleClick(QWidget* w, QPoint pos, Qt::MouseButton button);
 void Wheel(QWidget* w, QPoint pos, int delta);
+
+// Runs the script on the modal window as soon as it shows (call before the
+// action that opens it).
+void WhenShown(std::function<void(QWidget*)> script);
 
 // Answers save and open requests from a queue (empty: cancelled) while it
 // is installed.

@@ -3,6 +3,7 @@
 #include "BarStudPages.h"
 #include "BoltPages.h"
 #include "BracketWallPages.h"
+#include "AnchorPages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
@@ -23,6 +24,10 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgBoltL>();
     case EPage::AnchorWall:
         return std::make_unique<CPgAnchorWall>();
+    case EPage::AnchorRN:
+        return std::make_unique<CPgAnchorRN>();
+    case EPage::AnchorJN:
+        return std::make_unique<CPgAnchorJN>();
     default:
         return nullptr;
     }

@@ -1,0 +1,692 @@
+#include "AnchorPages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "AnchorRodGroup.h"
+#include "BaseRules.h"
+#include "CountSpacingRule.h"
+#include "GridCtrl.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkSheet.h"
+#include "Link_Base_H_JN.h"
+#include "Link_Base_H_RN.h"
+#include "MessageSink.h"
+#include "QtColour.h"
+#include "RibDialogs.h"
+#include "WndData.h"
+
+namespace {
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
+            const char* items = "", bool group = false)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
+}
+
+SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, float& value)
+{
+    float* v = &value;
+    return FloatField(At(id, ECtrl::Edit, caption, row, col), [v]() -> float& { return *v; });
+}
+
+SField Index(SCtrlDef ctrl, int32_t& value)
+{
+    int32_t* v = &value;
+    return ChoiceField(ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
+}
+
+SField Check(SCtrlDef ctrl, int32_t& value)
+{
+    int32_t* v = &value;
+    return CheckField(ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = d != 0 ? 1 : 0; });
+}
+
+// The rod's rows: library, rod, its "...", the uplift and its dialog.
+std::vector<SCtrlDef> RodAndUplift(int32_t row, int32_t upliftRow)
+{
+    return {At(0, ECtrl::Label, "锚栓设置", row, 0, 4),
+            At(0, ECtrl::Label, "锚栓库选用", row + 1, 0),
+            At(CPgAnchorBase::IDC_LIBRARY, ECtrl::Label, "", row + 1, 1, 2),
+            At(0, ECtrl::Label, "锚栓选用", row + 2, 0),
+            At(CPgAnchorBase::IDC_ROD, ECtrl::Label, "", row + 2, 1, 2),
+            At(CPgAnchorBase::IDC_ROD_PICK, ECtrl::Button, "...", row + 2, 3),
+            At(CPgAnchorBase::IDC_UPLIFT, ECtrl::Edit, "锚栓上拔力设计值(kN)", upliftRow, 0),
+            At(CPgAnchorBase::IDC_UPLIFT_DIALOG, ECtrl::Button, "锚栓上拔力计算...", upliftRow, 3)};
+}
+
+std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+CString Desc(const CLinkBanRib1& rib)
+{
+    return rib.GetDesc();
+}
+
+} // namespace
+
+double SingleColumnAnchorDistance(int32_t d)
+{
+    return std::max(5.0 * d, 200.0) * 0.5;
+}
+
+// ---------------------------------------------------------------------------
+
+CDlgAnchorForce::CDlgAnchorForce()
+    : CFieldDialog(
+          "锚栓上拔力编辑",
+          {FloatField(At(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0),
+                      [this]() -> float& { return m_fBrace; }),
+           FloatField(At(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0),
+                      [this]() -> float& { return m_fWind; }),
+           FloatField(At(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0),
+                      [this]() -> float& { return m_fDead; })},
+          {At(0, ECtrl::Label, "*1.4＋", 0, 2), At(0, ECtrl::Label, "*1.4－", 1, 2), At(0, ECtrl::Label, "*1.0＝", 2, 2),
+           At(0, ECtrl::Label, "────────────", 3, 1),
+           At(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
+           At(IDOK, ECtrl::Button, "确  定", 5, 0), At(IDCANCEL, ECtrl::Button, "取  消", 5, 1)},
+          nullptr)
+{
+}
+
+bool CDlgAnchorForce::OnInitDialog()
+{
+    CFieldDialog::OnInitDialog();
+    if (auto* total = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_TOTAL)))
+        total->setReadOnly(true);
+    SetText(IDC_TOTAL, CString::Formatted("%g", static_cast<double>(m_fTotal)));
+    return true;
+}
+
+void CDlgAnchorForce::OnTextEdited(int32_t id)
+{
+    if (id != IDC_DEAD && id != IDC_WIND && id != IDC_BRACE)
+        return;
+    double read[3] = {};
+    const int32_t order[3] = {IDC_DEAD, IDC_WIND, IDC_BRACE};
+    for (int i = 0; i < 3; ++i) {
+        if (!ScanReal(GetText(order[i]), read[i], true)) {
+            FocusField(order[i]);
+            return;
+        }
+    }
+    // The joint's own combination, here on the typed kN.
+    m_fTotal = static_cast<float>(baserules::Uplift(read[0], read[1], read[2]).toD());
+    SetText(IDC_TOTAL, CString::Formatted("%g", static_cast<double>(m_fTotal)));
+}
+
+// ---------------------------------------------------------------------------
+
+CPgAnchorBase::CPgAnchorBase(std::vector<SField> fields, std::vector<SCtrlDef> other, int32_t gridTop)
+    : CPgElement("锚栓群参数", std::move(fields), std::move(other), true)
+{
+    SetGridTop(gridTop);
+}
+
+void CPgAnchorBase::Bind(CLinkBase& joint)
+{
+    m_pColumn = dynamic_cast<CLinkColumn*>(&joint);
+    if (m_pColumn)
+        m_In = AnchorInputsOf(*m_pColumn);
+}
+
+CAnchorRodGroup* CPgAnchorBase::Group() const
+{
+    return m_pColumn ? &m_pColumn->AnchorGroup() : nullptr;
+}
+
+bool CPgAnchorBase::OnInitDialog()
+{
+    CPgElement::OnInitDialog();
+    if (auto* uplift = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_UPLIFT)))
+        uplift->setReadOnly(true);
+    return true;
+}
+
+void CPgAnchorBase::OnCommand(int32_t id)
+{
+    if (id == IDC_ROD_PICK)
+        OnPickRod();
+    else if (id == IDC_UPLIFT_DIALOG)
+        OnUpliftDialog();
+    else
+        CPgElement::OnCommand(id);
+}
+
+void CPgAnchorBase::ShowRod()
+{
+    if (!Group())
+        return;
+    const CAnchorRod& rod = Group()->AnchorRod();
+    const CPtr<CAnchorRods> lib = rod.GetAnRods();
+    const CPtr<CDBolt> bolt = rod.GetDBolt();
+    CWndData data(this);
+    data.SetString(IDC_LIBRARY, lib ? lib->GetLibName() : CString());
+    data.SetString(IDC_ROD, bolt ? bolt->GetDefaultDesc(false) : CString());
+}
+
+void CPgAnchorBase::ShowUplift()
+{
+    if (m_In.upliftTotal)
+        CWndData(this).SetString(IDC_UPLIFT,
+                                 CString::Formatted("%g", static_cast<double>(static_cast<float>(m_In.upliftTotal()))));
+}
+
+bool CPgAnchorBase::Refuse(const std::vector<SInputRule>& rules, const std::vector<std::pair<int32_t, double>>& values,
+                           CString& message, int32_t& id)
+{
+    const CInputRules table(rules);
+    const SInputRule* broken = table.FirstBroken([&values](int32_t field, double& v) {
+        for (const auto& [f, value] : values)
+            if (f == field) {
+                v = value;
+                return true;
+            }
+        return false;
+    });
+    if (!broken)
+        return true;
+    message = broken->message;
+    id = broken->FocusId();
+    return false;
+}
+
+void CPgAnchorBase::OnPickRod()
+{
+    CAnchorRodLibs* libs = GetLibData<CAnchorRodLibs>(kToolAnchors);
+    if (!Group() || !libs)
+        return;
+    CAnchorRod& rod = Group()->AnchorRod();
+    const auto refresh = [this] {
+        ShowRod();
+        OnEditChange();
+    };
+    SLibPick pick;
+    pick.tool = kToolAnchors;
+    pick.title = "柱脚锚栓选择";
+    pick.preset = [libs, &rod] {
+        const CPtr<CAnchorRods> lib = rod.GetAnRods();
+        if (!lib)
+            return;
+        libs->SetCurAnchorRods(lib->GetID());
+        if (const CPtr<CDBolt> bolt = rod.GetDBolt())
+            lib->SetCurDBolt(bolt->GetID());
+    };
+    pick.take = [this, libs, &rod, refresh] {
+        const CPtr<CAnchorRods> lib = libs->GetCurAnchorRods();
+        if (lib && lib->GetCurDBolt()) {
+            rod.SetAnRods(lib);
+            rod.SetDBolt(lib->GetCurDBolt());
+        }
+        if (!RefreshAfterCancelledPick())
+            refresh();
+    };
+    if (RefreshAfterCancelledPick())
+        pick.after = refresh;
+    RunLibPick(this, pick);
+}
+
+void CPgAnchorBase::OnUpliftDialog()
+{
+    if (!m_pColumn)
+        return;
+    CDlgAnchorForce dlg;
+    dlg.m_fBrace = static_cast<float>(m_In.brace.get() * 0.001);
+    dlg.m_fWind = static_cast<float>(m_In.wind.get() * 0.001);
+    dlg.m_fDead = static_cast<float>(m_In.dead.get() * 0.001);
+    dlg.m_fTotal = static_cast<float>(m_In.upliftTotal());
+    if (dlg.DoModal() == IDOK) {
+        m_In.dead.set(dlg.m_fDead * 1000.0);
+        m_In.brace.set(dlg.m_fBrace * 1000.0);
+        m_In.wind.set(dlg.m_fWind * 1000.0);
+    }
+    // The shown total is the joint's own, from what it now holds.
+    ShowUplift();
+    ApplyToEles();
+    if (CShBase* sheet = Sheet())
+        sheet->Recheck();
+    FillResults();
+}
+
+// ---------------------------------------------------------------------------
+
+// The radios stay neighbours in the table: one group for the choice.
+CPgAnchorJN::CPgAnchorJN()
+    : CPgAnchorBase({Check(At(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0), m_nRibs),
+                     Mm(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0, m_fVertical),
+                     Mm(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0, m_fHorizontal),
+                     Index(At(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true), m_nArrangement)},
+                    Joined({At(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
+                            At(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true),
+                            At(0, ECtrl::Label, "底板锚栓排布方式", 5, 0),
+                            At(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2), At(IDC_RIB_EDIT, ECtrl::Button, "...", 8, 3),
+                            At(0, ECtrl::Label, "锚栓群验算结果输出", 9, 0, 4)},
+                           RodAndUplift(0, 3)),
+                    278)
+{
+    SetRules({PageRule(IDC_VERTICAL, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！"),
+              PageRule(IDC_VERTICAL, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！")});
+}
+
+void CPgAnchorJN::Bind(CLinkBase& joint)
+{
+    CPgAnchorBase::Bind(joint);
+    m_pJoint = dynamic_cast<CLink_Base_H_JN*>(&joint);
+}
+
+void CPgAnchorJN::InitResultKeys()
+{
+    if (m_pJoint)
+        SetResultKeys({m_pJoint->AnchorGroup().GetRowKey(), m_pJoint->WebRib1().GetRowKey()});
+}
+
+int32_t CPgAnchorJN::PreviewView(int32_t view) const
+{
+    return Group() ? Group()->GetPlane() : view;
+}
+
+bool CPgAnchorJN::CheckMore(CString& message, int32_t& id)
+{
+    // The second column's distance counts only with two columns; the rod
+    // must clear the centre line by half its diameter (whole mm).
+    if (m_nArrangement != CLink_Base_H_JN::LAYOUT_TWO_COLUMNS || !Group())
+        return true;
+    const int32_t d = Group()->AnchorRod().Getd();
+    return Refuse({PageRule(IDC_HORIZONTAL, ERefuse::Below, d / 2, "锚栓离板中心横向距离太小了！"),
+                   PageRule(IDC_HORIZONTAL, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！")},
+                  {{IDC_HORIZONTAL, m_fHorizontal}}, message, id);
+}
+
+void CPgAnchorJN::Refresh()
+{
+    if (!m_pJoint)
+        return;
+    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    m_nRibs = m_pJoint->WebRib1().IsExist() ? 1 : 0;
+    m_fVertical = static_cast<float>(group.GetRowDist().toD() * 0.5);
+    m_fHorizontal = static_cast<float>(group.GetColDist().toD() * 0.5);
+    m_nArrangement = m_pJoint->GetAnchorLayout();
+    ShowFields();
+    CWndData data(this);
+    const bool two = m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS;
+    data.SetEnable(IDC_RIBS, two);
+    data.SetEnable(IDC_HORIZONTAL, two);
+    OnRibsSwitch();
+    ShowRod();
+    ShowUplift();
+}
+
+void CPgAnchorJN::ApplyToEles()
+{
+    if (!m_pJoint)
+        return;
+    TakeControls();
+    m_pJoint->WebRib1().SetExist(m_nRibs);
+    m_pJoint->WebRib2().SetExist(m_nRibs);
+    // The group stands symmetric about the plate centre; a single column
+    // has no column spacing.
+    const int32_t cols = m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS ? 2 : 1;
+    m_pJoint->AnchorGroup().Set(2, 2.0 * m_fVertical, cols, SpacingOfCount(cols, 2.0 * m_fHorizontal));
+    m_pJoint->SetAnchorLayout(m_nArrangement);
+}
+
+void CPgAnchorJN::OnControlChanged(int32_t id)
+{
+    if (id == IDC_ONE_COLUMN)
+        OnArrangement(CLink_Base_H_JN::LAYOUT_ONE_COLUMN);
+    else if (id == IDC_TWO_COLUMNS)
+        OnArrangement(CLink_Base_H_JN::LAYOUT_TWO_COLUMNS);
+    else if (id == IDC_RIBS)
+        OnRibsSwitch();
+    else
+        CPgAnchorBase::OnControlChanged(id);
+}
+
+void CPgAnchorJN::OnCommand(int32_t id)
+{
+    if (id == IDC_RIB_EDIT)
+        OnRibEdit();
+    else
+        CPgAnchorBase::OnCommand(id);
+}
+
+void CPgAnchorJN::OnArrangement(int32_t arrangement)
+{
+    if (!Group())
+        return;
+    TakeControls();
+    m_nArrangement = arrangement;
+    const float a = static_cast<float>(SingleColumnAnchorDistance(Group()->AnchorRod().Getd()));
+    const bool two = arrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS;
+    m_nRibs = two ? 1 : 0;
+    m_fVertical = a;
+    m_fHorizontal = two ? a : 0.0f;
+    ShowFields();
+    CWndData data(this);
+    data.SetEnable(IDC_HORIZONTAL, two);
+    data.SetEnable(IDC_RIBS, two);
+    OnRibsSwitch();
+}
+
+void CPgAnchorJN::ShowRibText()
+{
+    if (m_pJoint)
+        CWndData(this).SetString(IDC_RIB_TEXT, m_nRibs ? Desc(m_pJoint->WebRib1()) : CString("没有选择加劲肋!"));
+}
+
+void CPgAnchorJN::OnRibsSwitch()
+{
+    TakeControls();
+    CWndData(this).SetEnable(IDC_RIB_EDIT, m_nRibs != 0);
+    ShowRibText();
+    OnEditChange();
+    ShowFields();
+}
+
+void CPgAnchorJN::OnRibEdit()
+{
+    if (!m_pJoint || !m_nRibs)
+        return;
+    CLinkBanRib1& rib1 = m_pJoint->WebRib1();
+    CDlgRib1 dlg;
+    dlg.Take(rib1, std::max(m_In.webThickness(), 12.0));
+    if (dlg.DoModal() == IDOK) {
+        rib1 = dlg.m_Rib;
+        // The rib on the web's other face is the same plate.
+        TakeRibShape(m_pJoint->WebRib2(), rib1);
+    }
+    ShowRibText();
+    OnEditChange();
+}
+
+// ---------------------------------------------------------------------------
+
+CPgAnchorRN::CPgAnchorRN()
+    : CPgAnchorBase(
+          {Index(At(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个"), m_nXIndex),
+           Index(At(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个"), m_nYIndex),
+           Mm(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0, m_fXSpacing),
+           Mm(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2, m_fYSpacing),
+           Mm(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0, m_fEdgeRib),
+           Index(At(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋"), m_nRibType),
+           Check(At(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2), m_nNoYRibs)},
+          Joined({At(0, ECtrl::Label, "加劲肋设置", 6, 0, 4), At(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
+                  At(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4), At(0, ECtrl::Label, "锚栓群验算结果输出", 11, 0, 4)},
+                 RodAndUplift(0, 5)),
+          365)
+{
+}
+
+void CPgAnchorRN::Bind(CLinkBase& joint)
+{
+    CPgAnchorBase::Bind(joint);
+    m_pJoint = dynamic_cast<CLink_Base_H_RN*>(&joint);
+}
+
+void CPgAnchorRN::InitResultKeys()
+{
+    if (m_pJoint)
+        SetResultKeys({m_pJoint->AnchorGroup().GetRowKey(), m_pJoint->XRib1().GetRowKey(),
+                       m_pJoint->YRib1().GetRowKey()});
+}
+
+bool CPgAnchorRN::OnInitDialog()
+{
+    CPgAnchorBase::OnInitDialog();
+    if (CGridCtrl* list = CWndData(this).GetGridCtrl(IDC_RIB_LIST)) {
+        list->setMinimumHeight(68);
+        list->SetDefCellHeight(22);
+        list->SetFixedBkColor(RGB(236, 233, 216));
+        list->SetListMode(true);
+        list->SetSingleRowSelection(true);
+        list->SetEditable(false);
+        list->SetFixedRowSelection(false);
+        list->SetFixedColumnSelection(false);
+        list->SetTrackFocusCell(false);
+        list->SetFrameFocusCell(false);
+        list->SetRowResize(false);
+        list->SetColumnResize(true);
+        list->SetRowCol(1, 0, 2, 2);
+        list->SetItemText(0, 0, "加劲肋类别");
+        list->SetItemText(0, 1, "板件描述");
+        list->SetColumnWidth(0, 35);
+        list->SetColumnWidth(1, 80);
+        list->ExpandColumnsToFit();
+        list->SelectRow(1);
+        QObject::connect(list, &QTableWidget::cellDoubleClicked, this,
+                         [this](int row, int col) { OnRibListDoubleClick(row, col); });
+    }
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        SetControlText(design, "按选定锚栓设计");
+    auto* library = new QPushButton(QString::fromUtf8("按选定锚栓库设计"));
+    CreateChildWindow(library, QRect(), ToWnd(this), IDC_DESIGN_LIBRARY);
+    QObject::connect(library, &QPushButton::clicked, this,
+                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_DESIGN_LIBRARY), 0); });
+    return true;
+}
+
+void CPgAnchorRN::resizeEvent(QResizeEvent* event)
+{
+    CPgAnchorBase::resizeEvent(event);
+    const int cy = height();
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        design->setGeometry(100, cy - 32, 110, 22);
+    if (QWidget* library = GetDlgItem(IDC_DESIGN_LIBRARY))
+        library->setGeometry(220, cy - 32, 120, 22);
+    if (CGridCtrl* list = CWndData(this).GetGridCtrl(IDC_RIB_LIST))
+        list->ExpandColumnsToFit();
+}
+
+std::vector<CPgAnchorRN::SRibRow> CPgAnchorRN::RibRows() const
+{
+    std::vector<SRibRow> rows;
+    if (!m_pJoint)
+        return rows;
+    CLink_Base_H_RN& j = *m_pJoint;
+    const SRibRow all[] = {{"加劲靴板", &j.FlangeRibs(), &j.FlangeRibs(), nullptr},
+                           {"X向加劲肋", &j.XRib1(), &j.XRib2(), &j.XRib1()},
+                           {"Y向加劲肋", &j.YRib1(), &j.YRib1(), &j.YRib2()},
+                           {"Y向腹板加劲肋", &j.WebRib1(), &j.WebRib1(), &j.WebRib2()}};
+    for (const SRibRow& r : all)
+        if (r.shown->IsExist())
+            rows.push_back(r);
+    return rows;
+}
+
+void CPgAnchorRN::FillRibList()
+{
+    CGridCtrl* list = CWndData(this).GetGridCtrl(IDC_RIB_LIST);
+    if (!list)
+        return;
+    list->DeleteNonFixedRows();
+    const std::vector<SRibRow> rows = RibRows();
+    list->SetRowCount(1 + static_cast<int32_t>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t r = static_cast<int32_t>(i) + 1;
+        list->SetItemText(r, 0, rows[i].label);
+        list->SetItemText(r, 1, Desc(*rows[i].shown));
+    }
+    list->ExpandColumnsToFit();
+}
+
+void CPgAnchorRN::Refresh()
+{
+    if (!m_pJoint)
+        return;
+    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    const auto indexOf = [](int32_t count, int32_t most) { return count >= 2 && count <= most ? count - 2 : -1; };
+    m_nXIndex = indexOf(group.GetColNum(), 5);
+    m_nYIndex = indexOf(group.GetRowNum(), 4);
+    m_fXSpacing = static_cast<float>(group.GetColDist().toD());
+    m_fYSpacing = static_cast<float>(group.GetRowDist().toD());
+    m_nRibType = m_pJoint->GetNoFlangeRibs();
+    m_fEdgeRib = static_cast<float>(m_pJoint->GetEdgeRibOffset().toD());
+    m_nNoYRibs = m_pJoint->YRib1().IsExist() ? 0 : 1;
+    ShowFields();
+    ShowRod();
+    ShowUplift();
+    FillRibList();
+    CWndData data(this);
+    data.SetEnable(IDC_EDGE_RIB, m_nRibType == 1);
+    data.SetEnable(IDC_NO_Y_RIBS, m_nRibType == 1);
+}
+
+int32_t CPgAnchorRN::Count(bool x) const
+{
+    const int32_t index = x ? m_nXIndex : m_nYIndex;
+    if (index >= 0)
+        return index + 2;
+    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    return x ? group.GetColNum() : group.GetRowNum();
+}
+
+void CPgAnchorRN::ApplyToEles()
+{
+    if (!m_pJoint)
+        return;
+    TakeControls();
+    // Rows run along Y, columns along X. A count the lists do not offer
+    // (from a file) shows no entry and stays as it is.
+    CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    group.Set(Count(false), m_fYSpacing, Count(true), m_fXSpacing);
+    m_pJoint->SetNoFlangeRibs(m_nRibType);
+    m_pJoint->SetEdgeRibOffset(m_fEdgeRib);
+}
+
+bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
+{
+    if (!m_pJoint)
+        return true;
+    const double d0 = m_pJoint->AnchorGroup().AnchorRod().Getdo().toD();
+    // The X edge ribs stay within half the rods' extent along Y.
+    const double halfY = (Count(false) - 1) / 2.0 * m_fYSpacing;
+    std::vector<SInputRule> rules = {PageRule(IDC_X_SPACING, ERefuse::Below, 2.0 * d0, "锚栓X向间距太小！"),
+                                     PageRule(IDC_X_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！"),
+                                     PageRule(IDC_Y_SPACING, ERefuse::Below, 2.0 * d0, "锚栓Y向间距太小！"),
+                                     PageRule(IDC_Y_SPACING, ERefuse::Above, 1000.0, "锚栓Y向间距太大了！"),
+                                     PageRule(IDC_EDGE_RIB, ERefuse::Above, halfY, "X向边肋离开柱边距离太大了！")};
+    // Without the Y ribs the edge ribs keep off the column's edge; with
+    // them they may reach back by the Y rib's length.
+    if (m_nNoYRibs)
+        rules.push_back(PageRule(IDC_EDGE_RIB, ERefuse::Below, -0.001,
+                             "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！"));
+    else
+        rules.push_back(
+            PageRule(IDC_EDGE_RIB, ERefuse::Below, -m_pJoint->YRib1().GetLx().toD(), "X向边肋离开柱边距离太大了！"));
+    return Refuse(rules, {{IDC_X_SPACING, m_fXSpacing}, {IDC_Y_SPACING, m_fYSpacing}, {IDC_EDGE_RIB, m_fEdgeRib}},
+                  message, id);
+}
+
+void CPgAnchorRN::OnControlChanged(int32_t id)
+{
+    if (id == IDC_X_COUNT || id == IDC_Y_COUNT) {
+        OnCountChange(id);
+    } else if (id == IDC_RIB_TYPE) {
+        TakeControls();
+        RibChangeStep();
+        Refresh();
+    } else if (id == IDC_NO_Y_RIBS) {
+        if (!m_pJoint)
+            return;
+        m_nNoYRibs = CWndData(this).GetSelected(IDC_NO_Y_RIBS) == 1 ? 1 : 0;
+        m_pJoint->YRib1().SetExist(m_nNoYRibs ? 0 : 1);
+        m_pJoint->YRib2().SetExist(m_nNoYRibs ? 0 : 1);
+        OnEditChange();
+        FillRibList();
+    } else {
+        CPgAnchorBase::OnControlChanged(id);
+    }
+}
+
+void CPgAnchorRN::OnCountChange(int32_t id)
+{
+    const bool x = id == IDC_X_COUNT;
+    int32_t& index = x ? m_nXIndex : m_nYIndex;
+    float& spacing = x ? m_fXSpacing : m_fYSpacing;
+    const int32_t chosen = CWndData(this).GetCurSel(id);
+    // The outer rods keep their distance.
+    spacing = static_cast<float>(SpacingAfterCountChange(Count(x), spacing, chosen + 2));
+    index = chosen;
+    if (const SField* f = FieldOf(x ? IDC_X_SPACING : IDC_Y_SPACING))
+        ShowFieldIn(this, *f);
+    RibChangeStep();
+    ShowFields();
+}
+
+void CPgAnchorRN::RibChangeStep()
+{
+    if (!m_pJoint || !ValidateInput(false))
+        return;
+    ApplyToEles();
+    m_pJoint->DesignRibs();
+    Sheet()->Recheck();
+    ShowPreview(0, CString());
+    Refresh();
+    FillResults();
+}
+
+void CPgAnchorRN::OnCommand(int32_t id)
+{
+    if (id == IDC_DESIGN_LIBRARY)
+        OnDesignWithLibrary();
+    else
+        CPgAnchorBase::OnCommand(id);
+}
+
+void CPgAnchorRN::OnDesignWithLibrary()
+{
+    if (!m_pJoint || QdMessageBox(kAskLibraryDesign, MB_YESNO) != IDYES)
+        return;
+    TakeControls();
+    if (!ValidateInput(true))
+        return;
+    ApplyToEles();
+    CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    // While the flag is clear the design may take another rod of the rod's
+    // library; it is set again on every way out.
+    CFixFlagScope fix([&group](bool on) { group.SetFix(on); }, false, true);
+    if (Sheet()->AutoDesign()) {
+        ShowPreview(0, CString());
+        Refresh();
+        FillResults();
+    } else {
+        QdMessageBox(m_pJoint->GetMessage(), MB_OK);
+    }
+}
+
+void CPgAnchorRN::OnRibListDoubleClick(int32_t row, int32_t col)
+{
+    const std::vector<SRibRow> rows = RibRows();
+    // Only the description column of a plate's row edits it; the heading
+    // and rows beyond the plates name none.
+    if (col != 1 || row < 1 || row > static_cast<int32_t>(rows.size()))
+        return;
+    const SRibRow& r = rows[static_cast<size_t>(row - 1)];
+    const double tw = m_In.webThickness ? m_In.webThickness() : 0.0;
+    if (!r.mirror) {
+        CDlgRib2 dlg;
+        dlg.Take(*r.edited, std::max(tw, 16.0));
+        if (dlg.DoModal() == IDOK)
+            *r.edited = dlg.m_Rib;
+    } else {
+        CDlgRib1 dlg;
+        dlg.Take(*r.edited, std::max(tw, 12.0));
+        if (dlg.DoModal() == IDOK) {
+            *r.edited = dlg.m_Rib;
+            // The mirror takes the plate and keeps its own key and side.
+            TakeRibShape(*r.mirror, *r.edited);
+        }
+    }
+    OnEditChange();
+    if (CGridCtrl* list = CWndData(this).GetGridCtrl(IDC_RIB_LIST)) {
+        list->SetItemText(row, 1, Desc(*r.edited));
+        list->viewport()->update();
+    }
+}

@@ -1,0 +1,264 @@
+#include "RibDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+
+#include <cmath>
+
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkPages.h"
+#include "SBan.h"
+#include "WndData.h"
+
+namespace {
+
+int32_t WholeMm(const CReal& v)
+{
+    return static_cast<int32_t>(std::trunc(v.toD()));
+}
+
+double ValueOf(const SFieldValues& values, int32_t id)
+{
+    auto it = values.numbers.find(id);
+    return it == values.numbers.end() ? 0.0 : it->second;
+}
+
+// The plate name, its "..." and the two buttons, under the given row.
+std::vector<SCtrlDef> PlateAndButtons(int32_t row)
+{
+    return {SCtrlDef(CDlgRibBase::IDC_PLATE, ECtrl::Edit, "加劲板选用", "", {}, {}, SPlace(row, 0, 1, 3)),
+            SCtrlDef(CDlgRibBase::IDC_PLATE_PICK, ECtrl::Button, "...", "", {}, {}, SPlace(row, 4)),
+            SCtrlDef(IDOK, ECtrl::Button, "确  定", "", {}, {}, SPlace(row + 1, 1)),
+            SCtrlDef(IDCANCEL, ECtrl::Button, "取  消", "", {}, {}, SPlace(row + 1, 3))};
+}
+
+// A rib plate 150 × 100 in outline, its corners cut where the dialog cuts.
+QImage RibImage(bool upperPair)
+{
+    QImage image(150, 110, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(200, 220, 240));
+    const int l = 20, r = 130, t = 10, b = 100;
+    QPolygon outline;
+    if (upperPair)
+        outline << QPoint(l, b) << QPoint(l, t + 25) << QPoint(l + 25, t) << QPoint(r - 25, t) << QPoint(r, t + 25)
+                << QPoint(r, b);
+    else
+        outline << QPoint(l, b - 20) << QPoint(l, t) << QPoint(r - 30, t) << QPoint(r, t + 30) << QPoint(r, b)
+                << QPoint(l + 15, b);
+    p.drawPolygon(outline);
+    p.setPen(QPen(Qt::red, 1, Qt::DashLine));
+    p.drawLine(l, b + 6, r, b + 6);
+    p.drawLine(l - 8, t, l - 8, b);
+    return image;
+}
+
+} // namespace
+
+void TakeRibShape(CLinkBanRib1& rib, const CLinkBanRib1& edited)
+{
+    rib.SetData(edited.GetLy(), edited.GetLx(), edited.GetCutY(), edited.GetCutX(), edited.GetCutY1(),
+                edited.GetCutX1());
+    rib.SetCutType(edited.GetCutType());
+    rib.SetSBans(edited.GetSBans());
+    rib.SetSBan(edited.GetSBan());
+}
+
+CDlgRibBase::CDlgRibBase(std::vector<SField> fields, std::vector<SCtrlDef> other)
+    : CFieldDialog("加劲肋定义", std::move(fields), std::move(other), nullptr)
+{
+}
+
+SField CDlgRibBase::MmField(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value)
+{
+    int32_t* v = &value;
+    return IntField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, col)),
+                    [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
+}
+
+void CDlgRibBase::Take(const CLinkBanRib1& rib, const CReal& minThickness)
+{
+    m_Rib = rib;
+    const CPtr<CSBan> plate = rib.GetSBan();
+    m_strPlate = plate ? plate->GetDefaultName() : CString();
+    m_nB = WholeMm(rib.GetLx());
+    m_nH = WholeMm(rib.GetLy());
+    TakeCuts(rib);
+    m_MinT = minThickness;
+}
+
+bool CDlgRibBase::OnInitDialog()
+{
+    CFieldDialog::OnInitDialog();
+    if (auto* plate = dynamic_cast<QLineEdit*>(GetDlgItem(IDC_PLATE)))
+        plate->setReadOnly(true);
+    SetText(IDC_PLATE, m_strPlate);
+    if (auto* sketch = dynamic_cast<QLabel*>(GetDlgItem(SketchId())))
+        sketch->setPixmap(QPixmap::fromImage(Sketch()));
+    return true;
+}
+
+void CDlgRibBase::OnCommand(int32_t id)
+{
+    if (id == IDC_PLATE_PICK)
+        OnPickPlate();
+    else
+        CFieldDialog::OnCommand(id);
+}
+
+void CDlgRibBase::OnPickPlate()
+{
+    CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates);
+    if (!libs)
+        return;
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.title = "设计板件库选择";
+    pick.take = [this, libs] {
+        const CPtr<CSBans> lib = libs->GetCurSBans();
+        if (!lib || !lib->GetCurSBan())
+            return;
+        m_Rib.SetSBans(lib);
+        m_Rib.SetSBan(lib->GetCurSBan());
+    };
+    pick.after = [this] {
+        const CPtr<CSBan> plate = m_Rib.GetSBan();
+        m_strPlate = plate ? plate->GetDefaultName() : CString();
+        SetText(IDC_PLATE, m_strPlate);
+    };
+    RunLibPick(this, pick);
+}
+
+bool CDlgRibBase::Validate(const SFieldValues& values)
+{
+    std::vector<SInputRule> rules = SizeRules(values);
+    // The plate's thickness against the least the caller allows, compared
+    // as CReal.
+    m_strThicknessMessage = CString::Formatted("加劲肋厚度必须大于%.1fmm！", m_MinT.toD());
+    SInputRule thick = PageRule(IDC_PLATE_PICK, ERefuse::Below, m_MinT.toD(), m_strThicknessMessage.c_str());
+    thick.tolerance = SInputRule::kRealTolerance;
+    rules.push_back(thick);
+    const auto value = [this, &values](int32_t field, double& v) {
+        if (field == IDC_PLATE_PICK) {
+            v = m_Rib.GetT().toD();
+            return true;
+        }
+        auto it = values.numbers.find(field);
+        if (it == values.numbers.end())
+            return false;
+        v = it->second;
+        return true;
+    };
+    return CInputRules(std::move(rules)).Check(CInputRules::MODE_MESSAGEBOX, value, this);
+}
+
+void CDlgRibBase::Apply()
+{
+    m_Rib.SetLx(m_nB);
+    m_Rib.SetLy(m_nH);
+    WriteCuts();
+    EndDialog(IDOK);
+}
+
+CDlgRib1::CDlgRib1()
+    : CDlgRibBase({MmField(IDC_WIDTH, "整体宽度", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度", 2, 0, m_nH),
+                   MmField(IDC_CUT_X, "水平切角", 1, 3, m_nCutX), MmField(IDC_CUT_Y, "竖向切角", 2, 3, m_nCutY),
+                   MmField(IDC_CUT_Y1, "竖向切角", 3, 0, m_nCutY1), MmField(IDC_CUT_X1, "水平切角", 3, 3, m_nCutX1)},
+                  [] {
+                      std::vector<SCtrlDef> c = {
+                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数(mm)", "", {}, {}, SPlace(0, 0, 1, 5)),
+                          SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(4, 0, 1, 5))};
+                      for (const SCtrlDef& d : PlateAndButtons(5))
+                          c.push_back(d);
+                      return c;
+                  }())
+{
+}
+
+std::vector<SInputRule> CDlgRib1::SizeRules(const SFieldValues& values) const
+{
+    const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
+    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
+            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！"),
+            PageRule(IDC_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
+            PageRule(IDC_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！"),
+            PageRule(IDC_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！")};
+}
+
+void CDlgRib1::TakeCuts(const CLinkBanRib1& rib)
+{
+    m_nCutX = WholeMm(rib.GetCutX());
+    m_nCutY = WholeMm(rib.GetCutY());
+    m_nCutX1 = WholeMm(rib.GetCutX1());
+    m_nCutY1 = WholeMm(rib.GetCutY1());
+}
+
+void CDlgRib1::WriteCuts()
+{
+    m_Rib.SetCutX(m_nCutX);
+    m_Rib.SetCutY(m_nCutY);
+    m_Rib.SetCutX1(m_nCutX1);
+    m_Rib.SetCutY1(m_nCutY1);
+}
+
+QImage CDlgRib1::Sketch() const
+{
+    return RibImage(false);
+}
+
+CDlgRib2::CDlgRib2()
+    : CDlgRibBase({MmField(IDC_WIDTH, "整体宽度(mm)", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度(mm)", 2, 0, m_nH),
+                   MmField(IDC_CUT_X, "切角水平(mm)", 3, 0, m_nCutX), MmField(IDC_CUT_Y, "切角竖向(mm)", 4, 0, m_nCutY)},
+                  [] {
+                      std::vector<SCtrlDef> c = {
+                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
+                          SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
+                      for (const SCtrlDef& d : PlateAndButtons(5))
+                          c.push_back(d);
+                      return c;
+                  }())
+{
+}
+
+std::vector<SInputRule> CDlgRib2::SizeRules(const SFieldValues& values) const
+{
+    const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
+    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
+            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
+            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
+            // Both cuts together must leave some of the width.
+            PageRule(IDC_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！"),
+            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！")};
+}
+
+void CDlgRib2::TakeCuts(const CLinkBanRib1& rib)
+{
+    m_nCutX = WholeMm(rib.GetCutX());
+    m_nCutY = WholeMm(rib.GetCutY());
+}
+
+void CDlgRib2::WriteCuts()
+{
+    m_Rib.SetCutX(m_nCutX);
+    m_Rib.SetCutX1(m_nCutX);
+    m_Rib.SetCutY(m_nCutY);
+    m_Rib.SetCutY1(m_nCutY);
+}
+
+QImage CDlgRib2::Sketch() const
+{
+    return RibImage(true);
+}
