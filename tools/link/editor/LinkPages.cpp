@@ -249,7 +249,7 @@ bool CPgBase::OnSetActive()
     Sheet()->Generate();
     Sheet()->Recheck();
     FillResults();
-    ShowPreview(1, CString());
+    ShowPreview(PreviewView(), CString());
     return true;
 }
 
@@ -269,7 +269,7 @@ void CPgBase::OnAutoDesign()
         return;
     ApplyToEles();
     if (Sheet()->AutoDesign()) {
-        ShowPreview(1, CString());
+        ShowPreview(PreviewView(), CString());
         Refresh();
         FillResults();
     } else {
@@ -292,7 +292,7 @@ void CPgBase::OnEditChange()
         return;
     ApplyToEles();
     Sheet()->Generate();
-    ShowPreview(1, CString());
+    ShowPreview(PreviewView(), CString());
 }
 
 CPgResult::CPgResult() : CPgBase("验算结果", {}, {}, false)

@@ -125,6 +125,9 @@ public:
     void ApplyToLink() override { ApplyToEles(); }
 
 protected:
+    // The view the page shows its joint in (an element page: its element's
+    // plane).
+    virtual int32_t PreviewView() const { return 1; }
     virtual void Refresh() { FillResults(); }
     virtual void ApplyToEles() {}
     void OnAutoDesign() override;
