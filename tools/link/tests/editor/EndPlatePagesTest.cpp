@@ -394,7 +394,7 @@ TEST_F(EndPlatePageTest, TypingL1KeepsTheFlangeBehindTheRowsBeforeIt)
     EXPECT_EQ(Parts().GetItemText(1, 3), CString::Formatted("%.1f", 80.0 + t / 2.0 - flangeStep));
 }
 
-TEST_F(EndPlatePageTest, NegativeExtensionIsOnlyAHint)
+TEST_F(EndPlatePageTest, TypedExtensionsHintWhatIsWrong)
 {
     for (int32_t id : {P::IDC_L1, P::IDC_L2}) {
         SCOPED_TRACE(id);
@@ -407,6 +407,17 @@ TEST_F(EndPlatePageTest, NegativeExtensionIsOnlyAHint)
     // Text that is no number does nothing.
     Typed(P::IDC_L1, "x");
     EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 100.0);
+    // Over the limit the model takes it, the hint says why, and the page is
+    // not left until it is mended.
+    Typed(P::IDC_L1, "350");
+    EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 350.0);
+    EXPECT_TRUE(PreviewSays(*m_Page, "端板的受拉端外伸尺寸太大了！"));
+    CMessageCollector sink;
+    EXPECT_FALSE(m_Sheet->SetActivePage(ResultsTab()));
+    Typed(P::IDC_L1, "120");
+    EXPECT_TRUE(m_Sheet->SetActivePage(ResultsTab()));
+    EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 120.0);
+    EXPECT_EQ(sink.Joined(), CString("端板的受拉端外伸尺寸太大了！"));
 }
 
 TEST_F(EndPlatePageTest, ExtensionLimitsKeepTheTab)
