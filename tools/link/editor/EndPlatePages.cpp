@@ -416,33 +416,23 @@ void CPgEndPlate::OnAddPart()
     const int32_t k = dlg.Index();
     InsertEndPlatePart(*m_pEndPlate, k, dlg.Kind() + 1, dlg.Distance(), dlg.Thickness(), dlg.Height());
     FillParts();
-    if (CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS)) {
-        m_bFilling = true;
-        g->SelectRow(k + 1);
-        m_bFilling = false;
-    }
+    SelectPartRow(k + 1);
     OnEditChange();
 }
 
 void CPgEndPlate::OnRemovePart()
 {
-    CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS);
-    if (!m_pEndPlate || !g)
+    if (!m_pEndPlate)
         return;
-    std::vector<int32_t> rows;
-    g->GetSel(rows);
-    const int32_t i = rows.empty() ? -1 : rows.front() - 1;
+    const int32_t i = SelectedPart();
     if (const char* refused = RemoveEndPlatePart(*m_pEndPlate, i)) {
         QdMessageBox(refused, MB_OK);
         return;
     }
     FillParts();
     // The row above the removed one.
-    if (i > 0) {
-        m_bFilling = true;
-        g->SelectRow(i);
-        m_bFilling = false;
-    }
+    if (i > 0)
+        SelectPartRow(i);
     OnEditChange();
 }
 
@@ -456,15 +446,28 @@ void CPgEndPlate::OnMirror()
     ShowFields();
 }
 
+int32_t CPgEndPlate::SelectedPart()
+{
+    std::vector<int32_t> rows;
+    if (CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS))
+        g->GetSel(rows);
+    return rows.empty() ? -1 : rows.front() - 1;
+}
+
+void CPgEndPlate::SelectPartRow(int32_t row)
+{
+    if (CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS)) {
+        m_bFilling = true;
+        g->SelectRow(row);
+        m_bFilling = false;
+    }
+}
+
 void CPgEndPlate::OnPartSelected()
 {
-    CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS);
-    if (!m_pEndPlate || !g)
+    const int32_t i = SelectedPart();
+    if (!m_pEndPlate || i < 0)
         return;
-    std::vector<int32_t> rows;
-    g->GetSel(rows);
-    if (rows.empty() || rows.front() < 1)
-        return;
-    m_pEndPlate->SetCurEle(rows.front() - 1);
+    m_pEndPlate->SetCurEle(i);
     ShowPreview(PreviewView(), CString());
 }

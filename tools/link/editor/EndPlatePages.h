@@ -88,6 +88,10 @@ private:
     void OnRemovePart();
     void OnMirror();
     void OnPartSelected();
+    // The part of the grid's selected row; −1 for none. Selecting a row
+    // from the page is no choice of the engineer's.
+    int32_t SelectedPart();
+    void SelectPartRow(int32_t row);
 
     bool m_bRib;
     CLinkBanEP* m_pEndPlate = nullptr;
