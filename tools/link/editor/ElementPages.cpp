@@ -4,6 +4,7 @@
 #include "BoltPages.h"
 #include "BracketWallPages.h"
 #include "AnchorPages.h"
+#include "EndPlatePages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
@@ -28,6 +29,10 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgAnchorRN>();
     case EPage::AnchorJN:
         return std::make_unique<CPgAnchorJN>();
+    case EPage::EP:
+        return std::make_unique<CPgEP>();
+    case EPage::EP1:
+        return std::make_unique<CPgEP1>();
     default:
         return nullptr;
     }

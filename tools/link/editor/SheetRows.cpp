@@ -9,6 +9,7 @@
 #include "BracketWallPages.h"
 #include "ColumnTopPages.h"
 #include "ElementPages.h"
+#include "EndPlatePages.h"
 #include "LinkBeamSecIBolt.h"
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkBeamSecIL.h"
@@ -199,6 +200,41 @@ void BindPlateLap(CPropertyPage& page, CLinkBase& joint)
 void BindSecondLeg(CPropertyPage& page, CLinkBase& joint)
 {
     static_cast<CPgBoltL&>(page).BindSecondLeg(joint);
+// The end-plate page's flange stiffener: the joint type's rib.
+template <class J, CLinkBan& (J::*Rib)()>
+void BindEPRib(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgEndPlate&>(page).SetStiffener(&(static_cast<J&>(joint).*Rib)());
+}
+
+// The column top with a beam on each side: the right end plate with its
+// upper rib, then the plate the joint names as its second with the left
+// upper rib.
+void BindEPRight(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgEndPlate&>(page).SetStiffener(&static_cast<CLink_BC_HH_SR_DV&>(joint).Rib(0));
+}
+
+void BindEPLeft(CPropertyPage& page, CLinkBase& joint)
+{
+    auto& j = static_cast<CLink_BC_HH_SR_DV&>(joint);
+    auto& p = static_cast<CPgEndPlate&>(page);
+    if (CLinkBanEP* second = j.GetSecondPlate())
+        p.SetEndPlate(second);
+    p.SetStiffener(&j.Rib(3));
+}
+
+// The plates laid flat on a column top: the second extension follows the
+// first.
+void BindEPFlatRib(CPropertyPage& page, CLinkBase& joint)
+{
+    BindEPRib<CLink_BC_HH_SR_DH, &CLink_BC_HH_SR_DH::RightRib>(page, joint);
+    static_cast<CPgEndPlate&>(page).SetSecondExtension(false);
+}
+
+void BindEPFlat(CPropertyPage& page, CLinkBase& /*joint*/)
+{
+    static_cast<CPgEndPlate&>(page).SetSecondExtension(false);
 }
 
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
@@ -297,17 +333,17 @@ const std::vector<SSheetRow>& SheetRows()
         {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
-        {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
-        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP}}},
-        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ, BindTopSH}, {P::EP}}},
-        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ, BindTopSS}, {P::EP}}},
-        {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT, BindTopDV}, {P::EP}, {P::EP}}},
-        {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T, BindTopDH}, {P::EP}}},
-        {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T, BindEndPlateOnly}, {P::EP1}}},
+        {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
+        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP, BindEPRib<CLink_BC_HH_SR_SV, &CLink_BC_HH_SR_SV::UpperRib>}}},
+        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ, BindTopSH}, {P::EP, BindEPRib<CLink_BC_HH_SR_SH, &CLink_BC_HH_SR_SH::BeamRib>}}},
+        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ, BindTopSS}, {P::EP, BindEPRib<CLink_BC_HH_SR_SS, &CLink_BC_HH_SR_SS::UpperRib>}}},
+        {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT, BindTopDV}, {P::EP, BindEPRight}, {P::EP, BindEPLeft}}},
+        {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T, BindTopDH}, {P::EP, BindEPFlatRib}}},
+        {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T, BindEndPlateOnly}, {P::EP1, BindEPFlat}}},
         {74, "Link.BC.HH.WJ.DH", {{P::BC_HH_TTT, BindEndPlateOnly}, {P::EP1}}},
         {79, "Link.BC.HH.SJ.V", {{P::BC_HH_TEJ_EP, BindEndPlateOnly}, {P::EP1}}},
-        {93, "Link.BC.HX.R.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
-        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ, BindSpliceV}, {P::EP}}},
+        {93, "Link.BC.HX.R.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
+        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ, BindSpliceV}, {P::EP, BindEPRib<CLink_BB_HH_SR_V, &CLink_BB_HH_SR_V::UpperRib>}}},
         // Column bases and the bracket.
         {122, "Link.Base.H.RN", {{P::Base_RN}, {P::AnchorRN}, {P::ShearResistor}}},
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},

@@ -51,7 +51,7 @@ TEST_F(EditorTest, TheLoadedModuleOpensItsEditorAndUnloads)
         auto* sheet = m_View->findChild<CPropertySheet*>();
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->geometry(), m_View->rect());
-        EXPECT_EQ(sheet->GetPageCount(), 4);
+        EXPECT_EQ(sheet->GetPageCount(), 5);
         for (int32_t i = 0; i < sheet->GetPageCount(); ++i)
             EXPECT_TRUE(sheet->SetActivePage(i));
         m_View->resize(800, 500);

@@ -1,0 +1,473 @@
+#include "EndPlatePages.h"
+
+#include <QPushButton>
+
+#include "DBolts.h"
+#include "DlgEP.h"
+#include "EndPlateParts.h"
+#include "GridCtrl.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBeamSecILinkBanEP.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
+#include "QtColour.h"
+#include "SBan.h"
+#include "SectionPick.h"
+#include "WndData.h"
+
+namespace {
+
+SCtrlDef Ctl(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
+}
+
+std::vector<SField> EndPlateFields(CPgEndPlate* page)
+{
+    using P = CPgEndPlate;
+    return {FloatField(Ctl(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0), [page]() -> float& { return page->m_fL1; }),
+            FloatField(Ctl(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0), [page]() -> float& { return page->m_fL2; }),
+            FloatField(Ctl(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0),
+                       [page]() -> float& { return page->m_fLateral; })};
+}
+
+std::vector<SCtrlDef> EndPlateControls(bool rib)
+{
+    using P = CPgEndPlate;
+    std::vector<SCtrlDef> c = {Ctl(29001, ECtrl::Group, "螺栓群", 0, 0, 4),
+                               Ctl(0, ECtrl::Label, "螺栓库选用", 1, 0),
+                               Ctl(P::IDC_BOLTLIB_TEXT, ECtrl::Label, "", 1, 1, 2),
+                               Ctl(0, ECtrl::Label, "螺栓选用", 2, 0),
+                               Ctl(P::IDC_BOLT_TEXT, ECtrl::Label, "", 2, 1, 2),
+                               Ctl(P::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 3),
+                               Ctl(29002, ECtrl::Group, "端板参数", 3, 0, 4),
+                               Ctl(0, ECtrl::Label, "端板选用", 4, 0),
+                               Ctl(P::IDC_PLATE_TEXT, ECtrl::Label, "", 4, 1, 2),
+                               Ctl(P::IDC_PLATE_PICK, ECtrl::Button, "...", 4, 3)};
+    if (rib) {
+        c.push_back(Ctl(0, ECtrl::Label, "翼缘加劲肋选用", 5, 0));
+        c.push_back(Ctl(P::IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2));
+        c.push_back(Ctl(P::IDC_RIB_PICK, ECtrl::Button, "...", 5, 3));
+    }
+    c.push_back(Ctl(P::IDC_PARTS, ECtrl::Grid, "", 9, 0, 4));
+    c.push_back(Ctl(P::IDC_ADD, ECtrl::Button, "添加", 10, 0));
+    c.push_back(Ctl(P::IDC_REMOVE, ECtrl::Button, "删除", 10, 1));
+    c.push_back(Ctl(P::IDC_MIRROR, ECtrl::Button, "对称布置", 10, 2));
+    c.push_back(Ctl(0, ECtrl::Label, rib ? "螺栓群验算结果输出" : "端板验算结果输出", 11, 0, 4));
+    return c;
+}
+
+std::vector<SInputRule> EndPlateRules()
+{
+    using P = CPgEndPlate;
+    // A negative extension within 0.01 mm of zero is zero.
+    return {PageRule(P::IDC_L1, ERefuse::Below, -0.01, "端板的受拉端外伸尺寸不得小于零！"),
+            PageRule(P::IDC_L1, ERefuse::Above, 300.0, "端板的受拉端外伸尺寸太大了！"),
+            PageRule(P::IDC_L2, ERefuse::Below, -0.01, "端板的受压端外伸尺寸不得小于零！"),
+            PageRule(P::IDC_L2, ERefuse::Above, 300.0, "端板的受压端外伸尺寸太大了！"),
+            PageRule(P::IDC_LATERAL, ERefuse::Below, -0.01, "端板横向外伸尺寸不得小于零！"),
+            PageRule(P::IDC_LATERAL, ERefuse::Above, 300.0, "端板横向外伸尺寸太大了！")};
+}
+
+const char* PartTypeText(int type)
+{
+    switch (type) {
+    case CLinkBanEP::PART_FLANGE:
+        return "翼缘";
+    case CLinkBanEP::PART_BOLT:
+        return "螺栓";
+    default:
+        return "加劲板";
+    }
+}
+
+} // namespace
+
+CPgEndPlate::CPgEndPlate(bool rib)
+    : CPgElement(PageCaption(rib ? EPage::EP : EPage::EP1), EndPlateFields(this), EndPlateControls(rib), true),
+      m_bRib(rib)
+{
+    SetRules(EndPlateRules());
+}
+
+void CPgEndPlate::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecILinkBanEP*>(&joint))
+        m_pEndPlate = &j->EndPlate();
+}
+
+void CPgEndPlate::InitResultKeys()
+{
+    if (m_pEndPlate)
+        SetResultKeys({static_cast<int32_t>(m_pEndPlate->GetID())});
+    else
+        SetResultKeys({});
+}
+
+void CPgEndPlate::FillResults()
+{
+    InitResultKeys();
+    CPgElement::FillResults();
+}
+
+int32_t CPgEndPlate::PreviewView(int32_t view) const
+{
+    return m_pEndPlate ? m_pEndPlate->GetPlane() : view;
+}
+
+bool CPgEndPlate::OnInitDialog()
+{
+    SetGridTop(m_bRib ? 365 : 348);
+    CPgElement::OnInitDialog();
+    auto* design = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
+    CreateChildWindow(design, QRect(), ToWnd(this), IDC_LIBDESIGN);
+    QObject::connect(design, &QPushButton::clicked, this,
+                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIBDESIGN), 0); });
+    CWndData data(this);
+    data.SetString(IDC_DESIGN, "按选定螺栓设计");
+    data.SetEnable(IDC_L2, m_bSecondExt ? 1 : 0);
+    if (CGridCtrl* parts = data.GetGridCtrl(IDC_PARTS))
+        QObject::connect(parts, &QTableWidget::itemSelectionChanged, this, [this] {
+            if (!m_bFilling)
+                OnPartSelected();
+        });
+    return true;
+}
+
+void CPgEndPlate::resizeEvent(QResizeEvent* event)
+{
+    CPgElement::resizeEvent(event);
+    const int cy = height();
+    if (QWidget* design = GetDlgItem(IDC_DESIGN))
+        design->setGeometry(100, cy - 32, 110, 22);
+    if (QWidget* library = GetDlgItem(IDC_LIBDESIGN))
+        library->setGeometry(220, cy - 32, 120, 22);
+}
+
+void CPgEndPlate::FillParts()
+{
+    CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS);
+    if (!g || !m_pEndPlate)
+        return;
+    m_bFilling = true;
+    g->SetEditable(false);
+    g->SetListMode(true);
+    g->SetSingleRowSelection(true);
+    g->SetFixedRowSelection(false);
+    g->SetFixedColumnSelection(false);
+    g->SetTrackFocusCell(false);
+    g->SetFrameFocusCell(false);
+    g->SetFixedBkColor(RGB(236, 233, 216));
+    g->DeleteAllItems();
+    const int n = m_pEndPlate->GetPartNum();
+    g->SetRowCol(1, 0, n + 1, 4);
+    const std::pair<const char*, int32_t> heads[] = {
+        {"类型", 60}, {"编号", 40}, {"直径(厚度×高度)[mm]", 120}, {"距离(mm)", 60}};
+    for (int32_t c = 0; c < 4; ++c) {
+        g->SetItemText(0, c, heads[c].first);
+        g->SetColumnWidth(c, heads[c].second);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int type = m_pEndPlate->GetType(i);
+        CString size;
+        if (type == CLinkBanEP::PART_BOLT)
+            size.Format("%d", m_pEndPlate->BoltGroup().Bolt().Getd());
+        else if (type == CLinkBanEP::PART_RIB)
+            size.Format("%.0f×%.0f", m_pEndPlate->GetEleT(i).toD(), m_pEndPlate->GetEleH(i).toD());
+        else
+            size.Format("%.0f", m_pEndPlate->GetEleT(i).toD());
+        g->SetItemText(i + 1, 0, PartTypeText(type));
+        g->SetItemText(i + 1, 1, CString::Formatted("%d", i + 1));
+        g->SetItemText(i + 1, 2, size);
+        g->SetItemText(i + 1, 3, CString::Formatted("%.0f", m_pEndPlate->Dist(i).toD()));
+    }
+    g->SetFixedColumnCount(1);
+    g->ExpandColumnsToFit();
+    m_bFilling = false;
+}
+
+void CPgEndPlate::ShowBolt()
+{
+    if (!m_pEndPlate)
+        return;
+    const CBolt& bolt = m_pEndPlate->BoltGroup().Bolt();
+    CWndData data(this);
+    const CPtr<CDBolts> lib = bolt.GetDBolts();
+    data.SetString(IDC_BOLTLIB_TEXT, lib ? lib->GetBoltsName() : CString());
+    data.SetString(IDC_BOLT_TEXT, bolt.GetDesc());
+}
+
+void CPgEndPlate::Refresh()
+{
+    CPgElement::Refresh();
+    if (!m_pEndPlate)
+        return;
+    m_fL1 = static_cast<float>(m_pEndPlate->GetL1().toD());
+    m_fL2 = static_cast<float>(m_pEndPlate->GetL2().toD());
+    m_fLateral = static_cast<float>(m_pEndPlate->GetExtraWidth().toD() / 2.0);
+    ShowFields();
+    FillParts();
+    CWndData data(this);
+    if (QWidget* library = GetDlgItem(IDC_LIBDESIGN); library && Grid())
+        library->setFont(Grid()->font());
+    const auto plateName = [](const CLinkBanBase* plate) {
+        return plate && plate->GetSBan() ? plate->GetSBan()->GetDefaultName() : CString();
+    };
+    if (m_bRib) {
+        data.SetString(IDC_RIB_TEXT, plateName(m_pStiffener));
+        const int n = m_pEndPlate->GetPartNum();
+        const bool boltAtAnEnd = n > 0 && (m_pEndPlate->GetType(0) == CLinkBanEP::PART_BOLT ||
+                                           m_pEndPlate->GetType(n - 1) == CLinkBanEP::PART_BOLT);
+        data.SetEnable(IDC_RIB_PICK, m_pStiffener && boltAtAnEnd ? 1 : 0);
+    }
+    data.SetString(IDC_PLATE_TEXT, plateName(m_pEndPlate));
+    ShowBolt();
+}
+
+void CPgEndPlate::ApplyToEles()
+{
+    if (!m_pEndPlate)
+        return;
+    TakeControls();
+    m_pEndPlate->SetL1(static_cast<double>(m_fL1));
+    m_pEndPlate->SetL2(static_cast<double>(m_fL2));
+    m_pEndPlate->SetExtraWidth(2.0 * static_cast<double>(m_fLateral));
+}
+
+bool CPgEndPlate::OnSetActive()
+{
+    if (m_pEndPlate)
+        m_pEndPlate->SetFocus(true);
+    return CPgElement::OnSetActive();
+}
+
+bool CPgEndPlate::OnKillActive()
+{
+    const bool left = CPgElement::OnKillActive();
+    if (m_pEndPlate) {
+        m_pEndPlate->SetFocus(false);
+        m_pEndPlate->SetCurEle(-1);
+    }
+    return left;
+}
+
+void CPgEndPlate::OnControlChanged(int32_t id)
+{
+    if (id == IDC_L1)
+        OnL1Typed();
+    else if (id == IDC_L2)
+        OnL2Typed();
+    else
+        CPgElement::OnControlChanged(id);
+}
+
+bool CPgEndPlate::TypedExtension(int32_t id, double& value)
+{
+    // Read as "%f" reads: a leading number; other text does nothing.
+    CString text;
+    if (!m_pEndPlate || !CWndData(this).GetString(id, text) || !ScanReal(text, value))
+        return false;
+    value = static_cast<float>(value);
+    if (value < 0.0) {
+        ShowPreview(0, kNegative);
+        return false;
+    }
+    return true;
+}
+
+void CPgEndPlate::OnL1Typed()
+{
+    double v = 0.0;
+    if (!TypedExtension(IDC_L1, v))
+        return;
+    // The model takes L1 before the check: a value over the limit stays
+    // there while the hint shows, and the page is not left until mended.
+    m_pEndPlate->SetL1(v);
+    // L2 follows what is typed into L1, as if typed into its own edit.
+    CWndData data(this);
+    CString text;
+    data.GetString(IDC_L1, text);
+    data.SetString(IDC_L2, text);
+    m_pEndPlate->SetL2(v);
+    if (m_pEndPlate->GetPartNum() > 0) {
+        m_pEndPlate->Dist(0) = FirstPartDistanceForL1(*m_pEndPlate, v);
+        if (CGridCtrl* g = data.GetGridCtrl(IDC_PARTS); g && g->GetRowCount() > 1)
+            g->SetItemText(1, 3, CString::Formatted("%.1f", m_pEndPlate->Dist(0).toD()));
+    }
+    OnEditChange();
+}
+
+void CPgEndPlate::OnL2Typed()
+{
+    double v = 0.0;
+    if (!TypedExtension(IDC_L2, v))
+        return;
+    m_pEndPlate->SetL2(v);
+    OnEditChange();
+}
+
+void CPgEndPlate::OnCommand(int32_t id)
+{
+    switch (id) {
+    case IDC_BOLT_PICK:
+        OnPickBolt();
+        break;
+    case IDC_PLATE_PICK:
+        // The plate takes effect at the next change or activation.
+        OnPickPlate(m_pEndPlate, IDC_PLATE_TEXT, false);
+        break;
+    case IDC_RIB_PICK:
+        if (m_bRib)
+            OnPickPlate(m_pStiffener, IDC_RIB_TEXT, true);
+        break;
+    case IDC_LIBDESIGN:
+        OnDesignWithLibrary();
+        break;
+    case IDC_ADD:
+        OnAddPart();
+        break;
+    case IDC_REMOVE:
+        OnRemovePart();
+        break;
+    case IDC_MIRROR:
+        OnMirror();
+        break;
+    default:
+        CPgElement::OnCommand(id);
+        break;
+    }
+}
+
+void CPgEndPlate::OnPickBolt()
+{
+    auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
+    if (!m_pEndPlate || !libs)
+        return;
+    CBolt& bolt = m_pEndPlate->BoltGroup().Bolt();
+    SLibPick pick;
+    pick.tool = kToolBolts;
+    pick.mode = 3;
+    pick.title = "端板螺栓选择";
+    pick.preset = [libs, &bolt] {
+        const CPtr<CDBolts> lib = bolt.GetDBolts();
+        if (!lib)
+            return;
+        libs->SetCurDBolts(lib->GetID());
+        if (const CPtr<CDBolt> current = bolt.GetDBolt())
+            lib->SetCurDBolt(current->GetID());
+    };
+    pick.take = [this, libs, &bolt] {
+        const CPtr<CDBolts> lib = libs->GetCurDBolts();
+        if (!lib)
+            return;
+        bolt.SetDBolts(lib);
+        if (const CPtr<CDBolt> chosen = lib->GetCurDBolt())
+            bolt.SetDBolt(chosen);
+        ShowBolt();
+    };
+    pick.after = [this] { OnEditChange(); };
+    RunLibPick(this, pick);
+}
+
+void CPgEndPlate::OnPickPlate(CLinkBanBase* plate, int32_t textId, bool change)
+{
+    if (!plate)
+        return;
+    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), "节点端部所用板件选择", 5);
+    if (chosen) {
+        plate->SetSBan(chosen);
+        CWndData(this).SetString(textId, chosen->GetDefaultName());
+    }
+    if (change)
+        OnEditChange();
+}
+
+void CPgEndPlate::OnDesignWithLibrary()
+{
+    if (!m_pEndPlate || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES || !ValidateInput(true))
+        return;
+    ApplyToEles();
+    bool designed = false;
+    {
+        // The design may choose the bolt among the library's instead of
+        // keeping the chosen one; the plate keeps its bolt again after.
+        CLinkBanEP* plate = m_pEndPlate;
+        CFixFlagScope fix([plate](bool on) { plate->SetFix(on); }, false, true);
+        designed = Sheet()->AutoDesign();
+    }
+    if (designed) {
+        FillResults();
+        ShowPreview(1, CString());
+        Refresh();
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
+
+void CPgEndPlate::OnAddPart()
+{
+    if (!m_pEndPlate)
+        return;
+    CDlgEP dlg;
+    dlg.SetEndPlate(m_pEndPlate);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int32_t k = dlg.Index();
+    InsertEndPlatePart(*m_pEndPlate, k, dlg.Kind() + 1, dlg.Distance(), dlg.Thickness(), dlg.Height());
+    FillParts();
+    SelectPartRow(k + 1);
+    OnEditChange();
+}
+
+void CPgEndPlate::OnRemovePart()
+{
+    if (!m_pEndPlate)
+        return;
+    const int32_t i = SelectedPart();
+    if (const char* refused = RemoveEndPlatePart(*m_pEndPlate, i)) {
+        QdMessageBox(refused, MB_OK);
+        return;
+    }
+    FillParts();
+    // The row above the removed one.
+    if (i > 0)
+        SelectPartRow(i);
+    OnEditChange();
+}
+
+void CPgEndPlate::OnMirror()
+{
+    if (!m_pEndPlate || QdMessageBox(kAskMirror, MB_YESNO) != IDYES)
+        return;
+    m_pEndPlate->Mirror();
+    Refresh();
+    OnEditChange();
+    ShowFields();
+}
+
+int32_t CPgEndPlate::SelectedPart()
+{
+    std::vector<int32_t> rows;
+    if (CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS))
+        g->GetSel(rows);
+    return rows.empty() ? -1 : rows.front() - 1;
+}
+
+void CPgEndPlate::SelectPartRow(int32_t row)
+{
+    if (CGridCtrl* g = CWndData(this).GetGridCtrl(IDC_PARTS)) {
+        m_bFilling = true;
+        g->SelectRow(row);
+        m_bFilling = false;
+    }
+}
+
+void CPgEndPlate::OnPartSelected()
+{
+    const int32_t i = SelectedPart();
+    if (!m_pEndPlate || i < 0)
+        return;
+    m_pEndPlate->SetCurEle(i);
+    ShowPreview(1, CString());
+}
