@@ -200,6 +200,8 @@ void BindPlateLap(CPropertyPage& page, CLinkBase& joint)
 void BindSecondLeg(CPropertyPage& page, CLinkBase& joint)
 {
     static_cast<CPgBoltL&>(page).BindSecondLeg(joint);
+}
+
 // The end-plate page's flange stiffener: the joint type's rib.
 template <class J, CLinkBan& (J::*Rib)()>
 void BindEPRib(CPropertyPage& page, CLinkBase& joint)
