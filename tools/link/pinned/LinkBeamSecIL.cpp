@@ -3,6 +3,7 @@
 // LinkBeamSecILDraw.cpp.
 #include "LinkBeamSecIL.h"
 
+#include "LEleSec.h"
 #include "LinkShared.h"
 #include "Output.h"
 #include "SecData.h"
@@ -76,6 +77,18 @@ const CLine& CLinkBeamSecIL::BeamBottom() const
     return b.Line4().GetStPt().y >= b.Line1().GetStPt().y ? b.Line1() : b.Line4();
 }
 
+bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle)
+{
+    const bool longIsH = !(angle.Get(SEC_B) > angle.Get(SEC_H));
+    return angle.IsAxial() == longIsH;
+}
+
+void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along)
+{
+    const bool longIsH = !(angle.Get(SEC_B) > angle.Get(SEC_H));
+    angle.SetAxial(along == longIsH);
+}
+
 void CLinkBeamSecIL::ReleaseFixed()
 {
     m_WebBolts.SetFix(false);
@@ -102,9 +115,10 @@ void CLinkBeamSecIL::InitEles()
     m_WebBolts.SetPlane(1);
     m_WebLegRect.SetPlane(1);
     m_WebLegRect.SetBeamId(-1);
-    // A pair of angles is two of the same angle.
-    if (m_Angle.GetSec() && m_Angle2.GetSec() != m_Angle.GetSec())
-        m_Angle2.SetSec(m_Angle.GetSec());
+    // A pair of angles is two of the same angle, each holding its own copy
+    // of the section: one the editor gave it lasts.
+    if (m_Angle.GetSec() && !LEleSameSec(m_Angle2.GetSec(), m_Angle.GetSec()))
+        m_Angle2.SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_Angle.GetSec()->Clone())));
 
     // The web bolts bear on the web leg(s) first, the support bolts on the
     // support leg.
