@@ -77,17 +77,16 @@ const CLine& CLinkBeamSecIL::BeamBottom() const
     return b.Line4().GetStPt().y >= b.Line1().GetStPt().y ? b.Line1() : b.Line4();
 }
 
-bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle)
-{
-    const bool longIsH = !(angle.Get(SEC_B) > angle.Get(SEC_H));
-    return angle.IsAxial() == longIsH;
-}
+namespace {
 
-void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along)
-{
-    const bool longIsH = !(angle.Get(SEC_B) > angle.Get(SEC_H));
-    angle.SetAxial(along == longIsH);
-}
+// Leg H is the longer one, or the legs are equal.
+bool LongLegIsH(const CLinkSecL& angle) { return !(angle.Get(SEC_B) > angle.Get(SEC_H)); }
+
+} // namespace
+
+bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle) { return angle.IsAxial() == LongLegIsH(angle); }
+
+void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along) { angle.SetAxial(along == LongLegIsH(angle)); }
 
 void CLinkBeamSecIL::ReleaseFixed()
 {
