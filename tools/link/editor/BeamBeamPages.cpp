@@ -1,6 +1,6 @@
 #include "BeamBeamPages.h"
 
-#include "LinkBeamSecILinkBanEP.h"
+#include "LinkBeamSecI.h"
 #include "SecBase.h"
 #include "WndData.h"
 
@@ -44,14 +44,6 @@ std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 CLinkSec* OtherBeam(CLinkBase& joint)
 {
     return static_cast<CLinkBeamSecI&>(joint).GetColumn();
-}
-
-// The left beam of the end-plate splice: the joint keeps it as its further
-// member.
-CLinkSecI* LeftBeamOf(CLinkBase& joint)
-{
-    auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
-    return j.GetSecondBeam() ? j.GetSecondBeam() : dynamic_cast<CLinkSecI*>(j.GetColumn());
 }
 
 } // namespace
@@ -281,7 +273,7 @@ bool CPg_BB_HH_TTJ::OnInitDialog()
 
 void CPg_BB_HH_TTJ::ReadFromLink(CLinkBase& joint)
 {
-    ReadLeftBeam(LeftBeamOf(joint));
+    ReadLeftBeam(m_pLeftBeam);
     CPgBCInfo::ReadFromLink(joint);
     if (m_pLeftBeamSec)
         CWndData(this).SetString(29086, m_pLeftBeamSec->GetDescWithMat());
@@ -290,5 +282,5 @@ void CPg_BB_HH_TTJ::ReadFromLink(CLinkBase& joint)
 void CPg_BB_HH_TTJ::WriteToLink(CLinkBase& joint)
 {
     CPgBCInfo::WriteToLink(joint);
-    WriteLeftBeam(LeftBeamOf(joint));
+    WriteLeftBeam(m_pLeftBeam);
 }

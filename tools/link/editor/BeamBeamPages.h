@@ -82,11 +82,16 @@ class CPg_BB_HH_TTJ : public CPgBCInfo {
 public:
     CPg_BB_HH_TTJ();
 
+    // The joint's left beam, set by the sheet before the window exists.
+    void SetLeftBeam(CLinkSecI* left) { m_pLeftBeam = left; }
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    CLinkSecI* m_pLeftBeam = nullptr;
 };
 
 class CPg_BB_HH_EE : public CPgBBLap {

@@ -2,6 +2,7 @@
 
 #include "LinkBanBase.h"
 #include "LinkBeamSecI.h"
+#include "LinkBeamSecIL.h"
 #include "LinkSecL.h"
 #include "SectionPick.h"
 #include "SBan.h"
@@ -397,7 +398,7 @@ void CPg_BC_HH_TEJ_L::ReadFromLink(CLinkBase& joint)
     CPgBCPinned::ReadFromLink(joint);
     CWndData data(this);
     if (m_pCleat1) {
-        data.SetCurSel(IDC_ORIENTATION, m_pCleat1->IsAxial() ? 0 : 1);
+        data.SetCurSel(IDC_ORIENTATION, CLinkBeamSecIL::LongLegAlongWeb(*m_pCleat1) ? 0 : 1);
         if (m_pCleat1->GetSec())
             data.SetString(IDC_ANGLE_TEXT, m_pCleat1->GetSec()->GetDescWithMat());
     }
@@ -419,7 +420,7 @@ void CPg_BC_HH_TEJ_L::OnControlChanged(int32_t id)
     const bool parallel = CWndData(this).GetCurSel(IDC_ORIENTATION) == 0;
     for (CLinkSecL* cleat : {m_pCleat1, m_pCleat2})
         if (cleat)
-            cleat->SetAxial(parallel);
+            CLinkBeamSecIL::SetLongLegAlongWeb(*cleat, parallel);
     OnEditChange();
 }
 
@@ -429,13 +430,20 @@ void CPg_BC_HH_TEJ_L::OnCommand(int32_t id)
         CPgBCPinned::OnCommand(id);
         return;
     }
-    if (!m_pCleat1 || !m_pCleat1->GetSec() || !PickSection(this, m_pCleat1->GetSec()))
+    if (!m_pCleat1 || !m_pCleat1->GetSec())
+        return;
+    // The long leg stays where the page shows it, whichever of H and B the
+    // new angle has longer.
+    const bool along = CLinkBeamSecIL::LongLegAlongWeb(*m_pCleat1);
+    if (!PickSection(this, m_pCleat1->GetSec()))
         return;
     const CPtr<CSecBase> chosen = m_pCleat1->GetSec();
     CWndData(this).SetString(IDC_ANGLE_TEXT, chosen->GetDescWithMat());
     // Each cleat gets its own copy of the choice.
     for (CLinkSecL* cleat : {m_pCleat1, m_pCleat2})
-        if (cleat)
+        if (cleat) {
             cleat->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(chosen->Clone())));
+            CLinkBeamSecIL::SetLongLegAlongWeb(*cleat, along);
+        }
     ApplyAndRedesign();
 }

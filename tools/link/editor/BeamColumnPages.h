@@ -191,11 +191,12 @@ public:
     int32_t m_nAngleConnection = 0;
 
 protected:
-    // "长肢平行梁腹板" sets the long-leg flag of both cleats, the other entry
-    // clears it.
+    // "长肢平行梁腹板" lays the longer leg of both cleats along the beam web,
+    // the other entry across it (through their axial flags, which the joint
+    // reads).
     void OnControlChanged(int32_t id) override;
-    // "..." of the angle: each cleat takes its own copy of the pick, and the
-    // joint is re-designed.
+    // "..." of the angle: each cleat takes its own copy of the pick, its long
+    // leg where it was, and the joint is re-designed.
     void OnCommand(int32_t id) override;
 
 private:

@@ -96,6 +96,7 @@ void BindSpliceV(CPropertyPage& page, CLinkBase& joint)
 {
     auto& j = static_cast<CLink_BB_HH_SR_V&>(joint);
     AddPlates(page, {&j.UpperRib(), &j.LowerRib(), &j.LeftUpperRib(), &j.LeftLowerRib(), &j.EndPlate()});
+    static_cast<CPg_BB_HH_TTJ&>(page).SetLeftBeam(&j.LeftBeam());
 }
 
 // The all-bolted family: its outstand length and gap; the outstand family

@@ -1,6 +1,7 @@
 #include "LinkBeamSecIComposit.h"
 
 #include <cmath>
+#include <vector>
 
 #include "GBlock.h"
 #include "GLLStr.h"
@@ -8,6 +9,7 @@
 #include "Graph.h"
 #include "LinkRounding.h"
 #include "HybridTypes.h"
+#include "LEleDraw.h"
 #include "Output.h"
 #include "SecData.h"
 
@@ -409,11 +411,17 @@ CReal CLinkBeamSecIComposit::FlangeMidDistance() const
     return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 - (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
 }
 
+CReal CLinkBeamSecIComposit::HStiffenerExtent(const CLinkSecI& column)
+{
+    return (column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0;
+}
+
 void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 {
     column.InterSecRibBan(stiffeners, Beam());
-    stiffeners.SetSBan((column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0, MemberSteel(column));
-    const CReal y0 = column.Get(SEC_TW) / 2.0 + stiffeners.GetT() / 2.0, h = FlangeMidDistance();
+    const CReal extent = HStiffenerExtent(column);
+    stiffeners.SetSBan(extent, MemberSteel(column));
+    const CReal y0 = column.Get(SEC_TW) / 2.0 + extent / 2.0, h = FlangeMidDistance();
     stiffeners.ResizeInsPt(4);
     stiffeners.GetInsPt(0) = CPt3D(0.0, y0, 0.0);
     stiffeners.GetInsPt(1) = CPt3D(0.0, CReal(0.0) - y0, 0.0);
@@ -428,6 +436,18 @@ void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, con
     diaphragms.ResizeInsPt(2);
     diaphragms.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
     diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
+}
+
+void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view,
+                                           const CReal& extent)
+{
+    if (!graph || !stiffeners.IsExist() || stiffeners.GetInsPtNum() == 0 || stiffeners.GetPtNum() == 0)
+        return;
+    std::vector<CPt2D> outline;
+    for (int i = 0; i < stiffeners.GetPtNum(); ++i)
+        outline.push_back(stiffeners.Pt(i));
+    CLEleLayer layer(*graph, "Pannel");
+    LEleDrawOutline(stiffeners, *graph, outline, view, extent, false);
 }
 
 void CLinkBeamSecIComposit::LayWebPlate()

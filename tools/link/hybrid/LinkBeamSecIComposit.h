@@ -101,12 +101,20 @@ public:
     static const char* const kWeldFailure;
 
     // The column's transverse stiffeners at the beam flanges: outline
-    // between the column flanges, extent (Bc − twc)/2 − 10 beside the web
+    // between the column flanges, extent HStiffenerExtent beside the web
     // with the column's steel, one pair both sides of the web per flange.
+    // A library plate keeps only a thickness, so the pairs stand off the web
+    // by the extent itself, not by what the plate reads back.
     void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
+    // (Bc − twc)/2 − 10: a stiffener's extent beside the H column's web.
+    static CReal HStiffenerExtent(const CLinkSecI& column);
     // A box column's diaphragms at the beam flanges: outline inside the box,
     // the given extent with the box's steel, one on the axis per flange.
     void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
+    // Stiffeners drawn as their outline face-on and, edge-on, as bands of
+    // the extent across the column (a library plate's own thickness is not
+    // that extent); nothing when they are switched off.
+    static void DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view, const CReal& extent);
 
 protected:
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }

@@ -337,7 +337,7 @@ void CLink_BC_HH_SR_XC2::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         mani.Add(hidden);
     }
     WebPlateRect().OutputGraph(graph, mode, view, false);
-    m_Stiffeners.OutputGraph(graph, mode, view, false);
+    DrawStiffeners(graph, m_Stiffeners, view, StiffenerExtent());
 }
 
 void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)

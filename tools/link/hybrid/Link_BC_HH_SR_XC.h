@@ -86,6 +86,9 @@ public:
     CLinkBanRect& ArmWeb() { return m_ArmWeb; }
     CLinkBan& Stiffeners() { return m_Stiffeners; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
+    // The stiffeners' extent across the column, from the column as it
+    // stands: their library plate records a thickness only.
+    virtual CReal StiffenerExtent() const { return HStiffenerExtent(m_ColumnBelow); }
 
 protected:
     // As type one's.

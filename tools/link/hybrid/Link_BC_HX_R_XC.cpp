@@ -80,8 +80,13 @@ void CLink_BC_HX_R_XC2::InitEles()
     BoxPlanes(m_BoxBelow, m_BoxAbove);
 }
 
+CReal CLink_BC_HX_R_XC2::StiffenerExtent() const
+{
+    return m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2);
+}
+
 void CLink_BC_HX_R_XC2::StiffenColumn()
 {
-    StiffenBox(Stiffeners(), m_BoxBelow, m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
+    StiffenBox(Stiffeners(), m_BoxBelow, StiffenerExtent());
     BoxWallsAcrossBeam(m_BoxBelow);
 }

@@ -50,10 +50,12 @@ public:
 
     CLinkSecBox& BoxBelow() { return m_BoxBelow; }
     CLinkSecBox& BoxAbove() { return m_BoxAbove; }
+    // The diaphragms span the box: B1 − tf1 − tf2.
+    CReal StiffenerExtent() const override;
 
 protected:
     CLinkSecI& StubColumn() override { return m_BoxBelow; }
-    // Diaphragms B1 − tf1 − tf2 wide, and the box's walls across the beam.
+    // Diaphragms of the extent, and the box's walls across the beam.
     void StiffenColumn() override;
 
 private:

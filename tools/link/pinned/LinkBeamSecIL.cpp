@@ -3,6 +3,7 @@
 // LinkBeamSecILDraw.cpp.
 #include "LinkBeamSecIL.h"
 
+#include "LEleSec.h"
 #include "LinkShared.h"
 #include "Output.h"
 #include "SecData.h"
@@ -76,6 +77,17 @@ const CLine& CLinkBeamSecIL::BeamBottom() const
     return b.Line4().GetStPt().y >= b.Line1().GetStPt().y ? b.Line1() : b.Line4();
 }
 
+namespace {
+
+// Leg H is the longer one, or the legs are equal.
+bool LongLegIsH(const CLinkSecL& angle) { return !(angle.Get(SEC_B) > angle.Get(SEC_H)); }
+
+} // namespace
+
+bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle) { return angle.IsAxial() == LongLegIsH(angle); }
+
+void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along) { angle.SetAxial(along == LongLegIsH(angle)); }
+
 void CLinkBeamSecIL::ReleaseFixed()
 {
     m_WebBolts.SetFix(false);
@@ -102,9 +114,10 @@ void CLinkBeamSecIL::InitEles()
     m_WebBolts.SetPlane(1);
     m_WebLegRect.SetPlane(1);
     m_WebLegRect.SetBeamId(-1);
-    // A pair of angles is two of the same angle.
-    if (m_Angle.GetSec() && m_Angle2.GetSec() != m_Angle.GetSec())
-        m_Angle2.SetSec(m_Angle.GetSec());
+    // A pair of angles is two of the same angle, each holding its own copy
+    // of the section: one the editor gave it lasts.
+    if (m_Angle.GetSec() && !LEleSameSec(m_Angle2.GetSec(), m_Angle.GetSec()))
+        m_Angle2.SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_Angle.GetSec()->Clone())));
 
     // The web bolts bear on the web leg(s) first, the support bolts on the
     // support leg.

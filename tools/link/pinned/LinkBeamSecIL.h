@@ -63,6 +63,15 @@ public:
     // The number of angles: 1 single, 2 double.
     int AngleCount() const { return m_nAngleForm + 1; }
 
+    // Whether the angle's longer leg lies along the beam web. The axial
+    // flag lays leg H there, otherwise leg B, so the flag alone says
+    // nothing about the long leg of an angle whose B is the longer; with
+    // equal legs it is the axial flag itself.
+    static bool LongLegAlongWeb(const CLinkSecL& angle);
+    // The axial flag that lays the angle's longer leg along the web, or
+    // across it.
+    static void SetLongLegAlongWeb(CLinkSecL& angle, bool along);
+
     CLinkBan& WebCutOutline() { return m_WebCutOutline; }
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
     const CBoltGroupRect& WebBolts() const { return m_WebBolts; }

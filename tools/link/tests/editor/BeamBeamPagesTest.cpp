@@ -3,13 +3,15 @@
 // gap.
 #include <QLineEdit>
 
+#include <cmath>
+
 #include "BeamBeamPages.h"
-#include "LinkBeamSecILinkBanEP.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
 #include "LinkBeamSecIBolt.h"
 #include "Link_BB_HH_CJ_P.h"
 #include "Link_BB_HH_CR_P.h"
+#include "Link_BB_HH_SR_V.h"
 #include "LinkPinnedLap.h"
 #include "WndData.h"
 
@@ -91,7 +93,7 @@ TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
     CShBase& sheet = *item->GetSheet();
     auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
     ASSERT_NE(page, nullptr);
-    auto& joint = static_cast<CLinkBeamSecILinkBanEP&>(*sheet.Joint());
+    auto& joint = static_cast<CLink_BB_HH_SR_V&>(*sheet.Joint());
     EXPECT_FALSE(CWndData(page).GetEdit(CPgBCInfo::IDC_LEFT_ANGLE)->text().isEmpty());
     struct SCase {
         int32_t id;
@@ -106,8 +108,41 @@ TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
         SCOPED_TRACE(c.typed);
         ExpectLeave(sheet, page, {{c.id, c.typed}}, c.message);
     }
-    // The joint keeps its left beam as its further member.
-    EXPECT_NEAR(joint.GetColumn()->GetLength().toD(), 4000.0, 0.01);
+    EXPECT_NEAR(joint.LeftBeam().GetLength().toD(), 4000.0, 0.01);
+}
+
+TEST_F(EditorTest, EndPlateSpliceEditsTheJointsLeftBeam)
+{
+    std::unique_ptr<CLinkTool> item = Open(114);
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    auto& joint = static_cast<CLink_BB_HH_SR_V&>(*sheet.Joint());
+    const double degree = 3.1415926535897 / 180.0;
+    // The left beam runs from the splice to (-6000, -600): read as
+    // 180° + atan(0.1) and its length, its section shared.
+    EXPECT_NEAR(page->m_fLeftBeamAngle, 180.0 + std::atan(0.1) / degree, 1e-3);
+    EXPECT_NEAR(page->m_fLeftBeamLength, std::hypot(6000.0, 600.0), 1e-2);
+    EXPECT_EQ(page->m_pLeftBeamSec.get(), joint.LeftBeam().GetSec().get());
+    EXPECT_EQ(page->m_nLeftBeamKind, 0);
+    const CLine right = joint.Beam().Line();
+
+    ExpectLeave(sheet, page, {{CPgBCInfo::IDC_LEFT_ANGLE, "200"}, {CPgBCInfo::IDC_LEFT_LENGTH, "4000"}}, nullptr);
+    // Written from the splice: 4000·(cos 200°, sin 200°).
+    const CLine& axis = joint.LeftBeam().Line();
+    EXPECT_NEAR(axis.GetStPt().x.toD(), 0.0, 1e-9);
+    EXPECT_NEAR(axis.GetStPt().y.toD(), 0.0, 1e-9);
+    EXPECT_NEAR(axis.GetEdPt().x.toD(), 4000.0 * std::cos(200.0 * degree), 0.01);
+    EXPECT_NEAR(axis.GetEdPt().y.toD(), 4000.0 * std::sin(200.0 * degree), 0.01);
+    EXPECT_EQ(joint.LeftBeam().GetSec().get(), page->m_pLeftBeamSec.get());
+    // The right beam keeps its axis.
+    EXPECT_NEAR(joint.Beam().Line().GetEdPt().x.toD(), right.GetEdPt().x.toD(), 0.01);
+    EXPECT_NEAR(joint.Beam().Line().GetEdPt().y.toD(), right.GetEdPt().y.toD(), 0.01);
+    // Read back as typed.
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_NEAR(page->m_fLeftBeamAngle, 200.0, 1e-3);
+    EXPECT_NEAR(page->m_fLeftBeamLength, 4000.0, 1e-2);
 }
 
 TEST_F(EditorTest, PinnedLapGapAndSetBacksReachTheJoint)

@@ -228,45 +228,136 @@ TEST_F(EditorTest, PinnedBeamGapTakesThePagePrefixAndReachesTheJoint)
     EXPECT_EQ(grid.GetRowCount(), 3);
 }
 
-TEST_F(EditorTest, AngleCleatPageEditsBothCleatsAndTheJoint)
+// The basic page of the angle cleats on an H column (tool 78), shown.
+class CleatPageTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        m_Item = Open(78);
+        ASSERT_TRUE(m_Item);
+        sheet = m_Item->GetSheet();
+        page = PageOf<CPg_BC_HH_TEJ_L>(*sheet);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(sheet->SetActivePage(0));
+        joint = static_cast<CLinkBeamSecIL*>(sheet->Joint());
+    }
+    void TearDown() override
+    {
+        m_Item.reset();
+        EditorTest::TearDown();
+    }
+
+    // "..." of the angle, the section editor answering with legs H and B.
+    void PickAngle(double h, double b)
+    {
+        const FSectionEditor previous = SetSectionEditor([h, b](QWidget*, CSecBase& copy) {
+            copy.Set(SEC_H, h);
+            copy.Set(SEC_B, b);
+            return true;
+        });
+        page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_L::IDC_ANGLE_PICK, 0);
+        SetSectionEditor(previous);
+    }
+
+    std::unique_ptr<CLinkTool> m_Item;
+    CShBase* sheet = nullptr;
+    CPg_BC_HH_TEJ_L* page = nullptr;
+    CLinkBeamSecIL* joint = nullptr;
+};
+
+TEST_F(CleatPageTest, AngleCleatPageEditsBothCleatsAndTheJoint)
 {
-    std::unique_ptr<CLinkTool> item = Open(78);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_BC_HH_TEJ_L>(sheet);
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(sheet.SetActivePage(0));
-    auto& joint = static_cast<CLinkBeamSecIL&>(*sheet.Joint());
     CWndData data(page);
-    EXPECT_EQ(data.GetCurSel(CPg_BC_HH_TEJ_L::IDC_ORIENTATION), joint.Angle().IsAxial() ? 0 : 1);
-    // The leg choice goes to both cleats.
-    QComboBox* orientation = data.GetComboBox(CPg_BC_HH_TEJ_L::IDC_ORIENTATION);
-    ASSERT_NE(orientation, nullptr);
-    const int other = joint.Angle().IsAxial() ? 1 : 0;
-    orientation->setCurrentIndex(other);
-    emit orientation->activated(other);
-    EXPECT_EQ(joint.Angle().IsAxial(), other == 0);
-    EXPECT_EQ(joint.Angle2().IsAxial(), other == 0);
+    // The joint's cleat lies with its legs as created: "长肢平行梁腹板".
+    EXPECT_EQ(data.GetCurSel(CPg_BC_HH_TEJ_L::IDC_ORIENTATION), 0);
     // Single or double angles and the gap reach the joint when the tab is left.
     QComboBox* connection = data.GetComboBox(CPg_BC_HH_TEJ_L::IDC_CONNECTION);
     ASSERT_NE(connection, nullptr);
-    const int form = joint.GetAngleForm() == 1 ? 0 : 1;
+    const int form = joint->GetAngleForm() == 1 ? 0 : 1;
     connection->setCurrentIndex(form);
-    ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "150"}}, "梁与柱翼缘的间距太大了");
-    ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "12"}}, nullptr);
-    EXPECT_EQ(joint.GetAngleForm(), form);
-    EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 12.0);
-    // The angle pick goes to both cleats (the joint's design then keeps them
-    // on one section).
-    ASSERT_TRUE(sheet.SetActivePage(0));
-    const FSectionEditor previous = SetSectionEditor([](QWidget*, CSecBase& copy) {
-        copy.Set(SEC_H, 90.0);
-        return true;
-    });
-    page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_L::IDC_ANGLE_PICK, 0);
-    SetSectionEditor(previous);
-    ASSERT_TRUE(joint.Angle().GetSec() && joint.Angle2().GetSec());
-    EXPECT_DOUBLE_EQ(joint.Angle2().GetSec()->Get(SEC_H).toD(), joint.Angle().GetSec()->Get(SEC_H).toD());
+    ExpectLeave(*sheet, page, {{CPgBCInfo::IDC_SPACING, "150"}}, "梁与柱翼缘的间距太大了");
+    ExpectLeave(*sheet, page, {{CPgBCInfo::IDC_SPACING, "12"}}, nullptr);
+    EXPECT_EQ(joint->GetAngleForm(), form);
+    EXPECT_DOUBLE_EQ(joint->GetGap().toD(), 12.0);
+}
+
+namespace {
+
+// The joint's cleat angle with legs H and B.
+CPtr<CSecBase> CleatAngle(const CLinkSecL& like, double h, double b)
+{
+    CPtr<CSecBase> sec(static_cast<CSecBase*>(like.GetSec()->Clone()));
+    sec->Set(SEC_H, h);
+    sec->Set(SEC_B, b);
+    return sec;
+}
+
+// The leg of the angle that the joint lays along the beam web.
+double LegAlongWeb(const CLinkSecL& a) { return (a.IsAxial() ? a.Get(SEC_H) : a.Get(SEC_B)).toD(); }
+
+} // namespace
+
+TEST_F(CleatPageTest, AngleCleatPageLaysTheLongLegWhereChosen)
+{
+    CWndData data(page);
+    QComboBox* orientation = data.GetComboBox(CPg_BC_HH_TEJ_L::IDC_ORIENTATION);
+    ASSERT_NE(orientation, nullptr);
+    auto choose = [&](int entry) {
+        orientation->setCurrentIndex(entry);
+        emit orientation->activated(entry);
+    };
+    // The long leg is H on one angle, B on the other: the choice lays the
+    // long leg (100) along the web or across it on both cleats, and reads
+    // back as chosen.
+    for (const auto& [h, b] : {std::pair<double, double>{100.0, 80.0}, {80.0, 100.0}}) {
+        SCOPED_TRACE(h);
+        for (CLinkSecL* a : {&joint->Angle(), &joint->Angle2()})
+            a->SetSec(CleatAngle(joint->Angle(), h, b));
+        for (int entry : {0, 1}) {
+            SCOPED_TRACE(entry);
+            choose(entry);
+            EXPECT_DOUBLE_EQ(LegAlongWeb(joint->Angle()), entry == 0 ? 100.0 : 80.0);
+            EXPECT_DOUBLE_EQ(LegAlongWeb(joint->Angle2()), entry == 0 ? 100.0 : 80.0);
+            page->ReadFromLink(*joint);
+            EXPECT_EQ(data.GetCurSel(CPg_BC_HH_TEJ_L::IDC_ORIENTATION), entry);
+        }
+    }
+
+    // A picked angle whose long leg is the other one keeps the long leg
+    // where the page shows it.
+    choose(0);
+    ASSERT_DOUBLE_EQ(LegAlongWeb(joint->Angle()), 100.0);
+    PickAngle(110.0, 70.0);
+    EXPECT_DOUBLE_EQ(LegAlongWeb(joint->Angle()), 110.0);
+    EXPECT_EQ(data.GetCurSel(CPg_BC_HH_TEJ_L::IDC_ORIENTATION), 0);
+}
+
+TEST_F(CleatPageTest, AngleCleatPickGivesEachCleatItsOwnCopyThatLastsThroughTheDesign)
+{
+    ASSERT_EQ(joint->GetAngleForm(), 1);
+    PickAngle(90.0, 90.0);
+    // The page re-designed the joint: both cleats hold the picked angle,
+    // each its own copy, and keep it through further designs.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const CPtr<CSecBase> first = joint->Angle().GetSec(), second = joint->Angle2().GetSec();
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_TRUE(first->Comp(*second));
+        EXPECT_DOUBLE_EQ(second->Get(SEC_H).toD(), 90.0);
+        EXPECT_DOUBLE_EQ(joint->Angle2().LinkBan1().GetT().toD(), first->Get(SEC_TW).toD());
+        joint->AutoDesignWithBackup();
+        EXPECT_EQ(joint->Angle2().GetSec().get(), second.get());
+    }
     CString text;
-    ASSERT_TRUE(data.GetString(CPg_BC_HH_TEJ_L::IDC_ANGLE_TEXT, text));
-    EXPECT_EQ(text, joint.Angle().GetSec()->GetDescWithMat());
+    ASSERT_TRUE(CWndData(page).GetString(CPg_BC_HH_TEJ_L::IDC_ANGLE_TEXT, text));
+    EXPECT_EQ(text, joint->Angle().GetSec()->GetDescWithMat());
+
+    // A second angle that differs from the first (a record edited apart)
+    // takes a copy of the first at the next generation.
+    joint->Angle2().SetSec(CleatAngle(joint->Angle(), 63.0, 63.0));
+    joint->Generate();
+    EXPECT_NE(joint->Angle2().GetSec().get(), joint->Angle().GetSec().get());
+    EXPECT_DOUBLE_EQ(joint->Angle2().Get(SEC_H).toD(), 90.0);
 }

@@ -10,6 +10,7 @@
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_XC.h"
 #include "Output.h"
+#include "SecData.h"
 
 TEST_F(LinkTest, CantileverStubTypeOneListsItsElements)
 {
@@ -126,6 +127,35 @@ TEST_F(LinkTest, CantileverStubTypeTwoSpliceAndPlates)
     EXPECT_EQ(j.WebPlate().GetInsPt(0).y, CReal(0.0) - j.WebPlate().GetInsPt(1).y);
     const double lx = j.WebPlateRect().GetLx().toD(), gap = j.WeldEnd44().m_E0.toD();
     EXPECT_NEAR((j.WebBolts().GetInsPt(1).x - j.WebBolts().GetInsPt(0).x).toD(), lx + gap, 1e-9);
+}
+
+TEST_F(LinkTest, CantileverStubTypeTwoStiffenersStandTheirExtentOffTheWeb)
+{
+    CLink_BC_HH_SR_XC2 j;
+    // The column follows the beam: flange 198, web 6, so each stiffener
+    // reaches (198 - 6)/2 - 10 = 86 beside the web, its mid-plane at
+    // 3 + 43 = 46, whatever thickness its library plate has.
+    ASSERT_DOUBLE_EQ(j.ColumnBelow().Get(SEC_B1).toD(), 198.0);
+    ASSERT_DOUBLE_EQ(j.ColumnBelow().Get(SEC_TW).toD(), 6.0);
+    EXPECT_DOUBLE_EQ(j.StiffenerExtent().toD(), 86.0);
+    const CLinkBan& s = j.Stiffeners();
+    ASSERT_EQ(s.GetInsPtNum(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(s.GetInsPt(i).y.toD(), i % 2 == 0 ? 46.0 : -46.0) << i;
+    // Seen from below each pair covers the column flange from the web face
+    // out to 10 mm short of the flange tip.
+    EXPECT_EQ(PlanLinesInsideColumn(j, j.ColumnBelow().Get(SEC_H).toD() / 2.0), (std::set<double>{3.0, 89.0}));
+
+    // The stored record is the library plate as it was: a saved joint,
+    // loaded and generated again, writes the same bytes.
+    const std::vector<uint8_t> bytes = SavedBytes(j);
+    CLink_BC_HH_SR_XC2 back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    EXPECT_EQ(in.GetRemaining(), 0u);
+    back.Generate();
+    EXPECT_EQ(SavedBytes(back), bytes);
+    EXPECT_DOUBLE_EQ(back.Stiffeners().GetInsPt(0).y.toD(), 46.0);
 }
 
 TEST_F(LinkTest, CantileverStubDesignWithNoRoomForThePlate)

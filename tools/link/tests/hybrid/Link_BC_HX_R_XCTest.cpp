@@ -66,6 +66,16 @@ TEST_F(LinkTest, CantileverStubOnBoxDiaphragms)
     }
     // Type one's diaphragm spans the box inside, B − 2·tw.
     EXPECT_NEAR(one.Stiffeners().GetT().toD(), 300.0 - 2 * 12.0, 1e-9);
+    // Type two's spans B1 − tf1 − tf2 = 268 across the beam, in the plan
+    // as well, though its library plate records a thickness only.
+    EXPECT_DOUBLE_EQ(two.StiffenerExtent().toD(), 268.0);
+    EXPECT_EQ(PlanLinesInsideColumn(two, 200.0), (std::set<double>{134.0}));
+    const std::vector<uint8_t> bytes = SavedBytes(two);
+    CLink_BC_HX_R_XC2 back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    back.Generate();
+    EXPECT_EQ(SavedBytes(back), bytes);
 
     // The flange width row reads the box's flange width.
     for (double width : {300.0, 199.0}) {
