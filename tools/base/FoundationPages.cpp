@@ -5,8 +5,9 @@
 
 #include "CheckListGrid.h"
 #include "DesignSheet.h"
-#include "DlgForTool.h"
+#include "FoundationDialogs.h"
 #include "FoundationSheet.h"
+#include "LibData.h"
 #include "GridCtrl.h"
 #include "SBLibs.h"
 #include "Tools.h"
@@ -174,22 +175,17 @@ void CPgFoundationSBs::Redraw()
 void CPgFoundationSBs::Pick(int32_t button)
 {
     FD* d = Footing();
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(QD_TOOL_SBLIBS) : CTool();
-    IToolItem* item = tool.GetToolItem();
-    if (!d || !item || !item->GetData())
+    auto* libs = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    if (!d || !libs)
         return;
-    auto& libs = *static_cast<CSBLibs*>(item->GetData());
     for (const SPick& p : m_Picks) {
         if (p.button != button)
             continue;
-        libs.kind = p.kind;
-        p.preset(*d, libs);
-        item->SetParam(3, this, nullptr);
-        CDlgForTool dlg(item, 3, p.title, this, 0);
-        if (dlg.exec() != IDOK)
+        libs->kind = p.kind;
+        p.preset(*d, *libs);
+        if (!PickInTool(this, QD_TOOL_SBLIBS, 3, 3, p.title))
             return;
-        p.take(*d, libs);
+        p.take(*d, *libs);
         CWndData(this).SetString(p.edit, p.text(*d));
         Redraw();
         return;

@@ -1,10 +1,16 @@
 #include "FoundationSheet.h"
 
+#include <QLineEdit>
+
 #include "FoundationDialogs.h"
 #include "GridCtrl.h"
 #include "LCLib.h"
 #include "Structure.h"
 #include "LibData.h"
+#include "SecRect.h"
+#include "Soil.h"
+#include "ToolRegister.h"
+#include "Tools.h"
 #include "ViewPreview.h"
 #include "QtColour.h"
 #include "WndData.h"
@@ -86,36 +92,85 @@ std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& sym
 
 } // namespace
 
+namespace {
+
+using Gr = CPgFoundationGround;
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan));
+}
+
+// The page's own column sections: the footing's default column, 400 × 400,
+// and a round column of the same size (the sections' own defaults are a
+// flat bar and a 20 mm round bar).
+CPtr<CSecBase> SpareSection(int32_t shape)
+{
+    CSecBase* sec = shape == 0 ? static_cast<CSecBase*>(new CSecRect) : new CSecRound;
+    sec->SetDefine();
+    if (shape == 0) {
+        sec->Set(SEC_B, 400.0);
+        sec->Set(SEC_H, 400.0);
+    } else {
+        sec->Set(SEC_D, 400.0);
+    }
+    return CPtr<CSecBase>(sec);
+}
+
+// What two columns enable, and what they show.
+const int32_t kSecondColumn[] = {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_RCOLSEC,
+                                 Gr::IDC_PICK_RCOLSEC};
+
+} // namespace
+
 CPgFoundationGround::CPgFoundationGround()
     : CPgDesign("控制参数",
                 {
-                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "基础及回填土平均重度(kN/m^3)", 0), Member(&FD::m_Gamma)),
-                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 1), Member(&FD::m_Depth, unit::Metre)),
-                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 2),
-                              Member(&FD::m_IndoorLevel, unit::Metre)),
-                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3),
-                              Member(&FD::m_OutdoorLevel, unit::Metre)),
-                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 4),
+                    Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
+                    Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
+                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "基础及回填土平均重度(kN/m^3)", 1), Member(&FD::m_Gamma)),
+                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
+                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
                               Member(&FD::m_ForceLevel, unit::Metre)),
+                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 3),
+                              Member(&FD::m_IndoorLevel, unit::Metre)),
+                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
+                              Member(&FD::m_OutdoorLevel, unit::Metre)),
+                    ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4),
+                                Member(&FD::m_ColShape)),
+                    Ctrl(At(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
+                    Ctrl(At(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
                     CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
                                Member(&FD::m_TwoColumns)),
-                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 6), Member(&FD::m_ColSpacing)),
-                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 7),
+                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
+                    ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
+                    ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
+                                Member(&FD::m_RightColShape)),
+                    Ctrl(At(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
+                    Ctrl(At(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
+                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
                                 Member(&FD::m_LoadMode)),
-                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 8, 0, 2, true),
+                    Ctrl(At(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
+                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
                                Member(&FD::m_AddForces)),
-                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 0, 2),
+                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
                                Member(&FD::m_Seismic)),
-                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 1, true)),
-                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 1)),
+                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
+                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
                 })
 {
+    for (int32_t column = 0; column < 2; ++column)
+        for (int32_t shape = 0; shape < 2; ++shape)
+            m_Spare[column][shape] = SpareSection(shape);
     KeepFieldsLeftOf(410);
 }
 
 bool CPgFoundationGround::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
+    for (int32_t id : {int32_t(IDC_SOIL), int32_t(IDC_COLSEC), int32_t(IDC_RCOLSEC)})
+        if (QLineEdit* e = CWndData(this).GetEdit(id))
+            e->setReadOnly(true);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
     m_pGrid = new CGridCtrl;
@@ -127,16 +182,29 @@ bool CPgFoundationGround::OnInitDialog()
         OnControl(id, [this] {
             ReadControls();
             FillForces();
+            ShowFooting();
         });
     for (int32_t id : {int32_t(IDC_DEPTH), int32_t(IDC_INDOOR), int32_t(IDC_OUTDOOR), int32_t(IDC_FORCELEVEL)})
         OnControl(id, [this] { Redraw(); });
+    // The values the footing's dimensions are laid out from: a change resets
+    // them to the defaults of the new columns (and only such a change).
+    for (int32_t id : {int32_t(IDC_SPACING), int32_t(IDC_TWOCOLUMNS)})
+        OnControl(id, [this] { ResetFigure(); });
+    OnControl(IDC_COLSHAPE, [this] { OnShape(false); });
+    OnControl(IDC_RCOLSHAPE, [this] { OnShape(true); });
+    OnControl(IDC_PICK_SOIL, [this] { PickSoils(); });
+    OnControl(IDC_PICK_COLSEC, [this] { EditSection(false); });
+    OnControl(IDC_PICK_RCOLSEC, [this] { EditSection(true); });
+    OnControl(IDC_LCLIB, [this] { OpenLoadCases(); });
     FillForces();
+    ShowFooting();
     return true;
 }
 
 bool CPgFoundationGround::OnSetActive()
 {
     FillForces();
+    ShowFooting();
     Redraw();
     return CPgDesign::OnSetActive();
 }
@@ -152,16 +220,107 @@ void CPgFoundationGround::resizeEvent(QResizeEvent* event)
     m_pGrid->ExpandColumnsToFit();
 }
 
-void CPgFoundationGround::Redraw()
+CFoundationDesign* CPgFoundationGround::Store()
 {
     CDesignSheet* sheet = Sheet();
-    if (!m_pPreview || !sheet || !ReadControls())
-        return;
+    if (!sheet || !ReadControls())
+        return nullptr;
     uint32_t marks = 0;
     auto& design = static_cast<FD&>(sheet->Design());
     Table().CopyToDesign(design, TakeInput(CInputRules::MODE_SILENT), marks);
-    if (CPtr<CGraph> g = design.GetGraph(true, true, 0))
+    return &design;
+}
+
+void CPgFoundationGround::Redraw()
+{
+    FD* design = m_pPreview ? Store() : nullptr;
+    if (!design)
+        return;
+    if (CPtr<CGraph> g = design->GetGraph(true, true, 0))
         m_pPreview->SetGraph(g);
+}
+
+void CPgFoundationGround::ResetFigure()
+{
+    FD* design = Store();
+    if (!design)
+        return;
+    design->InitialFigureData();
+    Table().CopyFromDesign(*design);
+    ShowValues();
+    ShowFooting();
+    Redraw();
+}
+
+void CPgFoundationGround::ShowFooting()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet || !IsCreated())
+        return;
+    const auto& design = static_cast<const FD&>(sheet->Design());
+    CWndData data(this);
+    data.SetString(IDC_SOIL, design.m_Soils ? design.m_Soils->GetName() : CString());
+    data.SetString(IDC_COLSEC, design.m_ColSec ? design.m_ColSec->GetDesc() : CString());
+    data.SetString(IDC_RCOLSEC, design.m_RightColSec ? design.m_RightColSec->GetDesc() : CString());
+    for (int32_t id : kSecondColumn)
+        data.SetEnable(id, m_nTwoColumns);
+    data.SetVisible(IDC_LEFTFORCES, m_nTwoColumns);
+    data.SetVisible(IDC_RIGHTFORCES, m_nTwoColumns);
+    data.SetVisible(IDC_LCLIB, m_nLoadMode == 1);
+    data.SetVisible(IDC_SEISMIC, m_nLoadMode == 0);
+}
+
+void CPgFoundationGround::OnShape(bool right)
+{
+    FD* design = Store();
+    if (!design)
+        return;
+    const int32_t shape = right ? m_nRightColShape : m_nColShape;
+    (right ? design->m_RightColSec : design->m_ColSec) = m_Spare[right ? 1 : 0][shape != 0 ? 1 : 0];
+    ResetFigure();
+}
+
+void CPgFoundationGround::PickSoils()
+{
+    CDesignSheet* sheet = Sheet();
+    auto* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
+    if (!sheet || !lib)
+        return;
+    auto& design = static_cast<FD&>(sheet->Design());
+    if (design.m_Soils)
+        lib->SetCurSoils(design.m_Soils->GetID());
+    if (!PickInTool(this, QD_TOOL_SOILS, 3, 3, "地基库") || !lib->GetCurSoils())
+        return;
+    design.m_Soils = lib->GetCurSoils();
+    ShowFooting();
+    Redraw();
+}
+
+void CPgFoundationGround::EditSection(bool right)
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet)
+        return;
+    auto& design = static_cast<FD&>(sheet->Design());
+    const CPtr<CSecBase>& sec = right ? design.m_RightColSec : design.m_ColSec;
+    if (!sec)
+        return;
+    // The tool edits a copy of its own; only OK hands it back.
+    const auto take = [&sec](IToolItem& item) {
+        const auto* chosen = static_cast<const CSecBase*>(item.GetData());
+        if (chosen && chosen != sec.get())
+            sec->CopyFrom(*chosen);
+    };
+    if (!PickInTool(this, CToolRegister::Inst().GetType(sec->GetType()), right ? 5 : 4, 5, sec->GetDefaultDesc(),
+                    sec.get(), take))
+        return;
+    ResetFigure();
+}
+
+void CPgFoundationGround::OpenLoadCases()
+{
+    PickInTool(this, QD_TOOL_LCLIB, 3, 3, "荷载组合库");
+    FillForces();
 }
 
 void CPgFoundationGround::FillForces()

@@ -21,7 +21,9 @@ public:
         IDC_GAMMA = 24013, IDC_DEPTH = 24010, IDC_INDOOR = 24011, IDC_OUTDOOR = 24012, IDC_FORCELEVEL = 24019,
         IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033, IDC_LOADMODE = 24094, IDC_ADDFORCES = 24093,
         IDC_SEISMIC = 24095, IDC_LEFTFORCES = 25035, IDC_RIGHTFORCES = 25036, IDC_FORCEGRID = 25114,
-        IDC_PREVIEW = 25018,
+        IDC_PREVIEW = 25018, IDC_SOIL = 24014, IDC_PICK_SOIL = 25001, IDC_COLSHAPE = 25003, IDC_COLSEC = 24015,
+        IDC_PICK_COLSEC = 25006, IDC_COLDIR = 25002, IDC_RCOLSHAPE = 25005, IDC_RCOLSEC = 24016,
+        IDC_PICK_RCOLSEC = 25009, IDC_LCLIB = 25007,
     };
     CPgFoundationGround();
 
@@ -37,6 +39,18 @@ public:
     void FillForces();
     // The force dialog on a row's load case.
     void EditForces(int32_t row);
+    // The soil library (tool 54) in its pick mode: OK makes its current
+    // profile the footing's.
+    void PickSoils();
+    // The section tool of the column's section (right: the right column's):
+    // on OK the section takes the tool's copy; the dimensions follow it.
+    void EditSection(bool right);
+    // The load-case library (tool 44); the force rows follow it whatever
+    // the answer.
+    void OpenLoadCases();
+    // A shape list's choice: the column takes the page's own section of
+    // that shape.
+    void OnShape(bool right);
 
     // The working copies of the footing's force maps.
     CFoundationDesign::ForceMap m_ColForces;
@@ -47,7 +61,15 @@ protected:
 
 private:
     void Redraw();
+    // The controls into the footing; null before the sheet.
+    CFoundationDesign* Store();
+    // The footing's dimensions for its new columns, then the page from it.
+    void ResetFigure();
+    // Texts of the soil profile and the sections; what two columns enable.
+    void ShowFooting();
     int32_t m_nLoadMode = 0;
+    // The page's own sections of each column: a rectangle and a round one.
+    CPtr<CSecBase> m_Spare[2][2];
     int32_t m_nAddForces = 0;
     int32_t m_nSeismic = 0;
     int32_t m_nForceView = 0;
@@ -63,6 +85,9 @@ private:
     float m_fForceLevel = 0;
     int32_t m_nTwoColumns = 0;
     float m_fSpacing = 0;
+    int32_t m_nColShape = 0;
+    int32_t m_nRightColShape = 0;
+    int32_t m_nColDir = 0;
 };
 
 class CPgFoundationFigure : public CPgDesign {

@@ -18,6 +18,11 @@
 #include "DesignToolItem.h"
 #include "FoundationSheet.h"
 #include "GridCtrl.h"
+#include "LCLib.h"
+#include "LibData.h"
+#include "SecBase.h"
+#include "Soil.h"
+#include "Structure.h"
 #include "MessageSink.h"
 #include "SBBan.h"
 #include "Stream.h"
@@ -524,4 +529,176 @@ TEST_F(FoundationTool, ReinforcementPageCountsAndRightPedestal)
     EXPECT_EQ(bars.Grid()->GetRowCount(), 1);
     ShowTab(sheet, 3);
     EXPECT_EQ(sheet->Result().Grid()->GetRowCount(), 1);
+}
+
+// ------------------------------------------------------------ control parameters
+
+namespace {
+
+using Gr = CPgFoundationGround;
+
+// Selects the row of a grid in the window that shows the text in any cell;
+// false when no grid shows it.
+bool SelectRowWithText(QWidget* w, const CString& text)
+{
+    for (CGridCtrl* g : w->findChildren<CGridCtrl*>())
+        for (int32_t r = 1; r < g->GetRowCount(); ++r)
+            for (int32_t c = 0; c < g->GetColumnCount(); ++c)
+                if (g->GetItemText(r, c) == text) {
+                    g->SelectRow(r);
+                    return true;
+                }
+    return false;
+}
+
+// Types into an edit of a window the way the engineer does.
+void TypeEdited(QWidget* w, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(w, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->textEdited(edit->text());
+}
+
+} // namespace
+
+// Each shape list gives its column the page's own section of that shape (a
+// 400 mm column, not the sections' bar defaults); the footing's earlier
+// section object is let go.
+TEST_F(FoundationTool, ShapeListsGiveTheColumnThePagesOwnSection)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    const CPtr<CSecBase> before = d.m_ColSec;
+    Choose(&page, Gr::IDC_COLSHAPE, 1);
+    ASSERT_TRUE(d.m_ColSec);
+    EXPECT_EQ(d.m_ColSec->GetType(), CString("Sec.Base.Round"));
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_D).toD(), 400.0);
+    EXPECT_EQ(d.m_ColShape, 1);
+    EXPECT_EQ(Text(&page, Gr::IDC_COLSEC), d.m_ColSec->GetDesc().str());
+    Choose(&page, Gr::IDC_COLSHAPE, 0);
+    EXPECT_EQ(d.m_ColSec->GetType(), CString("Sec.Base.Rect"));
+    EXPECT_FALSE(d.m_ColSec == before);
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_H).toD(), 400.0);
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_B).toD(), 400.0);
+    // The right column has spares of its own.
+    Choose(&page, Gr::IDC_RCOLSHAPE, 1);
+    EXPECT_EQ(d.m_RightColSec->GetType(), CString("Sec.Base.Round"));
+    EXPECT_FALSE(d.m_RightColSec == d.m_ColSec);
+    EXPECT_EQ(Text(&page, Gr::IDC_RCOLSEC), d.m_RightColSec->GetDesc().str());
+}
+
+// Two columns enable the second column's controls and lay the dimensions
+// out from the spacing: BX11 = (BX1 − s)/2 at once, for a spacing typed too.
+TEST_F(FoundationTool, TwoColumnsAndTheirSpacingResetTheDimensions)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    for (int32_t id : {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_PICK_RCOLSEC})
+        EXPECT_FALSE(GetDlgItem(&page, id)->isEnabled()) << id;
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_RIGHTFORCES)->isVisibleTo(&page));
+    d.m_BX1 = 3100.0;
+    Click(&page, Gr::IDC_TWOCOLUMNS);
+    EXPECT_EQ(d.m_TwoColumns, 1);
+    for (int32_t id : {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_PICK_RCOLSEC})
+        EXPECT_TRUE(GetDlgItem(&page, id)->isEnabled()) << id;
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_RIGHTFORCES)->isVisibleTo(&page));
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 0.5 * (d.m_BX1.toD() - 600.0));
+    TypeEdited(&page, Gr::IDC_SPACING, "800");
+    EXPECT_DOUBLE_EQ(d.m_ColSpacing.toD(), 800.0);
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 0.5 * (d.m_BX1.toD() - 800.0));
+    // A spacing that is no number resets nothing.
+    d.m_BX11 = 123.0;
+    TypeEdited(&page, Gr::IDC_SPACING, "abc");
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 123.0);
+    EXPECT_DOUBLE_EQ(d.m_ColSpacing.toD(), 800.0);
+}
+
+// The soil library in its pick mode: Cancel keeps the profile, OK takes the
+// chosen one (the library's own object) and shows its name.
+TEST_F(FoundationTool, SoilPickTakesTheChosenProfileOnlyOnOK)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    auto* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
+    ASSERT_NE(lib, nullptr);
+    ASSERT_TRUE(d.m_Soils);
+    const CPtr<CSoils> before = d.m_Soils;
+    EXPECT_EQ(Text(&page, Gr::IDC_SOIL), before->GetName().str());
+    const CPtr<CSoils> soft = lib->AddSoils("软土地基");
+    ASSERT_TRUE(soft);
+    CString title;
+    WhenShown([&title](QWidget* dlg) {
+        title = CString(dlg->windowTitle().toUtf8().constData());
+        EXPECT_TRUE(SelectRowWithText(dlg, "软土地基"));
+        Click(dlg, 19103);
+    });
+    Click(&page, Gr::IDC_PICK_SOIL);
+    EXPECT_EQ(title, CString("地基库"));
+    EXPECT_TRUE(d.m_Soils == before);
+    WhenShown([](QWidget* dlg) {
+        EXPECT_TRUE(SelectRowWithText(dlg, "软土地基"));
+        Click(dlg, 19102);
+    });
+    Click(&page, Gr::IDC_PICK_SOIL);
+    EXPECT_TRUE(d.m_Soils == soft);
+    EXPECT_EQ(Text(&page, Gr::IDC_SOIL), "软土地基");
+}
+
+// The section tool edits its own copy: a height typed and cancelled leaves
+// the column as it was; OK hands the copy back into the column's section.
+TEST_F(FoundationTool, ColumnSectionTakesTheToolsCopyOnlyOnOK)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    const CPtr<CSecBase> sec = d.m_ColSec;
+    ASSERT_TRUE(sec);
+    ASSERT_DOUBLE_EQ(sec->Get(SEC_H).toD(), 400.0);
+    const struct {
+        int32_t button;
+        double height;
+    } answers[] = {{14118, 400.0}, {14117, 600.0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        WhenShown([&a](QWidget* dlg) {
+            TypeEdited(dlg, 14003, "600");
+            Click(dlg, a.button);
+        });
+        Click(&page, Gr::IDC_PICK_COLSEC);
+        EXPECT_TRUE(d.m_ColSec == sec);
+        EXPECT_DOUBLE_EQ(sec->Get(SEC_H).toD(), a.height);
+        EXPECT_EQ(Text(&page, Gr::IDC_COLSEC), sec->GetDesc().str());
+    }
+}
+
+// "荷载组合库..." belongs to the basic load cases; the rows follow what was
+// done in the library.
+TEST_F(FoundationTool, LoadCaseLibraryOnlyForBasicCasesAndTheRowsFollowIt)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_LCLIB)->isVisibleTo(&page));
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_SEISMIC)->isVisibleTo(&page));
+    Choose(&page, Gr::IDC_LOADMODE, 1);
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_LCLIB)->isVisibleTo(&page));
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_SEISMIC)->isVisibleTo(&page));
+    auto* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB);
+    ASSERT_NE(lib, nullptr);
+    ASSERT_EQ(page.ForceGrid()->GetRowCount(), lib->GetBLCNum() + 1);
+    CString title;
+    WhenShown([&title, lib](QWidget* dlg) {
+        title = CString(dlg->windowTitle().toUtf8().constData());
+        // A second live load, as the library's editor would add it.
+        EXPECT_TRUE(lib->AddBLC("LC.BLC.Live"));
+        Click(dlg, 19102);
+    });
+    const int32_t before = lib->GetBLCNum();
+    Click(&page, Gr::IDC_LCLIB);
+    EXPECT_EQ(title, CString("荷载组合库"));
+    EXPECT_EQ(lib->GetBLCNum(), before + 1);
+    EXPECT_EQ(page.ForceGrid()->GetRowCount(), lib->GetBLCNum() + 1);
 }
