@@ -1,7 +1,16 @@
 #include "FoundationSheet.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 
+#include <algorithm>
+
+#include "ConcretePick.h"
+#include "FootingSketch.h"
 #include "FoundationDialogs.h"
 #include "GridCtrl.h"
 #include "LCLib.h"
@@ -76,13 +85,18 @@ std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& sym
 {
     std::vector<SPageField> f = {
         ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
-        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 1), Member(&FD::m_Steps)),
-        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 2, 0, 2),
+        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2),
+                    Member(&FD::m_Steps)),
+        Ctrl(ListCtrl(Fig::IDC_CONCRETE, "基础材料", "", 1)),
+        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 1, 2, 2),
                    Member(&FD::m_Symmetric)),
-        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 3, 0, 2),
+        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 2, 0, 2),
                    Member(&FD::m_HasPedestal)),
-        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 4, 0, 2), Member(&FD::m_CupJoint)),
-        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "短柱高度(mm)", 5), Member(&FD::m_PedestalHeight)),
+        // The cup joint and the pedestal's height share a place: only one
+        // of them is shown.
+        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 2, 2, 2), Member(&FD::m_CupJoint)),
+        Ctrl(CtrlAt(Fig::IDC_PEDLABEL, ECtrl::Label, "短柱高度(mm)", 2, 2)),
+        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "", 2, 3), Member(&FD::m_PedestalHeight)),
     };
     // The dimensions are shown by the grid, not by controls of their own.
     for (int32_t d = 0; d < Fig::kDims; ++d)
@@ -128,7 +142,9 @@ CPgFoundationGround::CPgFoundationGround()
                 {
                     Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
                     Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
-                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "基础及回填土平均重度(kN/m^3)", 1), Member(&FD::m_Gamma)),
+                    // The long caption takes the row's first three columns.
+                    Ctrl(At(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
+                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
                     RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
                     RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
                               Member(&FD::m_ForceLevel, unit::Metre)),
@@ -394,7 +410,7 @@ void CPgFoundationGround::EditForces(int32_t row)
 CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
     : CPgDesign("基础尺寸",
                 CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim), {}),
-                {CtrlAt(IDC_AUTODESIGN, ECtrl::Button, "自动设计", 6, 0)}),
+                {}),
       m_pGround(ground)
 {
 }
@@ -402,18 +418,42 @@ CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
 bool CPgFoundationFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
+    m_pSketch = new QLabel;
+    m_pSketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pSketch->setFrameShape(QFrame::Box);
+    CreateChildWindow(m_pSketch, QRect(10, 10, 402, 177), ToWnd(this), IDC_SKETCH);
     m_pGrid = new CGridCtrl;
     m_pGrid->Create(QRect(), this, IDC_GRID);
     m_pGrid->SetFixedRowSelection(false);
     m_pGrid->SetFixedColumnSelection(false);
     m_pGrid->SetEditHandler(
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnCellEdit(row, col, text); });
-    KeepFieldsLeftOf(340);
-    m_pGrid->setGeometry(350, 10, 420, 260);
+    m_pResults = new CGridCtrl;
+    m_pResults->Create(QRect(), this, IDC_RESULTS);
+    m_pResults->SetListStyle();
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(350, 280, 420, 260), ToWnd(this), IDC_PREVIEW);
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    for (const auto& b : {std::pair<int32_t, const char*>{IDC_AUTODESIGN, "自动设计"}, {IDC_CHECK, "验算－>"}}) {
+        auto* button = new QPushButton(QString::fromUtf8(b.second));
+        CreateChildWindow(button, QRect(), ToWnd(this), b.first);
+    }
+    KeepFieldsLeftOf(410);
     OnControl(IDC_SYMMETRIC, [this] { OnSymmetric(); });
     OnControl(IDC_AUTODESIGN, [this] { AskLimit(); });
+    OnControl(IDC_CHECK, [this] { FillResultLabels(); });
+    OnControl(IDC_CONCRETE, [this] { OnConcrete(); });
+    OnControl(IDC_PEDESTAL, [this] {
+        ReadControls();
+        ShowPedestal();
+        FillGrid();
+        Redraw();
+    });
+    OnControl(IDC_CUP, [this] {
+        ReadControls();
+        ShowSketch();
+        FillGrid();
+        Redraw();
+    });
     // A new type or step count starts from the design's dimensions for it.
     for (int32_t id : {int32_t(IDC_TYPE), int32_t(IDC_STEPS)})
         OnControl(id, [this] {
@@ -426,18 +466,124 @@ bool CPgFoundationFigure::OnInitDialog()
                 Table().CopyFromDesign(design);
                 ShowValues();
             }
+            ShowSketch();
             FillGrid();
+            Redraw();
         });
+    FillResultLabels();
     FillGrid();
+    ShowPedestal();
+    ShowSketch();
     return true;
 }
 
 bool CPgFoundationFigure::OnSetActive()
 {
-    if (m_pGrid)
-        FillGrid();
+    FillResultLabels();
+    FillGrid();
+    ShowPedestal();
+    ShowSketch();
+    FillConcreteList();
     Redraw();
     return CPgDesign::OnSetActive();
+}
+
+void CPgFoundationFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    // The fields stand below the sketch.
+    if (layout())
+        layout()->setContentsMargins(10, 195, std::max(0, width() - 410), 10);
+    if (!m_pPreview || !m_pGrid || !m_pResults)
+        return;
+    const int w = width(), h = height(), c = (h - 30) / 3;
+    m_pPreview->setGeometry(420, 10, w - 430, 2 * c);
+    m_pGrid->setGeometry(21, 300, 380, h - 352);
+    m_pGrid->ExpandColumnsToFit(true);
+    m_pResults->setGeometry(420, h - c - 10, w - 430, c);
+    FillResultLabels();
+    if (QWidget* b = GetDlgItem(IDC_AUTODESIGN))
+        b->setGeometry(180, h - 32, 110, 22);
+    if (QWidget* b = GetDlgItem(IDC_CHECK))
+        b->setGeometry(300, h - 32, 110, 22);
+    FillConcreteList();
+}
+
+void CPgFoundationFigure::FillResultLabels()
+{
+    if (!m_pResults)
+        return;
+    m_pResults->DeleteAllItems();
+    m_pResults->SetRowCol(1, 0, 4, 4);
+    const std::pair<const char*, int32_t> heads[] = {{"验算项", 100}, {"验算结果", 60}, {"限值", 40}, {"是否通过", 60}};
+    for (int32_t c = 0; c < 4; ++c) {
+        m_pResults->SetItemText(0, c, heads[c].first);
+        m_pResults->SetColumnWidth(c, heads[c].second);
+    }
+    const char* items[] = {"最大应力(kPa)", "平均应力(kPa)", "变阶处冲切力(kN)"};
+    for (int32_t r = 1; r <= 3; ++r)
+        m_pResults->SetItemText(r, 0, items[r - 1]);
+    m_pResults->ExpandColumnsToFit(true);
+}
+
+void CPgFoundationFigure::ShowPedestal()
+{
+    if (!IsCreated())
+        return;
+    CWndData data(this);
+    data.SetVisible(IDC_PEDLABEL, m_nPedestal);
+    data.SetVisible(IDC_PEDHEIGHT, m_nPedestal);
+    data.SetVisible(IDC_CUP, !m_nPedestal);
+}
+
+void CPgFoundationFigure::ShowSketch()
+{
+    const bool two = m_pGround && m_pGround->TwoColumns();
+    const int32_t id = footingsketch::SketchOf(m_nCup != 0, two, m_nType != 0, m_nSteps);
+    if (!m_pSketch || id == m_nSketch)
+        return;
+    m_nSketch = id;
+    if (id)
+        m_pSketch->setPixmap(footingsketch::Picture(id));
+    else
+        m_pSketch->clear();
+}
+
+void CPgFoundationFigure::FillConcreteList()
+{
+    CDesignSheet* sheet = Sheet();
+    QComboBox* combo = IsCreated() ? CWndData(this).GetComboBox(IDC_CONCRETE) : nullptr;
+    if (!combo || !sheet)
+        return;
+    const CPtr<CMatConcrete>& current = static_cast<FD&>(sheet->Design()).m_Concrete;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+            combo->addItem(ToQString((*it)->GetName()),
+                           QVariant::fromValue<qlonglong>(static_cast<int32_t>((*it)->GetID())));
+    combo->addItem(QString::fromUtf8("其它..."), QVariant::fromValue<qlonglong>(-1));
+    combo->setCurrentIndex(current ? combo->findText(ToQString(current->GetName())) : -1);
+}
+
+void CPgFoundationFigure::OnConcrete()
+{
+    CDesignSheet* sheet = Sheet();
+    QComboBox* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!sheet || !combo || !mats)
+        return;
+    CPtr<CMatConcrete>& concrete = static_cast<FD&>(sheet->Design()).m_Concrete;
+    if (combo->currentData().toLongLong() == -1) {
+        // Cancel, or no material table, keeps the concrete.
+        if (const CPtr<CMatConcrete> picked = PickOtherConcrete(ToWnd(this), concrete))
+            concrete = picked;
+        FillConcreteList();
+    } else if (CPtr<CMatConcrete> chosen = mats->GetMatConcreteByName(CString(combo->currentText().toUtf8().constData()), 0)) {
+        concrete = chosen;
+    }
+    FillGrid();
+    FillResultLabels();
 }
 
 void CPgFoundationFigure::FillGrid()
@@ -450,9 +596,11 @@ void CPgFoundationFigure::FillGrid()
             rows.push_back(&r);
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, 4);
-    const char* heads[4] = {"名称", "数值", "名称", "数值"};
-    for (int32_t c = 0; c < 4; ++c)
-        m_pGrid->SetItemText(0, c, heads[c]);
+    const std::pair<const char*, int32_t> heads[4] = {{"项目", 70}, {"数值(mm)", 35}, {"项目", 80}, {"数值(mm)", 35}};
+    for (int32_t c = 0; c < 4; ++c) {
+        m_pGrid->SetItemText(0, c, heads[c].first);
+        m_pGrid->SetColumnWidth(c, heads[c].second);
+    }
     for (auto& cell : m_Cell)
         cell[0] = cell[1] = -1;
     for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {

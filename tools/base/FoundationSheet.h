@@ -14,6 +14,7 @@
 
 class CGridCtrl;
 class CViewPreview;
+class QLabel;
 
 class CPgFoundationGround : public CPgDesign {
 public:
@@ -94,7 +95,8 @@ class CPgFoundationFigure : public CPgDesign {
 public:
     enum : int32_t {
         IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
-        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120, IDC_AUTODESIGN = 25012, IDC_PREVIEW = 25019,
+        IDC_PEDHEIGHT = 25031, IDC_PEDLABEL = 25032, IDC_CONCRETE = 25006, IDC_GRID = 25120,
+        IDC_AUTODESIGN = 25012, IDC_CHECK = 24095, IDC_SKETCH = 25022, IDC_RESULTS = 25021, IDC_PREVIEW = 25019,
     };
     // The seventeen dimensions, in the design's order.
     enum EDim : int32_t {
@@ -105,6 +107,7 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
+    CGridCtrl* Results() const { return m_pResults; }
     float Dim(EDim d) const { return m_fDim[d]; }
     // The grid's rows from the flags (1 + the rows that apply).
     void FillGrid();
@@ -116,16 +119,34 @@ public:
     // The values into the design, then its dimension drawing.
     void Redraw();
     float LimitValue() const { return m_fLimit; }
+    // The sketch shown: 0 for none.
+    int32_t SketchId() const { return m_nSketch; }
+    // The library's concretes and "其它...", the footing's selected.
+    void FillConcreteList();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The end of an edit in a value cell: a leading number of 0 or more.
     bool OnCellEdit(int32_t row, int32_t col, const CString& text);
     // Set by a click: the right-hand values from the left ones.
     void OnSymmetric();
+    // A concrete of the list, or "其它..." from the material table.
+    void OnConcrete();
+    // The sketch of the cup joint, the columns, the type and the steps.
+    void ShowSketch();
+    // The pedestal's height with a pedestal; the cup joint without one.
+    void ShowPedestal();
+    // The result grid's labels.
+    void FillResultLabels();
 
     const CPgFoundationGround* m_pGround;
     CGridCtrl* m_pGrid = nullptr;
+    CGridCtrl* m_pResults = nullptr;
     CViewPreview* m_pPreview = nullptr;
+    QLabel* m_pSketch = nullptr;
+    int32_t m_nSketch = 0;
     int32_t m_nLimitKind = 0;
     float m_fLimit = 0.0f;
     int32_t m_nType = 0;

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -16,10 +18,12 @@
 
 #include "AppPath.h"
 #include "DesignToolItem.h"
+#include "FootingSketch.h"
 #include "FoundationSheet.h"
 #include "GridCtrl.h"
 #include "LCLib.h"
 #include "LibData.h"
+#include "Mats.h"
 #include "SecBase.h"
 #include "Soil.h"
 #include "Structure.h"
@@ -701,4 +705,171 @@ TEST_F(FoundationTool, LoadCaseLibraryOnlyForBasicCasesAndTheRowsFollowIt)
     EXPECT_EQ(title, CString("荷载组合库"));
     EXPECT_EQ(lib->GetBLCNum(), before + 1);
     EXPECT_EQ(page.ForceGrid()->GetRowCount(), lib->GetBLCNum() + 1);
+}
+
+// ------------------------------------------------------------ dimension page
+
+// The sketch of each variant: cup joint, two columns, type and steps pick
+// one of 22 pictures (none for a stepped one-step footing with a cup).
+TEST_F(FoundationTool, SketchFollowsTheCupTheColumnsTheTypeAndTheSteps)
+{
+    CSH_Foundation* sheet = Open();
+    const struct {
+        bool cup, two;
+        int32_t type;
+        int32_t ids[3];
+    } table[] = {
+        {false, false, 0, {25022, 25023, 25024}}, {false, false, 1, {25019, 25020, 25021}},
+        {false, true, 0, {25016, 25017, 25018}},  {false, true, 1, {25013, 25014, 25015}},
+        {true, false, 0, {25032, 25033, 25034}},  {true, false, 1, {0, 25030, 25031}},
+        {true, true, 0, {25027, 25028, 25029}},   {true, true, 1, {0, 25025, 25026}},
+    };
+    for (const auto& row : table)
+        for (int32_t steps = 0; steps < 3; ++steps) {
+            SCOPED_TRACE(std::to_string(row.cup) + std::to_string(row.two) + std::to_string(row.type) +
+                         std::to_string(steps));
+            ASSERT_TRUE(sheet->SetActivePage(0));
+            CFoundationDesign& d = sheet->GetDesign();
+            d.m_CupJoint = row.cup;
+            d.m_TwoColumns = row.two;
+            d.m_BaseType = row.type;
+            d.m_Steps = steps;
+            sheet->UpdatePages();
+            ASSERT_TRUE(sheet->SetActivePage(1));
+            auto& fig = sheet->Figure();
+            const int32_t id = row.ids[steps];
+            EXPECT_EQ(fig.SketchId(), id);
+            auto* picture = dynamic_cast<QLabel*>(GetDlgItem(&fig, Fig::IDC_SKETCH));
+            ASSERT_NE(picture, nullptr);
+            const QSize size = picture->pixmap().size();
+            EXPECT_EQ(size, id == 0 ? QSize(0, 0) : id == 25030 ? QSize(404, 178) : QSize(400, 175));
+        }
+}
+
+// Twenty-two different drawings, each at its size; no picture for others.
+TEST(FootingSketch, TwentyTwoDifferentPictures)
+{
+    std::vector<QImage> pictures;
+    for (int32_t id = 25000; id <= 25040; ++id) {
+        const QPixmap pm = footingsketch::Picture(id);
+        if (pm.isNull())
+            continue;
+        const QImage image = pm.toImage();
+        for (const QImage& other : pictures)
+            EXPECT_FALSE(image == other) << id;
+        pictures.push_back(image);
+    }
+    EXPECT_EQ(pictures.size(), 22u);
+    EXPECT_EQ(footingsketch::SketchOf(true, false, true, 0), 0);
+}
+
+// The library's concretes then "其它..."; a choice is the footing's at once;
+// the material table's pick takes its concrete on OK and keeps the footing's
+// on Cancel, whose name is selected again.
+TEST_F(FoundationTool, ConcreteListAndTheMaterialTablesPick)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto& fig = sheet->Figure();
+    CFoundationDesign& d = sheet->GetDesign();
+    auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(&fig, Fig::IDC_CONCRETE));
+    ASSERT_NE(combo, nullptr);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_NE(mats, nullptr);
+    std::vector<std::string> names;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+        names.push_back((*it)->GetName().str());
+    names.push_back("其它...");
+    std::vector<std::string> shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.push_back(combo->itemText(i).toStdString());
+    EXPECT_EQ(shown, names);
+    ASSERT_TRUE(d.m_Concrete);
+    EXPECT_EQ(combo->currentText().toStdString(), d.m_Concrete->GetName().str());
+
+    const CPtr<CMatConcrete> c30 = mats->GetMatConcreteByName("C30", 0);
+    ASSERT_TRUE(c30);
+    Choose(&fig, Fig::IDC_CONCRETE, combo->findText("C30"));
+    EXPECT_TRUE(d.m_Concrete == c30);
+
+    const CPtr<CMatConcrete> c40 = mats->GetMatConcreteByName("C40", 0);
+    ASSERT_TRUE(c40);
+    // The material table in its concrete pick: C40 highlighted, then its
+    // cancel (19103) or its pick (19112).
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        CString title;
+        WhenShown([&title, ok](QWidget* dlg) {
+            title = CString(dlg->windowTitle().toUtf8().constData());
+            EXPECT_TRUE(SelectRowWithText(dlg, "C40"));
+            Click(dlg, ok ? 19112 : 19103);
+        });
+        Choose(&fig, Fig::IDC_CONCRETE, combo->count() - 1);
+        EXPECT_EQ(title, CString("材料表"));
+        EXPECT_TRUE(d.m_Concrete == (ok ? c40 : c30));
+        EXPECT_EQ(combo->currentText().toStdString(), ok ? "C40" : "C30");
+    }
+}
+
+// A pedestal shows its height and hides the cup joint; a height that does
+// not begin with a finite number keeps the one before.
+TEST_F(FoundationTool, PedestalHeightOrCupJointAndOnlyNumbersForTheHeight)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto& fig = sheet->Figure();
+    CFoundationDesign& d = sheet->GetDesign();
+    ASSERT_EQ(d.m_HasPedestal, 1);
+    const auto visible = [&fig](int32_t id) { return GetDlgItem(&fig, id)->isVisibleTo(&fig); };
+    EXPECT_TRUE(visible(Fig::IDC_PEDHEIGHT));
+    EXPECT_TRUE(visible(Fig::IDC_PEDLABEL));
+    EXPECT_FALSE(visible(Fig::IDC_CUP));
+    for (const char* text : {"", "abc", "nan", "inf", "-inf"}) {
+        SCOPED_TRACE(text);
+        Type(&fig, Fig::IDC_PEDHEIGHT, text);
+        fig.Redraw();
+        EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 500.0);
+    }
+    Type(&fig, Fig::IDC_PEDHEIGHT, "650");
+    fig.Redraw();
+    EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 650.0);
+    Click(&fig, Fig::IDC_PEDESTAL);
+    EXPECT_EQ(d.m_HasPedestal, 0);
+    EXPECT_FALSE(visible(Fig::IDC_PEDHEIGHT));
+    EXPECT_FALSE(visible(Fig::IDC_PEDLABEL));
+    EXPECT_TRUE(visible(Fig::IDC_CUP));
+    // The cup joint changes the sketch at once.
+    const int32_t before = fig.SketchId();
+    Click(&fig, Fig::IDC_CUP);
+    EXPECT_EQ(d.m_CupJoint, 1);
+    EXPECT_NE(fig.SketchId(), before);
+}
+
+// A page of 800 × 500: c = (500 − 30)/3 = 156; the grids' headers and the
+// result grid's labels.
+TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
+{
+    CSH_Foundation* sheet = Open();
+    ShowTab(sheet, 1);
+    auto& fig = sheet->Figure();
+    fig.resize(800, 500);
+    EXPECT_EQ(fig.Preview()->geometry(), QRect(420, 10, 370, 312));
+    EXPECT_EQ(fig.Grid()->geometry(), QRect(21, 300, 380, 148));
+    EXPECT_EQ(fig.Results()->geometry(), QRect(420, 334, 370, 156));
+    EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_AUTODESIGN)->geometry(), QRect(180, 468, 110, 22));
+    EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_CHECK)->geometry(), QRect(300, 468, 110, 22));
+    EXPECT_EQ(Row(fig.Grid(), 0), "项目|数值(mm)|项目|数值(mm)");
+    CGridCtrl* results = fig.Results();
+    ASSERT_EQ(results->GetRowCount(), 4);
+    EXPECT_EQ(Row(results, 0), "验算项|验算结果|限值|是否通过");
+    results->SetItemText(1, 1, "x");
+    Click(&fig, Fig::IDC_CHECK);
+    EXPECT_EQ(Row(results, 1), "最大应力(kPa)|||");
+    EXPECT_EQ(results->GetItemText(3, 0), CString("变阶处冲切力(kN)"));
+    // The fields stand below the sketch, left of the preview.
+    const QRect sketch = GetDlgItem(&fig, Fig::IDC_SKETCH)->geometry();
+    EXPECT_EQ(sketch.topLeft(), QPoint(10, 10));
+    const QRect type = GetDlgItem(&fig, Fig::IDC_TYPE)->geometry();
+    EXPECT_GT(type.top(), sketch.bottom());
+    EXPECT_LT(GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom(), 300);
 }
