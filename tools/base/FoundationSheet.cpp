@@ -293,7 +293,10 @@ void CPgFoundationGround::OnShape(bool right)
         return;
     const int32_t shape = right ? m_nRightColShape : m_nColShape;
     (right ? design->m_RightColSec : design->m_ColSec) = m_Spare[right ? 1 : 0][shape != 0 ? 1 : 0];
-    ResetFigure();
+    // The default dimensions do not depend on the section: the engineer's
+    // stay.
+    ShowFooting();
+    Redraw();
 }
 
 void CPgFoundationGround::PickSoils()
@@ -330,7 +333,8 @@ void CPgFoundationGround::EditSection(bool right)
     if (!PickInTool(this, CToolRegister::Inst().GetType(sec->GetType()), right ? 5 : 4, 5, sec->GetDefaultDesc(),
                     sec.get(), take))
         return;
-    ResetFigure();
+    ShowFooting();
+    Redraw();
 }
 
 void CPgFoundationGround::OpenLoadCases()

@@ -568,14 +568,17 @@ void TypeEdited(QWidget* w, int32_t id, const char* text)
 
 // Each shape list gives its column the page's own section of that shape (a
 // 400 mm column, not the sections' bar defaults); the footing's earlier
-// section object is let go.
+// section object is let go, its dimensions are kept.
 TEST_F(FoundationTool, ShapeListsGiveTheColumnThePagesOwnSection)
 {
     CSH_Foundation* sheet = Open();
     auto& page = sheet->Ground();
     CFoundationDesign& d = sheet->GetDesign();
     const CPtr<CSecBase> before = d.m_ColSec;
+    // The dimensions do not follow the section: the engineer's stay.
+    d.m_BX1 = 3100.0;
     Choose(&page, Gr::IDC_COLSHAPE, 1);
+    EXPECT_DOUBLE_EQ(d.m_BX1.toD(), 3100.0);
     ASSERT_TRUE(d.m_ColSec);
     EXPECT_EQ(d.m_ColSec->GetType(), CString("Sec.Base.Round"));
     EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_D).toD(), 400.0);
@@ -672,7 +675,9 @@ TEST_F(FoundationTool, ColumnSectionTakesTheToolsCopyOnlyOnOK)
             TypeEdited(dlg, 14003, "600");
             Click(dlg, a.button);
         });
+        d.m_BX1 = 3100.0;
         Click(&page, Gr::IDC_PICK_COLSEC);
+        EXPECT_DOUBLE_EQ(d.m_BX1.toD(), 3100.0);
         EXPECT_TRUE(d.m_ColSec == sec);
         EXPECT_DOUBLE_EQ(sec->Get(SEC_H).toD(), a.height);
         EXPECT_EQ(Text(&page, Gr::IDC_COLSEC), sec->GetDesc().str());
