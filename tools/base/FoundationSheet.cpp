@@ -367,14 +367,10 @@ void CPgFoundationGround::FillForces()
         rows.push_back({"附加恒载", -5});
         rows.push_back({"附加活载", -6});
     }
-    static const std::pair<const char*, int32_t> heads[] = {{"工况", 90},    {"N(kN)", 45},    {"Vx(kN)", 45},
-                                                            {"Vy(kN)", 45},  {"Mx(kN.m)", 55}, {"My(kN.m)", 55}};
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 1, static_cast<int32_t>(rows.size()) + 1, 6);
-    for (int32_t c = 0; c < 6; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pGrid, {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55},
+                            {"My(kN.m)", 55}});
     m_pGrid->SetItemText(0, 0, m_nLoadMode == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
     FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
     static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
@@ -519,11 +515,7 @@ void CPgFoundationFigure::FillResultLabels()
         return;
     m_pResults->DeleteAllItems();
     m_pResults->SetRowCol(1, 0, 4, 4);
-    const std::pair<const char*, int32_t> heads[] = {{"验算项", 100}, {"验算结果", 60}, {"限值", 40}, {"是否通过", 60}};
-    for (int32_t c = 0; c < 4; ++c) {
-        m_pResults->SetItemText(0, c, heads[c].first);
-        m_pResults->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pResults, {{"验算项", 100}, {"验算结果", 60}, {"限值", 40}, {"是否通过", 60}});
     const char* items[] = {"最大应力(kPa)", "平均应力(kPa)", "变阶处冲切力(kN)"};
     for (int32_t r = 1; r <= 3; ++r)
         m_pResults->SetItemText(r, 0, items[r - 1]);
@@ -600,11 +592,7 @@ void CPgFoundationFigure::FillGrid()
             rows.push_back(&r);
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, 4);
-    const std::pair<const char*, int32_t> heads[4] = {{"项目", 70}, {"数值(mm)", 35}, {"项目", 80}, {"数值(mm)", 35}};
-    for (int32_t c = 0; c < 4; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pGrid, {{"项目", 70}, {"数值(mm)", 35}, {"项目", 80}, {"数值(mm)", 35}});
     for (auto& cell : m_Cell)
         cell[0] = cell[1] = -1;
     for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
