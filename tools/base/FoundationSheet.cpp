@@ -266,6 +266,10 @@ void CPgFoundationGround::ResetFigure()
     ShowValues();
     ShowFooting();
     Redraw();
+    // The dimension page's copies follow, or they would write the old
+    // dimensions back.
+    if (auto* sheet = dynamic_cast<CSH_Foundation*>(Sheet()))
+        sheet->Figure().Reload();
 }
 
 void CPgFoundationGround::ShowFooting()
@@ -488,6 +492,20 @@ bool CPgFoundationFigure::OnSetActive()
     return CPgDesign::OnSetActive();
 }
 
+void CPgFoundationFigure::Reload()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet)
+        return;
+    Table().CopyFromDesign(sheet->Design());
+    if (!IsCreated())
+        return;
+    ShowValues();
+    FillGrid();
+    ShowPedestal();
+    ShowSketch();
+}
+
 void CPgFoundationFigure::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
@@ -671,6 +689,16 @@ void CPgFoundationFigure::OnSymmetric()
         m_fDim[DT2] = m_fDim[DT1];
     }
     FillGrid();
+    Redraw();
+}
+
+bool CPgFoundationFigure::OnKillActive()
+{
+    if (!CPgDesign::OnKillActive())
+        return false;
+    // What is typed here is the design's before another page uses it.
+    Redraw();
+    return true;
 }
 
 CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)

@@ -106,6 +106,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
+    bool OnKillActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
     CGridCtrl* Results() const { return m_pResults; }
     float Dim(EDim d) const { return m_fDim[d]; }
@@ -123,6 +124,8 @@ public:
     int32_t SketchId() const { return m_nSketch; }
     // The library's concretes and "其它...", the footing's selected.
     void FillConcreteList();
+    // The page again from the design, whose dimensions another page reset.
+    void Reload();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

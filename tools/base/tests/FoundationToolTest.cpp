@@ -603,6 +603,11 @@ TEST_F(FoundationTool, TwoColumnsAndTheirSpacingResetTheDimensions)
     CSH_Foundation* sheet = Open();
     auto& page = sheet->Ground();
     CFoundationDesign& d = sheet->GetDesign();
+    // A pedestal height typed on the dimension page is the design's when
+    // the page is left.
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(&sheet->Figure(), Fig::IDC_PEDHEIGHT, "650");
+    ASSERT_TRUE(sheet->SetActivePage(0));
     for (int32_t id : {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_PICK_RCOLSEC})
         EXPECT_FALSE(GetDlgItem(&page, id)->isEnabled()) << id;
     EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_RIGHTFORCES)->isVisibleTo(&page));
@@ -616,6 +621,16 @@ TEST_F(FoundationTool, TwoColumnsAndTheirSpacingResetTheDimensions)
     TypeEdited(&page, Gr::IDC_SPACING, "800");
     EXPECT_DOUBLE_EQ(d.m_ColSpacing.toD(), 800.0);
     EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 0.5 * (d.m_BX1.toD() - 800.0));
+    // The dimension page shows the new dimensions and the project keeps
+    // them (the page's copies do not write the old ones back).
+    const double bx11 = d.m_BX11.toD();
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_DOUBLE_EQ(Design().m_BX11.toD(), bx11);
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(sheet->Figure().Grid()->GetItemText(1, 3), CString::Formatted("%g", bx11));
+    EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 650.0);
+    ASSERT_TRUE(sheet->SetActivePage(0));
     // A spacing that is no number resets nothing.
     d.m_BX11 = 123.0;
     TypeEdited(&page, Gr::IDC_SPACING, "abc");
