@@ -829,6 +829,9 @@ TEST_F(FoundationTool, ConcreteListAndTheMaterialTablesPick)
         EXPECT_TRUE(d.m_Concrete == (ok ? c40 : c30));
         EXPECT_EQ(combo->currentText().toStdString(), ok ? "C40" : "C30");
     }
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_TRUE(Design().m_Concrete == c40);
 }
 
 // A pedestal shows its height and hides the cup joint; a height that does
