@@ -1,6 +1,25 @@
 #include "FoundationDialogs.h"
 
+#include "DlgForTool.h"
+#include "Tools.h"
 #include "WndData.h"
+
+bool PickInTool(QWidget* page, int32_t tool, int32_t mode, int32_t dialogMode, const CString& title, void* data,
+                const std::function<void(IToolItem&)>& take)
+{
+    CTools* tools = CTools::GetTools();
+    CTool found = tools && tool >= 0 ? tools->GetTool(tool) : CTool();
+    IToolItem* item = found.GetToolItem();
+    if (!item)
+        return false;
+    item->SetParam(mode, ToWnd(page), data);
+    CDlgForTool dlg(item, dialogMode, title, ToWnd(page), 0);
+    if (dlg.exec() != IDOK)
+        return false;
+    if (take)
+        take(*item);
+    return true;
+}
 
 namespace {
 

@@ -5,8 +5,9 @@
 
 #include "CheckListGrid.h"
 #include "DesignSheet.h"
-#include "DlgForTool.h"
+#include "FoundationDialogs.h"
 #include "FoundationSheet.h"
+#include "LibData.h"
 #include "GridCtrl.h"
 #include "SBLibs.h"
 #include "Tools.h"
@@ -79,6 +80,15 @@ const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::I
 
 } // namespace
 
+void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, int32_t>> heads)
+{
+    int32_t c = 0;
+    for (const auto& [text, width] : heads) {
+        grid.SetItemText(0, c, text);
+        grid.SetColumnWidth(c++, width);
+    }
+}
+
 CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
     : CPgDesign("基础配筋", SBFields(m_nMid),
                 {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)}),
@@ -125,11 +135,7 @@ bool CPgFoundationSBs::OnInitDialog()
     m_pGrid->Create(QRect(), ToWnd(this), IDC_GRID);
     m_pGrid->SetListStyle();
     m_pGrid->SetRowCol(1, 0, 1, 4);
-    const std::pair<const char*, int32_t> heads[] = {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}};
-    for (int32_t c = 0; c < 4; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pGrid, {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}});
     // A count typed is the design's at once.
     for (int32_t id : {int32_t(IDC_MIDX), int32_t(IDC_MIDY), int32_t(IDC_RMIDX), int32_t(IDC_RMIDY)})
         OnControl(id, [this] { Redraw(); });
@@ -174,22 +180,17 @@ void CPgFoundationSBs::Redraw()
 void CPgFoundationSBs::Pick(int32_t button)
 {
     FD* d = Footing();
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(QD_TOOL_SBLIBS) : CTool();
-    IToolItem* item = tool.GetToolItem();
-    if (!d || !item || !item->GetData())
+    auto* libs = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    if (!d || !libs)
         return;
-    auto& libs = *static_cast<CSBLibs*>(item->GetData());
     for (const SPick& p : m_Picks) {
         if (p.button != button)
             continue;
-        libs.kind = p.kind;
-        p.preset(*d, libs);
-        item->SetParam(3, this, nullptr);
-        CDlgForTool dlg(item, 3, p.title, this, 0);
-        if (dlg.exec() != IDOK)
+        libs->kind = p.kind;
+        p.preset(*d, *libs);
+        if (!PickInTool(this, QD_TOOL_SBLIBS, 3, 3, p.title))
             return;
-        p.take(*d, libs);
+        p.take(*d, *libs);
         CWndData(this).SetString(p.edit, p.text(*d));
         Redraw();
         return;
@@ -236,11 +237,7 @@ bool CPgFoundationResult::OnInitDialog()
     m_pGrid->SetListStyle();
     m_pGrid->SetRowCol(1, 0, 4, 4);
     m_pGrid->SetDefCellHeight(22);
-    const std::pair<const char*, int32_t> heads[] = {{"验算内容", 140}, {"数值", 50}, {"限值", 65}, {"结果", 35}};
-    for (int32_t c = 0; c < 4; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pGrid, {{"验算内容", 140}, {"数值", 50}, {"限值", 65}, {"结果", 35}});
     m_pGrid->ExpandColumnsToFit();
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);

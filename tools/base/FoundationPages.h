@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "DesignPage.h"
@@ -16,6 +18,9 @@ class CGridCtrl;
 class CPgFoundationGround;
 class CViewPreview;
 struct CSBLibs;
+
+// Row 0 of a grid: each column's heading and width.
+void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, int32_t>> heads);
 
 class CPgFoundationSBs : public CPgDesign {
 public:

@@ -1,10 +1,25 @@
 #include "FoundationSheet.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "ConcretePick.h"
+#include "FootingSketch.h"
 #include "FoundationDialogs.h"
 #include "GridCtrl.h"
 #include "LCLib.h"
 #include "Structure.h"
 #include "LibData.h"
+#include "SecRect.h"
+#include "Soil.h"
+#include "ToolRegister.h"
+#include "Tools.h"
 #include "ViewPreview.h"
 #include "QtColour.h"
 #include "WndData.h"
@@ -70,13 +85,18 @@ std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& sym
 {
     std::vector<SPageField> f = {
         ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
-        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 1), Member(&FD::m_Steps)),
-        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 2, 0, 2),
+        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2),
+                    Member(&FD::m_Steps)),
+        Ctrl(ListCtrl(Fig::IDC_CONCRETE, "基础材料", "", 1)),
+        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 1, 2, 2),
                    Member(&FD::m_Symmetric)),
-        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 3, 0, 2),
+        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 2, 0, 2),
                    Member(&FD::m_HasPedestal)),
-        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 4, 0, 2), Member(&FD::m_CupJoint)),
-        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "短柱高度(mm)", 5), Member(&FD::m_PedestalHeight)),
+        // The cup joint and the pedestal's height share a place: only one
+        // of them is shown.
+        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 2, 2, 2), Member(&FD::m_CupJoint)),
+        Ctrl(CtrlAt(Fig::IDC_PEDLABEL, ECtrl::Label, "短柱高度(mm)", 2, 2)),
+        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "", 2, 3), Member(&FD::m_PedestalHeight)),
     };
     // The dimensions are shown by the grid, not by controls of their own.
     for (int32_t d = 0; d < Fig::kDims; ++d)
@@ -86,36 +106,87 @@ std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& sym
 
 } // namespace
 
+namespace {
+
+using Gr = CPgFoundationGround;
+
+SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan));
+}
+
+// The page's own column sections: the footing's default column, 400 × 400,
+// and a round column of the same size (the sections' own defaults are a
+// flat bar and a 20 mm round bar).
+CPtr<CSecBase> SpareSection(int32_t shape)
+{
+    CSecBase* sec = shape == 0 ? static_cast<CSecBase*>(new CSecRect) : new CSecRound;
+    sec->SetDefine();
+    if (shape == 0) {
+        sec->Set(SEC_B, 400.0);
+        sec->Set(SEC_H, 400.0);
+    } else {
+        sec->Set(SEC_D, 400.0);
+    }
+    return CPtr<CSecBase>(sec);
+}
+
+// What two columns enable, and what they show.
+const int32_t kSecondColumn[] = {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_RCOLSEC,
+                                 Gr::IDC_PICK_RCOLSEC};
+
+} // namespace
+
 CPgFoundationGround::CPgFoundationGround()
     : CPgDesign("控制参数",
                 {
-                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "基础及回填土平均重度(kN/m^3)", 0), Member(&FD::m_Gamma)),
-                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 1), Member(&FD::m_Depth, unit::Metre)),
-                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 2),
-                              Member(&FD::m_IndoorLevel, unit::Metre)),
-                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3),
-                              Member(&FD::m_OutdoorLevel, unit::Metre)),
-                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 4),
+                    Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
+                    Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
+                    // The long caption takes the row's first three columns.
+                    Ctrl(At(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
+                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
+                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
+                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
                               Member(&FD::m_ForceLevel, unit::Metre)),
+                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 3),
+                              Member(&FD::m_IndoorLevel, unit::Metre)),
+                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
+                              Member(&FD::m_OutdoorLevel, unit::Metre)),
+                    ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4),
+                                Member(&FD::m_ColShape)),
+                    Ctrl(At(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
+                    Ctrl(At(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
                     CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
                                Member(&FD::m_TwoColumns)),
-                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 6), Member(&FD::m_ColSpacing)),
-                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 7),
+                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
+                    ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
+                    ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
+                                Member(&FD::m_RightColShape)),
+                    Ctrl(At(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
+                    Ctrl(At(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
+                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
                                 Member(&FD::m_LoadMode)),
-                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 8, 0, 2, true),
+                    Ctrl(At(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
+                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
                                Member(&FD::m_AddForces)),
-                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 0, 2),
+                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
                                Member(&FD::m_Seismic)),
-                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 1, true)),
-                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 1)),
+                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
+                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
                 })
 {
+    for (int32_t column = 0; column < 2; ++column)
+        for (int32_t shape = 0; shape < 2; ++shape)
+            m_Spare[column][shape] = SpareSection(shape);
     KeepFieldsLeftOf(410);
 }
 
 bool CPgFoundationGround::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
+    for (int32_t id : {int32_t(IDC_SOIL), int32_t(IDC_COLSEC), int32_t(IDC_RCOLSEC)})
+        if (QLineEdit* e = CWndData(this).GetEdit(id))
+            e->setReadOnly(true);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
     m_pGrid = new CGridCtrl;
@@ -127,16 +198,29 @@ bool CPgFoundationGround::OnInitDialog()
         OnControl(id, [this] {
             ReadControls();
             FillForces();
+            ShowFooting();
         });
     for (int32_t id : {int32_t(IDC_DEPTH), int32_t(IDC_INDOOR), int32_t(IDC_OUTDOOR), int32_t(IDC_FORCELEVEL)})
         OnControl(id, [this] { Redraw(); });
+    // The values the footing's dimensions are laid out from: a change resets
+    // them to the defaults of the new columns (and only such a change).
+    for (int32_t id : {int32_t(IDC_SPACING), int32_t(IDC_TWOCOLUMNS)})
+        OnControl(id, [this] { ResetFigure(); });
+    OnControl(IDC_COLSHAPE, [this] { OnShape(false); });
+    OnControl(IDC_RCOLSHAPE, [this] { OnShape(true); });
+    OnControl(IDC_PICK_SOIL, [this] { PickSoils(); });
+    OnControl(IDC_PICK_COLSEC, [this] { EditSection(false); });
+    OnControl(IDC_PICK_RCOLSEC, [this] { EditSection(true); });
+    OnControl(IDC_LCLIB, [this] { OpenLoadCases(); });
     FillForces();
+    ShowFooting();
     return true;
 }
 
 bool CPgFoundationGround::OnSetActive()
 {
     FillForces();
+    ShowFooting();
     Redraw();
     return CPgDesign::OnSetActive();
 }
@@ -152,16 +236,115 @@ void CPgFoundationGround::resizeEvent(QResizeEvent* event)
     m_pGrid->ExpandColumnsToFit();
 }
 
-void CPgFoundationGround::Redraw()
+CFoundationDesign* CPgFoundationGround::Store()
 {
     CDesignSheet* sheet = Sheet();
-    if (!m_pPreview || !sheet || !ReadControls())
-        return;
+    if (!sheet || !ReadControls())
+        return nullptr;
     uint32_t marks = 0;
     auto& design = static_cast<FD&>(sheet->Design());
     Table().CopyToDesign(design, TakeInput(CInputRules::MODE_SILENT), marks);
-    if (CPtr<CGraph> g = design.GetGraph(true, true, 0))
+    return &design;
+}
+
+void CPgFoundationGround::Redraw()
+{
+    FD* design = m_pPreview ? Store() : nullptr;
+    if (!design)
+        return;
+    if (CPtr<CGraph> g = design->GetGraph(true, true, 0))
         m_pPreview->SetGraph(g);
+}
+
+void CPgFoundationGround::ResetFigure()
+{
+    FD* design = Store();
+    if (!design)
+        return;
+    design->InitialFigureData();
+    Table().CopyFromDesign(*design);
+    ShowValues();
+    ShowFooting();
+    Redraw();
+    // The dimension page's copies follow, or they would write the old
+    // dimensions back.
+    if (auto* sheet = dynamic_cast<CSH_Foundation*>(Sheet()))
+        sheet->Figure().Reload();
+}
+
+void CPgFoundationGround::ShowFooting()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet || !IsCreated())
+        return;
+    const auto& design = static_cast<const FD&>(sheet->Design());
+    CWndData data(this);
+    data.SetString(IDC_SOIL, design.m_Soils ? design.m_Soils->GetName() : CString());
+    data.SetString(IDC_COLSEC, design.m_ColSec ? design.m_ColSec->GetDesc() : CString());
+    data.SetString(IDC_RCOLSEC, design.m_RightColSec ? design.m_RightColSec->GetDesc() : CString());
+    for (int32_t id : kSecondColumn)
+        data.SetEnable(id, m_nTwoColumns);
+    data.SetVisible(IDC_LEFTFORCES, m_nTwoColumns);
+    data.SetVisible(IDC_RIGHTFORCES, m_nTwoColumns);
+    data.SetVisible(IDC_LCLIB, m_nLoadMode == 1);
+    data.SetVisible(IDC_SEISMIC, m_nLoadMode == 0);
+}
+
+void CPgFoundationGround::OnShape(bool right)
+{
+    FD* design = Store();
+    if (!design)
+        return;
+    const int32_t shape = right ? m_nRightColShape : m_nColShape;
+    (right ? design->m_RightColSec : design->m_ColSec) = m_Spare[right ? 1 : 0][shape != 0 ? 1 : 0];
+    // The default dimensions do not depend on the section: the engineer's
+    // stay.
+    ShowFooting();
+    Redraw();
+}
+
+void CPgFoundationGround::PickSoils()
+{
+    CDesignSheet* sheet = Sheet();
+    auto* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
+    if (!sheet || !lib)
+        return;
+    auto& design = static_cast<FD&>(sheet->Design());
+    if (design.m_Soils)
+        lib->SetCurSoils(design.m_Soils->GetID());
+    if (!PickInTool(this, QD_TOOL_SOILS, 3, 3, "地基库") || !lib->GetCurSoils())
+        return;
+    design.m_Soils = lib->GetCurSoils();
+    ShowFooting();
+    Redraw();
+}
+
+void CPgFoundationGround::EditSection(bool right)
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet)
+        return;
+    auto& design = static_cast<FD&>(sheet->Design());
+    const CPtr<CSecBase>& sec = right ? design.m_RightColSec : design.m_ColSec;
+    if (!sec)
+        return;
+    // The tool edits a copy of its own; only OK hands it back.
+    const auto take = [&sec](IToolItem& item) {
+        const auto* chosen = static_cast<const CSecBase*>(item.GetData());
+        if (chosen && chosen != sec.get())
+            sec->CopyFrom(*chosen);
+    };
+    if (!PickInTool(this, CToolRegister::Inst().GetType(sec->GetType()), right ? 5 : 4, 5, sec->GetDefaultDesc(),
+                    sec.get(), take))
+        return;
+    ShowFooting();
+    Redraw();
+}
+
+void CPgFoundationGround::OpenLoadCases()
+{
+    PickInTool(this, QD_TOOL_LCLIB, 3, 3, "荷载组合库");
+    FillForces();
 }
 
 void CPgFoundationGround::FillForces()
@@ -188,14 +371,10 @@ void CPgFoundationGround::FillForces()
         rows.push_back({"附加恒载", -5});
         rows.push_back({"附加活载", -6});
     }
-    static const std::pair<const char*, int32_t> heads[] = {{"工况", 90},    {"N(kN)", 45},    {"Vx(kN)", 45},
-                                                            {"Vy(kN)", 45},  {"Mx(kN.m)", 55}, {"My(kN.m)", 55}};
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 1, static_cast<int32_t>(rows.size()) + 1, 6);
-    for (int32_t c = 0; c < 6; ++c) {
-        m_pGrid->SetItemText(0, c, heads[c].first);
-        m_pGrid->SetColumnWidth(c, heads[c].second);
-    }
+    SetGridHeads(*m_pGrid, {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55},
+                            {"My(kN.m)", 55}});
     m_pGrid->SetItemText(0, 0, m_nLoadMode == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
     FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
     static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
@@ -235,7 +414,7 @@ void CPgFoundationGround::EditForces(int32_t row)
 CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
     : CPgDesign("基础尺寸",
                 CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim), {}),
-                {CtrlAt(IDC_AUTODESIGN, ECtrl::Button, "自动设计", 6, 0)}),
+                {}),
       m_pGround(ground)
 {
 }
@@ -243,18 +422,42 @@ CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
 bool CPgFoundationFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
+    m_pSketch = new QLabel;
+    m_pSketch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pSketch->setFrameShape(QFrame::Box);
+    CreateChildWindow(m_pSketch, QRect(10, 10, 402, 177), ToWnd(this), IDC_SKETCH);
     m_pGrid = new CGridCtrl;
     m_pGrid->Create(QRect(), this, IDC_GRID);
     m_pGrid->SetFixedRowSelection(false);
     m_pGrid->SetFixedColumnSelection(false);
     m_pGrid->SetEditHandler(
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnCellEdit(row, col, text); });
-    KeepFieldsLeftOf(340);
-    m_pGrid->setGeometry(350, 10, 420, 260);
+    m_pResults = new CGridCtrl;
+    m_pResults->Create(QRect(), this, IDC_RESULTS);
+    m_pResults->SetListStyle();
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(350, 280, 420, 260), ToWnd(this), IDC_PREVIEW);
+    m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
+    for (const auto& b : {std::pair<int32_t, const char*>{IDC_AUTODESIGN, "自动设计"}, {IDC_CHECK, "验算－>"}}) {
+        auto* button = new QPushButton(QString::fromUtf8(b.second));
+        CreateChildWindow(button, QRect(), ToWnd(this), b.first);
+    }
+    KeepFieldsLeftOf(410);
     OnControl(IDC_SYMMETRIC, [this] { OnSymmetric(); });
     OnControl(IDC_AUTODESIGN, [this] { AskLimit(); });
+    OnControl(IDC_CHECK, [this] { FillResultLabels(); });
+    OnControl(IDC_CONCRETE, [this] { OnConcrete(); });
+    OnControl(IDC_PEDESTAL, [this] {
+        ReadControls();
+        ShowPedestal();
+        FillGrid();
+        Redraw();
+    });
+    OnControl(IDC_CUP, [this] {
+        ReadControls();
+        ShowSketch();
+        FillGrid();
+        Redraw();
+    });
     // A new type or step count starts from the design's dimensions for it.
     for (int32_t id : {int32_t(IDC_TYPE), int32_t(IDC_STEPS)})
         OnControl(id, [this] {
@@ -267,18 +470,134 @@ bool CPgFoundationFigure::OnInitDialog()
                 Table().CopyFromDesign(design);
                 ShowValues();
             }
+            ShowSketch();
             FillGrid();
+            Redraw();
         });
+    FillResultLabels();
     FillGrid();
+    ShowPedestal();
+    ShowSketch();
     return true;
 }
 
 bool CPgFoundationFigure::OnSetActive()
 {
-    if (m_pGrid)
-        FillGrid();
+    FillResultLabels();
+    FillGrid();
+    ShowPedestal();
+    ShowSketch();
+    FillConcreteList();
     Redraw();
     return CPgDesign::OnSetActive();
+}
+
+void CPgFoundationFigure::Reload()
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet)
+        return;
+    Table().CopyFromDesign(sheet->Design());
+    if (!IsCreated())
+        return;
+    ShowValues();
+    FillGrid();
+    ShowPedestal();
+    ShowSketch();
+}
+
+void CPgFoundationFigure::resizeEvent(QResizeEvent* event)
+{
+    CPgDesign::resizeEvent(event);
+    // The fields stand below the sketch.
+    if (layout())
+        layout()->setContentsMargins(10, 195, std::max(0, width() - 410), 10);
+    if (!m_pPreview || !m_pGrid || !m_pResults)
+        return;
+    const int w = width(), h = height(), c = (h - 30) / 3;
+    m_pPreview->setGeometry(420, 10, w - 430, 2 * c);
+    m_pGrid->setGeometry(21, 300, 380, h - 352);
+    m_pGrid->ExpandColumnsToFit(true);
+    m_pResults->setGeometry(420, h - c - 10, w - 430, c);
+    FillResultLabels();
+    if (QWidget* b = GetDlgItem(IDC_AUTODESIGN))
+        b->setGeometry(180, h - 32, 110, 22);
+    if (QWidget* b = GetDlgItem(IDC_CHECK))
+        b->setGeometry(300, h - 32, 110, 22);
+    FillConcreteList();
+}
+
+void CPgFoundationFigure::FillResultLabels()
+{
+    if (!m_pResults)
+        return;
+    m_pResults->DeleteAllItems();
+    m_pResults->SetRowCol(1, 0, 4, 4);
+    SetGridHeads(*m_pResults, {{"验算项", 100}, {"验算结果", 60}, {"限值", 40}, {"是否通过", 60}});
+    const char* items[] = {"最大应力(kPa)", "平均应力(kPa)", "变阶处冲切力(kN)"};
+    for (int32_t r = 1; r <= 3; ++r)
+        m_pResults->SetItemText(r, 0, items[r - 1]);
+    m_pResults->ExpandColumnsToFit(true);
+}
+
+void CPgFoundationFigure::ShowPedestal()
+{
+    if (!IsCreated())
+        return;
+    CWndData data(this);
+    data.SetVisible(IDC_PEDLABEL, m_nPedestal);
+    data.SetVisible(IDC_PEDHEIGHT, m_nPedestal);
+    data.SetVisible(IDC_CUP, !m_nPedestal);
+}
+
+void CPgFoundationFigure::ShowSketch()
+{
+    const bool two = m_pGround && m_pGround->TwoColumns();
+    const int32_t id = footingsketch::SketchOf(m_nCup != 0, two, m_nType != 0, m_nSteps);
+    if (!m_pSketch || id == m_nSketch)
+        return;
+    m_nSketch = id;
+    if (id)
+        m_pSketch->setPixmap(footingsketch::Picture(id));
+    else
+        m_pSketch->clear();
+}
+
+void CPgFoundationFigure::FillConcreteList()
+{
+    CDesignSheet* sheet = Sheet();
+    QComboBox* combo = IsCreated() ? CWndData(this).GetComboBox(IDC_CONCRETE) : nullptr;
+    if (!combo || !sheet)
+        return;
+    const CPtr<CMatConcrete>& current = static_cast<FD&>(sheet->Design()).m_Concrete;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+            combo->addItem(ToQString((*it)->GetName()),
+                           QVariant::fromValue<qlonglong>(static_cast<int32_t>((*it)->GetID())));
+    combo->addItem(QString::fromUtf8("其它..."), QVariant::fromValue<qlonglong>(-1));
+    combo->setCurrentIndex(current ? combo->findText(ToQString(current->GetName())) : -1);
+}
+
+void CPgFoundationFigure::OnConcrete()
+{
+    CDesignSheet* sheet = Sheet();
+    QComboBox* combo = CWndData(this).GetComboBox(IDC_CONCRETE);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!sheet || !combo || !mats)
+        return;
+    CPtr<CMatConcrete>& concrete = static_cast<FD&>(sheet->Design()).m_Concrete;
+    if (combo->currentData().toLongLong() == -1) {
+        // Cancel, or no material table, keeps the concrete.
+        if (const CPtr<CMatConcrete> picked = PickOtherConcrete(ToWnd(this), concrete))
+            concrete = picked;
+        FillConcreteList();
+    } else if (CPtr<CMatConcrete> chosen = mats->GetMatConcreteByName(CString(combo->currentText().toUtf8().constData()), 0)) {
+        concrete = chosen;
+    }
+    FillGrid();
+    FillResultLabels();
 }
 
 void CPgFoundationFigure::FillGrid()
@@ -291,9 +610,7 @@ void CPgFoundationFigure::FillGrid()
             rows.push_back(&r);
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, 4);
-    const char* heads[4] = {"名称", "数值", "名称", "数值"};
-    for (int32_t c = 0; c < 4; ++c)
-        m_pGrid->SetItemText(0, c, heads[c]);
+    SetGridHeads(*m_pGrid, {{"项目", 70}, {"数值(mm)", 35}, {"项目", 80}, {"数值(mm)", 35}});
     for (auto& cell : m_Cell)
         cell[0] = cell[1] = -1;
     for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
@@ -372,6 +689,16 @@ void CPgFoundationFigure::OnSymmetric()
         m_fDim[DT2] = m_fDim[DT1];
     }
     FillGrid();
+    Redraw();
+}
+
+bool CPgFoundationFigure::OnKillActive()
+{
+    if (!CPgDesign::OnKillActive())
+        return false;
+    // What is typed here is the design's before another page uses it.
+    Redraw();
+    return true;
 }
 
 CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)

@@ -14,6 +14,7 @@
 
 class CGridCtrl;
 class CViewPreview;
+class QLabel;
 
 class CPgFoundationGround : public CPgDesign {
 public:
@@ -21,7 +22,9 @@ public:
         IDC_GAMMA = 24013, IDC_DEPTH = 24010, IDC_INDOOR = 24011, IDC_OUTDOOR = 24012, IDC_FORCELEVEL = 24019,
         IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033, IDC_LOADMODE = 24094, IDC_ADDFORCES = 24093,
         IDC_SEISMIC = 24095, IDC_LEFTFORCES = 25035, IDC_RIGHTFORCES = 25036, IDC_FORCEGRID = 25114,
-        IDC_PREVIEW = 25018,
+        IDC_PREVIEW = 25018, IDC_SOIL = 24014, IDC_PICK_SOIL = 25001, IDC_COLSHAPE = 25003, IDC_COLSEC = 24015,
+        IDC_PICK_COLSEC = 25006, IDC_COLDIR = 25002, IDC_RCOLSHAPE = 25005, IDC_RCOLSEC = 24016,
+        IDC_PICK_RCOLSEC = 25009, IDC_LCLIB = 25007,
     };
     CPgFoundationGround();
 
@@ -37,6 +40,18 @@ public:
     void FillForces();
     // The force dialog on a row's load case.
     void EditForces(int32_t row);
+    // The soil library (tool 54) in its pick mode: OK makes its current
+    // profile the footing's.
+    void PickSoils();
+    // The section tool of the column's section (right: the right column's):
+    // on OK the section takes the tool's copy; the dimensions follow it.
+    void EditSection(bool right);
+    // The load-case library (tool 44); the force rows follow it whatever
+    // the answer.
+    void OpenLoadCases();
+    // A shape list's choice: the column takes the page's own section of
+    // that shape.
+    void OnShape(bool right);
 
     // The working copies of the footing's force maps.
     CFoundationDesign::ForceMap m_ColForces;
@@ -47,7 +62,15 @@ protected:
 
 private:
     void Redraw();
+    // The controls into the footing; null before the sheet.
+    CFoundationDesign* Store();
+    // The footing's dimensions for its new columns, then the page from it.
+    void ResetFigure();
+    // Texts of the soil profile and the sections; what two columns enable.
+    void ShowFooting();
     int32_t m_nLoadMode = 0;
+    // The page's own sections of each column: a rectangle and a round one.
+    CPtr<CSecBase> m_Spare[2][2];
     int32_t m_nAddForces = 0;
     int32_t m_nSeismic = 0;
     int32_t m_nForceView = 0;
@@ -63,13 +86,17 @@ private:
     float m_fForceLevel = 0;
     int32_t m_nTwoColumns = 0;
     float m_fSpacing = 0;
+    int32_t m_nColShape = 0;
+    int32_t m_nRightColShape = 0;
+    int32_t m_nColDir = 0;
 };
 
 class CPgFoundationFigure : public CPgDesign {
 public:
     enum : int32_t {
         IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
-        IDC_PEDHEIGHT = 25031, IDC_GRID = 25120, IDC_AUTODESIGN = 25012, IDC_PREVIEW = 25019,
+        IDC_PEDHEIGHT = 25031, IDC_PEDLABEL = 25032, IDC_CONCRETE = 25006, IDC_GRID = 25120,
+        IDC_AUTODESIGN = 25012, IDC_CHECK = 24095, IDC_SKETCH = 25022, IDC_RESULTS = 25021, IDC_PREVIEW = 25019,
     };
     // The seventeen dimensions, in the design's order.
     enum EDim : int32_t {
@@ -79,7 +106,9 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
+    bool OnKillActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
+    CGridCtrl* Results() const { return m_pResults; }
     float Dim(EDim d) const { return m_fDim[d]; }
     // The grid's rows from the flags (1 + the rows that apply).
     void FillGrid();
@@ -91,16 +120,36 @@ public:
     // The values into the design, then its dimension drawing.
     void Redraw();
     float LimitValue() const { return m_fLimit; }
+    // The sketch shown: 0 for none.
+    int32_t SketchId() const { return m_nSketch; }
+    // The library's concretes and "其它...", the footing's selected.
+    void FillConcreteList();
+    // The page again from the design, whose dimensions another page reset.
+    void Reload();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The end of an edit in a value cell: a leading number of 0 or more.
     bool OnCellEdit(int32_t row, int32_t col, const CString& text);
     // Set by a click: the right-hand values from the left ones.
     void OnSymmetric();
+    // A concrete of the list, or "其它..." from the material table.
+    void OnConcrete();
+    // The sketch of the cup joint, the columns, the type and the steps.
+    void ShowSketch();
+    // The pedestal's height with a pedestal; the cup joint without one.
+    void ShowPedestal();
+    // The result grid's labels.
+    void FillResultLabels();
 
     const CPgFoundationGround* m_pGround;
     CGridCtrl* m_pGrid = nullptr;
+    CGridCtrl* m_pResults = nullptr;
     CViewPreview* m_pPreview = nullptr;
+    QLabel* m_pSketch = nullptr;
+    int32_t m_nSketch = 0;
     int32_t m_nLimitKind = 0;
     float m_fLimit = 0.0f;
     int32_t m_nType = 0;

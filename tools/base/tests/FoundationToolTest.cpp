@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -16,8 +18,15 @@
 
 #include "AppPath.h"
 #include "DesignToolItem.h"
+#include "FootingSketch.h"
 #include "FoundationSheet.h"
 #include "GridCtrl.h"
+#include "LCLib.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "SecBase.h"
+#include "Soil.h"
+#include "Structure.h"
 #include "MessageSink.h"
 #include "SBBan.h"
 #include "Stream.h"
@@ -524,4 +533,366 @@ TEST_F(FoundationTool, ReinforcementPageCountsAndRightPedestal)
     EXPECT_EQ(bars.Grid()->GetRowCount(), 1);
     ShowTab(sheet, 3);
     EXPECT_EQ(sheet->Result().Grid()->GetRowCount(), 1);
+}
+
+// ------------------------------------------------------------ control parameters
+
+namespace {
+
+using Gr = CPgFoundationGround;
+
+// Selects the row of a grid in the window that shows the text in any cell;
+// false when no grid shows it.
+bool SelectRowWithText(QWidget* w, const CString& text)
+{
+    for (CGridCtrl* g : w->findChildren<CGridCtrl*>())
+        for (int32_t r = 1; r < g->GetRowCount(); ++r)
+            for (int32_t c = 0; c < g->GetColumnCount(); ++c)
+                if (g->GetItemText(r, c) == text) {
+                    g->SelectRow(r);
+                    return true;
+                }
+    return false;
+}
+
+// Types into an edit of a window the way the engineer does.
+void TypeEdited(QWidget* w, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(w, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->textEdited(edit->text());
+}
+
+} // namespace
+
+// Each shape list gives its column the page's own section of that shape (a
+// 400 mm column, not the sections' bar defaults); the footing's earlier
+// section object is let go, its dimensions are kept.
+TEST_F(FoundationTool, ShapeListsGiveTheColumnThePagesOwnSection)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    const CPtr<CSecBase> before = d.m_ColSec;
+    // The dimensions do not follow the section: the engineer's stay.
+    d.m_BX1 = 3100.0;
+    Choose(&page, Gr::IDC_COLSHAPE, 1);
+    EXPECT_DOUBLE_EQ(d.m_BX1.toD(), 3100.0);
+    ASSERT_TRUE(d.m_ColSec);
+    EXPECT_EQ(d.m_ColSec->GetType(), CString("Sec.Base.Round"));
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_D).toD(), 400.0);
+    EXPECT_EQ(d.m_ColShape, 1);
+    EXPECT_EQ(Text(&page, Gr::IDC_COLSEC), d.m_ColSec->GetDesc().str());
+    Choose(&page, Gr::IDC_COLSHAPE, 0);
+    EXPECT_EQ(d.m_ColSec->GetType(), CString("Sec.Base.Rect"));
+    EXPECT_FALSE(d.m_ColSec == before);
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_H).toD(), 400.0);
+    EXPECT_DOUBLE_EQ(d.m_ColSec->Get(SEC_B).toD(), 400.0);
+    // The right column has spares of its own.
+    Choose(&page, Gr::IDC_RCOLSHAPE, 1);
+    EXPECT_EQ(d.m_RightColSec->GetType(), CString("Sec.Base.Round"));
+    EXPECT_FALSE(d.m_RightColSec == d.m_ColSec);
+    EXPECT_EQ(Text(&page, Gr::IDC_RCOLSEC), d.m_RightColSec->GetDesc().str());
+}
+
+// Two columns enable the second column's controls and lay the dimensions
+// out from the spacing: BX11 = (BX1 − s)/2 at once, for a spacing typed too.
+TEST_F(FoundationTool, TwoColumnsAndTheirSpacingResetTheDimensions)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    // A pedestal height typed on the dimension page is the design's when
+    // the page is left.
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    Type(&sheet->Figure(), Fig::IDC_PEDHEIGHT, "650");
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    for (int32_t id : {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_PICK_RCOLSEC})
+        EXPECT_FALSE(GetDlgItem(&page, id)->isEnabled()) << id;
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_RIGHTFORCES)->isVisibleTo(&page));
+    d.m_BX1 = 3100.0;
+    Click(&page, Gr::IDC_TWOCOLUMNS);
+    EXPECT_EQ(d.m_TwoColumns, 1);
+    for (int32_t id : {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_PICK_RCOLSEC})
+        EXPECT_TRUE(GetDlgItem(&page, id)->isEnabled()) << id;
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_RIGHTFORCES)->isVisibleTo(&page));
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 0.5 * (d.m_BX1.toD() - 600.0));
+    TypeEdited(&page, Gr::IDC_SPACING, "800");
+    EXPECT_DOUBLE_EQ(d.m_ColSpacing.toD(), 800.0);
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 0.5 * (d.m_BX1.toD() - 800.0));
+    // The dimension page shows the new dimensions and the project keeps
+    // them (the page's copies do not write the old ones back).
+    const double bx11 = d.m_BX11.toD();
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_DOUBLE_EQ(Design().m_BX11.toD(), bx11);
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_EQ(sheet->Figure().Grid()->GetItemText(1, 3), CString::Formatted("%g", bx11));
+    EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 650.0);
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    // A spacing that is no number resets nothing.
+    d.m_BX11 = 123.0;
+    TypeEdited(&page, Gr::IDC_SPACING, "abc");
+    EXPECT_DOUBLE_EQ(d.m_BX11.toD(), 123.0);
+    EXPECT_DOUBLE_EQ(d.m_ColSpacing.toD(), 800.0);
+}
+
+// The soil library in its pick mode: Cancel keeps the profile, OK takes the
+// chosen one (the library's own object) and shows its name.
+TEST_F(FoundationTool, SoilPickTakesTheChosenProfileOnlyOnOK)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    auto* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
+    ASSERT_NE(lib, nullptr);
+    ASSERT_TRUE(d.m_Soils);
+    const CPtr<CSoils> before = d.m_Soils;
+    EXPECT_EQ(Text(&page, Gr::IDC_SOIL), before->GetName().str());
+    const CPtr<CSoils> soft = lib->AddSoils("软土地基");
+    ASSERT_TRUE(soft);
+    CString title;
+    WhenShown([&title](QWidget* dlg) {
+        title = CString(dlg->windowTitle().toUtf8().constData());
+        EXPECT_TRUE(SelectRowWithText(dlg, "软土地基"));
+        Click(dlg, 19103);
+    });
+    Click(&page, Gr::IDC_PICK_SOIL);
+    EXPECT_EQ(title, CString("地基库"));
+    EXPECT_TRUE(d.m_Soils == before);
+    WhenShown([](QWidget* dlg) {
+        EXPECT_TRUE(SelectRowWithText(dlg, "软土地基"));
+        Click(dlg, 19102);
+    });
+    Click(&page, Gr::IDC_PICK_SOIL);
+    EXPECT_TRUE(d.m_Soils == soft);
+    EXPECT_EQ(Text(&page, Gr::IDC_SOIL), "软土地基");
+}
+
+// The section tool edits its own copy: a height typed and cancelled leaves
+// the column as it was; OK hands the copy back into the column's section.
+TEST_F(FoundationTool, ColumnSectionTakesTheToolsCopyOnlyOnOK)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    CFoundationDesign& d = sheet->GetDesign();
+    const CPtr<CSecBase> sec = d.m_ColSec;
+    ASSERT_TRUE(sec);
+    ASSERT_DOUBLE_EQ(sec->Get(SEC_H).toD(), 400.0);
+    const struct {
+        int32_t button;
+        double height;
+    } answers[] = {{14118, 400.0}, {14117, 600.0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        WhenShown([&a](QWidget* dlg) {
+            TypeEdited(dlg, 14003, "600");
+            Click(dlg, a.button);
+        });
+        d.m_BX1 = 3100.0;
+        Click(&page, Gr::IDC_PICK_COLSEC);
+        EXPECT_DOUBLE_EQ(d.m_BX1.toD(), 3100.0);
+        EXPECT_TRUE(d.m_ColSec == sec);
+        EXPECT_DOUBLE_EQ(sec->Get(SEC_H).toD(), a.height);
+        EXPECT_EQ(Text(&page, Gr::IDC_COLSEC), sec->GetDesc().str());
+    }
+}
+
+// "荷载组合库..." belongs to the basic load cases; the rows follow what was
+// done in the library.
+TEST_F(FoundationTool, LoadCaseLibraryOnlyForBasicCasesAndTheRowsFollowIt)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_LCLIB)->isVisibleTo(&page));
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_SEISMIC)->isVisibleTo(&page));
+    Choose(&page, Gr::IDC_LOADMODE, 1);
+    EXPECT_TRUE(GetDlgItem(&page, Gr::IDC_LCLIB)->isVisibleTo(&page));
+    EXPECT_FALSE(GetDlgItem(&page, Gr::IDC_SEISMIC)->isVisibleTo(&page));
+    auto* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB);
+    ASSERT_NE(lib, nullptr);
+    ASSERT_EQ(page.ForceGrid()->GetRowCount(), lib->GetBLCNum() + 1);
+    CString title;
+    WhenShown([&title, lib](QWidget* dlg) {
+        title = CString(dlg->windowTitle().toUtf8().constData());
+        // A second live load, as the library's editor would add it.
+        EXPECT_TRUE(lib->AddBLC("LC.BLC.Live"));
+        Click(dlg, 19102);
+    });
+    const int32_t before = lib->GetBLCNum();
+    Click(&page, Gr::IDC_LCLIB);
+    EXPECT_EQ(title, CString("荷载组合库"));
+    EXPECT_EQ(lib->GetBLCNum(), before + 1);
+    EXPECT_EQ(page.ForceGrid()->GetRowCount(), lib->GetBLCNum() + 1);
+}
+
+// ------------------------------------------------------------ dimension page
+
+// The sketch of each variant: cup joint, two columns, type and steps pick
+// one of 22 pictures (none for a stepped one-step footing with a cup).
+TEST_F(FoundationTool, SketchFollowsTheCupTheColumnsTheTypeAndTheSteps)
+{
+    CSH_Foundation* sheet = Open();
+    const struct {
+        bool cup, two;
+        int32_t type;
+        int32_t ids[3];
+    } table[] = {
+        {false, false, 0, {25022, 25023, 25024}}, {false, false, 1, {25019, 25020, 25021}},
+        {false, true, 0, {25016, 25017, 25018}},  {false, true, 1, {25013, 25014, 25015}},
+        {true, false, 0, {25032, 25033, 25034}},  {true, false, 1, {0, 25030, 25031}},
+        {true, true, 0, {25027, 25028, 25029}},   {true, true, 1, {0, 25025, 25026}},
+    };
+    for (const auto& row : table)
+        for (int32_t steps = 0; steps < 3; ++steps) {
+            SCOPED_TRACE(std::to_string(row.cup) + std::to_string(row.two) + std::to_string(row.type) +
+                         std::to_string(steps));
+            ASSERT_TRUE(sheet->SetActivePage(0));
+            CFoundationDesign& d = sheet->GetDesign();
+            d.m_CupJoint = row.cup;
+            d.m_TwoColumns = row.two;
+            d.m_BaseType = row.type;
+            d.m_Steps = steps;
+            sheet->UpdatePages();
+            ASSERT_TRUE(sheet->SetActivePage(1));
+            auto& fig = sheet->Figure();
+            const int32_t id = row.ids[steps];
+            EXPECT_EQ(fig.SketchId(), id);
+            auto* picture = dynamic_cast<QLabel*>(GetDlgItem(&fig, Fig::IDC_SKETCH));
+            ASSERT_NE(picture, nullptr);
+            const QSize size = picture->pixmap().size();
+            EXPECT_EQ(size, id == 0 ? QSize(0, 0) : id == 25030 ? QSize(404, 178) : QSize(400, 175));
+        }
+}
+
+// Twenty-two different drawings, each at its size; no picture for others.
+TEST(FootingSketch, TwentyTwoDifferentPictures)
+{
+    std::vector<QImage> pictures;
+    for (int32_t id = 25000; id <= 25040; ++id) {
+        const QPixmap pm = footingsketch::Picture(id);
+        if (pm.isNull())
+            continue;
+        const QImage image = pm.toImage();
+        for (const QImage& other : pictures)
+            EXPECT_FALSE(image == other) << id;
+        pictures.push_back(image);
+    }
+    EXPECT_EQ(pictures.size(), 22u);
+    EXPECT_EQ(footingsketch::SketchOf(true, false, true, 0), 0);
+}
+
+// The library's concretes then "其它..."; a choice is the footing's at once;
+// the material table's pick takes its concrete on OK and keeps the footing's
+// on Cancel, whose name is selected again.
+TEST_F(FoundationTool, ConcreteListAndTheMaterialTablesPick)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto& fig = sheet->Figure();
+    CFoundationDesign& d = sheet->GetDesign();
+    auto* combo = dynamic_cast<QComboBox*>(GetDlgItem(&fig, Fig::IDC_CONCRETE));
+    ASSERT_NE(combo, nullptr);
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    ASSERT_NE(mats, nullptr);
+    std::vector<std::string> names;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it)
+        names.push_back((*it)->GetName().str());
+    names.push_back("其它...");
+    std::vector<std::string> shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown.push_back(combo->itemText(i).toStdString());
+    EXPECT_EQ(shown, names);
+    ASSERT_TRUE(d.m_Concrete);
+    EXPECT_EQ(combo->currentText().toStdString(), d.m_Concrete->GetName().str());
+
+    const CPtr<CMatConcrete> c30 = mats->GetMatConcreteByName("C30", 0);
+    ASSERT_TRUE(c30);
+    Choose(&fig, Fig::IDC_CONCRETE, combo->findText("C30"));
+    EXPECT_TRUE(d.m_Concrete == c30);
+
+    const CPtr<CMatConcrete> c40 = mats->GetMatConcreteByName("C40", 0);
+    ASSERT_TRUE(c40);
+    // The material table in its concrete pick: C40 highlighted, then its
+    // cancel (19103) or its pick (19112).
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        CString title;
+        WhenShown([&title, ok](QWidget* dlg) {
+            title = CString(dlg->windowTitle().toUtf8().constData());
+            EXPECT_TRUE(SelectRowWithText(dlg, "C40"));
+            Click(dlg, ok ? 19112 : 19103);
+        });
+        Choose(&fig, Fig::IDC_CONCRETE, combo->count() - 1);
+        EXPECT_EQ(title, CString("材料表"));
+        EXPECT_TRUE(d.m_Concrete == (ok ? c40 : c30));
+        EXPECT_EQ(combo->currentText().toStdString(), ok ? "C40" : "C30");
+    }
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_TRUE(Design().m_Concrete == c40);
+}
+
+// A pedestal shows its height and hides the cup joint; a height that does
+// not begin with a finite number keeps the one before.
+TEST_F(FoundationTool, PedestalHeightOrCupJointAndOnlyNumbersForTheHeight)
+{
+    CSH_Foundation* sheet = Open();
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    auto& fig = sheet->Figure();
+    CFoundationDesign& d = sheet->GetDesign();
+    ASSERT_EQ(d.m_HasPedestal, 1);
+    const auto visible = [&fig](int32_t id) { return GetDlgItem(&fig, id)->isVisibleTo(&fig); };
+    EXPECT_TRUE(visible(Fig::IDC_PEDHEIGHT));
+    EXPECT_TRUE(visible(Fig::IDC_PEDLABEL));
+    EXPECT_FALSE(visible(Fig::IDC_CUP));
+    for (const char* text : {"", "abc", "nan", "inf", "-inf"}) {
+        SCOPED_TRACE(text);
+        Type(&fig, Fig::IDC_PEDHEIGHT, text);
+        fig.Redraw();
+        EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 500.0);
+    }
+    Type(&fig, Fig::IDC_PEDHEIGHT, "650");
+    fig.Redraw();
+    EXPECT_DOUBLE_EQ(d.m_PedestalHeight.toD(), 650.0);
+    Click(&fig, Fig::IDC_PEDESTAL);
+    EXPECT_EQ(d.m_HasPedestal, 0);
+    EXPECT_FALSE(visible(Fig::IDC_PEDHEIGHT));
+    EXPECT_FALSE(visible(Fig::IDC_PEDLABEL));
+    EXPECT_TRUE(visible(Fig::IDC_CUP));
+    // The cup joint changes the sketch at once.
+    const int32_t before = fig.SketchId();
+    Click(&fig, Fig::IDC_CUP);
+    EXPECT_EQ(d.m_CupJoint, 1);
+    EXPECT_NE(fig.SketchId(), before);
+}
+
+// A page of 800 × 500: c = (500 − 30)/3 = 156; the grids' headers and the
+// result grid's labels.
+TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
+{
+    CSH_Foundation* sheet = Open();
+    ShowTab(sheet, 1);
+    auto& fig = sheet->Figure();
+    fig.resize(800, 500);
+    EXPECT_EQ(fig.Preview()->geometry(), QRect(420, 10, 370, 312));
+    EXPECT_EQ(fig.Grid()->geometry(), QRect(21, 300, 380, 148));
+    EXPECT_EQ(fig.Results()->geometry(), QRect(420, 334, 370, 156));
+    EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_AUTODESIGN)->geometry(), QRect(180, 468, 110, 22));
+    EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_CHECK)->geometry(), QRect(300, 468, 110, 22));
+    EXPECT_EQ(Row(fig.Grid(), 0), "项目|数值(mm)|项目|数值(mm)");
+    CGridCtrl* results = fig.Results();
+    ASSERT_EQ(results->GetRowCount(), 4);
+    EXPECT_EQ(Row(results, 0), "验算项|验算结果|限值|是否通过");
+    results->SetItemText(1, 1, "x");
+    Click(&fig, Fig::IDC_CHECK);
+    EXPECT_EQ(Row(results, 1), "最大应力(kPa)|||");
+    EXPECT_EQ(results->GetItemText(3, 0), CString("变阶处冲切力(kN)"));
+    // The fields stand below the sketch, left of the preview.
+    const QRect sketch = GetDlgItem(&fig, Fig::IDC_SKETCH)->geometry();
+    EXPECT_EQ(sketch.topLeft(), QPoint(10, 10));
+    const QRect type = GetDlgItem(&fig, Fig::IDC_TYPE)->geometry();
+    EXPECT_GT(type.top(), sketch.bottom());
+    EXPECT_LT(GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom(), 300);
 }

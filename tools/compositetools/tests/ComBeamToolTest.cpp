@@ -19,6 +19,7 @@
 #include "Mat.h"
 #include "QtColour.h"
 #include "ReportView.h"
+#include "SecBase.h"
 #include "MessageSink.h"
 #include "Stream.h"
 #include "TestFiles.h"
@@ -632,4 +633,37 @@ TEST_F(ComBeamOracle, BottomBarsFromTheReinforcementTool)
     ASSERT_TRUE(d.BottomBar.GetSBBan(0));
     EXPECT_FALSE(d.BottomBar.GetSBBan(0) == before);
     EXPECT_NE(Text(&page, Pg::IDC_BOTTOMBARS).str().find(d.BottomBar.GetSBBan(0)->GetDesc().str()), std::string::npos);
+}
+
+// The steel section through the section tool of its class (pick mode 3):
+// the tool edits a copy of its own, so a height typed and cancelled leaves
+// the beam as it was; OK hands the copy back into the beam's section.
+TEST_F(ComBeamOracle, SectionPickTakesTheToolsCopyOnlyOnOK)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    auto& page = sheet->Param();
+    CComBeamDesign& d = sheet->GetDesign();
+    const CPtr<CSecBase> sec = d.Section;
+    ASSERT_TRUE(sec);
+    ASSERT_EQ(sec->GetType(), CString("Sec.Base.I"));
+    ASSERT_DOUBLE_EQ(sec->Get(SEC_H).toD(), 400.0);
+    // The section dialog's height edit, its OK and its Cancel.
+    constexpr int32_t kHeight = 14003, kOk = 14117, kCancel = 14118;
+    const struct {
+        int32_t button;
+        double height;
+    } answers[] = {{kCancel, 400.0}, {kOk, 450.0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        QTimer::singleShot(0, [&a] {
+            QWidget* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr);
+            TypeEdited(dlg, kHeight, "450");
+            Click(dlg, a.button);
+        });
+        Click(&page, Pg::IDC_PICK_SEC);
+        EXPECT_TRUE(d.Section == sec);
+        EXPECT_DOUBLE_EQ(sec->Get(SEC_H).toD(), a.height);
+        EXPECT_EQ(Text(&page, Pg::IDC_SECDESC), sec->GetDescWithMat());
+    }
 }
