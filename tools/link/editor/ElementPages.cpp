@@ -1,8 +1,16 @@
 #include "ElementPages.h"
 
+#include "WeldPages.h"
+
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
     switch (page) {
+    case EPage::Weld:
+        return std::make_unique<CPgWeld>();
+    case EPage::WeldButt:
+        return std::make_unique<CPgWeldButt>();
+    case EPage::WeldFillet:
+        return std::make_unique<CPgWeldFillet>();
     default:
         return nullptr;
     }

@@ -24,6 +24,8 @@
 #include "Link_BC_HH_SR_SS.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_CC_H_Niutui.h"
+#include "WeldPages.h"
 
 namespace {
 
@@ -241,6 +243,12 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
     }
 }
 
+// The bracket's fillet weld is looked up through its handle at each use.
+void BindBracketWeld(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgWeldFillet&>(page).SetBracket(&static_cast<CLink_CC_H_Niutui&>(joint).Bracket());
+}
+
 } // namespace
 
 const std::vector<SSheetRow>& SheetRows()
@@ -305,7 +313,7 @@ const std::vector<SSheetRow>& SheetRows()
         {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {134, "Link.Base.C.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {135, "Link.Base.C.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
-        {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet}}},
+        {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet, BindBracketWeld}}},
         {152, "Link.WB.H.MJ", {{P::WallBeam}, {P::AnchorWall}, {P::Bolt}, {P::WeldFillet}}},
     };
     return rows;
