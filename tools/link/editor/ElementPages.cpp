@@ -1,5 +1,6 @@
 #include "ElementPages.h"
 
+#include "RingPage.h"
 #include "WeldPages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
@@ -11,6 +12,8 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgWeldButt>();
     case EPage::WeldFillet:
         return std::make_unique<CPgWeldFillet>();
+    case EPage::RibRing:
+        return std::make_unique<CPgRibRing>();
     default:
         return nullptr;
     }

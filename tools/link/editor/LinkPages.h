@@ -41,8 +41,9 @@ public:
     // What the page holds into the joint, unchecked (the sheet's save).
     virtual void ApplyToLink() {}
     // The joint in the given view, or the framed hint "提示：" with the
-    // message instead of the joint.
-    void ShowPreview(int32_t view, const CString& message);
+    // message instead of the joint. A page that shows one element's plane
+    // passes that view instead.
+    virtual void ShowPreview(int32_t view, const CString& message);
     // Reads and tests the fields and the page's own checks; on success the
     // values are in the page. Failing: with show, the message in a box and
     // its control focused with its text selected; without, the hint in the

@@ -24,7 +24,10 @@
 #include "Link_BC_HH_SR_SS.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_BC_HP_R_W.h"
+#include "Link_BC_HP_R_X.h"
 #include "Link_CC_H_Niutui.h"
+#include "RingPage.h"
 #include "WeldPages.h"
 
 namespace {
@@ -243,6 +246,13 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
     }
 }
 
+// The ring of the pipe-column joints outside the hybrid family.
+template <class J>
+void BindPipeRing(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgRibRing&>(page).SetRing(&static_cast<J&>(joint).Ring());
+}
+
 // The bracket's fillet weld is looked up through its handle at each use.
 void BindBracketWeld(CPropertyPage& page, CLinkBase& joint)
 {
@@ -258,7 +268,7 @@ const std::vector<SSheetRow>& SheetRows()
         // Welded.
         {62, "Link.BC.HH.SR.W", {{P::BC_HH_EE}, {P::Weld}}},
         {88, "Link.BC.HX.R.W", {{P::BC_HH_EE}, {P::Weld}}},
-        {105, "Link.BC.HP.R.W", {{P::BC_HH_EE}, {P::RibRing}, {P::Weld}}},
+        {105, "Link.BC.HP.R.W", {{P::BC_HH_EE}, {P::RibRing, BindPipeRing<CLink_BC_HP_R_W>}, {P::Weld}}},
         {112, "Link.BB.HH.SR.W", {{P::BB_HH_E_A}, {P::Weld}}},
         // Hybrid.
         {63, "Link.BC.HH.SR.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
@@ -290,7 +300,9 @@ const std::vector<SSheetRow>& SheetRows()
         {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
-        {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
+        {102,
+         "Link.BC.HP.R.X",
+         {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing, BindPipeRing<CLink_BC_HP_R_X>}, {P::Bolt}, {P::BoltFlg}}},
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
         {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP}}},
