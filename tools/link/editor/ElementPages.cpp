@@ -1,5 +1,6 @@
 #include "ElementPages.h"
 
+#include "PlatePage.h"
 #include "RingPage.h"
 #include "WeldPages.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgWeldFillet>();
     case EPage::RibRing:
         return std::make_unique<CPgRibRing>();
+    case EPage::Plate:
+        return std::make_unique<CPgPlate>();
     default:
         return nullptr;
     }

@@ -27,6 +27,7 @@
 #include "Link_BC_HP_R_W.h"
 #include "Link_BC_HP_R_X.h"
 #include "Link_CC_H_Niutui.h"
+#include "PlatePage.h"
 #include "RingPage.h"
 #include "WeldPages.h"
 
@@ -253,6 +254,12 @@ void BindPipeRing(CPropertyPage& page, CLinkBase& joint)
     static_cast<CPgRibRing&>(page).SetRing(&static_cast<J&>(joint).Ring());
 }
 
+// The box columns' base plate is welded round the whole perimeter.
+void BindBoxColumnPlate(CPropertyPage& page, CLinkBase& /*joint*/)
+{
+    static_cast<CPgPlate&>(page).SetBoxColumn(true);
+}
+
 // The bracket's fillet weld is looked up through its handle at each use.
 void BindBracketWeld(CPropertyPage& page, CLinkBase& joint)
 {
@@ -321,8 +328,8 @@ const std::vector<SSheetRow>& SheetRows()
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
         {123, "Link.Base.H.RP", {{P::Base_RP}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
         {124, "Link.Base.H.RE", {{P::Base_RE}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
-        {126, "Link.Base.X.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
-        {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
+        {126, "Link.Base.X.RE", {{P::Base_RE}, {P::Plate, BindBoxColumnPlate}, {P::PinnailBoth}, {P::SBar}}},
+        {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate, BindBoxColumnPlate}, {P::PinnailBoth}, {P::SBar}}},
         {134, "Link.Base.C.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {135, "Link.Base.C.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet, BindBracketWeld}}},

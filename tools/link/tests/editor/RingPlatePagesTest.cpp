@@ -4,11 +4,15 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include "AnchorRodGroup.h"
+#include "AnchorRods.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBanRing.h"
 #include "LinkBeamSecI.h"
+#include "LinkColumn.h"
 #include "PageGridTestSupport.h"
+#include "PlatePage.h"
 #include "RingPage.h"
 #include "SBan.h"
 #include "SecData.h"
@@ -242,4 +246,191 @@ TEST_F(RingPageTest, PlatePickAndGrid)
     EXPECT_EQ(Ring().GetSBan().get(), other.get());
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_PLATE_TEXT)), other->GetDefaultName());
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LIB_TEXT)), library->GetName());
+}
+
+class PlatePageTest : public EditorTest {
+protected:
+    void OpenPlate(int32_t tool)
+    {
+        m_Item = Open(tool);
+        m_Sheet = m_Item->GetSheet();
+        m_Page = PageOf<CPgPlate>(*m_Sheet);
+        ASSERT_NE(m_Page, nullptr);
+        m_Index = IndexOf<CPgPlate>(*m_Sheet);
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    }
+    CLinkColumn& Joint() { return static_cast<CLinkColumn&>(*m_Sheet->Joint()); }
+    CString Leave(std::vector<std::pair<int32_t, const char*>> typed) { return LeaveWith(*m_Sheet, m_Index, typed); }
+    // The joint changed behind the page (which is left first, so that it
+    // writes nothing over the change), then the page shown again.
+    void ChangeAndShow(const std::function<void()>& change)
+    {
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index == 0 ? 1 : 0));
+        change();
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    }
+
+    std::unique_ptr<CLinkTool> m_Item;
+    CShBase* m_Sheet = nullptr;
+    CPgPlate* m_Page = nullptr;
+    int32_t m_Index = -1;
+};
+
+// The box columns' words for the two weld forms; the other bases keep the
+// list's own; the selected entry is the joint's switch either way.
+TEST_F(PlatePageTest, WeldFormWordsByColumn)
+{
+    const struct {
+        int32_t tool;
+        const char* first;
+        const char* second;
+    } cases[] = {{126, "周边角焊缝", "周边对接焊缝"},
+                 {127, "周边角焊缝", "周边对接焊缝"},
+                 {123, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {124, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {134, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {135, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        OpenPlate(c.tool);
+        ChangeAndShow([&] { Joint().SetWeldType(1); });
+        QComboBox* forms = CWndData(m_Page).GetComboBox(CPgPlate::IDC_WELD_FORM);
+        ASSERT_EQ(forms->count(), 2);
+        EXPECT_EQ(forms->itemText(0), QString::fromUtf8(c.first));
+        EXPECT_EQ(forms->itemText(1), QString::fromUtf8(c.second));
+        EXPECT_EQ(forms->currentIndex(), 1);
+        // The choice reaches the joint when the page is left.
+        forms->setCurrentIndex(0);
+        EXPECT_EQ(Leave({}), CString());
+        EXPECT_EQ(Joint().GetWeldType(), 0);
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+        ExpectGridIsTheJointsRows(*m_Sheet, *m_Page);
+    }
+}
+
+TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
+{
+    OpenPlate(124);
+    // A plate 20 mm thick takes a weld of 30, not 30.1.
+    const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
+    ASSERT_TRUE(library);
+    const CPtr<CSBan> t20 = OtherPlate(library, nullptr, 20.0);
+    ASSERT_TRUE(t20);
+    Joint().BasePlate().SetSBan(t20);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    const struct {
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {{{CPgPlate::IDC_L, "5000.5"}}, "底板长度太大了！"},
+        {{{CPgPlate::IDC_L, "0.005"}}, "底板长度不得小于或等于零！"},
+        {{{CPgPlate::IDC_L, "x"}, {CPgPlate::IDC_B, "0"}}, "请输入数值！"},
+        {{{CPgPlate::IDC_L, "5000"}, {CPgPlate::IDC_B, "5000.5"}}, "底板宽度太大了！"},
+        {{{CPgPlate::IDC_B, "400"}, {CPgPlate::IDC_WELD_SIZE, "30.1"}}, "角焊缝高度太大了！"},
+        {{{CPgPlate::IDC_WELD_SIZE, "0"}}, "角焊缝高度不得小于或等于零！"},
+        {{{CPgPlate::IDC_WELD_SIZE, "30"}, {CPgPlate::IDC_DIST_Y, "401"}}, "Y向锚栓间距太多了！"},
+        {{{CPgPlate::IDC_DIST_X, "5000.5"}, {CPgPlate::IDC_DIST_Y, "0"}}, "X向锚栓间距太大了！"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Leave(c.typed), CString(c.message ? c.message : "")) << c.typed.front().second;
+    // Two columns at 0 are refused; one column with 150 typed keeps spacing 0.
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    CWndData data(m_Page);
+    data.GetButton(CPgPlate::IDC_TWO_COLS)->setChecked(true);
+    data.GetButton(CPgPlate::IDC_TWO_ROWS)->setChecked(false);
+    EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "0"}}), CString("X向布置两排时，其间距必须大于零！"));
+    data.GetButton(CPgPlate::IDC_TWO_COLS)->setChecked(false);
+    EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "150"}}), CString());
+    EXPECT_EQ(rods.GetColNum(), 1);
+    EXPECT_EQ(rods.GetRowNum(), 1);
+    EXPECT_DOUBLE_EQ(rods.GetDistX().toD(), 0.0);
+    EXPECT_DOUBLE_EQ(Joint().BasePlate().GetLx().toD(), 5000.0);
+    EXPECT_DOUBLE_EQ(Joint().BasePlate().GetLy().toD(), 400.0);
+    EXPECT_DOUBLE_EQ(Joint().FilletWeld().GetH().toD(), 30.0);
+}
+
+// Two columns at 300 and one row: shown so, the Y spacing 0 and locked.
+TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
+{
+    OpenPlate(134);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    ChangeAndShow([&] {
+        rods.SetColNum(2);
+        rods.SetRowNum(1);
+        rods.SetColDist(300.0);
+        rods.SetRowDist(120.0);
+    });
+    CWndData data(m_Page);
+    EXPECT_EQ(data.GetSelected(CPgPlate::IDC_TWO_COLS), 1);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_DIST_X)), CString("300"));
+    EXPECT_EQ(data.GetSelected(CPgPlate::IDC_TWO_ROWS), 0);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_DIST_Y)), CString("0"));
+    EXPECT_FALSE(data.GetEnable(CPgPlate::IDC_DIST_Y));
+    EXPECT_TRUE(data.GetEnable(CPgPlate::IDC_DIST_X));
+    // The switch unlocks its spacing.
+    data.GetButton(CPgPlate::IDC_TWO_ROWS)->click();
+    EXPECT_TRUE(data.GetEnable(CPgPlate::IDC_DIST_Y));
+}
+
+// The plate and rod picks: the tools' rows with the element preset; Cancel
+// leaves the element (the texts are shown again), OK takes the choice.
+// Without a tool item a pick does nothing.
+TEST_F(PlatePageTest, PlateAndRodPicks)
+{
+    OpenPlate(124);
+    CLinkBanSolo& plate = Joint().BasePlate();
+    CAnchorRod& rod = Joint().AnchorGroup().AnchorRod();
+    // No tool item: nothing at all.
+    {
+        CMessageCollector sink;
+        m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+        m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+        EXPECT_EQ(sink.Joined(), CString());
+    }
+    auto* plates = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    auto* rodLibs = GetLibData<CAnchorRodLibs>(QD_TOOL_ANCHORRODS);
+    ASSERT_NE(plates, nullptr);
+    ASSERT_NE(rodLibs, nullptr);
+    const CPtr<CSBans> library = plate.GetSBans();
+    const CPtr<CSBan> plateBefore = plate.GetSBan();
+    const CPtr<CSBan> otherPlate = OtherPlate(library, plateBefore.get());
+    const CPtr<CAnchorRods> rodLibrary = rod.GetAnRods();
+    const CPtr<CDBolt> rodBefore = rod.GetDBolt();
+    ASSERT_TRUE(otherPlate);
+    ASSERT_TRUE(rodLibrary);
+    ASSERT_TRUE(rodBefore);
+    CPtr<CDBolt> otherRod;
+    for (auto it = rodLibrary->GetBeginDBolt(); it != rodLibrary->GetEndDBolt() && !otherRod; ++it)
+        if ((*it).get() != rodBefore.get())
+            otherRod = *it;
+    ASSERT_TRUE(otherRod);
+
+    CScriptedPicks picks;
+    picks.choose = [&] {
+        library->SetCurSBan(otherPlate->GetID());
+        rodLibrary->SetCurDBolt(otherRod->GetID());
+    };
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+    ASSERT_EQ(picks.asked.size(), 2u);
+    EXPECT_EQ(picks.asked[0].tool, 50);
+    EXPECT_EQ(picks.asked[0].mode, 3);
+    EXPECT_EQ(picks.asked[0].title, CString("柱脚底板所用板件选择"));
+    EXPECT_EQ(picks.asked[1].tool, 51);
+    EXPECT_EQ(picks.asked[1].mode, 3);
+    EXPECT_EQ(picks.asked[1].title, CString("柱脚锚栓选择"));
+    EXPECT_EQ(plate.GetSBan().get(), plateBefore.get());
+    EXPECT_EQ(rod.GetDBolt().get(), rodBefore.get());
+    // The dialogs opened on the element's library and entry.
+    EXPECT_EQ(plates->GetCurSBans().get(), library.get());
+    EXPECT_EQ(rodLibs->GetCurAnchorRods().get(), rodLibrary.get());
+
+    picks.ok = true;
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+    EXPECT_EQ(plate.GetSBan().get(), otherPlate.get());
+    EXPECT_EQ(rod.GetDBolt().get(), otherRod.get());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_PLATE_TEXT)), otherPlate->GetDefaultName());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_ROD_TEXT)),
+              otherRod->GetDefaultDesc(false) + "(" + rodLibrary->GetLibName() + ")");
 }
