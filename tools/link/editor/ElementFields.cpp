@@ -6,6 +6,7 @@
 #include "LibData.h"
 #include "LinkBanBase.h"
 #include "SBan.h"
+#include "WndData.h"
 
 SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span, bool group,
                   const char* items)
@@ -61,16 +62,22 @@ SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void
     return pick;
 }
 
-CString PlateLibraryName(const CLinkBanBase* plate)
+std::vector<SCtrlDef> PlatePickControls(const char* libraryCaption, const char* plateCaption, int32_t row)
 {
-    const CPtr<CSBans> library = plate ? plate->GetSBans() : CPtr<CSBans>();
-    return library ? library->GetName() : CString();
+    return {PageCell(29111, ECtrl::Label, libraryCaption, row, 0),
+            PageCell(kPlatePickLibraryText, ECtrl::Label, "", row, 1, 2),
+            PageCell(29112, ECtrl::Label, plateCaption, row + 1, 0),
+            PageCell(kPlatePickPlateText, ECtrl::Label, "", row + 1, 1, 2),
+            PageCell(kPlatePickButton, ECtrl::Button, "...", row + 1, 3)};
 }
 
-CString PlateName(const CLinkBanBase* plate)
+void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate)
 {
+    const CPtr<CSBans> library = plate ? plate->GetSBans() : CPtr<CSBans>();
     const CPtr<CSBan> entry = plate ? plate->GetSBan() : CPtr<CSBan>();
-    return entry ? entry->GetDefaultName() : CString();
+    CWndData data(page);
+    data.SetString(kPlatePickLibraryText, library ? library->GetName() : CString());
+    data.SetString(kPlatePickPlateText, entry ? entry->GetDefaultName() : CString());
 }
 
 SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after)

@@ -26,9 +26,12 @@ std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int3
 // the element's library and plate preset: on OK the element takes the
 // library's current library and plate. after runs on either button.
 SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after);
-// "(library)" after the plate: the plate library's name and the plate's.
-CString PlateLibraryName(const CLinkBanBase* plate);
-CString PlateName(const CLinkBanBase* plate);
+// The plate pick's rows from row on: the library's name (29019), the
+// plate's name (29017) and "..." (29018), under the page's captions.
+constexpr int32_t kPlatePickLibraryText = 29019, kPlatePickPlateText = 29017, kPlatePickButton = 29018;
+std::vector<SCtrlDef> PlatePickControls(const char* libraryCaption, const char* plateCaption, int32_t row);
+// The plate's library and plate names into those rows of the page.
+void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate);
 
 // Pick of an anchor rod from the anchor-rod library tool (mode 3,
 // "柱脚锚栓选择"), the rod's library and rod preset: on OK the rod takes the

@@ -46,11 +46,14 @@ CPgPlate::CPgPlate()
                   flag(IDC_TWO_COLS, "X向2排,间距(mm)", 7, 0, [this]() -> int32_t& { return m_nTwoCols; }),
                   flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 8, 0, [this]() -> int32_t& { return m_nTwoRows; })};
           }(),
-          {PageCell(29111, ECtrl::Label, "底板库选用", 0, 0), PageCell(IDC_LIB_TEXT, ECtrl::Label, "", 0, 1, 2),
-           PageCell(29112, ECtrl::Label, "底板选用", 1, 0), PageCell(IDC_PLATE_TEXT, ECtrl::Label, "", 1, 1, 2),
-           PageCell(IDC_PLATE_PICK, ECtrl::Button, "...", 1, 3), PageCell(29115, ECtrl::Label, "锚栓选用", 6, 0),
-           PageCell(IDC_ROD_TEXT, ECtrl::Label, "", 6, 1, 2), PageCell(IDC_ROD_PICK, ECtrl::Button, "...", 6, 3),
-           PageCell(29116, ECtrl::Label, "验算结果输出", 9, 0, 3)},
+          [] {
+              std::vector<SCtrlDef> c = PlatePickControls("底板库选用", "底板选用", 0);
+              c.insert(c.end(), {PageCell(29115, ECtrl::Label, "锚栓选用", 6, 0),
+                                 PageCell(IDC_ROD_TEXT, ECtrl::Label, "", 6, 1, 2),
+                                 PageCell(IDC_ROD_PICK, ECtrl::Button, "...", 6, 3),
+                                 PageCell(29116, ECtrl::Label, "验算结果输出", 9, 0, 3)});
+              return c;
+          }(),
           true)
 {
     SetRules({PageRule(IDC_L, ERefuse::Below, 0.01, "底板长度不得小于或等于零！"),
@@ -156,10 +159,8 @@ bool CPgPlate::CheckMore(CString& message, int32_t& id)
 
 void CPgPlate::ShowTexts()
 {
-    CWndData data(this);
-    data.SetString(IDC_LIB_TEXT, PlateLibraryName(m_pPlate));
-    data.SetString(IDC_PLATE_TEXT, PlateName(m_pPlate));
-    data.SetString(IDC_ROD_TEXT, AnchorRodText(m_pRods ? &m_pRods->AnchorRod() : nullptr));
+    ShowPlatePickTexts(this, m_pPlate);
+    CWndData(this).SetString(IDC_ROD_TEXT, AnchorRodText(m_pRods ? &m_pRods->AnchorRod() : nullptr));
 }
 
 void CPgPlate::EnableSpacings()

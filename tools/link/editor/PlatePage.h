@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ElementFields.h"
 #include "ElementPages.h"
 #include "InfoPages.h"
 
@@ -24,9 +25,9 @@ public:
         IDC_DIST_X = 29066,
         IDC_TWO_ROWS = 29095,
         IDC_DIST_Y = 29067,
-        IDC_LIB_TEXT = 29019,
-        IDC_PLATE_TEXT = 29017,
-        IDC_PLATE_PICK = 29018,
+        IDC_LIB_TEXT = kPlatePickLibraryText,
+        IDC_PLATE_TEXT = kPlatePickPlateText,
+        IDC_PLATE_PICK = kPlatePickButton,
         IDC_ROD_TEXT = 29021,
         IDC_ROD_PICK = 29020,
     };

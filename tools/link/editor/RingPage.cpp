@@ -103,10 +103,11 @@ CPgRibRing::CPgRibRing()
               f.push_back(check(IDC_LOWER, "下侧有梁", 9, 0, [this]() -> int32_t& { return m_nLower; }));
               return f;
           }(),
-          {PageCell(29111, ECtrl::Label, "加劲板库选用：", 0, 0), PageCell(IDC_LIB_TEXT, ECtrl::Label, "", 0, 1, 2),
-           PageCell(29112, ECtrl::Label, "加劲板选用：", 1, 0), PageCell(IDC_PLATE_TEXT, ECtrl::Label, "", 1, 1, 2),
-           PageCell(IDC_PLATE_PICK, ECtrl::Button, "...", 1, 3),
-           PageCell(29115, ECtrl::Label, "加劲环验算结果输出", 12, 0, 3)},
+          [] {
+              std::vector<SCtrlDef> c = PlatePickControls("加劲板库选用：", "加劲板选用：", 0);
+              c.push_back(PageCell(29115, ECtrl::Label, "加劲环验算结果输出", 12, 0, 3));
+              return c;
+          }(),
           true)
 {
     SetRules({PageRule(IDC_C, ERefuse::Below, 0.01, "环宽不得小于或者等于零！"),
@@ -247,9 +248,7 @@ void CPgRibRing::ShowPictures()
 
 void CPgRibRing::ShowPlateTexts()
 {
-    CWndData data(this);
-    data.SetString(IDC_LIB_TEXT, PlateLibraryName(m_pRing));
-    data.SetString(IDC_PLATE_TEXT, PlateName(m_pRing));
+    ShowPlatePickTexts(this, m_pRing);
 }
 
 void CPgRibRing::OnControlChanged(int32_t id)

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "ElementInputs.h"
+#include "ElementFields.h"
 #include "ElementPages.h"
 
 class CLinkBanRing;
@@ -37,9 +38,9 @@ public:
         IDC_LOWER = 609,
         IDC_LD = 1496,
         IDC_BD = 1499,
-        IDC_LIB_TEXT = 29019,
-        IDC_PLATE_TEXT = 29017,
-        IDC_PLATE_PICK = 29018,
+        IDC_LIB_TEXT = kPlatePickLibraryText,
+        IDC_PLATE_TEXT = kPlatePickPlateText,
+        IDC_PLATE_PICK = kPlatePickButton,
     };
     static constexpr const char* kPlatePickTitle = "加劲板所用板件选择";
 

@@ -5,6 +5,10 @@
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
 
+#include <QAbstractButton>
+
+#include <functional>
+
 // The grid of the page lists exactly the joint's rows of the page's keys,
 // in the keys' order.
 inline void ExpectGridIsTheJointsRows(CShBase& sheet, CPgBase& page)
@@ -39,3 +43,35 @@ inline CString LeaveWith(CShBase& sheet, int32_t index, std::vector<std::pair<in
     EXPECT_EQ(left, sink.Texts().empty());
     return sink.Joined();
 }
+
+// The sheet of a tool opened on its first page of class P.
+template <class P>
+class ElementPageTest : public EditorTest {
+protected:
+    void OpenPage(int32_t tool)
+    {
+        m_Item = Open(tool);
+        ASSERT_TRUE(m_Item);
+        m_Sheet = m_Item->GetSheet();
+        m_Page = PageOf<P>(*m_Sheet);
+        ASSERT_NE(m_Page, nullptr);
+        m_Index = IndexOf<P>(*m_Sheet);
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    }
+    CString Leave(std::vector<std::pair<int32_t, const char*>> typed) { return LeaveWith(*m_Sheet, m_Index, typed); }
+    // The joint changed behind the page (which is left first, so that it
+    // writes nothing over the change), then the page shown again.
+    void ChangeAndShow(const std::function<void()>& change)
+    {
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Sheet->GetPageCount() - 3));
+        change();
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    }
+    void Click(int32_t id) { CWndData(m_Page).GetButton(id)->click(); }
+    bool Checked(int32_t id) { return CWndData(m_Page).GetSelected(id) == 1; }
+
+    std::unique_ptr<CLinkTool> m_Item;
+    CShBase* m_Sheet = nullptr;
+    P* m_Page = nullptr;
+    int32_t m_Index = -1;
+};

@@ -71,18 +71,13 @@ TEST(RingStubWidthLimit, LargerOfRingAndFlangeTerms)
         EXPECT_EQ(RingStubWidthLimit(c.C, c.D, c.B1), c.W) << c.C << " " << c.D << " " << c.B1;
 }
 
-class RingPageTest : public EditorTest {
+class RingPageTest : public ElementPageTest<CPgRibRing> {
 protected:
     // A pipe-column joint with a beam flange 200 wide on a pipe 300 across.
     void OpenRing(int32_t tool)
     {
-        m_Item = Open(tool);
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPgRibRing>(*m_Sheet);
-        ASSERT_NE(m_Page, nullptr);
+        OpenPage(tool);
         ASSERT_NE(m_Page->Ring(), nullptr);
-        m_Index = IndexOf<CPgRibRing>(*m_Sheet);
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
         // A beam 300 deep with flanges 200 wide; the pipe, not chosen on
         // its own, takes the beam's depth as its diameter.
         auto& joint = static_cast<CLinkBeamSecI&>(*m_Sheet->Joint());
@@ -92,14 +87,6 @@ protected:
         ASSERT_DOUBLE_EQ(joint.GetColumn()->Get(SEC_D).toD(), 300.0);
     }
     CLinkBanRing& Ring() { return *m_Page->Ring(); }
-    void Click(int32_t id) { CWndData(m_Page).GetButton(id)->click(); }
-    bool Checked(int32_t id) { return CWndData(m_Page).GetSelected(id) == 1; }
-    CString Leave(std::vector<std::pair<int32_t, const char*>> typed) { return LeaveWith(*m_Sheet, m_Index, typed); }
-
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
-    CPgRibRing* m_Page = nullptr;
-    int32_t m_Index = -1;
 };
 
 // C 100 on a pipe of 300 under a flange of 200: W = 1.4·100 + 0.7·300 = 350
@@ -160,11 +147,7 @@ TEST_F(RingPageTest, BeamSidesGoToTheirStubs)
     EXPECT_DOUBLE_EQ(Ring().GetPerL(1).toD(), 320.0);
     EXPECT_DOUBLE_EQ(Ring().GetPerB(1).toD(), 220.0);
     // Shown back from the ring.
-    TypeIn(m_Page, CPgRibRing::IDC_LD, "1");
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index == 0 ? 1 : 0));
-    Ring().SetPerL(333.0, 1);
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    ChangeAndShow([&] { Ring().SetPerL(333.0, 1); });
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LD)), CString("333"));
     EXPECT_TRUE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_BD));
     // The lower side alone.
@@ -188,8 +171,7 @@ TEST_F(RingPageTest, StubAsWideAsTheBeam)
     EXPECT_FALSE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_B));
     EXPECT_EQ(Leave({{CPgRibRing::IDC_C, "100"}}), CString());
     EXPECT_DOUBLE_EQ(Ring().GetB(0).toD(), 200.0);
-    Ring().SetB(200.5, 0);
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    ChangeAndShow([&] { Ring().SetB(200.5, 0); });
     EXPECT_FALSE(Checked(CPgRibRing::IDC_SAME_WIDTH));
     EXPECT_TRUE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_B));
 }
@@ -248,32 +230,9 @@ TEST_F(RingPageTest, PlatePickAndGrid)
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LIB_TEXT)), library->GetName());
 }
 
-class PlatePageTest : public EditorTest {
+class PlatePageTest : public ElementPageTest<CPgPlate> {
 protected:
-    void OpenPlate(int32_t tool)
-    {
-        m_Item = Open(tool);
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPgPlate>(*m_Sheet);
-        ASSERT_NE(m_Page, nullptr);
-        m_Index = IndexOf<CPgPlate>(*m_Sheet);
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
-    }
     CLinkColumn& Joint() { return static_cast<CLinkColumn&>(*m_Sheet->Joint()); }
-    CString Leave(std::vector<std::pair<int32_t, const char*>> typed) { return LeaveWith(*m_Sheet, m_Index, typed); }
-    // The joint changed behind the page (which is left first, so that it
-    // writes nothing over the change), then the page shown again.
-    void ChangeAndShow(const std::function<void()>& change)
-    {
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index == 0 ? 1 : 0));
-        change();
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
-    }
-
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
-    CPgPlate* m_Page = nullptr;
-    int32_t m_Index = -1;
 };
 
 // The box columns' words for the two weld forms; the other bases keep the
@@ -292,7 +251,7 @@ TEST_F(PlatePageTest, WeldFormWordsByColumn)
                  {135, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
-        OpenPlate(c.tool);
+        OpenPage(c.tool);
         ChangeAndShow([&] { Joint().SetWeldType(1); });
         QComboBox* forms = CWndData(m_Page).GetComboBox(CPgPlate::IDC_WELD_FORM);
         ASSERT_EQ(forms->count(), 2);
@@ -310,7 +269,7 @@ TEST_F(PlatePageTest, WeldFormWordsByColumn)
 
 TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
 {
-    OpenPlate(124);
+    OpenPage(124);
     // A plate 20 mm thick takes a weld of 30, not 30.1.
     const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
     ASSERT_TRUE(library);
@@ -352,7 +311,7 @@ TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
 // Two columns at 300 and one row: shown so, the Y spacing 0 and locked.
 TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
 {
-    OpenPlate(134);
+    OpenPage(134);
     CAnchorRodGroup& rods = Joint().AnchorGroup();
     ChangeAndShow([&] {
         rods.SetColNum(2);
@@ -377,7 +336,7 @@ TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
 // Without a tool item a pick does nothing.
 TEST_F(PlatePageTest, PlateAndRodPicks)
 {
-    OpenPlate(124);
+    OpenPage(124);
     CLinkBanSolo& plate = Joint().BasePlate();
     CAnchorRod& rod = Joint().AnchorGroup().AnchorRod();
     // No tool item: nothing at all.
