@@ -1,6 +1,7 @@
 // Field-table pieces the element pages share: a control in the page's grid,
-// a group of radio buttons that edits one choice, and the library picks of
-// a plate and of an anchor rod.
+// a group of radio buttons that edits one choice, the library picks of a
+// plate and of an anchor rod with their rows and texts, and the page's own
+// checks beyond its rule table.
 #pragma once
 
 #include <cstdint>
