@@ -17,6 +17,8 @@ const CLinkBanSec* CBracketHandle::GetWeb() const { return m_pBracket ? &GetBrac
 
 const CWeldFillet* CBracketHandle::GetWeld() const { return m_pBracket ? &GetBracket()->Weld() : nullptr; }
 
+CWeldFillet* CBracketHandle::GetWeld() { return m_pBracket ? &GetBracket()->Weld() : nullptr; }
+
 CObj* CBracketHandle::CBracketHandleCreate() { return new CBracketHandle; }
 
 CBracketHandle::CBracketHandle() : CBracketHandle(CString("LEle.BracketI")) {}

@@ -48,6 +48,9 @@ public:
     const CLinkBanSec* GetFlangeBottom() const;
     const CLinkBanSec* GetWeb() const;
     const CWeldFillet* GetWeld() const;
+    // The bracket's weld to edit (its leg size); null without a bracket.
+    // Not to be kept: a change of the section's kind replaces the bracket.
+    CWeldFillet* GetWeld();
 
     // Gives the bracket the handle's identifier.
     void SetID();

@@ -5,6 +5,9 @@
 #include "BracketWallPages.h"
 #include "AnchorPages.h"
 #include "EndPlatePages.h"
+#include "PlatePage.h"
+#include "RingPage.h"
+#include "WeldPages.h"
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {
@@ -33,6 +36,16 @@ std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
         return std::make_unique<CPgEP>();
     case EPage::EP1:
         return std::make_unique<CPgEP1>();
+    case EPage::Weld:
+        return std::make_unique<CPgWeld>();
+    case EPage::WeldButt:
+        return std::make_unique<CPgWeldButt>();
+    case EPage::WeldFillet:
+        return std::make_unique<CPgWeldFillet>();
+    case EPage::RibRing:
+        return std::make_unique<CPgRibRing>();
+    case EPage::Plate:
+        return std::make_unique<CPgPlate>();
     default:
         return nullptr;
     }

@@ -27,6 +27,12 @@
 #include "Link_BC_HH_SR_SS.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_BC_HP_R_W.h"
+#include "Link_BC_HP_R_X.h"
+#include "Link_CC_H_Niutui.h"
+#include "PlatePage.h"
+#include "RingPage.h"
+#include "WeldPages.h"
 
 namespace {
 
@@ -292,6 +298,25 @@ std::unique_ptr<CPropertyPage> MakePage(EPage page)
     }
 }
 
+// The ring of the pipe-column joints outside the hybrid family.
+template <class J>
+void BindPipeRing(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgRibRing&>(page).SetRing(&static_cast<J&>(joint).Ring());
+}
+
+// The box columns' base plate is welded round the whole perimeter.
+void BindBoxColumnPlate(CPropertyPage& page, CLinkBase& /*joint*/)
+{
+    static_cast<CPgPlate&>(page).SetBoxColumn(true);
+}
+
+// The bracket's fillet weld is looked up through its handle at each use.
+void BindBracketWeld(CPropertyPage& page, CLinkBase& joint)
+{
+    static_cast<CPgWeldFillet&>(page).SetBracket(&static_cast<CLink_CC_H_Niutui&>(joint).Bracket());
+}
+
 } // namespace
 
 const std::vector<SSheetRow>& SheetRows()
@@ -301,7 +326,7 @@ const std::vector<SSheetRow>& SheetRows()
         // Welded.
         {62, "Link.BC.HH.SR.W", {{P::BC_HH_EE}, {P::Weld}}},
         {88, "Link.BC.HX.R.W", {{P::BC_HH_EE}, {P::Weld}}},
-        {105, "Link.BC.HP.R.W", {{P::BC_HH_EE}, {P::RibRing}, {P::Weld}}},
+        {105, "Link.BC.HP.R.W", {{P::BC_HH_EE}, {P::RibRing, BindPipeRing<CLink_BC_HP_R_W>}, {P::Weld}}},
         {112, "Link.BB.HH.SR.W", {{P::BB_HH_E_A}, {P::Weld}}},
         // Hybrid.
         {63, "Link.BC.HH.SR.C", {{P::BC_HH_EE}, {P::Weld}, {P::Bolt}}},
@@ -333,7 +358,9 @@ const std::vector<SSheetRow>& SheetRows()
         {64, "Link.BC.HH.SR.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {86, "Link.BC.HH.WR.X", {{P::BC_HH_ET_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
         {90, "Link.BC.HX.R.X", {{P::BC_HH_EE_X, BindBoltBoth}, {P::Bolt}, {P::BoltFlg}}},
-        {102, "Link.BC.HP.R.X", {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing}, {P::Bolt}, {P::BoltFlg}}},
+        {102,
+         "Link.BC.HP.R.X",
+         {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing, BindPipeRing<CLink_BC_HP_R_X>}, {P::Bolt}, {P::BoltFlg}}},
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
         {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
@@ -352,11 +379,11 @@ const std::vector<SSheetRow>& SheetRows()
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
         {123, "Link.Base.H.RP", {{P::Base_RP}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
         {124, "Link.Base.H.RE", {{P::Base_RE}, {P::Plate}, {P::Pinnail}, {P::SBar}}},
-        {126, "Link.Base.X.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
-        {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
+        {126, "Link.Base.X.RE", {{P::Base_RE}, {P::Plate, BindBoxColumnPlate}, {P::PinnailBoth}, {P::SBar}}},
+        {127, "Link.Base.X.RP", {{P::Base_RP}, {P::Plate, BindBoxColumnPlate}, {P::PinnailBoth}, {P::SBar}}},
         {134, "Link.Base.C.RE", {{P::Base_RE}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
         {135, "Link.Base.C.RP", {{P::Base_RP}, {P::Plate}, {P::PinnailBoth}, {P::SBar}}},
-        {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet}}},
+        {147, "Link.CC.H.Niutui", {{P::Niutui}, {P::WeldFillet, BindBracketWeld}}},
         {152, "Link.WB.H.MJ", {{P::WallBeam}, {P::AnchorWall}, {P::Bolt}, {P::WeldFillet}}},
     };
     return rows;

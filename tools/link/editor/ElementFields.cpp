@@ -1,0 +1,129 @@
+#include "ElementFields.h"
+
+#include "AnchorRod.h"
+#include "AnchorRods.h"
+#include "InputRules.h"
+#include "LibData.h"
+#include "LinkBanBase.h"
+#include "SBan.h"
+#include "WndData.h"
+
+SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span, bool group,
+                  const char* items)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
+}
+
+std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int32_t&()> value)
+{
+    std::vector<SField> fields;
+    for (size_t i = 0; i < radios.size(); ++i) {
+        SCtrlDef ctrl = radios[i];
+        ctrl.group = i == 0;
+        if (i == 0) {
+            fields.push_back(ChoiceField(
+                ctrl, [value] { return static_cast<double>(value()); },
+                [value](double v) { value() = static_cast<int32_t>(v); }));
+        } else {
+            SField follower;
+            follower.ctrl = ctrl;
+            follower.kind = EFieldKind::Text;
+            fields.push_back(follower);
+        }
+    }
+    return fields;
+}
+
+SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after)
+{
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.mode = 3;
+    pick.title = title;
+    pick.preset = [plate] {
+        auto* libs = GetLibData<CSBansLib>(kToolPlates);
+        const CPtr<CSBans> library = plate ? plate->GetSBans() : CPtr<CSBans>();
+        if (!libs || !library)
+            return;
+        libs->SetCurSBans(library->GetID());
+        if (const CPtr<CSBan> current = plate->GetSBan())
+            library->SetCurSBan(current->GetID());
+    };
+    pick.take = [plate] {
+        auto* libs = GetLibData<CSBansLib>(kToolPlates);
+        const CPtr<CSBans> library = libs ? libs->GetCurSBans() : CPtr<CSBans>();
+        // A choice without a plate leaves the element as it was.
+        if (!plate || !library || !library->GetCurSBan())
+            return;
+        plate->SetSBans(library);
+        plate->SetSBan(library->GetCurSBan());
+    };
+    pick.after = std::move(after);
+    return pick;
+}
+
+std::vector<SCtrlDef> PlatePickControls(const char* libraryCaption, const char* plateCaption, int32_t row)
+{
+    return {PageCell(29111, ECtrl::Label, libraryCaption, row, 0),
+            PageCell(kPlatePickLibraryText, ECtrl::Label, "", row, 1, 2),
+            PageCell(29112, ECtrl::Label, plateCaption, row + 1, 0),
+            PageCell(kPlatePickPlateText, ECtrl::Label, "", row + 1, 1, 2),
+            PageCell(kPlatePickButton, ECtrl::Button, "...", row + 1, 3)};
+}
+
+void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate)
+{
+    const CPtr<CSBans> library = plate ? plate->GetSBans() : CPtr<CSBans>();
+    const CPtr<CSBan> entry = plate ? plate->GetSBan() : CPtr<CSBan>();
+    CWndData data(page);
+    data.SetString(kPlatePickLibraryText, library ? library->GetName() : CString());
+    data.SetString(kPlatePickPlateText, entry ? entry->GetDefaultName() : CString());
+}
+
+SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after)
+{
+    SLibPick pick;
+    pick.tool = kToolAnchors;
+    pick.mode = 3;
+    pick.title = "柱脚锚栓选择";
+    pick.preset = [rod] {
+        auto* libs = GetLibData<CAnchorRodLibs>(kToolAnchors);
+        const CPtr<CAnchorRods> library = rod ? rod->GetAnRods() : CPtr<CAnchorRods>();
+        if (!libs || !library)
+            return;
+        libs->SetCurAnchorRods(library->GetID());
+        if (const CPtr<CDBolt> current = rod->GetDBolt())
+            library->SetCurDBolt(current->GetID());
+    };
+    pick.take = [rod] {
+        auto* libs = GetLibData<CAnchorRodLibs>(kToolAnchors);
+        const CPtr<CAnchorRods> library = libs ? libs->GetCurAnchorRods() : CPtr<CAnchorRods>();
+        if (!rod || !library || !library->GetCurDBolt())
+            return;
+        rod->SetAnRods(library);
+        rod->SetDBolt(library->GetCurDBolt());
+    };
+    pick.after = std::move(after);
+    return pick;
+}
+
+CString AnchorRodText(const CAnchorRod* rod)
+{
+    const CPtr<CDBolt> entry = rod ? rod->GetDBolt() : CPtr<CDBolt>();
+    if (!entry)
+        return CString();
+    const CPtr<CAnchorRods> library = rod->GetAnRods();
+    return entry->GetDefaultDesc(false) + "(" + (library ? library->GetLibName() : CString()) + ")";
+}
+
+bool FirstPageCheck(const std::vector<SPageCheck>& checks, CString& message, int32_t& id)
+{
+    for (const SPageCheck& c : checks) {
+        if (c.applies && CInputRules::Refuses(c.rule, c.value)) {
+            message = c.rule.message;
+            id = c.rule.FocusId();
+            return false;
+        }
+    }
+    return true;
+}

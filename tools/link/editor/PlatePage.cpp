@@ -1,0 +1,195 @@
+#include "PlatePage.h"
+
+#include <QComboBox>
+
+#include "AnchorRodGroup.h"
+#include "ElementFields.h"
+#include "InputRules.h"
+#include "LinkBanSolo.h"
+#include "LinkColumn.h"
+#include "WeldFillet.h"
+#include "WndData.h"
+
+namespace {
+
+constexpr const char* kWeldForms = "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝";
+constexpr const char* kBoxWeldForms[] = {"周边角焊缝", "周边对接焊缝"};
+
+} // namespace
+
+CPgPlate::CPgPlate()
+    : CPgElement(
+          "底板参数",
+          [this] {
+              const auto mm = [](int32_t id, const char* caption, int32_t row, int32_t col,
+                                 std::function<float&()> value) {
+                  return FloatField(PageCell(id, ECtrl::Edit, caption, row, col), std::move(value));
+              };
+              const auto flag = [](int32_t id, const char* caption, int32_t row, int32_t col,
+                                   std::function<int32_t&()> value) {
+                  return CheckField(PageCell(id, ECtrl::Check, caption, row, col),
+                                    [value] { return static_cast<double>(value()); },
+                                    [value](double v) { value() = v != 0 ? 1 : 0; });
+              };
+              // The order of the fields is the order in which a text that
+              // is no number is reported.
+              return std::vector<SField>{
+                  mm(IDC_L, "底板长度L(mm)", 2, 0, [this]() -> float& { return m_fL; }),
+                  mm(IDC_B, "底板宽度B(mm)", 3, 0, [this]() -> float& { return m_fB; }),
+                  mm(IDC_WELD_SIZE, "底板角焊缝的焊脚高度(mm)", 5, 0, [this]() -> float& { return m_fWeld; }),
+                  mm(IDC_DIST_X, "", 7, 1, [this]() -> float& { return m_fDistX; }),
+                  mm(IDC_DIST_Y, "", 8, 1, [this]() -> float& { return m_fDistY; }),
+                  ChoiceField(PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 4, 0, 1, false,
+                                       kWeldForms),
+                              [this] { return static_cast<double>(m_nWeldForm); },
+                              [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
+                  flag(IDC_TWO_COLS, "X向2排,间距(mm)", 7, 0, [this]() -> int32_t& { return m_nTwoCols; }),
+                  flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 8, 0, [this]() -> int32_t& { return m_nTwoRows; })};
+          }(),
+          [] {
+              std::vector<SCtrlDef> c = PlatePickControls("底板库选用", "底板选用", 0);
+              c.insert(c.end(), {PageCell(29115, ECtrl::Label, "锚栓选用", 6, 0),
+                                 PageCell(IDC_ROD_TEXT, ECtrl::Label, "", 6, 1, 2),
+                                 PageCell(IDC_ROD_PICK, ECtrl::Button, "...", 6, 3),
+                                 PageCell(29116, ECtrl::Label, "验算结果输出", 9, 0, 3)});
+              return c;
+          }(),
+          true)
+{
+    SetRules({PageRule(IDC_L, ERefuse::Below, 0.01, "底板长度不得小于或等于零！"),
+              PageRule(IDC_L, ERefuse::Above, 5000.0, "底板长度太大了！"),
+              PageRule(IDC_B, ERefuse::Below, 0.01, "底板宽度不得小于或等于零！"),
+              PageRule(IDC_B, ERefuse::Above, 5000.0, "底板宽度太大了！"),
+              PageRule(IDC_WELD_SIZE, ERefuse::Below, 0.01, "角焊缝高度不得小于或等于零！")});
+    SetGridTop(330);
+}
+
+void CPgPlate::SetElements(SLinkTarget weldLayout, CWeldFillet* weld, CLinkBanSolo* plate, CAnchorRodGroup* rods)
+{
+    m_WeldLayout = std::move(weldLayout);
+    m_pWeld = weld;
+    m_pPlate = plate;
+    m_pRods = rods;
+}
+
+void CPgPlate::Bind(CLinkBase& joint)
+{
+    auto* column = dynamic_cast<CLinkColumn*>(&joint);
+    if (!column)
+        return;
+    SetElements({[column] { return static_cast<double>(column->GetWeldType()); },
+                 [column](double v) { column->SetWeldType(static_cast<int>(v)); }},
+                &column->FilletWeld(), &column->BasePlate(), &column->AnchorGroup());
+}
+
+void CPgPlate::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    for (const CLEle* e : {static_cast<const CLEle*>(m_pPlate), static_cast<const CLEle*>(m_pWeld),
+                           static_cast<const CLEle*>(m_pRods)})
+        if (e)
+            keys.push_back(e->GetRowKey());
+    SetResultKeys(std::move(keys));
+}
+
+int32_t CPgPlate::PreviewView(int32_t view) const
+{
+    return m_pRods ? m_pRods->GetPlane() : view;
+}
+
+void CPgPlate::Refresh()
+{
+    FillResults();
+    if (m_pWeld)
+        m_fWeld = static_cast<float>(m_pWeld->GetH().toD());
+    if (m_WeldLayout.IsSet())
+        m_nWeldForm = static_cast<int32_t>(m_WeldLayout.get());
+    if (m_pPlate) {
+        m_fB = static_cast<float>(m_pPlate->GetLy().toD());
+        m_fL = static_cast<float>(m_pPlate->GetLx().toD());
+    }
+    if (m_pRods) {
+        m_fDistX = static_cast<float>(m_pRods->GetDistX().toD());
+        m_fDistY = static_cast<float>(m_pRods->GetDistY().toD());
+        m_nTwoCols = m_pRods->GetColNum() == 2 ? 1 : 0;
+        m_nTwoRows = m_pRods->GetRowNum() == 2 ? 1 : 0;
+    }
+    // The list always holds the two forms, in the box column's words there.
+    if (QComboBox* forms = CWndData(this).GetComboBox(IDC_WELD_FORM); forms && m_bBoxColumn) {
+        forms->clear();
+        for (const char* item : kBoxWeldForms)
+            forms->addItem(QString::fromUtf8(item));
+    }
+    ShowFields();
+    ShowTexts();
+    EnableSpacings();
+}
+
+void CPgPlate::ApplyToEles()
+{
+    TakeControls();
+    if (m_pWeld)
+        m_pWeld->SetH(static_cast<double>(m_fWeld));
+    if (m_WeldLayout.IsSet())
+        m_WeldLayout.set(m_nWeldForm);
+    if (m_pPlate) {
+        m_pPlate->SetLx(static_cast<double>(m_fL));
+        m_pPlate->SetLy(static_cast<double>(m_fB));
+    }
+    if (m_pRods) {
+        // A single column or row keeps its spacing at 0.
+        m_pRods->SetColNum(m_nTwoCols ? 2 : 1);
+        m_pRods->SetRowNum(m_nTwoRows ? 2 : 1);
+        m_pRods->SetColDist(static_cast<double>(m_fDistX));
+        m_pRods->SetRowDist(static_cast<double>(m_fDistY));
+    }
+}
+
+bool CPgPlate::CheckMore(CString& message, int32_t& id)
+{
+    const double T = m_pPlate ? m_pPlate->GetT().toD() : 0.0;
+    return FirstPageCheck(
+        {{m_pPlate != nullptr, m_fWeld, PageRule(IDC_WELD_SIZE, ERefuse::Above, 1.5 * T, "角焊缝高度太大了！")},
+         {m_nTwoCols != 0, m_fDistX, PageRule(IDC_DIST_X, ERefuse::Below, 0.01, "X向布置两排时，其间距必须大于零！")},
+         {true, m_fDistX, PageRule(IDC_DIST_X, ERefuse::Above, m_fL, "X向锚栓间距太大了！")},
+         {m_nTwoRows != 0, m_fDistY, PageRule(IDC_DIST_Y, ERefuse::Below, 0.01, "Y向布置两排时，其间距必须大于零！")},
+         {true, m_fDistY, PageRule(IDC_DIST_Y, ERefuse::Above, m_fB, "Y向锚栓间距太多了！")}},
+        message, id);
+}
+
+void CPgPlate::ShowTexts()
+{
+    ShowPlatePickTexts(this, m_pPlate);
+    CWndData(this).SetString(IDC_ROD_TEXT, AnchorRodText(m_pRods ? &m_pRods->AnchorRod() : nullptr));
+}
+
+void CPgPlate::EnableSpacings()
+{
+    CWndData data(this);
+    data.SetEnable(IDC_DIST_X, data.GetSelected(IDC_TWO_COLS) == 1 ? 1 : 0);
+    data.SetEnable(IDC_DIST_Y, data.GetSelected(IDC_TWO_ROWS) == 1 ? 1 : 0);
+}
+
+void CPgPlate::OnControlChanged(int32_t id)
+{
+    // The weld form reaches the joint with the next edit, command or leave.
+    if (id == IDC_WELD_FORM)
+        return;
+    OnEditChange();
+    if (id == IDC_TWO_COLS || id == IDC_TWO_ROWS)
+        EnableSpacings();
+}
+
+void CPgPlate::OnCommand(int32_t id)
+{
+    const auto after = [this] {
+        ShowTexts();
+        OnEditChange();
+    };
+    if (id == IDC_PLATE_PICK)
+        RunLibPick(this, PlateLibPick(m_pPlate, kPlatePickTitle, after));
+    else if (id == IDC_ROD_PICK && m_pRods)
+        RunLibPick(this, AnchorRodLibPick(&m_pRods->AnchorRod(), after));
+    else
+        CPgElement::OnCommand(id);
+}

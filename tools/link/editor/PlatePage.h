@@ -1,0 +1,66 @@
+// The base plate page of the embedded and encased column bases: the plate
+// from the part plate library and its size, how the column is welded to it
+// and the fillet weld's size, the anchor rod from the anchor-rod library and
+// one or two columns and rows of rods with their spacings.
+#pragma once
+
+#include <cstdint>
+
+#include "ElementFields.h"
+#include "ElementPages.h"
+#include "InfoPages.h"
+
+class CAnchorRodGroup;
+class CLinkBanSolo;
+class CWeldFillet;
+
+class CPgPlate : public CPgElement {
+public:
+    enum : int32_t {
+        IDC_L = 29063,
+        IDC_B = 29064,
+        IDC_WELD_FORM = 11079,
+        IDC_WELD_SIZE = 29065,
+        IDC_TWO_COLS = 29094,
+        IDC_DIST_X = 29066,
+        IDC_TWO_ROWS = 29095,
+        IDC_DIST_Y = 29067,
+        IDC_LIB_TEXT = kPlatePickLibraryText,
+        IDC_PLATE_TEXT = kPlatePickPlateText,
+        IDC_PLATE_PICK = kPlatePickButton,
+        IDC_ROD_TEXT = 29021,
+        IDC_ROD_PICK = 29020,
+    };
+    static constexpr const char* kPlatePickTitle = "柱脚底板所用板件选择";
+
+    CPgPlate();
+
+    // The joint's column-weld layout switch, weld, plate and rod group.
+    void SetElements(SLinkTarget weldLayout, CWeldFillet* weld, CLinkBanSolo* plate, CAnchorRodGroup* rods);
+    // A box column welds round its whole perimeter: the list says so.
+    void SetBoxColumn(bool box) { m_bBoxColumn = box; }
+    void Bind(CLinkBase& joint) override;
+    void InitResultKeys() override;
+    // The rod group's plane, whatever view is asked for.
+    int32_t PreviewView(int32_t view) const override;
+
+protected:
+    void Refresh() override;
+    void ApplyToEles() override;
+    bool CheckMore(CString& message, int32_t& id) override;
+    void OnControlChanged(int32_t id) override;
+    void OnCommand(int32_t id) override;
+
+private:
+    void ShowTexts();
+    void EnableSpacings();
+
+    SLinkTarget m_WeldLayout;          // the joint's switch
+    // The joint's, not owned.
+    CWeldFillet* m_pWeld = nullptr;
+    CLinkBanSolo* m_pPlate = nullptr;
+    CAnchorRodGroup* m_pRods = nullptr;
+    bool m_bBoxColumn = false;
+    float m_fL = 0.0f, m_fB = 0.0f, m_fWeld = 0.0f, m_fDistX = 0.0f, m_fDistY = 0.0f;
+    int32_t m_nWeldForm = 0, m_nTwoCols = 0, m_nTwoRows = 0;
+};

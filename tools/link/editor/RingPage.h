@@ -1,0 +1,81 @@
+// The stiffening-ring page of the beam-to-pipe-column joints: the ring's
+// outline type, its width, the stub towards the beam and the optional stubs
+// for beams on the upper and lower side, and its plate from the part plate
+// library. The stub widths are limited by the column's diameter and the
+// beam's flange width, read from the sheet's joint at each check.
+#pragma once
+
+#include <cstdint>
+
+#include <QPixmap>
+
+#include "ElementInputs.h"
+#include "ElementFields.h"
+#include "ElementPages.h"
+
+class CLinkBanRing;
+
+// The widest stub the ring allows: the larger of 1.4·C + 0.7·D and
+// B1 + 100 (mm), worked in double precision and kept in single precision
+// as the page keeps its values.
+float RingStubWidthLimit(double C, double D, double B1);
+
+// The plan of the ring of outline type 0 to 3 with its four stubs,
+// 130 × 80 pixels: the chosen type on white, the others on grey.
+QPixmap RingOutlinePicture(int32_t type, bool selected);
+
+class CPgRibRing : public CPgElement {
+public:
+    enum : int32_t {
+        IDC_TYPE0 = 1000, // 1000 to 1003: the outline types
+        IDC_C = 11121,
+        IDC_L = 1497,
+        IDC_B = 1500,
+        IDC_SAME_WIDTH = 12072,
+        IDC_UPPER = 12071,
+        IDC_LU = 1495,
+        IDC_BU = 11146,
+        IDC_LOWER = 609,
+        IDC_LD = 1496,
+        IDC_BD = 1499,
+        IDC_LIB_TEXT = kPlatePickLibraryText,
+        IDC_PLATE_TEXT = kPlatePickPlateText,
+        IDC_PLATE_PICK = kPlatePickButton,
+    };
+    static constexpr const char* kPlatePickTitle = "加劲板所用板件选择";
+
+    CPgRibRing();
+
+    void SetRing(CLinkBanRing* ring) { m_pRing = ring; }
+    CLinkBanRing* Ring() const { return m_pRing; }
+    void SetInputs(SRingInputs inputs) { m_Inputs = std::move(inputs); }
+    void Bind(CLinkBase& joint) override;
+    void InitResultKeys() override;
+
+    bool OnSetActive() override;
+    // The ring's own plane, whatever view is asked for.
+    int32_t PreviewView(int32_t view) const override;
+
+protected:
+    void Refresh() override;
+    void ApplyToEles() override;
+    bool CheckMore(CString& message, int32_t& id) override;
+    void OnControlChanged(int32_t id) override;
+    void OnCommand(int32_t id) override;
+
+private:
+    double Diameter() const { return m_Inputs.columnDiameter ? m_Inputs.columnDiameter() : 0.0; }
+    double FlangeWidth() const { return m_Inputs.beamFlangeWidth ? m_Inputs.beamFlangeWidth() : 0.0; }
+    // The side switches and "悬伸段与梁等宽" into the edits they enable.
+    void EnableEdits();
+    void ShowPictures();
+    void ShowPlateTexts();
+
+    CLinkBanRing* m_pRing = nullptr; // the joint's, not owned
+    SRingInputs m_Inputs;
+    int32_t m_nType = 3;
+    float m_fC = 0.0f, m_fL = 0.0f, m_fB = 0.0f;
+    int32_t m_nSameWidth = 1;
+    int32_t m_nUpper = 0, m_nLower = 0;
+    float m_fLu = 0.0f, m_fBu = 0.0f, m_fLd = 0.0f, m_fBd = 0.0f;
+};

@@ -1,0 +1,209 @@
+#include "WeldPages.h"
+
+#include "BracketHandle.h"
+#include "ElementFields.h"
+#include "LinkBeamSecIComposit.h"
+#include "LinkBeamSecILinkBan.h"
+#include "LinkBeamSecIWeld.h"
+#include "WeldButt.h"
+#include "WeldFillet.h"
+#include "WndData.h"
+
+namespace {
+
+// The leg size edit of both pages that edit a fillet weld, and its rules:
+// the stored single-precision value is compared, so a typed 0.01 lies just
+// below the bound and is refused.
+SField LegField(int32_t row, std::function<float&()> value)
+{
+    return FloatField(SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {}, {}, SPlace(row, 0, 1, 2)),
+                      std::move(value));
+}
+
+std::vector<SInputRule> LegRules()
+{
+    return {PageRule(CPgWeld::IDC_LEG, ERefuse::Below, 0.01, "角焊缝焊脚高度不得小于或者等于零！"),
+            PageRule(CPgWeld::IDC_LEG, ERefuse::Above, 50.0, "角焊缝焊脚高度太大了！")};
+}
+
+void AddKey(std::vector<int32_t>& keys, const CLEle* element)
+{
+    if (element)
+        keys.push_back(element->GetRowKey());
+}
+
+} // namespace
+
+CPgWeldButt::CPgWeldButt() : CPgWeldButt("对接焊缝参数", {}, {PageCell(29114, ECtrl::Label, "对接焊缝验算结果输出", 4, 0, 3)}, 125)
+{
+}
+
+CPgWeldButt::CPgWeldButt(const CString& caption, std::vector<SField> more, std::vector<SCtrlDef> other,
+                         int32_t gridTop)
+    : CPgElement(caption,
+                 [&] {
+                     std::vector<SField> fields = {
+                         CheckField(PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3),
+                                    [this] { return static_cast<double>(m_nEPlate); },
+                                    [this](double v) { m_nEPlate = v != 0 ? 1 : 0; })};
+                     const std::vector<SField> grade = RadioFields(
+                         {PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1), PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2)},
+                         [this]() -> int32_t& { return m_nGrade; });
+                     fields.insert(fields.end(), grade.begin(), grade.end());
+                     fields.insert(fields.end(), more.begin(), more.end());
+                     return fields;
+                 }(),
+                 [&] {
+                     std::vector<SCtrlDef> c = {PageCell(29112, ECtrl::Group, "对接焊缝", 0, 0, 3),
+                                                PageCell(29115, ECtrl::Label, "翼缘对接焊缝等级：", 2, 0)};
+                     c.insert(c.end(), other.begin(), other.end());
+                     return c;
+                 }(),
+                 true)
+{
+    SetGridTop(gridTop);
+}
+
+void CPgWeldButt::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecIComposit*>(&joint))
+        SetButtWelds(&j->FlangeButtTop(), &j->FlangeButtBottom());
+}
+
+void CPgWeldButt::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    AddKey(keys, m_pButt1);
+    SetResultKeys(std::move(keys));
+}
+
+void CPgWeldButt::Refresh()
+{
+    FillResults();
+    if (m_pButt1) {
+        m_nEPlate = m_pButt1->GetEPlate();
+        m_nGrade = m_pButt1->GetGrade();
+    }
+    ShowFields();
+}
+
+void CPgWeldButt::ApplyToEles()
+{
+    TakeControls();
+    for (CWeldButt* weld : {m_pButt1, m_pButt2}) {
+        if (!weld)
+            continue;
+        weld->SetEPlate(m_nEPlate);
+        weld->SetGrade(m_nGrade);
+    }
+}
+
+CPgWeld::CPgWeld()
+    : CPgWeldButt("焊缝参数", {LegField(4, [this]() -> float& { return m_fLeg; })},
+                  {PageCell(29113, ECtrl::Group, "角焊缝", 3, 0, 3),
+                   PageCell(29114, ECtrl::Label, "焊缝验算结果输出", 5, 0, 3)},
+                  190)
+{
+    SetRules(LegRules());
+}
+
+void CPgWeld::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecIComposit*>(&joint))
+        SetWelds(&j->WebWeld(), &j->FlangeButtTop(), &j->FlangeButtBottom());
+    else if (auto* w = dynamic_cast<CLinkBeamSecIWeld*>(&joint))
+        SetWelds(&w->WebWeld(), &w->TopButt(), &w->BottomButt());
+}
+
+void CPgWeld::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    AddKey(keys, m_pButt1);
+    AddKey(keys, m_pFillet);
+    SetResultKeys(std::move(keys));
+}
+
+void CPgWeld::Refresh()
+{
+    if (m_pFillet)
+        m_fLeg = static_cast<float>(m_pFillet->GetH().toD());
+    CPgWeldButt::Refresh();
+}
+
+void CPgWeld::ApplyToEles()
+{
+    CPgWeldButt::ApplyToEles();
+    if (m_pFillet)
+        m_pFillet->SetH(static_cast<double>(m_fLeg));
+}
+
+void CPgWeld::OnControlChanged(int32_t id)
+{
+    if (id == IDC_LEG)
+        OnEditChange();
+}
+
+CPgWeldFillet::CPgWeldFillet()
+    : CPgElement("角焊缝参数",
+                 {LegField(1, [this]() -> float& { return m_fLeg; })},
+                 {PageCell(29113, ECtrl::Group, "角焊缝", 0, 0, 3),
+                  PageCell(29114, ECtrl::Label, "焊缝验算结果输出", 2, 0, 3)},
+                 true)
+{
+    SetRules(LegRules());
+    SetGridTop(95);
+}
+
+void CPgWeldFillet::SetWeld(CWeldFillet* weld)
+{
+    m_pWeld = weld;
+    m_pBracket = nullptr;
+}
+
+void CPgWeldFillet::SetBracket(CBracketHandle* handle)
+{
+    m_pBracket = handle;
+    m_pWeld = nullptr;
+}
+
+CWeldFillet* CPgWeldFillet::Weld() const
+{
+    return m_pBracket ? m_pBracket->GetWeld() : m_pWeld;
+}
+
+void CPgWeldFillet::Bind(CLinkBase& joint)
+{
+    if (auto* j = dynamic_cast<CLinkBeamSecILinkBan*>(&joint))
+        SetWeld(&j->WebWeld());
+}
+
+void CPgWeldFillet::InitResultKeys()
+{
+    std::vector<int32_t> keys;
+    AddKey(keys, Weld());
+    SetResultKeys(std::move(keys));
+}
+
+void CPgWeldFillet::Refresh()
+{
+    // The bracket may have been replaced since the keys were taken.
+    if (IsBracketMode())
+        InitResultKeys();
+    FillResults();
+    if (CWeldFillet* weld = Weld())
+        m_fLeg = static_cast<float>(weld->GetH().toD());
+    ShowFields();
+}
+
+void CPgWeldFillet::ApplyToEles()
+{
+    TakeControls();
+    if (CWeldFillet* weld = Weld())
+        weld->SetH(static_cast<double>(m_fLeg));
+}
+
+void CPgWeldFillet::OnControlChanged(int32_t id)
+{
+    if (id == IDC_LEG)
+        OnEditChange();
+}

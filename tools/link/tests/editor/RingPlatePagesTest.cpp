@@ -1,0 +1,395 @@
+// The stiffening-ring page of the pipe-column joints and the base plate
+// page of the embedded and encased column bases: their limits, what they
+// write, their library picks (scripted) and their grids against the joint.
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "AnchorRodGroup.h"
+#include "AnchorRods.h"
+#include "LibData.h"
+#include "LibPick.h"
+#include "LinkBanRing.h"
+#include "LinkBeamSecI.h"
+#include "LinkColumn.h"
+#include "PageGridTestSupport.h"
+#include "PlatePage.h"
+#include "RingPage.h"
+#include "SBan.h"
+#include "SecData.h"
+#include "SecPipe.h"
+
+namespace {
+
+// Scripts the library dialogs for a test's length: each pick is recorded,
+// and the answer decides OK.
+class CScriptedPicks {
+public:
+    CScriptedPicks()
+    {
+        m_previous = SetLibDialog([this](int32_t tool, int32_t mode, const CString& title) {
+            asked.push_back({tool, mode, title});
+            if (choose)
+                choose();
+            return ok;
+        });
+    }
+    ~CScriptedPicks() { SetLibDialog(m_previous); }
+
+    struct SAsked {
+        int32_t tool;
+        int32_t mode;
+        CString title;
+    };
+    std::vector<SAsked> asked;
+    bool ok = false;
+    std::function<void()> choose; // the engineer's choice in the dialog
+
+private:
+    FLibDialog m_previous;
+};
+
+// A plate of the library other than the given one; of the thickness when
+// one is asked for.
+CPtr<CSBan> OtherPlate(const CPtr<CSBans>& library, const CSBan* not_, double t = 0.0)
+{
+    for (auto it = library->GetBeginSBan(); it != library->GetEndSBan(); ++it)
+        if ((*it).get() != not_ && (t == 0.0 || (*it)->GetT().toD() == t))
+            return *it;
+    return CPtr<CSBan>();
+}
+
+} // namespace
+
+TEST(RingStubWidthLimit, LargerOfRingAndFlangeTerms)
+{
+    const struct {
+        double C, D, B1;
+        float W;
+    } cases[] = {{100, 300, 200, 350.0f}, {100, 300, 300, 400.0f}, {0, 0, 0, 100.0f},
+                 {100, 0, 0, 140.0f},     {50, 0, 0, 100.0f},      {12.5, 377, 180, 281.4f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RingStubWidthLimit(c.C, c.D, c.B1), c.W) << c.C << " " << c.D << " " << c.B1;
+}
+
+class RingPageTest : public ElementPageTest<CPgRibRing> {
+protected:
+    // A pipe-column joint with a beam flange 200 wide on a pipe 300 across.
+    void OpenRing(int32_t tool)
+    {
+        OpenPage(tool);
+        ASSERT_NE(m_Page->Ring(), nullptr);
+        // A beam 300 deep with flanges 200 wide; the pipe, not chosen on
+        // its own, takes the beam's depth as its diameter.
+        auto& joint = static_cast<CLinkBeamSecI&>(*m_Sheet->Joint());
+        joint.Beam().SetSec(ISection(300, 200, 12, 12, 8), nullptr);
+        m_Sheet->Generate();
+        ASSERT_EQ(joint.GetColumnFlag(), 0);
+        ASSERT_DOUBLE_EQ(joint.GetColumn()->Get(SEC_D).toD(), 300.0);
+    }
+    CLinkBanRing& Ring() { return *m_Page->Ring(); }
+};
+
+// C 100 on a pipe of 300 under a flange of 200: W = 1.4·100 + 0.7·300 = 350
+// against 200 + 100; the upper stub is tested only while its side is on.
+TEST_F(RingPageTest, StubWidthsAgainstTheLimit)
+{
+    for (int32_t tool : {101, 105}) {
+        SCOPED_TRACE(tool);
+        OpenRing(tool);
+        if (Checked(CPgRibRing::IDC_SAME_WIDTH))
+            Click(CPgRibRing::IDC_SAME_WIDTH);
+        if (Checked(CPgRibRing::IDC_UPPER))
+            Click(CPgRibRing::IDC_UPPER);
+        const struct {
+            std::vector<std::pair<int32_t, const char*>> typed;
+            const char* message;
+        } cases[] = {
+            {{{CPgRibRing::IDC_C, "100"}, {CPgRibRing::IDC_L, "400"}, {CPgRibRing::IDC_B, "351"}}, "悬伸宽度太大了！"},
+            {{{CPgRibRing::IDC_C, "1001"}}, "环宽太大了！"},
+            {{{CPgRibRing::IDC_C, "0.01"}}, "环宽不得小于或者等于零！"},
+            {{{CPgRibRing::IDC_C, "abc"}, {CPgRibRing::IDC_B, "-1"}}, "请输入数值！"},
+            {{{CPgRibRing::IDC_C, "100"}, {CPgRibRing::IDC_L, "10000.5"}}, "悬伸长度太大了！"},
+            {{{CPgRibRing::IDC_L, "400"}, {CPgRibRing::IDC_B, "0"}}, "悬伸宽度不得小于或者等于零！"},
+            // The upper side off: its stub is neither tested nor written.
+            {{{CPgRibRing::IDC_B, "350"}, {CPgRibRing::IDC_BU, "400"}}, nullptr},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(Leave(c.typed), CString(c.message ? c.message : "")) << c.typed.front().second;
+        EXPECT_DOUBLE_EQ(Ring().GetB(0).toD(), 350.0);
+        EXPECT_DOUBLE_EQ(Ring().GetC().toD(), 100.0);
+        EXPECT_EQ(Ring().GetPerType() == 1 || Ring().GetPerType() == 2, false);
+        // On, the upper stub wider than W is refused.
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+        Click(CPgRibRing::IDC_UPPER);
+        EXPECT_EQ(Leave({{CPgRibRing::IDC_LU, "300"}, {CPgRibRing::IDC_BU, "350.5"}}), CString("上侧悬伸宽度太大了！"));
+        EXPECT_EQ(Leave({{CPgRibRing::IDC_C, "1000"}, {CPgRibRing::IDC_BU, "350"}}), CString());
+    }
+}
+
+// Both sides: per type 2 with the lower stub at index 1, shown back from
+// there; one side alone sits at index 0.
+TEST_F(RingPageTest, BeamSidesGoToTheirStubs)
+{
+    OpenRing(101);
+    if (!Checked(CPgRibRing::IDC_UPPER))
+        Click(CPgRibRing::IDC_UPPER);
+    if (!Checked(CPgRibRing::IDC_LOWER))
+        Click(CPgRibRing::IDC_LOWER);
+    EXPECT_EQ(Leave({{CPgRibRing::IDC_C, "100"},
+                     {CPgRibRing::IDC_LU, "310"},
+                     {CPgRibRing::IDC_BU, "210"},
+                     {CPgRibRing::IDC_LD, "320"},
+                     {CPgRibRing::IDC_BD, "220"}}),
+              CString());
+    ASSERT_EQ(Ring().GetPerType(), 2);
+    EXPECT_DOUBLE_EQ(Ring().GetPerL(0).toD(), 310.0);
+    EXPECT_DOUBLE_EQ(Ring().GetPerB(0).toD(), 210.0);
+    EXPECT_DOUBLE_EQ(Ring().GetPerL(1).toD(), 320.0);
+    EXPECT_DOUBLE_EQ(Ring().GetPerB(1).toD(), 220.0);
+    // Shown back from the ring.
+    ChangeAndShow([&] { Ring().SetPerL(333.0, 1); });
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LD)), CString("333"));
+    EXPECT_TRUE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_BD));
+    // The lower side alone.
+    Click(CPgRibRing::IDC_UPPER);
+    EXPECT_FALSE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_BU));
+    EXPECT_EQ(Leave({}), CString());
+    ASSERT_EQ(Ring().GetPerType(), -1);
+    EXPECT_DOUBLE_EQ(Ring().GetPerL(0).toD(), 333.0);
+}
+
+// "悬伸段与梁等宽" puts the flange width into B and locks it; a B off the
+// flange width clears it on the next showing.
+TEST_F(RingPageTest, StubAsWideAsTheBeam)
+{
+    OpenRing(105);
+    if (Checked(CPgRibRing::IDC_SAME_WIDTH))
+        Click(CPgRibRing::IDC_SAME_WIDTH);
+    EXPECT_TRUE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_B));
+    Click(CPgRibRing::IDC_SAME_WIDTH);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_B)), CString("200"));
+    EXPECT_FALSE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_B));
+    EXPECT_EQ(Leave({{CPgRibRing::IDC_C, "100"}}), CString());
+    EXPECT_DOUBLE_EQ(Ring().GetB(0).toD(), 200.0);
+    ChangeAndShow([&] { Ring().SetB(200.5, 0); });
+    EXPECT_FALSE(Checked(CPgRibRing::IDC_SAME_WIDTH));
+    EXPECT_TRUE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_B));
+}
+
+// The outline pictures: one per type, the chosen one on white; a click
+// chooses the type, which reaches the ring.
+TEST_F(RingPageTest, OutlineTypesAndTheirPictures)
+{
+    OpenRing(101);
+    for (int32_t t = 0; t < 4; ++t) {
+        const QImage normal = RingOutlinePicture(t, false).toImage();
+        const QImage chosen = RingOutlinePicture(t, true).toImage();
+        EXPECT_EQ(normal.size(), QSize(130, 80));
+        EXPECT_EQ(chosen.pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_NE(normal.pixelColor(0, 0), QColor(Qt::white));
+        for (int32_t u = 0; u < t; ++u)
+            EXPECT_NE(RingOutlinePicture(u, true).toImage(), chosen) << u << " " << t;
+    }
+    Click(CPgRibRing::IDC_TYPE0 + 1);
+    EXPECT_EQ(CWndData(m_Page).GetCurSel(CPgRibRing::IDC_TYPE0), 1);
+    EXPECT_EQ(Ring().GetRingType(), 1);
+}
+
+// The plate pick: tool 50 in mode 3 with the ring's library and plate
+// preset; Cancel leaves the ring, OK takes the choice; the grid is the
+// joint's rows of the ring.
+TEST_F(RingPageTest, PlatePickAndGrid)
+{
+    OpenRing(101);
+    ExpectGridIsTheJointsRows(*m_Sheet, *m_Page);
+    auto* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    ASSERT_NE(libs, nullptr);
+    const CPtr<CSBans> library = Ring().GetSBans();
+    ASSERT_TRUE(library);
+    const CPtr<CSBan> before = Ring().GetSBan();
+    const CPtr<CSBan> other = OtherPlate(library, before.get());
+    ASSERT_TRUE(other);
+    CScriptedPicks picks;
+    picks.choose = [&] {
+        EXPECT_EQ(libs->GetCurSBans().get(), library.get());
+        if (before) {
+            EXPECT_EQ(library->GetCurSBan().get(), before.get());
+        }
+        library->SetCurSBan(other->GetID());
+    };
+    m_Page->SendMessage(WM_COMMAND, CPgRibRing::IDC_PLATE_PICK, 0);
+    ASSERT_EQ(picks.asked.size(), 1u);
+    EXPECT_EQ(picks.asked[0].tool, 50);
+    EXPECT_EQ(picks.asked[0].mode, 3);
+    EXPECT_EQ(picks.asked[0].title, CString("加劲板所用板件选择"));
+    EXPECT_EQ(Ring().GetSBan().get(), before.get());
+    picks.ok = true;
+    m_Page->SendMessage(WM_COMMAND, CPgRibRing::IDC_PLATE_PICK, 0);
+    EXPECT_EQ(Ring().GetSBan().get(), other.get());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_PLATE_TEXT)), other->GetDefaultName());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LIB_TEXT)), library->GetName());
+}
+
+class PlatePageTest : public ElementPageTest<CPgPlate> {
+protected:
+    CLinkColumn& Joint() { return static_cast<CLinkColumn&>(*m_Sheet->Joint()); }
+};
+
+// The box columns' words for the two weld forms; the other bases keep the
+// list's own; the selected entry is the joint's switch either way.
+TEST_F(PlatePageTest, WeldFormWordsByColumn)
+{
+    const struct {
+        int32_t tool;
+        const char* first;
+        const char* second;
+    } cases[] = {{126, "周边角焊缝", "周边对接焊缝"},
+                 {127, "周边角焊缝", "周边对接焊缝"},
+                 {123, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {124, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {134, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"},
+                 {135, "翼缘,腹板角焊缝", "翼缘对接,腹板角焊缝"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        OpenPage(c.tool);
+        ChangeAndShow([&] { Joint().SetWeldType(1); });
+        QComboBox* forms = CWndData(m_Page).GetComboBox(CPgPlate::IDC_WELD_FORM);
+        ASSERT_EQ(forms->count(), 2);
+        EXPECT_EQ(forms->itemText(0), QString::fromUtf8(c.first));
+        EXPECT_EQ(forms->itemText(1), QString::fromUtf8(c.second));
+        EXPECT_EQ(forms->currentIndex(), 1);
+        // The choice reaches the joint when the page is left.
+        forms->setCurrentIndex(0);
+        EXPECT_EQ(Leave({}), CString());
+        EXPECT_EQ(Joint().GetWeldType(), 0);
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+        ExpectGridIsTheJointsRows(*m_Sheet, *m_Page);
+    }
+}
+
+TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
+{
+    OpenPage(124);
+    // A plate 20 mm thick takes a weld of 30, not 30.1.
+    const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
+    ASSERT_TRUE(library);
+    const CPtr<CSBan> t20 = OtherPlate(library, nullptr, 20.0);
+    ASSERT_TRUE(t20);
+    Joint().BasePlate().SetSBan(t20);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    const struct {
+        std::vector<std::pair<int32_t, const char*>> typed;
+        const char* message;
+    } cases[] = {
+        {{{CPgPlate::IDC_L, "5000.5"}}, "底板长度太大了！"},
+        {{{CPgPlate::IDC_L, "0.005"}}, "底板长度不得小于或等于零！"},
+        {{{CPgPlate::IDC_L, "x"}, {CPgPlate::IDC_B, "0"}}, "请输入数值！"},
+        {{{CPgPlate::IDC_L, "5000"}, {CPgPlate::IDC_B, "5000.5"}}, "底板宽度太大了！"},
+        {{{CPgPlate::IDC_B, "400"}, {CPgPlate::IDC_WELD_SIZE, "30.1"}}, "角焊缝高度太大了！"},
+        {{{CPgPlate::IDC_WELD_SIZE, "0"}}, "角焊缝高度不得小于或等于零！"},
+        {{{CPgPlate::IDC_WELD_SIZE, "30"}, {CPgPlate::IDC_DIST_Y, "401"}}, "Y向锚栓间距太多了！"},
+        {{{CPgPlate::IDC_DIST_X, "5000.5"}, {CPgPlate::IDC_DIST_Y, "0"}}, "X向锚栓间距太大了！"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Leave(c.typed), CString(c.message ? c.message : "")) << c.typed.front().second;
+    // Two columns at 0 are refused; one column with 150 typed keeps spacing 0.
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    CWndData data(m_Page);
+    data.GetButton(CPgPlate::IDC_TWO_COLS)->setChecked(true);
+    data.GetButton(CPgPlate::IDC_TWO_ROWS)->setChecked(false);
+    EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "0"}}), CString("X向布置两排时，其间距必须大于零！"));
+    data.GetButton(CPgPlate::IDC_TWO_COLS)->setChecked(false);
+    EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "150"}}), CString());
+    EXPECT_EQ(rods.GetColNum(), 1);
+    EXPECT_EQ(rods.GetRowNum(), 1);
+    EXPECT_DOUBLE_EQ(rods.GetDistX().toD(), 0.0);
+    EXPECT_DOUBLE_EQ(Joint().BasePlate().GetLx().toD(), 5000.0);
+    EXPECT_DOUBLE_EQ(Joint().BasePlate().GetLy().toD(), 400.0);
+    EXPECT_DOUBLE_EQ(Joint().FilletWeld().GetH().toD(), 30.0);
+}
+
+// Two columns at 300 and one row: shown so, the Y spacing 0 and locked.
+TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
+{
+    OpenPage(134);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    ChangeAndShow([&] {
+        rods.SetColNum(2);
+        rods.SetRowNum(1);
+        rods.SetColDist(300.0);
+        rods.SetRowDist(120.0);
+    });
+    CWndData data(m_Page);
+    EXPECT_EQ(data.GetSelected(CPgPlate::IDC_TWO_COLS), 1);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_DIST_X)), CString("300"));
+    EXPECT_EQ(data.GetSelected(CPgPlate::IDC_TWO_ROWS), 0);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_DIST_Y)), CString("0"));
+    EXPECT_FALSE(data.GetEnable(CPgPlate::IDC_DIST_Y));
+    EXPECT_TRUE(data.GetEnable(CPgPlate::IDC_DIST_X));
+    // The switch unlocks its spacing.
+    data.GetButton(CPgPlate::IDC_TWO_ROWS)->click();
+    EXPECT_TRUE(data.GetEnable(CPgPlate::IDC_DIST_Y));
+}
+
+// The plate and rod picks: the tools' rows with the element preset; Cancel
+// leaves the element (the texts are shown again), OK takes the choice.
+// Without a tool item a pick does nothing.
+TEST_F(PlatePageTest, PlateAndRodPicks)
+{
+    OpenPage(124);
+    CLinkBanSolo& plate = Joint().BasePlate();
+    CAnchorRod& rod = Joint().AnchorGroup().AnchorRod();
+    // No tool item: nothing at all.
+    {
+        CMessageCollector sink;
+        m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+        m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+        EXPECT_EQ(sink.Joined(), CString());
+    }
+    auto* plates = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+    auto* rodLibs = GetLibData<CAnchorRodLibs>(QD_TOOL_ANCHORRODS);
+    ASSERT_NE(plates, nullptr);
+    ASSERT_NE(rodLibs, nullptr);
+    const CPtr<CSBans> library = plate.GetSBans();
+    const CPtr<CSBan> plateBefore = plate.GetSBan();
+    const CPtr<CSBan> otherPlate = OtherPlate(library, plateBefore.get());
+    const CPtr<CAnchorRods> rodLibrary = rod.GetAnRods();
+    const CPtr<CDBolt> rodBefore = rod.GetDBolt();
+    ASSERT_TRUE(otherPlate);
+    ASSERT_TRUE(rodLibrary);
+    ASSERT_TRUE(rodBefore);
+    CPtr<CDBolt> otherRod;
+    for (auto it = rodLibrary->GetBeginDBolt(); it != rodLibrary->GetEndDBolt() && !otherRod; ++it)
+        if ((*it).get() != rodBefore.get())
+            otherRod = *it;
+    ASSERT_TRUE(otherRod);
+
+    CScriptedPicks picks;
+    picks.choose = [&] {
+        library->SetCurSBan(otherPlate->GetID());
+        rodLibrary->SetCurDBolt(otherRod->GetID());
+    };
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+    ASSERT_EQ(picks.asked.size(), 2u);
+    EXPECT_EQ(picks.asked[0].tool, 50);
+    EXPECT_EQ(picks.asked[0].mode, 3);
+    EXPECT_EQ(picks.asked[0].title, CString("柱脚底板所用板件选择"));
+    EXPECT_EQ(picks.asked[1].tool, 51);
+    EXPECT_EQ(picks.asked[1].mode, 3);
+    EXPECT_EQ(picks.asked[1].title, CString("柱脚锚栓选择"));
+    EXPECT_EQ(plate.GetSBan().get(), plateBefore.get());
+    EXPECT_EQ(rod.GetDBolt().get(), rodBefore.get());
+    // The dialogs opened on the element's library and entry.
+    EXPECT_EQ(plates->GetCurSBans().get(), library.get());
+    EXPECT_EQ(rodLibs->GetCurAnchorRods().get(), rodLibrary.get());
+
+    picks.ok = true;
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_PLATE_PICK, 0);
+    m_Page->SendMessage(WM_COMMAND, CPgPlate::IDC_ROD_PICK, 0);
+    EXPECT_EQ(plate.GetSBan().get(), otherPlate.get());
+    EXPECT_EQ(rod.GetDBolt().get(), otherRod.get());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_PLATE_TEXT)), otherPlate->GetDefaultName());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgPlate::IDC_ROD_TEXT)),
+              otherRod->GetDefaultDesc(false) + "(" + rodLibrary->GetLibName() + ")");
+}
