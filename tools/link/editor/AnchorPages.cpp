@@ -9,6 +9,7 @@
 #include "AnchorRodGroup.h"
 #include "BaseRules.h"
 #include "CountSpacingRule.h"
+#include "ElementFields.h"
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "LibPick.h"
@@ -208,29 +209,8 @@ void CPgAnchorBase::OnPickRod()
         ShowRod();
         OnEditChange();
     };
-    SLibPick pick;
-    pick.tool = kToolAnchors;
-    pick.title = "柱脚锚栓选择";
-    pick.preset = [libs, &rod] {
-        const CPtr<CAnchorRods> lib = rod.GetAnRods();
-        if (!lib)
-            return;
-        libs->SetCurAnchorRods(lib->GetID());
-        if (const CPtr<CDBolt> bolt = rod.GetDBolt())
-            lib->SetCurDBolt(bolt->GetID());
-    };
-    pick.take = [this, libs, &rod, refresh] {
-        const CPtr<CAnchorRods> lib = libs->GetCurAnchorRods();
-        if (lib && lib->GetCurDBolt()) {
-            rod.SetAnRods(lib);
-            rod.SetDBolt(lib->GetCurDBolt());
-        }
-        if (!RefreshAfterCancelledPick())
-            refresh();
-    };
-    if (RefreshAfterCancelledPick())
-        pick.after = refresh;
-    RunLibPick(this, pick);
+    // Some pages refresh after either button, the others only on OK.
+    RunLibPick(this, RefreshAfterCancelledPick() ? AnchorRodLibPick(&rod, refresh) : AnchorRodLibPick(&rod, {}, refresh));
 }
 
 void CPgAnchorBase::OnUpliftDialog()

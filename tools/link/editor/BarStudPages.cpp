@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBaseRE.h"
@@ -852,15 +853,7 @@ void CPgShearResistor::OnPickPlate()
     if (!m_pJoint)
         return;
     CLinkBanSolo& plate = m_pJoint->BasePlate();
-    if (const CPtr<CSBan> chosen = ChoosePlate(this, plate.GetSBans(), plate.GetSBan(), kPlateTitle, 3)) {
-        // The plate's library follows the plate chosen.
-        if (CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates))
-            for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
-                for (auto p = (*it)->GetBeginSBan(); p != (*it)->GetEndSBan(); ++p)
-                    if (p->get() == chosen.get())
-                        plate.SetSBans(*it);
-        plate.SetSBan(chosen);
-    }
+    ChooseElementPlate(this, plate, kPlateTitle, 3, EPlatePreset::Element, EPlateTakes::LibraryAndPlate);
     ShowPlate();
     OnEditChange();
 }

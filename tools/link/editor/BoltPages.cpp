@@ -85,38 +85,6 @@ CDBoltLibs* BoltLibs()
     return GetLibData<CDBoltLibs>(kToolBolts);
 }
 
-CSBansLib* PlateLibs()
-{
-    return GetLibData<CSBansLib>(kToolPlates);
-}
-
-// The plate library tool's current library, and its current plate.
-CPtr<CSBans> CurrentPlateLibrary()
-{
-    CSBansLib* libs = PlateLibs();
-    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
-}
-
-CPtr<CSBan> CurrentPlate()
-{
-    CPtr<CSBans> lib = CurrentPlateLibrary();
-    return lib ? lib->GetCurSBan() : CPtr<CSBan>();
-}
-
-// Presets the plate library tool on the plate's library and, for a plate
-// pick, on the plate itself.
-void PresetPlate(const CLinkBanBase& plate, bool entry)
-{
-    CSBansLib* libs = PlateLibs();
-    CPtr<CSBans> lib = plate.GetSBans();
-    if (!libs || !lib)
-        return;
-    libs->SetCurSBans(lib->GetID());
-    if (entry && plate.GetSBan())
-        if (CPtr<CSBans> cur = libs->GetCurSBans())
-            cur->SetCurSBan(plate.GetSBan()->GetID());
-}
-
 CString LibraryName(const CLinkBanBase* plate)
 {
     CPtr<CSBans> lib = plate ? plate->GetSBans() : CPtr<CSBans>();
@@ -409,20 +377,14 @@ void CPgBoltBase::OnPickBolt()
     RunLibPick(this, pick);
 }
 
-void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take)
+void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, FPlateTake take)
 {
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.mode = mode;
-    pick.title = title;
     // A library pick (mode 4) presets the library only.
-    pick.preset = [&preset, mode] { PresetPlate(preset, mode != 4); };
-    pick.take = std::move(take);
-    pick.after = [this] {
-        ShowPlateTexts();
-        OnEditChange();
-    };
-    RunLibPick(this, pick);
+    RunLibPick(this, PlatePick(mode, title, preset.GetSBans(), mode != 4 ? preset.GetSBan() : CPtr<CSBan>(),
+                               std::move(take), [this] {
+                                   ShowPlateTexts();
+                                   OnEditChange();
+                               }));
 }
 
 void CPgBoltBase::OnDesignWithLibrary()
@@ -489,10 +451,10 @@ void CPgBolt::OnPlateCommand(int32_t id)
     CLinkBanRect* plate = FramePlate();
     if (id != IDC_PLATE_PICK || !plate)
         return;
-    PickPlate(3, "连接板所用板件选择", *plate, [plate] {
-        if (CPtr<CSBans> lib = CurrentPlateLibrary()) {
+    PickPlate(3, "连接板所用板件选择", *plate, [plate](const CPtr<CSBans>& lib, const CPtr<CSBan>& p) {
+        if (lib) {
             plate->SetSBans(lib);
-            if (CPtr<CSBan> p = lib->GetCurSBan())
+            if (p)
                 plate->SetSBan(p);
         }
     });
@@ -556,21 +518,21 @@ void CPgBoltFlg::OnPlateCommand(int32_t id)
     const char* const title = "连接板所用板件选择";
     if (id == IDC_PLATE_PICK) {
         // A library for the inner cover plate; the plates stay as they are.
-        PickPlate(4, "连接板所用板件库选择", *inner, [inner] {
-            if (CPtr<CSBans> lib = CurrentPlateLibrary())
+        PickPlate(4, "连接板所用板件库选择", *inner, [inner](const CPtr<CSBans>& lib, const CPtr<CSBan>&) {
+            if (lib)
                 inner->SetSBans(lib);
         });
     } else if (id == IDC_INNER_PICK) {
         // The inner cover plate gives the outer plate its plate too.
-        PickPlate(5, title, *inner, [inner, outer] {
-            if (CPtr<CSBan> p = CurrentPlate()) {
+        PickPlate(5, title, *inner, [inner, outer](const CPtr<CSBans>&, const CPtr<CSBan>& p) {
+            if (p) {
                 inner->SetSBan(p);
                 outer->SetSBan(p);
             }
         });
     } else if (id == IDC_OUTER_PICK && m_nExist) {
-        PickPlate(5, title, *outer, [outer] {
-            if (CPtr<CSBan> p = CurrentPlate())
+        PickPlate(5, title, *outer, [outer](const CPtr<CSBans>&, const CPtr<CSBan>& p) {
+            if (p)
                 outer->SetSBan(p);
         });
     }

@@ -4,6 +4,7 @@
 
 #include "DBolts.h"
 #include "DlgEP.h"
+#include "ElementFields.h"
 #include "EndPlateParts.h"
 #include "GridCtrl.h"
 #include "LibData.h"
@@ -374,11 +375,9 @@ void CPgEndPlate::OnPickPlate(CLinkBanBase* plate, int32_t textId, bool change)
 {
     if (!plate)
         return;
-    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), "节点端部所用板件选择", 5);
-    if (chosen) {
-        plate->SetSBan(chosen);
+    if (const CPtr<CSBan> chosen = ChooseElementPlate(this, *plate, "节点端部所用板件选择", 5, EPlatePreset::Element,
+                                                      EPlateTakes::Plate))
         CWndData(this).SetString(textId, chosen->GetDefaultName());
-    }
     if (change)
         OnEditChange();
 }
