@@ -1,7 +1,6 @@
 #include "AnchorPages.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -445,10 +444,7 @@ bool CPgAnchorRN::OnInitDialog()
     }
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         SetControlText(design, "按选定锚栓设计");
-    auto* library = new QPushButton(QString::fromUtf8("按选定锚栓库设计"));
-    CreateChildWindow(library, QRect(), ToWnd(this), IDC_DESIGN_LIBRARY);
-    QObject::connect(library, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_DESIGN_LIBRARY), 0); });
+    MakeCommandButton(this, "按选定锚栓库设计", IDC_DESIGN_LIBRARY);
     return true;
 }
 

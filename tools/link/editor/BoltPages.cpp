@@ -269,10 +269,7 @@ bool CPgBoltBase::OnInitDialog()
             edit->setReadOnly(true);
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         static_cast<QPushButton*>(design)->setText(QString::fromUtf8("按选定螺栓设计"));
-    auto* button = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
-    CreateChildWindow(button, QRect(), ToWnd(this), IDC_LIB_DESIGN);
-    QObject::connect(button, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIB_DESIGN), 0); });
+    MakeCommandButton(this, "按选定螺栓库设计", IDC_LIB_DESIGN);
     return true;
 }
 
@@ -393,21 +390,10 @@ void CPgBoltBase::OnDesignWithLibrary()
         return;
     if (!ValidateInput(true))
         return;
-    bool ok = false;
-    {
-        // The design may choose the bolt among the library's while it runs;
-        // the chosen bolt is kept again afterwards, whatever happens.
-        CBoltGroupRect* bolts = m_pBolts;
-        CFixFlagScope fix([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
-        ok = Sheet()->AutoDesign();
-    }
-    if (ok) {
-        FillResults();
-        ShowPreview(1, CString());
-        Refresh();
-    } else {
-        QdMessageBox(Joint()->GetMessage(), MB_OK);
-    }
+    // The design may choose the bolt among the library's while it runs; the
+    // chosen bolt is kept again afterwards, whatever happens.
+    CBoltGroupRect* bolts = m_pBolts;
+    DesignHoldingFixFlag([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "EndPlatePages.h"
 
-#include <QPushButton>
 
 #include "DBolts.h"
 #include "DlgEP.h"
@@ -121,10 +120,7 @@ bool CPgEndPlate::OnInitDialog()
 {
     SetGridTop(m_bRib ? 365 : 348);
     CPgElement::OnInitDialog();
-    auto* design = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
-    CreateChildWindow(design, QRect(), ToWnd(this), IDC_LIBDESIGN);
-    QObject::connect(design, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIBDESIGN), 0); });
+    MakeCommandButton(this, "按选定螺栓库设计", IDC_LIBDESIGN);
     CWndData data(this);
     data.SetString(IDC_DESIGN, "按选定螺栓设计");
     data.SetEnable(IDC_L2, m_bSecondExt ? 1 : 0);
@@ -387,21 +383,10 @@ void CPgEndPlate::OnDesignWithLibrary()
     if (!m_pEndPlate || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES || !ValidateInput(true))
         return;
     ApplyToEles();
-    bool designed = false;
-    {
-        // The design may choose the bolt among the library's instead of
-        // keeping the chosen one; the plate keeps its bolt again after.
-        CLinkBanEP* plate = m_pEndPlate;
-        CFixFlagScope fix([plate](bool on) { plate->SetFix(on); }, false, true);
-        designed = Sheet()->AutoDesign();
-    }
-    if (designed) {
-        FillResults();
-        ShowPreview(1, CString());
-        Refresh();
-    } else {
-        QdMessageBox(Joint()->GetMessage(), MB_OK);
-    }
+    // The design may choose the bolt among the library's instead of keeping
+    // the chosen one; the plate keeps its bolt again after.
+    CLinkBanEP* plate = m_pEndPlate;
+    DesignHoldingFixFlag([plate](bool on) { plate->SetFix(on); }, false, true);
 }
 
 void CPgEndPlate::OnAddPart()
