@@ -79,12 +79,6 @@ SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t co
     return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
 }
 
-// The page's library data of a tool, or null.
-CDBoltLibs* BoltLibs()
-{
-    return GetLibData<CDBoltLibs>(kToolBolts);
-}
-
 CString LibraryName(const CLinkBanBase* plate)
 {
     CPtr<CSBans> lib = plate ? plate->GetSBans() : CPtr<CSBans>();
@@ -344,34 +338,10 @@ void CPgBoltBase::OnPickBolt()
 {
     if (!m_pBolts)
         return;
-    CBolt& bolt = m_pBolts->Bolt();
-    SLibPick pick;
-    pick.tool = kToolBolts;
-    pick.mode = 3;
-    pick.title = "节点螺栓选择";
-    pick.preset = [&bolt] {
-        CDBoltLibs* libs = BoltLibs();
-        CPtr<CDBolts> lib = bolt.GetDBolts();
-        if (!libs || !lib)
-            return;
-        libs->SetCurDBolts(lib->GetID());
-        if (CPtr<CDBolts> cur = libs->GetCurDBolts(); cur && bolt.GetDBolt())
-            cur->SetCurDBolt(bolt.GetDBolt()->GetID());
-    };
-    pick.take = [&bolt] {
-        CDBoltLibs* libs = BoltLibs();
-        CPtr<CDBolts> lib = libs ? libs->GetCurDBolts() : CPtr<CDBolts>();
-        if (!lib)
-            return;
-        bolt.SetDBolts(lib);
-        if (CPtr<CDBolt> entry = lib->GetCurDBolt())
-            bolt.SetDBolt(entry);
-    };
-    pick.after = [this] {
-        ShowBoltTexts();
-        OnEditChange();
-    };
-    RunLibPick(this, pick);
+    RunLibPick(this, BoltLibPick(&m_pBolts->Bolt(), "节点螺栓选择", [this] {
+                   ShowBoltTexts();
+                   OnEditChange();
+               }));
 }
 
 void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, FPlateTake take)

@@ -2,6 +2,7 @@
 
 #include "AnchorRod.h"
 #include "AnchorRods.h"
+#include "Bolt.h"
 #include "InputRules.h"
 #include "LibData.h"
 #include "LinkBanBase.h"
@@ -134,6 +135,36 @@ SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after, std::fun
             rod->SetAnRods(library);
             rod->SetDBolt(library->GetCurDBolt());
         }
+        if (taken)
+            taken();
+    };
+    pick.after = std::move(after);
+    return pick;
+}
+
+SLibPick BoltLibPick(CBolt* bolt, const char* title, std::function<void()> after, std::function<void()> taken)
+{
+    SLibPick pick;
+    pick.tool = kToolBolts;
+    pick.mode = 3;
+    pick.title = title;
+    pick.preset = [bolt] {
+        auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
+        const CPtr<CDBolts> library = bolt ? bolt->GetDBolts() : CPtr<CDBolts>();
+        if (!libs || !library)
+            return;
+        libs->SetCurDBolts(library->GetID());
+        if (const CPtr<CDBolt> current = bolt->GetDBolt())
+            library->SetCurDBolt(current->GetID());
+    };
+    pick.take = [bolt, taken = std::move(taken)] {
+        auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
+        const CPtr<CDBolts> library = libs ? libs->GetCurDBolts() : CPtr<CDBolts>();
+        if (!bolt || !library)
+            return;
+        bolt->SetDBolts(library);
+        if (const CPtr<CDBolt> chosen = library->GetCurDBolt())
+            bolt->SetDBolt(chosen);
         if (taken)
             taken();
     };

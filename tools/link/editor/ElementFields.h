@@ -13,6 +13,7 @@
 #include "Ptr.h"
 
 class CAnchorRod;
+class CBolt;
 class CLinkBanBase;
 class CSBan;
 class CSBans;
@@ -60,6 +61,11 @@ void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate);
 // current library and its current rod, then taken runs (with or without a
 // rod chosen); after runs on either button.
 SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after, std::function<void()> taken = {});
+// Pick of a joint bolt from the bolt library tool (mode 3) under the title,
+// the bolt's library and bolt preset: on OK the bolt takes the current
+// library and, when there is one, its current bolt, then taken runs; after
+// runs on either button.
+SLibPick BoltLibPick(CBolt* bolt, const char* title, std::function<void()> after, std::function<void()> taken = {});
 // The rod's description and its library's name in brackets.
 CString AnchorRodText(const CAnchorRod* rod);
 

@@ -341,30 +341,8 @@ void CPgEndPlate::OnPickBolt()
     auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
     if (!m_pEndPlate || !libs)
         return;
-    CBolt& bolt = m_pEndPlate->BoltGroup().Bolt();
-    SLibPick pick;
-    pick.tool = kToolBolts;
-    pick.mode = 3;
-    pick.title = "端板螺栓选择";
-    pick.preset = [libs, &bolt] {
-        const CPtr<CDBolts> lib = bolt.GetDBolts();
-        if (!lib)
-            return;
-        libs->SetCurDBolts(lib->GetID());
-        if (const CPtr<CDBolt> current = bolt.GetDBolt())
-            lib->SetCurDBolt(current->GetID());
-    };
-    pick.take = [this, libs, &bolt] {
-        const CPtr<CDBolts> lib = libs->GetCurDBolts();
-        if (!lib)
-            return;
-        bolt.SetDBolts(lib);
-        if (const CPtr<CDBolt> chosen = lib->GetCurDBolt())
-            bolt.SetDBolt(chosen);
-        ShowBolt();
-    };
-    pick.after = [this] { OnEditChange(); };
-    RunLibPick(this, pick);
+    RunLibPick(this, BoltLibPick(&m_pEndPlate->BoltGroup().Bolt(), "端板螺栓选择", [this] { OnEditChange(); },
+                                 [this] { ShowBolt(); }));
 }
 
 void CPgEndPlate::OnPickPlate(CLinkBanBase* plate, int32_t textId, bool change)
