@@ -1,7 +1,6 @@
 #include "AnchorPages.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "AnchorRodGroup.h"
 #include "BaseRules.h"
 #include "CountSpacingRule.h"
+#include "ElementFields.h"
 #include "GridCtrl.h"
 #include "LibData.h"
 #include "LibPick.h"
@@ -208,29 +208,8 @@ void CPgAnchorBase::OnPickRod()
         ShowRod();
         OnEditChange();
     };
-    SLibPick pick;
-    pick.tool = kToolAnchors;
-    pick.title = "柱脚锚栓选择";
-    pick.preset = [libs, &rod] {
-        const CPtr<CAnchorRods> lib = rod.GetAnRods();
-        if (!lib)
-            return;
-        libs->SetCurAnchorRods(lib->GetID());
-        if (const CPtr<CDBolt> bolt = rod.GetDBolt())
-            lib->SetCurDBolt(bolt->GetID());
-    };
-    pick.take = [this, libs, &rod, refresh] {
-        const CPtr<CAnchorRods> lib = libs->GetCurAnchorRods();
-        if (lib && lib->GetCurDBolt()) {
-            rod.SetAnRods(lib);
-            rod.SetDBolt(lib->GetCurDBolt());
-        }
-        if (!RefreshAfterCancelledPick())
-            refresh();
-    };
-    if (RefreshAfterCancelledPick())
-        pick.after = refresh;
-    RunLibPick(this, pick);
+    // Some pages refresh after either button, the others only on OK.
+    RunLibPick(this, RefreshAfterCancelledPick() ? AnchorRodLibPick(&rod, refresh) : AnchorRodLibPick(&rod, {}, refresh));
 }
 
 void CPgAnchorBase::OnUpliftDialog()
@@ -465,10 +444,7 @@ bool CPgAnchorRN::OnInitDialog()
     }
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         SetControlText(design, "按选定锚栓设计");
-    auto* library = new QPushButton(QString::fromUtf8("按选定锚栓库设计"));
-    CreateChildWindow(library, QRect(), ToWnd(this), IDC_DESIGN_LIBRARY);
-    QObject::connect(library, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_DESIGN_LIBRARY), 0); });
+    MakeCommandButton(this, "按选定锚栓库设计", IDC_DESIGN_LIBRARY);
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
 
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBaseRE.h"
@@ -215,10 +215,7 @@ void CPgSBar::InitResultKeys()
 bool CPgSBar::OnInitDialog()
 {
     CPgElement::OnInitDialog();
-    auto* button = new QPushButton(QString::fromUtf8("按选定主筋设计"));
-    CreateChildWindow(button, QRect(), ToWnd(this), IDC_DESIGN_COL);
-    QObject::connect(button, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_DESIGN_COL), 0); });
+    MakeCommandButton(this, "按选定主筋设计", IDC_DESIGN_COL);
     return true;
 }
 
@@ -342,21 +339,10 @@ void CPgSBar::OnDesignWithScheme()
     if (!ValidateInput(true))
         return;
     ApplyToEles();
-    bool designed = false;
-    {
-        // The design keeps the chosen scheme only while the flag is set;
-        // the group's normal state is clear.
-        CBarGroup* bars = m_pBars;
-        CFixFlagScope fix([bars](bool on) { bars->SetFix(on); }, true, false);
-        designed = Sheet()->AutoDesign();
-    }
-    if (designed) {
-        FillResults();
-        ShowPreview(1, CString());
-        Refresh();
-    } else {
-        QdMessageBox(Joint()->GetMessage(), MB_OK);
-    }
+    // The design keeps the chosen scheme only while the flag is set; the
+    // group's normal state is clear.
+    CBarGroup* bars = m_pBars;
+    DesignHoldingFixFlag([bars](bool on) { bars->SetFix(on); }, true, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -852,15 +838,7 @@ void CPgShearResistor::OnPickPlate()
     if (!m_pJoint)
         return;
     CLinkBanSolo& plate = m_pJoint->BasePlate();
-    if (const CPtr<CSBan> chosen = ChoosePlate(this, plate.GetSBans(), plate.GetSBan(), kPlateTitle, 3)) {
-        // The plate's library follows the plate chosen.
-        if (CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates))
-            for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
-                for (auto p = (*it)->GetBeginSBan(); p != (*it)->GetEndSBan(); ++p)
-                    if (p->get() == chosen.get())
-                        plate.SetSBans(*it);
-        plate.SetSBan(chosen);
-    }
+    ChooseElementPlate(this, plate, kPlateTitle, 3, EPlatePreset::Element, EPlateTakes::LibraryAndPlate);
     ShowPlate();
     OnEditChange();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ConcretePick.h"
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
@@ -300,8 +301,7 @@ void CPg_Base_RE::OnPickRibPlate()
     if (!m_pRibPlate)
         return;
     // The library's own current choice stands, not the stiffener's plate.
-    if (const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择", 3))
-        m_pRibPlate->SetSBan(chosen);
+    ChooseElementPlate(this, *m_pRibPlate, "设计板件库选择", 3, EPlatePreset::None, EPlateTakes::Plate);
     // Either answer shows the stiffener's plate and refreshes the joint.
     ShowRibPlate();
     OnEditChange();

@@ -79,44 +79,6 @@ SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t co
     return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
 }
 
-// The page's library data of a tool, or null.
-CDBoltLibs* BoltLibs()
-{
-    return GetLibData<CDBoltLibs>(kToolBolts);
-}
-
-CSBansLib* PlateLibs()
-{
-    return GetLibData<CSBansLib>(kToolPlates);
-}
-
-// The plate library tool's current library, and its current plate.
-CPtr<CSBans> CurrentPlateLibrary()
-{
-    CSBansLib* libs = PlateLibs();
-    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
-}
-
-CPtr<CSBan> CurrentPlate()
-{
-    CPtr<CSBans> lib = CurrentPlateLibrary();
-    return lib ? lib->GetCurSBan() : CPtr<CSBan>();
-}
-
-// Presets the plate library tool on the plate's library and, for a plate
-// pick, on the plate itself.
-void PresetPlate(const CLinkBanBase& plate, bool entry)
-{
-    CSBansLib* libs = PlateLibs();
-    CPtr<CSBans> lib = plate.GetSBans();
-    if (!libs || !lib)
-        return;
-    libs->SetCurSBans(lib->GetID());
-    if (entry && plate.GetSBan())
-        if (CPtr<CSBans> cur = libs->GetCurSBans())
-            cur->SetCurSBan(plate.GetSBan()->GetID());
-}
-
 CString LibraryName(const CLinkBanBase* plate)
 {
     CPtr<CSBans> lib = plate ? plate->GetSBans() : CPtr<CSBans>();
@@ -301,10 +263,7 @@ bool CPgBoltBase::OnInitDialog()
             edit->setReadOnly(true);
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         static_cast<QPushButton*>(design)->setText(QString::fromUtf8("按选定螺栓设计"));
-    auto* button = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
-    CreateChildWindow(button, QRect(), ToWnd(this), IDC_LIB_DESIGN);
-    QObject::connect(button, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIB_DESIGN), 0); });
+    MakeCommandButton(this, "按选定螺栓库设计", IDC_LIB_DESIGN);
     return true;
 }
 
@@ -379,50 +338,20 @@ void CPgBoltBase::OnPickBolt()
 {
     if (!m_pBolts)
         return;
-    CBolt& bolt = m_pBolts->Bolt();
-    SLibPick pick;
-    pick.tool = kToolBolts;
-    pick.mode = 3;
-    pick.title = "节点螺栓选择";
-    pick.preset = [&bolt] {
-        CDBoltLibs* libs = BoltLibs();
-        CPtr<CDBolts> lib = bolt.GetDBolts();
-        if (!libs || !lib)
-            return;
-        libs->SetCurDBolts(lib->GetID());
-        if (CPtr<CDBolts> cur = libs->GetCurDBolts(); cur && bolt.GetDBolt())
-            cur->SetCurDBolt(bolt.GetDBolt()->GetID());
-    };
-    pick.take = [&bolt] {
-        CDBoltLibs* libs = BoltLibs();
-        CPtr<CDBolts> lib = libs ? libs->GetCurDBolts() : CPtr<CDBolts>();
-        if (!lib)
-            return;
-        bolt.SetDBolts(lib);
-        if (CPtr<CDBolt> entry = lib->GetCurDBolt())
-            bolt.SetDBolt(entry);
-    };
-    pick.after = [this] {
-        ShowBoltTexts();
-        OnEditChange();
-    };
-    RunLibPick(this, pick);
+    RunLibPick(this, BoltLibPick(&m_pBolts->Bolt(), "节点螺栓选择", [this] {
+                   ShowBoltTexts();
+                   OnEditChange();
+               }));
 }
 
-void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take)
+void CPgBoltBase::PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, FPlateTake take)
 {
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.mode = mode;
-    pick.title = title;
     // A library pick (mode 4) presets the library only.
-    pick.preset = [&preset, mode] { PresetPlate(preset, mode != 4); };
-    pick.take = std::move(take);
-    pick.after = [this] {
-        ShowPlateTexts();
-        OnEditChange();
-    };
-    RunLibPick(this, pick);
+    RunLibPick(this, PlatePick(mode, title, preset.GetSBans(), mode != 4 ? preset.GetSBan() : CPtr<CSBan>(),
+                               std::move(take), [this] {
+                                   ShowPlateTexts();
+                                   OnEditChange();
+                               }));
 }
 
 void CPgBoltBase::OnDesignWithLibrary()
@@ -431,21 +360,10 @@ void CPgBoltBase::OnDesignWithLibrary()
         return;
     if (!ValidateInput(true))
         return;
-    bool ok = false;
-    {
-        // The design may choose the bolt among the library's while it runs;
-        // the chosen bolt is kept again afterwards, whatever happens.
-        CBoltGroupRect* bolts = m_pBolts;
-        CFixFlagScope fix([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
-        ok = Sheet()->AutoDesign();
-    }
-    if (ok) {
-        FillResults();
-        ShowPreview(1, CString());
-        Refresh();
-    } else {
-        QdMessageBox(Joint()->GetMessage(), MB_OK);
-    }
+    // The design may choose the bolt among the library's while it runs; the
+    // chosen bolt is kept again afterwards, whatever happens.
+    CBoltGroupRect* bolts = m_pBolts;
+    DesignHoldingFixFlag([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -489,10 +407,10 @@ void CPgBolt::OnPlateCommand(int32_t id)
     CLinkBanRect* plate = FramePlate();
     if (id != IDC_PLATE_PICK || !plate)
         return;
-    PickPlate(3, "连接板所用板件选择", *plate, [plate] {
-        if (CPtr<CSBans> lib = CurrentPlateLibrary()) {
+    PickPlate(3, "连接板所用板件选择", *plate, [plate](const CPtr<CSBans>& lib, const CPtr<CSBan>& p) {
+        if (lib) {
             plate->SetSBans(lib);
-            if (CPtr<CSBan> p = lib->GetCurSBan())
+            if (p)
                 plate->SetSBan(p);
         }
     });
@@ -556,21 +474,21 @@ void CPgBoltFlg::OnPlateCommand(int32_t id)
     const char* const title = "连接板所用板件选择";
     if (id == IDC_PLATE_PICK) {
         // A library for the inner cover plate; the plates stay as they are.
-        PickPlate(4, "连接板所用板件库选择", *inner, [inner] {
-            if (CPtr<CSBans> lib = CurrentPlateLibrary())
+        PickPlate(4, "连接板所用板件库选择", *inner, [inner](const CPtr<CSBans>& lib, const CPtr<CSBan>&) {
+            if (lib)
                 inner->SetSBans(lib);
         });
     } else if (id == IDC_INNER_PICK) {
         // The inner cover plate gives the outer plate its plate too.
-        PickPlate(5, title, *inner, [inner, outer] {
-            if (CPtr<CSBan> p = CurrentPlate()) {
+        PickPlate(5, title, *inner, [inner, outer](const CPtr<CSBans>&, const CPtr<CSBan>& p) {
+            if (p) {
                 inner->SetSBan(p);
                 outer->SetSBan(p);
             }
         });
     } else if (id == IDC_OUTER_PICK && m_nExist) {
-        PickPlate(5, title, *outer, [outer] {
-            if (CPtr<CSBan> p = CurrentPlate())
+        PickPlate(5, title, *outer, [outer](const CPtr<CSBans>&, const CPtr<CSBan>& p) {
+            if (p)
                 outer->SetSBan(p);
         });
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "ElementFields.h"
 #include "ElementPages.h"
 #include "InfoPages.h"
 
@@ -109,7 +110,7 @@ protected:
     // A pick of the plate library tool in the mode under the title, preset
     // from the plate; take runs on OK; the plate texts and the page's
     // change follow either button.
-    void PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, std::function<void()> take);
+    void PickPlate(int32_t mode, const char* title, const CLinkBanBase& preset, FPlateTake take);
 
 private:
     EBoltBlock m_Block;

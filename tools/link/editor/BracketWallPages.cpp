@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BracketHandle.h"
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBan.h"
@@ -95,13 +96,6 @@ bool IsBox(const CPtr<CSecBase>& section)
 CString DescOf(const CPtr<CSecBase>& section)
 {
     return section ? section->GetDescWithMat() : CString();
-}
-
-// The chosen plate's library: the plate library tool's current one.
-CPtr<CSBans> CurrentPlateLibrary()
-{
-    auto* libs = GetLibData<CSBansLib>(kToolPlates);
-    return libs ? libs->GetCurSBans() : CPtr<CSBans>();
 }
 
 } // namespace
@@ -366,12 +360,10 @@ void CPgNiutui::OnPickBracket()
 void CPgNiutui::OnPickRibPlate()
 {
     CLinkBanRect& rib = m_Param.GetRib();
-    const CPtr<CSBan> chosen = ChoosePlate(this, rib.GetSBans(), rib.GetSBan(), "加劲板所用板件选择", 3);
+    const CPtr<CSBan> chosen =
+        ChooseElementPlate(this, rib, "加劲板所用板件选择", 3, EPlatePreset::Element, EPlateTakes::LibraryAndPlate);
     if (!chosen)
         return;
-    if (const CPtr<CSBans> library = CurrentPlateLibrary())
-        rib.SetSBans(library);
-    rib.SetSBan(chosen);
     CWndData(this).SetString(IDC_RIB_TEXT, chosen->GetDefaultName());
     OnEditChange();
 }
@@ -624,11 +616,6 @@ void CPgAnchorWall::OnCommand(int32_t id)
         return;
     }
     // No preset: the library tool's own current choice stands.
-    const CPtr<CSBan> chosen = ChoosePlate(this, CPtr<CSBans>(), CPtr<CSBan>(), "设计板件库选择", 3);
-    if (!chosen)
-        return;
-    if (const CPtr<CSBans> library = CurrentPlateLibrary())
-        m_pPlate->SetSBans(library);
-    m_pPlate->SetSBan(chosen);
-    ShowPlateTexts();
+    if (ChooseElementPlate(this, *m_pPlate, "设计板件库选择", 3, EPlatePreset::None, EPlateTakes::LibraryAndPlate))
+        ShowPlateTexts();
 }

@@ -2,10 +2,12 @@
 
 #include "AnchorRod.h"
 #include "AnchorRods.h"
+#include "Bolt.h"
 #include "InputRules.h"
 #include "LibData.h"
 #include "LinkBanBase.h"
 #include "SBan.h"
+#include "SectionPick.h"
 #include "WndData.h"
 
 SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span, bool group,
@@ -34,32 +36,63 @@ std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int3
     return fields;
 }
 
-SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after)
+SLibPick PlatePick(int32_t mode, const CString& title, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,
+                   FPlateTake take, std::function<void()> after)
 {
     SLibPick pick;
     pick.tool = kToolPlates;
-    pick.mode = 3;
+    pick.mode = mode;
     pick.title = title;
-    pick.preset = [plate] {
+    pick.preset = [library, plate] {
         auto* libs = GetLibData<CSBansLib>(kToolPlates);
-        const CPtr<CSBans> library = plate ? plate->GetSBans() : CPtr<CSBans>();
         if (!libs || !library)
             return;
         libs->SetCurSBans(library->GetID());
-        if (const CPtr<CSBan> current = plate->GetSBan())
-            library->SetCurSBan(current->GetID());
+        if (plate)
+            library->SetCurSBan(plate->GetID());
     };
-    pick.take = [plate] {
+    pick.take = [take = std::move(take)] {
         auto* libs = GetLibData<CSBansLib>(kToolPlates);
         const CPtr<CSBans> library = libs ? libs->GetCurSBans() : CPtr<CSBans>();
-        // A choice without a plate leaves the element as it was.
-        if (!plate || !library || !library->GetCurSBan())
-            return;
-        plate->SetSBans(library);
-        plate->SetSBan(library->GetCurSBan());
+        take(library, library ? library->GetCurSBan() : CPtr<CSBan>());
     };
     pick.after = std::move(after);
     return pick;
+}
+
+SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after, EPlatePreset preset)
+{
+    const bool presetElement = plate && preset == EPlatePreset::Element;
+    return PlatePick(
+        3, title, presetElement ? plate->GetSBans() : CPtr<CSBans>(), presetElement ? plate->GetSBan() : CPtr<CSBan>(),
+        [plate](const CPtr<CSBans>& library, const CPtr<CSBan>& chosen) {
+            // A choice without a plate leaves the element as it was.
+            if (!plate || !library || !chosen)
+                return;
+            plate->SetSBans(library);
+            plate->SetSBan(chosen);
+        },
+        std::move(after));
+}
+
+CPtr<CSBan> ChooseElementPlate(QWidget* page, CLinkBanBase& element, const CString& title, int32_t mode,
+                               EPlatePreset preset, EPlateTakes takes)
+{
+    const bool presetElement = preset == EPlatePreset::Element;
+    const CPtr<CSBan> chosen = ChoosePlate(page, presetElement ? element.GetSBans() : CPtr<CSBans>(),
+                                           presetElement ? element.GetSBan() : CPtr<CSBan>(), title, mode);
+    if (!chosen)
+        return chosen;
+    if (takes == EPlateTakes::LibraryAndPlate) {
+        // The library that holds the plate chosen.
+        if (CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates))
+            for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
+                for (auto p = (*it)->GetBeginSBan(); p != (*it)->GetEndSBan(); ++p)
+                    if (p->get() == chosen.get())
+                        element.SetSBans(*it);
+    }
+    element.SetSBan(chosen);
+    return chosen;
 }
 
 std::vector<SCtrlDef> PlatePickControls(const char* libraryCaption, const char* plateCaption, int32_t row)
@@ -80,7 +113,7 @@ void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate)
     data.SetString(kPlatePickPlateText, entry ? entry->GetDefaultName() : CString());
 }
 
-SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after)
+SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after, std::function<void()> taken)
 {
     SLibPick pick;
     pick.tool = kToolAnchors;
@@ -95,13 +128,45 @@ SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after)
         if (const CPtr<CDBolt> current = rod->GetDBolt())
             library->SetCurDBolt(current->GetID());
     };
-    pick.take = [rod] {
+    pick.take = [rod, taken = std::move(taken)] {
         auto* libs = GetLibData<CAnchorRodLibs>(kToolAnchors);
         const CPtr<CAnchorRods> library = libs ? libs->GetCurAnchorRods() : CPtr<CAnchorRods>();
-        if (!rod || !library || !library->GetCurDBolt())
+        if (rod && library && library->GetCurDBolt()) {
+            rod->SetAnRods(library);
+            rod->SetDBolt(library->GetCurDBolt());
+        }
+        if (taken)
+            taken();
+    };
+    pick.after = std::move(after);
+    return pick;
+}
+
+SLibPick BoltLibPick(CBolt* bolt, const char* title, std::function<void()> after, std::function<void()> taken)
+{
+    SLibPick pick;
+    pick.tool = kToolBolts;
+    pick.mode = 3;
+    pick.title = title;
+    pick.preset = [bolt] {
+        auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
+        const CPtr<CDBolts> library = bolt ? bolt->GetDBolts() : CPtr<CDBolts>();
+        if (!libs || !library)
             return;
-        rod->SetAnRods(library);
-        rod->SetDBolt(library->GetCurDBolt());
+        libs->SetCurDBolts(library->GetID());
+        if (const CPtr<CDBolt> current = bolt->GetDBolt())
+            library->SetCurDBolt(current->GetID());
+    };
+    pick.take = [bolt, taken = std::move(taken)] {
+        auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
+        const CPtr<CDBolts> library = libs ? libs->GetCurDBolts() : CPtr<CDBolts>();
+        if (!bolt || !library)
+            return;
+        bolt->SetDBolts(library);
+        if (const CPtr<CDBolt> chosen = library->GetCurDBolt())
+            bolt->SetDBolt(chosen);
+        if (taken)
+            taken();
     };
     pick.after = std::move(after);
     return pick;

@@ -10,9 +10,13 @@
 
 #include "FieldDialog.h"
 #include "LibPick.h"
+#include "Ptr.h"
 
 class CAnchorRod;
+class CBolt;
 class CLinkBanBase;
+class CSBan;
+class CSBans;
 
 // A control at (row, col) of the page's grid, span columns wide.
 SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
@@ -23,10 +27,28 @@ SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int3
 // together in the page's controls.
 std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int32_t&()> value);
 
-// Pick of a plate from the part plate library tool (mode 3, "pick one"),
-// the element's library and plate preset: on OK the element takes the
-// library's current library and plate. after runs on either button.
-SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after);
+// Pick of a plate from the part plate library tool under the title, in the
+// tool's mode (3: any library; 4: a library; 5: within the preset one), the
+// given library and plate preset where there are: on OK take gets the tool's
+// current library and its current plate (either may be null). after runs on
+// either button.
+using FPlateTake = std::function<void(const CPtr<CSBans>& library, const CPtr<CSBan>& plate)>;
+SLibPick PlatePick(int32_t mode, const CString& title, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,
+                   FPlateTake take, std::function<void()> after = {});
+// The plate pick of an element (mode 3), its library and plate preset or
+// none: on OK the element takes the current library and its current plate,
+// and keeps both when the choice has no plate.
+enum class EPlatePreset { Element, None };
+SLibPick PlateLibPick(CLinkBanBase* plate, const char* title, std::function<void()> after,
+                      EPlatePreset preset = EPlatePreset::Element);
+// The plate pick of an element through ChoosePlate (the tool's dialog, or
+// the chooser installed), in the mode, the element's library and plate
+// preset or none: on OK the element takes the plate, and with
+// LibraryAndPlate the library that holds it too. The plate chosen; null on
+// Cancel, the element then as it was.
+enum class EPlateTakes { Plate, LibraryAndPlate };
+CPtr<CSBan> ChooseElementPlate(QWidget* page, CLinkBanBase& element, const CString& title, int32_t mode,
+                               EPlatePreset preset, EPlateTakes takes);
 // The plate pick's rows from row on: the library's name (29019), the
 // plate's name (29017) and "..." (29018), under the page's captions.
 constexpr int32_t kPlatePickLibraryText = 29019, kPlatePickPlateText = 29017, kPlatePickButton = 29018;
@@ -36,8 +58,14 @@ void ShowPlatePickTexts(QWidget* page, const CLinkBanBase* plate);
 
 // Pick of an anchor rod from the anchor-rod library tool (mode 3,
 // "柱脚锚栓选择"), the rod's library and rod preset: on OK the rod takes the
-// current library and its current rod.
-SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after);
+// current library and its current rod, then taken runs (with or without a
+// rod chosen); after runs on either button.
+SLibPick AnchorRodLibPick(CAnchorRod* rod, std::function<void()> after, std::function<void()> taken = {});
+// Pick of a joint bolt from the bolt library tool (mode 3) under the title,
+// the bolt's library and bolt preset: on OK the bolt takes the current
+// library and, when there is one, its current bolt, then taken runs; after
+// runs on either button.
+SLibPick BoltLibPick(CBolt* bolt, const char* title, std::function<void()> after, std::function<void()> taken = {});
 // The rod's description and its library's name in brackets.
 CString AnchorRodText(const CAnchorRod* rod);
 

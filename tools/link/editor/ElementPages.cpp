@@ -5,9 +5,28 @@
 #include "BracketWallPages.h"
 #include "AnchorPages.h"
 #include "EndPlatePages.h"
+#include "LibPick.h"
+#include "LinkSheet.h"
+#include "MessageSink.h"
 #include "PlatePage.h"
 #include "RingPage.h"
 #include "WeldPages.h"
+
+void CPgElement::DesignHoldingFixFlag(std::function<void(bool)> set, bool during, bool after)
+{
+    bool designed = false;
+    {
+        CFixFlagScope fix(std::move(set), during, after);
+        designed = Sheet()->AutoDesign();
+    }
+    if (designed) {
+        FillResults();
+        ShowPreview(1, CString());
+        Refresh();
+    } else {
+        QdMessageBox(Joint()->GetMessage(), MB_OK);
+    }
+}
 
 std::unique_ptr<CPropertyPage> MakeElementPage(EPage page)
 {

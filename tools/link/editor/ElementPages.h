@@ -5,6 +5,7 @@
 // take the keys of its elements for its result grid.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "LinkPages.h"
@@ -20,6 +21,12 @@ public:
     // The keys of the page's elements into the result keys; after the
     // inputs are set.
     virtual void InitResultKeys() {}
+
+protected:
+    // Designs the joint while the element's fix flag is held as
+    // CFixFlagScope(set, during, after) holds it; then the results, the
+    // element's view and a refresh, or the joint's message.
+    void DesignHoldingFixFlag(std::function<void(bool)> set, bool during, bool after);
 };
 
 // A new page of an element kind; null for a kind not built (or not an

@@ -1,9 +1,9 @@
 #include "EndPlatePages.h"
 
-#include <QPushButton>
 
 #include "DBolts.h"
 #include "DlgEP.h"
+#include "ElementFields.h"
 #include "EndPlateParts.h"
 #include "GridCtrl.h"
 #include "LibData.h"
@@ -120,10 +120,7 @@ bool CPgEndPlate::OnInitDialog()
 {
     SetGridTop(m_bRib ? 365 : 348);
     CPgElement::OnInitDialog();
-    auto* design = new QPushButton(QString::fromUtf8("按选定螺栓库设计"));
-    CreateChildWindow(design, QRect(), ToWnd(this), IDC_LIBDESIGN);
-    QObject::connect(design, &QPushButton::clicked, this,
-                     [this] { SendWndMessage(this, WM_COMMAND, static_cast<uintptr_t>(IDC_LIBDESIGN), 0); });
+    MakeCommandButton(this, "按选定螺栓库设计", IDC_LIBDESIGN);
     CWndData data(this);
     data.SetString(IDC_DESIGN, "按选定螺栓设计");
     data.SetEnable(IDC_L2, m_bSecondExt ? 1 : 0);
@@ -344,41 +341,17 @@ void CPgEndPlate::OnPickBolt()
     auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
     if (!m_pEndPlate || !libs)
         return;
-    CBolt& bolt = m_pEndPlate->BoltGroup().Bolt();
-    SLibPick pick;
-    pick.tool = kToolBolts;
-    pick.mode = 3;
-    pick.title = "端板螺栓选择";
-    pick.preset = [libs, &bolt] {
-        const CPtr<CDBolts> lib = bolt.GetDBolts();
-        if (!lib)
-            return;
-        libs->SetCurDBolts(lib->GetID());
-        if (const CPtr<CDBolt> current = bolt.GetDBolt())
-            lib->SetCurDBolt(current->GetID());
-    };
-    pick.take = [this, libs, &bolt] {
-        const CPtr<CDBolts> lib = libs->GetCurDBolts();
-        if (!lib)
-            return;
-        bolt.SetDBolts(lib);
-        if (const CPtr<CDBolt> chosen = lib->GetCurDBolt())
-            bolt.SetDBolt(chosen);
-        ShowBolt();
-    };
-    pick.after = [this] { OnEditChange(); };
-    RunLibPick(this, pick);
+    RunLibPick(this, BoltLibPick(&m_pEndPlate->BoltGroup().Bolt(), "端板螺栓选择", [this] { OnEditChange(); },
+                                 [this] { ShowBolt(); }));
 }
 
 void CPgEndPlate::OnPickPlate(CLinkBanBase* plate, int32_t textId, bool change)
 {
     if (!plate)
         return;
-    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), "节点端部所用板件选择", 5);
-    if (chosen) {
-        plate->SetSBan(chosen);
+    if (const CPtr<CSBan> chosen = ChooseElementPlate(this, *plate, "节点端部所用板件选择", 5, EPlatePreset::Element,
+                                                      EPlateTakes::Plate))
         CWndData(this).SetString(textId, chosen->GetDefaultName());
-    }
     if (change)
         OnEditChange();
 }
@@ -388,21 +361,10 @@ void CPgEndPlate::OnDesignWithLibrary()
     if (!m_pEndPlate || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES || !ValidateInput(true))
         return;
     ApplyToEles();
-    bool designed = false;
-    {
-        // The design may choose the bolt among the library's instead of
-        // keeping the chosen one; the plate keeps its bolt again after.
-        CLinkBanEP* plate = m_pEndPlate;
-        CFixFlagScope fix([plate](bool on) { plate->SetFix(on); }, false, true);
-        designed = Sheet()->AutoDesign();
-    }
-    if (designed) {
-        FillResults();
-        ShowPreview(1, CString());
-        Refresh();
-    } else {
-        QdMessageBox(Joint()->GetMessage(), MB_OK);
-    }
+    // The design may choose the bolt among the library's instead of keeping
+    // the chosen one; the plate keeps its bolt again after.
+    CLinkBanEP* plate = m_pEndPlate;
+    DesignHoldingFixFlag([plate](bool on) { plate->SetFix(on); }, false, true);
 }
 
 void CPgEndPlate::OnAddPart()

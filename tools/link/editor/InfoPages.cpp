@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "ElementFields.h"
 #include "GridCtrl.h"
 #include "LinkBanBase.h"
 #include "LinkBeamSecI.h"
@@ -215,10 +216,9 @@ void CPgInfoBase::OnPickPlate(CLinkBanBase* plate, const char* title, int32_t te
 {
     if (!plate)
         return;
-    const CPtr<CSBan> chosen = ChoosePlate(this, plate->GetSBans(), plate->GetSBan(), title, 5);
+    const CPtr<CSBan> chosen = ChooseElementPlate(this, *plate, title, 5, EPlatePreset::Element, EPlateTakes::Plate);
     if (!chosen)
         return;
-    plate->SetSBan(chosen);
     CWndData(this).SetString(textId, chosen->GetDefaultName());
     OnEditChange();
 }

@@ -21,9 +21,7 @@
 #include "ViewPreview.h"
 #include "WndData.h"
 
-namespace {
-
-QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
+QPushButton* MakeCommandButton(QWidget* page, const char* caption, int32_t id)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption));
     CreateChildWindow(button, QRect(), ToWnd(page), id);
@@ -31,8 +29,6 @@ QPushButton* MakeButton(QWidget* page, const char* caption, int32_t id)
                      [page, id] { SendWndMessage(page, WM_COMMAND, static_cast<uintptr_t>(id), 0); });
     return button;
 }
-
-} // namespace
 
 SInputRule PageRule(int32_t field, ERefuse refuse, double bound, const char* message)
 {
@@ -105,8 +101,8 @@ bool CPgLink::OnInitDialog()
     m_pGrid->SetSingleRowSelection(true);
     m_pGrid->SetFixedBkColor(RGB(236, 233, 216));
     if (m_bButtons) {
-        MakeButton(this, "自动设计", IDC_DESIGN)->setDefault(true);
-        MakeButton(this, "验算", IDC_CHECK);
+        MakeCommandButton(this, "自动设计", IDC_DESIGN)->setDefault(true);
+        MakeCommandButton(this, "验算", IDC_CHECK);
     }
     // Every change of a control is a change of the page.
     for (const SCtrlDef& c : Controls()) {

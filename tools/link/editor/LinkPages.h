@@ -19,6 +19,11 @@ class CGridCtrl;
 class CLinkBase;
 class CShBase;
 class CViewPreview;
+class QPushButton;
+
+// A button of the page that sends the page WM_COMMAND with its id when
+// clicked; placed by the page's resizeEvent.
+QPushButton* MakeCommandButton(QWidget* page, const char* caption, int32_t id);
 
 class CPgLink : public CPropertyPage {
 public:

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkPages.h"
@@ -118,22 +119,14 @@ void CDlgRibBase::OnPickPlate()
     CSBansLib* libs = GetLibData<CSBansLib>(kToolPlates);
     if (!libs)
         return;
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.title = "设计板件库选择";
-    pick.take = [this, libs] {
-        const CPtr<CSBans> lib = libs->GetCurSBans();
-        if (!lib || !lib->GetCurSBan())
-            return;
-        m_Rib.SetSBans(lib);
-        m_Rib.SetSBan(lib->GetCurSBan());
-    };
-    pick.after = [this] {
-        const CPtr<CSBan> plate = m_Rib.GetSBan();
-        m_strPlate = plate ? plate->GetDefaultName() : CString();
-        SetText(IDC_PLATE, m_strPlate);
-    };
-    RunLibPick(this, pick);
+    RunLibPick(this, PlateLibPick(
+                         &m_Rib, "设计板件库选择",
+                         [this] {
+                             const CPtr<CSBan> plate = m_Rib.GetSBan();
+                             m_strPlate = plate ? plate->GetDefaultName() : CString();
+                             SetText(IDC_PLATE, m_strPlate);
+                         },
+                         EPlatePreset::None));
 }
 
 bool CDlgRibBase::Validate(const SFieldValues& values)

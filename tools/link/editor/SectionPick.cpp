@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DlgForTool.h"
+#include "ElementFields.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "SBan.h"
@@ -56,22 +57,8 @@ CPtr<CSBan> ChoosePlateInTool(QWidget* page, const CPtr<CSBans>& library, const 
     if (!libs)
         return CPtr<CSBan>();
     CPtr<CSBan> chosen;
-    SLibPick pick;
-    pick.tool = kToolPlates;
-    pick.mode = mode;
-    pick.title = title;
-    pick.preset = [&] {
-        if (!library)
-            return;
-        libs->SetCurSBans(library->GetID());
-        if (plate)
-            library->SetCurSBan(plate->GetID());
-    };
-    pick.take = [&] {
-        if (libs->GetCurSBans())
-            chosen = libs->GetCurSBans()->GetCurSBan();
-    };
-    RunLibPick(page, pick);
+    RunLibPick(page, PlatePick(mode, title, library, plate,
+                               [&chosen](const CPtr<CSBans>&, const CPtr<CSBan>& current) { chosen = current; }));
     return chosen;
 }
 

@@ -131,19 +131,6 @@ protected:
         EditorTest::TearDown();
     }
 
-    template <class P>
-    P* OpenPage(int32_t toolId)
-    {
-        m_Item = Open(toolId);
-        if (!m_Item)
-            return nullptr;
-        m_Sheet = m_Item->GetSheet();
-        const int32_t index = IndexOf<P>(*m_Sheet);
-        if (index < 0 || !m_Sheet->SetActivePage(index))
-            return nullptr;
-        m_nPage = index;
-        return PageOf<P>(*m_Sheet);
-    }
     // The anchor page of tool 125 (pinned) or 122 (rigid), shown.
     CPgAnchorBase* OpenAnchorPage(int32_t tool)
     {
@@ -157,17 +144,17 @@ protected:
     {
         ASSERT_TRUE(m_Sheet->SetActivePage(0));
         change();
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage));
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
     }
     // With the texts typed, leaving the page is refused with the message
     // (null: it is left, silently).
     void ExpectLeaving(QWidget* page, std::vector<std::pair<int32_t, const char*>> typed, const char* message)
     {
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage));
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
         for (const auto& [id, text] : typed)
             TypeIn(page, id, text);
         CMessageCollector sink;
-        EXPECT_EQ(m_Sheet->SetActivePage(m_nPage + 1), message == nullptr);
+        EXPECT_EQ(m_Sheet->SetActivePage(m_Index + 1), message == nullptr);
         EXPECT_EQ(sink.Joined(), CString(message ? message : ""));
     }
     template <class J>
@@ -176,9 +163,6 @@ protected:
         return static_cast<J&>(*m_Sheet->Joint());
     }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
-    int32_t m_nPage = -1;
 };
 
 // "单列排布" puts the rods on the centre line at the default distance, takes
@@ -265,7 +249,7 @@ TEST_F(AnchorPagesTest, PinnedDistanceLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.front().second);
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage));
+        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
         Click(page, c.arrangement ? J::IDC_TWO_COLUMNS : J::IDC_ONE_COLUMN);
         ExpectLeaving(page, c.typed, c.message);
     }
@@ -353,7 +337,7 @@ TEST_F(AnchorPagesTest, RigidCountChangeKeepsTheOuterRods)
     // A count the list does not offer shows no entry and is kept.
     ChangeAndRevisit([&] { group.Set(3, 150.0, 6, 100.0); });
     EXPECT_EQ(CWndData(page).GetCurSel(CPgAnchorRN::IDC_X_COUNT), -1);
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage + 1));
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index + 1));
     EXPECT_EQ(group.GetColNum(), 6);
     EXPECT_DOUBLE_EQ(group.GetColDist().toD(), 100.0);
     EXPECT_EQ(sink.Joined(), CString());
@@ -397,7 +381,7 @@ TEST_F(AnchorPagesTest, RigidLimits)
         ExpectLeaving(page, c.typed, c.message);
     }
     // Without the Y ribs the edge ribs may not reach into the column.
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage));
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
     Click(page, R::IDC_NO_Y_RIBS);
     EXPECT_EQ(joint.YRib1().IsExist(), 0);
     EXPECT_EQ(joint.YRib2().IsExist(), 0);
@@ -547,7 +531,7 @@ TEST_F(AnchorPagesTest, RigidRibListOpensTheRibDialogs)
     ASSERT_NE(page, nullptr);
     auto& joint = Joint<CLink_Base_H_RN>();
     CMessageCollector sink;
-    ASSERT_TRUE(m_Sheet->SetActivePage(m_nPage));
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
     Choose(page, CPgAnchorRN::IDC_RIB_TYPE, 0);
     ASSERT_EQ(joint.GetNoFlangeRibs(), 0);
     ASSERT_EQ(joint.FlangeRibs().IsExist(), 1);

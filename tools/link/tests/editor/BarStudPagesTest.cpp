@@ -79,29 +79,10 @@ protected:
     }
     void TearDown() override
     {
-        m_Item.reset();
         SetLibDialog(FLibDialog());
         EditorTest::TearDown();
         CLibDataRegistry::Register(QD_TOOL_SBLIBS, CLibDataRegistry::Maker{});
     }
-
-    // The tool's editor open (in m_Item, m_Sheet) and its page of class P,
-    // shown or not yet.
-    template <class P>
-    P* OpenPage(int32_t tool, bool shown)
-    {
-        m_Item = Open(tool);
-        m_Sheet = m_Item ? m_Item->GetSheet() : nullptr;
-        P* page = m_Sheet ? PageOf<P>(*m_Sheet) : nullptr;
-        if (!page)
-            ADD_FAILURE() << "no page on tool " << tool;
-        else if (shown && !m_Sheet->SetActivePage(IndexOf<P>(*m_Sheet)))
-            ADD_FAILURE() << "the page did not show";
-        return page;
-    }
-
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
 
     // Shows the tab, types the texts and leaves for the first tab: what was
     // said (empty when it was left).

@@ -23,10 +23,9 @@
 
 TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
 {
-    std::unique_ptr<CLinkTool> item = Open(125);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_Base_JN>(sheet);
+    auto* page = OpenPage<CPg_Base_JN>(125, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     CGridCtrl& grid = *page->Grid();
     ASSERT_EQ(grid.GetRowCount(), 4);
     EXPECT_EQ(grid.GetItemText(3, 0), CString("Y向剪力 Vy(kN)"));
@@ -51,10 +50,9 @@ TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
 
 TEST_F(EditorTest, BaseConcreteIsTheJointsAndTakesAnotherGrade)
 {
-    std::unique_ptr<CLinkTool> item = Open(122);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_Base_RN>(sheet);
+    auto* page = OpenPage<CPg_Base_RN>(122, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     QComboBox* combo = CWndData(page).GetComboBox(CPgBaseInfo::IDC_CONCRETE);
     ASSERT_NE(combo, nullptr);
@@ -106,10 +104,9 @@ TEST_F(EditorTest, AnchorInputsFollowTheProjectJoint)
 
 TEST_F(EditorTest, EmbeddedBaseColumnPickSetsTheShearAreas)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_Base_RE>(sheet);
+    auto* page = OpenPage<CPg_Base_RE>(124, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     ASSERT_TRUE(sheet.SetActivePage(0));
     CMessageCollector sink;
     const FSectionEditor previous = SetSectionEditor([](QWidget*, CSecBase& copy) {
@@ -224,10 +221,9 @@ TEST_F(EditorTest, EncasedBaseShowsTheSketchOfItsColumn)
 // plate again and writes the page into the joint.
 TEST_F(EditorTest, EmbeddedBaseStiffenerPickRefreshesOnCancel)
 {
-    std::unique_ptr<CLinkTool> item = Open(124);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_Base_RE>(sheet);
+    auto* page = OpenPage<CPg_Base_RE>(124, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkBaseRE&>(*sheet.Joint());
     CLinkBanBase* rib = joint.GetStiffenerPlate();
     ASSERT_NE(rib, nullptr);
@@ -271,10 +267,9 @@ TEST_F(EditorTest, OtherConcreteIsPickedFromTheMaterialTable)
 {
     CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
     ASSERT_NE(mats, nullptr);
-    std::unique_ptr<CLinkTool> item = Open(122);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_Base_RN>(sheet);
+    auto* page = OpenPage<CPg_Base_RN>(122, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
     QComboBox* combo = CWndData(page).GetComboBox(CPgBaseInfo::IDC_CONCRETE);
     ASSERT_NE(combo, nullptr);

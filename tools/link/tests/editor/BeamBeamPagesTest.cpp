@@ -52,10 +52,9 @@ TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
 
 TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
 {
-    std::unique_ptr<CLinkTool> item = Open(113);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPgBBSplice>(sheet);
+    auto* page = OpenPage<CPgBBSplice>(113, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     TypeIn(page, CPgBBSplice::IDC_LEFT_LENGTH, "3000");
     struct SCase {
         const char* gap;
@@ -89,10 +88,9 @@ TEST_F(EditorTest, SpliceLeftBeamTakesItsOwnCopyOfTheSection)
 
 TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
 {
-    std::unique_ptr<CLinkTool> item = Open(114);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
+    auto* page = OpenPage<CPg_BB_HH_TTJ>(114, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     auto& joint = static_cast<CLink_BB_HH_SR_V&>(*sheet.Joint());
     EXPECT_FALSE(CWndData(page).GetEdit(CPgBCInfo::IDC_LEFT_ANGLE)->text().isEmpty());
     struct SCase {
@@ -113,10 +111,9 @@ TEST_F(EditorTest, EndPlateSpliceChecksBothBeamsByTheirOwnRanges)
 
 TEST_F(EditorTest, EndPlateSpliceEditsTheJointsLeftBeam)
 {
-    std::unique_ptr<CLinkTool> item = Open(114);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_BB_HH_TTJ>(sheet);
+    auto* page = OpenPage<CPg_BB_HH_TTJ>(114, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     ASSERT_TRUE(sheet.SetActivePage(0));
     auto& joint = static_cast<CLink_BB_HH_SR_V&>(*sheet.Joint());
     const double degree = 3.1415926535897 / 180.0;

@@ -234,18 +234,11 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        m_Item = Open(78);
-        ASSERT_TRUE(m_Item);
-        sheet = m_Item->GetSheet();
-        page = PageOf<CPg_BC_HH_TEJ_L>(*sheet);
+        page = OpenPage<CPg_BC_HH_TEJ_L>(78);
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(sheet->SetActivePage(0));
+        ASSERT_EQ(m_Index, 0);
+        sheet = m_Sheet;
         joint = static_cast<CLinkBeamSecIL*>(sheet->Joint());
-    }
-    void TearDown() override
-    {
-        m_Item.reset();
-        EditorTest::TearDown();
     }
 
     // "..." of the angle, the section editor answering with legs H and B.
@@ -260,7 +253,6 @@ protected:
         SetSectionEditor(previous);
     }
 
-    std::unique_ptr<CLinkTool> m_Item;
     CShBase* sheet = nullptr;
     CPg_BC_HH_TEJ_L* page = nullptr;
     CLinkBeamSecIL* joint = nullptr;

@@ -396,16 +396,8 @@ protected:
         LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
         j.SetGap(10.0);
         j.Force(LF_V) = 100219.0;
-        m_Item->CreateUI(View());
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPgBolt>(*m_Sheet);
+        m_Page = OpenEditor<CPgBolt>();
         ASSERT_NE(m_Page, nullptr);
-        ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgBolt>(*m_Sheet)));
-    }
-    void TearDown() override
-    {
-        m_Item.reset();
-        EditorTest::TearDown();
     }
     CLink_BB_HH_CJ_R& Joint() const { return static_cast<CLink_BB_HH_CJ_R&>(*m_Sheet->Joint()); }
     CString Text(int32_t id) const { return GetControlText(m_Page->GetDlgItem(id)); }
@@ -417,8 +409,6 @@ protected:
         return sink.Joined();
     }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
     CPgBolt* m_Page = nullptr;
 };
 

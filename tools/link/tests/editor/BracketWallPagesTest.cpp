@@ -96,9 +96,7 @@ protected:
             j.Column().SetSec(Taper(600.0, 300.0), &column);
             j.LowerColumn().SetSec(Taper(600.0, 600.0), &lower);
         }
-        m_Item->CreateUI(View());
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPgNiutui>(*m_Sheet);
+        m_Page = OpenEditor<CPgNiutui>(false);
         ASSERT_NE(m_Page, nullptr);
     }
     CLink_CC_H_Niutui& Bracket() const { return static_cast<CLink_CC_H_Niutui&>(*m_Sheet->Joint()); }
@@ -111,8 +109,6 @@ protected:
     }
     CLink_WB_H_MJ& Wall() const { return static_cast<CLink_WB_H_MJ&>(*m_Sheet->Joint()); }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
     CPgNiutui* m_Page = nullptr;
 };
 

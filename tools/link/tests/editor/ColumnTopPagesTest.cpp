@@ -14,10 +14,9 @@
 
 TEST_F(EditorTest, ColumnLengthLimits)
 {
-    std::unique_ptr<CLinkTool> item = Open(68);
-    CShBase& sheet = *item->GetSheet();
-    auto* page = PageOf<CPg_BC_HH_TTJ>(sheet);
+    auto* page = OpenPage<CPg_BC_HH_TTJ>(68, false);
     ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
     struct SCase {
         const char* typed;
         const char* message;

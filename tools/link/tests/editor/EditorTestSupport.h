@@ -22,35 +22,6 @@
 #include "WidgetsTestSupport.h"
 #include "WndData.h"
 
-class EditorTest : public LinkTest {
-protected:
-    void SetUp() override
-    {
-        LinkTest::SetUp();
-        RegisterLinkTypes();
-        m_View = std::make_unique<CQdWnd>();
-        m_View->resize(1000, 640);
-        m_View->show();
-    }
-    void TearDown() override
-    {
-        m_View.reset();
-        LinkTest::TearDown();
-    }
-
-    // A tool item of the id with its editor open in the view.
-    std::unique_ptr<CLinkTool> Open(int32_t toolId)
-    {
-        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(toolId)));
-        if (item)
-            item->CreateUI(View());
-        return item;
-    }
-    CWnd* View() const { return m_View.get(); }
-
-    std::unique_ptr<CQdWnd> m_View;
-};
-
 // The first page of the sheet of class P; null when none.
 template <class P>
 P* PageOf(CShBase& sheet)
@@ -69,6 +40,72 @@ int32_t IndexOf(CShBase& sheet)
             return i;
     return -1;
 }
+
+class EditorTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        RegisterLinkTypes();
+        m_View = std::make_unique<CQdWnd>();
+        m_View->resize(1000, 640);
+        m_View->show();
+    }
+    void TearDown() override
+    {
+        m_Item.reset();
+        m_View.reset();
+        LinkTest::TearDown();
+    }
+
+    // A tool item of the id with its editor open in the view.
+    std::unique_ptr<CLinkTool> Open(int32_t toolId)
+    {
+        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(toolId)));
+        if (item)
+            item->CreateUI(View());
+        return item;
+    }
+    CWnd* View() const { return m_View.get(); }
+
+    // m_Item's editor opened in the view (m_Sheet) and its first page of
+    // class P (at m_Index), shown when show; null, with a failure, when
+    // there is no such page or it would not show.
+    template <class P>
+    P* OpenEditor(bool show = true)
+    {
+        if (!m_Item) {
+            ADD_FAILURE() << "no tool item";
+            return nullptr;
+        }
+        m_Item->CreateUI(View());
+        m_Sheet = m_Item->GetSheet();
+        P* page = m_Sheet ? PageOf<P>(*m_Sheet) : nullptr;
+        m_Index = m_Sheet ? IndexOf<P>(*m_Sheet) : -1;
+        if (!page) {
+            ADD_FAILURE() << "no page of the kind";
+            return nullptr;
+        }
+        if (show && !m_Sheet->SetActivePage(m_Index)) {
+            ADD_FAILURE() << "the page did not show";
+            return nullptr;
+        }
+        return page;
+    }
+    // The tool item of the id made (m_Item), its editor opened as
+    // OpenEditor opens it.
+    template <class P>
+    P* OpenPage(int32_t toolId, bool show = true)
+    {
+        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(toolId)));
+        return OpenEditor<P>(show);
+    }
+
+    std::unique_ptr<CQdWnd> m_View;
+    std::unique_ptr<CLinkTool> m_Item;
+    CShBase* m_Sheet = nullptr;
+    int32_t m_Index = -1;
+};
 
 // Types the text into the page's edit.
 inline void TypeIn(QWidget* page, int32_t id, const char* text)

@@ -44,21 +44,12 @@ protected:
         EditorTest::SetUp();
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(67)));
         MakeEditorOracle(static_cast<CLink_BC_HH_SR_V&>(*m_Item->GetJoint()));
-        m_Item->CreateUI(View());
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPg_BC_HH_TEJ_EP>(*m_Sheet);
-    }
-    void TearDown() override
-    {
-        m_Item.reset();
-        EditorTest::TearDown();
+        m_Page = OpenEditor<CPg_BC_HH_TEJ_EP>(false);
     }
     CLink_BC_HH_SR_V& Joint() const { return static_cast<CLink_BC_HH_SR_V&>(*m_Sheet->Joint()); }
     QLineEdit* Edit(int32_t id) const { return CWndData(m_Page).GetEdit(id); }
     void Type(int32_t id, const char* text) const { Edit(id)->setText(QString::fromUtf8(text)); }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
     CPg_BC_HH_TEJ_EP* m_Page = nullptr;
 };
 

@@ -297,16 +297,8 @@ protected:
         j.Force(LF_V) = 100e3;
         MakeOracle(j, 22.0);
         Prepare(j);
-        m_Item->CreateUI(View());
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<CPgEP>(*m_Sheet);
+        m_Page = OpenEditor<CPgEP>();
         ASSERT_NE(m_Page, nullptr);
-        ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgEP>(*m_Sheet)));
-    }
-    void TearDown() override
-    {
-        m_Item.reset();
-        EditorTest::TearDown();
     }
     virtual void Prepare(CLink_BC_HH_SR_V& /*joint*/) {}
 
@@ -321,8 +313,6 @@ protected:
     }
     int32_t ResultsTab() const { return IndexOf<CPgResult>(*m_Sheet); }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
     CPgEP* m_Page = nullptr;
 };
 

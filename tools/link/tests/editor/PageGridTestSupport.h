@@ -50,13 +50,8 @@ class ElementPageTest : public EditorTest {
 protected:
     void OpenPage(int32_t tool)
     {
-        m_Item = Open(tool);
-        ASSERT_TRUE(m_Item);
-        m_Sheet = m_Item->GetSheet();
-        m_Page = PageOf<P>(*m_Sheet);
+        m_Page = EditorTest::OpenPage<P>(tool);
         ASSERT_NE(m_Page, nullptr);
-        m_Index = IndexOf<P>(*m_Sheet);
-        ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
     }
     CString Leave(std::vector<std::pair<int32_t, const char*>> typed) { return LeaveWith(*m_Sheet, m_Index, typed); }
     // The joint changed behind the page (which is left first, so that it
@@ -70,8 +65,5 @@ protected:
     void Click(int32_t id) { CWndData(m_Page).GetButton(id)->click(); }
     bool Checked(int32_t id) { return CWndData(m_Page).GetSelected(id) == 1; }
 
-    std::unique_ptr<CLinkTool> m_Item;
-    CShBase* m_Sheet = nullptr;
     P* m_Page = nullptr;
-    int32_t m_Index = -1;
 };
