@@ -182,20 +182,17 @@ void CPgAnchorBase::ShowUplift()
 bool CPgAnchorBase::Refuse(const std::vector<SInputRule>& rules, const std::vector<std::pair<int32_t, double>>& values,
                            CString& message, int32_t& id)
 {
-    const CInputRules table(rules);
-    const SInputRule* broken = table.FirstBroken([&values](int32_t field, double& v) {
-        for (const auto& [f, value] : values)
-            if (f == field) {
-                v = value;
-                return true;
-            }
-        return false;
-    });
-    if (!broken)
-        return true;
-    message = broken->message;
-    id = broken->FocusId();
-    return false;
+    return PassesRules(
+        rules,
+        [&values](int32_t field, double& v) {
+            for (const auto& [f, value] : values)
+                if (f == field) {
+                    v = value;
+                    return true;
+                }
+            return false;
+        },
+        message, id);
 }
 
 void CPgAnchorBase::OnPickRod()

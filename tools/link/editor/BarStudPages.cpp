@@ -50,20 +50,17 @@ SField Count(int32_t id, const char* caption, int32_t row, int32_t col, int32_t&
 // values are made when the check runs.
 bool PassesRules(const CPgLink& page, const std::vector<SInputRule>& rules, CString& message, int32_t& id)
 {
-    const CInputRules table(rules);
-    const SInputRule* broken = table.FirstBroken([&page](int32_t field, double& v) {
-        for (const SField& f : page.Fields())
-            if (f.ctrl.id == field && f.get) {
-                v = f.get();
-                return true;
-            }
-        return false;
-    });
-    if (!broken)
-        return true;
-    message = broken->message;
-    id = broken->FocusId();
-    return false;
+    return PassesRules(
+        rules,
+        [&page](int32_t field, double& v) {
+            for (const SField& f : page.Fields())
+                if (f.ctrl.id == field && f.get) {
+                    v = f.get();
+                    return true;
+                }
+            return false;
+        },
+        message, id);
 }
 
 // The diameters of the group's main-bar scheme (0 without one): D1 the bars

@@ -332,3 +332,14 @@ bool CPgDraw::OnSetActive()
     SetGraph(graph);
     return true;
 }
+
+bool PassesRules(const std::vector<SInputRule>& rules, const std::function<bool(int32_t, double&)>& value,
+                 CString& message, int32_t& id)
+{
+    const SInputRule* broken = CInputRules(rules).FirstBroken(value);
+    if (!broken)
+        return true;
+    message = broken->message;
+    id = broken->FocusId();
+    return false;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "BookPage.h"
@@ -116,6 +117,13 @@ private:
 // Rules of the joint pages compare the stored (single-precision) value
 // exactly with the bound: a typed 0.01 is below 0.01.
 SInputRule PageRule(int32_t field, ERefuse refuse, double bound, const char* message);
+
+// A page's own checks made when they run (bounds that follow other values):
+// the first rule, in order, that refuses the value of its field (value
+// gives it; a field it does not give is not tested); false with the rule's
+// message and control.
+bool PassesRules(const std::vector<SInputRule>& rules, const std::function<bool(int32_t, double&)>& value,
+                 CString& message, int32_t& id);
 
 // The base of the pages whose grid lists the check results of their
 // elements: the keys of those elements, in order.
