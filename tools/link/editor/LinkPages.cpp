@@ -336,7 +336,8 @@ bool CPgDraw::OnSetActive()
 bool PassesRules(const std::vector<SInputRule>& rules, const std::function<bool(int32_t, double&)>& value,
                  CString& message, int32_t& id)
 {
-    const SInputRule* broken = CInputRules(rules).FirstBroken(value);
+    const CInputRules table(rules); // the refusal points into it
+    const SInputRule* broken = table.FirstBroken(value);
     if (!broken)
         return true;
     message = broken->message;
