@@ -32,22 +32,20 @@ bool EditInTool(QWidget* page, CSecBase& copy)
     return chosen != nullptr;
 }
 
-
 CPtr<CSBans> ChooseInTool(QWidget* page, const CPtr<CSBans>& current)
 {
-    CTools* tools = CTools::GetTools();
-    CTool tool = tools ? tools->GetTool(kToolPlates) : CTool();
-    IToolItem* item = tool.GetToolItem();
     auto* libs = GetLibData<CSBansLib>(kToolPlates);
-    if (!item || !libs)
+    if (!libs)
         return CPtr<CSBans>();
-    if (current)
-        libs->SetCurSBans(current->GetID());
-    item->SetParam(4, ToWnd(page), nullptr);
-    CDlgForTool dlg(item, 4, "零件钢板库选择", ToWnd(page), 0);
-    if (dlg.exec() != IDOK)
-        return CPtr<CSBans>();
-    return libs->GetCurSBans();
+    SLibPick pick;
+    pick.tool = kToolPlates;
+    pick.mode = 4;
+    pick.title = "零件钢板库选择";
+    pick.preset = [&] {
+        if (current)
+            libs->SetCurSBans(current->GetID());
+    };
+    return RunLibPick(page, pick) ? libs->GetCurSBans() : CPtr<CSBans>();
 }
 
 CPtr<CSBan> ChoosePlateInTool(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,

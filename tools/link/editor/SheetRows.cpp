@@ -397,11 +397,6 @@ const SSheetRow* FindSheetRow(int32_t toolId)
     return nullptr;
 }
 
-bool IsPageBuilt(EPage page)
-{
-    return MakePage(page) != nullptr;
-}
-
 CString PageCaption(EPage page)
 {
     switch (page) {

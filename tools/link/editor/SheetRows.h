@@ -78,9 +78,6 @@ const std::vector<SSheetRow>& SheetRows();
 const SSheetRow* FindSheetRow(int32_t toolId);
 // The page kind's caption on its tab.
 CString PageCaption(EPage page);
-// Whether the editor builds pages of the kind yet (the element pages come
-// with their own work; a row's tab of a kind not built is left out).
-bool IsPageBuilt(EPage page);
 
 // The sheet of the tool id: caption "节点", the parent window, page 0, a
 // default joint of the row's type; null for an id without a row or a joint
