@@ -292,11 +292,29 @@ void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
     int32_t total = 0;
     for (int32_t c = 0; c < cols; ++c)
         total += columnWidth(c);
-    const int32_t extra = viewport()->width() - total;
-    if (extra <= 0)
+    const int32_t avail = viewport()->width();
+    const int32_t extra = avail - total;
+    if (extra == 0 || avail <= 0)
         return;
-    for (int32_t c = 0; c < cols; ++c)
-        setColumnWidth(c, columnWidth(c) + extra / cols + (c == cols - 1 ? extra % cols : 0));
+    // A grid not laid out yet has a placeholder width: shrinking to it would
+    // leave slivers once the grid gets its real size.
+    if (extra < 0 && !testAttribute(Qt::WA_Resized) && !isVisible())
+        return;
+    if (extra > 0) {
+        for (int32_t c = 0; c < cols; ++c)
+            setColumnWidth(c, columnWidth(c) + extra / cols + (c == cols - 1 ? extra % cols : 0));
+        return;
+    }
+    // Wider than the grid: shrink every column in proportion, so the last
+    // columns (limit, verdict) stay in view without scrolling sideways.
+    int32_t used = 0;
+    for (int32_t c = 0; c < cols; ++c) {
+        int32_t w = c == cols - 1 ? avail - used
+                                  : static_cast<int32_t>(static_cast<int64_t>(columnWidth(c)) * avail / total);
+        w = std::max<int32_t>(w, 1);
+        setColumnWidth(c, w);
+        used += w;
+    }
 }
 
 void CGridCtrl::ExpandRowsToFit(bool /*expandSmall*/)

@@ -3,6 +3,8 @@
 #include "QtColour.h"
 #include "ResultInfo.h"
 
+#include <QResizeEvent>
+
 CResultGrid::CResultGrid(QWidget* parent) : CGridCtrl(parent)
 {
     SetListStyle();
@@ -16,9 +18,11 @@ void CResultGrid::FillResults(const CResultInfos& results, int32_t loadCaseWidth
     static const std::pair<const char*, int32_t> heads[] = {
         {"验算项", 120}, {"验算工况", 200}, {"结果", 100}, {"限值", 100}, {"是否通过", 100}};
     SetRowCol(1, 0, results.GetSize() + 1, 5);
+    m_widths.clear();
     for (int32_t c = 0; c < 5; ++c) {
         SetItemText(0, c, heads[c].first);
-        SetColumnWidth(c, c == 1 ? loadCaseWidth : heads[c].second);
+        m_widths.push_back(c == 1 ? loadCaseWidth : heads[c].second);
+        SetColumnWidth(c, m_widths.back());
     }
     for (int32_t i = 0; i < results.GetSize(); ++i) {
         const CResultInfo& r = results.GetAt(i);
@@ -34,4 +38,14 @@ void CResultGrid::FillResults(const CResultInfos& results, int32_t loadCaseWidth
         SetRowHeight(r, 25);
     ExpandColumnsToFit();
     SetSel(selected);
+}
+
+void CResultGrid::resizeEvent(QResizeEvent* event)
+{
+    CGridCtrl::resizeEvent(event);
+    if (static_cast<int32_t>(m_widths.size()) != GetColumnCount())
+        return;
+    for (int32_t c = 0; c < GetColumnCount(); ++c)
+        SetColumnWidth(c, m_widths[c]);
+    ExpandColumnsToFit();
 }

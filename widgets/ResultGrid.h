@@ -3,6 +3,8 @@
 
 #include "GridCtrl.h"
 
+#include <vector>
+
 class CResultInfos;
 
 class CResultGrid : public CGridCtrl {
@@ -15,4 +17,11 @@ public:
     // widened to the grid. The selected rows stay selected. The load-case
     // column starts at loadCaseWidth pixels before the widening.
     void FillResults(const CResultInfos& results, int32_t loadCaseWidth = 200);
+
+protected:
+    // The columns follow the grid's width, so the verdict stays in view.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<int32_t> m_widths; // the columns' widths before fitting
 };

@@ -3,6 +3,7 @@
 // write-back of edited cells.
 #include "WidgetsTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include "../../common/tests/CommaLocale.h"
@@ -76,6 +77,35 @@ TEST(GridCtrl, ResultGridShowsEveryCheckAndKeepsTheSelection)
     std::vector<int32_t> sel;
     grid.GetSel(sel);
     EXPECT_EQ(sel, std::vector<int32_t>{2});
+}
+
+// The verdict column stays in view: columns wider than the grid shrink to it,
+// and follow the grid when it is resized later.
+TEST(GridCtrl, ResultGridColumnsFitTheGridsWidthBothWays)
+{
+    CResultInfos results;
+    CResultInfo r;
+    r.m_strItem = "强度";
+    results.Add(r);
+    CResultGrid grid;
+    grid.show();
+    for (int32_t width : {430, 900, 300}) {
+        grid.resize(width, 200);
+        grid.FillResults(results);
+        int32_t total = 0;
+        for (int32_t c = 0; c < grid.GetColumnCount(); ++c) {
+            EXPECT_GT(grid.GetColumnWidth(c), 0) << width;
+            total += grid.GetColumnWidth(c);
+        }
+        EXPECT_EQ(total, grid.viewport()->width()) << width;
+    }
+    grid.resize(1000, 200); // wider again after the fill
+    QApplication::processEvents();
+    EXPECT_GT(grid.viewport()->width(), 900);
+    int32_t total = 0;
+    for (int32_t c = 0; c < grid.GetColumnCount(); ++c)
+        total += grid.GetColumnWidth(c);
+    EXPECT_EQ(total, grid.viewport()->width());
 }
 
 namespace {
