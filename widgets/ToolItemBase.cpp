@@ -65,6 +65,9 @@ void CToolItemWithDlg::ShowUI()
     if (m_pDlg) {
         if (m_pDlg->parentWidget() != m_pContainer.get())
             m_pDlg->setParent(m_pContainer.get());
+        // The container is black; the dialog paints its own face over it, so
+        // that its labels can be read.
+        m_pDlg->setAutoFillBackground(true);
         m_pDlg->setGeometry(m_pContainer->rect());
         m_pDlg->show();
     }

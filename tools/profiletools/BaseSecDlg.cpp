@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,15 @@ void CBaseSecDlg::OnCreate()
         if (row > 0)
             Guarded([&] { OnDataChanged(); });
     });
+    // Moving through the records with the arrow keys chooses the record, as a
+    // click does (the click itself is handled above).
+    QObject::connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (row > 0 && row != previous && m_pGrid->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
+            Guarded([&] {
+                m_pGrid->SetSel({row});
+                OnDataChanged();
+            });
+    });
 
     QComboBox* source = data.GetComboBox(IDC_SOURCE);
     source->addItem(ToQString(CString("自定义")));
@@ -135,6 +145,13 @@ void CBaseSecDlg::OnCreate()
             edit->setFixedWidth(kEditWidth);
             QObject::connect(edit, &QLineEdit::textChanged, this,
                              [this, id] { Guarded([&] { OnEditChanged(id); }); });
+            // Letters are not dropped silently: leaving the box says why the
+            // section does not follow it.
+            QObject::connect(edit, &QLineEdit::editingFinished, this, [this, id] {
+                CReal v;
+                if (!m_bFilling && !CWndData(this).GetReal(id, v, CString()))
+                    QdMessageBox("请输入数值！", MB_OK);
+            });
         }
     if (m_Def.slope)
         for (int32_t index : {0, 1})

@@ -169,6 +169,10 @@ void CSecDlg::KeepTableLeft(int W, int width)
     if (QGridLayout* grid = TableLayout()) {
         const QMargins m = grid->contentsMargins();
         grid->setContentsMargins(m.left(), m.top(), std::max(0, W - width), m.bottom());
+        // The table's rows stay at the top: with the dimension rows hidden
+        // (a library section) the selectors would otherwise sink to the
+        // middle, behind the record grid.
+        grid->setAlignment(Qt::AlignTop);
     }
 }
 

@@ -4,6 +4,10 @@
 // the engineer is told when a database or the table module is missing.
 #include "SecToolTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <cmath>
 
 #include "GridCtrl.h"
@@ -212,4 +216,62 @@ TEST_F(SecToolTest, AMissingDatabaseOrTableModuleIsReportedAndTriedAgainOnTheNex
         EXPECT_GT(o->Grid(kGrid)->GetRowCount(), 1);
         EXPECT_FALSE(o->Sec()->GetIsDefine());
     }
+}
+
+// With a library section the selectors stay at the top of the dialog, where
+// the engineer (and Shift+Tab from the record grid) reaches them, never behind
+// the record grid.
+TEST_F(SecToolTest, ALibrarySectionsSelectorsStayInViewAboveTheRecordGrid)
+{
+    constexpr int32_t kMaterial = 14008;
+    auto o = OpenInLibrary(0);
+    o->dlg->resize(900, 650);
+    QApplication::processEvents();
+    CGridCtrl* grid = o->Grid(kGrid);
+    ASSERT_TRUE(grid->isVisible());
+    QWidget* dlg = grid->parentWidget();
+    const QRect gridBox = grid->geometry();
+    for (int32_t id : {kSource, kLibrary, kTable, kMaterial}) {
+        QWidget* w = o->Ctl(id);
+        ASSERT_TRUE(w->isVisible()) << id;
+        const QRect box(w->mapTo(dlg, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(box.intersects(gridBox)) << id << " lies under the grid";
+        EXPECT_LE(box.bottom(), gridBox.top()) << id;
+    }
+}
+
+// The arrow keys in the record grid choose the record, as a click does; a
+// letter in a dimension box is not dropped silently.
+TEST_F(SecToolTest, ArrowKeysChooseARecordAndLettersInADimensionAreRefusedAloud)
+{
+    auto o = OpenInLibrary(0);
+    o->Choose(kTable, 2);
+    CGridCtrl* grid = o->Grid(kGrid);
+    const int row = RowOf(grid, "HN400x200");
+    ASSERT_GT(row, 0);
+    ASSERT_LT(row + 1, grid->GetRowCount());
+    // The row below, as a click chooses it.
+    o->ClickRow(kGrid, row + 1);
+    const CString below = o->Sec()->GetDesc();
+    o->ClickRow(kGrid, row);
+    grid->setCurrentCell(row, 0); // where a click leaves the cursor
+    ASSERT_NE(o->Sec()->GetDesc(), below);
+    o->dlg->activateWindow();
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->hasFocus());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid, &down);
+    std::vector<int32_t> rows;
+    grid->GetSel(rows);
+    EXPECT_EQ(rows, std::vector<int32_t>{row + 1});
+    EXPECT_EQ(o->Sec()->GetDesc(), below);
+
+    o->Choose(kSource, 0);
+    QLineEdit* h = o->Edit(14003);
+    h->setFocus();
+    h->setText("abc");
+    messages->Clear();
+    Q_EMIT h->editingFinished();
+    EXPECT_EQ(messages->Joined(), CString("请输入数值！"));
 }

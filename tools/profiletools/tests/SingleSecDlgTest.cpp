@@ -5,7 +5,9 @@
 #include "SecToolTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include "../../../common/tests/CommaLocale.h"
 #include "Mats.h"
@@ -360,4 +362,18 @@ TEST_F(SecToolTest, NumbersAreWrittenAndReadWithAPointWhateverTheLocale)
     auto channel = OpenDetailed(2);
     channel->Type(14050, "22.5");
     EXPECT_EQ(channel->Sec()->Get(SEC_ALPHA).toD(), 22.5 / 180.0 * 3.1415926535897);
+}
+
+// The dimension labels are readable: the dialog paints its own background
+// over the black container it sits in.
+TEST_F(SecToolTest, DimensionLabelsStandOnTheDialogsOwnBackground)
+{
+    auto o = Open(11, 3); // U-section, typed dimensions
+    o->dlg->resize(900, 650);
+    QApplication::processEvents();
+    QWidget* label = o->Ctl(14010);
+    ASSERT_TRUE(label->isVisible());
+    const QImage shot = o->dlg->grab().toImage();
+    const QPoint at = label->mapTo(o->dlg.get(), QPoint(1, 1));
+    EXPECT_NE(shot.pixelColor(at), QColor(Qt::black));
 }
