@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include "AppPath.h"
@@ -76,6 +79,7 @@ CQuarvDeskApp::CQuarvDeskApp() : m_pPaneList(new CTaskPaneList), m_pStruct(new C
 
 CQuarvDeskApp::~CQuarvDeskApp()
 {
+    SetFileDialogFolderSource(nullptr);
     // The views let go of their tools with the frame; the project's list
     // then releases the rest while their plug-ins are loaded; the panes go
     // last, before their plug-in.
@@ -92,8 +96,27 @@ CQuarvDeskApp* CQuarvDeskApp::Get()
     return g_app;
 }
 
+bool CQuarvDeskApp::InstallQtTranslations()
+{
+    static QTranslator* installed = nullptr;
+    if (installed)
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installed = translator.release();
+    installed->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(installed);
+    return true;
+}
+
 bool CQuarvDeskApp::InitInstance(const QStringList& arguments)
 {
+    InstallQtTranslations();
+    SetFileDialogFolderSource([this] {
+        return m_strProjectPath.IsEmpty() ? CString() : ToCString(QFileInfo(ToQString(m_strProjectPath)).absolutePath());
+    });
     // The project named on the command line, as another copy could open it.
     QString project;
     for (int i = 1; i < arguments.size() && project.isEmpty(); ++i)

@@ -42,6 +42,10 @@ public:
 
     static CQuarvDeskApp* Get();
 
+    // Qt's own dialogs and buttons (file dialogs, Yes/No/Cancel) in Chinese,
+    // as the rest of the program; false when the translation is not there.
+    static bool InstallQtTranslations();
+
     // The start-up. False ends the program: another copy runs (the project
     // named in the arguments went to it) or the frame could not be made.
     bool InitInstance(const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include "FileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -16,8 +17,10 @@ public:
     CString GetSaveFileNameAs(QWidget* parent, const CString& defaultExt, const CString& filter,
                               const CString& proposedName) override
     {
-        QString path = QFileDialog::getSaveFileName(parent, QString(), ToQString(proposedName),
-                                                    ToQString(ToQtFilter(filter)));
+        QString proposal = ToQString(proposedName);
+        if (QFileInfo(proposal).isRelative())
+            proposal = QDir(ToQString(FileDialogStartFolder())).filePath(proposal);
+        QString path = QFileDialog::getSaveFileName(parent, QString(), proposal, ToQString(ToQtFilter(filter)));
         if (path.isEmpty())
             return CString();
         QString ext = ToQString(defaultExt);
@@ -29,11 +32,13 @@ public:
     }
     CString GetOpenFileName(QWidget* parent, const CString& filter) override
     {
-        return ToCString(QFileDialog::getOpenFileName(parent, QString(), QString(), ToQString(ToQtFilter(filter))));
+        return ToCString(QFileDialog::getOpenFileName(parent, QString(), ToQString(FileDialogStartFolder()),
+                                                      ToQString(ToQtFilter(filter))));
     }
 };
 
 CDialogFileChooser g_dialogChooser;
+std::function<CString()> g_folderSource;
 IFileChooser* g_chooser = &g_dialogChooser;
 
 } // namespace
@@ -43,6 +48,21 @@ IFileChooser* SetFileChooser(IFileChooser* chooser)
     IFileChooser* old = g_chooser;
     g_chooser = chooser ? chooser : &g_dialogChooser;
     return old;
+}
+
+void SetFileDialogFolderSource(std::function<CString()> source)
+{
+    g_folderSource = std::move(source);
+}
+
+CString FileDialogStartFolder()
+{
+    if (g_folderSource) {
+        const QString folder = ToQString(g_folderSource());
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return ToCString(QFileInfo(folder).absoluteFilePath());
+    }
+    return ToCString(QDir::homePath());
 }
 
 IFileChooser& GetFileChooser()

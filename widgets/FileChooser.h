@@ -4,6 +4,8 @@
 
 #include "String.h"
 
+#include <functional>
+
 class QWidget;
 
 class IFileChooser {
@@ -30,3 +32,9 @@ IFileChooser& GetFileChooser();
 // "dxf Files (*.dxf)|*.dxf|All Files (*.*)|*.*||" as Qt writes it:
 // "dxf Files (*.dxf);;All Files (*.*)".
 CString ToQtFilter(const CString& filter);
+
+// The folder the file dialogs open in: the one the installed source names
+// (the host's project folder) while it exists, else the user's home, never
+// the folder the program happened to be started from.
+void SetFileDialogFolderSource(std::function<CString()> source);
+CString FileDialogStartFolder();

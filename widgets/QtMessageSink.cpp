@@ -1,6 +1,9 @@
 #include "QtMessageSink.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 #include "WndBase.h"
 
@@ -52,12 +55,29 @@ int CQtMessageSink::AnswerFor(int button)
     }
 }
 
+std::unique_ptr<QMessageBox> CQtMessageSink::MakeBox(const CString& text, const CString& caption, uint32_t type,
+                                                    QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(IconFor(type), ToQString(caption), ToQString(text), ButtonsFor(type),
+                                             parent);
+    // A short message makes a narrow box, and the window manager then cuts
+    // the program's name in its title: keep the box as wide as the title
+    // with room for the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle()) +
+                          kTitleBarRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    return box;
+}
+
 int CQtMessageSink::Show(const CString& text, const CString& caption, uint32_t type)
 {
     if (QApplication::instance() == nullptr)
         return QdSafeAnswer(type);
-    QMessageBox box(IconFor(type), ToQString(caption), ToQString(text), ButtonsFor(type),
-                    QApplication::activeWindow());
+    std::unique_ptr<QMessageBox> made = MakeBox(text, caption, type, QApplication::activeWindow());
+    QMessageBox& box = *made;
     const int button = box.exec();
     // Closing the box without a button is the safe answer.
     if (box.clickedButton() == nullptr)

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+#include <memory>
+
 #include "MessageSink.h"
 
 class CQtMessageSink : public IMessageSink {
@@ -14,4 +16,9 @@ public:
     static QMessageBox::StandardButtons ButtonsFor(uint32_t type);
     static QMessageBox::Icon IconFor(uint32_t type);
     static int AnswerFor(int button);
+    // The box Show runs: at least as wide as its title needs.
+    static std::unique_ptr<QMessageBox> MakeBox(const CString& text, const CString& caption, uint32_t type,
+                                                QWidget* parent = nullptr);
+    // Room in a title bar beside the title: icon and window buttons.
+    static constexpr int kTitleBarRoom = 160;
 };

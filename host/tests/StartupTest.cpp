@@ -2,11 +2,14 @@
 // task-pane plug-in, the Tools menu's family commands, the start page's hot
 // spots, the options it starts with and the order it shuts down in.
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMenu>
 
 #include "Commands.h"
+#include "FileChooser.h"
 #include "HostTestSupport.h"
 #include "MainFrame.h"
 #include "QuarvDeskView.h"
@@ -43,6 +46,15 @@ TEST_F(Startup, ShowsTheStartPageUnnamedWithTheTrayOptionsOffWhenNoneAreStored)
     EXPECT_FALSE(app->MinToTray());
     EXPECT_FALSE(app->CloseToTray());
     EXPECT_TRUE(messages->Texts().empty()) << messages->Joined().c_str();
+}
+
+// Qt's own buttons and dialogs speak Chinese as the rest of the program, and
+// the file dialogs start in the user's home while the project has no file.
+TEST_F(Startup, QtsOwnButtonsAreChineseAndFileDialogsStartAtHome)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("取消"));
+    EXPECT_TRUE(QCoreApplication::translate("QPlatformTheme", "&Yes").startsWith(QString::fromUtf8("是")));
+    EXPECT_EQ(ToQString(FileDialogStartFolder()), QDir::homePath());
 }
 
 TEST_F(Startup, PagesAreStartResultsTheFamiliesAndTheSiblings)

@@ -19,7 +19,10 @@
 #include "Pause.h"
 #include "PropertySheet.h"
 #include "QtColour.h"
+#include "FileChooser.h"
 #include "QtMessageSink.h"
+
+#include <QFontMetrics>
 #include "ReportView.h"
 #include "ResultGroups.h"
 #include "ViewPreview.h"
@@ -111,6 +114,36 @@ TEST(QtMessageSink, StylesMapToButtonsIconsAndAnswers)
     EXPECT_EQ(QdMessageBox("保存修改吗？", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(caption, "QUARV");
     EXPECT_EQ(text, QString::fromUtf8("保存修改吗？"));
+}
+
+// A one-word message still makes a box wide enough for its whole title and
+// the title bar's buttons, so the window manager does not cut the name.
+TEST(QtMessageSink, AShortMessagesBoxIsAsWideAsItsTitle)
+{
+    auto box = CQtMessageSink::MakeBox("好", "QUARV", MB_OK);
+    box->adjustSize();
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("QUARV");
+    EXPECT_GE(box->width(), title + CQtMessageSink::kTitleBarRoom);
+    EXPECT_EQ(box->windowTitle(), "QUARV");
+}
+
+// File dialogs open in the project's folder while there is one, else in the
+// user's home: never where the program was started from.
+TEST(FileChooser, DialogsStartInTheProjectsFolderElseHome)
+{
+    const QString project = QDir::temp().filePath("qd-filedialog-folder");
+    QDir().mkpath(project);
+    struct SCase {
+        QString source;
+        QString expected;
+    } cases[] = {{project, project}, {QString(), QDir::homePath()}, {project + "/gone", QDir::homePath()}};
+    for (const SCase& c : cases) {
+        SetFileDialogFolderSource([&] { return ToCString(c.source); });
+        EXPECT_EQ(ToQString(FileDialogStartFolder()), c.expected) << c.source.toStdString();
+    }
+    SetFileDialogFolderSource(nullptr);
+    EXPECT_EQ(ToQString(FileDialogStartFolder()), QDir::homePath());
+    QDir(project).removeRecursively();
 }
 
 namespace {

@@ -241,6 +241,9 @@ void CPgCraneBeamLoad::UpdatePage()
         return;
     CWndData(this).SetString(IDC_RAILNAME, m_Rail.m_Name);
     ShowForceCaption();
+    // The first crane row is chosen when the page opens: its picture is
+    // drawn at once, not left black until a row is clicked.
+    ShowPicture();
 }
 
 void CPgCraneBeamLoad::PageFromDesign()

@@ -19,6 +19,7 @@
 #include "SecBase.h"
 #include "StructTestUtil.h"
 #include "TestFiles.h"
+#include "ViewPreview.h"
 #include "WidgetsTestSupport.h"
 #include "crane/CraneTestSupport.h"
 
@@ -55,6 +56,9 @@ TEST_F(CraneSheet, OpensOnTheLoadPageWithTheDesignsValues)
     EXPECT_EQ(Load()->CraneGrid()->GetItemText(0, 2), CString("动力系数μ"));
     EXPECT_EQ(Load()->ForceGrid()->GetItemText(2, 1), CString("Mvm (kN*m)"));
     EXPECT_EQ(m_Sheet->m_Output.GetKind(), 4);
+    // The chosen first crane row is drawn before any click.
+    ASSERT_TRUE(Load()->Pane().Preview());
+    EXPECT_TRUE(Load()->Pane().Preview()->GetGraph());
 }
 
 TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
