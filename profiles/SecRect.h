@@ -42,6 +42,8 @@ public:
     CString GetDesc() const override;
     CRt2D GetRt2D() const override;
     CString GetDefaultDesc() const override { return CString("圆形"); }
+    // A bar's design strengths go by its diameter (GB 50017 table 3.4.1-1).
+    CReal GetMaxT() const override { return m_Data.Value(SEC_D); }
     bool IsBasicData() const override { return true; }
     bool CheckData(CString& msg) const override;
     void GenGraph(bool withDims, bool preview) const override;

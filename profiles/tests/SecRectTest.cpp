@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Graph.h"
+#include "Mat.h"
 #include "SecOutline.h"
 #include "SecTestSupport.h"
 
@@ -113,4 +114,25 @@ TEST(SecRound, DataChecks)
     EXPECT_EQ(msg, CString("截面直径必须大于零"));
     EXPECT_FALSE(Round(10001).CheckData(msg));
     EXPECT_EQ(msg, CString("截面直径太大了"));
+}
+
+// GB 50017 table 3.4.1-1 grades a bar's strengths by its diameter.
+TEST(SecRound, DesignStrengthGoesByTheDiameter)
+{
+    struct Case {
+        int grade;
+        double fy, d, f;
+    } cases[] = {
+        {QD_STEEL_Q235, 235, 16, 215}, {QD_STEEL_Q235, 235, 25, 205}, {QD_STEEL_Q235, 235, 40, 205},
+        {QD_STEEL_Q235, 235, 45, 200}, {QD_STEEL_Q235, 235, 80, 190}, {QD_STEEL_Q345, 345, 25, 295},
+    };
+    for (const Case& k : cases) {
+        CSecRound r = Round(k.d);
+        CMatSteel* steel = new CMatSteel;
+        steel->SetTypeDetail(k.grade);
+        steel->SetFy(k.fy);
+        r.SetMat(CPtr<CMat>(steel));
+        EXPECT_DOUBLE_EQ(r.GetMaxT().toD(), k.d);
+        EXPECT_DOUBLE_EQ(r.GetF().toD(), k.f) << k.grade << " d" << k.d;
+    }
 }

@@ -14,7 +14,17 @@ public:
     bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
                    CReal& W1y, CReal& W2y) override;
     CReal GetPhi(CSecBase* sec, int axis) override;
-    std::pair<CReal, bool> GetPhiB(CSecBase* sec) override;
+    // φb of a beam loaded on its top flange: the top fibre in compression.
+    std::pair<CReal, bool> GetPhiB(CSecBase* sec) override { return BeamPhiB(sec, true); }
+    // φb of appendix B.1 with the top (true) or the bottom flange in
+    // compression.
+    std::pair<CReal, bool> BeamPhiB(CSecBase* sec, bool topCompressed);
+    // φb of uniform bending for the out-of-plane check of a beam-column
+    // (5.2.2-3): appendix B.5 for I and T sections within its slenderness
+    // range, B.1 with βb = 1.0 beyond it; 1.0 for closed and other sections.
+    CReal UniformPhiB(CSecBase* sec, bool topCompressed);
+    // Gross modulus of the compressed extreme fibre about x.
+    static CReal CompressionW(CSecBase* sec, bool topCompressed);
 
     // Section class 1 a, 2 b, 3 c, 4 d about the strong (true) or weak axis.
     static int GetSecClass(CSecBase* sec, bool strong);
@@ -26,7 +36,9 @@ public:
 
 private:
     // Compression with bending; bending alone; axial force alone.
-    bool StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My);
-    bool StabilityBending(const CReal& Mx, const CReal& My);
+    // topCompressed: the sign of Mx puts the top fibre in compression.
+    bool StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My, bool topCompressed);
+    bool StabilityBending(const CReal& Mx, const CReal& My, bool topCompressed);
+    std::pair<CReal, bool> PhiB(CSecBase* sec, bool topCompressed, bool uniform);
     bool StabilityAxial(const CReal& N);
 };

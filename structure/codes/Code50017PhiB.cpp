@@ -58,7 +58,23 @@ const char* SupportText(int n) { return n != 0 ? "跨中有侧向支承点" : "�
 
 } // namespace
 
-std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
+CReal CCode50017::CompressionW(CSecBase* sec, bool topCompressed)
+{
+    // Property 42 is the farther fibre's modulus; the nearer fibre's comes
+    // from Ix.
+    const CReal h = sec->Get(SEC_H), cy = sec->Get(SEC_CY);
+    const CReal yc = topCompressed ? h - cy : cy, yt = topCompressed ? cy : h - cy;
+    if (!(yc < yt) || !(yc > CReal(0.0)))
+        return sec->Get(SEC_WX);
+    return sec->Get(SEC_IX) / yc;
+}
+
+std::pair<CReal, bool> CCode50017::BeamPhiB(CSecBase* sec, bool topCompressed)
+{
+    return PhiB(sec, topCompressed, false);
+}
+
+std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool uniform)
 {
     CPtr<CMatSteel> steel = SectionSteel(sec);
     if (!steel)
@@ -71,13 +87,15 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
     const int grade = steel->GetTypeDetail();
     const CReal l1 = m_l0y;
     const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
-    const CReal h = sec->Get(SEC_H), b1 = sec->Get(SEC_B1), t1 = sec->Get(SEC_TF1);
-    const CReal b2 = sec->Get(SEC_B2), t2 = sec->Get(SEC_TF2);
+    const CReal h = sec->Get(SEC_H);
+    // Flange 1 is the compression flange, flange 2 the tension flange.
+    const CReal b1 = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t1 = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);
+    const CReal b2 = sec->Get(topCompressed ? SEC_B2 : SEC_B1), t2 = sec->Get(topCompressed ? SEC_TF2 : SEC_TF1);
 
     // Exemption by l1/b1.
     double limit = 0.0;
     const CReal s = l1 / b1;
-    if (ExemptLimit(grade, n, limit) && s < CReal(limit)) {
+    if (!uniform && ExemptLimit(grade, n, limit) && s < CReal(limit)) {
         if (out) {
             COutput& o = *out;
             o << tab << "H型钢截面或等截面工字型简支梁，荷载作用在上翼缘，" << SupportText(n) << endl;
@@ -89,7 +107,7 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
     }
 
     // Table B.2 for the hot-rolled ordinary I-beams of the Chinese library.
-    if (!sec->GetIsDefine()) {
+    if (!uniform && !sec->GetIsDefine()) {
         int lib = -1;
         CString table;
         long record = 0;
@@ -115,14 +133,14 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
 
     if (phiB == CReal(-1.0)) {
         // ηb after B.1: αb = I1/(I1 + I2) with the flanges' second moments
-        // about y; flange 1 (top) is the compression flange.
-        CReal etaB = 0.0;
+        // about y; flange 1 is the compression flange.
+        CReal etaB = 0.0, alphaB = 0.5;
         if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
             if (out)
                 *out << tab << "双轴对称截面：" << "η" << sub("b") << "=" << "0" << endl;
         } else {
             const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
-            const CReal alphaB = I1 / (I1 + I2);
+            alphaB = I1 / (I1 + I2);
             const bool compressionLarger = I1.toD() > I2.toD();
             etaB = compressionLarger ? CReal(0.8) * (CReal(2.0) * alphaB - 1.0) : CReal(2.0) * alphaB - 1.0;
             if (out) {
@@ -148,10 +166,12 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
                       << alphaB << "-" << "1" << "=" << etaB << endl;
             }
         }
-        // βb.
+        // βb; uniform bending (equal end moments, table B.1 item 10) is 1.0.
         const CReal xi = l1 * t1 / (b1 * h);
         CReal betaB;
-        if (n == 0) {
+        if (uniform) {
+            betaB = 1.0;
+        } else if (n == 0) {
             if (xi <= CReal(2.0))
                 betaB = m_nLoadType == 0 ? CReal(0.69) + CReal(0.13) * xi : CReal(0.73) + CReal(0.18) * xi;
             else
@@ -161,6 +181,13 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
         } else {
             betaB = 1.2;
         }
+        // Table B.1 note 6: a much stronger compression flange (αb > 0.8)
+        // without lateral support lowers βb of items 1 and 3 at small ξ.
+        CReal note6 = 1.0;
+        if (!uniform && n == 0 && alphaB > CReal(0.8) && xi <= CReal(1.0))
+            note6 = m_nLoadType != 0 && xi <= CReal(0.5) ? 0.90 : 0.95;
+        const CReal betaTable = betaB;
+        betaB = betaB * note6;
         if (out) {
             COutput& o = *out;
             o << tab << "等截面工字形简支梁" << "β" << sub("b") << "计算：" << endl;
@@ -171,7 +198,9 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
               << "t" << normalstyle << sub("1") << ")" << "/" << "(" << fontitalic << "b" << normalstyle << sub("1")
               << "*" << "h" << ")" << "=" << "(" << l1 << "×" << t1 << ")" << "/" << "(" << b1 << "×" << h << ")"
               << "=" << xi << endl;
-            if (n == 0)
+            if (uniform)
+                o << tab << tab << "均匀弯曲：" << endl;
+            else if (n == 0)
                 o << tab << tab << "跨中无侧向支承，" << (m_nLoadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘")
                   << endl;
             else if (n == 1)
@@ -179,16 +208,20 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
                   << (m_nLoadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
             else
                 o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
-            if (n == 0 && xi <= CReal(2.0))
+            if (!uniform && n == 0 && xi <= CReal(2.0))
                 o << tab << tab << tab << "ξ<=2.0，" << "β" << sub("b") << "="
-                  << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaB << endl;
-            else if (n == 0)
-                o << tab << tab << tab << "ξ > 2.0，" << "β" << sub("b") << "=" << betaB << endl;
+                  << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaTable << endl;
+            else if (!uniform && n == 0)
+                o << tab << tab << tab << "ξ > 2.0，" << "β" << sub("b") << "=" << betaTable << endl;
             else
-                o << tab << tab << tab << "β" << sub("b") << "=" << betaB << endl;
+                o << tab << tab << tab << "β" << sub("b") << "=" << betaTable << endl;
+            if (note6 != CReal(1.0))
+                o << tab << tab << tab << "α" << sub("b") << ">0.8，β" << sub("b") << "=" << note6 << "×" << betaTable
+                  << "=" << betaB << endl;
         }
         // Formula B.1-1.
-        const CReal iy = sec->Get(SEC_IYR), A = sec->Get(SEC_A), Wx = sec->Get(SEC_WX);
+        // Wx of the compressed fibre, not the smaller of the two.
+        const CReal iy = sec->Get(SEC_IYR), A = sec->Get(SEC_A), Wx = CompressionW(sec, topCompressed);
         const CReal lambdaY = l1 / iy;
         const CReal r = lambdaY * t1 / (CReal(4.4) * h);
         const CReal bracket = CReal(std::sqrt(1.0 + (r * r).toD())) + etaB;
@@ -224,4 +257,53 @@ std::pair<CReal, bool> CCode50017::GetPhiB(CSecBase* sec)
         }
     }
     return {phiB, true};
+}
+
+CReal CCode50017::UniformPhiB(CSecBase* sec, bool topCompressed)
+{
+    CPtr<CMatSteel> steel = SectionSteel(sec);
+    if (!steel)
+        return 0.0;
+    const CString key = sec->GetType();
+    const bool isI = key == "Sec.Base.I", isT = key == "Sec.Base.T";
+    if (!isI && !isT)
+        return PhiB(sec, topCompressed, true).first;
+    COutput* out = m_pOutput;
+    const CReal fy = steel->GetFy();
+    const CReal lambdaY = m_l0y / sec->Get(SEC_IYR);
+    const CReal limit = CReal(120.0) * std::sqrt(235.0 / fy.toD());
+    // The approximate formulas hold up to λy = 120·(235/fy)^0.5.
+    if (lambdaY > limit)
+        return PhiB(sec, topCompressed, true).first;
+    CReal phiB;
+    if (isT) {
+        // The flange of a T is its top: B.5-4 with the flange in
+        // compression, B.5-5 with it in tension.
+        const double k = topCompressed ? 0.0022 : 0.0005;
+        phiB = CReal(1.0) - CReal(k) * lambdaY * std::sqrt(fy.toD() / 235.0);
+        if (out)
+            *out << tab << "T形截面，" << (topCompressed ? "翼缘受压：" : "翼缘受拉：") << "φ" << sub("b") << "=1-" << k
+                 << "×" << lambdaY << "×(" << fy << "/235)" << super("^0.5") << "=" << phiB << endl;
+    } else {
+        const CReal b1 = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t1 = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);
+        const CReal b2 = sec->Get(topCompressed ? SEC_B2 : SEC_B1), t2 = sec->Get(topCompressed ? SEC_TF2 : SEC_TF1);
+        if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
+            phiB = CReal(1.07) - lambdaY * lambdaY / 44000.0 * fy / 235.0;
+            if (out)
+                *out << tab << "双轴对称工字形截面：φ" << sub("b") << "=1.07-" << lambdaY << super("^2") << "/44000×" << fy
+                     << "/235=" << phiB << endl;
+        } else {
+            const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
+            const CReal alphaB = I1 / (I1 + I2);
+            const CReal A = sec->Get(SEC_A), h = sec->Get(SEC_H), W1x = CompressionW(sec, topCompressed);
+            phiB = CReal(1.07) - W1x / ((CReal(2.0) * alphaB + 0.1) * A * h) * lambdaY * lambdaY / 14000.0 * fy / 235.0;
+            if (out)
+                *out << tab << "单轴对称工字形截面：α" << sub("b") << "=" << alphaB << endl
+                     << tab << "φ" << sub("b") << "=1.07-" << W1x << "/((2×" << alphaB << "+0.1)×" << A << "×" << h
+                     << ")×" << lambdaY << super("^2") << "/14000×" << fy << "/235=" << phiB << endl;
+        }
+    }
+    if (phiB > CReal(1.0))
+        phiB = 1.0;
+    return phiB;
 }

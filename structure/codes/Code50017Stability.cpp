@@ -29,24 +29,26 @@ bool CCode50017::CheckStability(const CReal& N, const CReal& Mx, const CReal& My
     const bool noMoment = IsZero(Mx) && IsZero(My);
     if (noMoment)
         return StabilityAxial(N);
+    // A positive Mx compresses the top fibre.
+    const bool top = !(Mx < 0.0);
     if (IsZero(N))
-        return StabilityBending(AbsReal(Mx), AbsReal(My));
-    return StabilityCompressionBending(N, AbsReal(Mx), AbsReal(My));
+        return StabilityBending(AbsReal(Mx), AbsReal(My), top);
+    return StabilityCompressionBending(N, AbsReal(Mx), AbsReal(My), top);
 }
 
-bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My)
+bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My, bool top)
 {
     COutput* out = m_pOutput;
     CReal phiB = 0.0;
     if (!IsZero(Mx)) {
         if (out)
             *out << fontbold << "计算φ" << sub("b") << "：" << normalstyle << endl << tab;
-        const std::pair<CReal, bool> pb = GetPhiB(m_pSec);
-        // An exempt beam does not buckle laterally: the member is still
-        // checked in compression with bending, with φb = 1.0.
-        phiB = pb.second ? pb.first : CReal(1.0);
+        // 5.2.2-3 takes φb of uniform bending whatever the member's loads.
+        phiB = UniformPhiB(m_pSec, top);
     }
     const CReal A = m_pSec->Get(SEC_A), Wx = m_pSec->Get(SEC_WX), Wy = m_pSec->Get(SEC_WY);
+    // The out-of-plane term divides by the modulus φb was taken with.
+    const CReal W1x = CompressionW(m_pSec, top);
     const CReal ix = m_pSec->Get(SEC_IXR), iy = m_pSec->Get(SEC_IYR);
     const CReal E = SectionSteel(m_pSec)->GetE();
     const CReal lx = m_l0x / ix, ly = m_l0y / iy;
@@ -92,7 +94,7 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     const CReal nEy = EulerLoad(E, A, ly);
     const CReal ampY = 1.0 - CReal(0.8) * N / nEy;
     const bool pastY = !(ampY > 0.0);
-    const CReal mxTerm = IsZero(Mx) ? CReal(0.0) : Mx / Wx / phiB;
+    const CReal mxTerm = IsZero(Mx) ? CReal(0.0) : Mx / W1x / phiB;
     const CReal sy = pastY ? CReal(kInf) : N / A / phiY + mxTerm + My / Wy / gy / ampY;
     if (out) {
         COutput& o = *out;
@@ -105,7 +107,7 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
             o << "1-0.8×" << N / 1000.0 << "/" << nEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl << tab;
         else
             o << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6 << "/"
-              << Wx / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/" << Wy / 1000.0 << "/" << gy << "/(1-0.8×"
+              << W1x / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/" << Wy / 1000.0 << "/" << gy << "/(1-0.8×"
               << N / 1000.0 << "/" << nEy / 1000.0 << ")×1000=" << sy << "N/mm" << super("^2") << endl << tab;
         o << endl;
     }
@@ -113,21 +115,22 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     return true;
 }
 
-bool CCode50017::StabilityBending(const CReal& Mx, const CReal& My)
+bool CCode50017::StabilityBending(const CReal& Mx, const CReal& My, bool top)
 {
     COutput* out = m_pOutput;
     CReal phiB = 0.0;
     if (!IsZero(Mx)) {
         if (out)
             *out << fontbold << "计算φ" << sub("x") << "：" << normalstyle << endl << tab;
-        const std::pair<CReal, bool> pb = GetPhiB(m_pSec);
+        const std::pair<CReal, bool> pb = BeamPhiB(m_pSec, top);
         if (!pb.second) {
             m_maxStress = 0.0;
             return false;
         }
         phiB = pb.first;
     }
-    const CReal Wx = m_pSec->Get(SEC_WX), Wy = m_pSec->Get(SEC_WY);
+    // The modulus of the compressed fibre, as φb was taken with (4.2.2).
+    const CReal Wx = CompressionW(m_pSec, top), Wy = m_pSec->Get(SEC_WY);
     if (out)
         *out << endl << tab << fontbold << "计算γ：" << normalstyle << endl << tab;
     CReal gy, gx;

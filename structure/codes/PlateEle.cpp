@@ -98,7 +98,10 @@ void CPlateEle::CalK()
         *o << tab << kKindWord[m_nSupport];
         if (m_nSupport != STIFFENED)
             *o << (atFirst ? "较大应力出现在支承边，" : "较大应力出现在非支承边，");
-        *o << r.text << super("^2") << r.numeric << psiK << r.middle << psiK << super("^2") << "=" << m_k << endl;
+        // A negative ψ in brackets, so that the line computes as printed.
+        const bool negative = psiK < 0.0;
+        *o << r.text << super("^2") << r.numeric << (negative ? "(" : "") << psiK << (negative ? ")" : "")
+           << r.middle << (negative ? "(" : "") << psiK << (negative ? ")" : "") << super("^2") << "=" << m_k << endl;
     }
 }
 

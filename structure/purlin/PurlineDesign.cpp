@@ -128,15 +128,21 @@ void CPurlineDesign::SetCode()
     c.SetSec(m_pSec, m_Span, m_Span / CReal(m_nSagRods + 1.0));
     c.SetSupportNum(m_nSagRods);
     c.SetLoadType(0);
-    // The load acts on the top flange: under suction it pulls away from the
-    // shear centre of a channel, under gravity it pushes towards it.
-    CReal ea = 0.0;
-    if (m_pSec && m_pSec->GetType() == "Sec.Base.C")
-        ea = m_Wk * CReal(1000.0) < 0.0 ? m_LoadEcc : -m_LoadEcc;
-    c.SetEa(ea);
+    c.SetEa(LoadToShearCentre(!(m_Wk * CReal(1000.0) < 0.0)));
     c.SetConsiderB(m_bConsiderB);
     c.SetOutput(m_pOutput);
     c.SetNetFactor(m_NetFactor);
+}
+
+CReal CPurlineDesign::LoadToShearCentre(bool towards) const
+{
+    // The load acts on the flange face, half the depth from the shear
+    // centre of a channel along the load: negative while it points at the
+    // shear centre (gravity), positive while it pulls away (suction).
+    if (!m_pSec || m_pSec->GetType() != "Sec.Base.C")
+        return 0.0;
+    const CReal half = m_pSec->Get(SEC_H) / 2.0;
+    return towards ? -half : half;
 }
 
 void CPurlineDesign::EndRun()

@@ -354,6 +354,10 @@ void CRPurlineDesign::RunCombs(const std::vector<PURLIN_COMB>& combs, bool stabi
                 *m_pOutput << k;
             *m_pOutput << "：" << c.m_Name << endl << tab;
         }
+        // The combination's own load direction: uplift pulls the top
+        // flange's load away from the shear centre.
+        if (stability)
+            m_pCode->SetEa(LoadToShearCentre(!(c.m_Mx < 0.0)));
         const bool done = stability ? m_pCode->CheckStability(c.m_N, c.m_Mx, My, 0.0)
                                     : m_pCode->CheckStrength(c.m_N, c.m_Mx, My, 0.0);
         if (done)
@@ -435,7 +439,20 @@ void CRPurlineDesign::Design()
     } else if (m_bPanelRestraint) {
         if (m_pOutput)
             *m_pOutput << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
-    } else {
+    }
+    if (m_bPanelRestraint && !IsZero(f.N)) {
+        // The sheeting holds the flange, not a strut of the bracing: the
+        // compression-bending stability about both axes as if unrestrained
+        // (GB 50018 5.5).
+        std::vector<PURLIN_COMB> strut;
+        for (const PURLIN_COMB& c : StabilityCombs(f))
+            if (c.m_gN != 0.0)
+                strut.push_back(c);
+        if (m_pOutput)
+            *m_pOutput << "檩条兼作支撑压杆，按压弯构件验算整体稳定：" << endl << tab;
+        WriteCombs(strut, f);
+        RunCombs(strut, true, "整稳", fd);
+    } else if (!m_bPanelRestraint) {
         if (m_pOutput)
             *m_pOutput << " 按CECS102:2002中6.3.7第2条进行验算" << endl << tab;
         const std::vector<PURLIN_COMB> stability = StabilityCombs(f);

@@ -233,10 +233,11 @@ void CFTrussDesign::CheckWebs(const SRun& run)
         const double N = std::max(Abs(k.Nmax), Abs(k.Nmin));
         double tau;
         if (w.weld == 1) {
-            // A 50 mm overlap measured vertically, welded on both sides.
+            // A 50 mm overlap measured vertically, welded on both sides; the
+            // throat is 0.7·hf (GB 50017 7.1.3).
             const double hf = m_DiagWeld.toD(), theta = k.thetaFirst;
             const double lw = 50.0 / std::cos(theta);
-            tau = N / (2.0 * lw * hf);
+            tau = N / (2.0 * 0.7 * lw * hf);
             if (Writes(tau)) {
                 const double deg = theta * 180.0 / M_PI;
                 *o << endl << tab << "验算斜腹杆焊缝强度:" << endl << tab;
@@ -247,13 +248,13 @@ void CFTrussDesign::CheckWebs(const SRun& run)
                    << "平行长度为50/cos(" << deg << ")=" << lw << "mm,双面施焊" << endl
                    << tab;
                 *o << "剪应力τ"
-                   << "=" << N / 1000.0 << "/2/" << lw << "/" << hf << "×"
+                   << "=" << N / 1000.0 << "/2/0.7/" << lw << "/" << hf << "×"
                    << "1000=" << tau << "N/mm" << super("^2") << endl
                    << tab;
             }
         } else {
             const double hf = m_VertWeld.toD();
-            tau = N / (2.0 * 50.0 * hf);
+            tau = N / (2.0 * 0.7 * 50.0 * hf);
             if (Writes(tau)) {
                 *o << endl << tab << "验算直腹杆焊缝强度:" << endl << tab;
                 *o << endl
@@ -261,7 +262,7 @@ void CFTrussDesign::CheckWebs(const SRun& run)
                    << "焊缝搭接长度取50mm,双面施焊" << endl
                    << tab;
                 *o << "σ"
-                   << "=" << N / 1000.0 << "/2/50/" << hf << "×"
+                   << "=" << N / 1000.0 << "/2/0.7/50/" << hf << "×"
                    << "1000=" << tau << "N/mm" << super("^2") << endl
                    << tab;
             }

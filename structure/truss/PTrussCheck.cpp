@@ -210,7 +210,7 @@ void CPTrussDesign::CheckTopChord(SRun& run)
         } else {
             *o << tab << "σ"
                << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6 << "/" << wx / 1000.0
-               << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")";
+               << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")×1000";
             if (!m_OutPlaneFixed)
                 *o << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/" << 1.0 << "×1000";
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
@@ -235,8 +235,8 @@ void CPTrussDesign::CheckTopChord(SRun& run)
                    << tab;
             } else {
                 *o << tab << "σ=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6
-                   << "/" << wx / 1000.0 << "/" << phiB << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/(1-0.8×"
-                   << Nc / 1000.0 << "/" << NEy / 1000.0 << ")" << endl
+                   << "/" << wx / 1000.0 << "/" << phiB << "×1000+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0
+                   << "/(1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << ")×1000" << endl
                    << tab;
                 *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
             }
@@ -365,13 +365,13 @@ void CPTrussDesign::CheckWebs(SRun& run)
         CheckWebRows(name, S, k.L, k.N, k.smallestNMin, true, limit);
 
         // d: the fillet welds of the pipe to the chord, 1.57·D long on
-        // each side.
+        // each side, with the throat 0.7·hf (GB 50017 7.1.3).
         if (w.weld == 0)
             continue;
         const double hf = (w.weld == 1 ? m_DiagWeld : m_VertWeld).toD();
         const double N = k.N > k.smallestNMin ? Abs(k.N) : Abs(k.smallestNMin);
         const double D = Abs(S->Get(SEC_D));
-        const double Aw = 2.0 * 1.57 * D * hf;
+        const double Aw = 2.0 * 0.7 * 1.57 * D * hf;
         double sf;
         if (w.weld == 1) {
             // The first end diagonal's angle, the last middle diagonal's.
@@ -385,17 +385,17 @@ void CPTrussDesign::CheckWebs(SRun& run)
                 *o << "焊脚尺寸:" << hf << "mm," << name << "角度:" << theta * 180.0 / 3.1415926535897 << "度" << endl
                    << tab;
                 *o << "正应力σ"
-                   << "=" << Ns / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "=" << Ns / 1000.0 << "/1.22/2/0.7/1.57/" << D << "/" << hf << "×"
                    << "1000=" << s1 << "N/mm" << super("^2") << endl
                    << tab;
                 *o << "剪应力τ"
-                   << "=" << Nt / 1000.0 << "/2/1.57 /" << D << "/" << hf << "×"
+                   << "=" << Nt / 1000.0 << "/2/0.7/1.57/" << D << "/" << hf << "×"
                    << "1000=" << tau << "N/mm" << super("^2") << endl
                    << tab;
-                *o << "(("
-                   << "σ/1.22)" << super("^2") << "+"
-                   << "τ" << super("^2") << ")" << super("^-1/2") << "="
-                   << "(" << s1 << super("^2") << "+" << tau << super("^2") << ")" << super("^-1/2") << "×10=" << sf
+                *o << "("
+                   << "σ" << super("^2") << "+"
+                   << "τ" << super("^2") << ")" << super("^0.5") << "="
+                   << "(" << s1 << super("^2") << "+" << tau << super("^2") << ")" << super("^0.5") << "=" << sf
                    << "N/mm" << super("^2") << endl
                    << tab;
             }
@@ -405,7 +405,7 @@ void CPTrussDesign::CheckWebs(SRun& run)
                 *o << endl << tab << "验算" << name << "焊缝强度:" << endl << tab;
                 *o << "焊脚尺寸:" << hf << "mm" << endl << tab;
                 *o << "σ"
-                   << "=" << N / 1000.0 << "/1.22/2/1.57 /" << D << "/" << hf << "×"
+                   << "=" << N / 1000.0 << "/1.22/2/0.7/1.57/" << D << "/" << hf << "×"
                    << "1000=" << sf << "N/mm" << super("^2") << endl
                    << tab;
             }

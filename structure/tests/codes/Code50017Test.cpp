@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -252,6 +253,63 @@ TEST(Code50017PhiB, EtaBFromFlangeSecondMoments)
     EXPECT_FALSE(Has(book, "双轴对称截面")) << book;
 }
 
+// A welded I of plates (top flange b1 × t1, bottom b2 × t2) with its
+// closed-form properties; property 42 is the farther fibre's modulus.
+FakeSec PlateI(double h, double b1, double t1, double b2, double t2, double tw, int grade, double fy)
+{
+    const double hw = h - t1 - t2, a1 = b1 * t1, a2 = b2 * t2, aw = hw * tw, A = a1 + a2 + aw;
+    const double cy = (a1 * (h - t1 / 2) + a2 * t2 / 2 + aw * (t2 + hw / 2)) / A;
+    auto sq = [](double x) { return x * x; };
+    const double Ix = b1 * t1 * t1 * t1 / 12 + a1 * sq(h - t1 / 2 - cy) + b2 * t2 * t2 * t2 / 12 +
+                      a2 * sq(cy - t2 / 2) + tw * hw * hw * hw / 12 + aw * sq(t2 + hw / 2 - cy);
+    const double Iy = t1 * b1 * b1 * b1 / 12 + t2 * b2 * b2 * b2 / 12 + hw * tw * tw * tw / 12;
+    FakeSec s("Sec.Base.I", {{SEC_H, h}, {SEC_B1, b1}, {SEC_B2, b2}, {SEC_TF1, t1}, {SEC_TF2, t2}, {SEC_TW, tw},
+                             {SEC_A, A}, {SEC_CY, cy}, {SEC_IX, Ix}, {SEC_IY, Iy}, {SEC_IYR, std::sqrt(Iy / A)},
+                             {SEC_WX, Ix / std::max(cy, h - cy)}, {SEC_WXMAX, Ix / std::min(cy, h - cy)}},
+              std::max(t1, t2));
+    s.SetMat(Steel(grade, fy));
+    return s;
+}
+
+// B.1-1 divides by the modulus of the compressed fibre, and table B.1 note 6
+// lowers βb of a much stronger compression flange (αb > 0.8) at ξ ≤ 1.
+// Values worked by hand from the clause; "smallest" is what the smallest
+// modulus gave.
+TEST(Code50017PhiB, CompressionFibreModulusAndNote6)
+{
+    struct Case {
+        double b1, t1, b2, t2, l1;
+        int load;
+        bool top;
+        double phi;
+    } cases[] = {
+        {400, 20, 300, 16, 12000, 1, true, 0.44715},   // smallest 0.5869
+        {300, 16, 400, 20, 12000, 1, true, 0.23618},   // larger flange in tension: unchanged
+        {400, 20, 300, 16, 12000, 1, false, 0.23618},  // hogging: the bottom flange is compressed
+        {400, 20, 200, 12, 12000, 1, true, 0.44447},   // αb 0.930, ξ 0.579: βb × 0.95
+        {400, 20, 200, 12, 12000, 0, true, 0.40773},   // uniform load, ξ ≤ 1: βb × 0.95
+        {400, 20, 200, 12, 6000, 1, true, 0.87484},    // ξ 0.290 ≤ 0.5: βb × 0.90, then φb'
+    };
+    for (const Case& k : cases) {
+        FakeSec s = PlateI(1036, k.b1, k.t1, k.b2, k.t2, 10, QD_STEEL_Q345, 345);
+        CCode50017 c;
+        c.SetSec(&s, k.l1, k.l1);
+        c.SetLoadType(k.load);
+        std::pair<CReal, bool> r;
+        const std::string book = TextBook([&](COutput& o) {
+            c.SetOutput(&o);
+            r = c.BeamPhiB(&s, k.top);
+            c.SetOutput(nullptr);
+        });
+        EXPECT_TRUE(r.second);
+        EXPECT_NEAR(r.first.toD(), k.phi, 5e-5) << k.b2 << " " << k.l1 << " " << k.load << " " << k.top;
+        EXPECT_EQ(Has(book, "αb>0.8，βb="), k.b2 == 200) << book;
+        if (k.top) {
+            EXPECT_EQ(c.GetPhiB(&s).first, r.first);
+        }
+    }
+}
+
 TEST(Code50017PhiB, ExemptionComparesL1OverB1WithTheGradeLimit)
 {
     struct Case {
@@ -335,6 +393,40 @@ TEST(Code50017Stability, ExemptBeamUnderCompressionIsStillChecked)
     const double sy = 2e5 / A / phiY + 1e8 / 1.43098e6 / 1.0;
     EXPECT_GE(c.GetMaxStress().toD(), sy - 1e-9);
     EXPECT_GT(c.GetMaxStress().toD(), 90.0);
+}
+
+// Out of plane a beam-column takes φb of uniform bending (5.2.2-3): B.5-1
+// for a doubly symmetric I, B.5-2 for a singly symmetric one (W1x of the
+// compressed fibre), and B.1 with βb = 1.0 past λy = 120·(235/fy)^0.5.
+TEST(Code50017Stability, OutOfPlaneTakesUniformBendingPhiB)
+{
+    struct Case {
+        bool welded1036;
+        double l0y;
+        bool top;
+        double phiB;
+    } cases[] = {
+        {false, 3000, true, 0.96009},   // 1.07 − 69.54²/44000
+        {false, 6000, true, 0.73554},   // λy 139.1 > 120: B.1 0.8431, then φb'
+        {true, 6000, true, 0.92589},    // B.5-2, top flange compressed
+        {true, 6000, false, 0.78031},   // B.5-2, bottom flange compressed
+    };
+    for (const Case& k : cases) {
+        FakeSec s = k.welded1036 ? PlateI(1036, 400, 20, 300, 16, 10, QD_STEEL_Q345, 345) : WeldedColumn();
+        s.SetValue(SEC_IXR, 400);
+        s.SetValue(SEC_WY, 1.6e5);
+        CCode50017 c;
+        c.SetSec(&s, 6000, k.l0y);
+        c.SetSupportNum(1);
+        EXPECT_NEAR(c.UniformPhiB(&s, k.top).toD(), k.phiB, 5e-5) << k.welded1036 << " " << k.l0y;
+        // The weak-axis row divides by the same modulus φb was taken with.
+        const double N = 1e5, M = k.top ? 5e7 : -5e7;
+        ASSERT_TRUE(c.CheckStability(N, M, 0, 0));
+        const double h = s.Get(SEC_H).toD(), cy = s.Get(SEC_CY).toD(), y = k.top ? h - cy : cy;
+        const double W1x = k.welded1036 ? s.Get(SEC_IX).toD() / y : 1.43098e6;
+        const double sy = N / s.Get(SEC_A).toD() / c.GetPhi(&s, 2).toD() + 5e7 / W1x / k.phiB;
+        EXPECT_NEAR(c.GetMaxStress().toD(), sy, 1e-4 * sy) << k.welded1036 << " " << k.l0y;
+    }
 }
 
 // Past 1.25·N'E the amplification 1 − 0.8·N/N'E is not positive: the

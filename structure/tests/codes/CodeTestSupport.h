@@ -3,7 +3,9 @@
 // property computation), steels, and books written through the text device.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -99,5 +102,106 @@ inline std::string TextBook(const std::function<void(COutput&)>& write)
 }
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Evaluates a book's numeric expression as a checking engineer reads it:
+// numbers, + − × * / ^ and round brackets, "^" binding tighter than a sign
+// ("-2^2" is −4). NaN where the text is not such an expression.
+inline double EvalBookExpr(std::string text)
+{
+    for (size_t at; (at = text.find("×")) != std::string::npos;)
+        text.replace(at, std::string("×").size(), "*");
+    size_t i = 0;
+    bool bad = false;
+    auto peek = [&]() { return i < text.size() ? text[i] : '\0'; };
+    std::function<double()> expr, term, unary, power, primary;
+    primary = [&]() -> double {
+        if (peek() == '(') {
+            ++i;
+            const double v = expr();
+            if (peek() != ')')
+                bad = true;
+            ++i;
+            return v;
+        }
+        const char* begin = text.c_str() + i;
+        char* end = nullptr;
+        const double v = std::strtod(begin, &end);
+        if (end == begin || *begin == '-' || *begin == '+')
+            bad = true;
+        i += static_cast<size_t>(end - begin);
+        return v;
+    };
+    power = [&]() -> double {
+        const double base = primary();
+        if (peek() != '^')
+            return base;
+        ++i;
+        return std::pow(base, unary());
+    };
+    unary = [&]() -> double {
+        if (peek() == '-') {
+            ++i;
+            return -unary();
+        }
+        if (peek() == '+') {
+            ++i;
+            return unary();
+        }
+        return power();
+    };
+    term = [&]() -> double {
+        double v = unary();
+        while (peek() == '*' || peek() == '/') {
+            const char op = text[i++];
+            const double r = unary();
+            v = op == '*' ? v * r : v / r;
+        }
+        return v;
+    };
+    expr = [&]() -> double {
+        double v = term();
+        while (peek() == '+' || peek() == '-') {
+            const char op = text[i++];
+            const double r = term();
+            v = op == '+' ? v + r : v - r;
+        }
+        return v;
+    };
+    const double v = expr();
+    return bad || i != text.size() ? std::nan("") : v;
+}
+
+// Whether a book line "name=expression=…=result unit" computes: every part
+// between the first and the last "=" that is a numeric expression gives the
+// printed result to its last digit, with a relative slack of rel for the
+// rounded operands. Empty when it does, else what it computed.
+inline std::string BookLineMiscomputes(const std::string& line, double rel = 1e-3)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = line.find('=', from)) != std::string::npos; from = at + 1)
+        parts.push_back(line.substr(from, at - from));
+    parts.push_back(line.substr(from));
+    if (parts.size() < 3)
+        return "no expression in: " + line;
+    const std::string last = parts.back();
+    char* end = nullptr;
+    const double result = std::strtod(last.c_str(), &end);
+    if (end == last.c_str())
+        return "no result in: " + line;
+    const std::string digits(last.c_str(), static_cast<size_t>(end - last.c_str()));
+    const size_t dot = digits.find('.');
+    const double unit = std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(digits.size() - dot - 1)));
+    int checked = 0;
+    for (size_t k = 1; k + 1 < parts.size(); ++k) {
+        const double v = EvalBookExpr(parts[k]);
+        if (std::isnan(v))
+            continue;
+        ++checked;
+        if (std::fabs(v - result) > 0.5 * unit + rel * std::fabs(result))
+            return parts[k] + " computes " + std::to_string(v) + ", the line prints " + digits;
+    }
+    return checked ? std::string() : "nothing numeric in: " + line;
+}
 
 } // namespace codetest

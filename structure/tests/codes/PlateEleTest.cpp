@@ -38,8 +38,27 @@ TEST(PlateEle, BucklingCoefficientByKindAndStressRatio)
         e.CalK();
     });
     EXPECT_TRUE(Has(book, "在计算k时，当ψ<-1时，取ψ值为-1。")) << book;
-    EXPECT_TRUE(Has(book, "0≥ψ≥-1时，k=7.8-6.29ψ+9.78ψ^2=7.8-6.29×-1+9.78×-1^2=23.87")) << book;
+    EXPECT_TRUE(Has(book, "0≥ψ≥-1时，k=7.8-6.29ψ+9.78ψ^2=7.8-6.29×(-1)+9.78×(-1)^2=23.87")) << book;
     EXPECT_TRUE(Has(book, "全部受拉，不计算板件受压稳定系数")) << book;
+}
+
+// The k line computes as printed: a negative ψ stands in brackets, else
+// 9.78×-0.9085^2 would read as −9.78·0.9085².
+TEST(PlateEle, BucklingCoefficientLineComputes)
+{
+    const double ratios[] = {-0.9085, -0.2, 0.5};
+    for (double psi : ratios) {
+        std::string line;
+        const std::string book = TextBook([&](COutput& o) {
+            CPlateEle e(&o);
+            e.SetPlate(psi > -0.4 && psi < 0 ? 2 : 0, 100, 100 * psi, 2.5, 100, false);
+            e.CalK();
+        });
+        const size_t at = book.find("k=");
+        ASSERT_NE(at, std::string::npos) << book;
+        line = book.substr(at, book.find('\n', at) - at);
+        EXPECT_EQ(codetest::BookLineMiscomputes(line), "") << line;
+    }
 }
 
 // A lipped channel's web and flange under uniform 205 N/mm² (t 2.5).

@@ -299,6 +299,32 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
     EXPECT_EQ(text, "0.85≤λb≤1.25，取σcr=(1-0.75*(λb-0.85))*fw");
 }
 
+// The stability row divides by the top fibre's gross modulus, the one φb
+// of B.1 is taken with: welded I 1036 deep, top flange 400 × 20, bottom
+// 300 × 16, web 10, Q345, the default cranes, unbraced over 12 m and 6 m
+// (with the smallest modulus in φb: 1.278 and 0.882).
+TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
+{
+    struct Case {
+        double l1, xi;
+    } cases[] = {{12000, 1.613}, {6000, 0.916}};
+    for (const Case& k : cases) {
+        CraneProbe d;
+        d.m_bVarEnd = 0;
+        d.GuideLoad();
+        SetWeldedI(d, 1036, 400, 300, 10, 20, 16);
+        d.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
+        d.CalNetMechanics();
+        d.CalHeadMechanics();
+        d.m_OutLen = k.l1;
+        d.m_results.RemoveAll();
+        EXPECT_NEAR(d.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
+        const CResultInfo* row = FindRow(d, "整体稳定强度比");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->m_bPassed, k.xi < 1.0);
+    }
+}
+
 TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
 {
     CraneProbe d;

@@ -37,10 +37,12 @@ TEST(PurlinBase, CodeChoiceAndCodeHolderSetUp)
         EXPECT_EQ(dynamic_cast<CCode50017*>(t) != nullptr, !c.gb50018) << c.what;
     }
 
+    // e_a: from the top flange to the shear centre along the load, half the
+    // 200 mm depth, negative under gravity, positive under suction.
     struct Rods {
         int rods;
         double wk, l0y, ea;
-    } rods[] = {{0, 0.0, 6000, -35}, {3, 0.0, 1500, -35}, {1, -0.000664125, 3000, 35}};
+    } rods[] = {{0, 0.0, 6000, -100}, {3, 0.0, 1500, -100}, {1, -0.000664125, 3000, 100}};
     for (const Rods& r : rods) {
         CWPurlineDesign d;
         d.m_pSec = new CSecC;
@@ -57,7 +59,7 @@ TEST(PurlinBase, CodeChoiceAndCodeHolderSetUp)
         EXPECT_DOUBLE_EQ(t.m_netFactor.toD(), 0.9);
         EXPECT_EQ(t.m_pSec, d.m_pSec);
     }
-    // Only a channel takes the load's eccentricity.
+    // Only a channel takes the load's distance from the shear centre.
     CRPurlineDesign z;
     z.m_pSec = new CSecZ;
     z.SetCode();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BraceCheck.h"
 #include "bracing/BraceTestSupport.h"
 #include "MessageSink.h"
 #include "RBraceDesign.h"
@@ -275,3 +276,22 @@ TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
 }
 
 } // namespace
+
+// A round bar's strength goes by its diameter (GB 50017 table 3.4.1-1): the
+// 25 mm diagonals of Q235 are held to 205, not 215.
+TEST_F(RBraceDesignTest, RodsAreHeldToTheStrengthOfTheirDiameter)
+{
+    bracetest::Open<CRBraceDesign> d;
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Design();
+    });
+    d.m_pOutput = nullptr;
+    const CBraceLine& rod = d.m_Lines[14];
+    ASSERT_EQ(rod.GetSec()->GetType(), CString("Sec.Base.Round"));
+    ASSERT_DOUBLE_EQ(rod.GetSec()->Get(SEC_D).toD(), 25.0);
+    EXPECT_DOUBLE_EQ(BraceSecValues(rod).f.toD(), 205.0);
+    EXPECT_TRUE(codetest::Has(book, "ROUND-25-Q235")) << book;
+    const size_t at = book.find("ROUND-25-Q235");
+    EXPECT_NE(book.find("<205MPa", at), std::string::npos) << book.substr(at);
+}

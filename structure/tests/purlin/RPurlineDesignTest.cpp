@@ -85,9 +85,11 @@ TEST(RoofPurlin, CombinationLists)
         int restraint;
         std::vector<std::string> rows;   // strength and stability rows
     } cases[] = {
+        // A restrained purlin that struts the bracing is still checked for
+        // stability under its axial force.
         {"pressure and longitudinal force", 0.0005, 3000, 1,
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
-          "强度|1.2D+0.98L(活)+1.4W(纵)"}},
+          "强度|1.2D+0.98L(活)+1.4W(纵)", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)"}},
         {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "整稳|1.0D+1.4W"}},
         // Without wind pressure an unrestrained purlin is checked under the
         // gravity live load; suction adds the uplift case.
@@ -272,4 +274,58 @@ TEST(RoofPurlin, HeadLines)
     CRPurlineDesign same(d);
     d.OutputHead();
     EXPECT_TRUE(d == same);
+}
+
+// GB 50018 A.2.1: e_a runs along the load from the load point on the top
+// flange to the shear centre, −h/2 under gravity (the 35 mm horizontal load
+// eccentricity gave φbx 0.2745 and 164.9 N/mm², passing). C200×70×20×2.5
+// over 6 m without sag rods, not held by the sheeting, no wind, a live load
+// of 0.0145 kN/m²: by hand φbx = 0.2124 and σ2 = Mx/(φbx·Wex) + My/Wey2.
+TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_nSagRods = 0;
+    d.m_bPanelRestraint = 0;
+    d.m_Wk = 0.0;
+    d.m_RoofLive = 0.0000145;
+    const std::string book = RunBook(d);
+    const double A = 898.2, Iy = 56.2e4, It = 0.1871e4, Iw = 4420.8e6, h = 200, W = 53.81e3, lambdaY = 6000 / 25.0;
+    const double eta = 2 * 0.46 * (-h / 2) / h, zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * (6000 / h) * (6000 / h);
+    const double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * 1.13 * (std::sqrt(eta * eta + zeta) + eta);
+    EXPECT_NEAR(phiB, 0.2124, 5e-5);
+    const double slope = d.m_RoofSlope.toD(), q = 1.2 * (0.2 * 1.5 + 0.075) + 1.4 * 0.0145 * 1.5;
+    const double Mx = q * std::cos(slope) * 36 / 8 * 1e6, My = q * std::sin(slope) * 36 / 8 * 1e6;
+    const double sigma = Mx / (phiB * 53.805e3) + My / 11.23e3;
+    const CResultInfo row = OneRow(d, "整稳");
+    EXPECT_NEAR(row.m_dValue, sigma, 0.1);
+    EXPECT_NEAR(sigma, 207.4, 0.1);
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-100mm")) << book;
+    EXPECT_TRUE(Has(book, "=0.2124\n")) << book;
+}
+
+// A purlin that struts the bracing (N 40 kN) held by its sheeting: the
+// sheeting holds the flange, not the strut, so its stability under N and
+// bending is checked about both axes as for a free purlin, and fails.
+TEST(RoofPurlin, StrutHeldBySheetingIsCheckedForStability)
+{
+    auto run = [](int restraint) {
+        CRPurlineDesign d;
+        d.m_pSec = TableC("C200x70x20x2.5");
+        d.m_LongWindForce = 40000;
+        d.m_bPanelRestraint = restraint;
+        d.Design();
+        return d;
+    };
+    const CRPurlineDesign held = run(1), free = run(0);
+    for (const char* comb : {"1.2D+1.4L(活)+0.84W(纵)", "1.2D+0.98L(活)+1.4W(纵)"}) {
+        const CResultInfo row = OneRow(held, "整稳", comb);
+        EXPECT_DOUBLE_EQ(row.m_dValue, OneRow(free, "整稳", comb).m_dValue) << comb;
+        EXPECT_GT(row.m_dValue, 205.0) << comb;
+        EXPECT_FALSE(row.m_bPassed) << comb;
+    }
+    // Strength alone stays below 205.
+    for (const CResultInfo& r : Rows(held, "强度"))
+        EXPECT_LT(r.m_dValue, 205.0) << r.m_strLoadCase.str();
 }

@@ -8,6 +8,7 @@
 #include "PurlinTestSupport.h"
 #include "SecI.h"
 #include "WindColDesign.h"
+#include "Code50017.h"
 
 using namespace purlintest;
 
@@ -113,4 +114,36 @@ TEST(WindColumn, HeadWithoutLoads)
     EXPECT_FALSE(Has(book, "风载：")) << book;
     EXPECT_TRUE(Has(book, "风载沿弱轴方向，平面外侧向支承个数1个。")) << book;
     EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
+}
+
+// Out of its plane the column takes φb of uniform bending (GB 50017 5.2.2-3
+// with B.5-1), not B.1 with the member's βb: welded H300×200×6×10, 9 m high
+// and long about x, 5 m about y, the default loads. By hand: A 5680, Ix
+// 95.109e6, Iy 13.338e6, λy 103.18, φb = 1.07 − λy²/44000 = 0.8280
+// (B.1 gave 0.8929 and 119.9 N/mm²).
+TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
+{
+    CWindColDesign d;
+    CSecI* s = new CSecI;
+    s->Set(SEC_RW, 0.0);
+    s->Set(SEC_H, 300.0);
+    s->Set(SEC_TW, 6.0);
+    s->Set(SEC_B1, 200.0);
+    s->Set(SEC_B2, 200.0);
+    s->Set(SEC_TF1, 10.0);
+    s->Set(SEC_TF2, 10.0);
+    d.m_pSec = s;
+    d.m_Height = 9000;
+    d.m_L0x = 9000;
+    const std::string book = RunBook(d);
+    const double A = 5680, Ix = 2 * (200 * 1000.0 / 12 + 2000 * 145.0 * 145) + 6 * 280.0 * 280 * 280 / 12;
+    const double Iy = 2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12, lambdaY = 5000 / std::sqrt(Iy / A);
+    const double phiB = 1.07 - lambdaY * lambdaY / 44000;
+    EXPECT_NEAR(phiB, 0.8280, 1e-4);
+    const double phiY = CCode50017::PhiOf(2, lambdaY / 3.141592653589793 * std::sqrt(235.0 / 206000)).toD();
+    const double N = 1.2 * 2.4 * 9000 / 2, M = 1.4 * 0.125 * 4.62 * 9000.0 * 9000;
+    const double sigma = N / (phiY * A) + M / (phiB * Ix / 150);
+    EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01);
+    EXPECT_NEAR(sigma, 129.0, 0.05);
+    EXPECT_TRUE(Has(book, "双轴对称工字形截面：φb=1.07-103.175^2/44000×235/235=0.8281")) << book;
 }

@@ -153,7 +153,8 @@ TEST(RoofTrussChecks, ForceEnvelope)
 }
 
 // A 10 kN diagonal at 45° and a 5 kN vertical, pipes of D 21.3 with 4 mm
-// welds: σf = √(σ'² + τ²) with βf once, 34.18 N/mm², and 15.3 N/mm².
+// welds of throat 0.7·hf (Aw = 2 × 0.7 × 1.57 × 21.3 × 4 = 187.27 mm²):
+// σf = √(σ'² + τ²) with βf once, 48.82 N/mm², and 21.88 N/mm².
 TEST(RoofTrussChecks, PipeWelds)
 {
     CPTrussDesign d;
@@ -170,13 +171,41 @@ TEST(RoofTrussChecks, PipeWelds)
             l.m_N[TRUSS_SLOT_LIVE] = 5000.0 / 1.4;
     }
     const std::string book = Book(d);
-    EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 34.18, 0.005);
+    EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 48.82, 0.005);
     EXPECT_EQ(Row(d, "端斜腹杆焊缝强度").m_dLimit, 160.0);
-    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 5000.0 / 267.528 / 1.22, 1e-3);
-    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 15.3, 0.05);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 5000.0 / 187.2696 / 1.22, 1e-3);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 21.88, 0.005);
     const std::string weld = CheckText(book, "验算端斜腹杆焊缝强度:");
     EXPECT_NE(weld.find("端斜腹杆角度:45度"), std::string::npos) << weld;
     EXPECT_NE(weld.find("<=160，合格！"), std::string::npos) << weld;
+    // Each stress line computes as printed, the root included.
+    for (const char* from : {"正应力σ=", "剪应力τ=", "(σ^2+τ^2)^0.5="}) {
+        const size_t at = weld.find(from);
+        ASSERT_NE(at, std::string::npos) << from << weld;
+        const std::string line = weld.substr(at, weld.find('\n', at) - at);
+        EXPECT_EQ(codetest::BookLineMiscomputes(line), "") << line;
+    }
+}
+
+// The default purlin truss end to end: the end diagonal's weld carries on
+// its throat, 0.7·hf (33.42 N/mm²; 23.39 without the 0.7), and the top
+// chord's two stability lines compute to the results they print.
+TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    const std::string book = Book(d);
+    ASSERT_FALSE(d.m_results.empty()) << book;
+    EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 33.42, 0.005);
+    for (const char* head : {"上弦杆件平面内压弯稳定验算：", "上弦杆件平面外压弯稳定验算："}) {
+        const size_t at = book.find("σ=", book.find(head));
+        ASSERT_NE(at, std::string::npos) << head << book;
+        // The expression, then its result on the next line.
+        const size_t end = book.find('\n', at);
+        const size_t next = book.find_first_not_of('\t', end + 1);
+        const std::string line = book.substr(at, end - at) + book.substr(next, book.find('\n', next) - next);
+        EXPECT_EQ(codetest::BookLineMiscomputes(line), "") << line;
+    }
 }
 
 // Deflection rows: limits by the span, the first node on a tie.
@@ -417,6 +446,30 @@ TEST(FloorTrussChecks, RowsAndTheWebsOwnStrengths)
     for (const char* item : {"端腹杆强度", "直腹杆强度", "直腹杆整稳"})
         EXPECT_EQ(Row(d, item).m_dLimit, own) << item;
     EXPECT_EQ(Row(d, "斜腹杆强度").m_dLimit, diag);
+}
+
+// The lap welds of the webs on the chords carry on a throat of 0.7·hf
+// (GB 50017 7.1.3): 10 kN on two welds, each 50/cosθ (diagonals) or 50 mm
+// (verticals) long.
+TEST(FloorTrussChecks, WebWeldsCarryOnTheirThroat)
+{
+    CFTrussDesign d;
+    d.m_VertWebType = 2;
+    d.Generate();
+    KindSections(d);
+    ZeroResults(d);
+    double theta = -1.0;
+    for (CTrussLine& l : d.m_Lines) {
+        if (l.m_Type != TRUSS_BAR_DIAG && l.m_Type != TRUSS_BAR_VERT)
+            continue;
+        l.m_N[TRUSS_SLOT_LIVE] = 10000.0 / 1.4;
+        if (l.m_Type == TRUSS_BAR_DIAG && theta < 0.0)
+            theta = std::atan(std::fabs((l.m_Start.y - l.m_End.y).toD()) / std::fabs((l.m_Start.x - l.m_End.x).toD()));
+    }
+    d.Design();
+    const double hd = d.m_DiagWeld.toD(), hv = d.m_VertWeld.toD();
+    EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * 50.0 / std::cos(theta) * hd), 1e-6);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * 50.0 * hv), 1e-6);
 }
 
 // The cumulative deflection adds the share r of the use-stage dead load
