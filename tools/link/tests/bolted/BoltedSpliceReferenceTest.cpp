@@ -48,20 +48,6 @@ void MakeSplice(CLink_BB_HH_SR_B& j, int boltType, double M, double N = 0.0)
     j.Check();
 }
 
-// The first row of the item under the heading row (the rows of one
-// element follow its heading).
-const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, const char* item)
-{
-    bool under = false;
-    for (const CResultInfo& r : j.Results()) {
-        if (r.m_strItem == CString(heading))
-            under = true;
-        else if (under && r.m_strItem == CString(item))
-            return &r;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(LinkTest, SpliceFlangePlatesCarryTheWholeFlangeForce)
