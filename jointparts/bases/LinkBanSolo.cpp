@@ -127,6 +127,32 @@ double FindCubicRoot(double a, double b, double c, double d, double x0, double x
     return (lo + hi) / 2.0;
 }
 
+CReal CLinkBanSolo::GetSigmaAt(const CReal& N, const CReal& Mx, const CReal& My, const CReal& ux, const CReal& uy)
+{
+    COutput* out = GetOutput();
+    SetOutput(nullptr);
+    // One direction's stress ux (uy) in from its compressed edge, on the
+    // straight profile that falls to zero at the zero line.
+    auto at = [&](const CReal& M, int dir, const CReal& u, bool labelled) {
+        CReal s, Ta, Nta;
+        double zero = 0.0;
+        GetSigmacAndTa(s, Ta, Nta, N, CReal(std::fabs(M.toD())), dir, labelled, &zero);
+        if (!std::isfinite(s.toD()))
+            return s.toD();
+        if (!(zero > 0.0))
+            return 0.0;
+        return std::isinf(zero) ? s.toD() : s.toD() * std::max(0.0, 1.0 - u.toD() / zero);
+    };
+    double sigma = 0.0;
+    const bool noMx = CReal(std::fabs(Mx.toD())) == 0.0, noMy = CReal(std::fabs(My.toD())) == 0.0;
+    if (noMx || noMy)
+        sigma = noMx ? at(My, 0, ux, false) : at(Mx, 1, uy, false);
+    else
+        sigma = at(My, 0, ux, true) + at(Mx, 1, uy, true);
+    SetOutput(out);
+    return sigma;
+}
+
 void CLinkBanSolo::GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const
 {
     const CReal d = m_pGroup ? m_pGroup->Getd() : CReal(20.0);
@@ -142,11 +168,23 @@ void CLinkBanSolo::GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const
 }
 
 void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& Nin, const CReal& Min, int dir,
-                                  bool labelled) const
+                                  bool labelled, double* zeroLine) const
 {
     sigma = 0.0;
     Ta = 0.0;
     Nta = 0.0;
+    // The linear stress profile's zero from the compressed edge: none
+    // bears, uniform, or the far end of the stress block.
+    double zero = 0.0;
+    struct SZeroOut {
+        double* to;
+        const double& value;
+        ~SZeroOut()
+        {
+            if (to)
+                *to = value;
+        }
+    } zeroOut{zeroLine, zero};
     COutput* out = GetOutput();
     const CString suffix = labelled ? CString(dir == 0 ? "x" : "y") : CString();
     const double N = Nin.toD();
@@ -179,6 +217,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
     if (noM && !uplift) {
         // Uniform compression.
         sigma = absN / (Lx * Ly);
+        zero = std::numeric_limits<double>::infinity();
         if (out)
             *out << tab << "σ" << sub(CString("c") + suffix) << "=" << absN * 0.001 << "/" << Lx << "/" << Ly
                  << " ×10" << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
@@ -233,6 +272,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         const double e = M / absN;
         if (CReal(e) <= CReal(e1)) {
             sigma = absN * (1.0 + 6.0 * e / L) / (L * B);
+            zero = e > 0.0 ? L * (L + 6.0 * e) / (12.0 * e) : std::numeric_limits<double>::infinity();
             if (out)
                 *out << tab << "e <= e" << sub("1") << "，故" << "σ" << sub(CString("c") + suffix)
                      << "=N*(1+6*e/L)/L/B" << "=" << absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << Lx << "/"
@@ -242,6 +282,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         }
         if (CReal(e) <= CReal(e2)) {
             sigma = 2.0 * absN / (3.0 * B * (L / 2.0 - e));
+            zero = 3.0 * (L / 2.0 - e);
             if (out)
                 *out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故" << "σ"
                      << sub(CString("c") + suffix) << "=2*N/3/B/(L/2-e)" << "=2×" << absN * 0.001 << "/3/" << B
@@ -267,7 +308,9 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
     const double lever = M + N * (L / 2.0 - d);
     const double C = 6.0 * n * Ae / B * lever;
     const double b3 = 3.0 * (M - N * L / 2.0);
-    const double x = FindCubicRoot(N, b3, C, -C * (L - d), 0.0, L, 0.1, 0.01);
+    // Bisected well below the book's 0.001 mm, so that the printed root is
+    // the printed cubic's.
+    const double x = FindCubicRoot(N, b3, C, -C * (L - d), 0.0, L, 0.1, 1e-6);
     if (out) {
         *out << tab << "e > e" << sub("2") << "，故：" << endl;
         *out << tab << tab << "混凝土弹性模量：E" << sub("c") << "=" << Ec << "N/mm" << super("^2") << endl;
@@ -276,7 +319,9 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
              << endl;
         *out << tab << tab << "锚栓的总有效面积：A" << sub("e") << "=" << Ae << " mm" << super("^2") << endl;
         *out << tab << tab << "有一元三次方程的各系数如下：" << endl;
-        *out << tab << tab << "A=N=" << N * 0.001 << " kN" << endl;
+        // A in N, as B, C and D are in N and N·mm: the printed cubic is the
+        // one solved.
+        *out << tab << tab << "A=N=" << N << " N" << endl;
         *out << tab << tab << "B=3*(M-N*L/2)=" << b3 << endl;
         *out << tab << tab << "C=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
         *out << tab << tab << "D=-C*(L-d)=" << -C * (L - d) << endl;
@@ -294,6 +339,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         return;
     }
     sigma = 2.0 * lever / (B * x * arm);
+    zero = x;
     Ta = (M - N * (L / 2.0 - x / 3.0)) / arm;
     Nta = Ta.toD() / k;
     if (out) {
@@ -306,7 +352,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix)
              << "=(M-N*(L/2-x/3))/(L-d-x/3)" << endl;
         *out << tab << tab << tab << "=(" << M * 1e-6 << "-" << N * 0.001 << "×(" << L << "/2-" << x << "/3)×10"
-             << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^6") << endl;
+             << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^3") << endl;
         *out << tab << tab << tab << "=" << Ta.toD() * 0.001 << " kN" << endl;
         *out << tab << tab << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=T"
              << sub(CString("a") + suffix) << "/" << k << "=" << Ta.toD() * 0.001 << "/" << k << "="

@@ -54,12 +54,19 @@ public:
     // largest rod tension Nta for N with the moment M about one axis:
     // direction 0 bends along x (length Lx), 1 along y (length Ly). An
     // uplift with a small moment leaves no concrete bearing: every rod pulls.
+    // zeroLine, when given, receives the distance from the compressed edge
+    // at which the straight stress profile falls to zero (infinite for a
+    // uniform stress, 0 when the concrete bears nothing).
     void GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& M, int dir,
-                        bool labelled) const;
+                        bool labelled, double* zeroLine = nullptr) const;
     // The same for moments about both axes: My's eccentricity lies along
     // x, Mx's along y.
     void GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx,
                        const CReal& My) const;
+    // The bearing stress ux in from the edge that My presses and uy in from
+    // the edge that Mx presses: the largest stress over a plate panel whose
+    // nearest points lie there. Writes nothing.
+    CReal GetSigmaAt(const CReal& N, const CReal& Mx, const CReal& My, const CReal& ux, const CReal& uy);
     // Layout distances of the group's rod size: c1 from the column face to
     // the rods, c2 from the rods to the plate edge, c3.
     void GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const;

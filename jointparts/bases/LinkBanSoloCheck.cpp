@@ -186,8 +186,10 @@ int CLinkBanSolo::CheckN(const CReal& N, const CReal& Mx, const CReal& My)
         *out << tab << "计算底板最大受压应力和锚栓受拉力：" << endl;
     CReal sigma, Ta, Nta;
     GetSigmaAndTa(sigma, Ta, Nta, N, Mx, My);
+    // The concrete's design strength fc of GB 50010-2002, as the bearing
+    // for the axial force alone takes it.
     const CPtr<CMatConcrete> con = GetMatCon();
-    const double fcc = con ? con->GetFcc().toD() : 0.0;
+    const double fcc = con ? con->GetFc().toD() : 0.0;
     const bool passed = AddRatioRow("抗压应力比", LEleRatio(sigma.toD(), fcc), "%.3f");
     if (out) {
         *out << tab << "底板下混凝土最大受压应力：σ" << sub("c") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;

@@ -92,11 +92,13 @@ public:
     CReal Get_SeismNu_Vu(const CReal& theta, const CReal& e) const;
 
     using CLEle::CheckConstruct;
-    // Spacings and edge distances against GB 50017-2003 table 8.3.4; Fy and
-    // Fx are the force components along y and x, Nc the axial force
-    // (compression positive).
+    // Spacings and edge distances against GB 50017-2003 table 8.3.4, the
+    // maxima with the thinner outer ply; Fy and Fx are the force components
+    // along y and x, Nc the axial force (compression positive).
     void CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc);
-    // Net section of the connected plates under N and V; the larger ratio.
+    // Net section of the connected plates under N (along the columns) and
+    // V; with friction-type bolts the net and gross sections of 5.1.1-3.
+    // The larger ratio.
     CReal CheckLinkBan(const CReal& N, const CReal& V, const CString& title);
 
 private:

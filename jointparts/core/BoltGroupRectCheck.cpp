@@ -211,10 +211,14 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
 void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc)
 {
     const double d0 = m_Bolt.Getdo().toD();
+    // GB 50017-2003 table 8.3.4: the maximum spacings and edge distances
+    // take the thinner of the two outer plies of the bolted stack (the
+    // plates are listed from one face of the stack to the other).
     double t = 0.0;
-    for (const ILinkBan* p : m_LinkBans)
-        if (CReal(p->GetT()) > CReal(t))
-            t = p->GetT().toD();
+    if (!m_LinkBans.empty()) {
+        const double first = m_LinkBans.front()->GetT().toD(), last = m_LinkBans.back()->GetT().toD();
+        t = CReal(last) < CReal(first) ? last : first;
+    }
     const int type = m_Bolt.GetBoltType();
     const double smin = BoltMinSpacing(d0);
     const double smaxO = BoltMaxOuterSpacing(d0, t);
@@ -336,9 +340,17 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
     // whatever their sign.
     const bool hasNet = An > 0.0;
     const double tau = hasNet ? V.toD() / An : 0.0;
-    const double sigma = hasNet ? N.toD() / An : 0.0;
+    // Friction-type bolts pass part of the force ahead of the first hole
+    // line (GB 50017-2003 5.1.1-3): the net section carries (1 - 0.5·n1/n)
+    // of it, with n1 = rowNum bolts in that line of the n in the group, and
+    // the gross section the whole force.
+    const bool friction = m_Bolt.GetBoltType() == CDBolts::BOLT_FRICTION && m_nRowNum > 0 && m_nColNum > 0;
+    const double relief = friction ? 1.0 - 0.5 / m_nColNum : 1.0;
+    const double sigma = hasNet ? relief * N.toD() / An : 0.0;
+    const double sigmaGross = friction && A > 0.0 ? N.toD() / A : 0.0;
     const double rTau = hasNet ? LEleRatio(std::fabs(tau), fv) : kLEleNoRatio;
-    const double rSigma = hasNet ? LEleRatio(std::fabs(sigma), f) : kLEleNoRatio;
+    const double rSigma =
+        hasNet ? LEleRatio(std::fmax(std::fabs(sigma), std::fabs(sigmaGross)), f) : kLEleNoRatio;
     const bool tauPasses = LEleRatioPasses(rTau), sigmaPasses = LEleRatioPasses(rSigma);
     if (out && !hasNet) {
         *out << tab << "连接板净截面面积不大于零，承载力不满足要求";
@@ -357,6 +369,14 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
         *out << endl;
         if (!NonZero(N * 0.001)) {
             *out << tab << "连接板净截面正应力：σ" << "=0 N/mm" << super("^2");
+        } else if (friction) {
+            *out << tab << "连接板毛截面正应力：σ" << "=N" << sub("l") << "/A=" << N * 0.001 << "/" << A * 0.01
+                 << "×10=" << sigmaGross << " N/mm" << super("^2") << endl;
+            *out << tab << "连接板净截面正应力计算(摩擦型高强螺栓，n" << sub("1") << "=" << m_nRowNum
+                 << "，n=" << m_nRowNum * m_nColNum << ")：" << endl
+                 << tab << tab << "σ" << "=(1-0.5n" << sub("1") << "/n)N" << sub("l") << "/A" << sub("n")
+                 << "=(1-0.5×" << m_nRowNum << "/" << m_nRowNum * m_nColNum << ")×" << N * 0.001 << "/" << An * 0.01
+                 << "×10=" << sigma << " N/mm" << super("^2");
         } else {
             *out << tab << "连接板净截面正应力计算：" << endl
                  << tab << tab << "σ" << "=N" << sub("l") << "/A" << sub("n") << "=" << N * 0.001 << "/"

@@ -233,7 +233,7 @@ TEST_F(LinkBanSoloTest, FrictionNeedsCompression)
 TEST_F(LinkBanSoloTest, BearingWithMomentsUsesTheSignedForce)
 {
     PlateWithRods p(600, 400, 2, 2, 500, 300);
-    const double fcc = Concrete("C30")->GetFcc().toD();
+    const double fcc = Concrete("C30")->GetFc().toD();
     EXPECT_EQ(p.plate.CheckN(-200e3, 0, 200e6), fcc >= 17.555 ? 1 : 0);
     EXPECT_NEAR(p.plate.GetResults()[0].m_dValue, 17.555 / fcc, 0.001);
     EXPECT_EQ(p.plate.GetResults()[0].m_strItem, "抗压应力比");

@@ -311,10 +311,12 @@ TEST_F(BoltGroupRectTest, NetSectionOfOneTwoAlikeOrTwoDifferentPlates)
     p3.SetSBan(PlateOf(10));
     web.SetSBan(PlateOf(10));
     const double f = p1.GetF().toD(), fv = p1.GetFv().toD();
-    // One plate: An = 240·10 − 3·22·10 = 1740 mm².
+    // One plate: An = 240·10 − 3·22·10 = 1740 mm². The friction bolts of
+    // one column pass half the force ahead of their line (GB 50017-2003
+    // 5.1.1-3): the gross 2400 mm² govern, 1740/2400.
     g.AddLinkBan(&p1);
     CReal r = g.CheckLinkBan(1740.0 * f, 0.0, "腹板");
-    EXPECT_NEAR(r.toD(), 1.0, 1e-9);
+    EXPECT_NEAR(r.toD(), 0.725, 1e-9);
     ASSERT_EQ(g.GetResults().size(), 3u);
     EXPECT_EQ(g.GetResults()[0].m_strItem, "腹板连接板验算");
     EXPECT_EQ(g.GetResults()[1].m_strItem, "净截面剪应力比");
@@ -326,7 +328,16 @@ TEST_F(BoltGroupRectTest, NetSectionOfOneTwoAlikeOrTwoDifferentPlates)
     EXPECT_NEAR(r.toD(), 1.0, 1e-9);
     // Stresses act whatever their sign.
     EXPECT_NEAR(g.CheckLinkBan(0.0, -2 * 1740.0 * fv, "").toD(), 1.0, 1e-9);
-    EXPECT_NEAR(g.CheckLinkBan(-2 * 1740.0 * f, 0.0, "").toD(), 1.0, 1e-9);
+    EXPECT_NEAR(g.CheckLinkBan(-2 * 1740.0 * f, 0.0, "").toD(), 0.725, 1e-9);
+    // Four columns: 1 - 0.5·3/12 = 0.875 of the force on the net section.
+    g.Set(3, 4, 80.0, 70.0);
+    EXPECT_NEAR(g.CheckLinkBan(2 * 1740.0 * f, 0.0, "").toD(), 0.875, 1e-9);
+    // Bearing-type bolts (d0 21.5): the whole force on the net section.
+    g.Bolt() = BoltOf(5, 20, 5);
+    const double An = 2 * (240 - 3 * g.Bolt().Getdo().toD()) * 10;
+    EXPECT_NEAR(g.CheckLinkBan(An * f, 0.0, "").toD(), 1.0, 1e-9);
+    g.Bolt() = BoltOf(4, 20, 5);
+    g.Set(3, 1, 80.0, 0.0);
     // Two different: plate 1 twice and plate 2 once.
     p3.Set(300, 180);
     r = g.CheckLinkBan(0.0, (2 * 1740.0 + 180 * 10 - 3 * 22 * 20) * fv, "");

@@ -34,7 +34,39 @@ bool NonZero(const CReal& v, double scale)
     return CReal(v.toD() * scale) != CReal(0.0);
 }
 
+// The column's fillet weld lines laid by the member end on the faces of an
+// I column, moved out by half the throat onto the throat's centroid, where
+// the weld's section lies. The outline runs anticlockwise or clockwise
+// around the section: the weld is on its outer side.
+void WeldOnThroat(CWeldFillet& weld)
+{
+    const int n = weld.GetLineNum();
+    double turn = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const CPt2D p = weld.GetLine(i).GetStPt(), q = weld.GetLine(i).GetEdPt();
+        turn += p.x.toD() * q.y.toD() - q.x.toD() * p.y.toD();
+    }
+    const double side = (turn >= 0.0 ? 1.0 : -1.0) * weld.GetHe().toD() / 2.0;
+    for (int i = 0; i < n; ++i) {
+        CLine& l = weld.GetLine(i);
+        const CPt2D p = l.GetStPt(), q = l.GetEdPt();
+        const double dx = (q.x - p.x).toD(), dy = (q.y - p.y).toD(), len = std::hypot(dx, dy);
+        if (!(len > 0.0))
+            continue;
+        // The right-hand normal of the line's direction.
+        const double ox = side * dy / len, oy = -side * dx / len;
+        l = CLine(p.x.toD() + ox, p.y.toD() + oy, q.x.toD() + ox, q.y.toD() + oy);
+    }
+}
+
 } // namespace
+
+void CLinkColumn::LayFilletWeld(CLinkSec& column)
+{
+    column.InterSecFillet(m_FilletWeld, m_nWeldType);
+    if (column.GetType() == CString("LEle.LinkSec.I"))
+        WeldOnThroat(m_FilletWeld);
+}
 
 CLinkColumn::CLinkColumn()
 {
@@ -187,17 +219,41 @@ bool CLinkColumn::AutoDesign()
         SetMessage(kNoSection);
         return false;
     }
+    const bool plateOk = DesignPlateSize();
+    return FinishDesign(plateOk, DesignWeld());
+}
+
+bool CLinkColumn::DesignPlateSize()
+{
+    const CReal N = Force(LB_N), Mx = Force(LB_MX), My = Force(LB_MY);
+    return m_bPlateMoments ? m_BasePlate.AutoDesign(N, Mx, My, GetUplift()) : m_BasePlate.AutoDesign(N);
+}
+
+bool CLinkColumn::DesignWeld()
+{
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
-    const bool plateOk =
-        m_bPlateMoments ? m_BasePlate.AutoDesign(N, Mx, My, GetUplift()) : m_BasePlate.AutoDesign(N);
     bool weldOk = false;
-    if (m_nWeldType == 1) {
-        CReal n1, n2;
-        baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
-        weldOk = m_FilletWeld.AutoDesign(n2, Vx, Vy, 0.0, 0.0);
-    } else {
-        weldOk = m_FilletWeld.AutoDesign(N, Vx, Vy, Mx, My);
+    // The weld's lines sit on its throat, which moves with the leg: the
+    // leg is chosen again on the lines of the leg chosen, until it stays.
+    for (int pass = 0; pass < 4; ++pass) {
+        const CReal leg = m_FilletWeld.GetH();
+        if (m_pColumn)
+            LayFilletWeld(*m_pColumn);
+        if (m_nWeldType == 1) {
+            CReal n1, n2;
+            baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
+            weldOk = m_FilletWeld.AutoDesign(n2, Vx, Vy, 0.0, 0.0);
+        } else {
+            weldOk = m_FilletWeld.AutoDesign(N, Vx, Vy, Mx, My);
+        }
+        if (!weldOk || m_FilletWeld.GetH() == leg)
+            break;
     }
+    return weldOk;
+}
+
+bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
+{
     if (!weldOk) {
         SetMessage(kWeldFailure);
         return false;
@@ -415,7 +471,7 @@ bool CLinkColumn::DesignShearKey()
 }
 
 bool CLinkColumn::CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a,
-                                         const CReal& b, const CReal& Nt)
+                                         const CReal& b, const CReal& Nt, const std::function<void()>& panelLines)
 {
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY);
     const CReal Mx = withMoments ? Force(LB_MX) : CReal(0.0), My = withMoments ? Force(LB_MY) : CReal(0.0);
@@ -433,6 +489,8 @@ bool CLinkColumn::CheckShearAndThickness(bool withMoments, int kind, const CReal
         TakeRows(m_BasePlate);
 
     Heading(4, "最小底板厚度验算");
+    if (panelLines)
+        panelLines();
     const bool thickOk = m_BasePlate.CheckTmin(kind, q, a, b, Nt) != 0;
     TakeRows(m_BasePlate);
 
@@ -508,7 +566,7 @@ CReal CLinkColumn::GenerateCommon(CLinkSecI& column)
             l->SetEdPt(CPt2D(l->GetEdPt().x, CReal(0.0) - l->GetEdPt().y));
     }
     const CReal xc = (column.Line1().GetStPt().x + column.Line4().GetStPt().x) / 2.0;
-    column.InterSecFillet(m_FilletWeld, m_nWeldType);
+    LayFilletWeld(column);
     if (m_nWeldType == 1) {
         column.InterSecButt(m_FlangeWeld1, m_FlangeWeld2, nullptr, nullptr);
         const CReal tf = column.Get(SEC_TF1);

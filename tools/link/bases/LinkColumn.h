@@ -10,6 +10,7 @@
 #pragma once
 
 #include "AnchorRodGroup.h"
+#include <functional>
 #include <vector>
 
 #include "Link.h"
@@ -117,9 +118,18 @@ protected:
     bool DesignShearKey();
     // The shear under the plate (friction, or the key in its place) and the
     // least thickness of the panel, with their headings; the moments enter
-    // the friction only when asked.
+    // the friction only when asked. panelLines, when given, writes under
+    // the thickness heading before the check.
+    // The parts of the automatic design: the plate's size (and rod) for
+    // the forces; the fillet weld of the column; the verdict and message
+    // of the two.
+    bool DesignPlateSize();
+    bool DesignWeld();
+    bool FinishDesign(bool plateOk, bool weldOk);
+    // The column's fillet weld on the plate, its lines on the throat.
+    void LayFilletWeld(CLinkSec& column);
     bool CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a, const CReal& b,
-                                const CReal& Nt);
+                                const CReal& Nt, const std::function<void()>& panelLines = {});
     // A chain of dimensions along x at the plate edge y0, its line at y,
     // and along y at the edge x0, its line at x; neighbours' texts apart.
     static void DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y);

@@ -160,9 +160,12 @@ bool CLink_Base_H_RN::AutoDesign()
         const double B1 = original->Get(SEC_B1).toD();
         wide->Set(SEC_B1, m_nNoFlangeRibs == 0 ? B1 + 40.0 : B1 - 2.0 * m_EdgeRibOffset.toD());
         m_ColumnEnd.SetSec(wide, nullptr);
-        columnOk = CLinkColumn::AutoDesign();
+        InitEles();
+        const bool plateOk = DesignPlateSize();
         m_ColumnEnd.SetSec(original, nullptr);
         InitEles();
+        // The weld on the column as it stands.
+        columnOk = FinishDesign(plateOk, DesignWeld());
     } else {
         columnOk = CLinkColumn::AutoDesign();
     }
@@ -265,6 +268,120 @@ bool CLink_Base_H_RN::GetPanel(int& kind, CReal& a, CReal& b) const
     return c >= 0.0 && !(y && m_YRib1.GetLx().toD() < 0.0) && !(x && m_XRib1.GetLx().toD() < 0.0);
 }
 
+std::vector<CLink_Base_H_RN::SPanel> CLink_Base_H_RN::GetPanels() const
+{
+    std::vector<SPanel> panels;
+    int cornerKind = 0;
+    CReal cornerA, cornerB;
+    if (!GetPanel(cornerKind, cornerA, cornerB))
+        return panels;
+    const double H = m_ColumnEnd.Get(SEC_H).toD(), B1 = m_ColumnEnd.Get(SEC_B1).toD();
+    const double Tw = m_ColumnEnd.Get(SEC_TW).toD(), Tf = m_ColumnEnd.Get(SEC_TF1).toD();
+    const double Lp = BasePlate().GetLx().toD(), Wp = BasePlate().GetLy().toD();
+    const int rows = AnchorGroup().GetRowNum(), cols = AnchorGroup().GetColNum();
+    const bool x = m_XRib1.IsExist() != 0, y = m_YRib1.IsExist() != 0;
+    const double outX = (Lp - H) / 2.0, outY = (Wp - B1) / 2.0;
+    // The web ribs split the room between the flanges into spans: each
+    // span's width and its abscissa nearest the plate's end.
+    std::vector<double> cuts{-(H / 2.0 - Tf), H / 2.0 - Tf};
+    const double q = Step5(H / 30.0 - Tf / 15.0);
+    const bool webCuts = m_nNoFlangeRibs != 0 && m_WebRib1.IsExist();
+    if (webCuts && cols == 4)
+        cuts.insert(cuts.begin() + 1, 0.0);
+    else if (webCuts && cols == 5)
+        cuts.insert(cuts.begin() + 1, {-q, q});
+    auto spans = [&](const std::vector<double>& xs, auto add) {
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+            add(xs[i + 1] - xs[i], std::max(std::fabs(xs[i]), std::fabs(xs[i + 1])));
+    };
+    const int three = CLinkBanSolo::PANEL_THREE_EDGE;
+    if (m_nNoFlangeRibs != 0) {
+        // Beyond a flange between its edge ribs (a middle rib halves it):
+        // held by the flange and two ribs, free at the plate's end.
+        const double bx = B1 / 2.0 - m_XRib1.GetT().toD() / 2.0 - m_EdgeRibOffset.toD();
+        if (x && outX > 0.0)
+            panels.push_back({"柱翼缘外侧X向边肋之间", three, rows > 3 ? bx : 2.0 * bx, outX, 0.0, Wp / 2.0 - bx});
+        // The corner beyond the flange and the edge rib.
+        panels.push_back({x && y ? "X向边肋与Y向加劲肋之间" : "底板悬臂部分", cornerKind, cornerA, cornerB, 0.0, 0.0});
+        // Between the flanges on each side of the web: held by the flanges
+        // and the web, free along the flange tips; beyond the tips, between
+        // the y ribs that continue the flanges, free at the plate's edge.
+        spans(cuts, [&](double a, double xmax) {
+            panels.push_back({"柱翼缘与腹板之间", three, a, (B1 - Tw) / 2.0, Lp / 2.0 - xmax, outY});
+            if (y && outY > 0.0)
+                panels.push_back({"柱翼缘端部外侧Y向加劲肋之间", three, a, outY, Lp / 2.0 - xmax, 0.0});
+        });
+    } else {
+        // The flange ribs close the room between the flanges: four edges.
+        const double t0 = m_FlangeRibs.GetT().toD();
+        spans(cuts, [&](double a, double xmax) {
+            const double s = (B1 - Tw) / 2.0;
+            panels.push_back({"柱翼缘、腹板与翼缘处加劲肋之间", CLinkBanSolo::PANEL_FOUR_EDGE, std::min(a, s),
+                              std::max(a, s), Lp / 2.0 - xmax, outY});
+        });
+        // Beyond a flange between the flange ribs (an x rib halves it).
+        if (outX > 0.0)
+            panels.push_back({"柱翼缘外侧翼缘处加劲肋之间", three, rows > 3 ? B1 / 2.0 : B1, outX, 0.0, outY});
+        // Outside a flange rib between the y ribs, free at the plate's edge.
+        // The y ribs stand where Generate puts them: at the flanges, and at
+        // the web or either side of it with 4 or 5 rod columns.
+        const double g = (H - m_YRib1.GetT().toD()) / 2.0;
+        std::vector<double> ys{-g, g};
+        if (cols == 4)
+            ys.insert(ys.begin() + 1, 0.0);
+        else if (cols == 5)
+            ys.insert(ys.begin() + 1, {-q, q});
+        const double outRib = outY - t0;
+        if (y && outRib > 0.0)
+            spans(ys, [&](double a, double xmax) {
+                panels.push_back({"翼缘处加劲肋外侧Y向加劲肋之间", three, a, outRib, Lp / 2.0 - xmax, 0.0});
+            });
+        // The corner beyond the outer y rib, held by it and the flange rib.
+        const double ax = Lp / 2.0 - g, ay = outRib;
+        if (y && ax > 0.0 && ay > 0.0) {
+            const double d = std::hypot(ax, ay);
+            panels.push_back({"翼缘处加劲肋与Y向加劲肋之间", three, d, ax * ay / d, 0.0, 0.0});
+        } else {
+            panels.push_back({"底板悬臂部分", cornerKind, cornerA, cornerB, 0.0, 0.0});
+        }
+    }
+    return panels;
+}
+
+bool CLink_Base_H_RN::GoverningPanel(SPanel& panel, CReal& q, CReal& M, bool write)
+{
+    CLinkBanSolo& plate = BasePlate();
+    COutput* const attached = plate.GetOutput();
+    COutput* const out = write ? attached : nullptr;
+    plate.SetOutput(nullptr);
+    bool found = false;
+    double best = -1.0;
+    for (const SPanel& p : GetPanels()) {
+        const CReal qi = plate.GetSigmaAt(Force(LB_N), Force(LB_MX), Force(LB_MY), p.ux, p.uy);
+        CReal Mi;
+        switch (p.kind) {
+        case CLinkBanSolo::PANEL_CANTILEVER: Mi = plate.GetCantileverM(qi, p.a); break;
+        case CLinkBanSolo::PANEL_FOUR_EDGE: Mi = plate.GetFourEdgeM(qi, p.a, p.b); break;
+        default: Mi = plate.GetTwoOrThreeEdgeM(qi, p.a, p.b); break;
+        }
+        if (!found || Mi.toD() > best || !std::isfinite(Mi.toD())) {
+            found = true;
+            best = Mi.toD();
+            panel = p;
+            q = qi;
+            M = Mi;
+        }
+        if (out) {
+            static const char* const kinds[] = {"悬臂板", "两边或三边支承板", "四边支承板"};
+            *out << tab << p.name << "：" << kinds[p.kind] << "，a=" << p.a << "mm，b=" << p.b
+                 << "mm，该区格最大压应力q=" << qi << "N/mm" << super("^2") << "，M=" << Mi * 0.001 << "kN·m/m"
+                 << endl;
+        }
+    }
+    plate.SetOutput(attached);
+    return found;
+}
+
 void CLink_Base_H_RN::BearingAndTension(CReal& sigma, CReal& Nt)
 {
     CLinkBanSolo& plate = BasePlate();
@@ -278,15 +395,14 @@ void CLink_Base_H_RN::BearingAndTension(CReal& sigma, CReal& Nt)
 bool CLink_Base_H_RN::DesignBasePlate()
 {
     DesignRibs();
-    CReal sigma, Nt;
+    CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
-    int kind = 0;
-    CReal a, b;
-    bool ok = GetPanel(kind, a, b);
+    SPanel panel{};
+    bool ok = GoverningPanel(panel, sigma, M, false);
     if (!ok) {
         SetMessage(kPanelFailure);
     } else {
-        ok = DesignPlateThickness(kind, sigma, a, b, Nt);
+        ok = DesignPlateThickness(panel.kind, sigma, panel.a, panel.b, Nt);
         if (!ok)
             SetMessage(kPlateFailure);
     }
@@ -298,16 +414,20 @@ bool CLink_Base_H_RN::DesignBasePlate()
 
 bool CLink_Base_H_RN::CheckBasePlate()
 {
-    CReal sigma, Nt;
+    CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
-    int kind = 0;
-    CReal a, b;
-    const bool panelOk = GetPanel(kind, a, b);
-    if (!panelOk) {
+    // The panels are written under the thickness heading; the largest
+    // moment sets the least thickness.
+    SPanel panel{};
+    if (!GoverningPanel(panel, sigma, M, false)) {
         AddPlateFailureRow();
         return false;
     }
-    return CheckShearAndThickness(true, kind, sigma, a, b, Nt);
+    return CheckShearAndThickness(true, panel.kind, sigma, panel.a, panel.b, Nt, [&] {
+        if (m_pOutput)
+            *m_pOutput << tab << "底板区格（取弯矩最大者）：" << endl;
+        GoverningPanel(panel, sigma, M, true);
+    });
 }
 
 bool CLink_Base_H_RN::CheckAnchorBolts()

@@ -6,6 +6,8 @@
 // and web ribs.
 #pragma once
 
+#include <vector>
+
 #include "LinkBanRib.h"
 #include "LinkColumn.h"
 #include "LinkSecI.h"
@@ -49,6 +51,23 @@ public:
     // plate's outstand on the free side, the larger without either. False
     // for a negative side.
     bool GetPanel(int& kind, CReal& a, CReal& b) const;
+
+    // One panel of the plate that the column and the ribs divide it into:
+    // its support kind and sides (as CLinkBanSolo::GetTmin takes them) and
+    // how far its nearest points lie from the edges that My and Mx press.
+    struct SPanel {
+        const char* name;
+        int kind;
+        CReal a, b;
+        CReal ux, uy;
+    };
+    // Every panel the layout makes, one of each kind and size (the layout
+    // is symmetric); empty when GetPanel refuses the layout.
+    std::vector<SPanel> GetPanels() const;
+    // The panel of the largest moment under the bearing stress that reaches
+    // it, that stress, and the moment; false without panels. With write,
+    // one book line per panel.
+    bool GoverningPanel(SPanel& panel, CReal& q, CReal& M, bool write);
 
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }

@@ -211,18 +211,21 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
                << V / 1000.0 << "×(" << m_L << "+0.5×" << m_a << ")"
                << "×10" << super("^-3") << "=" << s.Ml / 1.0e6 << "kN·m" << endl;
     };
-    // The flange force of one flange's bolt group: the couple of the flange
-    // moment over the flange centres, half to each side of the web.
+    // The force of one flange's bolt group on one side of the web: the
+    // more loaded flange carries the couple of the flange moment and its
+    // flange's share Nf/2 of the axial force, whatever their signs (a
+    // compression adds to the compression flange), half on each side.
+    auto flangeForce = [&] { return (LinkFabs(s.Mf) / (H - tf) + LinkFabs(s.Nf) / 2.0) / 2.0; };
     auto flangeLine = [&] {
         if (o)
-            *o << tab << "V" << sub("f") << "=M" << sub("f") << "/(h-t" << sub("f") << ")/2+N" << sub("f") << "/2"
-               << "=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf << ")/2×1e3+" << s.Nf / 1000.0 << "/2"
-               << "=" << s.Vf / 1000.0 << "kN" << endl;
+            *o << tab << "V" << sub("f") << "=(|M" << sub("f") << "|/(h-t" << sub("f") << ")+|N" << sub("f")
+               << "|/2)/2" << "=(" << LinkFabs(s.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×1e3+"
+               << LinkFabs(s.Nf) / 1000.0 << "/2)/2" << "=" << s.Vf / 1000.0 << "kN" << endl;
     };
 
     if (method == 0) {
         s.Mf = s.Ml;
-        s.Vf = s.Mf / (H - tf) / 2.0 + s.Nf / 2.0;
+        s.Vf = flangeForce();
         s.Vw = V;
         momentLine();
         if (o) {
@@ -240,7 +243,7 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
             m_pOutput, "截面腹板惯性矩：I", "w", [&] { return beam.GetI_Web(); }, 0.0001, "cm", "^4");
         s.Mf = If / (If + Iw) * s.Ml;
         s.Mw = Iw / (If + Iw) * s.Ml;
-        s.Vf = s.Mf / (H - tf) / 2.0 + s.Nf / 2.0;
+        s.Vf = flangeForce();
         s.Vw = V;
         momentLine();
         if (o) {
@@ -314,7 +317,11 @@ int CLinkBeamSecIBolt::Check()
     m_FlangeBolts.CheckConstruct(0.0, s.Vf, 0.0);
     TakeRows(m_FlangeBolts);
     Heading(3, "翼缘连接板验算");
-    m_FlangeBolts.CheckLinkBan(s.Vf, 0.0, "翼缘");
+    // With inner plates the plate check counts every plate of the flange,
+    // on both sides of the web: they carry the whole flange force. The
+    // outer plate alone is counted on one side, with that side's force.
+    const CReal flangePlateForce = m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
+    m_FlangeBolts.CheckLinkBan(flangePlateForce, 0.0, "翼缘");
     TakeRows(m_FlangeBolts);
 
     Heading(3, "腹板螺栓群验算");
@@ -719,6 +726,12 @@ void CLinkBeamSecIBolt::PlaceSplice(const CReal& X1, const CReal& zs, const CRea
     const CReal zz[2] = {zb, CReal(0.0) - zb};
     for (int i = 0; i < 8; ++i)
         FlangeBolts().GetInsPt(i) = CPt3D(xs[(i / 2) % 2], ys[i % 2], zz[i / 4]);
+}
+
+void CLinkBeamSecIBolt::GetViews(bool& left, bool& front, bool& below, bool& extra) const
+{
+    left = front = below = true;
+    extra = false;
 }
 
 CReal CLinkBeamSecIBolt::DrawScale(const CPtr<CGraph>& graph) { return TextUnit(*graph); }

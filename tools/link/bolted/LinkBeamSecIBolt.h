@@ -39,6 +39,8 @@ public:
     void InitEles() override;
     void SetOutput(COutput* out) override;
     void CenterBolts() override;
+    // The elevation, the section and the plan.
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -41,6 +41,20 @@ inline const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
     return nullptr;
 }
 
+// The first row of the item after the heading row (the rows of one
+// element follow its heading); null when there is none.
+inline const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, const char* item)
+{
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_strItem == CString(heading))
+            under = true;
+        else if (under && r.m_strItem == CString(item))
+            return &r;
+    }
+    return nullptr;
+}
+
 // The joint's calculation book written as a Word document and read back by
 // python-docx; empty when the document could not be written.
 inline std::string DocxBookText(CLinkBase& j)

@@ -40,7 +40,7 @@ TEST_F(RigidBaseTest, BearingUnderTheMomentAgainstTheClosedForm)
 {
     // N = 1000 kN, M = 100 kN·m along a plate 600 × 400: e = L/6, so
     // σmax = N/A + 6M/(B L²) = 8.333 N/mm², σmin = 0 and no rod pulls; C20
-    // against fcc = 10 gives 0.833.
+    // against its fc = 9.6 gives 0.868.
     CLink_Base_H_RN j;
     j.SetConcrete(Concrete("C20"));
     MakeColumn(j, 600.0, 400.0);
@@ -55,7 +55,7 @@ TEST_F(RigidBaseTest, BearingUnderTheMomentAgainstTheClosedForm)
     EXPECT_EQ(Ta.toD(), 0.0);
     const CResultInfo* row = FindBaseRow(j.Results(), "抗压应力比");
     ASSERT_NE(row, nullptr);
-    EXPECT_NEAR(row->m_dValue, 0.833, 0.001);
+    EXPECT_NEAR(row->m_dValue, 0.868, 0.001);
     EXPECT_NEAR(Concrete("C20")->GetFc().toD(), 9.6, 1e-9);
 }
 

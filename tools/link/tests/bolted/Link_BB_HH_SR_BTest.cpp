@@ -91,7 +91,8 @@ TEST_F(LinkTest, BoltedSpliceDistributesTheMomentToTheFlanges)
     s = j.Distribute(0, {});
     EXPECT_NEAR(s.Nf.toD() / 1000.0, 63.48, 0.005);
     EXPECT_NEAR(s.Nw.toD() / 1000.0, 36.52, 0.005);
-    EXPECT_NEAR(s.Vf.toD(), 150e6 / 387.0 / 2.0 + s.Nf.toD() / 2.0, 1e-6);
+    // Each flange takes half of Nf, each side of the web half of that.
+    EXPECT_NEAR(s.Vf.toD(), 150e6 / 387.0 / 2.0 + s.Nf.toD() / 4.0, 1e-6);
     // Equal strength ignores N; a method above 2 distributes nothing.
     s = j.Distribute(2, {});
     EXPECT_EQ(s.Nf.toD(), 0.0);
@@ -112,13 +113,13 @@ TEST_F(LinkTest, BoltedSpliceBookPrintsTheFlangeForceItComputes)
         const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
         // Half of the flange couple goes to each side of the web, as
         // computed.
-        EXPECT_TRUE(sectest::Has(book, method == 2 ? "Vf=M/(h-tf)/2=" : "Vf=Mf/(h-tf)/2+Nf/2=")) << book;
+        EXPECT_TRUE(sectest::Has(book, method == 2 ? "Vf=M/(h-tf)/2=" : "Vf=(|Mf|/(h-tf)+|Nf|/2)/2=")) << book;
         EXPECT_TRUE(sectest::Has(book, "内力分配")) << book;
         EXPECT_TRUE(sectest::Has(book, "拼接连接板尺寸验算")) << book;
     }
     j.SetDesignMethod(0);
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_TRUE(sectest::Has(book, "=150/(400-13)/2×1e3+63.477/2=225.537kN")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=(150/(400-13)×1e3+63.477/2)/2=209.668kN")) << book;
     // The beam writes its own formula into the area line.
     EXPECT_TRUE(sectest::Has(book, "200×13×2/100=52")) << book;
 }

@@ -29,19 +29,6 @@ void MakeLapOracle(CLinkBeamSecILinkBan& j)
     j.Force(LF_V) = 100219.0;
 }
 
-const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, const char* item)
-{
-    const CResultInfos& rows = j.Results();
-    bool in = false;
-    for (const CResultInfo& r : rows) {
-        if (r.m_strItem == CString(heading))
-            in = true;
-        else if (in && r.m_strItem == CString(item))
-            return &r;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(LinkTest, ShearPlateBaseListsItsElementsAndKeepsItsRecord)

@@ -1,0 +1,248 @@
+// The exposed rigid H-column base on the review's reference joint: column
+// 400×300×10×16 of Q235 on a plate 700×500×30 of Q235 on C25, M30 Q235 rods
+// in 2 rows 380 apart × 3 columns at 290, N 800 kN, Vx 60 kN, My 250 kN·m,
+// fillet weld 12. The figures are worked by hand: the bearing of the
+// cracked section and the plate panels with the β table of the book, the
+// concrete's fc of GB 50010-2002, and the weld's section on its throat.
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "BaseJointTestSupport.h"
+#include "Link_Base_H_RN.h"
+
+namespace {
+
+class ExposedBaseTest : public BaseTest {};
+
+void MakeBase(CLink_Base_H_RN& j)
+{
+    j.SetConcrete(Concrete("C25"));
+    j.ColumnEnd().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.BasePlate().Set(700.0, 500.0);
+    j.BasePlate().SetSBan(30.0, SteelOf(14));
+    j.AnchorGroup().Set(2, 380.0, 3, 290.0);
+    ASSERT_TRUE(UseRod(j.AnchorGroup().AnchorRod(), 30, 1));
+    j.Force(LB_N) = 800e3;
+    j.Force(LB_VX) = 60e3;
+    j.Force(LB_VY) = 0.0;
+    j.Force(LB_MX) = 0.0;
+    j.Force(LB_MY) = 250e6;
+    j.FilletWeld().SetH(12.0);
+    j.DesignRibs();
+    j.Generate();
+}
+
+// The value of an arithmetic expression as the book prints it: numbers,
+// + - × / ( ), and powers of ten written "10^3" or "10^-3".
+class CExpr {
+public:
+    explicit CExpr(const std::string& s) : m_s(s) {}
+    double Value()
+    {
+        const double v = Sum();
+        Skip();
+        m_ok = m_ok && m_i == m_s.size();
+        return v;
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    bool Eat(const char* op)
+    {
+        Skip();
+        const size_t n = std::char_traits<char>::length(op);
+        if (m_s.compare(m_i, n, op) != 0)
+            return false;
+        m_i += n;
+        return true;
+    }
+    void Skip()
+    {
+        while (m_i < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[m_i])))
+            ++m_i;
+    }
+    double Sum()
+    {
+        double v = Product();
+        for (;;) {
+            if (Eat("+"))
+                v += Product();
+            else if (Eat("-"))
+                v -= Product();
+            else
+                return v;
+        }
+    }
+    double Product()
+    {
+        double v = Power();
+        for (;;) {
+            if (Eat("×") || Eat("*"))
+                v *= Power();
+            else if (Eat("/"))
+                v /= Power();
+            else
+                return v;
+        }
+    }
+    double Power()
+    {
+        const double base = Atom();
+        if (Eat("^"))
+            return std::pow(base, Eat("-") ? -Atom() : Atom());
+        return base;
+    }
+    double Atom()
+    {
+        if (Eat("(")) {
+            const double v = Sum();
+            m_ok = m_ok && Eat(")");
+            return v;
+        }
+        if (Eat("-"))
+            return -Atom();
+        Skip();
+        const char* start = m_s.c_str() + m_i;
+        char* end = nullptr;
+        const double v = std::strtod(start, &end);
+        if (end == start)
+            m_ok = false;
+        m_i += static_cast<size_t>(end - start);
+        return v;
+    }
+
+    std::string m_s;
+    size_t m_i = 0;
+    bool m_ok = true;
+};
+
+// The text after `label` up to the end of its line.
+std::string LineAfter(const std::string& book, const std::string& label, size_t from = 0)
+{
+    const size_t at = book.find(label, from);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = at + label.size();
+    return book.substr(start, book.find('\n', start) - start);
+}
+
+// The number a printed value starts with.
+double Leading(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+// Digits after the point of a printed number.
+int Decimals(const std::string& s)
+{
+    const size_t dot = s.find('.');
+    if (dot == std::string::npos)
+        return 0;
+    size_t n = 0;
+    while (dot + 1 + n < s.size() && std::isdigit(static_cast<unsigned char>(s[dot + 1 + n])))
+        ++n;
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+TEST_F(ExposedBaseTest, PlateTakesTheLargestPanelMoment)
+{
+    // The compressed zone of the cracked section is 312.4 mm: σc 11.52
+    // N/mm². Beyond the flange between the two edge ribs 288 apart the plate
+    // is held on three edges 150 deep: β(0.521) = 0.0633, M = 60.5
+    // kN·m/m, t = √(6M/205) = 42.1 mm. The corner between ribs 90 and 140
+    // long (166 × 76) needs only 22.2, the rods' pull 24.1.
+    CLink_Base_H_RN j;
+    MakeBase(j);
+    j.Check();
+    const CResultInfo* t = FindBaseRow(j.Results(), "底板厚度(mm)");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_strLimit, CString("最小限值42.1"));
+    EXPECT_FALSE(t->m_bPassed);
+    EXPECT_FALSE(j.IsAllPassed());
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "柱翼缘外侧X向边肋之间：两边或三边支承板，a=288mm，b=150mm")) << book;
+    EXPECT_TRUE(sectest::Has(book, "X向边肋与Y向加劲肋之间：两边或三边支承板")) << book;
+
+    // The automatic design sizes the plate for that panel, and its own
+    // check passes.
+    CLink_Base_H_RN d;
+    MakeBase(d);
+    ASSERT_TRUE(d.AutoDesignWithBackup()) << d.GetMessage().str();
+    d.Generate();
+    d.Check();
+    // On the 670 × 570 plate it picks the panel beyond the flange (288 ×
+    // 135, σc 11.38) needs 39.0 mm; the plate takes the stock 40.
+    const CResultInfo* dt = FindBaseRow(d.Results(), "底板厚度(mm)");
+    ASSERT_NE(dt, nullptr);
+    EXPECT_EQ(dt->m_strLimit, CString("最小限值39.0"));
+    EXPECT_GE(d.BasePlate().GetT().toD(), 39.0);
+    for (const CResultInfo& r : d.Results())
+        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();
+}
+
+TEST_F(ExposedBaseTest, BearingAgainstTheConcretesFc)
+{
+    // σc 11.52 N/mm² against fc 11.9 of C25 (GB 50010-2002 table 4.1.4).
+    CLink_Base_H_RN j;
+    MakeBase(j);
+    j.Check();
+    const CResultInfo* r = FindBaseRow(j.Results(), "抗压应力比");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_strValue, CString("0.968"));
+}
+
+TEST_F(ExposedBaseTest, ColumnWeldLiesOnItsThroat)
+{
+    // Legs of 12, throat 8.4: the weld's section lies 4.2 outside the
+    // column's faces. About the web's axis: the outer flange welds at
+    // 204.2 (300 - 2·12 long), the inner ones at 179.8 (145 - 24 long,
+    // four of them), the web welds (368 - 24 long) across the axis.
+    CLink_Base_H_RN j;
+    MakeBase(j);
+    const double he = 8.4;
+    auto strip = [&](double len, double d) { return len * he * he * he / 12.0 + len * he * d * d; };
+    const double Iy = 2.0 * strip(276.0, 204.2) + 4.0 * strip(121.0, 179.8) + 2.0 * he * std::pow(344.0, 3) / 12.0;
+    EXPECT_NEAR(j.FilletWeld().GetIy().toD() / Iy, 1.0, 1e-7);
+}
+
+TEST_F(ExposedBaseTest, CrackedSectionLinesComputeToTheirResults)
+{
+    // The sample base (N 300 kN, My 80 kN·m): the printed cubic has its
+    // root at the printed x, and the rods' tension line gives its result.
+    CLink_Base_H_RN j;
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    const double A = Leading(LineAfter(book, "A=N="));
+    const double B = Leading(LineAfter(book, "B=3*(M-N*L/2)="));
+    const double C = Leading(LineAfter(book, "/B*(M+N*(L/2-d))="));
+    const double D = Leading(LineAfter(book, "D=-C*(L-d)="));
+    const std::string xs = LineAfter(book, "\tx=");
+    const double x = Leading(xs);
+    ASSERT_GT(x, 0.0) << book;
+    EXPECT_TRUE(sectest::Has(book, "A=N=300000 N")) << book;
+    // The root of the printed cubic in (0, x + 100), by bisection.
+    auto f = [&](double v) { return ((A * v + B) * v + C) * v + D; };
+    double lo = 0.0, hi = x + 100.0;
+    ASSERT_LT(f(lo) * f(hi), 0.0) << A << " " << B << " " << C << " " << D << "\n" << book;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (f(lo) * f(mid) <= 0.0 ? hi : lo) = mid;
+    }
+    EXPECT_NEAR(lo, x, 0.5 * std::pow(10.0, -Decimals(xs)) + 1e-6) << book;
+
+    // "=(M-N*(L/2-x/3)×10^-3)/(L-d-x/3) ×10^3" then "=Ta kN".
+    const size_t at = book.find("=(M-N*(L/2-x/3))/(L-d-x/3)");
+    ASSERT_NE(at, std::string::npos) << book;
+    std::istringstream lines(book.substr(at));
+    std::string head, expr, result;
+    std::getline(lines, head);
+    std::getline(lines, expr);
+    std::getline(lines, result);
+    expr = expr.substr(expr.find('=') + 1);
+    result = result.substr(result.find('=') + 1);
+    CExpr e(expr);
+    const double v = e.Value();
+    ASSERT_TRUE(e.Ok()) << "[" << expr << "]";
+    EXPECT_NEAR(v, Leading(result), 0.5 * std::pow(10.0, -Decimals(result)) + 1e-6) << expr << " = " << result;
+}
