@@ -1,8 +1,7 @@
 // CReal: an engineering value (length, force, stress, coordinate) that
 // compares with one process-wide tolerance. Two values closer than the
 // precision are equal; an ordering holds only when they are further apart
-// than it. No number (NaN) stands in no order: every comparison with it is
-// false but "!=". Arithmetic is plain double arithmetic.
+// than it. Arithmetic is plain double arithmetic.
 #pragma once
 
 #include <iosfwd>

@@ -24,7 +24,7 @@ public:
   // Whether value relation limit holds within the CReal precision: "≤" and
   // "≥" accept equality, "<" and ">" need the precision's margin, "=" and
   // "≠" compare within it. Any other relation: value below the limit by more
-  // than the precision. A value or limit that is not finite never holds.
+  // than the precision.
   static bool Holds(double value, double limit, const CString& relation);
   // The relation that holds when the given one fails; empty for an unknown one.
   static CString Opposite(const CString& relation);
