@@ -42,6 +42,23 @@ void IgnoreFileSizeSignal()
 
 } // namespace
 
+std::string SaveTargetOf(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    // A bound on the chain, as the system's own resolution has (ELOOP).
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            break;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.string();
+}
+
 mode_t ReplacingFileMode(const std::string& target)
 {
     struct stat st;
@@ -51,10 +68,15 @@ mode_t ReplacingFileMode(const std::string& target)
 }
 
 CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
-    : m_target(target), m_modeOf(modeOf.empty() ? target : modeOf)
+    : m_target(SaveTargetOf(target)), m_modeOf(modeOf.empty() ? m_target : modeOf)
 {
     IgnoreFileSizeSignal();
-    const std::filesystem::path t(target);
+    struct stat st;
+    if (lstat(m_target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        m_err = ELOOP;   // a loop of links: no file to write
+        return;
+    }
+    const std::filesystem::path t(m_target);
     const std::filesystem::path dir = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
     const std::string tmpl = (dir / ("." + t.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());

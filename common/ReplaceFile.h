@@ -13,7 +13,13 @@
 // else the user's default for a new file (0666 less the umask).
 mode_t ReplacingFileMode(const std::string& target);
 
-// A private temporary file ".<name>.XXXXXX" in the target's folder. Commit
+// The file a save to `path` writes: through symbolic links (a dangling one
+// too) the file they point at, so the save replaces that file and the links
+// stay; any other path as it is.
+std::string SaveTargetOf(const std::string& path);
+
+// A private temporary file ".<name>.XXXXXX" in the target's folder (through a
+// symbolic link, the folder of the file it points at). Commit
 // puts it in the target's place; otherwise it is removed when the object goes.
 //
 // A write past the file size limit (ulimit -f) would end the process with

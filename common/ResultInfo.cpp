@@ -30,6 +30,10 @@ CString CResultInfo::Opposite(const CString& relation) {
 }
 
 bool CResultInfo::Holds(double value, double limit, const CString& relation) {
+  // A value or limit that is no finite number (a division by zero, an input
+  // out of all range) proves nothing: the row fails whatever the relation.
+  if (!std::isfinite(value) || !std::isfinite(limit))
+    return false;
   CReal v(value), l(limit);
   if (relation == "≤")
     return !(v > l);

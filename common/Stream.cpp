@@ -172,7 +172,16 @@ std::string CanonicalPath(const std::string& path)
         free(full);
         return out;
     }
-    char* dir = realpath(DirOf(path).c_str(), nullptr);
+    // A dangling link names the file to create; its folder must exist. A
+    // loop of links names none.
+    const std::string target = SaveTargetOf(path);
+    struct stat st;
+    if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return std::string();
+    base = BaseOf(target);
+    if (base.empty() || base == "." || base == "..")
+        return std::string();
+    char* dir = realpath(DirOf(target).c_str(), nullptr);
     if (!dir)
         return std::string();
     std::string out(dir);

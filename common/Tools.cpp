@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "MessageSink.h"
+#include "ReplaceFile.h"
 #include "Stream.h"
 #include "ToolRegister.h"
 
@@ -57,6 +59,35 @@ bool OpenFull(const CStorage& file, CStorage& tools, CStorage& full)
     return file.IsAttached() && tools.Open(kTools, file) && full.Open(kFull, tools);
 }
 
+bool Listed(const std::vector<CString>& names, const CString& name)
+{
+    for (const CString& n : names)
+        if (SameName(n, name.c_str()))
+            return true;
+    return false;
+}
+
+// The key of a tool: the registry's key of its listed type, else (a stream
+// no tool lists, or a type not known here) the key its stream begins with.
+CString StoredKey(const CStorage& full, const CString& name, int32_t type)
+{
+    const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
+    if (!known.IsEmpty())
+        return known;
+    CStream stream;
+    if (full.IsAttached() && full.IsStream(name) && stream.Open(name, full)) {
+        try {
+            CStream data = CStream::FromBytes(stream.GetBytes());
+            CString key;
+            data >> key;
+            if (!key.IsEmpty())
+                return key;
+        } catch (...) {
+        }
+    }
+    return type < 0 ? CString("?") : CString::Formatted("%d", type);
+}
+
 } // namespace
 
 CTools* CTools::m_pTools = nullptr;
@@ -66,7 +97,8 @@ CTools::CTools(const CTools& other)
       m_IDGen(other.m_IDGen),
       m_strFileName(other.m_strFileName),
       m_strSourceFile(other.m_strSourceFile),
-      m_strUnreadable(other.m_strUnreadable)
+      m_strUnreadable(other.m_strUnreadable),
+      m_Unlisted(other.m_Unlisted)
 {
 }
 
@@ -81,6 +113,7 @@ CTools& CTools::operator=(const CTools& other)
         m_strFileName = other.m_strFileName;
         m_strSourceFile = other.m_strSourceFile;
         m_strUnreadable = other.m_strUnreadable;
+        m_Unlisted = other.m_Unlisted;
     }
     return *this;
 }
@@ -127,6 +160,7 @@ void CTools::UnInitial()
     m_strFileName.Empty();
     m_strSourceFile.Empty();
     m_strUnreadable.Empty();
+    m_Unlisted.clear();
 }
 
 CTool CTools::GetFromID(int64_t id) const
@@ -259,6 +293,7 @@ bool CTools::Load()
     ReleaseAll();
     m_IDGen = CIDGen();
     m_strError.Empty();
+    m_Unlisted.clear();
 
     const CString path = m_strFileName;
     if (path.IsEmpty() || !FileExists(path)) {
@@ -302,6 +337,11 @@ bool CTools::Load()
             }
             if (basic.GetRemaining() != 0)
                 throw CStream::ReadErrorText;
+            CStorage full;
+            if (tools.IsStorage(kFull) && full.Open(kFull, tools))
+                for (const CStorageElement& e : full.EnumElements())
+                    if (!e.m_bStorage && !Listed(names, e.m_strName))
+                        m_Unlisted.push_back(e.m_strName);
         }
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
@@ -325,6 +365,7 @@ bool CTools::Load()
     if (!failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
+        m_Unlisted.clear();
         m_strUnreadable = path;
         m_strError = failure;
         return false;
@@ -332,14 +373,42 @@ bool CTools::Load()
 
     m_strSourceFile = path;
     m_strUnreadable.Empty();
+    ReportNotLoaded(names);
     return true;
+}
+
+void CTools::ReportNotLoaded(const std::vector<CString>& names) const
+{
+    // Libraries come back with their defaults when first asked for, and say
+    // so then; a design tool left without an item would vanish unannounced.
+    std::vector<std::pair<int32_t, CString>> lost;
+    for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
+        if (!m_Tools[i].IsValid() && !CTool::IsDefaultTool(m_Tools[i].TempType()))
+            lost.emplace_back(m_Tools[i].TempType(), names[i]);
+    for (const CString& name : m_Unlisted)
+        lost.emplace_back(-1, name);
+    if (lost.empty())
+        return;
+    CStorage file, tools, full;
+    if (file.OpenFile(m_strFileName))
+        OpenFull(file, tools, full);
+    CString text("以下工具未能载入，其数据在保存项目时原样保留：");
+    for (const auto& [type, name] : lost)
+        text += "\n工具：" + StoredKey(full, name, type) + "\n数据流：" + name;
+    full.Release();
+    tools.Release();
+    file.Release();
+    QdMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 bool CTools::Save()
 {
     m_strError.Empty();
     const CString path = m_strFileName;
-    const CString tmpPath = TempPathOf(path);
+    // Through a symbolic link the file it points at is replaced, from beside
+    // that file; the link stays.
+    const CString target(SaveTargetOf(path.str()));
+    const CString tmpPath = TempPathOf(target);
     bool ok = false;
     try {
         // Every saved project holds the section library.
@@ -352,8 +421,9 @@ bool CTools::Save()
             tool.PreSave();
         }
 
-        if (path.IsEmpty())
-            return Fail(CStream::WriteErrorText);
+        std::error_code linkEc;
+        if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
+            return Fail(CStream::WriteErrorText);   // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(CStream::ReadErrorText);
 
@@ -371,7 +441,7 @@ bool CTools::Save()
             fs::remove(fs::path(tmpPath.str()), ec);
             ok = WriteFile(tmpPath, grew);
         }
-        if (ok && std::rename(tmpPath.c_str(), path.c_str()) != 0)
+        if (ok && std::rename(tmpPath.c_str(), target.c_str()) != 0)
             ok = Fail(CStream::WriteErrorText);
     } catch (const char* text) {
         ok = Fail(text ? text : CStream::WriteErrorText);
@@ -454,18 +524,21 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
             if (e.m_bStorage && !targetFull.CopyElementTo(e.m_strName, full))
                 return Fail(CStream::WriteErrorText);
 
-    // Tools without an item keep their streams byte for byte.
-    for (size_t i = 0; i < m_Tools.size(); ++i) {
-        if (m_Tools[i].IsValid())
-            continue;
-        bool copied = true;
-        if (targetFull.IsAttached() && targetFull.IsStream(names[i]))
-            copied = targetFull.CopyElementTo(names[i], full);
-        else if (sourceFull.IsAttached() && sourceFull.IsStream(names[i]))
-            copied = sourceFull.CopyElementTo(names[i], full);
-        if (!copied)
+    // Tools without an item, and streams no listed tool named, keep their
+    // streams byte for byte.
+    auto carry = [&](const CString& name) {
+        if (targetFull.IsAttached() && targetFull.IsStream(name))
+            return targetFull.CopyElementTo(name, full);
+        if (sourceFull.IsAttached() && sourceFull.IsStream(name))
+            return sourceFull.CopyElementTo(name, full);
+        return true;
+    };
+    for (size_t i = 0; i < m_Tools.size(); ++i)
+        if (!m_Tools[i].IsValid() && !carry(names[i]))
             return Fail(CStream::WriteErrorText);
-    }
+    for (const CString& name : m_Unlisted)
+        if (!Listed(names, name) && !carry(name))
+            return Fail(CStream::WriteErrorText);
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.
         CTool tool = m_Tools[i];

@@ -72,6 +72,10 @@ public:
     // missing, unreadable or corrupt; the list is then empty, and a file that
     // exists but could not be read is never replaced by a later Save. When a
     // tool's data cannot be read, the text names the tool and its stream.
+    // A project that opens with design tools left without an item, or with
+    // streams no listed tool names (a renamed stream), says which (key and
+    // stream, message sink); their streams are kept as they are at the next
+    // save.
     bool Load();
     // Why the last Save or Load failed.
     const CString& GetErrorText() const { return m_strError; }
@@ -88,6 +92,9 @@ private:
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();
     bool Fail(const char* text);
+    // Tells the engineer which tools of the project just read were not
+    // loaded (names: the stream names the list gave).
+    void ReportNotLoaded(const std::vector<CString>& names) const;
     // grew: a tool was added to the list while it was written.
     bool WriteFile(const CString& tmpPath, bool& grew);
 
@@ -102,5 +109,8 @@ private:
     CString m_strSourceFile;
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
+    // Streams of "Tools.Full" that no listed tool named when the project was
+    // read: another tool's data under a damaged name, kept byte for byte.
+    std::vector<CString> m_Unlisted;
     CString m_strError;
 };

@@ -30,6 +30,13 @@ double FarthestY(const CRt2D& r)
     return std::max(std::fabs(r.top.toD()), std::fabs(r.bottom.toD()));
 }
 
+// A section modulus (or a ratio like it) of a section without extent is 0,
+// as its other empty properties are, never 0 / 0.
+double Ratio(double num, double den)
+{
+    return den > 0.0 ? num / den : 0.0;
+}
+
 CMats* ProjectMats()
 {
     return GetLibData<CMats>(kToolMats);
@@ -323,13 +330,12 @@ void CSecBase::GenMechanic() const
     const double ix = m_Data[SEC_IX].toD(), iy = m_Data[SEC_IY].toD(), a = m_Data[SEC_A].toD();
     const double ymax = FarthestY(r), xmax = FarthestX(r);
     const double h = r.Height().toD(), w = r.Width().toD();
-    auto ratio = [](double num, double den) { return den > 0.0 ? num / den : 0.0; };
-    m_Data[SEC_WX] = ratio(ix, ymax);
-    m_Data[SEC_WXMAX] = ratio(ix, h - ymax);
-    m_Data[SEC_WY] = ratio(iy, xmax);
-    m_Data[SEC_WYMAX] = ratio(iy, w - xmax);
-    m_Data[SEC_IXR] = std::sqrt(ratio(ix, a));
-    m_Data[SEC_IYR] = std::sqrt(ratio(iy, a));
+    m_Data[SEC_WX] = Ratio(ix, ymax);
+    m_Data[SEC_WXMAX] = Ratio(ix, h - ymax);
+    m_Data[SEC_WY] = Ratio(iy, xmax);
+    m_Data[SEC_WYMAX] = Ratio(iy, w - xmax);
+    m_Data[SEC_IXR] = std::sqrt(Ratio(ix, a));
+    m_Data[SEC_IYR] = std::sqrt(Ratio(iy, a));
 }
 
 CReal CSecBase::GetMechanic(int id) const
@@ -346,8 +352,8 @@ CReal CSecBase::GetMechanic(int id) const
     case SEC_IX: return g.GetIx(kSecLayer);
     case SEC_IY: return g.GetIy(kSecLayer);
     case SEC_IXY: return g.GetIxy(kSecLayer);
-    case SEC_WX: return g.GetIx(kSecLayer).toD() / FarthestY(g.GetRt2D(kSecLayer));
-    case SEC_WY: return g.GetIy(kSecLayer).toD() / FarthestX(g.GetRt2D(kSecLayer));
+    case SEC_WX: return Ratio(g.GetIx(kSecLayer).toD(), FarthestY(g.GetRt2D(kSecLayer)));
+    case SEC_WY: return Ratio(g.GetIy(kSecLayer).toD(), FarthestX(g.GetRt2D(kSecLayer)));
     case SEC_IXR: return g.Getix(kSecLayer);
     case SEC_IYR: return g.Getiy(kSecLayer);
     case SEC_SX: return g.GetSx(kSecLayer);

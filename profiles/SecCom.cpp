@@ -458,8 +458,10 @@ void CSecCom::GenMechanic() const
         m_Data[id] = GetMechanic(id);
     const double ix = m_Data.Value(SEC_IX).toD(), iy = m_Data.Value(SEC_IY).toD();
     const double a = m_Data.Value(SEC_A).toD();
-    m_Data[SEC_WX] = ix / g.GetYmax(sec).toD();
-    m_Data[SEC_WY] = iy / g.GetXmax(sec).toD();
+    // An outline with no extent on a side has no modulus there: 0, not 0 / 0.
+    const double ymax = g.GetYmax(sec).toD(), xmax = g.GetXmax(sec).toD();
+    m_Data[SEC_WX] = ymax > 0.0 ? ix / ymax : 0.0;
+    m_Data[SEC_WY] = xmax > 0.0 ? iy / xmax : 0.0;
     m_Data[SEC_IXR] = std::sqrt(ix / a);
     m_Data[SEC_IYR] = std::sqrt(iy / a);
 }

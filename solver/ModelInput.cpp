@@ -1,6 +1,8 @@
 // Reading of the analysis input file prefix + "dat".
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -66,17 +68,23 @@ public:
 
   // Reals are single precision in the file; the model keeps them widened.
   // What single precision cannot hold ("nan", "inf", 1e39) is no value: it
-  // would turn every result it touches into no number at all.
+  // would turn every result it touches into no number at all. Only the
+  // decimal forms the file is written in are read, in the "C" locale
+  // whatever the process's: a hexadecimal float (0x1p127) or a number
+  // running into letters is no value of this file.
   double Real(const std::string& what)
   {
     SkipWs();
-    char* end = nullptr;
-    float v = std::strtof(p_, &end);
-    if (end == p_)
+    const char* start = p_;
+    if (*start == '+' && (std::isdigit(static_cast<unsigned char>(start[1])) || start[1] == '.'))
+      ++start;
+    float v = 0.0f;
+    const std::from_chars_result r = std::from_chars(start, text_.c_str() + text_.size(), v);
+    if (r.ptr == start || std::isalnum(static_cast<unsigned char>(*r.ptr)) || *r.ptr == '.' || *r.ptr == '_')
       Fail("无法读取实数（" + what + "）");
-    if (!std::isfinite(v))
+    if (r.ec != std::errc() || !std::isfinite(v))
       Fail("实数不是有限数值或超出单精度范围（" + what + "）");
-    p_ = end;
+    p_ = r.ptr;
     return static_cast<double>(v);
   }
 

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kUnitsPerPixel = 2540.0 / CTextMetrics::kPixelsPerInch;
+// Taller than any screen or printed page.
+constexpr double kMaxTextPixels = 16384.0;
 constexpr double kPi = 3.14159265358979323846;
 
 double Degrees(double radians)
@@ -215,11 +217,17 @@ void CQtRenderDevice::TextOut(int32_t x, int32_t y, const std::string& utf8, con
 {
     if (!m_pPainter || utf8.empty())
         return;
+    // The height may come from a degenerate drawing (a zero scale): taken as
+    // a double, so the most negative height has a size too, and a text taller
+    // than any page is not drawn.
+    const double height = ToPixels(std::fabs(static_cast<double>(font.height)));
+    if (!(height <= kMaxTextPixels))
+        return;
     QFont qfont;
     QStringList families = MetricFamilies();
     if (!families.isEmpty())
         qfont.setFamilies(families);
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(ToPixels(std::abs(font.height))))));
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
     qfont.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     qfont.setItalic(font.italic);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "CommaLocale.h"
 #include "Real.h"
@@ -90,15 +92,27 @@ TEST_F(RealTest, MixedFormsWithDouble)
     EXPECT_TRUE(1.01 > a);
 }
 
+// No number stands in no order: a check written "value <= limit" must not
+// pass a NaN stress, on either side and in the mixed forms with double.
 TEST_F(RealTest, NaNComparesFalseForEqualityAndOrder)
 {
-    Relations r = Of(std::nan(""), 1.0);
-    EXPECT_FALSE(r.eq);
-    EXPECT_TRUE(r.ne);
-    EXPECT_FALSE(r.lt);
-    EXPECT_FALSE(r.gt);
-    EXPECT_TRUE(r.le);
-    EXPECT_TRUE(r.ge);
+    const double nan = std::nan("");
+    const Relations none = {false, true, false, false, false, false};
+    for (const auto& [a, b] : {std::pair{nan, 1.0}, {1.0, nan}, {nan, nan}}) {
+        const Relations r = Of(a, b);
+        EXPECT_EQ(std::tie(r.eq, r.ne, r.lt, r.gt, r.le, r.ge),
+                  std::tie(none.eq, none.ne, none.lt, none.gt, none.le, none.ge))
+            << a << " vs " << b;
+        EXPECT_FALSE(CReal(a) <= b);
+        EXPECT_FALSE(CReal(a) >= b);
+        EXPECT_FALSE(a <= CReal(b));
+        EXPECT_FALSE(a >= CReal(b));
+    }
+    // Infinities keep their order.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(CReal(205.0) <= inf);
+    EXPECT_FALSE(CReal(inf) <= 205.0);
+    EXPECT_TRUE(-inf <= CReal(205.0));
 }
 
 TEST_F(RealTest, Arithmetic)

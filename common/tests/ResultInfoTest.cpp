@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <regex>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,25 @@ TEST(ResultInfo, PrintedRelationAgreesWithTheVerdict) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Line(c.value, c.limit, c.rel), c.line) << c.value << c.rel << c.limit;
+}
+
+// A value or limit that is no finite number fails the row under every
+// relation, and the book says so: a net-section factor of 0 gives a stress of
+// -nan, which used to print "-nan≤205，合格！".
+TEST(ResultInfo, NonFiniteValuesAndLimitsFailEveryRelation) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  const double bad[] = {nan, -nan, inf, -inf};
+  for (const char* rel : {"≤", "<", "≥", ">", "=", "≠", "~"}) {
+    for (double b : bad) {
+      for (const auto& [value, limit] : {std::pair{b, 205.0}, {150.0, b}, {b, b}}) {
+        SCOPED_TRACE(std::to_string(value) + rel + std::to_string(limit));
+        EXPECT_FALSE(CResultInfo::Holds(value, limit, rel));
+        const std::string line = Line(value, limit, rel);
+        EXPECT_NE(line.find("，不合格！"), std::string::npos) << line;
+        EXPECT_EQ(line.find("，合格！"), std::string::npos) << line;
+      }
+    }
+  }
 }
 
 TEST(ResultInfo, NullWriterAndRecordFields) {

@@ -477,6 +477,110 @@ TEST_F(Project, SavingKeepsTheProjectsModeAndANewProjectGetsTheUsersDefault)
     umask(old);
 }
 
+// A stream renamed in the file's directory, or one whose key was damaged:
+// the tool cannot be loaded, the engineer is told which (key and stream) when
+// the project opens, and the next save keeps the stream byte for byte (it
+// used to vanish without a word and be destroyed by the save).
+TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
+{
+    AddDesign(tools, 206, "purlin", "span 6000");
+    AddDesign(tools, 0, "I section", "I 400");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    tools.SetFileName(path.string());
+    const Bytes good = FileBytes(path);
+
+    // Names in the directory are UTF-16; the stream begins with its key.
+    auto utf16 = [](const std::string& a) {
+        std::string w;
+        for (char c : a)
+            w += std::string{c, '\0'};
+        return w;
+    };
+    const std::string key = std::string("\x0c\0\0\0", 4) + "Steel.Purlin";
+    const struct {
+        const char* what;
+        std::string from, to;
+        std::string said;      // the tools named, after the heading
+        const char* stream;    // the damaged stream as it stays in the file
+    } cases[] = {
+        {"stream renamed", utf16("1.Steel.Purlin"), utf16("1.Steel.Purlim"),
+         "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin\n工具：Steel.Purlin\n数据流：1.Steel.Purlim", "1.Steel.Purlim"},
+        {"key damaged", key, std::string("\x0c\0\0\0", 4) + "Steel.Purlix",
+         "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin", "1.Steel.Purlin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes damaged = good;
+        const auto at = std::search(damaged.begin(), damaged.end(), c.from.begin(), c.from.end());
+        ASSERT_NE(at, damaged.end());
+        std::copy(c.to.begin(), c.to.end(), at);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
+        const OleDump before = Dump();
+        const std::string stream = std::string("Tools/Tools.Full/") + c.stream;
+        ASSERT_EQ(before.streams.count(stream), 1u);
+
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), "以下工具未能载入，其数据在保存项目时原样保留：" + c.said);
+        EXPECT_TRUE(tools.GetFromID(2).IsValid()) << "the other tool loads";
+
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        const OleDump after = Dump();
+        ASSERT_EQ(after.streams.count(stream), 1u);
+        EXPECT_EQ(after.streams.at(stream), before.streams.at(stream));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/2.Sec.Base.I"), before.streams.at("Tools/Tools.Full/2.Sec.Base.I"));
+        tools.UnInitial();
+        tools.SetFileName(path.string());
+    }
+}
+
+// A save through a symbolic link replaces the file it points at, from beside
+// that file and with its mode, and the link stays; a dangling link names the
+// file to create, unless its folder does not exist.
+TEST_F(Project, SavingThroughASymbolicLinkWritesItsTarget)
+{
+    const fs::path real = root / "real";
+    fs::create_directory(real);
+    const fs::path target = real / "p.qvt";
+    tools.SetFileName(target.string());
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    const std::vector<std::string> realBefore = FolderNames(real);
+
+    const fs::path link = root / "link.qvt";
+    fs::create_symlink("real/p.qvt", link);
+    tools.SetFileName(link.string());
+    AddDesign(tools, 206, "purlin 2", "span 7500");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_TRUE(fs::is_symlink(link));
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FolderNames(real), realBefore) << "no temporary file left";
+    const OleDump d = ReadWithOlefile(target, root);
+    EXPECT_EQ(d.streams.count("Tools/Tools.Full/3.Steel.Purlin"), 1u);
+
+    // Dangling, into a folder that exists: the target is made.
+    const fs::path fresh = root / "fresh.qvt";
+    fs::create_symlink(real / "new.qvt", fresh);
+    tools.SetFileName(fresh.string());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_TRUE(fs::is_symlink(fresh));
+    EXPECT_EQ(ReadWithOlefile(real / "new.qvt", root).streams.count("Tools/Tools.Full/3.Steel.Purlin"), 1u);
+
+    // Dangling, into a folder that does not exist: refused as a failed save.
+    const fs::path lost = root / "lost.qvt";
+    fs::create_symlink(root / "none" / "p.qvt", lost);
+    tools.SetFileName(lost.string());
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText(), kWriteError);
+    EXPECT_TRUE(fs::is_symlink(lost));
+    EXPECT_FALSE(fs::exists(root / "none"));
+}
+
 TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
 {
     CTool purlin = AddDesign(tools, 206, "purlin", "span 6000");

@@ -778,3 +778,17 @@ TEST(SecComFixed, TurnedAndOffsetMembersFillTheirRectangles)
         EXPECT_NEAR(drawn.Height().toD(), c->GetRt2D().Height().toD(), 1e-6) << c->GetType();
     }
 }
+
+// A new "other" combination or tapered section has no outline yet: its
+// moduli are 0 like its area, not 0 / 0 (Wx was -nan).
+TEST(SecCom, NewSectionsWithoutAnOutlineHaveFiniteModuli)
+{
+    for (const char* key : {"Sec.Com.OtherCom", "Sec.Base.Taper"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(CString(key)));
+        const CSecBase* sec = dynamic_cast<const CSecBase*>(obj.get());
+        ASSERT_NE(sec, nullptr);
+        for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_WY, SEC_WXMAX, SEC_WYMAX, SEC_IXR, SEC_IYR})
+            EXPECT_EQ(sec->Get(id).toD(), 0.0) << id;
+    }
+}

@@ -76,6 +76,10 @@ TEST(ModelInputTest, RefusalsNameFileLineAndField)
       {3, "2, 1e39, 0, 0, 0", 3, "节点坐标第1项"},
       {12, "1, NAN, 8e7, 0.3, 0.01, 0.005, 0.005, 1e-5, 1e-4, 1e-4, 0, 0, 0", 12, "截面第1项"},
       {13, "1, 1, 2, 0, 1, 0, 0, 0, 1, infinity", 13, "惯性矩放大系数"},
+      // Only the decimal forms the file is written in: a hexadecimal float
+      // was read as a damping ratio of 1.7e38.
+      {1, "2, 1, 1, 2, 1, 2, 3\n0.08, 0.45, 0.9, 6, 2, 1, 1, 1e-6, 0x1p127, 0\n0", 2, "阻尼比"},
+      {1, "2, 1, 1, 2, 1, 2, 3\n0.08, 0.45, 0.9, 6, 2, 1, 1, 1e-6, 0.05x, 0\n0", 2, "阻尼比"},
       // Kinds and counts outside what the model can hold.
       {1, "2, 1, 1, 3, 1, 2, 3", 1, "计算类型"},
       {1, "2, 1, 1, 1, 1, 2, 3\n0, 1e-6", 2, "振型数"},

@@ -17,7 +17,11 @@ CRBraceDesign::CRBraceDesign()
 {
     m_SpanLen.assign(1, 6000.0);
     m_SpanNum.assign(1, 4);
-    Generate();
+    GenerateLines();
+    // Every bar in, the nodes built; no analysis until the design runs.
+    SetRigid(true);
+    PrePare();
+    m_bDiagonalsPending = !m_bRigid;
     GuideForce();
 }
 
@@ -28,6 +32,7 @@ CRBraceDesign& CRBraceDesign::operator=(const CRBraceDesign& other)
     CBraceDesign::operator=(other);
     m_MuZ = other.m_MuZ;
     m_ShareHeight = other.m_ShareHeight;
+    m_bDiagonalsPending = other.m_bDiagonalsPending;
     return *this;
 }
 
@@ -48,6 +53,12 @@ int CRBraceDesign::PanelCount() const
 }
 
 void CRBraceDesign::Generate()
+{
+    GenerateLines();
+    SetRigidBrace();
+}
+
+void CRBraceDesign::GenerateLines()
 {
     std::vector<CBraceLine> old;
     old.swap(m_Lines);
@@ -83,7 +94,14 @@ void CRBraceDesign::Generate()
         for (size_t i = 0; i < old.size(); ++i)
             if (old[i].GetSec())
                 m_Lines[i].SetSec(static_cast<CSecBase*>(old[i].GetSec()->Clone()));
-    SetRigidBrace();
+}
+
+void CRBraceDesign::Design()
+{
+    if (m_bDiagonalsPending && !m_bRigid)
+        SetRigidBrace();
+    m_bDiagonalsPending = false;
+    CBraceDesign::Design();
 }
 
 void CRBraceDesign::GuideForce()
@@ -131,6 +149,7 @@ void CRBraceDesign::PrePare()
 
 void CRBraceDesign::SetRigidBrace()
 {
+    m_bDiagonalsPending = false;
     if (m_bRigid) {
         PrePare();
         SetRigid(true);
@@ -164,6 +183,8 @@ void CRBraceDesign::Load(CStream& ar)
     CBraceDesign::Load(ar);
     ar >> m_MuZ >> m_ShareHeight;
     LoadSeism(ar);
+    // The stored bars carry the diagonals found when it was designed.
+    m_bDiagonalsPending = false;
 }
 
 void CRBraceDesign::OutputHead()

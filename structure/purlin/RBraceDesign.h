@@ -21,6 +21,9 @@ public:
     bool operator==(const CRBraceDesign& other) const;
     bool operator!=(const CRBraceDesign& other) const { return !(*this == other); }
 
+    // A new flexible system finds its compressed diagonals first (see
+    // SetRigidBrace), then the check run of the bracing design.
+    void Design() override;
     void OutputHead() override;
     void SetRigidBrace() override;
     void Save(CStream& ar) override;
@@ -40,4 +43,11 @@ public:
 private:
     // The number of panels: the counts of the span groups above 0.
     int PanelCount() const;
+    // The bars of the span groups, with the default sections.
+    void GenerateLines();
+
+    // A new design is not analysed while it is made (it may be made while a
+    // project loads, with a damaged library): a flexible system finds its
+    // compressed diagonals when it first runs.
+    bool m_bDiagonalsPending = false;
 };

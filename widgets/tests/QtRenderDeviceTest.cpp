@@ -3,6 +3,7 @@
 // pixel, text placed by its alignment flags.
 #include "WidgetsTestSupport.h"
 
+#include <climits>
 #include <cmath>
 
 #include "QtRenderDevice.h"
@@ -114,6 +115,21 @@ TEST(QtRenderDevice, TextAlignmentPlacesTheInk)
         c.Done();
         EXPECT_GT(c.RedIn(k.inked), 10);
         EXPECT_EQ(c.RedIn(k.clear), 0);
+    }
+}
+
+// A degenerate drawing can hand over the most negative height: it was
+// negated as an int (undefined). No text that tall fits any canvas.
+TEST(QtRenderDevice, ExtremeTextHeightsDrawNothingAndNeverOverflow)
+{
+    for (int32_t h : {INT32_MIN, INT32_MAX, -static_cast<int32_t>(20000 * kUnits)}) {
+        SCOPED_TRACE(h);
+        SRenderFont font;
+        font.height = h;
+        SCanvas c;
+        c.dev.TextOut(SCanvas::X(100), SCanvas::Y(100), "ABC", font, 0);
+        c.Done();
+        EXPECT_EQ(c.RedIn(QRect(0, 0, 200, 200)), 0);
     }
 }
 

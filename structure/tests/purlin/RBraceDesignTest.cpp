@@ -135,7 +135,6 @@ TEST_F(RBraceDesignTest, RegenerationKeepsSectionsAndSupportsUnlessThePanelsChan
 TEST_F(RBraceDesignTest, DefaultFlexibleTrussMatchesTheStaticsOfItsTensionDiagonals)
 {
     bracetest::Open<CRBraceDesign> d;
-    ASSERT_TRUE(d.IsAnalysed()) << d.GetCalcFailure().c_str();
     d.Design();
     ASSERT_TRUE(d.IsAnalysed()) << d.GetCalcFailure().c_str();
     const double B = 6000;
@@ -175,10 +174,35 @@ TEST_F(RBraceDesignTest, DefaultFlexibleTrussMatchesTheStaticsOfItsTensionDiagon
     }
 }
 
+// A design is made while its project loads, where an analysis (and the
+// engine's message on a damaged library) has no place: the flexible system
+// finds its compressed diagonals when the design runs.
+TEST_F(RBraceDesignTest, ANewDesignIsAnalysedOnlyWhenItRuns)
+{
+    CMessageCollector said;
+    CRBraceDesign d;
+    EXPECT_FALSE(d.IsAnalysed());
+    EXPECT_TRUE(d.GetCalcFailure().IsEmpty());
+    EXPECT_TRUE(said.Texts().empty()) << said.Joined().c_str();
+    int active = 0;
+    for (const CBraceLine& l : d.m_Lines)
+        active += l.m_nType == 3 && l.m_bActive ? 1 : 0;
+    EXPECT_EQ(active, 8);
+
+    CRBraceDesign copy(d);
+    for (CRBraceDesign* run : {&d, &copy}) {
+        run->Design();
+        ASSERT_TRUE(run->IsAnalysed()) << run->GetCalcFailure().c_str();
+        active = 0;
+        for (const CBraceLine& l : run->m_Lines)
+            active += l.m_nType == 3 && l.m_bActive ? 1 : 0;
+        EXPECT_EQ(active, 4) << "one tension diagonal per panel";
+    }
+}
+
 TEST_F(RBraceDesignTest, AFailedAnalysisLeavesNoCheckValuesAndSaysWhy)
 {
     CRBraceDesign d;
-    ASSERT_TRUE(d.IsAnalysed());
     d.Design();
     ASSERT_TRUE(d.IsAnalysed());
     // Without supports the truss is a mechanism: the engine refuses it.
@@ -242,9 +266,9 @@ TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
     const bracetest::SDxf model = bracetest::Export(d.GetGraph(true, 0));
     EXPECT_EQ(model.errors, 0);
     EXPECT_EQ(model.fixes, 0);
-    // 21 bars, 4 of them switched off; bars numbered in a picture.
-    EXPECT_EQ(model.counts.at("LINE@Brace"), 17);
-    EXPECT_EQ(model.counts.at("LINE@BraceDot"), 4);
+    // 21 bars, all in until the design runs; bars numbered in a picture.
+    EXPECT_EQ(model.counts.at("LINE@Brace"), 21);
+    EXPECT_EQ(model.counts.count("LINE@BraceDot"), 0u);
     EXPECT_TRUE(bracetest::HasText(model, "21"));
     EXPECT_EQ(model.counts.at("LINE@Support"), 6);
     // Five load arrows, each a shaft and a head of three edges, with their
@@ -261,6 +285,10 @@ TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
 
     d.Design();
     ASSERT_TRUE(d.IsAnalysed());
+    // The run switched the 4 compressed diagonals off.
+    const bracetest::SDxf designed = bracetest::Export(d.GetGraph(true, 0));
+    EXPECT_EQ(designed.counts.at("LINE@Brace"), 17);
+    EXPECT_EQ(designed.counts.at("LINE@BraceDot"), 4);
     const bracetest::SDxf forces = bracetest::Export(d.GetGraph(true, 2));
     EXPECT_EQ(forces.errors, 0);
     EXPECT_EQ(forces.counts.count("LINE@Force"), 0u);
