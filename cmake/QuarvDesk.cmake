@@ -49,6 +49,14 @@ function(qd_add_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+  if(QD_SANITIZE)
+    # The test bodies' own objects carry AddressSanitizer alone and line
+    # tables only: the libraries under test keep both sanitizers and full
+    # debug information, and the undefined-behaviour checks of the assertion
+    # macros would nearly double the tests' compile time. The executable
+    # still links both runtimes for the libraries.
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined -g1)
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     QD_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
