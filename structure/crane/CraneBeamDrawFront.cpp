@@ -206,7 +206,7 @@ int CCraneBeamDesign::GenSRibGraph(const CReal& xa, const CReal& xb, int type) c
     const CReal tV = PlateT(GetVRib()), tS = PlateT(GetSRib());
     const CReal l = xb - xa;
     // Without a spacing of at least a millimetre the panel is not divided.
-    const int m = m_SRibA >= kMinShortSpacing ? static_cast<int>(std::trunc((l / m_SRibA).toD())) : 0;
+    const int m = m_SRibA >= kMinShortSpacing ? StepCount(l, m_SRibA) : 0;
     if (m > 1) {
         const CReal step = l / static_cast<double>(m);
         CReal x = xa;
