@@ -10,6 +10,7 @@
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
 #include "GEnv.h"
+#include "Output.h"
 #include "SecBase.h"
 #include "StructTestUtil.h"
 
@@ -263,4 +264,46 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     d.m_bCtrl = 0;
     EXPECT_TRUE(d.GetCtrlGraph());
     EXPECT_EQ(d.GetCurGraph().get(), own);
+}
+
+// The pictures of the book as the rasteriser gets them: no two texts'
+// boxes (measured by the text metrics service) overlap, and none leaves the
+// picture, for one crane, identical cranes and different cranes.
+TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int64_t crane2;
+        int support;
+    } cases[] = {{"one crane", 0, 37, 0}, {"identical cranes", 1, 37, 1}, {"different cranes", 2, 48, 2},
+                 {"heavy crane 2", 2, 53, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_nCraneMode = c.mode;
+        d.m_nSupport = c.support;
+        CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
+        d.SetCrane(crane2, 1);
+        d.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Beta[1] = crane2->GetHFactor();
+        d.Design();
+        cranetest::TextRecorder recorder;
+        structtest::TempDir folder;
+        {
+            COutput out;
+            ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()),
+                                       COutput::MODE_CREATE));
+            d.Output(&out);
+            ASSERT_TRUE(out.Close());
+        }
+        ASSERT_GE(recorder.pictures.size(), 4u);
+        for (size_t i = 0; i < recorder.pictures.size(); ++i) {
+            const cranetest::Picture& p = *recorder.pictures[i];
+            EXPECT_FALSE(p.texts.empty()) << i;
+            for (const std::string& fault : cranetest::TextFaults(p))
+                ADD_FAILURE() << "picture " << i << " (" << p.width << "×" << p.height << "): " << fault;
+        }
+    }
 }
