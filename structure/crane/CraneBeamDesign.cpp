@@ -405,7 +405,9 @@ void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
 bool CCraneBeamDesign::SpanIsSound(CString& message) const
 {
     // The load page's own bounds, for a design whose span never passed it.
-    if (!std::isfinite(m_Span.toD()) || !(m_Span >= kSpanLeast) || m_Span > kSpanMost) {
+    // Plain comparisons: within the real tolerance a zero span would pass.
+    const double span = m_Span.toD();
+    if (!std::isfinite(span) || !(span >= kSpanLeast) || span > kSpanMost) {
         message.Format("吊车梁跨度(mm)为%g，必须大于0且不大于%.0f！", m_Span.toD(), kSpanMost);
         return false;
     }

@@ -54,6 +54,15 @@ const CResultInfo* FindRow(const CCraneBeamDesign& d, const char* item)
     return nullptr;
 }
 
+// A number as the book writer prints it at 3 decimals.
+std::string Num(double v)
+{
+    return TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        o << CReal(v);
+    });
+}
+
 // A copy of crane i of the design with another duty and hook.
 void Duty(CraneProbe& d, int i, int grade, int hook)
 {
@@ -646,8 +655,8 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
         EXPECT_NEAR(d.CheckPartPress().toD(), sc / 215.0, 1e-9);
         d.m_pOutput = nullptr;
     });
-    EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215.000")) << text;
-    EXPECT_TRUE(Has(text, CString::Formatted("ξ=σc/f=%.3f/215.000=%.3f", sc, sc / 215.0).str())) << text;
+    EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215 N/mm")) << text;
+    EXPECT_TRUE(Has(text, "ξ=σc/f=" + Num(sc) + "/215=" + Num(sc / 215.0))) << text;
     // A web at σc 231.5 fails by the code: 231.5/215 = 1.077.
     d.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
     d.CalNetMechanics();
@@ -698,7 +707,7 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
         d.m_pOutput = nullptr;
     });
     std::printf("fatigue range of the 15 m beam: %.2f N/mm2\n", ds);
-    EXPECT_TRUE(Has(text, CString::Formatted("=%.3f kN*m", Mk * 1e-6).str())) << text;
+    EXPECT_TRUE(Has(text, "=" + Num(Mk * 1e-6) + " kN*m")) << text;
     EXPECT_FALSE(Has(text, "自重作用下跨中弯矩")) << text;
     const CResultInfo* rib = FindRow(d, "肋端金属应力幅(N/mm2)");
     ASSERT_TRUE(rib);
@@ -737,12 +746,12 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->m_nKey1, 3);
     EXPECT_NEAR(std::stod(r->m_strValue.str()), Vd / Ace / 325.0, 0.006);
-    EXPECT_TRUE(Has(text, CString::Formatted("=%.3f/%.3f/325.000=%.3f", Vd, Ace, Vd / Ace / 325.0).str())) << text;
-    EXPECT_TRUE(Has(text, CString::Formatted("加劲肋截面惯性矩：If=%.3f^3×", 2.0 * bs + tw).str())) << text;
+    EXPECT_TRUE(Has(text, "=" + Num(Vd) + "/" + Num(Ace) + "/325=" + Num(Vd / Ace / 325.0))) << text;
+    EXPECT_TRUE(Has(text, "加劲肋截面惯性矩：If=" + Num(2.0 * bs + tw) + "^3×")) << text;
     const double be = 15.0 * tw, br = (d.m_FSBanB.toD() - t) / 2.0;
     const double bw = d.m_FSBanB.toD() < 2.0 * be + t ? be + br : 2.0 * be;
     const double I = bw * tw * tw * tw / 12.0 + t * std::pow(2.0 * bs + tw, 3) / 12.0;
-    EXPECT_TRUE(Has(text, CString::Formatted("/12=%.3f mm^4", I).str())) << text;
+    EXPECT_TRUE(Has(text, "/12=" + Num(I) + " mm^4")) << text;
     // The design widens the stiffener until its ends bear too.
     d.m_bUserForce = 1;
     d.m_UserVd = 2.5e6;

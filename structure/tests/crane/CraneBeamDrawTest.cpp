@@ -302,6 +302,9 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         for (size_t i = 0; i < recorder.pictures.size(); ++i) {
             const cranetest::Picture& p = *recorder.pictures[i];
             EXPECT_FALSE(p.texts.empty()) << i;
+            if (getenv("QD_DUMP"))
+                for (const auto& t : p.texts)
+                    printf("P%zu %s [%.0f %.0f %.0f %.0f]\n", i, t.text.c_str(), t.x0, t.y0, t.x1, t.y1);
             for (const std::string& fault : cranetest::TextFaults(p))
                 ADD_FAILURE() << "picture " << i << " (" << p.width << "×" << p.height << "): " << fault;
         }

@@ -698,8 +698,7 @@ TEST_F(CraneBeamTest, MaximumMomentOfRandomRowsMatchesAScan)
             const bool inGroup = static_cast<int>(j) >= pos.m_nFirst && static_cast<int>(j) <= pos.m_nLast;
             // Exactly the group stands on the span (a wheel on a support
             // carries nothing either way).
-            if (x[j] > 1e-3 && x[j] < l - 1e-3)
-                EXPECT_TRUE(inGroup) << j;
+            EXPECT_TRUE(inGroup || x[j] <= 1e-3 || x[j] >= l - 1e-3) << j;
             if (!inGroup)
                 continue;
             const double a = std::min(x[pos.m_nKey], x[j]), b = std::max(x[pos.m_nKey], x[j]);
