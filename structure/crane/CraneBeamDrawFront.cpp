@@ -258,9 +258,10 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
         HDim(mani, s, el + wL * 0.5, m_Panels[1].m_F, Yc, Dc, Len(m_Panels[1].m_F - el - wL * 0.5));
+        // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
-        for (const PartStableInfo& r : m_Panels)
-            xs.push_back(r.m_F);
+        for (size_t i = 1; i < m_Panels.size(); ++i)
+            xs.push_back(m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
         HDim(mani, s, xs.back(), L - er, Yc, Dc, Len(L - er - xs.back()), 0);
