@@ -353,8 +353,9 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
             }
         }
         const CReal xr = L * s.sx + th * 0.2;
+        // The plate's text below it: above it stands the end height.
         if (m_nSupport != 1)
-            VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 0);
+            VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 10);
         else
             VDim(mani, s, xr, yb, yb - ef, th * 1.5, Len(ef), 8);
     }

@@ -302,11 +302,38 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         for (size_t i = 0; i < recorder.pictures.size(); ++i) {
             const cranetest::Picture& p = *recorder.pictures[i];
             EXPECT_FALSE(p.texts.empty()) << i;
-            if (getenv("QD_DUMP"))
-                for (const auto& t : p.texts)
-                    printf("P%zu %s [%.0f %.0f %.0f %.0f]\n", i, t.text.c_str(), t.x0, t.y0, t.x1, t.y1);
             for (const std::string& fault : cranetest::TextFaults(p))
                 ADD_FAILURE() << "picture " << i << " (" << p.width << "×" << p.height << "): " << fault;
+        }
+    }
+}
+
+// The construction drawing's views and sections: no two texts overlap (the
+// section titles over the flange widths, the plate under the end height),
+// for flat, protruding and both supports, with and without reduced ends.
+TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
+{
+    struct Case {
+        const char* name;
+        int support, varEnd, endType;
+    } cases[] = {{"flat", 0, 0, 0}, {"protruding", 1, 0, 0}, {"both", 2, 0, 0}, {"protruding, reduced", 1, 1, 0},
+                 {"both, reduced", 2, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_nSupport = c.support;
+        d.m_bVarEnd = c.varEnd;
+        d.m_nEndType = c.endType;
+        d.Design();
+        CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+        for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {
+            const CGBlock* block = g->GetBlockByName(view);
+            if (!block)
+                continue;
+            std::vector<cranetest::TextBox> boxes;
+            cranetest::CollectTextBoxes(*block, boxes);
+            for (const std::string& fault : cranetest::OverlappingTexts(boxes))
+                ADD_FAILURE() << view << ": " << fault;
         }
     }
 }

@@ -181,6 +181,42 @@ private:
     IRasteriser* m_old;
 };
 
+// Every text of the block and its sub-blocks (the texts a dimension, a
+// section mark or a weld tag makes included) with its box in the drawing,
+// measured through the text style by the text metrics service.
+inline void CollectTextBoxes(const CGBlock& block, std::vector<TextBox>& out)
+{
+    for (const CGEle* e : block.GetChildren()) {
+        if (const CText* t = dynamic_cast<const CText*>(e)) {
+            const CRt2D r = t->GetRt2D();
+            out.push_back({t->GetText().str(), std::min(r.left.toD(), r.right.toD()),
+                           std::min(r.top.toD(), r.bottom.toD()), std::max(r.left.toD(), r.right.toD()),
+                           std::max(r.top.toD(), r.bottom.toD())});
+        } else if (const CGBlock* b = dynamic_cast<const CGBlock*>(e)) {
+            b->GetRt2D();  // an editable block makes its parts first
+            CollectTextBoxes(*b, out);
+        }
+    }
+}
+
+// Pairs of texts whose boxes overlap by more than a tenth of the smaller
+// box's side.
+inline std::vector<std::string> OverlappingTexts(const std::vector<TextBox>& t)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            const double side = std::min(std::min(t[i].y1 - t[i].y0, t[j].y1 - t[j].y0),
+                                         std::min(t[i].x1 - t[i].x0, t[j].x1 - t[j].x0));
+            const double tol = 0.1 * side;
+            const double w = std::min(t[i].x1, t[j].x1) - std::max(t[i].x0, t[j].x0);
+            const double h = std::min(t[i].y1, t[j].y1) - std::max(t[i].y0, t[j].y0);
+            if (w > tol && h > tol)
+                faults.push_back("\"" + t[i].text + "\" overlaps \"" + t[j].text + "\"");
+        }
+    return faults;
+}
+
 // The faults of a picture's texts: pairs whose boxes overlap by more than
 // a pixel each way, and texts that leave the picture.
 inline std::vector<std::string> TextFaults(const Picture& p)
