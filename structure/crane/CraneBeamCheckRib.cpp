@@ -493,7 +493,10 @@ void CCraneBeamDesign::DesignSupport()
     if (m_nSupport != 0) {
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bsf) -> CReal {
-            plate = lib ? lib->SelSBan(bsf / 30.0, steel, false) : CPtr<CSBan>();
+            // Thick enough for its width and for its extension below the
+            // flange, which may be at most twice the plate.
+            const CReal least = Larger(bsf / 30.0, m_PRibExt * 0.5);
+            plate = lib ? lib->SelSBan(least, steel, false) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
             const CReal tp = plate->GetT();

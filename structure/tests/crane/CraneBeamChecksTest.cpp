@@ -791,3 +791,45 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
     CString message;
     EXPECT_TRUE(d.CheckData(message)) << message.str();
 }
+
+// The optimiser's pick, taken as the section dialog takes it (the beam's
+// other parts designed anew), passes every row of the full check, the web
+// bearing under the wheel among them; the same section with the next
+// thinner web is lighter and fails a row.
+TEST_F(CraneBeamTest, OptimisersPickPassesTheFullCheck)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        CraneProbe d;
+        d.m_nCraneMode = mode;
+        d.Design();
+        d.InitSecOpt();
+        d.OptSection();
+        ASSERT_GE(d.m_SecDesigns.size(), 2u);
+        const SEC_DESIGN* pick = &d.m_SecDesigns[1];
+        for (const SEC_DESIGN& c : d.m_SecDesigns)
+            if (c.m_Area < pick->m_Area && &c != &d.m_SecDesigns[0])
+                pick = &c;
+        auto take = [&](CraneProbe& e, const CReal& tw) {
+            SetWeldedI(e, pick->m_H.toD(), pick->m_B1.toD(), pick->m_B2.toD(), tw.toD(), pick->m_Tf1.toD(),
+                       pick->m_Tf2.toD());
+            e.DesignBeam();
+            e.DesignOther();
+            e.Check();
+        };
+        CraneProbe e(d);
+        take(e, pick->m_Tw);
+        for (const CResultInfo& r : e.m_results) {
+            if (r.m_nKey2 == 2)
+                continue;
+            EXPECT_TRUE(r.m_bPassed) << pick->GetDesc().str() << ": " << r.m_strItem.str() << " "
+                                     << r.m_strValue.str() << " " << r.m_strLimit.str();
+        }
+        CraneProbe thinner(d);
+        take(thinner, pick->m_Tw - 2.0);
+        bool fails = false;
+        for (const CResultInfo& r : thinner.m_results)
+            fails = fails || (r.m_nKey2 != 2 && !r.m_bPassed);
+        EXPECT_TRUE(fails) << pick->GetDesc().str();
+    }
+}
