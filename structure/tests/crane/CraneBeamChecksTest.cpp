@@ -671,22 +671,9 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
 TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
 {
     CraneProbe d;
-    CPtr<CCrane> c(new CCrane);
-    c->SetMaxWheelPress(48);
-    c->SetMinWheelPress(14);
-    c->SetHoistLoad(100);
-    c->SetLittleCraneWheight(30);
-    c->SetWheelCount(4);
-    c->SetCraneWidth(8900);
-    c->SetCraneTread1(950);
-    c->SetCraneTread2(6000);
-    c->SetWorkGrade(CCrane::GRADE_A4_A5);
-    for (int i : {0, 1}) {
-        d.SetCrane(c, i);
-        d.m_Mu[i] = c->GetDynFactor();
-        d.m_Alpha[i] = c->GetSwayFactor();
-        d.m_Beta[i] = c->GetHFactor();
-    }
+    const CPtr<CCrane> c = cranetest::FourWheelCrane(48, 14, 100, 30, 8900, 950, 6000, CCrane::GRADE_A4_A5);
+    cranetest::PutCrane(d, c, 0);
+    cranetest::PutCrane(d, c, 1);
     d.m_nCraneMode = 1;
     d.m_Span = 15000;
     d.m_OutLen = 15000;

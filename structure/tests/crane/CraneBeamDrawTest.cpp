@@ -276,13 +276,17 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         int mode;
         int64_t crane2;
         int support;
-    } cases[] = {{"one crane", 0, 37, 0}, {"identical cranes", 1, 37, 1}, {"different cranes", 2, 48, 2},
-                 {"heavy crane 2", 2, 53, 0}};
+        double span;
+    } cases[] = {{"one crane", 0, 37, 0, 12000},       {"identical cranes", 1, 37, 1, 12000},
+                 {"different cranes", 2, 48, 2, 12000}, {"heavy crane 2", 2, 53, 0, 12000},
+                 {"short span", 1, 37, 0, 6000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CraneProbe d;
         d.m_nCraneMode = c.mode;
         d.m_nSupport = c.support;
+        d.m_Span = c.span;
+        d.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
         d.SetCrane(crane2, 1);
         d.m_Mu[1] = crane2->GetDynFactor();

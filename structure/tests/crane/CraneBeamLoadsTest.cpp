@@ -15,6 +15,8 @@
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
+using cranetest::FourWheelCrane;
+using cranetest::PutCrane;
 using cranetest::Row;
 using cranetest::ScanMaxMoment;
 using cranetest::ScanMaxShear;
@@ -590,35 +592,6 @@ TEST_F(CraneBeamTest, GroupTestOfTheMomentSearch)
     EXPECT_TRUE(std::isfinite(V.toD()));
 }
 
-namespace {
-
-// A four-wheel soft-hook crane: wheel loads and weights in t, lengths in mm.
-CPtr<CCrane> FourWheelCrane(double pmax, double pmin, double hoist, double trolley, double width, double c1, double c2,
-                            int grade)
-{
-    CPtr<CCrane> c(new CCrane);
-    c->SetMaxWheelPress(pmax);
-    c->SetMinWheelPress(pmin);
-    c->SetHoistLoad(hoist);
-    c->SetLittleCraneWheight(trolley);
-    c->SetWheelCount(4);
-    c->SetCraneWidth(width);
-    c->SetCraneTread1(c1);
-    c->SetCraneTread2(c2);
-    c->SetWorkGrade(grade);
-    c->SetCraneType(CCrane::CRANE_SOFT_HOOK);
-    return c;
-}
-
-void PutCrane(CraneProbe& d, const CPtr<CCrane>& c, int i)
-{
-    d.SetCrane(c, i);
-    d.m_Mu[i] = c->GetDynFactor();
-    d.m_Alpha[i] = c->GetSwayFactor();
-    d.m_Beta[i] = c->GetHFactor();
-}
-
-} // namespace
 
 // The absolute maximum moment under moving wheels may stand under any wheel,
 // not only next to the group's resultant: worked by a scan of wheel
