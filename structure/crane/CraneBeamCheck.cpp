@@ -5,6 +5,7 @@
 
 #include "CraneBeamDesign.h"
 #include "CraneBeamText.h"
+#include "MessageSink.h"
 #include "Output.h"
 #include "QuarvOutput.h"
 
@@ -108,6 +109,13 @@ int CCraneBeamDesign::ReportCraneNumber() const
 
 void CCraneBeamDesign::Design()
 {
+    // A span from a file or from code that the load page would refuse: the
+    // layout has nothing sound to place, so nothing runs.
+    CString message;
+    if (!SpanIsSound(message)) {
+        QdMessageBox(message, MB_OK | MB_ICONWARNING);
+        return;
+    }
     GuideLoad();
     CalNetMechanics();
     DesignSection();
@@ -161,6 +169,11 @@ bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& pa
 void CCraneBeamDesign::Check()
 {
     m_results.RemoveAll();
+    CString message;
+    if (!SpanIsSound(message)) {
+        m_results.Add(cranebook::TextRow(1, 1, "吊车梁跨度", CString::Formatted("%g", m_Span.toD()), message, false));
+        return;
+    }
     CalNetMechanics();
     CalHeadMechanics();
     CalNetMechanics();
@@ -220,7 +233,7 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
     m_PosVd = positions[index];
     CReal x0 = 0.0;
     const CReal L = CalPSLen(x0);
-    HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图" + name + ")：");
+    HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图Ⅹ)：");
     {
         // The panel's force picture is drawn on the calculation span; the
         // load text below measures that span itself from the beam's span.

@@ -22,9 +22,11 @@ const double kRangeClass4 = 103.0;
 const double kRangeClass5 = 90.0;
 const double kShearRangeClass8 = 59.0;
 
-// The self-weight moment of beam and rail and the moment difference.
+// The ranges the crane causes: the moment and the support shear of the
+// standard load of the crane that governs fatigue, without dynamic factor.
+// Self-weight and the additional dead load are constant and cancel.
 struct FatigueMoments {
-    CReal Wb, Mg, dM;
+    CReal dM, dV;
 };
 
 } // namespace
@@ -34,11 +36,26 @@ namespace {
 FatigueMoments Moments(const CCraneBeamDesign& d)
 {
     FatigueMoments m;
-    const CReal l = d.m_Span;
-    m.Wb = d.GetBeamWheight();
-    m.Mg = 1.2 * 9.8 * (d.m_RailWeight * 0.001 * l * l + m.Wb * l).toD() / 8.0;
-    m.dM = d.GetMaxMvp(nullptr, true) - m.Mg;
+    if (d.m_bUserForce) {
+        m.dM = d.m_UserMvp;
+        m.dV = d.m_UserVp;
+    } else {
+        m.dM = d.m_Mvp * d.m_GFactor;
+        m.dV = d.m_Vp * d.m_GFactor;
+    }
     return m;
+}
+
+// The book lines of the moment range.
+void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoments& m)
+{
+    o << tab << "疲劳验算弯矩差取一台吊车标准荷载(不计动力系数)作用下跨中最大弯矩，自重等恒载不产生应力幅：" << endl;
+    o << tab << tab << "ΔM=g*M" << sub("p") << "=";
+    if (d.m_bUserForce)
+        o << "M" << sub("vp") << "(用户取值)";
+    else
+        o << d.m_GFactor << "×" << d.m_Mvp << "×10" << super("^-6");
+    o << "=" << m.dM * 1e-6 << " kN*m" << endl;
 }
 
 // The allowable range at the stiffener's lower end: class 4, or class 5
@@ -72,14 +89,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
-        o << tab << "吊车梁总重(含加劲肋，端板等)：W" << sub("b") << "=" << m.Wb * 0.001 << " t" << endl;
-        o << tab << "按均布荷载计算，吊车梁与轨道自重作用下跨中弯矩：" << endl;
-        o << tab << tab << "M" << sub("g") << "=1.2*9.8*(W" << sub("t") << "*l*l+W" << sub("b") << "*l)/8" << endl;
-        o << tab << tab << tab << "=1.2×9.8×(" << m_RailWeight << "×" << m_Span << "×" << m_Span << "×10"
-          << super("^-6") << "+" << m.Wb * 0.001 << "×" << m_Span << ")/8×10" << super("^-3") << endl;
-        o << tab << tab << tab << "=" << m.Mg * 1e-6 << " kN*m" << endl;
-        o << tab << "疲劳验算弯矩差：ΔM=M" << sub("vp") << "-M" << sub("g") << "=" << (m.dM + m.Mg) * 1e-6 << "-"
-          << m.Mg * 1e-6 << "=" << m.dM * 1e-6 << " kN*m" << endl;
+        WriteMomentRange(o, *this, m);
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
         o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("y") << "-T" << sub("f2")
           << ")/I" << sub("x") << endl;
@@ -95,10 +105,9 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     AddResult(row, ds, limit, true, true);
 
     if (fillet) {
-        const CReal Vp = GetVp(nullptr, true);
         const CReal B2 = m_Sec->Get(SEC_B2);
         const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
-        const CReal dt = af * Vp * S2 / Ix / 1.4 / m_Hfd;
+        const CReal dt = af * m.dV * S2 / Ix / 1.4 / m_Hfd;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
             Heading(o, 3, "下翼缘与腹板连接角焊缝疲劳计算");
@@ -112,10 +121,17 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << tab << tab << tab << "=" << B2 << "×" << tf2 << "×" << "(" << Cy << "-0.5×" << tf2 << ")×10"
               << super("^-3") << endl;
             o << tab << tab << tab << "=" << S2 * 0.001 << " cm" << super("^3") << endl;
+            o << tab << "疲劳验算剪力差取同一吊车标准荷载作用下支座剪力：" << endl;
+            o << tab << tab << "ΔV=g*V" << sub("p") << "=";
+            if (m_bUserForce)
+                o << "V" << sub("p") << "(用户取值)";
+            else
+                o << m_GFactor << "×" << m_Vp << "×10" << super("^-3");
+            o << "=" << m.dV * 0.001 << " kN" << endl;
             o << tab << "考虑欠载效应的疲劳剪应力幅" << endl;
-            o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*V" << sub("p") << "*S" << sub("2") << "/I"
+            o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I"
               << sub("x") << "/1.4/h" << sub("fd") << endl;
-            o << tab << tab << tab << "=" << af << "×" << Vp * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4 << "/1.4/"
+            o << tab << tab << tab << "=" << af << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4 << "/1.4/"
               << m_Hfd << "×10" << super("^2") << endl;
             o << tab << tab << tab << "=" << dt;
             StressUnit(o);

@@ -44,6 +44,14 @@ CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal
 
 // ---------------------------------------------------------- stiffener list
 
+int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
+{
+    const double n = (length / step).toD();
+    if (!std::isfinite(n) || !(n > 0.0))
+        return 0;
+    return n >= kMaxSteps ? kMaxSteps : static_cast<int>(std::trunc(n));
+}
+
 void CCraneBeamDesign::GetRibPos()
 {
     m_Panels.clear();
@@ -78,12 +86,14 @@ void CCraneBeamDesign::GetRibPos()
         // The first gap from a height-change stiffener: more than a plate on.
         auto firstGap = [&](const CReal& from) {
             CReal d = a - from;
-            while (!(d > tH))
+            for (int i = 0; !(d > tH) && i < kMaxSteps; ++i)
                 d += a;
             return d;
         };
+        int count = 0;
+        auto more = [&](const CReal& x, const CReal& end) { return x < end && count++ < kMaxSteps; };
         if (!reduced) {
-            for (CReal x = a; x < xs; x += a)
+            for (CReal x = a; more(x, xs); x += a)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
         } else if (m_nEndType == 0) {
             const CReal xL = el + su - tH * 0.5;
@@ -94,7 +104,7 @@ void CCraneBeamDesign::GetRibPos()
             const bool taper = sd > su;
             const CReal s2 = taper ? sd : su;
             const CReal rise = H - hd;
-            for (CReal x = xL + firstGap(xL); x < xR; x += a) {
+            for (CReal x = xL + firstGap(xL); more(x, xR); x += a) {
                 CReal h = 0.0;
                 if (taper && x >= el + su && x <= el + sd)
                     h = rise * (x - el - su) / (sd - su);
@@ -109,12 +119,12 @@ void CCraneBeamDesign::GetRibPos()
             const CReal xL = el + sd;
             m_Panels.push_back(Rib(xL, yF, tH, bs));
             const CReal xR = xE - sd;
-            for (CReal x = xL + firstGap(xL); x < xR; x += a)
+            for (CReal x = xL + firstGap(xL); more(x, xR); x += a)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
             m_Panels.push_back(Rib(xR, yF, tH, bs));
         } else {
             const CReal r = su;
-            for (CReal x = x0 + firstGap(x0); x < xs; x += a) {
+            for (CReal x = x0 + firstGap(x0); more(x, xs); x += a) {
                 CReal h = 0.0;
                 auto arc = [&](const CReal& u) {
                     const double v = r.toD() * r.toD() - u.toD() * u.toD();
@@ -348,11 +358,21 @@ SupportSection FlatSection(const CReal& B, const CReal& t, const CReal& bs, cons
     s.br = (B - t) * 0.5;
     s.bw = B < be * 2.0 + t ? be + s.br : be * 2.0;
     s.A = bs * 2.0 * t + s.bw * tw + t * tw;
-    const CReal w = bs * 2.0 + t;
+    // The cross of the two plates and the web between them, about the web's
+    // plane: t·(2bs + tw)³/12.
+    const CReal w = bs * 2.0 + tw;
     s.I = s.bw * tw * tw * tw / 12.0 + t * w * w * w / 12.0;
     s.i = std::sqrt((s.I / s.A).toD());
     s.lambda = l0 / s.i;
     return s;
+}
+
+// The bearing area of the flat support stiffener's two ends on the bottom
+// flange, less the corner cuts c across each plate.
+CReal FlatBearingArea(const CReal& bs, const CReal& t, const CReal& c)
+{
+    const CReal b = bs - c;
+    return b > 0.0 ? b * 2.0 * t : CReal(0.0);
 }
 
 SupportSection ProtrudingSection(const CReal& bsf, const CReal& tp, const CReal& be, const CReal& tw,
@@ -453,7 +473,8 @@ void CCraneBeamDesign::DesignSupport()
             const SupportSection s = FlatSection(m_FSBanB, t, bs, be, tw, l0);
             const CReal f = steel ? steel->GetF(Larger(t, tw), 4) : CReal(0.0);
             const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassC, nullptr);
-            return Vd / phi / s.A / f;
+            const CReal x1 = Vd / phi / s.A / f, x2 = Vd / FlatBearingArea(bs, t, m_HRibCutH) / plate->GetFce();
+            return x1 > x2 ? x1 : x2;
         };
         CReal bs = m_HRibB;
         grow(m_HRibB, ratioOf, bs, "平板支座加劲肋设计");
@@ -472,7 +493,10 @@ void CCraneBeamDesign::DesignSupport()
     if (m_nSupport != 0) {
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bsf) -> CReal {
-            plate = lib ? lib->SelSBan(bsf / 30.0, steel, false) : CPtr<CSBan>();
+            // Thick enough for its width and for its extension below the
+            // flange, which may be at most twice the plate.
+            const CReal least = Larger(bsf / 30.0, m_PRibExt * 0.5);
+            plate = lib ? lib->SelSBan(least, steel, false) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
             const CReal tp = plate->GetT();
@@ -550,7 +574,7 @@ bool CCraneBeamDesign::CheckSupportRib()
                   << "=" << s.bw << " mm" << endl;
             o << tab << "加劲肋截面面积：A" << sub("f") << "=" << bs * 2.0 + tw << "×" << t << "+" << s.bw << "×" << tw
               << "=" << s.A << " mm" << super("^2") << endl;
-            o << tab << "加劲肋截面惯性矩：I" << sub("f") << "=" << bs * 2.0 + t << super("^3") << "×" << t << "/12+"
+            o << tab << "加劲肋截面惯性矩：I" << sub("f") << "=" << bs * 2.0 + tw << super("^3") << "×" << t << "/12+"
               << s.bw << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
             o << tab << "加劲肋截面回转半径：i" << sub("f") << "=(I" << sub("f") << "/A" << sub("f") << ")"
               << super("^0.5") << "=(" << s.I << "/" << s.A << ")" << super("^0.5") << "=" << s.i << " mm" << endl;
@@ -563,6 +587,23 @@ bool CCraneBeamDesign::CheckSupportRib()
             *out << tab << "平面外稳定强度比：ξ" << "=V" << sub("d") << "/" << "ψ/A" << sub("f") << "/f" << sub("f")
                  << "=" << Vd << "/" << phi << "/" << s.A << "/" << ff << "=" << xi;
         add("平板加劲肋稳定强度比", xi);
+
+        // GB 50017-2003 4.3.7: the planed ends bear on the bottom flange.
+        const CReal fce = plate ? plate->GetFce() : CReal(0.0);
+        const CReal cut = m_HRibCutH;
+        const CReal Ace = FlatBearingArea(bs, t, cut);
+        const CReal xb = Vd / Ace / fce;
+        if (out) {
+            COutput& o = *out;
+            Heading(o, 3, "梁端平板支座加劲肋端面承压验算:");
+            o << tab << "平板加劲肋端面承压强度设计值：f" << sub("ce") << "=" << fce;
+            StressUnit(o);
+            o << endl << tab << "端面承压面积(扣除切角)：A" << sub("ce") << "=2×(b" << sub("s") << "-c)×t=2×(" << bs
+              << "-" << cut << ")×" << t << "=" << Ace << " mm" << super("^2") << endl;
+            o << tab << "平板端面承压强度比：ξ" << "=V" << sub("d") << "/A" << sub("ce") << "/f" << sub("ce") << "=" << Vd
+              << "/" << Ace << "/" << fce << "=" << xb;
+        }
+        add("平板端面承压强度比", xb);
 
         const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hff = m_FRibHf;

@@ -51,10 +51,10 @@ CReal CCraneBeamDesign::CheckPartPress()
     const CReal Fmax = GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
     const CReal tw = m_Sec->Get(SEC_TW);
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
+    // GB 50017-2003 4.1.3 limits the local compression by f of the web.
+    const CReal f = SteelF(*m_Sec, tw);
     const CReal sc = Fmax / lz / tw;
-    const CReal xi = sc / fce;
+    const CReal xi = sc / f;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "最大轮压下腹板局部承压强度验算:");
@@ -64,11 +64,11 @@ CReal CCraneBeamDesign::CheckPartPress()
           << super("^3") << "/" << tw << "/" << lz << "=" << sc;
         StressUnit(o);
         o << endl;
-        o << tab << "腹板抗压强度设计值：f" << sub("ce") << "=" << fce;
+        o << tab << "腹板抗压强度设计值：f=" << f;
         StressUnit(o);
         o << endl;
         o << tab << "局部承压强度比" << endl;
-        o << tab << tab << "ξ=σ" << sub("c") << "/f" << sub("ce") << "=" << sc << "/" << fce << "=" << xi;
+        o << tab << tab << "ξ=σ" << sub("c") << "/f=" << sc << "/" << f << "=" << xi;
     }
     CResultInfo row;
     row.m_nKey1 = 1;
@@ -323,6 +323,7 @@ CReal CCraneBeamDesign::CheckWFStable()
         Heading(o, 3, "腹板高厚比验算:");
         o << tab << "腹板高厚比限值：[h" << sub("0") << "/t]=250" << endl;
         o << tab << "腹板计算高度：h" << sub("0") << "=" << h0 << " mm" << endl;
+        o << tab << "腹板高厚比：h" << sub("0") << "/T" << sub("w") << "=" << h0 << "/" << tw << "=" << h0 / tw;
     }
     row.m_strItem = "腹板高厚比";
     AddResult(row, h0 / tw, 250.0, true, true);

@@ -160,6 +160,12 @@ public:
     static constexpr double kRailWeight = 44.7;
     static constexpr double kRailI = 2600000.0;
     static constexpr int kRailID = 7;
+    // The most steps any layout or drawing loop takes along the beam: more
+    // than the longest span holds at a millimetre's spacing. Data past the
+    // reach of the arithmetic (x + a == x) stops there.
+    static constexpr int kMaxSteps = 200000;
+    // trunc(length/step) within 0 … kMaxSteps (0 for no number).
+    static int StepCount(const CReal& length, const CReal& step);
 
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
@@ -262,6 +268,11 @@ public:
     // width (holes as wide as the flange together): nothing net can be
     // computed then.
     bool CheckData(CString& message) const;
+    // The span the design can lay out: finite, above 0 and at most 150 m;
+    // otherwise the message names the field and its bounds.
+    static constexpr double kSpanLeast = 0.001;
+    static constexpr double kSpanMost = 150000.0;
+    bool SpanIsSound(CString& message) const;
 
     // ------------------------------------------------------ cranes, plates
     // Crane i (0 or 1); an empty slot takes the library's default crane and
@@ -503,7 +514,10 @@ protected:
     CReal GetMaxF1(COutput* out) const;
 
     // ---------------------------------------------- one wheel row (kg)
-    int CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int& k, CReal& e) const;
+    // Places wheel k and the resultant of wheels a … b symmetric about
+    // mid-span (xk: wheel k from the left support); true when exactly a … b
+    // then stand on the span.
+    bool CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int k, CReal& xk) const;
     CReal GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
                           const CReal& mixFactor) const;
     CReal GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos, const CReal& mixFactor,

@@ -206,7 +206,7 @@ int CCraneBeamDesign::GenSRibGraph(const CReal& xa, const CReal& xb, int type) c
     const CReal tV = PlateT(GetVRib()), tS = PlateT(GetSRib());
     const CReal l = xb - xa;
     // Without a spacing of at least a millimetre the panel is not divided.
-    const int m = m_SRibA >= kMinShortSpacing ? static_cast<int>(std::trunc((l / m_SRibA).toD())) : 0;
+    const int m = m_SRibA >= kMinShortSpacing ? StepCount(l, m_SRibA) : 0;
     if (m > 1) {
         const CReal step = l / static_cast<double>(m);
         CReal x = xa;
@@ -258,9 +258,10 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
         HDim(mani, s, el + wL * 0.5, m_Panels[1].m_F, Yc, Dc, Len(m_Panels[1].m_F - el - wL * 0.5));
+        // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
-        for (const PartStableInfo& r : m_Panels)
-            xs.push_back(r.m_F);
+        for (size_t i = 1; i < m_Panels.size(); ++i)
+            xs.push_back(m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
         HDim(mani, s, xs.back(), L - er, Yc, Dc, Len(L - er - xs.back()), 0);
@@ -352,8 +353,9 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
             }
         }
         const CReal xr = L * s.sx + th * 0.2;
+        // The plate's text below it: above it stands the end height.
         if (m_nSupport != 1)
-            VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 0);
+            VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 10);
         else
             VDim(mani, s, xr, yb, yb - ef, th * 1.5, Len(ef), 8);
     }

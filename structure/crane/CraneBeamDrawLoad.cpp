@@ -4,6 +4,7 @@
 // the resultant of the wheel loads; for a web panel also the stiffeners and
 // the numbered panels.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "CraneBeamDraw.h"
@@ -20,6 +21,10 @@
 namespace {
 
 const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kGreen = 0x00FF00;
+
+// The share of the drawn length that a text's height takes in the book's
+// pictures (the fit keeps texts at their least height on the picture).
+const double kPictureTextShare = 0.045;
 
 // A filled arrow head of half width w from y = top down to the tip.
 void ArrowHead(CGMani& mani, const CReal& x, const CReal& w, const CReal& top, const CReal& tip)
@@ -241,43 +246,57 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
         level -= l * 0.75;
     }
     const bool resultant = moment && wheels && i1 != i0;
+    // The chain of the supports and the wheels on the span.
     std::vector<CReal> chain = {0.0, a};
     for (const CReal& x : wheelX)
         if (x >= 0.0 && x <= a)
             chain.push_back(x);
-    CReal xF = 0.0, xKey = 0.0;
-    if (moment && wheels) {
-        xKey = X + GetTotalL(row, i0, i2);
-        xF = a - xKey;
-        chain.push_back(xF);
-        chain.push_back(a * 0.5);
-    }
     std::sort(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p.toD() < q.toD(); });
     chain.erase(std::unique(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p == q; }),
                 chain.end());
-    for (size_t k = 0; k + 1 < chain.size(); ++k) {
-        const CReal& p = chain[k];
-        const CReal& q = chain[k + 1];
-        // The short distance between the critical wheel and the midspan is
-        // written in parentheses.
-        const bool half = moment && wheels && ((p == xKey && q == a * 0.5) || (p == a * 0.5 && q == xKey));
-        dim(p, q, level, half ? CString::Formatted("(%.0f)", (q - p).toD()) : CString());
+    for (size_t k = 0; k + 1 < chain.size(); ++k)
+        dim(chain[k], chain[k + 1], level, CString());
+    CReal xF = 0.0;
+    if (moment && wheels) {
+        // The critical wheel and the resultant stand e/2 either side of the
+        // midspan: a row of their own, the texts of short parts outside
+        // (the critical wheel's part in parentheses), so that they never
+        // crowd the wheels' chain.
+        const CReal xKey = X + GetTotalL(row, i0, i2), half = a * 0.5;
+        xF = a - xKey;
+        if (!(xKey == half)) {
+            level -= l * 0.75;
+            const CString keyText = CString::Formatted("(%.0f)", std::fabs((half - xKey).toD()));
+            const bool keyLeft = xKey < half;
+            const CReal left = keyLeft ? xKey : xF, right = keyLeft ? xF : xKey;
+            cranedraw::Dim(mani, CPt2D(left, level), CPt2D(half, level), CPt2D((left + half) * 0.5, level + l * 0.2), 8,
+                           keyLeft ? keyText : CString());
+            cranedraw::Dim(mani, CPt2D(half, level), CPt2D(right, level), CPt2D((half + right) * 0.5, level + l * 0.2),
+                           10, keyLeft ? CString() : keyText);
+        }
     }
     if (resultant) {
         level -= l * 0.9;
         cranedraw::Dim(mani, CPt2D(0.0, level), CPt2D(a * 0.5, level), CPt2D(a * 0.25, level + l * 0.1));
         cranedraw::Dim(mani, CPt2D(a * 0.5, level), CPt2D(a, level), CPt2D(a * 0.75, level + l * 0.1));
 
+        // "F" stands above the wheels' labels: the book's pictures show a
+        // text about a twenty-fifth of the drawn length high.
+        const CReal th = a * kPictureTextShare;
+        const CReal yF = J * 2.5 > J * 1.6 + th * 1.4 ? J * 2.5 : J * 1.6 + th * 1.4;
         mani.SetCurLayer("GForce");
-        mani.Add(CText(CPt2D(xF - 50.0, J * 2.5), CString("F"), 0.0));
-        if (CGEle* line = mani.AddLine(CPt2D(xF, J * 2.5), CPt2D(xF, -J / 3.0)))
+        mani.Add(CText(CPt2D(xF - 50.0, yF), CString("F"), 0.0));
+        if (CGEle* line = mani.AddLine(CPt2D(xF, yF), CPt2D(xF, -J / 3.0)))
             line->SetLineType(2, 2);
         ArrowHead(mani, xF, J * 0.2, -J / 3.0, -J);
     }
 
     if (!name.IsEmpty()) {
+        // Under the lowest chain, centred on the span, its top a text's
+        // height below the chain's measured points.
         mani.SetCurLayer("Dim");
-        const CReal w = (style ? style->GetTextB(name) : CReal(0.0)) * g.GetDrawProp();
-        mani.Add(CText(CPt2D(a * 0.5 - w * 0.5, level), name, 0.0));
+        CText caption(CPt2D(a * 0.5, level - l * 0.3), name, 0.0);
+        caption.SetTextAlign(6);
+        mani.Add(caption);
     }
 }

@@ -1,6 +1,9 @@
 // The section views of the crane beam drawing: 1-1 through the left
 // support, 4-4 through a flat support at the right end and 2-2 through an
 // intermediate stiffener, drawn at the section scale.
+#include <algorithm>
+#include <cmath>
+
 #include "CrossSectionLine.h"
 #include "CraneBeamDraw.h"
 #include "GEnv.h"
@@ -33,12 +36,30 @@ void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CR
 
 namespace cranedraw {
 
-// The title of a section view under it.
+// The title of a section view under it, higher when the two flanges are
+// equally wide, and never up among the view's lowest dimensions.
 void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text)
 {
-    mani.SetCurLayer("Section");
     const bool equal = !(d.m_Sec->Get(SEC_B1) != d.m_Sec->Get(SEC_B2));
-    mani.Add(static_cast<const CGEle&>(CMapNameLine(CPt2D(0.0, -s.th * (equal ? 3.1 : 5.1)), text, 2, d.m_nScaleS)));
+    CReal y = -s.th * (equal ? 3.1 : 5.1);
+    const CGBlock* view = mani.GetCurBlock();
+    if (view && !view->GetChildren().empty()) {
+        // The view's lowest point, texts included, back in the view's own
+        // coordinates (the view is placed without turning).
+        const CRt2D r = view->GetRt2D();
+        const CMx3 m = view->GetMxG();
+        const double y0 = (CPt2D(0.0, 0.0) * m).y.toD(), y1 = (CPt2D(0.0, 1.0) * m).y.toD();
+        const double low = std::min(r.top.toD(), r.bottom.toD());
+        if (std::fabs(y1 - y0) > 1e-12) {
+            const CReal lowest = (low - y0) / (y1 - y0);
+            // A dimension below the flange may still turn its text outward
+            // when the drawing is laid out: a text's height to spare.
+            if (lowest - s.th * 1.2 < y)
+                y = lowest - s.th * 1.2;
+        }
+    }
+    mani.SetCurLayer("Section");
+    mani.Add(static_cast<const CGEle&>(CMapNameLine(CPt2D(0.0, y), text, 2, d.m_nScaleS)));
 }
 
 } // namespace cranedraw

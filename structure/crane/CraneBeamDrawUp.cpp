@@ -124,7 +124,8 @@ void CCraneBeamDesign::GenUpGraph() const
     const CReal x0 = groups ? RailGroupStart() : CReal(0.0);
     if (groups) {
         const CReal xEnd = middle ? L - u : L - e - u;
-        for (CReal x = x0; x < xEnd; x += S) {
+        int count = 0;
+        for (CReal x = x0; x < xEnd && count++ < kMaxSteps; x += S) {
             GenHoleGraph(x - u, e1, d1 * 0.5);
             GenHoleGraph(x + u, e1, d1 * 0.5);
             GenHoleGraph(x - u, -e1, d1 * 0.5);
@@ -148,7 +149,7 @@ void CCraneBeamDesign::GenUpGraph() const
         const CReal panel = m_CtrlT;
         if (m_nCtrlType == 1 && panel >= kMinSpacing) {
             int j = 1;
-            for (CReal x = panel; x < xr; x = panel * static_cast<double>(++j)) {
+            for (CReal x = panel; x < xr && j <= kMaxSteps; x = panel * static_cast<double>(++j)) {
                 if (j % 2 == 1 && m_bTrussVert) {
                     GenHoleGraph(x, yB, d0 * 0.5);
                     GenHoleGraph(x - d5, yB, d0 * 0.5);
@@ -179,7 +180,8 @@ void CCraneBeamDesign::GenUpGraph() const
         if (groups) {
             for (const CReal& yr : {e1 * s.sy, -e1 * s.sy})
                 mani.AddLine(CPt2D(-B1 * 0.5 - d1, yr), CPt2D((x0 - u) * s.sx - d1, yr));
-            for (CReal x = x0; middle ? x <= L - x0 : (x == x0 || x + u < L - e); x += S)
+            int count = 0;
+            for (CReal x = x0; (middle ? x <= L - x0 : (x == x0 || x + u < L - e)) && count++ < kMaxSteps; x += S)
                 mani.AddLine(CPt2D(x * s.sx, e1 * s.sy + d1 * 2.0), CPt2D(x * s.sx, -e1 * s.sy - d1 * 2.0));
         }
     }
@@ -201,7 +203,7 @@ void CCraneBeamDesign::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
     const CReal B1 = m_Sec->Get(SEC_B1), Tw = m_Sec->Get(SEC_TW), tS = PlateT(GetSRib()), b1s = m_SRibB;
     const CReal l = x2 - x1;
     // Without a spacing of a millimetre or more the panel is not divided.
-    const int m = m_SRibA >= kMinSpacing ? static_cast<int>(std::trunc((l / m_SRibA).toD())) : 0;
+    const int m = m_SRibA >= kMinSpacing ? StepCount(l, m_SRibA) : 0;
     mani.SetCurLayer("BeamDot");
     for (int k = 1; k < m; ++k) {
         const CReal x = x1 + l * (static_cast<double>(k) / m);
@@ -248,7 +250,8 @@ void CCraneBeamDesign::GenDimUpGraph() const
         if (middle) {
             xl = L - x0;
         } else {
-            for (CReal c = x0; c + Sh < L - m_ColOff; c += S)
+            int count = 0;
+            for (CReal c = x0; c + Sh < L - m_ColOff && count++ < kMaxSteps; c += S)
                 xl = c;
         }
         row(1, -1, xl - Sh, xl, Len(Sh), 8);
@@ -257,7 +260,7 @@ void CCraneBeamDesign::GenDimUpGraph() const
         const CReal Q = middle ? L : L - m_ColOff;
         CReal o = x0;
         int c = 0;
-        while (o < Q - S) {
+        while (o < Q - S && c < kMaxSteps) {
             o += S;
             ++c;
         }
@@ -302,7 +305,7 @@ void CCraneBeamDesign::GenDimUpGraph() const
             if (at != m_HRibA && at >= kMinSpacing) {
                 const CReal l = R - gb - d4;
                 CReal o = 0.0;
-                for (; o < l - at; o += at)
+                for (int count = 0; o < l - at && count < kMaxSteps; o += at, ++count)
                     row(2, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
                 row(2, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
                 plusRows = 2;

@@ -360,53 +360,30 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
 
 // -------------------------------------------------------- one wheel row
 
-int CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int& k,
-                                   CReal& e) const
+bool CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int k,
+                                    CReal& xk) const
 {
     const int n = static_cast<int>(row.size());
-    const CReal half = l * 0.5;
-    if (a == b) {
-        k = a;
-        e = 0.0;
-        const bool leftOff = a == 0 || row[a].m_Dist > half;
-        const bool rightOff = a == n - 1 || row[a + 1].m_Dist > half;
-        return leftOff && rightOff ? 1 : 0;
-    }
     const CReal R = GetTotalP(row, a, b);
     // Wheels without load (a factor of 0) have no resultant to place.
     if (!(R > 0.0))
-        return 0;
+        return false;
+    // Wheel k and the resultant of a … b symmetric about mid-span.
     const CReal xR = GetTotalM(row, a, b) / R;
-    k = b;
-    CReal s = GetTotalL(row, a, b);
-    for (int i = a + 1; i <= b; ++i) {
-        const CReal si = GetTotalL(row, a, i);
-        if (si >= xR) {
-            k = i;
-            s = si;
-            break;
-        }
-    }
-    e = s - xR;
-    const CReal lkb = GetTotalL(row, k, b);
-    const CReal dk = row[k].m_Dist;
-    bool c1 = s + xR < l && lkb * 2.0 + e < l;
-    bool c2 = s + xR - dk < l && lkb * 2.0 + e + dk < l;
-    if (a > 0) {
-        const CReal da2 = row[a].m_Dist * 2.0;
-        if (s + xR + da2 < l)
-            c1 = c2 = false;
-        else if (s + xR - dk + da2 < l)
-            c2 = false;
-    }
-    if (b < n - 1) {
-        const CReal reach = lkb + e * 0.5 + row[b + 1].m_Dist;
-        if (reach + dk < half)
-            return 0;
-        if (reach < half)
-            c1 = false;
-    }
-    return (c1 ? 1 : 0) + (c2 ? 2 : 0);
+    const CReal e = GetTotalL(row, a, k) - xR;
+    xk = l * 0.5 + e * 0.5;
+    const double t = Tol();
+    const double xa = (xk - GetTotalL(row, a, k)).toD();
+    const double xb = (xk + GetTotalL(row, k, b)).toD();
+    // Exactly a … b on the span: a wheel on a support carries nothing, so it
+    // may count on either side.
+    if (xa < -t || xb > l.toD() + t)
+        return false;
+    if (a > 0 && xa - row[a].m_Dist.toD() > t)
+        return false;
+    if (b < n - 1 && xb + row[b + 1].m_Dist.toD() < l.toD() - t)
+        return false;
+    return true;
 }
 
 CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
@@ -420,54 +397,32 @@ CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const
     auto uniformShear = [&](const CReal& x) {
         return std::fabs(G.toD()) < Tol() ? CReal(0.0) : m_AddVLoad * 1.4 * (half - x) / G;
     };
+    // The absolute maximum stands under some wheel k with some group a … b
+    // on the span; for that wheel and group the moment peaks where k and the
+    // group's resultant are symmetric about mid-span, and only a placement
+    // that keeps exactly that group on the span is real. Every wheel of every
+    // group is tried, the later of equal moments kept.
     CReal Mmax = 0.0;
-    CReal f = 1.0;
     for (int a = 0; a < n; ++a) {
         for (int b = a; b < n; ++b) {
-            int k = a;
-            CReal e = 0.0;
-            int r = CheckMaxMCal(row, l, a, b, k, e);
-            if (r == 0)
-                continue;
-            if (row[b].m_nCrane != row[a].m_nCrane)
-                f = mixFactor;
+            const CReal f = row[b].m_nCrane != row[a].m_nCrane ? mixFactor : CReal(1.0);
             const CReal R = GetTotalP(row, a, b);
-            const CReal lak = GetTotalL(row, a, k);
-            const CReal leftOfK = k > a ? GetTotalP(row, a, k - 1) : CReal(0.0);
-            if (std::fabs(e.toD()) < Tol()) {
-                e = 0.0;
-                r = 1;
-            }
-            if (r & 1) {
-                // Wheel k at l/2 + e/2, the resultant at l/2 − e/2.
-                const CReal xk = half + e * 0.5;
+            for (int k = b; k >= a; --k) {
+                CReal xk;
+                if (!CheckMaxMCal(row, l, a, b, k, xk))
+                    continue;
                 const CReal M = R * xk * xk / l - GetTotalM(row, k, a);
-                if (M * f >= Mmax) {
-                    Mmax = M * f;
-                    const CReal vl = R * xk / l - leftOfK + uniformShear(xk);
-                    const CReal vr = vl - row[k].m_P;
-                    V = f * std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
-                    pos.m_Pos = half - lak + e * 0.5;
-                    pos.m_nFirst = a;
-                    pos.m_nLast = b;
-                    pos.m_nKey = k;
-                }
-            }
-            if (r & 2) {
-                // Wheel k−1 at l/2 − e'/2, the resultant at l/2 + e'/2.
-                const CReal e2 = row[k].m_Dist - e;
-                const CReal xk = half - e2 * 0.5;
-                const CReal M = R * xk * xk / l - GetTotalM(row, k - 1, a);
-                if (M * f >= Mmax) {
-                    Mmax = M * f;
-                    const CReal vr = R * xk / l - leftOfK + uniformShear(xk);
-                    const CReal vl = vr + row[k - 1].m_P;
-                    V = f * std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
-                    pos.m_Pos = xk - lak + row[k].m_Dist;
-                    pos.m_nFirst = a;
-                    pos.m_nLast = b;
-                    pos.m_nKey = k - 1;
-                }
+                if (!(M * f >= Mmax))
+                    continue;
+                Mmax = M * f;
+                const CReal leftOfK = k > a ? GetTotalP(row, a, k - 1) : CReal(0.0);
+                const CReal vl = R * xk / l - leftOfK + uniformShear(xk);
+                const CReal vr = vl - row[k].m_P;
+                V = f * std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
+                pos.m_Pos = xk - GetTotalL(row, a, k);
+                pos.m_nFirst = a;
+                pos.m_nLast = b;
+                pos.m_nKey = k;
             }
         }
     }

@@ -372,7 +372,8 @@ void CCraneBeamDesign::OptSection()
             // down to its least width; the last passing width stays.
             auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
                 CReal keep = from;
-                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < least);
+                int count = 0;
+                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < least) && count++ < kMaxSteps;
                      w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
                     set(w);
                     SEC_DESIGN rec;

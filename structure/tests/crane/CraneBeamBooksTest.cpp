@@ -448,6 +448,19 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     for (size_t at = text.find("，不满足"); at != std::string::npos; at = text.find("，不满足", at + 1))
         ++verdicts;
     EXPECT_GE(verdicts, 15);
+    // The web slenderness line carries its value; the panel's force section
+    // names its own picture.
+    const double h0 = (d.m_Sec->Get(SEC_H) - d.m_Sec->Get(SEC_TF1) - d.m_Sec->Get(SEC_TF2)).toD();
+    const double tw = d.m_Sec->Get(SEC_TW).toD();
+    auto trim = [](std::string v) {
+        while (v.find('.') != std::string::npos && (v.back() == '0' || v.back() == '.'))
+            v.pop_back();
+        return v;
+    };
+    const std::string web = "腹板高厚比：h0/Tw=" + trim(Fixed2(h0, 1.0)) + "/" + trim(Fixed2(tw, 1.0)) + "=" +
+                            trim(Fixed2(h0 / tw, 1.0)) + "≤250，满足";
+    EXPECT_TRUE(Has(text, web)) << web << "\n" << text;
+    EXPECT_TRUE(Has(text, "局稳验算内力计算(参图Ⅹ)：")) << text;
     EXPECT_EQ(d.m_Span.toD(), span.toD());
     EXPECT_EQ(d.m_nSupport, support);
     EXPECT_EQ(d.m_nBayType, bay);

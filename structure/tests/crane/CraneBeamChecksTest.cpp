@@ -11,6 +11,7 @@
 #include "Code.h"
 #include "CraneTestSupport.h"
 #include "Mat.h"
+#include "MessageSink.h"
 #include "Output.h"
 #include "SBan.h"
 #include "codes/CodeTestSupport.h"
@@ -51,6 +52,15 @@ const CResultInfo* FindRow(const CCraneBeamDesign& d, const char* item)
         if (r.m_strItem == item)
             return &r;
     return nullptr;
+}
+
+// A number as the book writer prints it at 3 decimals.
+std::string Num(double v)
+{
+    return TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        o << CReal(v);
+    });
 }
 
 // A copy of crane i of the design with another duty and hook.
@@ -147,12 +157,10 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
 {
     CraneProbe d;
     Fixture(d);
-    // ΔM = 650 kN·m through the user's fatigue moment.
+    // ΔM = 650 kN·m through the user's fatigue moment: the range itself.
     d.m_bUserForce = 1;
     d.m_bFatigue = 1;
-    const double Wb = d.GetBeamWheight().toD();
-    const double Mg = 1.2 * 9.8 * (44.7 * 0.001 * 12000.0 * 12000.0 + Wb * 12000.0) / 8.0;
-    d.m_UserMvp = 650e6 + Mg;
+    d.m_UserMvp = 650e6;
     ASSERT_EQ(d.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
     const double cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
     const double ds = 0.5 * 650e6 * (cy - 20.0) / Ix;
@@ -654,4 +662,187 @@ TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
         for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
             EXPECT_TRUE(std::isfinite(c.m_Ratio[k].toD())) << c.GetDesc() << " " << k;
     EXPECT_TRUE(std::isfinite(d.m_HRibA.toD()));
+}
+
+// GB 50017-2003 4.1.3: σc = ψ·F/(tw·lz) ≤ f of the web (215 for a 10 mm
+// Q235 web), not the end bearing strength fce (325).
+TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_RailH = 140.0;
+    const double F = 1.4 * 9.8 * 1.05 * static_cast<double>(17.1f) * 1000.0;  // ψ 1.0, medium duty
+    const double lz = 50.0 + 5.0 * 20.0 + 2.0 * 140.0;
+    const double sc = F / (10.0 * lz);
+    d.m_results.RemoveAll();
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        d.m_pOutput = &o;
+        EXPECT_NEAR(d.CheckPartPress().toD(), sc / 215.0, 1e-9);
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215 N/mm")) << text;
+    EXPECT_TRUE(Has(text, "ξ=σc/f=" + Num(sc) + "/215=" + Num(sc / 215.0))) << text;
+    // A web at σc 231.5 fails by the code: 231.5/215 = 1.077.
+    d.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
+    d.CalNetMechanics();
+    d.CalHeadMechanics();
+    EXPECT_NEAR(d.CheckPartPress().toD(), 1.077, 0.0005);
+}
+
+// GB 50017-2003 6.2.1/6.2.3: the range is what the crane alone causes: the
+// standard load of one crane without dynamic factor; self-weight is constant
+// and does not enter. Two identical cranes 48 t on 15 m: Mk of one crane by
+// a scan of positions, Δσ = αf·g·Mk·(Cy − tf2)/Ix.
+TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
+{
+    CraneProbe d;
+    const CPtr<CCrane> c = cranetest::FourWheelCrane(48, 14, 100, 30, 8900, 950, 6000, CCrane::GRADE_A4_A5);
+    cranetest::PutCrane(d, c, 0);
+    cranetest::PutCrane(d, c, 1);
+    d.m_nCraneMode = 1;
+    d.m_Span = 15000;
+    d.m_OutLen = 15000;
+    d.m_bFatigue = 1;
+    d.m_AddVLoad = 2.0;
+    d.Design();
+    const auto one = cranetest::Row({48000, 48000, 48000, 48000}, {0, 950, 6000, 950});
+    const double Mk = cranetest::ScanMaxMoment(one, 15000, 0.5) * 9.8;
+    const double cy = d.m_Sec->Get(SEC_CY).toD(), tf2 = d.m_Sec->Get(SEC_TF2).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double ds = 0.5 * Mk * (cy - tf2) / Ix;
+    d.m_results.RemoveAll();
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        d.m_pOutput = &o;
+        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_nDnWeld == 0 ? 144.0 : d.m_nWeldProc == 1 ? 118.0 : 103.0), ds,
+                    ds * 1e-6);
+        d.CheckRibFatigue();
+        d.m_pOutput = nullptr;
+    });
+    std::printf("fatigue range of the 15 m beam: %.2f N/mm2\n", ds);
+    EXPECT_TRUE(Has(text, "=" + Num(Mk * 1e-6) + " kN*m")) << text;
+    EXPECT_FALSE(Has(text, "自重作用下跨中弯矩")) << text;
+    const CResultInfo* rib = FindRow(d, "肋端金属应力幅(N/mm2)");
+    ASSERT_TRUE(rib);
+    EXPECT_STREQ(rib->m_strValue, CString::Formatted("%.2f", 0.5 * Mk * (cy - tf2 - d.m_HRibGap.toD()) / Ix));
+    // The flange weld's shear range: the support shear of the same load,
+    // P(4 − (950 + 6950 + 7900)/15000).
+    if (d.m_nDnWeld == 1) {
+        const double Vk = 48000 * 9.8 * (4.0 - (950.0 + 6950.0 + 7900.0) / 15000.0);
+        const double S2 = d.m_Sec->Get(SEC_B2).toD() * tf2 * (cy - 0.5 * tf2);
+        const CResultInfo* weld = FindRow(d, "下翼角焊缝剪应力幅(N/mm2)");
+        ASSERT_TRUE(weld);
+        EXPECT_STREQ(weld->m_strValue, CString::Formatted("%.2f", 0.5 * Vk * S2 / Ix / 1.4 / d.m_Hfd.toD()));
+    }
+}
+
+// GB 50017-2003 4.3.7: the flat support stiffener's planed ends bear on the
+// bottom flange, σce = Vd/Ace ≤ fce (325 for Q235), Ace = 2·(bs − c)·t less
+// the corner cuts; its inertia is that of the cross t·(2bs + tw)³/12.
+TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_nSupport = 0;
+    d.DesignSupport();
+    const double bs = d.m_FRibB.toD(), t = d.GetFRib()->GetT().toD(), c = d.m_HRibCutH.toD(), tw = 10.0;
+    const double Vd = d.GetVd(nullptr, true).toD();
+    d.m_results.RemoveAll();
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(3);
+        d.m_pOutput = &o;
+        d.CheckSupportRib();
+        d.m_pOutput = nullptr;
+    });
+    const double Ace = 2.0 * (bs - c) * t;
+    const CResultInfo* r = FindRow(d, "平板端面承压强度比");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->m_nKey1, 3);
+    EXPECT_NEAR(std::stod(r->m_strValue.str()), Vd / Ace / 325.0, 0.006);
+    EXPECT_TRUE(Has(text, "=" + Num(Vd) + "/" + Num(Ace) + "/325=" + Num(Vd / Ace / 325.0))) << text;
+    EXPECT_TRUE(Has(text, "加劲肋截面惯性矩：If=" + Num(2.0 * bs + tw) + "^3×")) << text;
+    const double be = 15.0 * tw, br = (d.m_FSBanB.toD() - t) / 2.0;
+    const double bw = d.m_FSBanB.toD() < 2.0 * be + t ? be + br : 2.0 * be;
+    const double I = bw * tw * tw * tw / 12.0 + t * std::pow(2.0 * bs + tw, 3) / 12.0;
+    EXPECT_TRUE(Has(text, "/12=" + Num(I) + " mm^4")) << text;
+    // The design widens the stiffener until its ends bear too.
+    d.m_bUserForce = 1;
+    d.m_UserVd = 2.5e6;
+    d.DesignSupport();
+    d.m_results.RemoveAll();
+    d.CheckSupportRib();
+    const CResultInfo* wide = FindRow(d, "平板端面承压强度比");
+    ASSERT_TRUE(wide);
+    EXPECT_TRUE(wide->m_bPassed) << wide->m_strValue;
+}
+
+// A span no layout can hold (from a file or from code) is refused by the
+// design, with the field and its bounds, and no loop runs away on it.
+TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
+{
+    for (double span : {1e300, -6000.0, 0.0, 150001.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(span);
+        CraneProbe d;
+        d.m_Span = span;
+        CString message;
+        EXPECT_FALSE(d.CheckData(message));
+        EXPECT_TRUE(Has(message.str(), "吊车梁跨度(mm)")) << message.str();
+        EXPECT_TRUE(Has(message.str(), "150000")) << message.str();
+        CMessageCollector said;
+        d.Design();
+        EXPECT_TRUE(said.Said("吊车梁跨度(mm)")) << said.Joined().str();
+        d.Check();
+        ASSERT_EQ(d.m_results.size(), 1u);
+        EXPECT_FALSE(d.m_results[0].m_bPassed);
+        // The layout itself stops within its count.
+        d.m_HRibA = 1000.0;
+        d.GetRibPos();
+        EXPECT_LE(d.m_Panels.size(), static_cast<size_t>(CCraneBeamDesign::kMaxSteps) + 8);
+    }
+    CraneProbe d;
+    d.m_Span = 150000.0;
+    CString message;
+    EXPECT_TRUE(d.CheckData(message)) << message.str();
+}
+
+// The optimiser's pick, taken as the section dialog takes it (the beam's
+// other parts designed anew), passes every row of the full check, the web
+// bearing under the wheel among them; the same section with the next
+// thinner web is lighter and fails a row.
+TEST_F(CraneBeamTest, OptimisersPickPassesTheFullCheck)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        CraneProbe d;
+        d.m_nCraneMode = mode;
+        d.Design();
+        d.InitSecOpt();
+        d.OptSection();
+        ASSERT_GE(d.m_SecDesigns.size(), 2u);
+        const SEC_DESIGN* pick = &d.m_SecDesigns[1];
+        for (const SEC_DESIGN& c : d.m_SecDesigns)
+            if (c.m_Area < pick->m_Area && &c != &d.m_SecDesigns[0])
+                pick = &c;
+        auto take = [&](CraneProbe& e, const CReal& tw) {
+            SetWeldedI(e, pick->m_H.toD(), pick->m_B1.toD(), pick->m_B2.toD(), tw.toD(), pick->m_Tf1.toD(),
+                       pick->m_Tf2.toD());
+            e.DesignBeam();
+            e.DesignOther();
+            e.Check();
+        };
+        CraneProbe e(d);
+        take(e, pick->m_Tw);
+        for (const CResultInfo& r : e.m_results) {
+            if (r.m_nKey2 == 2)
+                continue;
+            EXPECT_TRUE(r.m_bPassed) << pick->GetDesc().str() << ": " << r.m_strItem.str() << " "
+                                     << r.m_strValue.str() << " " << r.m_strLimit.str();
+        }
+        CraneProbe thinner(d);
+        take(thinner, pick->m_Tw - 2.0);
+        bool fails = false;
+        for (const CResultInfo& r : thinner.m_results)
+            fails = fails || (r.m_nKey2 != 2 && !r.m_bPassed);
+        EXPECT_TRUE(fails) << pick->GetDesc().str();
+    }
 }

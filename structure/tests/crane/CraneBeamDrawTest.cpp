@@ -10,6 +10,7 @@
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
 #include "GEnv.h"
+#include "Output.h"
 #include "SecBase.h"
 #include "StructTestUtil.h"
 
@@ -263,4 +264,80 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     d.m_bCtrl = 0;
     EXPECT_TRUE(d.GetCtrlGraph());
     EXPECT_EQ(d.GetCurGraph().get(), own);
+}
+
+// The pictures of the book as the rasteriser gets them: no two texts'
+// boxes (measured by the text metrics service) overlap, and none leaves the
+// picture, for one crane, identical cranes and different cranes.
+TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int64_t crane2;
+        int support;
+        double span;
+    } cases[] = {{"one crane", 0, 37, 0, 12000},       {"identical cranes", 1, 37, 1, 12000},
+                 {"different cranes", 2, 48, 2, 12000}, {"heavy crane 2", 2, 53, 0, 12000},
+                 {"short span", 1, 37, 0, 6000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_nCraneMode = c.mode;
+        d.m_nSupport = c.support;
+        d.m_Span = c.span;
+        d.m_OutLen = c.span;
+        CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
+        d.SetCrane(crane2, 1);
+        d.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Beta[1] = crane2->GetHFactor();
+        d.Design();
+        cranetest::TextRecorder recorder;
+        structtest::TempDir folder;
+        {
+            COutput out;
+            ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()),
+                                       COutput::MODE_CREATE));
+            d.Output(&out);
+            ASSERT_TRUE(out.Close());
+        }
+        ASSERT_GE(recorder.pictures.size(), 4u);
+        for (size_t i = 0; i < recorder.pictures.size(); ++i) {
+            const cranetest::Picture& p = *recorder.pictures[i];
+            EXPECT_FALSE(p.texts.empty()) << i;
+            for (const std::string& fault : cranetest::TextFaults(p))
+                ADD_FAILURE() << "picture " << i << " (" << p.width << "×" << p.height << "): " << fault;
+        }
+    }
+}
+
+// The construction drawing's views and sections: no two texts overlap (the
+// section titles over the flange widths, the plate under the end height),
+// for flat, protruding and both supports, with and without reduced ends.
+TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
+{
+    struct Case {
+        const char* name;
+        int support, varEnd, endType;
+    } cases[] = {{"flat", 0, 0, 0}, {"protruding", 1, 0, 0}, {"both", 2, 0, 0}, {"protruding, reduced", 1, 1, 0},
+                 {"both, reduced", 2, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_nSupport = c.support;
+        d.m_bVarEnd = c.varEnd;
+        d.m_nEndType = c.endType;
+        d.Design();
+        CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+        for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {
+            const CGBlock* block = g->GetBlockByName(view);
+            if (!block)
+                continue;
+            std::vector<cranetest::TextBox> boxes;
+            cranetest::CollectTextBoxes(*block, boxes);
+            for (const std::string& fault : cranetest::OverlappingTexts(boxes))
+                ADD_FAILURE() << view << ": " << fault;
+        }
+    }
 }

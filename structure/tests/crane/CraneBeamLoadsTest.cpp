@@ -15,6 +15,8 @@
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
+using cranetest::FourWheelCrane;
+using cranetest::PutCrane;
 using cranetest::Row;
 using cranetest::ScanMaxMoment;
 using cranetest::ScanMaxShear;
@@ -568,19 +570,113 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
 TEST_F(CraneBeamTest, GroupTestOfTheMomentSearch)
 {
     CraneProbe d;
-    int k = -1;
-    CReal e;
-    // Two equal wheels 3400 apart: both candidates, wheel 1 critical, 1700 off.
-    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, k, e), 3);
-    EXPECT_EQ(k, 1);
-    EXPECT_EQ(e.toD(), 1700.0);
-    // A single wheel whose neighbour stands exactly l/2 away is no group.
-    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 6000}), 12000, 0, 0, k, e), 0);
-    EXPECT_EQ(d.CheckMaxMCal(Row({1, 1}, {0, 6000.01}), 12000, 1, 1, k, e), 1);
+    CReal x;
+    // Two equal wheels 3400 apart: either wheel and the resultant about
+    // mid-span, both on the span.
+    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 1, x));
+    EXPECT_EQ(x.toD(), 6850.0);
+    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 0, x));
+    EXPECT_EQ(x.toD(), 5150.0);
+    // A single wheel at mid-span whose neighbour would stand on the span is
+    // no group; one on the support or beyond it is.
+    EXPECT_FALSE(d.CheckMaxMCal(Row({1, 1}, {0, 5999}), 12000, 0, 0, 0, x));
+    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 6000}), 12000, 0, 0, 0, x));
+    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 6000.01}), 12000, 1, 1, 1, x));
+    // A group longer than the span never stands on it.
+    EXPECT_FALSE(d.CheckMaxMCal(Row({1, 1}, {0, 13000}), 12000, 0, 1, 1, x));
     // Wheels without load (a swing factor of 0) have no resultant to place.
-    EXPECT_EQ(d.CheckMaxMCal(Row({0, 0}, {0, 3400}), 12000, 0, 1, k, e), 0);
+    EXPECT_FALSE(d.CheckMaxMCal(Row({0, 0}, {0, 3400}), 12000, 0, 1, 1, x));
     CReal V = 7.0;
     CRANE_POS pos;
     EXPECT_EQ(d.GetMaxMForOneCL(Row({0, 0}, {0, 3400}), 12000, V, pos, 1.0).toD(), 0.0);
     EXPECT_TRUE(std::isfinite(V.toD()));
+}
+
+
+// The absolute maximum moment under moving wheels may stand under any wheel,
+// not only next to the group's resultant: worked by a scan of wheel
+// positions at 0.5 mm, Mv = γ·η·g·μ·ΣP·y with γ 1.4, η 1.05, g 9.8.
+TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
+{
+    const CPtr<CCrane> small = FourWheelCrane(20, 6, 50, 17.5, 6900, 700, 4900, CCrane::GRADE_A4_A5);
+    const CPtr<CCrane> big = FourWheelCrane(40, 12, 100, 30, 8350, 700, 5950, CCrane::GRADE_A4_A5);
+    const CPtr<CCrane> heavy = FourWheelCrane(28, 8, 50, 17.5, 6200, 950, 3700, CCrane::GRADE_A6);
+    const CPtr<CCrane> wide = FourWheelCrane(48, 14, 100, 30, 8900, 950, 6000, CCrane::GRADE_A4_A5);
+    struct Case {
+        const char* name;
+        CPtr<CCrane> first, second;
+        int mode;
+        double span, Mv;
+    } cases[] = {
+        {"12 m, identical cranes", small, small, 1, 12000, 3372.42},
+        {"12 m, different cranes", big, heavy, 2, 12000, 5863.56},
+        {"15 m, identical cranes", wide, wide, 1, 15000, 9862.59},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_Span = c.span;
+        d.m_nCraneMode = c.mode;
+        PutCrane(d, c.first, 0);
+        PutCrane(d, c.second, 1);
+        d.GuideLoad();
+        EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, c.Mv, 0.005);
+        // The shear and the horizontal moment stand at the same position.
+        EXPECT_TRUE(d.m_PosMh == d.m_PosMv || c.mode == 2);
+    }
+    // The first case's maximum stands under the fifth wheel at 5108 mm.
+    CraneProbe d;
+    d.m_nCraneMode = 1;
+    PutCrane(d, small, 0);
+    PutCrane(d, small, 1);
+    d.GuideLoad();
+    EXPECT_EQ(d.m_PosMv.m_nKey, 4);
+    std::vector<D::CraneLoad> row;
+    int cranes = 0;
+    d.GetCraneLoadByPos(d.m_PosMv, D::CAL_MV, row, cranes);
+    EXPECT_NEAR((d.m_PosMv.m_Pos + d.GetTotalL(row, d.m_PosMv.m_nFirst, d.m_PosMv.m_nKey)).toD(), 5108.0, 0.5);
+}
+
+// Random wheel rows of two cranes against a scan of positions written here:
+// the search finds the scan's maximum, and its stored position gives it.
+TEST_F(CraneBeamTest, MaximumMomentOfRandomRowsMatchesAScan)
+{
+    unsigned state = 20261214u;
+    auto next = [&](int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(n));
+    };
+    for (int i = 0; i < 60; ++i) {
+        const int n1 = next(2) == 0 ? 2 : 4, n2 = next(2) == 0 ? 2 : 4;
+        std::vector<double> loads, dists;
+        const double p1 = 5000 + 1000 * next(40), p2 = 5000 + 1000 * next(40);
+        for (int j = 0; j < n1 + n2; ++j) {
+            loads.push_back(j < n1 ? p1 : p2);
+            dists.push_back(j == 0 ? 0.0 : 50.0 * (2 + next(120)));
+        }
+        const double l = 500.0 * (8 + next(30));
+        SCOPED_TRACE("case " + std::to_string(i));
+        CraneProbe d;
+        const auto row = Row(loads, dists, n1);
+        CReal V;
+        CRANE_POS pos;
+        const double m = d.GetMaxMForOneCL(row, l, V, pos, 1.0).toD();
+        const double scan = ScanMaxMoment(row, l, 1.0);
+        EXPECT_GE(m, scan * (1 - 1e-9));
+        EXPECT_NEAR(m, scan, scan * 1e-6);
+        const std::vector<double> x =
+            cranetest::Coords(row, pos.m_Pos.toD() - d.GetTotalL(row, 0, pos.m_nFirst).toD());
+        double under = 0.0;
+        for (size_t j = 0; j < row.size(); ++j) {
+            const bool inGroup = static_cast<int>(j) >= pos.m_nFirst && static_cast<int>(j) <= pos.m_nLast;
+            // Exactly the group stands on the span (a wheel on a support
+            // carries nothing either way).
+            EXPECT_TRUE(inGroup || x[j] <= 1e-3 || x[j] >= l - 1e-3) << j;
+            if (!inGroup)
+                continue;
+            const double a = std::min(x[pos.m_nKey], x[j]), b = std::max(x[pos.m_nKey], x[j]);
+            under += row[j].m_P.toD() * a * (l - b) / l;
+        }
+        EXPECT_NEAR(under, m, m * 1e-9);
+    }
 }

@@ -56,11 +56,12 @@ TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
     const std::vector<DimRec> dims = DimsOf(g->GetBlockByName("Front"));
     const std::vector<std::string> chain = ChainAt(dims, -500 * sy - 0.2 * th);
     // The stiffener chain and the flat support dimensions stand on the
-    // same base line, each at its place along the span.
-    const std::vector<std::string> stiffeners = {"5", "45", "1450", "1450", "6×1500", "1450", "45", "5"};
+    // same base line, each at its place along the span, every gap once.
+    const std::vector<std::string> stiffeners = {"5", "45", "1450", "6×1500", "1450", "45", "5"};
     for (const std::string& t : stiffeners)
         EXPECT_GE(std::count(chain.begin(), chain.end(), t), std::count(stiffeners.begin(), stiffeners.end(), t))
             << t;
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), "1450"), 2) << "the first gap is measured once";
     // The end height at the right end.
     bool height = false;
     for (const DimRec& r : dims)
@@ -70,7 +71,7 @@ TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
     // The stiffener layout picture has the stiffener chain only.
     g = d.OutputGraph(1, 3, true, CString("图"));
     const std::vector<DimRec> layout = DimsOf(g->GetBlockByName("Front"));
-    EXPECT_EQ(layout.size(), 5u + 3u);
+    EXPECT_EQ(layout.size(), 5u + 2u);
 }
 
 // A protruding plate under flanges of different thickness: the left column

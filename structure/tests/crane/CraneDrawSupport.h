@@ -2,15 +2,21 @@
 // or of one of its blocks, nested blocks included.
 #pragma once
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Dib.h"
 #include "Dim.h"
 #include "GBlock.h"
 #include "GLine.h"
 #include "GText.h"
 #include "Graph.h"
 #include "Layer.h"
+#include "Rasteriser.h"
+#include "RenderDevice.h"
+#include "TextMetrics.h"
 
 namespace cranetest {
 
@@ -86,6 +92,149 @@ inline std::vector<DimRec> DimsOf(const CGBlock* block)
     if (block)
         CollectDims(*block, out);
     return out;
+}
+
+// A text as a picture shows it: its box in the surface's logical units
+// (0.01 mm, y up from the top-left corner), measured by the text metrics
+// service every output shares.
+struct TextBox {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+
+// One rendered picture: its size in pixels and the boxes of its texts.
+struct Picture {
+    int32_t width = 0, height = 0;
+    std::vector<TextBox> texts;
+};
+
+// A rasteriser that keeps, for every picture rendered while it is
+// installed, the boxes of the texts drawn on it.
+class TextRecorder : public IRasteriser {
+    class Surface : public IRasterSurface, private IRenderDevice {
+    public:
+        explicit Surface(Picture& picture) : m_picture(picture) {}
+        IRenderDevice& Device() override { return *this; }
+        CDib* TakeDib() override
+        {
+            CDib* dib = new CDib(m_picture.width, m_picture.height, 24);
+            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
+            return dib;
+        }
+
+    private:
+        void SetPen(const SRenderPen&) override {}
+        void SetTextColor(uint32_t) override {}
+        bool SetBkMode(bool) override { return false; }
+        void IntersectClipRect(double, double, double, double) override {}
+        void MoveTo(int32_t, int32_t) override {}
+        void LineTo(int32_t, int32_t) override {}
+        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
+        void Arc(int32_t, int32_t, int32_t, double, double) override {}
+        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
+        void TextOut(int32_t x, int32_t y, const std::string& text, const SRenderFont& font, int32_t align) override
+        {
+            const double H = std::fabs(static_cast<double>(font.height));
+            const double W = CTextMetrics::Inst().GetTextWidth(text, H / 100.0, font.italic) * 100.0;
+            // Platform alignment flags: 0 left, 2 right, 6 centre; 0 top,
+            // 8 bottom, 24 base line (a fifth of the cell below it).
+            const int horizontal = align & 6, vertical = align & 24;
+            const double u0 = horizontal == 6 ? -W / 2 : horizontal == 2 ? -W : 0.0;
+            const double v0 = vertical == 8 ? 0.0 : vertical == 24 ? -0.2 * H : -H;
+            const double a = font.escapement / 10.0 * M_PI / 180.0;
+            TextBox box{text, 1e300, 1e300, -1e300, -1e300};
+            for (double u : {u0, u0 + W})
+                for (double v : {v0, v0 + H}) {
+                    const double px = x + u * std::cos(a) - v * std::sin(a);
+                    const double py = y + u * std::sin(a) + v * std::cos(a);
+                    box.x0 = std::min(box.x0, px);
+                    box.x1 = std::max(box.x1, px);
+                    box.y0 = std::min(box.y0, py);
+                    box.y1 = std::max(box.y1, py);
+                }
+            m_picture.texts.push_back(box);
+        }
+        CRect GetClientRect() const override { return CRect(0, 0, m_picture.width, m_picture.height); }
+        void DPtoLP(double& x, double& y) const override
+        {
+            x *= 2540.0 / 96.0;
+            y *= -2540.0 / 96.0;
+        }
+        Picture& m_picture;
+    };
+
+public:
+    TextRecorder() : m_old(IRasteriser::Install(this)) {}
+    ~TextRecorder() override { IRasteriser::Install(m_old); }
+    TextRecorder(const TextRecorder&) = delete;
+    TextRecorder& operator=(const TextRecorder&) = delete;
+    std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
+    {
+        pictures.push_back(std::make_unique<Picture>());
+        pictures.back()->width = w;
+        pictures.back()->height = h;
+        return std::make_unique<Surface>(*pictures.back());
+    }
+    std::vector<std::unique_ptr<Picture>> pictures;
+
+private:
+    IRasteriser* m_old;
+};
+
+// Every text of the block and its sub-blocks (the texts a dimension, a
+// section mark or a weld tag makes included) with its box in the drawing,
+// measured through the text style by the text metrics service.
+inline void CollectTextBoxes(const CGBlock& block, std::vector<TextBox>& out)
+{
+    for (const CGEle* e : block.GetChildren()) {
+        if (const CText* t = dynamic_cast<const CText*>(e)) {
+            const CRt2D r = t->GetRt2D();
+            out.push_back({t->GetText().str(), std::min(r.left.toD(), r.right.toD()),
+                           std::min(r.top.toD(), r.bottom.toD()), std::max(r.left.toD(), r.right.toD()),
+                           std::max(r.top.toD(), r.bottom.toD())});
+        } else if (const CGBlock* b = dynamic_cast<const CGBlock*>(e)) {
+            b->GetRt2D();  // an editable block makes its parts first
+            CollectTextBoxes(*b, out);
+        }
+    }
+}
+
+// Pairs of texts whose boxes overlap by more than a tenth of the smaller
+// box's side.
+inline std::vector<std::string> OverlappingTexts(const std::vector<TextBox>& t)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            const double side = std::min(std::min(t[i].y1 - t[i].y0, t[j].y1 - t[j].y0),
+                                         std::min(t[i].x1 - t[i].x0, t[j].x1 - t[j].x0));
+            const double tol = 0.1 * side;
+            const double w = std::min(t[i].x1, t[j].x1) - std::max(t[i].x0, t[j].x0);
+            const double h = std::min(t[i].y1, t[j].y1) - std::max(t[i].y0, t[j].y0);
+            if (w > tol && h > tol)
+                faults.push_back("\"" + t[i].text + "\" overlaps \"" + t[j].text + "\"");
+        }
+    return faults;
+}
+
+// The faults of a picture's texts: pairs whose boxes overlap by more than
+// a pixel each way, and texts that leave the picture.
+inline std::vector<std::string> TextFaults(const Picture& p)
+{
+    const double px = 2540.0 / 96.0;
+    std::vector<std::string> faults;
+    const std::vector<TextBox>& t = p.texts;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].x0 < -px || t[i].x1 > p.width * px + px || t[i].y1 > px || t[i].y0 < -p.height * px - px)
+            faults.push_back("\"" + t[i].text + "\" leaves the picture");
+        for (size_t j = i + 1; j < t.size(); ++j) {
+            const double w = std::min(t[i].x1, t[j].x1) - std::max(t[i].x0, t[j].x0);
+            const double h = std::min(t[i].y1, t[j].y1) - std::max(t[i].y0, t[j].y0);
+            if (w > px && h > px)
+                faults.push_back("\"" + t[i].text + "\" overlaps \"" + t[j].text + "\"");
+        }
+    }
+    return faults;
 }
 
 } // namespace cranetest

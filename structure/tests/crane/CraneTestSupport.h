@@ -175,4 +175,31 @@ inline void DefaultSpan(CCraneBeamDesign& d)
     d.GetRibPos();
 }
 
+// A four-wheel soft-hook crane: wheel loads and weights in t, lengths in mm.
+inline CPtr<CCrane> FourWheelCrane(double pmax, double pmin, double hoist, double trolley, double width, double c1,
+                                   double c2, int grade)
+{
+    CPtr<CCrane> c(new CCrane);
+    c->SetMaxWheelPress(pmax);
+    c->SetMinWheelPress(pmin);
+    c->SetHoistLoad(hoist);
+    c->SetLittleCraneWheight(trolley);
+    c->SetWheelCount(4);
+    c->SetCraneWidth(width);
+    c->SetCraneTread1(c1);
+    c->SetCraneTread2(c2);
+    c->SetWorkGrade(grade);
+    c->SetCraneType(CCrane::CRANE_SOFT_HOOK);
+    return c;
+}
+
+// Crane slot i holds c with its own factors.
+inline void PutCrane(CCraneBeamDesign& d, const CPtr<CCrane>& c, int i)
+{
+    d.SetCrane(c, i);
+    d.m_Mu[i] = c->GetDynFactor();
+    d.m_Alpha[i] = c->GetSwayFactor();
+    d.m_Beta[i] = c->GetHFactor();
+}
+
 } // namespace cranetest

@@ -1,20 +1,27 @@
 #include "CraneOptDialog.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "CraneGrids.h"
+#include "CraneText.h"
 #include "DlgForTool.h"
+#include "Graph.h"
 #include "LibData.h"
 #include "Mat.h"
 #include "Tools.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
+#include "Output.h"
+#include "ReportView.h"
 #include "SBan.h"
 #include "SecBase.h"
 #include "SectionPage.h"
+#include "SectionPane.h"
+#include "ViewPreview.h"
 #include "WndData.h"
 
 namespace {
@@ -77,6 +84,18 @@ bool CDlgCraneBeamDesign::OnInitDialog()
     m_fHMax = static_cast<float>(d.m_OptHMax.toD());
     m_fB1Min = static_cast<float>(d.m_OptB1Min.toD());
     m_fB2Min = static_cast<float>(d.m_OptB2Min.toD());
+    if (!m_pPreview) {
+        // Beside the settings: the section drawing above its report.
+        m_pPreview = new CViewPreview;
+        m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+        m_pPreview->setMinimumSize(275, 290);
+        m_pReport = CreateReportView(this, IDC_REPORT);
+        m_pReport->setMinimumSize(275, 200);
+        if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
+            grid->addWidget(m_pPreview, 0, 4, 8, 1);
+            grid->addWidget(m_pReport, 8, 4, 5, 1);
+        }
+    }
     CModalDialog::OnInitDialog();
     m_Design.InitSecOpt();
     SetUpCraneGrid(*Limits(), true);
@@ -91,6 +110,7 @@ bool CDlgCraneBeamDesign::OnInitDialog()
     if (QLineEdit* library = CWndData(this).GetEdit(IDC_LIBRARY))
         library->setReadOnly(true);
     ShowLibrary();
+    ShowSection();
     QObject::connect(Candidates(), &QTableWidget::itemSelectionChanged, this, [this] {
         if (!IsOptimised() || SelectedCandidate() < 1)
             return;
@@ -241,6 +261,25 @@ void CDlgCraneBeamDesign::ApplyCandidate()
     sec.Set(SEC_TF2, c.m_Tf2);
     m_Design.CalNetMechanics();
     m_Design.CalHeadMechanics();
+    ShowSection();
+}
+
+void CDlgCraneBeamDesign::ShowSection()
+{
+    CSecBase* sec = m_Design.m_Sec.get();
+    if (!sec)
+        return;
+    if (m_pPreview) {
+        sec->GenGraph(true, true);
+        if (CPtr<CGraph> graph = sec->GetGraph(true, true)) {
+            graph->SetMinTextH(40.0);
+            m_pPreview->SetGraph(graph);
+        }
+    }
+    WriteIntoView(m_pReport, [this](COutput& out) {
+        out << "**************截面信息************" << endl;
+        m_Design.OutputSec(&out);
+    });
 }
 
 void CDlgCraneBeamDesign::OnOK()

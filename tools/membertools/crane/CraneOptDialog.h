@@ -16,15 +16,18 @@
 #include "Ptr.h"
 
 class CGridCtrl;
+class CReportView;
 class CSBans;
 class CSecBase;
+class CViewPreview;
 
 class CDlgCraneBeamDesign : public CModalDialog {
 public:
     enum : int32_t {
         IDC_HSTEP = 11012, IDC_AIM = 11026, IDC_LIMITH = 23080, IDC_HMAX = 23070, IDC_VAREND = 23100,
         IDC_BSTEP = 11018, IDC_B1MIN = 11024, IDC_B2MIN = 11025, IDC_LIMITS = 19015, IDC_CANDIDATES = 19016,
-        IDC_OPTIMISE = 3, IDC_GROUP = 23126, IDC_LIBRARY = 21077, IDC_LIBBUTTON = 21078,
+        IDC_OPTIMISE = 3, IDC_GROUP = 23126, IDC_LIBRARY = 21077, IDC_LIBBUTTON = 21078, IDC_PREVIEW = 22061,
+        IDC_REPORT = 22064,
     };
 
     CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent);
@@ -33,6 +36,8 @@ public:
     CGridCtrl* Limits() const { return GridOf(this, IDC_LIMITS); }
     CGridCtrl* Candidates() const { return GridOf(this, IDC_CANDIDATES); }
     bool IsOptimised() const { return m_bOptimised != 0; }
+    CViewPreview* Preview() const { return m_pPreview; }
+    CReportView* Report() const { return m_pReport; }
 
     // "<<  进行截面优化设计", or, once optimised, back to the settings.
     void OnOptimise();
@@ -62,8 +67,13 @@ private:
     int32_t SelectedCandidate() const;
     void EnableParameters(bool enable);
     void ShowLibrary();
+    // The design's section as it stands: its drawing in the preview and its
+    // report under "截面信息", so that a clicked candidate is seen.
+    void ShowSection();
 
     CCraneBeamDesign& m_Design;
+    CViewPreview* m_pPreview = nullptr; // children of the dialog
+    CReportView* m_pReport = nullptr;
     // What cancelling gives back.
     struct SSnapshot {
         CPtr<CSecBase> sec;

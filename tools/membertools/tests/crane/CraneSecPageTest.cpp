@@ -12,6 +12,7 @@
 #include "MemberToolsTestSupport.h"
 #include "ReportView.h"
 #include "SecBase.h"
+#include "ViewPreview.h"
 #include "crane/CraneTestSupport.h"
 
 using namespace mttest;
@@ -176,6 +177,34 @@ TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
     EXPECT_TRUE(Design().m_SBans == plates);
     EXPECT_NE(Design().m_OptHMax.toD(), 400.0);
     EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
+}
+
+// The clicked candidate is shown: its drawing in the preview and its
+// dimensions in the section report, so that the engineer does not pick
+// blind.
+TEST_F(CraneSec, OptimiserShowsTheClickedCandidate)
+{
+    WhenShown([&](QWidget* w) {
+        auto* preview = dynamic_cast<CViewPreview*>(Ctl(w, CDlgCraneBeamDesign::IDC_PREVIEW));
+        auto* report = dynamic_cast<CReportView*>(Ctl(w, CDlgCraneBeamDesign::IDC_REPORT));
+        ASSERT_TRUE(preview);
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(preview->GetGraph()) << "the current section at the start";
+        EXPECT_NE(report->GetDocument().PlainText().find("截面信息"), std::string::npos);
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
+        ASSERT_GE(Design().m_SecDesigns.size(), 2u);
+        for (int32_t row = 2; row <= static_cast<int32_t>(Design().m_SecDesigns.size()); ++row) {
+            grid->SelectRow(row);
+            const SEC_DESIGN& c = Design().m_SecDesigns[static_cast<size_t>(row - 1)];
+            const std::string text = report->GetDocument().PlainText();
+            EXPECT_NE(text.find("截面信息"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.GetDesc().str()), std::string::npos) << c.GetDesc().str() << "\n" << text;
+            EXPECT_TRUE(preview->GetGraph() == Design().m_Sec->GetGraph(true, true)) << row;
+        }
+        Click(w, IDCANCEL);
+    });
+    Click(Page(), S::IDC_OPTIMISE);
 }
 
 TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
