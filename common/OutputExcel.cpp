@@ -54,10 +54,23 @@ std::vector<std::string> CellChunks(const std::string& text) {
   return chunks;
 }
 
-// Whether a cell needs rich text: it has a raised or lowered run and fits in
-// one cell (a longer text goes on in the cells below as plain text).
+// The most bytes of XML a rich cell may take, counting the font of each run
+// generously: the writer refuses a rich string whose XML passes about
+// 32 kB, and stalls on a larger one (a whole book between two tables holds
+// thousands of runs).
+constexpr size_t kRichXmlBytes = 24000;
+constexpr size_t kRunXmlBytes = 200;
+
+// Whether a cell is written as rich text: it has a raised or lowered run
+// and its XML stays within the writer's limit. Any other cell keeps every
+// character as plain text.
 bool IsRich(const COutputExcel::Cell& cell) {
-  if (cell.runs.size() < 2 || cell.text.size() > kCellChars)
+  if (cell.runs.size() < 2)
+    return false;
+  size_t bytes = 0;
+  for (const COutputExcel::Run& run : cell.runs)
+    bytes += run.text.size() + kRunXmlBytes;
+  if (bytes > kRichXmlBytes)
     return false;
   for (const COutputExcel::Run& run : cell.runs)
     if (run.script != COutputExcel::SCRIPT_NORMAL)
@@ -81,7 +94,9 @@ lxw_error WriteRich(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const COutputEx
   for (lxw_rich_string_tuple& t : tuples)
     list.push_back(&t);
   list.push_back(nullptr);
-  return worksheet_write_rich_string(ws, r, c, list.data(), f);
+  if (worksheet_write_rich_string(ws, r, c, list.data(), f) == LXW_NO_ERROR)
+    return LXW_NO_ERROR;
+  return worksheet_write_string(ws, r, c, OutXmlText(cell.text).c_str(), f);
 }
 
 } // namespace
