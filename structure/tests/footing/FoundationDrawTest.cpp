@@ -92,12 +92,12 @@ TEST(FootingDrawing, SectionVariants)
     EXPECT_EQ(Keys(Lines(*d.m_Graph)), Keys(sloped));
     EXPECT_EQ(Key(Breaks(*d.m_Graph)[0].x1, 0, Breaks(*d.m_Graph)[0].x2, 0), Key(-325, 0, 325, 0));
 
-    // The same at the drawing's own scale: every offset times 100, about the
-    // insertion point.
+    // The same in a drawing as the footing sets it up: millimetres at 1:1
+    // about the insertion point (it used to be every offset times 100).
     d.InitGraph(true, true);
     d.GenBaseSection(CPt2D(10.0, 20.0));
-    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 100000, 20 - 150000, 10 + 150000, 20 - 150000));
-    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 45000, 20 - 100000, 10 - 20000, 20 - 100000));
+    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 1000, 20 - 1500, 10 + 1500, 20 - 1500));
+    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 450, 20 - 1000, 10 - 200, 20 - 1000));
 
     // Without bedding only the bedding goes.
     d.m_HasCushion = 0;
