@@ -246,8 +246,13 @@ void COutput::EndTable() {
 }
 
 void COutput::EndLine() {
-  if (m_pDevice)
-    m_pDevice->EndLine();
+  if (!m_pDevice)
+    return;
+  m_pDevice->EndLine();
+  // A string width serves the line it was set on: left set, it would pad
+  // the first pieces of the next line (an empty title number, an empty
+  // subscript) with blanks.
+  m_pDevice->SetStrWidth(0);
 }
 
 void COutput::Tab() {

@@ -54,6 +54,51 @@ std::vector<std::string> CellChunks(const std::string& text) {
   return chunks;
 }
 
+// The most bytes of XML a rich cell may take, counting the font of each run
+// generously: the writer refuses a rich string whose XML passes about
+// 32 kB, and stalls on a larger one (a whole book between two tables holds
+// thousands of runs).
+constexpr size_t kRichXmlBytes = 24000;
+constexpr size_t kRunXmlBytes = 200;
+
+// Whether a cell is written as rich text: it has a raised or lowered run
+// and its XML stays within the writer's limit. Any other cell keeps every
+// character as plain text.
+bool IsRich(const COutputExcel::Cell& cell) {
+  if (cell.runs.size() < 2)
+    return false;
+  size_t bytes = 0;
+  for (const COutputExcel::Run& run : cell.runs)
+    bytes += run.text.size() + kRunXmlBytes;
+  if (bytes > kRichXmlBytes)
+    return false;
+  for (const COutputExcel::Run& run : cell.runs)
+    if (run.script != COutputExcel::SCRIPT_NORMAL)
+      return true;
+  return false;
+}
+
+// Writes a cell as a rich string, one fragment per run.
+lxw_error WriteRich(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const COutputExcel::Cell& cell,
+                    lxw_format* const scripts[3], lxw_format* f) {
+  std::vector<std::string> texts;
+  std::vector<lxw_rich_string_tuple> tuples;
+  for (const COutputExcel::Run& run : cell.runs)
+    texts.push_back(OutXmlText(run.text));
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].empty())
+      tuples.push_back({scripts[cell.runs[i].script], &texts[i][0]});
+  if (tuples.size() < 2)
+    return worksheet_write_string(ws, r, c, OutXmlText(cell.text).c_str(), f);
+  std::vector<lxw_rich_string_tuple*> list;
+  for (lxw_rich_string_tuple& t : tuples)
+    list.push_back(&t);
+  list.push_back(nullptr);
+  if (worksheet_write_rich_string(ws, r, c, list.data(), f) == LXW_NO_ERROR)
+    return LXW_NO_ERROR;
+  return worksheet_write_string(ws, r, c, OutXmlText(cell.text).c_str(), f);
+}
+
 } // namespace
 
 bool COutputExcel::IsOwnWorkbook(const std::string& path) {
@@ -88,9 +133,19 @@ void COutputExcel::MoveTo(int row, int col) {
   Current().alignment = m_nAlignment;
 }
 
-void COutputExcel::Append(const std::string& text) {
-  if (m_bOpen)
-    Current().text += text;
+void COutputExcel::Append(const std::string& text, bool super) {
+  if (!m_bOpen || text.empty())
+    return;
+  const uint32_t flag = GetFlag();
+  const int script = super || (flag & OUTFLAG_SUPERSCRIPT) ? SCRIPT_SUPER
+                     : (flag & OUTFLAG_SUBSCRIPT)         ? SCRIPT_SUB
+                                                          : SCRIPT_NORMAL;
+  Cell& cell = Current();
+  cell.text += text;
+  if (!cell.runs.empty() && cell.runs.back().script == script)
+    cell.runs.back().text += text;
+  else
+    cell.runs.push_back(Run{text, script});
 }
 
 COutputDevice& COutputExcel::operator<<(double v) {
@@ -125,8 +180,10 @@ COutputDevice& COutputExcel::operator<<(const CString& s) {
   const std::string& t = s.str();
   if (t.empty() || !m_bOpen)
     return *this;
+  // A power such as "^2" is appended, unformatted and without its caret,
+  // as a superscript: the cell keeps everything written before it.
   if (t[0] == '^') {
-    Current().text = t.substr(1);
+    Append(t.substr(1), true);
     return *this;
   }
   int old = InTable() ? COutputDevice::SetStrWidth(0) : GetStrWidth();
@@ -157,8 +214,11 @@ void COutputExcel::OutputTableHead() {
     uint32_t oldFlag = 0;
     if (h.flag != 0)
       oldFlag = SetFlag(h.flag);
-    if (m_bOpen)
-      Current().text = OutStd(h.text);
+    if (m_bOpen) {
+      Current().text.clear();
+      Current().runs.clear();
+      Append(OutStd(h.text));
+    }
     MoveTo(m_nRow, m_nCol + 1);
     COutputDevice::SetStrWidth(oldWidth);
     if (h.flag != 0)
@@ -207,6 +267,10 @@ bool COutputExcel::Close() {
       formats[a] = workbook_add_format(wb);
       format_set_align(formats[a], aligns[a]);
     }
+    // The fonts of superscript and subscript runs (null: the cell's font).
+    lxw_format* scripts[3] = {nullptr, workbook_add_format(wb), workbook_add_format(wb)};
+    format_set_font_script(scripts[SCRIPT_SUPER], LXW_FONT_SUPERSCRIPT);
+    format_set_font_script(scripts[SCRIPT_SUB], LXW_FONT_SUBSCRIPT);
     workbook_set_custom_property_string(wb, kGeneratorProperty, "1");
     // A text longer than a cell holds goes on in the cells below it; the
     // rows after it move down by as many rows as its row needed more.
@@ -228,6 +292,8 @@ bool COutputExcel::Close() {
         e = worksheet_write_blank(ws, r, c, f);
       } else if (ParseNumber(cell.text, number)) {
         e = worksheet_write_number(ws, r, c, number, f);
+      } else if (IsRich(cell)) {
+        e = WriteRich(ws, r, c, cell, scripts, f);
       } else {
         const std::vector<std::string> chunks = CellChunks(OutXmlText(cell.text));
         for (size_t k = 0; k < chunks.size() && e == LXW_NO_ERROR; ++k)

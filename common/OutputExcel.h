@@ -8,12 +8,20 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class COutputExcel : public COutputDevice {
 public:
-  struct Cell {
+  // Script of a piece of a cell's text.
+  enum Script { SCRIPT_NORMAL = 0, SCRIPT_SUPER = 1, SCRIPT_SUB = 2 };
+  struct Run {
     std::string text;
-    int alignment = -1; // COutput::ALIGNMENT, -1 when never set
+    int script = SCRIPT_NORMAL;
+  };
+  struct Cell {
+    std::string text;      // every character the cell holds
+    std::vector<Run> runs; // the same text cut where the script changes
+    int alignment = -1;    // COutput::ALIGNMENT, -1 when never set
   };
 
   bool Close() override;
@@ -37,7 +45,9 @@ public:
 private:
   void MoveTo(int row, int col);
   Cell& Current() { return m_Cells[{m_nRow, m_nCol}]; }
-  void Append(const std::string& text);
+  // Appends to the current cell in the script of the flag word, or in
+  // superscript when asked.
+  void Append(const std::string& text, bool super = false);
 
   std::map<std::pair<int, int>, Cell> m_Cells;
   int m_nRow = 1, m_nCol = 1;

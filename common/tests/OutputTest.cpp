@@ -125,6 +125,18 @@ TEST(OutputWriter, StreamsThroughTheDevice) {
                   "    ab     \t|\r\n");
 }
 
+// A string width left set at a line's end used to pad the empty title
+// number and the empty subscript of the lines after it: stray leading
+// blanks in every text book.
+TEST(OutputWriter, StringWidthEndsWithItsLine) {
+  std::string text = Book([](COutput& o) {
+    o << "A" << strwidth(3) << "x" << endl;
+    o << title(1) << title << "标题" << title(0) << endl;
+    o << sub("") << "y" << strwidth(2) << "z" << sub("") << endl;
+  });
+  EXPECT_EQ(text, "A  x\r\n标题\r\ny z  \r\n");
+}
+
 TEST(OutputWriter, FlagManipulators) {
   FakeWindow wnd;
   COutput o;

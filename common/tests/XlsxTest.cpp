@@ -50,7 +50,8 @@ TEST(ExcelDevice, CellTextRules) {
   {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
-    // Two strings join in one cell; a caret string replaces the cell's text.
+    // Two strings join in one cell; a caret string joins them without its
+    // caret.
     o << "ab" << "cd" << endl << "ef";
     o.CreateTableHead("H", 4, 0); // earlier text keeps its cell
     o.SetTableContent(CString("x"));
@@ -59,7 +60,7 @@ TEST(ExcelDevice, CellTextRules) {
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
-  EXPECT_NE(json.find("\"A1\": \"abcd\\nef\", \"A2\": \"H\", \"A3\": \"x\", \"A4\": \"new\\t1.5\""),
+  EXPECT_NE(json.find("\"A1\": \"abcd\\nef\", \"A2\": \"H\", \"A3\": \"x\", \"A4\": \"oldnew\\t1.5\""),
             std::string::npos)
       << json;
   // Mode 3 on a workbook of ours starts a new workbook over it; a foreign
@@ -84,5 +85,35 @@ TEST(ExcelDevice, CellTextRules) {
   EXPECT_NE(o.GetError().str().find("x.xlsx"), std::string::npos);
   ::unlink(path.c_str());
   ::unlink(other.c_str());
+  ::rmdir(dir.c_str());
+}
+
+// A power written after a text used to replace the cell's whole text: the
+// book line "截面面积 A=78.08cm²" and the verdict under it came out as "2" and
+// the verdict. Every character stays, the power as a superscript run, read
+// back by openpyxl and from the workbook's shared strings.
+TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
+  std::string dir = TempDir();
+  std::string path = dir + "/power.xlsx";
+  {
+    COutput o;
+    ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
+    o << "截面面积 A=78.08cm" << super("^2") << endl << "验算结论：合格";
+    o.CreateTableHead("W", 6, 0);
+    o.SetTableContent(CString("cm"));
+    o.EndTable();
+    o << "σ=10" << super << 3 << normaltext << "，f" << sub("y") << "=235N/mm" << super("^2");
+    EXPECT_TRUE(o.Close());
+  }
+  std::string json = Dump(path);
+  EXPECT_NE(json.find("\"A1\": \"截面面积 A=78.08cm2\\n验算结论：合格\", \"A2\": \"W\", "
+                      "\"A3\": \"cm\", \"A4\": \"σ=103，fy=235N/mm2\""),
+            std::string::npos)
+      << json;
+  std::string runs = qdtest::RunTestScript("xlsx_runs.py", path);
+  EXPECT_NE(runs.find("superscript 2\nnone \n验算结论：合格\n"), std::string::npos) << runs;
+  EXPECT_NE(runs.find("superscript 3\n"), std::string::npos) << runs;
+  EXPECT_NE(runs.find("subscript y\n"), std::string::npos) << runs;
+  ::unlink(path.c_str());
   ::rmdir(dir.c_str());
 }

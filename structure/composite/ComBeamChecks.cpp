@@ -286,6 +286,7 @@ bool CComBeamDesign::CheckPin(bool full)
         AddRow(item, Fmt("%.0f", value), limit, !fails, key, 1);
     };
     const double z = deck ? hp : (HasHaunch ? hc2 : 0.0);
+    const size_t first = Results.size();
     AddHeading("组合梁构造检查", 0);
     row("组合梁高度(mm)", H + z + hc1, Fmt("最大2.5×H=%g", 2.5 * H), gt(z + hc1, 1.5 * H), 2);
     if (haunch) {
@@ -319,5 +320,13 @@ bool CComBeamDesign::CheckPin(bool full)
     row("栓钉外缘距上翼边缘(mm)", 0.5 * clear, "最小限值20", lt(clear, 40.0), 1);
     if (ns > 1)
         row("栓钉横向间距(mm)", sc, Fmt("最小4×d=%g", 4.0 * d), lt(sc, 4.0 * d), 1);
+    // The book shows the group as the result grid does: one line a row.
+    if (COutput* out = m_pOutput) {
+        Heading(out, 2, Results[first].m_strItem.GetString(), true, true);
+        for (size_t i = first + 1; i < Results.size(); ++i) {
+            const CResultInfo& r = Results[i];
+            Line(out, 1, r.m_strItem, "：", r.m_strValue, "，", r.m_strLimit, "，", r.m_strResult);
+        }
+    }
     return true;
 }

@@ -37,7 +37,10 @@ CComBeamDesign::CComBeamDesign()
     Section = CPtr<CSecBase>(new CSecI);
     PinGroup.SetPinNails(1);
     BottomBar.SetSBBan(12, 0);
-    PinDesign(1.0);
+    // A beam made where the project offers no concrete waits silently for
+    // one: its rows say why it cannot be designed.
+    if (!Refuse(false))
+        PinDesign(1.0);
 }
 
 CComBeamDesign::CComBeamDesign(const CComBeamDesign& other) : CMemDesign()

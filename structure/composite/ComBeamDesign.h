@@ -171,6 +171,14 @@ protected:
     void AddHeading(const char* item, int key1);
     // The check runs after the stud arrangement is fixed, in their order.
     void RunChecks();
+    // Why the inputs cannot be designed (no concrete, a concrete without
+    // strength, a negative or non-finite load or load factor); empty when
+    // they can.
+    CString InputRefusal() const;
+    // When the inputs are refused: the rows become one failing row with the
+    // reason, which the book shows and, when say is set, the message sink;
+    // true then.
+    bool Refuse(bool say = true);
     // The slab underside's lever-arm variant: "" without gap, "p" deck,
     // "c2" haunch.
     const char* GapSymbol() const;

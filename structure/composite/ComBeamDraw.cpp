@@ -76,6 +76,9 @@ std::vector<CPt2D> DeckProfile(double x0, double y0, int dir, double X, double b
     return pts;
 }
 
+// The draw proportion per millimetre of the drawing's size.
+constexpr double kTextPerMM = 0.005;
+
 } // namespace
 
 bool CComBeamDesign::InitGraph(bool, bool preview) const
@@ -92,10 +95,10 @@ bool CComBeamDesign::InitGraph(bool, bool preview) const
             L += HaunchHeight.toD();
         if ((S1 + S0).toD() > L)
             L = (S1 + S0).toD();
-        int n = 0;
-        for (double v = std::trunc(std::fabs(L)); v >= 1.0; v = std::trunc(v / 10.0))
-            ++n;
-        Graph->SetDrawProp(std::pow(10.0, n - 2));
+        // Texts in proportion to the drawing, as the other designs size
+        // them: a power of ten of the size made texts of 296 on a slab of
+        // 3000, and every label overlapped.
+        Graph->SetDrawProp(kTextPerMM * std::fabs(L));
         Graph->SetMinTextH(28.0);
     }
     for (const SLayerRow& row : kLayers)
@@ -129,7 +132,13 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
 
     // The steel section as one block with its centroid at the origin.
     g.SetCurLayer(CString("Sec"));
-    if (CPtr<CGraph> sg = Section->GetGraph(false, preview)) {
+    // The outline without the section's own dimensions: the section's
+    // cached drawing may hold them (drawn for its page), and their texts
+    // fell on each other at the composite drawing's text size. A copy is
+    // drawn, so that the section keeps its own drawing.
+    CPtr<CSecBase> bare(static_cast<CSecBase*>(Section->Clone()));
+    bare->GenGraph(false, preview);
+    if (CPtr<CGraph> sg = bare->GetGraph(false, preview)) {
         if (CGBlock* blk = mani.Add(*sg))
             blk->MoveXY(-blk->GetCx(), -blk->GetCy());
     }

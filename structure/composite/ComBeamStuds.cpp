@@ -210,6 +210,8 @@ bool CComBeamDesign::IsPartLink(COutput* out)
 
 bool CComBeamDesign::PinDesign(const CReal& ratio)
 {
+    if (Refuse())
+        return false;
     bool found = false;
     {
         // The trials write no book.

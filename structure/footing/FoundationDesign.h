@@ -67,8 +67,9 @@ public:
     bool operator==(const CFoundationDesign& other) const;
     bool operator!=(const CFoundationDesign& other) const { return !(*this == other); }
 
-    // The footing checks nothing.
-    void Design() override {}
+    // The footing checks nothing; with a writer set it writes the head of
+    // its calculation book, so that its book is never empty.
+    void Design() override { OutputHead(); }
     void Check() {}
     void Compute() {}
     void Category() {}
@@ -113,6 +114,13 @@ public:
     CPtr<CGraph> GetGraph(bool flag1, bool flag2, int type) const;
     void GenGroundGraph(bool flag1, bool flag2) const;
     void GenBaseFigureGraph(bool flag1, bool flag2) const;
+    // The dimensions and titles of the dimension drawing: section at the
+    // section's insertion point, plan at the plan's.
+    void GenBaseFigureDims(const CPt2D& section, const CPt2D& plan) const;
+    // The draw proportion of the footing's drawings: it sizes their texts
+    // and symbols in proportion to the footing (the geometry is 1:1).
+    CReal TextProportion() const;
+    static constexpr double kTextPerMM = 0.0125;
     void GenBaseSBsGraph(bool flag1, bool flag2) const;
 
     // Pieces of the ground profile, at points in drawing units.

@@ -1,8 +1,9 @@
 // The footing's drawings: the drawing set with the ground profile, the
 // section and plan, the reinforcement section and plan and the result marks.
-// Every routine places a point at its insertion point plus S times its offset
-// in mm, S being the drawing's draw proportion times its minimum-text
-// proportion, and each walks its table of variants once.
+// Every routine places a point at its insertion point plus its offset in mm:
+// the drawings are millimetres at 1:1 like every other design's, and the
+// drawing's draw proportion sizes only its texts and symbols, in proportion
+// to the footing. Each routine walks its table of variants once.
 #include "FoundationDesign.h"
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "BreakLine.h"
+#include "Dim.h"
+#include "GEnv.h"
+#include "GMani.h"
 #include "ElevationTag.h"
 #include "GCircle.h"
 #include "GLine.h"
@@ -37,7 +41,13 @@ const SLayerRow kLayers[] = {
     {"Axes", 0x0000FF},  // red: axes of the reinforcement plan
 };
 
-CReal Scale(const CGraph& graph) { return graph.GetDrawProp() * graph.GetMinTextProp(); }
+// The scale of the geometry: 1:1 whatever the text proportion. (Drawing
+// the geometry at the text proportion made a 2.2 m footing 220,000 units
+// wide under texts that kept their size.)
+CReal Scale(const CGraph&) { return CReal(1.0); }
+
+// The factor a text height of the style takes in the drawing.
+CReal TextScale(const CGraph& graph) { return graph.GetDrawProp() * graph.GetMinTextProp(); }
 
 // Adds elements through the drawing's builder, each point at the insertion
 // point plus S times its offset in mm.
@@ -257,7 +267,42 @@ CReal TopHeight(const CFoundationDesign& d)
     return d.m_H1;
 }
 
+// A dimension between two points with its line through pos; an empty text
+// shows the measured length.
+void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos, const CString& text = CString())
+{
+    CDim* d = mani.Add(CDim(a, b, pos, text));
+    if (d && !text.IsEmpty())
+        d->SetText(text);
+}
+
+// A chain of dimensions along x at height y through the stations xs (in
+// order), the line at yLine; stations closer than the tolerance are merged.
+void DimChainX(CGMani& mani, std::vector<CReal> xs, const CReal& y, const CReal& yLine)
+{
+    for (size_t i = 1; i < xs.size(); ++i)
+        if (xs[i] > xs[i - 1])
+            AddDim(mani, CPt2D(xs[i - 1], y), CPt2D(xs[i], y), CPt2D(CReal(0.5) * (xs[i - 1] + xs[i]), yLine));
+}
+
+void DimChainY(CGMani& mani, std::vector<CReal> ys, const CReal& x, const CReal& xLine)
+{
+    for (size_t i = 1; i < ys.size(); ++i)
+        if (ys[i] > ys[i - 1])
+            AddDim(mani, CPt2D(x, ys[i - 1]), CPt2D(x, ys[i]), CPt2D(xLine, CReal(0.5) * (ys[i - 1] + ys[i])));
+}
+
 } // namespace
+
+CReal CFoundationDesign::TextProportion() const
+{
+    // Texts about a hundredth of the footing's size high, like the other
+    // designs' drawings; never below that of a 1 m footing.
+    CReal L = m_BX1 > m_BY1 ? m_BX1 : m_BY1;
+    if (!(L > 1000.0))
+        L = 1000.0;
+    return L * CReal(kTextPerMM);
+}
 
 bool CFoundationDesign::InitGraph(bool /*flag1*/, bool flag2) const
 {
@@ -267,6 +312,7 @@ bool CFoundationDesign::InitGraph(bool /*flag1*/, bool flag2) const
         CGEnv::Inst().SetFillMode(0);
         m_Graph->SetPreviewGraph();
     }
+    m_Graph->SetDrawProp(TextProportion());
     CLayer layer(CString(), 0xFFFFFF, 0, 0.15);
     for (const SLayerRow& row : kLayers) {
         layer.SetInfo(row.name, row.colour, 0, 0.15);
@@ -350,7 +396,66 @@ void CFoundationDesign::GenBaseFigureGraph(bool flag1, bool flag2) const
     const CPt2D P0(0.0, CReal(0.5) * (m_IndoorLevel + m_OutdoorLevel) * S);
     GenBaseSection(P0);
     m_Graph->SetCurLayer("Soil");
-    GenBasePlane(P0 + CPt2D(0.0, -(m_Depth + 500.0 + CReal(0.5) * m_BY1) * S));
+    const CPt2D P1 = P0 + CPt2D(0.0, -(m_Depth + 500.0 + CReal(0.5) * m_BY1) * S);
+    GenBasePlane(P1);
+    GenBaseFigureDims(P0, P1);
+}
+
+void CFoundationDesign::GenBaseFigureDims(const CPt2D& section, const CPt2D& plan) const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const CTextStyle* style = g.GetCurTextStyle();
+    // One text height: the step between a dimension's points and its line,
+    // and between two rows of dimensions.
+    const CReal t = (style ? style->GetTextH() : CReal(3.5)) * TextScale(g);
+    const bool two = m_TwoColumns != 0;
+    const CReal e = two ? m_ColSpacing : CReal(0.0);
+    const CReal xL = CReal(-0.5) * e, xR = CReal(0.5) * e;
+    const CReal bL = CReal(0.5) * GetColSecB(m_ColSec), bR = two ? CReal(0.5) * GetColSecB(m_RightColSec) : bL;
+    const CReal xA = xL - m_BX11, xB = xA + m_BX1;
+    g.SetCurLayer("Dim");
+
+    // The section: the footing's length and the column axes below its
+    // bedding, the step heights and the depth on its right.
+    const CReal ox = section.x, oy = section.y;
+    const CReal yBed = oy - m_Depth - (m_HasCushion ? m_CushionThick : CReal(0.0));
+    std::vector<CReal> stations{ox + xA, ox + xL};
+    if (two)
+        stations.push_back(ox + xR);
+    stations.push_back(ox + xB);
+    DimChainX(mani, stations, yBed, yBed - CReal(2.0) * t);
+    AddDim(mani, CPt2D(ox + xA, yBed), CPt2D(ox + xB, yBed), CPt2D(ox + CReal(0.5) * (xA + xB), yBed - CReal(4.0) * t));
+    const CReal y0 = oy - m_Depth;
+    const CReal xRight = ox + xB + (m_HasCushion ? m_CushionOut : CReal(0.0));
+    std::vector<CReal> levels{y0, y0 + m_H1};
+    const CReal top = TopHeight(*this);
+    if (top > m_H1)
+        levels.push_back(y0 + m_H1 + m_H2);
+    if (top > m_H1 + m_H2)
+        levels.push_back(y0 + top);
+    DimChainY(mani, levels, xRight, xRight + CReal(2.0) * t);
+    // The depth, from the footing bottom to the level it is measured from.
+    AddDim(mani, CPt2D(xRight, y0), CPt2D(xRight, oy), CPt2D(xRight + CReal(4.0) * t, y0 + CReal(0.5) * m_Depth));
+
+    // The plan: the footing's length and width with the column axes.
+    const CReal px = plan.x, py = plan.y;
+    const CReal yLow = py - m_BY11, xLeft = px + xA;
+    stations = {px + xA, px + xL};
+    if (two)
+        stations.push_back(px + xR);
+    stations.push_back(px + xB);
+    DimChainX(mani, stations, yLow, yLow - CReal(2.0) * t);
+    AddDim(mani, CPt2D(px + xA, yLow), CPt2D(px + xB, yLow), CPt2D(px + CReal(0.5) * (xA + xB), yLow - CReal(4.0) * t));
+    DimChainY(mani, {yLow, py, yLow + m_BY1}, xLeft, xLeft - CReal(2.0) * t);
+    AddDim(mani, CPt2D(xLeft, yLow), CPt2D(xLeft, yLow + m_BY1),
+           CPt2D(xLeft - CReal(4.0) * t, yLow + CReal(0.5) * m_BY1));
+
+    // The titles under the two views.
+    g.SetCurLayer("Soil");
+    CGEnv::Inst().SetTextAlign(14);
+    mani.Add(CText(CPt2D(ox + CReal(0.5) * (xA + xB), yBed - CReal(6.0) * t), CString("基础剖面"), 0.0));
+    mani.Add(CText(CPt2D(px + CReal(0.5) * (xA + xB), yLow - CReal(6.0) * t), CString("基础平面"), 0.0));
 }
 
 void CFoundationDesign::GenBaseSBsGraph(bool flag1, bool flag2) const
@@ -375,7 +480,7 @@ void CFoundationDesign::GenSoilGraph(const CPt2D& at, const CPtr<CSoil>& layer) 
     CGMani& mani = *g.GetMani();
     mani.AddLine(at, at + CPt2D(CReal(2.12) * m_BX1 * S, 0.0));
     const CTextStyle* style = g.GetCurTextStyle();
-    const CReal h = style ? style->GetTextH() * S : CReal(0.0);
+    const CReal h = style ? style->GetTextH() * TextScale(g) : CReal(0.0);
     const CString text = layer->GetName() + ":   fk=" + CString::Formatted("%gkPa;", layer->GetFak().toD() * 1000.0)
                          + "   D=" + CString::Formatted("%gm;", layer->GetThickness().toD() * 0.001)
                          + "   E=" + CString::Formatted("%gMPa", layer->GetEs().toD());

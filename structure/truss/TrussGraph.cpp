@@ -2,7 +2,10 @@
 // of one load case, the supports and the selected nodes.
 #include "TrussDesign.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Dim.h"
 #include "DimStyle.h"
@@ -10,6 +13,8 @@
 #include "GText.h"
 #include "Graph.h"
 #include "PolyLine.h"
+#include "TextMetrics.h"
+#include "TextStyle.h"
 
 namespace {
 
@@ -19,6 +24,27 @@ const uint32_t kWhite = 0xFFFFFF;
 CString Format1(const char* fmt, double v)
 {
     return CString::Formatted(fmt, v);
+}
+
+// Shrinks the drawing's text proportion until every bar label fits on its
+// bar (it never grows).
+void FitBarLabels(CGraph& g, const std::vector<std::pair<const CTrussLine*, CString>>& labels, double height)
+{
+    // Each label lies on its bar: its width within the middle 60 % of the
+    // bar and its height within a fifth of the truss height, so that no
+    // label reaches past its bar onto a neighbour's.
+    const CTextStyle* style = g.GetCurTextStyle();
+    const double textH = style ? style->GetTextH().toD() * g.GetMinTextProp().toD() : 0.0;
+    if (labels.empty() || !(textH > 0.0))
+        return;
+    double cell = 0.2 * height;
+    for (const auto& [bar, text] : labels) {
+        const double perCell = CTextMetrics::Inst().GetTextWidth(text.str(), 1.0, false);
+        if (perCell > 0.0)
+            cell = std::min(cell, 0.6 * bar->GetLength().toD() / perCell);
+    }
+    if (cell > 0.0 && cell < g.GetDrawProp().toD() * textH)
+        g.SetDrawProp(cell / textH);
 }
 
 }   // namespace
@@ -92,6 +118,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
     CGMani& mani = *g.GetMani();
 
     // Bars and their labels, written from left to right along the bar.
+    std::vector<std::pair<const CTrussLine*, CString>> labels;
     for (const CTrussLine& l : m_Lines) {
         mani.SetCurLayer(CString(l.m_Select ? "TrussSel" : "Truss"));
         mani.AddLine(l.m_Start, l.m_End);
@@ -104,8 +131,12 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
                               : Format1("%.1f", l.m_NMin.toD() / 1000.0);
         else if (label == 4)
             text = Format1("%.1f", 0.0012 * l.m_N[TRUSS_SLOT_DEAD].toD() + 0.0014 * l.m_N[TRUSS_SLOT_LIVE].toD());
-        if (text.IsEmpty())
-            continue;
+        if (!text.IsEmpty())
+            labels.emplace_back(&l, text);
+    }
+    FitBarLabels(g, labels, m_Height.toD());
+    for (const auto& [bar, text] : labels) {
+        const CTrussLine& l = *bar;
         const bool startFirst = !(l.m_End < l.m_Start);
         const CPt2D& p1 = startFirst ? l.m_Start : l.m_End;
         const CPt2D& p2 = startFirst ? l.m_End : l.m_Start;

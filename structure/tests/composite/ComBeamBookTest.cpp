@@ -2,6 +2,7 @@
 // the Word book by python-docx, the DXF drawing by ezdxf; and the head's
 // variants by slab kind and beam position.
 #include "ComBeamTestSupport.h"
+#include "DrawingTexts.h"
 #include "Graph.h"
 #include "GBlock.h"
 
@@ -86,22 +87,47 @@ TEST_F(ComBeamTest, DrawingPassesTheDxfAudit)
     }
 }
 
+// The preview's proportion follows the drawing's size L (the larger of the
+// composite depth and S1 + S0): 0.005 L, so that a text is about a
+// sixtieth of the slab it labels. A power of ten of L made texts of 296 on
+// a 3000 slab.
 TEST_F(ComBeamTest, PreviewProportion)
 {
-    Probe d;
-    d.S1 = 2375;
-    d.S0 = 2375;
-    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 100.0);
-    d.S1 = 400;
-    d.S0 = 599;
-    d.SlabThick = 100;
-    SetWeldedI(d, 400, 200, 200, 8, 12, 12);
-    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
-    d.S1 = 300;
-    d.S0 = 300;
-    d.SlabThick = 80;
-    SetWeldedI(d, 300, 200, 200, 8, 12, 12);
-    EXPECT_DOUBLE_EQ(d.GetGraph(true, true, 1)->GetDrawProp().toD(), 10.0);
+    const struct {
+        double S1, S0, slab, H, prop;
+    } cases[] = {{2375, 2375, 150, 400, 23.75}, {400, 599, 100, 400, 4.995}, {300, 300, 80, 300, 3.0}};
+    for (const auto& c : cases) {
+        Probe d;
+        d.S1 = c.S1;
+        d.S0 = c.S0;
+        d.SlabThick = c.slab;
+        SetWeldedI(d, c.H, 200, 200, 8, 12, 12);
+        EXPECT_NEAR(d.GetGraph(true, true, 1)->GetDrawProp().toD(), c.prop, 1e-9) << c.S1;
+    }
+}
+
+// Every drawing of every slab kind, as CAD reads its DXF: no two texts
+// overlap and each text is between 1/200 and 1/20 of the drawing's extent
+// (every label overlapped at a text height of 296).
+TEST_F(ComBeamTest, DrawingTextsAreReadable)
+{
+    for (int slab : {0, 1, 2, 3}) {
+        Probe d;
+        SetExample(d);
+        if (slab == 1) {
+            d.SlabType = 1;
+            d.DeckDir = 0;
+        } else if (slab == 2) {
+            d.HasHaunch = 1;
+            d.IsMidBeam = 0;
+            d.S1 = 600;
+        } else if (slab == 3) {
+            d.SlabType = 1;
+            d.DeckDir = 1;
+        }
+        for (int kind : {1, 2})
+            EXPECT_EQ(structtest::TextFaults(d.GetGraph(true, true, kind)), "") << slab << " " << kind;
+    }
 }
 
 // Every slab kind, beam position and connection runs its checks and writes
@@ -171,4 +197,82 @@ TEST_F(ComBeamTest, DrawingHoldsItsStudsAndSymmetryLines)
     d.IsMidBeam = 0;
     const structtest::SDxf edge = structtest::ExportDxf(d.GetGraph(true, true, 2));
     EXPECT_EQ(count(edge, "LINE@Dim") + 1, count(one, "LINE@Dim"));
+}
+
+// The whole book through the Excel writer, read back by openpyxl, holds
+// every character of the text book: a power ("cm^2") used to replace the
+// cell's text, so the workbook kept a few hundred of thousands of
+// characters. The caret is the text file's way to write a superscript and
+// white space is how each device lays out lines and tables; neither is
+// compared.
+TEST_F(ComBeamTest, ExcelBookHoldsTheTextBooksText)
+{
+    Probe d;
+    SetExample(d);
+    d.Design();
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    const std::string path = dir.File("book.xlsx");
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), COutput::MODE_CREATE));
+        d.Output(&out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string text = BookText([&](COutput* out) { d.Output(out); });
+    std::string sheet = structtest::PythonOutput(
+        "import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]; "
+        "print(''.join(str(c.value) for r in ws.iter_rows() for c in r if c.value is not None))",
+        path);
+    auto strip = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '^' || std::isspace(static_cast<unsigned char>(c)); }),
+                s.end());
+        return s;
+    };
+    ASSERT_GT(text.size(), 5000u);
+    EXPECT_EQ(strip(sheet), strip(text));
+    EXPECT_NE(sheet.find("钢梁面积：A="), std::string::npos);
+}
+
+// The detailing group (the heading and its rows) is the book's last
+// chapter, as python-docx reads the Word book: one line a row, with the
+// value, the limit and the verdict of the result grid.
+TEST_F(ComBeamTest, BookCarriesTheDetailingGroup)
+{
+    Probe d;
+    SetExample(d);
+    d.Design();
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    const std::string path = dir.File("book.docx");
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
+        d.Output(&out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    const std::string word = structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    const size_t head = word.find("组合梁构造检查");
+    ASSERT_NE(head, std::string::npos) << word;
+    size_t rows = 0, at = head;
+    bool inGroup = false;
+    for (const CResultInfo& r : d.Results) {
+        if (r.m_strItem.str() == "组合梁构造检查") {
+            inGroup = true;
+            continue;
+        }
+        if (!inGroup)
+            continue;
+        const std::string line = r.m_strItem.str() + "：" + r.m_strValue.str() + "，" + r.m_strLimit.str() + "，" +
+                                 r.m_strResult.str();
+        const size_t found = word.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line;
+        if (found != std::string::npos)
+            at = found;
+        ++rows;
+    }
+    // The worked example: height, diameter, height, two spacings, the slab
+    // spacing, head over the bars, cover, edge distance, row distance.
+    EXPECT_EQ(rows, 10u);
 }

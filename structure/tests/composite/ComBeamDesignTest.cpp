@@ -364,3 +364,59 @@ TEST_F(ComBeamProject, LibrariesComeFromTheProject)
     EXPECT_EQ(back.PinGroup.GetPinNail(0).get(), d.PinGroup.GetPinNail(0).get());
     EXPECT_TRUE(m_said.Texts().empty()) << m_said.Joined().str();
 }
+
+// Without a concrete, or with one of no strength, the bending row used to
+// pass on the bare steel's plastic moment (304 kN·m against 268.6 by
+// GB 50017-2003 4.1.1); negative loads from code ran too. Such a beam is
+// refused: one failing row, the book and the message name the cause.
+TEST_F(ComBeamTest, BeamWithoutConcreteOrWithNegativeLoadsIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CComBeamDesign&)> spoil;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"fc 0",
+         [](CComBeamDesign& d) {
+             CMatConcrete weak = *d.GetMat();
+             weak.SetFc(0.0);
+             d.SetMat(CPtr<CMatConcrete>(new CMatConcrete(weak)));
+         },
+         "混凝土翼板的混凝土C25的轴心抗压强度设计值fc=0"},
+        {"dead", [](CComBeamDesign& d) { d.DeadLoad = -5.0; }, "均布恒载标准值gk=-5"},
+        {"live", [](CComBeamDesign& d) { d.LiveLoad = -2.0; }, "均布活载标准值qk=-2"},
+        {"construction", [](CComBeamDesign& d) { d.ConsLiveLoad = std::nan(""); }, "均布施工活载标准值qck="},
+        {"factor", [](CComBeamDesign& d) { d.DeadFactor = -1.2; }, "恒载分项系数γg=-1.2"},
+    };
+    for (const Case& c : cases) {
+        Probe d;
+        SetExample(d);
+        c.spoil(d);
+        CMessageCollector said;
+        d.Design();
+        ASSERT_EQ(d.Results.size(), 1u) << c.name;
+        EXPECT_FALSE(d.Results[0].m_bPassed) << c.name;
+        EXPECT_NE(d.Results[0].m_strValue.str().find(c.said), std::string::npos) << c.name;
+        EXPECT_TRUE(said.Said(c.said)) << c.name << ": " << said.Joined().str();
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find(c.said), std::string::npos) << c.name;
+        EXPECT_EQ(book.find("满足"), std::string::npos) << c.name;
+    }
+
+    // No concrete library at all: the beam is made, waits silently and is
+    // refused when designed.
+    CLibDataRegistry::Reset(QD_TOOL_MATS);
+    CLibDataRegistry::Register(QD_TOOL_MATS, {[]() -> void* { return nullptr; }, [](void*) {}});
+    {
+        CMessageCollector said;
+        Probe d;
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        ASSERT_EQ(d.Results.size(), 1u);
+        EXPECT_FALSE(d.Results[0].m_bPassed);
+        d.Design();
+        EXPECT_TRUE(said.Said("组合梁没有指定混凝土翼板的混凝土")) << said.Joined().str();
+    }
+    CLibDataRegistry::Register<CMats>(QD_TOOL_MATS);
+    CLibDataRegistry::Reset(QD_TOOL_MATS);
+}

@@ -538,14 +538,14 @@ TEST(Footing, ModelNameIsACopy)
 }
 
 // The head of the calculation book, as text and as a Word document read by
-// python-docx; the footing's design run writes nothing more.
+// python-docx. The tool's book is the design run with the writer set: it used
+// to write nothing (a book of 0 bytes); it writes the head, once.
 TEST(FootingBook, HeadCitesTheCodeEditions)
 {
     CFoundationDesign d;
     CMemDesign& base = d;
     const std::string text = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
-        base.OutputHead();
         d.Design();
         d.m_pOutput = nullptr;
     });
@@ -556,12 +556,9 @@ TEST(FootingBook, HeadCitesTheCodeEditions)
     EXPECT_TRUE(codetest::Has(text, "          建筑结构荷载规范(GB 50009-2001)\n")) << text;
     EXPECT_FALSE(codetest::Has(text, "50007-2001")) << text;
 
-    const std::string quiet = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Design();
-        d.m_pOutput = nullptr;
-    });
-    EXPECT_TRUE(quiet.empty()) << quiet;
+    EXPECT_EQ(text.find("柱下独立基础验算计算书"), text.rfind("柱下独立基础验算计算书")) << text;
+    // Without a writer the run writes nowhere.
+    d.Design();
 
     structtest::TempDir dir;
     ASSERT_TRUE(dir.Ok());
@@ -570,7 +567,7 @@ TEST(FootingBook, HeadCitesTheCodeEditions)
         COutput o;
         ASSERT_TRUE(o.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
         d.m_pOutput = &o;
-        base.OutputHead();
+        base.Design();
         d.m_pOutput = nullptr;
         ASSERT_TRUE(o.Close());
     }

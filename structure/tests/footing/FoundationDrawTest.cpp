@@ -16,6 +16,7 @@
 #include "SecBox.h"
 #include "SecRect.h"
 #include "Soil.h"
+#include "DrawingTexts.h"
 #include "StructTestUtil.h"
 #include "WeldEndTag.h"
 
@@ -23,12 +24,14 @@ using namespace footingtest;
 
 namespace {
 
-TEST(FootingDrawing, NewDrawingHasTheSixLayersAtScale100)
+// A new drawing sizes its texts to the footing: the proportion is 0.0125
+// times the footing's larger side (2500 mm: 31.25), the geometry 1:1.
+TEST(FootingDrawing, NewDrawingHasTheSixLayersAndATextProportion)
 {
     CFoundationDesign d;
     EXPECT_TRUE(d.InitGraph(false, true));
     const CGraph& g = *d.m_Graph;
-    EXPECT_EQ((g.GetDrawProp() * g.GetMinTextProp()).toD(), 100.0);
+    EXPECT_DOUBLE_EQ((g.GetDrawProp() * g.GetMinTextProp()).toD(), 31.25);
     const struct {
         const char* name;
         uint32_t colour;
@@ -89,12 +92,12 @@ TEST(FootingDrawing, SectionVariants)
     EXPECT_EQ(Keys(Lines(*d.m_Graph)), Keys(sloped));
     EXPECT_EQ(Key(Breaks(*d.m_Graph)[0].x1, 0, Breaks(*d.m_Graph)[0].x2, 0), Key(-325, 0, 325, 0));
 
-    // The same at the drawing's own scale: every offset times 100, about the
-    // insertion point.
+    // The same in a drawing as the footing sets it up: millimetres at 1:1
+    // about the insertion point (it used to be every offset times 100).
     d.InitGraph(true, true);
     d.GenBaseSection(CPt2D(10.0, 20.0));
-    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 100000, 20 - 150000, 10 + 150000, 20 - 150000));
-    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 45000, 20 - 100000, 10 - 20000, 20 - 100000));
+    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 1000, 20 - 1500, 10 + 1500, 20 - 1500));
+    EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 450, 20 - 1000, 10 - 200, 20 - 1000));
 
     // Without bedding only the bedding goes.
     d.m_HasCushion = 0;
@@ -465,8 +468,9 @@ TEST(FootingDrawing, GroundProfile)
     d.GetGraph(true, true, 0);
     const CGraph& w = *d.m_Graph;
     EXPECT_EQ(CountOf(w, "GEle.GLine", "Water"), 4);
-    EXPECT_TRUE(Has(Lines(w, "Water"), -312500, -180000, 217500, -180000));
-    EXPECT_TRUE(Has(Lines(w, "Water"), 187500 - 30000, -190000, 187500 + 30000, -190000));
+    // Millimetres at 1:1 (these were 100 times larger).
+    EXPECT_TRUE(Has(Lines(w, "Water"), -3125, -1800, 2175, -1800));
+    EXPECT_TRUE(Has(Lines(w, "Water"), 1875 - 300, -1900, 1875 + 300, -1900));
     tags.clear();
     for (const CGEle* e : w.GetChildren())
         if (const CElevationTag* t = dynamic_cast<const CElevationTag*>(e))
@@ -477,7 +481,7 @@ TEST(FootingDrawing, GroundProfile)
     for (const CGEle* e : w.GetChildren())
         if (const CGArc* a = dynamic_cast<const CGArc*>(e))
             centres.push_back(a->Center().x.toD());
-    EXPECT_EQ(centres, (std::vector<double>{-30000, 30000}));
+    EXPECT_EQ(centres, (std::vector<double>{-300, 300}));
 }
 
 // A line of no length adds no element: L = 0 leaves the drawing empty.
@@ -506,7 +510,8 @@ TEST(FootingDrawing, GroundSurfaceHatching)
     }
 }
 
-// A drawing of scale 0 gives the hatching no bound: the line alone.
+// The geometry does not follow the text proportion: a drawing whose
+// proportion is 0 still hatches its ground at 1:1, and ends.
 TEST(FootingDrawing, GroundSurfaceOfAScaleZeroDrawingEnds)
 {
     CFoundationDesign d;
@@ -517,7 +522,7 @@ TEST(FootingDrawing, GroundSurfaceOfAScaleZeroDrawingEnds)
     };
     ASSERT_TRUE(EndsWithin(20, draw));
     draw();
-    EXPECT_EQ(Lines(*d.m_Graph).size(), 1u);
+    EXPECT_EQ(Lines(*d.m_Graph).size(), 1u + 5 * 6);
 }
 
 TEST(FootingDrawing, EachTypeReplacesTheDrawingAndResultsAddTags)
@@ -589,6 +594,53 @@ TEST(FootingDrawing, EveryTypePassesAnIndependentAudit)
             EXPECT_EQ(dxf.counts.count("CIRCLE@Bar") ? dxf.counts.at("CIRCLE@Bar") : dxf.counts.at("LWPOLYLINE@Bar"),
                       12 + 8);
         }
+    }
+}
+
+// Every drawing as CAD reads it: millimetres at 1:1 (a 2.5 m footing used
+// to span 250,000 units under texts 296 high), no two texts overlapping,
+// every text between 1/200 and 1/20 of the drawing's extent; the dimension
+// drawing carries the footing's dimensions (it used to carry none).
+TEST(FootingDrawing, DrawingsAreMillimetresWithReadableTexts)
+{
+    const struct {
+        const char* name;
+        int two, base, steps;
+    } shapes[] = {{"sloped", 0, 0, 1}, {"stepped", 0, 1, 2}, {"two columns", 1, 0, 0}};
+    for (const auto& shape : shapes) {
+        CFoundationDesign d;
+        d.m_TwoColumns = shape.two;
+        d.m_BaseType = shape.base;
+        d.m_Steps = shape.steps;
+        d.InitialFigureData();
+        d.m_SlabBarX = Scheme(200.0);
+        CPtr<CSoils> profile(new CSoils);
+        for (const auto& l : {std::pair<const char*, double>{"粉质黏土", 2500}, {"中砂", 4000}}) {
+            CSoil s;
+            s.SetName(l.first);
+            s.SetFak(0.2);
+            s.SetThickness(l.second);
+            s.SetEs(10);
+            profile->AddSoil(s);
+        }
+        d.m_Soils = profile;
+        for (int type : {0, 1, 2})
+            EXPECT_EQ(structtest::TextFaults(d.GetGraph(true, type != 2, type)), "") << shape.name << " " << type;
+
+        const structtest::SDxf dims = structtest::ExportDxf(d.GetGraph(true, true, 1));
+        auto has = [&](double v) { return structtest::HasText(dims, CString::Formatted("%g", v).str()); };
+        EXPECT_TRUE(has(d.m_BX1.toD())) << shape.name;
+        EXPECT_TRUE(has(d.m_BY1.toD())) << shape.name;
+        EXPECT_TRUE(has(d.m_H1.toD())) << shape.name;
+        EXPECT_TRUE(has(d.m_Depth.toD())) << shape.name;
+        EXPECT_TRUE(structtest::HasText(dims, "基础剖面")) << shape.name;
+        EXPECT_TRUE(structtest::HasText(dims, "基础平面")) << shape.name;
+        // The footing's bottom line is its length in drawing units.
+        bool bottom = false;
+        for (const SLine& l : Lines(*d.m_Graph, "Sec"))
+            bottom = bottom || (std::abs(std::abs(l.x2 - l.x1) - d.m_BX1.toD()) < 1e-6 && l.y1 == l.y2 &&
+                                std::abs(l.y1 + d.m_Depth.toD()) < 1e-6);
+        EXPECT_TRUE(bottom) << shape.name;
     }
 }
 

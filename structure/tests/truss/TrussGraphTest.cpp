@@ -10,6 +10,7 @@
 #include "DXFOut.h"
 #include "GEnv.h"
 #include "Graph.h"
+#include "DrawingTexts.h"
 #include "TrussTestSupport.h"
 
 #include <unistd.h>
@@ -162,4 +163,33 @@ TEST(TrussGraph, FewerThanTwoSupports)
     EXPECT_EQ(read[0].Count("TEXT Text") - read[1].Count("TEXT Text"), 2);
     EXPECT_FALSE(read[1].HasText("Text 4000"));
     EXPECT_TRUE(read[0].HasText("Text 4000"));
+}
+
+// The force diagram as CAD reads it: every bar's label lies on its bar, so
+// no two labels overlap, and each is between 1/200 and 1/20 of the
+// drawing's extent (the labels of the default roof truss overlapped each
+// other). Forces of three to five digits on every bar of the default truss
+// and of the small layout.
+TEST(TrussGraph, ForceLabelsLieOnTheirBars)
+{
+    auto load = [](CTrussDesign& d) {
+        int k = 0;
+        for (CTrussLine& l : d.m_Lines) {
+            l.m_NMax = 1000.0 * (12.34 + 37.1 * (k % 12));
+            l.m_NMin = -1000.0 * (23.45 + 41.3 * (k % 12));
+            l.m_N[0] = 1000.0 * (k % 12);
+            l.m_N[1] = 5000.0 * (k % 12);
+            ++k;
+        }
+    };
+    CPTrussDesign roof, small;
+    CFTrussDesign floor;
+    roof.Generate();
+    SmallLayout(small);
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&small),
+                            static_cast<CTrussDesign*>(&floor)}) {
+        load(*d);
+        for (int label : {1, 2, 4})
+            EXPECT_EQ(structtest::TextFaults(d->GetGraph(true, label, -1)), "") << label;
+    }
 }

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -514,6 +516,17 @@ TEST_F(FoundationTool, DrawingAndBookPagesAtTheirPlaces)
     book.SaveTxt();
     EXPECT_TRUE(said.Said("no/such/book.txt")) << said.Joined().str();
     EXPECT_FALSE(said.Said("计算书输出完毕！"));
+    // The book written to a good place holds the footing's head (it used to
+    // be a file of 0 bytes).
+    const std::string good = m_Dir + "/book.txt";
+    wt::CScriptedFileChooser chooser2({CString(good.c_str())});
+    said.Clear();
+    book.SaveTxt();
+    EXPECT_TRUE(said.Said("计算书输出完毕！")) << said.Joined().str();
+    std::ifstream in(good);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("柱下独立基础验算计算书"), std::string::npos) << text;
+    EXPECT_NE(text.find("验算依据：建筑地基基础设计规范(GB 50007-2002)"), std::string::npos) << text;
 }
 
 TEST_F(FoundationTool, ReinforcementPageCountsAndRightPedestal)

@@ -1,0 +1,162 @@
+// Whether a drawing's texts can be read in CAD: the drawing is written as
+// DXF, ezdxf audits it and lists its texts (alignment point, height,
+// rotation, justification) and the extent of everything else; the boxes of
+// the texts are measured with the text metrics every output of the program
+// shares. A readable drawing audits clean, no two text boxes overlap and
+// every text height lies between 1/200 and 1/20 of the drawing's extent.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DXFOut.h"
+#include "Graph.h"
+#include "Ptr.h"
+#include "StructTestUtil.h"
+#include "TextMetrics.h"
+
+namespace structtest {
+
+struct SDxfText {
+    std::string text;
+    double x = 0, y = 0, height = 0, rotation = 0;
+    int hJust = 0, vJust = 0;
+    // Corners of the text's box, counter-clockwise.
+    std::array<std::array<double, 2>, 4> Box() const
+    {
+        // The program's own box: the cell height is the DXF height over
+        // 0.8, the width measured for that cell height.
+        const double cell = height / 0.8;
+        const double w = CTextMetrics::Inst().GetTextWidth(text, cell, false);
+        const double x0 = hJust == 1 ? -w / 2 : hJust == 2 ? -w : 0.0;
+        const double y0 = vJust == 3 ? -cell : vJust == 2 ? -cell / 2 : 0.0;
+        const double a = rotation * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+        const double local[4][2] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + cell}, {x0, y0 + cell}};
+        std::array<std::array<double, 2>, 4> out;
+        for (int i = 0; i < 4; ++i)
+            out[i] = {x + c * local[i][0] - s * local[i][1], y + s * local[i][0] + c * local[i][1]};
+        return out;
+    }
+};
+
+struct SDxfTexts {
+    int errors = -1;
+    double extent = 0; // the larger side of the box round everything but the texts
+    std::vector<SDxfText> texts;
+};
+
+inline SDxfTexts ReadDxfTexts(const std::string& path)
+{
+    const std::string script = path + ".py";
+    std::ofstream(script) << R"PY(
+import sys
+from ezdxf import recover, bbox
+doc, auditor = recover.readfile(sys.argv[1])
+print("ERRORS", len(auditor.errors))
+msp = doc.modelspace()
+box = bbox.extents(e for e in msp if e.dxftype() not in ("TEXT", "MTEXT"))
+print("EXTENT", max(box.size.x, box.size.y) if box.has_data else 0.0)
+for e in msp:
+    if e.dxftype() == "TEXT":
+        h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+        p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
+        print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+)PY";
+    SDxfTexts r;
+    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "' 2>&1").c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    while (fgets(buf, sizeof buf, p)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "ERRORS") {
+            in >> r.errors;
+        } else if (key == "EXTENT") {
+            in >> r.extent;
+        } else if (key == "TEXT") {
+            SDxfText t;
+            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+            std::getline(in, t.text);
+            if (!t.text.empty() && t.text[0] == ' ')
+                t.text.erase(0, 1);
+            r.texts.push_back(t);
+        }
+    }
+    pclose(p);
+    std::remove(script.c_str());
+    return r;
+}
+
+// Whether two convex quadrilaterals overlap by more than a sliver: no axis
+// of either separates them once both are shrunk by inset on every side.
+inline bool BoxesOverlap(const std::array<std::array<double, 2>, 4>& a,
+                         const std::array<std::array<double, 2>, 4>& b, double inset)
+{
+    for (const auto* poly : {&a, &b}) {
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = (*poly)[i];
+            const auto& q = (*poly)[(i + 1) % 4];
+            double nx = q[1] - p[1], ny = p[0] - q[0];
+            const double len = std::hypot(nx, ny);
+            if (len <= 0)
+                continue;
+            nx /= len;
+            ny /= len;
+            double aMin = 1e300, aMax = -1e300, bMin = 1e300, bMax = -1e300;
+            for (const auto& v : a) {
+                aMin = std::min(aMin, v[0] * nx + v[1] * ny);
+                aMax = std::max(aMax, v[0] * nx + v[1] * ny);
+            }
+            for (const auto& v : b) {
+                bMin = std::min(bMin, v[0] * nx + v[1] * ny);
+                bMax = std::max(bMax, v[0] * nx + v[1] * ny);
+            }
+            if (aMax - inset <= bMin + inset || bMax - inset <= aMin + inset)
+                return false;
+        }
+    }
+    return true;
+}
+
+// What makes a drawing unreadable, one finding a line; empty when none.
+inline std::string TextFaults(const CPtr<CGraph>& graph)
+{
+    TempDir dir;
+    if (!dir.Ok() || !graph)
+        return "no drawing\n";
+    const std::string path = dir.File("drawing.dxf");
+    CDXFOut out;
+    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
+    graph->DXFOut(out);
+    if (!out.EndOutput())
+        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
+    const SDxfTexts r = ReadDxfTexts(path);
+    std::ostringstream f;
+    if (r.errors != 0)
+        f << "audit errors " << r.errors << "\n";
+    for (const SDxfText& t : r.texts)
+        if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
+            f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
+              << " /200../20\n";
+    for (size_t i = 0; i < r.texts.size(); ++i)
+        for (size_t j = i + 1; j < r.texts.size(); ++j) {
+            const double inset = 0.05 * std::min(r.texts[i].height, r.texts[j].height);
+            if (BoxesOverlap(r.texts[i].Box(), r.texts[j].Box(), inset))
+                f << "\"" << r.texts[i].text << "\" at " << r.texts[i].x << "," << r.texts[i].y << " overlaps \""
+                  << r.texts[j].text << "\" at " << r.texts[j].x << "," << r.texts[j].y << "\n";
+        }
+    return f.str();
+}
+
+} // namespace structtest
