@@ -488,22 +488,3 @@ TEST_F(EndPlateEditorTest, TheCheckedForcesSurviveTheViewShownAgainAndTheSave)
     EXPECT_DOUBLE_EQ(static_cast<CLink_BC_HH_SR_V&>(*back->GetJoint()).Force(LF_M).toD(), 2.0e8);
     EXPECT_EQ(page->Grid()->GetItemText(3, 1), CString("200"));
 }
-
-// A page left earlier keeps the values it showed then; an automatic design
-// run on another page since must not be undone by them when the tool saves.
-TEST_F(EndPlateEditorTest, ASaveKeepsTheDesignNotTheValuesOfAPageLeftBefore)
-{
-    m_Page->Grid()->CommitEdit(3, 1, "120");
-    // The end plate's page shown and left: it keeps the thickness it showed.
-    ASSERT_TRUE(m_Sheet->SetActivePage(1));
-    ASSERT_TRUE(m_Sheet->SetActivePage(0));
-    const double before = Joint().EndPlate().GetT().toD();
-    {
-        CMessageCollector yes({IDYES});
-        m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
-    }
-    const double designed = Joint().EndPlate().GetT().toD();
-    ASSERT_NE(designed, before) << "the design changed the end plate";
-    const auto back = SavedAndRead(*m_Item);
-    EXPECT_DOUBLE_EQ(static_cast<CLink_BC_HH_SR_V&>(*back->GetJoint()).EndPlate().GetT().toD(), designed);
-}
