@@ -53,6 +53,17 @@ CString ToolLoadError(const char* text, int32_t type, const CString& stream)
            + stream;
 }
 
+// A library whose stored data cannot be trusted starts again from its
+// defaults under its stored identifier (the item may hold part of the
+// damaged data), and the engineer is told which tool and stream.
+void FallBackToDefaults(CTool& tool, int32_t type, int64_t id, const CString& error)
+{
+    QdMessageBox(error + "\n已改用缺省数据。", MB_OK | MB_ICONWARNING);
+    tool.Release();
+    if (tool.Create(type))
+        tool.SetID(id);
+}
+
 // Opens "Tools" and "Tools.Full" of an open file; false when either is absent.
 bool OpenFull(const CStorage& file, CStorage& tools, CStorage& full)
 {
@@ -209,14 +220,9 @@ CTool CTools::GetTool(int32_t type)
             const CString name = tool.GetUniqueString();
             CString error;
             if (LoadTool(tool, name, error) != ELoad::Loaded) {
-                // The item may hold part of the damaged data: the library
-                // starts again from its defaults, and the engineer is told.
                 if (error.IsEmpty())
                     error = ToolLoadError(CStream::ReadErrorText, type, name);
-                QdMessageBox(error + "\n已改用缺省数据。", MB_OK | MB_ICONWARNING);
-                tool.Release();
-                if (tool.Create(type))
-                    tool.SetID(storedId);
+                FallBackToDefaults(tool, type, storedId, error);
             }
             // Found again: loading may have run code that changed the list.
             for (CTool& rec : m_Tools)
@@ -351,9 +357,18 @@ bool CTools::Load()
                 continue;
             // Loaded into a copy: a tool's load may add records to the list.
             CTool tool = m_Tools[i];
-            const ELoad loaded = LoadTool(tool, names[i], failure);
-            if (loaded == ELoad::Failed)
+            CString error;
+            ELoad loaded = LoadTool(tool, names[i], error);
+            const int32_t type = tool.TempType();
+            if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
+                // A damaged library does not cost the project.
+                FallBackToDefaults(tool, type, tool.TempID(), error);
+                loaded = tool.IsValid() ? ELoad::Loaded : ELoad::Kept;
+            }
+            if (loaded == ELoad::Failed) {
+                failure = error;
                 break;
+            }
             if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid())
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
         }

@@ -75,6 +75,7 @@ void CAnchorRods::Load(CStream& s)
     m_rods.SetDefaultId(defaultId);
     m_rods.SetCurPos(pos);
     m_rods.SetCounter(counter);
+    m_rods.CheckDefault();
 }
 
 bool CAnchorRods::operator==(const CAnchorRods& other) const

@@ -78,14 +78,19 @@ void CCrane::Load(CStream& s)
     LoadID(s);
     s >> m_span >> m_hoistLoad >> m_maxWheelPress >> m_minWheelPress >> m_totalWeight >> m_trolleyWeight >> m_c1 >>
         m_c2 >> m_c3 >> m_width >> m_wheelCount >> m_craneType >> m_workGrade >> m_height >> m_name;
-    // The runway beam is designed on these loads and weights (t).
-    CValueRange("吊车“" + m_name + "”")
-        .AtLeast("起重量", m_hoistLoad, 0.0)
+    Range().Check();
+}
+
+// The runway beam is designed on these loads and weights (t).
+CValueRange CCrane::Range() const
+{
+    CValueRange r("吊车“" + m_name + "”");
+    r.AtLeast("起重量", m_hoistLoad, 0.0)
         .Above("最大轮压", m_maxWheelPress, 0.0)
         .AtLeast("最小轮压", m_minWheelPress, 0.0)
         .AtLeast("吊车自重", m_totalWeight, 0.0)
-        .AtLeast("小车重量", m_trolleyWeight, 0.0)
-        .Check();
+        .AtLeast("小车重量", m_trolleyWeight, 0.0);
+    return r;
 }
 
 bool CCrane::operator==(const CCrane& other) const
@@ -366,6 +371,7 @@ void CCranes::Load(CStream& s)
     m_cranes.SetCounter(counter);
     m_cranes.SetDefaultId(defaultId);
     m_cranes.ClearCur();
+    m_cranes.CheckDefault();
 }
 
 CString CCranes::GetDefaultSourceNote()

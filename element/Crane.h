@@ -33,6 +33,9 @@ public:
     CString GetDesc() const override;
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     // Every field within the tolerance and the same name; the identifier
     // and the drawing are not compared.

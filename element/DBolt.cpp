@@ -79,13 +79,18 @@ void CDBolt::Load(CStream& s)
 {
     LoadID(s);
     s >> m_d >> m_de >> m_do >> m_P >> m_grade;
-    // The areas, the net sections and the pretension come from these.
-    CValueRange(CString::Formatted("螺栓（锚栓）M%d", static_cast<int>(m_d)))
-        .Above("直径d", static_cast<double>(m_d), 0.0)
+    Range().Check();
+}
+
+// The areas, the net sections and the pretension come from these.
+CValueRange CDBolt::Range() const
+{
+    CValueRange r(CString::Formatted("螺栓（锚栓）M%d", static_cast<int>(m_d)));
+    r.Above("直径d", static_cast<double>(m_d), 0.0)
         .Above("有效直径de", m_de, 0.0)
         .Above("孔直径do", m_do, 0.0)
-        .AtLeast("预拉力P", m_P, 0.0)
-        .Check();
+        .AtLeast("预拉力P", m_P, 0.0);
+    return r;
 }
 
 bool CDBolt::operator==(const CDBolt& other) const

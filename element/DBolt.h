@@ -6,6 +6,7 @@
 #include "Real.h"
 #include "Stream.h"
 #include "String.h"
+#include "ValueRange.h"
 
 #include <cstdint>
 
@@ -28,6 +29,9 @@ public:
     CString GetDesc() const override;
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     bool operator==(const CDBolt& other) const;
     bool operator!=(const CDBolt& other) const { return !(*this == other); }

@@ -98,13 +98,19 @@ void CDBolts::Load(CStream& s)
     for (CReal& f : m_friction)
         s >> f;
     s >> pos >> defaultId;
-    CValueRange range("螺栓库“" + m_name + "”");
-    for (const CReal& f : m_friction)
-        range.Above("摩擦面抗滑移系数", f, 0.0, 1.0);
-    range.Check();
+    Range().Check();
     m_bolts.SetCounter(counter);
     m_bolts.SetDefaultId(defaultId);
     m_bolts.SetCurPos(pos);
+    m_bolts.CheckDefault();
+}
+
+CValueRange CDBolts::Range() const
+{
+    CValueRange range("螺栓库“" + m_name + "”");
+    for (const CReal& f : m_friction)
+        range.Above("摩擦面抗滑移系数", f, 0.0, 1.0);
+    return range;
 }
 
 bool CDBolts::operator==(const CDBolts& other) const

@@ -26,6 +26,9 @@ public:
     CString GetDesc() const override;
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     // Same shared bolts in order, same name and settings.
     bool operator==(const CDBolts& other) const;

@@ -31,6 +31,7 @@
 #include "Ptr.h"
 #include "Stream.h"
 #include "String.h"
+#include "ValueRange.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -272,33 +273,46 @@ public:
         LoadEntriesCounted(s, n, withKey);
     }
     // Appends n entries read from the stream (a record whose count is not
-    // right before its entries).
+    // right before its entries). An entry whose values are out of their
+    // range (it has been read whole) is left out with its message.
     void LoadEntriesCounted(CStream& s, int32_t n, bool withKey = true)
     {
         if (n < 0)
             CStream::ThrowReadError();
         for (int32_t i = 0; i < n; ++i) {
             Ptr p;
-            if (withKey) {
-                CObj* o = CObj::LoadContent(s);
-                T* t = dynamic_cast<T*>(o);
-                if (!t) {
-                    delete o;
-                    CStream::ThrowReadError();
-                }
-                p = Ptr(t);
-            } else {
-                p = Ptr(new T);
-                p->Load(s);
+            try {
+                CValueRange::CSkipEntries skip;
+                p = LoadEntry(s, withKey);
+            } catch (const char* thrown) {
+                if (!CValueRange::IsSkipped(thrown))
+                    throw;
+                ++m_skipped;
+                continue;
             }
             m_list.push_back(p);
         }
+    }
+
+    // Entries left out by the loads since the list was last emptied.
+    int32_t GetSkipped() const { return m_skipped; }
+    // A loaded list whose default names none of its entries is damaged (an
+    // empty list has no default to name). When the default itself was left
+    // out for its values, the first entry takes its place.
+    void CheckDefault()
+    {
+        if (m_list.empty() || m_list.GetByID(m_defaultId) != m_list.end())
+            return;
+        if (m_skipped == 0)
+            CStream::ThrowReadError();
+        m_defaultId = m_list.front()->GetID();
     }
 
     // Deletes every element held, emptying each of its holders anywhere.
     void Destroy()
     {
         m_cur = nullptr;
+        m_skipped = 0;
         while (!m_list.empty()) {
             Ptr p = m_list.front();
             if (p.IsEmpty())
@@ -318,6 +332,21 @@ public:
     const List& GetList() const { return m_list; }
 
 private:
+    static Ptr LoadEntry(CStream& s, bool withKey)
+    {
+        if (!withKey) {
+            Ptr p(new T);
+            p->Load(s);
+            return p;
+        }
+        CObj* o = CObj::LoadContent(s);
+        T* t = dynamic_cast<T*>(o);
+        if (!t) {
+            delete o;
+            CStream::ThrowReadError();
+        }
+        return Ptr(t);
+    }
     static T* MakeCopy(const T& e)
     {
         if constexpr (Copy == EElementCopy::Clone) {
@@ -362,6 +391,7 @@ private:
     const T* m_cur = nullptr;
     int64_t m_counter = 0;
     int64_t m_defaultId = 0;
+    int32_t m_skipped = 0;
 };
 
 // The named operations of one element list, spelled with the family's word:
@@ -445,6 +475,7 @@ public:
         m_libs.SetCounter(counter);
         m_libs.SetDefaultId(defaultId);
         m_libs.SetCurPos(pos);
+        m_libs.CheckDefault();
     }
 
     LibList& GetLibList() { return m_libs; }

@@ -52,18 +52,18 @@ const char* ConcreteDesc(int g)
     return g >= 0 && g <= 13 ? names[g] : "";
 }
 
-// The common values of a material held to their range: E and the shear
-// modulus E / (2 + 2ν) above zero, ν not beyond the isotropic limit 0.5.
-CValueRange CommonRange(const CMat& m)
-{
-    CValueRange r("材料“" + m.GetName() + "”");
-    r.Density("密度", m.GetDensity()).Modulus("弹性模量E", m.GetE()).Above("泊松比", m.GetPoisson(), -1.0, 0.5);
-    return r;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- CMat
+
+// The common values of a material held to their range: E and the shear
+// modulus E / (2 + 2ν) above zero, ν not beyond the isotropic limit 0.5.
+CValueRange CMat::Range() const
+{
+    CValueRange r("材料“" + m_name + "”");
+    r.Density("密度", m_density).Modulus("弹性模量E", m_E).Above("泊松比", m_poisson, -1.0, 0.5);
+    return r;
+}
 
 CMat::CMat(int32_t typeDetail) : m_typeDetail(typeDetail) {}
 
@@ -158,7 +158,14 @@ void CMatSteel::Load(CStream& s)
 {
     LoadCommon(s);
     s >> m_fy;
-    CommonRange(*this).Strength("屈服强度fy", m_fy).Check();
+    Range().Check();
+}
+
+CValueRange CMatSteel::Range() const
+{
+    CValueRange r = CMat::Range();
+    r.Strength("屈服强度fy", m_fy);
+    return r;
 }
 
 CReal CMatSteel::GetG() const { return CalcG(); }
@@ -287,13 +294,18 @@ void CMatConcrete::Load(CStream& s)
 {
     LoadCommon(s);
     s >> m_fck >> m_ftk >> m_fc >> m_ft >> m_Ecf;
-    CommonRange(*this)
-        .Strength("抗压强度标准值fck", m_fck)
+    Range().Check();
+}
+
+CValueRange CMatConcrete::Range() const
+{
+    CValueRange r = CMat::Range();
+    r.Strength("抗压强度标准值fck", m_fck)
         .Strength("抗拉强度标准值ftk", m_ftk)
         .Strength("抗压强度设计值fc", m_fc)
         .Strength("抗拉强度设计值ft", m_ft)
-        .Modulus("疲劳变形模量Ecf", m_Ecf)
-        .Check();
+        .Modulus("疲劳变形模量Ecf", m_Ecf);
+    return r;
 }
 
 CReal CMatConcrete::GetG() const { return CalcG(); }

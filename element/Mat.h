@@ -6,6 +6,7 @@
 #include "Real.h"
 #include "Stream.h"
 #include "String.h"
+#include "ValueRange.h"
 
 #include <cstdint>
 
@@ -23,6 +24,9 @@ public:
 
     virtual CReal GetG() const = 0;
     virtual void OutputOther(COutput& out) = 0;
+    // The material's values against their physical range: what a load
+    // refuses and the library editor refuses at its field.
+    virtual CValueRange Range() const;
 
     // The material's section of the calculation book.
     void Output(COutput& out);
@@ -86,6 +90,7 @@ public:
     void Load(CStream& s) override;
     CReal GetG() const override;
     void OutputOther(COutput& out) override;
+    CValueRange Range() const override;
 
     bool operator==(const CMatSteel& other) const;
     bool operator!=(const CMatSteel& other) const { return !(*this == other); }
@@ -128,6 +133,7 @@ public:
     void Load(CStream& s) override;
     CReal GetG() const override;
     void OutputOther(COutput& out) override;
+    CValueRange Range() const override;
 
     bool operator==(const CMatConcrete& other) const;
     bool operator!=(const CMatConcrete& other) const { return !(*this == other); }

@@ -188,5 +188,7 @@ void CMats::Load(CStream& s)
     s >> m_counter >> stl >> con;
     m_steels.SetDefaultId(stl);
     m_concretes.SetDefaultId(con);
+    m_steels.CheckDefault();
+    m_concretes.CheckDefault();
     RaiseCounterToMax();
 }

@@ -53,11 +53,14 @@ void CPinNail::Load(CStream& s)
 {
     LoadID(s);
     s >> m_H >> m_d >> m_S;
-    CValueRange("栓钉" + GetName())
-        .Above("直径d", static_cast<double>(m_d), 0.0)
-        .Above("高度H", m_H, 0.0)
-        .Above("间距S", m_S, 0.0)
-        .Check();
+    Range().Check();
+}
+
+CValueRange CPinNail::Range() const
+{
+    CValueRange r("栓钉" + GetName());
+    r.Above("直径d", static_cast<double>(m_d), 0.0).Above("高度H", m_H, 0.0).Above("间距S", m_S, 0.0);
+    return r;
 }
 
 bool CPinNail::operator==(const CPinNail& other) const
@@ -178,7 +181,7 @@ void CPinNails::Load(CStream& s)
 {
     LoadID(s);
     s >> m_name >> m_f >> m_gama >> m_standard >> m_strStandard;
-    CValueRange("栓钉库“" + m_name + "”").Strength("材料设计强度f", m_f).Above("材料强屈比γ", m_gama, 0.0).Check();
+    Range().Check();
     m_nails.LoadEntries(s, true);
     int64_t counter = 0, defaultId = 0;
     int32_t pos = 0;
@@ -186,6 +189,14 @@ void CPinNails::Load(CStream& s)
     m_nails.SetCounter(counter);
     m_nails.SetDefaultId(defaultId);
     m_nails.SetCurPos(pos);
+    m_nails.CheckDefault();
+}
+
+CValueRange CPinNails::Range() const
+{
+    CValueRange r("栓钉库“" + m_name + "”");
+    r.Strength("材料设计强度f", m_f).Above("材料强屈比γ", m_gama, 0.0);
+    return r;
 }
 
 bool CPinNails::operator==(const CPinNails& other) const

@@ -26,6 +26,9 @@ public:
     // Identifier, H, d, S.
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     bool operator==(const CPinNail& other) const;
     bool operator!=(const CPinNail& other) const { return !(*this == other); }
@@ -79,6 +82,9 @@ public:
     CString GetDesc() const override;
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     // Same name, standard, f and γ, and the very same shared studs in order.
     bool operator==(const CPinNails& other) const;

@@ -65,8 +65,15 @@ void CSB::Load(CStream& s)
 {
     LoadID(s);
     s >> m_grade >> m_d >> m_surface;
-    // The bar's area comes from its diameter.
-    CValueRange("钢筋" + GetDesc()).Above("直径d", m_d, 0.0).Check();
+    Range().Check();
+}
+
+// The bar's area comes from its diameter.
+CValueRange CSB::Range() const
+{
+    CValueRange r("钢筋" + GetDesc());
+    r.Above("直径d", m_d, 0.0);
+    return r;
 }
 
 bool CSB::operator==(const CSB& other) const

@@ -49,6 +49,9 @@ public:
     // Identifier, grade (int32), diameter (double), surface (int32).
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     // Same grade, diameter (within the CReal tolerance) and surface; the
     // identifier is not compared.
@@ -309,6 +312,7 @@ public:
         this->m_libs.SetCounter(counter);
         this->m_libs.SetDefaultId(defaultId);
         this->m_libs.SetCurPos(pos);
+        this->m_libs.CheckDefault();
     }
 
     // A new empty library named name under the next identifier.

@@ -52,8 +52,17 @@ void CSBan::Load(CStream& s)
     LoadID(s);
     int64_t matId = 0;
     s >> matId >> m_t;
+    Range().Check();
     CMats* mats = ProjectMats();
     m_mat = mats ? mats->GetMat(matId) : CPtr<CMat>();
+}
+
+// Every plate check divides by the thickness.
+CValueRange CSBan::Range() const
+{
+    CValueRange r(CString::Formatted("零件钢板（厚%gmm）", m_t.toD()));
+    r.Above("厚度t", m_t, 0.0);
+    return r;
 }
 
 CPtr<CMat> CSBan::GetMat() const
@@ -194,6 +203,7 @@ void CSBans::Load(CStream& s)
     m_plates.SetCounter(counter);
     m_plates.SetDefaultId(defaultId);
     m_plates.SetCurPos(pos);
+    m_plates.CheckDefault();
 }
 
 bool CSBans::operator==(const CSBans& other) const

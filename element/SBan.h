@@ -26,6 +26,9 @@ public:
     void Save(CStream& s) override;
     // The material is looked up again in the project's material table.
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     // The material; a plate without one takes the table's default steel and
     // keeps it.

@@ -60,15 +60,20 @@ void CSPlate::Load(CStream& s)
     LoadID(s);
     s >> m_desc >> m_standard >> m_B >> m_H >> m_Be >> m_b1 >> m_b2 >> m_S >> m_t >> m_I >> m_Ie >> m_W >> m_We >>
         m_squareW >> m_Fy;
-    CValueRange("压型钢板“" + m_desc + "”")
-        .Above("厚度t", m_t, 0.0)
+    Range().Check();
+}
+
+CValueRange CSPlate::Range() const
+{
+    CValueRange r("压型钢板“" + m_desc + "”");
+    r.Above("厚度t", m_t, 0.0)
         .Above("全截面惯性矩I", m_I, 0.0)
         .Above("全截面有效惯性矩Ie", m_Ie, 0.0)
         .Above("全截面抵抗矩W", m_W, 0.0)
         .Above("全截面有效抵抗矩We", m_We, 0.0)
         .AtLeast("每平米板重", m_squareW, 0.0)
-        .Strength("抗拉强度设计值Fy", m_Fy)
-        .Check();
+        .Strength("抗拉强度设计值Fy", m_Fy);
+    return r;
 }
 
 bool CSPlate::operator==(const CSPlate& other) const
@@ -235,4 +240,5 @@ void CSPlates::Load(CStream& s)
     m_plates.SetCounter(counter);
     m_plates.SetDefaultId(defaultId);
     m_plates.SetCurPos(pos);
+    m_plates.CheckDefault();
 }

@@ -29,6 +29,9 @@ public:
     CString GetDesc() const override;
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     bool operator==(const CSPlate& other) const;
     bool operator!=(const CSPlate& other) const { return !(*this == other); }

@@ -51,13 +51,18 @@ void CSoil::Load(CStream& s)
     LoadID(s);
     s >> m_name >> m_es >> m_fak >> m_thickness >> m_gravity >> m_adjust >> m_saturatG >> m_beta >> m_theta >>
         m_yitaB >> m_yitaD;
-    CValueRange("土层“" + m_name + "”")
-        .Modulus("压缩模量Es", m_es)
+    Range().Check();
+}
+
+CValueRange CSoil::Range() const
+{
+    CValueRange r("土层“" + m_name + "”");
+    r.Modulus("压缩模量Es", m_es)
         .Strength("承载力特征值fak", m_fak)
         .Density("土重度", m_gravity)
         .Density("饱和重度", m_saturatG)
-        .AtLeast("土层厚度", m_thickness, 0.0)
-        .Check();
+        .AtLeast("土层厚度", m_thickness, 0.0);
+    return r;
 }
 
 bool CSoil::operator==(const CSoil& other) const
@@ -299,6 +304,7 @@ void CSoilsLib::Load(CStream& s)
     m_libs.SetCounter(counter);
     m_libs.SetDefaultId(defaultId);
     m_libs.SetCurPos(pos);
+    m_libs.CheckDefault();
 }
 
 CPtr<CSoils> CSoilsLib::AddSoils(const CString& name)

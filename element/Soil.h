@@ -25,6 +25,9 @@ public:
     // γ is stored before ζa.
     void Save(CStream& s) override;
     void Load(CStream& s) override;
+    // The values against their physical range: what a load refuses and the
+    // library editor refuses at its field.
+    CValueRange Range() const;
 
     bool operator==(const CSoil& other) const;
     bool operator!=(const CSoil& other) const { return !(*this == other); }

@@ -472,8 +472,11 @@ bool CQuarvDeskApp::CloseProject()
         if (answer == IDYES && !SaveAskingPath())
             return false;
     }
-    m_pStruct->ResetData();
+    // The views let go of their tools first, so that every tool item is
+    // destroyed by the list while the plug-ins that made what it holds (a
+    // joint's bolts come from the library plug-in) are still loaded.
     CloseAllViews(true);
+    m_pStruct->ResetData();
     m_strProjectPath.Empty();
     MarkTitleDirty();
     if (m_pMainFrame) {

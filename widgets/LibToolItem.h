@@ -58,6 +58,10 @@ public:
     {
         CToolItemWithData::Load(stream, version);
         GetLib().Load(stream);
+        // The library fills its record: bytes left over mean a count that
+        // disagrees with the entries written, and the library is damaged.
+        if (stream.IsAttached() && stream.GetRemaining() != 0)
+            CStream::ThrowReadError();
     }
     void SetParam(int32_t mode, CWnd* wnd, void* data) override
     {

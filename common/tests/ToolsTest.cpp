@@ -360,10 +360,12 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     Bytes badName = name;
     badName[12] = 0xFF; // the name's length, now far beyond the stream
     badName[15] = 0x7F;
-    const Bytes cutMat(mat.begin(), mat.begin() + 40); // inside the item's own data
+    const Bytes purlin = ToolBytes("Steel.Purlin", "p", 1, "x");
+    const Bytes cutPurlin(purlin.begin(), purlin.begin() + 40); // inside the item's own data
+    const Bytes purlinName = BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}});
 
-    // A tool whose data cannot be read is named with its stream.
-    const std::string matFailed = std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat";
+    // A design tool whose data cannot be read is named with its stream.
+    const std::string purlinFailed = std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin";
     const struct {
         const char* what;
         ProjectLayout layout;
@@ -374,7 +376,7 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}, kReadError},
         {"name length beyond the stream", {true, badName, {}}, kReadError},
         {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
-        {"tool stream cut short", {true, name, {{"1.EleType.Mat", cutMat}}}, matFailed},
+        {"tool stream cut short", {true, purlinName, {{"1.Steel.Purlin", cutPurlin}}}, purlinFailed},
         {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
     };
     for (const auto& c : cases) {
@@ -387,6 +389,17 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         EXPECT_FALSE(tools.Save());
         EXPECT_EQ(FileBytes(path), original);
         EXPECT_FALSE(fs::exists(root / "~p.qvt"));
+    }
+
+    // A library cut short costs only itself: the project opens with the
+    // library at its defaults under its stored identifier, and says so.
+    {
+        WriteProject(path, {true, name, {{"1.EleType.Mat", Bytes(mat.begin(), mat.begin() + 40)}}});
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(),
+                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。");
+        EXPECT_EQ(Entries(tools), (std::vector<Entry>{{45, 1, "Default", "", true}}));
     }
 
     // Files that are no compound file at all, or only part of one.

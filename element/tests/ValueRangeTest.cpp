@@ -117,6 +117,81 @@ TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
     EXPECT_STREQ(error, CStream::WriteErrorText);
 }
 
+// Saves the library and loads it into a fresh one; the read error or null.
+template <class Lib>
+const char* ReloadInto(Lib& lib, Lib& back)
+{
+    CStream s = CStream::CreateMemory();
+    lib.Save(s);
+    s.SeekToBegin();
+    try {
+        back.Load(s);
+    } catch (const char* e) {
+        return e;
+    }
+    return s.GetRemaining() == 0 ? nullptr : "bytes left";
+}
+
+// Inside a library an element out of range is left out with its message and
+// the rest loads; a library whose default it was takes its first entry.
+TEST_F(ValueRangeTest, AnEntryOutOfRangeIsLeftOutOfItsLibrary)
+{
+    CMessageCollector messages;
+    CMats mats;
+    const unsigned steels = mats.GetMatSteelNum();
+    CMatSteel bad(*mats.GetDefaultSteel());
+    bad.SetE(-5.0); // the default steel itself, under its own identifier
+    mats.AddMatSteel(bad);
+    CMats matsBack;
+    EXPECT_EQ(ReloadInto(mats, matsBack), nullptr);
+    EXPECT_EQ(matsBack.GetMatSteelNum(), steels - 1);
+    EXPECT_EQ(matsBack.GetDefaultStlId(), (*matsBack.GetBeginMatSteel())->GetID());
+    EXPECT_EQ(matsBack.GetMatConcreteNum(), mats.GetMatConcreteNum());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(messages.Said("材料“Q235”")) << messages.Joined().str();
+    EXPECT_TRUE(messages.Said("该项未载入")) << messages.Joined().str();
+
+    // A library of a set, for its own value, leaves the set; a bolt inside
+    // a library leaves only its library.
+    messages.Clear();
+    CDBoltLibs bolts;
+    const unsigned libs = bolts.GetDBoltsNum();
+    auto first = *bolts.GetBeginDBolts();
+    first->SetFriction(0.0, 2);
+    auto last = *--bolts.GetEndDBolts();
+    const unsigned lastBolts = last->GetDBoltNum();
+    CDBolt spoilt(*last->GetDefaultDBolt());
+    spoilt.SetID(0);
+    spoilt.Setde(-1.0);
+    last->AddDBolt(spoilt);
+    CDBoltLibs boltsBack;
+    EXPECT_EQ(ReloadInto(bolts, boltsBack), nullptr);
+    EXPECT_EQ(boltsBack.GetDBoltsNum(), libs - 1);
+    EXPECT_EQ((*--boltsBack.GetEndDBolts())->GetDBoltNum(), lastBolts);
+    EXPECT_EQ(messages.Texts().size(), 2u) << messages.Joined().str();
+}
+
+// A library whose default names none of its entries has been damaged (the
+// designs would find no default): its load fails, so that its tool falls
+// back to the defaults with a message.
+TEST_F(ValueRangeTest, ADefaultNamingNoEntryFailsTheLoad)
+{
+    CMessageCollector messages;
+    CMats mats;
+    mats.SetDefaultStlId(12884901894);
+    CMats matsBack;
+    EXPECT_STREQ(ReloadInto(mats, matsBack), CStream::ReadErrorText);
+    CCranes cranes;
+    cranes.SetDefaultId(-3);
+    CCranes cranesBack;
+    EXPECT_STREQ(ReloadInto(cranes, cranesBack), CStream::ReadErrorText);
+    CDBoltLibs bolts;
+    bolts.SetDefaultId(99);
+    CDBoltLibs boltsBack;
+    EXPECT_STREQ(ReloadInto(bolts, boltsBack), CStream::ReadErrorText);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 // Every default element of the libraries lies within its range, so that no
 // project made from them is ever refused.
 TEST_F(ValueRangeTest, DefaultElementsLoadWithoutAWord)

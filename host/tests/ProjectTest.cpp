@@ -16,8 +16,10 @@
 #include "../../common/tests/TestFiles.h"
 #include "Commands.h"
 #include "DlgSave.h"
+#include "GridCtrl.h"
 #include "HostTestSupport.h"
 #include "MainFrame.h"
+#include "PropertySheet.h"
 #include "QuarvDeskView.h"
 #include "StartView.h"
 #include "Struct.h"
@@ -405,4 +407,129 @@ TEST_F(Project, NewProjectAsksThenLeavesOneStartPage)
     Settle();
     EXPECT_TRUE(messages->Texts().empty());
     EXPECT_EQ(app->StartPages().size(), 1u);
+}
+
+namespace {
+
+// The host over the program's own tool folder: the joint, section and
+// library plug-ins as they ship, with their data.
+class ShippedTools : public HostApp {
+protected:
+    void SetUp() override
+    {
+        startInSetUp = false;
+        HostApp::SetUp();
+        SetExeDir(QD_BIN_DIR);
+        Start();
+    }
+
+    // The open joint's editor: its first page, and the page's force table.
+    static CPropertyPage* FirstPage(CQuarvDeskView* view)
+    {
+        auto* sheet = view ? view->findChild<CPropertySheet*>() : nullptr;
+        return sheet && sheet->GetPageCount() > 0 ? sheet->GetPage(0) : nullptr;
+    }
+    static CGridCtrl* ForceTable(CQuarvDeskView* view)
+    {
+        CPropertyPage* first = FirstPage(view);
+        return first ? dynamic_cast<CGridCtrl*>(GetDlgItem(first, kForceGrid)) : nullptr;
+    }
+    CQuarvDeskView* ViewOfType(int32_t type) const
+    {
+        for (CQuarvDeskView* v : app->ToolViews())
+            if (v->GetTool().GetType() == type)
+                return v;
+        return nullptr;
+    }
+    // The project's record of the type; empty when none.
+    static CTool Saved(int32_t type)
+    {
+        CTools* tools = CTools::GetTools();
+        for (int i = 0; tools && i < tools->GetToolNum(); ++i)
+            if (tools->Get(i).GetType() == type)
+                return tools->Get(i);
+        return CTool();
+    }
+
+    static constexpr int32_t kEndPlateJoint = 67;
+    static constexpr int32_t kSectionU = 11;
+    static constexpr int32_t kForceGrid = 29106;
+    static constexpr int32_t kCheck = 59025;
+};
+
+} // namespace
+
+// The moment typed and checked on an end-plate joint is what a save keeps
+// and the open editor shows, with a section tool's view open on top of it.
+TEST_F(ShippedTools, AJointSavedBesideAnotherToolKeepsItsCheckedForces)
+{
+    Choose(kEndPlateJoint);
+    CGridCtrl* forces = ForceTable(ViewOfType(kEndPlateJoint));
+    ASSERT_NE(forces, nullptr);
+    ASSERT_EQ(forces->GetItemText(3, 1), "100");
+    forces->CommitEdit(3, 1, "200");
+    {
+        CMessageCollector yes({IDYES});
+        FirstPage(ViewOfType(kEndPlateJoint))->SendMessage(WM_COMMAND, kCheck, 0);
+        EXPECT_TRUE(yes.Said("重新验算"));
+    }
+    Choose(kSectionU);
+    const fs::path path = Folder("joint") / "joint.qvt";
+    chooser->answers = {CString(path.string())};
+    TakeAllWhenAsked();
+    EXPECT_TRUE(Command(cmd::FileSave));
+    Settle();
+    ASSERT_TRUE(Saved(kEndPlateJoint).IsValid());
+    EXPECT_EQ(ForceTable(ViewOfType(kEndPlateJoint))->GetItemText(3, 1), "200");
+
+    // Reopened, the joint shows what was checked.
+    {
+        CMessageCollector no({IDNO});
+        Command(cmd::FileClose);
+    }
+    Settle();
+    ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+    Settle();
+    const CString desc = Saved(kEndPlateJoint).GetDesc();
+    SelectResult(ResultItem(desc.c_str()));
+    Command(cmd::OpenResult);
+    Settle();
+    CGridCtrl* reopened = ForceTable(ViewOfType(kEndPlateJoint));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetItemText(3, 1), "200");
+}
+
+// A joint opened from a saved project holds bolts of the library plug-in:
+// closing the project destroys the joint before any plug-in is unloaded
+// (under the address sanitizer a joint destroyed after its bolts' plug-in
+// was unloaded ends the run).
+TEST_F(ShippedTools, ClosingAProjectWithAnOpenJointDestroysItBeforeThePluginsGo)
+{
+    Choose(kEndPlateJoint);
+    const fs::path path = Folder("close") / "joint.qvt";
+    chooser->answers = {CString(path.string())};
+    TakeAllWhenAsked();
+    EXPECT_TRUE(Command(cmd::FileSave));
+    Settle();
+    for (uint32_t close : {cmd::FileNew, cmd::FileClose}) {
+        SCOPED_TRACE(close);
+        {
+            CMessageCollector no({IDNO});
+            Command(cmd::FileClose);
+        }
+        Settle();
+        ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+        Settle();
+        SelectResult(ResultItem(Saved(kEndPlateJoint).GetDesc().c_str()));
+        Command(cmd::OpenResult);
+        Settle();
+        ASSERT_NE(ViewOfType(kEndPlateJoint), nullptr);
+        {
+            CMessageCollector no({IDNO});
+            Command(close);
+        }
+        Settle();
+        EXPECT_TRUE(app->ToolViews().empty());
+        EXPECT_EQ(CTools::GetTools()->GetToolNum(), 0);
+    }
 }

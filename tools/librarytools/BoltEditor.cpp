@@ -270,6 +270,8 @@ void CDlgBolt::Apply()
         m_Bolt.SetP();
     else
         m_Bolt.SetP(0.0);
+    if (!InRange(m_Bolt.Range(), {{"直径d", IDC_D}, {"孔直径do", IDC_DO}, {"有效直径de", IDC_DE}}))
+        return;
     const bool rod = m_nType == 0;
     SendRecord(&m_Bolt, "螺栓" + m_Bolt.GetDefaultDesc(!rod) + "已成功加入螺栓库！",
                "螺栓库中已经存在一个完全一样的螺栓，添加失败！", rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
@@ -501,6 +503,11 @@ bool CDlgSurface::OnEdit(int32_t row, int32_t col, const CString& text)
     double v = 0;
     // Read in single precision, as the coefficients are typed.
     if (row != 5 || col < 1 || col > 6 || !ScanReal(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
+        return false;
+    // The library's range, as its load holds it.
+    CDBolts probe(*m_pLib);
+    probe.SetFriction(static_cast<float>(v), col);
+    if (!InRange(probe.Range(), {}))
         return false;
     m_Own[col - 1] = static_cast<float>(v);
     return true;

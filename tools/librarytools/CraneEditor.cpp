@@ -270,6 +270,12 @@ void CDlgCrane::OnTextEdited(int32_t id)
 
 void CDlgCrane::Apply()
 {
+    if (!InRange(m_Crane.Range(), {{"起重量", IDC_Q},
+                                   {"最大轮压", IDC_PMAX},
+                                   {"最小轮压", IDC_PMIN},
+                                   {"吊车自重", IDC_G},
+                                   {"小车重量", IDC_TROLLEY}}))
+        return;
     CString message;
     if (!m_Crane.CheckData(message)) {
         QdMessageBox(message, MB_OK);

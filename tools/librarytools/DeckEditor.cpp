@@ -240,6 +240,14 @@ void CDlgSPlate::OnChoiceChanged(int32_t id)
 
 void CDlgSPlate::Apply()
 {
+    if (!InRange(m_Plate.Range(), {{"厚度t", IDC_T},
+                                   {"全截面惯性矩I", IDC_I},
+                                   {"全截面有效惯性矩Ie", IDC_IE},
+                                   {"全截面抵抗矩W", IDC_W},
+                                   {"全截面有效抵抗矩We", IDC_WE},
+                                   {"每平米板重", IDC_GROSS},
+                                   {"抗拉强度设计值Fy", IDC_FY}}))
+        return;
     if (!IsAdd()) {
         EndDialog(IDOK);
         return;

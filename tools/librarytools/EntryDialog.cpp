@@ -37,6 +37,26 @@ void CEntryDialog::SendRecord(void* record, const CString& added, const char* re
         EndDialog(IDOK);
 }
 
+bool CEntryDialog::InRange(const CValueRange& range, const std::vector<SRangeField>& fields)
+{
+    if (range.IsOk())
+        return true;
+    const CValueRange::SFault& fault = range.Faults().front();
+    int32_t id = 0;
+    double scale = 1.0;
+    for (const SRangeField& f : fields)
+        if (fault.what == f.what) {
+            id = f.id;
+            for (const SField& field : Fields())
+                if (field.ctrl.id == id)
+                    scale = field.scale;
+        }
+    QdMessageBox(fault.Refusal(scale), MB_OK);
+    if (id != 0)
+        FocusField(id);
+    return false;
+}
+
 SCtrlDef EditAt(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
 {
     return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));

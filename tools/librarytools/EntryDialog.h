@@ -8,6 +8,13 @@
 #include <cstdint>
 
 #include "FieldDialog.h"
+#include "ValueRange.h"
+
+// A value of an element's range table and the control that edits it.
+struct SRangeField {
+    const char* what; // the value's name in the table
+    int32_t id;
+};
 
 class CEntryDialog : public CFieldDialog {
 public:
@@ -26,6 +33,10 @@ protected:
     // focus goes to focusId with its text selected.
     void SendRecord(void* record, const CString& added, const char* refusedAdd, const char* refusedEdit,
                     int32_t focusId);
+    // The entry's values against the range a library load holds them to:
+    // the first one out of range is named with its range (in the units its
+    // field shows) and its field takes the focus; false then.
+    bool InRange(const CValueRange& range, const std::vector<SRangeField>& fields);
 
     int32_t m_nMode;
     CWnd* m_pPage;

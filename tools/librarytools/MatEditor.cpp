@@ -334,6 +334,16 @@ void CDlgMat::Apply()
     // Without a chosen grade the record keeps the grade it had.
     if (CMat* t = ChosenTemplate())
         m_pRecord->SetTypeDetail(t->GetTypeDetail());
+    if (!InRange(m_pRecord->Range(), {{"弹性模量E", IDC_E},
+                                      {"密度", IDC_DENSITY},
+                                      {"泊松比", IDC_POISSON},
+                                      {"屈服强度fy", IDC_FY},
+                                      {"疲劳变形模量Ecf", IDC_ECF},
+                                      {"抗压强度标准值fck", IDC_FCK},
+                                      {"抗拉强度标准值ftk", IDC_FTK},
+                                      {"抗压强度设计值fc", IDC_FC},
+                                      {"抗拉强度设计值ft", IDC_FT}}))
+        return;
     SendRecord(m_pRecord.get(), "材料" + m_pRecord->GetName() + "已成功加入材料库！",
                "材料库中已经存在一个同样名称的材料，添加失败！", "材料库已经存在同样名称的材料，请用新名称！", IDC_NAME);
 }

@@ -245,6 +245,12 @@ void CDlgSBan::Apply()
         FocusField(IDC_T);
         return;
     }
+    for (const CReal& t : values) {
+        CSBan plate(m_Plate);
+        plate.SetT(t);
+        if (!InRange(plate.Range(), {{"厚度t", IDC_T}}))
+            return;
+    }
     if (IsAdd()) {
         CString question = "厚度为";
         for (const CReal& t : values)

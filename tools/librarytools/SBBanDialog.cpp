@@ -35,9 +35,9 @@ CDlgSBBan::CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent)
                    parent, IDC_OK, IDC_CANCEL),
       m_pLib(lib)
 {
-    AddBatchField(IDC_D1, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
+    AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBatchField(IDC_GAP1, 50.0, [this](const CReal& v) { m_Scheme.SetGap1(v); });
-    AddBatchField(IDC_D2, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter2(v); }, [this] { return TwoBars(); });
+    AddBarField(IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); }, [this] { return TwoBars(); });
     AddBatchField(IDC_GAP2, 50.0, [this](const CReal& v) { m_Scheme.SetGap2(v); }, [this] { return TwoBars(); });
 }
 

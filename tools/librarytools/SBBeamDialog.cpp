@@ -48,16 +48,16 @@ CDlgSBBeam::CDlgSBBeam(const CPtr<CSBBeams>& lib, bool add, CWnd* parent)
     // The loops run row 1 middle (outermost), row 1 end, row 2 middle, ...
     for (int k = 0; k < 3; ++k) {
         const auto inUse = [this, k] { return k < RowCount(); };
-        AddBatchField(
-            kMid[k], 2.0,
+        AddBarField(
+            kMid[k],
             [this, k](const CReal& v) {
                 m_Mid[k] = v;
                 if (CPtr<CSBBeamRow> r = m_Scheme.GetSBBeamRow(k + 1))
                     r->SetDiameter(v);
             },
             inUse);
-        AddBatchField(
-            kEnd[k], 2.0,
+        AddBarField(
+            kEnd[k],
             [this, k](const CReal& v) {
                 m_End[k] = v;
                 if (CPtr<CSBBeamRow> r = m_Scheme.GetSBBeamRow(k + 1))

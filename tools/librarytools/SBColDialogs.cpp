@@ -36,9 +36,9 @@ CDlgSBCol::CDlgSBCol(const CPtr<CSBCols>& lib, bool add, CWnd* parent)
                    parent, IDC_OK, IDC_CANCEL),
       m_pLib(lib)
 {
-    AddBatchField(IDC_D1, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
-    AddBatchField(IDC_D2, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter2(v); });
-    AddBatchField(IDC_D3, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter3(v); });
+    AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
+    AddBarField(IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); });
+    AddBarField(IDC_D3, [this](const CReal& v) { m_Scheme.SetDiameter3(v); });
 }
 
 bool CDlgSBCol::OnInitDialog()
@@ -115,7 +115,7 @@ CDlgSBRoundCol::CDlgSBRoundCol(const CPtr<CSBRoundCols>& lib, bool add, CWnd* pa
                    parent, IDC_OK, IDC_CANCEL),
       m_pLib(lib)
 {
-    AddBatchField(IDC_D, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
+    AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     // A count is cut to a whole number toward zero.
     AddBatchField(IDC_NUM, 2.0, [this](const CReal& v) { m_Scheme.SetNum(static_cast<int>(std::trunc(v.toD()))); });
 }

@@ -42,7 +42,7 @@ CDlgSBHor::CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent)
                    parent, IDC_OK, IDC_CANCEL),
       m_pLib(lib)
 {
-    AddBatchField(IDC_D, 2.0, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
+    AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     AddBatchField(IDC_GAP, 50.0, [this](const CReal& v) { m_Scheme.SetGap(v); });
 }
 

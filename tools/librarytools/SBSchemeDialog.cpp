@@ -2,6 +2,7 @@
 
 #include "MessageSink.h"
 #include "RangeList.h"
+#include "SB.h"
 
 CSBSchemeDlg::CSBSchemeDlg(const CString& caption, bool add, int32_t descId, std::vector<SCtrlDef> controls,
                            CWnd* parent, int32_t okId, int32_t cancelId)
@@ -13,6 +14,12 @@ void CSBSchemeDlg::AddBatchField(int32_t id, double step, std::function<void(con
                                  std::function<bool()> inUse)
 {
     m_Fields.push_back({id, step, std::move(write), std::move(inUse), {}});
+}
+
+void CSBSchemeDlg::AddBarField(int32_t id, std::function<void(const CReal&)> write, std::function<bool()> inUse)
+{
+    AddBatchField(id, 2.0, std::move(write), std::move(inUse));
+    m_Fields.back().bar = true;
 }
 
 void CSBSchemeDlg::SetBatchText(int32_t id, const CString& text)
@@ -109,6 +116,18 @@ bool CSBSchemeDlg::CheckBatchField(int32_t id)
             QdMessageBox(CString("您输入的字符串\n\n") + GetText(f.id) + CString("\n\n不符合规则，请检查修改！"), MB_OK);
             FocusField(f.id);
             return false;
+        }
+        for (const CReal& v : f.values) {
+            if (!f.bar)
+                break;
+            CSB bar;
+            bar.SetDiameter(v);
+            const CValueRange range = bar.Range();
+            if (!range.IsOk()) {
+                QdMessageBox(range.Faults().front().Refusal(), MB_OK);
+                FocusField(f.id);
+                return false;
+            }
         }
     }
     return true;

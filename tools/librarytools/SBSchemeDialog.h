@@ -27,6 +27,8 @@ protected:
         // Whether the field takes part now (a second bar that is not used does not).
         std::function<bool()> inUse;
         std::vector<CReal> values;
+        // A bar diameter: each value is held to the bar's range.
+        bool bar = false;
     };
 
     CSBSchemeDlg(const CString& caption, bool add, int32_t descId, std::vector<SCtrlDef> controls, CWnd* parent,
@@ -38,6 +40,9 @@ protected:
 
     void AddBatchField(int32_t id, double step, std::function<void(const CReal&)> write,
                        std::function<bool()> inUse = {});
+    // A batch field of bar diameters (step 2 mm), each value held to the
+    // range a bar's load holds it to.
+    void AddBarField(int32_t id, std::function<void(const CReal&)> write, std::function<bool()> inUse = {});
     // Writes the text (which is watched like a typed one).
     void SetBatchText(int32_t id, const CString& text);
     // The description field shows the scheme's description.

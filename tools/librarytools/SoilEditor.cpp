@@ -468,6 +468,12 @@ void CDlgSoil::OnChoiceChanged(int32_t id)
 
 void CDlgSoil::Apply()
 {
+    if (!InRange(m_Soil.Range(), {{"压缩模量Es", IDC_ES},
+                                  {"承载力特征值fak", IDC_FAK},
+                                  {"土重度", IDC_GAMMA},
+                                  {"饱和重度", IDC_SATURATED},
+                                  {"土层厚度", IDC_THICK}}))
+        return;
     if (IsAdd()) {
         CSoil layer(m_Soil);
         layer.SetID(0);

@@ -235,6 +235,14 @@ void CDlgPinNail::Apply()
         FocusField(IDC_S);
         return;
     }
+    // Every stud to be stored, against the range its load holds it to.
+    for (const CReal& s : spacings) {
+        CPinNail stud(m_Nail);
+        stud.SetH(m_dH);
+        stud.SetS(s);
+        if (!InRange(stud.Range(), {{"直径d", IDC_D}, {"高度H", IDC_H}, {"间距S", IDC_S}}))
+            return;
+    }
     if (IsAdd()) {
         CString question = CString::Formatted("P%d*%g@", m_Nail.GetD(), m_dH);
         for (const CReal& s : spacings)
@@ -354,6 +362,10 @@ void CDlgPinNailLib::Apply()
         l.SetStandard(standard);
         l.SetStrStandard(m_strStd);
     };
+    CPinNails probe(0);
+    fill(probe);
+    if (!InRange(probe.Range(), {{"材料设计强度f", IDC_F}, {"材料强屈比γ", IDC_GAMA}}))
+        return;
     if (IsAdd()) {
         auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
         const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;

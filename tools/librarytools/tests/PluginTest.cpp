@@ -4,7 +4,10 @@
 
 #include <QPushButton>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 #include "AnchorRods.h"
 #include "AppPath.h"
@@ -101,7 +104,7 @@ TEST_F(PluginProject, SavedProjectReopensWithEqualLibraries)
     // An edit in every library.
     Library<CMats>(45).SetDefaultStlId((*++Library<CMats>(45).GetBeginMatSteel())->GetID());
     Library<CCranes>(46).RemoveCrane(2);
-    Library<CSPlates>(47).SetDefaultId(3);
+    Library<CSPlates>(47).SetDefaultId((*std::next(Library<CSPlates>(47).GetBeginSPlate(), 2))->GetID());
     Library<CDBoltLibs>(48).GetCurDBolts()->SetSurface(5);
     Library<CSBansLib>(50).SetDefaultId(2);
     Library<CAnchorRodLibs>(51).SetCurAnchorRods(3);
@@ -141,4 +144,117 @@ TEST_F(PluginProject, PickDialogReturnsTheHighlightedCrane)
     EXPECT_EQ(dlg.exec(), IDOK);
     ASSERT_TRUE(Library<CCranes>(46).GetCurCrane());
     EXPECT_EQ(Library<CCranes>(46).GetCurCrane()->GetID(), picked);
+}
+
+namespace {
+
+// The little-endian bytes of a value as the patch script takes them.
+std::string Hex(uint64_t value, int bytes)
+{
+    std::string hex;
+    for (int i = 0; i < bytes; ++i)
+        hex += CString::Formatted("%02x", static_cast<unsigned>((value >> (8 * i)) & 0xff)).str();
+    return hex;
+}
+
+// The stream of the project under Tools/Tools.Full whose name ends in key.
+std::string StreamOf(const std::string& path, const std::string& key)
+{
+    std::istringstream lines(qdtest::RunTestScript("ole_streams.py", path));
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > key.size() && line.compare(line.size() - key.size(), key.size(), key) == 0)
+            return line;
+    return std::string();
+}
+
+} // namespace
+
+// A library record damaged in a count or its default identifier (written
+// over by an independent writer, the file's size kept) cannot be trusted:
+// the project opens, the library starts again from its defaults, and the
+// engineer is told which tool and stream, as for a library that cannot be
+// read at all. The other libraries load as saved.
+TEST_F(PluginProject, ADamagedLibraryFallsBackToItsDefaultsNamingToolAndStream)
+{
+    const std::vector<uint8_t> defaults = Bytes(Library<CMats>(45));
+    CMats& mats = Library<CMats>(45);
+    mats.SetDefaultStlId((*++mats.GetBeginMatSteel())->GetID());
+    const int64_t steels = mats.GetMatSteelNum();
+    const int64_t record = static_cast<int64_t>(Bytes(mats).size());
+    Library<CCranes>(46).RemoveCrane(2);
+    const std::vector<uint8_t> cranes = LibraryBytes(Item(46));
+    const std::string path = m_Dir + "/project.qvt";
+    m_Tools.SetFileName(path.c_str());
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+    m_Tools.UnInitial();
+    const std::string good = qdtest::ReadAll(path);
+    const std::string stream = StreamOf(path, ".EleType.Mat");
+    ASSERT_FALSE(stream.empty());
+
+    const struct {
+        const char* what;
+        int64_t offset; // from the stream's end
+        std::string bytes;
+    } cases[] = {
+        // The record ends: counter, default steel, default concrete.
+        {"default steel id naming no steel", -16, Hex(12884901894ull, 8)},
+        {"steel count one short", -record, Hex(static_cast<uint64_t>(steels - 1), 4)},
+        {"steel count one over", -record, Hex(static_cast<uint64_t>(steels + 1), 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << good;
+        }
+        qdtest::RunTestScript("ole_patch.py", path + " '" + stream + "' " + std::to_string(c.offset) + " " + c.bytes);
+        ASSERT_NE(qdtest::ReadAll(path), good) << "the file was damaged";
+        m_Said.Clear();
+        ASSERT_TRUE(m_Tools.Initial(path.c_str())) << m_Tools.GetErrorText().str();
+        const std::vector<uint8_t> loaded = Bytes(Library<CMats>(45));
+        ASSERT_FALSE(m_Said.Texts().empty());
+        EXPECT_EQ(m_Said.Texts().back(), CString(CStream::ReadErrorText) + "\n工具：EleType.Mat\n数据流：" +
+                                              CString(stream.substr(stream.rfind('/') + 1)) + "\n已改用缺省数据。");
+        EXPECT_EQ(loaded, defaults);
+        EXPECT_EQ(LibraryBytes(Item(46)), cranes);
+        m_Tools.UnInitial();
+    }
+}
+
+// A library entry out of its physical range (a steel of negative modulus,
+// as an older editor let it in) is left out of its library with a message
+// naming it; the rest of the library and the project load as saved.
+TEST_F(PluginProject, AnEntryOutOfRangeIsLeftOutAndTheRestLoads)
+{
+    CMats& mats = Library<CMats>(45);
+    mats.SetDefaultStlId((*++mats.GetBeginMatSteel())->GetID());
+    const unsigned concretes = mats.GetMatConcreteNum();
+    std::vector<CString> names;
+    for (auto it = mats.GetBeginMatSteel(); it != mats.GetEndMatSteel(); ++it)
+        names.push_back((*it)->GetName());
+    CMatSteel bad(*mats.GetDefaultSteel());
+    bad.SetID(0);
+    bad.SetName("Q235X");
+    bad.SetE(-5.0);
+    mats.AddMatSteel(bad);
+    Library<CCranes>(46).RemoveCrane(2);
+    const std::vector<uint8_t> cranes = LibraryBytes(Item(46));
+    const int64_t defaultSteel = mats.GetDefaultStlId();
+    const std::string path = m_Dir + "/project.qvt";
+    m_Tools.SetFileName(path.c_str());
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+    m_Tools.UnInitial();
+
+    m_Said.Clear();
+    ASSERT_TRUE(m_Tools.Initial(path.c_str())) << m_Tools.GetErrorText().str();
+    CMats& back = Library<CMats>(45);
+    EXPECT_EQ(m_Said.Joined(), CString("材料“Q235X”的数据超出合理范围，文件可能已损坏：\n弹性模量E为-5（应大于0且不大于1e+07）"
+                                       "\n该项未载入，其余数据照常载入。"));
+    std::vector<CString> loaded;
+    for (auto it = back.GetBeginMatSteel(); it != back.GetEndMatSteel(); ++it)
+        loaded.push_back((*it)->GetName());
+    EXPECT_EQ(loaded, names);
+    EXPECT_EQ(back.GetDefaultStlId(), defaultSteel);
+    EXPECT_EQ(back.GetMatConcreteNum(), concretes);
+    EXPECT_EQ(LibraryBytes(Item(46)), cranes);
 }

@@ -33,6 +33,7 @@ TEST_F(SoilEditor, SoilTypeSetsTheCodeFactors)
     CSoil sand;
     sand.SetName("粉砂");
     sand.SetFak(0.2);
+    sand.SetEs(10.0); // a layer of no modulus is refused
     profile.SetCurSoil(profile.AddSoil(sand)->GetID());
     CDlgSoil dlg(&profile, CEntryDialog::MODE_EDIT);
     WhenShown([](QWidget* w) {

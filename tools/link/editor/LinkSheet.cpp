@@ -70,9 +70,12 @@ void CShBase::WriteCalcBook(COutput& out)
 
 void CShBase::ApplyPages()
 {
-    for (int32_t i = 0; i < GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<CPgLink*>(GetPage(i)); page && page->IsVisited())
-            page->ApplyToLink();
+    // Only the page shown: every other page wrote its values when it was
+    // left and reads the joint again when it is shown, so what it still
+    // holds may be older than the joint (an automatic design or a re-check
+    // on another page since) and must not go back over it.
+    if (auto* page = dynamic_cast<CPgLink*>(GetActivePage()); page && page->IsVisited())
+        page->ApplyToLink();
 }
 
 CShBase* LinkSheetOf(const QWidget* page)

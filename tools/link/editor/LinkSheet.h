@@ -44,8 +44,8 @@ public:
     // Generate, then every check.
     void Recheck();
     void WriteCalcBook(COutput& out);
-    // What every page that was ever shown holds goes into the joint, as it
-    // stands (nothing is validated); pages never shown write nothing.
+    // What the page shown holds goes into the joint, as it stands (nothing
+    // is validated); the other pages wrote theirs when they were left.
     void ApplyPages();
 
 private:

@@ -20,6 +20,10 @@ CLinkTool::~CLinkTool()
 
 void CLinkTool::CreateUI(CWnd* parent)
 {
+    // The view is shown again (another view was on top, a dialog came and
+    // went): what the open editor holds is the engineer's latest work and
+    // goes into the joint before a new sheet is made from it.
+    TakeSheet();
     CShBase* sheet = CreateToolSheet(ToWidget(parent), GetType());
     if (!sheet)
         return;
@@ -68,12 +72,17 @@ void CLinkTool::CopyFrom(IToolItem* other)
         m_Joint->CopyFrom(*joint);
 }
 
+void CLinkTool::TakeSheet()
+{
+    if (!m_pSheet)
+        return;
+    m_pSheet->ApplyPages();
+    m_Joint->CopyFrom(*m_pSheet->GetLink());
+}
+
 void CLinkTool::Save(CStream& stream)
 {
-    if (m_pSheet) {
-        m_pSheet->ApplyPages();
-        m_Joint->CopyFrom(*m_pSheet->GetLink());
-    }
+    TakeSheet();
     CToolItemWithData::Save(stream);
     m_Joint->Save(stream);
 }

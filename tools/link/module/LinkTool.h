@@ -21,9 +21,10 @@ public:
 
     // The tool id of the joint's key.
     int32_t GetType() const override;
-    // The editor: the sheet of the tool id (a previous, other sheet goes),
-    // the item's joint copied into the sheet's, the sheet's window filling
-    // the view. Nothing for a tool without a sheet.
+    // The editor: the sheet of the tool id (a previous sheet's work goes
+    // into the item's joint first, then the sheet goes), the item's joint
+    // copied into the sheet's, the sheet's window filling the view. Nothing
+    // for a tool without a sheet.
     void CreateUI(CWnd* parent) override;
     // The sheet keeps filling the view.
     void ResizeUI(CWnd* parent) override;
@@ -33,8 +34,8 @@ public:
     // Copies the joint of another item of the same tool; the description
     // stays.
     void CopyFrom(IToolItem* other) override;
-    // Description and identifier, then the joint; with an editor its pages
-    // go into its joint first and that joint is copied back.
+    // Description and identifier, then the joint; with an editor its open
+    // page goes into its joint first and that joint is copied back.
     void Save(CStream& stream) override;
     // Description and identifier, then the joint unless the record was
     // written by version 1.0.0.0.
@@ -50,6 +51,10 @@ public:
     CShBase* GetSheet() const { return m_pSheet; }
 
 private:
+    // What the editor's open page holds goes into the editor's joint, and
+    // that joint into the item's.
+    void TakeSheet();
+
     CSPtr<ILink> m_Joint;
     CShBase* m_pSheet = nullptr;
 };

@@ -448,3 +448,43 @@ TEST_F(EndPlateEditorTest, FailedAutoDesignSaysWhyAndKeepsTheJoint)
     m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_DESIGN, 0);
     EXPECT_DOUBLE_EQ(Joint().Force(LF_M).toD(), 9.0e10);
 }
+
+namespace {
+
+// The item's record read back into a new item of the tool: the joint the
+// project file would hold.
+std::unique_ptr<CLinkTool> SavedAndRead(CLinkTool& item)
+{
+    CStream out = CStream::CreateMemory();
+    item.Save(out);
+    CStream in = CStream::FromBytes(out.GetBytes());
+    std::unique_ptr<CLinkTool> back(static_cast<CLinkTool*>(CreateLinkTool(item.GetType())));
+    back->Load(in, item.GetVersion());
+    return back;
+}
+
+} // namespace
+
+// The moment typed and checked (200 kN·m, the end plate failing) is what the
+// save keeps and the editor shows, also after the host has shown the tool's
+// view again (another tool's view was on top; the save dialog came and went).
+TEST_F(EndPlateEditorTest, TheCheckedForcesSurviveTheViewShownAgainAndTheSave)
+{
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    m_Page->Grid()->CommitEdit(3, 1, "200");
+    {
+        CMessageCollector yes({IDYES});
+        m_Page->SendMessage(WM_COMMAND, CPgLink::IDC_CHECK, 0);
+    }
+    ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgResult>(*m_Sheet)));
+    EXPECT_EQ(ShownRow(*PageOf<CPgResult>(*m_Sheet)->Grid(), "拉剪").verdict, CString("不满足"));
+
+    m_Item->CreateUI(View());
+    m_Sheet = m_Item->GetSheet();
+    auto* page = PageOf<CPg_BC_HH_TEJ_EP>(*m_Sheet);
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    EXPECT_EQ(page->Grid()->GetItemText(3, 1), CString("200"));
+    const auto back = SavedAndRead(*m_Item);
+    EXPECT_DOUBLE_EQ(static_cast<CLink_BC_HH_SR_V&>(*back->GetJoint()).Force(LF_M).toD(), 2.0e8);
+    EXPECT_EQ(page->Grid()->GetItemText(3, 1), CString("200"));
+}
