@@ -132,6 +132,12 @@ bool CBraceDesign::Compute()
     PrePare();
     m_bAnalysed = false;
     m_Groups.clear();
+    // The engine's input names every bar's section: a bar without one is
+    // refused here, whoever asks for the analysis.
+    if (!CheckSec()) {
+        m_strCalcFailure = "某些构件没有指定截面，无法进行计算。";
+        return false;
+    }
     CString folder, msg;
     if (!MakeWorkPath(folder, msg)) {
         m_strCalcFailure = msg;

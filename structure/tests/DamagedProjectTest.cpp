@@ -214,9 +214,10 @@ TEST_F(DamagedProject, ALibraryOfAChangedKeyIsReadWithItsDefaultsAndNamed)
     }
 }
 
-// Refused while the project loads: the text names the tool and the stream,
-// the file stays as it was and is never replaced by a save.
-TEST_F(DamagedProject, DamagedLibrariesAreRefusedWithTheirToolAndStreamNamed)
+// A damaged library costs only itself: the project opens with that library's
+// defaults, the engineer is told which tool and stream, and opening leaves
+// the file as it was.
+TEST_F(DamagedProject, DamagedLibrariesFallBackToTheirDefaultsNamingToolAndStream)
 {
     const std::string loadsName = StreamOf(m_good, "EleType.Load");
     const Bytes loads = m_good.streams.at(loadsName);
@@ -272,12 +273,13 @@ TEST_F(DamagedProject, DamagedLibrariesAreRefusedWithTheirToolAndStreamNamed)
         CMessageCollector said;
         CStruct doc;
         doc.SetFileName(path.c_str());
-        EXPECT_FALSE(doc.Load());
-        EXPECT_EQ(doc.GetErrorText().str(), std::string(kReadError) + "\n工具：EleType.Load\n数据流：" + loadsName);
-        EXPECT_EQ(doc.GetTools()->GetToolNum(), 0);
-        EXPECT_FALSE(doc.Save());
+        EXPECT_TRUE(doc.Load()) << doc.GetErrorText().str();
+        EXPECT_GT(doc.GetTools()->GetToolNum(), 0);
+        const std::string told = said.Joined().str();
+        const std::string tail = "\n工具：EleType.Load\n数据流：" + loadsName + "\n已改用缺省数据。";
+        ASSERT_GE(told.size(), tail.size()) << told;
+        EXPECT_EQ(told.substr(told.size() - tail.size()), tail) << told;
         EXPECT_EQ(FileBytes(path), before);
-        EXPECT_TRUE(said.Texts().empty());
     }
 }
 
