@@ -1,5 +1,6 @@
 #include "LinkBanBase.h"
 
+#include "MessageSink.h"
 #include "Output.h"
 
 // ---------------------------------------------------------------- ILinkBan
@@ -76,9 +77,22 @@ void CLinkBanBase::SetSBanByIndex(int i)
 
 void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel)
 {
+    if (!PickSBan(t, steel) && GetSBans())
+        QdMessageBox(CString::Formatted("钢板库中没有厚度不小于%gmm的钢板，钢板未改变，请在钢板库中补充！", t.toD()),
+                     MB_ICONWARNING);
+}
+
+bool CLinkBanBase::PickSBan(const CReal& t, const CPtr<CMatSteel>& steel)
+{
     CPtr<CSBans> lib = GetSBans();
-    if (lib)
-        m_Ref.SetEntry(lib->SelSBan(t, steel, false));
+    if (!lib)
+        return false;
+    // The library answers its default plate when none is thick enough.
+    CPtr<CSBan> plate = lib->SelSBan(t, steel, false);
+    if (!plate || plate->GetT() < t)
+        return false;
+    m_Ref.SetEntry(plate);
+    return true;
 }
 
 CReal CLinkBanBase::GetT() const

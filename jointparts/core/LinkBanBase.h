@@ -87,8 +87,12 @@ public:
     void SetSBan(int64_t id) { m_Ref.SetEntry(id); }
     // The i-th plate of the library in its order (none outside it).
     void SetSBanByIndex(int i);
-    // The library's plate for the thickness and steel.
+    // The library's plate for the thickness and steel. A thickness beyond
+    // the library's thickest plate is refused with a message: the plate
+    // stays as it was rather than become a thinner stock plate unseen.
     void SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) override;
+    // The same without the message; false when refused (or no library).
+    bool PickSBan(const CReal& t, const CPtr<CMatSteel>& steel);
 
     CReal GetT() const override;
     CPtr<CMatSteel> GetMat() const override;

@@ -38,7 +38,7 @@ void CLinkBanEP::GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const
         g1 = 5.0 * (std::trunc(0.4 * d0) + 1.0);
         g2 = 5.0 * (std::trunc(0.6 * d0) + 1.0);
     }
-    CReal t = m_SecBan1.GetT() > m_SecBan3.GetT() ? m_SecBan1.GetT() : m_SecBan3.GetT();
+    CReal t = GetFlange1T() > GetFlange3T() ? GetFlange1T() : GetFlange3T();
     if (t < 8.0)
         t = 8.0;
     g3 = UpTo5(t.toD() / 2.0 + 35.0);
@@ -56,7 +56,12 @@ bool CLinkBanEP::RequiredThickness(CReal& t) const
     return false;
 }
 
-void CLinkBanEP::SetThickness(const CReal& t) { SetSBan(t, GetMat()); }
+bool CLinkBanEP::SetThickness(const CReal& t)
+{
+    // A thickness beyond the stock plates ends the design's thickening: no
+    // stock plate will pass, and a thinner one must not stand in for it.
+    return PickSBan(t, GetMat());
+}
 
 int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
                             bool plus2, int steps)
@@ -66,7 +71,8 @@ int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0));
+        if (!SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0)))
+            break;
         rc = Check(M, V, N, extStiffener, ratio, kTitle);
     }
     return rc;
@@ -78,7 +84,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
     GetGapsDesign(g1, g2, g3);
     ClearParts();
     const CReal L = m_Line.GetLength();
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     m_L1 = 20.0;
     m_L2 = 20.0;
     const CReal m = (L + m_L1 + m_L2) / 2.0;
@@ -96,7 +102,8 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        SetThickness(std::trunc(need.toD() + 0.95));
+        if (!SetThickness(std::trunc(need.toD() + 0.95)))
+            break;
         rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
     }
     return ratio;
@@ -106,7 +113,7 @@ bool CLinkBanEP::LayoutA()
 {
     CReal g1, g2, g3;
     GetGapsDesign(g1, g2, g3);
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     const CReal RA = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 3.0 - g2;
     if (!(RA > 0.0))
         return false;
@@ -126,7 +133,7 @@ bool CLinkBanEP::LayoutB()
 {
     CReal g1, g2, g3;
     GetGapsDesign(g1, g2, g3);
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     const CReal RB = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 4.0 - g2 * 2.0;
     if (!(RB > 0.0))
         return false;
