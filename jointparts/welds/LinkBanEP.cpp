@@ -455,8 +455,11 @@ CLinkBanEP CLinkBanEP::Turned() const
     t.m_L2T = m_L1T;
     t.m_nSide = -m_nSide;
     // The rows and ribs follow the turned sequence; the plates the bolts
-    // clamp stay those of this plate.
+    // clamp (a copy does not carry them) stay those of this plate.
     t.GenerateElements();
+    t.m_BoltGroup.ClearLinkBan();
+    for (int i = 0; i < m_BoltGroup.GetLinkBanNum(); ++i)
+        t.m_BoltGroup.AddLinkBan(m_BoltGroup.GetLinkBan(i));
     t.SetOutput(GetOutput());
     return t;
 }

@@ -289,6 +289,12 @@ CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mo
     return block;
 }
 
+void CLinkBeamSecILinkBanEP::OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column)
+{
+    const CReal t1 = column.Get(SEC_TF1), t2 = column.Get(SEC_TF2);
+    plate.SetMateFlange(column.Get(SEC_B1), t2 < t1 ? t2 : t1);
+}
+
 void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const
 {
     const double a = m_EndPlate.Line().GetAngle().toD();
