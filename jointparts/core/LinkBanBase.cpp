@@ -1,6 +1,5 @@
 #include "LinkBanBase.h"
 
-#include "MessageSink.h"
 #include "Output.h"
 
 // ---------------------------------------------------------------- ILinkBan
@@ -75,12 +74,12 @@ void CLinkBanBase::SetSBanByIndex(int i)
     }
 }
 
-void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel)
+CString StockShortText(const CReal& t)
 {
-    if (!PickSBan(t, steel) && GetSBans())
-        QdMessageBox(CString::Formatted("钢板库中没有厚度不小于%gmm的钢板，钢板未改变，请在钢板库中补充！", t.toD()),
-                     MB_ICONWARNING);
+    return CString::Formatted("钢板库中没有厚度不小于%gmm的钢板，请在钢板库中补充！", t.toD());
 }
+
+void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) { PickSBan(t, steel); }
 
 bool CLinkBanBase::PickSBan(const CReal& t, const CPtr<CMatSteel>& steel)
 {

@@ -73,6 +73,7 @@ CLinkBanEP& CLinkBanEP::operator=(const CLinkBanEP& other)
     m_WebSteel = other.m_WebSteel;
     m_MateWidth = other.m_MateWidth;
     m_MateT = other.m_MateT;
+    m_StockShort = other.m_StockShort;
     return *this;
 }
 

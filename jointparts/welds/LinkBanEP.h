@@ -177,6 +177,9 @@ public:
     CReal AutoDesign_noBolt(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     CReal AutoDesign_Free(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     CReal AutoDesign_Sym(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
+    // The thickness the last automatic design asked for and the plate
+    // library does not stock; 0 when it lacked none.
+    CReal GetStockShort() const { return m_StockShort; }
     // The gaps of the design layouts: g1 the edge distance of a bolt row, g2
     // the spacing of two rows, g3 a row's distance from a flange or stiffener.
     void GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const;
@@ -275,4 +278,5 @@ private:
     CPtr<CMatSteel> m_WebSteel;
     CReal m_MateWidth;
     CReal m_MateT;
+    CReal m_StockShort;
 };

@@ -60,7 +60,10 @@ bool CLinkBanEP::SetThickness(const CReal& t)
 {
     // A thickness beyond the stock plates ends the design's thickening: no
     // stock plate will pass, and a thinner one must not stand in for it.
-    return PickSBan(t, GetMat());
+    if (PickSBan(t, GetMat()))
+        return true;
+    m_StockShort = t;
+    return false;
 }
 
 int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
@@ -207,6 +210,7 @@ CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal&
 
 bool CLinkBanEP::AutoDesign(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
 {
+    m_StockShort = 0.0;
     // A member too shallow for every layout leaves no sequence and a ratio
     // of 0: no design, whatever the ratio says.
     if (m_bFix)

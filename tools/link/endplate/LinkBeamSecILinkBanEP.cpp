@@ -145,8 +145,16 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
         for (const CLinkBanEP* p : plates)
             last.push_back(p->GetT());
         if (!pass()) {
-            if (!passSaysWhy)
-                SetMessage(failure);
+            if (!passSaysWhy) {
+                // A plate thicker than the library stocks is said as such.
+                CString why = failure;
+                for (const CLinkBanEP* p : plates)
+                    if (p->GetStockShort() > 0.0) {
+                        why += StockShortText(p->GetStockShort());
+                        break;
+                    }
+                SetMessage(why);
+            }
             return false;
         }
         Generate();
