@@ -185,7 +185,9 @@ public:
     void GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const;
 
     // Every check of the plate: bit 1 the bolt group (or no bolt group), 2
-    // the plate thickness, 4 the member web, 8 a bolt spacing; 0 passes.
+    // the plate thickness, 4 the member web, 8 a bolt spacing, 16 the
+    // spacing of rows in tension or the edge distance on a narrow column;
+    // 0 passes.
     // ratio receives the bolt group's governing ratio.
     int Check(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio, const CString& title);
     // 1 when every bolt end distance and spacing row passes, else 0.

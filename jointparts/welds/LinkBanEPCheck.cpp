@@ -136,7 +136,7 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
     if (CheckBoltGap() == 0)
         bits |= 8;
     if (CheckTensionGap(tension) == 0)
-        bits |= 8;
+        bits |= 16;
     return bits;
 }
 

@@ -41,7 +41,11 @@ void CLinkBanEP::GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const
     CReal t = GetFlange1T() > GetFlange3T() ? GetFlange1T() : GetFlange3T();
     if (t < 8.0)
         t = 8.0;
-    g3 = UpTo5(t.toD() / 2.0 + 35.0);
+    // Up to a multiple of 5 from the value itself, not from its whole part:
+    // a flange of 20.8 (a sloped cut) needs 45.4, and 45 would leave the
+    // bolt 34.6 from the flange's face.
+    const double need = t.toD() / 2.0 + 35.0;
+    g3 = CReal(need) == CReal(std::trunc(need)) ? UpTo5(need) : UpTo5(std::trunc(need) + 1.0);
 }
 
 bool CLinkBanEP::RequiredThickness(CReal& t) const
@@ -70,7 +74,9 @@ int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool
                             bool plus2, int steps)
 {
     int rc = Check(M, V, N, extStiffener, ratio, kTitle);
-    for (int s = 0; s < steps && rc == 2; ++s) {
+    // The spacing of rows in tension is no reason to stop thickening: a
+    // thicker plate does not mend it, nor does it hinder.
+    for (int s = 0; s < steps && (rc & ~16) == 2; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
@@ -101,7 +107,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
     int rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
     // Only the plate thickness fails: thicker plates, up to a bound, since a
     // thickness the plate never reaches would otherwise be asked for forever.
-    for (int s = 0; s < kNoMSteps && rc == 2 && GetT() < kNoMMaxT; ++s) {
+    for (int s = 0; s < kNoMSteps && (rc & ~16) == 2 && GetT() < kNoMMaxT; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
