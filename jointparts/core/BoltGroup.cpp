@@ -309,8 +309,11 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
 double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, int nv, int steel,
                                      const CReal& sumT)
 {
-    // The shear of one bolt acts whatever its sign.
+    // The shear of one bolt acts whatever its sign; a bolt pressed rather
+    // than pulled carries no tension, so a ratio is never below its shear
+    // part.
     const double Vd = std::fabs(V.toD()) / nr / nc;
+    Nd = Nd > 0.0 ? Nd : 0.0;
     const CReal Nv = m_Bolt.GetNv(nv, steel, false, 4);
     const CReal Nt = m_Bolt.GetNt(4);
     COutput* out = GetOutput();

@@ -74,11 +74,24 @@ void CLinkBanBase::SetSBanByIndex(int i)
     }
 }
 
-void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel)
+CString StockShortText(const CReal& t)
+{
+    return CString::Formatted("钢板库中没有厚度不小于%gmm的钢板，请在钢板库中补充！", t.toD());
+}
+
+void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) { PickSBan(t, steel); }
+
+bool CLinkBanBase::PickSBan(const CReal& t, const CPtr<CMatSteel>& steel)
 {
     CPtr<CSBans> lib = GetSBans();
-    if (lib)
-        m_Ref.SetEntry(lib->SelSBan(t, steel, false));
+    if (!lib)
+        return false;
+    // The library answers its default plate when none is thick enough.
+    CPtr<CSBan> plate = lib->SelSBan(t, steel, false);
+    if (!plate || plate->GetT() < t)
+        return false;
+    m_Ref.SetEntry(plate);
+    return true;
 }
 
 CReal CLinkBanBase::GetT() const

@@ -64,6 +64,10 @@ struct SBanRefTraits {
     static CPtr<Entry> EntryById(const Lib& l, int64_t id) { return l.GetSBan(id); }
 };
 
+// The text that tells the engineer the plate library holds no plate of the
+// thickness t or more.
+CString StockShortText(const CReal& t);
+
 class CLinkBanBase : public ILinkBan {
 public:
     CLinkBanBase() = default;
@@ -87,8 +91,13 @@ public:
     void SetSBan(int64_t id) { m_Ref.SetEntry(id); }
     // The i-th plate of the library in its order (none outside it).
     void SetSBanByIndex(int i);
-    // The library's plate for the thickness and steel.
+    // The library's plate for the thickness and steel. A thickness beyond
+    // the library's thickest plate is refused: the plate stays as it was
+    // rather than become a thinner stock plate unseen.
     void SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) override;
+    // The same, false when refused (or without a library), so that the
+    // caller can tell the engineer (StockShortText).
+    bool PickSBan(const CReal& t, const CPtr<CMatSteel>& steel);
 
     CReal GetT() const override;
     CPtr<CMatSteel> GetMat() const override;

@@ -68,7 +68,33 @@ CLinkBanEP& CLinkBanEP::operator=(const CLinkBanEP& other)
     m_bHasL2Ban = other.m_bHasL2Ban;
     m_L1T = other.m_L1T;
     m_L2T = other.m_L2T;
+    for (int i = 0; i < 3; ++i)
+        m_MemberT[i] = other.m_MemberT[i];
+    m_WebSteel = other.m_WebSteel;
+    m_MateWidth = other.m_MateWidth;
+    m_MateT = other.m_MateT;
+    m_StockShort = other.m_StockShort;
     return *this;
+}
+
+void CLinkBanEP::SetMemberT(const CReal& tf1, const CReal& tw, const CReal& tf3, const CPtr<CMatSteel>& webSteel)
+{
+    m_MemberT[0] = tf1;
+    m_MemberT[1] = tw;
+    m_MemberT[2] = tf3;
+    m_WebSteel = webSteel;
+}
+
+CReal CLinkBanEP::GetFlange1T() const { return m_MemberT[0] > 0.0 ? m_MemberT[0] : m_SecBan1.GetT(); }
+
+CReal CLinkBanEP::GetWebT() const { return m_MemberT[1] > 0.0 ? m_MemberT[1] : m_SecBan2.GetT(); }
+
+CReal CLinkBanEP::GetFlange3T() const { return m_MemberT[2] > 0.0 ? m_MemberT[2] : m_SecBan3.GetT(); }
+
+CReal CLinkBanEP::GetWebF() const
+{
+    const CPtr<CMatSteel> steel = m_WebSteel ? m_WebSteel : m_SecBan2.GetMat();
+    return steel ? steel->GetF(GetWebT(), QD_CODE_GB50017) : CReal(0.0);
 }
 
 CLinkBanEP::~CLinkBanEP() = default;
@@ -146,6 +172,9 @@ void CLinkBanEP::Load(CStream& ar)
     LoadFlag(ar, m_bHasL1Ban);
     LoadFlag(ar, m_bHasL2Ban);
     ar >> m_L1T >> m_L2T;
+    // What the record does not hold comes again from the next Generate.
+    SetMemberT(0.0, 0.0, 0.0, CPtr<CMatSteel>());
+    SetMateFlange(0.0, 0.0);
 }
 
 bool CLinkBanEP::operator==(const CLinkBanEP& other) const
@@ -274,13 +303,18 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
     const CReal B1 = end.Get(SEC_B1);
     const CPtr<CMatSteel> own = GetMat();
 
+    const CPtr<CMatSteel> webSteel = end.GetSec() ? CPtr<CMatSteel>(end.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    SetMemberT(cT.GetLength(), end.Get(SEC_TW), cC.GetLength(), webSteel);
+    // The section plates keep the record's library plates; a member plate
+    // thicker than any stock plate keeps the one it had, quietly, since the
+    // member's own thicknesses are what the plate works with.
     m_SecBan1.SetLx(B1);
     m_Lx = B1 + m_ExtraWidth;
-    m_SecBan1.SetSBan(cT.GetLength(), own);
+    m_SecBan1.PickSBan(cT.GetLength(), own);
     m_SecBan2.SetLx(end.Line2().GetStPt().GetDist(end.Line3().GetStPt()));
-    m_SecBan2.SetSBan(end.Get(SEC_TW), end.GetSec() ? CPtr<CMatSteel>(end.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    m_SecBan2.PickSBan(end.Get(SEC_TW), webSteel);
     m_SecBan3.SetLx(B1);
-    m_SecBan3.SetSBan(cC.GetLength(), own);
+    m_SecBan3.PickSBan(cC.GetLength(), own);
 
     int i1 = -1, i2 = -1;
     FlangeIndices(i1, i2);
@@ -288,7 +322,7 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
     // starts again from the two flanges.
     if (i2 < 0) {
         ClearParts();
-        AddPart(PART_FLANGE, m_L1 + m_SecBan1.GetT() / 2.0, cT.GetLength());
+        AddPart(PART_FLANGE, m_L1 + GetFlange1T() / 2.0, cT.GetLength());
         AddPart(PART_FLANGE, cT.GetMidPt().GetDist(cC.GetMidPt()), cC.GetLength());
     } else {
         SetEleT(i1, cT.GetLength());
@@ -296,7 +330,7 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
         CReal S;
         for (int i = i1 + 1; i <= i2; ++i)
             S += Dist(i);
-        const CReal X = S + m_SecBan1.GetT() / 2.0 + m_SecBan3.GetT() / 2.0;
+        const CReal X = S + GetFlange1T() / 2.0 + GetFlange3T() / 2.0;
         const CReal D = m_Line.GetLength() - X;
         // The tension half keeps its distances from the tension edge, the
         // compression half moves with the compression flange and a part on
@@ -345,7 +379,7 @@ void CLinkBanEP::GenerateElements()
             continue;
         CLinkBanRib rib;
         rib.ResizeInsPt(2);
-        rib.SetLx((m_SecBan1.GetLx() - m_SecBan2.GetT()) / 2.0);
+        rib.SetLx((m_SecBan1.GetLx() - GetWebT()) / 2.0);
         rib.SetLy(GetEleH(i));
         rib.SetSBan(GetEleT(i), GetMat());
         m_Ribs.push_back(rib);
@@ -371,7 +405,7 @@ void CLinkBanEP::Mirror()
     m_Parts = stay;
     if (stay.empty())
         return;
-    const CReal shift = (m_SecBan3.GetT() - m_SecBan1.GetT()) / 2.0;
+    const CReal shift = (GetFlange3T() - GetFlange1T()) / 2.0;
     const CReal a = lastPos - middle;
     // The image of each staying part, from the last back to the first; the
     // image of a part lies as far beyond the middle as the part before it.
@@ -393,4 +427,40 @@ void CLinkBanEP::Mirror()
         }
         m_Parts.push_back(image);
     }
+}
+
+CLinkBanEP CLinkBanEP::Turned() const
+{
+    CLinkBanEP t(*this);
+    const CReal total = m_Line.GetLength() + m_L1 + m_L2;
+    t.m_Parts.clear();
+    // Part i at p from the tension edge lies at total - p from the other.
+    CReal next = total;
+    for (int i = GetPartNum() - 1; i >= 0; --i) {
+        SPart p = m_Parts[static_cast<size_t>(i)];
+        const CReal pos = GetPartPos(i);
+        p.dist = next - pos;
+        next = pos;
+        t.m_Parts.push_back(p);
+    }
+    t.m_Line = CLine(m_Line.GetEdPt(), m_Line.GetStPt());
+    t.SetL1(m_L2);
+    t.SetL2(m_L1);
+    t.m_SecBan1 = m_SecBan3;
+    t.m_SecBan3 = m_SecBan1;
+    t.m_MemberT[0] = m_MemberT[2];
+    t.m_MemberT[2] = m_MemberT[0];
+    t.m_bHasL1Ban = m_bHasL2Ban;
+    t.m_bHasL2Ban = m_bHasL1Ban;
+    t.m_L1T = m_L2T;
+    t.m_L2T = m_L1T;
+    t.m_nSide = -m_nSide;
+    // The rows and ribs follow the turned sequence; the plates the bolts
+    // clamp (a copy does not carry them) stay those of this plate.
+    t.GenerateElements();
+    t.m_BoltGroup.ClearLinkBan();
+    for (int i = 0; i < m_BoltGroup.GetLinkBanNum(); ++i)
+        t.m_BoltGroup.AddLinkBan(m_BoltGroup.GetLinkBan(i));
+    t.SetOutput(GetOutput());
+    return t;
 }

@@ -73,6 +73,27 @@ public:
     const CLinkBanRect& SecBan2() const { return m_SecBan2; }
     CLinkBanRect& SecBan3() { return m_SecBan3; }
     const CLinkBanRect& SecBan3() const { return m_SecBan3; }
+    // The member's own tension flange, web and compression flange
+    // thicknesses and the web's steel, as Generate takes them from the
+    // member end. The section plates hold library plates, whose stock
+    // thickness may exceed the member's (9 mm becomes 10): the checks, the
+    // layouts and the drawing use these. They are not stored; a plate not
+    // generated since it was read takes the section plates' thicknesses.
+    void SetMemberT(const CReal& tf1, const CReal& tw, const CReal& tf3, const CPtr<CMatSteel>& webSteel);
+    CReal GetFlange1T() const;
+    CReal GetWebT() const;
+    CReal GetFlange3T() const;
+    // The design strength of the web's steel at the web's thickness.
+    CReal GetWebF() const;
+    // The flange of the part the bolts pass into behind the plate (a column
+    // flange narrower than the plate), set by the joint at each Generate;
+    // a width of 0 for none. Not stored.
+    void SetMateFlange(const CReal& width, const CReal& t)
+    {
+        m_MateWidth = width;
+        m_MateT = t;
+    }
+    CReal GetMateWidth() const { return m_MateWidth; }
 
     // The part sequence. Every part has a kind, a thickness (of a flange or
     // stiffener; 0 for a bolt row), a height (how far a stiffener stands out;
@@ -156,16 +177,27 @@ public:
     CReal AutoDesign_noBolt(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     CReal AutoDesign_Free(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     CReal AutoDesign_Sym(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
+    // The thickness the last automatic design asked for and the plate
+    // library does not stock; 0 when it lacked none.
+    CReal GetStockShort() const { return m_StockShort; }
     // The gaps of the design layouts: g1 the edge distance of a bolt row, g2
     // the spacing of two rows, g3 a row's distance from a flange or stiffener.
     void GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const;
 
     // Every check of the plate: bit 1 the bolt group (or no bolt group), 2
-    // the plate thickness, 4 the member web, 8 a bolt spacing; 0 passes.
+    // the plate thickness, 4 the member web, 8 a bolt spacing, 16 the
+    // spacing of rows in tension or the edge distance on a narrow column;
+    // 0 passes.
     // ratio receives the bolt group's governing ratio.
     int Check(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio, const CString& title);
     // 1 when every bolt end distance and spacing row passes, else 0.
     int CheckBoltGap();
+    // The largest spacing of neighbouring bolt rows of which one is in
+    // tension (a flag per bolt-row part in sequence order), min(16 d0, 24 t)
+    // with t the thinner outer ply (GB 50017-2003 table 8.3.4), and the
+    // bolts' edge distance on a mating column flange narrower than the
+    // plate, at least 1.5 d0; 1 when they pass, else 0.
+    int CheckTensionGap(const std::vector<bool>& tension);
     // The plate thickness the tension bolt rows need (at least 16 mm).
     bool CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     // The member web at the first tension bolt row inside the flange.
@@ -182,6 +214,22 @@ protected:
     void AddResult(CResultInfo& r);
 
 private:
+    // The plate turned end for end: its compression edge becomes the
+    // tension edge, so a negative moment is checked as a positive one on
+    // it. The ribs and bolt rows are made again; identifier and writer are
+    // this plate's.
+    CLinkBanEP Turned() const;
+    // The checks that depend on the forces (bolt group, plate thickness,
+    // member web) for a moment that puts the tension edge in tension.
+    int CheckForces(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio);
+    // For each bolt-row part in sequence order: its bolts are in tension
+    // under the forces (the moment not negative).
+    std::vector<bool> RowsInTension(const CReal& M, const CReal& V, const CReal& N) const;
+    // Judges a detailing row against a maximum (value not above it passes),
+    // as AddResult does against a minimum.
+    void AddMaxResult(CResultInfo& r);
+    // Sets the verdict, writes it onto the open book line and appends.
+    void Judge(CResultInfo& r, bool passed);
     struct SPart {
         int32_t kind = PART_FLANGE;
         CReal t;
@@ -200,7 +248,9 @@ private:
     // The thickness the last Check asked for; false when it wrote no
     // thickness row.
     bool RequiredThickness(CReal& t) const;
-    void SetThickness(const CReal& t);
+    // The stock plate of thickness t in the plate's steel; false when the
+    // stock has none that thick.
+    bool SetThickness(const CReal& t);
     // The design layouts A (seven parts) and B (nine parts); false when the
     // member is too shallow for them.
     bool LayoutA();
@@ -226,4 +276,9 @@ private:
     bool m_bHasL2Ban = false;
     CReal m_L1T;
     CReal m_L2T;
+    CReal m_MemberT[3];
+    CPtr<CMatSteel> m_WebSteel;
+    CReal m_MateWidth;
+    CReal m_MateT;
+    CReal m_StockShort;
 };

@@ -1,6 +1,7 @@
 // The end plate's checks: the driver, the bolt spacings, the plate thickness
 // (CECS 102:2002 7.2.9), the member web at the first tension bolts (7.2.10)
 // and the column's panel zone.
+#include <algorithm>
 #include <cmath>
 
 #include "LinkBanEP.h"
@@ -45,8 +46,14 @@ void CLinkBanEP::AddResult(CResultInfo& r)
         CLEle::AddResult(r);
         return;
     }
+    Judge(r, !(CReal(r.m_dValue) < CReal(r.m_dLimit)));
+}
+
+void CLinkBanEP::AddMaxResult(CResultInfo& r) { Judge(r, !(CReal(r.m_dValue) > CReal(r.m_dLimit))); }
+
+void CLinkBanEP::Judge(CResultInfo& r, bool passed)
+{
     COutput* out = GetOutput();
-    const bool passed = !(CReal(r.m_dValue) < CReal(r.m_dLimit));
     r.m_bPassed = passed;
     r.m_strResult = LEleVerdictText(passed);
     if (out)
@@ -103,25 +110,116 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
 
     CResultInfo head = Row(caption + "承载力验算", CString(), CString(), 0.0, 0.0, GetRowKey(), LROW_HEAD);
     AddResult(head);
-    m_BoltGroup.SetOutput(out);
-    if (m_BoltGroup.CalTension(Mw, V, N, ratio) != 0)
-        bits |= 1;
-    m_BoltGroup.SetOutput(nullptr);
-    for (const CResultInfo& r : m_BoltGroup.GetResults())
-        CLEle::AddResult(r);
-
-    Heading(out, "端板厚度验算");
-    if (!CheckTmin(Mw, V, N, extStiffener))
-        bits |= 2;
-    Heading(out, "腹板厚度验算");
-    if (!CheckTwmin(Mw, V, N))
-        bits |= 4;
+    std::vector<bool> tension;
+    if (Mw < 0.0) {
+        // A negative moment puts the plate's compression edge in tension:
+        // that side is checked as the plate turned end for end under the
+        // positive moment, with the stiffener of that extension.
+        if (out)
+            *out << tab << "弯矩为负，端板受压端受拉，按端板上下翻转验算" << endl;
+        CLinkBanEP turned = Turned();
+        turned.ClearResult();
+        const CReal Mt = CReal(0.0) - Mw;
+        const bool told = m_bHasL1Ban || m_bHasL2Ban;
+        bits |= turned.CheckForces(Mt, V, N, told ? m_bHasL2Ban : extStiffener, ratio);
+        for (const CResultInfo& r : turned.GetResults())
+            CLEle::AddResult(r);
+        tension = turned.RowsInTension(Mt, V, N);
+        std::reverse(tension.begin(), tension.end());
+    } else {
+        bits |= CheckForces(Mw, V, N, extStiffener, ratio);
+        tension = RowsInTension(Mw, V, N);
+    }
     head.m_strItem = caption + "构造验算";
     AddResult(head);
     Heading(out, "螺栓间距检查");
     if (CheckBoltGap() == 0)
         bits |= 8;
+    if (CheckTensionGap(tension) == 0)
+        bits |= 16;
     return bits;
+}
+
+int CLinkBanEP::CheckForces(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio)
+{
+    COutput* out = GetOutput();
+    int bits = 0;
+    m_BoltGroup.SetID(GetID());
+    m_BoltGroup.SetOutput(out);
+    if (m_BoltGroup.CalTension(M, V, N, ratio) != 0)
+        bits |= 1;
+    m_BoltGroup.SetOutput(nullptr);
+    for (const CResultInfo& r : m_BoltGroup.GetResults())
+        CLEle::AddResult(r);
+    Heading(out, "端板厚度验算");
+    if (!CheckTmin(M, V, N, extStiffener))
+        bits |= 2;
+    Heading(out, "腹板厚度验算");
+    if (!CheckTwmin(M, V, N))
+        bits |= 4;
+    return bits;
+}
+
+std::vector<bool> CLinkBanEP::RowsInTension(const CReal& M, const CReal& V, const CReal& N) const
+{
+    std::vector<CReal> T;
+    m_BoltGroup.GetNt(M, V, N, T);
+    std::vector<bool> tension;
+    for (int i = 0; i < GetPartNum(); ++i)
+        if (GetType(i) == PART_BOLT) {
+            const size_t r = tension.size();
+            tension.push_back(r < T.size() && T[r] > 0.0);
+        }
+    return tension;
+}
+
+int CLinkBanEP::CheckTensionGap(const std::vector<bool>& tension)
+{
+    COutput* out = GetOutput();
+    const CReal d0 = m_BoltGroup.Bolt().Getdo();
+    int result = 1;
+    // The thinner outer ply: this plate, or the column flange behind it.
+    CReal t = GetT();
+    if (m_MateT > 0.0 && m_MateT < t)
+        t = m_MateT;
+    const CReal gapMax = std::min(d0.toD() * 16.0, t.toD() * 24.0);
+    int prev = -1;
+    size_t k = 0;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        if (GetType(i) != PART_BOLT)
+            continue;
+        const size_t row = k++;
+        if (prev >= 0 && (tension[row - 1] || tension[row])) {
+            const CReal gap = GetPartPos(i) - GetPartPos(prev);
+            if (out)
+                *out << tab << "受拉螺栓排间距为" << gap << "，最大限值为min(16d" << sub("0") << ",24t)=" << gapMax
+                     << "，";
+            CResultInfo r = Row(CString::Formatted("%d号与%d号受拉螺栓最大间距(mm)", prev + 1, i + 1),
+                                CString::Formatted("%.0f", gap.toD()),
+                                CString::Formatted("最大限值%.0f", gapMax.toD()), gap.toD(), gapMax.toD(),
+                                GetRowKey(), LROW_DETAIL);
+            AddMaxResult(r);
+            if (!r.m_bPassed)
+                result = 0;
+        }
+        prev = i;
+    }
+    // A column flange narrower than the plate: the bolts stand closer to its
+    // edge than to the plate's.
+    const std::vector<double> cols = m_BoltGroup.GetColPos();
+    if (m_MateWidth > 0.0 && m_MateWidth < m_Lx && !cols.empty()) {
+        const CReal edge = (m_MateWidth - (cols.back() - cols.front())) / 2.0;
+        const CReal edgeMin = d0 * 1.5;
+        if (out)
+            *out << tab << "柱翼缘上螺栓边距为" << edge << "，最小限值为1.5d" << sub("0") << "=" << edgeMin << "，";
+        CResultInfo r = Row("柱翼缘螺栓边距(mm)", CString::Formatted("%.1f", edge.toD()),
+                            CString::Formatted("最小限值%.1f", edgeMin.toD()), edge.toD(), edgeMin.toD(), GetRowKey(),
+                            LROW_DETAIL);
+        AddResult(r);
+        if (!r.m_bPassed)
+            result = 0;
+    }
+    return result;
 }
 
 int CLinkBanEP::CheckBoltGap()
@@ -184,8 +282,8 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
     std::vector<CReal> T;
     m_BoltGroup.GetNt(M, V, N, T);
     const double b = m_SecBan1.GetLx().toD();
-    const double tf = m_SecBan1.GetT().toD();
-    const double tw = m_SecBan2.GetT().toD();
+    const double tf = GetFlange1T().toD();
+    const double tw = GetWebT().toD();
     const double ew = b / 4.0 - tw / 2.0;
     const double bs = (b - tw) / 2.0;
     const double f = GetF().toD();
@@ -262,24 +360,23 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
             t = HUGE_VAL;
         if (out) {
             const CReal nbt(Nbt * 0.001);
-            *out << kClassText[cls] << endl << tab << "T" << sub("min") << precision(0);
+            *out << kClassText[cls] << endl << tab << "T" << sub("min") << precision(3);
             switch (cls) {
             case 0:
-                *out << "=(6×" << ef << "×" << precision(3) << nbt << precision(0) << "×10" << super("^3") << "/" << f
+                *out << "=(6×" << ef << "×" << nbt << "×10" << super("^3") << "/" << f
                      << "/" << b << ")" << super("^0.5");
                 break;
             case 1:
-                *out << "=[3×" << ew << "×" << precision(3) << nbt << precision(0) << "×10" << super("^3") << "/(0.5×"
+                *out << "=[3×" << ew << "×" << nbt << "×10" << super("^3") << "/(0.5×"
                      << a << "+" << ew << ")" << "/" << f << "]" << super("^0.5");
                 break;
             case 2:
             case 3:
-                *out << (cls == 2 ? "=[6×" : "=[12×") << ef << "×" << ew << "×" << precision(3) << nbt
-                     << precision(0) << "×10" << super("^3") << "/(" << ew << "×" << b << (cls == 2 ? "+2×" : "+4×")
+                *out << (cls == 2 ? "=[6×" : "=[12×") << ef << "×" << ew << "×" << nbt << "×10" << super("^3") << "/(" << ew << "×" << b << (cls == 2 ? "+2×" : "+4×")
                      << ef << "×(" << ef << "+" << ew << "))" << "/" << f << "]" << super("^0.5");
                 break;
             default:
-                *out << "=[6×" << ef << "×" << ew << "×" << precision(3) << nbt << precision(0) << "×10"
+                *out << "=[6×" << ef << "×" << ew << "×" << nbt << "×10"
                      << super("^3") << "/(" << ew << "×(" << b << "+2×" << bs << ")+4×" << ef << "×" << ef << ")"
                      << "/" << f << "]" << super("^0.5");
                 break;
@@ -317,8 +414,8 @@ bool CLinkBanEP::CheckTwmin(const CReal& M, const CReal& V, const CReal& N)
     std::vector<CReal> T;
     m_BoltGroup.GetNt(M, V, N, T);
     const CReal b = m_SecBan1.GetLx();
-    const CReal tw = m_SecBan2.GetT();
-    const CReal fw = m_SecBan2.GetF();
+    const CReal tw = GetWebT();
+    const CReal fw = GetWebF();
     const CReal ew = b / 4.0 - tw / 2.0;
     const CReal yNA = m_Line.GetLength() / 2.0 + m_L1;
     const CReal P = m_BoltGroup.Bolt().GetP();

@@ -38,10 +38,14 @@ void CLinkBanEP::GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const
         g1 = 5.0 * (std::trunc(0.4 * d0) + 1.0);
         g2 = 5.0 * (std::trunc(0.6 * d0) + 1.0);
     }
-    CReal t = m_SecBan1.GetT() > m_SecBan3.GetT() ? m_SecBan1.GetT() : m_SecBan3.GetT();
+    CReal t = GetFlange1T() > GetFlange3T() ? GetFlange1T() : GetFlange3T();
     if (t < 8.0)
         t = 8.0;
-    g3 = UpTo5(t.toD() / 2.0 + 35.0);
+    // Up to a multiple of 5 from the value itself, not from its whole part:
+    // a flange of 20.8 (a sloped cut) needs 45.4, and 45 would leave the
+    // bolt 34.6 from the flange's face.
+    const double need = t.toD() / 2.0 + 35.0;
+    g3 = CReal(need) == CReal(std::trunc(need)) ? UpTo5(need) : UpTo5(std::trunc(need) + 1.0);
 }
 
 bool CLinkBanEP::RequiredThickness(CReal& t) const
@@ -56,17 +60,28 @@ bool CLinkBanEP::RequiredThickness(CReal& t) const
     return false;
 }
 
-void CLinkBanEP::SetThickness(const CReal& t) { SetSBan(t, GetMat()); }
+bool CLinkBanEP::SetThickness(const CReal& t)
+{
+    // A thickness beyond the stock plates ends the design's thickening: no
+    // stock plate will pass, and a thinner one must not stand in for it.
+    if (PickSBan(t, GetMat()))
+        return true;
+    m_StockShort = t;
+    return false;
+}
 
 int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
                             bool plus2, int steps)
 {
     int rc = Check(M, V, N, extStiffener, ratio, kTitle);
-    for (int s = 0; s < steps && rc == 2; ++s) {
+    // The spacing of rows in tension is no reason to stop thickening: a
+    // thicker plate does not mend it, nor does it hinder.
+    for (int s = 0; s < steps && (rc & ~16) == 2; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0));
+        if (!SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0)))
+            break;
         rc = Check(M, V, N, extStiffener, ratio, kTitle);
     }
     return rc;
@@ -78,7 +93,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
     GetGapsDesign(g1, g2, g3);
     ClearParts();
     const CReal L = m_Line.GetLength();
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     m_L1 = 20.0;
     m_L2 = 20.0;
     const CReal m = (L + m_L1 + m_L2) / 2.0;
@@ -92,11 +107,12 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
     int rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
     // Only the plate thickness fails: thicker plates, up to a bound, since a
     // thickness the plate never reaches would otherwise be asked for forever.
-    for (int s = 0; s < kNoMSteps && rc == 2 && GetT() < kNoMMaxT; ++s) {
+    for (int s = 0; s < kNoMSteps && (rc & ~16) == 2 && GetT() < kNoMMaxT; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        SetThickness(std::trunc(need.toD() + 0.95));
+        if (!SetThickness(std::trunc(need.toD() + 0.95)))
+            break;
         rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
     }
     return ratio;
@@ -106,7 +122,7 @@ bool CLinkBanEP::LayoutA()
 {
     CReal g1, g2, g3;
     GetGapsDesign(g1, g2, g3);
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     const CReal RA = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 3.0 - g2;
     if (!(RA > 0.0))
         return false;
@@ -126,7 +142,7 @@ bool CLinkBanEP::LayoutB()
 {
     CReal g1, g2, g3;
     GetGapsDesign(g1, g2, g3);
-    const CReal t1 = m_SecBan1.GetT(), t3 = m_SecBan3.GetT();
+    const CReal t1 = GetFlange1T(), t3 = GetFlange3T();
     const CReal RB = m_Line.GetLength() - t1 / 2.0 - t3 / 2.0 - g3 * 4.0 - g2 * 2.0;
     if (!(RB > 0.0))
         return false;
@@ -200,6 +216,7 @@ CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal&
 
 bool CLinkBanEP::AutoDesign(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
 {
+    m_StockShort = 0.0;
     // A member too shallow for every layout leaves no sequence and a ratio
     // of 0: no design, whatever the ratio says.
     if (m_bFix)

@@ -126,9 +126,11 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         return;
     }
 
-    const CReal W = m_Lx, B1 = m_SecBan1.GetLx(), tw = m_SecBan2.GetT();
+    const CReal W = m_Lx, B1 = m_SecBan1.GetLx(), tw = GetWebT();
     const CReal top = len / 2.0 + m_L1, bottom = -(len / 2.0 + m_L2);
-    const CReal c = 5.0 * std::trunc(B1.toD() * 0.05);
+    // The bolts stand where the checks put them: B1/4 either side of the
+    // web (the bolt group's gauge of B1/2, e_w = B1/4 - tw/2).
+    const CReal c = B1 / 4.0;
     const CPt2D M(-W / 2.0, bottom), N(W / 2.0, bottom), O(W / 2.0, top), P(-W / 2.0, top);
     mani.AddLine(M, N);
     mani.AddLine(N, O);
@@ -171,7 +173,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
             Highlight(AddBox(mani, tw / 2.0, B1 / 2.0, y - t / 2.0, y + t / 2.0), current);
         } else if (kind == PART_FLANGE) {
             const CLinkBanRect& f = flanges == 0 ? m_SecBan1 : m_SecBan3;
-            const CReal lx = f.GetLx(), tf = f.GetT();
+            const CReal lx = f.GetLx(), tf = flanges == 0 ? GetFlange1T() : GetFlange3T();
             Highlight(AddBox(mani, -lx / 2.0, lx / 2.0, y - tf / 2.0, y + tf / 2.0), current);
         }
         if (kind == PART_FLANGE)
@@ -198,7 +200,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         }
     }
 
-    AddBox(mani, -tw / 2.0, tw / 2.0, -len / 2.0 + m_SecBan3.GetT(), len / 2.0 - m_SecBan1.GetT());
+    AddBox(mani, -tw / 2.0, tw / 2.0, -len / 2.0 + GetFlange3T(), len / 2.0 - GetFlange1T());
     if (m_bHasL2Ban)
         AddBox(mani, -m_L2T / 2.0, m_L2T / 2.0, -len / 2.0 - m_L2, -len / 2.0);
     if (m_bHasL1Ban)

@@ -262,3 +262,23 @@ TEST_F(LinkBanTest, SectionPartPlateKeepsItsOwnThicknessAndSteel)
     EXPECT_EQ(s.GetT().toD(), 20.0);
     EXPECT_EQ(s.GetMat()->GetTypeDetail(), PlateOf(20)->GetMat()->GetTypeDetail());
 }
+
+TEST_F(LinkBanTest, ThicknessBeyondTheStockIsRefused)
+{
+    // The stock runs to 40 mm; the library's default plate is thinner.
+    CLinkBanRect plate;
+    plate.SetSBan(20.0, CPtr<CMatSteel>());
+    ASSERT_EQ(plate.GetT().toD(), 20.0);
+    // Stock thicknesses are taken, the next one up in between.
+    for (double t : {40.0, 39.0})
+        plate.SetSBan(t, CPtr<CMatSteel>());
+    EXPECT_EQ(plate.GetT().toD(), 40.0);
+    // 60 mm keeps the plate as it was, never a default plate in its place.
+    plate.SetSBan(60.0, CPtr<CMatSteel>());
+    EXPECT_EQ(plate.GetT().toD(), 40.0);
+    EXPECT_FALSE(plate.PickSBan(41.0, CPtr<CMatSteel>()));
+    EXPECT_EQ(plate.GetT().toD(), 40.0);
+    EXPECT_TRUE(plate.PickSBan(12.0, CPtr<CMatSteel>()));
+    EXPECT_EQ(plate.GetT().toD(), 12.0);
+    EXPECT_EQ(StockShortText(60.0), CString("钢板库中没有厚度不小于60mm的钢板，请在钢板库中补充！"));
+}

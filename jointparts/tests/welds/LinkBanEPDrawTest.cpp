@@ -162,3 +162,39 @@ TEST_F(LinkBanEPDrawTest, APlateThatDoesNotExistDrawsNothingAndTheRectangleOnlyE
     p.OutputGraphRect(g, 0, 1, false);
     EXPECT_TRUE(g->GetChildren().empty());
 }
+
+TEST_F(LinkBanEPDrawTest, BoltsDrawnAtTheGaugeTheChecksTake)
+{
+    // The checks take the bolts at B1/4 either side of the web (the bolt
+    // group's gauge B1/2, e_w = B1/4 - tw/2): 125 apart on a 250 flange.
+    for (double B1 : {200.0, 250.0}) {
+        SCOPED_TRACE(B1);
+        const CLine axis(0, 0, 6000, 0);
+        CLinkSecI end;
+        end.SetAxial(true);
+        end.SetSec(ISection(500, B1, 16, 16, 10), &axis);
+        CLinkBanEP p;
+        p.SetSBan(34, CPtr<CMatSteel>());
+        p.BoltGroup().Bolt() = BoltOf(4, 24, 5);
+        p.SetLine(CLine(0, -250, 0, 250));
+        p.AddPart(CLinkBanEP::PART_FLANGE, 8, 16);
+        p.AddPart(CLinkBanEP::PART_BOLT, 58);
+        p.AddPart(CLinkBanEP::PART_BOLT, 368);
+        p.AddPart(CLinkBanEP::PART_FLANGE, 58, 16);
+        p.Generate(end, 1, true);
+        const std::vector<double> cols = p.BoltGroup().GetColPos();
+        ASSERT_EQ(cols.size(), 2u);
+        EXPECT_EQ(cols[1] - cols[0], B1 / 2.0);
+
+        CPtr<CGraph> g = PlateGraph();
+        p.OutputGraph(g, 3, 0, false, false);
+        std::set<double> xs;
+        for (const CGLine* l : Lines(*g))
+            if (l->GetLayer()->GetName() == "Axis" && l->GetStPt().x == l->GetEdPt().x)
+                xs.insert(l->GetStPt().x.toD());
+        EXPECT_EQ(xs, (std::set<double>{-B1 / 4.0, B1 / 4.0}));
+        const std::string audit = AuditDxf(*g);
+        EXPECT_TRUE(sectest::Has(audit, "ERRORS 0")) << audit;
+        EXPECT_TRUE(sectest::Has(audit, "FIXES 0")) << audit;
+    }
+}

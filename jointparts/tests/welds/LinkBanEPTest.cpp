@@ -550,3 +550,21 @@ TEST_F(LinkBanEPTest, AutomaticDesignKeepsTheBoltUsedMostAndShowsItsDesign)
     EXPECT_TRUE(fixed.AutoDesign(30e6, 0, 0, true, 2));
     EXPECT_EQ(fixed.BoltGroup().Bolt().Getd(), 20);
 }
+
+TEST_F(LinkBanEPTest, DesignThicknessBeyondTheStockIsRefusedAndKept)
+{
+    // Bolts of 284 kN tension capacity on a 150 mm flange, the extension
+    // row a cantilever: about 45 mm asked for, the stock ends at 40.
+    CLinkBanEP p = Plate(500, 0, 16, 10, 16, {}, Friction(355000.0, 33.0));
+    p.SecBan1().SetLx(150.0);
+    p.SecBan3().SetLx(150.0);
+    p.SetFix(true);
+    p.AutoDesign(200e6, 50e3, 0, false, 0);
+    EXPECT_GT(p.GetStockShort().toD(), 40.0);
+    // The plate never became a thinner stock plate in its place.
+    EXPECT_GE(p.GetT().toD(), 16.0);
+    const CResultInfo* t = Row(p, "端板厚度(mm)");
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->m_dLimit, 40.0);
+    EXPECT_FALSE(t->m_bPassed);
+}

@@ -145,8 +145,16 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
         for (const CLinkBanEP* p : plates)
             last.push_back(p->GetT());
         if (!pass()) {
-            if (!passSaysWhy)
-                SetMessage(failure);
+            if (!passSaysWhy) {
+                // A plate thicker than the library stocks is said as such.
+                CString why = failure;
+                for (const CLinkBanEP* p : plates)
+                    if (p->GetStockShort() > 0.0) {
+                        why += StockShortText(p->GetStockShort());
+                        break;
+                    }
+                SetMessage(why);
+            }
             return false;
         }
         Generate();
@@ -287,6 +295,12 @@ CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mo
         block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
     }
     return block;
+}
+
+void CLinkBeamSecILinkBanEP::OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column)
+{
+    const CReal t1 = column.Get(SEC_TF1), t2 = column.Get(SEC_TF2);
+    plate.SetMateFlange(column.Get(SEC_B1), t2 < t1 ? t2 : t1);
 }
 
 void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const

@@ -129,6 +129,9 @@ public:
         bool flip;
     };
     static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
+    // The end plate learns the column flange its bolts pass into: width
+    // and the thinner flange's thickness of the column given.
+    static void OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column);
     // The joint's shear and axial force resolved across and along the end
     // plate's line.
     void PlateForces(CReal& Vp, CReal& Np) const;

@@ -52,6 +52,7 @@ void CLink_BC_HH_SJ_V::Generate()
     const SBeamFaces b = BeamFaces(beam, s);
     ep.SetLine(CLine(LinkSecCross(b.topOuter, mid), LinkSecCross(b.botOuter, mid)));
     ep.Generate(beam, s, false);
+    OnColumnFlange(ep, m_Lower);
     FarFlangesFromAxis({&m_Lower, &m_Upper}, s);
     beam.SetDefaultPts();
     m_Lower.SetDefaultPts();

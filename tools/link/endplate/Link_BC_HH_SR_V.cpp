@@ -125,6 +125,7 @@ CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoP
     mate.SetSide(-s);
     ep.Generate(beam, s, twoPlies);
     mate.Generate(lower, -s, twoPlies);
+    OnColumnFlange(ep, lower);
 
     // Ribs on the extensions that carry a part.
     const int nParts = ep.GetTypeNum();

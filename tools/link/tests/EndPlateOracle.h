@@ -42,9 +42,53 @@ inline void MakeOracle(CLink_BC_HH_SR_V& j, double t)
     ep.SetFix(true);
     ep.BoltGroup().Bolt() = OracleBolt();
     j.Generate();
-    // The plate fits its sequence to the beam with the flanges as library
-    // plates (14 mm for 13), which moves the compression half by 1 mm: the
-    // oracle's rows are put back.
-    OracleParts(ep);
-    ep.GenerateElements();
+}
+
+// Reference joint A of the end-plate reviews: beam and columns H×200×9×14 of
+// Q235 (the columns' flanges columnB wide and columnTf thick), the end plate
+// 200 wide and t thick of Q235 with L1 = L2 = 100, bolt rows 50 from the
+// tension edge, `inner` from each flange's centre inside it and 57 beyond the
+// compression flange (50, 164, 486, 600 for H = 450), two columns of `bolt`
+// at a gauge of 100, and the extension ribs.
+struct SJointA {
+    double H = 450.0;
+    double t = 22.0;
+    double inner = 57.0;
+    double columnB = 200.0;
+    double columnTf = 14.0;
+    CBolt bolt = OracleBolt();
+};
+
+inline void MakeJointA(CLink_BC_HH_SR_V& j, const SJointA& a = SJointA())
+{
+    j.Beam().SetSec(ISection(a.H, 200, 14, 14, 9), nullptr);
+    const CPtr<CSecBase> column = ISection(a.H, a.columnB, a.columnTf, a.columnTf, 9);
+    // A column of its own section, not the beam's.
+    j.SetColumnFlag(1);
+    j.LowerColumn().SetSec(column, nullptr);
+    j.UpperColumn().SetSec(column, nullptr);
+    CLinkBanEP& ep = j.EndPlate();
+    ep.ClearParts();
+    ep.AddPart(CLinkBanEP::PART_BOLT, 50.0);
+    ep.AddPart(CLinkBanEP::PART_FLANGE, 57.0, 14.0);
+    ep.AddPart(CLinkBanEP::PART_BOLT, a.inner);
+    ep.AddPart(CLinkBanEP::PART_BOLT, a.H - 14.0 - 2.0 * a.inner);
+    ep.AddPart(CLinkBanEP::PART_FLANGE, a.inner, 14.0);
+    ep.AddPart(CLinkBanEP::PART_BOLT, 57.0);
+    ep.SetL1(100.0);
+    ep.SetL2(100.0);
+    ep.SetExtraWidth(0.0);
+    ep.SetSBan(a.t, SteelOf(14));
+    ep.SetFix(true);
+    ep.BoltGroup().Bolt() = a.bolt;
+    j.Generate();
+}
+
+// A friction-type M24 bolt of 10.9: P 225 kN, hole 26.
+inline CBolt M24Bolt()
+{
+    CBolt b = BoltOf(4, 24, 5);
+    b.GetDBolt()->SetP(225000.0);
+    b.GetDBolt()->Setdo(26.0);
+    return b;
 }

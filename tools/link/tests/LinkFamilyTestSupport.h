@@ -31,6 +31,16 @@ inline const CResultInfo* RowOf(const CLinkBase& j, const char* item)
     return nullptr;
 }
 
+// The items of the rows that fail, one a line.
+inline std::string FailedRows(const CLinkBase& j)
+{
+    std::string items;
+    for (const CResultInfo& r : j.Results())
+        if (!r.m_bPassed)
+            items += r.m_strItem.str() + "\n";
+    return items;
+}
+
 // The row after the first row of the item (the first row under a heading).
 inline const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
 {

@@ -1,7 +1,11 @@
 # Reads what the joint tests write, with independent readers: "docx PATH"
 # prints the paragraphs of a Word document and a last line "pictures=N";
 # "ole PATH" prints the stream names of a compound file and, per stream,
-# its bytes in hex.
+# its bytes in hex; "arith PATH WORD" re-computes, in the lines of a text
+# book holding WORD, every numeric expression between "=" signs and checks
+# it against the value that ends the line, to the digits printed: it prints
+# "OK line" or "BAD line: got" for each and a last line "checked N bad M".
+import re
 import sys
 
 mode, path = sys.argv[1], sys.argv[2]
@@ -16,3 +20,29 @@ elif mode == "ole":
     for entry in ole.listdir():
         name = "/".join(entry)
         print("STREAM", name, ole.openstream(entry).read().hex())
+elif mode == "arith":
+    word = sys.argv[3]
+    allowed = re.compile(r"^[0-9.+\-*/() ]+$")
+    value = re.compile(r"^(-?[0-9]+(?:\.([0-9]+))?)\s*\S*$")
+    checked = bad = 0
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        if word not in line:
+            continue
+        parts = line.strip().split("=")
+        m = value.match(parts[-1].strip()) if len(parts) >= 3 else None
+        if not m:
+            continue
+        v = float(m.group(1))
+        half = 0.5 * 10 ** -len(m.group(2) or "") + 1e-9
+        for expr in parts[1:-1]:
+            e = expr.replace("×", "*").replace("[", "(").replace("]", ")").replace("^", "**")
+            if not allowed.match(e.replace("**", "*")):
+                continue
+            got = eval(e)
+            checked += 1
+            if abs(got - v) <= half:
+                print("OK " + line.strip())
+            else:
+                bad += 1
+                print("BAD %s: %r" % (line.strip(), got))
+    print("checked %d bad %d" % (checked, bad))

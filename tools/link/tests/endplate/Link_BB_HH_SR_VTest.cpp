@@ -1,6 +1,11 @@
 // The rigid end-plate splice of two H beams.
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
+#include "EndPlateOracle.h"
+#include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_SR_V.h"
 
@@ -83,4 +88,86 @@ TEST_F(LinkTest, SpliceOfBeamsOfDifferentDepth)
     EXPECT_GT(std::fabs((PT.x - PB.x).toD()), 1.0);
     for (const CLine* l : {&j.Beam().Line1(), &j.Beam().Line4(), &j.LeftBeam().Line1(), &j.LeftBeam().Line4()})
         EXPECT_NEAR(DistToLine(l->GetStPt(), PT, PB), T, 1e-6);
+}
+
+namespace {
+
+// Reference joint B of the end-plate reviews: collinear beams 500×250×10×16
+// of Q345, flush end plates 34 thick of Q345 (L1 = L2 = 0) with bolt rows
+// 66, 156, 344 and 434 from the tension edge, two columns of friction M24
+// 10.9 bolts (P 225 kN), for the moment and shear given.
+void MakeJointB(CLink_BB_HH_SR_V& j, double M, double V)
+{
+    const CLine right(0.0, 0.0, 6000.0, 0.0), left(0.0, 0.0, -6000.0, 0.0);
+    j.Beam().SetSec(ISection(500, 250, 16, 16, 10, 15), &right);
+    j.LeftBeam().SetSec(ISection(500, 250, 16, 16, 10, 15), &left);
+    CLinkBanEP& ep = j.EndPlate();
+    ep.ClearParts();
+    ep.AddPart(CLinkBanEP::PART_FLANGE, 8.0, 16.0);
+    for (double d : {58.0, 90.0, 188.0, 90.0})
+        ep.AddPart(CLinkBanEP::PART_BOLT, d);
+    ep.AddPart(CLinkBanEP::PART_FLANGE, 58.0, 16.0);
+    ep.SetL1(0.0);
+    ep.SetL2(0.0);
+    ep.SetExtraWidth(0.0);
+    ep.SetSBan(34.0, SteelOf(15));
+    ep.SetFix(true);
+    ep.BoltGroup().Bolt() = M24Bolt();
+    j.Force(LF_M) = M;
+    j.Force(LF_V) = V;
+    j.Force(LF_N) = 0.0;
+    j.Generate();
+}
+
+} // namespace
+
+TEST_F(LinkTest, NegativeMomentIsCheckedOnTheOtherEndOfJointB)
+{
+    // Eight bolts of one friction surface (0.9·0.50·225 kN) share V; the
+    // outer row, 184 from the group's centre (rows ±184, ±94), takes the
+    // largest tension against 0.8·225 kN.
+    const double Nv = 0.9 * 0.5 * 225.0, Nt = 0.8 * 225.0;
+    const double ratio = 100.0 / 8.0 / Nv + 140e3 * 184.0 / (4.0 * (184.0 * 184.0 + 94.0 * 94.0)) / Nt;
+    EXPECT_NEAR(ratio, 0.9615, 5e-5);
+    // The first row inside the flush plate's flange has its neighbour row 90
+    // away: the class without stiffener, e_w = 250/4 - 10/2, f = 295 (34 mm
+    // of Q345).
+    const double ew = 57.5;
+    const double tmin = std::sqrt(3.0 * ew * Nt * 1e3 / ((0.5 * 90.0 + ew) * 295.0));
+    for (double M : {140e6, -140e6}) {
+        SCOPED_TRACE(M);
+        CLink_BB_HH_SR_V j;
+        MakeJointB(j, M, 100e3);
+        j.Check();
+        const CResultInfo* bolt = RowAfter(j, "端板承载力验算");
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_NEAR(bolt->m_dValue, ratio, 1e-4);
+        EXPECT_TRUE(bolt->m_bPassed);
+        const CResultInfo* plate = RowOf(j, "端板厚度(mm)");
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NEAR(plate->m_dLimit, tmin, 1e-3);
+        EXPECT_NE(RowOf(j, "构件腹板厚度(mm)"), nullptr);
+    }
+}
+
+TEST_F(LinkTest, PlateThicknessLinesOfJointBComputeToTheirResult)
+{
+    // e_w = 57.5 is printed as used, so the line re-computes to its result.
+    for (double M : {140e6, -140e6}) {
+        SCOPED_TRACE(M);
+        CLink_BB_HH_SR_V j;
+        MakeJointB(j, M, 100e3);
+        const std::string dir = qdtest::MakeTempDir("qd-link-");
+        const std::string path = dir + "/book.txt";
+        {
+            std::ofstream f(path, std::ios::binary);
+            f << Book([&](COutput& out) { j.WriteCalcBook(out); });
+        }
+        const std::string got = qdtest::RunTestScript("readers.py", "arith " + path + " min");
+        std::remove(path.c_str());
+        ::rmdir(dir.c_str());
+        EXPECT_TRUE(sectest::Has(got, "OK ")) << got;
+        EXPECT_TRUE(sectest::Has(got, "=[3×57.5×")) << got;
+        EXPECT_TRUE(sectest::Has(got, " bad 0\n")) << got;
+    }
 }

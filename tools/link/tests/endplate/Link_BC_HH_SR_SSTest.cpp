@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_SS.h"
 
@@ -57,7 +58,10 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     EXPECT_EQ(j.EndPlate().Line().GetStPt(), before.GetStPt());
     EXPECT_EQ(j.EndPlate().Line().GetEdPt(), before.GetEdPt());
     EXPECT_EQ(j.ColumnStiffener().Pt(0), corner);
-    EXPECT_TRUE(j.Check());
+    // The design's layout keeps its rows 405 apart across the neutral axis,
+    // more than min(16 d0, 24 t) = 352: that row alone fails.
+    j.Check();
+    EXPECT_EQ(FailedRows(j), "4号与7号受拉螺栓最大间距(mm)\n");
     for (const CResultInfo& r : j.Results())
         EXPECT_NE(r.m_strItem, CString("节点域抗剪强度"));
     EXPECT_FALSE(j.Results().empty());
@@ -96,7 +100,8 @@ TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
     EXPECT_GT(vs.Pt(1).x.toD(), vs.Pt(0).x.toD());
     for (auto& j : joints) {
         EXPECT_NEAR(j->EndPlate().GetL1().toD(), j->MatePlate().GetL1().toD(), 1e-9);
-        EXPECT_TRUE(j->Check());
+        j->Check();
+        EXPECT_EQ(FailedRows(*j), "4号与7号受拉螺栓最大间距(mm)\n");
     }
 }
 

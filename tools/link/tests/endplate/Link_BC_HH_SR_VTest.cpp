@@ -2,6 +2,7 @@
 // the geometry from the column face, the checks against the closed forms of
 // the oracle joint, the automatic design and the thickness loop, the book
 // and the drawings read back by independent readers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkTestSupport.h"
 #include "EndPlateOracle.h"
+#include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Output.h"
 
@@ -165,8 +167,8 @@ TEST_F(LinkTest, OracleEndPlateThickness)
     // Two-edge class with e_f = 50, e_w = 46, f = 205: t_min = 21.07 mm.
     const double tmin = std::sqrt(6.0 * 50.0 * 46.0 * 124000.0 / ((46.0 * 200.0 + 2.0 * 50.0 * 96.0) * 205.0));
     EXPECT_NEAR(tmin, 21.07, 0.005);
-    // The plate takes its flanges as library plates of 14 mm (e_f 49.5):
-    // 21.05 mm.
+    // The plate takes the member's own 13 mm flanges (e_f 50), not 14 mm
+    // stock plates.
     for (double t : {20.0, 22.0}) {
         CLink_BC_HH_SR_V j;
         MakeOracle(j, t);
@@ -175,7 +177,7 @@ TEST_F(LinkTest, OracleEndPlateThickness)
         j.Check();
         const CResultInfo* row = FindRow(j.Results(), "端板厚度");
         ASSERT_NE(row, nullptr);
-        EXPECT_NEAR(row->m_dLimit, tmin, 0.03);
+        EXPECT_NEAR(row->m_dLimit, tmin, 1e-3);
         EXPECT_EQ(row->m_bPassed, t > tmin) << t;
     }
 }
@@ -285,4 +287,139 @@ TEST_F(LinkTest, EndPlateFaceLevelWithTheElevation)
     EXPECT_NEAR(((r.top + r.bottom) / 2.0).toD(), ((left.top + left.bottom) / 2.0).toD(), 1e-6);
     // The elevation shows the plate 20 thick at 1.5t from the column face.
     EXPECT_GT(g->GetBlockByName("Left")->GetCount(), 0);
+}
+
+namespace {
+
+// The rows of reference joint A for the moment and shear given.
+CResultInfos CheckedA(double M, double V, const SJointA& a = SJointA())
+{
+    CLink_BC_HH_SR_V j;
+    MakeJointA(j, a);
+    j.Force(LF_M) = M;
+    j.Force(LF_V) = V;
+    j.Check();
+    return j.Results();
+}
+
+} // namespace
+
+TEST_F(LinkTest, NegativeMomentIsCheckedOnTheOtherEndOfJointA)
+{
+    // Eight friction bolts of one surface (0.9·0.45·155 kN) share V; the
+    // outer row of the group, 275 from its centre (rows ±275, ±161), takes
+    // the moment's largest tension against 0.8·155 kN.
+    const double Nv = 0.9 * 0.45 * 155.0, Nt = 0.8 * 155.0;
+    const double ratio = 120.0 / 8.0 / Nv + 130e3 * 275.0 / (4.0 * (275.0 * 275.0 + 161.0 * 161.0)) / Nt;
+    EXPECT_NEAR(ratio, 0.9487, 5e-5);
+    // Both tension rows are two-edge rows of the extended plate, e_f = 57 -
+    // 14/2 and e_w = 200/4 - 9/2 with the member's own 9 mm web.
+    const double ef = 50.0, ew = 45.5;
+    const double tmin = std::sqrt(6.0 * ef * ew * Nt * 1e3 / ((ew * 200.0 + 2.0 * ef * (ef + ew)) * 205.0));
+    EXPECT_NEAR(tmin, 21.041, 5e-4);
+    for (double M : {130e6, -130e6}) {
+        SCOPED_TRACE(M);
+        const CResultInfos rows = CheckedA(M, 120e3);
+        const CResultInfo* bolt = FindRow(rows, "拉剪");
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_NEAR(bolt->m_dValue, ratio, 1e-4);
+        EXPECT_TRUE(bolt->m_bPassed);
+        const CResultInfo* plate = FindRow(rows, "端板厚度");
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NEAR(plate->m_dLimit, tmin, 1e-3);
+        // The web row is there whichever end is in tension.
+        const CResultInfo* web = FindRow(rows, "构件腹板厚度");
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->m_dValue, 9.0);
+        for (const CResultInfo& r : rows)
+            EXPECT_TRUE(r.m_nKey2 != 0 || r.m_dValue >= 0.0) << r.m_strItem.str();
+    }
+}
+
+TEST_F(LinkTest, AutomaticDesignOfJointAIsTheSameForEitherSign)
+{
+    for (double M : {130e6, 400e6}) {
+        SCOPED_TRACE(M);
+        CLink_BC_HH_SR_V pos, neg;
+        MakeJointA(pos);
+        MakeJointA(neg);
+        pos.Force(LF_M) = M;
+        neg.Force(LF_M) = -M;
+        pos.Force(LF_V) = neg.Force(LF_V) = 120e3;
+        const bool designed = pos.AutoDesignWithBackup();
+        EXPECT_EQ(neg.AutoDesignWithBackup(), designed);
+        EXPECT_EQ(neg.EndPlate().GetT().toD(), pos.EndPlate().GetT().toD());
+        // A design is one that its own check passes, ratio within 0..1.
+        neg.Check();
+        const CResultInfo* bolt = FindRow(neg.Results(), "拉剪");
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_GE(bolt->m_dValue, 0.0);
+        EXPECT_EQ(neg.IsAllPassed(), designed);
+    }
+}
+
+TEST_F(LinkTest, MemberWebOfJointAAtItsOwnThickness)
+{
+    // M24 bolts (P 225 kN), M 230 kN·m: the first row inside the tension
+    // flange, 161 from the group's centre, pulls more than 0.4 P.
+    SJointA a;
+    a.t = 28.0;
+    a.bolt = M24Bolt();
+    const double Nt2 = 230e6 * 161.0 / (4.0 * (275.0 * 275.0 + 161.0 * 161.0));
+    const double s = std::max(Nt2, 0.4 * 225e3);
+    // The 9 mm web, e_w = 45.5, f = 215: 9.32 mm needed. A 10 mm stock plate
+    // in its place would have passed (e_w 45, 9.42 needed).
+    const double twMin = s / 45.5 / 215.0;
+    const CResultInfos rows = CheckedA(230e6, 50e3, a);
+    const CResultInfo* web = FindRow(rows, "构件腹板厚度");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->m_dValue, 9.0);
+    EXPECT_NEAR(web->m_dLimit, twMin, 1e-3);
+    EXPECT_FALSE(web->m_bPassed);
+}
+
+TEST_F(LinkTest, DetailingOfBoltRowsInTensionAndOnANarrowColumn)
+{
+    struct SCase {
+        double H, inner, columnB, columnTf;
+        const char* item;
+        double value, limit;
+        bool passed;
+    } cases[] = {
+        // A: the rows 164 and 486 straddle the neutral axis; the thinner
+        // ply is the 14 mm column flange: min(16·22, 24·14) = 336.
+        {450, 57, 200, 14, "3号与4号受拉螺栓最大间距(mm)", 322, 336, true},
+        // An 800 mm beam with rows 668 apart: the plate (22) or a column
+        // flange of 20 allow 352, a column flange of 14 only 336.
+        {800, 59, 200, 20, "3号与4号受拉螺栓最大间距(mm)", 668, 352, false},
+        {800, 59, 200, 14, "3号与4号受拉螺栓最大间距(mm)", 668, 336, false},
+        // A 150 mm column flange under the 200 mm plate: bolts at a gauge of
+        // 100 stand 25 from its edges, 1.5·22 = 33 needed.
+        {450, 57, 150, 14, "柱翼缘螺栓边距(mm)", 25, 33, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        SJointA a;
+        a.H = c.H;
+        a.inner = c.inner;
+        a.columnB = c.columnB;
+        a.columnTf = c.columnTf;
+        CLink_BC_HH_SR_V j;
+        MakeJointA(j, a);
+        j.Force(LF_M) = 130e6;
+        j.Force(LF_V) = 120e3;
+        j.Check();
+        const CResultInfo* row = RowOf(j, c.item);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(row->m_dValue, c.value, 1e-6);
+        EXPECT_NEAR(row->m_dLimit, c.limit, 1e-6);
+        EXPECT_EQ(row->m_bPassed, c.passed);
+        EXPECT_EQ(row->m_nKey2, 1);
+        EXPECT_EQ(j.IsAllPassed(), c.passed);
+        // Rows in compression only (the last two) have no such row.
+        EXPECT_EQ(RowOf(j, "4号与6号受拉螺栓最大间距(mm)"), nullptr);
+    }
+    // A column as wide as the plate adds no edge row.
+    const CResultInfos rows = CheckedA(130e6, 120e3);
+    EXPECT_EQ(FindRow(rows, "柱翼缘螺栓边距"), nullptr);
 }
