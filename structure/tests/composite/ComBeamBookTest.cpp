@@ -8,22 +8,33 @@
 
 using namespace combeamtest;
 
+namespace {
+
+// The design's book written as a Word file and read back by python-docx.
+std::string WordBookText(Probe& d)
+{
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    const std::string path = dir.File("book.docx");
+    COutput out;
+    if (!out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE)) {
+        ADD_FAILURE() << "no Word device";
+        return std::string();
+    }
+    d.Output(&out);
+    EXPECT_TRUE(out.Close()) << out.GetError().str();
+    return structtest::PythonOutput(
+        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+}
+
+} // namespace
+
 TEST_F(ComBeamTest, WordBookOpensInPythonDocx)
 {
     Probe d;
     SetExample(d);
     d.Check();
-    structtest::BlankRasteriser raster;
-    structtest::TempDir dir;
-    const std::string path = dir.File("book.docx");
-    {
-        COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-        d.Output(&out);
-        ASSERT_TRUE(out.Close()) << out.GetError().str();
-    }
-    const std::string text = structtest::PythonOutput(
-        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    const std::string text = WordBookText(d);
     ASSERT_FALSE(text.empty());
     for (const char* piece : {"简支组合梁验算计算书", "设计依据：钢结构设计规范(GB 50017-2003)", "强度验算",
                               "变形验算", "栓钉承载力验算", "界面受剪承载力验算", "施工阶段验算",
@@ -227,6 +238,11 @@ TEST_F(ComBeamTest, ExcelBookHoldsTheTextBooksText)
     auto strip = [](std::string s) {
         s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '^' || std::isspace(static_cast<unsigned char>(c)); }),
                 s.end());
+        // The two books are written apart: their clock times may differ.
+        const std::string clock = "计算时间：";
+        const size_t at = s.find(clock);
+        if (at != std::string::npos)
+            s.erase(at + clock.size(), s.find('=', at) - at - clock.size());
         return s;
     };
     ASSERT_GT(text.size(), 5000u);
@@ -242,17 +258,7 @@ TEST_F(ComBeamTest, BookCarriesTheDetailingGroup)
     Probe d;
     SetExample(d);
     d.Design();
-    structtest::BlankRasteriser raster;
-    structtest::TempDir dir;
-    const std::string path = dir.File("book.docx");
-    {
-        COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-        d.Output(&out);
-        ASSERT_TRUE(out.Close()) << out.GetError().str();
-    }
-    const std::string word = structtest::PythonOutput(
-        "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
+    const std::string word = WordBookText(d);
     const size_t head = word.find("组合梁构造检查");
     ASSERT_NE(head, std::string::npos) << word;
     size_t rows = 0, at = head;
