@@ -89,5 +89,6 @@ double FirstPartDistanceForL1(const CLinkBanEP& plate, double L1)
     double s = 0.0;
     for (int i = 1; i <= f; ++i)
         s += plate.Dist(i).toD();
-    return L1 + plate.SecBan1().GetT().toD() / 2.0 - s;
+    // The member's own flange, not the stock plate that stands for it.
+    return L1 + plate.GetFlange1T().toD() / 2.0 - s;
 }

@@ -40,6 +40,6 @@ void InsertEndPlatePart(CLinkBanEP& plate, int32_t k, int32_t type, double a, do
 const char* RemoveEndPlatePart(CLinkBanEP& plate, int32_t i);
 
 // The distance of part 0 that puts the first flange at L1 + t/2 from the
-// tension edge (t: the first section plate's thickness); the parts before
+// tension edge (t: the member's first flange); the parts before
 // that flange move with it. Part 0's own distance when there is no flange.
 double FirstPartDistanceForL1(const CLinkBanEP& plate, double L1);

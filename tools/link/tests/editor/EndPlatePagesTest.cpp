@@ -206,6 +206,12 @@ TEST_F(EndPlatePartsTest, FirstFlangeStaysAtTheExtensionPlusHalfItsThickness)
         ep.SecBan1().SetSBan(PlateOf(12.0));
         ASSERT_DOUBLE_EQ(ep.SecBan1().GetT().toD(), 12.0);
         EXPECT_DOUBLE_EQ(FirstPartDistanceForL1(ep, 80.0), c.expected);
+        // A member flange of 13 mm stood for by a 14 mm stock plate: the
+        // flange's face is half its own thickness from its centre, 0.5 mm
+        // nearer than the stock plate would put it.
+        ep.SetMemberT(13.0, 9.0, 13.0, CPtr<CMatSteel>());
+        ep.SecBan1().SetSBan(PlateOf(14.0));
+        EXPECT_DOUBLE_EQ(FirstPartDistanceForL1(ep, 80.0), c.expected + 0.5);
     }
 }
 
@@ -376,8 +382,10 @@ TEST_F(EndPlateFlangeFirstTest, TypingL1MovesTheFirstFlangeAndL2Follows)
 
 TEST_F(EndPlatePageTest, TypingL1KeepsTheFlangeBehindTheRowsBeforeIt)
 {
-    // Parts [row, flange at 56.5 from it, ...]: the row goes to 80 + t/2 − 56.5.
-    const double t = Plate().SecBan1().GetT().toD();
+    // Parts [row, flange at 56.5 from it, ...]: the row goes to 80 + t/2 − 56.5
+    // with t the member's own flange (13), not its 14 mm stock plate.
+    const double t = Plate().GetFlange1T().toD();
+    ASSERT_EQ(t, 13.0);
     const double flangeStep = Plate().Dist(1).toD();
     Typed(P::IDC_L1, "80");
     EXPECT_DOUBLE_EQ(Plate().Dist(0).toD(), 80.0 + t / 2.0 - flangeStep);
