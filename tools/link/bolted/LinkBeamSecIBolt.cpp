@@ -595,6 +595,12 @@ bool CLinkBeamSecIBolt::AutoDesign()
         }
     }
 
+    // A plate thicker than the library stocks is refused and said: the
+    // plate kept would be a thinner one than the design asked for.
+    auto pick = [&](CLinkBanRect& plate, const CReal& t) {
+        if (!plate.PickSBan(t, steel))
+            fail(CString(kDesignFailure) + StockShortText(t));
+    };
     if (ok) {
         m_WebLayout.Set(Lw, hw);
         const int n = m_WebBolts.GetRowNum();
@@ -602,16 +608,16 @@ bool CLinkBeamSecIBolt::AutoDesign()
         const CReal d0 = m_WebBolts.Bolt().Getdo();
         const CReal Awn = tw * (H - tf1 - tf2) - n * d0 * tw;
         const CReal t = Awn / (hw - n * d0) / CReal(k > 0 ? k : 1) + 2.0;
-        m_WebLayout.SetSBan(AtLeast(t, 6.0), steel);
+        pick(m_WebLayout, AtLeast(t, 6.0));
 
         m_FlangeLayout.Set(Lf, bf);
         const int nf = m_FlangeBolts.GetRowNum();
         const CReal d0f = m_FlangeBolts.Bolt().Getdo();
         if (m_LowerPlate.IsExist()) {
-            m_FlangeLayout.SetSBan(AtLeast(tf1 / 2.0 + 2.0, 8.0), steel);
-            m_UpperPlate.SetSBan(AtLeast(B1 * tf1 / (2.0 * bf - 2.0 * nf * d0f) / 2.0 + 2.0, 10.0), steel);
+            pick(m_FlangeLayout, AtLeast(tf1 / 2.0 + 2.0, 8.0));
+            pick(m_UpperPlate, AtLeast(B1 * tf1 / (2.0 * bf - 2.0 * nf * d0f) / 2.0 + 2.0, 10.0));
         } else {
-            m_FlangeLayout.SetSBan(AtLeast(tf1 + 2.0, 10.0), steel);
+            pick(m_FlangeLayout, AtLeast(tf1 + 2.0, 10.0));
             m_UpperPlate.SetSBan(m_FlangeLayout.GetT(), m_FlangeLayout.GetMat());
         }
     }

@@ -261,3 +261,20 @@ TEST_F(LinkTest, BoltedSpliceBookReadByPythonDocx)
     for (const char* s : {"内力分配", "翼缘螺栓群验算", "腹板螺栓群验算", "拼接连接板尺寸验算"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }
+
+// A 58 mm flange asks an outer-only flange plate of tf + 2 = 60, beyond the
+// stock's thickest (40): the design is refused and says so, and no thinner
+// stock plate takes its place.
+TEST_F(LinkTest, BoltedSpliceRefusesAPlateThickerThanTheStock)
+{
+    CLink_BB_HH_SR_B j;
+    Prepare(j);
+    const CPtr<CSecBase> thick = ISection(400, 200, 58, 58, 8);
+    j.Beam().SetSec(thick, nullptr);
+    j.LeftBeam().SetSec(thick, nullptr);
+    j.LowerPlate().SetExist(0);
+    j.Generate();
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecIBolt::kDesignFailure) + StockShortText(60.0));
+    EXPECT_EQ(j.FlangeLayout().GetT().toD(), 12.0);
+}
