@@ -225,6 +225,22 @@ private:
     // For each bolt-row part in sequence order: its bolts are in tension
     // under the forces (the moment not negative).
     std::vector<bool> RowsInTension(const CReal& M, const CReal& V, const CReal& N) const;
+    // As RowsInTension for a moment of either sign: under a negative one
+    // the rows of the plate turned end for end.
+    std::vector<bool> TensionRows(const CReal& Mw, const CReal& V, const CReal& N) const;
+    // The lever arm of the axial force (at the member's mid-depth) about
+    // the bolt group's centre, positive when the force lies nearer the
+    // tension edge: the moment at the group is M + N·e.
+    CReal AxialLever() const;
+    // The largest spacing of neighbouring rows of which one is in tension.
+    CReal TensionGapMax() const;
+    // Bolt rows, evenly spaced, between the first two neighbouring rows
+    // that stand farther apart than that spacing with one of them in
+    // tension under the forces of the check; false when there is no such
+    // pair or no room between them.
+    bool AddRowInWideGap(const CReal& M, const CReal& V, const CReal& N);
+    // Check, adding bolt rows while rows in tension stand too far apart.
+    int CheckAddingRows(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio);
     // Judges a detailing row against a maximum (value not above it passes),
     // as AddResult does against a minimum.
     void AddMaxResult(CResultInfo& r);

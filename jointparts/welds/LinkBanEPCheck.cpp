@@ -87,16 +87,8 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
     }
     m_BoltGroup.SetID(GetID());
 
-    // The axial force acts at the member's mid-depth, off the bolt group's
-    // centre.
     const CPt2D cen = m_BoltGroup.GetCenPt();
-    CReal D1;
-    for (int i = 0; i < GetPartNum(); ++i) {
-        D1 += Dist(i);
-        if (GetType(i) == PART_BOLT)
-            break;
-    }
-    const CReal e = (m_Line.GetLength() / 2.0 + m_L1) - (D1 + cen.y);
+    const CReal e = AxialLever();
     Mw += N * e;
     if (out && NonZero(e)) {
         *out << tab << "螺栓群中心到左下角螺栓的横向距离为" << precision(0) << cen.x << "mm，纵向距离为" << cen.y
@@ -110,7 +102,6 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
 
     CResultInfo head = Row(caption + "承载力验算", CString(), CString(), 0.0, 0.0, GetRowKey(), LROW_HEAD);
     AddResult(head);
-    std::vector<bool> tension;
     if (Mw < 0.0) {
         // A negative moment puts the plate's compression edge in tension:
         // that side is checked as the plate turned end for end under the
@@ -124,12 +115,10 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
         bits |= turned.CheckForces(Mt, V, N, told ? m_bHasL2Ban : extStiffener, ratio);
         for (const CResultInfo& r : turned.GetResults())
             CLEle::AddResult(r);
-        tension = turned.RowsInTension(Mt, V, N);
-        std::reverse(tension.begin(), tension.end());
     } else {
         bits |= CheckForces(Mw, V, N, extStiffener, ratio);
-        tension = RowsInTension(Mw, V, N);
     }
+    const std::vector<bool> tension = TensionRows(Mw, V, N);
     head.m_strItem = caption + "构造验算";
     AddResult(head);
     Heading(out, "螺栓间距检查");
@@ -160,6 +149,43 @@ int CLinkBanEP::CheckForces(const CReal& M, const CReal& V, const CReal& N, bool
     return bits;
 }
 
+CReal CLinkBanEP::AxialLever() const
+{
+    // The axial force acts at the member's mid-depth. The group's rows are
+    // measured up from its last row, so its centre lies (top row − c_y)
+    // below the first row; a force above the centre pulls the tension
+    // edge's rows, one below it the other edge's.
+    const std::vector<double> rows = m_BoltGroup.GetRowPos();
+    if (rows.empty())
+        return 0.0;
+    CReal D1;
+    for (int i = 0; i < GetPartNum(); ++i) {
+        D1 += Dist(i);
+        if (GetType(i) == PART_BOLT)
+            break;
+    }
+    const CReal centre = D1 + (rows.back() - m_BoltGroup.GetCenPt().y);
+    return centre - (m_Line.GetLength() / 2.0 + m_L1);
+}
+
+std::vector<bool> CLinkBanEP::TensionRows(const CReal& Mw, const CReal& V, const CReal& N) const
+{
+    if (!(Mw < 0.0))
+        return RowsInTension(Mw, V, N);
+    std::vector<bool> tension = Turned().RowsInTension(CReal(0.0) - Mw, V, N);
+    std::reverse(tension.begin(), tension.end());
+    return tension;
+}
+
+CReal CLinkBanEP::TensionGapMax() const
+{
+    // The thinner outer ply: this plate, or the column flange behind it.
+    CReal t = GetT();
+    if (m_MateT > 0.0 && m_MateT < t)
+        t = m_MateT;
+    return std::min(m_BoltGroup.Bolt().Getdo().toD() * 16.0, t.toD() * 24.0);
+}
+
 std::vector<bool> CLinkBanEP::RowsInTension(const CReal& M, const CReal& V, const CReal& N) const
 {
     std::vector<CReal> T;
@@ -178,11 +204,7 @@ int CLinkBanEP::CheckTensionGap(const std::vector<bool>& tension)
     COutput* out = GetOutput();
     const CReal d0 = m_BoltGroup.Bolt().Getdo();
     int result = 1;
-    // The thinner outer ply: this plate, or the column flange behind it.
-    CReal t = GetT();
-    if (m_MateT > 0.0 && m_MateT < t)
-        t = m_MateT;
-    const CReal gapMax = std::min(d0.toD() * 16.0, t.toD() * 24.0);
+    const CReal gapMax = TensionGapMax();
     int prev = -1;
     size_t k = 0;
     for (int i = 0; i < GetPartNum(); ++i) {

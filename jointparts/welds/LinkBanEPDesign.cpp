@@ -2,6 +2,7 @@
 // from the bolt hole and the flanges, a thicker plate while only its
 // thickness fails, and the library bolt of 18 to 30 mm used most within its
 // capacity.
+#include <algorithm>
 #include <cmath>
 
 #include "LEleDesign.h"
@@ -18,6 +19,8 @@ constexpr double kNoMMaxT = 60.0;
 // The moment layouts take at most one thickness step per trial (two for
 // the last trial of the free layout).
 constexpr int kOneStep = 1;
+// Bolt rows a design adds at most to bring rows in tension close enough.
+constexpr int kMaxAddedRows = 8;
 
 // v raised to the next multiple of 5 when it is not one.
 double UpTo5(double v)
@@ -70,19 +73,93 @@ bool CLinkBanEP::SetThickness(const CReal& t)
     return false;
 }
 
+bool CLinkBanEP::AddRowInWideGap(const CReal& M, const CReal& V, const CReal& N)
+{
+    const std::vector<bool> tension = TensionRows(M + N * AxialLever(), V, N);
+    const double gapMax = TensionGapMax().toD();
+    CReal g1, g2, g3;
+    GetGapsDesign(g1, g2, g3);
+    // A new row keeps the layout's distances: g2 from a row, g3 (or what
+    // the wrench needs) from a flange or stiffener.
+    const auto clearance = [&](int i) {
+        if (GetType(i) == PART_BOLT)
+            return g2.toD();
+        return std::max(g3.toD(), GetEleT(i).toD() / 2.0 + 35.0);
+    };
+    // A row at y between the positions pa and pb, or as near y as the parts
+    // between them leave room; false when there is none.
+    const auto insertNear = [&](double y, double pa, double pb) {
+        int at = -1;
+        double best = 0.0;
+        for (int j = 0; j + 1 < GetPartNum(); ++j) {
+            const double pj = GetPartPos(j).toD(), pk = GetPartPos(j + 1).toD();
+            if (CReal(pj) < CReal(pa) || CReal(pk) > CReal(pb))
+                continue;
+            const double lo = pj + clearance(j), hi = pk - clearance(j + 1);
+            if (lo > hi)
+                continue;
+            const double c = std::min(std::max(y, lo), hi);
+            if (at < 0 || std::fabs(c - y) < std::fabs(best - y)) {
+                at = j + 1;
+                best = c;
+            }
+        }
+        if (at < 0)
+            return false;
+        const CReal dist = best - GetPartPos(at - 1).toD();
+        Dist(at) -= dist;
+        InsertPart(at, PART_BOLT, dist);
+        return true;
+    };
+    int prev = -1;
+    size_t row = 0;
+    for (int b = 0; b < GetPartNum(); ++b) {
+        if (GetType(b) != PART_BOLT)
+            continue;
+        const int a = prev;
+        const size_t r = row++;
+        prev = b;
+        if (a < 0 || r >= tension.size() || !(tension[r - 1] || tension[r]))
+            continue;
+        const double pa = GetPartPos(a).toD(), pb = GetPartPos(b).toD(), gap = pb - pa;
+        if (!(CReal(gap) > CReal(gapMax)))
+            continue;
+        // As few rows as bring the spacing within the limit, evenly between
+        // the two: a mirrored layout stays symmetric, so that either sign
+        // of the moment finds the same rows.
+        const int k = static_cast<int>(std::ceil(gap / gapMax - 1e-9)) - 1;
+        bool added = false;
+        for (int m = 1; m <= k; ++m)
+            added = insertNear(pa + gap * m / (k + 1), pa, pb) || added;
+        if (added)
+            return true;
+    }
+    return false;
+}
+
+int CLinkBanEP::CheckAddingRows(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio)
+{
+    int rc = Check(M, V, N, extStiffener, ratio, kTitle);
+    for (int k = 0; k < kMaxAddedRows && (rc & 16) != 0 && AddRowInWideGap(M, V, N); ++k) {
+        GenerateElements();
+        rc = Check(M, V, N, extStiffener, ratio, kTitle);
+    }
+    return rc;
+}
+
 int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
                             bool plus2, int steps)
 {
-    int rc = Check(M, V, N, extStiffener, ratio, kTitle);
-    // The spacing of rows in tension is no reason to stop thickening: a
-    // thicker plate does not mend it, nor does it hinder.
+    int rc = CheckAddingRows(M, V, N, extStiffener, ratio);
+    // Only the plate thickness fails (or, where no row found room, the
+    // spacing of rows in tension, which a thicker plate may widen).
     for (int s = 0; s < steps && (rc & ~16) == 2; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
         if (!SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0)))
             break;
-        rc = Check(M, V, N, extStiffener, ratio, kTitle);
+        rc = CheckAddingRows(M, V, N, extStiffener, ratio);
     }
     return rc;
 }
@@ -104,7 +181,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
     AddPart(PART_FLANGE, m - m_L2 - t3 / 2.0 - g3, t3);
     GenerateElements();
     CReal ratio;
-    int rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
+    int rc = CheckAddingRows(0.0, V, N, extStiffener, ratio);
     // Only the plate thickness fails: thicker plates, up to a bound, since a
     // thickness the plate never reaches would otherwise be asked for forever.
     for (int s = 0; s < kNoMSteps && (rc & ~16) == 2 && GetT() < kNoMMaxT; ++s) {
@@ -113,7 +190,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
             break;
         if (!SetThickness(std::trunc(need.toD() + 0.95)))
             break;
-        rc = Check(0.0, V, N, extStiffener, ratio, kTitle);
+        rc = CheckAddingRows(0.0, V, N, extStiffener, ratio);
     }
     return ratio;
 }
@@ -176,6 +253,15 @@ CReal CLinkBanEP::DesignLayouts(const CReal& M, const CReal& V, const CReal& N, 
                 return ratio;
         }
         if (mirrored) {
+            // The image of the layout as laid, not of the rows its trial
+            // may have added.
+            if (asLaid) {
+                ClearParts();
+                if (k == 0)
+                    LayoutA();
+                else
+                    LayoutB();
+            }
             Mirror();
             GenerateElements();
             // The very last trial of the free layout may thicken twice.

@@ -394,6 +394,29 @@ TEST_F(LinkBanEPTest, PanelZoneShear)
     EXPECT_TRUE(sectest::Has(book, "节点域体积为零")) << book;
 }
 
+// Rows at 56, 130 and 244 from the tension edge (centre 143.333), the axial
+// force of 100 kN at mid-depth 200: the rows turn about the row at 56 (all
+// in tension), which carries N·(200 − 56); the row at 244 pulls
+// N·144·188 / (2·(74² + 188²)) = 33.160 kN per bolt, against 0.8 P.
+TEST_F(LinkBanEPTest, AxialForceActsAtItsLeverAboutAnUnevenGroupsCentre)
+{
+    CLinkBanEP p =
+        Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 74, 0, 0}, {1, 114, 0, 0}, {0, 148, 16, 0}});
+    CReal ratio;
+    const std::string book = sectest::Book([&](COutput& out) {
+        p.SetOutput(&out);
+        p.Check(0, 0, 100e3, false, ratio, "端板");
+        p.SetOutput(nullptr);
+    });
+    const double centre = (56.0 + 130.0 + 244.0) / 3.0;
+    EXPECT_NEAR(centre - 200.0, -56.667, 1e-3);
+    EXPECT_TRUE(sectest::Has(book, "偏心距为-56.667")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=-5.667kN·m")) << book;
+    const double Nd = 100e3 * (200.0 - 56.0) * (244.0 - 56.0) / (2.0 * (74.0 * 74.0 + 188.0 * 188.0));
+    EXPECT_NEAR(Nd, 33160.0, 1.0);
+    EXPECT_NEAR(ratio.toD(), Nd / (0.8 * 155000.0), 1e-6);
+}
+
 TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
 {
     // Bolt row, flange, bolt row, bolt row, flange with d0 22: end distance
@@ -422,17 +445,18 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
     EXPECT_NE(Row(p, "端板构造验算"), nullptr);
     EXPECT_LT(ratio.toD(), 1.0);
 
-    // The axial force at mid-depth, 50 off the bolt group's centre (rows at
-    // 56 and 244 from the tension edge, mid-depth at 200): 5 kN·m more.
+    // The axial force at mid-depth (200), 50 below the bolt group's centre
+    // (rows at 56 and 244 from the tension edge): it pulls the lower row
+    // more, a moment of −5 kN·m at the centre.
     CLinkBanEP ecc = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 188, 0, 0}, {0, 148, 16, 0}});
     const std::string book = sectest::Book([&](COutput& out) {
         ecc.SetOutput(&out);
         ecc.Check(0, 0, 100e3, false, ratio, "端板");
         ecc.SetOutput(nullptr);
     });
-    EXPECT_TRUE(sectest::Has(book, "偏心距为50")) << book;
-    EXPECT_TRUE(sectest::Has(book, "100×50")) << book;
-    EXPECT_TRUE(sectest::Has(book, "=5kN·m")) << book;
+    EXPECT_TRUE(sectest::Has(book, "偏心距为-50")) << book;
+    EXPECT_TRUE(sectest::Has(book, "100×-50")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=-5kN·m")) << book;
 
     // One row only: no bolt group, whatever else.
     CLinkBanEP one = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 100, 0, 0}, {0, 284, 16, 0}});

@@ -204,11 +204,10 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         j->Generate();
         EXPECT_TRUE(j->AutoDesign());
         EXPECT_GT(j->EndPlate().GetT().toD(), 0.0);
-        // The sloped plate's design keeps rows farther apart across the
-        // neutral axis than min(16 d0, 24 t): that row alone fails.
-        const bool sloped = std::string(key) == "Link.BC.HH.SR.SS";
-        EXPECT_EQ(j->Check() != 0, !sloped);
-        EXPECT_EQ(FailedRows(*j), sloped ? "4号与7号受拉螺栓最大间距(mm)\n" : "");
+        // Every design passes its own check, the sloped plate's with the
+        // row it adds between rows too far apart across the neutral axis.
+        EXPECT_NE(j->Check(), 0);
+        EXPECT_EQ(FailedRows(*j), "");
 
         j->Force(LF_M) = 5e10;
         j->Force(LF_V) = 5e8;

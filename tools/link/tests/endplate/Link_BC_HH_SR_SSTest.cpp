@@ -58,10 +58,12 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     EXPECT_EQ(j.EndPlate().Line().GetStPt(), before.GetStPt());
     EXPECT_EQ(j.EndPlate().Line().GetEdPt(), before.GetEdPt());
     EXPECT_EQ(j.ColumnStiffener().Pt(0), corner);
-    // The design's layout keeps its rows 405 apart across the neutral axis,
-    // more than min(16 d0, 24 t) = 352: that row alone fails.
+    // The design's layout would keep two rows 405 apart across the neutral
+    // axis, more than min(16 d0, 24 t) = 352: it adds one between them, and
+    // the default joint passes every row.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "4号与7号受拉螺栓最大间距(mm)\n");
+    EXPECT_EQ(FailedRows(j), "");
+    EXPECT_TRUE(j.IsAllPassed());
     for (const CResultInfo& r : j.Results())
         EXPECT_NE(r.m_strItem, CString("节点域抗剪强度"));
     EXPECT_FALSE(j.Results().empty());
@@ -101,7 +103,7 @@ TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
     for (auto& j : joints) {
         EXPECT_NEAR(j->EndPlate().GetL1().toD(), j->MatePlate().GetL1().toD(), 1e-9);
         j->Check();
-        EXPECT_EQ(FailedRows(*j), "4号与7号受拉螺栓最大间距(mm)\n");
+        EXPECT_EQ(FailedRows(*j), "");
     }
 }
 

@@ -423,3 +423,50 @@ TEST_F(LinkTest, DetailingOfBoltRowsInTensionAndOnANarrowColumn)
     const CResultInfos rows = CheckedA(130e6, 120e3);
     EXPECT_EQ(FindRow(rows, "柱翼缘螺栓边距"), nullptr);
 }
+
+// An 800 mm deep joint A (M20, d0 22; column flange 14): the design's
+// layout A puts rows at 45, 142, 768 and 838 from the tension edge, and 142
+// and 768 stand 626 apart with 142 in tension, more than min(16·22, 24·14)
+// = 336. One row halfway (455) brings them to 313; it lies below the rows'
+// centre (449.6), so the pair below it has no row in tension.
+TEST_F(LinkTest, DeepBeamDesignAddsRowsBetweenRowsTooFarApart)
+{
+    SJointA a;
+    a.H = 800.0;
+    CLink_BC_HH_SR_V j;
+    MakeJointA(j, a);
+    j.Force(LF_M) = 130e6;
+    j.Force(LF_V) = 120e3;
+    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    j.Check();
+    EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+    const CLinkBanEP& ep = j.EndPlate();
+    std::vector<double> rows;
+    for (int i = 0; i < ep.GetPartNum(); ++i)
+        if (ep.GetType(i) == CLinkBanEP::PART_BOLT)
+            rows.push_back(ep.GetPartPos(i).toD());
+    const std::vector<double> expected = {45.0, 142.0, 455.0, 768.0, 838.0};
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_NEAR(rows[i], expected[i], 1e-6) << i;
+    const CResultInfo* gap = RowOf(j, "3号与4号受拉螺栓最大间距(mm)");
+    ASSERT_NE(gap, nullptr);
+    EXPECT_NEAR(gap->m_dValue, 313.0, 1e-6);
+    EXPECT_NEAR(gap->m_dLimit, 336.0, 1e-6);
+    EXPECT_EQ(RowOf(j, "4号与6号受拉螺栓最大间距(mm)"), nullptr);
+    // The new row carries its share: the bolt group's five rows about their
+    // centre, two bolts a row; V/10 over 0.9·0.45·155 plus the top bolt's
+    // tension over 0.8·155.
+    ASSERT_EQ(ep.BoltGroup().GetRowNum(), 5);
+    double c = 0.0, S = 0.0;
+    for (double y : rows)
+        c += y / 5.0;
+    for (double y : rows)
+        S += 2.0 * (y - c) * (y - c);
+    const double Nt = 130e6 * (c - 45.0) / S;
+    const double ratio = 120e3 / 10.0 / (0.9 * 0.45 * 155e3) + Nt / (0.8 * 155e3);
+    EXPECT_NEAR(ratio, 0.6065, 1e-4);
+    const CResultInfo* bolts = RowOf(j, "拉剪应力比");
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_NEAR(bolts->m_dValue, ratio, 1e-4);
+}
