@@ -77,6 +77,8 @@ bool CLinkBanEP::AddRowInWideGap(const CReal& M, const CReal& V, const CReal& N)
 {
     const std::vector<bool> tension = TensionRows(M + N * AxialLever(), V, N);
     const double gapMax = TensionGapMax().toD();
+    if (!(gapMax > 0.0))
+        return false;
     CReal g1, g2, g3;
     GetGapsDesign(g1, g2, g3);
     // A new row keeps the layout's distances: g2 from a row, g3 (or what
@@ -127,7 +129,7 @@ bool CLinkBanEP::AddRowInWideGap(const CReal& M, const CReal& V, const CReal& N)
         // As few rows as bring the spacing within the limit, evenly between
         // the two: a mirrored layout stays symmetric, so that either sign
         // of the moment finds the same rows.
-        const int k = static_cast<int>(std::ceil(gap / gapMax - 1e-9)) - 1;
+        const int k = static_cast<int>(std::min(std::ceil(gap / gapMax - 1e-9), kMaxAddedRows + 1.0)) - 1;
         bool added = false;
         for (int m = 1; m <= k; ++m)
             added = insertNear(pa + gap * m / (k + 1), pa, pb) || added;
@@ -151,8 +153,8 @@ int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool
                             bool plus2, int steps)
 {
     int rc = CheckAddingRows(M, V, N, extStiffener, ratio);
-    // Only the plate thickness fails (or, where no row found room, the
-    // spacing of rows in tension, which a thicker plate may widen).
+    // Only the plate thickness fails; a spacing of rows in tension that no
+    // added row mended is no reason to stop thickening.
     for (int s = 0; s < steps && (rc & ~16) == 2; ++s) {
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
