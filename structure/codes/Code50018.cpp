@@ -71,6 +71,24 @@ CReal CCode50018::GetPhi(CSecBase* sec, int /*axis*/)
     return phi;
 }
 
+CReal CCode50018::AxisPhi(bool aboutX, CReal& lambda)
+{
+    CPtr<CMatSteel> steel = SectionSteel(m_pSec);
+    if (!steel)
+        return 0.0;
+    const CReal l0 = aboutX ? m_l0x : m_l0y, i = m_pSec->Get(aboutX ? SEC_IXR : SEC_IYR);
+    const char* axis = aboutX ? "x" : "y";
+    lambda = l0 / i;
+    const bool q345 = steel->GetTypeDetail() == QD_STEEL_Q345;
+    const CReal phi = PhiTable(q345).GetVal(lambda.toD(), 1.0);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "λ" << sub(axis) << "=" << l0 << "/" << i << "=" << lambda << endl;
+        o << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "φ" << sub(axis) << "=" << phi << endl;
+    }
+    return phi;
+}
+
 CReal CCode50018::GetB(const CReal& q)
 {
     CPtr<CMatSteel> steel = SectionSteel(m_pSec);

@@ -7,8 +7,12 @@
 #include "Code.h"
 #include "Table.h"
 
+#include <vector>
+
 class CSecCom;
 struct CEffShape;
+struct CStressLoad;
+struct CStressRow;
 
 class CCode50018 : public CCodeType {
 public:
@@ -44,6 +48,12 @@ public:
 
 private:
     void InitTables();
+    // φ of tables A.1.1 for flexural buckling about x (true) or y alone,
+    // with its book lines; lambda receives the slenderness.
+    CReal AxisPhi(bool aboutX, CReal& lambda);
+    // The in-plane stability of a compressed member bent about x, on the
+    // rows of the out-of-plane check; its governing stress.
+    CReal InPlaneStability(const CStressLoad& outOfPlane, const std::vector<CStressRow>& rows);
     // The common effective-section procedure on one shape's description.
     bool RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
                    CReal& W2x, CReal& W1y, CReal& W2y);

@@ -1,6 +1,7 @@
 #include "Code50018.h"
 
 #include <cmath>
+#include <limits>
 
 #include "CodeStress.h"
 #include "Mat.h"
@@ -9,6 +10,8 @@
 #include "SecCom.h"
 
 namespace {
+
+const double kPi = 3.14159265358979323846;
 
 int CornerShapeOf(const CSecBase* sec)
 {
@@ -80,14 +83,62 @@ bool CCode50018::CheckStability(const CReal& N, const CReal& Mx, const CReal& My
         load.B = GetB(q);
         load.bimoment = true;
     }
-    if (!IsZero(N))
-        load.phi = GetPhi(m_pSec, 0);
+    const bool axial = !IsZero(N);
+    if (axial) {
+        // Out of the plane of Mx (5.5.4) the member buckles about y alone.
+        if (m_pOutput)
+            *m_pOutput << tab << "弯矩作用平面外稳定：" << endl;
+        CReal lambdaY;
+        load.phi = AxisPhi(false, lambdaY);
+        if (m_pOutput)
+            *m_pOutput << tab;
+    }
     const std::vector<CStressRow> rows =
         CornerRows(shape, e[1], e[2], e[3], e[4], m_pSec->Get(SEC_WW1), m_pSec->Get(SEC_WW2));
     const std::vector<CReal> s = PointStresses(load, rows);
     WriteStressLines(m_pOutput, LINE_CHECK, load, rows, s);
     m_maxStress = GoverningAbs(s);
+    if (axial && N > 0.0 && !IsZero(Mx)) {
+        const CReal inPlane = InPlaneStability(load, rows);
+        if (!(inPlane < m_maxStress))
+            m_maxStress = inPlane;
+    }
     return true;
+}
+
+CReal CCode50018::InPlaneStability(const CStressLoad& outOfPlane, const std::vector<CStressRow>& rows)
+{
+    // 5.5.2: N/(φx·Ae) + βm·Mx/((1 − φx·N/N'Ex)·Wex), N'Ex = π²·E·A/(1.165·λx²);
+    // βm = 1.0 for a member loaded across its span. The weak-axis term stays
+    // as out of the plane. The amplifier takes the place of φb in the rows.
+    COutput* o = m_pOutput;
+    // The last stress line ended with its tab.
+    if (o)
+        *o << "弯矩作用平面内稳定：" << endl;
+    CStressLoad load = outOfPlane;
+    CReal lambdaX;
+    load.phi = AxisPhi(true, lambdaX);
+    CPtr<CMatSteel> steel = SectionSteel(m_pSec);
+    const CReal E = steel ? steel->GetE() : CReal(0.0), A = m_pSec->Get(SEC_A);
+    const CReal nEx = CReal(kPi * kPi) * E * A / (CReal(1.165) * lambdaX * lambdaX);
+    const CReal amp = CReal(1.0) - load.phi * load.N / nEx;
+    if (o) {
+        *o << tab << "N'" << sub("Ex") << "=π" << super("^2") << "×" << E << "×" << A / 100.0 << "/(1.165×" << lambdaX
+           << super("^2") << ")/10=" << nEx / 1000.0 << "kN" << endl;
+        *o << tab << "β" << sub("m") << "=1.0，1-φ" << sub("x") << "N/N'" << sub("Ex") << "=1-" << load.phi << "×"
+           << load.N / 1000.0 << "/" << nEx / 1000.0 << "=" << amp << endl;
+    }
+    if (!(amp > 0.0)) {
+        if (o)
+            *o << tab << "1-φ" << sub("x") << "N/N'" << sub("Ex") << "≤0，构件已失稳" << endl;
+        return CReal(std::numeric_limits<double>::infinity());
+    }
+    load.phiB = amp;
+    if (o)
+        *o << tab;
+    const std::vector<CReal> s = PointStresses(load, rows);
+    WriteStressLines(o, LINE_CHECK, load, rows, s);
+    return GoverningAbs(s);
 }
 
 void CCode50018::CheckLocalStab(CResultInfos& results)

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,8 +51,8 @@ struct SDxfTexts {
 
 inline SDxfTexts ReadDxfTexts(const std::string& path)
 {
-    const std::string script = path + ".py";
-    std::ofstream(script) << R"PY(
+    SDxfTexts r;
+    for (const std::string& line : PythonScriptLines(R"PY(
 import sys
 from ezdxf import recover, bbox
 doc, auditor = recover.readfile(sys.argv[1])
@@ -66,16 +65,8 @@ for e in msp:
         h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
         p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
         print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-)PY";
-    SDxfTexts r;
-    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "' 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
+)PY",
+                                                        path)) {
         std::istringstream in(line);
         std::string key;
         in >> key;
@@ -92,8 +83,6 @@ for e in msp:
             r.texts.push_back(t);
         }
     }
-    pclose(p);
-    std::remove(script.c_str());
     return r;
 }
 

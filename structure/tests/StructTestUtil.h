@@ -23,6 +23,7 @@
 #include "Dib.h"
 #include "Graph.h"
 #include "Obj.h"
+#include "Ptr.h"
 #include "Rasteriser.h"
 #include "Stream.h"
 
@@ -137,10 +138,32 @@ struct SDxf {
     std::vector<std::string> texts;
 };
 
+// The lines a python script prints (standard output and error) run on the
+// file given as its argument; the script is written beside the file for the
+// run and removed after it. None when python cannot be started.
+inline std::vector<std::string> PythonScriptLines(const std::string& script, const std::string& path)
+{
+    const std::string file = path + ".py";
+    std::ofstream(file) << script;
+    std::vector<std::string> lines;
+    if (FILE* p = popen(("/usr/bin/python3 '" + file + "' '" + path + "' 2>&1").c_str(), "r")) {
+        char buf[4096];
+        while (fgets(buf, sizeof buf, p)) {
+            std::string line(buf);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        pclose(p);
+    }
+    std::remove(file.c_str());
+    return lines;
+}
+
 inline SDxf ReadDxf(const std::string& path)
 {
-    const std::string script = path + ".py";
-    std::ofstream(script) << R"PY(
+    SDxf r;
+    for (const std::string& line : PythonScriptLines(R"PY(
 import sys
 from collections import Counter
 from ezdxf import recover
@@ -155,16 +178,8 @@ for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()
 for e in msp:
     if e.dxftype() == "TEXT":
         print("TEXT", e.dxf.text)
-)PY";
-    SDxf r;
-    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "' 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
+)PY",
+                                                        path)) {
         if (line.rfind("ERRORS ", 0) == 0)
             r.errors = std::stoi(line.substr(7));
         else if (line.rfind("FIXES ", 0) == 0)
@@ -177,8 +192,6 @@ for e in msp:
         } else if (line.rfind("TEXT ", 0) == 0)
             r.texts.push_back(line.substr(5));
     }
-    pclose(p);
-    std::remove(script.c_str());
     return r;
 }
 
@@ -204,41 +217,44 @@ inline bool HasText(const SDxf& r, const std::string& t)
     return false;
 }
 
+// A surface of the test rasterisers: it draws nothing and hands out a white
+// picture of its size. A surface that wants the texts overrides TextOut.
+class BlankSurface : public IRasterSurface, protected IRenderDevice {
+public:
+    BlankSurface(int32_t w, int32_t h) : m_w(w), m_h(h) {}
+    IRenderDevice& Device() override { return *this; }
+    CDib* TakeDib() override
+    {
+        CDib* dib = new CDib(m_w, m_h, 24);
+        dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
+        return dib;
+    }
+
+protected:
+    void SetPen(const SRenderPen&) override {}
+    void SetTextColor(uint32_t) override {}
+    bool SetBkMode(bool) override { return false; }
+    void IntersectClipRect(double, double, double, double) override {}
+    void MoveTo(int32_t, int32_t) override {}
+    void LineTo(int32_t, int32_t) override {}
+    void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
+    void Arc(int32_t, int32_t, int32_t, double, double) override {}
+    void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
+    void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
+    CRect GetClientRect() const override { return CRect(0, 0, m_w, m_h); }
+    void DPtoLP(double& x, double& y) const override
+    {
+        x *= 2540.0 / 96.0;
+        y *= -2540.0 / 96.0;
+    }
+
+private:
+    int32_t m_w, m_h;
+};
+
 // A rasteriser for the book tests, installed for its lifetime: its surfaces
-// draw nothing and hand out white pictures of their size; it keeps the size
-// of every picture asked for.
+// are blank; it keeps the size of every picture asked for.
 class BlankRasteriser : public IRasteriser {
-    class Surface : public IRasterSurface, private IRenderDevice {
-    public:
-        Surface(int32_t w, int32_t h) : m_w(w), m_h(h) {}
-        IRenderDevice& Device() override { return *this; }
-        CDib* TakeDib() override
-        {
-            CDib* dib = new CDib(m_w, m_h, 24);
-            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
-            return dib;
-        }
-
-    private:
-        void SetPen(const SRenderPen&) override {}
-        void SetTextColor(uint32_t) override {}
-        bool SetBkMode(bool) override { return false; }
-        void IntersectClipRect(double, double, double, double) override {}
-        void MoveTo(int32_t, int32_t) override {}
-        void LineTo(int32_t, int32_t) override {}
-        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
-        void Arc(int32_t, int32_t, int32_t, double, double) override {}
-        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
-        void TextOut(int32_t, int32_t, const std::string&, const SRenderFont&, int32_t) override {}
-        CRect GetClientRect() const override { return CRect(0, 0, m_w, m_h); }
-        void DPtoLP(double& x, double& y) const override
-        {
-            x *= 2540.0 / 96.0;
-            y *= -2540.0 / 96.0;
-        }
-        int32_t m_w, m_h;
-    };
-
 public:
     BlankRasteriser() : m_old(IRasteriser::Install(this)) {}
     ~BlankRasteriser() override { IRasteriser::Install(m_old); }
@@ -247,7 +263,7 @@ public:
     std::unique_ptr<IRasterSurface> CreateSurface(int32_t w, int32_t h) override
     {
         sizes.push_back({w, h});
-        return std::make_unique<Surface>(w, h);
+        return std::make_unique<BlankSurface>(w, h);
     }
     std::vector<std::pair<int32_t, int32_t>> sizes;
 

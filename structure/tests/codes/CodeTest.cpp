@@ -83,7 +83,8 @@ TEST(Code, NetSectionFactor)
 }
 
 // A GB 50018 stability check of a lipped channel through the holder writes
-// the effective section, φb, φ and the corner stresses into one book.
+// the effective section, φb, then the corner stresses out of the plane of
+// bending (φy) and in it (φx and the N'Ex amplifier) into one book.
 TEST(Code, Gb50018StabilityBook)
 {
     FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_TW, 2.5}, {SEC_B1, 70}, {SEC_B2, 70}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
@@ -102,7 +103,8 @@ TEST(Code, Gb50018StabilityBook)
         code.SetOutput(nullptr);
     });
     const char* const lines[] = {"计算有效截面：", "毛截面应力计算", "扣除失效板件，计算可知", "λy=3/2.47×100=121.457",
-                                 "ξ1=1.35", "λmax=max(77.9221, 121.457)=121.457", "σ1=20/"};
+                                 "ξ1=1.35", "弯矩作用平面外稳定：", "λy=3000/24.7=121.457", "σ1=20/",
+                                 "弯矩作用平面内稳定：", "λx=6000/77=77.9221", "N'Ex=", "σ1=20/"};
     size_t at = 0;
     for (const char* l : lines) {
         const size_t p = book.find(l, at);

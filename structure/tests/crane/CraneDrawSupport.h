@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Dib.h"
 #include "Dim.h"
 #include "GBlock.h"
 #include "GLine.h"
@@ -16,6 +15,7 @@
 #include "Layer.h"
 #include "Rasteriser.h"
 #include "RenderDevice.h"
+#include "StructTestUtil.h"
 #include "TextMetrics.h"
 
 namespace cranetest {
@@ -111,27 +111,11 @@ struct Picture {
 // A rasteriser that keeps, for every picture rendered while it is
 // installed, the boxes of the texts drawn on it.
 class TextRecorder : public IRasteriser {
-    class Surface : public IRasterSurface, private IRenderDevice {
+    class Surface : public structtest::BlankSurface {
     public:
-        explicit Surface(Picture& picture) : m_picture(picture) {}
-        IRenderDevice& Device() override { return *this; }
-        CDib* TakeDib() override
-        {
-            CDib* dib = new CDib(m_picture.width, m_picture.height, 24);
-            dib->SetBits(std::vector<uint8_t>(dib->GetSizeImage(), 0xFF));
-            return dib;
-        }
+        explicit Surface(Picture& picture) : BlankSurface(picture.width, picture.height), m_picture(picture) {}
 
     private:
-        void SetPen(const SRenderPen&) override {}
-        void SetTextColor(uint32_t) override {}
-        bool SetBkMode(bool) override { return false; }
-        void IntersectClipRect(double, double, double, double) override {}
-        void MoveTo(int32_t, int32_t) override {}
-        void LineTo(int32_t, int32_t) override {}
-        void Ellipse(int32_t, int32_t, int32_t, int32_t, bool, uint32_t) override {}
-        void Arc(int32_t, int32_t, int32_t, double, double) override {}
-        void FillOutlines(const std::vector<SRenderOutline>&, uint32_t) override {}
         void TextOut(int32_t x, int32_t y, const std::string& text, const SRenderFont& font, int32_t align) override
         {
             const double H = std::fabs(static_cast<double>(font.height));
@@ -153,12 +137,6 @@ class TextRecorder : public IRasteriser {
                     box.y1 = std::max(box.y1, py);
                 }
             m_picture.texts.push_back(box);
-        }
-        CRect GetClientRect() const override { return CRect(0, 0, m_picture.width, m_picture.height); }
-        void DPtoLP(double& x, double& y) const override
-        {
-            x *= 2540.0 / 96.0;
-            y *= -2540.0 / 96.0;
         }
         Picture& m_picture;
     };

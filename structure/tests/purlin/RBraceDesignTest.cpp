@@ -306,20 +306,34 @@ TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
 } // namespace
 
 // A round bar's strength goes by its diameter (GB 50017 table 3.4.1-1): the
-// 25 mm diagonals of Q235 are held to 205, not 215.
+// 25 mm diagonals of Q235 are held to 205, not 215. The end panel's
+// diagonal carries the panel shear 9000·w times √2 (statics of the 4 × 6 m
+// truss, 6 m bay): 107.6 with the default 4 m of gable wind passes; 7.8 m of
+// gable wind gives 209.7, between the two strengths, and fails (it passed
+// against 215).
 TEST_F(RBraceDesignTest, RodsAreHeldToTheStrengthOfTheirDiameter)
 {
-    bracetest::Open<CRBraceDesign> d;
-    const std::string book = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Design();
-    });
-    d.m_pOutput = nullptr;
-    const CBraceLine& rod = d.m_Lines[14];
-    ASSERT_EQ(rod.GetSec()->GetType(), CString("Sec.Base.Round"));
-    ASSERT_DOUBLE_EQ(rod.GetSec()->Get(SEC_D).toD(), 25.0);
-    EXPECT_DOUBLE_EQ(BraceSecValues(rod).f.toD(), 205.0);
-    EXPECT_TRUE(codetest::Has(book, "ROUND-25-Q235")) << book;
-    const size_t at = book.find("ROUND-25-Q235");
-    EXPECT_NE(book.find("<205MPa", at), std::string::npos) << book.substr(at);
+    for (double share : {4000.0, 7800.0}) {
+        bracetest::Open<CRBraceDesign> d;
+        d.m_ShareHeight = share;
+        d.Generate();
+        const std::string book = codetest::TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.Design();
+        });
+        d.m_pOutput = nullptr;
+        const CBraceLine& rod = d.m_Lines[14];
+        ASSERT_EQ(rod.GetSec()->GetType(), CString("Sec.Base.Round"));
+        ASSERT_DOUBLE_EQ(rod.GetSec()->Get(SEC_D).toD(), 25.0);
+        const SBraceSecValues v = BraceSecValues(rod);
+        EXPECT_DOUBLE_EQ(v.f.toD(), 205.0);
+        const double w = 1.4 * 0.00055 * static_cast<double>(1.05f) * share;
+        const double sigma = 9000 * w * std::sqrt(2.0) / v.A.toD();
+        EXPECT_NEAR(rod.m_Stress.toD(), sigma, 0.002 * sigma) << share;
+        const size_t at = book.find("ROUND-25-Q235");
+        ASSERT_NE(at, std::string::npos) << book;
+        const bool passes = sigma < 205.0;
+        EXPECT_EQ(passes, share == 4000.0) << sigma;
+        EXPECT_NE(book.find(passes ? "<205MPa，合格" : ">205MPa，不合格", at), std::string::npos) << book.substr(at);
+    }
 }

@@ -1,6 +1,9 @@
 // The roof purlin end to end: forces, combinations, checks and rows against
 // hand calculations and the section table's values.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -307,25 +310,86 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 
 // A purlin that struts the bracing (N 40 kN) held by its sheeting: the
 // sheeting holds the flange, not the strut, so its stability under N and
-// bending is checked about both axes as for a free purlin, and fails.
-TEST(RoofPurlin, StrutHeldBySheetingIsCheckedForStability)
+// bending is checked as for a free purlin, in the plane of Mx (GB 50018
+// 5.5.2) and out of it (5.5.4), the weak-axis moment added as in the
+// bending check; the greater governs. By hand on the effective section of
+// each combination, with φ of table A.1.1-1 by each axis's own slenderness
+// and φbx of A.2.1:
+//   out of plane  N/(φy·Ae) + Mx/(φbx·Wex) + My/Wey
+//   in the plane  N/(φx·Ae) + Mx/((1 − φx·N/N'Ex)·Wex) + My/Wey,
+//                 N'Ex = π²·E·A/(1.165·λx²).
+// One sag rod: out of plane governs, 258.7 and 288.0. Two sag rods (λy 80,
+// λx 77.5): in the plane governs, 207.6 and 223.7; the old single form took
+// φ at the larger slenderness and no amplifier, 196.2 (passed) and 206.7.
+TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
 {
-    auto run = [](int restraint) {
+    auto run = [](int restraint, int sagRods) {
         CRPurlineDesign d;
         d.m_pSec = TableC("C200x70x20x2.5");
         d.m_LongWindForce = 40000;
         d.m_bPanelRestraint = restraint;
+        d.m_nSagRods = sagRods;
         d.Design();
         return d;
     };
-    const CRPurlineDesign held = run(1), free = run(0);
-    for (const char* comb : {"1.2D+1.4L(活)+0.84W(纵)", "1.2D+0.98L(活)+1.4W(纵)"}) {
-        const CResultInfo row = OneRow(held, "整稳", comb);
-        EXPECT_DOUBLE_EQ(row.m_dValue, OneRow(free, "整稳", comb).m_dValue) << comb;
-        EXPECT_GT(row.m_dValue, 205.0) << comb;
-        EXPECT_FALSE(row.m_bPassed) << comb;
+    // Table A.1.1-1 (Q235) at the slenderness the cases reach.
+    auto phi = [](double lambda) {
+        const struct {
+            double lambda, phi;
+        } table[] = {{77, 0.739}, {78, 0.733}, {80, 0.722}, {120, 0.452}};
+        for (size_t i = 0; i + 1 < std::size(table); ++i)
+            if (lambda >= table[i].lambda && lambda <= table[i + 1].lambda)
+                return table[i].phi + (table[i + 1].phi - table[i].phi) * (lambda - table[i].lambda) /
+                                          (table[i + 1].lambda - table[i].lambda);
+        ADD_FAILURE() << lambda;
+        return 0.0;
+    };
+    const double A = 898.2, ix = 77.4, iy = 25.0, Iy = 56.2e4, It = 0.1871e4, Iw = 4420.8e6, h = 200, W = 53.81e3;
+    const double E = 206000, L = 6000, pi = 3.141592653589793;
+    const struct {
+        int sagRods;
+        double muB, xi1, xi2;       // table A.2.1, uniform load
+        double governing[2];        // the two strut combinations, rounded
+        bool inPlane;
+    } cases[] = {
+        {1, 0.5, 1.35, 0.14, {258.7, 288.0}, false},
+        {2, 0.33, 1.37, 0.06, {207.6, 223.7}, true},
+    };
+    for (const auto& c : cases) {
+        const CRPurlineDesign held = run(1, c.sagRods), free = run(0, c.sagRods);
+        const double l0y = L / (c.sagRods + 1), lambdaX = L / ix, lambdaY = l0y / iy;
+        const double eta = 2 * c.xi2 * (-h / 2) / h;
+        const double zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * std::pow(c.muB * L / h, 2);
+        double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * c.xi1 * (std::sqrt(eta * eta + zeta) + eta);
+        if (phiB > 0.7)
+            phiB = 1.091 - 0.274 / phiB;
+        const double phiX = phi(lambdaX), phiY = phi(lambdaY), nEx = pi * pi * E * A / (1.165 * lambdaX * lambdaX);
+        CCode code;
+        code.SetCodeType(QD_CODE_GB50018);
+        code.SetSec(held.m_pSec, L, l0y);
+        size_t k = 0;
+        for (const PURLIN_COMB& comb : held.StabilityCombs(held.ComputeForces())) {
+            if (comb.m_gN == 0.0)
+                continue;
+            ASSERT_LT(k, 2u);
+            const double N = comb.m_N.toD(), Mx = comb.m_Mx.toD(), My = -comb.m_My.toD();
+            CReal Ae, W1x, W2x, W1y, W2y;
+            ASSERT_TRUE(code.GetEffSec(comb.m_N, comb.m_Mx, My, Ae, W1x, W2x, W1y, W2y));
+            const double myTerm = My / W1y.toD();
+            const double out = N / (phiY * Ae.toD()) + Mx / (phiB * W1x.toD()) + myTerm;
+            const double in = N / (phiX * Ae.toD()) + Mx / ((1 - phiX * N / nEx) * W1x.toD()) + myTerm;
+            const std::string at = std::to_string(c.sagRods) + " " + comb.m_Name.str();
+            EXPECT_EQ(in > out, c.inPlane) << at << " in " << in << " out " << out;
+            const CResultInfo row = OneRow(held, "整稳", comb.m_Name.str().c_str());
+            EXPECT_NEAR(row.m_dValue, std::max(in, out), 0.05) << at;
+            EXPECT_NEAR(row.m_dValue, c.governing[k], 0.05) << at;
+            EXPECT_FALSE(row.m_bPassed) << at;
+            EXPECT_DOUBLE_EQ(row.m_dValue, OneRow(free, "整稳", comb.m_Name.str().c_str()).m_dValue) << at;
+            ++k;
+        }
+        EXPECT_EQ(k, 2u);
+        // Strength alone stays below 205.
+        for (const CResultInfo& r : Rows(held, "强度"))
+            EXPECT_LT(r.m_dValue, 205.0) << r.m_strLoadCase.str();
     }
-    // Strength alone stays below 205.
-    for (const CResultInfo& r : Rows(held, "强度"))
-        EXPECT_LT(r.m_dValue, 205.0) << r.m_strLoadCase.str();
 }

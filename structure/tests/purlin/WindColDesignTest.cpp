@@ -8,7 +8,6 @@
 #include "PurlinTestSupport.h"
 #include "SecI.h"
 #include "WindColDesign.h"
-#include "Code50017.h"
 
 using namespace purlintest;
 
@@ -117,33 +116,62 @@ TEST(WindColumn, HeadWithoutLoads)
 }
 
 // Out of its plane the column takes φb of uniform bending (GB 50017 5.2.2-3
-// with B.5-1), not B.1 with the member's βb: welded H300×200×6×10, 9 m high
-// and long about x, 5 m about y, the default loads. By hand: A 5680, Ix
-// 95.109e6, Iy 13.338e6, λy 103.18, φb = 1.07 − λy²/44000 = 0.8280
-// (B.1 gave 0.8929 and 119.9 N/mm²).
+// with B.5-1), not B.1 with the member's βb: H300×200×6×10, 9 m high and
+// long about x. By hand: A 5680, Ix 95.109e6, Iy 13.338e6, φb = 1.07 −
+// λy²/44000, φy of appendix C by the section's class about y (rolled with
+// b/h ≤ 0.8: b; welded with rolled flange edges: c).
+//  - Default loads, 5 m about y: λy 103.18, φb 0.8280, 129.0 (B.1 gave
+//    0.8929 and 119.9).
+//  - Columns 6 m apart, held at mid-height (4.5 m about y): λy 92.86, φb
+//    0.8740; rolled 91.47 (B.1 gave 86.95), welded 92.05 (B.1 gave 87.52).
 TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
 {
-    CWindColDesign d;
-    CSecI* s = new CSecI;
-    s->Set(SEC_RW, 0.0);
-    s->Set(SEC_H, 300.0);
-    s->Set(SEC_TW, 6.0);
-    s->Set(SEC_B1, 200.0);
-    s->Set(SEC_B2, 200.0);
-    s->Set(SEC_TF1, 10.0);
-    s->Set(SEC_TF2, 10.0);
-    d.m_pSec = s;
-    d.m_Height = 9000;
-    d.m_L0x = 9000;
-    const std::string book = RunBook(d);
+    // Appendix C, formulas C-1/C-2, for classes b and c.
+    auto phiOf = [](char cls, double lambda) {
+        const double ln = lambda / 3.141592653589793 * std::sqrt(235.0 / 206000);
+        const double a1 = cls == 'b' ? 0.65 : 0.73, a2 = cls == 'b' ? 0.965 : (ln <= 1.05 ? 0.906 : 1.216),
+                     a3 = cls == 'b' ? 0.300 : (ln <= 1.05 ? 0.595 : 0.302);
+        if (ln <= 0.215)
+            return 1 - a1 * ln * ln;
+        const double t = a2 + a3 * ln + ln * ln;
+        return (t - std::sqrt(t * t - 4 * ln * ln)) / (2 * ln * ln);
+    };
+    const struct {
+        double spacing, l0y;
+        int machine;
+        char yClass;
+        double sigma;   // rounded hand figure
+    } cases[] = {
+        {8000, 5000, SEC_MACHINE_ROLL, 'b', 129.0},
+        {6000, 4500, SEC_MACHINE_ROLL, 'b', 91.47},
+        {6000, 4500, SEC_MACHINE_WELD, 'c', 92.05},
+    };
     const double A = 5680, Ix = 2 * (200 * 1000.0 / 12 + 2000 * 145.0 * 145) + 6 * 280.0 * 280 * 280 / 12;
-    const double Iy = 2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12, lambdaY = 5000 / std::sqrt(Iy / A);
-    const double phiB = 1.07 - lambdaY * lambdaY / 44000;
-    EXPECT_NEAR(phiB, 0.8280, 1e-4);
-    const double phiY = CCode50017::PhiOf(2, lambdaY / 3.141592653589793 * std::sqrt(235.0 / 206000)).toD();
-    const double N = 1.2 * 2.4 * 9000 / 2, M = 1.4 * 0.125 * 4.62 * 9000.0 * 9000;
-    const double sigma = N / (phiY * A) + M / (phiB * Ix / 150);
-    EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01);
-    EXPECT_NEAR(sigma, 129.0, 0.05);
-    EXPECT_TRUE(Has(book, "双轴对称工字形截面：φb=1.07-103.175^2/44000×235/235=0.8281")) << book;
+    const double Iy = 2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12, H = 9000;
+    for (const auto& c : cases) {
+        CWindColDesign d;
+        CSecI* s = new CSecI;
+        s->Set(SEC_RW, 0.0);
+        s->Set(SEC_H, 300.0);
+        s->Set(SEC_TW, 6.0);
+        s->Set(SEC_B1, 200.0);
+        s->Set(SEC_B2, 200.0);
+        s->Set(SEC_TF1, 10.0);
+        s->Set(SEC_TF2, 10.0);
+        s->SetMachineType(c.machine);
+        d.m_pSec = s;
+        d.m_Height = H;
+        d.m_L0x = H;
+        d.m_L0y = c.l0y;
+        d.m_Spacing = c.spacing;
+        const std::string book = RunBook(d);
+        const double lambdaY = c.l0y / std::sqrt(Iy / A), phiB = 1.07 - lambdaY * lambdaY / 44000;
+        const double N = 1.2 * 0.0003 * c.spacing * H / 2, M = 1.4 * 0.125 * 0.0005775 * c.spacing * H * H;
+        const double sigma = N / (phiOf(c.yClass, lambdaY) * A) + M / (phiB * Ix / 150);
+        EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01) << c.sigma;
+        EXPECT_NEAR(sigma, c.sigma, 0.005);
+        if (c.l0y == 5000) {
+            EXPECT_TRUE(Has(book, "双轴对称工字形截面：φb=1.07-103.175^2/44000×235/235=0.8281")) << book;
+        }
+    }
 }
