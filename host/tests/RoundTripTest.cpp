@@ -14,12 +14,8 @@
 #include "HostTestSupport.h"
 #include "KneeBraceDesign.h"
 #include "Link.h"
-#include "MainFrame.h"
 #include "MemDesign.h"
-#include "QuarvDeskView.h"
 #include "SecBase.h"
-#include "Struct.h"
-#include "TaskPane.h"
 #include "ToolRegister.h"
 #include "Tools.h"
 #include "TrussDesign.h"
@@ -187,10 +183,8 @@ class EveryTool : public HostApp {
 protected:
     void SetUp() override
     {
-        startInSetUp = false;
+        shipped = true;
         HostApp::SetUp();
-        SetExeDir(QD_BIN_DIR);
-        Start();
     }
 
     // Shows the tool in a view as the results list opens a project's tool;
@@ -201,11 +195,7 @@ protected:
             Choose(tool.GetType());
             return;
         }
-        if (app->ActivateToolView(tool))
-            return;
-        CQuarvDeskView* view = app->OpenToolView();
-        app->CloseStartPages();
-        tool.ShowTool(view);
+        app->ShowToolInView(tool);
     }
 
     // The project's tools by stream name.

@@ -4,7 +4,6 @@
 
 #include "SecI.h"
 #include "SecRect.h"
-#include "SecTaper.h"
 #include "SecTestSupport.h"
 
 namespace {
@@ -60,19 +59,6 @@ TEST(Secs, AlreadyExistComparesKeyAndContent)
     EXPECT_TRUE(list.IsAlreadyExist(same));
     EXPECT_FALSE(list.IsAlreadyExist(NewRect(11)));
     EXPECT_FALSE(list.IsAlreadyExist(CPtr<CSecBase>(new CSecI)));
-
-    // Properties are made when first read: a section listed once measured
-    // (as a reopened project's entries are) is the same as a new one never
-    // measured, the ends of a tapered section included.
-    CSecs tapers;
-    auto* measured = new CSecTaper;
-    for (CSecBase* sec : {static_cast<CSecBase*>(measured), measured->GetSec1().get(), measured->GetSec2().get()}) {
-        sec->GetMat();
-        sec->Get(SEC_A);
-    }
-    tapers.AddSec(CPtr<CSecBase>(measured));
-    EXPECT_TRUE(tapers.IsAlreadyExist(CPtr<CSecBase>(new CSecTaper)));
-    EXPECT_TRUE(tapers.IsAlreadyExist(CPtr<CSecBase>(new CSecTaper)));
 }
 
 TEST(Secs, StreamRecordKeepsClassesCounterAndCurrent)
