@@ -607,6 +607,15 @@ bool CQuarvDeskApp::ActivateToolView(const CTool& tool)
     return true;
 }
 
+void CQuarvDeskApp::ShowToolInView(CTool& tool)
+{
+    if (!tool.IsValid() || ActivateToolView(tool))
+        return;
+    CQuarvDeskView* view = OpenToolView();
+    CloseStartPages();
+    tool.ShowTool(view);
+}
+
 void CQuarvDeskApp::RetitleToolView(CQuarvDeskView* view)
 {
     if (!view)

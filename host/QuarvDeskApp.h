@@ -111,6 +111,9 @@ public:
     QWidget* ActiveView() const;
     CQuarvDeskView* FindToolView(const CTool& tool) const;
     bool ActivateToolView(const CTool& tool);
+    // Brings the tool's view to the front, else shows the tool in a new view
+    // (the start pages close), as the results list opens a project's tool.
+    void ShowToolInView(CTool& tool);
     // The view's title: the tool's description when the project holds it,
     // else its default description numbered after the open views of its
     // type.

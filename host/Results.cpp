@@ -159,11 +159,7 @@ void CTaskPane::OpenResult()
         QdMessageBox("无法打开该项目！");
         return;
     }
-    if (app->ActivateToolView(tool))
-        return;
-    CQuarvDeskView* view = app->OpenToolView();
-    app->CloseStartPages();
-    tool.ShowTool(view);
+    app->ShowToolInView(tool);
 }
 
 void CTaskPane::SaveToResults()

@@ -138,6 +138,8 @@ void HostApp::SetUp()
     QSettings("Dravik", "QuarvDesk").clear();
     messages = std::make_unique<CMessageCollector>();
     chooser = std::make_unique<CScriptedChooser>();
+    if (shipped)
+        SetExeDir(QD_BIN_DIR);
     if (startInSetUp)
         Start();
 }

@@ -87,6 +87,9 @@ protected:
     // Tool folder contents: false leaves Task.so out.
     bool withTaskPanes = true;
     bool startInSetUp = true;
+    // The program's own tool folder (every plug-in as it ships, with its
+    // data) in place of the private one.
+    bool shipped = false;
 
     CTaskPane* Pane() const;
     CString FrameTitle() const;

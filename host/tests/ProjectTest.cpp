@@ -417,10 +417,8 @@ class ShippedTools : public HostApp {
 protected:
     void SetUp() override
     {
-        startInSetUp = false;
+        shipped = true;
         HostApp::SetUp();
-        SetExeDir(QD_BIN_DIR);
-        Start();
     }
 
     // The open joint's editor: its first page, and the page's force table.

@@ -152,12 +152,22 @@ TEST_F(Startup, ToolsMenuIsThereOnlyWhileNoViewIsOpen)
     EXPECT_FALSE(frame->GetToolsMenu()->menuAction()->isVisible());
     Command(cmd::WindowCloseAll);
     Settle();
-    EXPECT_TRUE(app->StartPages().empty());
     EXPECT_TRUE(frame->GetToolsMenu()->menuAction()->isVisible());
-    Command(cmd::WindowStartPage);
-    Settle();
-    EXPECT_EQ(app->StartPages().size(), 1u);
-    EXPECT_FALSE(frame->GetToolsMenu()->menuAction()->isVisible());
+    // The start page is a view: while it is the active one the menu is gone,
+    // and closing it (the active window alone, or every window) brings it
+    // back.
+    for (uint32_t close : {cmd::WindowClose, cmd::WindowCloseAll}) {
+        SCOPED_TRACE(close);
+        Command(cmd::WindowStartPage);
+        Settle();
+        ASSERT_EQ(app->StartPages().size(), 1u);
+        ASSERT_EQ(app->ActiveView(), app->StartPages().front());
+        EXPECT_FALSE(frame->GetToolsMenu()->menuAction()->isVisible());
+        Command(close);
+        Settle();
+        EXPECT_TRUE(app->StartPages().empty());
+        EXPECT_TRUE(frame->GetToolsMenu()->menuAction()->isVisible());
+    }
 }
 
 TEST_F(Startup, HelpWithoutTheHelpFileSaysSo)

@@ -1,5 +1,6 @@
 #include "RBraceDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Graph.h"
@@ -183,8 +184,12 @@ void CRBraceDesign::Load(CStream& ar)
     CBraceDesign::Load(ar);
     ar >> m_MuZ >> m_ShareHeight;
     LoadSeism(ar);
-    // The stored bars carry the diagonals found when it was designed.
-    m_bDiagonalsPending = false;
+    // The stored bars carry the diagonals found when it was designed. A
+    // flexible system saved before it ever ran has every diagonal in: it
+    // finds its compressed ones when it first runs, as a new one does.
+    m_bDiagonalsPending = !m_bRigid && std::all_of(m_Lines.begin(), m_Lines.end(), [](const CBraceLine& l) {
+        return l.m_nType != 3 || l.m_bActive;
+    });
 }
 
 void CRBraceDesign::OutputHead()

@@ -85,6 +85,11 @@ void CSecTool::PreSave()
     if (!m_pDlg)
         return;
     TakeWorkingSection();
+    // Properties are made when first read, and the library's entries were
+    // measured when they were saved: a section not yet measured (a reopened
+    // tapered one's ends) would not match its own entry and be added again
+    // at every save.
+    Sec().Get(SEC_A);
     CSecs* secs = GetLibData<CSecs>(kToolSecs);
     if (!secs || secs->IsAlreadyExist(m_pSec))
         return;

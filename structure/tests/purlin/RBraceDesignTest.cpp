@@ -12,6 +12,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 #include "SecPipe.h"
+#include "Stream.h"
 #include "Structure.h"
 #include "codes/CodeTestSupport.h"
 
@@ -189,8 +190,16 @@ TEST_F(RBraceDesignTest, ANewDesignIsAnalysedOnlyWhenItRuns)
         active += l.m_nType == 3 && l.m_bActive ? 1 : 0;
     EXPECT_EQ(active, 8);
 
+    // A copy, and a design saved before it ever ran and read back.
     CRBraceDesign copy(d);
-    for (CRBraceDesign* run : {&d, &copy}) {
+    CRBraceDesign reloaded;
+    {
+        CStream out = CStream::CreateMemory();
+        d.Save(out);
+        CStream in = CStream::FromBytes(out.GetBytes());
+        reloaded.Load(in);
+    }
+    for (CRBraceDesign* run : {&d, &copy, &reloaded}) {
         run->Design();
         ASSERT_TRUE(run->IsAnalysed()) << run->GetCalcFailure().c_str();
         active = 0;
