@@ -2,7 +2,6 @@
 // member can have (a span of 0, a net factor of 0, loads that are no number
 // or absurdly large) with the message their pages give for the field, and
 // run no check on them.
-#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -21,13 +20,6 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-template <class D>
-struct SCase {
-    const char* what;
-    std::function<void(D&)> spoil;
-    const char* message;
-};
-
 // A sound member of the family, ready to run.
 template <class D>
 void MakeSound(D& d)
@@ -41,16 +33,9 @@ void MakeSound(CWindColDesign& d)
 }
 
 template <class D>
-void ExpectEachRefused(const std::vector<SCase<D>>& cases)
+void ExpectEachRefused(const std::vector<codetest::SSpoil<D>>& cases)
 {
-    for (const SCase<D>& c : cases) {
-        SCOPED_TRACE(c.what);
-        D d;
-        MakeSound(d);
-        EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
-        c.spoil(d);
-        codetest::ExpectRefused(d, c.message);
-    }
+    codetest::ExpectEachRefused<D>(cases, MakeSound<D>);
 }
 
 } // namespace

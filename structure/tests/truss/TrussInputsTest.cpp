@@ -1,8 +1,6 @@
 // Roof-purlin and floor trusses refuse geometry and loads no truss can have
 // with the message their pages give, before any analysis runs.
-#include <functional>
 #include <limits>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,31 +13,12 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-template <class D>
-struct SCase {
-    const char* what;
-    std::function<void(D&)> spoil;
-    const char* message;
-};
-
-template <class D>
-void ExpectEachRefused(const std::vector<SCase<D>>& cases)
-{
-    for (const SCase<D>& c : cases) {
-        SCOPED_TRACE(c.what);
-        D d;
-        EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
-        c.spoil(d);
-        codetest::ExpectRefused(d, c.message);
-    }
-}
-
 } // namespace
 
 TEST(TrussInputs, ImpossiblePurlinTrussValuesAreRefusedBeforeTheAnalysis)
 {
     using D = CPTrussDesign;
-    ExpectEachRefused<D>({
+    codetest::ExpectEachRefused<D>({
         {"height 0", [](D& d) { d.m_Height = 0.0; }, "桁架高度必须大于100mm！"},
         {"height NaN", [](D& d) { d.m_Height = kNaN; }, "桁架高度必须大于100mm！"},
         {"panels 0 long", [](D& d) { d.m_TopLen = {0.0, 0.0}; }, "桁架跨度必须大于2500mm！"},
@@ -57,7 +36,7 @@ TEST(TrussInputs, ImpossiblePurlinTrussValuesAreRefusedBeforeTheAnalysis)
 TEST(TrussInputs, ImpossibleFloorTrussValuesAreRefusedBeforeTheAnalysis)
 {
     using D = CFTrussDesign;
-    ExpectEachRefused<D>({
+    codetest::ExpectEachRefused<D>({
         {"height 700", [](D& d) { d.m_Height = 700.0; }, "桁架高度必须小于650mm！"},
         {"slab 1e300", [](D& d) { d.m_SlabThick = 1e300; }, "楼板厚度必须小于110mm！"},
         {"left gap NaN", [](D& d) { d.m_LeftGap = kNaN; }, "左侧S1必须大于100mm！"},
