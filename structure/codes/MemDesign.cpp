@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
 
@@ -34,4 +35,44 @@ void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& 
             *m_pOutput << tab;
         }
     }
+}
+
+const CRuleTable& CMemDesign::InputRules() const
+{
+    static const CRuleTable none;
+    return none;
+}
+
+bool CMemDesign::InputValue(int32_t /*field*/, double& /*value*/) const
+{
+    return false;
+}
+
+CString CMemDesign::InputRefusal() const
+{
+    const SInputRule* broken =
+        InputRules().FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
+    return broken ? CString(broken->message) : CString();
+}
+
+bool CMemDesign::RefuseInput(bool say)
+{
+    const CString why = InputRefusal();
+    if (why.IsEmpty())
+        return false;
+    // The rows of an earlier run would not belong to these inputs; one
+    // failing row keeps the member from reading as checked.
+    m_results.RemoveAll();
+    CResultInfo row;
+    row.m_strItem = "输入数据";
+    row.m_strValue = why;
+    row.m_strLoadCase = why;
+    row.m_strResult = "不满足";
+    row.m_bPassed = false;
+    m_results.Add(row);
+    if (m_pOutput)
+        *m_pOutput << endl << title(0) << why << endl;
+    if (say)
+        QdMessageBox(why, MB_OK | MB_ICONWARNING);
+    return true;
 }

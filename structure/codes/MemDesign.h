@@ -1,10 +1,11 @@
 // The base of every member design: its designation, the result rows of the
-// last design run and the calculation-book writer attached while a book is
-// written.
+// last design run, the calculation-book writer attached while a book is
+// written, and the rule table its inputs must keep.
 #pragma once
 
 #include "Real.h"
 #include "ResultInfo.h"
+#include "RuleTable.h"
 #include "String.h"
 
 class COutput;
@@ -28,6 +29,22 @@ public:
     // Appends the strong- and weak-axis slenderness rows (limit 200) and,
     // with a writer, their lines. A Z section is rated about v and u.
     void CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y);
+
+    // The rules the inputs keep: the design's own fields, with bounds in the
+    // units InputValue gives them (the units its pages show) and the pages'
+    // messages. The pages take their rules from it (CRuleTable::ForFields).
+    // None by default.
+    virtual const CRuleTable& InputRules() const;
+    // A field's value in its rules' unit; false when the field takes no part
+    // now (its rules are skipped).
+    virtual bool InputValue(int32_t field, double& value) const;
+    // Why the design cannot run on its inputs: the first broken rule's
+    // message; empty when every input keeps its rules.
+    virtual CString InputRefusal() const;
+    // Each run asks first. With inputs that break a rule the rows give way to
+    // one failing row "输入数据" whose text is the reason, the book says it
+    // and, when say, so does the message sink; true then, and the run stops.
+    bool RefuseInput(bool say = true);
 
     CString m_modelName;
     CResultInfos m_results;

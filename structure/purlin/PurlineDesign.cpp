@@ -261,3 +261,102 @@ void CPurlineDesign::OutputModel(const char* noun)
         o << tab << noun << "按" << m_nSpans << "跨连续构件模型计算；" << endl;
     o << tab << "净截面折减系数为" << m_NetFactor << "；" << endl;
 }
+
+namespace {
+
+constexpr double kZero = 0.001; // what counts as zero on the pages
+constexpr double kDegree = 57.29577951308402;
+
+std::vector<SInputRule> SharedRows()
+{
+    return {
+        {CPurlineDesign::IN_ECC, ERefuse::Below, 0.0, "荷载偏心距必须大于等于0！", kZero},
+        {CPurlineDesign::IN_ECC, ERefuse::Above, 1000.0, "荷载偏心距太大了！"},
+        {CPurlineDesign::IN_FASTENERS, ERefuse::Below, 0.0, "每米长度上檩条与面板连接的紧固件数目必须大于等于0！"},
+        {CPurlineDesign::IN_FASTENERS, ERefuse::Above, 200.0, "每米长度上檩条与面板连接的紧固件数目太大了！"},
+        {CPurlineDesign::IN_SHEETIEFF, ERefuse::AtMost, 0.0, "每米宽度面板的有效面惯性矩必须大于0！"},
+        {CPurlineDesign::IN_SHEETIEFF, ERefuse::Above, 1e8, "每米宽度面板的有效面惯性矩太大了！"},
+        {CPurlineDesign::IN_DEFLLIMIT, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"},
+        {CPurlineDesign::IN_SPANS, ERefuse::Below, 2.0, "连续檩条的跨数必须不小于2！"},
+    };
+}
+
+} // namespace
+
+const CRuleTable& CPurlineDesign::SharedRules()
+{
+    static const CRuleTable table(SharedRows());
+    return table;
+}
+
+std::vector<SInputRule> CPurlineDesign::MakeRules(bool roof, std::initializer_list<int32_t> loads)
+{
+    std::vector<SInputRule> r{
+        {IN_SPACING, ERefuse::AtMost, 0.0, "檩条间距必须大于0！", kZero},
+        {IN_SPACING, ERefuse::Above, 10000.0, "檩条间距太大了！"},
+        {IN_SPAN, ERefuse::AtMost, 0.0, "檩条跨度必须大于0！", kZero},
+        {IN_SPAN, ERefuse::Above, 10000.0, "檩条跨度太大了！"},
+        {IN_SAGRODS, ERefuse::Below, 0.0, "拉条根数必须大于0！"},
+        {IN_SAGRODS, ERefuse::Above, 10.0, "拉条根数太大了！"},
+    };
+    // A flat roof is a purlin of its own (its page asks for a slope).
+    if (roof) {
+        r.push_back({IN_SLOPE, ERefuse::AtLeast, 90.0, "屋面倾角不合理！"});
+        r.push_back({IN_SLOPE, ERefuse::Below, 0.0, "屋面倾角不合理！", kZero});
+    }
+    r.push_back({IN_NETFACTOR, ERefuse::AtMost, 0.0, "净截面折减系数必须在0和1之间！", kZero});
+    r.push_back({IN_NETFACTOR, ERefuse::Above, 1.0, "净截面折减系数必须在0和1之间！"});
+    // Every load "not below 0", then every load "not above 1000".
+    for (int32_t field : loads)
+        r.push_back({field, ERefuse::Below, 0.0, "荷载必须不小于0！"});
+    for (int32_t field : loads)
+        r.push_back({field, ERefuse::Above, 1000.0, "荷载值太大了！"});
+    if (!roof) {
+        r.push_back({IN_WALLECC, ERefuse::Below, -1000.0, "P1距墙架外边缘距离不合理！"});
+        r.push_back({IN_WALLECC, ERefuse::Above, 1000.0, "P1距墙架外边缘距离不合理！"});
+    }
+    const SInputRule wind[] = {
+        {IN_BETAZ, ERefuse::AtMost, 0.0, "风振系数必须大于0！"},
+        {IN_BETAZ, ERefuse::Above, 100.0, "风振系数太大了！"},
+        {IN_MUZ, ERefuse::AtMost, 0.0, "风压高度变化系数必须大于0！"},
+        {IN_MUZ, ERefuse::Above, 100.0, "风压高度变化系数太大了！"},
+        {IN_MUS, ERefuse::Below, -100.0, "风载体型系数不合理！"},
+        {IN_MUS, ERefuse::Above, 100.0, "风载体型系数不合理！"},
+        {IN_ADJUST, ERefuse::AtMost, 0.0, "风压综合调整系数必须大于0！"},
+        {IN_ADJUST, ERefuse::Above, 100.0, "风压综合调整系数太大了！"},
+        {IN_W0, ERefuse::Below, 0.0, "基本风压必须不小于0！"},
+        {IN_W0, ERefuse::Above, 1000.0, "基本风压太大了！"},
+        {IN_WK, ERefuse::Below, -1000.0, "风荷载太大了！"},
+        {IN_WK, ERefuse::Above, 1000.0, "风荷载太大了！"},
+    };
+    r.insert(r.end(), std::begin(wind), std::end(wind));
+    const std::vector<SInputRule> shared = SharedRows();
+    r.insert(r.end(), shared.begin(), shared.end());
+    return r;
+}
+
+bool CPurlineDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SPACING: value = m_Spacing.toD() / 1000.0; return true;
+    case IN_SPAN: value = m_Span.toD() / 1000.0; return true;
+    case IN_SAGRODS: value = m_nSagRods; return true;
+    case IN_NETFACTOR: value = m_NetFactor.toD(); return true;
+    case IN_SELFWEIGHT: value = m_SelfWeight.toD(); return true;
+    case IN_OTHERDEAD: value = m_OtherDead.toD() * 1000.0; return true;
+    case IN_LONGWIND: value = m_LongWindForce.toD() / 1000.0; return true;
+    case IN_BETAZ: value = m_BetaZ.toD(); return true;
+    case IN_MUZ: value = m_MuZ.toD(); return true;
+    case IN_MUS: value = m_MuS.toD(); return true;
+    case IN_ADJUST: value = m_WindAdjust.toD(); return true;
+    case IN_W0: value = m_W0.toD() * 1000.0; return true;
+    case IN_WK: value = m_Wk.toD() * 1000.0; return true;
+    case IN_ECC: value = m_LoadEcc.toD(); return true;
+    case IN_FASTENERS: value = m_nFastenersPerM; return true;
+    case IN_SHEETIEFF: value = m_SheetIeff.toD() * 1000.0; return true;
+    case IN_DEFLLIMIT: value = m_DeflLimit.toD(); return true;
+    // The number of spans counts only for a continuous purlin.
+    case IN_SPANS: value = m_nSpans; return !m_bSimple;
+    }
+    return false;
+}

@@ -36,6 +36,20 @@ public:
     bool operator==(const CPurlineDesign& other) const;
     bool operator!=(const CPurlineDesign& other) const { return !(*this == other); }
 
+    // The fields of the rule tables of both designs; their values are in
+    // the units the pages show (m, degrees, kN/m², kN/m, kN, mm, mm⁴/m).
+    enum EInput : int32_t {
+        IN_SPACING = 1, IN_SPAN, IN_SAGRODS, IN_SLOPE, IN_NETFACTOR,
+        IN_PANEL, IN_SELFWEIGHT, IN_OTHERDEAD, IN_WALLWEIGHT, IN_LIVE, IN_SNOW, IN_ASH, IN_CONSTRUCTION,
+        IN_LONGWIND, IN_WALLECC,
+        IN_BETAZ, IN_MUZ, IN_MUS, IN_ADJUST, IN_W0, IN_WK,
+        IN_ECC, IN_FASTENERS, IN_SHEETIEFF, IN_DEFLLIMIT, IN_SPANS,
+    };
+    // The rows both designs share: the wind-suction page's fields and the
+    // deflection limit (each design's table holds them too).
+    static const CRuleTable& SharedRules();
+    bool InputValue(int32_t field, double& value) const override;
+
     // C and Z sections are always designed to GB 50018; any other section
     // to GB 50018 when m_nCode is 0, else to GB 50017.
     bool IsUsingGB50018() const;
@@ -75,6 +89,10 @@ public:
     CCode* m_pCode;                      // owned; never copied, compared or stored
 
 protected:
+    // A design's table: the geometry rows (slope for the roof), the load
+    // rows of its loads, the wind rows, then the shared rows.
+    static std::vector<SInputRule> MakeRules(bool roof, std::initializer_list<int32_t> loads);
+
     // Parts of the book head both designs write: the codes, section, span,
     // spacing and sag rods of the purlin or girt (noun "檩条" or "墙架"); its
     // structural model and net factor; the section; the wind.

@@ -404,6 +404,10 @@ void CRPurlineDesign::CheckDeflection(const Forces& f)
 void CRPurlineDesign::Design()
 {
     m_results.RemoveAll();
+    if (RefuseInput()) {
+        EndRun();
+        return;
+    }
     if (!m_pSec) {
         EndRun();
         return;
@@ -469,4 +473,24 @@ void CRPurlineDesign::Design()
     CheckDeflection(f);
     CheckSlenderness(m_pSec, f.L, f.ly);
     EndRun();
+}
+
+const CRuleTable& CRPurlineDesign::Rules()
+{
+    static const CRuleTable table(MakeRules(
+        true, {IN_PANEL, IN_SELFWEIGHT, IN_OTHERDEAD, IN_LIVE, IN_SNOW, IN_ASH, IN_CONSTRUCTION, IN_LONGWIND}));
+    return table;
+}
+
+bool CRPurlineDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SLOPE: value = m_RoofSlope.toD() * kDeg; return true;
+    case IN_PANEL: value = KNm2(m_PanelWeight).toD(); return true;
+    case IN_LIVE: value = KNm2(m_RoofLive).toD(); return true;
+    case IN_SNOW: value = KNm2(m_SnowLoad).toD(); return true;
+    case IN_ASH: value = KNm2(m_AshLoad).toD(); return true;
+    case IN_CONSTRUCTION: value = KN(m_ConstructionLoad).toD(); return true;
+    }
+    return CPurlineDesign::InputValue(field, value);
 }

@@ -114,6 +114,10 @@ CReal CWPurlineDesign::CheckShearStrength(const CReal& Vx, const CReal& Vy)
 void CWPurlineDesign::Design()
 {
     m_results.RemoveAll();
+    if (RefuseInput()) {
+        EndRun();
+        return;
+    }
     if (!m_pSec) {
         EndRun();
         return;
@@ -279,4 +283,19 @@ void CWPurlineDesign::Design()
 
     CheckSlenderness(m_pSec, L, ly);
     EndRun();
+}
+
+const CRuleTable& CWPurlineDesign::Rules()
+{
+    static const CRuleTable table(MakeRules(false, {IN_OTHERDEAD, IN_WALLWEIGHT, IN_SELFWEIGHT}));
+    return table;
+}
+
+bool CWPurlineDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_WALLWEIGHT: value = m_WallWeight.toD() * 1000.0; return true;
+    case IN_WALLECC: value = m_WallLoadEcc.toD(); return true;
+    }
+    return CPurlineDesign::InputValue(field, value);
 }

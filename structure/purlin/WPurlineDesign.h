@@ -20,6 +20,10 @@ public:
     // writer at its end.
     void Design() override;
     void OutputHead() override;
+    // The purlin's rule table (the girt's: no slope, its own loads).
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 

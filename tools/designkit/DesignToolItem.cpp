@@ -1,6 +1,7 @@
 #include "DesignToolItem.h"
 
 #include "FTrussDesign.h"
+#include "MessageSink.h"
 #include "PTrussDesign.h"
 #include "SecBase.h"
 #include "Widgets.h"
@@ -39,6 +40,11 @@ void CDesignItemBase::CreateUI(CWnd* parent)
     if (m_Flags.renames)
         SetDesc(GetDefaultDesc());
     ResizeUI(parent);
+    // A design stored with values its rules refuse (a damaged or older
+    // file) opens with them kept, and says why it will not run.
+    const CString why = m_pSheet->Design().InputRefusal();
+    if (!why.IsEmpty())
+        QdMessageBox(why, MB_OK | MB_ICONWARNING);
 }
 
 void CDesignItemBase::ResizeUI(CWnd* parent)

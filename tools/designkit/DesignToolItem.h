@@ -43,7 +43,9 @@ public:
     int32_t GetType() const override { return m_nType; }
     // Makes a new sheet in the parent with the item's design. A sheet made
     // earlier gives its pages to the item first, so that a tool view closed
-    // and opened again shows the edits made since the last save.
+    // and opened again shows the edits made since the last save. A design
+    // whose inputs break its rules opens as it is and says why it will not
+    // run (its InputRefusal, through the message sink).
     void CreateUI(CWnd* parent) override;
     void ResizeUI(CWnd* parent) override;
     void ShowUI() override;

@@ -30,7 +30,7 @@ std::vector<SInputRule> ResultRules(const CPgMemberResult::SStyle& s)
 {
     if (!s.limitItems)
         return {};
-    return {{IDC_LIMIT, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"}};
+    return CPurlineDesign::SharedRules().ForFields({{CPurlineDesign::IN_DEFLLIMIT, IDC_LIMIT}});
 }
 
 } // namespace

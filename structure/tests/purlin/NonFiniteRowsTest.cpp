@@ -34,9 +34,12 @@ void ExpectNoNonFinitePass(CMemDesign& d, const std::string& book)
         EXPECT_FALSE(passes && (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos))
             << line;
     }
-    // A design that refuses its inputs has no rows; one that runs on them
+    // A design that refuses its inputs passes no row; one that runs on them
     // shows the impossible numbers it got.
-    EXPECT_TRUE(nonFinite || d.m_results.GetSize() == 0) << book;
+    bool passes = false;
+    for (const CResultInfo& r : d.m_results)
+        passes = passes || r.m_bPassed;
+    EXPECT_TRUE(nonFinite || !passes) << book;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
 #include "SecI.h"
+#include "codes/RefusalSupport.h"
 
 using namespace purlintest;
 
@@ -201,14 +202,12 @@ TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
         EXPECT_NEAR(OneRow(d, "挠度").m_dValue, c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9) << c.spans;
         EXPECT_TRUE(Has(book, c.text)) << c.spans;
     }
-    // No span: no deflection, which passes, and no formula.
+    // A continuous purlin of no span is refused: a deflection of 0 would
+    // pass.
     CRPurlineDesign d = HandPurlin("C200x70x20x3");
     d.m_bSimple = false;
     d.m_nSpans = 0;
-    const std::string book = RunBook(d);
-    EXPECT_EQ(OneRow(d, "挠度").m_dValue, 0.0);
-    EXPECT_TRUE(OneRow(d, "挠度").m_bPassed);
-    EXPECT_FALSE(Has(book, "v=(")) << book;
+    codetest::ExpectRefused(d, "连续檩条的跨数必须不小于2！");
 }
 
 // A channel hands the code its weak-axis moment with the other sign; the

@@ -7,6 +7,7 @@
 #include "PurlinTestSupport.h"
 #include "SecI.h"
 #include "WPurlineDesign.h"
+#include "codes/RefusalSupport.h"
 
 using namespace purlintest;
 
@@ -140,9 +141,7 @@ TEST(WallGirt, ContinuousWithoutSpans)
     CWPurlineDesign d = TableGirt();
     d.m_bSimple = false;
     d.m_nSpans = 0;
-    const std::string book = RunBook(d);
-    EXPECT_EQ(OneRow(d, "挠度x").m_dValue, 0.0);
-    EXPECT_FALSE(Has(book, "vx=(")) << book;
-    EXPECT_EQ(OneRow(d, "剪应力τ").m_dValue, 0.0);
-    EXPECT_TRUE(Has(book, "vy=(1/185)×")) << book;
+    // No continuous girt has fewer than two spans: nothing is checked (a
+    // deflection of 0 would pass).
+    codetest::ExpectRefused(d, "连续檩条的跨数必须不小于2！");
 }

@@ -37,8 +37,6 @@ enum : int32_t {
     IDC_SINGLESPAN = 21004, IDC_MULTISPAN = 21005, IDC_SHEETIEFF = 21013,
 };
 
-constexpr double kZero = 0.001; // what counts as zero on the pages
-
 const char* const kSheetingText[] = {
     "双侧挂压型钢板，且可靠连接，不必验算整体稳定！",
     "单侧挂压型钢板，按CECS102：2002中6.3.7第3条验算整体稳定！",
@@ -55,15 +53,12 @@ SCtrlDef Check(int32_t id, const char* caption, int32_t row, int32_t col = 0, in
     return CtrlAt(id, ECtrl::Check, caption, row, col, span);
 }
 
-// Load rules: every value "not below 0", then every value "not above 1000".
-std::vector<SInputRule> LoadRules(std::initializer_list<int32_t> ids)
+using D = CPurlineDesign;
+
+// The rules of the roof purlin's or the wall girt's fields on a page.
+std::vector<SInputRule> DesignRules(bool roof, std::initializer_list<SRuleField> fields)
 {
-    std::vector<SInputRule> rules;
-    for (int32_t id : ids)
-        rules.push_back({id, ERefuse::Below, 0.0, "荷载必须不小于0！"});
-    for (int32_t id : ids)
-        rules.push_back({id, ERefuse::Above, 1000.0, "荷载值太大了！"});
-    return rules;
+    return (roof ? CRPurlineDesign::Rules() : CWPurlineDesign::Rules()).ForFields(fields);
 }
 
 // The section types of the type list, by type key.
@@ -107,20 +102,13 @@ std::vector<SPageField> FigureFields(CPgPurlinFigure* p, bool roof)
 
 std::vector<SInputRule> FigureRules(bool roof)
 {
-    std::vector<SInputRule> r{
-        {IDC_SPACING, ERefuse::AtMost, 0.0, "檩条间距必须大于0！", kZero},
-        {IDC_SPACING, ERefuse::Above, 10000.0, "檩条间距太大了！"},
-        {IDC_SPAN, ERefuse::AtMost, 0.0, "檩条跨度必须大于0！", kZero},
-        {IDC_SPAN, ERefuse::Above, 10000.0, "檩条跨度太大了！"},
-        {IDC_SAGRODS, ERefuse::Below, 0.0, "拉条根数必须大于0！"},
-        {IDC_SAGRODS, ERefuse::Above, 10.0, "拉条根数太大了！"},
-    };
-    if (roof) {
-        r.push_back({IDC_SLOPE, ERefuse::AtLeast, 90.0, "屋面倾角不合理！"});
-        r.push_back({IDC_SLOPE, ERefuse::AtMost, 0.0, "屋面倾角不合理！", kZero});
-    }
-    r.push_back({IDC_NETFACTOR, ERefuse::AtMost, 0.0, "净截面折减系数必须在0和1之间！", kZero});
-    r.push_back({IDC_NETFACTOR, ERefuse::Above, 1.0, "净截面折减系数必须在0和1之间！"});
+    std::vector<SInputRule> r = DesignRules(
+        roof, {{D::IN_SPACING, IDC_SPACING}, {D::IN_SPAN, IDC_SPAN}, {D::IN_SAGRODS, IDC_SAGRODS}, {D::IN_SLOPE, IDC_SLOPE}});
+    // The design takes a flat roof; the page asks for a slope.
+    if (roof)
+        r.push_back({IDC_SLOPE, ERefuse::AtMost, 0.0, "屋面倾角不合理！", 0.001});
+    const std::vector<SInputRule> net = DesignRules(roof, {{D::IN_NETFACTOR, IDC_NETFACTOR}});
+    r.insert(r.end(), net.begin(), net.end());
     return r;
 }
 
@@ -340,8 +328,12 @@ CPgPurlinLoad::CPgPurlinLoad()
               RealField(&m_fLongWind, EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
                         Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
           },
-          LoadRules({IDC_PANEL, IDC_SELFWEIGHT, IDC_OTHERDEAD, IDC_LIVE, IDC_SNOW, IDC_ASH, IDC_CONSTRUCTION,
-                     IDC_LONGWIND}),
+          DesignRules(true, {{D::IN_PANEL, IDC_PANEL}, {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                             {D::IN_OTHERDEAD, IDC_OTHERDEAD}, {D::IN_LIVE, IDC_LIVE}, {D::IN_SNOW, IDC_SNOW},
+                             {D::IN_ASH, IDC_ASH}, {D::IN_CONSTRUCTION, IDC_CONSTRUCTION},
+                             {D::IN_LONGWIND, IDC_LONGWIND}, {D::IN_BETAZ, IDC_BETAZ}, {D::IN_MUZ, IDC_MUZ},
+                             {D::IN_MUS, IDC_MUS}, {D::IN_ADJUST, IDC_ADJUST}, {D::IN_W0, IDC_W0},
+                             {D::IN_WK, IDC_WK}}),
           12, IDC_CALC, IDC_WK, "风载体型系数", 0)
 {
 }
@@ -367,7 +359,11 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
               Ctrl(CtrlAt(IDC_NOSHEETING, ECtrl::Radio, "无压型钢板", 6, 3)),
               Ctrl(CtrlAt(IDC_SHEETTEXT, ECtrl::Label, kSheetingText[0], 7, 0, 4, true)),
           },
-          LoadRules({IDC_OTHERDEAD, IDC_WALLWEIGHT, IDC_SELFWEIGHT}), 8, IDC_WALLCALC, IDC_WALLWK, "风载体形系数", 1)
+          DesignRules(false, {{D::IN_OTHERDEAD, IDC_OTHERDEAD}, {D::IN_WALLWEIGHT, IDC_WALLWEIGHT},
+                              {D::IN_SELFWEIGHT, IDC_SELFWEIGHT}, {D::IN_WALLECC, IDC_WALLECC},
+                              {D::IN_BETAZ, IDC_BETAZ}, {D::IN_MUZ, IDC_MUZ}, {D::IN_MUS, IDC_MUS},
+                              {D::IN_ADJUST, IDC_ADJUST}, {D::IN_W0, IDC_W0}, {D::IN_WK, IDC_WALLWK}}),
+          8, IDC_WALLCALC, IDC_WALLWK, "风载体形系数", 1)
 {
 }
 
@@ -430,14 +426,8 @@ CPgPurlinWind::CPgPurlinWind()
               RealField(&m_fSheetIeff, EditCtrl(IDC_SHEETIEFF, "每米宽度面板的有效面惯性矩(mm4/m)", 11, 0),
                         Member(&CPurlineDesign::m_SheetIeff, unit::PerMetreWidth)),
           },
-          {
-              {IDC_ECC, ERefuse::Below, 0.0, "荷载偏心距必须大于等于0！", kZero},
-              {IDC_ECC, ERefuse::Above, 1000.0, "荷载偏心距太大了！"},
-              {IDC_FASTENERS, ERefuse::Below, 0.0, "每米长度上檩条与面板连接的紧固件数目必须大于等于0！"},
-              {IDC_FASTENERS, ERefuse::Above, 200.0, "每米长度上檩条与面板连接的紧固件数目太大了！"},
-              {IDC_SHEETIEFF, ERefuse::AtMost, 0.0, "每米宽度面板的有效面惯性矩必须大于0！"},
-              {IDC_SHEETIEFF, ERefuse::Above, 1e8, "每米宽度面板的有效面惯性矩太大了！"},
-          },
+          D::SharedRules().ForFields(
+              {{D::IN_ECC, IDC_ECC}, {D::IN_FASTENERS, IDC_FASTENERS}, {D::IN_SHEETIEFF, IDC_SHEETIEFF}}),
           22066, 22065)
 {
 }

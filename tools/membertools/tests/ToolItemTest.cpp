@@ -18,7 +18,9 @@ using namespace mttest;
 
 namespace {
 
-enum : int32_t { SPACING = 21075, SPAN = 21037, SLOPE = 21083, ANGLE = 23050, EFFLENGTH = 29040, FORM = 23045 };
+enum : int32_t {
+    SPACING = 21075, SPAN = 21037, SLOPE = 21083, NETFACTOR = 23151, ANGLE = 23050, EFFLENGTH = 29040, FORM = 23045
+};
 
 // The key and version the tool list writes before an item's record, in hex.
 std::string KeyAndVersion(const char* key)
@@ -171,6 +173,55 @@ TEST_F(ToolItems, EditsSurviveSavingAndReopeningAndSaveAgainUnchanged)
     EXPECT_FALSE(firstRoof.empty());
     roof.Release();
     knee.Release();
+}
+
+TEST_F(ToolItems, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
+{
+    const std::string file = m_Dir + "/damaged.qvt", again = m_Dir + "/again.qvt";
+    std::string stream, damaged;
+    {
+        CTool roof;
+        ASSERT_TRUE(roof.Create(206));
+        m_Tools.AddTool(roof);
+        stream = "Tools/Tools.Full/" + roof.GetUniqueString().str();
+        const std::string good = SaveWith(roof, file);
+        // The file is damaged where the design's record holds its net
+        // factor: 0, a value its page never lets through.
+        auto& design = *static_cast<CRPurlineDesign*>(roof.GetData());
+        const std::string record = purlintest::Hex(purlintest::SaveBytes(design));
+        design.m_NetFactor = 0.0;
+        const std::string spoilt = purlintest::Hex(purlintest::SaveBytes(design));
+        const size_t at = good.rfind(record);
+        ASSERT_NE(at, std::string::npos);
+        damaged = good.substr(0, at) + spoilt + good.substr(at + record.size());
+        structtest::PythonOutput("import olefile,sys; o=olefile.OleFileIO(sys.argv[1], write_mode=True); "
+                                 "o.write_stream('" + stream + "', bytes.fromhex('" + damaged + "')); o.close()",
+                                 file);
+        ASSERT_EQ(OleStreamHex(file, stream), damaged);
+        roof.Release();
+        m_Tools.UnInitial();
+    }
+    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
+    CTool roof;
+    for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+        if (m_Tools.Get(i).GetType() == 206)
+            roof = m_Tools.Get(i);
+    ASSERT_TRUE(roof.IsValid());
+    m_Said.Clear();
+    CHostView view;
+    roof.SetParam(0, &view, nullptr);
+    roof.ShowTool(&view);
+    EXPECT_EQ(m_Said.Joined(), CString("净截面折减系数必须在0和1之间！"));
+    EXPECT_EQ(Text(ShownPage(&view, 0), NETFACTOR), "0");
+    // Saved again through the pages, the value stays the one it was opened
+    // with (the pages keep a refused value out of the design).
+    m_Tools.SetFileName(again.c_str());
+    ASSERT_TRUE(m_Tools.Save());
+    const auto* saved = static_cast<CRPurlineDesign*>(roof.GetData());
+    EXPECT_EQ(saved->m_NetFactor.toD(), 0.0);
+    EXPECT_DOUBLE_EQ(saved->m_Span.toD(), 6000.0);
+    EXPECT_EQ(saved->InputRefusal(), CString("净截面折减系数必须在0和1之间！"));
+    roof.Release();
 }
 
 TEST_F(ToolItems, ReopenedToolViewKeepsTheEditsSinceTheLastSave)

@@ -4,6 +4,8 @@
 // section's type and tool, the self weight, the wind and the limit list.
 #include <QTabBar>
 
+#include <functional>
+
 #include "MemberToolsTestSupport.h"
 #include "PurlinSheets.h"
 #include "ResultGrid.h"
@@ -16,7 +18,8 @@ namespace {
 enum : int32_t {
     SECDESC = 21067, SECTYPE = 21074, SECBUTTON = 21069, CODE = 21076, SPACING = 21075, SLOPE = 21083, SPAN = 21037,
     SAGRODS = 21080, NETFACTOR = 23151, PANEL = 21038, SELFWEIGHT = 21039, AUTOWEIGHT = 23119, LIVE = 21041,
-    CALC = 21047, WK = 29113, BOLTHALF = 21003, ECC = 21008, LIMITKIND = 21014, LIMIT = 21016,
+    CALC = 21047, WK = 29113, BOLTHALF = 21003, ECC = 21008, LIMITKIND = 21014, LIMIT = 21016, BETAZ = 21042,
+    SHEETIEFF = 21013,
 };
 
 class RoofPurlinPages : public SheetTest<CSH_Purlin> {
@@ -209,4 +212,39 @@ TEST_F(RoofPurlinPages, LimitListAndTypedLimitRecalculate)
     EXPECT_EQ(m_Said.Joined(), CString("挠度限值不得小于或者等于0！"));
     Type(result, LIMIT, "200");
     EXPECT_DOUBLE_EQ(purlintest::OneRow(Design(), "挠度", "D+L").m_dLimit, 30.0);
+}
+
+TEST_F(RoofPurlinPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
+{
+    // Each value typed on its page keeps the page with the page's message;
+    // the design given the same value (in its own units) refuses it with
+    // the same words.
+    struct SCase {
+        int32_t page, id;
+        const char* text;
+        std::function<void(CRPurlineDesign&)> set;
+        const char* said;
+    } cases[] = {
+        {0, SPAN, "0", [](CRPurlineDesign& d) { d.m_Span = 0.0; }, "檩条跨度必须大于0！"},
+        {0, NETFACTOR, "0", [](CRPurlineDesign& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
+        {1, LIVE, "-1", [](CRPurlineDesign& d) { d.m_RoofLive = -0.001; }, "荷载必须不小于0！"},
+        {1, BETAZ, "0", [](CRPurlineDesign& d) { d.m_BetaZ = 0.0; }, "风振系数必须大于0！"},
+        {1, WK, "1e30", [](CRPurlineDesign& d) { d.m_Wk = 1e27; }, "风荷载太大了！"},
+        {2, SHEETIEFF, "200000000.5", [](CRPurlineDesign& d) { d.m_SheetIeff = 200000.0005; },
+         "每米宽度面板的有效面惯性矩太大了！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.said);
+        ASSERT_EQ(ShowTab(m_Sheet, c.page), c.page);
+        m_Said.Clear();
+        QWidget* page = m_Sheet->GetPage(c.page);
+        const std::string before = Text(page, c.id);
+        Type(page, c.id, c.text);
+        EXPECT_EQ(ShowTab(m_Sheet, c.page == 0 ? 1 : 0), c.page);
+        EXPECT_EQ(m_Said.Joined(), CString(c.said));
+        EXPECT_EQ(Text(page, c.id), before);
+        CRPurlineDesign d;
+        c.set(d);
+        EXPECT_EQ(d.InputRefusal(), CString(c.said));
+    }
 }
