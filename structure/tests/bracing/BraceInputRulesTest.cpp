@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CBraceDesign.h"
+#include "ImpossibleInputs.h"
 #include "MessageSink.h"
 #include "RBraceDesign.h"
 #include "Structure.h"
@@ -21,12 +22,9 @@ protected:
     void SetUp() override { RegisterStructureTypes(); }
 };
 
-struct SCase {
-    const char* field;
-    std::function<void(CBraceDesign&, double)> set;
-    std::vector<double> values;
-    const char* said;
-};
+using SCase = structtest::SImpossible<CBraceDesign>;
+using structtest::kInf;
+using structtest::kNaN;
 
 void ExpectRefused(CBraceDesign& d, const char* said)
 {
@@ -49,13 +47,12 @@ void ExpectRefused(CBraceDesign& d, const char* said)
 
 TEST_F(BraceInputRules, ImpossibleColumnBracingIsRefusedByItsRule)
 {
-    const double nan = std::nan(""), inf = HUGE_VAL;
     auto column = [](CBraceDesign& d) -> CCBraceDesign& { return static_cast<CCBraceDesign&>(d); };
-    const SCase cases[] = {
-        {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, nan, inf}, "柱距必须大于1！"},
+    const std::vector<SCase> cases = {
+        {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, kNaN, kInf}, "柱距必须大于1！"},
         {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {1e300}, "柱距必须小于50米！"},
         {"base", [](CBraceDesign& d, double v) { d.m_Height = v; }, {1e300, -1e6}, "柱底标高"},
-        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -2.0, nan},
+        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -2.0, kNaN},
          "同一柱列纵向支撑个数必须大于0！"},
         {"intensity",
          [](CBraceDesign& d, double v) {
@@ -68,7 +65,7 @@ TEST_F(BraceInputRules, ImpossibleColumnBracingIsRefusedByItsRule)
              d.m_bSeism = 1;
              d.m_fDamp = static_cast<float>(v);
          },
-         {0.0, nan, inf}, "结构阻尼必须在0.01到0.1之间！"},
+         {0.0, kNaN, kInf}, "结构阻尼必须在0.01到0.1之间！"},
         {"period factor",
          [](CBraceDesign& d, double v) {
              d.m_bSeism = 1;
@@ -77,15 +74,13 @@ TEST_F(BraceInputRules, ImpossibleColumnBracingIsRefusedByItsRule)
          {0.0, -1.0}, "周期折减系数必须在0.5到1之间！"},
         {"panel height",
          [&column](CBraceDesign& d, double v) { column(d).m_Segments[0].m_SegHeight = v; },
-         {0.0, -9000.0, nan}, "第1节段：节段高度必须大于0！"},
+         {0.0, -9000.0, kNaN}, "第1节段：节段高度必须大于0！"},
     };
-    for (const SCase& c : cases)
-        for (double v : c.values) {
-            SCOPED_TRACE(std::string(c.field) + " " + std::to_string(v));
-            CCBraceDesign d;
-            c.set(d, v);
-            ExpectRefused(d, c.said);
-        }
+    structtest::ForEachImpossible<CBraceDesign>(cases, [](const SCase& c, double v) {
+        CCBraceDesign d;
+        c.set(d, v);
+        ExpectRefused(d, c.said);
+    });
     // The same parameters without seismic design take no part.
     CCBraceDesign d;
     d.m_nIntensity = 10;
@@ -94,28 +89,25 @@ TEST_F(BraceInputRules, ImpossibleColumnBracingIsRefusedByItsRule)
 
 TEST_F(BraceInputRules, ImpossibleRoofBracingIsRefusedByItsRule)
 {
-    const double nan = std::nan(""), inf = HUGE_VAL;
     auto roof = [](CBraceDesign& d) -> CRBraceDesign& { return static_cast<CRBraceDesign&>(d); };
-    const SCase cases[] = {
-        {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, nan, inf},
+    const std::vector<SCase> cases = {
+        {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, kNaN, kInf},
          "屋面支撑的间距必须大于0！"},
         {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {1e300}, "屋面支撑的间距必须小于50000！"},
-        {"wind height", [&roof](CBraceDesign& d, double v) { roof(d).m_ShareHeight = v; }, {0.0, nan, 1e300},
+        {"wind height", [&roof](CBraceDesign& d, double v) { roof(d).m_ShareHeight = v; }, {0.0, kNaN, 1e300},
          "分担风荷载宽度"},
-        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -1.0, inf},
+        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -1.0, kInf},
          "共同作用的支撑数必须大于0！"},
-        {"span", [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; }, {0.0, -6000.0, nan}, "第1组跨度：间距必须大于0！"},
+        {"span", [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; }, {0.0, -6000.0, kNaN}, "第1组跨度：间距必须大于0！"},
         {"span", [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; }, {1e300}, "第1组跨度：间距必须小于50000！"},
         {"count", [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); }, {0.0, -4.0},
          "第1组跨度：个数必须大于0！"},
         {"count", [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); }, {1000.0},
          "第1组跨度：个数必须小于100！"},
     };
-    for (const SCase& c : cases)
-        for (double v : c.values) {
-            SCOPED_TRACE(std::string(c.field) + " " + std::to_string(v));
-            CRBraceDesign d;
-            c.set(d, v);
-            ExpectRefused(d, c.said);
-        }
+    structtest::ForEachImpossible<CBraceDesign>(cases, [](const SCase& c, double v) {
+        CRBraceDesign d;
+        c.set(d, v);
+        ExpectRefused(d, c.said);
+    });
 }

@@ -9,6 +9,7 @@
 
 #include "AppPath.h"
 #include "ComBeamTestSupport.h"
+#include "ImpossibleInputs.h"
 #include "MessageSink.h"
 #include "Mat.h"
 #include "Mats.h"
@@ -438,66 +439,59 @@ TEST_F(ComBeamTest, BeamWithoutConcreteOrWithNegativeLoadsIsRefused)
 // failing row that names the field's rule, said and written in the book.
 TEST_F(ComBeamTest, ImpossibleInputsAreRefusedByTheirRule)
 {
-    using Set = void (*)(CComBeamDesign&, double);
-    const double nan = std::nan(""), inf = HUGE_VAL;
-    const struct {
-        const char* field;
-        Set set;
-        std::vector<double> values;
-        const char* said;
-    } cases[] = {
-        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {0.0, -6000.0, nan}, "梁的计算跨度必须大于零！"},
-        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {1e300, inf}, "梁的计算跨度"},
-        {"net factor", [](CComBeamDesign& d, double v) { d.NetFactor = v; }, {0.0, -0.9, 1.5, nan},
+    using structtest::kInf;
+    using structtest::kNaN;
+    const std::vector<structtest::SImpossible<CComBeamDesign>> cases = {
+        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {0.0, -6000.0, kNaN}, "梁的计算跨度必须大于零！"},
+        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {1e300, kInf}, "梁的计算跨度"},
+        {"net factor", [](CComBeamDesign& d, double v) { d.NetFactor = v; }, {0.0, -0.9, 1.5, kNaN},
          "梁截面净截面系数必须介于0~1之间！"},
-        {"slab", [](CComBeamDesign& d, double v) { d.SlabThick = v; }, {0.0, 60.0, 1e300, nan}, "楼板现浇混凝土厚度"},
-        {"right overhang", [](CComBeamDesign& d, double v) { d.S0 = v; }, {0.0, -3000.0, nan, 1e300},
+        {"slab", [](CComBeamDesign& d, double v) { d.SlabThick = v; }, {0.0, 60.0, 1e300, kNaN}, "楼板现浇混凝土厚度"},
+        {"right overhang", [](CComBeamDesign& d, double v) { d.S0 = v; }, {0.0, -3000.0, kNaN, 1e300},
          "梁右侧翼板中心距"},
         {"edge overhang",
          [](CComBeamDesign& d, double v) {
              d.IsMidBeam = 0;
              d.S1 = v;
          },
-         {0.0, 149.0, nan}, "梁外侧翼板伸出梁中心宽度不能小于150mm！"},
+         {0.0, 149.0, kNaN}, "梁外侧翼板伸出梁中心宽度不能小于150mm！"},
         {"haunch",
          [](CComBeamDesign& d, double v) {
              d.HasHaunch = 1;
              d.HaunchHeight = v;
          },
-         {0.0, -60.0, nan, 1e300}, "板托高度"},
+         {0.0, -60.0, kNaN, 1e300}, "板托高度"},
         {"use limit", [](CComBeamDesign& d, double v) { d.UseDefLimit = static_cast<int32_t>(v); }, {0.0, -400.0},
          "使用阶段变形限值参数必须大于零！"},
         {"total limit", [](CComBeamDesign& d, double v) { d.TotalDefLimit = static_cast<int32_t>(v); }, {0.0},
          "总变形限值参数必须大于零！"},
         {"stud rows", [](CComBeamDesign& d, double v) { d.PinGroup.SetColNum(static_cast<int>(v), 0); },
          {0.0, -2.0, 11.0}, "垂直梁轴线方向栓钉行数"},
-        {"stud spacing", [](CComBeamDesign& d, double v) { d.PinGroup.SetColDist(v, 0); }, {0.0, nan, 1e300},
+        {"stud spacing", [](CComBeamDesign& d, double v) { d.PinGroup.SetColDist(v, 0); }, {0.0, kNaN, 1e300},
          "垂直梁轴线方向栓钉间距"},
         {"stud capacity",
          [](CComBeamDesign& d, double v) {
              d.UserNv = 1;
              d.Nv = v;
          },
-         {0.0, -5e4, nan, 1e300}, "用户自定义栓钉抗剪承载力设计值"},
-        {"dead load", [](CComBeamDesign& d, double v) { d.DeadLoad = v; }, {1e300, inf}, "均布恒载标准值gk="},
-        {"quasi-permanent factor", [](CComBeamDesign& d, double v) { d.LiveQuasiFactor = v; }, {-0.5, nan},
+         {0.0, -5e4, kNaN, 1e300}, "用户自定义栓钉抗剪承载力设计值"},
+        {"dead load", [](CComBeamDesign& d, double v) { d.DeadLoad = v; }, {1e300, kInf}, "均布恒载标准值gk="},
+        {"quasi-permanent factor", [](CComBeamDesign& d, double v) { d.LiveQuasiFactor = v; }, {-0.5, kNaN},
          "活载准永久系数ψq="},
     };
-    for (const auto& c : cases)
-        for (double v : c.values) {
-            SCOPED_TRACE(std::string(c.field) + " " + std::to_string(v));
-            Probe d;
-            SetExample(d);
-            c.set(d, v);
-            CMessageCollector said;
-            d.Design();
-            EXPECT_TRUE(said.Said(c.said)) << said.Joined().str();
-            d.Check();
-            ASSERT_EQ(d.Results.size(), 1u);
-            EXPECT_FALSE(d.Results[0].m_bPassed);
-            EXPECT_NE(d.Results[0].m_strValue.str().find(c.said), std::string::npos) << d.Results[0].m_strValue.str();
-            const std::string book = BookText([&](COutput* out) { d.Output(out); });
-            EXPECT_NE(book.find(c.said), std::string::npos);
-            EXPECT_EQ(book.find("满足"), std::string::npos);
-        }
+    structtest::ForEachImpossible<CComBeamDesign>(cases, [](const auto& c, double v) {
+        Probe d;
+        SetExample(d);
+        c.set(d, v);
+        CMessageCollector said;
+        d.Design();
+        EXPECT_TRUE(said.Said(c.said)) << said.Joined().str();
+        d.Check();
+        ASSERT_EQ(d.Results.size(), 1u);
+        EXPECT_FALSE(d.Results[0].m_bPassed);
+        EXPECT_NE(d.Results[0].m_strValue.str().find(c.said), std::string::npos) << d.Results[0].m_strValue.str();
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find(c.said), std::string::npos);
+        EXPECT_EQ(book.find("满足"), std::string::npos);
+    });
 }
