@@ -173,7 +173,7 @@ void CWindColDesign::OutputHead()
 void CWindColDesign::Design()
 {
     m_results.RemoveAll();
-    if (!m_pSec) {
+    if (RefuseInput() || !m_pSec) {
         m_pOutput = nullptr;
         m_pCode->SetOutput(nullptr);
         return;
@@ -277,4 +277,70 @@ void CWindColDesign::Design()
     CheckSlenderness(m_pSec, m_L0x, m_L0y);
     m_pOutput = nullptr;
     m_pCode->SetOutput(nullptr);
+}
+
+namespace {
+
+constexpr double kZero = 0.001; // what counts as zero on the page
+
+// "必须大于0" and "太大了" of one value.
+void Positive(std::vector<SInputRule>& r, int32_t field, double max, const char* low, const char* high)
+{
+    r.push_back({field, ERefuse::AtMost, 0.0, low, kZero});
+    r.push_back({field, ERefuse::Above, max, high});
+}
+
+void NotNegative(std::vector<SInputRule>& r, int32_t field, double max, const char* low, const char* high)
+{
+    r.push_back({field, ERefuse::Below, 0.0, low});
+    r.push_back({field, ERefuse::Above, max, high});
+}
+
+std::vector<SInputRule> WindColRows()
+{
+    using D = CWindColDesign;
+    std::vector<SInputRule> r;
+    Positive(r, D::IN_SPACING, 100, "抗风柱的间距必须大于0！", "抗风柱的间距太大了！");
+    Positive(r, D::IN_HEIGHT, 100, "抗风柱的高度必须大于0！", "抗风柱的高度太大了！");
+    Positive(r, D::IN_L0X, 100, "抗风柱的平面内的计算长度必须大于0！", "抗风柱的平面内的计算长度太大了！");
+    Positive(r, D::IN_L0Y, 200, "抗风柱的平面外的计算长度必须大于0！", "抗风柱的平面外的计算长度太大了！");
+    NotNegative(r, D::IN_WALLLOAD, 1000, "墙载标准值必须大于或等于0！", "墙载标准值太大了！");
+    NotNegative(r, D::IN_SELFWEIGHT, 1000, "自重标准值必须大于或等于0！", "自重标准值太大了！");
+    Positive(r, D::IN_DEFLLIMIT, 10000, "抗风柱的挠度限值必须大于0！", "抗风柱的挠度限值太大了！");
+    NotNegative(r, D::IN_SUPPORTS, 100, "弱轴侧向支承个数不得小于0！", "弱轴侧向支承个数太大了！");
+    NotNegative(r, D::IN_NETFACTOR, 1, "净截面折减系数必须在0和1之间！", "净截面折减系数必须在0和1之间！");
+    NotNegative(r, D::IN_TOPDEAD, 1000, "柱顶恒载不能小于0！", "柱顶恒载过大了！");
+    NotNegative(r, D::IN_TOPLIVE, 1000, "柱顶活载不能小于0！", "柱顶活载过大了！");
+    r.push_back({D::IN_NETFACTOR, ERefuse::Equal, 0.0, "净截面折减系数必须在0和1之间！"});
+    r.push_back({D::IN_WK, ERefuse::Below, -1000.0, "风载标准值太大了！"});
+    r.push_back({D::IN_WK, ERefuse::Above, 1000.0, "风载标准值太大了！"});
+    return r;
+}
+
+} // namespace
+
+const CRuleTable& CWindColDesign::Rules()
+{
+    static const CRuleTable table(WindColRows());
+    return table;
+}
+
+bool CWindColDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SPACING: value = m_Spacing.toD() / 1000.0; return true;
+    case IN_HEIGHT: value = m_Height.toD() / 1000.0; return true;
+    case IN_L0X: value = m_L0x.toD() / 1000.0; return true;
+    case IN_L0Y: value = m_L0y.toD() / 1000.0; return true;
+    case IN_WALLLOAD: value = m_WallLoad.toD() * 1000.0; return true;
+    case IN_SELFWEIGHT: value = m_SelfWeight.toD(); return true;
+    case IN_DEFLLIMIT: value = m_DeflLimit.toD(); return true;
+    // The lateral supports count only with the wind along the weak axis.
+    case IN_SUPPORTS: value = m_nSupportNum; return m_bWindStrongAxis == 0;
+    case IN_NETFACTOR: value = m_NetFactor.toD(); return true;
+    case IN_TOPDEAD: value = m_TopDead.toD() / 1000.0; return true;
+    case IN_TOPLIVE: value = m_TopLive.toD() / 1000.0; return true;
+    case IN_WK: value = m_Wk.toD() * 1000.0; return true;
+    }
+    return false;
 }

@@ -46,6 +46,16 @@ public:
     bool operator==(const CWindColDesign& other) const;
     bool operator!=(const CWindColDesign& other) const { return !(*this == other); }
 
+    // The fields of the rule table; their values are in the units the page
+    // shows (m, kN/m², kN/m, kN).
+    enum EInput : int32_t {
+        IN_SPACING = 1, IN_HEIGHT, IN_L0X, IN_L0Y, IN_WALLLOAD, IN_SELFWEIGHT, IN_DEFLLIMIT, IN_SUPPORTS,
+        IN_NETFACTOR, IN_TOPDEAD, IN_TOPLIVE, IN_WK,
+    };
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // GB 50017, the section and lengths, the supports, the load type, the
     // net factor and the writer.
     void SetCode();

@@ -261,3 +261,44 @@ void CFTrussDesign::OutputSec()
                        {{TRUSS_BAR_BOTTOM}, "下弦截面:", true},
                        {{TRUSS_BAR_VERT, TRUSS_BAR_DIAG, TRUSS_BAR_ENDWEB}, "腹杆截面:", true}});
 }
+
+const CRuleTable& CFTrussDesign::Rules()
+{
+    static const CRuleTable table([] {
+        constexpr double kMm = 0.001;
+        std::vector<SInputRule> r{
+            {IN_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
+            {IN_HEIGHT, ERefuse::AtLeast, 650.0, "桁架高度必须小于650mm！", kMm},
+            {IN_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
+            {IN_SPAN, ERefuse::AtLeast, 15000.0, "桁架跨度必须小于15000mm！", kMm},
+            {IN_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm},
+            {IN_LEFT, ERefuse::AtMost, 100.0, "左侧S1必须大于100mm！", kMm},
+            {IN_LEFT, ERefuse::AtLeast, 3000.0, "左侧S1必须小于3000mm！", kMm},
+            {IN_RIGHT, ERefuse::AtMost, 100.0, "右侧S2必须大于100mm！", kMm},
+            {IN_RIGHT, ERefuse::AtLeast, 3000.0, "右侧S2必须小于3000mm！", kMm},
+            {IN_SLAB, ERefuse::AtMost, 65.0, "楼板厚度必须大于65mm！", kMm},
+            {IN_SLAB, ERefuse::AtLeast, 110.0, "楼板厚度必须小于110mm！", kMm},
+            {IN_HALF_H_OVER_DELTA, ERefuse::AtMost, 0.0, "端直腹杆偏移不能大于桁架高度的一半！", kMm},
+        };
+        AddLoadRules(r, {IN_DEAD, IN_LIVE, IN_HANG, IN_CONSDEAD, IN_CONSLIVE});
+        AddSharedRules(r);
+        return r;
+    }());
+    return table;
+}
+
+bool CFTrussDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_LEFT: value = m_LeftGap.toD(); return true;
+    case IN_RIGHT: value = m_RightGap.toD(); return true;
+    case IN_SLAB: value = m_SlabThick.toD(); return true;
+    case IN_HALF_H_OVER_DELTA: value = m_Height.toD() / 2.0 - m_Delta.toD(); return true;
+    case IN_DEAD: value = m_Dead.toD() * 1000.0; return true;
+    case IN_LIVE: value = m_Live.toD() * 1000.0; return true;
+    case IN_HANG: value = m_Hang.toD() * 1000.0; return true;
+    case IN_CONSDEAD: value = m_ConsDead.toD() * 1000.0; return true;
+    case IN_CONSLIVE: value = m_ConsLive.toD() * 1000.0; return true;
+    }
+    return CTrussDesign::InputValue(field, value);
+}

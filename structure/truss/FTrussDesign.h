@@ -22,6 +22,12 @@ public:
     bool operator==(const CFTrussDesign& other) const;
     bool operator!=(const CFTrussDesign& other) const { return !(*this == other); }
 
+    // The truss's rule table: its geometry page's rows, its loads, then
+    // the brace lengths and deflection limits.
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Analyses both stages when m_NeedCompute is set, forms each bar's
     // design forces and runs the 19 checks (15 without vertical webs).
     void Design() override;

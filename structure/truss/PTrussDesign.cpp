@@ -277,3 +277,44 @@ void CPTrussDesign::OutputSec()
                        {{TRUSS_BAR_ENDWEB}, "端腹杆截面:", true},
                        {{TRUSS_BAR_VERT}, "直腹杆截面:", m_VertWebType != 0}});
 }
+
+const CRuleTable& CPTrussDesign::Rules()
+{
+    static const CRuleTable table([] {
+        constexpr double kMm = 0.001;
+        std::vector<SInputRule> r{
+            {IN_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
+            {IN_HEIGHT, ERefuse::AtLeast, 3000.0, "桁架高度必须小于3000mm！", kMm},
+            {IN_SLOPE, ERefuse::Below, -0.00001, "屋面坡度必须大于0！", 0.0},
+            {IN_SLOPE, ERefuse::Above, 0.1, "屋面坡度必须小于0.1！", kMm},
+            {IN_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
+            {IN_SPAN, ERefuse::AtLeast, 30000.0, "桁架跨度必须小于30000mm！", kMm},
+            {IN_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm},
+            {IN_TOP_OVER_SPAN, ERefuse::Above, 0.0, "上弦平面外计算长度不能大于跨度！", kMm},
+            {IN_BOTTOM_OVER_SPAN, ERefuse::Above, 0.0, "下弦平面外计算长度不能大于跨度！", kMm},
+            {IN_PANELS, ERefuse::Below, 2.0, "桁架分段数必须大于2！", 0.0},
+            {IN_PANELS, ERefuse::Above, 100.0, "桁架分段数必须小于100！", 0.0},
+            {IN_SPACING, ERefuse::AtMost, 0.0, "桁架间距必须大于0！", kMm},
+            {IN_SPACING, ERefuse::Above, 100000.0, "桁架间距太大了！"},
+        };
+        AddLoadRules(r, {IN_DEAD, IN_LIVE, IN_HANG});
+        r.push_back({IN_WIND, ERefuse::Below, -1000.0, "风荷载太大了！"});
+        r.push_back({IN_WIND, ERefuse::Above, 1000.0, "风荷载太大了！"});
+        AddSharedRules(r);
+        return r;
+    }());
+    return table;
+}
+
+bool CPTrussDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SLOPE: value = m_Slope.toD(); return true;
+    case IN_SPACING: value = m_Spacing.toD(); return true;
+    case IN_DEAD: value = m_Dead.toD() * 1000.0; return true;
+    case IN_LIVE: value = m_Live.toD() * 1000.0; return true;
+    case IN_HANG: value = m_Hang.toD() * 1000.0; return true;
+    case IN_WIND: value = m_Wind.toD() * 1000.0; return true;
+    }
+    return CTrussDesign::InputValue(field, value);
+}

@@ -19,6 +19,12 @@ public:
     bool operator==(const CPTrussDesign& other) const;
     bool operator!=(const CPTrussDesign& other) const { return !(*this == other); }
 
+    // The truss's rule table: its geometry page's rows, its loads, then
+    // the brace lengths and deflection limits.
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Analyses when m_NeedCompute is set, forms the force envelope and runs
     // the 26 checks (fewer without middle diagonals or vertical webs).
     void Design() override;

@@ -518,6 +518,8 @@ bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
         QdMessageBox(text, MB_OK | MB_ICONWARNING);
         return false;
     };
+    if (RefuseInput())
+        return false;
     if (!CheckSec())
         return refuse("某些构件没有指定截面，无法进行计算。");
     if (m_VertWebType != 0)
@@ -741,4 +743,45 @@ void CTrussDesign::WriteStabilityText(const CString& head, double l, double i, d
     o << "σ"
       << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sigma << "N/mm" << super("^2") << endl
       << tab;
+}
+
+void CTrussDesign::AddSharedRules(std::vector<SInputRule>& r)
+{
+    r.push_back({IN_TOPBRACE, ERefuse::AtMost, 0.0, "上弦平面外支撑长度必须大于0！", 0.001});
+    r.push_back({IN_BOTTOMBRACE, ERefuse::AtMost, 0.0, "下弦平面外支撑长度必须大于0！", 0.001});
+    for (int32_t field : {IN_DEFLIMIT, IN_LIVEDEFLIMIT, IN_CONSDEFLIMIT})
+        r.push_back({field, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"});
+}
+
+void CTrussDesign::AddLoadRules(std::vector<SInputRule>& r, std::initializer_list<int32_t> loads)
+{
+    for (int32_t field : loads)
+        r.push_back({field, ERefuse::Below, 0.0, "荷载必须不小于0！"});
+    for (int32_t field : loads)
+        r.push_back({field, ERefuse::Above, 1000.0, "荷载值太大了！"});
+}
+
+bool CTrussDesign::InputValue(int32_t field, double& value) const
+{
+    const double span = GetSpan().toD();
+    switch (field) {
+    case IN_HEIGHT: value = m_Height.toD(); return true;
+    case IN_SPAN: value = span; return true;
+    case IN_SPAN_OVER_H: value = span - m_Height.toD(); return true;
+    case IN_TOP_OVER_SPAN: value = m_TopBraceLen.toD() - span; return true;
+    case IN_BOTTOM_OVER_SPAN: value = m_BottomBraceLen.toD() - span; return true;
+    case IN_PANELS: {
+        double n = 0.0;
+        for (int32_t c : m_PanelNum)
+            n += c;
+        value = n;
+        return true;
+    }
+    case IN_TOPBRACE: value = m_TopBraceLen.toD(); return true;
+    case IN_BOTTOMBRACE: value = m_BottomBraceLen.toD(); return true;
+    case IN_DEFLIMIT: value = m_DefLimit.toD(); return true;
+    case IN_LIVEDEFLIMIT: value = m_LiveDefLimit.toD(); return true;
+    case IN_CONSDEFLIMIT: value = m_ConsDefLimit.toD(); return true;
+    }
+    return false;
 }

@@ -172,6 +172,16 @@ public:
     float GetWeight() const;
     // Sum of panel count times top chord panel length (mm).
     CReal GetSpan() const;
+
+    // The fields of the trusses' rule tables, in mm and kN/m² as the pages
+    // show them; the derived ones are differences the pages check too.
+    enum EInput : int32_t {
+        IN_HEIGHT = 1, IN_SLOPE, IN_SPAN, IN_SPAN_OVER_H, IN_TOP_OVER_SPAN, IN_BOTTOM_OVER_SPAN, IN_PANELS,
+        IN_LEFT, IN_RIGHT, IN_SLAB, IN_HALF_H_OVER_DELTA, IN_TOPBRACE, IN_BOTTOMBRACE, IN_SPACING,
+        IN_DEAD, IN_LIVE, IN_HANG, IN_CONSDEAD, IN_CONSLIVE, IN_WIND, IN_DEFLIMIT, IN_LIVEDEFLIMIT,
+        IN_CONSDEFLIMIT,
+    };
+    bool InputValue(int32_t field, double& value) const override;
     int GetNum() const;
 
     // The analysis: writes the model into a private work folder, has the
@@ -208,6 +218,12 @@ public:
     std::unique_ptr<CCode> m_pCode;
 
 protected:
+    // The rows every truss ends its table with: brace lengths and the
+    // deflection limits.
+    static void AddSharedRules(std::vector<SInputRule>& rules);
+    // Every load "not below 0", then every load "not above 1000".
+    static void AddLoadRules(std::vector<SInputRule>& rules, std::initializer_list<int32_t> loads);
+
     virtual void PrePare() = 0;
     // The book picture's rectangle (650 × 200).
     virtual CRect GetBitmapRect() const;

@@ -3,7 +3,9 @@
 // sink say as well.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,31 @@ inline void ExpectRefused(CMemDesign& d, const char* message)
     EXPECT_FALSE(row.m_bPassed);
     EXPECT_NE(book.find(message), std::string::npos) << book;
     EXPECT_EQ(said.Joined(), CString(message));
+}
+
+// One impossible input: what it is, how it spoils a sound design, and the
+// message that must refuse it.
+template <class D>
+struct SSpoil {
+    const char* what;
+    std::function<void(D&)> spoil;
+    const char* message;
+};
+
+// Each case spoils a sound design (a default one, made sound by makeSound
+// when given: it must refuse nothing) and expects it refused.
+template <class D>
+void ExpectEachRefused(const std::vector<SSpoil<D>>& cases, const std::function<void(D&)>& makeSound = {})
+{
+    for (const SSpoil<D>& c : cases) {
+        SCOPED_TRACE(c.what);
+        D d;
+        if (makeSound)
+            makeSound(d);
+        EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
+        c.spoil(d);
+        ExpectRefused(d, c.message);
+    }
 }
 
 } // namespace codetest

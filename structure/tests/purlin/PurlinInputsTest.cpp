@@ -1,14 +1,16 @@
-// Roof purlins and wall girts refuse inputs no purlin can have (a span of 0,
-// a net factor of 0, loads that are no number or absurdly large) with the
-// message their pages give for the field, and run no check on them.
-#include <functional>
+// Roof purlins, wall girts and gable wind columns refuse inputs no such
+// member can have (a span of 0, a net factor of 0, loads that are no number
+// or absurdly large) with the message their pages give for the field, and
+// run no check on them.
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
+#include "SecI.h"
 #include "WPurlineDesign.h"
+#include "WindColDesign.h"
 #include "codes/RefusalSupport.h"
 
 using namespace purlintest;
@@ -18,24 +20,22 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
+// A sound member of the family, ready to run.
 template <class D>
-struct SCase {
-    const char* what;
-    std::function<void(D&)> spoil;
-    const char* message;
-};
+void MakeSound(D& d)
+{
+    d.m_pSec = TableC("C200x70x20x3");
+}
+template <>
+void MakeSound(CWindColDesign& d)
+{
+    d.m_pSec = new CSecI;
+}
 
 template <class D>
-void ExpectEachRefused(const std::vector<SCase<D>>& cases)
+void ExpectEachRefused(const std::vector<codetest::SSpoil<D>>& cases)
 {
-    for (const SCase<D>& c : cases) {
-        SCOPED_TRACE(c.what);
-        D d;
-        d.m_pSec = TableC("C200x70x20x3");
-        EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
-        c.spoil(d);
-        codetest::ExpectRefused(d, c.message);
-    }
+    codetest::ExpectEachRefused<D>(cases, MakeSound<D>);
 }
 
 } // namespace
@@ -79,4 +79,26 @@ TEST(PurlinInputs, ImpossibleWallGirtValuesAreRefusedWithTheFieldsMessage)
         {"wall load eccentricity inf", [](D& d) { d.m_WallLoadEcc = kInf; }, "P1距墙架外边缘距离不合理！"},
         {"gust factor 0", [](D& d) { d.m_BetaZ = 0.0; }, "风振系数必须大于0！"},
     });
+}
+
+TEST(PurlinInputs, ImpossibleWindColumnValuesAreRefusedWithTheFieldsMessage)
+{
+    using D = CWindColDesign;
+    ExpectEachRefused<D>({
+        {"height 0", [](D& d) { d.m_Height = 0.0; }, "抗风柱的高度必须大于0！"},
+        {"height 1e300", [](D& d) { d.m_Height = 1e300; }, "抗风柱的高度太大了！"},
+        {"spacing NaN", [](D& d) { d.m_Spacing = kNaN; }, "抗风柱的间距必须大于0！"},
+        {"out-of-plane length -1", [](D& d) { d.m_L0y = -1000.0; }, "抗风柱的平面外的计算长度必须大于0！"},
+        {"net factor 0", [](D& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
+        {"top live -5 kN", [](D& d) { d.m_TopLive = -5000.0; }, "柱顶活载不能小于0！"},
+        {"wind inf", [](D& d) { d.m_Wk = kInf; }, "风载标准值太大了！"},
+        {"deflection limit 0", [](D& d) { d.m_DeflLimit = 0.0; }, "抗风柱的挠度限值必须大于0！"},
+        {"supports -1", [](D& d) { d.m_nSupportNum = -1; }, "弱轴侧向支承个数不得小于0！"},
+    });
+    // Lateral supports count only with the wind along the weak axis.
+    D d;
+    MakeSound(d);
+    d.m_bWindStrongAxis = 1;
+    d.m_nSupportNum = -1;
+    EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
 }

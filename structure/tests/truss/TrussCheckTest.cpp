@@ -235,20 +235,21 @@ TEST(RoofTrussChecks, Deflections)
 TEST(RoofTrussChecks, SlopeCosine)
 {
     CPTrussDesign d;
-    d.m_Slope = 0.5;
+    // The steepest slope the truss takes (f/L 0.1).
+    d.m_Slope = 0.1;
     KindSections(d);
     ZeroResults(d);
     const std::string book = Book(d);
-    const double c = 1.0 / std::sqrt(1.25);
+    const double c = 1.0 / std::sqrt(1.01);
     CSecBase& St = *d.m_pTopSec;
     const double Lt = 12000.0 / 17, qt = (0.0001 + 0.0005) * 1500.0;
     const double v = qt * std::pow(Lt, 4) * c / (185.0 * 206000.0 * std::fabs(St.Get(SEC_IX).toD()));
     EXPECT_NEAR(Row(d, "上弦杆件节间变形").m_dValue, v, v * 1e-9);
     const double q = 1.2 * 0.0001 * 1500 + 1.4 * 0.0005 * 1500;
-    const double Mx = q * c * Lt * Lt / 10.0, My = q * 0.5 * c * 3000.0 * 3000.0 / 10.0;
+    const double Mx = q * c * Lt * Lt / 10.0, My = q * 0.1 * c * 3000.0 * 3000.0 / 10.0;
     const double s1 = Mx / St.Get(SEC_WX).toD() + My / St.Get(SEC_WY).toD();
     EXPECT_NEAR(Row(d, "上弦杆件强度").m_dValue, s1, s1 * 1e-9);
-    EXPECT_NE(book.find("×0.894427/206000/"), std::string::npos);
+    EXPECT_NE(book.find("×0.995037/206000/"), std::string::npos);
     EXPECT_EQ(book.find("cos("), std::string::npos);
 }
 
@@ -342,7 +343,8 @@ TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
 }
 
 // A bar without a section keeps the previous rows; a truss without a kind
-// its checks need is refused with a message and left without rows.
+// its checks need is refused with a message and left without rows, and one
+// without panels is refused by its span's rule (one failing row).
 TEST(TrussChecks, Refusals)
 {
     CPTrussDesign d;
@@ -379,7 +381,7 @@ TEST(TrussChecks, Refusals)
              t.m_TopLen.clear();
              t.Generate();
          },
-         "桁架中没有下弦杆，无法进行计算。"},
+         "桁架跨度必须大于2500mm！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.message);
@@ -394,7 +396,9 @@ TEST(TrussChecks, Refusals)
             CMessageCollector said;
             t->Design();
             EXPECT_TRUE(said.Said(c.message)) << said.Joined().c_str();
-            EXPECT_EQ(t->m_results.size(), 0u);
+            EXPECT_LE(t->m_results.size(), 1u);
+            for (const CResultInfo& r : t->m_results)
+                EXPECT_FALSE(r.m_bPassed);
         }
     }
 }

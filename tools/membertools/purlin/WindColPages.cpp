@@ -18,37 +18,21 @@ enum : int32_t {
     KEY_BETAZ = -1, KEY_MUZ = -2, KEY_MUS = -3, KEY_ADJUST = -4, KEY_W0 = -5,
 };
 
-constexpr double kZero = 0.001;
-
-// "必须大于0" and "太大了" of one value.
-void Positive(std::vector<SInputRule>& r, int32_t id, double max, const char* low, const char* high)
-{
-    r.push_back({id, ERefuse::AtMost, 0.0, low, kZero});
-    r.push_back({id, ERefuse::Above, max, high});
-}
-
-void NotNegative(std::vector<SInputRule>& r, int32_t id, double max, const char* low, const char* high)
-{
-    r.push_back({id, ERefuse::Below, 0.0, low});
-    r.push_back({id, ERefuse::Above, max, high});
-}
-
 std::vector<SInputRule> WindColRules()
 {
-    std::vector<SInputRule> r;
-    Positive(r, IDC_SPACING, 100, "抗风柱的间距必须大于0！", "抗风柱的间距太大了！");
-    Positive(r, IDC_HEIGHT, 100, "抗风柱的高度必须大于0！", "抗风柱的高度太大了！");
-    Positive(r, IDC_L0X, 100, "抗风柱的平面内的计算长度必须大于0！", "抗风柱的平面内的计算长度太大了！");
-    Positive(r, IDC_L0Y, 200, "抗风柱的平面外的计算长度必须大于0！", "抗风柱的平面外的计算长度太大了！");
-    NotNegative(r, IDC_WALLLOAD, 1000, "墙载标准值必须大于或等于0！", "墙载标准值太大了！");
-    NotNegative(r, IDC_SELFWEIGHT, 1000, "自重标准值必须大于或等于0！", "自重标准值太大了！");
-    Positive(r, IDC_DEFLLIMIT, 10000, "抗风柱的挠度限值必须大于0！", "抗风柱的挠度限值太大了！");
-    NotNegative(r, IDC_SUPPORTS, 100, "弱轴侧向支承个数不得小于0！", "弱轴侧向支承个数太大了！");
-    NotNegative(r, IDC_NETFACTOR, 1, "净截面折减系数必须在0和1之间！", "净截面折减系数必须在0和1之间！");
-    NotNegative(r, IDC_TOPDEAD, 1000, "柱顶恒载不能小于0！", "柱顶恒载过大了！");
-    NotNegative(r, IDC_TOPLIVE, 1000, "柱顶活载不能小于0！", "柱顶活载过大了！");
-    r.push_back({IDC_NETFACTOR, ERefuse::Equal, 0.0, "净截面折减系数必须在0和1之间！"});
-    return r;
+    using D = CWindColDesign;
+    return D::Rules().ForFields({{D::IN_SPACING, IDC_SPACING},
+                                 {D::IN_HEIGHT, IDC_HEIGHT},
+                                 {D::IN_L0X, IDC_L0X},
+                                 {D::IN_L0Y, IDC_L0Y},
+                                 {D::IN_WALLLOAD, IDC_WALLLOAD},
+                                 {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                                 {D::IN_DEFLLIMIT, IDC_DEFLLIMIT},
+                                 {D::IN_SUPPORTS, IDC_SUPPORTS},
+                                 {D::IN_NETFACTOR, IDC_NETFACTOR},
+                                 {D::IN_TOPDEAD, IDC_TOPDEAD},
+                                 {D::IN_TOPLIVE, IDC_TOPLIVE},
+                                 {D::IN_WK, IDC_WK}});
 }
 
 } // namespace

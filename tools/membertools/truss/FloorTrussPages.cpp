@@ -36,26 +36,20 @@ enum : int32_t {
 };
 
 constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
-constexpr double kMm = 0.001;
 constexpr int32_t kGeneralSection = 42;
 constexpr int32_t kOtherConcrete = -99; // the list's "其它..."
 
 const CInputRules& Geometry()
 {
-    static const CInputRules rules({
-        {IDC_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
-        {IDC_HEIGHT, ERefuse::AtLeast, 650.0, "桁架高度必须小于650mm！", kMm},
-        {IDC_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
-        {IDC_SPAN, ERefuse::AtLeast, 15000.0, "桁架跨度必须小于15000mm！", kMm},
-        {KEY_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm, IDC_SPAN},
-        {IDC_LEFT, ERefuse::AtMost, 100.0, "左侧S1必须大于100mm！", kMm},
-        {IDC_LEFT, ERefuse::AtLeast, 3000.0, "左侧S1必须小于3000mm！", kMm},
-        {IDC_RIGHT, ERefuse::AtMost, 100.0, "右侧S2必须大于100mm！", kMm},
-        {IDC_RIGHT, ERefuse::AtLeast, 3000.0, "右侧S2必须小于3000mm！", kMm},
-        {IDC_SLAB, ERefuse::AtMost, 65.0, "楼板厚度必须大于65mm！", kMm},
-        {IDC_SLAB, ERefuse::AtLeast, 110.0, "楼板厚度必须小于110mm！", kMm},
-        {KEY_HALF_H_OVER_DELTA, ERefuse::AtMost, 0.0, "端直腹杆偏移不能大于桁架高度的一半！", kMm, IDC_DELTA},
-    });
+    using D = CFTrussDesign;
+    static const CInputRules rules(D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
+                                                         {D::IN_SPAN, IDC_SPAN},
+                                                         {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
+                                                         {D::IN_LEFT, IDC_LEFT},
+                                                         {D::IN_RIGHT, IDC_RIGHT},
+                                                         {D::IN_SLAB, IDC_SLAB},
+                                                         {D::IN_HALF_H_OVER_DELTA, KEY_HALF_H_OVER_DELTA, 1.0,
+                                                          IDC_DELTA}}));
     return rules;
 }
 

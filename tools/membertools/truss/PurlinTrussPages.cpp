@@ -58,19 +58,14 @@ CPtr<CSecBase>& KindSection(CPTrussDesign& d, int32_t kind)
 
 std::vector<SInputRule> GeometryRules()
 {
-    return {
-        {IDC_HEIGHT, ERefuse::AtMost, 100.0, "桁架高度必须大于100mm！", kMm},
-        {IDC_HEIGHT, ERefuse::AtLeast, 3000.0, "桁架高度必须小于3000mm！", kMm},
-        {IDC_SLOPE, ERefuse::Below, -0.00001, "屋面坡度必须大于0！", 0.0},
-        {IDC_SLOPE, ERefuse::Above, 0.1, "屋面坡度必须小于0.1！", kMm},
-        {IDC_SPAN, ERefuse::AtMost, 2500.0, "桁架跨度必须大于2500mm！", kMm},
-        {IDC_SPAN, ERefuse::AtLeast, 30000.0, "桁架跨度必须小于30000mm！", kMm},
-        {KEY_SPAN_OVER_H, ERefuse::AtMost, 0.0, "桁架跨度必须大于高度！", kMm, IDC_SPAN},
-        {KEY_TOP_OVER_SPAN, ERefuse::Above, 0.0, "上弦平面外计算长度不能大于跨度！", kMm, IDC_TOPBRACE},
-        {KEY_BOTTOM_OVER_SPAN, ERefuse::Above, 0.0, "下弦平面外计算长度不能大于跨度！", kMm, IDC_BOTTOMBRACE},
-        {IDC_PANELS, ERefuse::Below, 2.0, "桁架分段数必须大于2！", 0.0},
-        {IDC_PANELS, ERefuse::Above, 100.0, "桁架分段数必须小于100！", 0.0},
-    };
+    using D = CPTrussDesign;
+    return D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
+                                 {D::IN_SLOPE, IDC_SLOPE},
+                                 {D::IN_SPAN, IDC_SPAN},
+                                 {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
+                                 {D::IN_TOP_OVER_SPAN, KEY_TOP_OVER_SPAN, 1.0, IDC_TOPBRACE},
+                                 {D::IN_BOTTOM_OVER_SPAN, KEY_BOTTOM_OVER_SPAN, 1.0, IDC_BOTTOMBRACE},
+                                 {D::IN_PANELS, IDC_PANELS}});
 }
 
 const CInputRules& Geometry()

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
+
 #include "MemberToolsTestSupport.h"
 #include "PurlinSheets.h"
 #include "ResultGrid.h"
@@ -83,6 +85,30 @@ TEST_F(WindColumnPages, ChecksInTheirOrder)
     Type(Param(), NETFACTOR, "0");
     EXPECT_EQ(ShowTab(m_Sheet, 1), 0);
     EXPECT_EQ(m_Said.Joined(), CString("柱顶恒载不能小于0！"));
+}
+
+TEST_F(WindColumnPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
+{
+    struct SCase {
+        int32_t id;
+        const char* text;
+        std::function<void(CWindColDesign&)> set;
+        const char* said;
+    } cases[] = {
+        {HEIGHT, "0", [](CWindColDesign& d) { d.m_Height = 0.0; }, "抗风柱的高度必须大于0！"},
+        {NETFACTOR, "0", [](CWindColDesign& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
+        {WK, "1000.5", [](CWindColDesign& d) { d.m_Wk = 1.0005; }, "风载标准值太大了！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.said);
+        m_Said.Clear();
+        Type(Param(), c.id, c.text);
+        EXPECT_EQ(ShowTab(m_Sheet, 1), 0);
+        EXPECT_EQ(m_Said.Joined(), CString(c.said));
+        CWindColDesign d;
+        c.set(d);
+        EXPECT_EQ(d.InputRefusal(), CString(c.said));
+    }
 }
 
 TEST_F(WindColumnPages, WindAlongTheStrongAxisNeedsNoSupports)
