@@ -87,6 +87,8 @@ float CBraceDesign::DampingGamma(float damp)
 
 void CBraceDesign::Design()
 {
+    if (RefuseInputRun())
+        return;
     if (!CheckSec()) {
         if (m_pOutput)
             *m_pOutput << title(0) << "某些构件没有指定截面，无法进行计算。";

@@ -176,6 +176,17 @@ public:
     // the groups when a writer is attached.
     void Check();
 
+    // The fields of the bracing designs' rule tables, in the units their
+    // pages show: the column bracing's spacing and base elevation in m, the
+    // roof bracing's lengths in mm.
+    enum EInput : int32_t {
+        IN_BAY = 1, IN_BOTTOM, IN_SHAREHEIGHT, IN_BRACENUM,
+        IN_INTENSITY, IN_SITE, IN_GROUP, IN_DAMP, IN_PERIOD,
+        IN_SEGHEIGHT, IN_SPANLEN, IN_SPANNUM,
+    };
+    // The seismic parameters' rules (they count only with m_bSeism).
+    static const CRuleTable& SeismRules();
+
     // The spectrum values of the analysis input.
     static double AlphaMax(int intensity, int accel);
     static double SiteTg(int siteClass, int group);
@@ -265,6 +276,12 @@ protected:
     // Marks the design as not analysed for the reason given: no check values
     // stay, and a writer gets the reason.
     void RefuseAnalysis(const CString& why);
+    // A run on inputs that break a rule: refused as an analysis that did not
+    // complete, the reason also told through the message sink; the writer is
+    // released. True then, and the run stops.
+    bool RefuseInputRun();
+    // The value of a seismic field (false without seismic design).
+    bool SeismValue(int32_t field, double& value) const;
 
     std::unique_ptr<CDib> m_hBitmap;
 

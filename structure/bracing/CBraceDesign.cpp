@@ -171,6 +171,8 @@ size_t CCBraceDesign::StrutCount() const
 
 void CCBraceDesign::Design()
 {
+    if (RefuseInputRun())
+        return;
     // Each panel's loads enter at its top strut: a panel whose parameters
     // leave it without one would pass its loads to another panel.
     if (StrutCount() != m_Segments.size()) {

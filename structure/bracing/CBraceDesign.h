@@ -24,6 +24,12 @@ public:
     // loads; otherwise the base's run.
     void Design() override;
     void OutputHead() override;
+    // The model page's rules and the seismic ones; every panel keeps its own
+    // (a broken one is named by its panel).
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+    CString InputRefusal() const override;
     void SetRigidBrace() override {}
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

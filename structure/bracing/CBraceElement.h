@@ -23,6 +23,10 @@ public:
     bool operator!=(const CCBraceElement& other) const { return !(*this == other); }
 
     void OutputHead() override {}
+    // The panel's height rule.
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
     void SetRigidBrace() override {}
     // The 88-byte panel record (the bars are not stored).
     void Save(CStream& ar) override;

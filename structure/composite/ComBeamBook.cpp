@@ -23,34 +23,6 @@ void CComBeamDesign::Design()
     Check();
 }
 
-CString CComBeamDesign::InputRefusal() const
-{
-    // Without a concrete of positive strength the slab carries nothing: the
-    // rows would pass on the bare steel's plastic moment.
-    const CPtr<CMatConcrete>& mat = GetMat();
-    if (!mat)
-        return "组合梁没有指定混凝土翼板的混凝土，无法进行计算。";
-    const double fc = mat->GetFc().toD();
-    if (!std::isfinite(fc) || !(CReal(fc) > 0.0))
-        return CString("混凝土翼板的混凝土") + mat->GetDesc() + "的轴心抗压强度设计值fc=" + Fmt("%g", fc) +
-               "N/mm²，不大于零，无法进行计算。";
-    const struct {
-        const char* name;
-        const CReal& value;
-    } loads[] = {
-        {"均布恒载标准值gk", DeadLoad},           {"恒载分项系数γg", DeadFactor},
-        {"均布活载标准值qk", LiveLoad},           {"活载分项系数γq", LiveFactor},
-        {"均布施工恒载标准值gck", ConsDeadLoad}, {"施工恒载分项系数γcg", ConsDeadFactor},
-        {"均布施工活载标准值qck", ConsLiveLoad}, {"施工活载分项系数γcq", ConsLiveFactor},
-    };
-    for (const auto& l : loads) {
-        const double v = l.value.toD();
-        if (!std::isfinite(v) || CReal(v) < 0.0)
-            return CString(l.name) + "=" + Fmt("%g", v) + "，荷载不能为负值，无法进行计算。";
-    }
-    return CString();
-}
-
 bool CComBeamDesign::Refuse(bool say)
 {
     const CString why = InputRefusal();

@@ -60,6 +60,32 @@ public:
     // then runs the checks; false when no kind qualifies.
     bool PinDesign(const CReal& ratio);
 
+    // The fields of the rule table (mm; kN for the stud capacity). The
+    // bounds of the slab's overhangs and the haunch follow the section, the
+    // beam's position and the haunch: the basis a table is made on.
+    enum EInput : int32_t {
+        IN_NETFACTOR = 1, IN_SPAN, IN_HC1, IN_S1, IN_S0, IN_HAUNCHHC2, IN_HAUNCHB0,
+        IN_USE, IN_CONS, IN_TOTAL, IN_ROWS, IN_NV, IN_SPACING,
+    };
+    struct SRuleBasis {
+        double bf = 0.0;          // top flange width
+        double b1 = 0.0;          // the section's b1
+        bool edge = false;        // an edge beam
+        bool haunch = false;      // a haunch under a cast slab
+        double b0 = 0.0, hc2 = 0.0; // the haunch's top width and height
+        int32_t rows = 0;         // stud rows across the beam
+        bool userNv = false;      // the engineer's stud capacity
+    };
+    static CRuleTable Rules(const SRuleBasis& basis);
+    // The basis of the design's own data.
+    SRuleBasis RuleBasis() const;
+    const CRuleTable& InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+    // Why the inputs cannot be designed: no concrete or one without
+    // strength, a load or load factor that is negative, not finite or too
+    // large, else the first broken rule; empty when they can.
+    CString InputRefusal() const override;
+
     // The effective-width excerpt and the stud excerpt of the tool's pages.
     void OutputFirst(COutput* out);
     void OutputSecond(COutput* out);
@@ -171,10 +197,6 @@ protected:
     void AddHeading(const char* item, int key1);
     // The check runs after the stud arrangement is fixed, in their order.
     void RunChecks();
-    // Why the inputs cannot be designed (no concrete, a concrete without
-    // strength, a negative or non-finite load or load factor); empty when
-    // they can.
-    CString InputRefusal() const;
     // When the inputs are refused: the rows become one failing row with the
     // reason, which the book shows and, when say is set, the message sink;
     // true then.
@@ -182,4 +204,7 @@ protected:
     // The slab underside's lever-arm variant: "" without gap, "p" deck,
     // "c2" haunch.
     const char* GapSymbol() const;
+
+private:
+    mutable CRuleTable m_Rules; // the table of the data InputRules last saw
 };

@@ -109,13 +109,10 @@ int CCraneBeamDesign::ReportCraneNumber() const
 
 void CCraneBeamDesign::Design()
 {
-    // A span from a file or from code that the load page would refuse: the
-    // layout has nothing sound to place, so nothing runs.
-    CString message;
-    if (!SpanIsSound(message)) {
-        QdMessageBox(message, MB_OK | MB_ICONWARNING);
+    // Inputs from a file or from code that a page would refuse (a span the
+    // layout cannot place among them): nothing runs.
+    if (RefuseRun(0, true))
         return;
-    }
     GuideLoad();
     CalNetMechanics();
     DesignSection();
@@ -169,11 +166,8 @@ bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& pa
 void CCraneBeamDesign::Check()
 {
     m_results.RemoveAll();
-    CString message;
-    if (!SpanIsSound(message)) {
-        m_results.Add(cranebook::TextRow(1, 1, "吊车梁跨度", CString::Formatted("%g", m_Span.toD()), message, false));
+    if (RefuseRun(0, false))
         return;
-    }
     CalNetMechanics();
     CalHeadMechanics();
     CalNetMechanics();
@@ -251,6 +245,8 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
 bool CCraneBeamDesign::CheckBeam()
 {
     m_results.RemoveAll();
+    if (RefuseRun(1, false))
+        return false;
     CalNetMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
@@ -269,6 +265,8 @@ bool CCraneBeamDesign::CheckBeam()
 bool CCraneBeamDesign::CheckBeamSecond()
 {
     m_results.RemoveAll();
+    if (RefuseRun(2, false))
+        return false;
     CalHeadMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
@@ -283,6 +281,8 @@ bool CCraneBeamDesign::CheckBeamSecond()
 bool CCraneBeamDesign::CheckRib()
 {
     m_results.RemoveAll();
+    if (RefuseRun(3, false))
+        return false;
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
     CheckPS(positions, panels);
@@ -304,6 +304,11 @@ void CCraneBeamDesign::OutputPS(COutput* out)
     if (!out)
         return;
     m_results.RemoveAll();
+    m_pOutput = out;
+    if (RefuseRun(0, false)) {
+        m_pOutput = nullptr;
+        return;
+    }
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
     CheckPS(positions, panels);

@@ -402,28 +402,14 @@ void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
             rows.Add(r);
 }
 
-bool CCraneBeamDesign::SpanIsSound(CString& message) const
-{
-    // The load page's own bounds, for a design whose span never passed it.
-    // Plain comparisons: within the real tolerance a zero span would pass.
-    const double span = m_Span.toD();
-    if (!std::isfinite(span) || !(span >= kSpanLeast) || span > kSpanMost) {
-        message.Format("吊车梁跨度(mm)为%g，必须大于0且不大于%.0f！", m_Span.toD(), kSpanMost);
-        return false;
-    }
-    return true;
-}
-
 bool CCraneBeamDesign::CheckData(CString& message) const
 {
-    if (!SpanIsSound(message))
-        return false;
     if (!(NetFlangeWidth() > 0.0)) {
         message = "上翼缘螺栓孔直径之和不小于上翼缘宽度，无法计算净截面！";
         return false;
     }
-    message.Empty();
-    return true;
+    message = InputRefusal();
+    return message.IsEmpty();
 }
 
 // ---------------------------------------------------- cranes and plates

@@ -265,14 +265,32 @@ public:
     void ExportResult(CResultInfos& rows, int key) const;
 
     // False with the reason when the data leave the net top flange without
-    // width (holes as wide as the flange together): nothing net can be
-    // computed then.
+    // width (holes as wide as the flange together: nothing net can be
+    // computed then) or an input breaks its rule (InputRefusal).
     bool CheckData(CString& message) const;
-    // The span the design can lay out: finite, above 0 and at most 150 m;
-    // otherwise the message names the field and its bounds.
+    // The span the design can lay out: above 0 and at most 150 m.
     static constexpr double kSpanLeast = 0.001;
     static constexpr double kSpanMost = 150000.0;
-    bool SpanIsSound(CString& message) const;
+
+    // The fields of the rule table, in the units the pages show (mm, kN/m).
+    // The derived ones are a value less the bound the design's own data set
+    // (the calculation length less twice the span, the end height less the
+    // section's height, a hole less half the top flange, ...); a field
+    // takes part only where its page shows it.
+    enum EInput : int32_t {
+        IN_SPAN = 1, IN_OUTLEN, IN_OUTLEN_OVER, IN_GAMMA, IN_ETA, IN_ADDH, IN_ADDV, IN_VDEF, IN_HDEF,
+        IN_HD_LOW, IN_HD_HIGH, IN_SU, IN_R, IN_SD, IN_SD_ARC, IN_SD_STEP, IN_SD_TAPER, IN_UPHF, IN_DNHF,
+        IN_WIDTH_LOW, IN_WIDTH, IN_PANEL, IN_PANEL_SPAN, IN_THICKNESS, IN_RIGHTLAP, IN_LEFTLAP,
+        IN_D1, IN_D1_HIGH, IN_E1, IN_E1_HIGH, IN_D2, IN_D2_HIGH, IN_E2, IN_E2_HIGH, IN_GAP,
+        // The engineer's own forces, in kN and kN·m, while they are used.
+        IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
+    };
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+    // The first broken rule's message; a span out of its bounds is named
+    // with its value.
+    CString InputRefusal() const override;
 
     // ------------------------------------------------------ cranes, plates
     // Crane i (0 or 1); an empty slot takes the library's default crane and
@@ -760,6 +778,11 @@ public:
     bool m_bInRedesign = false;
 
 private:
+    // A run on inputs that break a rule: the one failing row of the shared
+    // refusal, in the group key of the page that asked (0 for all); true
+    // then, and the run stops.
+    bool RefuseRun(int key, bool say);
+
     // The crane position that the load diagram of a kind shows.
     CRANE_POS DiagramPos(CAL_TYPE kind) const;
     void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;

@@ -200,6 +200,8 @@ void CCraneBeamDesign::InitSecOpt()
 {
     m_SecDesigns.clear();
     m_results.RemoveAll();
+    if (RefuseRun(0, true))
+        return;
     DesignSnapshot keep(*this);
     DesignRib();
     SEC_DESIGN rec;
@@ -214,6 +216,8 @@ void CCraneBeamDesign::InitSecOpt()
 void CCraneBeamDesign::OptSection()
 {
     m_results.RemoveAll();
+    if (RefuseRun(0, false))
+        return;
     DesignSnapshot keep(*this);
     CSecBase& sec = *m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);

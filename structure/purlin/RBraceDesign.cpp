@@ -99,6 +99,9 @@ void CRBraceDesign::GenerateLines()
 
 void CRBraceDesign::Design()
 {
+    // The flexible system's first analysis would run on them too.
+    if (RefuseInputRun())
+        return;
     if (m_bDiagonalsPending && !m_bRigid)
         SetRigidBrace();
     m_bDiagonalsPending = false;
@@ -280,4 +283,61 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
         }
     }
     return graph;
+}
+
+// ---------------------------------------------------------------- input rules
+
+namespace {
+
+constexpr double kExact = 0.0;
+
+} // namespace
+
+const CRuleTable& CRBraceDesign::Rules()
+{
+    static const CRuleTable table({
+        {IN_BAY, ERefuse::Below, 0.001, "屋面支撑的间距必须大于0！", kExact},
+        {IN_BAY, ERefuse::Above, 50000.0, "屋面支撑的间距必须小于50000！", kExact},
+        {IN_SHAREHEIGHT, ERefuse::Below, 0.001, "分担风荷载宽度必须大于0！", kExact},
+        {IN_SHAREHEIGHT, ERefuse::Above, 50000.0, "分担风荷载宽度必须小于50000！", kExact},
+        {IN_BRACENUM, ERefuse::AtMost, 0.0, "共同作用的支撑数必须大于0！", kExact},
+    });
+    return table;
+}
+
+const CRuleTable& CRBraceDesign::SpanRules()
+{
+    static const CRuleTable table({
+        {IN_SPANLEN, ERefuse::AtMost, 0.0, "间距必须大于0！", kExact},
+        {IN_SPANLEN, ERefuse::Above, 50000.0, "间距必须小于50000！", kExact},
+        {IN_SPANNUM, ERefuse::Below, 1.0, "个数必须大于0！", kExact},
+        {IN_SPANNUM, ERefuse::Above, 100.0, "个数必须小于100！", kExact},
+    });
+    return table;
+}
+
+bool CRBraceDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_BAY: value = m_Bay.toD(); return true;
+    case IN_SHAREHEIGHT: value = m_ShareHeight.toD(); return true;
+    case IN_BRACENUM: value = m_fBraceNum; return true;
+    }
+    return false;
+}
+
+CString CRBraceDesign::InputRefusal() const
+{
+    const CString own = CBraceDesign::InputRefusal();
+    if (!own.IsEmpty())
+        return own;
+    for (size_t i = 0; i < m_SpanLen.size() && i < m_SpanNum.size(); ++i) {
+        const SInputRule* broken = SpanRules().FirstBroken([&](int32_t field, double& value) {
+            value = field == IN_SPANLEN ? m_SpanLen[i].toD() : static_cast<double>(m_SpanNum[i]);
+            return true;
+        });
+        if (broken)
+            return CString::Formatted("第%d组跨度：", static_cast<int>(i + 1)) + broken->message;
+    }
+    return CString();
 }

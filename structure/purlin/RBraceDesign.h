@@ -25,6 +25,13 @@ public:
     // SetRigidBrace), then the check run of the bracing design.
     void Design() override;
     void OutputHead() override;
+    // The model page's rules; every span group keeps the span dialog's
+    // (SpanRules; a broken one is named by its group).
+    static const CRuleTable& Rules();
+    static const CRuleTable& SpanRules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+    CString InputRefusal() const override;
     void SetRigidBrace() override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

@@ -110,50 +110,21 @@ void CPgComBeamParam::Flange(double& bf, double& b1) const
         }
 }
 
-// Equality is within 0.001; the upper bounds are "above" tests (the bound
-// itself passes).
 std::vector<SInputRule> CPgComBeamParam::Rules() const
 {
-    double bf = 0, b1 = 0;
-    Flange(bf, b1);
-    const double eq = 0.001;
-    std::vector<SInputRule> r = {
-        {IDC_NETFACTOR, ERefuse::AtMost, 0.0, "梁截面净截面系数必须介于0~1之间！", eq},
-        {IDC_NETFACTOR, ERefuse::Above, 1.0001, "梁截面净截面系数必须介于0~1之间！", 0.0},
-        {IDC_SPAN, ERefuse::AtMost, 0.0, "梁的计算跨度必须大于零！", eq},
-        {IDC_SPAN, ERefuse::Above, 100000.0, "梁的计算跨度太大了！", 0.0},
-        {IDC_HC1, ERefuse::AtMost, 60.0, "楼板现浇混凝土厚度必须大于60mm！", eq},
-        {IDC_HC1, ERefuse::Above, 2000.0, "楼板现浇混凝土厚度太大了！", 0.0},
-    };
-    const bool edge = m_MiddleBeam == 0;
-    if (!(m_Haunch && m_SlabType == 0)) {
-        if (edge) {
-            r.push_back({IDC_S1, ERefuse::Below, 150.0, "梁外侧翼板伸出梁中心宽度不能小于150mm！", eq});
-            r.push_back({IDC_S1, ERefuse::Below, b1 + 50.0, "梁外侧翼板伸出梁翼缘宽度不能小于50mm！", eq});
-            r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁外侧翼板伸出梁翼缘宽度太大了！", 0.0});
-        } else {
-            r.push_back({IDC_S1, ERefuse::AtMost, bf, "梁左侧翼板中心距必须大于梁的上翼缘宽度！", eq});
-            r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁左侧翼板中心距太大了！", 0.0});
-        }
-        r.push_back({IDC_S0, ERefuse::AtMost, bf, "梁右侧翼板中心距必须大于梁的上翼缘宽度！", eq});
-        r.push_back({IDC_S0, ERefuse::Above, 10000.0, "梁右侧翼板中心距太大了！", 0.0});
-        return r;
-    }
-    const double b0 = m_HaunchB0, hc2 = m_HaunchHc2;
-    r.push_back({IDC_HAUNCHHC2, ERefuse::AtMost, 0.0, "板托高度不能小于等于零！", eq});
-    r.push_back({IDC_HAUNCHHC2, ERefuse::Above, 1000.0, "板托高度太大了！", 0.0});
-    r.push_back({IDC_HAUNCHB0, ERefuse::AtMost, bf, "板托顶面宽度必须大于钢梁上翼缘宽度！", eq});
-    if (edge) {
-        r.push_back({IDC_S1, ERefuse::Below, b0 / 2.0, "梁外侧翼板伸出梁中心宽度不能小于板托顶部宽度的一半！", eq});
-        r.push_back({IDC_S1, ERefuse::Below, b1 + hc2, "梁外侧翼板伸出梁翼缘宽度不能小于板托高度！", eq});
-        r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁外侧翼板伸出梁翼缘宽度太大了！", 0.0});
-    } else {
-        r.push_back({IDC_S1, ERefuse::AtMost, b0, "梁左侧翼板中心距必须大于板托顶部宽度！", eq});
-        r.push_back({IDC_S1, ERefuse::Above, 10000.0, "梁左侧翼板中心距太大了！", 0.0});
-    }
-    r.push_back({IDC_S0, ERefuse::AtMost, b0, "梁右侧翼板中心距必须大于板托顶部宽度！", eq});
-    r.push_back({IDC_S0, ERefuse::Above, 10000.0, "梁右侧翼板中心距太大了！", 0.0});
-    return r;
+    CD::SRuleBasis basis;
+    Flange(basis.bf, basis.b1);
+    basis.edge = m_MiddleBeam == 0;
+    basis.haunch = m_Haunch && m_SlabType == 0;
+    basis.b0 = m_HaunchB0;
+    basis.hc2 = m_HaunchHc2;
+    return CD::Rules(basis).ForFields({{CD::IN_NETFACTOR, IDC_NETFACTOR},
+                                       {CD::IN_SPAN, IDC_SPAN},
+                                       {CD::IN_HC1, IDC_HC1},
+                                       {CD::IN_S1, IDC_S1},
+                                       {CD::IN_S0, IDC_S0},
+                                       {CD::IN_HAUNCHHC2, IDC_HAUNCHHC2},
+                                       {CD::IN_HAUNCHB0, IDC_HAUNCHB0}});
 }
 
 bool CPgComBeamParam::OnInitDialog()

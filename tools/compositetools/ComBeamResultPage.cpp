@@ -38,11 +38,7 @@ CPgComBeamResult::CPgComBeamResult()
 
 std::vector<SInputRule> CPgComBeamResult::Rules() const
 {
-    return {
-        {IDC_USE, ERefuse::AtMost, 0.0, "使用阶段变形限值参数必须大于零！", 0.0},
-        {IDC_CONS, ERefuse::AtMost, 0.0, "施工阶段变形限值参数必须大于零！", 0.0},
-        {IDC_TOTAL, ERefuse::AtMost, 0.0, "总变形限值参数必须大于零！", 0.0},
-    };
+    return CD::Rules({}).ForFields({{CD::IN_USE, IDC_USE}, {CD::IN_CONS, IDC_CONS}, {CD::IN_TOTAL, IDC_TOTAL}});
 }
 
 bool CPgComBeamResult::OnInitDialog()

@@ -51,23 +51,11 @@ CPgComBeamPegDesign::CPgComBeamPegDesign()
 
 std::vector<SInputRule> CPgComBeamPegDesign::Rules() const
 {
-    std::vector<SInputRule> r = {
-        {IDC_ROWS, ERefuse::Below, 1.0, "垂直梁轴线方向栓钉行数必须大于零！", 0.0},
-        {IDC_ROWS, ERefuse::Above, 10.0, "垂直梁轴线方向栓钉行数太大了！", 0.0},
-    };
-    if (m_UserNv) {
-        r.push_back({IDC_NV, ERefuse::AtMost, 0.0, "用户自定义栓钉抗剪承载力设计值必须大于零！", 0.001});
-        r.push_back({IDC_NV, ERefuse::Above, 1000.0, "用户自定义栓钉抗剪承载力设计值太大了！", 0.0});
-    }
-    if (m_Rows == 1) {
-        const char* one = "垂直梁轴线方向栓钉仅有一行时，其间距必须为零！";
-        r.push_back({IDC_SPACING, ERefuse::Above, 0.000001, one, 0.0});
-        r.push_back({IDC_SPACING, ERefuse::Below, -0.000001, one, 0.0});
-    } else if (m_Rows > 1) {
-        r.push_back({IDC_SPACING, ERefuse::Below, 0.001, "垂直梁轴线方向栓钉间距必须大于零！", 0.0});
-        r.push_back({IDC_SPACING, ERefuse::Above, 500.0, "垂直梁轴线方向栓钉间距太大了！", 0.0});
-    }
-    return r;
+    CComBeamDesign::SRuleBasis basis;
+    basis.rows = m_Rows;
+    basis.userNv = m_UserNv != 0;
+    using D = CComBeamDesign;
+    return D::Rules(basis).ForFields({{D::IN_ROWS, IDC_ROWS}, {D::IN_NV, IDC_NV}, {D::IN_SPACING, IDC_SPACING}});
 }
 
 float CPgComBeamPegDesign::ComputedNv() const

@@ -203,10 +203,12 @@ TEST_F(ComBeamTest, ConstructionStage)
     d.Check();
     EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strValue.str(), "0.000");
     EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[1].m_strValue.str(), "0.000");
-    // A limit of zero fails the row without a division.
+    // A limit of zero fails the row without a division (the full check
+    // refuses such a limit before any row).
     d.ConsDeadLoad = 5.0;
     d.ConsDefLimit = 0;
-    d.Check();
+    d.Results.clear();
+    d.ConsCheck();
     EXPECT_FALSE(RowsOf(d, "钢梁挠度")[0].m_bPassed);
     EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strLimit.str(), "l/0");
 }
@@ -231,10 +233,13 @@ TEST_F(ComBeamTest, DeflectionsOfTheWorkedExample)
     EXPECT_NE(book.find("=0.9131 mm"), std::string::npos);
 
     // A stiff connector leaves no slip: B is E·I_eq of the transformed
-    // section, computed here in closed form.
+    // section, computed here in closed form. The capacity is past what the
+    // stud page takes (the full check refuses it), so the deflection check
+    // runs by itself.
     d.UserNv = 1;
     d.Nv = 1e12;
-    d.Check();
+    d.Results.clear();
+    d.DefCheck();
     const double E = 206000, Ec = 28000, A = 7808, I = 2.1615e8, be = 2000, hc = 150, l = 6000;
     const double beq = be / (E / Ec);
     const double dc = 200 + hc / 2, x1 = beq * hc * dc / (beq * hc + A);
@@ -265,10 +270,12 @@ TEST_F(ComBeamTest, ShoredTotalDeflectionIsJudgedByItsOwnLimit)
         d.m_pOutput = nullptr;
     });
     EXPECT_EQ(book.find("不满足"), std::string::npos);
-    // Limits of zero fail their rows without a division.
+    // Limits of zero fail their rows without a division (the full check
+    // refuses such limits before any row).
     d.UseDefLimit = 0;
     d.TotalDefLimit = -5;
-    d.Check();
+    d.Results.clear();
+    d.DefCheck();
     EXPECT_FALSE(RowsOf(d, "使用阶段变形(mm)")[0].m_bPassed);
     EXPECT_EQ(RowsOf(d, "总变形(mm)")[0].m_strLimit.str(), "l/-5");
     EXPECT_FALSE(RowsOf(d, "总变形(mm)")[0].m_bPassed);

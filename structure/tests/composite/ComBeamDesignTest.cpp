@@ -1,12 +1,15 @@
 // The composite beam's model and flow: defaults, copying, comparison, the
 // stream record byte by byte, the lazily fetched concrete and deck, the
 // check run, the stud design and the book's writer.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AppPath.h"
 #include "ComBeamTestSupport.h"
+#include "ImpossibleInputs.h"
 #include "MessageSink.h"
 #include "Mat.h"
 #include "Mats.h"
@@ -202,7 +205,8 @@ TEST_F(ComBeamTest, MissingConcreteFallsBackToC25)
     EXPECT_EQ(back.GetMat()->GetDesc().str(), "C25");
 }
 
-// A user capacity that reopens as 0 gives failing stud rows, never inf.
+// A user capacity of 0 is refused by the full check as the stud page refuses
+// it; the stud rows themselves fail on it, never inf.
 TEST_F(ComBeamTest, UserCapacityOfZeroFailsTheStudRows)
 {
     Probe d;
@@ -210,6 +214,11 @@ TEST_F(ComBeamTest, UserCapacityOfZeroFailsTheStudRows)
     d.UserNv = 1;
     d.Nv = 0.0;
     d.Check();
+    ASSERT_EQ(d.Results.size(), 1u);
+    EXPECT_FALSE(d.Results[0].m_bPassed);
+    EXPECT_EQ(d.Results[0].m_strValue.str(), "用户自定义栓钉抗剪承载力设计值必须大于零！");
+    d.Results.clear();
+    d.RunChecks();
     for (const CResultInfo& r : d.Results) {
         EXPECT_EQ(r.m_strValue.str().find("inf"), std::string::npos) << r.m_strItem.str();
         EXPECT_EQ(r.m_strValue.str().find("nan"), std::string::npos) << r.m_strItem.str();
@@ -221,7 +230,11 @@ TEST_F(ComBeamTest, UserCapacityOfZeroFailsTheStudRows)
     // Without a stiffness the deflections cannot be computed: both fail.
     EXPECT_FALSE(RowsOf(d, "使用阶段变形(mm)")[0].m_bPassed);
     EXPECT_FALSE(RowsOf(d, "总变形(mm)")[0].m_bPassed);
-    const std::string book = BookText([&](COutput* out) { d.Output(out); });
+    const std::string book = BookText([&](COutput* out) {
+        d.m_pOutput = out;
+        d.RunChecks();
+        d.m_pOutput = nullptr;
+    });
     EXPECT_EQ(book.find("inf"), std::string::npos);
     EXPECT_EQ(book.find("nan"), std::string::npos);
     EXPECT_NE(book.find("不满足"), std::string::npos);
@@ -419,4 +432,66 @@ TEST_F(ComBeamTest, BeamWithoutConcreteOrWithNegativeLoadsIsRefused)
     }
     CLibDataRegistry::Register<CMats>(QD_TOOL_MATS);
     CLibDataRegistry::Reset(QD_TOOL_MATS);
+}
+
+// Geometry, limits, studs and loads no page would take, set from code or
+// read from a file: the design and the check are refused with the one
+// failing row that names the field's rule, said and written in the book.
+TEST_F(ComBeamTest, ImpossibleInputsAreRefusedByTheirRule)
+{
+    using structtest::kInf;
+    using structtest::kNaN;
+    const std::vector<structtest::SImpossible<CComBeamDesign>> cases = {
+        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {0.0, -6000.0, kNaN}, "梁的计算跨度必须大于零！"},
+        {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {1e300, kInf}, "梁的计算跨度"},
+        {"net factor", [](CComBeamDesign& d, double v) { d.NetFactor = v; }, {0.0, -0.9, 1.5, kNaN},
+         "梁截面净截面系数必须介于0~1之间！"},
+        {"slab", [](CComBeamDesign& d, double v) { d.SlabThick = v; }, {0.0, 60.0, 1e300, kNaN}, "楼板现浇混凝土厚度"},
+        {"right overhang", [](CComBeamDesign& d, double v) { d.S0 = v; }, {0.0, -3000.0, kNaN, 1e300},
+         "梁右侧翼板中心距"},
+        {"edge overhang",
+         [](CComBeamDesign& d, double v) {
+             d.IsMidBeam = 0;
+             d.S1 = v;
+         },
+         {0.0, 149.0, kNaN}, "梁外侧翼板伸出梁中心宽度不能小于150mm！"},
+        {"haunch",
+         [](CComBeamDesign& d, double v) {
+             d.HasHaunch = 1;
+             d.HaunchHeight = v;
+         },
+         {0.0, -60.0, kNaN, 1e300}, "板托高度"},
+        {"use limit", [](CComBeamDesign& d, double v) { d.UseDefLimit = static_cast<int32_t>(v); }, {0.0, -400.0},
+         "使用阶段变形限值参数必须大于零！"},
+        {"total limit", [](CComBeamDesign& d, double v) { d.TotalDefLimit = static_cast<int32_t>(v); }, {0.0},
+         "总变形限值参数必须大于零！"},
+        {"stud rows", [](CComBeamDesign& d, double v) { d.PinGroup.SetColNum(static_cast<int>(v), 0); },
+         {0.0, -2.0, 11.0}, "垂直梁轴线方向栓钉行数"},
+        {"stud spacing", [](CComBeamDesign& d, double v) { d.PinGroup.SetColDist(v, 0); }, {0.0, kNaN, 1e300},
+         "垂直梁轴线方向栓钉间距"},
+        {"stud capacity",
+         [](CComBeamDesign& d, double v) {
+             d.UserNv = 1;
+             d.Nv = v;
+         },
+         {0.0, -5e4, kNaN, 1e300}, "用户自定义栓钉抗剪承载力设计值"},
+        {"dead load", [](CComBeamDesign& d, double v) { d.DeadLoad = v; }, {1e300, kInf}, "均布恒载标准值gk="},
+        {"quasi-permanent factor", [](CComBeamDesign& d, double v) { d.LiveQuasiFactor = v; }, {-0.5, kNaN},
+         "活载准永久系数ψq="},
+    };
+    structtest::ForEachImpossible<CComBeamDesign>(cases, [](const auto& c, double v) {
+        Probe d;
+        SetExample(d);
+        c.set(d, v);
+        CMessageCollector said;
+        d.Design();
+        EXPECT_TRUE(said.Said(c.said)) << said.Joined().str();
+        d.Check();
+        ASSERT_EQ(d.Results.size(), 1u);
+        EXPECT_FALSE(d.Results[0].m_bPassed);
+        EXPECT_NE(d.Results[0].m_strValue.str().find(c.said), std::string::npos) << d.Results[0].m_strValue.str();
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find(c.said), std::string::npos);
+        EXPECT_EQ(book.find("满足"), std::string::npos);
+    });
 }

@@ -42,6 +42,7 @@ public:
     using CComBeamDesign::OutputMainInfo;
     using CComBeamDesign::PinCal;
     using CComBeamDesign::PinRowDesign;
+    using CComBeamDesign::RunChecks;
 };
 
 class ComBeamTest : public ::testing::Test {

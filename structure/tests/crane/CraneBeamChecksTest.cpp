@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Code.h"
+#include "ImpossibleInputs.h"
 #include "CraneTestSupport.h"
 #include "Mat.h"
 #include "MessageSink.h"
@@ -803,6 +804,91 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
     d.m_Span = 150000.0;
     CString message;
     EXPECT_TRUE(d.CheckData(message)) << message.str();
+}
+
+// Values no page would take, set from code or read from a file: every run
+// (the design, the full check and each page's check) is refused with the one
+// failing row that names the field's rule, which the design also says; no
+// row passes.
+TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
+{
+    using structtest::kInf;
+    using structtest::kNaN;
+    const std::vector<structtest::SImpossible<CCraneBeamDesign>> cases = {
+        {"calculation length", [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; }, {0.0, -12000.0, kNaN},
+         "吊车梁计算跨度必须大于0！"},
+        {"calculation length", [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; }, {1e300, 24001.0},
+         "吊车梁计算跨度太大了！"},
+        {"load factor", [](CCraneBeamDesign& d, double v) { d.m_Gamma = v; }, {0.0, -1.4, kInf},
+         "吊车梁荷载分项系数"},
+        {"increase factor", [](CCraneBeamDesign& d, double v) { d.m_Eta = v; }, {0.0, 0.5, kNaN},
+         "竖向荷载增大系数不能小于1.0！"},
+        {"added vertical load", [](CCraneBeamDesign& d, double v) { d.m_AddVLoad = v; }, {-5.0, kNaN},
+         "附加竖向恒载不能小于零！"},
+        {"added horizontal load", [](CCraneBeamDesign& d, double v) { d.m_AddHLoad = v; }, {1e300},
+         "附加水平恒载太大了！"},
+        {"vertical limit", [](CCraneBeamDesign& d, double v) { d.m_VDefLimit = v; }, {0.0, -600.0, kNaN},
+         "竖向允许最大挠度值不能小于零！"},
+        {"horizontal limit", [](CCraneBeamDesign& d, double v) { d.m_HDefLimit = v; }, {kInf, 1e300},
+         "水平允许最大挠度值"},
+        {"top fillet", [](CCraneBeamDesign& d, double v) { d.m_Hfu = v; }, {0.0, kNaN},
+         "吊车梁上翼缘与腹板的连接焊缝高度必须大于0！"},
+        {"bottom fillet", [](CCraneBeamDesign& d, double v) { d.m_Hfd = v; }, {1e300}, "连接焊缝高度太大了！"},
+        {"stiffener gap", [](CCraneBeamDesign& d, double v) { d.m_HRibGap = v; }, {0.0, -80.0, 1e300},
+         "肋端到吊车梁下翼缘距离"},
+        {"rail hole", [](CCraneBeamDesign& d, double v) { d.m_RailHoleD = v; }, {kNaN, 1e300},
+         "吊车梁轨道连接螺栓孔直径"},
+        {"end height",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_bVarEnd = 1;
+             d.m_EndH = v;
+         },
+         {0.0, 1e300, kNaN}, "吊车梁端部高度必须大于0且不能大于跨中截面高度！"},
+        {"brake plate",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_bCtrl = 1;
+             d.m_nCtrlType = 0;
+             d.m_CtrlT = v;
+         },
+         {0.0, 1e300}, "制动板厚度"},
+        {"own moment",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_bUserForce = 1;
+             d.m_UserMv = v;
+         },
+         {-2e8, kNaN}, "强度计算用跨中最大竖向弯矩设计值不应小于零！"},
+        {"own shear",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_bUserForce = 1;
+             d.m_UserVd = v;
+         },
+         {1e300}, "强度计算用端部最大剪力设计值太大了！"},
+    };
+    structtest::ForEachImpossible<CCraneBeamDesign>(cases, [](const auto& c, double v) {
+        CraneProbe d;
+        Fixture(d);
+        c.set(d, v);
+        CMessageCollector said;
+        d.Design();
+        EXPECT_TRUE(said.Said(c.said)) << said.Joined().str();
+        // The full check and each page's check: one failing row, in the
+        // page's group, whose text is the reason.
+        for (int key : {0, 1, 2, 3}) {
+            SCOPED_TRACE(key);
+            bool ran = false;
+            switch (key) {
+            case 0: d.Check(); break;
+            case 1: ran = d.CheckBeam(); break;
+            case 2: ran = d.CheckBeamSecond(); break;
+            case 3: ran = d.CheckRib(); break;
+            }
+            EXPECT_FALSE(ran);
+            ASSERT_EQ(d.m_results.size(), 1u) << ::testing::PrintToString(Rows(d));
+            EXPECT_FALSE(d.m_results[0].m_bPassed);
+            EXPECT_EQ(d.m_results[0].m_nKey1, key);
+            EXPECT_TRUE(Has(d.m_results[0].m_strValue.str(), c.said)) << Rows(d).front();
+        }
+    });
 }
 
 // The optimiser's pick, taken as the section dialog takes it (the beam's

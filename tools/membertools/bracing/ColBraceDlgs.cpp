@@ -128,18 +128,11 @@ CDlgLoadSeism::CDlgLoadSeism(CWnd* parent)
                                 Ctrl(CtrlAt(IDC_ACCEL2TEXT, ECtrl::Edit, "", 4, 1)),
                                 RealField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
                                 RealField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
-                               {
-                                   {IDC_INTENSITY, ERefuse::Below, 6.0, "地震烈度必须在6到9之间！", kExact},
-                                   {IDC_INTENSITY, ERefuse::Above, 9.0, "地震烈度必须在6到9之间！", kExact},
-                                   {IDC_SITE, ERefuse::Below, 1.0, "场地类别必须在1到4之间！", kExact},
-                                   {IDC_SITE, ERefuse::Above, 4.0, "场地类别必须在1到4之间！", kExact},
-                                   {IDC_GROUP, ERefuse::Below, 1.0, "地震分组必须在1到3之间！", kExact},
-                                   {IDC_GROUP, ERefuse::Above, 3.0, "地震分组必须在1到3之间！", kExact},
-                                   {IDC_DAMP, ERefuse::Below, 0.01, "结构阻尼必须在0.01到0.1之间！", kExact},
-                                   {IDC_DAMP, ERefuse::Above, 0.1, "结构阻尼必须在0.01到0.1之间！", kExact},
-                                   {IDC_PERIOD, ERefuse::Below, 0.5, "周期折减系数必须在0.5到1之间！", kExact},
-                                   {IDC_PERIOD, ERefuse::Above, 1.0, "周期折减系数必须在0.5到1之间！", kExact},
-                               }),
+                               CBraceDesign::SeismRules().ForFields({{CBraceDesign::IN_INTENSITY, IDC_INTENSITY},
+                                                                     {CBraceDesign::IN_SITE, IDC_SITE},
+                                                                     {CBraceDesign::IN_GROUP, IDC_GROUP},
+                                                                     {CBraceDesign::IN_DAMP, IDC_DAMP},
+                                                                     {CBraceDesign::IN_PERIOD, IDC_PERIOD}})),
                    OkCancelButtons(7), parent)
 {
 }

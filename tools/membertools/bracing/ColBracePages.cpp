@@ -224,11 +224,14 @@ bool CDlgColBraceElement::FullCheck()
     const float beforeHeight = m_fHeight;
     if (!Table().ReadControls(this))
         return false;
-    // A panel without height has bars of no length.
-    if (m_fHeight <= 0.0f) {
+    const SInputRule* low = CCBraceElement::Rules().FirstBroken([this](int32_t field, double& value) {
+        value = m_fHeight;
+        return field == CBraceDesign::IN_SEGHEIGHT;
+    });
+    if (low) {
         m_fHeight = beforeHeight;
         Table().ShowValues(this);
-        QdMessageBox("节段高度必须大于0！", MB_OK);
+        QdMessageBox(low->message, MB_OK);
         CInputRules::FocusControl(this, IDC_HEIGHT);
         return false;
     }
@@ -302,14 +305,9 @@ CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
                     Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
                 },
                 {},
-                {
-                    {IDC_SPACING, ERefuse::AtMost, 1.0, "柱距必须大于1！"},
-                    {IDC_SPACING, ERefuse::AtLeast, 50.0, "柱距必须小于50米！"},
-                    {IDC_BOTTOM, ERefuse::AtMost, -100.0, "柱底标高必须大于-100！"},
-                    {IDC_BOTTOM, ERefuse::AtLeast, 100.0, "柱底标高必须小于100！"},
-                    {IDC_BRACENUM, ERefuse::AtMost, 0.0, "同一柱列纵向支撑个数必须大于0！"},
-                    {IDC_BRACENUM, ERefuse::AtLeast, 50.0, "同一柱列纵向支撑个数必须小于50！"},
-                }),
+                CCBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_SPACING},
+                                                  {CBraceDesign::IN_BOTTOM, IDC_BOTTOM},
+                                                  {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}})),
       m_Sheet(sheet)
 {
 }

@@ -28,19 +28,12 @@ enum : int32_t {
     ID_MOVEUP = 32791, ID_MOVEDOWN = 32793, ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772,
 };
 
-constexpr double kExact = 0.0;
-
 std::vector<SInputRule> FigureRules()
 {
-    return {
-        {IDC_SPACING, ERefuse::Below, 0.001, "屋面支撑的间距必须大于0！", kExact},
-        {IDC_SPACING, ERefuse::Above, 50000.0, "屋面支撑的间距必须小于50000！", kExact},
-        {IDC_WIDTH, ERefuse::Below, 0.001, "分担风荷载宽度必须大于0！", kExact},
-        {IDC_WIDTH, ERefuse::Above, 50000.0, "分担风荷载宽度必须小于50000！", kExact},
-        {IDC_BRACENUM, ERefuse::AtMost, 0.0, "共同作用的支撑数必须大于0！", kExact},
-    };
+    return CRBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_SPACING},
+                                             {CBraceDesign::IN_SHAREHEIGHT, IDC_WIDTH},
+                                             {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}});
 }
-
 
 template <class T>
 bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, double toDesign)
@@ -61,12 +54,8 @@ CDlgRoomBraceFigure::CDlgRoomBraceFigure(int32_t mode, CWnd* parent)
     : CModalDialog("屋面支撑几何参数操作",
                    CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 1)),
                                 RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 2, 0, "mm"))},
-                               {
-                                   {IDC_SPAN, ERefuse::AtMost, 0.0, "间距必须大于0！", kExact},
-                                   {IDC_SPAN, ERefuse::Above, 50000.0, "间距必须小于50000！", kExact},
-                                   {IDC_COUNT, ERefuse::Below, 1.0, "个数必须大于0！", kExact},
-                                   {IDC_COUNT, ERefuse::Above, 100.0, "个数必须小于100！", kExact},
-                               }),
+                               CRBraceDesign::SpanRules().ForFields(
+                                   {{CBraceDesign::IN_SPANLEN, IDC_SPAN}, {CBraceDesign::IN_SPANNUM, IDC_COUNT}})),
                    OkCancelButtons(3, mode == 1 ? "添加" : "确定", mode == 1 ? "关闭" : "取消"), parent),
       m_nMode(mode)
 {

@@ -68,24 +68,18 @@ const std::vector<SCraneCheck> kFilletChecks = {
     {P::IDC_DNHF, "吊车梁下翼缘与腹板的连接焊缝高度输入不对！"},
 };
 
-// Tolerant reals, except the "< 0.001" bounds (within the real tolerance a
-// zero would pass them) and the bottom fillet.
-constexpr double kTol = SInputRule::kRealTolerance;
-const char* const kHdText = "吊车梁端部高度必须大于0且不能大于跨中截面高度！";
-const std::vector<SInputRule> kFilletRules = {
-    {KEY_HD_LOW, ERefuse::Below, 0.0, kHdText, kTol, P::IDC_HD},
-    {KEY_HD_HIGH, ERefuse::Above, 0.0, kHdText, kTol, P::IDC_HD},
-    {KEY_SU, ERefuse::Below, 0.001, "吊车梁端部距离Su必须大于零！", 0.0, P::IDC_SU},
-    {KEY_R, ERefuse::Below, 0.001, "圆弧阶形突变截面的圆弧半径r必须大于零！", 0.0, P::IDC_SU},
-    {P::IDC_SD, ERefuse::Above, 6000, "变截面端部距离Sd太大了！"},
-    {KEY_SD_ARC, ERefuse::AtMost, 0.0, "圆弧阶形突变截面的端部距离Sd必须大于圆弧半径r！", kTol, P::IDC_SD},
-    {KEY_SD_STEP, ERefuse::AtLeast, 0.0, "直角阶形突变截面端部距离Sd必须小于端部距离Su！", kTol, P::IDC_SD},
-    {KEY_SD_TAPER, ERefuse::AtMost, 0.0, "梯形突变截面端部距离Sd必须大于端部距离Su！", kTol, P::IDC_SD},
-    {P::IDC_UPHF, ERefuse::Below, 0.001, "吊车梁上翼缘与腹板的连接焊缝高度必须大于0！", 0.0},
-    {P::IDC_UPHF, ERefuse::Above, 50, "吊车梁上翼缘与腹板的连接焊缝高度太大了！"},
-    {P::IDC_DNHF, ERefuse::Below, 0.001, "吊车梁下翼缘与腹板的连接焊缝高度必须大于0！", 0.0},
-    {P::IDC_DNHF, ERefuse::Above, 50, "吊车梁下翼缘与腹板的连接焊缝高度太大了！", 0.0},
-};
+const std::vector<SInputRule> kFilletRules = D::Rules().ForFields({
+    {D::IN_HD_LOW, KEY_HD_LOW, 1.0, P::IDC_HD},
+    {D::IN_HD_HIGH, KEY_HD_HIGH, 1.0, P::IDC_HD},
+    {D::IN_SU, KEY_SU, 1.0, P::IDC_SU},
+    {D::IN_R, KEY_R, 1.0, P::IDC_SU},
+    {D::IN_SD, P::IDC_SD},
+    {D::IN_SD_ARC, KEY_SD_ARC, 1.0, P::IDC_SD},
+    {D::IN_SD_STEP, KEY_SD_STEP, 1.0, P::IDC_SD},
+    {D::IN_SD_TAPER, KEY_SD_TAPER, 1.0, P::IDC_SD},
+    {D::IN_UPHF, P::IDC_UPHF},
+    {D::IN_DNHF, P::IDC_DNHF},
+});
 
 } // namespace
 

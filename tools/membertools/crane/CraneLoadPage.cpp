@@ -25,33 +25,24 @@ using P = CPgCraneBeamLoad;
 
 enum : int32_t { KEY_OUTLEN_OVER = kDerivedRuleKey + 1 };
 
-// The rows of the force grid: the force, its texts, and whether it is a
-// shear (kN) or a moment (kN·m); the design's getter writes its text.
+// The rows of the force grid: the force, its texts, whether it is a shear
+// (kN) or a moment (kN·m), and the design's field whose rules it keeps.
 struct SForceRow {
     P::EForce force;
     const char* item;
     const char* symbol;
     bool shear;
-    const char* negative;
-    const char* tooLarge;
+    D::EInput field;
 };
 const SForceRow kForceRows[] = {
-    {P::F_VD, "支座剪力设计值", "Vd  (kN)", true, "强度计算用端部最大剪力设计值不应小于零！",
-     "强度计算用端部最大剪力设计值太大了！"},
-    {P::F_MV, "跨中竖向弯矩设计值", "Mvm (kN*m)", false, "强度计算用跨中最大竖向弯矩设计值不应小于零！",
-     "强度计算用跨中最大竖向弯矩设计值太大了！"},
-    {P::F_VM, "跨中竖向剪力设计值", "Vm  (kN)", true, "强度计算用跨中剪力设计值不应小于零！",
-     "强度计算用跨中剪力设计值太大了！"},
-    {P::F_MH, "跨中水平弯矩设计值", "Mhm (kN*m)", false, "强度计算用跨中最大水平弯矩设计值不应小于零！",
-     "强度计算用跨中最大水平弯矩设计值太大了！"},
-    {P::F_MVK, "跨中竖向最大弯矩标准值(挠度)", "Mvk (kN*m)", false, "挠度计算用跨中最大竖向弯矩标准值不能小于零！",
-     "挠度计算用跨中最大竖向弯矩标准值太大了！"},
-    {P::F_MHK, "跨中水平最大弯矩标准值(挠度)", "Mhk (kN*m)", false, "挠度计算用跨中最大水平弯矩标准值不能小于零！",
-     "挠度计算用跨中最大水平弯矩标准值太大了！"},
-    {P::F_MVP, "跨中竖向最大弯矩标准值(疲劳)", "Mvp (kN*m)", false, "疲劳计算用跨中最大竖向弯矩标准值不能小于零！",
-     "疲劳计算用跨中最大竖向弯矩标准值太大了！"},
-    {P::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, "疲劳计算用支座最大竖向剪力标准值不能小于零！",
-     "疲劳计算用支座最大竖向剪力标准值太大了！"},
+    {P::F_VD, "支座剪力设计值", "Vd  (kN)", true, D::IN_USER_VD},
+    {P::F_MV, "跨中竖向弯矩设计值", "Mvm (kN*m)", false, D::IN_USER_MV},
+    {P::F_VM, "跨中竖向剪力设计值", "Vm  (kN)", true, D::IN_USER_VM},
+    {P::F_MH, "跨中水平弯矩设计值", "Mhm (kN*m)", false, D::IN_USER_MH},
+    {P::F_MVK, "跨中竖向最大弯矩标准值(挠度)", "Mvk (kN*m)", false, D::IN_USER_MVK},
+    {P::F_MHK, "跨中水平最大弯矩标准值(挠度)", "Mhk (kN*m)", false, D::IN_USER_MHK},
+    {P::F_MVP, "跨中竖向最大弯矩标准值(疲劳)", "Mvp (kN*m)", false, D::IN_USER_MVP},
+    {P::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, D::IN_USER_VP},
 };
 
 // The design's user value of each page force.
@@ -129,28 +120,17 @@ const std::vector<SCraneCheck> kLoadChecks = {
     {P::IDC_HDEF, "水平允许最大挠度值输入不对！"},
 };
 
-// Span, calculation length and the limits compare as tolerant reals, the
-// others as plain numbers; the "< 0.001" bounds compare plainly too, since
-// within the real tolerance a zero would pass them.
-constexpr double kPlain = 0.0;
-const std::vector<SInputRule> kLoadRules = {
-    {P::IDC_SPAN, ERefuse::Below, 0.001, "吊车梁跨度必须大于0！", 0.0},
-    {P::IDC_SPAN, ERefuse::Above, 150000, "吊车梁跨度太大了！"},
-    {P::IDC_OUTLEN, ERefuse::Below, 0.001, "吊车梁计算跨度必须大于0！", 0.0},
-    {KEY_OUTLEN_OVER, ERefuse::Above, 0.0, "吊车梁计算跨度太大了！", SInputRule::kRealTolerance, P::IDC_OUTLEN},
-    {P::IDC_GAMMA, ERefuse::Below, 0.001, "吊车梁荷载分项系数必须大于0！", kPlain},
-    {P::IDC_GAMMA, ERefuse::Above, 10, "吊车梁荷载分项系数太大了！", kPlain},
-    {P::IDC_ETA, ERefuse::Below, 0.999999, "竖向荷载增大系数不能小于1.0！", kPlain},
-    {P::IDC_ETA, ERefuse::Above, 10, "竖向荷载增大系数太大了！", kPlain},
-    {P::IDC_ADDH, ERefuse::Below, 0.0, "附加水平恒载不能小于零！", 1e-6},
-    {P::IDC_ADDH, ERefuse::Above, 10000, "附加水平恒载太大了！", kPlain},
-    {P::IDC_ADDV, ERefuse::Below, 0.0, "附加竖向恒载不能小于零！", 1e-6},
-    {P::IDC_ADDV, ERefuse::Above, 10000, "附加竖向恒载太大了！", kPlain},
-    {P::IDC_VDEF, ERefuse::AtMost, 0.0, "竖向允许最大挠度值不能小于零！"},
-    {P::IDC_VDEF, ERefuse::Above, 10000, "竖向允许最大挠度值太大了！"},
-    {P::IDC_HDEF, ERefuse::AtMost, 0.0, "水平允许最大挠度值不能小于零！"},
-    {P::IDC_HDEF, ERefuse::Above, 10000, "水平允许最大挠度值太大了！"},
-};
+const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
+    {D::IN_SPAN, P::IDC_SPAN},
+    {D::IN_OUTLEN, P::IDC_OUTLEN},
+    {D::IN_OUTLEN_OVER, KEY_OUTLEN_OVER, 1.0, P::IDC_OUTLEN},
+    {D::IN_GAMMA, P::IDC_GAMMA},
+    {D::IN_ETA, P::IDC_ETA},
+    {D::IN_ADDH, P::IDC_ADDH},
+    {D::IN_ADDV, P::IDC_ADDV},
+    {D::IN_VDEF, P::IDC_VDEF},
+    {D::IN_HDEF, P::IDC_HDEF},
+});
 
 } // namespace
 
@@ -564,12 +544,12 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (!CellEntry(text, v))
         return false;
     const SForceRow& f = kForceRows[row - 1];
-    if (v < 0) {
-        QdMessageBox(f.negative, MB_OK);
-        return false;
-    }
-    if (v > 100000) {
-        QdMessageBox(f.tooLarge, MB_OK);
+    const CRuleTable rules(D::Rules().ForFields({{f.field, f.field}}));
+    if (const SInputRule* broken = rules.FirstBroken([v](int32_t, double& value) {
+            value = v;
+            return true;
+        })) {
+        QdMessageBox(broken->message, MB_OK);
         return false;
     }
     m_Force[f.force] = static_cast<float>(v * (f.shear ? 1000.0 : 1000000.0));

@@ -49,10 +49,7 @@ std::vector<SPageField> RibFields(P* p)
 }
 
 const std::vector<SCraneCheck> kRibChecks = {{P::IDC_GAP, "肋端到吊车梁下翼缘距离输入不对！"}};
-const std::vector<SInputRule> kRibRules = {
-    {P::IDC_GAP, ERefuse::Below, 0.001, "肋端到吊车梁下翼缘距离必须大于零！", 0.0},
-    {P::IDC_GAP, ERefuse::Above, 150, "肋端到吊车梁下翼缘距离不能大于150！"},
-};
+const std::vector<SInputRule> kRibRules = D::Rules().ForFields({{D::IN_GAP, P::IDC_GAP}});
 
 // The plate's name, "" without one.
 CString PlateName(const CPtr<CSBan>& plate)

@@ -81,25 +81,23 @@ const std::vector<SCraneCheck> kSecChecks = {
 
 // Tolerant reals, except the "< 0.001" bounds (within the real tolerance a
 // zero would pass them).
-constexpr double kTol = SInputRule::kRealTolerance;
-const std::vector<SInputRule> kSecRules = {
-    {KEY_WIDTH_LOW, ERefuse::Below, 0.0, "制动梁宽度太小了！", kTol, P::IDC_WIDTH},
-    {P::IDC_WIDTH, ERefuse::Above, 10000, "制动梁宽度太大了！"},
-    {KEY_PANEL, ERefuse::Below, 0.001, "桁架节间距离必须大于零！", 0.0, P::IDC_T},
-    {KEY_PANEL_SPAN, ERefuse::Below, 0.0, "桁架节间距离应是吊车梁跨度的整数倍分之一！", kTol, P::IDC_T},
-    {KEY_THICKNESS, ERefuse::Below, 0.001, "制动板厚度必须必须大于0！", 0.0, P::IDC_T},
-    {KEY_THICKNESS, ERefuse::Above, 150, "制动板厚度太大了！", kTol, P::IDC_T},
-    {P::IDC_RIGHTLAP, ERefuse::Below, 0.001, "制动板深入边梁上翼缘距离必须大于0！", 0.0},
-    {P::IDC_LEFTLAP, ERefuse::Below, 0.001, "制动板深入吊车梁上翼缘距离必须大于零！", 0.0},
-    {P::IDC_D1, ERefuse::Below, 0.001, "吊车梁轨道连接螺栓孔直径必须大于0！", 0.0},
-    {KEY_D1_HIGH, ERefuse::Above, 0.0, "吊车梁轨道连接螺栓孔直径太大了！", kTol, P::IDC_D1},
-    {P::IDC_E1, ERefuse::Below, 0.001, "吊车梁轨道连接螺栓孔到梁轴线距离必须大于0！", 0.0},
-    {KEY_E1_HIGH, ERefuse::Above, 0.0, "吊车梁轨道连接螺栓孔到梁轴线距离太大了！", kTol, P::IDC_E1},
-    {P::IDC_D2, ERefuse::Below, -0.000001, "附加螺栓孔直径不能小于0！"},
-    {KEY_D2_HIGH, ERefuse::Above, 0.0, "附加螺栓孔直径太大了！", kTol, P::IDC_D2},
-    {P::IDC_E2, ERefuse::Below, -0.000001, "附加螺栓孔到梁轴线距离不能小于0！"},
-    {KEY_E2_HIGH, ERefuse::Above, 0.0, "附加螺栓孔到梁轴线距离太大了！", kTol, P::IDC_E2},
-};
+const std::vector<SInputRule> kSecRules = D::Rules().ForFields({
+    {D::IN_WIDTH_LOW, KEY_WIDTH_LOW, 1.0, P::IDC_WIDTH},
+    {D::IN_WIDTH, P::IDC_WIDTH},
+    {D::IN_PANEL, KEY_PANEL, 1.0, P::IDC_T},
+    {D::IN_PANEL_SPAN, KEY_PANEL_SPAN, 1.0, P::IDC_T},
+    {D::IN_THICKNESS, KEY_THICKNESS, 1.0, P::IDC_T},
+    {D::IN_RIGHTLAP, P::IDC_RIGHTLAP},
+    {D::IN_LEFTLAP, P::IDC_LEFTLAP},
+    {D::IN_D1, P::IDC_D1},
+    {D::IN_D1_HIGH, KEY_D1_HIGH, 1.0, P::IDC_D1},
+    {D::IN_E1, P::IDC_E1},
+    {D::IN_E1_HIGH, KEY_E1_HIGH, 1.0, P::IDC_E1},
+    {D::IN_D2, P::IDC_D2},
+    {D::IN_D2_HIGH, KEY_D2_HIGH, 1.0, P::IDC_D2},
+    {D::IN_E2, P::IDC_E2},
+    {D::IN_E2_HIGH, KEY_E2_HIGH, 1.0, P::IDC_E2},
+});
 
 } // namespace
 
