@@ -10,6 +10,10 @@ set(QD_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
 if(QD_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QD_UNITY_BATCH_SIZE})
+  # Inside a batch a source is an included file, so a class of its with a
+  # base or member from its own anonymous namespace (a test fixture) draws
+  # the header-only warning about such types.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
 # The sources named in cmake/UnityApart.txt compile on their own: a
