@@ -1,5 +1,61 @@
 # Shared helpers for the library folders.
 
+# Unity builds: every target compiles its sources in batches, one compiler run
+# per batch. Under the sanitizers at -O0 the cost is code generation, and each
+# translation unit generates and instruments again every inline function and
+# template it uses; a batch does that once. Turn it off
+# (-DQD_UNITY_BUILD=OFF) to rebuild single files while editing.
+option(QD_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(QD_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+if(QD_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QD_UNITY_BATCH_SIZE})
+  # Inside a batch a source is an included file, so a class of its with a
+  # base or member from its own anonymous namespace (a test fixture) draws
+  # the header-only warning about such types.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+
+# The sources named in cmake/UnityApart.txt compile on their own: a
+# file-local helper or constant of theirs shares its name with one of another
+# source of the same target, which a batch would make clash or, worse,
+# overload.
+function(qd_unity_apart_targets dir out)
+  get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  get_directory_property(subdirs DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    qd_unity_apart_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(qd_unity_apart)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnityApart.txt apart REGEX "^[^#]")
+  list(TRANSFORM apart STRIP)
+  list(TRANSFORM apart PREPEND ${PROJECT_SOURCE_DIR}/)
+  qd_unity_apart_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(src_dir ${target} SOURCE_DIR)
+    if(NOT srcs)
+      continue()
+    endif()
+    foreach(src IN LISTS srcs)
+      if(src MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${src_dir})
+      if(abs IN_LIST apart)
+        set_source_files_properties(${abs} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+if(QD_UNITY_BUILD)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qd_unity_apart)
+endif()
+
 # qd_add_library(Name SHARED|MODULE [FOLDERS <sub> ...] [LIBS ...] [PRIVATE_LIBS ...])
 # Every .cpp directly in the folder, and in each named family sub-folder, is a
 # source; headers sit beside them and every such folder is on the include path.
