@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Puts each target's sources into batches whose sources share no file-local name.
+
+A batched (unity) build compiles several sources as one translation unit. Two
+sources of one batch that each define a file-local helper, constant, type or
+macro of one name then clash, or, for functions of different signatures,
+quietly overload each other. This reads the names every source defines at
+file scope (its unnamed namespaces, static functions, variables, types,
+enumerators and macros) with universal-ctags, and fills the batches of each
+target, a source going into the first batch that has room and holds none of
+its names.
+
+Usage: unity_groups.py <batch size> <sources file> <groups file>
+The sources file holds lines "target<TAB>absolute path"; the groups file gets
+lines "target<TAB>batch<TAB>absolute path" for every source that joins a
+batch (a source that would sit alone in its batch is left out and compiles on
+its own).
+"""
+import json
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+# Kinds whose name a batch shares between its sources.
+TYPE_KINDS = {"class", "struct", "union", "enum", "typedef", "variable"}
+MACRO_LIKE = re.compile(r"^[A-Z][A-Z0-9_]*$")
+
+
+def top_scope(tag):
+    """'' at file scope, 'anon' directly in an unnamed namespace, else None."""
+    scope = tag.get("scope")
+    if not scope:
+        return ""
+    if tag.get("scopeKind") == "namespace" and "::" not in scope and scope.startswith("__anon"):
+        return "anon"
+    return None
+
+
+def enum_at_file_scope(tag):
+    """An enumerator of an enumeration declared at file scope or in an unnamed
+    namespace: an unscoped one puts its names beside the file's own."""
+    scope = tag.get("scope", "")
+    parts = scope.split("::")
+    if len(parts) == 1:
+        return True
+    return len(parts) == 2 and parts[0].startswith("__anon")
+
+
+def file_local_names(tag):
+    kind = tag.get("kind")
+    if kind == "macro":
+        return True
+    # ctags takes a macro used at file scope (TEST_F(...)) for a function.
+    if kind == "function" and MACRO_LIKE.match(tag["name"]):
+        return False
+    if kind == "enumerator":
+        return enum_at_file_scope(tag)
+    where = top_scope(tag)
+    if where is None:
+        return False
+    if where == "anon":
+        return kind in TYPE_KINDS or kind == "function"
+    # At file scope a function is file-local only when static; another
+    # source's function of that name is an overload declared in a header.
+    if kind == "function":
+        return bool(tag.get("file"))
+    return kind in TYPE_KINDS
+
+
+def read_names(paths):
+    names = defaultdict(set)
+    if not paths:
+        return names
+    out = subprocess.run(
+        ["ctags", "--output-format=json", "--fields=+KsZf", "--extras=+F",
+         "--kinds-C++=+e", "--language-force=C++", "-f", "-", "-L", "-"],
+        input="\n".join(paths), capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        try:
+            tag = json.loads(line)
+        except ValueError:
+            continue
+        if tag.get("_type") == "tag" and not tag["name"].startswith("__anon") and file_local_names(tag):
+            names[tag["path"]].add(tag["name"])
+    return names
+
+
+def batches_of(paths, names, size):
+    # A name many sources define needs as many batches: those sources go
+    # first, one to a batch, and the rest fill the batches in source order.
+    count = defaultdict(int)
+    for path in paths:
+        for name in names.get(path, ()):
+            count[name] += 1
+    def spread(path):
+        return max((count[n] for n in names.get(path, ())), default=1)
+    order = sorted(paths, key=lambda p: -spread(p) if spread(p) > 2 else 0)
+    # As many batches as the size or the most widely defined name asks,
+    # filled evenly, so that none is left with a single source.
+    wanted = max(-(-len(paths) // size), max(count.values(), default=1))
+    room = min(size, -(-len(paths) // wanted))
+    batches = []  # [set of names, [paths]]
+    for path in order:
+        mine = names.get(path, set())
+        for batch in batches:
+            if len(batch[1]) < room and not (batch[0] & mine):
+                batch[0].update(mine)
+                batch[1].append(path)
+                break
+        else:
+            batches.append([set(mine), [path]])
+    return [b[1] for b in batches]
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    size = max(1, int(sys.argv[1]))
+    targets = defaultdict(list)
+    with open(sys.argv[2], encoding="utf-8") as f:
+        for line in f:
+            target, _, path = line.rstrip("\n").partition("\t")
+            if path:
+                targets[target].append(path)
+    # A source that two targets compile takes one batch property for both:
+    # it compiles on its own.
+    uses = defaultdict(int)
+    for paths in targets.values():
+        for path in set(paths):
+            uses[path] += 1
+    for target in targets:
+        targets[target] = [p for p in targets[target] if uses[p] == 1]
+    names = read_names(sorted({p for ps in targets.values() for p in ps}))
+    with open(sys.argv[3], "w", encoding="utf-8") as out:
+        for target, paths in targets.items():
+            for i, batch in enumerate(batches_of(paths, names, size)):
+                if len(batch) < 2:
+                    continue
+                for path in batch:
+                    out.write("%s\t%d\t%s\n" % (target, i, path))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
