@@ -8,7 +8,9 @@ Same-named helpers with the same signature, or same-named classes and
 constants, fail to compile; different signatures do not. This reads every
 batch object's local function symbols with their source lines (the line
 tables) and fails when one name is defined in more than one source file.
-Such a source belongs in cmake/UnityApart.txt, or its helper gets its own name.
+The batches are made to keep such sources apart (scripts/unity_groups.py):
+a name found here was missed there; give the helper its own name, or list
+the source in cmake/UnityApart.txt.
 
 Usage: unity_local_names.py <build dir>
 """
