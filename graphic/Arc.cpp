@@ -5,10 +5,10 @@
 #include "Stream.h"
 
 #include <cmath>
+#include "Geometry.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.57079632679485;
 
 // Antiderivatives, in the arc parameter t, of the outline integrands over the
 // circle x = cx + r·cos t, y = cy + r·sin t.
@@ -248,11 +248,11 @@ CRt2D CArc::GetRt2D() const
     take(e.x.toD(), e.y.toD());
     if ((a1 < 0.0 && a2 > 0.0) || (a1 > 0.0 && a2 > PI2))
         take(cx + r, cy);
-    if ((a1 < kHalfPi && a2 > kHalfPi) || (a1 > kHalfPi && a2 > 7.85398163397425))
+    if ((a1 < HALF_PI && a2 > HALF_PI) || (a1 > HALF_PI && a2 > 7.85398163397425))
         take(cx, cy + r);
     if (a2 > PI)
         take(cx - r, cy);
-    if ((a1 < -kHalfPi && a2 > -kHalfPi) || (a1 > -kHalfPi && a2 > 4.71238898038455))
+    if ((a1 < -HALF_PI && a2 > -HALF_PI) || (a1 > -HALF_PI && a2 > 4.71238898038455))
         take(cx, cy - r);
     CRt2D rt;
     rt.left = minX;

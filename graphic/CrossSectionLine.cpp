@@ -6,10 +6,8 @@
 #include "Stream.h"
 #include "SymbolChildren.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
-namespace {
-constexpr double kHalfPi = 1.57079632679485;
-} // namespace
 
 QD_IMPLEMENT_OBJ(CCrossSectionLine)
 QD_IMPLEMENT_OBJ(CSymmetryLine)
@@ -67,7 +65,7 @@ void CCrossSectionLine::GenBlock() {
     GetAt(0)->SetStEdPt(m_Pos, m_Pos.GetPt(m_Angle, CReal(L)));
     GetAt(0)->SetLineWidth(2, CReal(0.3));
     CPt2D d = m_Pos.GetPt(m_Angle, CReal(0.67 * L));
-    d.Rotate(m_Pos.x, m_Pos.y, CReal(m_Side > 0 ? kHalfPi : -kHalfPi));
+    d.Rotate(m_Pos.x, m_Pos.y, CReal(m_Side > 0 ? HALF_PI : -HALF_PI));
     GetAt(1)->SetStEdPt(m_Pos, d);
     GetAt(1)->SetLineWidth(2, CReal(0.3));
     auto* t = static_cast<CText*>(GetAt(2));

@@ -9,10 +9,9 @@
 #include "Stream.h"
 #include "SymbolChildren.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
 namespace {
-constexpr double kPi = 3.1415926535897;
-constexpr double kHalfPi = 1.57079632679485;
 constexpr double kQuarterPi = 0.785398163397425;
 } // namespace
 
@@ -162,7 +161,7 @@ void CDim::GenBlock() {
 
     double a = 0.0;
     if (m_DimType == 2)
-        a = kHalfPi;
+        a = HALF_PI;
     else if (m_DimType == 0)
         a = CLine(m_Pt1, m_Pt2).GetAngle().toD();
     CLine line;
@@ -199,7 +198,7 @@ void CDim::GenBlock() {
     const double b = dl.GetAngle().toD() + kQuarterPi;
     const double h = style->GetObliqueLen().toD() * F / 2.0;
     for (int i = 0; i < 2; ++i) {
-        tick[i]->SetStEdPt(foot[i].GetPt(CReal(b), CReal(h)), foot[i].GetPt(CReal(b + kPi), CReal(h)));
+        tick[i]->SetStEdPt(foot[i].GetPt(CReal(b), CReal(h)), foot[i].GetPt(CReal(b + PI), CReal(h)));
         tick[i]->SetLineWidth(2, CReal(0.5));
     }
 

@@ -8,10 +8,10 @@
 #include "Layer.h"
 #include "Mx3.h"
 #include "Stream.h"
+#include "Geometry.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.57079632679485;
 
 bool Small(double v) { return std::fabs(v) < CReal::GetPrecition(); }
 
@@ -133,9 +133,9 @@ void CGFrame::TurnIfNeeded(CRt2D& c, const CRt2D& d) {
     const double p = CReal::GetPrecition();
     bool turn = (ch - cw > p && dw - dh > p) || (cw - ch > p && dh - dw > p);
     if (!turn) return;
-    m_Graph.SetAngle(CReal(kHalfPi));
+    m_Graph.SetAngle(CReal(HALF_PI));
     CMx3 rot;
-    rot.SetRotate(CReal(kHalfPi));
+    rot.SetRotate(CReal(HALF_PI));
     c = c * rot;
 }
 

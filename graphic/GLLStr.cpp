@@ -8,9 +8,9 @@
 #include "Stream.h"
 #include "SymbolChildren.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
 namespace {
-constexpr double kHalfPi = 1.57079632679485;
 constexpr double kSixty = 1.0471975511965665;
 
 bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
@@ -213,7 +213,7 @@ void CGLC::GenBlock() {
     auto* t = static_cast<CText*>(GetAt(2));
     t->SetTextAlign(14);
     t->SetText(m_Text);
-    t->SetPt(c.GetPt(CReal(-kHalfPi), CReal(TextHeight(2, k) / 2)));
+    t->SetPt(c.GetPt(CReal(-HALF_PI), CReal(TextHeight(2, k) / 2)));
 }
 
 void CGLC::Save(CStream& ar) {
@@ -288,7 +288,7 @@ void CGLLC::GenBlock() {
     auto* t = static_cast<CText*>(GetAt(3));
     t->SetTextAlign(14);
     t->SetText(m_Text);
-    t->SetPt(c.GetPt(CReal(-kHalfPi), CReal(TextHeight(3, k) / 2)));
+    t->SetPt(c.GetPt(CReal(-HALF_PI), CReal(TextHeight(3, k) / 2)));
 }
 
 void CGLLC::Save(CStream& ar) {

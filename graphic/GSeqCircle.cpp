@@ -4,10 +4,8 @@
 
 #include "GLine.h"
 #include "Intersect.h"
+#include "Geometry.h"
 
-namespace {
-constexpr double kHalfPi = 1.57079632679485;
-} // namespace
 
 CObj* CGSeqCircle::CGSeqCircleCreate()
 {
@@ -69,9 +67,9 @@ bool CGSeqCircle::GenPolygon(const CPt2D& c, CReal r, int n)
         return false;
     const double h = PI / n;
     std::vector<CPt2D> v;
-    v.push_back(c.GetPt(-kHalfPi - h, r));
+    v.push_back(c.GetPt(-HALF_PI - h, r));
     for (int k = 0; k <= n - 2; ++k)
-        v.push_back(c.GetPt(-kHalfPi + h + 2.0 * h * k, r));
+        v.push_back(c.GetPt(-HALF_PI + h + 2.0 * h * k, r));
     AddFirstLine(v[0], v[1]);
     for (size_t i = 2; i < v.size(); ++i)
         AddNextLine(v[i]);

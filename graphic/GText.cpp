@@ -11,11 +11,8 @@
 #include "Rt2D.h"
 #include "Stream.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
-namespace {
-constexpr double kPi = 3.1415926535897;
-constexpr double kHalfPi = 1.57079632679485;
-} // namespace
 
 QD_IMPLEMENT_OBJ(CText)
 
@@ -128,24 +125,24 @@ void CText::GetTag(int align, int& h, int& v) {
 }
 
 void CText::NormalizeAngle(CReal& angle) {
-    const CReal pi(kPi), halfPi(kHalfPi);
+    const CReal pi(PI), halfPi(HALF_PI);
     // Bounded: an infinite or NaN angle must not hang the loops.
     if (!std::isfinite(angle.toD())) {
         angle = CReal(0.0);
         return;
     }
-    double a = std::fmod(angle.toD(), 2 * kPi);
+    double a = std::fmod(angle.toD(), 2 * PI);
     angle = CReal(a);
-    while (angle < -pi) angle = CReal(angle.toD() + 2 * kPi);
-    while (!(angle < pi)) angle = CReal(angle.toD() - 2 * kPi);
-    if (!(angle > -halfPi)) angle = CReal(angle.toD() + kPi);
-    if (angle > halfPi && !(angle > pi)) angle = CReal(angle.toD() - kPi);
+    while (angle < -pi) angle = CReal(angle.toD() + 2 * PI);
+    while (!(angle < pi)) angle = CReal(angle.toD() - 2 * PI);
+    if (!(angle > -halfPi)) angle = CReal(angle.toD() + PI);
+    if (angle > halfPi && !(angle > pi)) angle = CReal(angle.toD() - PI);
 }
 
 void CText::CalParam(const CPt2D& p, const CPt2D& hor, const CPt2D& ver, int& align, CReal& angle) {
     bool centre = hor == p;
     if (centre)
-        angle = CReal(p.GetAngle(ver).toD() + kHalfPi);
+        angle = CReal(p.GetAngle(ver).toD() + HALF_PI);
     else
         angle = p.GetAngle(hor);
     NormalizeAngle(angle);
@@ -162,7 +159,7 @@ void CText::GetHorVerPt(CPt2D& hor, CPt2D& ver) const {
     int h = 0, v = 0;
     GetTag(m_Align, h, v);
     hor = m_Pt.GetPt(m_Angle, CReal(double(h)));
-    ver = m_Pt.GetPt(CReal(m_Angle.toD() + kHalfPi), CReal(double(v)));
+    ver = m_Pt.GetPt(CReal(m_Angle.toD() + HALF_PI), CReal(double(v)));
 }
 
 template <class Op>
@@ -253,7 +250,7 @@ void CText::DXF(CDXFOut& out, const CMx3& m) const {
         height = style->GetTextH().toD() * 100.0;
     else
         height = style->GetTextH().toD() * GetSizeFactor().toD() * m.GetScale().first.toD();
-    out.SetText(CReal(height), CReal(a.toD() * 180.0 / kPi));
+    out.SetText(CReal(height), CReal(a.toD() * 180.0 / PI));
     out.SetTextAlign(unsigned(c));
     out.TextOutA(p.x, p.y, m_Text.GetString());
 }

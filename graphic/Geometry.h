@@ -11,6 +11,7 @@
 // normalised against them), so they are kept at exactly these digits.
 constexpr double PI = 3.1415926535897;
 constexpr double PI2 = 6.2831853071794;
+constexpr double HALF_PI = PI / 2; // 1.57079632679485, exactly
 constexpr double DEG_PER_RAD = 57.29577951308402;
 
 CReal RealSqrt(const CReal& a);

@@ -9,11 +9,10 @@
 #include "Stream.h"
 #include "SymbolChildren.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
-constexpr double kHalfPi = 1.57079632679485;
 
 bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
     if (a.size() != b.size()) return false;
@@ -134,7 +133,7 @@ void CWeldEndTag::GenBlock() {
     CString str;
     str.Format("%d", int(m_Detail));
     t->SetText(str);
-    t->SetPt(C.GetPt(CReal(-kHalfPi), CReal(TextHeight(t, *this) / 2)));
+    t->SetPt(C.GetPt(CReal(-HALF_PI), CReal(TextHeight(t, *this) / 2)));
     Outline(GetAt(iF), {CPt2D(X, Y + 5 * k), CPt2D(X + 3 * k * s, Y + 3 * k), CPt2D(X, Y + 3 * k)}, true, 1);
     Outline(GetAt(iB),
             {CPt2D(X + 4 * k * s, Y), CPt2D(X + 4 * k * s, Y - 2 * k), CPt2D(X + 9 * k * s, Y - 2 * k),
@@ -316,14 +315,14 @@ void CWeldFilletEndTag::GenBlock() {
 
     if (arc) {
         auto* ga = static_cast<CGArc*>(GetAt(int(n) + 1));
-        const double phi = m_Welds[0].GetAngle(m_Knee).toD() + kPi;
+        const double phi = m_Welds[0].GetAngle(m_Knee).toD() + PI;
         const CReal rv(v);
         if (m_Around == 3) {
             ga->Set(m_Knee, rv, CReal(0.0005), CReal(6.2831853071794), 0);
         } else {
             int rd = s > 0 ? 0 : 1;
             if (m_Around == 2) rd = 1 - rd;
-            ga->Set(m_Knee, rv, CReal(s > 0 ? 0.0 : -kPi), CReal(phi), rd);
+            ga->Set(m_Knee, rv, CReal(s > 0 ? 0.0 : -PI), CReal(phi), rd);
         }
     }
 

@@ -10,16 +10,16 @@
 #include "Stream.h"
 #include "TextMetrics.h"
 #include "TextStyle.h"
+#include "Geometry.h"
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 TEST(GTextTest, AnglesAreNormalisedSoTextReadsLeftToRight) {
     struct Case {
         double in, out;
-    } cases[] = {{kPi, 0.0}, {-kPi / 2, kPi / 2}, {3 * kPi / 4, -kPi / 4}, {kPi / 2, kPi / 2},
-                 {5 * kPi, 0.0}, {-7 * kPi / 4, kPi / 4}, {0.3, 0.3}};
+    } cases[] = {{PI, 0.0}, {-PI / 2, PI / 2}, {3 * PI / 4, -PI / 4}, {PI / 2, PI / 2},
+                 {5 * PI, 0.0}, {-7 * PI / 4, PI / 4}, {0.3, 0.3}};
     for (const Case& c : cases) {
         CText t;
         t.SetAngle(CReal(c.in));
@@ -43,7 +43,7 @@ TEST(GTextTest, ReflectedAndTurnedTextsStayReadable) {
     // A centred top text turned by pi keeps angle 0 and becomes centred bottom.
     CText c(CPt2D(1.0, 1.0), "B", CReal(0.0));
     c.SetTextAlign(6);
-    c.Rotate(CReal(0.0), CReal(0.0), CReal(kPi));
+    c.Rotate(CReal(0.0), CReal(0.0), CReal(PI));
     EXPECT_EQ(c.GetTextAlign(), 14);
     EXPECT_NEAR(c.GetAngle().toD(), 0.0, 1e-9);
     EXPECT_NEAR(c.GetPt().x.toD(), -1.0, 1e-6);

@@ -13,10 +13,10 @@
 #include "Graph.h"
 #include "PolyLine.h"
 #include "Region.h"
+#include "Geometry.h"
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 struct SExpect {
     const char* layer;
@@ -56,15 +56,15 @@ void BuildSections(CGraph& g, std::vector<SExpect>& expect)
         CPolyLine p;
         p.AddFirstLine(CPt2D(0, 0), CPt2D(4, 0));
         p.AddNextLine(CPt2D(4, 3));
-        p.AddNextArc(CPt2D(2, 3), 2.0, kPi, 0);
+        p.AddNextArc(CPt2D(2, 3), 2.0, PI, 0);
         p.AddCloseLine();
         mani->Add(p);
-        const double A = 12 + 2 * kPi;
-        const double Sx = 18 + 6 * kPi + 16.0 / 3.0;
+        const double A = 12 + 2 * PI;
+        const double Sx = 18 + 6 * PI + 16.0 / 3.0;
         const double Sy = 2 * A;  // symmetric about x = 2
-        const double Ix = 36 + 32 + 20 * kPi;
+        const double Ix = 36 + 32 + 20 * PI;
         // About x = 2: rectangle 4^3*3/12 = 16, half disc pi r^4 / 8 = 2 pi.
-        const double Iy = 16 + 2 * kPi + A * 4;
+        const double Iy = 16 + 2 * PI + A * 4;
         expect.push_back({"arched", A, Sx, Sy, Ix, Iy, -2 * Sx});
     }
 
@@ -82,8 +82,8 @@ void BuildSections(CGraph& g, std::vector<SExpect>& expect)
     mani->SetCurLayer(CString("pipe"));
     {
         mani->Add(CDonut(CPt2D(20, 30), 10.0, 4.0));
-        const double A = 84 * kPi;
-        const double I0 = kPi * (10000.0 - 256.0) / 4;
+        const double A = 84 * PI;
+        const double I0 = PI * (10000.0 - 256.0) / 4;
         expect.push_back({"pipe", A, A * 30, A * 20, I0 + A * 900, I0 + A * 400, -A * 600});
     }
     mani->ResetCurLayer();
@@ -143,7 +143,7 @@ TEST(LayerArea, InnerPolylineAndOpenLinesDoNotCount)
     inner.SetIsInner(true);
     mani->Add(inner);
     mani->Add(CGCircle(CPt2D(0, 0), 1.0));
-    EXPECT_NEAR(g.GetArea(CString("0")).toD(), kPi, 1e-9);
+    EXPECT_NEAR(g.GetArea(CString("0")).toD(), PI, 1e-9);
 
     CGraph lines;
     lines.GetMani()->AddLine(CPt2D(0, 0), CPt2D(10, 0));
@@ -162,7 +162,7 @@ TEST(LayerArea, LayerSwitchedOffStillCounts)
     CGraph g;
     g.GetMani()->Add(CGCircle(CPt2D(0, 0), 2.0));
     g.GetDefaultLayer()->SetIsOn(0);
-    EXPECT_NEAR(g.GetArea(CString("0")).toD(), 4 * kPi, 1e-9);
+    EXPECT_NEAR(g.GetArea(CString("0")).toD(), 4 * PI, 1e-9);
 }
 
 TEST(Layers, AddRemoveAndLookup)
