@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstdlib>
+
 #include "CBraceElement.h"
 #include "ColBraceDlgs.h"
 #include "ColBracePages.h"
@@ -205,6 +207,70 @@ TEST_F(ColBraceDialogs, RefusedPanelParametersComeBack)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(shown[k], c.shown[k]) << k;
     }
+}
+
+// The panel dialog and the column bracing design refuse the same panels in
+// the same words (the design names the panel); the dialog keeps its focus
+// on the parameter the message names first.
+TEST_F(ColBraceDialogs, PanelDialogAndDesignRefuseTheSamePanels)
+{
+    struct SCase {
+        int32_t form;
+        const char* typed[4]; // height, D1 to D3; null: as loaded
+        const char* message;
+        int32_t focus;
+    } cases[] = {
+        {1, {"0", nullptr, nullptr, nullptr}, "节段高度必须大于0！", PANEL_HEIGHT},
+        {1, {nullptr, "-1", nullptr, nullptr}, "参数1必须大于等于0！", PARAMS[0]},
+        {2, {nullptr, "0", nullptr, nullptr}, "参数1必须大于0！", PARAMS[0]},
+        {3, {"5000", nullptr, nullptr, nullptr}, "参数1+参数2不能大于节段高度！", PARAMS[0]},
+        {4, {nullptr, "3000", nullptr, nullptr}, "参数1不能大于等于节段宽度的一半！", PARAMS[0]},
+        {7, {nullptr, nullptr, "9001", nullptr}, "参数2不能大于节段高度！", PARAMS[1]},
+        {12, {nullptr, nullptr, nullptr, "0"}, "参数3必须大于0！", PARAMS[2]},
+    };
+    const int32_t ids[4] = {PANEL_HEIGHT, PARAMS[0], PARAMS[1], PARAMS[2]};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        CCBraceElement panel;
+        ChoosePanelForm(panel, c.form);
+        CDlgColBraceElement dlg(nullptr);
+        dlg.Load(panel);
+        QWidget* focused = nullptr;
+        WhenShown([&](QWidget* w) {
+            for (int k = 0; k < 4; ++k)
+                if (c.typed[k])
+                    dynamic_cast<QLineEdit*>(Ctl(w, ids[k]))->setText(c.typed[k]);
+            Click(w, IDOK);
+            focused = w->focusWidget();
+            EXPECT_EQ(focused, Ctl(w, c.focus));
+            Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(Said(), c.message);
+
+        CCBraceDesign d;
+        CCBraceElement& p = d.m_Segments[0];
+        p = panel;
+        CReal* fields[4] = {&p.m_SegHeight, &p.m_D1, &p.m_D2, &p.m_D3};
+        for (int k = 0; k < 4; ++k)
+            if (c.typed[k])
+                *fields[k] = std::atof(c.typed[k]);
+        EXPECT_EQ(d.InputRefusal(), CString("第1节段：") + c.message);
+    }
+}
+
+// A column bracing stored with a panel its rules refuse opens as it is,
+// saying why it will not run.
+TEST_F(ColBraceDialogs, AToolStoredWithARefusedPanelOpensSayingWhy)
+{
+    auto item = NewItem(222);
+    auto* stored = static_cast<CCBraceDesign*>(item->GetData());
+    stored->m_Segments[0].m_nSegType = 2;
+    stored->m_Segments[0].m_D1 = 0.0;
+    CHostView view;
+    ASSERT_NE(Open(*item, view), nullptr);
+    EXPECT_EQ(Said(), "第1节段：参数1必须大于0！");
+    EXPECT_EQ(stored->m_Segments[0].m_D1.toD(), 0.0);
 }
 
 // Each accepted keystroke reshapes the working panel and its drawing; a new
