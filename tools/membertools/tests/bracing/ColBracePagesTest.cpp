@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "CBraceElement.h"
@@ -390,4 +391,35 @@ TEST_F(ColBracePages, SeismicCheckAddsItsColumn)
     ASSERT_EQ(grid->GetColumnCount(), 6);
     EXPECT_EQ(grid->GetItemText(0, 4), CString("地震应力"));
     EXPECT_EQ(grid->GetItemText(0, 5), CString("通过"));
+}
+
+// A stress or slenderness that is not a number fails its row of the result
+// page, whatever the comparison with its limit would say.
+TEST_F(ColBracePages, AValueThatIsNotANumberFailsItsResultRow)
+{
+    Click(&Figure(), SEISM);
+    ShowTab(m_Sheet, 2);
+    const std::vector<SBraceCheckRow> sound = BraceCheckRows(Design(), true, true);
+    ASSERT_FALSE(sound.empty());
+    ASSERT_TRUE(sound[0].Passed());
+    const size_t member = sound[0].member;
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        CReal CBraceLine::*value;
+        double spoilt;
+    } cases[] = {
+        {&CBraceLine::m_Stress, nan},
+        {&CBraceLine::m_Stress, -inf},
+        {&CBraceLine::m_SeismStress, nan},
+        {&CBraceLine::m_Lambda, nan},
+    };
+    for (const auto& c : cases) {
+        CBraceLine& bar = Design().m_Lines[member];
+        const CReal kept = bar.*c.value;
+        bar.*c.value = c.spoilt;
+        const std::vector<SBraceCheckRow> rows = BraceCheckRows(Design(), true, true);
+        bar.*c.value = kept;
+        ASSERT_EQ(rows[0].member, member);
+        EXPECT_FALSE(rows[0].Passed()) << c.spoilt;
+    }
 }
