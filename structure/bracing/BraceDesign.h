@@ -178,11 +178,22 @@ public:
 
     // The fields of the bracing designs' rule tables, in the units their
     // pages show: the column bracing's spacing and base elevation in m, the
-    // roof bracing's lengths in mm.
+    // roof bracing's lengths in mm and its node loads in kN. A panel's form
+    // parameters D1 to D3 are in mm; its checks compare sums of them with
+    // the panel's height H and width B, each as the one field "sum − bound"
+    // (IN_D1_OVER_H = D1 − H).
     enum EInput : int32_t {
         IN_BAY = 1, IN_BOTTOM, IN_SHAREHEIGHT, IN_BRACENUM,
         IN_INTENSITY, IN_SITE, IN_GROUP, IN_DAMP, IN_PERIOD,
         IN_SEGHEIGHT, IN_SPANLEN, IN_SPANNUM,
+        IN_D1, IN_D2, IN_D3,
+        IN_D1_OVER_H, IN_D2_OVER_H, IN_D1D2_OVER_H, // D1 + D2 − H
+        IN_D1_OVER_HALFB, IN_D2_OVER_HALFB,          // D − B/2
+        IN_D1_OVER_B,
+        IN_D1_2D2_D3_OVER_H,  // D1 + 2·D2 + D3 − H
+        IN_D1_3D2_2D3_OVER_H, // D1 + 3·D2 + 2·D3 − H
+        IN_D3_OVER_D1,
+        IN_NODELOAD,
     };
     // The seismic parameters' rules (they count only with m_bSeism).
     static const CRuleTable& SeismRules();
@@ -277,8 +288,10 @@ protected:
     // stay, and a writer gets the reason.
     void RefuseAnalysis(const CString& why);
     // A run on inputs that break a rule: refused as an analysis that did not
-    // complete, the reason also told through the message sink; the writer is
-    // released. True then, and the run stops.
+    // complete, and by the designs' shared refusal (RefuseInput: the one
+    // failing row "输入数据", the book and the message sink); the writer is
+    // released. True then, and the run stops. A sound run starts without
+    // the row of an earlier refusal.
     bool RefuseInputRun();
     // The value of a seismic field (false without seismic design).
     bool SeismValue(int32_t field, double& value) const;

@@ -1,10 +1,12 @@
 // The bracing designs' input rules: the column bracing's model page, its
-// seismic parameters and its panels; the refusal of a run on inputs that
-// break them.
+// seismic parameters and its panels (height and form parameters); the
+// refusal of a run on inputs that break them.
 #include "BraceDesign.h"
 #include "CBraceDesign.h"
 #include "CBraceElement.h"
 #include "MessageSink.h"
+
+#include <vector>
 
 namespace {
 
@@ -48,10 +50,19 @@ bool CBraceDesign::SeismValue(int32_t field, double& value) const
 bool CBraceDesign::RefuseInputRun()
 {
     const CString why = InputRefusal();
-    if (why.IsEmpty())
+    if (why.IsEmpty()) {
+        // The bars carry the results of a run; a refusal's row must not
+        // outlive the inputs it named.
+        m_results.RemoveAll();
         return false;
+    }
+    // The analysis is refused without a book line of its own: the shared
+    // refusal writes the reason once, with its row and its message.
+    COutput* const book = m_pOutput;
+    m_pOutput = nullptr;
     RefuseAnalysis(why);
-    QdMessageBox(why, MB_OK | MB_ICONWARNING);
+    m_pOutput = book;
+    RefuseInput();
     m_pOutput = nullptr;
     return true;
 }
@@ -101,17 +112,80 @@ CString CCBraceDesign::InputRefusal() const
 
 // ---------------------------------------------------------------- panel
 
-const CRuleTable& CCBraceElement::Rules()
+const CRuleTable& CCBraceElement::FormRules(int32_t form)
 {
-    // A panel without height has bars of no length.
-    static const CRuleTable table({{IN_SEGHEIGHT, ERefuse::AtMost, 0.0, "节段高度必须大于0！", kExact}});
-    return table;
+    static const std::vector<CRuleTable> tables = [] {
+        // A panel without height has bars of no length.
+        const SInputRule height{IN_SEGHEIGHT, ERefuse::AtMost, 0.0, "节段高度必须大于0！", kExact};
+        // "sum − bound" against 0, compared as CReal compares the two.
+        auto rule = [](int32_t field, ERefuse refuse, const char* message, int32_t focus) {
+            return SInputRule{field, refuse, 0.0, message, SInputRule::kRealTolerance, focus};
+        };
+        const SInputRule d1AboveH = rule(IN_D1_OVER_H, ERefuse::Above, "参数1不能大于节段高度！", IN_D1);
+        const SInputRule d1Negative = rule(IN_D1, ERefuse::Below, "参数1必须大于等于0！", IN_D1);
+        const SInputRule d1NotPositive = rule(IN_D1, ERefuse::AtMost, "参数1必须大于0！", IN_D1);
+        const SInputRule d12AboveH = rule(IN_D1D2_OVER_H, ERefuse::Above, "参数1+参数2不能大于节段高度！", IN_D1);
+        const SInputRule d2NotPositive = rule(IN_D2, ERefuse::AtMost, "参数2必须大于0！", IN_D2);
+        const SInputRule d1HalfB = rule(IN_D1_OVER_HALFB, ERefuse::AtLeast, "参数1不能大于等于节段宽度的一半！", IN_D1);
+        const SInputRule d2AboveH = rule(IN_D2_OVER_H, ERefuse::Above, "参数2不能大于节段高度！", IN_D2);
+        const SInputRule d2Negative = rule(IN_D2, ERefuse::Below, "参数2必须大于等于0！", IN_D2);
+        const SInputRule d2HalfB = rule(IN_D2_OVER_HALFB, ERefuse::AtLeast, "参数2不能大于等于节段宽度一半！", IN_D2);
+        const SInputRule d1AboveB = rule(IN_D1_OVER_B, ERefuse::Above, "参数1不能大于节段宽度！", IN_D1);
+        const SInputRule twoLevels =
+            rule(IN_D1_2D2_D3_OVER_H, ERefuse::Above, "参数1+2倍参数2+参数3不能大于节段高度！", IN_D1);
+        const SInputRule threeLevels =
+            rule(IN_D1_3D2_2D3_OVER_H, ERefuse::Above, "参数1+3倍参数2+2倍参数3不能大于节段高度！", IN_D1);
+        const SInputRule d3AtLeastD1 = rule(IN_D3_OVER_D1, ERefuse::AtLeast, "参数3不能大于等于参数1！", IN_D3);
+        const SInputRule d3NotPositive = rule(IN_D3, ERefuse::AtMost, "参数3必须大于0！", IN_D3);
+        const std::vector<std::vector<SInputRule>> forms = {
+            {},
+            {d1AboveH, d1Negative},
+            {d1AboveH, d1NotPositive},
+            {d12AboveH, d1NotPositive, d2NotPositive},
+            {d1HalfB, d1NotPositive, d2AboveH, d2Negative},
+            {d1HalfB, d1NotPositive},
+            {d1AboveH, d1NotPositive, d2HalfB, d2NotPositive},
+            {d1AboveB, d1NotPositive, d2AboveH, d2Negative},
+            {d1AboveB, d1NotPositive},
+            {d12AboveH, d2NotPositive},
+            {twoLevels, d2NotPositive},
+            {threeLevels, d2NotPositive},
+            {d1AboveH, d1NotPositive, d2HalfB, d2NotPositive, d3AtLeastD1, d3NotPositive},
+            {d1AboveH, d1NotPositive, d2HalfB, d2NotPositive},
+        };
+        std::vector<CRuleTable> made;
+        for (const std::vector<SInputRule>& checks : forms) {
+            std::vector<SInputRule> rows{height};
+            rows.insert(rows.end(), checks.begin(), checks.end());
+            made.emplace_back(std::move(rows));
+        }
+        // Outside the table: the height's rule alone.
+        made.emplace_back(std::vector<SInputRule>{height});
+        return made;
+    }();
+    const size_t known = tables.size() - 1;
+    return tables[form >= 0 && static_cast<size_t>(form) < known ? static_cast<size_t>(form) : known];
 }
 
 bool CCBraceElement::InputValue(int32_t field, double& value) const
 {
-    if (field != IN_SEGHEIGHT)
-        return false;
-    value = m_SegHeight.toD();
+    const double h = m_SegHeight.toD(), b = m_SegWidth.toD();
+    const double d1 = m_D1.toD(), d2 = m_D2.toD(), d3 = m_D3.toD();
+    switch (field) {
+    case IN_SEGHEIGHT: value = h; break;
+    case IN_D1: value = d1; break;
+    case IN_D2: value = d2; break;
+    case IN_D3: value = d3; break;
+    case IN_D1_OVER_H: value = d1 - h; break;
+    case IN_D2_OVER_H: value = d2 - h; break;
+    case IN_D1D2_OVER_H: value = (d1 + d2) - h; break;
+    case IN_D1_OVER_HALFB: value = d1 - 0.5 * b; break;
+    case IN_D2_OVER_HALFB: value = d2 - 0.5 * b; break;
+    case IN_D1_OVER_B: value = d1 - b; break;
+    case IN_D1_2D2_D3_OVER_H: value = (d1 + 2.0 * d2 + d3) - h; break;
+    case IN_D1_3D2_2D3_OVER_H: value = (d1 + 3.0 * d2 + 2.0 * d3) - h; break;
+    case IN_D3_OVER_D1: value = d3 - d1; break;
+    default: return false;
+    }
     return true;
 }

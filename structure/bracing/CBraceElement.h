@@ -23,9 +23,13 @@ public:
     bool operator!=(const CCBraceElement& other) const { return !(*this == other); }
 
     void OutputHead() override {}
-    // The panel's height rule.
-    static const CRuleTable& Rules();
-    const CRuleTable& InputRules() const override { return Rules(); }
+    // The rules of a panel of the form: its height first, then the checks
+    // of the parameters the form uses, in the order the panel dialog runs
+    // them. Each parameter rule's focus is the parameter (IN_D1 to IN_D3)
+    // the engineer is sent to. A form outside the table has the height's
+    // rule alone.
+    static const CRuleTable& FormRules(int32_t form);
+    const CRuleTable& InputRules() const override { return FormRules(m_nSegType); }
     bool InputValue(int32_t field, double& value) const override;
     void SetRigidBrace() override {}
     // The 88-byte panel record (the bars are not stored).

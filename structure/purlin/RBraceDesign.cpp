@@ -316,6 +316,12 @@ const CRuleTable& CRBraceDesign::SpanRules()
     return table;
 }
 
+const CRuleTable& CRBraceDesign::LoadRules()
+{
+    static const CRuleTable table({{IN_NODELOAD, ERefuse::Below, 0.001, "荷载设计值不得小于0.001kN！", kExact}});
+    return table;
+}
+
 bool CRBraceDesign::InputValue(int32_t field, double& value) const
 {
     switch (field) {
@@ -338,6 +344,14 @@ CString CRBraceDesign::InputRefusal() const
         });
         if (broken)
             return CString::Formatted("第%d组跨度：", static_cast<int>(i + 1)) + broken->message;
+    }
+    for (size_t i = 0; i < m_Loads.size(); ++i) {
+        const SInputRule* broken = LoadRules().FirstBroken([&](int32_t field, double& value) {
+            value = m_Loads[i].toD() * 0.001;
+            return field == IN_NODELOAD;
+        });
+        if (broken)
+            return CString::Formatted("节点荷载F%d：", static_cast<int>(i + 1)) + broken->message;
     }
     return CString();
 }

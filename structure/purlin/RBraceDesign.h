@@ -26,9 +26,11 @@ public:
     void Design() override;
     void OutputHead() override;
     // The model page's rules; every span group keeps the span dialog's
-    // (SpanRules; a broken one is named by its group).
+    // (SpanRules; a broken one is named by its group) and every node load
+    // the load grid's (LoadRules, in kN; named by its row, F1 up).
     static const CRuleTable& Rules();
     static const CRuleTable& SpanRules();
+    static const CRuleTable& LoadRules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
     CString InputRefusal() const override;

@@ -246,9 +246,11 @@ TEST_F(ColumnBraceTest, DefaultDesignSolvedByTheEngine)
 
 TEST_F(ColumnBraceTest, APanelWithoutATopStrutIsRefused)
 {
+    // A form outside the table (read from a file) builds no bars; its
+    // height's rule alone holds for it.
     CCBraceDesign d;
-    d.m_Segments[0].m_nSegType = 4;
-    d.m_Segments[0].m_D1 = 3500.0;
+    d.m_Segments[0].m_nSegType = 14;
+    ASSERT_TRUE(d.InputRefusal().IsEmpty());
     d.Generate();
     const std::string book = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;

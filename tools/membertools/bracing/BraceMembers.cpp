@@ -1,6 +1,7 @@
 #include "BraceMembers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "DlgForTool.h"
 #include "GridCtrl.h"
@@ -220,6 +221,16 @@ bool CBraceMemberGrid::RunSectionCommand(CWnd* page, int32_t command)
 
 // ---------------------------------------------------------------- results
 
+namespace {
+
+// A value or limit that is not a number fails: no comparison can pass it.
+bool BraceRowExceeds(const CReal& value, double limit)
+{
+    return !std::isfinite(value.toD()) || !std::isfinite(limit) || value > CReal(limit);
+}
+
+} // namespace
+
 std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seismic)
 {
     std::vector<size_t> listed;
@@ -241,12 +252,12 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
         SBraceCheckRow row{};
         row.member = i;
         row.limit = f * l.GetCoef(selfWeight, 0);
-        row.stressFails = l.m_Stress > CReal(row.limit);
+        row.stressFails = BraceRowExceeds(l.m_Stress, row.limit);
         if (seismic) {
             row.seismLimit = f / 0.8f * l.GetCoef(selfWeight, 1);
-            row.seismFails = l.m_SeismStress > CReal(row.seismLimit);
+            row.seismFails = BraceRowExceeds(l.m_SeismStress, row.seismLimit);
         }
-        row.lambdaFails = l.m_Lambda != CReal(-1.0) && l.m_Lambda > CReal(220.0);
+        row.lambdaFails = l.m_Lambda != CReal(-1.0) && BraceRowExceeds(l.m_Lambda, 220.0);
         rows.push_back(row);
     }
     return rows;

@@ -117,7 +117,8 @@ struct SBraceCheckRow {
 
 // The rows of the governing members (all: every member) that are active tie
 // bars or web members: limit f × GetCoef(selfWeight, 0), seismic f / 0.8 ×
-// GetCoef(selfWeight, 1), slenderness limit 220 (−1: none, passes).
+// GetCoef(selfWeight, 1), slenderness limit 220 (−1: none, passes). A
+// value or limit that is not a finite number fails its check.
 std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& design, bool all, bool seismic);
 
 // "-" for no slenderness, else "%.1f(220)".

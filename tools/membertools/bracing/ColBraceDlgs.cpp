@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+#include <utility>
+#include <vector>
+
 #include "CBraceElement.h"
 #include "LoadWindRefer.h"
 #include "MessageSink.h"
@@ -202,77 +205,36 @@ struct SLin {
                CReal(b) * p.m_SegWidth;
     }
 };
-constexpr SLin D1{1, 0, 0, 0, 0}, D2{0, 1, 0, 0, 0}, D3{0, 0, 1, 0, 0}, H{0, 0, 0, 1, 0}, Zero{0, 0, 0, 0, 0};
-constexpr SLin HalfB{0, 0, 0, 0, 0.5}, B{0, 0, 0, 0, 1};
-
-enum class EOp { Above, AtLeast, AtMost, Below };
-
-struct SCheck {
-    SLin value;
-    EOp op;
-    SLin bound;
-    const char* message;
-    int32_t focus;
-    uint32_t restore = 0; // the parameters restored besides the focused one
-};
-
-const char* const M1 = "参数1不能大于节段高度！";
-const char* const M2 = "参数1必须大于等于0！";
-const char* const M3 = "参数1必须大于0！";
-const char* const M4 = "参数1+参数2不能大于节段高度！";
-const char* const M5 = "参数2必须大于0！";
-const char* const M6 = "参数1不能大于等于节段宽度的一半！";
-const char* const M7 = "参数2不能大于节段高度！";
-const char* const M8 = "参数2必须大于等于0！";
-const char* const M9 = "参数2不能大于等于节段宽度一半！";
-const char* const M10 = "参数1不能大于节段宽度！";
-const char* const M11 = "参数1+2倍参数2+参数3不能大于节段高度！";
-const char* const M12 = "参数1+3倍参数2+2倍参数3不能大于节段高度！";
-const char* const M13 = "参数3不能大于等于参数1！";
-const char* const M14 = "参数3必须大于0！";
+constexpr SLin H{0, 0, 0, 1, 0}, Zero{0, 0, 0, 0, 0};
 
 struct SFormRow {
     SPanelForm form;
     bool keep;        // choosing it keeps D1 to D3
     SLin defaults[3]; // D1 to D3 when chosen
-    std::vector<SCheck> checks;
+    // The parameters a refused rule of the form puts back besides the one
+    // it sends the engineer to (bit 0 D1, 1 D2, 2 D3), by the rule's field.
+    std::vector<std::pair<int32_t, uint32_t>> alsoRestored;
 };
 
+// The forms' checks are the panel design's rules (CCBraceElement::FormRules).
 const std::vector<SFormRow>& Forms()
 {
     static const std::vector<SFormRow> forms{
         {{"无支撑", 0, -1, true, 24016}, true, {Zero, Zero, Zero}, {}},
-        {{"十字一层", 1, 0, true, 24017}, true, {Zero, Zero, Zero},
-         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::Below, Zero, M2, 1}}},
-        {{"十字二层", 1, 0, true, 24018}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero},
-         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
+        {{"十字一层", 1, 0, true, 24017}, true, {Zero, Zero, Zero}, {}},
+        {{"十字二层", 1, 0, true, 24018}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero}, {}},
         {{"十字三层", 3, 0, true, 24019}, false, {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
-         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1, 2}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"八字正放", 3, 1, true, 24022}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
-         {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
-          {D2, EOp::Below, Zero, M8, 2}}},
-        {{"八字反放", 1, 1, true, 24023}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero},
-         {{D1, EOp::AtLeast, HalfB, M6, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
-        {{"八字二层", 3, 1, true, 24024}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 1.0 / 3}, Zero},
-         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
-          {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"人字正放", 3, 1, true, 24020}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
-         {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::Above, H, M7, 2},
-          {D2, EOp::Below, Zero, M8, 2}}},
-        {{"人字反放", 1, 1, true, 24021}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero},
-         {{D1, EOp::Above, B, M10, 1}, {D1, EOp::AtMost, Zero, M3, 1}}},
-        {{"X字一层", 3, 0, true, 24025}, false, {Zero, H, Zero},
-         {{{1, 1, 0, 0, 0}, EOp::Above, H, M4, 1}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"X字二层", 7, 0, true, 24026}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero},
-         {{{1, 2, 1, 0, 0}, EOp::Above, H, M11, 1, 7}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"X字三层", 7, 0, true, 24027}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero},
-         {{{1, 3, 2, 0, 0}, EOp::Above, H, M12, 1, 7}, {D2, EOp::AtMost, Zero, M5, 2}}},
-        {{"门式桁架", 7, 1, false, 24028}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}},
-         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
-          {D2, EOp::AtMost, Zero, M5, 2}, {D3, EOp::AtLeast, D1, M13, 3}, {D3, EOp::AtMost, Zero, M14, 3}}},
-        {{"八字桁架", 3, 1, false, 24029}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero},
-         {{D1, EOp::Above, H, M1, 1}, {D1, EOp::AtMost, Zero, M3, 1}, {D2, EOp::AtLeast, HalfB, M9, 2},
-          {D2, EOp::AtMost, Zero, M5, 2}}},
+         {{CBraceDesign::IN_D1D2_OVER_H, 2}}},
+        {{"八字正放", 3, 1, true, 24022}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero}, {}},
+        {{"八字反放", 1, 1, true, 24023}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero}, {}},
+        {{"八字二层", 3, 1, true, 24024}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 1.0 / 3}, Zero}, {}},
+        {{"人字正放", 3, 1, true, 24020}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero}, {}},
+        {{"人字反放", 1, 1, true, 24021}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero}, {}},
+        {{"X字一层", 3, 0, true, 24025}, false, {Zero, H, Zero}, {}},
+        {{"X字二层", 7, 0, true, 24026}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero}, {{CBraceDesign::IN_D1_2D2_D3_OVER_H, 7}}},
+        {{"X字三层", 7, 0, true, 24027}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero}, {{CBraceDesign::IN_D1_3D2_2D3_OVER_H, 7}}},
+        {{"门式桁架", 7, 1, false, 24028}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}}, {}},
+        {{"八字桁架", 3, 1, false, 24029}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero}, {}},
     };
     return forms;
 }
@@ -306,19 +268,17 @@ void ChoosePanelForm(CCBraceElement& panel, int32_t form)
 
 bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus, uint32_t& restore)
 {
-    for (const SCheck& c : FormRow(panel.m_nSegType).checks) {
-        const CReal v = c.value.Of(panel);
-        const CReal b = c.bound.Of(panel);
-        const bool broken = c.op == EOp::Above     ? v > b
-                            : c.op == EOp::AtLeast ? v >= b
-                            : c.op == EOp::AtMost  ? v <= b
-                                                   : v < b;
-        if (broken) {
-            message = c.message;
-            focus = c.focus;
-            restore = c.restore | (1u << (c.focus - 1));
-            return true;
-        }
-    }
-    return false;
+    const SInputRule* broken =
+        panel.InputRules().FirstBroken([&panel](int32_t field, double& value) { return panel.InputValue(field, value); });
+    if (!broken)
+        return false;
+    message = broken->message;
+    const int32_t to = broken->FocusId();
+    focus = to == CBraceDesign::IN_D1 ? 1 : to == CBraceDesign::IN_D2 ? 2 : to == CBraceDesign::IN_D3 ? 3 : 0;
+    restore = focus ? 1u << (focus - 1) : 0u;
+    if (focus)
+        for (const auto& [field, also] : FormRow(panel.m_nSegType).alsoRestored)
+            if (field == broken->field)
+                restore |= also;
+    return true;
 }

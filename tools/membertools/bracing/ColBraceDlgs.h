@@ -1,6 +1,7 @@
 // The column bracing's load dialogs (crane braking, gable wind, seismic
 // input) and its panel forms: the table of the fourteen forms with the
-// values a chosen form sets and the checks of its parameters.
+// values a chosen form sets, and the check of a panel by its design's rules
+// with the parameters a refusal puts back.
 #pragma once
 
 #include <cstdint>
@@ -96,8 +97,8 @@ constexpr int32_t kPanelForms = 14;
 // form 0 and 1 keep the values.
 void ChoosePanelForm(CCBraceElement& panel, int32_t form);
 
-// The first check of the panel's form that its parameters break: the
-// message, the parameter (1 to 3) that takes the focus and the parameters
-// that get their previous values back (bit 0 D1, 1 D2, 2 D3); false when
-// all pass.
+// The first rule of the panel (its height, then its form's checks) that
+// its values break: the message, the parameter (1 to 3; 0 the height) that
+// takes the focus and the parameters that get their previous values back
+// (bit 0 D1, 1 D2, 2 D3); false when all pass.
 bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus, uint32_t& restore);

@@ -224,17 +224,6 @@ bool CDlgColBraceElement::FullCheck()
     const float beforeHeight = m_fHeight;
     if (!Table().ReadControls(this))
         return false;
-    const SInputRule* low = CCBraceElement::Rules().FirstBroken([this](int32_t field, double& value) {
-        value = m_fHeight;
-        return field == CBraceDesign::IN_SEGHEIGHT;
-    });
-    if (low) {
-        m_fHeight = beforeHeight;
-        Table().ShowValues(this);
-        QdMessageBox(low->message, MB_OK);
-        CInputRules::FocusControl(this, IDC_HEIGHT);
-        return false;
-    }
     CCBraceElement probe = m_Panel;
     probe.m_SegHeight = m_fHeight;
     probe.m_D1 = m_fD1;
@@ -245,13 +234,15 @@ bool CDlgColBraceElement::FullCheck()
     uint32_t restore = 0;
     if (!CheckPanelForm(probe, message, focus, restore))
         return true;
+    if (focus == 0)
+        m_fHeight = beforeHeight;
     float* params[3] = {&m_fD1, &m_fD2, &m_fD3};
     for (size_t k = 0; k < 3; ++k)
         if (restore & (1u << k))
             *params[k] = before[k];
     Table().ShowValues(this);
     QdMessageBox(message, MB_OK);
-    CInputRules::FocusControl(this, focus == 1 ? IDC_D1 : focus == 2 ? IDC_D2 : IDC_D3);
+    CInputRules::FocusControl(this, focus == 0 ? IDC_HEIGHT : focus == 1 ? IDC_D1 : focus == 2 ? IDC_D2 : IDC_D3);
     return false;
 }
 

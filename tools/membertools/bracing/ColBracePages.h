@@ -28,9 +28,9 @@ public:
     void Load(const CCBraceElement& panel);
     // A form chosen in the list: the values it sets and its brace.
     void FormChosen();
-    // The form's checks on the read controls (the panel height first); the
-    // first failure's message, its parameter's previous value back. False
-    // then.
+    // The panel design's rules on the read controls (the height first, then
+    // the form's checks); the first failure's message, the values it names
+    // back and the focus on the first of them. False then.
     bool FullCheck();
     // The wind load from the held wind data and the panel's place.
     void RecomputeWind();

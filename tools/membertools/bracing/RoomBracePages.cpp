@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "GridCtrl.h"
@@ -347,11 +348,21 @@ bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
     const std::string s = text.str();
     char* end = nullptr;
     const double kN = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || kN < 0.001 || row < 1 || static_cast<size_t>(row) > m_Loads.size())
+    if (end == s.c_str() || row < 1 || static_cast<size_t>(row) > m_Loads.size())
+        return false;
+    // Tested as the page holds it: a number beyond single precision is held
+    // as infinite, which the rules refuse.
+    const double held = std::fabs(kN) > std::numeric_limits<float>::max() ? kN * HUGE_VAL
+                                                                             : static_cast<double>(static_cast<float>(kN));
+    const bool refused = CRBraceDesign::LoadRules().FirstBroken([held](int32_t field, double& value) {
+        value = held;
+        return field == CBraceDesign::IN_NODELOAD;
+    }) != nullptr;
+    if (refused)
         return false;
     CRBraceDesign& d = m_Sheet.GetDesign();
     const auto i = static_cast<size_t>(row - 1);
-    m_Loads[i] = static_cast<float>(kN);
+    m_Loads[i] = static_cast<float>(held);
     if (i < d.m_Loads.size())
         d.m_Loads[i] = static_cast<double>(m_Loads[i]) * 1000.0;
     m_Sheet.MarkChanged();

@@ -53,8 +53,8 @@ public:
     void CalculateWind();
     // Menu 19032 on the span grid's selected entry.
     void SpanCommand(int32_t command);
-    // A node load typed in kN (row from 1); below 0.001 or no number is
-    // refused.
+    // A node load typed in kN (row from 1); no number, or one the design's
+    // node load rule refuses (below 0.001), is refused without a message.
     bool EditNodeLoad(int32_t row, const CString& text);
     // The support check box of the down node (from 1) clicked to checked;
     // the last two supports stay ("支座不能少于两个！"). False when refused.

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "CBraceElement.h"
 #include "ColBraceDlgs.h"
 #include "ColBracePages.h"
@@ -207,6 +210,70 @@ TEST_F(ColBraceDialogs, RefusedPanelParametersComeBack)
     }
 }
 
+// The panel dialog and the column bracing design refuse the same panels in
+// the same words (the design names the panel); the dialog keeps its focus
+// on the parameter the message names first.
+TEST_F(ColBraceDialogs, PanelDialogAndDesignRefuseTheSamePanels)
+{
+    struct SCase {
+        int32_t form;
+        const char* typed[4]; // height, D1 to D3; null: as loaded
+        const char* message;
+        int32_t focus;
+    } cases[] = {
+        {1, {"0", nullptr, nullptr, nullptr}, "节段高度必须大于0！", PANEL_HEIGHT},
+        {1, {nullptr, "-1", nullptr, nullptr}, "参数1必须大于等于0！", PARAMS[0]},
+        {2, {nullptr, "0", nullptr, nullptr}, "参数1必须大于0！", PARAMS[0]},
+        {3, {"5000", nullptr, nullptr, nullptr}, "参数1+参数2不能大于节段高度！", PARAMS[0]},
+        {4, {nullptr, "3000", nullptr, nullptr}, "参数1不能大于等于节段宽度的一半！", PARAMS[0]},
+        {7, {nullptr, nullptr, "9001", nullptr}, "参数2不能大于节段高度！", PARAMS[1]},
+        {12, {nullptr, nullptr, nullptr, "0"}, "参数3必须大于0！", PARAMS[2]},
+    };
+    const int32_t ids[4] = {PANEL_HEIGHT, PARAMS[0], PARAMS[1], PARAMS[2]};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        CCBraceElement panel;
+        ChoosePanelForm(panel, c.form);
+        CDlgColBraceElement dlg(nullptr);
+        dlg.Load(panel);
+        QWidget* focused = nullptr;
+        WhenShown([&](QWidget* w) {
+            for (int k = 0; k < 4; ++k)
+                if (c.typed[k])
+                    dynamic_cast<QLineEdit*>(Ctl(w, ids[k]))->setText(c.typed[k]);
+            Click(w, IDOK);
+            focused = w->focusWidget();
+            EXPECT_EQ(focused, Ctl(w, c.focus));
+            Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(Said(), c.message);
+
+        CCBraceDesign d;
+        CCBraceElement& p = d.m_Segments[0];
+        p = panel;
+        CReal* fields[4] = {&p.m_SegHeight, &p.m_D1, &p.m_D2, &p.m_D3};
+        for (int k = 0; k < 4; ++k)
+            if (c.typed[k])
+                *fields[k] = std::atof(c.typed[k]);
+        EXPECT_EQ(d.InputRefusal(), CString("第1节段：") + c.message);
+    }
+}
+
+// A column bracing stored with a panel its rules refuse opens as it is,
+// saying why it will not run.
+TEST_F(ColBraceDialogs, AToolStoredWithARefusedPanelOpensSayingWhy)
+{
+    auto item = NewItem(222);
+    auto* stored = static_cast<CCBraceDesign*>(item->GetData());
+    stored->m_Segments[0].m_nSegType = 2;
+    stored->m_Segments[0].m_D1 = 0.0;
+    CHostView view;
+    ASSERT_NE(Open(*item, view), nullptr);
+    EXPECT_EQ(Said(), "第1节段：参数1必须大于0！");
+    EXPECT_EQ(stored->m_Segments[0].m_D1.toD(), 0.0);
+}
+
 // Each accepted keystroke reshapes the working panel and its drawing; a new
 // height also moves the wind; a refused one leaves the panel as it was.
 TEST_F(ColBraceDialogs, PanelFollowsEachKeystroke)
@@ -324,4 +391,35 @@ TEST_F(ColBracePages, SeismicCheckAddsItsColumn)
     ASSERT_EQ(grid->GetColumnCount(), 6);
     EXPECT_EQ(grid->GetItemText(0, 4), CString("地震应力"));
     EXPECT_EQ(grid->GetItemText(0, 5), CString("通过"));
+}
+
+// A stress or slenderness that is not a number fails its row of the result
+// page, whatever the comparison with its limit would say.
+TEST_F(ColBracePages, AValueThatIsNotANumberFailsItsResultRow)
+{
+    Click(&Figure(), SEISM);
+    ShowTab(m_Sheet, 2);
+    const std::vector<SBraceCheckRow> sound = BraceCheckRows(Design(), true, true);
+    ASSERT_FALSE(sound.empty());
+    ASSERT_TRUE(sound[0].Passed());
+    const size_t member = sound[0].member;
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        CReal CBraceLine::*value;
+        double spoilt;
+    } cases[] = {
+        {&CBraceLine::m_Stress, nan},
+        {&CBraceLine::m_Stress, -inf},
+        {&CBraceLine::m_SeismStress, nan},
+        {&CBraceLine::m_Lambda, nan},
+    };
+    for (const auto& c : cases) {
+        CBraceLine& bar = Design().m_Lines[member];
+        const CReal kept = bar.*c.value;
+        bar.*c.value = c.spoilt;
+        const std::vector<SBraceCheckRow> rows = BraceCheckRows(Design(), true, true);
+        bar.*c.value = kept;
+        ASSERT_EQ(rows[0].member, member);
+        EXPECT_FALSE(rows[0].Passed()) << c.spoilt;
+    }
 }

@@ -199,6 +199,44 @@ TEST_F(RoomBracePages, NodeLoadsTypedInKilonewtons)
     EXPECT_NEAR(Design().m_Loads[1].toD(), 1.0, 1e-6);
 }
 
+// The load grid takes its rule from the design: what it refuses (silently,
+// the cell keeping its text) the design refuses in its own words, naming
+// the load's row.
+TEST_F(RoomBracePages, LoadGridAndDesignRefuseTheSameLoads)
+{
+    CGridCtrl* loads = Figure().LoadGrid();
+    const std::string shown = loads->GetItemText(2, 1).str();
+    const double held = Design().m_Loads[1].toD();
+    for (const char* typed : {"0", "0.0009", "-1", "nan", "inf"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(loads->CommitEdit(2, 1, typed));
+        EXPECT_EQ(loads->GetItemText(2, 1).str(), shown);
+        EXPECT_EQ(Design().m_Loads[1].toD(), held);
+        CRBraceDesign d;
+        d.m_Loads[1] = std::strtod(typed, nullptr) * 1000.0;
+        EXPECT_EQ(d.InputRefusal(), CString("节点荷载F2：荷载设计值不得小于0.001kN！"));
+    }
+    // Beyond what the page holds (single precision): infinite, refused.
+    EXPECT_FALSE(loads->CommitEdit(2, 1, "1e300"));
+    EXPECT_EQ(Design().m_Loads[1].toD(), held);
+    EXPECT_TRUE(Said().empty());
+}
+
+// A roof bracing stored with a node load its rule refuses opens with the
+// load as stored, saying why it will not run.
+TEST_F(RoomBracePages, AToolStoredWithARefusedLoadOpensSayingWhy)
+{
+    auto item = NewItem(221);
+    auto* stored = static_cast<CRBraceDesign*>(item->GetData());
+    stored->m_Loads[2] = 0.0;
+    CHostView view;
+    auto* sheet = dynamic_cast<CSH_RoomBrace*>(Open(*item, view));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Said(), "节点荷载F3：荷载设计值不得小于0.001kN！");
+    EXPECT_EQ(sheet->m_Figure.LoadGrid()->GetItemText(3, 1).str(), "0");
+    EXPECT_EQ(stored->m_Loads[2].toD(), 0.0);
+}
+
 TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
 {
     // Bars of one kind apart in the list: a tie moved to the end.
