@@ -1,5 +1,6 @@
 #include "FoundationDesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -202,7 +203,124 @@ void LoadForces(CStream& ar, CFoundationDesign::ForceMap& map)
     }
 }
 
+// The dimensions by field, from IN_BX1 on, with the words their rows say.
+const struct SFootingDimension {
+    CReal CFoundationDesign::*member;
+    const char* negative;
+    const char* large;
+} kFootingDimensions[CFoundationDesign::kDimensionFields] = {
+    {&CFoundationDesign::m_BX1, "基底长度BX1不能小于0！", "基底长度BX1太大了！"},
+    {&CFoundationDesign::m_BX11, "BX11不能小于0！", "BX11太大了！"},
+    {&CFoundationDesign::m_BX2, "二阶长度BX2不能小于0！", "二阶长度BX2太大了！"},
+    {&CFoundationDesign::m_BX21, "BX21不能小于0！", "BX21太大了！"},
+    {&CFoundationDesign::m_BY1, "基底宽度BY1不能小于0！", "基底宽度BY1太大了！"},
+    {&CFoundationDesign::m_BY11, "BY11不能小于0！", "BY11太大了！"},
+    {&CFoundationDesign::m_BY2, "二阶宽度BY2不能小于0！", "二阶宽度BY2太大了！"},
+    {&CFoundationDesign::m_BY21, "BY21不能小于0！", "BY21太大了！"},
+    {&CFoundationDesign::m_H1, "一阶高度H1不能小于0！", "一阶高度H1太大了！"},
+    {&CFoundationDesign::m_H2, "二阶高度H2不能小于0！", "二阶高度H2太大了！"},
+    {&CFoundationDesign::m_H3, "三阶高度H3不能小于0！", "三阶高度H3太大了！"},
+    {&CFoundationDesign::m_DX1, "DX1不能小于0！", "DX1太大了！"},
+    {&CFoundationDesign::m_DX2, "DX2不能小于0！", "DX2太大了！"},
+    {&CFoundationDesign::m_DY1, "DY1不能小于0！", "DY1太大了！"},
+    {&CFoundationDesign::m_DY2, "DY2不能小于0！", "DY2太大了！"},
+    {&CFoundationDesign::m_DT1, "杯底板厚DT1不能小于0！", "杯底板厚DT1太大了！"},
+    {&CFoundationDesign::m_DT2, "右柱杯底板厚DT2不能小于0！", "右柱杯底板厚DT2太大了！"},
+};
+
+std::vector<SInputRule> FootingRuleRows()
+{
+    using FD = CFoundationDesign;
+    std::vector<SInputRule> r{
+        {FD::IN_GAMMA, ERefuse::AtMost, 0.0, "基础及回填土平均重度必须大于0！"},
+        {FD::IN_GAMMA, ERefuse::Above, 100.0, "基础及回填土平均重度太大了！"},
+        {FD::IN_DEPTH, ERefuse::AtMost, 0.0, "基础埋深必须大于0！"},
+        {FD::IN_DEPTH, ERefuse::Above, 100.0, "基础埋深太大了！"},
+        {FD::IN_FORCELEVEL, ERefuse::Below, -1000.0, "作用力标高不合理！"},
+        {FD::IN_FORCELEVEL, ERefuse::Above, 1000.0, "作用力标高不合理！"},
+        {FD::IN_INDOOR, ERefuse::Below, -1000.0, "室内标高不合理！"},
+        {FD::IN_INDOOR, ERefuse::Above, 1000.0, "室内标高不合理！"},
+        {FD::IN_OUTDOOR, ERefuse::Below, -1000.0, "室外标高不合理！"},
+        {FD::IN_OUTDOOR, ERefuse::Above, 1000.0, "室外标高不合理！"},
+        {FD::IN_SPACING, ERefuse::AtMost, 0.0, "柱距必须大于0！"},
+        {FD::IN_SPACING, ERefuse::Above, 100000.0, "柱距太大了！"},
+        {FD::IN_PEDHEIGHT, ERefuse::Below, 0.0, "短柱高度不能小于0！"},
+        {FD::IN_PEDHEIGHT, ERefuse::Above, 100000.0, "短柱高度太大了！"},
+    };
+    // A dimension cell takes a value from -0.001 up: a value closer to 0
+    // than that is 0.
+    for (int32_t d = 0; d < FD::kDimensionFields; ++d) {
+        r.push_back({FD::IN_BX1 + d, ERefuse::Below, 0.0, kFootingDimensions[d].negative, 0.001});
+        r.push_back({FD::IN_BX1 + d, ERefuse::Above, 100000.0, kFootingDimensions[d].large});
+    }
+    for (int32_t field : {FD::IN_MIDX, FD::IN_MIDY, FD::IN_RMIDX, FD::IN_RMIDY}) {
+        r.push_back({field, ERefuse::Below, 0.0, "中部主筋数量不能小于0！"});
+        r.push_back({field, ERefuse::Above, 100.0, "中部主筋数量太多了！"});
+    }
+    r.push_back({FD::IN_FORCES, ERefuse::Above, 1e7, "柱底内力不合理！"});
+    return r;
+}
+
+// The largest magnitude of the forces (kN) and moments (kN·m) of a map; not
+// a number when one of them is not. The fourth component is not used.
+double LargestForce(const CFoundationDesign::ForceMap& forces)
+{
+    double largest = 0.0;
+    for (const auto& entry : forces)
+        for (int k : {0, 1, 2, 4, 5}) {
+            const double v = std::fabs(entry.second[k].toD()) * (k < 3 ? 0.001 : 0.000001);
+            if (std::isnan(v))
+                return v;
+            largest = std::max(largest, v);
+        }
+    return largest;
+}
+
 } // namespace
+
+const CRuleTable& CFoundationDesign::Rules()
+{
+    static const CRuleTable table(FootingRuleRows());
+    return table;
+}
+
+bool CFoundationDesign::InputValue(int32_t field, double& value) const
+{
+    if (field >= IN_BX1 && field < IN_BX1 + kDimensionFields) {
+        value = (this->*kFootingDimensions[field - IN_BX1].member).toD();
+        return true;
+    }
+    switch (field) {
+    case IN_GAMMA: value = m_Gamma.toD(); return true;
+    case IN_DEPTH: value = m_Depth.toD() / 1000.0; return true;
+    case IN_INDOOR: value = m_IndoorLevel.toD() / 1000.0; return true;
+    case IN_OUTDOOR: value = m_OutdoorLevel.toD() / 1000.0; return true;
+    case IN_FORCELEVEL: value = m_ForceLevel.toD() / 1000.0; return true;
+    // The spacing and the right column's bars count only with two columns,
+    // the pedestal's height only with a pedestal.
+    case IN_SPACING: value = m_ColSpacing.toD(); return m_TwoColumns != 0;
+    case IN_PEDHEIGHT: value = m_PedestalHeight.toD(); return m_HasPedestal != 0;
+    case IN_MIDX: value = m_PedMidBarsX; return true;
+    case IN_MIDY: value = m_PedMidBarsY; return true;
+    case IN_RMIDX: value = m_RightPedMidBarsX; return m_TwoColumns != 0;
+    case IN_RMIDY: value = m_RightPedMidBarsY; return m_TwoColumns != 0;
+    case IN_FORCES: {
+        const double left = LargestForce(m_ColForces);
+        const double right = m_TwoColumns != 0 ? LargestForce(m_RightColForces) : 0.0;
+        value = std::isnan(left) || std::isnan(right) ? std::nan("") : std::max(left, right);
+        return true;
+    }
+    }
+    return CMemDesign::InputValue(field, value);
+}
+
+void CFoundationDesign::Design()
+{
+    m_results.RemoveAll();
+    if (RefuseInput())
+        return;
+    OutputHead();
+}
 
 CFoundationDesign::CFoundationDesign()
 {

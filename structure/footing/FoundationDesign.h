@@ -68,8 +68,26 @@ public:
     bool operator!=(const CFoundationDesign& other) const { return !(*this == other); }
 
     // The footing checks nothing; with a writer set it writes the head of
-    // its calculation book, so that its book is never empty.
-    void Design() override { OutputHead(); }
+    // its calculation book, so that its book is never empty. Inputs its
+    // rules refuse give the one failing row instead.
+    void Design() override;
+
+    // The fields of the rule table, in the units the pages show: kN/m³,
+    // m for the depth and the levels, mm for the spacing, the pedestal and
+    // the dimensions; IN_FORCES is the largest force or moment of either
+    // column in kN or kN·m (not a number when one is not).
+    enum EInput : int32_t {
+        IN_GAMMA = 1, IN_DEPTH, IN_INDOOR, IN_OUTDOOR, IN_FORCELEVEL, IN_SPACING, IN_PEDHEIGHT,
+        IN_BX1, IN_BX11, IN_BX2, IN_BX21, IN_BY1, IN_BY11, IN_BY2, IN_BY21, IN_H1, IN_H2, IN_H3,
+        IN_DX1, IN_DX2, IN_DY1, IN_DY2, IN_DT1, IN_DT2,
+        IN_MIDX, IN_MIDY, IN_RMIDX, IN_RMIDY, IN_FORCES,
+    };
+    // The seventeen dimensions, IN_BX1 to IN_DT2, in the order of their
+    // members above.
+    static constexpr int32_t kDimensionFields = IN_DT2 - IN_BX1 + 1;
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
     void Check() {}
     void Compute() {}
     void Category() {}

@@ -165,6 +165,58 @@ void CKneeBraceDesign::Load(CStream& ar)
         m_Plate = m_PlateLib->GetSBan(plateId);
 }
 
+void CKneeBraceDesign::Design()
+{
+    m_results.RemoveAll();
+    RefuseInput();
+}
+
+const CRuleTable& CKneeBraceDesign::Rules()
+{
+    // The upper bounds keep numbers no brace has out of its drawing.
+    static const CRuleTable table({
+        {IN_ANGLE, ERefuse::AtMost, 0.0, "隅撑倾斜角必须在0和90度之间！"},
+        {IN_ANGLE, ERefuse::AtLeast, 90.0, "隅撑倾斜角必须在0和90度之间！"},
+        {IN_BOLTEND, ERefuse::AtMost, 0.0, "螺栓孔中心到隅撑端部距离必须大于0！"},
+        {IN_BOLTEND, ERefuse::Above, 1000.0, "螺栓孔中心到隅撑端部距离太大了！"},
+        {IN_BOLTTOPURLIN, ERefuse::AtMost, 0.0, "螺栓孔中心到檩条下翼缘的距离必须大于0！"},
+        {IN_BOLTTOPURLIN, ERefuse::Above, 1000.0, "螺栓孔中心到檩条下翼缘的距离太大了！"},
+        {IN_BOLTTOFLANGE, ERefuse::AtMost, 0.0, "螺栓孔中心到梁/柱受压翼缘的距离必须大于0！"},
+        {IN_BOLTTOFLANGE, ERefuse::Above, 1000.0, "螺栓孔中心到梁/柱受压翼缘的距离太大了！"},
+        {IN_EFFLENGTH, ERefuse::AtMost, 0.0, "隅撑的计算长度必须大于0！"},
+        {IN_EFFLENGTH, ERefuse::Above, 20000.0, "隅撑的计算长度太大了！"},
+        {IN_BOLTSPACING, ERefuse::AtMost, 0.0, "螺栓间距必须大于0！"},
+        {IN_BOLTSPACING, ERefuse::Above, 1000.0, "螺栓间距太大了！"},
+        {IN_PLATEWIDTH, ERefuse::AtMost, 0.0, "连接板宽度必须大于0！"},
+        {IN_PLATEWIDTH, ERefuse::Above, 2000.0, "连接板宽度太大了！"},
+        {IN_PLATEHEIGHT, ERefuse::AtMost, 0.0, "连接板高度必须大于0！"},
+        {IN_PLATEHEIGHT, ERefuse::Above, 2000.0, "连接板高度太大了！"},
+        {IN_WELDSIZE, ERefuse::AtMost, 0.0, "焊脚尺寸必须大于0！"},
+        {IN_WELDSIZE, ERefuse::Above, 100.0, "焊脚尺寸太大了！"},
+        {IN_DRAWSCALE, ERefuse::Below, 1.0, "绘图比例必须不小于1！"},
+        {IN_DRAWSCALE, ERefuse::Above, 1000.0, "绘图比例太大了！"},
+    });
+    return table;
+}
+
+bool CKneeBraceDesign::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_ANGLE: value = m_Angle.toD(); return true;
+    case IN_BOLTEND: value = m_BoltEndDist.toD(); return true;
+    case IN_BOLTTOPURLIN: value = m_BoltToPurlin.toD(); return true;
+    case IN_BOLTTOFLANGE: value = m_BoltToFlange.toD(); return true;
+    case IN_EFFLENGTH: value = m_EffLength.toD(); return true;
+    // The spacing counts only between two bolts.
+    case IN_BOLTSPACING: value = m_BoltSpacing.toD(); return m_bTwoBolts != 0;
+    case IN_PLATEWIDTH: value = m_PlateWidth.toD(); return true;
+    case IN_PLATEHEIGHT: value = m_PlateHeight.toD(); return true;
+    case IN_WELDSIZE: value = m_WeldSize.toD(); return true;
+    case IN_DRAWSCALE: value = m_nDrawScale; return true;
+    }
+    return CMemDesign::InputValue(field, value);
+}
+
 void CKneeBraceDesign::Check()
 {
     m_Results.RemoveAll();

@@ -32,8 +32,20 @@ public:
     CKneeBraceDesign& operator=(const CKneeBraceDesign& other);
     ~CKneeBraceDesign() override;
 
-    // Makes no result rows.
-    void Design() override {}
+    // Checks nothing: makes no result rows, except the one failing row of
+    // inputs its rules refuse.
+    void Design() override;
+
+    // The fields of the rule table, in the units the input page shows
+    // (degrees, mm); the drawing's plate, weld and scale have no control
+    // there but are refused all the same.
+    enum EInput : int32_t {
+        IN_ANGLE = 1, IN_BOLTEND, IN_BOLTTOPURLIN, IN_BOLTTOFLANGE, IN_EFFLENGTH, IN_BOLTSPACING,
+        IN_PLATEWIDTH, IN_PLATEHEIGHT, IN_WELDSIZE, IN_DRAWSCALE,
+    };
+    static const CRuleTable& Rules();
+    const CRuleTable& InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
 
     // One block after the (empty) base record: version 1, then the data in
     // field order; sections as a presence flag and their content, library

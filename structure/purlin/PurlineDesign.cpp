@@ -121,8 +121,16 @@ bool CPurlineDesign::IsUsingGB50018() const
     return m_nCode == 0;
 }
 
+CReal CPurlineDesign::SelfWeightInUse() const
+{
+    return m_bAutoSelfWeight && m_pSec ? m_pSec->GetLinearWeight() : m_SelfWeight;
+}
+
 void CPurlineDesign::SetCode()
 {
+    // A design run outside its page (loaded, or from code) takes the
+    // section's weight too, not the value last stored.
+    m_SelfWeight = SelfWeightInUse();
     CCode& c = *m_pCode;
     c.SetCodeType(IsUsingGB50018() ? QD_CODE_GB50018 : QD_CODE_GB50017);
     c.SetSec(m_pSec, m_Span, m_Span / CReal(m_nSagRods + 1.0));
@@ -342,7 +350,7 @@ bool CPurlineDesign::InputValue(int32_t field, double& value) const
     case IN_SPAN: value = m_Span.toD() / 1000.0; return true;
     case IN_SAGRODS: value = m_nSagRods; return true;
     case IN_NETFACTOR: value = m_NetFactor.toD(); return true;
-    case IN_SELFWEIGHT: value = m_SelfWeight.toD(); return true;
+    case IN_SELFWEIGHT: value = SelfWeightInUse().toD(); return true;
     case IN_OTHERDEAD: value = m_OtherDead.toD() * 1000.0; return true;
     case IN_LONGWIND: value = m_LongWindForce.toD() / 1000.0; return true;
     case IN_BETAZ: value = m_BetaZ.toD(); return true;

@@ -53,9 +53,14 @@ public:
     // C and Z sections are always designed to GB 50018; any other section
     // to GB 50018 when m_nCode is 0, else to GB 50017.
     bool IsUsingGB50018() const;
-    // Prepares the code holder for a run: code, section and lengths, sag
-    // rods, load on the top flange, e_a, bimoment switch, writer, net factor.
+    // Prepares a run: the self weight in use (SelfWeightInUse), then the
+    // code holder: code, section and lengths, sag rods, load on the top
+    // flange, e_a, bimoment switch, writer, net factor.
     void SetCode();
+    // The self weight a run takes (N/mm): with m_bAutoSelfWeight the
+    // section's own, its area times its material's density (what the page
+    // shows), else m_SelfWeight.
+    CReal SelfWeightInUse() const;
 
     int32_t m_nCode = 0;                 // sections other than C and Z: 0 GB 50018, else GB 50017
     bool m_bExcludeOtherDead = false;    // other dead load kept out of the suction case

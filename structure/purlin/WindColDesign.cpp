@@ -92,8 +92,16 @@ void CWindColDesign::Load(CStream& ar)
     ar >> m_TopDead >> m_TopLive >> m_BetaZ >> m_MuZ >> m_MuS >> m_WindAdjust >> m_W0;
 }
 
+CReal CWindColDesign::SelfWeightInUse() const
+{
+    return m_bAutoSelfWeight && m_pSec ? m_pSec->GetLinearWeight() : m_SelfWeight;
+}
+
 void CWindColDesign::SetCode()
 {
+    // A design run outside its page (loaded, or from code) takes the
+    // section's weight too, not the value last stored.
+    m_SelfWeight = SelfWeightInUse();
     CCode& c = *m_pCode;
     c.SetCodeType(QD_CODE_GB50017);
     c.SetSec(m_pSec, m_L0x, m_L0y);
@@ -333,7 +341,7 @@ bool CWindColDesign::InputValue(int32_t field, double& value) const
     case IN_L0X: value = m_L0x.toD() / 1000.0; return true;
     case IN_L0Y: value = m_L0y.toD() / 1000.0; return true;
     case IN_WALLLOAD: value = m_WallLoad.toD() * 1000.0; return true;
-    case IN_SELFWEIGHT: value = m_SelfWeight.toD(); return true;
+    case IN_SELFWEIGHT: value = SelfWeightInUse().toD(); return true;
     case IN_DEFLLIMIT: value = m_DeflLimit.toD(); return true;
     // The lateral supports count only with the wind along the weak axis.
     case IN_SUPPORTS: value = m_nSupportNum; return m_bWindStrongAxis == 0;

@@ -56,9 +56,14 @@ public:
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
 
-    // GB 50017, the section and lengths, the supports, the load type, the
-    // net factor and the writer.
+    // The self weight in use (SelfWeightInUse), then GB 50017, the section
+    // and lengths, the supports, the load type, the net factor and the
+    // writer.
     void SetCode();
+    // The self weight a run takes (N/mm): with m_bAutoSelfWeight the
+    // section's own, its area times its material's density (what the page
+    // shows), else m_SelfWeight.
+    CReal SelfWeightInUse() const;
     // The combinations of the dead line load q_d (N/mm) and the wind moment
     // M_w (N·mm).
     std::vector<WINDCOL_COMB> Combinations(const CReal& qd, const CReal& Mw) const;

@@ -91,7 +91,9 @@ void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, 
 
 CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
     : CPgDesign("基础配筋", SBFields(m_nMid),
-                {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)}),
+                {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)},
+                FD::Rules().ForFields({{FD::IN_MIDX, IDC_MIDX}, {FD::IN_MIDY, IDC_MIDY}, {FD::IN_RMIDX, IDC_RMIDX},
+                                       {FD::IN_RMIDY, IDC_RMIDY}})),
       m_pGround(ground)
 {
     m_Picks = {
@@ -115,6 +117,12 @@ CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
          Take(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup, &CSBLibs::horsLib),
          Text(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup)},
     };
+}
+
+bool CPgFoundationSBs::FieldApplies(int32_t id) const
+{
+    const bool right = id == IDC_RMIDX || id == IDC_RMIDY;
+    return !right || (m_pGround && m_pGround->TwoColumns());
 }
 
 CFoundationDesign* CPgFoundationSBs::Footing() const
@@ -252,6 +260,10 @@ bool CPgFoundationResult::OnSetActive()
     auto& d = static_cast<FD&>(sheet->Design());
     d.Check();
     m_Results = d.m_Results;
+    // Inputs the footing refuses show as its one failing row; the sheet
+    // said why when it opened or ran.
+    if (d.RefuseInput(false))
+        m_Results = d.m_results;
     if (m_pGrid)
         FillCheckList(*m_pGrid, m_Results);
     return true;

@@ -43,6 +43,8 @@ public:
 protected:
     void OnCommand(int32_t id) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The right pedestal's counts only with two columns.
+    bool FieldApplies(int32_t id) const override;
 
 private:
     struct SPick {

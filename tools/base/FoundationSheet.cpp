@@ -173,7 +173,11 @@ CPgFoundationGround::CPgFoundationGround()
                                Member(&FD::m_Seismic)),
                     ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
                     Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
-                })
+                },
+                {},
+                FD::Rules().ForFields({{FD::IN_GAMMA, IDC_GAMMA}, {FD::IN_DEPTH, IDC_DEPTH},
+                                       {FD::IN_FORCELEVEL, IDC_FORCELEVEL}, {FD::IN_INDOOR, IDC_INDOOR},
+                                       {FD::IN_OUTDOOR, IDC_OUTDOOR}, {FD::IN_SPACING, IDC_SPACING}}))
 {
     for (int32_t column = 0; column < 2; ++column)
         for (int32_t shape = 0; shape < 2; ++shape)
@@ -234,6 +238,11 @@ void CPgFoundationGround::resizeEvent(QResizeEvent* event)
     m_pPreview->setGeometry(421, 10, cx - 435, cy - 20);
     m_pGrid->setGeometry(11, 310, 400, cy - 350);
     m_pGrid->ExpandColumnsToFit();
+}
+
+bool CPgFoundationGround::FieldApplies(int32_t id) const
+{
+    return id != IDC_SPACING || m_nTwoColumns != 0;
 }
 
 CFoundationDesign* CPgFoundationGround::Store()
@@ -413,7 +422,8 @@ void CPgFoundationGround::EditForces(int32_t row)
 
 CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
     : CPgDesign("基础尺寸",
-                CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim), {}),
+                CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim),
+                            FD::Rules().ForFields({{FD::IN_PEDHEIGHT, IDC_PEDHEIGHT}})),
                 {}),
       m_pGround(ground)
 {
@@ -490,6 +500,11 @@ bool CPgFoundationFigure::OnSetActive()
     FillConcreteList();
     Redraw();
     return CPgDesign::OnSetActive();
+}
+
+bool CPgFoundationFigure::FieldApplies(int32_t id) const
+{
+    return id != IDC_PEDHEIGHT || m_nPedestal != 0;
 }
 
 void CPgFoundationFigure::Reload()
@@ -645,10 +660,21 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
     if (dim < 0)
         return false;
     // Only a text that begins with a finite number is a dimension; an
-    // empty text, a word, "nan" or "inf" keeps the old value.
+    // empty text, a word, "nan" or "inf" keeps the old value, and so does a
+    // value the footing's rules refuse (silently, as the grid says nothing).
     double v = 0.0;
-    if (!ScanReal(text, v) || v < -0.001)
+    if (!ScanReal(text, v))
         return false;
+    static const std::vector<SInputRule> dimensionRules = [] {
+        std::vector<SInputRule> rows;
+        for (int32_t d = 0; d < kDims; ++d)
+            for (const SInputRule& rule : FD::Rules().ForFields({{FD::IN_BX1 + d, d}}))
+                rows.push_back(rule);
+        return rows;
+    }();
+    for (const SInputRule& rule : dimensionRules)
+        if (rule.field == dim && CRuleTable::Refuses(rule, v))
+            return false;
     m_fDim[dim] = static_cast<float>(v);
     Redraw();
     return true;

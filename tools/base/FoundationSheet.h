@@ -59,6 +59,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The spacing only with two columns.
+    bool FieldApplies(int32_t id) const override;
 
 private:
     void Redraw();
@@ -129,9 +131,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The pedestal's height only with a pedestal.
+    bool FieldApplies(int32_t id) const override;
 
 private:
-    // The end of an edit in a value cell: a leading number of 0 or more.
+    // The end of an edit in a value cell: a number the footing's rules take.
     bool OnCellEdit(int32_t row, int32_t col, const CString& text);
     // Set by a click: the right-hand values from the left ones.
     void OnSymmetric();

@@ -29,6 +29,7 @@
 #include "Structure.h"
 #include "Tools.h"
 #include "codes/CodeTestSupport.h"
+#include "codes/RefusalSupport.h"
 
 using namespace footingtest;
 
@@ -575,6 +576,59 @@ TEST(FootingBook, HeadCitesTheCodeEditions)
         "import docx,sys; print('\\n'.join(p.text for p in docx.Document(sys.argv[1]).paragraphs))", path);
     EXPECT_TRUE(codetest::Has(word, "柱下独立基础验算计算书")) << word;
     EXPECT_TRUE(codetest::Has(word, "建筑地基基础设计规范(GB 50007-2002)")) << word;
+}
+
+// A footing no one can build is refused with the words of the field: the
+// run writes no book head, only the reason, with one failing row.
+TEST(FootingInputs, ImpossibleValuesAreRefusedWithTheFieldsMessage)
+{
+    using D = CFoundationDesign;
+    codetest::ExpectEachRefused<D>({
+        {"unit weight 0", [](D& d) { d.m_Gamma = 0.0; }, "基础及回填土平均重度必须大于0！"},
+        {"depth -1500", [](D& d) { d.m_Depth = -1500.0; }, "基础埋深必须大于0！"},
+        {"depth 1e300", [](D& d) { d.m_Depth = 1e300; }, "基础埋深太大了！"},
+        {"indoor level NaN", [](D& d) { d.m_IndoorLevel = std::numeric_limits<double>::quiet_NaN(); }, "室内标高不合理！"},
+        {"outdoor level 1e300", [](D& d) { d.m_OutdoorLevel = 1e300; }, "室外标高不合理！"},
+        {"force level -inf", [](D& d) { d.m_ForceLevel = -std::numeric_limits<double>::infinity(); }, "作用力标高不合理！"},
+        {"two columns 0 apart",
+         [](D& d) {
+             d.m_TwoColumns = 1;
+             d.m_ColSpacing = 0.0;
+         },
+         "柱距必须大于0！"},
+        {"pedestal -500", [](D& d) { d.m_PedestalHeight = -500.0; }, "短柱高度不能小于0！"},
+        {"length BX1 -5", [](D& d) { d.m_BX1 = -5.0; }, "基底长度BX1不能小于0！"},
+        {"length BX1 1e300", [](D& d) { d.m_BX1 = 1e300; }, "基底长度BX1太大了！"},
+        {"height H1 NaN", [](D& d) { d.m_H1 = std::numeric_limits<double>::quiet_NaN(); }, "一阶高度H1不能小于0！"},
+        {"cup slab DT2 inf", [](D& d) { d.m_DT2 = std::numeric_limits<double>::infinity(); }, "右柱杯底板厚DT2不能小于0！"},
+        {"middle bars -1", [](D& d) { d.m_PedMidBarsY = -1; }, "中部主筋数量不能小于0！"},
+        {"moment NaN", [](D& d) { d.m_ColForces[QD_FOOTING_BASIC][5] = std::numeric_limits<double>::quiet_NaN(); }, "柱底内力不合理！"},
+        {"axial force 1e300", [](D& d) { d.m_ColForces[QD_FOOTING_QUASI][0] = 1e300; }, "柱底内力不合理！"},
+    });
+    // What takes no part now is not refused: the spacing, the right
+    // column's forces and bars of one column, the pedestal's height without
+    // a pedestal; a dimension a hair below 0 is 0.
+    D d;
+    d.m_ColSpacing = 0.0;
+    d.m_RightColForces[QD_FOOTING_BASIC][0] = std::numeric_limits<double>::quiet_NaN();
+    d.m_RightPedMidBarsX = -1;
+    d.m_HasPedestal = 0;
+    d.m_PedestalHeight = -1.0;
+    d.m_BX2 = -0.0005;
+    EXPECT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
+    // Mended, the next run drops the failing row and writes the head.
+    d.m_Gamma = -20.0;
+    CMessageCollector said;
+    d.Design();
+    ASSERT_EQ(d.m_results.GetSize(), 1);
+    d.m_Gamma = 20.0;
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Design();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_EQ(d.m_results.GetSize(), 0);
+    EXPECT_TRUE(codetest::Has(book, "柱下独立基础验算计算书")) << book;
 }
 
 // The data block after the tool's record.

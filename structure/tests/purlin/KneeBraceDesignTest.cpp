@@ -1,15 +1,20 @@
 // The knee brace: weld limits of GB 50017-2003 8.2.7, its record, the
-// plate library by steel, its rows and the joint drawing frame.
+// plate library by steel, its rows, the joint drawing frame and the inputs
+// it refuses.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "DBolts.h"
 #include "Graph.h"
 #include "KneeBraceDesign.h"
 #include "LibData.h"
+#include "MessageSink.h"
 #include "PurlinTestSupport.h"
 #include "SBan.h"
 #include "SecI.h"
 #include "SecL.h"
+#include "codes/RefusalSupport.h"
 
 using namespace purlintest;
 
@@ -149,4 +154,40 @@ TEST(KneeBrace, JointDrawingFrame)
         EXPECT_DOUBLE_EQ(g->GetDrawProp().toD(), 10.0);
         EXPECT_EQ(CGEnv::Inst().GetBkColor(), print ? 0xFFFFFFu : 0u);
     }
+}
+
+// A brace no one can build is refused with the words of the field, by the
+// design itself (a loaded or scripted brace never passes its page).
+TEST(KneeBrace, ImpossibleValuesAreRefusedWithTheFieldsMessage)
+{
+    using D = CKneeBraceDesign;
+    codetest::ExpectEachRefused<D>({
+        {"angle 0", [](D& d) { d.m_Angle = 0.0; }, "隅撑倾斜角必须在0和90度之间！"},
+        {"angle 90", [](D& d) { d.m_Angle = 90.0; }, "隅撑倾斜角必须在0和90度之间！"},
+        {"angle NaN", [](D& d) { d.m_Angle = std::numeric_limits<double>::quiet_NaN(); }, "隅撑倾斜角必须在0和90度之间！"},
+        {"bolt end -30", [](D& d) { d.m_BoltEndDist = -30.0; }, "螺栓孔中心到隅撑端部距离必须大于0！"},
+        {"bolt to purlin inf", [](D& d) { d.m_BoltToPurlin = std::numeric_limits<double>::infinity(); },
+         "螺栓孔中心到檩条下翼缘的距离必须大于0！"},
+        {"bolt to flange 1e300", [](D& d) { d.m_BoltToFlange = 1e300; }, "螺栓孔中心到梁/柱受压翼缘的距离太大了！"},
+        {"effective length 0", [](D& d) { d.m_EffLength = 0.0; }, "隅撑的计算长度必须大于0！"},
+        {"effective length 1e300", [](D& d) { d.m_EffLength = 1e300; }, "隅撑的计算长度太大了！"},
+        {"two bolts 0 apart",
+         [](D& d) {
+             d.m_bTwoBolts = 1;
+             d.m_BoltSpacing = 0.0;
+         },
+         "螺栓间距必须大于0！"},
+        {"plate width NaN", [](D& d) { d.m_PlateWidth = std::numeric_limits<double>::quiet_NaN(); }, "连接板宽度必须大于0！"},
+        {"plate height -80", [](D& d) { d.m_PlateHeight = -80.0; }, "连接板高度必须大于0！"},
+        {"weld 0", [](D& d) { d.m_WeldSize = 0.0; }, "焊脚尺寸必须大于0！"},
+        {"scale 0", [](D& d) { d.m_nDrawScale = 0; }, "绘图比例必须不小于1！"},
+    });
+    // The spacing of one bolt takes no part.
+    D one;
+    one.m_BoltSpacing = 0.0;
+    EXPECT_TRUE(one.InputRefusal().IsEmpty()) << one.InputRefusal().str();
+    CMessageCollector said;
+    one.Design();
+    EXPECT_EQ(one.m_results.GetSize(), 0);
+    EXPECT_TRUE(said.Texts().empty());
 }

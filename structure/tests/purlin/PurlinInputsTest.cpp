@@ -75,7 +75,10 @@ TEST(PurlinInputs, ImpossibleWallGirtValuesAreRefusedWithTheFieldsMessage)
         {"net factor 0", [](D& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
         {"span NaN", [](D& d) { d.m_Span = kNaN; }, "檩条跨度必须大于0！"},
         {"wall weight -1 kN/m²", [](D& d) { d.m_WallWeight = -0.001; }, "荷载必须不小于0！"},
-        {"self weight 1e300", [](D& d) { d.m_SelfWeight = 1e300; }, "荷载值太大了！"},
+        {"self weight 1e300", [](D& d) {
+             d.m_bAutoSelfWeight = false;
+             d.m_SelfWeight = 1e300;
+         }, "荷载值太大了！"},
         {"wall load eccentricity inf", [](D& d) { d.m_WallLoadEcc = kInf; }, "P1距墙架外边缘距离不合理！"},
         {"gust factor 0", [](D& d) { d.m_BetaZ = 0.0; }, "风振系数必须大于0！"},
     });

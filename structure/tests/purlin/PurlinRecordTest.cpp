@@ -123,6 +123,8 @@ TEST(PurlinRecords, CopiesOwnTheirSectionAndCodeHolder)
     CRPurlineDesign* src = new CRPurlineDesign;
     src->m_pSec = new CSecC;
     src->m_RoofLive = 0.0007;
+    // A weight given, so that the run changes no data.
+    src->m_bAutoSelfWeight = false;
     CRPurlineDesign dst;
     CCode* own = dst.m_pCode;
     dst = *src;

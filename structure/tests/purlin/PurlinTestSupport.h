@@ -16,6 +16,7 @@
 
 #include "MemDesign.h"
 #include "SecC.h"
+#include "SecI.h"
 #include "SecHelpers.h"
 #include "StructTestUtil.h"
 #include "codes/CodeTestSupport.h"
@@ -93,6 +94,21 @@ inline CSecC* TableC(const std::string& designation)
     c->SetLibData(lib);
     c->SetMachineType(SEC_MACHINE_COLD);
     return c;
+}
+
+// The I section of plates 300 deep, web 6, flanges 200 × 10 and no root
+// radius: A = 2 × 200 × 10 + 280 × 6 = 5680 mm².
+inline CSecI* PlateI300()
+{
+    CSecI* s = new CSecI;
+    s->Set(SEC_RW, 0.0);
+    s->Set(SEC_H, 300.0);
+    s->Set(SEC_TW, 6.0);
+    s->Set(SEC_B1, 200.0);
+    s->Set(SEC_B2, 200.0);
+    s->Set(SEC_TF1, 10.0);
+    s->Set(SEC_TF2, 10.0);
+    return s;
 }
 
 // Runs the design with a text writer attached and returns the book.

@@ -1,6 +1,10 @@
 // The purlin base: code choice and set-up of the code holder, the section
-// and wind report, and the stability check under wind suction.
+// and wind report, the stability check under wind suction, and the self
+// weight a run takes.
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,8 @@
 #include "SecI.h"
 #include "SecZ.h"
 #include "WPurlineDesign.h"
+#include "WindColDesign.h"
+#include "Mat.h"
 
 using namespace purlintest;
 
@@ -148,5 +154,63 @@ TEST(PurlinBase, SuctionCheckOfEverySectionShape)
         EXPECT_TRUE(std::isfinite(row.m_dValue)) << book;
         EXPECT_GT(row.m_dValue, 0.0) << book;
         EXPECT_TRUE(Has(book, c.line)) << book;
+    }
+}
+
+// With automatic self weight a run takes the section's own weight wherever
+// it runs, not the value stored last (0.075 kN/m for a new purlin or girt,
+// 0 for a new wind column): A × 78.5 kN/m³, A of C200x70x20x3 10.653 cm² by
+// its section table, A of the welded I 300×200×6×10 2 × 200 × 10 + 280 × 6
+// = 5680 mm². The rows are those of the same member given that weight.
+TEST(PurlinBase, AutomaticSelfWeightIsTheSectionsOwnOutsideThePages)
+{
+    struct SCase {
+        const char* what;
+        double weight; // N/mm
+        // Runs a new member, with the automatic weight or with the one given,
+        // and returns its rows and the weight it took.
+        std::function<std::vector<CResultInfo>(bool automatic, double given, double& taken)> run;
+    };
+    const auto runOf = [](auto make) {
+        return [make](bool automatic, double given, double& taken) {
+            auto d = make();
+            d->m_bAutoSelfWeight = automatic;
+            if (!automatic)
+                d->m_SelfWeight = given;
+            EXPECT_DOUBLE_EQ(d->m_pSec->GetMat()->GetDensity().toD(), 7.85e-5);
+            d->Design();
+            taken = d->m_SelfWeight.toD();
+            return std::vector<CResultInfo>(d->m_results.begin(), d->m_results.end());
+        };
+    };
+    const SCase cases[] = {
+        {"roof purlin", 1065.3 * 7.85e-5, runOf([] {
+             auto d = std::make_unique<CRPurlineDesign>();
+             d->m_pSec = TableC("C200x70x20x3");
+             return d;
+         })},
+        {"wall girt", 1065.3 * 7.85e-5, runOf([] {
+             auto d = std::make_unique<CWPurlineDesign>();
+             d->m_pSec = TableC("C200x70x20x3");
+             return d;
+         })},
+        {"wind column", 5680.0 * 7.85e-5, runOf([] {
+             auto d = std::make_unique<CWindColDesign>();
+             d->m_pSec = PlateI300();
+             return d;
+         })},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        double taken = 0.0, given = 0.0;
+        const std::vector<CResultInfo> automatic = c.run(true, 0.0, taken);
+        EXPECT_NEAR(taken, c.weight, 1e-5);
+        const std::vector<CResultInfo> byHand = c.run(false, c.weight, given);
+        ASSERT_EQ(automatic.size(), byHand.size());
+        ASSERT_FALSE(automatic.empty());
+        for (size_t i = 0; i < automatic.size(); ++i) {
+            SCOPED_TRACE(automatic[i].m_strItem.str() + " " + automatic[i].m_strLoadCase.str());
+            EXPECT_NEAR(automatic[i].m_dValue, byHand[i].m_dValue, 1e-6 * (1.0 + std::fabs(byHand[i].m_dValue)));
+        }
     }
 }

@@ -26,6 +26,7 @@ CRPurlineDesign HandPurlin(const char* designation)
 {
     CRPurlineDesign d;
     d.m_pSec = TableC(designation);
+    d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
     d.m_RoofSlope = 0.0;
     d.m_Wk = 0.0;
     return d;
@@ -216,6 +217,7 @@ TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
 {
     CRPurlineDesign d;
     d.m_pSec = new CSecC;
+    d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
     d.m_bPanelRestraint = 0;
     const std::string book = RunBook(d);
     EXPECT_TRUE(Has(book, "My=1.2×-0.04197+1.4×-0.08395=-0.1679kN·m")) << book;
@@ -287,6 +289,7 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 {
     CRPurlineDesign d;
     d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
     d.m_nSagRods = 0;
     d.m_bPanelRestraint = 0;
     d.m_Wk = 0.0;
@@ -325,6 +328,7 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     auto run = [](int restraint, int sagRods) {
         CRPurlineDesign d;
         d.m_pSec = TableC("C200x70x20x2.5");
+        d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
         d.m_LongWindForce = 40000;
         d.m_bPanelRestraint = restraint;
         d.m_nSagRods = sagRods;

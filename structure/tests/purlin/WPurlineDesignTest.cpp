@@ -17,6 +17,7 @@ CWPurlineDesign TableGirt()
 {
     CWPurlineDesign d;
     d.m_pSec = TableC("C200x70x20x3");
+    d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
     return d;
 }
 

@@ -17,6 +17,7 @@ CWindColDesign Column()
 {
     CWindColDesign d;
     d.m_pSec = new CSecI;   // HT390x198, Ix 14700 cm⁴, Iy 1040 cm⁴
+    d.m_bAutoSelfWeight = false; // the self weight given (none unless set)
     return d;
 }
 
@@ -150,16 +151,10 @@ TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
     const double Iy = 2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12, H = 9000;
     for (const auto& c : cases) {
         CWindColDesign d;
-        CSecI* s = new CSecI;
-        s->Set(SEC_RW, 0.0);
-        s->Set(SEC_H, 300.0);
-        s->Set(SEC_TW, 6.0);
-        s->Set(SEC_B1, 200.0);
-        s->Set(SEC_B2, 200.0);
-        s->Set(SEC_TF1, 10.0);
-        s->Set(SEC_TF2, 10.0);
+        CSecI* s = PlateI300();
         s->SetMachineType(c.machine);
         d.m_pSec = s;
+        d.m_bAutoSelfWeight = false; // the hand figure takes no self weight
         d.m_Height = H;
         d.m_L0x = H;
         d.m_L0y = c.l0y;

@@ -909,3 +909,53 @@ TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
     EXPECT_GT(type.top(), sketch.bottom());
     EXPECT_LT(GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom(), 300);
 }
+
+// A footing stored with a value it refuses (here a moment of 1e300 kN·m)
+// opens saying why, keeps it, and its result page shows the one
+// failing row. A value typed on a page that the footing refuses keeps the
+// page, in the footing's words; a dimension cell refuses it silently.
+TEST_F(FoundationTool, PagesAndFootingRefuseTheSameValuesInTheSameWords)
+{
+    Design().m_ColForces[QD_FOOTING_BASIC][5] = 1e306;
+    CSH_Foundation* sheet = Open();
+    EXPECT_EQ(m_Said.Joined(), CString("柱底内力不合理！"));
+    ASSERT_TRUE(sheet->SetActivePage(3));
+    CGridCtrl* rows = sheet->Result().Grid();
+    ASSERT_EQ(rows->GetRowCount(), 2);
+    EXPECT_EQ(rows->GetItemText(1, 0), CString("输入数据"));
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_EQ(Design().m_ColForces.at(QD_FOOTING_BASIC)[5].toD(), 1e306);
+
+    ASSERT_TRUE(sheet->SetActivePage(0));
+    auto& ground = sheet->Ground();
+    using Gr = CPgFoundationGround;
+    const struct {
+        int32_t id;
+        const char* text;
+        void (*set)(CFoundationDesign&);
+        const char* said;
+    } cases[] = {
+        {Gr::IDC_GAMMA, "0", [](CFoundationDesign& d) { d.m_Gamma = 0.0; }, "基础及回填土平均重度必须大于0！"},
+        {Gr::IDC_DEPTH, "-1.5", [](CFoundationDesign& d) { d.m_Depth = -1500.0; }, "基础埋深必须大于0！"},
+        {Gr::IDC_OUTDOOR, "1000.5", [](CFoundationDesign& d) { d.m_OutdoorLevel = 1000500.0; }, "室外标高不合理！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        m_Said.Clear();
+        const std::string before = Text(&ground, c.id);
+        Type(&ground, c.id, c.text);
+        EXPECT_FALSE(sheet->SetActivePage(1));
+        EXPECT_EQ(m_Said.Joined(), CString(c.said));
+        EXPECT_EQ(Text(&ground, c.id), before);
+        CFoundationDesign d;
+        c.set(d);
+        EXPECT_EQ(d.InputRefusal(), CString(c.said));
+    }
+    // The spacing of one column takes no part.
+    m_Said.Clear();
+    Type(&ground, Gr::IDC_SPACING, "0");
+    ASSERT_TRUE(sheet->SetActivePage(1));
+    EXPECT_FALSE(sheet->Figure().Grid()->CommitEdit(1, 1, "1e300"));
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+}

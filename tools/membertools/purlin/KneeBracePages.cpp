@@ -46,6 +46,15 @@ CGridCtrl* CreateGrid(CWnd* page, bool editable)
     return grid;
 }
 
+// The design's rows of the values this page shows.
+std::vector<SInputRule> KneeBraceRules()
+{
+    using D = CKneeBraceDesign;
+    return D::Rules().ForFields({{D::IN_ANGLE, IDC_ANGLE}, {D::IN_BOLTEND, IDC_BOLTEND},
+                                 {D::IN_BOLTTOPURLIN, IDC_BOLTTOPURLIN}, {D::IN_BOLTTOFLANGE, IDC_BOLTTOFLANGE},
+                                 {D::IN_EFFLENGTH, IDC_EFFLENGTH}});
+}
+
 } // namespace
 
 CPgKneeBraceParam::CPgKneeBraceParam()
@@ -81,7 +90,8 @@ CPgKneeBraceParam::CPgKneeBraceParam()
                     CheckField(&m_bUserEffLength, CtrlAt(IDC_USEREFF, ECtrl::Check, "由用户自定义", 14, 3),
                                Member(&CKneeBraceDesign::m_bUserEffLength)),
                     Ctrl(CtrlAt(IDC_CHECK, ECtrl::Button, "验算 >>", 15, 3)),
-                })
+                },
+                {}, KneeBraceRules())
 {
 }
 

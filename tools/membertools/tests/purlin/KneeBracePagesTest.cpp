@@ -1,6 +1,8 @@
 // The knee brace's pages: the input page over the design's data with its
-// empty check grid, the drawing page's information grid, and the book page
-// that writes nothing.
+// empty check grid and the design's rules, the drawing page's information
+// grid, and the book page that writes nothing.
+#include <functional>
+
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "PurlinSheets.h"
@@ -98,4 +100,46 @@ TEST_F(KneeBracePages, BookPageWritesNothingAndSavesAnEmptyBook)
     EXPECT_EQ(m_Said.Joined(), CString("计算书输出完毕！"));
     const std::string rtf = qdtest::ReadAll(path);
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf;
+}
+
+// A value typed on the input page that the design refuses keeps the page,
+// in the design's words; a brace stored with such a value (loaded, or set
+// from code) opens saying why and keeps the value through the pages.
+TEST_F(KneeBracePages, PageAndDesignRefuseTheSameValuesInTheSameWords)
+{
+    struct SCase {
+        int32_t id;
+        const char* text;
+        std::function<void(CKneeBraceDesign&)> set;
+        const char* said;
+    } cases[] = {
+        {ANGLE, "90", [](CKneeBraceDesign& d) { d.m_Angle = 90.0; }, "隅撑倾斜角必须在0和90度之间！"},
+        {BOLTEND, "-1", [](CKneeBraceDesign& d) { d.m_BoltEndDist = -1.0; }, "螺栓孔中心到隅撑端部距离必须大于0！"},
+        {BOLTTOFLANGE, "1000.5", [](CKneeBraceDesign& d) { d.m_BoltToFlange = 1000.5; },
+         "螺栓孔中心到梁/柱受压翼缘的距离太大了！"},
+        {EFFLENGTH, "0", [](CKneeBraceDesign& d) { d.m_EffLength = 0.0; }, "隅撑的计算长度必须大于0！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.said);
+        m_Said.Clear();
+        const std::string before = Text(Param(), c.id);
+        Type(Param(), c.id, c.text);
+        EXPECT_EQ(ShowTab(m_Sheet, 1), 0);
+        EXPECT_EQ(m_Said.Joined(), CString(c.said));
+        EXPECT_EQ(Text(Param(), c.id), before);
+        CKneeBraceDesign d;
+        c.set(d);
+        EXPECT_EQ(d.InputRefusal(), CString(c.said));
+    }
+
+    auto stored = NewItem(213);
+    static_cast<CKneeBraceDesign*>(stored->GetData())->m_EffLength = 0.0;
+    m_Said.Clear();
+    CHostView view;
+    auto* sheet = dynamic_cast<CSH_KneeBrace*>(Open(*stored, view));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(m_Said.Joined(), CString("隅撑的计算长度必须大于0！"));
+    EXPECT_EQ(Text(&sheet->m_Param, EFFLENGTH), "0");
+    sheet->UpdateDesign();
+    EXPECT_EQ(sheet->GetDesign().m_EffLength.toD(), 0.0);
 }
