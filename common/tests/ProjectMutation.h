@@ -213,7 +213,8 @@ struct SLoadRecord {
 enum EChildExit { kChildDone = 0, kChildNotMade = 20, kChildLeaked = 22, kChildThrew = 23 };
 
 struct SRunLimits {
-    uint32_t mutations = 0;
+    uint32_t first = 0;           // the first mutation
+    uint32_t mutations = 0;       // how many
     uint32_t batch = 50;          // loads per child
     int parallel = 2;             // children at a time
     unsigned perLoadSeconds = 5;  // wall time of one load
@@ -271,7 +272,7 @@ inline void LimitChild(const SRunLimits& limits)
 
 } // namespace detail
 
-// Loads the mutations 0 … limits.mutations − 1, `limits.batch` to a forked
+// Loads the mutations limits.first onwards, limits.mutations of them, `limits.batch` to a forked
 // child, `limits.parallel` children at a time. In the child, load(i, record)
 // damages and loads mutation i and fills the record's figures; it returns
 // kChildDone to go on, else the code the child ends with. Each finished
@@ -342,8 +343,9 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
 
     std::vector<Running> running;
     std::vector<std::pair<uint32_t, uint32_t>> queue;
-    for (uint32_t first = 0; first < limits.mutations; first += limits.batch)
-        queue.emplace_back(first, std::min(limits.mutations, first + limits.batch));
+    const uint32_t end = limits.first + limits.mutations;
+    for (uint32_t first = limits.first; first < end; first += limits.batch)
+        queue.emplace_back(first, std::min(end, first + limits.batch));
     bool go = true;
     while (go && (!queue.empty() || !running.empty())) {
         while (!queue.empty() && static_cast<int>(running.size()) < limits.parallel) {
@@ -357,9 +359,18 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
         }
         if (running.empty())
             break;
-        // The oldest child first; the others keep running meanwhile.
-        Running r = running.front();
-        running.erase(running.begin());
+        // Whichever child ends first; the others keep running meanwhile (a
+        // pipe holds far more than a batch's records).
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, 0);
+        auto it = std::find_if(running.begin(), running.end(), [ended](const Running& c) { return c.pid == ended; });
+        if (it == running.end()) {
+            if (ended < 0)
+                break;
+            continue;
+        }
+        Running r = *it;
+        running.erase(it);
         uint32_t last = r.first;
         Record rec;
         while (read(r.in, &rec, sizeof rec) == sizeof rec) {
@@ -368,8 +379,6 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
                 done(rec);
         }
         close(r.in);
-        int status = 0;
-        waitpid(r.pid, &status, 0);
         std::string errors;
         if (!r.err.empty()) {
             std::ifstream in(r.err, std::ios::binary);

@@ -346,6 +346,7 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
     projmut::SRunLimits limits;
+    limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
     limits.mutations = MutationSetting("QD_MUTATIONS", 4);
     limits.parallel = static_cast<int>(MutationSetting("QD_MUTATION_JOBS", 2));
     limits.batch = MutationSetting("QD_MUTATION_BATCH", (limits.mutations + limits.parallel - 1) / limits.parallel);
@@ -359,11 +360,32 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     Record total;
     std::map<std::string, int> deaths;
     int died = 0;
+    uint32_t finished = 0;
+    // The figures so far, as one line.
+    auto summary = [&]() {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const uint32_t* f = total.figures;
+    std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
+                "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
+                "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
+                "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
+                "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, whole run %.0f s\n",
+                finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
+                f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
+                f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
+                f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
+                deaths["sanitizer"], deaths["hang"],
+                died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
+                built, now);
+    std::fflush(stdout);
+    };
     projmut::RunMutations<kFigures>(
         limits, [this](uint32_t i, Record& r) { return LoadMutation(i, r); },
-        [&total](const Record& r) {
+        [&](const Record& r) {
             for (size_t k = 0; k < kFigures; ++k)
                 total.figures[k] += r.figures[k];
+            if (++finished % 50 == 0)
+                summary();
         },
         [&](const projmut::SChildDeath& d) {
             std::string what;
@@ -376,22 +398,9 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
                           << d.errors.substr(0, 4000);
             return died < 20;
         });
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
+    summary();
     const uint32_t* f = total.figures;
-    std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
-                "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
-                "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
-                "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
-                "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, whole run %.0f s\n",
-                limits.mutations, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
-                f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
-                f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
-                f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
-                deaths["sanitizer"], deaths["hang"],
-                died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
-                built, wall);
-    std::fflush(stdout);
 
     EXPECT_EQ(f[kRefusedSilently], 0u) << m_log;
     EXPECT_EQ(f[kLost], f[kLostNamed]) << "tools lost without their key and stream named; see " << m_log;
