@@ -218,6 +218,7 @@ struct SRunLimits {
     uint32_t batch = 50;          // loads per child
     int parallel = 2;             // children at a time
     unsigned perLoadSeconds = 5;  // wall time of one load
+    rlim_t perLoadCpuSeconds = 0; // CPU time of one load (0: only the child's bound)
     rlim_t cpuSeconds = 120;      // CPU time of one child
     rlim_t extraBytes = rlim_t(2) << 30;   // address space beyond the child's start
     std::string stderrPrefix;     // the children's error output: <prefix><first>.err
@@ -317,6 +318,18 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
                 if (write(fds[1], &r, sizeof r) != sizeof r)
                     _exit(kChildNotMade);
                 alarm(limits.perLoadSeconds);
+                if (limits.perLoadCpuSeconds) {
+                    // A load that computes for ever is stopped by its CPU
+                    // time, which a busy machine does not stretch.
+                    struct rusage used {};
+                    getrusage(RUSAGE_SELF, &used);
+                    const rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1
+                                        + limits.perLoadCpuSeconds;
+                    struct rlimit cpu {};
+                    getrlimit(RLIMIT_CPU, &cpu);
+                    cpu.rlim_cur = std::min(soft, cpu.rlim_max);
+                    setrlimit(RLIMIT_CPU, &cpu);
+                }
                 // An exception must never leave the child: it would carry on
                 // as a copy of the test.
                 int rc = kChildThrew;

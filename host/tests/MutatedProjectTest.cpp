@@ -9,7 +9,7 @@
 //
 // The number of damaged copies is QD_MUTATIONS (a short run by default);
 // QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each,
-// QD_MUTATION_SECONDS bounds one load, and QD_MUTATION_LOG keeps the notes
+// QD_MUTATION_SECONDS bounds one load's CPU time, and QD_MUTATION_LOG keeps the notes
 // of every fault found.
 #include <fcntl.h>
 #include <unistd.h>
@@ -350,8 +350,12 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     limits.mutations = MutationSetting("QD_MUTATIONS", 4);
     limits.parallel = static_cast<int>(MutationSetting("QD_MUTATION_JOBS", 2));
     limits.batch = MutationSetting("QD_MUTATION_BATCH", (limits.mutations + limits.parallel - 1) / limits.parallel);
-    limits.perLoadSeconds = MutationSetting("QD_MUTATION_SECONDS", 60);
-    limits.cpuSeconds = static_cast<rlim_t>(limits.perLoadSeconds) * limits.batch + 60;
+    // A hang is a load that computes past its CPU bound; the wall bound,
+    // for one that waits for ever, is loose, since a busy machine stretches
+    // a load's wall time many times.
+    limits.perLoadCpuSeconds = MutationSetting("QD_MUTATION_SECONDS", 60);
+    limits.perLoadSeconds = static_cast<unsigned>(limits.perLoadCpuSeconds) * 10;
+    limits.cpuSeconds = limits.perLoadCpuSeconds * limits.batch + 60;
     limits.stderrPrefix = (m_dir / "child").string();
     // Painting fills large areas on the global pool's threads; a child
     // forked while they live would wait for them for ever.
