@@ -540,12 +540,14 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
                 return Fail(CStream::WriteErrorText);
 
     // Tools without an item, and streams no listed tool named, keep their
-    // streams byte for byte.
+    // streams byte for byte, from the file the list was read from: saved
+    // under the name of another project, the file replaced may hold a stream
+    // of the same name that is that project's.
     auto carry = [&](const CString& name) {
+        if (sourceFull.IsAttached())
+            return !sourceFull.IsStream(name) || sourceFull.CopyElementTo(name, full);
         if (targetFull.IsAttached() && targetFull.IsStream(name))
             return targetFull.CopyElementTo(name, full);
-        if (sourceFull.IsAttached() && sourceFull.IsStream(name))
-            return sourceFull.CopyElementTo(name, full);
         return true;
     };
     for (size_t i = 0; i < m_Tools.size(); ++i)

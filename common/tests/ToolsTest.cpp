@@ -841,4 +841,29 @@ TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
               first.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
 }
 
+// Saved under the name of another project, a tool that did not load keeps
+// the stream it was read from, not the replaced file's stream of the same
+// name (which belongs to another project).
+TEST_F(Project, SaveAsOverAnotherProjectKeepsTheUnloadedToolsOwnStream)
+{
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const Bytes own = Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin");
+    const fs::path other = root / "other.qvt";
+    tools.UnInitial();
+    tools.SetFileName(other.string());
+    AddDesign(tools, 206, "purlin", "span 9000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    ASSERT_NE(ReadWithOlefile(other, root).streams.at("Tools/Tools.Full/1.Steel.Purlin"), own);
+    tools.UnInitial();
+
+    fs::remove(member);
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Initial(path.string()));
+    ASSERT_FALSE(tools.Get(0).IsValid());
+    tools.SetFileName(other.string());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_EQ(ReadWithOlefile(other, root).streams.at("Tools/Tools.Full/1.Steel.Purlin"), own);
+}
+
 } // namespace

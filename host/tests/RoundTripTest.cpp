@@ -7,18 +7,9 @@
 #include <sstream>
 
 #include "../../common/tests/TestFiles.h"
-#include "BraceDesign.h"
-#include "ComBeamDesign.h"
 #include "Commands.h"
-#include "CraneBeamDesign.h"
-#include "HostTestSupport.h"
-#include "KneeBraceDesign.h"
-#include "Link.h"
-#include "MemDesign.h"
-#include "SecBase.h"
-#include "ToolRegister.h"
+#include "EveryToolProject.h"
 #include "Tools.h"
-#include "TrussDesign.h"
 
 using namespace ht;
 
@@ -26,126 +17,9 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string Number(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", v);
-    return text;
-}
-
-// A check row as the engineer reads it: item, load case, value and limit
-// (as shown and as numbers) and the verdict.
-std::string RowText(const CResultInfo& r)
-{
-    return r.m_strItem.str() + " | " + r.m_strLoadCase.str() + " | " + r.m_strValue.str() + " (" +
-           Number(r.m_dValue) + ") | " + r.m_strLimit.str() + " (" + Number(r.m_dLimit) + ") | " +
-           r.m_strResult.str() + (r.m_bPassed ? " | 通过" : " | 未通过");
-}
-
-Rows Texts(const CResultInfos& rows)
-{
-    Rows texts;
-    for (const CResultInfo& r : rows)
-        texts.push_back(RowText(r));
-    return texts;
-}
-
-bool IsSection(int32_t type)
-{
-    return type <= 42;
-}
-bool IsJoint(int32_t type)
-{
-    return type >= 62 && type <= 205;
-}
-
-// Runs the tool's check as its pages run it and gives its rows; a section
-// gives its properties, a library nothing.
 Rows RunCheck(CTool& tool)
 {
-    const int32_t type = tool.GetType();
-    void* data = tool.GetData();
-    if (!data || CTool::IsDefaultTool(type))
-        return {};
-    if (IsSection(type)) {
-        const auto* sec = static_cast<const CSecBase*>(data);
-        Rows rows;
-        for (int id : {SEC_A, SEC_IX, SEC_IY, SEC_IT, SEC_WX})
-            rows.push_back(std::to_string(id) + " = " + Number(sec->Get(id).toD()));
-        return rows;
-    }
-    CResultInfos rows;
-    if (IsJoint(type)) {
-        auto* joint = static_cast<ILink*>(data);
-        joint->Check();
-        joint->GetResults(rows);
-        return Texts(rows);
-    }
-    auto* design = static_cast<CMemDesign*>(data);
-    switch (type) {
-    case 210:
-        design->Design();
-        static_cast<CCraneBeamDesign*>(design)->ExportResult(rows, 0);
-        break;
-    case 213:
-        design->Design();
-        static_cast<CKneeBraceDesign*>(design)->ExportResult(rows, 0);
-        break;
-    case 221:
-    case 222: {
-        // A bracing's results are its bars' forces, stresses and slenderness.
-        auto* brace = static_cast<CBraceDesign*>(design);
-        brace->m_bCompute = true;
-        design->Design();
-        Rows bars;
-        for (const CBraceLine& l : brace->m_Lines)
-            if (l.m_bActive)
-                bars.push_back(std::to_string(l.m_nID) + " " + std::to_string(l.m_nType) + ": N " +
-                               Number(l.m_Force.toD()) + ", σ " + Number(l.m_Stress.toD()) + ", λ " +
-                               Number(l.m_Lambda.toD()) + ", σE " + Number(l.m_SeismStress.toD()));
-        return bars;
-    }
-    case 239:
-    case 240: {
-        auto* truss = static_cast<CTrussDesign*>(design);
-        truss->m_NeedCompute = true;
-        truss->GuideForce();
-        truss->Design();
-        truss->m_NeedCompute = false;
-        rows = design->m_results;
-        break;
-    }
-    case 257:
-        static_cast<CComBeamDesign*>(design)->Check();
-        static_cast<CComBeamDesign*>(design)->ExportResult(rows);
-        break;
-    default:
-        design->Design();
-        rows = design->m_results;
-        break;
-    }
-    return Texts(rows);
-}
-
-// A value the tool would not start with, where every tool of the family has
-// one: a joint's first design force that is not zero, a design's
-// designation.
-void ChangeAnInput(CTool& tool, const CString& name)
-{
-    const int32_t type = tool.GetType();
-    void* data = tool.GetData();
-    if (!data)
-        return;
-    if (IsJoint(type)) {
-        auto* joint = static_cast<CLinkBase*>(static_cast<ILink*>(data));
-        for (int i = 0; i < 6; ++i)
-            if (joint->Force(i) != 0.0) {
-                joint->Force(i) = joint->Force(i) * 1.5;
-                break;
-            }
-    } else if (!IsSection(type)) {
-        static_cast<CMemDesign*>(data)->m_modelName = name;
-    }
+    return CheckTexts(RunToolCheck(tool));
 }
 
 // The streams of a project file as olefile reads them: path to hex bytes.
@@ -178,52 +52,7 @@ std::string Comparable(const std::string& stream, std::string hex)
     return hex;
 }
 
-// The host over the program's own tool folder, every plug-in as it ships.
-class EveryTool : public HostApp {
-protected:
-    void SetUp() override
-    {
-        shipped = true;
-        HostApp::SetUp();
-    }
-
-    // Shows the tool in a view as the results list opens a project's tool;
-    // a library opens as the task panes open it.
-    void Show(CTool& tool) const
-    {
-        if (CTool::IsDefaultTool(tool.GetType())) {
-            Choose(tool.GetType());
-            return;
-        }
-        app->ShowToolInView(tool);
-    }
-
-    // The project's tools by stream name.
-    static std::map<std::string, CTool> ProjectTools()
-    {
-        std::map<std::string, CTool> tools;
-        CTools* list = CTools::GetTools();
-        for (int i = 0; list && i < list->GetToolNum(); ++i)
-            tools[list->Get(i).GetUniqueString().str()] = list->Get(i);
-        return tools;
-    }
-
-    // Closes the project without saving it again.
-    void CloseWithoutSaving() const
-    {
-        {
-            CMessageCollector no({IDNO});
-            Command(cmd::FileClose);
-        }
-        Settle();
-    }
-};
-
-struct SMade {
-    int32_t type;
-    CString desc;
-    Rows rows;
-};
+class EveryTool : public EveryToolHost {};
 
 } // namespace
 
@@ -232,29 +61,8 @@ TEST_F(EveryTool, SavedClosedAndReopenedComesBackEqual)
     // The list stays the process's current one only until the project is
     // closed: it is asked for each time.
     ASSERT_NE(CTools::GetTools(), nullptr);
-    std::map<std::string, SMade> made;
     std::vector<int32_t> notMade;
-    for (int32_t type = 0; type < 300; ++type) {
-        if (CToolRegister::Inst().GetStr(type).IsEmpty() || CTool::GetDllName(type).IsEmpty())
-            continue;
-        SCOPED_TRACE(type);
-        CTool tool;
-        const CString name = CString::Formatted("往返%d", type);
-        if (CTool::IsDefaultTool(type)) {
-            tool = CTools::GetTools()->GetTool(type);
-        } else if (tool.Create(type)) {
-            ChangeAnInput(tool, name);
-            tool.SetDesc(name);
-            CTools::GetTools()->AddTool(tool);
-        }
-        if (!tool.IsValid()) {
-            notMade.push_back(type);
-            continue;
-        }
-        Show(tool);
-        Settle();
-        made[tool.GetUniqueString().str()] = {type, tool.GetDesc(), {}};
-    }
+    std::map<std::string, SMadeTool> made = MakeEveryTool(notMade);
     // Every id of the tool table is made but the general section, the three
     // bases the joint plug-in does not register and the weld end.
     EXPECT_EQ(notMade, (std::vector<int32_t>{42, 136, 137, 138, 205}));
@@ -277,7 +85,7 @@ TEST_F(EveryTool, SavedClosedAndReopenedComesBackEqual)
         it->second.rows = RunCheck(tool);
         // The knee brace and the footing draw and write, and check nothing.
         const int32_t type = it->second.type;
-        if (!IsSection(type) && !CTool::IsDefaultTool(type) && type != 213 && type != 265) {
+        if (!IsSectionType(type) && !CTool::IsDefaultTool(type) && type != 213 && type != 265) {
             EXPECT_FALSE(it->second.rows.empty()) << "no check rows";
         }
     }

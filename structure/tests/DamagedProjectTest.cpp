@@ -4,25 +4,15 @@
 // mutation run, each damaged file loaded in a child process under limits.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "AnchorRods.h"
 #include "AppPath.h"
@@ -39,37 +29,20 @@
 #include "Structure.h"
 #include "Tools.h"
 
+#include "../../common/tests/ProjectMutation.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using projmut::Bytes;
+using projmut::FileBytes;
+using projmut::WriteWith;
+using GoodProject = projmut::SProject;
 
 const char* const kReadError = "文件读取有误，无法完成操作！";
 // The library tools the test plug-in serves.
 const int kLibraries[] = {QD_TOOL_LOADS, QD_TOOL_LCLIB, QD_TOOL_MATS, QD_TOOL_SBANS, QD_TOOL_ANCHORRODS};
 // A load value found again in the stored member-load library.
 const double kMarkedValue = 1234.5678;
-
-Bytes FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    Bytes b(in ? static_cast<size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    return b;
-}
-
-void PutFileBytes(const std::string& path, const Bytes& b)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-// The streams of a project by name: "Tools.Basic" and the tool streams.
-struct GoodProject {
-    Bytes file;
-    std::map<std::string, Bytes> streams;
-    std::vector<std::string> names;   // in that order
-};
 
 // Writes a project with every library of the plug-in, one load of a marked
 // value on the first wind case, and reads its streams back.
@@ -90,19 +63,7 @@ GoodProject MakeGoodProject(const std::string& path)
         EXPECT_TRUE(doc.Save()) << doc.GetErrorText().str();
     }
     GoodProject good;
-    good.file = FileBytes(path);
-    CStorage file, tools, full;
-    CStream s;
-    EXPECT_TRUE(file.OpenFile(path.c_str()) && tools.Open("Tools", file) && s.Open("Tools.Basic", tools)
-                && full.Open("Tools.Full", tools));
-    good.streams["Tools.Basic"] = s.GetBytes();
-    good.names.push_back("Tools.Basic");
-    for (const CStorageElement& e : full.EnumElements()) {
-        CStream t;
-        EXPECT_TRUE(t.Open(e.m_strName, full));
-        good.streams[e.m_strName.str()] = t.GetBytes();
-        good.names.push_back(e.m_strName.str());
-    }
+    EXPECT_TRUE(projmut::ReadProject(path, good));
     return good;
 }
 
@@ -115,28 +76,6 @@ std::string StreamOf(const GoodProject& good, const char* key)
             return n;
     ADD_FAILURE() << "no stream of " << key;
     return std::string();
-}
-
-// Writes the good project to path with one stream replaced (or, when newName
-// is given, renamed). False when the file could not be made.
-bool WriteWith(const GoodProject& good, const std::string& path, const std::string& name, const Bytes* bytes,
-               const std::string& newName = std::string())
-{
-    PutFileBytes(path, good.file);
-    CStorage file, tools, full;
-    if (!file.OpenFile(path.c_str()) || !tools.Open("Tools", file))
-        return false;
-    CStorage& holder = name == "Tools.Basic" ? tools : full;
-    if (&holder == &full && !full.Open("Tools.Full", tools))
-        return false;
-    if (!newName.empty())
-        return holder.RenameElement(name.c_str(), newName.c_str()) && file.Commit();
-    CStream s;
-    if (!s.Create(name.c_str(), holder))
-        return false;
-    s.Write(bytes->data(), bytes->size());
-    s.Release();
-    return file.Commit();
 }
 
 Bytes Replaced(Bytes b, const std::string& from, const std::string& to)
@@ -285,94 +224,9 @@ TEST_F(DamagedProject, DamagedLibrariesFallBackToTheirDefaultsNamingToolAndStrea
 
 // ---------------------------------------------------------------- mutations
 
-// One damaged copy of the good project: its description, and false when the
-// file could not be made.
-bool Mutate(const GoodProject& good, uint32_t index, const std::string& path, std::string& what)
-{
-    std::mt19937 rng(0x51D0u + index * 7919u);
-    auto pick = [&rng](size_t n) { return n ? static_cast<size_t>(rng() % n) : size_t(0); };
-    const std::string name = good.names[pick(good.names.size())];
-    Bytes b = good.streams.at(name);
-    switch (index % 8) {
-    case 0: {   // bits of the whole file
-        Bytes f = good.file;
-        const int flips = 1 + static_cast<int>(pick(4));
-        for (int k = 0; k < flips; ++k)
-            f[pick(f.size())] ^= static_cast<uint8_t>(1u << pick(8));
-        what = "file bits flipped";
-        PutFileBytes(path, f);
-        return true;
-    }
-    case 1: {   // the whole file cut
-        Bytes f = good.file;
-        f.resize(pick(f.size()));
-        what = "file cut to " + std::to_string(f.size());
-        PutFileBytes(path, f);
-        return true;
-    }
-    case 2: {
-        const int flips = 1 + static_cast<int>(pick(3));
-        for (int k = 0; k < flips && !b.empty(); ++k)
-            b[pick(b.size())] ^= static_cast<uint8_t>(1u << pick(8));
-        what = "bits flipped in " + name;
-        break;
-    }
-    case 3:
-        b.resize(pick(b.size()));
-        what = name + " cut to " + std::to_string(b.size());
-        break;
-    case 4: {   // a count or a length: 4 bytes anywhere
-        const uint32_t values[] = {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0u, 1u, 64u, 65u, 1000000u,
-                                   static_cast<uint32_t>(b.size()), static_cast<uint32_t>(b.size() + 1)};
-        const uint32_t v = values[pick(std::size(values))];
-        if (b.size() >= 4)
-            std::memcpy(&b[pick(b.size() - 3)], &v, 4);
-        what = "a 4-byte field of " + name + " set to " + std::to_string(v);
-        break;
-    }
-    case 5: {   // a real: 8 bytes anywhere
-        const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -0.0, 5e-324};
-        const double v = values[pick(std::size(values))];
-        if (b.size() >= 8)
-            std::memcpy(&b[pick(b.size() - 7)], &v, 8);
-        what = "an 8-byte field of " + name + " set to " + std::to_string(v);
-        break;
-    }
-    case 6: {   // bytes taken out or put in: every later field shifts
-        const size_t at = pick(b.size() + 1);
-        const size_t n = 1 + pick(8);
-        if (rng() % 2 && at < b.size())
-            b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
-                    b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + n)));
-        else
-            b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), n, static_cast<uint8_t>(rng()));
-        what = "bytes shifted at " + std::to_string(at) + " of " + name;
-        break;
-    }
-    default: {   // a stream renamed: a name changed, or two tools' names swapped
-        std::string to = good.names[pick(good.names.size())];
-        const bool swap = rng() % 2 && to != name && to != "Tools.Basic" && name != "Tools.Basic";
-        if (!swap) {
-            to = name;
-            static const char kNameChars[] = "0123456789.AEaeLlTt";
-            to[pick(to.size())] = kNameChars[pick(sizeof kNameChars - 1)];
-            what = name + " renamed " + to;
-            return WriteWith(good, path, name, nullptr, to);
-        }
-        what = name + " and " + to + " swapped";
-        PutFileBytes(path, good.file);
-        CStorage file, tools, full;
-        return file.OpenFile(path.c_str()) && tools.Open("Tools", file) && full.Open("Tools.Full", tools)
-               && full.RenameElement(name.c_str(), "spare") && full.RenameElement(to.c_str(), name.c_str())
-               && full.RenameElement("spare", to.c_str()) && file.Commit();
-    }
-    }
-    return WriteWith(good, path, name, &b);
-}
-
 // Loads the file as the program does and asks for every library; a refused
-// load must say why. Exit codes of a child that found a fault.
-enum { kLoadedOrRefused = 0, kNotMade = 20, kSilentRefusal = 21, kLeaked = 22, kThrew = 23 };
+// load must say why. The code of a child that found a fault.
+enum { kSilentRefusal = 21 };
 
 int LoadDamaged(const std::string& path, const std::string& scratch)
 {
@@ -387,101 +241,32 @@ int LoadDamaged(const std::string& path, const std::string& scratch)
     }
     doc.SetFileName(scratch.c_str());
     doc.Save();
-    return kLoadedOrRefused;
-}
-
-// Runs the mutations [first, last) in a child process limited in memory and
-// time, on files whose paths begin with prefix; the child writes the number
-// of each mutation to `out` before it loads it.
-pid_t StartBatch(const GoodProject& good, const std::string& prefix, uint32_t first, uint32_t last, int out)
-{
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    // The child: the address space may grow by 2 GiB (the sanitizers' own
-    // reservations are already made), CPU time and each load are bounded.
-    long pages = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1)
-            pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t vm = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(2) << 30);
-    const struct rlimit as = {vm, vm};
-    const struct rlimit cpu = {120, 130};
-    setrlimit(RLIMIT_AS, &as);
-    setrlimit(RLIMIT_CPU, &cpu);
-    const std::string path = prefix + std::to_string(first) + ".qvt";
-    const std::string scratch = prefix + std::to_string(first) + "-saved.qvt";
-    for (uint32_t i = first; i < last; ++i) {
-        if (write(out, &i, sizeof i) != sizeof i)
-            _exit(kNotMade);
-        alarm(5);
-        // An exception must never leave the child: it would carry on as a
-        // copy of the test.
-        int rc = kThrew;
-        try {
-            std::string what;
-            rc = Mutate(good, i, path, what) ? LoadDamaged(path, scratch) : kNotMade;
-        } catch (...) {
-        }
-        if (rc != kLoadedOrRefused)
-            _exit(rc);
-    }
-    alarm(0);
-#if defined(__SANITIZE_ADDRESS__)
-    if (__lsan_do_recoverable_leak_check())
-        _exit(kLeaked);
-#endif
-    _exit(kLoadedOrRefused);
+    return projmut::kChildDone;
 }
 
 TEST_F(DamagedProject, SeededMutationsNeverCrashOrHang)
 {
-    const uint32_t kMutations = 2000, kBatch = 100;
-    const int kParallel = 2;
-    struct Running {
-        pid_t pid;
-        int in;
-        uint32_t first, last;
-    };
-    std::vector<Running> running;
-    uint32_t next = 0;
+    projmut::SRunLimits limits;
+    limits.mutations = 2000;
+    limits.batch = 100;
+    limits.stderrPrefix = m_dir.File("batch");
     int failures = 0;
-    auto finish = [&](const Running& r) {
-        int status = 0;
-        waitpid(r.pid, &status, 0);
-        uint32_t last = r.first, i;
-        while (read(r.in, &i, sizeof i) == sizeof i)
-            last = i;
-        close(r.in);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kLoadedOrRefused)
-            return;
-        std::string what;
-        Mutate(m_good, last, m_dir.File("again.qvt"), what);
-        ++failures;
-        ADD_FAILURE() << "mutation " << last << " (" << what << "): "
-                      << (WIFSIGNALED(status) ? std::string("signal ") + strsignal(WTERMSIG(status))
-                                              : "exit " + std::to_string(WEXITSTATUS(status)));
-    };
-    while ((next < kMutations || !running.empty()) && failures < 5) {
-        while (next < kMutations && static_cast<int>(running.size()) < kParallel) {
-            int fds[2];
-            ASSERT_EQ(pipe(fds), 0);
-            const uint32_t last = std::min(kMutations, next + kBatch);
-            std::fflush(nullptr);
-            const pid_t pid = StartBatch(m_good, m_dir.File("batch"), next, last, fds[1]);
-            ASSERT_GT(pid, 0) << std::strerror(errno);
-            close(fds[1]);
-            running.push_back({pid, fds[0], next, last});
-            next = last;
-        }
-        // The oldest batch first; the other keeps running meanwhile.
-        finish(running.front());
-        running.erase(running.begin());
-    }
-    for (const Running& r : running)
-        finish(r);
+    projmut::RunMutations<1>(
+        limits,
+        [&](uint32_t i, projmut::SLoadRecord<1>&) {
+            const std::string path = m_dir.File(("m" + std::to_string(getpid()) + ".qvt").c_str());
+            std::string what;
+            return projmut::Mutate(m_good, i, path, what) ? LoadDamaged(path, path + "-saved.qvt")
+                                                          : int(projmut::kChildNotMade);
+        },
+        [](const projmut::SLoadRecord<1>&) {},
+        [&](const projmut::SChildDeath& d) {
+            std::string what;
+            projmut::Mutate(m_good, d.index, m_dir.File("again.qvt"), what);
+            ADD_FAILURE() << "mutation " << d.index << " (" << what << "): " << projmut::KindOfDeath(d) << "\n"
+                          << d.errors.substr(0, 4000);
+            return ++failures < 5;
+        });
 }
 
 } // namespace

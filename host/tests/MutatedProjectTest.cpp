@@ -1,0 +1,425 @@
+// A project holding one tool of every kind the shipped plug-ins make, saved
+// once and then damaged in seeded ways (bits flipped, fields overwritten,
+// streams cut, shifted or renamed). Each damaged copy is opened as the
+// program opens a file, in a child process under limits, and judged as the
+// engineer would meet it: a refusal says why; a tool that did not come back
+// is named (its key and stream) and its stream survives the next save; and
+// no check row of a tool that did come back passes a value or a limit that
+// is not a finite number. Crashes, sanitizer reports and hangs fail it too.
+//
+// The number of damaged copies is QD_MUTATIONS (a short run by default);
+// QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each,
+// QD_MUTATION_SECONDS bounds one load's CPU time, and QD_MUTATION_LOG keeps the notes
+// of every fault found.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include <QThreadPool>
+
+#include "../../common/tests/ProjectMutation.h"
+#include "BraceDesign.h"
+#include "Commands.h"
+#include "EveryToolProject.h"
+#include "SecBase.h"
+#include "ToolRegister.h"
+#include "Tools.h"
+
+using namespace ht;
+
+// Named, so that its helpers stay apart from other sources batched with it.
+namespace mutated_project {
+namespace {
+
+// What one load counts.
+enum EFigure : size_t {
+    kRefused,            // not opened, with a message
+    kRefusedSilently,    // not opened, nothing said
+    kRefusalNamesTool,   // a refusal that names the tool and stream
+    kLoaded,
+    kLoadsLosingTools,
+    kLost,               // tools of the saved project missing after the load
+    kLostNamed,          // … named with their key and stream
+    kLostNamedByStream,  // … named by their stream under another key
+    kNamedStreams,       // streams the not-loaded report names
+    kNamedStreamsKept,   // … found byte for byte in the next save
+    kToolsChecked,
+    kRowsChecked,
+    kNonFinitePassed,    // rows that pass a value or limit that is no finite number
+    kNonFiniteSections,  // sections whose properties are not finite
+    kFellBack,           // loads that said a library went back to its defaults
+    kFigures
+};
+using Record = projmut::SLoadRecord<kFigures>;
+
+uint32_t MutationSetting(const char* name, uint32_t fallback)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text, &end, 10);
+    return end && *end == 0 && v > 0 ? static_cast<uint32_t>(v) : fallback;
+}
+
+// A value or limit the engineer would read as no number.
+bool IsNonFinite(double v, const CString& text)
+{
+    if (!std::isfinite(v))
+        return true;
+    std::string t = text.str();
+    for (char& c : t)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t.find("nan") != std::string::npos || t.find("inf") != std::string::npos;
+}
+
+// A row of a bracing's result page: the page judges a bar's stress against
+// f times its reduction factor, the seismic stress against f / 0.8 times it,
+// and the slenderness against 220 (−1: none), failing a row only when the
+// figure is greater.
+struct SBracePageRow {
+    const char* what;
+    double value, limit;
+    bool passed;
+};
+
+std::vector<SBracePageRow> BracePageRows(CBraceDesign& d, bool roof)
+{
+    std::vector<SBracePageRow> rows;
+    const bool selfWeight = d.m_bSelfWeight != 0;
+    const bool seismic = !roof && d.m_bSeism;
+    for (CBraceLine& l : d.m_Lines) {
+        if (!l.m_bActive || (l.m_nType != 2 && l.m_nType != 3))
+            continue;
+        const float f = l.GetSec() ? static_cast<float>(l.GetSec()->GetF().toD()) : 0.0f;
+        const float limit = f * l.GetCoef(selfWeight, 0);
+        rows.push_back({"σ", l.m_Stress.toD(), limit, !(l.m_Stress > CReal(limit))});
+        if (seismic) {
+            const float seism = f / 0.8f * l.GetCoef(selfWeight, 1);
+            rows.push_back({"σE", l.m_SeismStress.toD(), seism, !(l.m_SeismStress > CReal(seism))});
+        }
+        rows.push_back({"λ", l.m_Lambda.toD(), 220.0,
+                        !(l.m_Lambda != CReal(-1.0) && l.m_Lambda > CReal(220.0))});
+    }
+    return rows;
+}
+
+// A tool of the saved project.
+struct SSavedTool {
+    std::string stream;
+    int32_t type;
+    std::string key;
+};
+
+class MutatedProject : public EveryToolHost {
+protected:
+    void SetUp() override
+    {
+        EveryToolHost::SetUp();
+        m_dir = Folder("mutations");
+        const char* log = std::getenv("QD_MUTATION_LOG");
+        m_log = log && *log ? std::string(log) : (m_dir / "faults.log").string();
+        std::remove(m_log.c_str());
+    }
+
+    // A line of the fault notes; one write, so that children do not mix
+    // their lines.
+    void Note(const std::string& line) const
+    {
+        const int fd = open(m_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (fd < 0)
+            return;
+        const std::string text = line + "\n";
+        const ssize_t written = write(fd, text.data(), text.size());
+        (void)written;
+        close(fd);
+    }
+
+    // Counts the check of the tools of the open project into the record:
+    // every tool, or only those whose streams are in `only`. `what`
+    // prefixes the notes.
+    void CheckTools(Record& r, const std::string& what, const std::set<std::string>* only = nullptr) const
+    {
+        std::vector<CTool> tools;
+        CTools* list = CTools::GetTools();
+        for (int i = 0; list && i < list->GetToolNum(); ++i)
+            if (list->Get(i).IsValid() && !CTool::IsDefaultTool(list->Get(i).GetType())
+                && (!only || only->count(list->Get(i).GetUniqueString().str())))
+                tools.push_back(list->Get(i));
+        for (CTool& tool : tools) {
+            const int32_t type = tool.GetType();
+            const std::string key = CToolRegister::Inst().GetStr(type).str();
+            const SToolCheck check = RunToolCheck(tool);
+            ++r.figures[kToolsChecked];
+            if (IsSectionType(type)) {
+                const auto* sec = static_cast<const CSecBase*>(tool.GetData());
+                for (int id : {SEC_A, SEC_IX, SEC_IY, SEC_WX})
+                    if (!std::isfinite(sec->Get(id).toD())) {
+                        ++r.figures[kNonFiniteSections];
+                        Note(what + ": section " + key + " property " + std::to_string(id) + " is " +
+                             std::to_string(sec->Get(id).toD()));
+                        break;
+                    }
+                continue;
+            }
+            for (const CResultInfo& row : check.rows) {
+                ++r.figures[kRowsChecked];
+                if (row.m_bPassed && (IsNonFinite(row.m_dValue, row.m_strValue) || IsNonFinite(row.m_dLimit, row.m_strLimit))) {
+                    ++r.figures[kNonFinitePassed];
+                    Note(what + ": " + key + " passes " + CheckRowText(row));
+                }
+            }
+            if (type == 221 || type == 222)
+                for (const SBracePageRow& row : BracePageRows(*static_cast<CBraceDesign*>(tool.GetData()), type == 221)) {
+                    ++r.figures[kRowsChecked];
+                    if (row.passed && (!std::isfinite(row.value) || !std::isfinite(row.limit))) {
+                        ++r.figures[kNonFinitePassed];
+                        Note(what + ": " + key + " page passes " + row.what + " " + std::to_string(row.value) +
+                             " against " + std::to_string(row.limit));
+                    }
+                }
+        }
+    }
+
+    // The tools whose streams differ from the saved project's; false when
+    // the list or a library differs too (or the file cannot be read), so
+    // that any tool may have changed. A tool whose stream and libraries are
+    // those of the saved project gives the saved project's rows, which are
+    // checked once.
+    bool ChangedTools(const std::string& path, std::set<std::string>& changed) const
+    {
+        projmut::SProject damaged;
+        if (!projmut::ReadProject(path, damaged))
+            return false;
+        std::set<std::string> names(m_good.names.begin(), m_good.names.end());
+        names.insert(damaged.names.begin(), damaged.names.end());
+        for (const std::string& n : names) {
+            const auto a = m_good.streams.find(n);
+            const auto b = damaged.streams.find(n);
+            if (a != m_good.streams.end() && b != damaged.streams.end() && a->second == b->second)
+                continue;
+            const size_t dot = n.find('.');
+            const int32_t type = dot == std::string::npos ? -1 : CToolRegister::Inst().GetType(CString(n.substr(dot + 1)));
+            if (n == "Tools.Basic" || (type >= 0 && CTool::IsDefaultTool(type)))
+                return false;
+            changed.insert(n);   // a key nobody knows names no tool: harmless
+        }
+        return true;
+    }
+
+    // Damages copy i, opens it as the program opens a file and counts what
+    // the engineer meets.
+    int LoadMutation(uint32_t i, Record& r) const
+    {
+        const std::string path = (m_dir / ("m" + std::to_string(getpid()) + ".qvt")).string();
+        std::string what;
+        if (!projmut::Mutate(m_good, i, path, what))
+            return projmut::kChildNotMade;
+        what = "mutation " + std::to_string(i) + " (" + what + ")";
+        CloseWithoutSaving();
+        CMessageCollector said;
+        const bool opened = app->OpenDocumentFile(CString(path));
+        Settle();
+        if (!opened) {
+            if (said.Texts().empty()) {
+                ++r.figures[kRefusedSilently];
+                Note(what + ": refused without a message");
+            } else {
+                ++r.figures[kRefused];
+                if (said.Said("工具：") && said.Said("数据流："))
+                    ++r.figures[kRefusalNamesTool];
+            }
+            return projmut::kChildDone;
+        }
+        ++r.figures[kLoaded];
+        // Libraries load when first asked for, and say so if they fall back.
+        for (int32_t type : m_libraries)
+            CTools::GetTools()->GetTool(type);
+        const std::string told = said.Joined().str();
+        if (told.find("已改用缺省数据") != std::string::npos)
+            ++r.figures[kFellBack];
+
+        std::set<int32_t> present;
+        CTools* list = CTools::GetTools();
+        for (int k = 0; list && k < list->GetToolNum(); ++k)
+            if (list->Get(k).IsValid())
+                present.insert(list->Get(k).GetType());
+        bool lost = false;
+        for (const SSavedTool& t : m_tools) {
+            if (present.count(t.type))
+                continue;
+            lost = true;
+            ++r.figures[kLost];
+            if (told.find("工具：" + t.key + "\n数据流：" + t.stream) != std::string::npos) {
+                ++r.figures[kLostNamed];
+            } else if (told.find("数据流：" + t.stream) != std::string::npos) {
+                ++r.figures[kLostNamedByStream];
+                Note(what + ": " + t.key + " (" + t.stream + ") lost, named under another key: " + told);
+            } else {
+                Note(what + ": " + t.key + " (" + t.stream + ") lost without a word; said: " + told);
+            }
+        }
+        if (lost)
+            ++r.figures[kLoadsLosingTools];
+
+        // The streams the report names come back byte for byte at the next
+        // save.
+        std::vector<std::string> named;
+        for (size_t at = told.find("数据流："); at != std::string::npos; at = told.find("数据流：", at + 1)) {
+            const size_t from = at + std::string("数据流：").size();
+            named.push_back(told.substr(from, told.find('\n', from) - from));
+        }
+        if (told.find("未能载入") != std::string::npos && !named.empty()) {
+            projmut::SProject damaged, saved;
+            projmut::ReadProject(path, damaged);
+            const std::string scratch = path + "-saved.qvt";
+            chooser->answers = {CString(scratch)};
+            {
+                CMessageCollector quiet;
+                Command(cmd::FileSaveAs);
+                Settle();
+            }
+            projmut::ReadProject(scratch, saved);
+            for (const std::string& n : named) {
+                auto it = damaged.streams.find(n);
+                if (it == damaged.streams.end())
+                    continue;   // listed, with no stream to keep
+                ++r.figures[kNamedStreams];
+                auto back = saved.streams.find(n);
+                if (back != saved.streams.end() && back->second == it->second)
+                    ++r.figures[kNamedStreamsKept];
+                else
+                    Note(what + ": stream " + n + " not kept by the next save");
+            }
+        }
+        if (m_checkAll) {
+            CheckTools(r, what);
+        } else {
+            std::set<std::string> changed;
+            CheckTools(r, what, ChangedTools(path, changed) ? &changed : nullptr);
+        }
+        return projmut::kChildDone;
+    }
+
+    fs::path m_dir;
+    std::string m_log;
+    projmut::SProject m_good;
+    std::vector<SSavedTool> m_tools;   // every tool but the libraries
+    std::vector<int32_t> m_libraries;
+    // Every loaded tool checked at every load, not only the changed ones.
+    bool m_checkAll = MutationSetting("QD_MUTATION_CHECK_ALL", 0) != 0;
+};
+
+TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
+{
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<int32_t> notMade;
+    MakeEveryTool(notMade);
+    const fs::path good = m_dir / "every.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    ASSERT_TRUE(projmut::ReadProject(good.string(), m_good));
+    for (auto& [name, tool] : ProjectTools()) {
+        const int32_t type = tool.GetType();
+        if (CTool::IsDefaultTool(type))
+            m_libraries.push_back(type);
+        else
+            m_tools.push_back({name, type, CToolRegister::Inst().GetStr(type).str()});
+    }
+    ASSERT_GT(m_tools.size(), 100u);
+    ASSERT_EQ(m_good.names.size(), m_tools.size() + m_libraries.size() + 1);
+    // The good project itself passes nothing impossible.
+    {
+        Record r;
+        CheckTools(r, "the saved project");
+        EXPECT_EQ(r.figures[kNonFinitePassed], 0u);
+        EXPECT_GT(r.figures[kRowsChecked], 1000u);
+    }
+    CloseWithoutSaving();
+    messages->Clear();
+    const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    projmut::SRunLimits limits;
+    limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
+    limits.mutations = MutationSetting("QD_MUTATIONS", 4);
+    limits.parallel = static_cast<int>(MutationSetting("QD_MUTATION_JOBS", 2));
+    limits.batch = MutationSetting("QD_MUTATION_BATCH", (limits.mutations + limits.parallel - 1) / limits.parallel);
+    // A hang is a load that computes past its CPU bound; the wall bound,
+    // for one that waits for ever, is loose, since a busy machine stretches
+    // a load's wall time many times.
+    limits.perLoadCpuSeconds = MutationSetting("QD_MUTATION_SECONDS", 60);
+    limits.perLoadSeconds = static_cast<unsigned>(limits.perLoadCpuSeconds) * 10;
+    limits.cpuSeconds = limits.perLoadCpuSeconds * limits.batch + 60;
+    limits.stderrPrefix = (m_dir / "child").string();
+    // Painting fills large areas on the global pool's threads; a child
+    // forked while they live would wait for them for ever.
+    limits.beforeFork = [] { QThreadPool::globalInstance()->waitForDone(); };
+
+    Record total;
+    std::map<std::string, int> deaths;
+    int died = 0;
+    uint32_t finished = 0;
+    // The figures so far, as one line.
+    auto summary = [&]() {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const uint32_t* f = total.figures;
+    std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
+                "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
+                "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
+                "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
+                "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, whole run %.0f s\n",
+                finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
+                f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
+                f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
+                f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
+                deaths["sanitizer"], deaths["hang"],
+                died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
+                built, now);
+    std::fflush(stdout);
+    };
+    projmut::RunMutations<kFigures>(
+        limits, [this](uint32_t i, Record& r) { return LoadMutation(i, r); },
+        [&](const Record& r) {
+            for (size_t k = 0; k < kFigures; ++k)
+                total.figures[k] += r.figures[k];
+            if (++finished % 50 == 0)
+                summary();
+        },
+        [&](const projmut::SChildDeath& d) {
+            std::string what;
+            projmut::Mutate(m_good, d.index, (m_dir / "again.qvt").string(), what);
+            const std::string kind = projmut::KindOfDeath(d);
+            ++deaths[kind];
+            ++died;
+            Note("mutation " + std::to_string(d.index) + " (" + what + "): " + kind + "\n" + d.errors.substr(0, 6000));
+            ADD_FAILURE() << "mutation " << d.index << " (" << what << "): " << kind << "\n"
+                          << d.errors.substr(0, 4000);
+            return died < 20;
+        });
+
+    summary();
+    const uint32_t* f = total.figures;
+
+    EXPECT_EQ(f[kRefusedSilently], 0u) << m_log;
+    EXPECT_EQ(f[kLost], f[kLostNamed]) << "tools lost without their key and stream named; see " << m_log;
+    EXPECT_EQ(f[kNamedStreams], f[kNamedStreamsKept]) << m_log;
+    EXPECT_EQ(f[kNonFinitePassed], 0u) << m_log;
+}
+
+} // namespace
+} // namespace mutated_project
+
+#if defined(__SANITIZE_ADDRESS__)
+// The children's leak check runs while the program is up: the font
+// library's caches, which it frees only at its end, are not ours to find.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
