@@ -132,6 +132,16 @@ const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
     {D::IN_HDEF, P::IDC_HDEF},
 });
 
+// A grid cell's value held to its field's rules: a refusal says why in a
+// box.
+bool CraneLoadCellRefused(D::EInput field, double v, double margin = 0.0)
+{
+    const CString why = CellRefusal(field, v, margin);
+    if (!why.IsEmpty())
+        QdMessageBox(why, MB_OK);
+    return !why.IsEmpty();
+}
+
 } // namespace
 
 CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
@@ -509,26 +519,13 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     double v = 0;
     if (!CellEntry(text, v))
         return false;
-    struct SRule {
-        double low;
-        const char* lowText;
-        const char* highText;
-    };
-    static const SRule rules[3] = {
-        {1.001, "的动力系数不能小于1.0！", "的动力系数太大了！"},
-        {0.001, "的横向水平刹车力系数不能小于0！", "的横向水平刹车力系数太大了！"},
-        {0.001, "的横向水平摆动力系数不能小于0！", "的横向水平摆动力系数太大了！"},
-    };
-    const SRule& rule = rules[col - 2];
-    const CString prefix = row == 1 ? "吊车一" : "吊车二";
-    if (v < rule.low) {
-        QdMessageBox(prefix + rule.lowText, MB_OK);
+    static const D::EInput fields[2][3] = {{D::IN_MU1, D::IN_BETA1, D::IN_ALPHA1},
+                                           {D::IN_MU2, D::IN_BETA2, D::IN_ALPHA2}};
+    // A factor typed must clear the least a crane may have by 0.001: a
+    // dynamic factor of 1.0 or a braking factor of 0 comes from the crane
+    // library, not from the keyboard.
+    if (CraneLoadCellRefused(fields[row - 1][col - 2], v, 0.001))
         return false;
-    }
-    if (v > 10) {
-        QdMessageBox(prefix + rule.highText, MB_OK);
-        return false;
-    }
     float* factors[3] = {m_Mu, m_Beta, m_Alpha};
     factors[col - 2][row - 1] = static_cast<float>(v);
     // The grid is refilled from the design: the typed text is not kept.
@@ -544,14 +541,8 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (!CellEntry(text, v))
         return false;
     const SForceRow& f = kForceRows[row - 1];
-    const CRuleTable rules(D::Rules().ForFields({{f.field, f.field}}));
-    if (const SInputRule* broken = rules.FirstBroken([v](int32_t, double& value) {
-            value = v;
-            return true;
-        })) {
-        QdMessageBox(broken->message, MB_OK);
+    if (CraneLoadCellRefused(f.field, v))
         return false;
-    }
     m_Force[f.force] = static_cast<float>(v * (f.shear ? 1000.0 : 1000000.0));
     ApplyForceChange();
     return false;
