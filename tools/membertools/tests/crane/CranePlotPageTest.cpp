@@ -102,6 +102,7 @@ TEST_F(CranePlot, TheDefaultDesignKeepsEveryRule)
 
 TEST_F(CranePlot, RulesInOrderWithTheirConditions)
 {
+    const double tP = Design().GetPRib()->GetT().toD();
     struct SCase {
         const char* what;
         std::function<void(SPlotData&)> change;
@@ -145,7 +146,6 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
          },
          ""},
     };
-    const double tP = Design().GetPRib()->GetT().toD();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         SPlotData p = Plot(Design());

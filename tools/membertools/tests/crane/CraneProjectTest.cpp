@@ -45,13 +45,17 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         std::function<CReal&(CCraneBeamDesign&)> field;
         double marker, spoilt;
         const char* said;
+        // The load page, in front when the tool opens, refuses the value:
+        // it writes nothing back (else it writes its own copies of what it
+        // shows, the value of another page untouched).
+        bool frontPageRefuses;
     } cases[] = {
         {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Span; }, 12345.5, 1e300,
-         "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！"},
+         "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！", true},
         {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Mu[0]; }, 1.0625, 0.5,
-         "吊车一的动力系数不能小于1.0！"},
+         "吊车一的动力系数不能小于1.0！", true},
         {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_EndOff; }, 12.375, 0.0,
-         "吊车梁端部偏离轴线的距离必须大于零"},
+         "吊车梁端部偏离轴线的距离必须大于零", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,13 +104,20 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
             EXPECT_FALSE(d->m_results[0].m_bPassed);
             EXPECT_EQ(d->m_results[0].m_strItem, CString("输入数据"));
         }
-        // Saved again, the record is what was read.
+        // Saved again, the value is kept (and the whole record where the
+        // page in front refuses it).
         const std::string again = m_Dir + "/again.qvt";
         m_Tools.SetFileName(again.c_str());
         ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
         EXPECT_FALSE(stored.empty());
-        EXPECT_EQ(OleStreamHex(again, stream), stored);
+        if (c.frontPageRefuses)
+            EXPECT_EQ(OleStreamHex(again, stream), stored);
         crane.Release();
+        m_Tools.UnInitial();
+        ASSERT_TRUE(m_Tools.Initial(again.c_str())) << m_Tools.GetErrorText();
+        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+            if (m_Tools.Get(i).GetType() == 210)
+                EXPECT_EQ(c.field(*static_cast<CCraneBeamDesign*>(m_Tools.Get(i).GetData())).toD(), c.spoilt);
         m_Tools.UnInitial();
         m_Said.Clear();
     }
