@@ -284,13 +284,34 @@ public:
         IN_D1, IN_D1_HIGH, IN_E1, IN_E1_HIGH, IN_D2, IN_D2_HIGH, IN_E2, IN_E2_HIGH, IN_GAP,
         // The engineer's own forces, in kN and kN·m, while they are used.
         IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
+        // The factors of each crane; crane two's only with two different
+        // cranes.
+        IN_MU1, IN_BETA1, IN_ALPHA1, IN_MU2, IN_BETA2, IN_ALPHA2,
+        // The drawing information: the scales, the rows of beam-to-beam
+        // bolts, then the detailing values from IN_DETAIL on (the last
+        // fields), each a length or a length less the bound other values
+        // set.
+        IN_SCALE_L, IN_SCALE_H, IN_SCALE_S, IN_LINK_ROWS, IN_DETAIL,
     };
     static const CRuleTable& Rules();
+    // The rows of the drawing information (scales, bolt rows, detailing),
+    // in table order.
+    static std::vector<SInputRule> DrawingRules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
+    // The value of a field of DrawingRules as the drawing page holds it to
+    // its rules: those whose bound the section, a plate or the rail sets
+    // among them, which the design leaves to that page (InputValue gives
+    // them not), since the other pages change those bounds without laying
+    // the drawing out again.
+    bool DrawingValue(int32_t field, double& value) const;
     // The first broken rule's message; a span out of its bounds is named
     // with its value.
     CString InputRefusal() const override;
+    // What the rule says when it is broken here: its message, with the
+    // bound it names where it names one (the span's value, twice the
+    // projecting stiffener, ...).
+    CString RuleMessage(const SInputRule& rule) const;
 
     // ------------------------------------------------------ cranes, plates
     // Crane i (0 or 1); an empty slot takes the library's default crane and

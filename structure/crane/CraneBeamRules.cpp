@@ -87,15 +87,272 @@ std::vector<SInputRule> Rows()
         {D::IN_USER_MVP, ERefuse::Above, kForceMost, "疲劳计算用跨中最大竖向弯矩标准值太大了！", kPlain},
         {D::IN_USER_VP, ERefuse::Below, 0.0, "疲劳计算用支座最大竖向剪力标准值不能小于零！", kPlain},
         {D::IN_USER_VP, ERefuse::Above, kForceMost, "疲劳计算用支座最大竖向剪力标准值太大了！", kPlain},
+        // The load page's crane grid. The crane library gives a dynamic
+        // factor of 1.0 and braking and sway factors of 0 to some cranes,
+        // so these are the least a crane may have; the grid asks more of a
+        // factor typed.
+        {D::IN_MU1, ERefuse::Below, 1.0, "吊车一的动力系数不能小于1.0！", kPlain},
+        {D::IN_MU1, ERefuse::Above, 10, "吊车一的动力系数太大了！", kPlain},
+        {D::IN_BETA1, ERefuse::Below, 0.0, "吊车一的横向水平刹车力系数不能小于0！", kPlain},
+        {D::IN_BETA1, ERefuse::Above, 10, "吊车一的横向水平刹车力系数太大了！", kPlain},
+        {D::IN_ALPHA1, ERefuse::Below, 0.0, "吊车一的横向水平摆动力系数不能小于0！", kPlain},
+        {D::IN_ALPHA1, ERefuse::Above, 10, "吊车一的横向水平摆动力系数太大了！", kPlain},
+        {D::IN_MU2, ERefuse::Below, 1.0, "吊车二的动力系数不能小于1.0！", kPlain},
+        {D::IN_MU2, ERefuse::Above, 10, "吊车二的动力系数太大了！", kPlain},
+        {D::IN_BETA2, ERefuse::Below, 0.0, "吊车二的横向水平刹车力系数不能小于0！", kPlain},
+        {D::IN_BETA2, ERefuse::Above, 10, "吊车二的横向水平刹车力系数太大了！", kPlain},
+        {D::IN_ALPHA2, ERefuse::Below, 0.0, "吊车二的横向水平摆动力系数不能小于0！", kPlain},
+        {D::IN_ALPHA2, ERefuse::Above, 10, "吊车二的横向水平摆动力系数太大了！", kPlain},
+        // The drawing information page.
+        {D::IN_SCALE_L, ERefuse::Below, 0.999, "梁长方向的画图比例不能小于1", kPlain},
+        {D::IN_SCALE_H, ERefuse::Below, 0.999, "梁宽方向的画图比例不能小于1", kPlain},
+        {D::IN_SCALE_S, ERefuse::Below, 0.999, "剖面图的画图比例不能小于1", kPlain},
+        {D::IN_LINK_ROWS, ERefuse::Below, 2.0, "梁梁连接螺栓孔排数必须大于1", kPlain},
     };
+}
+
+// ------------------------------------------------------------ detailing
+
+// The detailing rules of the drawing, in the order the drawing page checks
+// them. Each is a field of its own (IN_DETAIL + its place): a length, or a
+// length less the bound that other values set, so that the row's bound is
+// a constant.
+//
+// A rule whose bound comes from the section, a plate or the rail compares
+// tolerantly and is the drawing page's alone: the other pages change those
+// (a flange narrowed from 760 to 400 leaves the support bolts 660 apart)
+// without laying the drawing out again, and the design would then refuse
+// to check a beam for a detail the engineer never typed. The design holds
+// the drawing values to the rules among themselves and to fixed bounds.
+enum class ECraneDetailIf { Always, NotMiddle, VRib, VSRib, Flat, Projecting, Rail, BrakeBolted, BrakeD4, Bracing };
+
+struct SCraneDetailRule {
+    ECraneDetailIf when;
+    ERefuse refuse;
+    double bound;
+    const char* message;
+    bool onSection; // the bound comes from the section, a plate or the rail
+    double (*value)(const D&);
+    // The bound the message prints ("%.0f"); null for a plain message.
+    double (*shown)(const D&) = nullptr;
+};
+
+constexpr double kE3 = 0.001, kE6 = 0.000001;
+
+double CraneRulePlateT(const CPtr<CSBan>& plate)
+{
+    return plate ? plate->GetT().toD() : 0.0;
+}
+double CraneRuleB1(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_B1).toD() : 0.0; }
+double CraneRuleTf1(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_TF1).toD() : 0.0; }
+double CraneRuleTf2(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_TF2).toD() : 0.0; }
+double CraneRuleFillHMin(const D& d)
+{
+    return (d.m_nLinkRows - 1) * d.m_LinkHoleD2.toD() + 2.0 * d.m_LinkHoleD0.toD();
+}
+double CraneRuleFillCentre(const D& d) { return 0.5 * d.m_FillH.toD() + CraneRuleTf1(d); }
+double CraneRuleTrussD4Min(const D& d)
+{
+    return 2.0 * d.m_TrussHoleD0.toD() + d.m_SupHoleD3.toD() + d.m_SupHoleD1.toD();
+}
+
+#define CRANE_DETAIL(expr) [](const D& d) -> double { return (expr); }
+
+const std::vector<SCraneDetailRule>& CraneDetailRules()
+{
+    using W = ECraneDetailIf;
+    using R = ERefuse;
+    static const std::vector<SCraneDetailRule> rules{
+        {W::Always, R::Below, kE3, "吊车梁端部偏离轴线的距离必须大于零", false, CRANE_DETAIL(d.m_EndOff.toD())},
+        {W::Always, R::Above, 100, "吊车梁端部偏离轴线的距离太大了", false, CRANE_DETAIL(d.m_EndOff.toD())},
+        {W::NotMiddle, R::Below, kE3, "吊车梁柱内移端偏离轴线的距离必须大于零", false, CRANE_DETAIL(d.m_EndOffA.toD())},
+        {W::NotMiddle, R::Above, 0, "边跨/伸缩跨端加劲肋到梁端距离必须大于梁端对轴线的偏离距离", false,
+         CRANE_DETAIL(d.m_EndOffA.toD() - (d.m_EndRibD.toD() - kE3))},
+        {W::NotMiddle, R::Above, 0, "边跨/伸缩跨柱子偏离轴线内移距离必须大于端加劲肋到梁端距离", false,
+         CRANE_DETAIL(d.m_EndRibD.toD() - (d.m_ColOff.toD() - kE3))},
+        {W::NotMiddle, R::Above, 2000, "边跨/伸缩跨柱子偏离轴线内移距离太大了", false, CRANE_DETAIL(d.m_ColOff.toD())},
+        {W::Always, R::Below, kE3, "横向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_HRibHf.toD())},
+        {W::Always, R::Above, 50, "横向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_HRibHf.toD())},
+        {W::Always, R::Below, kE3, "横向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_HRibCutH.toD())},
+        {W::Always, R::Above, 100, "横向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_HRibCutH.toD())},
+        {W::Always, R::Above, 100, "横向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_HRibCutV.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_VRibHf.toD())},
+        {W::VRib, R::Above, 50, "纵向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_VRibHf.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_VRibCutH.toD())},
+        {W::VRib, R::Above, 100, "纵向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_VRibCutH.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋竖向切角必须大于零", false, CRANE_DETAIL(d.m_VRibCutV.toD())},
+        {W::VRib, R::Above, 100, "纵向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_VRibCutV.toD())},
+        {W::VSRib, R::Below, kE3, "横向短加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_SRibHf.toD())},
+        {W::VSRib, R::Above, 50, "横向短加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_SRibHf.toD())},
+        {W::Flat, R::Below, kE3, "平板支座底板围焊焊脚高度必须大于零", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
+        {W::Flat, R::Above, 50, "平板支座底板围焊焊脚高度太大了", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
+        {W::Flat, R::Below, kE3, "平板支座螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_FSBanD0.toD())},
+        {W::Flat, R::Above, 0, "平板支座螺栓孔径太大了", true,
+         CRANE_DETAIL(d.m_FSBanD0.toD() - 0.5 * CraneRuleB1(d))},
+        {W::Flat, R::Below, 0, "平板支座螺栓孔到板端距离太小了", false,
+         CRANE_DETAIL(d.m_FSBanS.toD() - (0.5 * d.m_FSBanD0.toD() + kE6))},
+        {W::Flat, R::Above, 1000, "平板支座螺栓孔到板端距离太大了", false, CRANE_DETAIL(d.m_FSBanS.toD())},
+        {W::Flat, R::Below, 0, "平板支座底板高度太小了", true,
+         CRANE_DETAIL(d.m_FSBanH.toD() - (CraneRuleB1(d) + d.m_FSBanD0.toD() + 2.0 * d.m_FSBanS.toD() + kE6))},
+        {W::Flat, R::Above, 3000, "平板支座底板高度太大了", false, CRANE_DETAIL(d.m_FSBanH.toD())},
+        {W::Flat, R::Below, 0, "平板支座底板宽度不能小于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_FSBanB.toD() - (2.0 * d.m_FSBanD0.toD() + kE6))},
+        {W::Flat, R::Above, 1000, "平板支座底板宽度太大了", false, CRANE_DETAIL(d.m_FSBanB.toD())},
+        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false, CRANE_DETAIL(d.m_PRibHfu.toD())},
+        {W::Projecting, R::Above, 0, "突缘加劲肋与梁上翼缘焊脚高度太大了", true,
+         CRANE_DETAIL(d.m_PRibHfu.toD() - (CraneRuleTf1(d) - 2.0 + kE6))},
+        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false, CRANE_DETAIL(d.m_PRibHfd.toD())},
+        {W::Projecting, R::Above, 0, "突缘加劲肋与梁下翼缘焊脚高度太大了", true,
+         CRANE_DETAIL(d.m_PRibHfd.toD() - (CraneRuleTf2(d) - 2.0 + kE6))},
+        {W::Projecting, R::Below, kE6, "突缘加劲肋伸出梁下翼缘距离必须大于零", false, CRANE_DETAIL(d.m_PRibExt.toD())},
+        {W::Projecting, R::Above, 0, "突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", true,
+         CRANE_DETAIL(d.m_PRibExt.toD() - (2.0 * CraneRulePlateT(d.GetPRib()) + kE6)),
+         CRANE_DETAIL(2.0 * CraneRulePlateT(d.GetPRib()))},
+        {W::Rail, R::Below, 0, "轨道孔平行梁轴线方向间距必须大于2倍的螺栓孔径", true,
+         CRANE_DETAIL(d.m_RailHolePitch.toD() - (2.0 * d.m_RailHoleD.toD() + kE6))},
+        {W::Rail, R::Below, 0, "轨道孔连接组的间距必须大于轨道孔平行梁轴线方向间距", false,
+         CRANE_DETAIL(d.m_RailHoleS.toD() - (d.m_RailHolePitch.toD() + kE6))},
+        {W::Rail, R::Above, 3000, "轨道孔连接组的间距太大了", false, CRANE_DETAIL(d.m_RailHoleS.toD())},
+        {W::Always, R::Below, kE6, "梁柱连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_BCHoleD0.toD())},
+        {W::Always, R::Above, 0, "梁柱连接螺栓孔径太大了", true, CRANE_DETAIL(d.m_BCHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+        // The design names the pitch d1 and the first bolt's distance d2;
+        // the drawing page the other way round.
+        {W::Always, R::Below, 0, "梁柱连接螺栓孔间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_BCHoleD1.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+        {W::Always, R::Above, 0, "梁柱连接螺栓孔间距太大了", false,
+         CRANE_DETAIL(d.m_BCHoleD1.toD() - 16.0 * d.m_BCHoleD0.toD())},
+        {W::Always, R::Below, 0, "梁柱连接第一螺栓孔到梁端轴线距离必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_BCHoleD2.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+        {W::Always, R::Above, 0, "梁柱连接第一螺栓孔到梁端轴线距离太大了", false,
+         CRANE_DETAIL(d.m_BCHoleD2.toD() - 8.0 * d.m_BCHoleD0.toD())},
+        {W::Always, R::Below, 0, "梁柱连接螺栓孔到梁边缘距离必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_BCHoleD3.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+        {W::Always, R::Above, 0, "梁柱连接螺栓孔到梁边缘距离太大了", false,
+         CRANE_DETAIL(d.m_BCHoleD3.toD() - 8.0 * d.m_BCHoleD0.toD())},
+        {W::BrakeBolted, R::Below, 0, "制动结构与梁上翼缘连接螺栓孔间距d5必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_CtrlHoleD5.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+        {W::BrakeBolted, R::Above, 0, "制动结构与梁上翼缘连接螺栓孔间距d5太大了", false,
+         CRANE_DETAIL(d.m_CtrlHoleD5.toD() - 12.0 * d.m_BCHoleD0.toD())},
+        {W::BrakeD4, R::Below, 0, "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_CtrlHoleD4.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+        {W::BrakeD4, R::Above, 0, "制动螺栓孔到梁柱连接螺栓孔距离d4太大了", false,
+         CRANE_DETAIL(d.m_CtrlHoleD4.toD() - 6.0 * d.m_BCHoleD0.toD())},
+        {W::Always, R::Below, kE6, "下翼缘与支座连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_SupHoleD0.toD())},
+        {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔径太大了", true,
+         CRANE_DETAIL(d.m_SupHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+        {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔离开梁端轴线距离必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_SupHoleD1.toD() - (2.0 * d.m_SupHoleD0.toD() + kE6))},
+        // The bolts keep 12 hole diameters from the axis at least (the
+        // default 350 and the help's advice keep it).
+        {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了", false,
+         CRANE_DETAIL(d.m_SupHoleD1.toD() - 12.0 * d.m_SupHoleD0.toD())},
+        // The design's d2 is the spacing along the beam, its d3 the one
+        // across it.
+        {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔平行梁轴间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_SupHoleD2.toD() - (2.0 * d.m_SupHoleD0.toD() + kE6))},
+        {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔平行梁轴间距太大了", true,
+         CRANE_DETAIL(d.m_SupHoleD2.toD() - CraneRuleB1(d))},
+        {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔垂直梁轴间距太大了", false,
+         CRANE_DETAIL(d.m_SupHoleD3.toD() - 12.0 * d.m_SupHoleD0.toD())},
+        {W::Projecting, R::Below, kE6, "梁梁连接螺栓孔直径必须大于零", false, CRANE_DETAIL(d.m_LinkHoleD0.toD())},
+        {W::Projecting, R::Above, 0, "梁梁连接螺栓孔直径太大了", true,
+         CRANE_DETAIL(d.m_LinkHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+        {W::Projecting, R::Below, 0, "梁梁连接螺栓孔到突缘加劲肋顶端距离必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_LinkHoleD1.toD() - (2.0 * d.m_LinkHoleD0.toD() + kE6))},
+        {W::Projecting, R::Above, 3000, "梁梁连接螺栓孔到突缘加劲肋顶端距离太大了", false,
+         CRANE_DETAIL(d.m_LinkHoleD1.toD())},
+        {W::Projecting, R::Below, 0, "梁梁连接螺栓孔水平间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_LinkHoleD3.toD() - (2.0 * d.m_LinkHoleD0.toD() + kE6))},
+        {W::Projecting, R::Above, 0, "梁梁连接螺栓孔竖向间距太大了", false,
+         CRANE_DETAIL(d.m_LinkHoleD2.toD() - 12.0 * d.m_LinkHoleD0.toD())},
+        {W::Projecting, R::Below, 0, "填板宽度不能小于%.0f(突缘加劲肋宽度)", true,
+         CRANE_DETAIL(d.m_FillB.toD() - (d.m_PRibB.toD() + kE6)), CRANE_DETAIL(d.m_PRibB.toD())},
+        {W::Projecting, R::Below, 0, "为螺栓排布，填板高度不能小于%.0f", false,
+         CRANE_DETAIL(d.m_FillH.toD() - (CraneRuleFillHMin(d) + kE6)), CraneRuleFillHMin},
+        {W::Projecting, R::Below, 0, "填板中心到梁上翼缘距离不能小于%.0f", true,
+         CRANE_DETAIL(d.m_LinkHoleD1.toD() - (CraneRuleFillCentre(d) + kE6)), CraneRuleFillCentre},
+        {W::Bracing, R::Below, kE6, "垂直支撑螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_VBraceHoleD0.toD())},
+        {W::Bracing, R::Below, 0, "垂直支撑最顶螺栓孔到加劲肋顶端距离不能小于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_VBraceD1.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "垂直支撑螺栓孔到加劲肋边缘间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_VBraceD4.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "垂直支撑螺栓孔竖向间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_VBraceD2.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "垂直支撑螺栓孔连接组间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_VBraceD3.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "垂直支撑加劲肋宽度必须大于4倍螺栓孔径", false,
+         CRANE_DETAIL(d.m_VBraceRibB.toD() - (4.0 * d.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, kE6, "水平辅助桁架螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_TrussHoleD0.toD())},
+        // The auxiliary truss's d4 on the page is the design's d5 (its
+        // distance from the beam end), its d5 the design's d4.
+        {W::Bracing, R::Below, 0, "水平辅助桁架螺栓孔到梁端轴线距离不能小于%.0f", false,
+         CRANE_DETAIL(d.m_TrussD5.toD() - CraneRuleTrussD4Min(d)), CraneRuleTrussD4Min},
+        {W::Bracing, R::Below, 0, "水平辅助桁架螺栓间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_TrussD4.toD() - (2.0 * d.m_TrussHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "水平辅助桁架节间距离必须大于螺栓间距", false,
+         CRANE_DETAIL(d.m_TrussS.toD() - (d.m_TrussD4.toD() + kE6))},
+        {W::Bracing, R::Below, 0, "水平辅助桁架螺栓孔到梁边缘间距必须大于2倍的螺栓孔径", false,
+         CRANE_DETAIL(d.m_TrussEdge.toD() - (2.0 * d.m_TrussHoleD0.toD() + kE6))},
+    };
+    return rules;
+}
+
+#undef CRANE_DETAIL
+
+bool CraneDetailApplies(ECraneDetailIf when, const D& d)
+{
+    const bool brakeBolted = d.m_bCtrl != 0 && d.m_nCtrlLink == 0;
+    switch (when) {
+    case ECraneDetailIf::Always: return true;
+    case ECraneDetailIf::NotMiddle: return d.m_nBayType != 0;
+    case ECraneDetailIf::VRib: return d.m_bVRib != 0;
+    case ECraneDetailIf::VSRib: return d.m_bVRib != 0 && d.m_bSRib != 0;
+    case ECraneDetailIf::Flat: return d.m_nSupport != 1;
+    case ECraneDetailIf::Projecting: return d.m_nSupport != 0;
+    case ECraneDetailIf::Rail: return d.m_nRailFix == 1;
+    // The brake bolts exist only with a bolted brake joint, and d4 of a
+    // brake truss only with its end diagonal.
+    case ECraneDetailIf::BrakeBolted: return brakeBolted;
+    case ECraneDetailIf::BrakeD4: return brakeBolted && (d.m_nCtrlType != 1 || d.m_bTrussEndDiag != 0);
+    case ECraneDetailIf::Bracing: return d.m_bAuxTruss != 0 && d.m_bCtrl != 0;
+    }
+    return false;
+}
+
+// The detailing rule of a field; null for another field.
+const SCraneDetailRule* CraneDetailOf(int32_t field)
+{
+    const std::vector<SCraneDetailRule>& rules = CraneDetailRules();
+    const int32_t k = field - D::IN_DETAIL;
+    return k >= 0 && k < static_cast<int32_t>(rules.size()) ? &rules[static_cast<size_t>(k)] : nullptr;
+}
+
+std::vector<SInputRule> CraneAllRows()
+{
+    std::vector<SInputRule> rows = Rows();
+    const std::vector<SCraneDetailRule>& details = CraneDetailRules();
+    for (size_t k = 0; k < details.size(); ++k) {
+        const SCraneDetailRule& r = details[k];
+        rows.push_back({D::IN_DETAIL + static_cast<int32_t>(k), r.refuse, r.bound, r.message, r.onSection ? kTol : kPlain});
+    }
+    return rows;
 }
 
 } // namespace
 
 const CRuleTable& CCraneBeamDesign::Rules()
 {
-    static const CRuleTable table(Rows());
+    static const CRuleTable table(CraneAllRows());
     return table;
+}
+
+std::vector<SInputRule> CCraneBeamDesign::DrawingRules()
+{
+    std::vector<SInputRule> rows;
+    for (const SInputRule& r : Rules().Rules())
+        if (r.field >= IN_SCALE_L)
+            rows.push_back(r);
+    return rows;
 }
 
 bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
@@ -155,6 +412,33 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_USER_MHK: value = m_UserMhk.toD() * 1e-6; return m_bUserForce != 0;
     case IN_USER_MVP: value = m_UserMvp.toD() * 1e-6; return m_bUserForce != 0;
     case IN_USER_VP: value = m_UserVp.toD() * 1e-3; return m_bUserForce != 0;
+    case IN_MU1: value = m_Mu[0].toD(); return true;
+    case IN_BETA1: value = m_Beta[0].toD(); return true;
+    case IN_ALPHA1: value = m_Alpha[0].toD(); return true;
+    // Crane two's factors count only where the design uses them.
+    case IN_MU2: value = m_Mu[1].toD(); return m_nCraneMode == 2;
+    case IN_BETA2: value = m_Beta[1].toD(); return m_nCraneMode == 2;
+    case IN_ALPHA2: value = m_Alpha[1].toD(); return m_nCraneMode == 2;
+    default: break;
+    }
+    const SCraneDetailRule* detail = CraneDetailOf(field);
+    if (detail && detail->onSection)
+        return false;
+    return DrawingValue(field, value);
+}
+
+bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SCALE_L: value = m_nScaleL; return true;
+    case IN_SCALE_H: value = m_nScaleH; return true;
+    case IN_SCALE_S: value = m_nScaleS; return true;
+    case IN_LINK_ROWS: value = m_nLinkRows; return m_nSupport != 0;
+    default: break;
+    }
+    if (const SCraneDetailRule* detail = CraneDetailOf(field)) {
+        value = detail->value(*this);
+        return CraneDetailApplies(detail->when, *this);
     }
     return false;
 }
@@ -162,11 +446,17 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
 CString CCraneBeamDesign::InputRefusal() const
 {
     const SInputRule* broken = Rules().FirstBroken([this](int32_t f, double& v) { return InputValue(f, v); });
-    if (!broken)
-        return CString();
-    if (broken->field == IN_SPAN)
+    return broken ? RuleMessage(*broken) : CString();
+}
+
+CString CCraneBeamDesign::RuleMessage(const SInputRule& rule) const
+{
+    if (rule.field == IN_SPAN)
         return CString::Formatted("吊车梁跨度(mm)为%g，必须大于0且不大于%.0f！", m_Span.toD(), kSpanMost);
-    return CString(broken->message);
+    const SCraneDetailRule* detail = CraneDetailOf(rule.field);
+    if (detail && detail->shown)
+        return CString::Formatted(rule.message, detail->shown(*this));
+    return CString(rule.message);
 }
 
 bool CCraneBeamDesign::RefuseRun(int key, bool say)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -863,6 +864,67 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
              d.m_UserVd = v;
          },
          {1e300}, "强度计算用端部最大剪力设计值太大了！"},
+        // The crane grid's factors.
+        {"dynamic factor", [](CCraneBeamDesign& d, double v) { d.m_Mu[0] = v; }, {0.999, -1.05, kNaN},
+         "吊车一的动力系数不能小于1.0！"},
+        {"braking factor", [](CCraneBeamDesign& d, double v) { d.m_Beta[0] = v; }, {-0.1, kInf},
+         "吊车一的横向水平刹车力系数"},
+        {"sway factor", [](CCraneBeamDesign& d, double v) { d.m_Alpha[0] = v; }, {10.5, 1e300},
+         "吊车一的横向水平摆动力系数太大了！"},
+        {"second crane's factor",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_nCraneMode = 2;
+             d.m_Mu[1] = v;
+         },
+         {0.5, kNaN}, "吊车二的动力系数不能小于1.0！"},
+        // The drawing page's scales, bolt rows and detailing.
+        {"length scale", [](CCraneBeamDesign& d, double v) { d.m_nScaleL = static_cast<int32_t>(v); }, {0.0, -30.0},
+         "梁长方向的画图比例不能小于1"},
+        {"section scale", [](CCraneBeamDesign& d, double v) { d.m_nScaleS = static_cast<int32_t>(v); }, {0.0},
+         "剖面图的画图比例不能小于1"},
+        {"beam-to-beam bolt rows",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_nSupport = 1;
+             d.m_nLinkRows = static_cast<int32_t>(v);
+         },
+         {1.0, -2.0}, "梁梁连接螺栓孔排数必须大于1"},
+        {"end offset", [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; }, {0.0, -5.0, kNaN},
+         "吊车梁端部偏离轴线的距离必须大于零"},
+        {"end offset", [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; }, {100.5, 1e300},
+         "吊车梁端部偏离轴线的距离太大了"},
+        {"stiffener weld", [](CCraneBeamDesign& d, double v) { d.m_HRibHf = v; }, {0.0, kInf}, "横向加劲肋焊脚高度"},
+        {"column bolt pitch",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_BCHoleD0 = 21.5;
+             d.m_BCHoleD1 = v;
+         },
+         {43.0, 16 * 21.5 + 1}, "梁柱连接螺栓孔间距"},
+        {"support bolts from the axis",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_SupHoleD0 = 21.5;
+             d.m_SupHoleD1 = v;
+         },
+         {250.0}, "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了"},
+        {"projecting stiffener below the flange",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_nSupport = 1;
+             d.m_PRibExt = v;
+         },
+         {0.0, kNaN}, "突缘加劲肋伸出梁下翼缘距离必须大于零"},
+        {"rail group spacing",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_nRailFix = 1;
+             d.m_RailHolePitch = 90.0;
+             d.m_RailHoleS = v;
+         },
+         {90.0, 3001.0}, "轨道孔连接组的间距"},
+        {"auxiliary truss panel",
+         [](CCraneBeamDesign& d, double v) {
+             d.m_bCtrl = 1;
+             d.m_bAuxTruss = 1;
+             d.m_TrussS = v;
+         },
+         {0.0, kNaN}, "水平辅助桁架节间距离必须大于螺栓间距"},
     };
     structtest::ForEachImpossible<CCraneBeamDesign>(cases, [](const auto& c, double v) {
         CraneProbe d;
@@ -889,6 +951,58 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
             EXPECT_TRUE(Has(d.m_results[0].m_strValue.str(), c.said)) << Rows(d).front();
         }
     });
+}
+
+// The crane library gives some cranes a dynamic factor of 1.0 and braking
+// and sway factors of 0 (no sway below heavy duty): the design takes them,
+// though the grid asks more of a factor typed. Crane two's factors count
+// only with two different cranes.
+TEST_F(CraneBeamTest, FactorsACraneMayHaveAreTaken)
+{
+    CraneProbe d;
+    Fixture(d);
+    d.m_Mu[0] = 1.0;
+    d.m_Beta[0] = 0.0;
+    d.m_Alpha[0] = 0.0;
+    d.m_Mu[1] = std::nan("");
+    for (int mode : {0, 1}) {
+        d.m_nCraneMode = mode;
+        EXPECT_EQ(d.InputRefusal(), CString()) << mode;
+    }
+    d.m_nCraneMode = 2;
+    EXPECT_EQ(d.InputRefusal(), CString("吊车二的动力系数不能小于1.0！"));
+}
+
+// What the design lays out itself (sections, supports, brakes and the
+// drawing's detailing values) keeps its own rules: a second run is a run,
+// not a refusal.
+TEST_F(CraneBeamTest, ADesignedBeamKeepsItsOwnRules)
+{
+    const struct {
+        const char* what;
+        std::function<void(CCraneBeamDesign&)> set;
+    } cases[] = {
+        {"one flat and one projecting support", [](CCraneBeamDesign&) {}},
+        {"flat supports in an end bay", [](CCraneBeamDesign& d) { d.m_nSupport = 0, d.m_nBayType = 1; }},
+        {"projecting supports, stiffeners both ways",
+         [](CCraneBeamDesign& d) { d.m_nSupport = 1, d.m_bVRib = 1, d.m_bSRib = 1; }},
+        {"bolted brake plate and auxiliary truss",
+         [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 0, d.m_nCtrlLink = 0, d.m_bAuxTruss = 1; }},
+        {"bolted brake truss", [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 1, d.m_nCtrlLink = 0; }},
+        {"two different cranes on 18 m", [](CCraneBeamDesign& d) { d.m_nCraneMode = 2, d.m_Span = 18000.0, d.m_OutLen = 18000.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        Fixture(d);
+        c.set(d);
+        for (int run = 0; run < 2; ++run) {
+            CMessageCollector said;
+            d.Design();
+            EXPECT_EQ(d.InputRefusal(), CString()) << run;
+            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        }
+    }
 }
 
 // The optimiser's pick, taken as the section dialog takes it (the beam's

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "CraneBeamDesign.h"
 #include "GridCtrl.h"
 #include "QtColour.h"
 #include "String.h"
@@ -72,4 +75,18 @@ bool CellNumber(const CString& text, double& value)
 bool CellEntry(const CString& text, double& value)
 {
     return CellNumber(text, value) && value >= -0.001;
+}
+
+CString CellRefusal(int32_t field, double value, double margin)
+{
+    std::vector<SInputRule> rows = CCraneBeamDesign::Rules().ForFields({{field, field}});
+    for (SInputRule& r : rows)
+        if (r.refuse == ERefuse::Below)
+            r.bound += margin;
+    const CRuleTable rules(std::move(rows));
+    const SInputRule* broken = rules.FirstBroken([value](int32_t, double& v) {
+        v = value;
+        return true;
+    });
+    return broken ? CString(broken->message) : CString();
 }

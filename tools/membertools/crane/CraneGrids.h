@@ -36,3 +36,8 @@ bool CellNumber(const CString& text, double& value);
 // A number typed into a list cell that the list may take: CellNumber, and
 // not below −0.001 (such cells are refused without a word).
 bool CellEntry(const CString& text, double& value);
+
+// The refusal of a grid cell's entry by the crane beam design's rules of
+// the field (its message; empty when the value keeps them). margin raises
+// each lower bound: an entry typed may be asked more than a stored value.
+CString CellRefusal(int32_t field, double value, double margin = 0.0);

@@ -45,6 +45,9 @@ const SForceRow kForceRows[] = {
     {P::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, D::IN_USER_VP},
 };
 
+// The design's fields of the crane grid's factors (μ, β, α) by crane.
+const D::EInput kFactorFields[2][3] = {{D::IN_MU1, D::IN_BETA1, D::IN_ALPHA1}, {D::IN_MU2, D::IN_BETA2, D::IN_ALPHA2}};
+
 // The design's user value of each page force.
 CReal D::*const kUserForce[P::F_COUNT] = {&D::m_UserMv,  &D::m_UserVm,  &D::m_UserVd,  &D::m_UserMh, &D::m_UserMvk,
                                            &D::m_UserMhk, &D::m_UserMvp, &D::m_UserMhp, &D::m_UserVp};
@@ -131,6 +134,16 @@ const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
     {D::IN_VDEF, P::IDC_VDEF},
     {D::IN_HDEF, P::IDC_HDEF},
 });
+
+// A grid cell's value held to its field's rules: a refusal says why in a
+// box.
+bool CraneLoadCellRefused(D::EInput field, double v, double margin = 0.0)
+{
+    const CString why = CellRefusal(field, v, margin);
+    if (!why.IsEmpty())
+        QdMessageBox(why, MB_OK);
+    return !why.IsEmpty();
+}
 
 } // namespace
 
@@ -370,8 +383,16 @@ void CPgCraneBeamLoad::UpdateDesignForces()
 
 bool CPgCraneBeamLoad::OnKillActive()
 {
-    if (!CPgCraneBase::OnKillActive())
+    if (!IsCreated())
+        return true;
+    if (!Validate(CInputRules::MODE_MESSAGEBOX))
         return false;
+    const CString why = GridRefusal();
+    if (!why.IsEmpty()) {
+        QdMessageBox(why, MB_OK);
+        return false;
+    }
+    UpdateDesign();
     UpdateDesignCranes();
     UpdateDesignForces();
     return true;
@@ -379,11 +400,31 @@ bool CPgCraneBeamLoad::OnKillActive()
 
 void CPgCraneBeamLoad::CollectQuietly()
 {
-    if (!IsCreated() || !Validate(CInputRules::MODE_SILENT))
+    if (!IsCreated() || !Validate(CInputRules::MODE_SILENT) || !GridRefusal().IsEmpty())
         return;
     UpdateDesign();
     UpdateDesignCranes();
     UpdateDesignForces();
+}
+
+CString CPgCraneBeamLoad::GridRefusal() const
+{
+    const int cranes = m_nArrangement == 2 ? 2 : 1;
+    for (int i = 0; i < cranes; ++i) {
+        const float factors[3] = {m_Mu[i], m_Beta[i], m_Alpha[i]};
+        for (int k = 0; k < 3; ++k) {
+            const CString why = CellRefusal(kFactorFields[i][k], factors[k]);
+            if (!why.IsEmpty())
+                return why;
+        }
+    }
+    if (m_bUserForce)
+        for (const SForceRow& f : kForceRows) {
+            const CString why = CellRefusal(f.field, m_Force[f.force] * (f.shear ? 0.001 : 0.000001));
+            if (!why.IsEmpty())
+                return why;
+        }
+    return CString();
 }
 
 // ------------------------------------------------------------------ events
@@ -509,26 +550,11 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     double v = 0;
     if (!CellEntry(text, v))
         return false;
-    struct SRule {
-        double low;
-        const char* lowText;
-        const char* highText;
-    };
-    static const SRule rules[3] = {
-        {1.001, "的动力系数不能小于1.0！", "的动力系数太大了！"},
-        {0.001, "的横向水平刹车力系数不能小于0！", "的横向水平刹车力系数太大了！"},
-        {0.001, "的横向水平摆动力系数不能小于0！", "的横向水平摆动力系数太大了！"},
-    };
-    const SRule& rule = rules[col - 2];
-    const CString prefix = row == 1 ? "吊车一" : "吊车二";
-    if (v < rule.low) {
-        QdMessageBox(prefix + rule.lowText, MB_OK);
+    // A factor typed must clear the least a crane may have by 0.001: a
+    // dynamic factor of 1.0 or a braking factor of 0 comes from the crane
+    // library, not from the keyboard.
+    if (CraneLoadCellRefused(kFactorFields[row - 1][col - 2], v, 0.001))
         return false;
-    }
-    if (v > 10) {
-        QdMessageBox(prefix + rule.highText, MB_OK);
-        return false;
-    }
     float* factors[3] = {m_Mu, m_Beta, m_Alpha};
     factors[col - 2][row - 1] = static_cast<float>(v);
     // The grid is refilled from the design: the typed text is not kept.
@@ -544,14 +570,8 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (!CellEntry(text, v))
         return false;
     const SForceRow& f = kForceRows[row - 1];
-    const CRuleTable rules(D::Rules().ForFields({{f.field, f.field}}));
-    if (const SInputRule* broken = rules.FirstBroken([v](int32_t, double& value) {
-            value = v;
-            return true;
-        })) {
-        QdMessageBox(broken->message, MB_OK);
+    if (CraneLoadCellRefused(f.field, v))
         return false;
-    }
     m_Force[f.force] = static_cast<float>(v * (f.shear ? 1000.0 : 1000000.0));
     ApplyForceChange();
     return false;

@@ -36,8 +36,13 @@ public:
     void UpdateDesign() override;
     void UpdateDesignCranes();
     void UpdateDesignForces();
+    // Leaving the page or saving with it in front also holds the grids'
+    // values (factors, the engineer's own forces) to their rules: a tool
+    // opened with a refused one keeps its record as it was read.
     bool OnKillActive() override;
     void CollectQuietly() override;
+    // The first refusal of a grid value by its rules; empty when none.
+    CString GridRefusal() const;
 
     // η1 of a span band.
     static float EtaOfSpan(float span);

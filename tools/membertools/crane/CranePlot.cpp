@@ -51,172 +51,6 @@ CReal PlateT(const CPtr<CSBan>& plate)
     return plate ? plate->GetT() : CReal(0.0);
 }
 
-// ------------------------------------------------------------------ rules
-
-constexpr double e3 = 0.001, e6 = 0.000001;
-
-enum class ERuleIf { Always, NotMiddle, VRib, VSRib, Flat, Projecting, Rail, BrakeBolted, BrakeD4, Bracing };
-
-struct SRule {
-    ERuleIf when;
-    EPlotValue value;
-    bool below;    // fails when the value is below the bound, else above it
-    double (*bound)(const SPlotData&);
-    bool tolerant; // the bound comes from the section or a plate
-    const char* message;
-    bool shows;    // the message prints the bound ("%.0f")
-};
-
-bool Applies(ERuleIf when, const SPlotData& p)
-{
-    switch (when) {
-    case ERuleIf::Always: return true;
-    case ERuleIf::NotMiddle: return p.sw[PS_SPAN] != 0;
-    case ERuleIf::VRib: return p.sw[PS_VRIB] != 0;
-    case ERuleIf::VSRib: return p.sw[PS_VRIB] != 0 && p.sw[PS_SRIB] != 0;
-    case ERuleIf::Flat: return p.sw[PS_SUPPORT] != 1;
-    case ERuleIf::Projecting: return p.sw[PS_SUPPORT] != 0;
-    case ERuleIf::Rail: return p.sw[PS_RAILBOLTED] == 1;
-    // The brake bolts exist only with a bolted brake joint, and d4 of a
-    // brake truss only with its end diagonal: the rules check what the
-    // engineer can edit.
-    case ERuleIf::BrakeBolted: return p.sw[PS_BRAKE] != 0 && p.sw[PS_BRAKEJOINT] == 0;
-    case ERuleIf::BrakeD4:
-        return p.sw[PS_BRAKE] != 0 && p.sw[PS_BRAKEJOINT] == 0 && (p.sw[PS_BRAKETYPE] != 1 || p.sw[PS_BTDIAG] != 0);
-    case ERuleIf::Bracing: return p.Bracing();
-    }
-    return false;
-}
-
-double V(const SPlotData& p, EPlotValue i) { return static_cast<double>(p.v[i]); }
-
-#define BOUND(expr) [](const SPlotData& p) -> double { (void)p; return (expr); }
-
-const std::vector<SRule>& Rules()
-{
-    using R = ERuleIf;
-    static const std::vector<SRule> rules{
-        {R::Always, PV_ENDOFF, true, BOUND(e3), false, "吊车梁端部偏离轴线的距离必须大于零", false},
-        {R::Always, PV_ENDOFF, false, BOUND(100.0), false, "吊车梁端部偏离轴线的距离太大了", false},
-        {R::NotMiddle, PV_SPANENDOFF, true, BOUND(e3), false, "吊车梁柱内移端偏离轴线的距离必须大于零", false},
-        {R::NotMiddle, PV_SPANENDOFF, false, BOUND(V(p, PV_ENDRIBD) - e3), false,
-         "边跨/伸缩跨端加劲肋到梁端距离必须大于梁端对轴线的偏离距离", false},
-        {R::NotMiddle, PV_ENDRIBD, false, BOUND(V(p, PV_COLSHIFT) - e3), false,
-         "边跨/伸缩跨柱子偏离轴线内移距离必须大于端加劲肋到梁端距离", false},
-        {R::NotMiddle, PV_COLSHIFT, false, BOUND(2000.0), false, "边跨/伸缩跨柱子偏离轴线内移距离太大了", false},
-        {R::Always, PV_HRIBWELD, true, BOUND(e3), false, "横向加劲肋焊脚高度必须大于零", false},
-        {R::Always, PV_HRIBWELD, false, BOUND(50.0), false, "横向加劲肋焊脚高度太大了", false},
-        {R::Always, PV_HRIBCUTH, true, BOUND(e3), false, "横向加劲肋水平切角必须大于零", false},
-        {R::Always, PV_HRIBCUTH, false, BOUND(100.0), false, "横向加劲肋水平切角太大了", false},
-        {R::Always, PV_HRIBCUTV, false, BOUND(100.0), false, "横向加劲肋竖向切角太大了", false},
-        {R::VRib, PV_VRIBWELD, true, BOUND(e3), false, "纵向加劲肋焊脚高度必须大于零", false},
-        {R::VRib, PV_VRIBWELD, false, BOUND(50.0), false, "纵向加劲肋焊脚高度太大了", false},
-        {R::VRib, PV_VRIBCUTH, true, BOUND(e3), false, "纵向加劲肋水平切角必须大于零", false},
-        {R::VRib, PV_VRIBCUTH, false, BOUND(100.0), false, "纵向加劲肋水平切角太大了", false},
-        {R::VRib, PV_VRIBCUTV, true, BOUND(e3), false, "纵向加劲肋竖向切角必须大于零", false},
-        {R::VRib, PV_VRIBCUTV, false, BOUND(100.0), false, "纵向加劲肋竖向切角太大了", false},
-        {R::VSRib, PV_SRIBWELD, true, BOUND(e3), false, "横向短加劲肋焊脚高度必须大于零", false},
-        {R::VSRib, PV_SRIBWELD, false, BOUND(50.0), false, "横向短加劲肋焊脚高度太大了", false},
-        {R::Flat, PV_FSWELD, true, BOUND(e3), false, "平板支座底板围焊焊脚高度必须大于零", false},
-        {R::Flat, PV_FSWELD, false, BOUND(50.0), false, "平板支座底板围焊焊脚高度太大了", false},
-        {R::Flat, PV_FSHOLED, true, BOUND(e3), false, "平板支座螺栓孔径必须大于零", false},
-        {R::Flat, PV_FSHOLED, false, BOUND(0.5 * p.B1.toD()), true, "平板支座螺栓孔径太大了", false},
-        {R::Flat, PV_FSHOLEEND, true, BOUND(0.5 * V(p, PV_FSHOLED) + e6), false, "平板支座螺栓孔到板端距离太小了",
-         false},
-        {R::Flat, PV_FSHOLEEND, false, BOUND(1000.0), false, "平板支座螺栓孔到板端距离太大了", false},
-        {R::Flat, PV_FSLENGTH, true, BOUND(p.B1.toD() + V(p, PV_FSHOLED) + 2.0 * V(p, PV_FSHOLEEND) + e6), true,
-         "平板支座底板高度太小了", false},
-        {R::Flat, PV_FSLENGTH, false, BOUND(3000.0), false, "平板支座底板高度太大了", false},
-        {R::Flat, PV_FSWIDTH, true, BOUND(2.0 * V(p, PV_FSHOLED) + e6), false, "平板支座底板宽度不能小于2倍的螺栓孔径",
-         false},
-        {R::Flat, PV_FSWIDTH, false, BOUND(1000.0), false, "平板支座底板宽度太大了", false},
-        {R::Projecting, PV_PRIBTOP, true, BOUND(e3), false, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false},
-        {R::Projecting, PV_PRIBTOP, false, BOUND(p.Tf1.toD() - 2.0 + e6), true, "突缘加劲肋与梁上翼缘焊脚高度太大了",
-         false},
-        {R::Projecting, PV_PRIBBOTTOM, true, BOUND(e3), false, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false},
-        {R::Projecting, PV_PRIBBOTTOM, false, BOUND(p.Tf2.toD() - 2.0 + e6), true,
-         "突缘加劲肋与梁下翼缘焊脚高度太大了", false},
-        {R::Projecting, PV_PRIBPROJ, true, BOUND(e6), false, "突缘加劲肋伸出梁下翼缘距离必须大于零", false},
-        {R::Projecting, PV_PRIBPROJ, false, BOUND(2.0 * p.tP.toD() + e6), true,
-         "突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", true},
-        {R::Rail, PV_RAILSPACING, true, BOUND(2.0 * p.railHoleD.toD() + e6), true,
-         "轨道孔平行梁轴线方向间距必须大于2倍的螺栓孔径", false},
-        {R::Rail, PV_RAILGROUP, true, BOUND(V(p, PV_RAILSPACING) + e6), false,
-         "轨道孔连接组的间距必须大于轨道孔平行梁轴线方向间距", false},
-        {R::Rail, PV_RAILGROUP, false, BOUND(3000.0), false, "轨道孔连接组的间距太大了", false},
-        {R::Always, PV_COLHOLED, true, BOUND(e6), false, "梁柱连接螺栓孔径必须大于零", false},
-        {R::Always, PV_COLHOLED, false, BOUND(0.5 * p.B1.toD()), true, "梁柱连接螺栓孔径太大了", false},
-        {R::Always, PV_COLD2, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false, "梁柱连接螺栓孔间距必须大于2倍的螺栓孔径",
-         false},
-        {R::Always, PV_COLD2, false, BOUND(16.0 * V(p, PV_COLHOLED)), false, "梁柱连接螺栓孔间距太大了", false},
-        {R::Always, PV_COLD1, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
-         "梁柱连接第一螺栓孔到梁端轴线距离必须大于2倍的螺栓孔径", false},
-        {R::Always, PV_COLD1, false, BOUND(8.0 * V(p, PV_COLHOLED)), false, "梁柱连接第一螺栓孔到梁端轴线距离太大了",
-         false},
-        {R::Always, PV_COLD3, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
-         "梁柱连接螺栓孔到梁边缘距离必须大于2倍的螺栓孔径", false},
-        {R::Always, PV_COLD3, false, BOUND(8.0 * V(p, PV_COLHOLED)), false, "梁柱连接螺栓孔到梁边缘距离太大了", false},
-        {R::BrakeBolted, PV_BRAKED5, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
-         "制动结构与梁上翼缘连接螺栓孔间距d5必须大于2倍的螺栓孔径", false},
-        {R::BrakeBolted, PV_BRAKED5, false, BOUND(12.0 * V(p, PV_COLHOLED)), false,
-         "制动结构与梁上翼缘连接螺栓孔间距d5太大了", false},
-        {R::BrakeD4, PV_BRAKED4, true, BOUND(2.0 * V(p, PV_COLHOLED) + e6), false,
-         "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径", false},
-        {R::BrakeD4, PV_BRAKED4, false, BOUND(6.0 * V(p, PV_COLHOLED)), false,
-         "制动螺栓孔到梁柱连接螺栓孔距离d4太大了", false},
-        {R::Always, PV_SUPHOLED, true, BOUND(e6), false, "下翼缘与支座连接螺栓孔径必须大于零", false},
-        {R::Always, PV_SUPHOLED, false, BOUND(0.5 * p.B1.toD()), true, "下翼缘与支座连接螺栓孔径太大了", false},
-        {R::Always, PV_SUPD1, true, BOUND(2.0 * V(p, PV_SUPHOLED) + e6), false,
-         "下翼缘与支座连接螺栓孔离开梁端轴线距离必须大于2倍的螺栓孔径", false},
-        // The bolts keep 12 hole diameters from the axis at least (the
-        // default 350 and the help's advice keep it).
-        {R::Always, PV_SUPD1, true, BOUND(12.0 * V(p, PV_SUPHOLED)), false,
-         "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了", false},
-        {R::Always, PV_SUPD3, true, BOUND(2.0 * V(p, PV_SUPHOLED) + e6), false,
-         "下翼缘与支座连接螺栓孔平行梁轴间距必须大于2倍的螺栓孔径", false},
-        {R::Always, PV_SUPD3, false, BOUND(p.B1.toD()), true, "下翼缘与支座连接螺栓孔平行梁轴间距太大了", false},
-        {R::Always, PV_SUPD2, false, BOUND(12.0 * V(p, PV_SUPHOLED)), false,
-         "下翼缘与支座连接螺栓孔垂直梁轴间距太大了", false},
-        {R::Projecting, PV_LINKHOLED, true, BOUND(e6), false, "梁梁连接螺栓孔直径必须大于零", false},
-        {R::Projecting, PV_LINKHOLED, false, BOUND(0.5 * p.B1.toD()), true, "梁梁连接螺栓孔直径太大了", false},
-        {R::Projecting, PV_LINKD1, true, BOUND(2.0 * V(p, PV_LINKHOLED) + e6), false,
-         "梁梁连接螺栓孔到突缘加劲肋顶端距离必须大于2倍的螺栓孔径", false},
-        {R::Projecting, PV_LINKD1, false, BOUND(3000.0), false, "梁梁连接螺栓孔到突缘加劲肋顶端距离太大了", false},
-        {R::Projecting, PV_LINKD3, true, BOUND(2.0 * V(p, PV_LINKHOLED) + e6), false,
-         "梁梁连接螺栓孔水平间距必须大于2倍的螺栓孔径", false},
-        {R::Projecting, PV_LINKD2, false, BOUND(12.0 * V(p, PV_LINKHOLED)), false, "梁梁连接螺栓孔竖向间距太大了",
-         false},
-        {R::Projecting, PV_FILLW, true, BOUND(p.bP.toD() + e6), true, "填板宽度不能小于%.0f(突缘加劲肋宽度)", true},
-        {R::Projecting, PV_FILLH, true,
-         BOUND((p.sw[PS_LINKROWS] - 1) * V(p, PV_LINKD2) + 2.0 * V(p, PV_LINKHOLED) + e6), false,
-         "为螺栓排布，填板高度不能小于%.0f", true},
-        {R::Projecting, PV_LINKD1, true, BOUND(0.5 * V(p, PV_FILLH) + p.Tf1.toD() + e6), true,
-         "填板中心到梁上翼缘距离不能小于%.0f", true},
-        {R::Bracing, PV_VBHOLED, true, BOUND(e6), false, "垂直支撑螺栓孔径必须大于零", false},
-        {R::Bracing, PV_VBD1, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
-         "垂直支撑最顶螺栓孔到加劲肋顶端距离不能小于2倍的螺栓孔径", false},
-        {R::Bracing, PV_VBD4, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
-         "垂直支撑螺栓孔到加劲肋边缘间距必须大于2倍的螺栓孔径", false},
-        {R::Bracing, PV_VBD2, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
-         "垂直支撑螺栓孔竖向间距必须大于2倍的螺栓孔径", false},
-        {R::Bracing, PV_VBD3, true, BOUND(2.0 * V(p, PV_VBHOLED) + e6), false,
-         "垂直支撑螺栓孔连接组间距必须大于2倍的螺栓孔径", false},
-        {R::Bracing, PV_VBRIBW, true, BOUND(4.0 * V(p, PV_VBHOLED) + e6), false, "垂直支撑加劲肋宽度必须大于4倍螺栓孔径",
-         false},
-        {R::Bracing, PV_HTHOLED, true, BOUND(e6), false, "水平辅助桁架螺栓孔径必须大于零", false},
-        {R::Bracing, PV_HTD4, true, BOUND(2.0 * V(p, PV_HTHOLED) + V(p, PV_SUPD2) + V(p, PV_SUPD1)), false,
-         "水平辅助桁架螺栓孔到梁端轴线距离不能小于%.0f", true},
-        {R::Bracing, PV_HTD5, true, BOUND(2.0 * V(p, PV_HTHOLED) + e6), false, "水平辅助桁架螺栓间距必须大于2倍的螺栓孔径",
-         false},
-        {R::Bracing, PV_HTPANEL, true, BOUND(V(p, PV_HTD5) + e6), false, "水平辅助桁架节间距离必须大于螺栓间距", false},
-        {R::Bracing, PV_HTEDGE, true, BOUND(2.0 * V(p, PV_HTHOLED) + e6), false,
-         "水平辅助桁架螺栓孔到梁边缘间距必须大于2倍的螺栓孔径", false},
-    };
-    return rules;
-}
-
-#undef BOUND
-
 // ------------------------------------------------------------------ rows
 
 enum class ERowIf { Always, EndBay, VRib, VSRib, Flat, Projecting, Rail, BrakePlate, BrakeTruss, Bracing };
@@ -497,15 +331,6 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d)
     p.fsban = d.GetFSBan();
     p.vbrib = d.GetVBraceRib();
     p.lib = d.GetSBans();
-    if (d.m_Sec) {
-        p.B1 = d.m_Sec->Get(SEC_B1);
-        p.Tf1 = d.m_Sec->Get(SEC_TF1);
-        p.Tf2 = d.m_Sec->Get(SEC_TF2);
-    }
-    p.tP = PlateT(d.GetPRib());
-    p.bP = d.m_PRibB;
-    p.hribGap = d.m_HRibGap;
-    p.railHoleD = d.m_RailHoleD;
     const double spacing = d.m_HRibA.toD();
     const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Span.toD() / spacing - 1.0) : 0.0;
     p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
@@ -529,21 +354,20 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
 
 // ------------------------------------------------------------------ rules
 
-bool ValidatePlot(const SPlotData& p, CString& message)
+bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& message)
 {
-    for (const SRule& r : Rules()) {
-        if (!Applies(r.when, p))
-            continue;
-        const double value = V(p, r.value), bound = r.bound(p);
-        const bool broken = r.tolerant ? (r.below ? CReal(value) < CReal(bound) : CReal(value) > CReal(bound))
-                                       : (r.below ? value < bound : value > bound);
-        if (!broken)
-            continue;
-        message = r.shows ? CString::Formatted(r.message, bound) : CString(r.message);
-        message += "，修改无效!";
-        return false;
-    }
-    return true;
+    // The rules are the design's: a copy of it takes the working copy,
+    // every switch with it, and is asked as the design is asked.
+    CCraneBeamDesign probe(d);
+    PlotToDesign(p, probe);
+    for (int32_t i = 0; i < PS_COUNT; ++i)
+        probe.*kSwitches[i] = p.sw[i];
+    const CRuleTable rules(CCraneBeamDesign::DrawingRules());
+    const SInputRule* broken = rules.FirstBroken([&probe](int32_t f, double& v) { return probe.DrawingValue(f, v); });
+    if (!broken)
+        return true;
+    message = probe.RuleMessage(*broken) + "，修改无效!";
+    return false;
 }
 
 // ------------------------------------------------------------------ rows

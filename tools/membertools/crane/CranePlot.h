@@ -1,15 +1,14 @@
 // The crane beam's drawing information as the "绘图参数" page edits it: a
 // working copy of the design's detailing values (lengths as floats), the
-// rows of the page's grid, the detailing rules every edit must keep, and
-// the help text of each row. Plain functions over the working copy, so the
-// page holds no rule of its own.
+// rows of the page's grid, the check of the design's drawing rules on the
+// copy, and the help text of each row. Plain functions over the working
+// copy, so the page holds no rule of its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "Ptr.h"
-#include "Real.h"
 #include "String.h"
 
 class CCraneBeamDesign;
@@ -54,10 +53,6 @@ struct SPlotData {
     CPtr<CSBan> fsban;  // the flat support's base plate
     CPtr<CSBan> vbrib;  // the vertical bracing's stiffener
     CPtr<CSBans> lib;   // the design's plate library
-    // Read-only references of the rules: the top flange's width and
-    // thickness, the bottom flange's thickness, the projecting stiffener's
-    // thickness and width, the rail hole and the stiffener gap.
-    CReal B1, Tf1, Tf2, tP, bP, railHoleD, hribGap;
     // The stiffener positions offered for the vertical bracing.
     int32_t N = 1;
 
@@ -71,8 +66,10 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d);
 // the bolt count truncated.
 void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d);
 
-// The detailing rules in order: false with the first broken rule's message.
-bool ValidatePlot(const SPlotData& p, CString& message);
+// The design's drawing rules (scales, bolt rows, detailing) in order over
+// the working copy as d would hold it: false with the first broken rule's
+// message, which ends "，修改无效!".
+bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& message);
 
 enum class EPlotRow : int32_t {
     Header,   // grey, no value

@@ -4,6 +4,7 @@
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <utility>
 
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
@@ -211,39 +212,39 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     // A typed number: no number, like an empty cell, is refused (it never
     // reads as 0), as is a clearly negative one.
     double x = 0.0;
-    if (!CellEntry(text, x))
+    const CCraneBeamDesign* d = Design();
+    if (!d || !CellEntry(text, x))
         return false;
-    if (row.kind == EPlotRow::Scale) {
-        static const char* const messages[] = {"梁长方向的画图比例不能小于1，修改无效!", "梁宽方向的画图比例不能小于1，修改无效!",
-                                               "剖面图的画图比例不能小于1，修改无效!"};
-        if (x < 0.999) {
-            QdMessageBox(messages[row.index - PS_SCALEL], MB_OK);
+    if (row.kind == EPlotRow::Scale || row.kind == EPlotRow::Rows) {
+        // A whole number, the part before the point, held to its own rule
+        // as the design holds it; one no count can hold is no value.
+        if (!(x < 2147483648.0))
             return false;
+        const int32_t whole = static_cast<int32_t>(x);
+        static const std::pair<EPlotSwitch, CCraneBeamDesign::EInput> fields[] = {
+            {PS_SCALEL, CCraneBeamDesign::IN_SCALE_L}, {PS_SCALEH, CCraneBeamDesign::IN_SCALE_H},
+            {PS_SCALES, CCraneBeamDesign::IN_SCALE_S}, {PS_LINKROWS, CCraneBeamDesign::IN_LINK_ROWS}};
+        for (const auto& f : fields) {
+            const CString why = f.first == row.index ? CellRefusal(f.second, whole) : CString();
+            if (!why.IsEmpty()) {
+                QdMessageBox(why + "，修改无效!", MB_OK);
+                return false;
+            }
         }
-        m_Data.sw[row.index] = static_cast<int32_t>(x);
+        m_Data.sw[row.index] = whole;
         FillRow(r);
-        return false; // the cell shows the whole scale, not what was typed
-    }
-    if (row.kind == EPlotRow::Rows) {
-        if (x < 2.0) {
-            QdMessageBox("梁梁连接螺栓孔排数必须大于1，修改无效!", MB_OK);
-            return false;
-        }
-        m_Data.sw[row.index] = static_cast<int32_t>(x);
-        FillRow(r);
-        return false;
+        return false; // the cell shows the whole number, not what was typed
     }
     if (row.kind != EPlotRow::Value)
         return false;
-    float& value = m_Data.v[row.index];
-    const float old = value;
-    value = static_cast<float>(x);
+    SPlotData next = m_Data;
+    next.v[row.index] = static_cast<float>(x);
     CString message;
-    if (!ValidatePlot(m_Data, message)) {
-        value = old;
+    if (!ValidatePlot(*d, next, message)) {
         QdMessageBox(message, MB_OK);
         return false;
     }
+    m_Data = next;
     return true;
 }
 

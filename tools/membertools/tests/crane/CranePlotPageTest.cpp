@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "CranePlot.h"
 #include "CraneSheet.h"
@@ -94,12 +96,13 @@ TEST_F(CranePlot, TheDefaultDesignKeepsEveryRule)
             p.sw[PS_BRAKE] = brake;
             p.sw[PS_VERTBRACE] = brake;
             CString message;
-            EXPECT_TRUE(ValidatePlot(p, message)) << support << brake << " " << message.str();
+            EXPECT_TRUE(ValidatePlot(Design(), p, message)) << support << brake << " " << message.str();
         }
 }
 
 TEST_F(CranePlot, RulesInOrderWithTheirConditions)
 {
+    const double tP = Design().GetPRib()->GetT().toD();
     struct SCase {
         const char* what;
         std::function<void(SPlotData&)> change;
@@ -125,7 +128,7 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
          "横向短加劲肋焊脚高度必须大于零，修改无效!"},
         {"projecting support skips the flat plate", [](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_FSWELD] = 0; }, ""},
         {"projection beyond twice the stiffener",
-         [](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_PRIBPROJ] = 2 * static_cast<float>(p.tP.toD()) + 1; },
+         [tP](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_PRIBPROJ] = 2 * static_cast<float>(tP) + 1; },
          nullptr},
         // Support bolts keep 12 hole diameters from the axis: 258 for 21.5.
         {"support bolts 258 from the axis", [](SPlotData& p) { p.v[PV_SUPD1] = 258; }, ""},
@@ -149,11 +152,11 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
         p.sw[PS_SUPPORT] = 2;
         c.change(p);
         CString message;
-        const bool passes = ValidatePlot(p, message);
+        const bool passes = ValidatePlot(Design(), p, message);
         if (!c.message) {
             EXPECT_FALSE(passes);
             EXPECT_EQ(message, CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)，修改无效!",
-                                                  2.0 * p.tP.toD()));
+                                                  2.0 * tP));
         } else {
             EXPECT_EQ(passes, !*c.message) << message.str();
             if (*c.message) {
@@ -236,6 +239,44 @@ TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "10"));
     EXPECT_EQ(Said(), "平板支座底板高度太小了，修改无效!");
     EXPECT_FLOAT_EQ(Page().Data().v[PV_ENDOFF], 5.0f);
+}
+
+// The page refuses an edit with the words the design refuses the value in:
+// a scale, a length against a constant and one whose bound the message
+// names. A bound the section or a plate sets is the page's alone: the
+// design takes a value beyond it.
+TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
+{
+    const CCraneBeamDesign& sound = Design();
+    const double fillMin = (sound.m_nLinkRows - 1) * sound.m_LinkHoleD2.toD() + 2.0 * sound.m_LinkHoleD0.toD();
+    const double tP = sound.GetPRib()->GetT().toD();
+    const struct {
+        const char* caption;
+        const char* typed;
+        std::function<void(CCraneBeamDesign&)> set;
+        std::string message;
+        bool designRefuses;
+    } cases[] = {
+        {"剖面图比例1:", "0.9995", [](CCraneBeamDesign& d) { d.m_nScaleS = 0; }, "剖面图的画图比例不能小于1", true},
+        {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_EndOff = 0.0; }, "吊车梁端部偏离轴线的距离必须大于零",
+         true},
+        {"填板高度(mm)", "100", [](CCraneBeamDesign& d) { d.m_FillH = 100.0; },
+         CString::Formatted("为螺栓排布，填板高度不能小于%.0f", fillMin).str(), true},
+        {"加劲肋伸出下翼缘长度(mm)", "1000", [](CCraneBeamDesign& d) { d.m_PRibExt = 1000.0; },
+         CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", 2.0 * tP).str(), false},
+    };
+    Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const std::string before = Cell(c.caption);
+        EXPECT_FALSE(Edit(c.caption, c.typed));
+        EXPECT_EQ(Said(), c.message + "，修改无效!");
+        EXPECT_EQ(Cell(c.caption), before);
+        CCraneBeamDesign stored(Design());
+        EXPECT_EQ(stored.InputRefusal(), CString()) << "the page wrote nothing";
+        c.set(stored);
+        EXPECT_EQ(stored.InputRefusal(), CString(c.designRefuses ? c.message.c_str() : ""));
+    }
 }
 
 TEST_F(CranePlot, BrakeJointDecidesWhichBoltsTakeValues)

@@ -1,8 +1,9 @@
-// A crane beam read from a project file with a span its load page refuses:
-// the tool opens on the stored values, says which field and why, runs
-// nothing on them and saves them back unchanged.
+// A crane beam read from a project file with a value its pages refuse: the
+// tool opens on the stored values, says which field and why, runs nothing
+// on them and saves them back unchanged.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -34,59 +35,90 @@ class CraneProject : public ProjectTest {};
 
 } // namespace
 
-TEST_F(CraneProject, ASpanItsPageRefusesOpensSaidAndKept)
+TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
 {
-    // A good project whose crane beam spans a value found once in the file.
-    const double marker = 12345.5;
-    const std::string file = m_Dir + "/crane.qvt";
-    {
+    // A good project whose crane beam holds a value found once in the file,
+    // which is then spoilt: the span, the first crane's dynamic factor of
+    // the load page's grid, and a drawing value.
+    const struct {
+        const char* what;
+        std::function<CReal&(CCraneBeamDesign&)> field;
+        double marker, spoilt;
+        const char* said;
+        // The load page, in front when the tool opens, refuses the value:
+        // it writes nothing back (else it writes its own copies of what it
+        // shows, the value of another page untouched).
+        bool frontPageRefuses;
+    } cases[] = {
+        {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Span; }, 12345.5, 1e300,
+         "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！", true},
+        {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Mu[0]; }, 1.0625, 0.5,
+         "吊车一的动力系数不能小于1.0！", true},
+        {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_EndOff; }, 12.375, 0.0,
+         "吊车梁端部偏离轴线的距离必须大于零", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = m_Dir + "/crane.qvt";
+        {
+            CTool crane;
+            ASSERT_TRUE(crane.Create(210));
+            c.field(*static_cast<CCraneBeamDesign*>(crane.GetData())) = c.marker;
+            m_Tools.AddTool(crane);
+            m_Tools.SetFileName(file.c_str());
+            ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+            crane.Release();
+            m_Tools.UnInitial();
+        }
+        Bytes bytes = FileBytes(file);
+        const Bytes from = DoubleBytes(c.marker), to = DoubleBytes(c.spoilt);
+        const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+        ASSERT_NE(at, bytes.end());
+        ASSERT_EQ(std::search(at + 1, bytes.end(), from.begin(), from.end()), bytes.end());
+        std::copy(to.begin(), to.end(), at);
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+
+        ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
         CTool crane;
-        ASSERT_TRUE(crane.Create(210));
-        static_cast<CCraneBeamDesign*>(crane.GetData())->m_Span = marker;
-        m_Tools.AddTool(crane);
-        m_Tools.SetFileName(file.c_str());
+        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+            if (m_Tools.Get(i).GetType() == 210)
+                crane = m_Tools.Get(i);
+        ASSERT_TRUE(crane.IsValid());
+        const std::string stream = "Tools/Tools.Full/" + crane.GetUniqueString().str();
+        const std::string stored = OleStreamHex(file, stream);
+        auto* d = static_cast<CCraneBeamDesign*>(crane.GetData());
+        EXPECT_EQ(c.field(*d).toD(), c.spoilt);
+        EXPECT_TRUE(m_Said.Texts().empty()) << "loading says nothing: " << m_Said.Joined().str();
+
+        // Opened, the tool says why the beam will not run; no run passes a
+        // row.
+        {
+            CHostView view;
+            crane.SetParam(0, &view, nullptr);
+            crane.ShowTool(&view);
+            EXPECT_TRUE(m_Said.Said(c.said)) << m_Said.Joined().str();
+            EXPECT_EQ(c.field(*d).toD(), c.spoilt);
+            d->Design();
+            d->Check();
+            ASSERT_EQ(d->m_results.size(), 1u);
+            EXPECT_FALSE(d->m_results[0].m_bPassed);
+            EXPECT_EQ(d->m_results[0].m_strItem, CString("输入数据"));
+        }
+        // Saved again, the value is kept (and the whole record where the
+        // page in front refuses it).
+        const std::string again = m_Dir + "/again.qvt";
+        m_Tools.SetFileName(again.c_str());
         ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+        EXPECT_FALSE(stored.empty());
+        if (c.frontPageRefuses)
+            EXPECT_EQ(OleStreamHex(again, stream), stored);
         crane.Release();
         m_Tools.UnInitial();
+        ASSERT_TRUE(m_Tools.Initial(again.c_str())) << m_Tools.GetErrorText();
+        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+            if (m_Tools.Get(i).GetType() == 210)
+                EXPECT_EQ(c.field(*static_cast<CCraneBeamDesign*>(m_Tools.Get(i).GetData())).toD(), c.spoilt);
+        m_Tools.UnInitial();
+        m_Said.Clear();
     }
-    Bytes bytes = FileBytes(file);
-    const Bytes from = DoubleBytes(marker), to = DoubleBytes(1e300);
-    const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
-    ASSERT_NE(at, bytes.end());
-    ASSERT_EQ(std::search(at + 1, bytes.end(), from.begin(), from.end()), bytes.end());
-    std::copy(to.begin(), to.end(), at);
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-
-    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
-    CTool crane;
-    for (int i = 0; i < m_Tools.GetToolNum(); ++i)
-        if (m_Tools.Get(i).GetType() == 210)
-            crane = m_Tools.Get(i);
-    ASSERT_TRUE(crane.IsValid());
-    const std::string stream = "Tools/Tools.Full/" + crane.GetUniqueString().str();
-    const std::string stored = OleStreamHex(file, stream);
-    auto* d = static_cast<CCraneBeamDesign*>(crane.GetData());
-    EXPECT_EQ(d->m_Span.toD(), 1e300);
-    EXPECT_TRUE(m_Said.Texts().empty()) << "loading says nothing: " << m_Said.Joined().str();
-
-    // Opened, the tool says why the beam will not run; no run passes a row.
-    {
-        CHostView view;
-        crane.SetParam(0, &view, nullptr);
-        crane.ShowTool(&view);
-        EXPECT_TRUE(m_Said.Said("吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！")) << m_Said.Joined().str();
-        EXPECT_EQ(d->m_Span.toD(), 1e300);
-        d->Design();
-        d->Check();
-        ASSERT_EQ(d->m_results.size(), 1u);
-        EXPECT_FALSE(d->m_results[0].m_bPassed);
-        EXPECT_EQ(d->m_results[0].m_strItem, CString("输入数据"));
-    }
-    // Saved again, the record is what was read.
-    const std::string again = m_Dir + "/again.qvt";
-    m_Tools.SetFileName(again.c_str());
-    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
-    EXPECT_FALSE(stored.empty());
-    EXPECT_EQ(OleStreamHex(again, stream), stored);
-    crane.Release();
 }

@@ -167,6 +167,26 @@ TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
     EXPECT_NEAR(Design().m_Mu[0].toD(), 1.001, 1e-6);
     EXPECT_NEAR(Design().m_Mu[1].toD(), 1.001, 1e-6);
     EXPECT_EQ(grid->GetItemText(1, 2), CString("1.001"));
+    // A factor the grid refuses, the design refuses in the same words.
+    const struct {
+        int32_t col;
+        const char* typed;
+        double stored;
+        const char* message;
+    } alike[] = {
+        {2, "0.5", 0.5, "吊车一的动力系数不能小于1.0！"},
+        {4, "10.5", 10.5, "吊车一的横向水平摆动力系数太大了！"},
+    };
+    for (const auto& c : alike) {
+        SCOPED_TRACE(c.typed);
+        m_Said.Clear();
+        grid->CommitEdit(1, c.col, c.typed);
+        EXPECT_EQ(m_Said.Joined(), CString(c.message));
+        CCraneBeamDesign stored(Design());
+        EXPECT_EQ(stored.InputRefusal(), CString());
+        (c.col == 2 ? stored.m_Mu : stored.m_Alpha)[0] = c.stored;
+        EXPECT_EQ(stored.InputRefusal(), CString(c.message));
+    }
 }
 
 TEST_F(CraneSheet, AKeystrokeRunsOneValidationOneStepOneRefresh)
