@@ -20,6 +20,9 @@ class CLinkBeamSecILinkBanEP : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecILinkBanEP)
 
 public:
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE}; }
+    const CLinkSec* LeftBeamMember() const override { return m_pSecondBeam ? m_pSecondBeam : GetColumn(); }
+
     CLinkBeamSecILinkBanEP();
     CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other);
     CLinkBeamSecILinkBanEP& operator=(const CLinkBeamSecILinkBanEP& other);
