@@ -145,7 +145,7 @@ public:
     static SField SeismicField(CPgBCInfo* page, int32_t row);
 
     enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
-    // The left beam's kind, length and angle (from row), its rules; its
+    // The left beam's kind, length and angle (from row); its
     // reading (an angle below the axis reads one turn on, in (120, 240))
     // and writing on the joint's second beam.
     static std::vector<SField> LeftBeamFields(CPgBCInfo* page, int32_t row);
