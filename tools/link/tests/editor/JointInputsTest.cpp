@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "BeamBeamPages.h"
 #include "BracketHandle.h"
 #include "BracketWallPages.h"
 #include "EditorTestSupport.h"
@@ -230,7 +231,7 @@ TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
         std::function<void(CPgNiutui&)> put;
         const char* message;
     } cases[] = {
-        {CPgNiutui::IDC_L, "0", [](CPgNiutui& p) { p.m_fL = 0.0f; }, "L必须大于零！"},
+        {CPgNiutui::IDC_L1, "0", [](CPgNiutui& p) { p.m_fL1 = 0.0f; }, "L1必须大于零！"},
         {CPgNiutui::IDC_L2, "100000", [](CPgNiutui& p) { p.m_fL2 = 100000.0f; }, "L2不能大于L！"},
         {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_fColumnLength = 30001.0f; },
          "柱子长度太大了！"},
