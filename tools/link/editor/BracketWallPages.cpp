@@ -207,16 +207,23 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
     j.LowerColumn().SetTaperType(m_nSlope);
     const double h = m_fBracketTop, Lc = m_fColumnLength;
     const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
+    // The axes are laid anew only when the bracket top or the column length
+    // was changed here: the page cannot show where the stored axes start,
+    // and a save must not move them.
+    const bool relay = static_cast<float>(h) != static_cast<float>(j.LowerColumn().GetLength().toD()) ||
+                       static_cast<float>(Lc) != static_cast<float>(j.Column().GetLength().toD());
+    const CLine* lowerAxis = relay ? &lower : nullptr;
+    const CLine* columnAxis = relay ? &column : nullptr;
     if (IsTapered()) {
         UpdateTaperAtBracket();
         // The column keeps the slope items' codes with the first two
         // exchanged.
         j.Column().SetTaperType(m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope);
-        j.LowerColumn().SetSec(m_pBelow, &lower);
+        j.LowerColumn().SetSec(m_pBelow, lowerAxis);
     } else {
-        j.LowerColumn().SetSec(m_pSec, &lower);
+        j.LowerColumn().SetSec(m_pSec, lowerAxis);
     }
-    j.Column().SetSec(m_pSec, &column);
+    j.Column().SetSec(m_pSec, columnAxis);
     j.SetColumnChoice(m_nColumnChoice);
     m_Param.SetH1(static_cast<double>(m_fH1));
     m_Param.SetLDnCut(static_cast<double>(m_fL2));

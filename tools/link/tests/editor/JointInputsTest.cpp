@@ -251,3 +251,40 @@ TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
         EXPECT_EQ(m_Sheet->Joint()->InputRefusal(), CString(c.message));
     }
 }
+
+// The bracket page shows the bracket top and the column's length, not where
+// the column's axis starts: taking the editor back keeps a stored start,
+// −0 or off the bracket's level, as it is; a changed bracket top lays both
+// axes anew from it.
+TEST_F(EditorTest, BracketEditorKeepsTheStoredAxesItDoesNotEdit)
+{
+    struct SCase {
+        CLine column;
+        CLine lower;
+    } cases[] = {{CLine(0.0, -0.0, 0.0, 6000.0), CLine(0.0, 0.0, 0.0, -4500.0)},
+                 {CLine(0.0, -4500.0, 0.0, 1500.0), CLine(0.0, -0.0, 0.0, -4000.0)}};
+    for (const SCase& c : cases) {
+        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(147)));
+        ASSERT_TRUE(m_Item);
+        auto& stored = static_cast<CLink_CC_H_Niutui&>(*m_Item->GetJoint());
+        stored.Column().Line() = c.column;
+        stored.LowerColumn().Line() = c.lower;
+        ASSERT_NE(OpenEditor<CPgNiutui>(), nullptr);
+        m_Item->CreateUI(View()); // the pages go back into the joint first
+        for (const auto& [member, axis] : {std::make_pair(&stored.Column(), c.column),
+                                          std::make_pair(&stored.LowerColumn(), c.lower)}) {
+            const CLine& now = member->Line();
+            EXPECT_EQ(now.GetStPt().y.toD(), axis.GetStPt().y.toD());
+            EXPECT_EQ(std::signbit(now.GetStPt().y.toD()), std::signbit(axis.GetStPt().y.toD()));
+            EXPECT_EQ(now.GetEdPt().y.toD(), axis.GetEdPt().y.toD());
+        }
+    }
+    // A typed bracket top moves both axes to it.
+    auto* page = OpenEditor<CPgNiutui>();
+    ASSERT_NE(page, nullptr);
+    TypeIn(page, CPgNiutui::IDC_BRACKET_TOP, "3000");
+    page->ApplyToLink();
+    auto& j = static_cast<CLink_CC_H_Niutui&>(*m_Sheet->Joint());
+    EXPECT_DOUBLE_EQ(j.LowerColumn().Line().GetEdPt().y.toD(), -3000.0);
+    EXPECT_DOUBLE_EQ(j.Column().Line().GetStPt().y.toD(), -3000.0);
+}
