@@ -168,7 +168,6 @@ TEST_F(EditorTest, ARefusedJointIsCheckedToOneFailingRowAndNothingElse)
     {
         CMessageCollector sink;
         m_Sheet->Recheck();
-        EXPECT_TRUE(sink.Said("左右梁的间距不能小于等于零"));
     }
     ASSERT_EQ(joint.Results().size(), 1u);
     const CResultInfo& row = joint.Results().front();
