@@ -3,6 +3,8 @@
 #include "LinkBeamSecI.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "BoltGroupRect.h"
 #include "Dim.h"
@@ -10,6 +12,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
+#include "SecBase.h"
 #include "SecData.h"
 #include "Stream.h"
 
@@ -19,6 +22,127 @@ CReal LinkCos(const CReal& a) { return std::cos(a.toD()); }
 CReal LinkSin(const CReal& a) { return std::sin(a.toD()); }
 CReal LinkSqrt(const CReal& a) { return std::sqrt(a.toD()); }
 CReal LinkFabs(const CReal& a) { return std::fabs(a.toD()); }
+
+double BeamAngleToRadians(float degrees)
+{
+    return static_cast<double>(degrees) * static_cast<double>(0.0055555557f) * 3.1415926535897;
+}
+
+float BeamAngleFromRadians(double radians)
+{
+    return static_cast<float>(radians * 57.29577951308402);
+}
+
+namespace {
+
+// The gap's messages are made from the page's prefix; each text lives as
+// long as the program, as a rule's message must.
+const char* BeamGapText(const char* prefix, const char* tail)
+{
+    static std::set<std::string> texts;
+    return texts.insert(std::string(prefix) + tail).first->c_str();
+}
+
+// The pages compare the single-precision value they hold exactly with the
+// bound.
+constexpr double kBeamExact = 0.0;
+
+} // namespace
+
+CRuleTable CLinkBeamSecI::BeamRules(const SBeamInputs& inputs)
+{
+    using R = ERefuse;
+    const uint32_t rows = inputs.rows;
+    const bool right = (rows & SBeamInputs::RIGHT) != 0;
+    std::vector<SInputRule> r = {
+        {IN_LENGTH, R::AtMost, 1000.0, right ? "右梁构件长度太小了" : "梁构件长度太小了", kBeamExact},
+        {IN_LENGTH, R::Above, 100000.0, right ? "右梁构件长度太大了" : "梁构件长度太大了", kBeamExact}};
+    const auto add = [&r](std::initializer_list<SInputRule> more) { r.insert(r.end(), more); };
+    if (rows & SBeamInputs::ANGLE) {
+        const char* m = right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内";
+        add({{IN_ANGLE, R::AtMost, -60.0, m, kBeamExact}, {IN_ANGLE, R::AtLeast, 60.0, m, kBeamExact}});
+    }
+    if (rows & SBeamInputs::LEFT_LENGTH)
+        add({{IN_LEFT_LENGTH, R::AtMost, 1000.0, "左梁构件长度太小了", kBeamExact},
+             {IN_LEFT_LENGTH, R::Above, 100000.0, "左梁构件长度太大了", kBeamExact}});
+    if (rows & SBeamInputs::LEFT_ANGLE) {
+        const char* m = "左梁构件倾角必须在(120,240)的范围内";
+        add({{IN_LEFT_ANGLE, R::AtMost, 120.0, m, kBeamExact}, {IN_LEFT_ANGLE, R::AtLeast, 240.0, m, kBeamExact}});
+    }
+    const auto gap = [&] {
+        if (rows & SBeamInputs::GAP)
+            add({{IN_GAP, R::AtMost, 0.0, BeamGapText(inputs.gapPrefix, "的间距不能小于等于零"), kBeamExact},
+                 {IN_GAP, R::Above, 100.0, BeamGapText(inputs.gapPrefix, "的间距太大了"), kBeamExact}});
+    };
+    const auto cantilever = [&] {
+        if (rows & SBeamInputs::CANTILEVER)
+            add({{IN_CANTILEVER, R::AtMost, 0.0, "悬伸臂长度不能小于等于零", kBeamExact},
+                 {IN_CANTILEVER, R::Above, 10000.0, "悬伸臂长度太大了", kBeamExact}});
+    };
+    if (rows & SBeamInputs::CANTILEVER_FIRST) {
+        cantilever();
+        gap();
+    } else {
+        gap();
+        cantilever();
+    }
+    if (rows & SBeamInputs::COLUMN_LENGTH)
+        add({{IN_COLUMN_LENGTH, R::AtMost, 500.0, "柱构件长度太小了", kBeamExact},
+             {IN_COLUMN_LENGTH, R::Above, 30000.0, "柱构件长度太大了", kBeamExact}});
+    if (rows & SBeamInputs::INSETS)
+        add({{IN_INSET_LEFT, R::Below, 0.0, "加劲肋缩进主梁左侧翼缘值不能小于零", kBeamExact},
+             {IN_INSET_LEFT_OVER, R::Above, 0.0, "加劲肋缩进主梁左侧翼缘值太大了", kBeamExact},
+             {IN_INSET_RIGHT, R::Below, 0.0, "加劲肋缩进主梁右侧翼缘值不能小于零", kBeamExact},
+             {IN_INSET_RIGHT_OVER, R::Above, 0.0, "加劲肋缩进主梁右侧翼缘值太大了", kBeamExact}});
+    return CRuleTable(std::move(r));
+}
+
+double CLinkBeamSecI::LapInsetLimit(const CSecBase* main)
+{
+    if (!main)
+        return 0.0;
+    return 0.5 * main->Get(9).toD() - 0.5 * main->Get(2).toD() - 30.0;
+}
+
+bool CLinkBeamSecI::InputValue(int32_t field, double& value) const
+{
+    // As the page holds it.
+    const auto shown = [&value](const CReal& v) {
+        value = static_cast<float>(v.toD());
+        return true;
+    };
+    const CLinkSec* left = LeftBeamMember();
+    switch (field) {
+    case IN_LENGTH:
+        return shown(m_Beam.Line().GetLength());
+    case IN_ANGLE:
+        value = BeamAngleFromRadians(m_Beam.Line().GetAngle().toD());
+        return true;
+    case IN_LEFT_LENGTH:
+        return left && shown(left->GetLength());
+    case IN_LEFT_ANGLE: {
+        if (!left)
+            return false;
+        float a = BeamAngleFromRadians(left->Line().GetAngle().toD());
+        if (a < 0)
+            a += 360.0f;
+        value = a;
+        return true;
+    }
+    case IN_COLUMN_LENGTH:
+        return m_pColumn && shown(m_pColumn->GetLength());
+    case IN_INSET_LEFT_OVER:
+    case IN_INSET_RIGHT_OVER: {
+        double inset = 0.0;
+        if (!InputValue(field == IN_INSET_LEFT_OVER ? IN_INSET_LEFT : IN_INSET_RIGHT, inset))
+            return false;
+        value = inset - LapInsetLimit(m_pColumn ? m_pColumn->GetSec().get() : nullptr);
+        return true;
+    }
+    default:
+        return CLinkBase::InputValue(field, value);
+    }
+}
 
 CLinkBeamSecI::CLinkBeamSecI()
 {

@@ -8,8 +8,11 @@
 // seismic checks of the beam joints.
 #pragma once
 
+#include <cstdint>
+
 #include "Link.h"
 #include "LinkSecI.h"
+#include "RuleTable.h"
 
 class CBoltGroupRect;
 class CLinkBanRect;
@@ -22,10 +25,66 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
 // "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch);
 
+// Beam angles: the basic pages show degrees, the joint keeps the axis
+// direction. Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in
+// single precision), read as rad × 57.29577951308402.
+double BeamAngleToRadians(float degrees);
+float BeamAngleFromRadians(double radians);
+
+// Which of a beam joint's own inputs its basic page holds, and the words of
+// their messages. The rows keep the page's order: the beam's length and
+// angle, the other beam's, the gap and the outstand (or the outstand first),
+// the column's length, the stiffener set-backs.
+struct SBeamInputs {
+    enum : uint32_t {
+        ANGLE = 1,
+        LEFT_LENGTH = 2, // the other beam's length (left or main beam)
+        LEFT_ANGLE = 4,
+        GAP = 8,
+        CANTILEVER = 16,
+        CANTILEVER_FIRST = 32,
+        COLUMN_LENGTH = 64,
+        INSETS = 128,
+        RIGHT = 256, // the beam's messages name the right beam
+    };
+    uint32_t rows = 0;
+    const char* gapPrefix = "梁与柱翼缘";
+};
+
 class CLinkBeamSecI : public CLinkBase {
     QD_DECLARE_LINK(CLinkBeamSecI)
 
 public:
+    // The joint's own inputs, in the units its basic page shows (mm,
+    // degrees), each as the page holds it (single precision).
+    enum EInput : int32_t {
+        IN_LENGTH = 1,
+        IN_ANGLE,
+        IN_LEFT_LENGTH,
+        IN_LEFT_ANGLE, // one turn on below the axis: in (120, 240) when sound
+        IN_GAP,
+        IN_CANTILEVER,
+        IN_COLUMN_LENGTH,
+        IN_INSET_LEFT,
+        IN_INSET_RIGHT,
+        // A set-back beyond its limit on the main beam (LapInsetLimit).
+        IN_INSET_LEFT_OVER,
+        IN_INSET_RIGHT_OVER,
+    };
+    // The rules of the inputs a basic page holds.
+    static CRuleTable BeamRules(const SBeamInputs& inputs);
+    // How far a lap's stiffener may be set back from the main beam's flange
+    // tip: 0.5 × B1 − 0.5 × Tw − 30 of its section (0 without one).
+    static double LapInsetLimit(const CSecBase* main);
+    // What the type's basic page holds: the beam's length alone unless the
+    // type says more.
+    virtual SBeamInputs BeamInputs() const { return {}; }
+    CRuleTable InputRules() const override { return BeamRules(BeamInputs()); }
+    bool InputValue(int32_t field, double& value) const override;
+    // The other beam of the page's left-beam rows: the further member
+    // unless the type has a second beam of its own.
+    virtual const CLinkSec* LeftBeamMember() const { return m_pColumn; }
+
     // A general-check row (owner 0, kind 1) with the verdict "满足" or
     // "不满足".
     static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,

@@ -1002,3 +1002,18 @@ void CLinkBeamSecIBolt::FlangeBoltPitchDims(const CPtr<CGraph>& graph, const CRe
         step(er, 8);
     }
 }
+
+bool CLinkBeamSecIBolt::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_GAP:
+        value = static_cast<float>(m_a.toD());
+        return true;
+    case IN_CANTILEVER:
+        value = static_cast<float>(m_L.toD());
+        return true;
+    default:
+        return CLinkBeamSecI::InputValue(field, value);
+    }
+}

@@ -16,6 +16,10 @@ class CLinkBeamSecIBolt : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIBolt)
 
 public:
+    // The gap to the column flange and the outstand.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP | SBeamInputs::CANTILEVER}; }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Elements after the beam: web plate, upper flange plate, lower flange
     // plates, web bolts, flange bolts, web layout plate, flange layout
     // plate, first and second section plates, rib plate. The layout plates

@@ -12,6 +12,9 @@ class CLink_BC_HP_R_X : public CLinkBeamSecIBolt {
     QD_DECLARE_LINK(CLink_BC_HP_R_X)
 
 public:
+    // The pipe column: no outstand row.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP, "梁与悬伸臂"}; }
+
     // The bolted base's elements, then the upper column, the lower column,
     // the ring and the stub web plate once more.
     CLink_BC_HP_R_X();

@@ -3,6 +3,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "Output.h"
+#include "SecBase.h"
 #include "SecData.h"
 #include "Stream.h"
 
@@ -152,4 +153,97 @@ void CLink_CC_H_Niutui::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     m_Bracket.GenDim(graph, mode, view);
     m_Bracket.GenText(graph, m_Column, mode, view);
     mani.SetCurLayer(previous);
+}
+
+const CRuleTable& CLink_CC_H_Niutui::BracketRules()
+{
+    using R = ERefuse;
+    constexpr double x = 0.0; // the page's values are compared exactly
+    static const CRuleTable rules({
+        {IN_TOP_OVER_LENGTH, R::Above, -0.001, "牛腿顶面相对柱底高度必须小于柱子长度！", x},
+        {IN_COLUMN_LENGTH, R::Below, 0.001, "柱子长度必须大于零！", x},
+        {IN_COLUMN_LENGTH, R::Above, 30000.0, "柱子长度太大了！", x},
+        {IN_TOP_OVER_DEPTH, R::Below, 0.001, "牛腿顶面相对柱底高度太小！", x},
+        {IN_H1_OVER_DEPTH, R::Above, 0.001, "H1不能大于柱边截面高度！", x},
+        {IN_RIB_OVER_WEB, R::Above, 0.001, "加劲板高度不能大于腹板高度！", x},
+        {IN_RIB_HEIGHT, R::Below, 0.001, "加劲板高度必须大于零！", x},
+        {IN_H1_OVER_FLANGE, R::Below, 0.001, "H1必须大于牛腿上翼缘板厚度！", x},
+        {IN_L1, R::Below, 0.001, "L1必须大于零！", x},
+        {IN_L_OVER_L1, R::Above, 0.001, "L不能大于L1！", x},
+        {IN_L2_OVER_L, R::Above, 0.001, "L2不能大于L！", x},
+        {IN_L, R::Below, 0.001, "L必须大于零！", x},
+        {IN_L, R::Above, 10000.0, "L太大了！", x},
+    });
+    return rules;
+}
+
+bool CLink_CC_H_Niutui::BracketValue(const SBracketInputs& in, int32_t field, double& value)
+{
+    switch (field) {
+    case IN_TOP_OVER_LENGTH:
+        value = in.bracketTop - in.columnLength;
+        return true;
+    case IN_COLUMN_LENGTH:
+        value = in.columnLength;
+        return true;
+    case IN_TOP_OVER_DEPTH:
+        value = in.bracketTop - in.H;
+        return true;
+    case IN_H1_OVER_DEPTH:
+        value = in.H1 - in.H;
+        return in.I;
+    case IN_RIB_OVER_WEB:
+        value = in.ribHeight - (in.H - in.tf1 - in.tf2);
+        return in.ribs && !in.ribAsWeb;
+    case IN_RIB_HEIGHT:
+        value = in.ribHeight;
+        return in.ribs;
+    case IN_H1_OVER_FLANGE:
+        value = in.H1 - in.tf1;
+        return in.I;
+    case IN_L1:
+        value = in.L1;
+        return true;
+    case IN_L_OVER_L1:
+        value = in.L - in.L1;
+        return true;
+    case IN_L2_OVER_L:
+        value = in.L2 - in.L;
+        return true;
+    case IN_L:
+        value = in.L;
+        return true;
+    default:
+        return false;
+    }
+}
+
+SBracketInputs CLink_CC_H_Niutui::BracketInputs() const
+{
+    // As the page holds them (single precision).
+    const auto shown = [](const CReal& v) { return static_cast<double>(static_cast<float>(v.toD())); };
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    SBracketInputs in;
+    in.columnLength = shown(m_Column.GetLength());
+    in.bracketTop = shown(m_LowerColumn.GetLength());
+    if (const CPtr<CSecBase> s = p.GetSec()) {
+        in.H = s->Get(SEC_H).toD();
+        in.tf1 = s->Get(SEC_TF1).toD();
+        in.tf2 = s->Get(SEC_TF2).toD();
+    }
+    in.H1 = shown(p.GetH1());
+    in.L1 = shown(p.GetLUp());
+    in.L = shown(p.GetLN());
+    in.L2 = shown(p.GetLDnCut());
+    in.ribHeight = shown(p.GetRib().GetLy());
+    in.ribs = p.GetRib().IsExist();
+    in.ribAsWeb = p.RibHSelfDefine() == 0;
+    in.I = m_Bracket.GetType() == CString("LEle.BracketI");
+    return in;
+}
+
+bool CLink_CC_H_Niutui::InputValue(int32_t field, double& value) const
+{
+    return BracketValue(BracketInputs(), field, value) || CLinkBase::InputValue(field, value);
 }

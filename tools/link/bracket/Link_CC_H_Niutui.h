@@ -11,11 +11,48 @@
 #include "Link.h"
 #include "LinkBan.h"
 #include "LinkSecI.h"
+#include "RuleTable.h"
+
+// The bracket page's inputs as one set, so that the page (on what is typed)
+// and the joint (on what it holds) test the same quantities: lengths in mm
+// as the page holds them; the section's depth and flange thicknesses.
+struct SBracketInputs {
+    double columnLength = 0.0;
+    double bracketTop = 0.0; // above the column's base
+    double H = 0.0, tf1 = 0.0, tf2 = 0.0;
+    double H1 = 0.0, L1 = 0.0, L = 0.0, L2 = 0.0;
+    double ribHeight = 0.0;
+    bool ribs = false;
+    bool ribAsWeb = true;
+    bool I = true; // an I bracket (H1 and L2 take part), not a box
+};
 
 class CLink_CC_H_Niutui : public CLinkBase {
     QD_DECLARE_LINK(CLink_CC_H_Niutui)
 
 public:
+    // The inputs and the differences the page tests, in its order.
+    enum EInput : int32_t {
+        IN_TOP_OVER_LENGTH = 1, // bracket top − column length
+        IN_COLUMN_LENGTH,
+        IN_TOP_OVER_DEPTH, // bracket top − bracket depth H
+        IN_H1_OVER_DEPTH,  // H1 − H
+        IN_RIB_OVER_WEB,   // rib height − web height (a rib of its own height)
+        IN_RIB_HEIGHT,
+        IN_H1_OVER_FLANGE, // H1 − upper flange thickness
+        IN_L1,
+        IN_L_OVER_L1,
+        IN_L2_OVER_L,
+        IN_L,
+    };
+    static const CRuleTable& BracketRules();
+    // The field of the inputs; false for a field that takes no part (H1
+    // of a box bracket, the rib's height without ribs).
+    static bool BracketValue(const SBracketInputs& in, int32_t field, double& value);
+    SBracketInputs BracketInputs() const;
+    CRuleTable InputRules() const override { return BracketRules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Elements in stored order: column, lower column, lower stiffener, upper
     // stiffener, bracket; the load F = 140 kN; the first design.
     CLink_CC_H_Niutui();

@@ -25,16 +25,6 @@ SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<f
                       "左梁构件长度输入不对");
 }
 
-// The length rules of the two beams, the right one's messages naming it.
-std::vector<SInputRule> TwoLengthRules()
-{
-    std::vector<SInputRule> r = CPgBCInfo::LengthRules(true);
-    for (const SInputRule& rule : CPgBCInfo::LeftBeamRules())
-        if (rule.field == CPgBCInfo::IDC_LEFT_LENGTH)
-            r.push_back(rule);
-    return r;
-}
-
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 {
     return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
@@ -70,12 +60,6 @@ CPgBBSplice::CPgBBSplice(bool gap)
           }()),
       m_bGap(gap)
 {
-    std::vector<SInputRule> rules = TwoLengthRules();
-    if (gap) {
-        const std::vector<SInputRule> spacing = SpacingRules("左右梁");
-        rules.insert(rules.end(), spacing.begin(), spacing.end());
-    }
-    SetRules(rules);
     SetGridTop(gap ? 245 : 218);
 }
 
@@ -145,41 +129,48 @@ CPgBBLap::CPgBBLap(bool pinned)
                 !pinned),
       m_bPinned(pinned)
 {
-    std::vector<SInputRule> rules = TwoLengthRules();
-    if (pinned) {
-        const std::vector<SInputRule> gap = SpacingRules(kLapGapPrefix);
-        rules.insert(rules.end(), gap.begin(), gap.end());
-    }
-    SetRules(rules);
     SetGridTop(pinned ? 278 : 283);
 }
 
 double CPgBBLap::InsetLimit() const
 {
-    if (!m_pMainSec)
-        return 0.0;
-    return 0.5 * m_pMainSec->Get(9).toD() - 0.5 * m_pMainSec->Get(2).toD() - 30.0;
+    return CLinkBeamSecI::LapInsetLimit(m_pMainSec.get());
 }
 
 bool CPgBBLap::CheckMore(CString& message, int32_t& id)
 {
+    // The set-backs' limit follows the main beam the page holds, which a
+    // pick may have changed before the joint has it.
+    enum : int32_t { KEY_LEFT_OVER = -1, KEY_RIGHT_OVER = -2 };
+    using J = CLinkBeamSecI;
+    if (!Joint())
+        return true;
+    const std::vector<SInputRule> rules =
+        Joint()->InputRules().ForFields({{J::IN_INSET_LEFT, IDC_INSET_LEFT},
+                                         {J::IN_INSET_LEFT_OVER, KEY_LEFT_OVER, 1.0, IDC_INSET_LEFT},
+                                         {J::IN_INSET_RIGHT, IDC_INSET_RIGHT},
+                                         {J::IN_INSET_RIGHT_OVER, KEY_RIGHT_OVER, 1.0, IDC_INSET_RIGHT}});
     const double limit = InsetLimit();
-    const struct {
-        int32_t id;
-        float value;
-        const char* below;
-        const char* above;
-    } insets[] = {{IDC_INSET_LEFT, m_fInsetLeft, "加劲肋缩进主梁左侧翼缘值不能小于零", "加劲肋缩进主梁左侧翼缘值太大了"},
-                  {IDC_INSET_RIGHT, m_fInsetRight, "加劲肋缩进主梁右侧翼缘值不能小于零", "加劲肋缩进主梁右侧翼缘值太大了"}};
-    for (const auto& i : insets) {
-        const double v = i.value;
-        if (v < 0.0 || v > limit) {
-            message = v < 0.0 ? i.below : i.above;
-            id = i.id;
-            return false;
-        }
-    }
-    return true;
+    return PassesRules(
+        rules,
+        [this, limit](int32_t key, double& v) {
+            switch (key) {
+            case IDC_INSET_LEFT:
+            case KEY_LEFT_OVER:
+                v = m_fInsetLeft;
+                break;
+            case IDC_INSET_RIGHT:
+            case KEY_RIGHT_OVER:
+                v = m_fInsetRight;
+                break;
+            default:
+                return false;
+            }
+            if (key < 0)
+                v -= limit;
+            return true;
+        },
+        message, id);
 }
 
 void CPgBBLap::ReadFromLink(CLinkBase& joint)
@@ -255,12 +246,6 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
               return c;
           }())
 {
-    std::vector<SInputRule> r = LengthRules(true);
-    const std::vector<SInputRule> a = AngleRules(true);
-    const std::vector<SInputRule> left = LeftBeamRules();
-    r.insert(r.end(), a.begin(), a.end());
-    r.insert(r.end(), left.begin(), left.end());
-    SetRules(r);
     SetGridTop(278);
 }
 

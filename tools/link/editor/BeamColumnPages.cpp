@@ -108,12 +108,6 @@ CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
               return c;
           }())
 {
-    SetRules([] {
-        std::vector<SInputRule> r = LengthRules();
-        const std::vector<SInputRule> a = AngleRules();
-        r.insert(r.end(), a.begin(), a.end());
-        return r;
-    }());
 }
 
 bool CPg_BC_HH_TEJ_EP::OnInitDialog()
@@ -192,11 +186,6 @@ std::vector<SCtrlDef> EdgeControls(CPgBCEdge::EKind kind)
     return c;
 }
 
-const char* EdgeSpacingPrefix(CPgBCEdge::EKind kind)
-{
-    return kind == CPgBCEdge::EKind::EEP || kind == CPgBCEdge::EKind::EE ? "梁与悬伸臂" : "梁与柱翼缘";
-}
-
 int32_t EdgeGridTop(CPgBCEdge::EKind kind)
 {
     switch (kind) {
@@ -214,16 +203,7 @@ int32_t EdgeGridTop(CPgBCEdge::EKind kind)
 
 } // namespace
 
-CPgBCEdge::CPgBCEdge(EKind kind) : CPgBCColumn(EdgeFields(this, kind), EdgeControls(kind)), m_eKind(kind)
-{
-    std::vector<SInputRule> rules = LengthRules();
-    const std::vector<SInputRule> spacing = SpacingRules(EdgeSpacingPrefix(kind));
-    const std::vector<SInputRule> cantilever = CantileverRules();
-    const bool cantileverFirst = kind == EKind::ET_X;
-    for (const auto* part : {cantileverFirst ? &cantilever : &spacing, cantileverFirst ? &spacing : &cantilever})
-        rules.insert(rules.end(), part->begin(), part->end());
-    SetRules(rules);
-}
+CPgBCEdge::CPgBCEdge(EKind kind) : CPgBCColumn(EdgeFields(this, kind), EdgeControls(kind)), m_eKind(kind) {}
 
 bool CPgBCEdge::OnInitDialog()
 {
@@ -323,19 +303,6 @@ CPgBCPinned::CPgBCPinned(bool angle, std::vector<SField> fields, std::vector<SCt
     : CPgBCColumn(PinnedFields(this, angle, std::move(fields)), PinnedControls(std::move(controls), forceLabel), false),
       m_bAngle(angle), m_nGridTop(gridTop)
 {
-    SetPinnedRules();
-}
-
-void CPgBCPinned::SetPinnedRules()
-{
-    std::vector<SInputRule> r = LengthRules();
-    if (m_bAngle) {
-        const std::vector<SInputRule> a = AngleRules();
-        r.insert(r.end(), a.begin(), a.end());
-    }
-    const std::vector<SInputRule> gap = SpacingRules(m_strGapPrefix.c_str());
-    r.insert(r.end(), gap.begin(), gap.end());
-    SetRules(std::move(r));
 }
 
 void CPgBCPinned::SetGapPrefix(const char* prefix)
@@ -346,7 +313,6 @@ void CPgBCPinned::SetGapPrefix(const char* prefix)
         if (!m_bAngle)
             gap->ctrl.caption = SpacingLabel(prefix);
     }
-    SetPinnedRules();
 }
 
 bool CPgBCPinned::OnInitDialog()

@@ -130,8 +130,9 @@ public:
     // The joint's beam-to-column gap, set by the sheet before the window
     // exists.
     void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
-    // The prefix of the gap's label and messages ("梁与柱翼缘" unless set),
-    // set by the sheet before the window exists.
+    // The prefix of the gap's label and unreadable text ("梁与柱翼缘"
+    // unless set; the joint's type gives its messages), set by the sheet
+    // before the window exists.
     void SetGapPrefix(const char* prefix);
     const CString& GapPrefix() const { return m_strGapPrefix; }
 
@@ -148,8 +149,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void SetPinnedRules();
-
     bool m_bAngle;
     int32_t m_nGridTop;
     CString m_strGapPrefix = "梁与柱翼缘";

@@ -53,24 +53,6 @@ SField Count(SCtrlDef ctrl, int32_t& value)
     return IntField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
 }
 
-// A check after the rule table: refused, the message and the control.
-struct STest {
-    bool refused;
-    int32_t id;
-    const char* message;
-};
-
-bool FirstPassing(std::initializer_list<STest> tests, CString& message, int32_t& id)
-{
-    for (const STest& t : tests)
-        if (t.refused) {
-            message = t.message;
-            id = t.id;
-            return false;
-        }
-    return true;
-}
-
 constexpr double kN = 0.001, kToN = 1000.0;
 
 // The bracket's load V; the force sets show their N.
@@ -225,16 +207,23 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
     j.LowerColumn().SetTaperType(m_nSlope);
     const double h = m_fBracketTop, Lc = m_fColumnLength;
     const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
+    // The axes are laid anew only when the bracket top or the column length
+    // was changed here: the page cannot show where the stored axes start,
+    // and a save must not move them.
+    const bool relay = static_cast<float>(h) != static_cast<float>(j.LowerColumn().GetLength().toD()) ||
+                       static_cast<float>(Lc) != static_cast<float>(j.Column().GetLength().toD());
+    const CLine* lowerAxis = relay ? &lower : nullptr;
+    const CLine* columnAxis = relay ? &column : nullptr;
     if (IsTapered()) {
         UpdateTaperAtBracket();
         // The column keeps the slope items' codes with the first two
         // exchanged.
         j.Column().SetTaperType(m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope);
-        j.LowerColumn().SetSec(m_pBelow, &lower);
+        j.LowerColumn().SetSec(m_pBelow, lowerAxis);
     } else {
-        j.LowerColumn().SetSec(m_pSec, &lower);
+        j.LowerColumn().SetSec(m_pSec, lowerAxis);
     }
-    j.Column().SetSec(m_pSec, &column);
+    j.Column().SetSec(m_pSec, columnAxis);
     j.SetColumnChoice(m_nColumnChoice);
     m_Param.SetH1(static_cast<double>(m_fH1));
     m_Param.SetLDnCut(static_cast<double>(m_fL2));
@@ -256,28 +245,39 @@ void CPgNiutui::ApplyToLink()
 
 bool CPgNiutui::CheckMore(CString& message, int32_t& id)
 {
-    const CPtr<CSecBase>& s = m_pBracketSec;
-    const double H = s ? s->Get(SEC_H).toD() : 0.0;
-    const double tf1 = s ? s->Get(SEC_TF1).toD() : 0.0;
-    const double tf2 = s ? s->Get(SEC_TF2).toD() : 0.0;
-    const double Lc = m_fColumnLength, top = m_fBracketTop, H1 = m_fH1, L1 = m_fL1, L = m_fL, L2 = m_fL2;
-    const double rib = m_fRibHeight;
-    const bool I = m_nBracketKind != 1;
-    return FirstPassing(
-        {{top > Lc - 0.001, IDC_BRACKET_TOP, "牛腿顶面相对柱底高度必须小于柱子长度！"},
-         {Lc < 0.001, IDC_COLUMN_LENGTH, "柱子长度必须大于零！"},
-         {Lc > 30000.0, IDC_COLUMN_LENGTH, "柱子长度太大了！"},
-         {top < H + 0.001, IDC_BRACKET_TOP, "牛腿顶面相对柱底高度太小！"},
-         {I && H1 > H + 0.001, IDC_H1, "H1不能大于柱边截面高度！"},
-         {m_bRibs && !m_bRibAsWeb && rib > H - tf1 - tf2 + 0.001, IDC_RIB_HEIGHT, "加劲板高度不能大于腹板高度！"},
-         {m_bRibs && rib < 0.001, IDC_RIB_HEIGHT, "加劲板高度必须大于零！"},
-         {I && H1 < tf1 + 0.001, IDC_H1, "H1必须大于牛腿上翼缘板厚度！"},
-         {L1 < 0.001, IDC_L1, "L1必须大于零！"},
-         {L > L1 + 0.001, IDC_L1, "L不能大于L1！"},
-         {L2 > L + 0.001, IDC_L2, "L2不能大于L！"},
-         {L < 0.001, IDC_L, "L必须大于零！"},
-         {L > 10000.0, IDC_L, "L太大了！"}},
-        message, id);
+    using J = CLink_CC_H_Niutui;
+    static const std::vector<SInputRule> rules = J::BracketRules().ForFields({
+        {J::IN_TOP_OVER_LENGTH, J::IN_TOP_OVER_LENGTH, 1.0, IDC_BRACKET_TOP},
+        {J::IN_COLUMN_LENGTH, J::IN_COLUMN_LENGTH, 1.0, IDC_COLUMN_LENGTH},
+        {J::IN_TOP_OVER_DEPTH, J::IN_TOP_OVER_DEPTH, 1.0, IDC_BRACKET_TOP},
+        {J::IN_H1_OVER_DEPTH, J::IN_H1_OVER_DEPTH, 1.0, IDC_H1},
+        {J::IN_RIB_OVER_WEB, J::IN_RIB_OVER_WEB, 1.0, IDC_RIB_HEIGHT},
+        {J::IN_RIB_HEIGHT, J::IN_RIB_HEIGHT, 1.0, IDC_RIB_HEIGHT},
+        {J::IN_H1_OVER_FLANGE, J::IN_H1_OVER_FLANGE, 1.0, IDC_H1},
+        {J::IN_L1, J::IN_L1, 1.0, IDC_L1},
+        {J::IN_L_OVER_L1, J::IN_L_OVER_L1, 1.0, IDC_L1},
+        {J::IN_L2_OVER_L, J::IN_L2_OVER_L, 1.0, IDC_L2},
+        {J::IN_L, J::IN_L, 1.0, IDC_L},
+    });
+    // The typed values, with the section the page holds.
+    SBracketInputs in;
+    if (const CPtr<CSecBase>& s = m_pBracketSec) {
+        in.H = s->Get(SEC_H).toD();
+        in.tf1 = s->Get(SEC_TF1).toD();
+        in.tf2 = s->Get(SEC_TF2).toD();
+    }
+    in.columnLength = m_fColumnLength;
+    in.bracketTop = m_fBracketTop;
+    in.H1 = m_fH1;
+    in.L1 = m_fL1;
+    in.L = m_fL;
+    in.L2 = m_fL2;
+    in.ribHeight = m_fRibHeight;
+    in.ribs = m_bRibs != 0;
+    in.ribAsWeb = m_bRibAsWeb != 0;
+    in.I = m_nBracketKind != 1;
+    return PassesRules(
+        rules, [&in](int32_t field, double& v) { return J::BracketValue(in, field, v); }, message, id);
 }
 
 void CPgNiutui::UpdateColumnControls()
@@ -441,15 +441,11 @@ CPgWallBeam::CPgWallBeam()
                    At(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
                   WallForces(), 268)
 {
-    const char* angle = "梁构件与XOY平面夹角超过了允许范围！";
-    SetRules({PageRule(IDC_ANGLE, ERefuse::Above, 59.999, angle),
-              PageRule(IDC_ANGLE, ERefuse::Below, -59.999, angle),
-              PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, "梁构件太长了！"),
-              PageRule(IDC_LENGTH, ERefuse::Below, 300.0, "梁构件太短了！"),
-              PageRule(IDC_WALL_THICKNESS, ERefuse::Below, 0.001, "墙体厚度不能小于等于零！"),
-              PageRule(IDC_WALL_THICKNESS, ERefuse::Above, 3000.0, "墙体厚度太大了！"),
-              PageRule(IDC_GAP, ERefuse::Below, 0.001, "梁与墙间距不能小于等于零！"),
-              PageRule(IDC_GAP, ERefuse::Above, 100.0, "梁与墙间距太大了！")});
+    using J = CLink_WB_H_MJ;
+    SetRules(J::WallRules().ForFields({{J::IN_ANGLE, IDC_ANGLE},
+                                       {J::IN_LENGTH, IDC_LENGTH},
+                                       {J::IN_WALL_THICKNESS, IDC_WALL_THICKNESS},
+                                       {J::IN_GAP, IDC_GAP}}));
 }
 
 void CPgWallBeam::ReadFromLink(CLinkBase& joint)
@@ -510,16 +506,12 @@ CPgAnchorWall::CPgAnchorWall()
                  true)
 {
     SetGridTop(330);
-    SetRules({PageRule(IDC_DIAMETER, ERefuse::Below, 0.01, "锚筋直径不得小于零！"),
-              PageRule(IDC_DIAMETER, ERefuse::Above, 100.0, "锚筋直径不得大于100 mm！"),
-              PageRule(IDC_BAR_LENGTH, ERefuse::Below, 0.01, "锚筋长度不得小于零！"),
-              PageRule(IDC_BAR_LENGTH, ERefuse::Above, 100002.0, "锚筋长度太长了！"),
-              PageRule(IDC_PLATE_WIDTH, ERefuse::Below, 0.01, "锚板宽度不得小于零！"),
-              PageRule(IDC_PLATE_WIDTH, ERefuse::Above, 3000.0, "锚板宽度太大了！"),
-              PageRule(IDC_PLATE_HEIGHT, ERefuse::Below, 0.01, "锚板高度不得小于零！"),
-              PageRule(IDC_PLATE_HEIGHT, ERefuse::Above, 10000.0, "锚板高度太大了！"),
-              PageRule(IDC_COLS, ERefuse::AtMost, 0.0, "锚筋群列数不得小于或者等于零！"),
-              PageRule(IDC_COLS, ERefuse::Above, 30.0, "锚筋群列数太大了！")});
+    using J = CLink_WB_H_MJ;
+    SetRules(J::WallRules().ForFields({{J::IN_BAR_DIAMETER, IDC_DIAMETER},
+                                       {J::IN_BAR_LENGTH, IDC_BAR_LENGTH},
+                                       {J::IN_PLATE_WIDTH, IDC_PLATE_WIDTH},
+                                       {J::IN_PLATE_HEIGHT, IDC_PLATE_HEIGHT},
+                                       {J::IN_COLS, IDC_COLS}}));
 }
 
 void CPgAnchorWall::Bind(CLinkBase& joint)
@@ -540,16 +532,39 @@ bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
 {
     // The spacing of one row or column is 0, of more a positive distance;
     // the rows are tested after the columns' spacing.
+    enum : int32_t { KEY_LONE_COL = -1, KEY_LONE_ROW = -2 };
+    using J = CLink_WB_H_MJ;
+    static const std::vector<SInputRule> rules =
+        J::WallRules().ForFields({{J::IN_COL_DIST, IDC_COL_DIST},
+                                  {J::IN_LONE_COL_DIST, KEY_LONE_COL, 1.0, IDC_COL_DIST},
+                                  {J::IN_ROWS, IDC_ROWS},
+                                  {J::IN_ROW_DIST, IDC_ROW_DIST},
+                                  {J::IN_LONE_ROW_DIST, KEY_LONE_ROW, 1.0, IDC_ROW_DIST}});
     const double colDist = m_fColDist, rowDist = m_fRowDist;
-    return FirstPassing({{m_nCols > 1 && colDist < 0.01, IDC_COL_DIST, "锚筋群列间距不得小于或等于零！"},
-                         {m_nCols > 1 && colDist > 1000.0, IDC_COL_DIST, "锚筋群列间距太大了！"},
-                         {m_nCols == 1 && std::fabs(colDist) > 0.01, IDC_COL_DIST, "锚筋群仅布置一列时，列间距必须为0！"},
-                         {m_nRows <= 0, IDC_ROWS, "锚筋群行数不得小于或者等于零！"},
-                         {m_nRows > 30, IDC_ROWS, "锚筋群行数太大了！"},
-                         {m_nRows > 1 && rowDist < 0.01, IDC_ROW_DIST, "锚筋群行间距不得小于或等于零！"},
-                         {m_nRows > 1 && rowDist > 1000.0, IDC_ROW_DIST, "锚筋群行间距太大了！"},
-                         {m_nRows == 1 && std::fabs(rowDist) > 0.01, IDC_ROW_DIST, "锚筋群仅布置一行时，行间距必须为0！"}},
-                        message, id);
+    return PassesRules(
+        rules,
+        [&](int32_t key, double& v) {
+            switch (key) {
+            case IDC_COL_DIST:
+                v = colDist;
+                return m_nCols > 1;
+            case KEY_LONE_COL:
+                v = std::fabs(colDist);
+                return m_nCols == 1;
+            case IDC_ROWS:
+                v = m_nRows;
+                return true;
+            case IDC_ROW_DIST:
+                v = rowDist;
+                return m_nRows > 1;
+            case KEY_LONE_ROW:
+                v = std::fabs(rowDist);
+                return m_nRows == 1;
+            default:
+                return false;
+            }
+        },
+        message, id);
 }
 
 void CPgAnchorWall::Refresh()

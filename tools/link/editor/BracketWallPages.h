@@ -48,7 +48,8 @@ public:
 
     void ReadFromLink(CLinkBase& joint) override;
     // Both column members take their axes from the bracket top and the
-    // column length, uniform or tapered, so that a typed height stays.
+    // column length, uniform or tapered, so that a typed height stays;
+    // while neither was changed the stored axes stay as they are.
     void WriteToLink(CLinkBase& joint) override;
     // The sheet's save takes the page only when it passes its checks: a
     // column length of 0 or below the bracket top never reaches the joint.

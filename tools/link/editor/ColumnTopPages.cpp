@@ -74,21 +74,6 @@ std::vector<SCtrlDef> CPgColumnTop::LibraryAndForceControls(int32_t row)
             At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", row + 2, 0, 3)};
 }
 
-std::vector<SInputRule> CPgColumnTop::ColumnRules(const char* beamPrefix)
-{
-    const bool right = beamPrefix && *beamPrefix;
-    std::vector<SInputRule> r = LengthRules(right);
-    const std::vector<SInputRule> a = AngleRules(right);
-    r.insert(r.end(), a.begin(), a.end());
-    return r;
-}
-
-std::vector<SInputRule> CPgColumnTop::ColumnLengthRules()
-{
-    return {PageRule(IDC_COLUMN_LENGTH, ERefuse::AtMost, 500.0, "柱构件长度太小了"),
-            PageRule(IDC_COLUMN_LENGTH, ERefuse::Above, 30000.0, "柱构件长度太大了")};
-}
-
 bool CPgColumnTop::OnInitDialog()
 {
     SetGridTop(m_nGridTop);
@@ -148,8 +133,6 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
           }(),
           340)
 {
-    SetRules(ColumnRules(""));
-    AddRules(ColumnLengthRules());
 }
 
 bool CPg_BC_HH_TTJ::OnInitDialog()
@@ -226,9 +209,6 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
           }(),
           360)
 {
-    SetRules(ColumnRules("右"));
-    AddRules(LeftBeamRules());
-    AddRules(ColumnLengthRules());
 }
 
 void CPg_BC_HH_TTT::ReadFromLink(CLinkBase& joint)
@@ -259,8 +239,6 @@ CPg_BC_HH_TT_T::CPg_BC_HH_TT_T()
                    }(),
                    270)
 {
-    SetRules(ColumnRules(""));
-    AddRules(ColumnLengthRules());
 }
 
 bool CPg_BC_HH_TT_T::OnInitDialog()

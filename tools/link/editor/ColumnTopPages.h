@@ -8,10 +8,7 @@ class CLinkBanBase;
 
 class CPgColumnTop : public CPgBCInfo {
 public:
-    enum : int32_t {
-        IDC_TAPER = 59020,
-        IDC_COLUMN_LENGTH = 29116,
-    };
+    enum : int32_t { IDC_TAPER = 59020 };
 
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
@@ -28,8 +25,6 @@ protected:
     // messages with the prefix.
     static std::vector<SField> ColumnAndBeamFields(CPgColumnTop* page, const char* beamPrefix);
     static std::vector<SCtrlDef> ColumnAndBeamControls();
-    static std::vector<SInputRule> ColumnRules(const char* beamPrefix);
-    static std::vector<SInputRule> ColumnLengthRules();
     // The plate-library row and the force table's label from row.
     static std::vector<SCtrlDef> LibraryAndForceControls(int32_t row);
 

@@ -58,18 +58,6 @@ std::vector<SCtrlDef> EndPlateControls(bool rib)
     return c;
 }
 
-std::vector<SInputRule> EndPlateRules()
-{
-    using P = CPgEndPlate;
-    // A negative extension within 0.01 mm of zero is zero.
-    return {PageRule(P::IDC_L1, ERefuse::Below, -0.01, "端板的受拉端外伸尺寸不得小于零！"),
-            PageRule(P::IDC_L1, ERefuse::Above, 300.0, "端板的受拉端外伸尺寸太大了！"),
-            PageRule(P::IDC_L2, ERefuse::Below, -0.01, "端板的受压端外伸尺寸不得小于零！"),
-            PageRule(P::IDC_L2, ERefuse::Above, 300.0, "端板的受压端外伸尺寸太大了！"),
-            PageRule(P::IDC_LATERAL, ERefuse::Below, -0.01, "端板横向外伸尺寸不得小于零！"),
-            PageRule(P::IDC_LATERAL, ERefuse::Above, 300.0, "端板横向外伸尺寸太大了！")};
-}
-
 const char* PartTypeText(int type)
 {
     switch (type) {
@@ -88,7 +76,6 @@ CPgEndPlate::CPgEndPlate(bool rib)
     : CPgElement(PageCaption(rib ? EPage::EP : EPage::EP1), EndPlateFields(this), EndPlateControls(rib), true),
       m_bRib(rib)
 {
-    SetRules(EndPlateRules());
 }
 
 void CPgEndPlate::Bind(CLinkBase& joint)
@@ -195,11 +182,25 @@ void CPgEndPlate::ShowBolt()
     data.SetString(IDC_BOLT_TEXT, bolt.GetDesc());
 }
 
+void CPgEndPlate::TakeJointRules()
+{
+    auto* joint = dynamic_cast<CLinkBeamSecILinkBanEP*>(Joint());
+    if (!joint || !m_pEndPlate)
+        return;
+    // The joint holds the rules of its plates' extensions.
+    using J = CLinkBeamSecILinkBanEP;
+    const bool second = m_pEndPlate == joint->GetSecondPlate();
+    SetRules(joint->InputRules().ForFields({{second ? J::IN_SECOND_L1 : J::IN_PLATE_L1, IDC_L1},
+                                            {second ? J::IN_SECOND_L2 : J::IN_PLATE_L2, IDC_L2},
+                                            {second ? J::IN_SECOND_LATERAL : J::IN_PLATE_LATERAL, IDC_LATERAL}}));
+}
+
 void CPgEndPlate::Refresh()
 {
     CPgElement::Refresh();
     if (!m_pEndPlate)
         return;
+    TakeJointRules();
     m_fL1 = static_cast<float>(m_pEndPlate->GetL1().toD());
     m_fL2 = static_cast<float>(m_pEndPlate->GetL2().toD());
     m_fLateral = static_cast<float>(m_pEndPlate->GetExtraWidth().toD() / 2.0);

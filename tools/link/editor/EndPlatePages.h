@@ -74,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The rules of the plate's extensions, from the joint.
+    void TakeJointRules();
     void FillParts();
     void ShowBolt();
     // The extension typed into the edit; false for text that is no number,

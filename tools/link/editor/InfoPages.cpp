@@ -30,16 +30,6 @@ const char* Interned(const std::string& text)
 
 } // namespace
 
-double BeamAngleToRadians(float degrees)
-{
-    return static_cast<double>(degrees) * static_cast<double>(0.0055555557f) * 3.1415926535897;
-}
-
-float BeamAngleFromRadians(double radians)
-{
-    return static_cast<float>(radians * 57.29577951308402);
-}
-
 CPgInfoBase::CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces)
     : CPgLink("基本参数", std::move(fields), std::move(other), true), m_pForces(&forces)
 {
@@ -324,29 +314,16 @@ void CPgBCInfo::OnControlChanged(int32_t id)
     }
 }
 
-std::vector<SInputRule> CPgBCInfo::LengthRules(bool right)
+void CPgBCInfo::TakeJointRules(const CLinkBase& joint)
 {
-    return {PageRule(IDC_LENGTH, ERefuse::AtMost, 1000.0, right ? "右梁构件长度太小了" : "梁构件长度太小了"),
-            PageRule(IDC_LENGTH, ERefuse::Above, 100000.0, right ? "右梁构件长度太大了" : "梁构件长度太大了")};
-}
-
-std::vector<SInputRule> CPgBCInfo::AngleRules(bool right)
-{
-    const char* message = right ? "右梁构件倾角必须在(-60,60)的范围内" : "梁构件倾角必须在(-60,60)的范围内";
-    return {PageRule(IDC_ANGLE, ERefuse::AtMost, -60.0, message), PageRule(IDC_ANGLE, ERefuse::AtLeast, 60.0, message)};
-}
-
-std::vector<SInputRule> CPgBCInfo::CantileverRules()
-{
-    return {PageRule(IDC_CANTILEVER, ERefuse::AtMost, 0.0, "悬伸臂长度不能小于等于零"),
-            PageRule(IDC_CANTILEVER, ERefuse::Above, 10000.0, "悬伸臂长度太大了")};
-}
-
-std::vector<SInputRule> CPgBCInfo::SpacingRules(const char* prefix)
-{
-    const std::string p(prefix);
-    return {PageRule(IDC_SPACING, ERefuse::AtMost, 0.0, Interned(p + "的间距不能小于等于零")),
-            PageRule(IDC_SPACING, ERefuse::Above, 100.0, Interned(p + "的间距太大了"))};
+    using J = CLinkBeamSecI;
+    SetRules(joint.InputRules().ForFields({{J::IN_LENGTH, IDC_LENGTH},
+                                           {J::IN_ANGLE, IDC_ANGLE},
+                                           {J::IN_LEFT_LENGTH, IDC_LEFT_LENGTH},
+                                           {J::IN_LEFT_ANGLE, IDC_LEFT_ANGLE},
+                                           {J::IN_GAP, IDC_SPACING},
+                                           {J::IN_CANTILEVER, IDC_CANTILEVER},
+                                           {J::IN_COLUMN_LENGTH, IDC_COLUMN_LENGTH}}));
 }
 
 const char* CPgBCInfo::SpacingUnreadable(const char* prefix)
@@ -362,6 +339,7 @@ const char* CPgBCInfo::SpacingLabel(const char* prefix)
 void CPgBCInfo::ReadFromLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    TakeJointRules(joint);
     m_bSeismic = joint.IsSeismic() ? 1 : 0;
     m_bSpareFlag = joint.GetSpareFlag() ? 1 : 0;
     const CLine& axis = beamJoint.Beam().Line();
@@ -398,14 +376,6 @@ std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)
                        [page]() -> float& { return page->m_fLeftBeamLength; }, 1.0, "左梁构件长度输入不对"),
             FloatField(SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
                        [page]() -> float& { return page->m_fLeftBeamAngle; }, 1.0, "左梁构件倾角输入不对")};
-}
-
-std::vector<SInputRule> CPgBCInfo::LeftBeamRules()
-{
-    return {PageRule(IDC_LEFT_LENGTH, ERefuse::AtMost, 1000.0, "左梁构件长度太小了"),
-            PageRule(IDC_LEFT_LENGTH, ERefuse::Above, 100000.0, "左梁构件长度太大了"),
-            PageRule(IDC_LEFT_ANGLE, ERefuse::AtMost, 120.0, "左梁构件倾角必须在(120,240)的范围内"),
-            PageRule(IDC_LEFT_ANGLE, ERefuse::AtLeast, 240.0, "左梁构件倾角必须在(120,240)的范围内")};
 }
 
 void CPgBCInfo::ReadLeftBeam(const CLinkSecI* left)

@@ -109,6 +109,7 @@ public:
         IDC_CANTILEVER = 29022,
         IDC_BEAM_KIND = 29022, // on the pages with a beam kind instead of a cantilever
         IDC_SPACING = 29090,
+        IDC_COLUMN_LENGTH = 29116,
     };
 
     // moment: the user's force table has the moment row.
@@ -131,14 +132,6 @@ public:
     float m_fLeftBeamLength = 0.0f;
     float m_fLeftBeamAngle = 0.0f;
 
-    // The rules of the beam-joint fields, for the pages' rule tables: the
-    // not-a-number text is the field's, these test the bounds.
-    // right: the messages name the right beam ("右" first), as on the pages
-    // with two beams.
-    static std::vector<SInputRule> LengthRules(bool right = false);
-    static std::vector<SInputRule> AngleRules(bool right = false);
-    static std::vector<SInputRule> CantileverRules();
-    static std::vector<SInputRule> SpacingRules(const char* prefix);
     // The gap's text when it does not read as a number.
     static const char* SpacingUnreadable(const char* prefix);
     // The gap's label: the prefix, then "间距(mm)".
@@ -152,15 +145,17 @@ public:
     static SField SeismicField(CPgBCInfo* page, int32_t row);
 
     enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
-    // The left beam's kind, length and angle (from row), its rules; its
+    // The left beam's kind, length and angle (from row); its
     // reading (an angle below the axis reads one turn on, in (120, 240))
     // and writing on the joint's second beam.
     static std::vector<SField> LeftBeamFields(CPgBCInfo* page, int32_t row);
-    static std::vector<SInputRule> LeftBeamRules();
     void ReadLeftBeam(const CLinkSecI* left);
     void WriteLeftBeam(CLinkSecI* left) const;
 
 protected:
+    // The page's rules are the joint's, for the fields the page shows: the
+    // joint's type says which rows its page has and in what words.
+    void TakeJointRules(const CLinkBase& joint);
     // The force table and its captions show unless the method is "等强设计法";
     // the seismic check while the user's forces are used. Nothing is written
     // or designed here.
@@ -168,9 +163,3 @@ protected:
     void OnControlChanged(int32_t id) override;
     CPtr<CSecBase>* SectionOfButton(int32_t id) override;
 };
-
-// Beam angles: the page shows degrees, the joint keeps the axis direction.
-// Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in single
-// precision), read as rad × 57.29577951308402.
-double BeamAngleToRadians(float degrees);
-float BeamAngleFromRadians(double radians);

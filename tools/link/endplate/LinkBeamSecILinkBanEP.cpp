@@ -382,3 +382,44 @@ void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_
         if (l.always || l.plate->IsExist())
             mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
 }
+
+CRuleTable CLinkBeamSecILinkBanEP::InputRules() const
+{
+    std::vector<SInputRule> r = BeamRules(BeamInputs()).Rules();
+    // A negative extension within 0.01 mm of zero is zero; the page's values
+    // are compared exactly.
+    const auto plate = [&r](int32_t l1, int32_t l2, int32_t lateral) {
+        r.insert(r.end(), {{l1, ERefuse::Below, -0.01, "端板的受拉端外伸尺寸不得小于零！", 0.0},
+                           {l1, ERefuse::Above, 300.0, "端板的受拉端外伸尺寸太大了！", 0.0},
+                           {l2, ERefuse::Below, -0.01, "端板的受压端外伸尺寸不得小于零！", 0.0},
+                           {l2, ERefuse::Above, 300.0, "端板的受压端外伸尺寸太大了！", 0.0},
+                           {lateral, ERefuse::Below, -0.01, "端板横向外伸尺寸不得小于零！", 0.0},
+                           {lateral, ERefuse::Above, 300.0, "端板横向外伸尺寸太大了！", 0.0}});
+    };
+    plate(IN_PLATE_L1, IN_PLATE_L2, IN_PLATE_LATERAL);
+    if (m_pSecondPlate)
+        plate(IN_SECOND_L1, IN_SECOND_L2, IN_SECOND_LATERAL);
+    return CRuleTable(std::move(r));
+}
+
+bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
+{
+    const bool second = field >= IN_SECOND_L1 && field <= IN_SECOND_LATERAL;
+    const CLinkBanEP* plate = second ? m_pSecondPlate : &m_EndPlate;
+    if (field < IN_PLATE_L1 || field > IN_SECOND_LATERAL)
+        return CLinkBeamSecI::InputValue(field, value);
+    if (!plate)
+        return false;
+    // As the page holds them (single precision).
+    switch (second ? field - (IN_SECOND_L1 - IN_PLATE_L1) : field) {
+    case IN_PLATE_L1:
+        value = static_cast<float>(plate->GetL1().toD());
+        return true;
+    case IN_PLATE_L2:
+        value = static_cast<float>(plate->GetL2().toD());
+        return true;
+    default:
+        value = static_cast<float>(plate->GetExtraWidth().toD() / 2.0);
+        return true;
+    }
+}

@@ -20,6 +20,22 @@ class CLinkBeamSecILinkBanEP : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecILinkBanEP)
 
 public:
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE}; }
+    // The end plates' extensions, as the end-plate pages hold them: the
+    // tension and compression ends, half the extra width; the second
+    // plate's of the double-sided types after the first's.
+    enum EPlateInput : int32_t {
+        IN_PLATE_L1 = 201,
+        IN_PLATE_L2,
+        IN_PLATE_LATERAL,
+        IN_SECOND_L1,
+        IN_SECOND_L2,
+        IN_SECOND_LATERAL,
+    };
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+    const CLinkSec* LeftBeamMember() const override { return m_pSecondBeam ? m_pSecondBeam : GetColumn(); }
+
     CLinkBeamSecILinkBanEP();
     CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other);
     CLinkBeamSecILinkBanEP& operator=(const CLinkBeamSecILinkBanEP& other);

@@ -14,6 +14,9 @@ class CLink_BC_HH_SR_DH : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_DH)
 
 public:
+    // A column top: the column's length too.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+
     // Elements in stored order: right beam, end plate, left beam, column,
     // right panel web, left panel web, right column rib, left column rib.
     CLink_BC_HH_SR_DH();

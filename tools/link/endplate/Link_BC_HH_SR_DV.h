@@ -15,6 +15,9 @@ class CLink_BC_HH_SR_DV : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_DV)
 
 public:
+    // A beam on each side of the column top.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+
     // Elements in stored order: right beam, right end plate, left beam,
     // column, left end plate, the six ribs, cap plate, bottom-flange
     // stiffener.

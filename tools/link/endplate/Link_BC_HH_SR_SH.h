@@ -14,6 +14,9 @@ class CLink_BC_HH_SR_SH : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SH)
 
 public:
+    // A column top: the column's length too.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+
     // Elements in stored order: beam, end plate, column, beam-side rib,
     // column-side rib, diagonal stiffener, vertical stiffener, panel web.
     CLink_BC_HH_SR_SH();

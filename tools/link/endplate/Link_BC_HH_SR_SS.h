@@ -14,6 +14,9 @@ class CLink_BC_HH_SR_SS : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SS)
 
 public:
+    // A column top: the column's length too.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+
     // Elements in stored order: beam, end plate, column, column stiffener,
     // vertical stiffener, upper rib, lower rib, far column rib, near column
     // rib.

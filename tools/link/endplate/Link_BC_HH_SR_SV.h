@@ -13,6 +13,9 @@ class CLink_BC_HH_SR_SV : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SV)
 
 public:
+    // A column top: the column's length too.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+
     // Elements in stored order: beam, end plate, column, horizontal
     // stiffener, upper rib, lower rib, column-side rib, diagonal stiffener,
     // cap plate. Both members share one tapered section, 500 deep at the

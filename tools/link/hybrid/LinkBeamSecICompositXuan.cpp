@@ -423,3 +423,15 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
     Beam().Cross(x + end->m_LB);
     Beam().OutputGraph(graph, mode, view, false);
 }
+
+bool CLinkBeamSecICompositXuan::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_CANTILEVER:
+        value = static_cast<float>(m_ArmLength.toD());
+        return true;
+    default:
+        return CLinkBeamSecIComposit::InputValue(field, value);
+    }
+}

@@ -13,6 +13,10 @@ class CLinkBeamSecICompositXuan : public CLinkBeamSecIComposit {
     QD_DECLARE_LINK(CLinkBeamSecICompositXuan)
 
 public:
+    // The outstand.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::CANTILEVER}; }
+    bool InputValue(int32_t field, double& value) const override;
+
     CLinkBeamSecICompositXuan();
     CLinkBeamSecICompositXuan(const CLinkBeamSecICompositXuan&) = delete;
     // The base part and the arm length.

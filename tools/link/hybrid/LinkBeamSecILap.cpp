@@ -222,3 +222,18 @@ void CLinkBeamSecILap::LabelLowerPlates(CGMani& mani, const CReal& u)
     mani.Add(CGLLStr(m_NearLower.GetNo(), CPt2D(nl.x + w / 2.0 - u, nl.z - h / 2.0 + u), -kPi / 3.0,
                      std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
 }
+
+bool CLinkBeamSecILap::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_INSET_LEFT:
+        value = static_cast<float>(m_C1.toD());
+        return true;
+    case IN_INSET_RIGHT:
+        value = static_cast<float>(m_C2.toD());
+        return true;
+    default:
+        return CLinkBeamSecICompositXuan::InputValue(field, value);
+    }
+}

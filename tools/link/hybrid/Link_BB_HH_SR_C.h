@@ -11,6 +11,8 @@ class CLink_BB_HH_SR_C : public CLinkBeamSecICompositXuan {
     QD_DECLARE_LINK(CLink_BB_HH_SR_C)
 
 public:
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH}; }
+
     // Elements after the base's: weld-end detail, left beam; no arm; the
     // default forces; the first design.
     CLink_BB_HH_SR_C();

@@ -13,6 +13,9 @@ class CLink_BC_HP_R_C : public CLinkBeamSecICompositXuan {
     QD_DECLARE_LINK(CLink_BC_HP_R_C)
 
 public:
+    // The pipe column's page has no outstand row.
+    SBeamInputs BeamInputs() const override { return {}; }
+
     // Elements after the base's: weld-end detail, lower pipe, upper pipe,
     // ring, stub web; the default forces; the first design.
     CLink_BC_HP_R_C();

@@ -13,6 +13,9 @@ class CLink_BC_HP_R_XC1 : public CLink_BC_HH_SR_XC1 {
     QD_DECLARE_LINK(CLink_BC_HP_R_XC1)
 
 public:
+    // The pipe column's page has no outstand row.
+    SBeamInputs BeamInputs() const override { return {}; }
+
     // The H-column type built and designed first; then the pipe pieces and
     // the ring appended (upper pipe, lower pipe, ring), the H pieces off,
     // the design on the pipe.
@@ -43,6 +46,9 @@ class CLink_BC_HP_R_XC2 : public CLink_BC_HH_SR_XC2 {
     QD_DECLARE_LINK(CLink_BC_HP_R_XC2)
 
 public:
+    // The pipe column's page has no outstand row.
+    SBeamInputs BeamInputs() const override { return {}; }
+
     // As type one, on the type-two joint.
     CLink_BC_HP_R_XC2();
     CLink_BC_HP_R_XC2(const CLink_BC_HP_R_XC2&) = delete;

@@ -254,3 +254,15 @@ void CLinkBeamSecIL::OutputBasic()
     o << tab << "角钢连接形式：" << (m_nAngleForm != 0 ? "双角钢连接" : "单角钢连接") << endl;
     o << tab << "间距为：a=" << m_Gap.toD() << "mm" << endl;
 }
+
+bool CLinkBeamSecIL::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_GAP:
+        value = static_cast<float>(m_Gap.toD());
+        return true;
+    default:
+        return CLinkBeamSecI::InputValue(field, value);
+    }
+}

@@ -18,6 +18,9 @@ class CLinkBeamSecIL : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIL)
 
 public:
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::GAP}; }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Elements after the beam: angle, second angle, web cut outline, web
     // bolts, web leg rectangle, spare outline, support bolts (two positions),
     // support leg rectangle.

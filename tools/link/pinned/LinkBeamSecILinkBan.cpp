@@ -427,3 +427,15 @@ void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int vie
         DrawPlateNotes(graph, du);
     DrawBoltGroupDims(graph, m_WebBolts, m_PlateRect, du, dd, m_Gap, m_ExtraEccentricity, 0);
 }
+
+bool CLinkBeamSecILinkBan::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_GAP:
+        value = static_cast<float>(m_Gap.toD());
+        return true;
+    default:
+        return CLinkBeamSecI::InputValue(field, value);
+    }
+}

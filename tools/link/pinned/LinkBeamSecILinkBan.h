@@ -17,6 +17,10 @@ class CLinkBeamSecILinkBan : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecILinkBan)
 
 public:
+    // The beam's angle and the gap to the column.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::GAP}; }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Elements after the beam: plate, web bolts, weld, plate rectangle (not
     // existing).
     CLinkBeamSecILinkBan();

@@ -121,3 +121,18 @@ void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph)
     // The note counts one pattern: columns × rows.
     graph->GetMani()->Add(CGLLStr(bolts.GetDesc(), p, 3.1415926535897, 5.0));
 }
+
+bool CLinkPinnedLap::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_INSET_LEFT:
+        value = static_cast<float>(m_C1.toD());
+        return true;
+    case IN_INSET_RIGHT:
+        value = static_cast<float>(m_C2.toD());
+        return true;
+    default:
+        return CLinkBeamSecILinkBan::InputValue(field, value);
+    }
+}

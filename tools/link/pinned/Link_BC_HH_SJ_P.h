@@ -43,6 +43,9 @@ class CLink_BC_HH_WJ_P : public CLinkBeamSecILinkBan {
     QD_DECLARE_LINK(CLink_BC_HH_WJ_P)
 
 public:
+    // A level beam: no angle row.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP}; }
+
     // Elements after the base's: upper column, lower column, stiffeners;
     // the columns seen across their flanges; no fillet weld; the default
     // forces; the first design.

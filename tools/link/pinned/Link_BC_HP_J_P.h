@@ -11,6 +11,9 @@ class CLink_BC_HP_J_P : public CLinkBeamSecILinkBan {
     QD_DECLARE_LINK(CLink_BC_HP_J_P)
 
 public:
+    // The gap is measured to the pipe's edge.
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP, "梁到柱边"}; }
+
     // Elements after the base's: lower pipe, upper pipe; no weld; the
     // default forces; the first design.
     CLink_BC_HP_J_P();

@@ -344,3 +344,78 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
         mani.Add(CText(c, CString("1"), 0.0));
     }
 }
+
+const CRuleTable& CLink_WB_H_MJ::WallRules()
+{
+    using R = ERefuse;
+    // The pages compare the single-precision values they hold exactly.
+    constexpr double x = 0.0;
+    const char* angle = "梁构件与XOY平面夹角超过了允许范围！";
+    static const CRuleTable rules({
+        {IN_ANGLE, R::Above, 59.999, angle, x},
+        {IN_ANGLE, R::Below, -59.999, angle, x},
+        {IN_LENGTH, R::Above, 100000.0, "梁构件太长了！", x},
+        {IN_LENGTH, R::Below, 300.0, "梁构件太短了！", x},
+        {IN_WALL_THICKNESS, R::Below, 0.001, "墙体厚度不能小于等于零！", x},
+        {IN_WALL_THICKNESS, R::Above, 3000.0, "墙体厚度太大了！", x},
+        {IN_GAP, R::Below, 0.001, "梁与墙间距不能小于等于零！", x},
+        {IN_GAP, R::Above, 100.0, "梁与墙间距太大了！", x},
+        {IN_BAR_DIAMETER, R::Below, 0.01, "锚筋直径不得小于零！", x},
+        {IN_BAR_DIAMETER, R::Above, 100.0, "锚筋直径不得大于100 mm！", x},
+        {IN_BAR_LENGTH, R::Below, 0.01, "锚筋长度不得小于零！", x},
+        {IN_BAR_LENGTH, R::Above, 100002.0, "锚筋长度太长了！", x},
+        {IN_PLATE_WIDTH, R::Below, 0.01, "锚板宽度不得小于零！", x},
+        {IN_PLATE_WIDTH, R::Above, 3000.0, "锚板宽度太大了！", x},
+        {IN_PLATE_HEIGHT, R::Below, 0.01, "锚板高度不得小于零！", x},
+        {IN_PLATE_HEIGHT, R::Above, 10000.0, "锚板高度太大了！", x},
+        {IN_COLS, R::AtMost, 0.0, "锚筋群列数不得小于或者等于零！", x},
+        {IN_COLS, R::Above, 30.0, "锚筋群列数太大了！", x},
+        {IN_COL_DIST, R::Below, 0.01, "锚筋群列间距不得小于或等于零！", x},
+        {IN_COL_DIST, R::Above, 1000.0, "锚筋群列间距太大了！", x},
+        {IN_LONE_COL_DIST, R::Above, 0.01, "锚筋群仅布置一列时，列间距必须为0！", x},
+        {IN_ROWS, R::AtMost, 0.0, "锚筋群行数不得小于或者等于零！", x},
+        {IN_ROWS, R::Above, 30.0, "锚筋群行数太大了！", x},
+        {IN_ROW_DIST, R::Below, 0.01, "锚筋群行间距不得小于或等于零！", x},
+        {IN_ROW_DIST, R::Above, 1000.0, "锚筋群行间距太大了！", x},
+        {IN_LONE_ROW_DIST, R::Above, 0.01, "锚筋群仅布置一行时，行间距必须为0！", x},
+    });
+    return rules;
+}
+
+bool CLink_WB_H_MJ::InputValue(int32_t field, double& value) const
+{
+    // As the pages hold them: lengths in single precision, counts whole.
+    const auto shown = [&value](const CReal& v) {
+        value = static_cast<float>(v.toD());
+        return true;
+    };
+    const CMJGroup& bars = m_AnchorBars;
+    switch (field) {
+    case IN_WALL_THICKNESS:
+        return shown(WallThickness(m_LowerWall));
+    case IN_BAR_DIAMETER:
+        return shown(bars.GetSBar().GetDiameter());
+    case IN_BAR_LENGTH:
+        return shown(bars.GetLength());
+    case IN_PLATE_WIDTH:
+        return shown(m_AnchorPlate.GetLx());
+    case IN_PLATE_HEIGHT:
+        return shown(m_AnchorPlate.GetLy());
+    case IN_COLS:
+        value = bars.GetColNum();
+        return true;
+    case IN_ROWS:
+        value = bars.GetRowNum();
+        return true;
+    case IN_COL_DIST:
+        return bars.GetColNum() > 1 && shown(bars.GetColDist());
+    case IN_ROW_DIST:
+        return bars.GetRowNum() > 1 && shown(bars.GetRowDist());
+    case IN_LONE_COL_DIST:
+        return bars.GetColNum() == 1 && shown(std::fabs(static_cast<float>(bars.GetColDist().toD())));
+    case IN_LONE_ROW_DIST:
+        return bars.GetRowNum() == 1 && shown(std::fabs(static_cast<float>(bars.GetRowDist().toD())));
+    default:
+        return CLinkBeamSecILinkBan::InputValue(field, value);
+    }
+}

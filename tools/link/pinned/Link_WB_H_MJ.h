@@ -16,6 +16,26 @@ class CLink_WB_H_MJ : public CLinkBeamSecILinkBan {
     QD_DECLARE_LINK(CLink_WB_H_MJ)
 
 public:
+    // The inputs of the basic page (the beam's angle and length, the
+    // wall's thickness, the gap) and of the anchor page, in their order
+    // there; the beam's keys are the beam joints'.
+    enum EWallInput : int32_t {
+        IN_WALL_THICKNESS = 101,
+        IN_BAR_DIAMETER,
+        IN_BAR_LENGTH,
+        IN_PLATE_WIDTH,
+        IN_PLATE_HEIGHT,
+        IN_COLS,
+        IN_COL_DIST,       // with more than one column
+        IN_LONE_COL_DIST,  // its size, with one column
+        IN_ROWS,
+        IN_ROW_DIST,       // with more than one row
+        IN_LONE_ROW_DIST,  // its size, with one row
+    };
+    static const CRuleTable& WallRules();
+    CRuleTable InputRules() const override { return WallRules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Elements after the base's: upper wall, lower wall, anchor bars, anchor
     // plate; bars with end plates; the default forces and the first design.
     CLink_WB_H_MJ();

@@ -8,6 +8,8 @@ class CLink_BB_HH_SR_W : public CLinkBeamSecIWeld {
     QD_DECLARE_LINK(CLink_BB_HH_SR_W)
 
 public:
+    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH}; }
+
     // The welded base's elements, then the right beam.
     CLink_BB_HH_SR_W();
     CLink_BB_HH_SR_W(const CLink_BB_HH_SR_W&) = delete;
