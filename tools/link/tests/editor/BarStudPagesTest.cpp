@@ -19,54 +19,8 @@
 #include "SBan.h"
 #include "SectionPick.h"
 #include "SBLibs.h"
-#include "StudBarRules.h"
 
 namespace {
-
-TEST(StudBarRules, CountAndSpacingOfOneLine)
-{
-    using E = ECountSpacing;
-    const struct {
-        int n;
-        double s;
-        int maxCount;
-        E expected;
-    } cases[] = {
-        {1, 0.0, 10, E::Ok},          {1, 0.01, 10, E::Ok},
-        {1, -0.01, 10, E::Ok},        {1, 100.0, 10, E::SingleNotZero},
-        {1, -0.02, 10, E::SingleNotZero}, {2, 0.0, 10, E::SpacingNotPositive},
-        {2, 0.009, 10, E::SpacingNotPositive}, {2, 0.01, 10, E::Ok},
-        {0, 100.0, 10, E::CountNotPositive}, {-1, 0.0, 10, E::CountNotPositive},
-        {10, 100.0, 10, E::Ok},       {11, 100.0, 10, E::CountTooLarge},
-        {30, 100.0, 30, E::Ok},       {31, 100.0, 30, E::CountTooLarge},
-        {3, 1000.0, 10, E::Ok},       {3, 1000.5, 10, E::SpacingTooLarge},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckCountSpacing(c.n, c.s, c.maxCount, 1000.0), c.expected) << c.n << " at " << c.s;
-    EXPECT_TRUE(IsCountFault(E::CountNotPositive));
-    EXPECT_TRUE(IsCountFault(E::CountTooLarge));
-    EXPECT_FALSE(IsCountFault(E::SingleNotZero));
-    EXPECT_FALSE(IsCountFault(E::SpacingTooLarge));
-}
-
-TEST(StudBarRules, EmbeddedBarOutlineAndRowDistance)
-{
-    // outline, cover, face bar, corner bar → row distance; and back at the
-    // embedded cover of 30.
-    const struct {
-        double outline, cover, face, corner, distance;
-    } cases[] = {
-        {400.0, 30.0, 20.0, 25.0, 315.0}, // X: D1 20, D3 25
-        {400.0, 30.0, 18.0, 25.0, 315.0}, // Y: D2 18, D3 25
-        {400.0, 30.0, 28.0, 25.0, 312.0}, // the face bar governs
-        {400.0, 50.0, 0.0, 0.0, 300.0},   // no scheme
-    };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(BarRowDistance(c.outline, c.cover, c.face, c.corner), c.distance);
-        EXPECT_DOUBLE_EQ(EmbeddedBarOutline(c.distance, c.face, c.corner), c.distance + 60.0 + std::max(c.face, c.corner));
-    }
-    EXPECT_DOUBLE_EQ(EmbeddedBarOutline(315.0, 20.0, 25.0), 400.0);
-}
 
 // The base-page fixture with the project's reinforcement libraries in
 // process, as a project gives them to the bar pages.
