@@ -67,8 +67,8 @@ CRuleTable CLinkBanSolo::InputRules() const
         rules.push_back({IN_RODS_X_OVER_LX, ERefuse::Above, 0.0, "X向锚栓间距太大了！", 0.0});
         rules.push_back({IN_RODS_Y_OVER_LY, ERefuse::Above, 0.0, "Y向锚栓间距太多了！", 0.0});
     }
-    const std::vector<SInputRule>& base = CLinkBanRect::InputRules().Rules();
-    rules.insert(rules.end(), base.begin(), base.end());
+    const CRuleTable base = CLinkBanRect::InputRules();
+    rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
     return CRuleTable(std::move(rules));
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 using BaseInputsTest = BaseTest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kBaseNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kBaseInf = std::numeric_limits<double>::infinity();
 
 template <class T>
 struct SSpoil {
@@ -86,8 +86,8 @@ TEST_F(BaseInputsTest, AnchorGridSpacingsAndCounts)
                       {{"x 0", [](G& g) { g.SetColDist(0.0); }, "锚栓X向间距太小！"},
                        {"x below two holes", [&least](G& g) { g.SetColDist(least - 0.01); }, "锚栓X向间距太小！"},
                        {"x two holes", [&least](G& g) { g.SetColDist(least); }, ""},
-                       {"x NaN", [](G& g) { g.SetColDist(kNaN); }, "锚栓X向间距太小！"},
-                       {"x inf", [](G& g) { g.SetColDist(kInf); }, "锚栓X向间距太小！"},
+                       {"x NaN", [](G& g) { g.SetColDist(kBaseNaN); }, "锚栓X向间距太小！"},
+                       {"x inf", [](G& g) { g.SetColDist(kBaseInf); }, "锚栓X向间距太小！"},
                        {"x 1e300", [](G& g) { g.SetColDist(1e300); }, "锚栓X向间距太大了！"},
                        {"y -150", [](G& g) { g.SetRowDist(-150.0); }, "锚栓Y向间距太小！"},
                        {"y 1000.5", [](G& g) { g.SetRowDist(1000.5); }, "锚栓Y向间距太大了！"},
@@ -110,11 +110,11 @@ TEST_F(BaseInputsTest, AnchorPairAboutThePlateCentre)
     };
     ExpectRefusals<G>(sound,
                       {{"rows together", [](G& g) { g.SetRowDist(0.0); }, "锚栓离板中心竖向距离必须大于零！"},
-                       {"rows NaN", [](G& g) { g.SetRowDist(kNaN); }, "锚栓离板中心竖向距离必须大于零！"},
+                       {"rows NaN", [](G& g) { g.SetRowDist(kBaseNaN); }, "锚栓离板中心竖向距离必须大于零！"},
                        {"rows 2000.2 apart", [](G& g) { g.SetRowDist(2000.2); }, "锚栓离板中心竖向距离不能大于1000 mm！"},
                        {"columns 24 apart", [](G& g) { g.SetColDist(24.0); }, ""},
                        {"columns 23.8 apart", [](G& g) { g.SetColDist(23.8); }, "锚栓离板中心横向距离太小了！"},
-                       {"columns inf", [](G& g) { g.SetColDist(kInf); }, "锚栓离板中心横向距离太小了！"},
+                       {"columns inf", [](G& g) { g.SetColDist(kBaseInf); }, "锚栓离板中心横向距离太小了！"},
                        {"columns 1e300", [](G& g) { g.SetColDist(1e300); }, "锚栓离板中心横向距离不能大于1000 mm！"},
                        // A single column has no column distance to test.
                        {"one column", [](G& g) { g.Set(2, 300.0, 1, 0.0); }, ""}},
@@ -148,8 +148,8 @@ TEST_F(BaseInputsTest, PlateSizeAndTheRodsWithinIt)
                       refusal);
     // On the shear key page: its words, and no rods' rows.
     ExpectRefusals<P>([](P&) {},
-                      {{"Lx NaN", [](P& p) { p.plate.SetLx(kNaN); }, "底板长度不得小于等于零！"},
-                       {"Ly inf", [](P& p) { p.plate.SetLy(kInf); }, "底板宽度不得小于等于零！"},
+                      {{"Lx NaN", [](P& p) { p.plate.SetLx(kBaseNaN); }, "底板长度不得小于等于零！"},
+                       {"Ly inf", [](P& p) { p.plate.SetLy(kBaseInf); }, "底板宽度不得小于等于零！"},
                        {"Lx 1e300", [](P& p) { p.plate.SetLx(1e300); }, "底板长度太大了！"},
                        {"rods beyond Lx", [](P& p) { p.rods.SetColDist(700.0); }, ""}},
                       refusal);
@@ -171,11 +171,11 @@ TEST_F(BaseInputsTest, ShearKeySizesWithinThePlate)
     ExpectRefusals<K>([](K&) {},
                       {{"H 0", set(&S::H, 0.0), "H不得小于等于零！"},
                        {"H 1000.5", set(&S::H, 1000.5), "抗剪键H太大了！"},
-                       {"B NaN", set(&S::B, kNaN), "B不得小于等于零！"},
+                       {"B NaN", set(&S::B, kBaseNaN), "B不得小于等于零！"},
                        {"B 500.5", set(&S::B, 500.5), "抗剪键B太大了！"},
                        {"B 500", set(&S::B, 500.0), ""},
                        {"T1 -1", set(&S::T1, -1.0), "T1不得小于等于零！"},
-                       {"T2 inf", set(&S::T2, kInf), "T2不得小于等于零！"},
+                       {"T2 inf", set(&S::T2, kBaseInf), "T2不得小于等于零！"},
                        {"height 0", set(&S::Height, 0.0), "纵向尺寸不得小于等于零！"},
                        {"height 1e300", set(&S::Height, 1e300), "抗剪键纵向尺寸太大了！"},
                        {"weld 0", [](K& k) { k.key.SetWeldH(0.0); }, "角焊缝高度不得小于等于零！"},
@@ -194,7 +194,7 @@ TEST_F(BaseInputsTest, BarCountsCoversAndRowDistances)
                       {{"x -1", [](B& b) { b.SetXNum(-1); }, "X向中部钢筋数量不得小于零！"},
                        {"y 31", [](B& b) { b.SetYNum(31); }, "Y向中部钢筋数量太大了！"},
                        {"Cx 0", [](B& b) { b.SetCx(0.0); }, "X向钢筋包护层厚度不得小于或等于零！"},
-                       {"Cx NaN", [](B& b) { b.SetCx(kNaN); }, "X向钢筋包护层厚度不得小于或等于零！"},
+                       {"Cx NaN", [](B& b) { b.SetCx(kBaseNaN); }, "X向钢筋包护层厚度不得小于或等于零！"},
                        {"Cy 0", [](B& b) { b.SetCy(0.0); }, ""},
                        {"Cy -0.02", [](B& b) { b.SetCy(-0.02); }, "Y向钢筋包护层厚度不得小于零！"},
                        {"Cy 1e300", [](B& b) { b.SetCy(1e300); }, "Y向钢筋包护层厚度太大了！"}},
@@ -202,8 +202,8 @@ TEST_F(BaseInputsTest, BarCountsCoversAndRowDistances)
     ExpectRefusals<B>([](B& b) { b.SetInputKind(B::INPUT_ROW_DISTANCE); },
                       {{"x rows together", [](B& b) { b.SetRowDists(0.0, 300.0); }, "X向钢筋中心间距不得小于零！"},
                        {"x 3000.5", [](B& b) { b.SetRowDists(3000.5, 300.0); }, "X向钢筋中心间距太大了！"},
-                       {"Ly NaN", [](B& b) { b.SetLy(kNaN); }, "Y向钢筋中心间距不得小于零！"},
-                       {"Lx inf", [](B& b) { b.SetLx(kInf); }, "X向钢筋中心间距不得小于零！"}},
+                       {"Ly NaN", [](B& b) { b.SetLy(kBaseNaN); }, "Y向钢筋中心间距不得小于零！"},
+                       {"Lx inf", [](B& b) { b.SetLx(kBaseInf); }, "X向钢筋中心间距不得小于零！"}},
                       [](B& b) { return b.InputRefusal(); });
 }
 

@@ -122,8 +122,8 @@ CRuleTable CLinkColumn::InputRules() const
     std::vector<SInputRule> rules = {
         {IN_WELD_H, ERefuse::Below, 0.01, m_bPlatePage ? "角焊缝高度不得小于或等于零！" : "角焊缝高度不得小于等于零！", 0.0},
         {IN_WELD_H, ERefuse::Above, 1.5 * m_BasePlate.GetT().toD(), "角焊缝高度太大了！", 0.0}};
-    const std::vector<SInputRule>& base = CLinkBase::InputRules().Rules();
-    rules.insert(rules.end(), base.begin(), base.end());
+    const CRuleTable base = CLinkBase::InputRules();
+    rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
     return CRuleTable(std::move(rules));
 }
 
@@ -138,8 +138,8 @@ bool CLinkColumn::InputValue(int32_t field, double& value) const
 
 CRuleTable CLinkColumn::WithColumnRules(std::vector<SInputRule> own) const
 {
-    const std::vector<SInputRule>& shared = CLinkColumn::InputRules().Rules();
-    own.insert(own.end(), shared.begin(), shared.end());
+    const CRuleTable shared = CLinkColumn::InputRules();
+    own.insert(own.end(), shared.Rules().begin(), shared.Rules().end());
     return CRuleTable(std::move(own));
 }
 

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include <functional>
+
 #include "BarStudPages.h"
 #include "EditorTestSupport.h"
 #include "Graph.h"
@@ -13,6 +15,7 @@
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkColumn.h"
+#include "Link_Base_H_JN.h"
 #include "ViewPreview.h"
 #include "PinNail.h"
 #include "ResultGroups.h"
@@ -529,6 +532,67 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
     EXPECT_EQ(key.IsExist(), 0);
     EXPECT_DOUBLE_EQ(key.GetParam().H.toD(), 80.0);
     EXPECT_DOUBLE_EQ(key.GetWeldH().toD(), 15.0);
+}
+
+// What the shear key page refuses, the joint refuses in the same words
+// when its plate, weld or key holds the value: the page's rows are the
+// plate's, the joint's and the key's own.
+TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
+{
+    auto* page = OpenPage<CPgShearResistor>(125, false);
+    ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
+    auto& joint = static_cast<CLink_Base_H_JN&>(*sheet.Joint());
+    using S = CPgShearResistor;
+    using J = CLink_Base_H_JN;
+    // Both start from plate 500 × 400, weld 10, key 80 × 80 × 10 × 10,
+    // 80 high, weld 8.
+    const auto sound = [](J& j, bool keyOn) {
+        j.BasePlate().Set(500.0, 400.0);
+        j.FilletWeld().SetH(10.0);
+        CShearResistor& key = j.ShearKey();
+        key.SetExist(keyOn ? 1 : 0);
+        SHEARRESISTOR_PARA_CORSS p;
+        key.SetParam(p);
+        key.SetWeldH(8.0);
+    };
+    const auto keySize = [](CReal SHEARRESISTOR_PARA_CORSS::*size, double v) {
+        return [size, v](J& j) {
+            SHEARRESISTOR_PARA_CORSS p = j.ShearKey().GetParam();
+            p.*size = v;
+            j.ShearKey().SetParam(p);
+        };
+    };
+    const struct {
+        bool keyOn;
+        std::vector<std::pair<int32_t, const char*>> typed;
+        std::function<void(J&)> spoil;
+        const char* message;
+    } cases[] = {
+        {false, {{S::IDC_L, "0"}}, [](J& j) { j.BasePlate().SetLx(0.0); }, "底板长度不得小于等于零！"},
+        {false, {{S::IDC_B, "5000.5"}}, [](J& j) { j.BasePlate().SetLy(5000.5); }, "底板宽度太大了！"},
+        {false, {{S::IDC_WELD_H, "0.005"}}, [](J& j) { j.FilletWeld().SetH(0.005f); }, "角焊缝高度不得小于等于零！"},
+        {false, {{S::IDC_WELD_H, "100"}}, [](J& j) { j.FilletWeld().SetH(100.0); }, "角焊缝高度太大了！"},
+        {false, {{S::IDC_KEY_B, "1000"}}, keySize(&SHEARRESISTOR_PARA_CORSS::B, 1000.0), ""},
+        {true, {{S::IDC_KEY_H, "1000.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::H, 1000.5), "抗剪键H太大了！"},
+        {true, {{S::IDC_KEY_B, "400.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::B, 400.5), "抗剪键B太大了！"},
+        {true, {{S::IDC_KEY_T2, "-1"}}, keySize(&SHEARRESISTOR_PARA_CORSS::T2, -1.0), "T2不得小于等于零！"},
+        {true, {{S::IDC_KEY_HEIGHT, "500.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::Height, 500.5), "抗剪键纵向尺寸太大了！"},
+        {true, {{S::IDC_KEY_WELD, "15.5"}}, [](J& j) { j.ShearKey().SetWeldH(15.5); }, "角焊缝高度太大了！"},
+        {true, {{S::IDC_KEY_WELD, "15"}}, [](J& j) { j.ShearKey().SetWeldH(15.0); }, ""},
+    };
+    ASSERT_GE(joint.BasePlate().GetT().toD(), 10.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        sound(joint, c.keyOn);
+        ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+        EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
+        J other;
+        other.BasePlate().SetSBan(joint.BasePlate().GetSBan());
+        sound(other, c.keyOn);
+        c.spoil(other);
+        EXPECT_EQ(other.InputRefusal(), CString(c.message));
+    }
 }
 
 // The weld form enables the butt welds' grade and run-off plates and writes
