@@ -218,6 +218,14 @@ const CRuleTable& StudRules(bool fourFaces)
     return fourFaces ? fourFacesRules : oneFacePair;
 }
 
+std::vector<SInputRule> WithStudRules(const CRuleTable& own, bool fourFaces)
+{
+    std::vector<SInputRule> rules = own.Rules();
+    const std::vector<SInputRule>& studs = StudRules(fourFaces).Rules();
+    rules.insert(rules.end(), studs.begin(), studs.end());
+    return rules;
+}
+
 bool StudValue(const CPinnailGroup& studs, bool fourFaces, int32_t field, double& value)
 {
     const bool y = field >= IN_STUD_Y_COLS;

@@ -78,6 +78,8 @@ enum EStudInput : int32_t {
 // within 0.01), more need a spacing of 0.01 to 1000. The page of the studs
 // on four faces names the direction in its words and has the Y rows.
 const CRuleTable& StudRules(bool fourFaces);
+// A base's own rows, then the studs' rows.
+std::vector<SInputRule> WithStudRules(const CRuleTable& own, bool fourFaces);
 bool StudValue(const CPinnailGroup& studs, bool fourFaces, int32_t field, double& value);
 // The embedment's rows of the field: more than nothing, at most 10 m.
 std::vector<SInputRule> EmbedDepthRules(int32_t field);

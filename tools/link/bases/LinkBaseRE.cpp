@@ -78,10 +78,7 @@ const CRuleTable& CLinkBaseRE::EmbeddedRules()
 
 CRuleTable CLinkBaseRE::InputRules() const
 {
-    std::vector<SInputRule> own = EmbeddedRules().Rules();
-    const std::vector<SInputRule>& studs = concretebase::StudRules(m_pShape && m_pShape->StudsOnFourFaces()).Rules();
-    own.insert(own.end(), studs.begin(), studs.end());
-    return WithColumnRules(std::move(own));
+    return WithColumnRules(concretebase::WithStudRules(EmbeddedRules(), FourFaceStuds()));
 }
 
 bool CLinkBaseRE::InputValue(int32_t field, double& value) const
@@ -93,7 +90,7 @@ bool CLinkBaseRE::InputValue(int32_t field, double& value) const
     case IN_STIFFENER_OVER_EMBED: return InputDifference(m_StiffenerDepth.toD(), m_EmbedDepth.toD(), value);
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
     default:
-        return concretebase::StudValue(m_Studs, m_pShape && m_pShape->StudsOnFourFaces(), field, value) ||
+        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
                CLinkColumn::InputValue(field, value);
     }
 }

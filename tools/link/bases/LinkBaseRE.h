@@ -132,6 +132,8 @@ protected:
     }
 
 private:
+    // Whether the column's shape puts studs on all four faces.
+    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The area of the flange butt welds in use (two, or four with the extra
     // welds).
     CReal ButtWeldArea();

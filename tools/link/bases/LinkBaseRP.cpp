@@ -72,10 +72,7 @@ const CRuleTable& CLinkBaseRP::EncasedRules()
 
 CRuleTable CLinkBaseRP::InputRules() const
 {
-    std::vector<SInputRule> own = EncasedRules().Rules();
-    const std::vector<SInputRule>& studs = concretebase::StudRules(m_pShape && m_pShape->StudsOnFourFaces()).Rules();
-    own.insert(own.end(), studs.begin(), studs.end());
-    return WithColumnRules(std::move(own));
+    return WithColumnRules(concretebase::WithStudRules(EncasedRules(), FourFaceStuds()));
 }
 
 bool CLinkBaseRP::InputValue(int32_t field, double& value) const
@@ -87,7 +84,7 @@ bool CLinkBaseRP::InputValue(int32_t field, double& value) const
     case IN_B2: value = m_EncaseY2.toD(); return true;
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
     default:
-        return concretebase::StudValue(m_Studs, m_pShape && m_pShape->StudsOnFourFaces(), field, value) ||
+        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
                CLinkColumn::InputValue(field, value);
     }
 }

@@ -109,6 +109,8 @@ protected:
     void UseShape(CBaseColumnShape* shape);
 
 private:
+    // Whether the column's shape puts studs on all four faces.
+    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The level of the studs' first row above the plate.
     static constexpr double kStudLevel = 50.0;
 
