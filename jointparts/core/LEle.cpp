@@ -50,6 +50,18 @@ CPt2D LEleProject(const CPt3D& p, int view)
 
 CLEle::CLEle() : m_InsPts(1) {}
 
+bool CLEle::InputValue(int32_t /*field*/, double& /*value*/) const
+{
+    return false;
+}
+
+CString CLEle::InputRefusal() const
+{
+    const CRuleTable rules = InputRules();
+    const SInputRule* broken = rules.FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
+    return broken ? CString(broken->message) : CString();
+}
+
 CLEle::CLEle(const CLEle& other) : CObj() { *this = other; }
 
 CLEle& CLEle::operator=(const CLEle& other)

@@ -15,6 +15,7 @@
 #include "Ptr.h"
 #include "Real.h"
 #include "ResultInfo.h"
+#include "RuleTable.h"
 #include "String.h"
 
 class CGraph;
@@ -63,6 +64,17 @@ public:
     bool operator!=(const CLEle& other) const { return !(*this == other); }
 
     virtual void CheckConstruct() {}
+
+    // The rules of the element's inputs as its editor page holds them (the
+    // page's words and units; bounds that follow other values of the
+    // element included), and the value of each field in the table's unit
+    // (false: the field takes no part now).
+    virtual CRuleTable InputRules() const { return {}; }
+    virtual bool InputValue(int32_t field, double& value) const;
+    // The message of the first rule its values break, in table order;
+    // empty when every value passes. An element that holds others (not in
+    // the joint's list) adds their refusals after its own.
+    virtual CString InputRefusal() const;
     virtual void CreateTableItem(LMEM_IN_TABLE& /*row*/, int /*n*/) {}
     virtual void OutputRelease() { m_pOutput = nullptr; }
     virtual void OutputBasicInfo(const CString& /*caption*/, COutput* /*out*/) const {}

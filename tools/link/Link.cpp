@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LinkTypes.h"
+#include "MessageSink.h"
 #include "Output.h"
 #include "QuarvOutput.h"
 #include "Stream.h"
@@ -140,14 +141,20 @@ void CLinkBase::Heading(int level, const CString& text) const
 
 void CLinkBase::WriteCalcBook(COutput& out)
 {
-    Generate();
+    // Inputs the pages refuse build no geometry and run no check: the book
+    // gives the reason in place of the chapters.
+    const bool refused = !InputRefusal().IsEmpty();
+    if (!refused)
+        Generate();
     SetOutput(&out);
     if (m_pOutput) {
         *m_pOutput << title(1) << title << "“" << GetDesc() << "”节点计算书" << endl << endl << title(0);
         CQuarvOutput::OutputHead(*m_pOutput);
-        OutputBasic();
-        OutputForce();
-        Check();
+        if (!RefuseInput(false)) {
+            OutputBasic();
+            OutputForce();
+            Check();
+        }
     }
     SetOutput(nullptr);
 }
@@ -181,8 +188,58 @@ void CLinkBase::OutputForce()
         o << tab << "弯矩：M=" << M.toD() / 1000000.0 << " kN·m" << endl;
 }
 
+bool CLinkBase::InputValue(int32_t /*field*/, double& /*value*/) const
+{
+    return false;
+}
+
+CString CLinkBase::InputRefusal() const
+{
+    const CRuleTable rules = InputRules();
+    if (const SInputRule* broken =
+            rules.FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); }))
+        return CString(broken->message);
+    for (int i = 0; i < m_Eles.GetSize(); ++i) {
+        const CLEle* e = m_Eles[i];
+        if (!e || !e->IsExist())
+            continue;
+        CString why = e->InputRefusal();
+        if (!why.IsEmpty())
+            return why;
+    }
+    return CString();
+}
+
+bool CLinkBase::RefuseInput(bool say)
+{
+    const CString why = InputRefusal();
+    if (why.IsEmpty())
+        return false;
+    // Rows of an earlier run would not belong to these inputs; one failing
+    // row keeps the joint from reading as checked.
+    m_Results.clear();
+    CResultInfo row;
+    row.m_strItem = "输入数据";
+    row.m_strValue = why;
+    row.m_strLoadCase = why;
+    row.m_strResult = "不满足";
+    row.m_bPassed = false;
+    m_Results.push_back(row);
+    if (m_pOutput)
+        *m_pOutput << endl << title(0) << why << endl;
+    if (say)
+        QdMessageBox(why, MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 bool CLinkBase::AutoDesignWithBackup()
 {
+    // Nothing is designed from inputs the pages refuse; the caller shows
+    // the message as that of a failed design.
+    if (RefuseInput(false)) {
+        SetMessage(InputRefusal());
+        return false;
+    }
     Generate();
     std::unique_ptr<CObj> backup(CObjCreator::Inst().Create(GetType()));
     if (backup)

@@ -93,6 +93,21 @@ public:
     bool IsAllPassed() const override;
     void OutputBasic() override;
 
+    // The joint's own inputs (what its joint-level pages hold) and their
+    // rules, as for an element.
+    virtual CRuleTable InputRules() const { return {}; }
+    virtual bool InputValue(int32_t field, double& value) const;
+    // The joint's own first broken rule, then that of each existing element
+    // of Eles() in list order; empty when sound. A type whose refusal is
+    // not a plain bound may override it (calling the base first).
+    virtual CString InputRefusal() const;
+    // When InputRefusal() is not empty: the results are cleared and get one
+    // failing row, item "输入数据", value text and load case the reason;
+    // with a writer the book gets the reason on its own line; with say the
+    // reason goes through the message sink. True then: nothing of the check
+    // or design may run. False, nothing touched, when sound.
+    bool RefuseInput(bool say = true);
+
     // The rows of one element key (any for -1) and one row kind (any for -1).
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;
     // The whole calculation book through the writer.

@@ -234,7 +234,13 @@ void CPgBase::FillResults()
     CLinkBase* joint = Joint();
     if (!Grid() || !joint)
         return;
-    FillCheckList(*Grid(), ResultsOfGroups(joint->Results(), m_Keys));
+    std::vector<CResultInfo> rows = ResultsOfGroups(joint->Results(), m_Keys);
+    // A joint that refused its inputs has one row, of no element: every
+    // page shows it.
+    if (rows.empty() && joint->Results().size() == 1 && !joint->Results().front().m_bPassed &&
+        joint->Results().front().m_strItem == CString("输入数据"))
+        rows = joint->Results();
+    FillCheckList(*Grid(), rows);
 }
 
 bool CPgBase::OnSetActive()
@@ -278,7 +284,7 @@ void CPgBase::OnRecheck()
     ApplyToEles();
     if (!ValidateInput(true) || QdMessageBox(kAskCheck, MB_YESNO) != IDYES)
         return;
-    Sheet()->Recheck();
+    Sheet()->Recheck(true);
     FillResults();
 }
 

@@ -46,6 +46,8 @@ bool CShBase::AutoDesign()
 
 void CShBase::ResetBoltLayout()
 {
+    if (!m_pLink->InputRefusal().IsEmpty())
+        return;
     // Only beam joints have a bolt layout to centre.
     if (auto* beam = dynamic_cast<CLinkBeamSecI*>(m_pLink.get()))
         beam->CenterBolts();
@@ -54,11 +56,16 @@ void CShBase::ResetBoltLayout()
 
 void CShBase::Generate()
 {
-    m_pLink->Generate();
+    // A stored count or length the pages refuse could make geometry without
+    // end.
+    if (m_pLink->InputRefusal().IsEmpty())
+        m_pLink->Generate();
 }
 
-void CShBase::Recheck()
+void CShBase::Recheck(bool say)
 {
+    if (m_pLink->RefuseInput(say))
+        return;
     m_pLink->Generate();
     m_pLink->Check();
 }

@@ -39,10 +39,13 @@ public:
     // The automatic design with rollback (wait cursor); on false the joint
     // is as before and its message says why.
     bool AutoDesign();
+    // Neither builds geometry from inputs the joint refuses (the last
+    // geometry stays).
     void ResetBoltLayout();
     void Generate();
-    // Generate, then every check.
-    void Recheck();
+    // Generate, then every check; with inputs the joint refuses neither,
+    // the results holding the reason (said too with say).
+    void Recheck(bool say = false);
     void WriteCalcBook(COutput& out);
     // What the page shown holds goes into the joint, as it stands (nothing
     // is validated); the other pages wrote theirs when they were left.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LinkSheet.h"
+#include "MessageSink.h"
 #include "SheetRows.h"
 #include "Stream.h"
 #include "ToolRegister.h"
@@ -32,6 +33,11 @@ void CLinkTool::CreateUI(CWnd* parent)
     m_pSheet = sheet;
     m_pSheet->GetLink()->CopyFrom(*m_Joint);
     m_pSheet->CreateWnd(parent);
+    // A joint stored with values its pages refuse (a damaged or older file)
+    // opens with them kept, and says why it will not be checked.
+    const CString why = m_pSheet->Joint()->InputRefusal();
+    if (!why.IsEmpty())
+        QdMessageBox(why, MB_OK | MB_ICONWARNING);
 }
 
 void CLinkTool::ResizeUI(CWnd* parent)

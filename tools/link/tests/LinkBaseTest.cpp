@@ -1,8 +1,12 @@
 // The joint base: defaults, the stored record, assignment and equality, the
-// result queries, the force chapter, the automatic design with rollback and
-// the first design's retry.
+// result queries, the force chapter, the automatic design with rollback, the
+// first design's retry and the refusal of inputs the rules break.
+#include <cmath>
+#include <memory>
+
 #include "LinkBeamSecI.h"
 #include "LinkTestSupport.h"
+#include "MessageSink.h"
 #include "Output.h"
 
 namespace {
@@ -57,6 +61,50 @@ public:
 };
 
 QD_IMPLEMENT_LINK(CTestJoint, "Link.Test")
+
+// A plate of the tests with rules: its length above 0, its width at most
+// its length (a bound that follows another value of the element).
+class CRuledPlate : public CLinkBanRect {
+public:
+    enum EInput : int32_t { IN_LX = 1, IN_LY };
+    using CLinkBanRect::CLinkBanRect;
+    CRuleTable InputRules() const override
+    {
+        return CRuleTable({{IN_LX, ERefuse::AtMost, 0.0, "板长必须大于零！"},
+                           {IN_LY, ERefuse::Above, GetLx().toD(), "板宽不得大于板长！"}});
+    }
+    bool InputValue(int32_t field, double& value) const override
+    {
+        value = field == IN_LX ? GetLx().toD() : GetLy().toD();
+        return field == IN_LX || field == IN_LY;
+    }
+};
+
+// The test joint with rules of its own (a moment that is a number) and two
+// ruled plates, the second of which does not exist.
+class CRuledJoint : public CTestJoint {
+public:
+    enum EInput : int32_t { IN_M = 1 };
+    using CLinkBase::AddResult;
+    CRuledJoint()
+    {
+        Eles().AddEle(&m_Ruled);
+        Eles().AddEle(&m_Absent);
+        Eles().Reset();
+        m_Absent.SetExist(0);
+        m_Absent.SetLx(-1.0);
+    }
+    CRuleTable InputRules() const override
+    {
+        return CRuleTable({{IN_M, ERefuse::Below, -1e30, "弯矩必须是数值！"}});
+    }
+    bool InputValue(int32_t field, double& value) const override
+    {
+        value = Force(LF_M).toD();
+        return field == IN_M;
+    }
+    CRuledPlate m_Ruled{300.0, 200.0}, m_Absent{300.0, 200.0};
+};
 
 // Registers the test joint for one test.
 class LinkBaseTest : public LinkTest {
@@ -315,4 +363,98 @@ TEST_F(LinkBaseTest, CalcBookFrame)
     EXPECT_LT(title, forces);
     EXPECT_EQ(j.checks, 1);
     EXPECT_EQ(j.GetOutput(), nullptr);
+}
+
+TEST_F(LinkBaseTest, InputRefusalIsTheJointsFirstBrokenRuleThenEachExistingElementsInOrder)
+{
+    const double nan = std::nan("");
+    struct SCase {
+        const char* what;
+        double m, lx, ly;
+        const char* why;
+    } cases[] = {
+        {"sound", 0.0, 300.0, 200.0, ""},
+        {"width equal to the length passes", 0.0, 300.0, 300.0, ""},
+        {"no moment", nan, 300.0, 200.0, "弯矩必须是数值！"},
+        {"zero length", 0.0, 0.0, 0.0, "板长必须大于零！"},
+        {"infinite length", 0.0, INFINITY, 200.0, "板长必须大于零！"},
+        {"width beyond the length", 0.0, 300.0, 300.5, "板宽不得大于板长！"},
+        {"joint before element", nan, -5.0, 200.0, "弯矩必须是数值！"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRuledJoint j;
+        j.Force(LF_M) = c.m;
+        j.m_Ruled.SetLx(c.lx);
+        j.m_Ruled.SetLy(c.ly);
+        EXPECT_EQ(j.InputRefusal(), CString(c.why));
+    }
+}
+
+TEST_F(LinkBaseTest, RefusedInputsRunNoCheckNoDesignAndGiveOneFailingRow)
+{
+    const char* const why = "板宽不得大于板长！";
+    auto refused = [&] {
+        auto j = std::make_unique<CRuledJoint>();
+        j->m_Ruled.SetLy(400.0);
+        j->AddResult(Row(1, 0, true));
+        return j;
+    };
+    auto expectOneRow = [&](const CLinkBase& j) {
+        ASSERT_EQ(j.Results().size(), 1u);
+        const CResultInfo& r = j.Results().front();
+        EXPECT_EQ(r.m_strItem, CString("输入数据"));
+        EXPECT_EQ(r.m_strValue, CString(why));
+        EXPECT_EQ(r.m_strLoadCase, CString(why));
+        EXPECT_EQ(r.m_strResult, CString("不满足"));
+        EXPECT_FALSE(r.m_bPassed);
+        EXPECT_FALSE(j.IsAllPassed());
+    };
+    {
+        // The book: its heading, then the reason, and no chapter or check.
+        auto j = refused();
+        CMessageCollector sink;
+        const int generates = j->generates;
+        const std::string text = Book([&](COutput& out) { j->WriteCalcBook(out); });
+        EXPECT_NE(text.find("“Link.Test”节点计算书"), std::string::npos) << text;
+        EXPECT_NE(text.find(why), std::string::npos) << text;
+        EXPECT_EQ(text.find("节点基本资料"), std::string::npos) << text;
+        EXPECT_EQ(text.find("节点受力验算"), std::string::npos) << text;
+        EXPECT_EQ(j->checks, 0);
+        EXPECT_EQ(j->generates, generates);
+        EXPECT_EQ(j->GetOutput(), nullptr);
+        EXPECT_EQ(sink.Joined(), CString());
+        expectOneRow(*j);
+    }
+    {
+        // The automatic design: nothing designed or changed, the reason as
+        // the failed design's message for the page to show.
+        auto j = refused();
+        CMessageCollector sink;
+        EXPECT_FALSE(j->AutoDesignWithBackup());
+        EXPECT_EQ(j->designs, 0);
+        EXPECT_EQ(j->checks, 0);
+        EXPECT_EQ(j->m_Ruled.GetLy().toD(), 400.0);
+        EXPECT_EQ(j->GetMessage(), CString(why));
+        EXPECT_EQ(sink.Joined(), CString());
+        expectOneRow(*j);
+    }
+    {
+        // Said when asked.
+        auto j = refused();
+        CMessageCollector sink;
+        EXPECT_TRUE(j->RefuseInput());
+        EXPECT_EQ(sink.Joined(), CString(why));
+        expectOneRow(*j);
+    }
+    {
+        // A sound joint: nothing touched, nothing said.
+        CRuledJoint j;
+        j.AddResult(Row(1, 0, true));
+        CMessageCollector sink;
+        EXPECT_FALSE(j.RefuseInput());
+        ASSERT_EQ(j.Results().size(), 1u);
+        EXPECT_EQ(j.Results().front().m_nKey1, 1);
+        EXPECT_EQ(sink.Joined(), CString());
+    }
 }

@@ -20,6 +20,8 @@ TEST_F(EditorTest, EveryToolOpensVisitsSavesAndReloads)
         EXPECT_EQ(sheet->GetCaption(), CString("节点"));
         EXPECT_TRUE(sheet->IsReady());
         EXPECT_EQ(sheet->geometry(), m_View->rect());
+        // A new joint breaks none of its pages' rules.
+        EXPECT_EQ(sheet->Joint()->InputRefusal(), CString());
         for (int32_t i = 0; i < sheet->GetPageCount(); ++i)
             EXPECT_TRUE(sheet->SetActivePage(i));
         EXPECT_TRUE(sheet->SetActivePage(0));
