@@ -189,11 +189,11 @@ constexpr double kMaxStudSpacing = 1000.0;
 
 // The rows of one direction's columns; the page compares exactly
 // (tolerance 0).
-void AddStudRows(std::vector<SInputRule>& rules, int32_t cols, int32_t single, int32_t spacing,
+void AddStudRows(std::vector<SInputRule>& rules, int32_t cols, int32_t typed, int32_t single, int32_t spacing,
                  const char* const (&words)[5])
 {
     rules.insert(rules.end(), {{cols, ERefuse::AtMost, 0.0, words[0], 0.0},
-                               {cols, ERefuse::Above, kMaxStudColumns, words[1], 0.0},
+                               {typed, ERefuse::Above, kMaxStudColumns, words[1], 0.0},
                                {single, ERefuse::Below, -0.01, words[2], 0.0},
                                {single, ERefuse::Above, 0.01, words[2], 0.0},
                                {spacing, ERefuse::Below, 0.01, words[3], 0.0},
@@ -203,9 +203,11 @@ void AddStudRows(std::vector<SInputRule>& rules, int32_t cols, int32_t single, i
 CRuleTable MakeStudRules(bool fourFaces)
 {
     std::vector<SInputRule> rules;
-    AddStudRows(rules, IN_STUD_COLS, IN_STUD_SINGLE_SPACING, IN_STUD_SPACING, kStudWords[fourFaces ? 1 : 0]);
+    AddStudRows(rules, IN_STUD_COLS, IN_STUD_TYPED_COLS, IN_STUD_SINGLE_SPACING, IN_STUD_SPACING,
+                kStudWords[fourFaces ? 1 : 0]);
     if (fourFaces)
-        AddStudRows(rules, IN_STUD_Y_COLS, IN_STUD_Y_SINGLE_SPACING, IN_STUD_Y_SPACING, kStudWords[2]);
+        AddStudRows(rules, IN_STUD_Y_COLS, IN_STUD_Y_TYPED_COLS, IN_STUD_Y_SINGLE_SPACING, IN_STUD_Y_SPACING,
+                    kStudWords[2]);
     return CRuleTable(std::move(rules));
 }
 
@@ -235,6 +237,7 @@ bool StudValue(const CPinnailGroup& studs, bool fourFaces, int32_t field, double
     const int n = studs.GetColNum(dir);
     switch (y ? field - (IN_STUD_Y_COLS - IN_STUD_COLS) : field) {
     case IN_STUD_COLS: value = n; return true;
+    case IN_STUD_TYPED_COLS: return false;
     case IN_STUD_SINGLE_SPACING: value = studs.GetColDist(dir).toD(); return n == 1;
     default: value = studs.GetColDist(dir).toD(); return n >= 2;
     }

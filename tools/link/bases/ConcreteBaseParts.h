@@ -68,15 +68,19 @@ double StudShear(double M, double h, double t);
 // spacings along X, and along Y while the studs stand on four faces).
 enum EStudInput : int32_t {
     IN_STUD_COLS = 21,
+    IN_STUD_TYPED_COLS,     // the count as typed: the page's own bound
     IN_STUD_SINGLE_SPACING, // the spacing of a single column
     IN_STUD_SPACING,        // the spacing of two columns or more
     IN_STUD_Y_COLS,
+    IN_STUD_Y_TYPED_COLS,
     IN_STUD_Y_SINGLE_SPACING,
     IN_STUD_Y_SPACING,
 };
-// One to ten columns of studs; a single column stands alone (spacing 0
-// within 0.01), more need a spacing of 0.01 to 1000. The page of the studs
-// on four faces names the direction in its words and has the Y rows.
+// At least one column of studs, at most ten as typed (the design may lay out
+// more, so the joint leaves that bound to the page); a single column stands
+// alone (spacing 0 within 0.01), more need a spacing of 0.01 to 1000. The
+// page of the studs on four faces names the direction in its words and has
+// the Y rows.
 const CRuleTable& StudRules(bool fourFaces);
 // A base's own rows, then the studs' rows.
 std::vector<SInputRule> WithStudRules(const CRuleTable& own, bool fourFaces);

@@ -32,7 +32,7 @@ class CLinkColumn : public CLinkBase {
 
 public:
     // The joint's own inputs of every column base; the types add theirs
-    // from 11 on, the studs of the concrete bases take 21 to 26.
+    // from 11 on, the studs of the concrete bases take 21 to 28.
     enum EInput : int32_t { IN_WELD_H = 1 };
 
     // The six shared elements in stored order: plate, fillet weld, the two

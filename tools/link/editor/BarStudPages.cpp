@@ -373,6 +373,7 @@ bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId,
     // count typed decides which of their rows take part.
     const std::vector<SInputRule> rules = cb::StudRules(m_bDirWords).ForFields(
         {{y ? cb::IN_STUD_Y_COLS : cb::IN_STUD_COLS, countId},
+         {y ? cb::IN_STUD_Y_TYPED_COLS : cb::IN_STUD_TYPED_COLS, countId},
          {y ? cb::IN_STUD_Y_SINGLE_SPACING : cb::IN_STUD_SINGLE_SPACING, kSingleSpacing, 1.0, spacingId},
          {y ? cb::IN_STUD_Y_SPACING : cb::IN_STUD_SPACING, spacingId}});
     return PassesRules(

@@ -582,10 +582,17 @@ TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
         {true, {{S::IDC_KEY_WELD, "15"}}, [](J& j) { j.ShearKey().SetWeldH(15.0); }, ""},
     };
     ASSERT_GE(joint.BasePlate().GetT().toD(), 10.0);
+    sound(joint, false);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        sound(joint, c.keyOn);
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+        CWndData(page).SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
+                 {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
+                 {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
+                 {S::IDC_KEY_WELD, "8"}})
+            TypeIn(page, id, text);
         EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
         J other;
         other.BasePlate().SetSBan(joint.BasePlate().GetSBan());
