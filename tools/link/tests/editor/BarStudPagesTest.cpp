@@ -465,6 +465,18 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
     EXPECT_EQ(studs.GetColNum(1), 3);
 }
 
+// The shear key page's sound values: plate 500 × 400, weld 10, key 80 ×
+// 80 × 10 × 10, 80 high, weld 8.
+void TypeShearKeyPageSound(QWidget* page)
+{
+    using S = CPgShearResistor;
+    for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
+             {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
+             {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
+             {S::IDC_KEY_WELD, "8"}})
+        TypeIn(page, id, text);
+}
+
 // The shear-key page: the plate, the column welds and the key; the key's
 // rows count only while the key is on.
 TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
@@ -511,11 +523,7 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
         data.SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
-        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
-                 {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
-                 {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
-                 {S::IDC_KEY_WELD, "8"}})
-            TypeIn(page, id, text);
+        TypeShearKeyPageSound(page);
         EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
     }
     // The last case was written whole.
@@ -588,11 +596,7 @@ TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
         CWndData(page).SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
-        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
-                 {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
-                 {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
-                 {S::IDC_KEY_WELD, "8"}})
-            TypeIn(page, id, text);
+        TypeShearKeyPageSound(page);
         EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
         J other;
         other.BasePlate().SetSBan(joint.BasePlate().GetSBan());
