@@ -48,6 +48,56 @@ bool CAnchorRodGroup::operator==(const CAnchorRodGroup& other) const
     return CLEle::operator==(other) && m_Rod == other.m_Rod && SameGrid(other) && m_nType == other.m_nType && m_bFix == other.m_bFix;
 }
 
+CRuleTable CAnchorRodGroup::InputRules() const
+{
+    // The pages compare exactly (tolerance 0): a typed 0.01 is below 0.01.
+    std::vector<SInputRule> rules = {{IN_ROWS, ERefuse::Below, 1.0, "锚栓行数不得小于1！", 0.0},
+                                     {IN_ROWS, ERefuse::Above, 100.0, "锚栓行数太大了！", 0.0},
+                                     {IN_COLS, ERefuse::Below, 1.0, "锚栓列数不得小于1！", 0.0},
+                                     {IN_COLS, ERefuse::Above, 100.0, "锚栓列数太大了！", 0.0}};
+    std::vector<SInputRule> layout;
+    switch (m_nInputLayout) {
+    case INPUT_CENTRED:
+        // The rod clears the centre line by half its diameter (whole mm).
+        layout = {{IN_CENTRE_Y, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！", 0.0},
+                  {IN_CENTRE_Y, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！", 0.0},
+                  {IN_CENTRE_X, ERefuse::Below, static_cast<double>(m_Rod.Getd() / 2), "锚栓离板中心横向距离太小了！", 0.0},
+                  {IN_CENTRE_X, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！", 0.0}};
+        break;
+    case INPUT_GRID: {
+        const double least = 2.0 * m_Rod.Getdo().toD();
+        layout = {{IN_COL_SPACING, ERefuse::Below, least, "锚栓X向间距太小！", 0.0},
+                  {IN_COL_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！", 0.0},
+                  {IN_ROW_SPACING, ERefuse::Below, least, "锚栓Y向间距太小！", 0.0},
+                  {IN_ROW_SPACING, ERefuse::Above, 1000.0, "锚栓Y向间距太大了！", 0.0}};
+        break;
+    }
+    case INPUT_PLATE:
+        layout = {{IN_TWO_COL_SPACING, ERefuse::Below, 0.01, "X向布置两排时，其间距必须大于零！", 0.0},
+                  {IN_TWO_ROW_SPACING, ERefuse::Below, 0.01, "Y向布置两排时，其间距必须大于零！", 0.0}};
+        break;
+    default:
+        break;
+    }
+    rules.insert(rules.end(), layout.begin(), layout.end());
+    return CRuleTable(std::move(rules));
+}
+
+bool CAnchorRodGroup::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_ROWS: value = m_nRows; return true;
+    case IN_COLS: value = m_nCols; return true;
+    case IN_CENTRE_Y: value = m_RowDist.toD() * 0.5; return true;
+    case IN_CENTRE_X: value = m_ColDist.toD() * 0.5; return m_nCols == 2;
+    case IN_COL_SPACING: value = m_ColDist.toD(); return true;
+    case IN_ROW_SPACING: value = m_RowDist.toD(); return true;
+    case IN_TWO_COL_SPACING: value = m_ColDist.toD(); return m_nCols == 2;
+    case IN_TWO_ROW_SPACING: value = m_RowDist.toD(); return m_nRows == 2;
+    default: return CLEle::InputValue(field, value);
+    }
+}
+
 int CAnchorRodGroup::GetCount() const
 {
     switch (m_nType) {

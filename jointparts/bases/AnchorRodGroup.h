@@ -6,12 +6,28 @@
 
 #include "AnchorRod.h"
 #include "LEleGrid.h"
+#include "RuleTable.h"
 
 class CAnchorRodGroup : public CLEle, public CLEleGrid {
     QD_DECLARE_LELE(CAnchorRodGroup)
 
 public:
     enum { LAY_GRID = 0, LAY_PERIMETER = 1 };
+    // How the joint lays its rods out, which decides the rules of their
+    // spacings: freely (no spacing rules), two rows about the plate centre
+    // in one or two columns (pinned base), a grid of rods (rigid base), one
+    // or two rows and columns under a base plate edited on its own page.
+    enum EInputLayout : int32_t { INPUT_FREE = 0, INPUT_CENTRED = 1, INPUT_GRID = 2, INPUT_PLATE = 3 };
+    enum EInput : int32_t {
+        IN_ROWS = 1,
+        IN_COLS,
+        IN_CENTRE_Y,        // half the row spacing: the rods' distance from the plate centre
+        IN_CENTRE_X,        // half the column spacing, with two columns only
+        IN_COL_SPACING,     // along x
+        IN_ROW_SPACING,     // along y
+        IN_TWO_COL_SPACING, // the column spacing, with two columns only
+        IN_TWO_ROW_SPACING, // the row spacing, with two rows only
+    };
 
     // 3 rows and 2 columns 50 apart, full grid, rod size fixed.
     CAnchorRodGroup() : CLEleGrid(3, 2, 50.0, 50.0) {}
@@ -33,6 +49,14 @@ public:
     void SetType(int type) { m_nType = type; }
     bool GetFix() const { return m_bFix; }
     void SetFix(bool fix) { m_bFix = fix; }
+    // Set by the joint type; neither stored nor copied.
+    void SetInputLayout(EInputLayout layout) { m_nInputLayout = layout; }
+    EInputLayout GetInputLayout() const { return m_nInputLayout; }
+
+    // The counts, then the spacings of the layout in the words of the page
+    // that edits them; the bounds follow the rod's diameter and hole.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // The number of rods: the grid, or its outer ring; 0 for another type.
     int GetCount() const;
@@ -74,4 +98,5 @@ private:
     int32_t m_nType = LAY_GRID;
     CAnchorRod m_Rod;
     bool m_bFix = true;
+    EInputLayout m_nInputLayout = INPUT_FREE;
 };

@@ -52,6 +52,42 @@ CBarGroup::~CBarGroup() = default;
 
 CString CBarGroup::GetDesc() const { return CString("LEle.BarGroup"); }
 
+CRuleTable CBarGroup::InputRulesOf(EInputKind kind)
+{
+    const bool cover = kind == INPUT_COVER;
+    const double most = cover ? 100.0 : 3000.0;
+    // The page compares exactly (tolerance 0).
+    return CRuleTable(
+        {{IN_X_COUNT, ERefuse::Below, 0.0, "X向中部钢筋数量不得小于零！", 0.0},
+         {IN_X_COUNT, ERefuse::Above, 30.0, "X向中部钢筋数量太大了！", 0.0},
+         {IN_X_VALUE, ERefuse::Below, 0.01, cover ? "X向钢筋包护层厚度不得小于或等于零！" : "X向钢筋中心间距不得小于零！", 0.0},
+         {IN_X_VALUE, ERefuse::Above, most, cover ? "X向钢筋包护层厚度太大了！" : "X向钢筋中心间距太大了！", 0.0},
+         {IN_Y_COUNT, ERefuse::Below, 0.0, "Y向中部钢筋数量不得小于零！", 0.0},
+         {IN_Y_COUNT, ERefuse::Above, 30.0, "Y向中部钢筋数量太大了！", 0.0},
+         {IN_Y_VALUE, ERefuse::Below, -0.01, cover ? "Y向钢筋包护层厚度不得小于零！" : "Y向钢筋中心间距不得小于零！", 0.0},
+         {IN_Y_VALUE, ERefuse::Above, most, cover ? "Y向钢筋包护层厚度太大了！" : "Y向钢筋中心间距太大了！", 0.0}});
+}
+
+bool CBarGroup::InputValue(int32_t field, double& value) const
+{
+    const bool cover = m_nInputKind == INPUT_COVER;
+    switch (field) {
+    case IN_X_COUNT: value = m_nX; return true;
+    case IN_Y_COUNT: value = m_nY; return true;
+    case IN_X_VALUE: value = cover ? m_Cx.toD() : GetRowDistX(); return true;
+    case IN_Y_VALUE: value = cover ? m_Cy.toD() : GetRowDistY(); return true;
+    default: return CLEle::InputValue(field, value);
+    }
+}
+
+void CBarGroup::SetRowDists(double x, double y)
+{
+    m_Cx = kEmbeddedCover;
+    m_Cy = kEmbeddedCover;
+    m_Lx = x + 2.0 * kEmbeddedCover + DiaX();
+    m_Ly = y + 2.0 * kEmbeddedCover + DiaY();
+}
+
 void CBarGroup::Save(CStream& ar)
 {
     SaveCommon(ar);

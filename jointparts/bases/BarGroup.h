@@ -8,6 +8,7 @@
 #include "LEle.h"
 #include "LibRef.h"
 #include "LinkSecSFI.h"
+#include "RuleTable.h"
 #include "SBLibs.h"
 
 class CGraph;
@@ -27,6 +28,13 @@ class CBarGroup : public CLEle {
     QD_DECLARE_LELE(CBarGroup)
 
 public:
+    // What the bars' page edits beside the counts: the covers (encased
+    // bases), or the centre distance of the outer bar rows with the cover
+    // held at kEmbeddedCover (embedded bases).
+    enum EInputKind : int32_t { INPUT_COVER = 0, INPUT_ROW_DISTANCE = 1 };
+    enum EInput : int32_t { IN_X_COUNT = 1, IN_X_VALUE, IN_Y_COUNT, IN_Y_VALUE };
+    static constexpr double kEmbeddedCover = 30.0;
+
     CBarGroup() = default;
     CBarGroup(const CBarGroup& other);
     // The element part, the counts, the eight lengths and the shared scheme
@@ -67,6 +75,22 @@ public:
     CReal GetFixLenY() const { return m_VertY + m_TurnY; }
     bool GetFix() const { return m_bFix; }
     void SetFix(bool fix) { m_bFix = fix; }
+    // Set by the joint type; neither stored nor copied.
+    void SetInputKind(EInputKind kind) { m_nInputKind = kind; }
+    EInputKind GetInputKind() const { return m_nInputKind; }
+
+    // The rules of the counts and of the covers or row distances, in the
+    // bars' page's order and words.
+    static CRuleTable InputRulesOf(EInputKind kind);
+    CRuleTable InputRules() const override { return InputRulesOf(m_nInputKind); }
+    bool InputValue(int32_t field, double& value) const override;
+
+    // The centre distance of the outer bar rows of a direction: the outline
+    // less both covers and the larger of the face and the corner bar.
+    double GetRowDistX() const { return m_Lx.toD() - 2.0 * m_Cx.toD() - DiaX(); }
+    double GetRowDistY() const { return m_Ly.toD() - 2.0 * m_Cy.toD() - DiaY(); }
+    // The cage at the embedded cover whose outer rows stand x and y apart.
+    void SetRowDists(double x, double y);
 
     CPtr<CSBCols> GetSBCols() const { return m_Ref.GetLib(); }
     void SetSBCols(const CPtr<CSBCols>& lib) { m_Ref.SetLib(lib); }
@@ -125,4 +149,5 @@ private:
     CReal m_TurnY = 240.0;
     bool m_bFix = false;
     TLibRef<SBColRefTraits> m_Ref;
+    EInputKind m_nInputKind = INPUT_COVER;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "AnchorRodGroup.h"
+#include "InputDifference.h"
 #include "LibData.h"
 #include "Mats.h"
 #include "Output.h"
@@ -51,6 +52,35 @@ void CLinkBanSolo::Load(CStream& ar)
 bool CLinkBanSolo::operator==(const CLinkBanSolo& other) const
 {
     return CLinkBanRect::operator==(other) && GetMatCon().get() == other.GetMatCon().get();
+}
+
+CRuleTable CLinkBanSolo::InputRules() const
+{
+    const bool own = m_nInputPage == INPUT_ON_PLATE_PAGE;
+    // The pages compare exactly (tolerance 0).
+    std::vector<SInputRule> rules = {
+        {IN_LX, ERefuse::Below, 0.01, own ? "底板长度不得小于或等于零！" : "底板长度不得小于等于零！", 0.0},
+        {IN_LX, ERefuse::Above, 5000.0, "底板长度太大了！", 0.0},
+        {IN_LY, ERefuse::Below, 0.01, own ? "底板宽度不得小于或等于零！" : "底板宽度不得小于等于零！", 0.0},
+        {IN_LY, ERefuse::Above, 5000.0, "底板宽度太大了！", 0.0}};
+    if (own) {
+        rules.push_back({IN_RODS_X_OVER_LX, ERefuse::Above, 0.0, "X向锚栓间距太大了！", 0.0});
+        rules.push_back({IN_RODS_Y_OVER_LY, ERefuse::Above, 0.0, "Y向锚栓间距太多了！", 0.0});
+    }
+    const CRuleTable base = CLinkBanRect::InputRules();
+    rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
+    return CRuleTable(std::move(rules));
+}
+
+bool CLinkBanSolo::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_LX: value = GetLx().toD(); return true;
+    case IN_LY: value = GetLy().toD(); return true;
+    case IN_RODS_X_OVER_LX: return m_pGroup && InputDifference(m_pGroup->GetColDist().toD(), GetLx().toD(), value);
+    case IN_RODS_Y_OVER_LY: return m_pGroup && InputDifference(m_pGroup->GetRowDist().toD(), GetLy().toD(), value);
+    default: return CLinkBanRect::InputValue(field, value);
+    }
 }
 
 CPtr<CMatConcrete> CLinkBanSolo::GetMatCon() const

@@ -9,6 +9,7 @@
 
 #include "LinkBan.h"
 #include "Mat.h"
+#include "RuleTable.h"
 
 class CAnchorRodGroup;
 class CSecBase;
@@ -24,6 +25,16 @@ class CLinkBanSolo : public CLinkBanRect {
 public:
     // Support kinds of a plate panel.
     enum { PANEL_CANTILEVER = 0, PANEL_THREE_EDGE = 1, PANEL_FOUR_EDGE = 2 };
+    // The page that edits the plate's size, whose words its rules keep:
+    // the exposed bases' shear key page, or the plate's own page.
+    enum EInputPage : int32_t { INPUT_ON_KEY_PAGE = 0, INPUT_ON_PLATE_PAGE = 1 };
+    // Apart from the plate classes' own fields.
+    enum EInput : int32_t {
+        IN_LX = 101,
+        IN_LY,
+        IN_RODS_X_OVER_LX, // the rods' column spacing beyond Lx (plate page)
+        IN_RODS_Y_OVER_LY, // the rods' row spacing beyond Ly (plate page)
+    };
 
     CLinkBanSolo() = default;
     // The anchor rod group is not copied: the joint gives its own.
@@ -46,6 +57,13 @@ public:
     const CPtr<CSecBase>& GetSec() const { return m_Sec; }
     void SetAnchorRodGroup(CAnchorRodGroup* group) { m_pGroup = group; }
     CAnchorRodGroup* GetAnchorRodGroup() const { return m_pGroup; }
+    // Set by the joint type; neither stored nor copied.
+    void SetInputPage(EInputPage page) { m_nInputPage = page; }
+
+    // The size, then (on the plate page) the rods' spacings within it;
+    // then the plate classes' own rules.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
     // The concrete; the project's C15, else its default concrete, on first
     // use.
     CPtr<CMatConcrete> GetMatCon() const;
@@ -114,4 +132,5 @@ private:
     mutable CPtr<CMatConcrete> m_Concrete;
     CPtr<CSecBase> m_Sec;
     CAnchorRodGroup* m_pGroup = nullptr;
+    EInputPage m_nInputPage = INPUT_ON_KEY_PAGE;
 };

@@ -4,6 +4,8 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "Line.h"
+#include "InputDifference.h"
+#include "LinkBan.h"
 #include "Output.h"
 
 QD_IMPLEMENT_LELE(CShearResistor, "LEle.ShearResistor")
@@ -29,6 +31,38 @@ CShearResistor& CShearResistor::operator=(const CShearResistor& other)
 }
 
 CShearResistor::~CShearResistor() = default;
+
+CRuleTable CShearResistor::InputRules() const
+{
+    // The page compares exactly (tolerance 0).
+    return CRuleTable({{IN_H, ERefuse::Below, 0.001, "H不得小于等于零！", 0.0},
+                       {IN_H, ERefuse::Above, 1000.0, "抗剪键H太大了！", 0.0},
+                       {IN_B, ERefuse::Below, 0.001, "B不得小于等于零！", 0.0},
+                       {IN_B_OVER_PLATE, ERefuse::Above, 0.0, "抗剪键B太大了！", 0.0},
+                       {IN_T1, ERefuse::Below, 0.001, "T1不得小于等于零！", 0.0},
+                       {IN_T2, ERefuse::Below, 0.001, "T2不得小于等于零！", 0.0},
+                       {IN_HEIGHT, ERefuse::Below, 0.001, "纵向尺寸不得小于等于零！", 0.0},
+                       {IN_HEIGHT_OVER_PLATE, ERefuse::Above, 0.0, "抗剪键纵向尺寸太大了！", 0.0},
+                       {IN_WELD_H, ERefuse::Below, 0.001, "角焊缝高度不得小于等于零！", 0.0},
+                       {IN_WELD_OVER_T1, ERefuse::Above, 0.0, "角焊缝高度太大了！", 0.0}});
+}
+
+bool CShearResistor::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_H: value = m_Para.H.toD(); return true;
+    case IN_B: value = m_Para.B.toD(); return true;
+    case IN_T1: value = m_Para.T1.toD(); return true;
+    case IN_T2: value = m_Para.T2.toD(); return true;
+    case IN_HEIGHT: value = m_Para.Height.toD(); return true;
+    case IN_WELD_H: value = m_Weld.GetH().toD(); return true;
+    case IN_WELD_OVER_T1: return InputDifference(m_Weld.GetH().toD(), 1.5 * m_Para.T1.toD(), value);
+    case IN_B_OVER_PLATE: return m_pPlate && InputDifference(m_Para.B.toD(), m_pPlate->GetLy().toD(), value);
+    case IN_HEIGHT_OVER_PLATE:
+        return m_pPlate && InputDifference(m_Para.Height.toD(), m_pPlate->GetLx().toD(), value);
+    default: return CLEle::InputValue(field, value);
+    }
+}
 
 CString CShearResistor::GetDesc() const { return CString("LEle.ShearResistor"); }
 

@@ -6,7 +6,10 @@
 #pragma once
 
 #include "LEle.h"
+#include "RuleTable.h"
 #include "WeldFillet.h"
+
+class CLinkBanRect;
 
 // The key's depth below the plate's underside.
 struct SHEARRESISTOR_PARA {
@@ -47,6 +50,18 @@ class CShearResistor : public CLEle {
     QD_DECLARE_LELE(CShearResistor)
 
 public:
+    enum EInput : int32_t {
+        IN_H = 1,
+        IN_B,
+        IN_B_OVER_PLATE, // B beyond the base plate's width
+        IN_T1,
+        IN_T2,
+        IN_HEIGHT,
+        IN_HEIGHT_OVER_PLATE, // the height beyond the base plate's length
+        IN_WELD_H,
+        IN_WELD_OVER_T1, // the weld leg beyond 1.5 T1
+    };
+
     CShearResistor() = default;
     CShearResistor(const CShearResistor& other);
     // The element part, the five dimensions and the weld.
@@ -71,6 +86,13 @@ public:
     void SetWeldH(const CReal& h) { m_Weld.SetH(h); }
     void SetLinkBan(ILinkBan* plate) { m_Weld.SetLinkBan1(plate); }
     const CWeldFillet& GetWeld() const { return m_Weld; }
+    // The base plate the key stands under, whose size bounds it; set by the
+    // joint, neither stored nor copied.
+    void SetBasePlate(const CLinkBanRect* plate) { m_pPlate = plate; }
+
+    // The key's sizes and weld in the shear key page's order and words.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // The smallest weld leg that carries the shear V.
     int AutoDesign(const CReal& V);
@@ -85,4 +107,5 @@ public:
 private:
     SHEARRESISTOR_PARA_CORSS m_Para;
     CWeldFillet m_Weld;
+    const CLinkBanRect* m_pPlate = nullptr;
 };

@@ -170,4 +170,83 @@ double StudShear(double M, double h, double t)
     return CReal(M) == CReal(0.0) ? 0.0 : DBL_MAX;
 }
 
+namespace {
+
+// The words of the studs' rules of a direction: count not positive, count
+// too large, a single column not at spacing 0, spacing not positive,
+// spacing too large. The page of studs on one face pair names no direction.
+const char* const kStudWords[3][5] = {
+    {"栓钉列数不得小于或者等于零！", "栓钉列数太大了！", "向仅一列栓钉时，列间距必须等于零！",
+     "向栓钉列间距不得小于或等于零！", "向栓钉列间距太大了！"},
+    {"X向栓钉列数不得小于或者等于零！", "X向栓钉列数太大了！", "X向仅一列栓钉时，列间距必须等于零！",
+     "X向栓钉列间距不得小于或等于零！", "X向栓钉列间距太大了！"},
+    {"Y向栓钉列数不得小于或者等于零！", "Y向栓钉列数太大了！", "Y向仅一列栓钉时，列间距必须等于零！",
+     "Y向栓钉列间距不得小于或等于零！", "Y向栓钉列间距太大了！"},
+};
+
+constexpr double kMaxStudColumns = 10.0;
+constexpr double kMaxStudSpacing = 1000.0;
+
+// The rows of one direction's columns; the page compares exactly
+// (tolerance 0).
+void AddStudRows(std::vector<SInputRule>& rules, int32_t cols, int32_t typed, int32_t single, int32_t spacing,
+                 const char* const (&words)[5])
+{
+    rules.insert(rules.end(), {{cols, ERefuse::AtMost, 0.0, words[0], 0.0},
+                               {typed, ERefuse::Above, kMaxStudColumns, words[1], 0.0},
+                               {single, ERefuse::Below, -0.01, words[2], 0.0},
+                               {single, ERefuse::Above, 0.01, words[2], 0.0},
+                               {spacing, ERefuse::Below, 0.01, words[3], 0.0},
+                               {spacing, ERefuse::Above, kMaxStudSpacing, words[4], 0.0}});
+}
+
+CRuleTable MakeStudRules(bool fourFaces)
+{
+    std::vector<SInputRule> rules;
+    AddStudRows(rules, IN_STUD_COLS, IN_STUD_TYPED_COLS, IN_STUD_SINGLE_SPACING, IN_STUD_SPACING,
+                kStudWords[fourFaces ? 1 : 0]);
+    if (fourFaces)
+        AddStudRows(rules, IN_STUD_Y_COLS, IN_STUD_Y_TYPED_COLS, IN_STUD_Y_SINGLE_SPACING, IN_STUD_Y_SPACING,
+                    kStudWords[2]);
+    return CRuleTable(std::move(rules));
+}
+
+} // namespace
+
+const CRuleTable& StudRules(bool fourFaces)
+{
+    static const CRuleTable oneFacePair = MakeStudRules(false);
+    static const CRuleTable fourFacesRules = MakeStudRules(true);
+    return fourFaces ? fourFacesRules : oneFacePair;
+}
+
+std::vector<SInputRule> WithStudRules(const CRuleTable& own, bool fourFaces)
+{
+    std::vector<SInputRule> rules = own.Rules();
+    const std::vector<SInputRule>& studs = StudRules(fourFaces).Rules();
+    rules.insert(rules.end(), studs.begin(), studs.end());
+    return rules;
+}
+
+bool StudValue(const CPinnailGroup& studs, bool fourFaces, int32_t field, double& value)
+{
+    const bool y = field >= IN_STUD_Y_COLS;
+    if (field < IN_STUD_COLS || field > IN_STUD_Y_SPACING || (y && !(fourFaces && studs.GetBoth())))
+        return false;
+    const int dir = y ? 1 : 0;
+    const int n = studs.GetColNum(dir);
+    switch (y ? field - (IN_STUD_Y_COLS - IN_STUD_COLS) : field) {
+    case IN_STUD_COLS: value = n; return true;
+    case IN_STUD_TYPED_COLS: return false;
+    case IN_STUD_SINGLE_SPACING: value = studs.GetColDist(dir).toD(); return n == 1;
+    default: value = studs.GetColDist(dir).toD(); return n >= 2;
+    }
+}
+
+std::vector<SInputRule> EmbedDepthRules(int32_t field)
+{
+    return {{field, ERefuse::Below, 0.01, "柱脚埋深不得小于或者等于零！", 0.0},
+            {field, ERefuse::Above, 10000.0, "柱脚埋深不得大于10 m！", 0.0}};
+}
+
 } // namespace concretebase

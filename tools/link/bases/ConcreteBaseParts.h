@@ -4,9 +4,12 @@
 // the column's faces, the anchorage of the main bars and the studs' shear.
 #pragma once
 
+#include <vector>
+
 #include "AnchorRod.h"
 #include "BarGroup.h"
 #include "PinnailGroup.h"
+#include "RuleTable.h"
 
 class CBaseColumnShape;
 class CGMani;
@@ -60,5 +63,29 @@ void AnchorMainBars(CBarGroup& bars, double m);
 // The shear on the studs of a face pair: |M| over the lever h − t between
 // the flanges; a lever of nothing leaves no capacity.
 double StudShear(double M, double h, double t);
+
+// The joint's fields of the studs' columns (the group's counts and
+// spacings along X, and along Y while the studs stand on four faces).
+enum EStudInput : int32_t {
+    IN_STUD_COLS = 21,
+    IN_STUD_TYPED_COLS,     // the count as typed: the page's own bound
+    IN_STUD_SINGLE_SPACING, // the spacing of a single column
+    IN_STUD_SPACING,        // the spacing of two columns or more
+    IN_STUD_Y_COLS,
+    IN_STUD_Y_TYPED_COLS,
+    IN_STUD_Y_SINGLE_SPACING,
+    IN_STUD_Y_SPACING,
+};
+// At least one column of studs, at most ten as typed (the design may lay out
+// more, so the joint leaves that bound to the page); a single column stands
+// alone (spacing 0 within 0.01), more need a spacing of 0.01 to 1000. The
+// page of the studs on four faces names the direction in its words and has
+// the Y rows.
+const CRuleTable& StudRules(bool fourFaces);
+// A base's own rows, then the studs' rows.
+std::vector<SInputRule> WithStudRules(const CRuleTable& own, bool fourFaces);
+bool StudValue(const CPinnailGroup& studs, bool fourFaces, int32_t field, double& value);
+// The embedment's rows of the field: more than nothing, at most 10 m.
+std::vector<SInputRule> EmbedDepthRules(int32_t field);
 
 } // namespace concretebase

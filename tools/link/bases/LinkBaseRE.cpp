@@ -5,6 +5,7 @@
 
 #include "BaseRules.h"
 #include "ConcreteBaseParts.h"
+#include "InputDifference.h"
 #include "BreakLine.h"
 #include "Dim.h"
 #include "GEnv.h"
@@ -43,6 +44,8 @@ using concretebase::StudShear;
 
 CLinkBaseRE::CLinkBaseRE()
 {
+    EditPlateOnItsOwnPage();
+    m_MainBars.SetInputKind(CBarGroup::INPUT_ROW_DISTANCE);
     m_Studs.ResizeInsPt(2);
     m_Stirrups.SetSBHor(15);
     Eles().AddEle(&m_Studs);
@@ -53,6 +56,43 @@ CLinkBaseRE::CLinkBaseRE()
     // The rods of an embedded base are detailing rods.
     concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
+}
+
+const CRuleTable& CLinkBaseRE::EmbeddedRules()
+{
+    static const CRuleTable rules = [] {
+        // The page compares exactly (tolerance 0).
+        std::vector<SInputRule> r = {
+            {IN_SHEAR_X, ERefuse::Below, 0.01, "基础梁X向抗剪面积不得小于或等于零！", 0.0},
+            {IN_SHEAR_X, ERefuse::Above, 100000000.0, "基础梁X向抗剪面积不得超过100000000 mm2！", 0.0},
+            {IN_SHEAR_Y, ERefuse::Below, 0.01, "基础梁Y向抗剪面积不得小于或等于零！", 0.0},
+            {IN_SHEAR_Y, ERefuse::Above, 100000000.0, "基础梁Y向抗剪面积不得超过100000000 mm2！", 0.0},
+            {IN_STIFFENER_DEPTH, ERefuse::Below, 0.01, "加劲板距离基础梁顶面不得小于或者等于零！", 0.0},
+            {IN_STIFFENER_OVER_EMBED, ERefuse::Above, 0.0, "加劲板距离基础梁顶面不得大于柱脚埋深长度！", 0.0}};
+        const std::vector<SInputRule> embed = concretebase::EmbedDepthRules(IN_EMBED);
+        r.insert(r.end(), embed.begin(), embed.end());
+        return CRuleTable(std::move(r));
+    }();
+    return rules;
+}
+
+CRuleTable CLinkBaseRE::InputRules() const
+{
+    return WithColumnRules(concretebase::WithStudRules(EmbeddedRules(), FourFaceStuds()));
+}
+
+bool CLinkBaseRE::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SHEAR_X: value = m_ShearAreaX.toD(); return true;
+    case IN_SHEAR_Y: value = m_ShearAreaY.toD(); return true;
+    case IN_STIFFENER_DEPTH: value = m_StiffenerDepth.toD(); return true;
+    case IN_STIFFENER_OVER_EMBED: return InputDifference(m_StiffenerDepth.toD(), m_EmbedDepth.toD(), value);
+    case IN_EMBED: value = m_EmbedDepth.toD(); return true;
+    default:
+        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
+               CLinkColumn::InputValue(field, value);
+    }
 }
 
 CLinkBaseRE& CLinkBaseRE::operator=(const CLinkBaseRE& other)

@@ -19,6 +19,14 @@ class CLinkBaseRE : public CLinkColumn {
     QD_DECLARE_LINK(CLinkBaseRE)
 
 public:
+    enum EInput : int32_t {
+        IN_SHEAR_X = 11,
+        IN_SHEAR_Y,
+        IN_STIFFENER_DEPTH,
+        IN_STIFFENER_OVER_EMBED, // the stiffener's depth beyond the embedment
+        IN_EMBED,
+    };
+
     CLinkBaseRE();
     CLinkBaseRE(const CLinkBaseRE&) = delete;
     // The column-base part and the embedded values; never the pointers to
@@ -48,6 +56,12 @@ public:
     CReal GetColumnDrawLength() const override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The foundation beam's shear areas, the stiffener's depth within the
+    // embedment and the embedment, as the basic page has them.
+    static const CRuleTable& EmbeddedRules();
+    // Those, the studs' columns, then the rules of every column base.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // The foundation beam's shear under the column's bearing couple and the
     // concrete's bearing against the flange, in x (and y when asked); 1
@@ -118,6 +132,8 @@ protected:
     }
 
 private:
+    // Whether the column's shape puts studs on all four faces.
+    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The area of the flange butt welds in use (two, or four with the extra
     // welds).
     CReal ButtWeldArea();

@@ -34,6 +34,8 @@ constexpr double kPlateT = 20.0;
 
 CLinkBaseRP::CLinkBaseRP()
 {
+    EditPlateOnItsOwnPage();
+    m_MainBars.SetInputKind(CBarGroup::INPUT_COVER);
     Eles().AddEle(&m_Studs);
     Eles().AddEle(&m_MainBars);
     Eles().AddEle(&m_Stirrups);
@@ -42,6 +44,49 @@ CLinkBaseRP::CLinkBaseRP()
     // The rods of an encased base are detailing rods.
     concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
+}
+
+const CRuleTable& CLinkBaseRP::EncasedRules()
+{
+    static const CRuleTable rules = [] {
+        const struct {
+            int32_t field;
+            const char* below;
+            const char* above;
+        } widths[] = {{IN_H1, "柱脚外包尺寸h1不得小于或等于零！", "柱脚外包尺寸h1不得大于1000 mm！"},
+                      {IN_H2, "柱脚外包尺寸h2不得小于或等于零！", "柱脚外包尺寸h2不得大于1000 mm！"},
+                      {IN_B1, "柱脚外包尺寸b1不得小于或者等于零！", "柱脚外包尺寸b1不得大于1000 mm！"},
+                      {IN_B2, "柱脚外包尺寸b2不得小于或者等于零！", "柱脚外包尺寸b2不得大于1000 mm！"}};
+        // The page compares exactly (tolerance 0).
+        std::vector<SInputRule> r;
+        for (const auto& w : widths) {
+            r.push_back({w.field, ERefuse::Below, 0.01, w.below, 0.0});
+            r.push_back({w.field, ERefuse::Above, 1000.0, w.above, 0.0});
+        }
+        const std::vector<SInputRule> embed = concretebase::EmbedDepthRules(IN_EMBED);
+        r.insert(r.end(), embed.begin(), embed.end());
+        return CRuleTable(std::move(r));
+    }();
+    return rules;
+}
+
+CRuleTable CLinkBaseRP::InputRules() const
+{
+    return WithColumnRules(concretebase::WithStudRules(EncasedRules(), FourFaceStuds()));
+}
+
+bool CLinkBaseRP::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_H1: value = m_EncaseX1.toD(); return true;
+    case IN_H2: value = m_EncaseX2.toD(); return true;
+    case IN_B1: value = m_EncaseY1.toD(); return true;
+    case IN_B2: value = m_EncaseY2.toD(); return true;
+    case IN_EMBED: value = m_EmbedDepth.toD(); return true;
+    default:
+        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
+               CLinkColumn::InputValue(field, value);
+    }
 }
 
 CLinkBaseRP& CLinkBaseRP::operator=(const CLinkBaseRP& other)

@@ -18,6 +18,9 @@ class CLinkBaseRP : public CLinkColumn {
     QD_DECLARE_LINK(CLinkBaseRP)
 
 public:
+    // The encasement's widths beyond the column and the embedment.
+    enum EInput : int32_t { IN_H1 = 11, IN_H2, IN_B1, IN_B2, IN_EMBED };
+
     CLinkBaseRP();
     CLinkBaseRP(const CLinkBaseRP&) = delete;
     // The column-base part and the encased values; never the pointers to the
@@ -48,6 +51,11 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     CReal GetColumnDrawLength() const override;
+    // The encasement's widths and the embedment, as the basic page has them.
+    static const CRuleTable& EncasedRules();
+    // Those, the studs' columns, then the rules of every column base.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // The embedment raised to three times the larger column depth, in whole
     // 100 mm, when it is less.
@@ -101,6 +109,8 @@ protected:
     void UseShape(CBaseColumnShape* shape);
 
 private:
+    // Whether the column's shape puts studs on all four faces.
+    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The level of the studs' first row above the plate.
     static constexpr double kStudLevel = 50.0;
 

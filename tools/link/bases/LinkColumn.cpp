@@ -72,6 +72,7 @@ CLinkColumn::CLinkColumn()
 {
     m_AnchorGroup.SetType(CAnchorRodGroup::LAY_PERIMETER);
     m_ShearKey.SetExist(0);
+    m_ShearKey.SetBasePlate(&m_BasePlate);
     Eles().AddEle(&m_BasePlate);
     Eles().AddEle(&m_FilletWeld);
     Eles().AddEle(&m_FlangeWeld1);
@@ -113,6 +114,40 @@ bool CLinkColumn::operator==(const CLinkColumn& other) const
     if (a.get() == b.get())
         return true;
     return a && b && a->Comp(*b);
+}
+
+CRuleTable CLinkColumn::InputRules() const
+{
+    // The pages compare exactly (tolerance 0).
+    std::vector<SInputRule> rules = {
+        {IN_WELD_H, ERefuse::Below, 0.01, m_bPlatePage ? "角焊缝高度不得小于或等于零！" : "角焊缝高度不得小于等于零！", 0.0},
+        {IN_WELD_H, ERefuse::Above, 1.5 * m_BasePlate.GetT().toD(), "角焊缝高度太大了！", 0.0}};
+    const CRuleTable base = CLinkBase::InputRules();
+    rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
+    return CRuleTable(std::move(rules));
+}
+
+bool CLinkColumn::InputValue(int32_t field, double& value) const
+{
+    if (field == IN_WELD_H) {
+        value = m_FilletWeld.GetH().toD();
+        return true;
+    }
+    return CLinkBase::InputValue(field, value);
+}
+
+CRuleTable CLinkColumn::WithColumnRules(std::vector<SInputRule> own) const
+{
+    const CRuleTable shared = CLinkColumn::InputRules();
+    own.insert(own.end(), shared.Rules().begin(), shared.Rules().end());
+    return CRuleTable(std::move(own));
+}
+
+void CLinkColumn::EditPlateOnItsOwnPage()
+{
+    m_bPlatePage = true;
+    m_BasePlate.SetInputPage(CLinkBanSolo::INPUT_ON_PLATE_PAGE);
+    m_AnchorGroup.SetInputLayout(CAnchorRodGroup::INPUT_PLATE);
 }
 
 CPtr<CMatConcrete> CLinkColumn::GetConcrete() const

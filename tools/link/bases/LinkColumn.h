@@ -17,6 +17,7 @@
 #include "LinkBanSolo.h"
 #include "LinkSec.h"
 #include "Mat.h"
+#include "RuleTable.h"
 #include "ShearResistor.h"
 #include "WeldButt.h"
 #include "WeldFillet.h"
@@ -30,6 +31,10 @@ class CLinkColumn : public CLinkBase {
     QD_DECLARE_LINK(CLinkColumn)
 
 public:
+    // The joint's own inputs of every column base; the types add theirs
+    // from 11 on, the studs of the concrete bases take 21 to 28.
+    enum EInput : int32_t { IN_WELD_H = 1 };
+
     // The six shared elements in stored order: plate, fillet weld, the two
     // flange butt welds, anchor group, shear key (out of use).
     CLinkColumn();
@@ -56,6 +61,10 @@ public:
     void SetOutput(COutput* out) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The leg of the column's fillet weld: more than nothing, at most 1.5
+    // times the plate's thickness.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // Hooks of the concrete types.
     virtual bool DesignBasePlate() { return true; }
@@ -98,6 +107,11 @@ public:
     static const char* const kPlateFailure;
 
 protected:
+    // A type's own rows first, then those of every column base.
+    CRuleTable WithColumnRules(std::vector<SInputRule> own) const;
+    // The bases set in concrete edit plate, weld and rods on the plate's
+    // own page, in its words.
+    void EditPlateOnItsOwnPage();
     void SetColumn(CLinkSec* column) { m_pColumn = column; }
     void SetIsRigid(bool on) { m_bRigid = on; }
     void SetPlateMoments(bool on) { m_bPlateMoments = on; }
@@ -157,6 +171,7 @@ private:
     CString m_strColumnName = "柱";
     bool m_bRigid = false;
     bool m_bPlateMoments = false;
+    bool m_bPlatePage = false;
     CReal m_UpliftDead = 0.0;
     CReal m_UpliftWind = 0.0;
     CReal m_UpliftBrace = 0.0;

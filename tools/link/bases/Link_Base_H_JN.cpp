@@ -33,6 +33,7 @@ void AdjustText(int pos)
 
 CLink_Base_H_JN::CLink_Base_H_JN()
 {
+    AnchorGroup().SetInputLayout(CAnchorRodGroup::INPUT_CENTRED);
     m_WebRib1.SetDir(-1);
     m_WebRib2.SetDir(1);
     m_WebRib1.SetSBan(kRibStartT, SteelOf(m_ColumnEnd));
@@ -50,6 +51,23 @@ CLink_Base_H_JN::CLink_Base_H_JN()
     SetPlateMoments(false);
     SetDefaultForce();
     FirstDesign();
+}
+
+const CRuleTable& CLink_Base_H_JN::ColumnRules()
+{
+    // The page compares exactly (tolerance 0).
+    static const CRuleTable rules({{IN_COLUMN_LENGTH, ERefuse::Below, 0.01, "柱子长度不得小于或等于零！", 0.0},
+                                   {IN_COLUMN_LENGTH, ERefuse::Above, 30000.0, "柱子长度不得大于30m！", 0.0}});
+    return rules;
+}
+
+bool CLink_Base_H_JN::InputValue(int32_t field, double& value) const
+{
+    if (field == IN_COLUMN_LENGTH) {
+        value = m_ColumnEnd.GetLength().toD();
+        return true;
+    }
+    return CLinkColumn::InputValue(field, value);
 }
 
 CLink_Base_H_JN& CLink_Base_H_JN::operator=(const CLink_Base_H_JN& other)

@@ -14,6 +14,7 @@ class CLink_Base_H_JN : public CLinkColumn {
 
 public:
     enum { LAYOUT_ONE_COLUMN = 0, LAYOUT_TWO_COLUMNS = 1 };
+    enum EInput : int32_t { IN_COLUMN_LENGTH = 11 };
 
     // The shared elements, then column, rib 1 and rib 2; the sample
     // forces; the first design.
@@ -41,6 +42,10 @@ public:
     bool CheckBasePlate() override;
     bool CheckAnchorBolts() override;
     CReal GetColumnDrawLength() const override;
+    // The column's length, then the rules of every column base.
+    static const CRuleTable& ColumnRules();
+    CRuleTable InputRules() const override { return WithColumnRules(ColumnRules().Rules()); }
+    bool InputValue(int32_t field, double& value) const override;
 
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& WebRib1() { return m_WebRib1; }

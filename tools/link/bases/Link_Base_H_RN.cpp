@@ -8,6 +8,7 @@
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "InputDifference.h"
 #include "LEleDraw.h"
 #include "Output.h"
 #include "SecData.h"
@@ -45,6 +46,7 @@ void SizeRib(CLinkBanRib1& rib, double L, double c)
 
 CLink_Base_H_RN::CLink_Base_H_RN()
 {
+    AnchorGroup().SetInputLayout(CAnchorRodGroup::INPUT_GRID);
     m_FlangeRibs.SetCutType(1);
     m_YRib1.SetDir(-1);
     m_YRib2.SetDir(1);
@@ -94,6 +96,27 @@ CLink_Base_H_RN::CLink_Base_H_RN()
         AnchorGroup().AnchorRod() = rod;
     SetDefaultForce();
     FirstDesign();
+}
+
+CRuleTable CLink_Base_H_RN::InputRules() const
+{
+    // The page compares exactly (tolerance 0).
+    const SInputRule back = m_YRib1.IsExist()
+                                ? SInputRule{IN_EDGE_RIB, ERefuse::Below, -m_YRib1.GetLx().toD(), "X向边肋离开柱边距离太大了！", 0.0}
+                                : SInputRule{IN_EDGE_RIB, ERefuse::Below, -0.001,
+                                             "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！", 0.0};
+    return WithColumnRules({{IN_EDGE_RIB_OVER_RODS, ERefuse::Above, 0.0, "X向边肋离开柱边距离太大了！", 0.0}, back});
+}
+
+bool CLink_Base_H_RN::InputValue(int32_t field, double& value) const
+{
+    const CAnchorRodGroup& rods = AnchorGroup();
+    switch (field) {
+    case IN_EDGE_RIB_OVER_RODS:
+        return InputDifference(m_EdgeRibOffset.toD(), (rods.GetRowNum() - 1) / 2.0 * rods.GetRowDist().toD(), value);
+    case IN_EDGE_RIB: value = m_EdgeRibOffset.toD(); return true;
+    default: return CLinkColumn::InputValue(field, value);
+    }
 }
 
 CLink_Base_H_RN& CLink_Base_H_RN::operator=(const CLink_Base_H_RN& other)

@@ -16,6 +16,11 @@ class CLink_Base_H_RN : public CLinkColumn {
     QD_DECLARE_LINK(CLink_Base_H_RN)
 
 public:
+    enum EInput : int32_t {
+        IN_EDGE_RIB_OVER_RODS = 11, // the edge ribs' offset beyond half the rods' extent along y
+        IN_EDGE_RIB,
+    };
+
     CLink_Base_H_RN();
     CLink_Base_H_RN(const CLink_Base_H_RN&) = delete;
     CLink_Base_H_RN& operator=(const CLink_Base_H_RN& other);
@@ -42,6 +47,12 @@ public:
     bool CheckBasePlate() override;
     bool CheckAnchorBolts() override;
     CReal GetColumnDrawLength() const override;
+    // The X edge ribs' offset from the column's edge: within half the rods'
+    // extent along y, and back from the edge no further than the Y rib is
+    // long (off the edge without Y ribs); then the rules of every column
+    // base.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
 
     // Which ribs stand and their sizes, from the plate's size.
     int DesignRibs();

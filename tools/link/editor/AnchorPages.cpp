@@ -247,8 +247,6 @@ CPgAnchorJN::CPgAnchorJN()
                            RodAndUplift(0, 3)),
                     278)
 {
-    SetRules({PageRule(IDC_VERTICAL, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！"),
-              PageRule(IDC_VERTICAL, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！")});
 }
 
 void CPgAnchorJN::Bind(CLinkBase& joint)
@@ -270,14 +268,15 @@ int32_t CPgAnchorJN::PreviewView(int32_t view) const
 
 bool CPgAnchorJN::CheckMore(CString& message, int32_t& id)
 {
-    // The second column's distance counts only with two columns; the rod
-    // must clear the centre line by half its diameter (whole mm).
-    if (m_nArrangement != CLink_Base_H_JN::LAYOUT_TWO_COLUMNS || !Group())
+    if (!Group())
         return true;
-    const int32_t d = Group()->AnchorRod().Getd();
-    return Refuse({PageRule(IDC_HORIZONTAL, ERefuse::Below, d / 2, "锚栓离板中心横向距离太小了！"),
-                   PageRule(IDC_HORIZONTAL, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！")},
-                  {{IDC_HORIZONTAL, m_fHorizontal}}, message, id);
+    using G = CAnchorRodGroup;
+    // The second column's distance counts only with two columns.
+    std::vector<std::pair<int32_t, double>> values = {{IDC_VERTICAL, m_fVertical}};
+    if (m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS)
+        values.emplace_back(IDC_HORIZONTAL, m_fHorizontal);
+    return Refuse(Group()->InputRules().ForFields({{G::IN_CENTRE_Y, IDC_VERTICAL}, {G::IN_CENTRE_X, IDC_HORIZONTAL}}),
+                  values, message, id);
 }
 
 void CPgAnchorJN::Refresh()
@@ -537,23 +536,20 @@ bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
 {
     if (!m_pJoint)
         return true;
-    const double d0 = m_pJoint->AnchorGroup().AnchorRod().Getdo().toD();
-    // The X edge ribs stay within half the rods' extent along Y.
+    using G = CAnchorRodGroup;
+    using J = CLink_Base_H_RN;
+    std::vector<SInputRule> rules = m_pJoint->AnchorGroup().InputRules().ForFields(
+        {{G::IN_COL_SPACING, IDC_X_SPACING}, {G::IN_ROW_SPACING, IDC_Y_SPACING}});
+    const std::vector<SInputRule> edge = m_pJoint->InputRules().ForFields(
+        {{J::IN_EDGE_RIB_OVER_RODS, kEdgeRibOverRods, 1.0, IDC_EDGE_RIB}, {J::IN_EDGE_RIB, IDC_EDGE_RIB}});
+    rules.insert(rules.end(), edge.begin(), edge.end());
+    // The rods' half extent along Y as typed.
     const double halfY = (Count(false) - 1) / 2.0 * m_fYSpacing;
-    std::vector<SInputRule> rules = {PageRule(IDC_X_SPACING, ERefuse::Below, 2.0 * d0, "锚栓X向间距太小！"),
-                                     PageRule(IDC_X_SPACING, ERefuse::Above, 1000.0, "锚栓X向间距太大了！"),
-                                     PageRule(IDC_Y_SPACING, ERefuse::Below, 2.0 * d0, "锚栓Y向间距太小！"),
-                                     PageRule(IDC_Y_SPACING, ERefuse::Above, 1000.0, "锚栓Y向间距太大了！"),
-                                     PageRule(IDC_EDGE_RIB, ERefuse::Above, halfY, "X向边肋离开柱边距离太大了！")};
-    // Without the Y ribs the edge ribs keep off the column's edge; with
-    // them they may reach back by the Y rib's length.
-    if (m_nNoYRibs)
-        rules.push_back(PageRule(IDC_EDGE_RIB, ERefuse::Below, -0.001,
-                             "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！"));
-    else
-        rules.push_back(
-            PageRule(IDC_EDGE_RIB, ERefuse::Below, -m_pJoint->YRib1().GetLx().toD(), "X向边肋离开柱边距离太大了！"));
-    return Refuse(rules, {{IDC_X_SPACING, m_fXSpacing}, {IDC_Y_SPACING, m_fYSpacing}, {IDC_EDGE_RIB, m_fEdgeRib}},
+    return Refuse(rules,
+                  {{IDC_X_SPACING, m_fXSpacing},
+                   {IDC_Y_SPACING, m_fYSpacing},
+                   {kEdgeRibOverRods, m_fEdgeRib - halfY},
+                   {IDC_EDGE_RIB, m_fEdgeRib}},
                   message, id);
 }
 

@@ -142,6 +142,9 @@ public:
         IDC_DESIGN_LIBRARY = 29024,
     };
     static constexpr const char* kAskLibraryDesign = "按所选定的锚栓库对节点进行重新设计，您确定吗？";
+    // The edge ribs' offset beyond half the rods' extent along Y, as typed:
+    // a rule's field that no control holds.
+    static constexpr int32_t kEdgeRibOverRods = -29060;
 
     CPgAnchorRN();
 

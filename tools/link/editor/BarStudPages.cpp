@@ -18,7 +18,7 @@
 #include "SBLibs.h"
 #include "SBan.h"
 #include "SectionPick.h"
-#include "StudBarRules.h"
+#include "ConcreteBaseParts.h"
 #include "WndBase.h"
 #include "WndData.h"
 
@@ -43,41 +43,6 @@ SField Count(int32_t id, const char* caption, int32_t row, int32_t col, int32_t&
     return IntField(
         At(id, ECtrl::Edit, caption, row, col), [v] { return static_cast<double>(*v); },
         [v](double x) { *v = static_cast<int32_t>(x); });
-}
-
-// The first rule, in order, that refuses the page's value of its field;
-// false with its message and control. Rules whose bounds follow other
-// values are made when the check runs.
-bool PassesRules(const CPgLink& page, const std::vector<SInputRule>& rules, CString& message, int32_t& id)
-{
-    return PassesRules(
-        rules,
-        [&page](int32_t field, double& v) {
-            for (const SField& f : page.Fields())
-                if (f.ctrl.id == field && f.get) {
-                    v = f.get();
-                    return true;
-                }
-            return false;
-        },
-        message, id);
-}
-
-// The diameters of the group's main-bar scheme (0 without one): D1 the bars
-// along X, D2 along Y, D3 the corners.
-struct SMainBarDiameters {
-    double d1 = 0.0, d2 = 0.0, d3 = 0.0;
-};
-
-SMainBarDiameters DiametersOf(const CBarGroup& bars)
-{
-    SMainBarDiameters d;
-    if (const CPtr<CSBCol> scheme = bars.GetSBCol()) {
-        d.d1 = scheme->GetDiameter1().toD();
-        d.d2 = scheme->GetDiameter2().toD();
-        d.d3 = scheme->GetDiameter3().toD();
-    }
-    return d;
 }
 
 // One family of schemes of the reinforcement library: its set of
@@ -172,18 +137,12 @@ CPgSBar::CPgSBar()
 void CPgSBar::SetBaseKind(int32_t kind)
 {
     m_nKind = kind == KIND_ENCASED ? KIND_ENCASED : KIND_EMBEDDED;
-    const bool encased = m_nKind == KIND_ENCASED;
-    const double most = encased ? 100.0 : 3000.0;
-    SetRules({PageRule(IDC_XNUM, ERefuse::Below, 0.0, "X向中部钢筋数量不得小于零！"),
-              PageRule(IDC_XNUM, ERefuse::Above, 30.0, "X向中部钢筋数量太大了！"),
-              PageRule(IDC_XVALUE, ERefuse::Below, 0.01,
-                       encased ? "X向钢筋包护层厚度不得小于或等于零！" : "X向钢筋中心间距不得小于零！"),
-              PageRule(IDC_XVALUE, ERefuse::Above, most, encased ? "X向钢筋包护层厚度太大了！" : "X向钢筋中心间距太大了！"),
-              PageRule(IDC_YNUM, ERefuse::Below, 0.0, "Y向中部钢筋数量不得小于零！"),
-              PageRule(IDC_YNUM, ERefuse::Above, 30.0, "Y向中部钢筋数量太大了！"),
-              PageRule(IDC_YVALUE, ERefuse::Below, -0.01,
-                       encased ? "Y向钢筋包护层厚度不得小于零！" : "Y向钢筋中心间距不得小于零！"),
-              PageRule(IDC_YVALUE, ERefuse::Above, most, encased ? "Y向钢筋包护层厚度太大了！" : "Y向钢筋中心间距太大了！")});
+    using B = CBarGroup;
+    SetRules(B::InputRulesOf(m_nKind == KIND_ENCASED ? B::INPUT_COVER : B::INPUT_ROW_DISTANCE)
+                 .ForFields({{B::IN_X_COUNT, IDC_XNUM},
+                             {B::IN_X_VALUE, IDC_XVALUE},
+                             {B::IN_Y_COUNT, IDC_YNUM},
+                             {B::IN_Y_VALUE, IDC_YVALUE}}));
 }
 
 void CPgSBar::Bind(CLinkBase& joint)
@@ -234,9 +193,8 @@ void CPgSBar::Refresh()
         m_fX = static_cast<float>(m_pBars->GetCx().toD());
         m_fY = static_cast<float>(m_pBars->GetCy().toD());
     } else {
-        const SMainBarDiameters d = DiametersOf(*m_pBars);
-        m_fX = static_cast<float>(BarRowDistance(m_pBars->GetLx().toD(), m_pBars->GetCx().toD(), d.d1, d.d3));
-        m_fY = static_cast<float>(BarRowDistance(m_pBars->GetLy().toD(), m_pBars->GetCy().toD(), d.d2, d.d3));
+        m_fX = static_cast<float>(m_pBars->GetRowDistX());
+        m_fY = static_cast<float>(m_pBars->GetRowDistY());
     }
     ShowFields();
     CWndData(this).SetString(IDC_XVALUE_LABEL, m_nKind == KIND_ENCASED ? kCoverLabel : kDistanceLabel);
@@ -254,11 +212,7 @@ void CPgSBar::ApplyToEles()
         m_pBars->SetCy(m_fY);
         return;
     }
-    const SMainBarDiameters d = DiametersOf(*m_pBars);
-    m_pBars->SetCx(kEmbeddedBarCover);
-    m_pBars->SetCy(kEmbeddedBarCover);
-    m_pBars->SetLx(EmbeddedBarOutline(m_fX, d.d1, d.d3));
-    m_pBars->SetLy(EmbeddedBarOutline(m_fY, d.d2, d.d3));
+    m_pBars->SetRowDists(m_fX, m_fY);
 }
 
 void CPgSBar::ShowSchemes()
@@ -347,20 +301,6 @@ void CPgSBar::OnDesignWithScheme()
 
 namespace {
 
-// The messages of the count-and-spacing rule in the order of ECountSpacing
-// (after Ok): the one-direction page's, then the X and the Y group's.
-const char* const kStudMessages[3][5] = {
-    {"栓钉列数不得小于或者等于零！", "栓钉列数太大了！", "向仅一列栓钉时，列间距必须等于零！",
-     "向栓钉列间距不得小于或等于零！", "向栓钉列间距太大了！"},
-    {"X向栓钉列数不得小于或者等于零！", "X向栓钉列数太大了！", "X向仅一列栓钉时，列间距必须等于零！",
-     "X向栓钉列间距不得小于或等于零！", "X向栓钉列间距太大了！"},
-    {"Y向栓钉列数不得小于或者等于零！", "Y向栓钉列数太大了！", "Y向仅一列栓钉时，列间距必须等于零！",
-     "Y向栓钉列间距不得小于或等于零！", "Y向栓钉列间距太大了！"},
-};
-
-constexpr int kMaxStudColumns = 10;
-constexpr double kMaxStudSpacing = 1000.0;
-
 CPinnailGroup* StudsOf(CLinkBase& joint)
 {
     if (auto* re = dynamic_cast<CLinkBaseRE*>(&joint))
@@ -427,12 +367,26 @@ void CPgPinnail::ApplyToEles()
 bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId,
                               CString& message, int32_t& id) const
 {
-    const ECountSpacing fault = CheckCountSpacing(n, s, kMaxStudColumns, kMaxStudSpacing);
-    if (fault == ECountSpacing::Ok)
-        return true;
-    message = kStudMessages[m_bDirWords ? 1 + dir : 0][static_cast<int>(fault) - 1];
-    id = IsCountFault(fault) ? countId : spacingId;
-    return false;
+    namespace cb = concretebase;
+    const bool y = dir == 1;
+    // A single column's spacing and a spacing of more are one control: the
+    // count typed decides which of their rows take part.
+    const std::vector<SInputRule> rules = cb::StudRules(m_bDirWords).ForFields(
+        {{y ? cb::IN_STUD_Y_COLS : cb::IN_STUD_COLS, countId},
+         {y ? cb::IN_STUD_Y_TYPED_COLS : cb::IN_STUD_TYPED_COLS, countId},
+         {y ? cb::IN_STUD_Y_SINGLE_SPACING : cb::IN_STUD_SINGLE_SPACING, kSingleSpacing, 1.0, spacingId},
+         {y ? cb::IN_STUD_Y_SPACING : cb::IN_STUD_SPACING, spacingId}});
+    return PassesRules(
+        rules,
+        [&](int32_t field, double& v) {
+            if (field == countId) {
+                v = n;
+                return true;
+            }
+            v = s;
+            return field == kSingleSpacing ? n == 1 : n >= 2;
+        },
+        message, id);
 }
 
 bool CPgPinnail::CheckMore(CString& message, int32_t& id)
@@ -689,11 +643,6 @@ CPgShearResistor::CPgShearResistor()
           true)
 {
     SetGridTop(380);
-    SetRules({PageRule(IDC_L, ERefuse::Below, 0.01, "底板长度不得小于等于零！"),
-              PageRule(IDC_L, ERefuse::Above, 5000.0, "底板长度太大了！"),
-              PageRule(IDC_B, ERefuse::Below, 0.01, "底板宽度不得小于等于零！"),
-              PageRule(IDC_B, ERefuse::Above, 5000.0, "底板宽度太大了！"),
-              PageRule(IDC_WELD_H, ERefuse::Below, 0.01, "角焊缝高度不得小于等于零！")});
 }
 
 void CPgShearResistor::Bind(CLinkBase& joint)
@@ -778,23 +727,47 @@ void CPgShearResistor::ApplyToEles()
 
 bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
 {
-    const double T = m_pJoint ? m_pJoint->BasePlate().GetT().toD() : 0.0;
-    std::vector<SInputRule> rules = {PageRule(IDC_WELD_H, ERefuse::Above, 1.5 * T, "角焊缝高度太大了！")};
+    if (!m_pJoint)
+        return true;
+    using P = CLinkBanSolo;
+    using K = CShearResistor;
+    // The plate's size, the column's weld, then the key while it is set.
+    std::vector<SInputRule> rules = m_pJoint->BasePlate().InputRules().ForFields({{P::IN_LX, IDC_L}, {P::IN_LY, IDC_B}});
+    const std::vector<SInputRule> weld = m_pJoint->InputRules().ForFields({{CLinkColumn::IN_WELD_H, IDC_WELD_H}});
+    rules.insert(rules.end(), weld.begin(), weld.end());
     if (m_nKeyOn) {
-        const std::vector<SInputRule> key = {
-            PageRule(IDC_KEY_H, ERefuse::Below, 0.001, "H不得小于等于零！"),
-            PageRule(IDC_KEY_H, ERefuse::Above, 1000.0, "抗剪键H太大了！"),
-            PageRule(IDC_KEY_B, ERefuse::Below, 0.001, "B不得小于等于零！"),
-            PageRule(IDC_KEY_B, ERefuse::Above, m_fB, "抗剪键B太大了！"),
-            PageRule(IDC_KEY_T1, ERefuse::Below, 0.001, "T1不得小于等于零！"),
-            PageRule(IDC_KEY_T2, ERefuse::Below, 0.001, "T2不得小于等于零！"),
-            PageRule(IDC_KEY_HEIGHT, ERefuse::Below, 0.001, "纵向尺寸不得小于等于零！"),
-            PageRule(IDC_KEY_HEIGHT, ERefuse::Above, m_fL, "抗剪键纵向尺寸太大了！"),
-            PageRule(IDC_KEY_WELD, ERefuse::Below, 0.001, "角焊缝高度不得小于等于零！"),
-            PageRule(IDC_KEY_WELD, ERefuse::Above, 1.5 * m_fT1, "角焊缝高度太大了！")};
+        const std::vector<SInputRule> key = m_pJoint->ShearKey().InputRules().ForFields(
+            {{K::IN_H, IDC_KEY_H},
+             {K::IN_B, IDC_KEY_B},
+             {K::IN_B_OVER_PLATE, kKeyBOverPlate, 1.0, IDC_KEY_B},
+             {K::IN_T1, IDC_KEY_T1},
+             {K::IN_T2, IDC_KEY_T2},
+             {K::IN_HEIGHT, IDC_KEY_HEIGHT},
+             {K::IN_HEIGHT_OVER_PLATE, kKeyHeightOverPlate, 1.0, IDC_KEY_HEIGHT},
+             {K::IN_WELD_H, IDC_KEY_WELD},
+             {K::IN_WELD_OVER_T1, kKeyWeldOverT1, 1.0, IDC_KEY_WELD}});
         rules.insert(rules.end(), key.begin(), key.end());
     }
-    return PassesRules(*this, rules, message, id);
+    // The key's bounds follow the plate and T1 as typed.
+    const std::pair<int32_t, double> derived[] = {{kKeyBOverPlate, static_cast<double>(m_fKeyB) - m_fB},
+                                                  {kKeyHeightOverPlate, static_cast<double>(m_fKeyHeight) - m_fL},
+                                                  {kKeyWeldOverT1, m_fKeyWeld - 1.5 * m_fT1}};
+    return PassesRules(
+        rules,
+        [this, &derived](int32_t field, double& v) {
+            for (const auto& [key, value] : derived)
+                if (field == key) {
+                    v = value;
+                    return true;
+                }
+            for (const SField& f : Fields())
+                if (f.ctrl.id == field && f.get) {
+                    v = f.get();
+                    return true;
+                }
+            return false;
+        },
+        message, id);
 }
 
 void CPgShearResistor::EnableButtWelds(bool on)

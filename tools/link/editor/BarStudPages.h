@@ -79,6 +79,9 @@ private:
 class CPgPinnail : public CPgElement {
 public:
     enum : int32_t { IDC_COLS = 29032, IDC_SPACING = 29033, IDC_LIB = 29015, IDC_STUD = 29038, IDC_PICK = 29067 };
+    // A single column's spacing, as typed: a rule's field that no control
+    // holds.
+    static constexpr int32_t kSingleSpacing = -29033;
 
     CPgPinnail();
 
@@ -94,8 +97,8 @@ protected:
     void ApplyToEles() override;
     bool CheckMore(CString& message, int32_t& id) override;
     void OnCommand(int32_t id) override;
-    // The count-and-spacing rule of one direction (0 X, 1 Y) over the
-    // values given; false with the direction's message.
+    // The studs' rules of one direction (0 X, 1 Y) over the count and the
+    // spacing given; false with the direction's message.
     bool CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId, CString& message,
                       int32_t& id) const;
     void ShowStudX();
@@ -162,6 +165,12 @@ public:
         IDC_KEY_SKETCH = 29098,
     };
     static constexpr const char* kPlateTitle = "柱脚底板所用板件选择";
+    // The key's B beyond the plate's width, its height beyond the plate's
+    // length and its weld beyond 1.5 T1, as typed: rules' fields that no
+    // control holds.
+    static constexpr int32_t kKeyBOverPlate = -29263;
+    static constexpr int32_t kKeyHeightOverPlate = -29266;
+    static constexpr int32_t kKeyWeldOverT1 = -29267;
 
     CPgShearResistor();
 

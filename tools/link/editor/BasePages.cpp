@@ -17,6 +17,7 @@
 #include "SBan.h"
 #include "SectionPick.h"
 #include "LinkSecI.h"
+#include "Link_Base_H_JN.h"
 #include "Mats.h"
 #include "SecBase.h"
 #include "WndData.h"
@@ -169,8 +170,7 @@ CPg_Base_JN::CPg_Base_JN()
           }(),
           CForceTable::BaseShear(), 225)
 {
-    SetRules({PageRule(IDC_COLUMN_LENGTH, ERefuse::Below, 0.01, "柱子长度不得小于或等于零！"),
-              PageRule(IDC_COLUMN_LENGTH, ERefuse::Above, 30000.0, "柱子长度不得大于30m！")});
+    SetRules(CLink_Base_H_JN::ColumnRules().ForFields({{CLink_Base_H_JN::IN_COLUMN_LENGTH, IDC_COLUMN_LENGTH}}));
 }
 
 void CPg_Base_JN::ReadFromLink(CLinkBase& joint)
@@ -212,32 +212,27 @@ CPg_Base_RE::CPg_Base_RE()
                          ConcreteAndForceControls(7, "底板下混凝土材料")),
                   CForceTable::Base(), 305)
 {
-    SetRules({PageRule(IDC_SHEAR_X, ERefuse::Below, 0.01, "基础梁X向抗剪面积不得小于或等于零！"),
-              PageRule(IDC_SHEAR_X, ERefuse::Above, 100000000.0, "基础梁X向抗剪面积不得超过100000000 mm2！"),
-              PageRule(IDC_SHEAR_Y, ERefuse::Below, 0.01, "基础梁Y向抗剪面积不得小于或等于零！"),
-              PageRule(IDC_SHEAR_Y, ERefuse::Above, 100000000.0, "基础梁Y向抗剪面积不得超过100000000 mm2！"),
-              PageRule(IDC_RIB_DISTANCE, ERefuse::Below, 0.01, "加劲板距离基础梁顶面不得小于或者等于零！")});
+    using J = CLinkBaseRE;
+    SetRules(J::EmbeddedRules().ForFields(
+        {{J::IN_SHEAR_X, IDC_SHEAR_X}, {J::IN_SHEAR_Y, IDC_SHEAR_Y}, {J::IN_STIFFENER_DEPTH, IDC_RIB_DISTANCE}}));
 }
 
 bool CPg_Base_RE::CheckMore(CString& message, int32_t& id)
 {
     // After the table's rules: the stiffener within the embedment, then the
     // embedment's own bounds.
+    using J = CLinkBaseRE;
+    const std::vector<SInputRule> rules = J::EmbeddedRules().ForFields(
+        {{J::IN_STIFFENER_OVER_EMBED, kStiffenerOverEmbed, 1.0, IDC_RIB_DISTANCE}, {J::IN_EMBED, IDC_EMBED}});
+    const double over = static_cast<double>(m_fRibDistance) - static_cast<double>(m_fEmbedDepth);
     const double embed = m_fEmbedDepth;
-    const struct {
-        bool refused;
-        int32_t id;
-        const char* message;
-    } tests[] = {{m_fRibDistance > m_fEmbedDepth, IDC_RIB_DISTANCE, "加劲板距离基础梁顶面不得大于柱脚埋深长度！"},
-                 {embed < 0.01, IDC_EMBED, "柱脚埋深不得小于或者等于零！"},
-                 {embed > 10000.0, IDC_EMBED, "柱脚埋深不得大于10 m！"}};
-    for (const auto& t : tests)
-        if (t.refused) {
-            message = t.message;
-            id = t.id;
-            return false;
-        }
-    return true;
+    return PassesRules(
+        rules,
+        [&](int32_t field, double& v) {
+            v = field == kStiffenerOverEmbed ? over : embed;
+            return true;
+        },
+        message, id);
 }
 
 void CPg_Base_RE::ReadFromLink(CLinkBase& joint)
@@ -326,22 +321,12 @@ CPg_Base_RP::CPg_Base_RP()
                          ConcreteAndForceControls(7, "底板下混凝土材料")),
                   CForceTable::Base(), 323)
 {
-    const struct {
-        int32_t id;
-        const char* below;
-        const char* above;
-    } widths[] = {{IDC_H1, "柱脚外包尺寸h1不得小于或等于零！", "柱脚外包尺寸h1不得大于1000 mm！"},
-                  {IDC_H2, "柱脚外包尺寸h2不得小于或等于零！", "柱脚外包尺寸h2不得大于1000 mm！"},
-                  {IDC_B1, "柱脚外包尺寸b1不得小于或者等于零！", "柱脚外包尺寸b1不得大于1000 mm！"},
-                  {IDC_B2, "柱脚外包尺寸b2不得小于或者等于零！", "柱脚外包尺寸b2不得大于1000 mm！"}};
-    std::vector<SInputRule> rules;
-    for (const auto& w : widths) {
-        rules.push_back(PageRule(w.id, ERefuse::Below, 0.01, w.below));
-        rules.push_back(PageRule(w.id, ERefuse::Above, 1000.0, w.above));
-    }
-    rules.push_back(PageRule(IDC_EMBED, ERefuse::Below, 0.01, "柱脚埋深不得小于或者等于零！"));
-    rules.push_back(PageRule(IDC_EMBED, ERefuse::Above, 10000.0, "柱脚埋深不得大于10 m！"));
-    SetRules(std::move(rules));
+    using J = CLinkBaseRP;
+    SetRules(J::EncasedRules().ForFields({{J::IN_H1, IDC_H1},
+                                          {J::IN_H2, IDC_H2},
+                                          {J::IN_B1, IDC_B1},
+                                          {J::IN_B2, IDC_B2},
+                                          {J::IN_EMBED, IDC_EMBED}}));
 }
 
 void CPg_Base_RP::ReadFromLink(CLinkBase& joint)

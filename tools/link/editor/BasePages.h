@@ -69,6 +69,10 @@ public:
         IDC_RIB_DISTANCE = 29069,
     };
 
+    // The stiffener's depth beyond the embedment, as typed: a rule's field
+    // that no control holds.
+    static constexpr int32_t kStiffenerOverEmbed = -29069;
+
     CPg_Base_RE();
 
     void ReadFromLink(CLinkBase& joint) override;

@@ -138,6 +138,11 @@ TEST_F(EncasedBaseTest, ChecksWriteTheirRowsAndBook)
     j.InitEles();
     j.Generate();
     j.AutoDesign();
+    // No leg carries this column's forces: the design leaves a leg of 0,
+    // which the plate page refuses, and so does the joint; with a leg the
+    // page takes, every chapter is written.
+    EXPECT_EQ(j.InputRefusal(), CString("角焊缝高度不得小于或等于零！"));
+    j.FilletWeld().SetH(8.0);
     j.Generate();
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     for (const char* s : {"基础梁混凝土采用", "基础埋深：", "混凝土外包尺寸信息：", "X向钢筋保护层厚度：C",
@@ -336,6 +341,8 @@ TEST_F(EncasedBaseTest, DrawingOfBothViews)
     j.AutoDesign();
     j.SetEncase(180.0, 180.0, 180.0, 180.0);
     j.SetEmbedDepth(1500.0);
+    // A leg the page takes (the design leaves none for this column).
+    j.FilletWeld().SetH(8.0);
     j.Generate();
     // Plan: the encasement 180 beyond the 300 × 300 column on every side.
     CPtr<CGraph> plan = JointGraph();

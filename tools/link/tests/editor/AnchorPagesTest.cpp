@@ -77,27 +77,17 @@ void Choose(QWidget* page, int32_t id, int index)
 
 } // namespace
 
-// Widget-free: one row or column needs spacing 0, several need a spacing;
-// a new count keeps the outer parts and truncates the new spacing.
-TEST(CountSpacingRule, VerdictsAndRespacing)
+// Widget-free: one row or column keeps spacing 0, several keep theirs; a
+// new count keeps the outer parts and truncates the new spacing.
+TEST(CountSpacingRule, SpacingOfACountAndRespacing)
 {
     const struct {
         int32_t count;
         double spacing;
-        ECountSpacing verdict;
-    } verdicts[] = {{1, 0.0, ECountSpacing::Ok},
-                    {1, 0.01, ECountSpacing::Ok},
-                    {1, -0.0101, ECountSpacing::SingleNotZero},
-                    {1, 100.0, ECountSpacing::SingleNotZero},
-                    {2, 0.0, ECountSpacing::SpacingNotPositive},
-                    {2, 0.0099, ECountSpacing::SpacingNotPositive},
-                    {3, 0.0101, ECountSpacing::Ok},
-                    {10, 1000.0, ECountSpacing::Ok}};
-    for (const auto& c : verdicts) {
-        SCOPED_TRACE(std::to_string(c.count) + " at " + std::to_string(c.spacing));
-        EXPECT_EQ(CheckCountSpacing(c.count, c.spacing), c.verdict);
-        EXPECT_DOUBLE_EQ(SpacingOfCount(c.count, c.spacing), c.count > 1 ? c.spacing : 0.0);
-    }
+        double kept;
+    } counts[] = {{0, 50.0, 0.0}, {1, 0.01, 0.0}, {1, 100.0, 0.0}, {2, 0.0, 0.0}, {3, 0.0101, 0.0101}, {10, 1000.0, 1000.0}};
+    for (const auto& c : counts)
+        EXPECT_DOUBLE_EQ(SpacingOfCount(c.count, c.spacing), c.kept) << c.count << " at " << c.spacing;
     const struct {
         int32_t from;
         double spacing;

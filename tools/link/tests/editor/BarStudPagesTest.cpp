@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include <functional>
+
 #include "BarStudPages.h"
 #include "EditorTestSupport.h"
 #include "Graph.h"
@@ -13,60 +15,15 @@
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkColumn.h"
+#include "Link_Base_H_JN.h"
 #include "ViewPreview.h"
 #include "PinNail.h"
 #include "ResultGroups.h"
 #include "SBan.h"
 #include "SectionPick.h"
 #include "SBLibs.h"
-#include "StudBarRules.h"
 
 namespace {
-
-TEST(StudBarRules, CountAndSpacingOfOneLine)
-{
-    using E = ECountSpacing;
-    const struct {
-        int n;
-        double s;
-        int maxCount;
-        E expected;
-    } cases[] = {
-        {1, 0.0, 10, E::Ok},          {1, 0.01, 10, E::Ok},
-        {1, -0.01, 10, E::Ok},        {1, 100.0, 10, E::SingleNotZero},
-        {1, -0.02, 10, E::SingleNotZero}, {2, 0.0, 10, E::SpacingNotPositive},
-        {2, 0.009, 10, E::SpacingNotPositive}, {2, 0.01, 10, E::Ok},
-        {0, 100.0, 10, E::CountNotPositive}, {-1, 0.0, 10, E::CountNotPositive},
-        {10, 100.0, 10, E::Ok},       {11, 100.0, 10, E::CountTooLarge},
-        {30, 100.0, 30, E::Ok},       {31, 100.0, 30, E::CountTooLarge},
-        {3, 1000.0, 10, E::Ok},       {3, 1000.5, 10, E::SpacingTooLarge},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckCountSpacing(c.n, c.s, c.maxCount, 1000.0), c.expected) << c.n << " at " << c.s;
-    EXPECT_TRUE(IsCountFault(E::CountNotPositive));
-    EXPECT_TRUE(IsCountFault(E::CountTooLarge));
-    EXPECT_FALSE(IsCountFault(E::SingleNotZero));
-    EXPECT_FALSE(IsCountFault(E::SpacingTooLarge));
-}
-
-TEST(StudBarRules, EmbeddedBarOutlineAndRowDistance)
-{
-    // outline, cover, face bar, corner bar → row distance; and back at the
-    // embedded cover of 30.
-    const struct {
-        double outline, cover, face, corner, distance;
-    } cases[] = {
-        {400.0, 30.0, 20.0, 25.0, 315.0}, // X: D1 20, D3 25
-        {400.0, 30.0, 18.0, 25.0, 315.0}, // Y: D2 18, D3 25
-        {400.0, 30.0, 28.0, 25.0, 312.0}, // the face bar governs
-        {400.0, 50.0, 0.0, 0.0, 300.0},   // no scheme
-    };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(BarRowDistance(c.outline, c.cover, c.face, c.corner), c.distance);
-        EXPECT_DOUBLE_EQ(EmbeddedBarOutline(c.distance, c.face, c.corner), c.distance + 60.0 + std::max(c.face, c.corner));
-    }
-    EXPECT_DOUBLE_EQ(EmbeddedBarOutline(315.0, 20.0, 25.0), 400.0);
-}
 
 // The base-page fixture with the project's reinforcement libraries in
 // process, as a project gives them to the bar pages.
@@ -508,6 +465,18 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
     EXPECT_EQ(studs.GetColNum(1), 3);
 }
 
+// The shear key page's sound values: plate 500 × 400, weld 10, key 80 ×
+// 80 × 10 × 10, 80 high, weld 8.
+void TypeShearKeyPageSound(QWidget* page)
+{
+    using S = CPgShearResistor;
+    for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
+             {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
+             {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
+             {S::IDC_KEY_WELD, "8"}})
+        TypeIn(page, id, text);
+}
+
 // The shear-key page: the plate, the column welds and the key; the key's
 // rows count only while the key is on.
 TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
@@ -554,11 +523,7 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
         data.SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
-        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
-                 {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
-                 {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
-                 {S::IDC_KEY_WELD, "8"}})
-            TypeIn(page, id, text);
+        TypeShearKeyPageSound(page);
         EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
     }
     // The last case was written whole.
@@ -575,6 +540,70 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
     EXPECT_EQ(key.IsExist(), 0);
     EXPECT_DOUBLE_EQ(key.GetParam().H.toD(), 80.0);
     EXPECT_DOUBLE_EQ(key.GetWeldH().toD(), 15.0);
+}
+
+// What the shear key page refuses, the joint refuses in the same words
+// when its plate, weld or key holds the value: the page's rows are the
+// plate's, the joint's and the key's own.
+TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
+{
+    auto* page = OpenPage<CPgShearResistor>(125, false);
+    ASSERT_NE(page, nullptr);
+    CShBase& sheet = *m_Sheet;
+    auto& joint = static_cast<CLink_Base_H_JN&>(*sheet.Joint());
+    using S = CPgShearResistor;
+    using J = CLink_Base_H_JN;
+    // Both start from plate 500 × 400, weld 10, key 80 × 80 × 10 × 10,
+    // 80 high, weld 8.
+    const auto sound = [](J& j, bool keyOn) {
+        j.BasePlate().Set(500.0, 400.0);
+        j.FilletWeld().SetH(10.0);
+        CShearResistor& key = j.ShearKey();
+        key.SetExist(keyOn ? 1 : 0);
+        SHEARRESISTOR_PARA_CORSS p;
+        key.SetParam(p);
+        key.SetWeldH(8.0);
+    };
+    const auto keySize = [](CReal SHEARRESISTOR_PARA_CORSS::*size, double v) {
+        return [size, v](J& j) {
+            SHEARRESISTOR_PARA_CORSS p = j.ShearKey().GetParam();
+            p.*size = v;
+            j.ShearKey().SetParam(p);
+        };
+    };
+    const struct {
+        bool keyOn;
+        std::vector<std::pair<int32_t, const char*>> typed;
+        std::function<void(J&)> spoil;
+        const char* message;
+    } cases[] = {
+        {false, {{S::IDC_L, "0"}}, [](J& j) { j.BasePlate().SetLx(0.0); }, "底板长度不得小于等于零！"},
+        {false, {{S::IDC_B, "5000.5"}}, [](J& j) { j.BasePlate().SetLy(5000.5); }, "底板宽度太大了！"},
+        {false, {{S::IDC_WELD_H, "0.005"}}, [](J& j) { j.FilletWeld().SetH(0.005f); }, "角焊缝高度不得小于等于零！"},
+        {false, {{S::IDC_WELD_H, "100"}}, [](J& j) { j.FilletWeld().SetH(100.0); }, "角焊缝高度太大了！"},
+        {false, {{S::IDC_KEY_B, "1000"}}, keySize(&SHEARRESISTOR_PARA_CORSS::B, 1000.0), ""},
+        {true, {{S::IDC_KEY_H, "1000.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::H, 1000.5), "抗剪键H太大了！"},
+        {true, {{S::IDC_KEY_B, "400.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::B, 400.5), "抗剪键B太大了！"},
+        {true, {{S::IDC_KEY_T2, "-1"}}, keySize(&SHEARRESISTOR_PARA_CORSS::T2, -1.0), "T2不得小于等于零！"},
+        {true, {{S::IDC_KEY_HEIGHT, "500.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::Height, 500.5), "抗剪键纵向尺寸太大了！"},
+        {true, {{S::IDC_KEY_WELD, "15.5"}}, [](J& j) { j.ShearKey().SetWeldH(15.5); }, "角焊缝高度太大了！"},
+        {true, {{S::IDC_KEY_WELD, "15"}}, [](J& j) { j.ShearKey().SetWeldH(15.0); }, ""},
+    };
+    ASSERT_GE(joint.BasePlate().GetT().toD(), 10.0);
+    sound(joint, false);
+    ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(sheet.SetActivePage(IndexOf<S>(sheet)));
+        CWndData(page).SetSelect(S::IDC_KEY_ON, c.keyOn ? 1 : 0);
+        TypeShearKeyPageSound(page);
+        EXPECT_EQ(Leave<S>(sheet, c.typed), CString(c.message));
+        J other;
+        other.BasePlate().SetSBan(joint.BasePlate().GetSBan());
+        sound(other, c.keyOn);
+        c.spoil(other);
+        EXPECT_EQ(other.InputRefusal(), CString(c.message));
+    }
 }
 
 // The weld form enables the butt welds' grade and run-off plates and writes

@@ -11,6 +11,7 @@
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
+#include "../LinkFamilyTestSupport.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkColumn.h"
@@ -301,4 +302,29 @@ TEST_F(EditorTest, OtherConcreteIsPickedFromTheMaterialTable)
         EXPECT_EQ(joint.GetConcrete()->GetID(), c.shown->GetID());
         ASSERT_TRUE(sheet.SetActivePage(0));
     }
+}
+
+// An embedded base holding an embedment its page refuses: the editor's
+// check runs nothing and leaves one failing row with the page's words, the
+// book gives the reason in place of its chapters, and the values stay.
+TEST_F(EditorTest, ARefusedBaseChecksToOneFailingRowWithThePagesWords)
+{
+    auto* page = OpenPage<CPg_Base_RE>(124, false);
+    ASSERT_NE(page, nullptr);
+    auto& joint = static_cast<CLinkBaseRE&>(*m_Sheet->Joint());
+    joint.SetEmbedDepth(1e300);
+    const char* const why = "柱脚埋深不得大于10 m！";
+    CMessageCollector sink;
+    m_Sheet->Recheck(true);
+    EXPECT_EQ(sink.Joined(), CString(why));
+    ASSERT_EQ(joint.Results().size(), 1u);
+    const CResultInfo& row = joint.Results().front();
+    EXPECT_EQ(row.m_strItem, CString("输入数据"));
+    EXPECT_EQ(row.m_strValue, CString(why));
+    EXPECT_EQ(row.m_strResult, CString("不满足"));
+    EXPECT_FALSE(row.m_bPassed);
+    const std::string text = DocxBookText(joint);
+    EXPECT_NE(text.find(why), std::string::npos) << text;
+    EXPECT_EQ(text.find("基础梁"), std::string::npos) << text;
+    EXPECT_EQ(joint.GetEmbedDepth().toD(), 1e300);
 }
