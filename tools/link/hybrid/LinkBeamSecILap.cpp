@@ -7,12 +7,8 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLinkBeamSecILap::CLinkBeamSecILap(bool nearUpper)
 {
@@ -204,7 +200,7 @@ CPt2D At(const CLinkBanRect& p, const CReal& dx) { return CPt2D(p.GetInsPt(0).x 
 
 void CLinkBeamSecILap::LabelFarUpper(CGMani& mani, const CReal& u)
 {
-    mani.Add(CGLLStr(m_FarUpper.GetNo(), At(m_FarUpper, CReal(0.0) - CReal(2.0) * u), kPi,
+    mani.Add(CGLLStr(m_FarUpper.GetNo(), At(m_FarUpper, CReal(0.0) - CReal(2.0) * u), PI,
                      m_FarUpper.GetLx() / 2.0 / u));
 }
 
@@ -215,11 +211,11 @@ void CLinkBeamSecILap::LabelLowerPlates(CGMani& mani, const CReal& u)
     const CReal two = CReal(2.0) * u;
     auto at = At;
     mani.Add(
-        CGLLStr(m_Horizontal.GetNo(), at(m_Horizontal, CReal(0.0) - two), kPi, m_Horizontal.GetLx() / 2.0 / u));
-    mani.Add(CGLLStr(m_FarLower.GetNo(), at(m_FarLower, CReal(0.0) - two), kPi, m_FarLower.GetLx() / 2.0 / u));
+        CGLLStr(m_Horizontal.GetNo(), at(m_Horizontal, CReal(0.0) - two), PI, m_Horizontal.GetLx() / 2.0 / u));
+    mani.Add(CGLLStr(m_FarLower.GetNo(), at(m_FarLower, CReal(0.0) - two), PI, m_FarLower.GetLx() / 2.0 / u));
     const CPt3D& nl = m_NearLower.GetInsPt(0);
     const CReal w = m_NearLower.GetLx(), h = m_NearLower.GetLy();
-    mani.Add(CGLLStr(m_NearLower.GetNo(), CPt2D(nl.x + w / 2.0 - u, nl.z - h / 2.0 + u), -kPi / 3.0,
+    mani.Add(CGLLStr(m_NearLower.GetNo(), CPt2D(nl.x + w / 2.0 - u, nl.z - h / 2.0 + u), -PI / 3.0,
                      std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
 }
 

@@ -6,15 +6,11 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_R, "Link.BB.HH.CR.R")
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_W, "Link.BB.HH.CR.W")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BB_HH_CR_R::CLink_BB_HH_CR_R() : CLinkBeamSecILap(false)
 {
@@ -79,8 +75,8 @@ void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     if (mode != 0) {
         const CLinkBanRect& rect = WebPlateRect();
         const CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), kPi / 3.0,
-                         (end.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
+        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), PI / 3.0,
+                         (end.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
         LabelFarUpper(mani, u);
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 1, false, 5.0);
@@ -143,7 +139,7 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CLinkBanRect& near = NearUpper();
         const CPt3D& nu = near.GetInsPt(0);
         const CReal w = near.GetLx(), h = near.GetLy();
-        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u), -kPi / 3.0,
+        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u), -PI / 3.0,
                          std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 1, false, 5.0);

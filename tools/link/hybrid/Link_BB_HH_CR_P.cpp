@@ -8,14 +8,10 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_P, "Link.BB.HH.CR.P")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BB_HH_CR_P::CLink_BB_HH_CR_P() : CLinkBeamSecILap(true)
 {
@@ -77,12 +73,12 @@ void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         LabelFarUpper(mani, u);
         const CLinkBanRect& near = NearUpper();
         const CPt3D& nu = near.GetInsPt(0);
-        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x - near.GetLx() / 2.0 + u, nu.z + near.GetLy() / 2.0 - u), kPi,
+        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x - near.GetLx() / 2.0 + u, nu.z + near.GetLy() / 2.0 - u), PI,
                          (MainBeam().Get(SEC_B1) / 2.0 + near.GetLx() / 2.0) / u));
         const CLinkBanRect& rect = WebPlateRect();
         CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), kPi / 3.0,
-                         (end.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
+        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), PI / 3.0,
+                         (end.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 2, false, 5.0);
     }

@@ -8,12 +8,12 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_SR_C, "Link.BB.HH.SR.C")
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 void StartAt(CLinkSecI& beam, const CReal& x)
 {
@@ -134,8 +134,8 @@ void CLink_BB_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - u, P.y - u), kPi / 3.0,
-                             (m_WeldEnd.m_Du + 6.0 * u) / std::sin(kPi / 3.0) / u));
+            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - u, P.y - u), PI / 3.0,
+                             (m_WeldEnd.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
         }
         AddBoltNote(mani, 1, 1, false, 5.0);
     }

@@ -7,15 +7,11 @@
 #include "Graph.h"
 #include "SecData.h"
 #include "WeldEndTag.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_C, "Link.BC.HH.SR.C")
 QD_IMPLEMENT_LINK(CLink_BC_HX_R_C, "Link.BC.HX.R.C")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 
@@ -93,18 +89,18 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0)
-        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -110.0 * kPi / 180.0, 15.0));
+        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -110.0 * PI / 180.0, 15.0));
     if (mode != 0) {
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            const double sin60 = std::sin(60.0 * kPi / 180.0);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), 60.0 * kPi / 180.0,
+            const double sin60 = std::sin(60.0 * PI / 180.0);
+            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), 60.0 * PI / 180.0,
                              (m_WeldEnd.m_Du + 6.0 * s) / sin60 / s));
         }
         const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
         const CPt2D A(hc / 2.0, 0.0);
-        const CPt2D knee = A.GetPt(120.0 * kPi / 180.0, Beam().Get(SEC_H) / 4.0 / std::sin(60.0 * kPi / 180.0));
+        const CPt2D knee = A.GetPt(120.0 * PI / 180.0, Beam().Get(SEC_H) / 4.0 / std::sin(60.0 * PI / 180.0));
         mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
         AddBoltNote(mani, 1, 1, false, 5.0);
     }

@@ -8,12 +8,12 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC1, "Link.BC.HH.SR.XC1")
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 // The planes and member ids of the stub types' own members.
 void StubPlanes(CLinkSecI& above, CLinkSecI& below, CLinkBan& arm, CLinkBan& stiffeners)
@@ -202,7 +202,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (plate.GetPtNum() > 4) {
             const CPt2D P = plate.Pt(4);
             mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
-                             (E1 + 6.0 * k) / std::sin(60.0 * kPi / 180.0) / k));
+                             (E1 + 6.0 * k) / std::sin(60.0 * PI / 180.0) / k));
         }
         if (m_ArmFlanges.IsExist())
             mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
@@ -354,12 +354,12 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
             mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
-                             (E1 + 6.0 * k) / std::sin(60.0 * kPi / 180.0) / k));
+                             (E1 + 6.0 * k) / std::sin(60.0 * PI / 180.0) / k));
         }
         if (m_ArmFlanges.IsExist())
             mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
                              -2.094395102393133, H / 3.0 / k));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi,
+        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -PI,
                          L / 6.0 / k + 2.0));
         AddBoltNote(mani, view, 2, true, 4.0);
     }

@@ -8,14 +8,10 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_WR_C, "Link.BC.HH.WR.C")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BC_HH_WR_C::CLink_BC_HH_WR_C()
 {
@@ -167,10 +163,10 @@ void CLink_BC_HH_WR_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 4) {
             const CPt2D P = plate.Pt(4);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), kPi / 3.0,
-                             (m_WeldEnd.m_Du + 6.0 * s) / std::sin(kPi / 3.0) / s));
+            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), PI / 3.0,
+                             (m_WeldEnd.m_Du + 6.0 * s) / std::sin(PI / 3.0) / s));
         }
-        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.0 * kPi / 3.0,
+        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.0 * PI / 3.0,
                          Beam().Get(SEC_H) / 3.0 / s));
         AddBoltNote(mani, 1, 1, true, 4.0);
     }

@@ -12,12 +12,12 @@
 #include "Graph.h"
 #include "SecBase.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 // The circled section mark "1" under the below view on the drawing page.
 void MarkBelowView(const CPtr<CGraph>& graph, const CReal& k)
@@ -113,10 +113,10 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     if (mode != 0) {
         const CLinkBanRect& rect = WebPlateRect();
         const CPt2D P = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 1);
-        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(P.x - k, P.y - k), kPi / 3.0,
-                         (E1 + 6.0 * k) / std::sin(kPi / 3.0) / k));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -kPi, L / 6.0 / k + 2.0));
-        mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), kPi / 3.0, H / 3.0 / k, 4.0));
+        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(P.x - k, P.y - k), PI / 3.0,
+                         (E1 + 6.0 * k) / std::sin(PI / 3.0) / k));
+        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -PI, L / 6.0 / k + 2.0));
+        mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), PI / 3.0, H / 3.0 / k, 4.0));
         AddBoltNote(mani, 1, 1, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);

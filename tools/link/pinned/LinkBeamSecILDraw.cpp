@@ -13,12 +13,8 @@
 #include "LEleDraw.h"
 #include "LinkBeamSecIL.h"
 #include "SecData.h"
+#include "Geometry.h"
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CReal CLinkBeamSecIL::GetTopClearance() const
 {
@@ -131,16 +127,16 @@ void CLinkBeamSecIL::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     if (view == 1) {
         const CReal top = GetTopClearance(), bottom = GetBottomClearance();
         if (mode != 0) {
-            const double sin60 = std::sin(60.0 * kPi / 180.0);
+            const double sin60 = std::sin(60.0 * PI / 180.0);
             if (m_WebCutOutline.GetPtNum() > 2 && m_Angle.GetSec()) {
                 const CPt2D P = m_WebCutOutline.Pt(2);
-                mani.Add(CGLLStr(m_Angle.GetSec()->GetDesc(), CPt2D(P.x - s, P.y - s), 60.0 * kPi / 180.0,
+                mani.Add(CGLLStr(m_Angle.GetSec()->GetDesc(), CPt2D(P.x - s, P.y - s), 60.0 * PI / 180.0,
                                  (top + 6.0 * s) / sin60 / s, true));
             }
             const CBolt& bolt = m_WebBolts.Bolt();
             CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
             p.x = p.x - bolt.Getdo() / 2.0;
-            mani.Add(CGLLStr(m_WebBolts.GetDesc(), p, kPi, 5.0));
+            mani.Add(CGLLStr(m_WebBolts.GetDesc(), p, PI, 5.0));
         }
         DrawBoltGroupDims(graph, m_WebBolts, m_WebLegRect, top, bottom, m_Gap, 0.0, 0);
         return;

@@ -13,6 +13,7 @@
 #include "PinnedTypes.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan, "Link.BeamSecILinkBan")
 
@@ -21,7 +22,6 @@ const char* const CLinkBeamSecILinkBan::kWeldFailure = "\n角焊缝无法满足�
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 // A force that shows in the book: not 0 once scaled to kN.
 bool Shows(const CReal& force) { return force * CReal(0.001) != 0.0; }
@@ -404,8 +404,8 @@ void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal
     CGMani& mani = *graph->GetMani();
     const CReal s = BlockTextUnit(graph);
     const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
-    const double sin60 = std::sin(kPi / 3.0);
-    mani.Add(CGLLStr(m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), kPi / 3.0, (du + 6.0 * s) / sin60 / s,
+    const double sin60 = std::sin(PI / 3.0);
+    mani.Add(CGLLStr(m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), PI / 3.0, (du + 6.0 * s) / sin60 / s,
                      false));
     CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
     p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
@@ -414,7 +414,7 @@ void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal
     const int patterns = m_WebBolts.GetInsPtNum() > 1 ? m_WebBolts.GetInsPtNum() : 1;
     note.Format("%dM%d孔Φ%g", patterns * m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
                 m_WebBolts.Bolt().Getdo().toD());
-    mani.Add(CGLLStr(note, p, kPi, 5.0));
+    mani.Add(CGLLStr(note, p, PI, 5.0));
 }
 
 void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int view)

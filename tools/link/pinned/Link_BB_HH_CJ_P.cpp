@@ -8,6 +8,7 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_P, "Link.BB.HH.CJ.P")
 
@@ -15,7 +16,6 @@ const char* const CLink_BB_HH_CJ_P::kNoStiffener = "被搭接梁翼缘宽度不�
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 CPtr<CMatSteel> SteelOfSection(const CLinkSec& m)
 {
@@ -167,7 +167,7 @@ void CLink_BB_HH_CJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     if (mode != 0 && StiffenersFit()) {
         const double s = Side();
         // Leaders point away from the secondary beam.
-        const double away = s > 0.0 ? kPi : 0.0;
+        const double away = s > 0.0 ? PI : 0.0;
         const CPt3D& pf = m_FarStiffener.GetInsPt(0);
         mani.Add(CGLLStr(m_FarStiffener.GetNo(), CPt2D(pf.x - s * 2.0 * u.toD(), pf.z), away,
                          m_FarStiffener.GetLx() / 2.0 / u));

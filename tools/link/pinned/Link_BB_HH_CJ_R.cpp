@@ -8,14 +8,10 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_R, "Link.BB.HH.CJ.R")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BB_HH_CJ_R::CLink_BB_HH_CJ_R()
 {
@@ -120,11 +116,11 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     const CReal du = Beam().Getdu(rect), dd = Beam().Getdd(rect);
     if (mode != 0) {
         const CPt2D corner = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - u, corner.y - u), kPi / 3.0,
-                         (du + 6.0 * u) / std::sin(kPi / 3.0) / u, true));
+        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - u, corner.y - u), PI / 3.0,
+                         (du + 6.0 * u) / std::sin(PI / 3.0) / u, true));
         if (m_Back.IsExist()) {
             const CPt3D& p = m_Back.GetInsPt(0);
-            mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), kPi, m_Back.GetLx() / 2.0 / u));
+            mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), PI, m_Back.GetLx() / 2.0 / u));
         }
         DrawBoltNote(graph);
     }

@@ -8,14 +8,10 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "SecData.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W, "Link.BB.HH.CJ.W")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BB_HH_CJ_W::CLink_BB_HH_CJ_W()
 {
@@ -131,7 +127,7 @@ void CLink_BB_HH_CJ_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     if (mode != 0) {
         if (m_Far.IsExist()) {
             const CPt3D& f = m_Far.GetInsPt(0);
-            mani.Add(CGLLStr(m_Far.GetNo(), CPt2D(f.x - 2.0 * u, f.z), kPi, m_Far.GetLx() / 2.0 / u));
+            mani.Add(CGLLStr(m_Far.GetNo(), CPt2D(f.x - 2.0 * u, f.z), PI, m_Far.GetLx() / 2.0 / u));
         }
         if (m_Near.IsExist()) {
             const CPt3D& n = m_Near.GetInsPt(0);

@@ -7,15 +7,11 @@
 #include "PinnedTypes.h"
 #include "SecData.h"
 #include "WeldEndTag.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_P, "Link.BC.HH.SJ.P")
 QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_P, "Link.BC.HH.WJ.P")
 
-namespace {
-
-constexpr double kPi = 3.1415926535897;
-
-} // namespace
 
 CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_P()
 {
@@ -79,7 +75,7 @@ void CLink_BC_HH_SJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     // At the face of the column the plate is welded to.
     const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
     const CPt2D A(hc / 2.0, 0.0);
-    const CPt2D knee = A.GetPt(2.0 * kPi / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(kPi / 3.0));
+    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(PI / 3.0));
     mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
 }
 

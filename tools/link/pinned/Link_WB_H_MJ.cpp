@@ -14,6 +14,7 @@
 #include "PinnedTypes.h"
 #include "SecData.h"
 #include "WeldEndTag.h"
+#include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLink_WB_H_MJ, "Link.WB.H.MJ")
 
@@ -21,7 +22,6 @@ const char* const CLink_WB_H_MJ::kAnchorFailure = "\n锚板太小无法排布足
 
 namespace {
 
-constexpr double kPi = 3.1415926535897;
 
 // The wall's thickness: its section's value 1.
 CReal WallThickness(const CLinkSecWall& w) { return w.Get(SEC_B); }
@@ -268,17 +268,17 @@ void CLink_WB_H_MJ::DrawLeftText(const CPtr<CGraph>& graph, int mode)
     const CReal X = BlockTextUnit(graph);
     const CReal du = beam.Getdu(rect), dd = beam.Getdd(rect);
     DrawBoltGroupDims(graph, bolts, rect, du, dd, GetGap(), GetExtraEccentricity(), 0);
-    const double sin60 = std::sin(kPi / 3.0);
+    const double sin60 = std::sin(PI / 3.0);
     mani.SetCurLayer(CString("Text"));
     if (mode != 0) {
         const CPt2D corner = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - X, corner.y - X), kPi / 3.0, (du + 8.0 * X) / sin60 / X));
+        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - X, corner.y - X), PI / 3.0, (du + 8.0 * X) / sin60 / X));
         const CPt2D face(WallThickness(m_UpperWall) / 2.0, 0.0);
-        const CPt2D knee = face.GetPt(120.0 * kPi / 180.0, beam.Get(SEC_H) / 4.0 / sin60);
+        const CPt2D knee = face.GetPt(120.0 * PI / 180.0, beam.Get(SEC_H) / 4.0 / sin60);
         mani.Add(CWeldFilletEndTag(face, knee, WebWeld().GetH(), false, 1, 0, false, 0));
         CPt2D p = bolts.GetPt(bolts.GetRBPt(), 1, 0);
         p.x = p.x + bolts.Bolt().Getdo() / 2.0;
-        mani.Add(CGLLStr(bolts.GetDesc(), p, -kPi / 3.0, (bolts.GetColEdge() + dd + 10.0 * X) / sin60 / X));
+        mani.Add(CGLLStr(bolts.GetDesc(), p, -PI / 3.0, (bolts.GetColEdge() + dd + 10.0 * X) / sin60 / X));
     }
     // The anchorage from the anchor plate's inner face to the bar ends.
     mani.SetCurLayer(CString("Dim"));
