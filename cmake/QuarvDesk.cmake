@@ -61,7 +61,7 @@ function(qd_unity_groups)
   file(WRITE ${CMAKE_BINARY_DIR}/unity_sources.txt "${lines}")
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity_groups.py ${QD_UNITY_BATCH_SIZE}
-            ${CMAKE_BINARY_DIR}/unity_sources.txt ${CMAKE_BINARY_DIR}/unity_groups.txt
+            ${CMAKE_BINARY_DIR}/unity_sources.txt ${CMAKE_BINARY_DIR}/unity_groups.txt ${PROJECT_SOURCE_DIR}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "Could not batch the sources (scripts/unity_groups.py failed); configure with -DQD_UNITY_BUILD=OFF to compile them one by one.")

@@ -6,24 +6,26 @@ sources of one batch that each define a file-local helper, constant, type or
 macro of one name then clash, or, for functions of different signatures,
 quietly overload each other. This reads the names every source defines at
 file scope (its unnamed namespaces, static functions, variables, types,
-enumerators and macros) with universal-ctags, and fills the batches of each
-target, a source going into the first batch that has room and holds none of
-its names.
+enumerators, macros, the names it takes in with using, and the names of the
+project's namespaces it opens with "using namespace") with universal-ctags,
+and fills the batches of each target, a source going into the first batch
+that has room and holds none of its names.
 
-Usage: unity_groups.py <batch size> <sources file> <groups file>
+Usage: unity_groups.py <batch size> <sources file> <groups file> <source top>
 The sources file holds lines "target<TAB>absolute path"; the groups file gets
 lines "target<TAB>batch<TAB>absolute path" for every source that joins a
 batch (a source that would sit alone in its batch is left out and compiles on
 its own).
 """
 import json
+import os
 import re
 import subprocess
 import sys
 from collections import defaultdict
 
 # Kinds whose name a batch shares between its sources.
-TYPE_KINDS = {"class", "struct", "union", "enum", "typedef", "variable"}
+TYPE_KINDS = {"class", "struct", "union", "enum", "typedef", "variable", "name", "alias"}
 MACRO_LIKE = re.compile(r"^[A-Z][A-Z0-9_]*$")
 
 
@@ -68,21 +70,51 @@ def file_local_names(tag):
     return kind in TYPE_KINDS
 
 
-def read_names(paths):
-    names = defaultdict(set)
-    if not paths:
-        return names
+def ctags(paths, kinds):
     out = subprocess.run(
         ["ctags", "--output-format=json", "--fields=+KsZf", "--extras=+F",
-         "--kinds-C++=+e", "--language-force=C++", "-f", "-", "-L", "-"],
+         "--kinds-C++=" + kinds, "--language-force=C++", "-f", "-", "-L", "-"],
         input="\n".join(paths), capture_output=True, text=True, check=True).stdout
     for line in out.splitlines():
         try:
             tag = json.loads(line)
         except ValueError:
             continue
-        if tag.get("_type") == "tag" and not tag["name"].startswith("__anon") and file_local_names(tag):
+        if tag.get("_type") == "tag" and not tag["name"].startswith("__anon"):
+            yield tag
+
+
+def namespace_names(top):
+    """The names each namespace of the project's headers declares directly."""
+    headers = []
+    for root, dirs, files in os.walk(top):
+        dirs[:] = [d for d in dirs if not d.startswith((".", "build"))]
+        headers += [os.path.join(root, f) for f in files if f.endswith((".h", ".hpp"))]
+    names = defaultdict(set)
+    for tag in ctags(sorted(headers), "+NA"):
+        if tag.get("scopeKind") == "namespace" and tag.get("scope"):
+            names[tag["scope"]].add(tag["name"])
+    return names
+
+
+def read_names(paths, top):
+    names = defaultdict(set)
+    if not paths:
+        return names
+    used = defaultdict(set)
+    for tag in ctags(paths, "+eNAU"):
+        if tag.get("kind") == "using":
+            # "using namespace X" at file scope puts X's names beside the
+            # file's own in every later source of the batch.
+            if top_scope(tag) is not None:
+                used[tag["path"]].add(tag["name"])
+        elif file_local_names(tag):
             names[tag["path"]].add(tag["name"])
+    if used:
+        declared = namespace_names(top)
+        for path, spaces in used.items():
+            for space in spaces:
+                names[path] |= declared.get(space, set())
     return names
 
 
@@ -114,7 +146,7 @@ def batches_of(paths, names, size):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
     size = max(1, int(sys.argv[1]))
@@ -132,7 +164,7 @@ def main():
             uses[path] += 1
     for target in targets:
         targets[target] = [p for p in targets[target] if uses[p] == 1]
-    names = read_names(sorted({p for ps in targets.values() for p in ps}))
+    names = read_names(sorted({p for ps in targets.values() for p in ps}), sys.argv[4])
     with open(sys.argv[3], "w", encoding="utf-8") as out:
         for target, paths in targets.items():
             for i, batch in enumerate(batches_of(paths, names, size)):

@@ -64,9 +64,10 @@ private:
 void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit,
                                  bool writeRelation)
 {
-    // A value that cannot be computed never holds.
+    // A value that cannot be computed never holds, nor does any value held
+    // against a limit that is no finite number (a damaged material's f).
     const bool finite = std::isfinite(value.toD());
-    const bool pass = finite && (isMaxLimit ? value <= limit : value >= limit);
+    const bool pass = finite && CResultInfo::Holds(value.toD(), limit.toD(), isMaxLimit ? "≤" : "≥");
     row.m_strValue = finite ? CString::Formatted("%.2f", value.toD()) : CString("无法计算");
     row.m_strLimit = CString::Formatted(isMaxLimit ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
     row.m_strResult = pass ? "满足" : "不满足";

@@ -318,7 +318,8 @@ CPtr<CSBan> CKneeBraceDesign::GetKBBan()
 void CKneeBraceDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMax,
                                  bool write) const
 {
-    const bool pass = isMax ? value <= limit : value >= limit;
+    // Holds fails a value or limit that is no finite number.
+    const bool pass = CResultInfo::Holds(value.toD(), limit.toD(), isMax ? "≤" : "≥");
     row.m_strValue = CString::Formatted("%.2f", value.toD());
     row.m_strLimit = CString::Formatted(isMax ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
     row.m_strResult = pass ? "满足" : "不满足";

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CraneBeamDesign.h"
+#include "KneeBraceDesign.h"
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
 #include "WPurlineDesign.h"
@@ -71,5 +73,33 @@ TEST(NonFiniteRows, ImpossiblePurlinAndGirtInputsNeverPass)
         std::unique_ptr<CPurlineDesign> d = c.make();
         const std::string book = RunBook(*d);
         ExpectNoNonFinitePass(*d, book);
+    }
+}
+
+// The crane beam's and the knee brace's own rows: a limit that is no finite
+// number (an infinite f from a damaged material) fails as a value that is
+// none does, whichever way the row compares.
+TEST(NonFiniteRows, CraneAndKneeBraceRowsFailAgainstALimitThatIsNoNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value, limit;
+        bool isMax, passes;
+    };
+    const Case cases[] = {
+        {100.0, 215.0, true, true}, {100.0, inf, true, false}, {100.0, nan, true, false},
+        {nan, 215.0, true, false},  {300.0, 215.0, false, true}, {300.0, -inf, false, false},
+        {inf, 215.0, false, false},
+    };
+    CCraneBeamDesign crane;
+    CKneeBraceDesign knee;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.isMax ? " <= " : " >= ") + std::to_string(c.limit));
+        CResultInfo a, b;
+        crane.AddResult(a, CReal(c.value), CReal(c.limit), c.isMax, false);
+        knee.AddResult(b, CReal(c.value), CReal(c.limit), c.isMax, false);
+        EXPECT_EQ(a.m_bPassed, c.passes);
+        EXPECT_EQ(b.m_bPassed, c.passes);
     }
 }
