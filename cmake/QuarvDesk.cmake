@@ -6,7 +6,7 @@
 # template it uses; a batch does that once. Turn it off
 # (-DQD_UNITY_BUILD=OFF) to rebuild single files while editing.
 option(QD_UNITY_BUILD "Compile each target's sources in batches" ON)
-set(QD_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+set(QD_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
 if(QD_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QD_UNITY_BATCH_SIZE})
@@ -151,11 +151,15 @@ function(qd_add_tests name)
     QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # The longest runs start first (their seconds on two cores), so that none
+  # of them is left running alone at the end of a parallel run.
+  set(costs "StructureTests.DamagedProject=80;LinkTests.LinkTest=75;LinkTests=60;StructureTests=50;StructureTests.CraneBeamTest=48;HostTests.EveryTool=42;HostTests.MutatedProject=40;MemberToolsTests=32")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
     # The suite learns that it has the process to itself.
     set_tests_properties(${name}.${suite} PROPERTIES ENVIRONMENT "${env};QD_TEST_OWN_PROCESS=${suite}" TIMEOUT 900)
+    qd_test_cost(${name}.${suite} "${costs}")
     string(APPEND others "${suite}.*:")
   endforeach()
   if(others)
@@ -164,4 +168,13 @@ function(qd_add_tests name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  qd_test_cost(${name} "${costs}")
+endfunction()
+
+function(qd_test_cost test costs)
+  foreach(entry IN LISTS costs)
+    if(entry MATCHES "^${test}=([0-9]+)$")
+      set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()

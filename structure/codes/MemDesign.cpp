@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "InputRefusal.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -60,19 +61,6 @@ bool CMemDesign::RefuseInput(bool say)
     const CString why = InputRefusal();
     if (why.IsEmpty())
         return false;
-    // The rows of an earlier run would not belong to these inputs; one
-    // failing row keeps the member from reading as checked.
-    m_results.RemoveAll();
-    CResultInfo row;
-    row.m_strItem = "输入数据";
-    row.m_strValue = why;
-    row.m_strLoadCase = why;
-    row.m_strResult = "不满足";
-    row.m_bPassed = false;
-    m_results.Add(row);
-    if (m_pOutput)
-        *m_pOutput << endl << title(0) << why << endl;
-    if (say)
-        QdMessageBox(why, MB_OK | MB_ICONWARNING);
+    RefuseInputRows(why, m_results, m_pOutput, say);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LinkTypes.h"
+#include "InputRefusal.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "QuarvOutput.h"
@@ -215,20 +216,7 @@ bool CLinkBase::RefuseInput(bool say)
     const CString why = InputRefusal();
     if (why.IsEmpty())
         return false;
-    // Rows of an earlier run would not belong to these inputs; one failing
-    // row keeps the joint from reading as checked.
-    m_Results.clear();
-    CResultInfo row;
-    row.m_strItem = "输入数据";
-    row.m_strValue = why;
-    row.m_strLoadCase = why;
-    row.m_strResult = "不满足";
-    row.m_bPassed = false;
-    m_Results.push_back(row);
-    if (m_pOutput)
-        *m_pOutput << endl << title(0) << why << endl;
-    if (say)
-        QdMessageBox(why, MB_OK | MB_ICONWARNING);
+    RefuseInputRows(why, m_Results, m_pOutput, say);
     return true;
 }
 

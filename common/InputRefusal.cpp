@@ -1,0 +1,20 @@
+#include "InputRefusal.h"
+
+#include "MessageSink.h"
+#include "Output.h"
+
+void RefuseInputRows(const CString& why, CResultInfos& rows, COutput* out, bool say)
+{
+    rows.RemoveAll();
+    CResultInfo row;
+    row.m_strItem = "输入数据";
+    row.m_strValue = why;
+    row.m_strLoadCase = why;
+    row.m_strResult = "不满足";
+    row.m_bPassed = false;
+    rows.Add(row);
+    if (out)
+        *out << endl << title(0) << why << endl;
+    if (say)
+        QdMessageBox(why, MB_OK | MB_ICONWARNING);
+}
