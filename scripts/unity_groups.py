@@ -98,6 +98,9 @@ def namespace_names(top):
 
 
 def read_names(paths, top):
+    """Each source's names, each with where it comes from: the source itself,
+    or the namespace it opens. One namespace's names opened by two sources
+    are one declaration and do not clash."""
     names = defaultdict(set)
     if not paths:
         return names
@@ -109,39 +112,47 @@ def read_names(paths, top):
             if top_scope(tag) is not None:
                 used[tag["path"]].add(tag["name"])
         elif file_local_names(tag):
-            names[tag["path"]].add(tag["name"])
+            names[tag["path"]].add((tag["name"], tag["path"]))
     if used:
         declared = namespace_names(top)
         for path, spaces in used.items():
             for space in spaces:
-                names[path] |= declared.get(space, set())
+                names[path] |= {(n, space) for n in declared.get(space, ())}
     return names
 
 
 def batches_of(paths, names, size):
     # A name many sources define needs as many batches: those sources go
     # first, one to a batch, and the rest fill the batches in source order.
-    count = defaultdict(int)
+    origins = defaultdict(set)
     for path in paths:
-        for name in names.get(path, ()):
-            count[name] += 1
+        for name, origin in names.get(path, ()):
+            origins[name].add(origin)
+    count = {name: len(o) for name, o in origins.items()}
+
     def spread(path):
-        return max((count[n] for n in names.get(path, ())), default=1)
+        return max((count[n] for n, _ in names.get(path, ())), default=1)
+
+    def clashes(batch, mine):
+        return any(batch.get(n, {o}) != {o} for n, o in mine)
+
     order = sorted(paths, key=lambda p: -spread(p) if spread(p) > 2 else 0)
     # As many batches as the size or the most widely defined name asks,
     # filled evenly, so that none is left with a single source.
     wanted = max(-(-len(paths) // size), max(count.values(), default=1))
     room = min(size, -(-len(paths) // wanted))
-    batches = []  # [set of names, [paths]]
+    batches = []  # [name -> origins, [paths]]
     for path in order:
         mine = names.get(path, set())
         for batch in batches:
-            if len(batch[1]) < room and not (batch[0] & mine):
-                batch[0].update(mine)
-                batch[1].append(path)
+            if len(batch[1]) < room and not clashes(batch[0], mine):
                 break
         else:
-            batches.append([set(mine), [path]])
+            batch = [defaultdict(set), []]
+            batches.append(batch)
+        for n, o in mine:
+            batch[0][n].add(o)
+        batch[1].append(path)
     return [b[1] for b in batches]
 
 
