@@ -84,17 +84,24 @@ def ctags(paths, kinds):
             yield tag
 
 
-def namespace_names(top):
-    """The names each namespace of the project's headers declares directly."""
+def header_names(top):
+    """The names each namespace of the project's headers declares directly,
+    and the names each header declares at global scope, by file name."""
     headers = []
     for root, dirs, files in os.walk(top):
         dirs[:] = [d for d in dirs if not d.startswith((".", "build"))]
         headers += [os.path.join(root, f) for f in files if f.endswith((".h", ".hpp"))]
-    names = defaultdict(set)
+    spaces = defaultdict(set)
+    globals_ = defaultdict(set)
     for tag in ctags(sorted(headers), "+NA"):
         if tag.get("scopeKind") == "namespace" and tag.get("scope"):
-            names[tag["scope"]].add(tag["name"])
-    return names
+            spaces[tag["scope"]].add(tag["name"])
+        elif not tag.get("scope") and tag.get("kind") in TYPE_KINDS | {"function"}:
+            globals_[os.path.basename(tag["path"])].add((tag["name"], tag["path"]))
+    return spaces, globals_
+
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def read_names(paths, top):
@@ -113,11 +120,19 @@ def read_names(paths, top):
                 used[tag["path"]].add(tag["name"])
         elif file_local_names(tag):
             names[tag["path"]].add((tag["name"], tag["path"]))
-    if used:
-        declared = namespace_names(top)
-        for path, spaces in used.items():
-            for space in spaces:
-                names[path] |= {(n, space) for n in declared.get(space, ())}
+    declared, globals_ = header_names(top)
+    for path, spaces in used.items():
+        for space in spaces:
+            names[path] |= {(n, space) for n in declared.get(space, ())}
+    # A header's global names meet the next sources of the batch too.
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                included = INCLUDE.findall(f.read())
+        except OSError:
+            continue
+        for header in included:
+            names[path] |= globals_.get(os.path.basename(header), set())
     return names
 
 
