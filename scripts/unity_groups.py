@@ -93,10 +93,10 @@ def header_names(top):
         headers += [os.path.join(root, f) for f in files if f.endswith((".h", ".hpp"))]
     spaces = defaultdict(set)
     globals_ = defaultdict(set)
-    for tag in ctags(sorted(headers), "+NA"):
+    for tag in ctags(sorted(headers), "+NAp"):
         if tag.get("scopeKind") == "namespace" and tag.get("scope"):
             spaces[tag["scope"]].add(tag["name"])
-        elif not tag.get("scope") and tag.get("kind") in TYPE_KINDS | {"function"}:
+        elif not tag.get("scope") and tag.get("kind") in TYPE_KINDS | {"function", "prototype"}:
             globals_[os.path.basename(tag["path"])].add((tag["name"], tag["path"]))
     return spaces, globals_
 
