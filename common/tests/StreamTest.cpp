@@ -342,12 +342,17 @@ TEST(StreamBytesTest, CopiesShareTheStreamAndReleaseSafely)
     EXPECT_EQ(moved.GetLength(), 8u);
 }
 
+// Read while the program starts, before any test opens or saves a project
+// (which leaves the flag at its last mode), whatever order the tests run in.
+const int kStreamOpenFlagsAtStart = static_cast<int>(CStream::GetOpenFlags());
+
 TEST(StreamBytesTest, OpenFlagsStartAtZero)
 {
-    EXPECT_EQ(static_cast<int>(CStream::GetOpenFlags()), 0);
+    EXPECT_EQ(kStreamOpenFlagsAtStart, 0);
+    const CStream::OpenFlags before = CStream::GetOpenFlags();
     CStream::m_OpenFlags = CStream::OpenFlags(2);
     EXPECT_EQ(static_cast<int>(CStream::GetOpenFlags()), 2);
-    CStream::m_OpenFlags = CStream::OpenFlags(0);
+    CStream::m_OpenFlags = before;
 }
 
 TEST_F(StreamTest, StorageOperations)
