@@ -6,9 +6,9 @@ sources of one batch that each define a file-local helper, constant, type or
 macro of one name then clash, or, for functions of different signatures,
 quietly overload each other. This reads the names every source defines at
 file scope (its unnamed namespaces, static functions, variables, types,
-enumerators, macros, the names it takes in with using, and the names of the
-project's namespaces it opens with "using namespace") with universal-ctags,
-and fills the batches of each target, a source going into the first batch
+enumerators, macros, the names it takes in with using, the names of the
+project's namespaces it opens with "using namespace", and the global names of
+the project headers it includes) with universal-ctags, and fills the batches of each target, a source going into the first batch
 that has room and holds none of its names.
 
 Usage: unity_groups.py <batch size> <sources file> <groups file> <source top>
@@ -106,8 +106,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 def read_names(paths, top):
     """Each source's names, each with where it comes from: the source itself,
-    or the namespace it opens. One namespace's names opened by two sources
-    are one declaration and do not clash."""
+    the namespace it opens or the header it includes. One namespace's or one
+    header's names brought in by two sources are one declaration and do not
+    clash."""
     names = defaultdict(set)
     if not paths:
         return names

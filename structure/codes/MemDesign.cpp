@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "InputRefusal.h"
-#include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
 

@@ -6,7 +6,6 @@
 
 #include "LinkTypes.h"
 #include "InputRefusal.h"
-#include "MessageSink.h"
 #include "Output.h"
 #include "QuarvOutput.h"
 #include "Stream.h"
