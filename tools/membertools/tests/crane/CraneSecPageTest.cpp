@@ -41,8 +41,8 @@ protected:
 
 TEST_F(CraneSec, BoltedRailHolesMoveInsideTheFlange)
 {
-    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0f);
-    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0f) << "2·100 + 88 ≤ 300 keeps e1";
+    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0);
+    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
     Choose(Page(), S::IDC_RAILFIX, 0);
     EXPECT_EQ(Design().m_nRailFix, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_D1));
