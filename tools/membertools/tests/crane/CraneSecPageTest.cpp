@@ -210,8 +210,13 @@ TEST_F(CraneSec, OptimiserShowsTheClickedCandidate)
 TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
 {
     SDims chosen{};
+    // Settings no float holds reach the search as stored.
+    Design().m_OptWebRatio = 80.7;
+    Design().m_OptB1Min = 250.3;
     WhenShown([&](QWidget* w) {
         Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_EQ(Design().m_OptWebRatio.toD(), 80.7);
+        EXPECT_EQ(Design().m_OptB1Min.toD(), 250.3);
         auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
         ASSERT_GE(Design().m_SecDesigns.size(), 2u);
         grid->SelectRow(2);
