@@ -288,10 +288,10 @@ public:
         // cranes.
         IN_MU1, IN_BETA1, IN_ALPHA1, IN_MU2, IN_BETA2, IN_ALPHA2,
         // The drawing information: the scales, the rows of beam-to-beam
-        // bolts, then the detailing values from IN_DETAIL on (the last
-        // fields), each a length or a length less the bound other values
-        // set.
-        IN_SCALE_L, IN_SCALE_H, IN_SCALE_S, IN_LINK_ROWS, IN_DETAIL,
+        // bolts, the count of beam-to-column bolts, then the detailing
+        // values from IN_DETAIL on (the last fields), each a length or a
+        // length less the bound other values set.
+        IN_SCALE_L, IN_SCALE_H, IN_SCALE_S, IN_LINK_ROWS, IN_COL_BOLTS, IN_DETAIL,
     };
     static const CRuleTable& Rules();
     // The rows of the drawing information (scales, bolt rows, detailing),

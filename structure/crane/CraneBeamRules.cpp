@@ -15,6 +15,8 @@ constexpr double kPlain = 0.0;
 constexpr double kTol = SInputRule::kRealTolerance;
 const char* const kHdText = "吊车梁端部高度必须大于0且不能大于跨中截面高度！";
 constexpr double kForceMost = 100000; // kN, kN·m
+// The drawing lays out every bolt of a row or count one by one.
+constexpr double kBoltsMost = 100;
 
 std::vector<SInputRule> Rows()
 {
@@ -108,6 +110,8 @@ std::vector<SInputRule> Rows()
         {D::IN_SCALE_H, ERefuse::Below, 0.999, "梁宽方向的画图比例不能小于1", kPlain},
         {D::IN_SCALE_S, ERefuse::Below, 0.999, "剖面图的画图比例不能小于1", kPlain},
         {D::IN_LINK_ROWS, ERefuse::Below, 2.0, "梁梁连接螺栓孔排数必须大于1", kPlain},
+        {D::IN_LINK_ROWS, ERefuse::Above, kBoltsMost, "梁梁连接螺栓孔排数太大了", kPlain},
+        {D::IN_COL_BOLTS, ERefuse::Above, kBoltsMost, "梁柱连接螺栓个数太大了", kPlain},
     };
 }
 
@@ -434,6 +438,7 @@ bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
     case IN_SCALE_H: value = m_nScaleH; return true;
     case IN_SCALE_S: value = m_nScaleS; return true;
     case IN_LINK_ROWS: value = m_nLinkRows; return m_nSupport != 0;
+    case IN_COL_BOLTS: value = m_nBCBoltNum; return true;
     default: break;
     }
     if (const SCraneDetailRule* detail = CraneDetailOf(field)) {

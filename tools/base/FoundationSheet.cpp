@@ -737,9 +737,8 @@ CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)
     AddOtherPage(&m_Result);
     AddOtherPage(&m_Book);
     AddOtherPage(&m_Draw);
-    // The book: one run without the writer, then one with it.
+    // The book: one run with the writer, so a refusal is said once.
     m_Book.SetWriter([this](COutput* out) {
-        Calculate();
         SetReportWriter(out);
         Calculate();
         SetReportWriter(nullptr);

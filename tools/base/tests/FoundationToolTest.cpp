@@ -36,6 +36,7 @@
 #include "Tools.h"
 #include "FoundationDialogs.h"
 #include "QtColour.h"
+#include "ReportView.h"
 #include "StructTestUtil.h"
 #include "ViewPreview.h"
 #include "WidgetsTestSupport.h"
@@ -958,4 +959,40 @@ TEST_F(FoundationTool, PagesAndFootingRefuseTheSameValuesInTheSameWords)
     ASSERT_TRUE(sheet->SetActivePage(1));
     EXPECT_FALSE(sheet->Figure().Grid()->CommitEdit(1, 1, "1e300"));
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+}
+
+TEST_F(FoundationTool, ARefusedFootingsBookSaysWhyOnce)
+{
+    // The book page runs the footing once with its writer: a refused force
+    // is said once in the message sink and once in the book, on the page
+    // and in the text file.
+    const std::string why = "柱底内力不合理！";
+    auto times = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++n;
+        return n;
+    };
+    auto said = [&] {
+        size_t n = 0;
+        for (const CString& t : m_Said.Texts())
+            n += times(t.str(), why);
+        return n;
+    };
+    Design().m_ColForces[QD_FOOTING_BASIC][5] = 1e306;
+    CSH_Foundation* sheet = Open();
+    m_Said.Clear();
+    ShowTab(sheet, 4);
+    EXPECT_EQ(said(), 1u) << m_Said.Joined().str();
+    const std::string shown = sheet->Book().GetView()->GetDocument().PlainText();
+    EXPECT_EQ(times(shown, why), 1u) << shown;
+
+    const std::string file = m_Dir + "/refused.txt";
+    wt::CScriptedFileChooser chooser({CString(file.c_str())});
+    m_Said.Clear();
+    sheet->Book().SaveTxt();
+    EXPECT_EQ(said(), 1u) << m_Said.Joined().str();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(times(text, why), 1u) << text;
 }

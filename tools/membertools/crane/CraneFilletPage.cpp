@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 
 #include "CheckListGrid.h"
 #include "CraneBeamDesign.h"
@@ -34,21 +35,21 @@ enum : int32_t {
 
 const char* const kWeldForms = "T形组合焊缝 ;双面角焊缝";
 
-std::vector<SPageField> FilletFields(P* p)
+std::vector<SCraneField> FilletFields(P* p)
 {
     return {
         CheckField(&p->m_bVarEnd, CtrlAt(P::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
                    Member(&D::m_bVarEnd)),
         ChoiceField(&p->m_nShape, ListCtrl(P::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
                     Member(&D::m_nEndType)),
-        RealField(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_EndH)),
-        RealField(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_EndL1)),
-        RealField(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_EndL2)),
+        CraneReal(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_EndH)),
+        CraneReal(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_EndL1)),
+        CraneReal(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_EndL2)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "翼缘与腹板焊缝", 5, 0, 3)),
         ChoiceField(&p->m_nUpForm, ListCtrl(P::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6), Member(&D::m_nUpWeld)),
-        RealField(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Hfu)),
+        CraneReal(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Hfu)),
         ChoiceField(&p->m_nDnForm, ListCtrl(P::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8), Member(&D::m_nDnWeld)),
-        RealField(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Hfd)),
+        CraneReal(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Hfd)),
         Ctrl(CtrlAt(23135, ECtrl::Label, "角焊缝焊接方法", 10, 0)),
         ChoiceField(&p->m_nMethod, CtrlAt(P::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
                     Member(&D::m_nWeldProc)),
@@ -170,13 +171,13 @@ bool CPgCraneBeamFillet::DerivedValue(int32_t key, double& value) const
         value = m_fSu;
         return m_nShape == 2;
     case KEY_SD_ARC:
-        value = static_cast<double>(m_fSd) - m_fSu;
+        value = m_fSd - m_fSu;
         return m_nShape == 2;
     case KEY_SD_STEP:
-        value = static_cast<double>(m_fSd) - m_fSu;
+        value = m_fSd - m_fSu;
         return m_nShape == 1;
     case KEY_SD_TAPER:
-        value = static_cast<double>(m_fSd) - m_fSu;
+        value = m_fSd - m_fSu;
         return m_nShape == 0;
     default:
         return false;
@@ -254,7 +255,7 @@ void CPgCraneBeamFillet::OnShapeChange()
     m_nShape = shape;
     CReal hd;
     if (CWndData(this).GetReal(IDC_HD, hd))
-        m_fHd = static_cast<float>(hd.toD());
+        m_fHd = hd.toD();
     switch (shape) {
     case 1:
         m_fSu = 550;
@@ -266,7 +267,8 @@ void CPgCraneBeamFillet::OnShapeChange()
         break;
     default:
         m_fSu = 500;
-        m_fSd = static_cast<float>(static_cast<int32_t>(10 + 0.08 * SectionH() - 0.08 * m_fHd) * 50);
+        // Truncated as a real: hd is as typed, any size.
+        m_fSd = std::trunc(10 + 0.08 * SectionH() - 0.08 * m_fHd) * 50;
         break;
     }
     {

@@ -78,23 +78,23 @@ CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
     }
 }
 
-std::vector<SPageField> LoadFields(P* p)
+std::vector<SCraneField> LoadFields(P* p)
 {
     return {
         ChoiceField(&p->m_nArrangement, ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
-        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
-        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
-        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
-        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
-        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
-        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
+        CraneReal(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
+        CraneReal(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
+        CraneReal(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
+        CraneReal(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
+        CraneReal(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
+        CraneReal(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
         Ctrl(EditCtrl(P::IDC_RAILNAME, "吊车轨道选用", 10)),
         Ctrl(CtrlAt(P::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
-        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
-        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
+        CraneReal(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
+        CraneReal(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
         CheckField(&p->m_bFatigue,
                    CtrlAt(P::IDC_FATIGUE, ECtrl::Check,
@@ -107,8 +107,8 @@ std::vector<SPageField> LoadFields(P* p)
         CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
-        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
-        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
+        CraneHiddenReal(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
+        CraneHiddenReal(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
     };
 }
 
@@ -149,17 +149,17 @@ bool CraneLoadCellRefused(D::EInput field, double v, double margin = 0.0)
 
 CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
 
-float CPgCraneBeamLoad::EtaOfSpan(float span)
+double CPgCraneBeamLoad::EtaOfSpan(double span)
 {
     static const struct {
-        float below;
-        float eta;
-    } bands[] = {{7500, 1.03f}, {10500, 1.04f}, {13500, 1.05f}, {18000, 1.07f},
-                 {24000, 1.09f}, {30000, 1.11f}, {36000, 1.13f}};
+        double below;
+        double eta;
+    } bands[] = {{7500, 1.03}, {10500, 1.04}, {13500, 1.05}, {18000, 1.07},
+                 {24000, 1.09}, {30000, 1.11}, {36000, 1.13}};
     for (const auto& b : bands)
         if (span < b.below)
             return b.eta;
-    return 1.15f;
+    return 1.15;
 }
 
 bool CPgCraneBeamLoad::OnInitDialog()
@@ -221,7 +221,7 @@ bool CPgCraneBeamLoad::DerivedValue(int32_t key, double& value) const
 {
     if (key != KEY_OUTLEN_OVER)
         return false;
-    value = static_cast<double>(m_fOutLen) - 2.0 * static_cast<double>(m_fSpan);
+    value = m_fOutLen - 2.0 * m_fSpan;
     return true;
 }
 
@@ -252,9 +252,9 @@ void CPgCraneBeamLoad::UpdatePageCranes()
     const D& d = *Design();
     m_nArrangement = d.m_nCraneMode;
     for (int i = 0; i < 2; ++i) {
-        m_Mu[i] = static_cast<float>(d.m_Mu[i].toD());
-        m_Beta[i] = static_cast<float>(d.m_Beta[i].toD());
-        m_Alpha[i] = static_cast<float>(d.m_Alpha[i].toD());
+        m_Mu[i] = d.m_Mu[i].toD();
+        m_Beta[i] = d.m_Beta[i].toD();
+        m_Alpha[i] = d.m_Alpha[i].toD();
         m_Crane[i] = d.GetCrane(i);
     }
     UpdateFatigueCheck();
@@ -266,7 +266,7 @@ void CPgCraneBeamLoad::UpdatePageForces()
     const D& d = *Design();
     m_bUserForce = d.m_bUserForce;
     for (int f = 0; f < F_COUNT; ++f)
-        m_Force[f] = static_cast<float>(DesignForce(d, static_cast<EForce>(f), nullptr, false).toD());
+        m_Force[f] = DesignForce(d, static_cast<EForce>(f), nullptr, false).toD();
     FillForceGrid();
 }
 
@@ -377,6 +377,10 @@ void CPgCraneBeamLoad::UpdateDesignForces()
 {
     D& d = *Design();
     d.m_bUserForce = m_bUserForce;
+    // The page shows the computed forces while the engineer's own are off:
+    // those stay as they were stored.
+    if (!m_bUserForce)
+        return;
     for (int f = 0; f < F_COUNT; ++f)
         d.*kUserForce[f] = m_Force[f];
 }
@@ -411,7 +415,7 @@ CString CPgCraneBeamLoad::GridRefusal() const
 {
     const int cranes = m_nArrangement == 2 ? 2 : 1;
     for (int i = 0; i < cranes; ++i) {
-        const float factors[3] = {m_Mu[i], m_Beta[i], m_Alpha[i]};
+        const double factors[3] = {m_Mu[i], m_Beta[i], m_Alpha[i]};
         for (int k = 0; k < 3; ++k) {
             const CString why = CellRefusal(kFactorFields[i][k], factors[k]);
             if (!why.IsEmpty())
@@ -438,7 +442,7 @@ void CPgCraneBeamLoad::OnSpanChange()
         return;
     }
     span = read.toD();
-    m_fSpan = static_cast<float>(span);
+    m_fSpan = span;
     m_fOutLen = m_fSpan;
     m_fEta = EtaOfSpan(m_fSpan);
     {
@@ -537,9 +541,9 @@ void CPgCraneBeamLoad::OnCranePick(int32_t row)
         return;
     const int i = row - 1;
     m_Crane[i] = crane;
-    m_Mu[i] = static_cast<float>(crane->GetDynFactor().toD());
-    m_Beta[i] = static_cast<float>(crane->GetHFactor().toD());
-    m_Alpha[i] = static_cast<float>(crane->GetSwayFactor().toD());
+    m_Mu[i] = crane->GetDynFactor().toD();
+    m_Beta[i] = crane->GetHFactor().toD();
+    m_Alpha[i] = crane->GetSwayFactor().toD();
     ApplyCraneChange();
 }
 
@@ -555,8 +559,8 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     // library, not from the keyboard.
     if (CraneLoadCellRefused(kFactorFields[row - 1][col - 2], v, 0.001))
         return false;
-    float* factors[3] = {m_Mu, m_Beta, m_Alpha};
-    factors[col - 2][row - 1] = static_cast<float>(v);
+    double* factors[3] = {m_Mu, m_Beta, m_Alpha};
+    factors[col - 2][row - 1] = v;
     // The grid is refilled from the design: the typed text is not kept.
     ApplyCraneChange();
     return false;
@@ -572,7 +576,7 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     const SForceRow& f = kForceRows[row - 1];
     if (CraneLoadCellRefused(f.field, v))
         return false;
-    m_Force[f.force] = static_cast<float>(v * (f.shear ? 1000.0 : 1000000.0));
+    m_Force[f.force] = v * (f.shear ? 1000.0 : 1000000.0);
     ApplyForceChange();
     return false;
 }

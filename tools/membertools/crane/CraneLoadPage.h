@@ -45,20 +45,20 @@ public:
     CString GridRefusal() const;
 
     // η1 of a span band.
-    static float EtaOfSpan(float span);
+    static double EtaOfSpan(double span);
 
     // The page values.
     int32_t m_nArrangement = 1;
     CPtr<CCrane> m_Crane[2];
-    float m_Mu[2] = {1.05f, 1.05f};
-    float m_Beta[2] = {0.1f, 0.1f};
-    float m_Alpha[2] = {0.0f, 0.0f};
-    float m_fSpan = 12000, m_fOutLen = 12000, m_fAddH = 0, m_fAddV = 0, m_fEta = 1.05f, m_fGamma = 1.4f;
+    double m_Mu[2] = {1.05, 1.05};
+    double m_Beta[2] = {0.1, 0.1};
+    double m_Alpha[2] = {0.0, 0.0};
+    double m_fSpan = 12000, m_fOutLen = 12000, m_fAddH = 0, m_fAddV = 0, m_fEta = 1.05, m_fGamma = 1.4;
     CRANE_ORBIT m_Rail;
-    float m_fVDef = 600, m_fHDef = 2200;
+    double m_fVDef = 600, m_fHDef = 2200;
     int32_t m_bFatigue = 1, m_bTorque = 0, m_bUserForce = 0;
-    float m_Force[F_COUNT] = {};
-    float m_fHoleE = 90, m_fHoleD = 21.5f;
+    double m_Force[F_COUNT] = {};
+    double m_fHoleE = 90, m_fHoleD = 21.5;
 
 protected:
     bool OnInitDialog() override;

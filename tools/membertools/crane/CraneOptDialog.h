@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "CraneBeamDesign.h"
@@ -48,7 +49,7 @@ public:
 
     int32_t m_bOptimised = 0;
     int32_t m_nHStep = 0, m_nBStep = 0;
-    float m_fAim = 80, m_fHMax = 3000, m_fB1Min = 250, m_fB2Min = 200;
+    double m_fAim = 80, m_fHMax = 3000, m_fB1Min = 250, m_fB2Min = 200;
     int32_t m_bLimitH = 1, m_bVarEnd = 0;
 
 protected:
@@ -58,6 +59,13 @@ protected:
     void OnCommand(int32_t id) override;
 
 private:
+    // The four reals the dialog keeps itself (as doubles, so the design's
+    // values go back bit for bit), with their edits.
+    std::vector<std::pair<int32_t, double*>> Reals();
+    void ShowReals();
+    // What each edit holds; one that holds no number keeps its value.
+    void ReadReals();
+
     // The advised ranges: each value outside says so, focused; all are used.
     void CheckParameters();
     void FillLimitHead();

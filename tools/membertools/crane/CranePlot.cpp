@@ -1,6 +1,7 @@
 #include "CranePlot.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Codec.h"
 #include "Crane.h"
@@ -327,7 +328,7 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d)
     for (int32_t i = 0; i < PS_COUNT; ++i)
         p.sw[i] = d.*kSwitches[i];
     for (int32_t i = 0; i < PV_COUNT; ++i)
-        p.v[i] = kValues[i] ? static_cast<float>((d.*kValues[i]).toD()) : static_cast<float>(d.m_nBCBoltNum);
+        p.v[i] = kValues[i] ? (d.*kValues[i]).toD() : static_cast<double>(d.m_nBCBoltNum);
     p.fsban = d.GetFSBan();
     p.vbrib = d.GetVBraceRib();
     p.lib = d.GetSBans();
@@ -344,9 +345,11 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
         d.*kSwitches[i] = p.sw[i];
     for (int32_t i = 0; i < PV_COUNT; ++i) {
         if (kValues[i])
-            d.*kValues[i] = static_cast<double>(p.v[i]);
-        else
+            d.*kValues[i] = p.v[i];
+        else if (p.v[i] > -2147483648.0 && p.v[i] < 2147483648.0)
             d.m_nBCBoltNum = static_cast<int32_t>(p.v[i]);
+        else
+            d.m_nBCBoltNum = INT32_MAX;
     }
     d.SetFSBan(p.fsban);
     d.m_VBraceRib = p.vbrib;
@@ -422,7 +425,7 @@ CString PlotCellText(const SPlotData& p, const SPlotRow& row)
     case EPlotRow::Scale:
     case EPlotRow::Rows: return CString::Formatted("%d", p.sw[row.index]);
     case EPlotRow::Value:
-        return row.dashed ? CString("——") : CString::Formatted(row.format, static_cast<double>(p.v[row.index]));
+        return row.dashed ? CString("——") : CString::Formatted(row.format, p.v[row.index]);
     case EPlotRow::Plate: {
         const CPtr<CSBan>& plate = row.index == 0 ? p.fsban : p.vbrib;
         return plate ? plate->GetDefaultName() : CString();

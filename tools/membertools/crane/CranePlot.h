@@ -1,5 +1,5 @@
 // The crane beam's drawing information as the "绘图参数" page edits it: a
-// working copy of the design's detailing values (lengths as floats), the
+// working copy of the design's detailing values (lengths as reals), the
 // rows of the page's grid, the check of the design's drawing rules on the
 // copy, and the help text of each row. Plain functions over the working
 // copy, so the page holds no rule of its own.
@@ -16,7 +16,7 @@ class COutput;
 class CSBan;
 class CSBans;
 
-// The lengths of the working copy (mm; the bolt count as a float).
+// The lengths of the working copy (mm; the bolt count as a real).
 enum EPlotValue : int32_t {
     PV_ENDOFF, PV_COLSHIFT, PV_SPANENDOFF, PV_ENDRIBD,
     PV_HRIBCUTH, PV_HRIBCUTV, PV_HRIBWELD, PV_VRIBCUTH, PV_VRIBCUTV, PV_VRIBWELD, PV_SRIBWELD,
@@ -49,7 +49,7 @@ enum EPlotSwitch : int32_t {
 struct SPlotData {
     CString name;
     int32_t sw[PS_COUNT] = {};
-    float v[PV_COUNT] = {};
+    double v[PV_COUNT] = {};
     CPtr<CSBan> fsban;  // the flat support's base plate
     CPtr<CSBan> vbrib;  // the vertical bracing's stiffener
     CPtr<CSBans> lib;   // the design's plate library
@@ -63,7 +63,8 @@ struct SPlotData {
 
 SPlotData PlotFromDesign(const CCraneBeamDesign& d);
 // Everything PlotFromDesign took but the references, N and the library;
-// the bolt count truncated.
+// the bolt count truncated (one no int holds, or no number, as the most
+// an int holds, which the design's rule refuses).
 void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d);
 
 // The design's drawing rules (scales, bolt rows, detailing) in order over

@@ -217,10 +217,9 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
         return false;
     if (row.kind == EPlotRow::Scale || row.kind == EPlotRow::Rows) {
         // A whole number, the part before the point, held to its own rule
-        // as the design holds it; one no count can hold is no value.
-        if (!(x < 2147483648.0))
-            return false;
-        const int32_t whole = static_cast<int32_t>(x);
+        // as the design holds it before it becomes an int; one no count
+        // can hold is no value.
+        const double whole = std::trunc(x);
         static const std::pair<EPlotSwitch, CCraneBeamDesign::EInput> fields[] = {
             {PS_SCALEL, CCraneBeamDesign::IN_SCALE_L}, {PS_SCALEH, CCraneBeamDesign::IN_SCALE_H},
             {PS_SCALES, CCraneBeamDesign::IN_SCALE_S}, {PS_LINKROWS, CCraneBeamDesign::IN_LINK_ROWS}};
@@ -231,14 +230,16 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
                 return false;
             }
         }
-        m_Data.sw[row.index] = whole;
+        if (!(whole < 2147483648.0))
+            return false;
+        m_Data.sw[row.index] = static_cast<int32_t>(whole);
         FillRow(r);
         return false; // the cell shows the whole number, not what was typed
     }
     if (row.kind != EPlotRow::Value)
         return false;
     SPlotData next = m_Data;
-    next.v[row.index] = static_cast<float>(x);
+    next.v[row.index] = x;
     CString message;
     if (!ValidatePlot(*d, next, message)) {
         QdMessageBox(message, MB_OK);

@@ -27,7 +27,7 @@ namespace {
 using D = CCraneBeamDesign;
 using P = CPgCraneBeamRib;
 
-std::vector<SPageField> RibFields(P* p)
+std::vector<SCraneField> RibFields(P* p)
 {
     return {
         Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),
@@ -38,7 +38,7 @@ std::vector<SPageField> RibFields(P* p)
         Ctrl(CtrlAt(23132, ECtrl::Label, "肋端施焊方法", 4, 0)),
         ChoiceField(&p->m_nEndWeld, CtrlAt(P::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true)),
         Ctrl(CtrlAt(P::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
-        RealField(&p->m_fGap, EditCtrl(P::IDC_GAP, "肋端距下翼(mm)", 5)),
+        CraneReal(&p->m_fGap, EditCtrl(P::IDC_GAP, "肋端距下翼(mm)", 5)),
         Ctrl(CtrlAt(23143, ECtrl::Label, "支座加劲肋", 6, 0, 3)),
         ChoiceField(&p->m_nBay, ListCtrl(P::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7)),
         ChoiceField(&p->m_nSupport, ListCtrl(P::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),
@@ -144,7 +144,7 @@ bool CPgCraneBeamRib::OnInitDialog()
             const double h0 = d.m_Sec->Get(SEC_H).toD() - d.m_Sec->Get(SEC_CY).toD() - tf1;
             Design()->SetVRib(Design()->GetHRib());
             m_fVRibB = m_fHRibB;
-            m_fVRibH1 = static_cast<float>(5 * static_cast<int32_t>(0.09 * h0 + 0.2 * tf1) - tf1);
+            m_fVRibH1 = 5.0 * std::trunc(0.09 * h0 + 0.2 * tf1) - tf1;
         }
         Rerun([this] { Design()->GetRibPos(); });
     });
@@ -153,8 +153,10 @@ bool CPgCraneBeamRib::OnInitDialog()
         if (m_bShort && m_fVRibH1 > 0) {
             Design()->SetSRib(Design()->GetHRib());
             m_fSRibB = m_fVRibB;
-            const int32_t n = std::max(2, static_cast<int32_t>(m_fHRibA / m_fVRibH1));
-            m_fSRibA = m_fHRibA / static_cast<float>(n);
+            // Counted as a real: a spacing typed far above the distance
+            // gives more short ribs than an int holds.
+            const double n = std::max(2.0, std::trunc(m_fHRibA / m_fVRibH1));
+            m_fSRibA = m_fHRibA / n;
         }
         Rerun([this] { Design()->GetRibPos(); });
     });
@@ -190,21 +192,21 @@ void CPgCraneBeamRib::PageFromDesign()
     const D& d = *Design();
     m_nLayout = d.m_nHRibLayout;
     m_nEndWeld = d.m_nHRibEndWeld;
-    m_fHRibA = static_cast<float>(d.m_HRibA.toD());
-    m_fHRibB = static_cast<float>(d.m_HRibB.toD());
-    m_fGap = static_cast<float>(d.m_HRibGap.toD());
+    m_fHRibA = d.m_HRibA.toD();
+    m_fHRibB = d.m_HRibB.toD();
+    m_fGap = d.m_HRibGap.toD();
     m_bLong = d.m_bVRib;
-    m_fVRibH1 = static_cast<float>(d.m_VRibH1.toD());
-    m_fVRibB = static_cast<float>(d.m_VRibB.toD());
+    m_fVRibH1 = d.m_VRibH1.toD();
+    m_fVRibB = d.m_VRibB.toD();
     m_bShort = d.m_bSRib;
-    m_fSRibA = static_cast<float>(d.m_SRibA.toD());
-    m_fSRibB = static_cast<float>(d.m_SRibB.toD());
+    m_fSRibA = d.m_SRibA.toD();
+    m_fSRibB = d.m_SRibB.toD();
     m_nBay = d.m_nBayType;
     m_nSupport = SupportIndex(d.m_nSupport, d.m_nBayType);
-    m_fFlatHf = static_cast<float>(d.m_FRibHf.toD());
-    m_fFlatB = static_cast<float>(d.m_FRibB.toD());
-    m_fProjHf = static_cast<float>(d.m_PRibHfw.toD());
-    m_fProjB = static_cast<float>(d.m_PRibB.toD());
+    m_fFlatHf = d.m_FRibHf.toD();
+    m_fFlatB = d.m_FRibB.toD();
+    m_fProjHf = d.m_PRibHfw.toD();
+    m_fProjB = d.m_PRibB.toD();
 }
 
 void CPgCraneBeamRib::DesignFromPage()
@@ -264,7 +266,7 @@ void CPgCraneBeamRib::FillRibGrid()
     struct SRow {
         const char* kind;
         CPtr<CSBan> plate;
-        float width, distance;
+        double width, distance;
     } all[] = {{"横向加劲肋", d.GetHRib(), m_fHRibB, m_fHRibA},
                {"纵向加劲肋", d.GetVRib(), m_fVRibB, m_fVRibH1},
                {"短加劲肋", d.GetSRib(), m_fSRibB, m_fSRibA}};
@@ -319,7 +321,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     struct SRule {
         double low;
         bool atMost; // refused at low itself
-        float* value;
+        double* value;
         const char* message;
     };
     const SRule rules[3][2] = {
@@ -333,7 +335,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
         QdMessageBox(rule.message, MB_OK);
         return false;
     }
-    *rule.value = static_cast<float>(v);
+    *rule.value = v;
     // The list is refilled from the design: the typed text is not kept.
     Rerun([this] { Design()->GetRibPos(); });
     return false;
@@ -354,8 +356,8 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
         QdMessageBox(messages[projecting ? 1 : 0][col - 2], MB_OK);
         return false;
     }
-    float* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};
-    *values[projecting ? 1 : 0][col - 2] = static_cast<float>(v);
+    double* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};
+    *values[projecting ? 1 : 0][col - 2] = v;
     Rerun([this] { Design()->GetRibPos(); });
     return false;
 }

@@ -46,13 +46,13 @@ public:
     void OnStabilityReport();
 
     int32_t m_nLayout = 2, m_nEndWeld = 0;
-    float m_fHRibA = 0, m_fHRibB = 0, m_fGap = 80;
+    double m_fHRibA = 0, m_fHRibB = 0, m_fGap = 80;
     int32_t m_bLong = 0;
-    float m_fVRibH1 = 0, m_fVRibB = 0;
+    double m_fVRibH1 = 0, m_fVRibB = 0;
     int32_t m_bShort = 0;
-    float m_fSRibA = 0, m_fSRibB = 0;
+    double m_fSRibA = 0, m_fSRibB = 0;
     int32_t m_nBay = 1, m_nSupport = 1;
-    float m_fFlatHf = 8, m_fFlatB = 0, m_fProjHf = 8, m_fProjB = 200;
+    double m_fFlatHf = 8, m_fFlatB = 0, m_fProjHf = 8, m_fProjB = 200;
 
 protected:
     bool OnInitDialog() override;

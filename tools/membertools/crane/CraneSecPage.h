@@ -31,7 +31,7 @@ public:
 
     // The rail bolts' distance e1 when the fastening is bolted: the half
     // flange width beside the holes, down to 5 mm, when 2·e1 + 4·d1 > B1.
-    static float BoltedE1(float e1, float d1, double B1);
+    static double BoltedE1(double e1, double d1, double B1);
 
     // "验算", "按经验设计", and the two section pickers.
     void OnCheck();
@@ -42,9 +42,9 @@ public:
     void OnPickEdge();
 
     int32_t m_nRailFix = 1;
-    float m_fD1 = 21.5f, m_fE1 = 90, m_fD2 = 0, m_fE2 = 0;
+    double m_fD1 = 21.5, m_fE1 = 90, m_fD2 = 0, m_fE2 = 0;
     int32_t m_bBrake = 0, m_nBrakeKind = 0, m_nColumnRow = 1;
-    float m_fWidth = 1000, m_fT = 8, m_fLeftLap = 50, m_fRightLap = 50;
+    double m_fWidth = 1000, m_fT = 8, m_fLeftLap = 50, m_fRightLap = 50;
 
 protected:
     bool OnInitDialog() override;

@@ -370,6 +370,9 @@ bool CPgCtrlBanPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     double x = 0.0;
     if (!CellEntry(text, x))
         return false;
+    // A scale or count no int holds is refused the same way.
+    if (row.number && !(x < 2147483648.0))
+        return false;
     if (row.kind == SRow::Scale) {
         if (x < 0.999) {
             QdMessageBox(row.number == &m_nScaleL ? "梁长方向的画图比例不能小于1，修改无效!"

@@ -76,10 +76,11 @@ std::vector<CRANE_ORBIT> ReadRailTable(const CString& path, CString* error)
     return rails;
 }
 
-void RailHoles(const CRANE_ORBIT& rail, float& distance, float& diameter)
+void RailHoles(const CRANE_ORBIT& rail, double& distance, double& diameter)
 {
-    distance = static_cast<float>(static_cast<int32_t>(0.05 * rail.m_B.toD() + 3.98) * 10);
-    diameter = rail.m_Weight > CReal(38.0) ? 23.5f : 21.5f;
+    // Truncated as a real: an engineer's rail may be any width.
+    distance = std::trunc(0.05 * rail.m_B.toD() + 3.98) * 10.0;
+    diameter = rail.m_Weight > CReal(38.0) ? 23.5 : 21.5;
 }
 
 CDlgOrbit::CDlgOrbit(CWnd* parent)

@@ -214,9 +214,9 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", ""));
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "-3"));
     EXPECT_EQ(Said(), "");
-    EXPECT_FLOAT_EQ(Page().Data().v[PV_ENDOFF], 5.0f);
+    EXPECT_DOUBLE_EQ(Page().Data().v[PV_ENDOFF], 5.0);
     EXPECT_TRUE(Edit("梁柱连接螺栓个数", "3.7"));
-    EXPECT_FLOAT_EQ(Page().Data().v[PV_COLCOUNT], 3.7f);
+    EXPECT_DOUBLE_EQ(Page().Data().v[PV_COLCOUNT], 3.7);
     EXPECT_FALSE(Edit("连接螺栓孔排数(mm)", "1"));
     EXPECT_EQ(Said(), "梁梁连接螺栓孔排数必须大于1，修改无效!");
     // A length that breaks a rule keeps the old one.
@@ -231,6 +231,43 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
     EXPECT_DOUBLE_EQ(Design().m_FSBanH.toD(), 600.0);
 }
 
+TEST_F(CranePlot, ACountIsHeldToItsRuleBeforeItBecomesAnInt)
+{
+    // A count no int holds used to be converted all the same (undefined);
+    // it is refused by the count's rule, as the design refuses it, and no
+    // number is no value.
+    Show();
+    const SPlotData before = Page().Data();
+    const struct {
+        const char* caption;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"梁柱连接螺栓个数", "1e10", "梁柱连接螺栓个数太大了，修改无效!"},
+        {"梁柱连接螺栓个数", "101", "梁柱连接螺栓个数太大了，修改无效!"},
+        {"梁柱连接螺栓个数", "NaN", ""},
+        {"连接螺栓孔排数(mm)", "1e10", "梁梁连接螺栓孔排数太大了，修改无效!"},
+        {"连接螺栓孔排数(mm)", "nan", ""},
+        {"梁长方向比例1:", "1e10", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+        EXPECT_FALSE(Edit(c.caption, c.typed));
+        EXPECT_EQ(Said(), c.said);
+    }
+    EXPECT_EQ(Page().Data().v[PV_COLCOUNT], before.v[PV_COLCOUNT]);
+    EXPECT_EQ(Page().Data().sw[PS_LINKROWS], before.sw[PS_LINKROWS]);
+    EXPECT_EQ(Page().Data().sw[PS_SCALEL], before.sw[PS_SCALEL]);
+    EXPECT_TRUE(Edit("梁柱连接螺栓个数", "100"));
+    // The design refuses the same stored counts in the same words.
+    CCraneBeamDesign stored(Design());
+    stored.m_nBCBoltNum = 101;
+    EXPECT_EQ(stored.InputRefusal(), CString("梁柱连接螺栓个数太大了"));
+    stored.m_nBCBoltNum = 100;
+    stored.m_nLinkRows = 101;
+    EXPECT_EQ(stored.InputRefusal(), CString("梁梁连接螺栓孔排数太大了"));
+}
+
 TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
 {
     // A stored value that breaks a rule: any edit is refused with its message.
@@ -238,7 +275,7 @@ TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
     Show();
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "10"));
     EXPECT_EQ(Said(), "平板支座底板高度太小了，修改无效!");
-    EXPECT_FLOAT_EQ(Page().Data().v[PV_ENDOFF], 5.0f);
+    EXPECT_DOUBLE_EQ(Page().Data().v[PV_ENDOFF], 5.0);
 }
 
 // The page refuses an edit with the words the design refuses the value in:
@@ -293,7 +330,7 @@ TEST_F(CranePlot, BrakeJointDecidesWhichBoltsTakeValues)
     EXPECT_EQ(Page().Data().sw[PS_BRAKEJOINT], 0);
     EXPECT_EQ(Cell("到梁柱螺栓孔间距d4(mm)"), "100");
     EXPECT_TRUE(Edit("制动螺栓孔间距d5(mm)", "90"));
-    EXPECT_FLOAT_EQ(Page().Data().v[PV_BRAKED5], 90.0f);
+    EXPECT_DOUBLE_EQ(Page().Data().v[PV_BRAKED5], 90.0);
     EXPECT_EQ(Page().ShownPicture(), 21037) << "bolted rail holes and a bolted brake plate";
 }
 

@@ -31,7 +31,35 @@ Bytes DoubleBytes(double v)
     return b;
 }
 
-class CraneProject : public ProjectTest {};
+class CraneProject : public ProjectTest {
+protected:
+    // A project of one new crane beam, set by set, saved into file and
+    // closed.
+    void SaveNewCrane(const std::string& file, const std::function<void(CCraneBeamDesign&)>& set)
+    {
+        CTool crane;
+        ASSERT_TRUE(crane.Create(210));
+        set(*static_cast<CCraneBeamDesign*>(crane.GetData()));
+        m_Tools.AddTool(crane);
+        m_Tools.SetFileName(file.c_str());
+        ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+        crane.Release();
+        m_Tools.UnInitial();
+    }
+    // The crane beam of the project read from file (invalid when none), and
+    // the path of its stream.
+    CTool ReadCrane(const std::string& file, std::string& stream)
+    {
+        CTool crane;
+        EXPECT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
+        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+            if (m_Tools.Get(i).GetType() == 210)
+                crane = m_Tools.Get(i);
+        if (crane.IsValid())
+            stream = "Tools/Tools.Full/" + crane.GetUniqueString().str();
+        return crane;
+    }
+};
 
 } // namespace
 
@@ -60,16 +88,7 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file = m_Dir + "/crane.qvt";
-        {
-            CTool crane;
-            ASSERT_TRUE(crane.Create(210));
-            c.field(*static_cast<CCraneBeamDesign*>(crane.GetData())) = c.marker;
-            m_Tools.AddTool(crane);
-            m_Tools.SetFileName(file.c_str());
-            ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
-            crane.Release();
-            m_Tools.UnInitial();
-        }
+        SaveNewCrane(file, [&c](CCraneBeamDesign& d) { c.field(d) = c.marker; });
         Bytes bytes = FileBytes(file);
         const Bytes from = DoubleBytes(c.marker), to = DoubleBytes(c.spoilt);
         const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
@@ -78,13 +97,9 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         std::copy(to.begin(), to.end(), at);
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 
-        ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
-        CTool crane;
-        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
-            if (m_Tools.Get(i).GetType() == 210)
-                crane = m_Tools.Get(i);
+        std::string stream;
+        CTool crane = ReadCrane(file, stream);
         ASSERT_TRUE(crane.IsValid());
-        const std::string stream = "Tools/Tools.Full/" + crane.GetUniqueString().str();
         const std::string stored = OleStreamHex(file, stream);
         auto* d = static_cast<CCraneBeamDesign*>(crane.GetData());
         EXPECT_EQ(c.field(*d).toD(), c.spoilt);
@@ -120,5 +135,70 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
                 EXPECT_EQ(c.field(*static_cast<CCraneBeamDesign*>(m_Tools.Get(i).GetData())).toD(), c.spoilt);
         m_Tools.UnInitial();
         m_Said.Clear();
+    }
+}
+
+TEST_F(CraneProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
+{
+    // A beam whose values no float holds, on every page that writes back
+    // what it shows (the load page's edits and both its grids, the section,
+    // end, stiffener and drawing pages): opened, shown with each of those
+    // pages in front and saved with no edit, its record is the same bytes.
+    const std::string file = m_Dir + "/exact.qvt";
+    SaveNewCrane(file, [](CCraneBeamDesign& d) {
+        for (int i = 0; i < 2; ++i) {
+            d.GetCrane(i);
+            d.m_Mu[i] = 1.05;
+            d.m_Beta[i] = 0.123456789;
+            d.m_Alpha[i] = 0.1;
+        }
+        d.m_Span = 12345.678;
+        d.m_OutLen = 12345.678;
+        d.m_Eta = 1.05;
+        d.m_Gamma = 1.4;
+        d.m_AddVLoad = 0.1;
+        d.m_AddHLoad = 0.3;
+        d.m_VDefLimit = 600.7;
+        d.m_HDefLimit = 1234.567;
+        d.m_bUserForce = 1;
+        d.m_UserMv = 123.456789e6;
+        d.m_UserVd = 98.7654321e3;
+        d.m_RailHoleD = 21.7;
+        d.m_RailHoleE = 90.1;
+        d.m_AddHoleE = 60.3;
+        d.m_Hfu = 8.1;
+        d.m_Hfd = 8.3;
+        d.m_EndL1 = 500.1;
+        d.m_HRibGap = 80.1;
+        d.m_FRibHf = 8.1;
+        d.m_EndOff = 12.3;
+        d.m_HRibCutH = 20.1;
+    });
+    const struct {
+        int32_t tab;
+        const char* page;
+    } fronts[] = {{0, "荷载参数"}, {1, "截面参数"}, {2, "梁端与焊缝参数"}, {3, "加劲肋参数"}, {6, "绘图参数"}};
+    for (const auto& f : fronts) {
+        SCOPED_TRACE(f.page);
+        std::string stream;
+        CTool crane = ReadCrane(file, stream);
+        ASSERT_TRUE(crane.IsValid());
+        const std::string stored = OleStreamHex(file, stream);
+        ASSERT_FALSE(stored.empty());
+        {
+            CHostView view;
+            crane.SetParam(0, &view, nullptr);
+            crane.ShowTool(&view);
+            auto* item = dynamic_cast<CDesignItemBase*>(crane.GetToolItem());
+            ASSERT_NE(item, nullptr);
+            ASSERT_EQ(ShowTab(item->GetSheet(), f.tab), f.tab);
+            const std::string again = m_Dir + "/again.qvt";
+            m_Tools.SetFileName(again.c_str());
+            ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+            EXPECT_EQ(OleStreamHex(again, stream), stored);
+        }
+        EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+        crane.Release();
+        m_Tools.UnInitial();
     }
 }

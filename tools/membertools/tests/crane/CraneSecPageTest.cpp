@@ -41,8 +41,8 @@ protected:
 
 TEST_F(CraneSec, BoltedRailHolesMoveInsideTheFlange)
 {
-    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0f);
-    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0f) << "2·100 + 88 ≤ 300 keeps e1";
+    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0);
+    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
     Choose(Page(), S::IDC_RAILFIX, 0);
     EXPECT_EQ(Design().m_nRailFix, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_D1));
@@ -210,8 +210,13 @@ TEST_F(CraneSec, OptimiserShowsTheClickedCandidate)
 TEST_F(CraneSec, OptimiserChosenCandidateDesignsTheBeam)
 {
     SDims chosen{};
+    // Settings no float holds reach the search as stored.
+    Design().m_OptWebRatio = 80.7;
+    Design().m_OptB1Min = 250.3;
     WhenShown([&](QWidget* w) {
         Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_EQ(Design().m_OptWebRatio.toD(), 80.7);
+        EXPECT_EQ(Design().m_OptB1Min.toD(), 250.3);
         auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
         ASSERT_GE(Design().m_SecDesigns.size(), 2u);
         grid->SelectRow(2);

@@ -231,6 +231,34 @@ TEST_F(CraneSheet, SaveWithTheLoadPageInFrontHoldsWhatWasTyped)
     EXPECT_DOUBLE_EQ(saved->m_VDefLimit.toD(), 600.0);
 }
 
+TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
+{
+    // Numbers no float holds, typed into the edits and both grids, reach
+    // the saved design as the doubles their texts read as, and the edits
+    // show them as typed.
+    // A factor runs the load guidance, which drops the engineer's forces:
+    // it goes first.
+    Load()->CraneGrid()->CommitEdit(1, 3, "0.123456789");
+    Click(Load(), P::IDC_USERFORCE);
+    Load()->ForceGrid()->CommitEdit(2, 2, "123.456789");
+    Type(Load(), P::IDC_ETA, "1.05");
+    Type(Load(), P::IDC_ADDV, "0.1");
+    Type(Load(), P::IDC_VDEF, "600.7");
+    CStream out = CStream::CreateMemory();
+    m_Item->Save(out);
+    const auto& saved = *static_cast<CCraneBeamDesign*>(m_Item->GetData());
+    EXPECT_EQ(saved.m_Eta.toD(), 1.05);
+    EXPECT_EQ(saved.m_AddVLoad.toD(), 0.1);
+    EXPECT_EQ(saved.m_VDefLimit.toD(), 600.7);
+    EXPECT_EQ(saved.m_Beta[0].toD(), 0.123456789);
+    EXPECT_EQ(saved.m_UserMv.toD(), 123.456789 * 1000000.0);
+    EXPECT_EQ(Text(Load(), P::IDC_VDEF), "600.7");
+    // A value that takes more than six digits is shown whole.
+    Type(Load(), P::IDC_SPAN, "12345.678");
+    EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "12345.678");
+    EXPECT_EQ(Design().m_OutLen.toD(), 12345.678);
+}
+
 TEST_F(CraneSheet, ANewWindowStartsFromTheEditsOfTheOldSheet)
 {
     Type(Load(), P::IDC_GAMMA, "1.3");

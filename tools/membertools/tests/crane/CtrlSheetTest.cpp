@@ -142,4 +142,10 @@ TEST_F(CtrlSheet, DrawingInformationRowsAndEdits)
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("行间距(mm)"), 2, "-5"));
     EXPECT_FLOAT_EQ(plot.m_fRowSpacing, 80.0f);
     EXPECT_EQ(Said(), "");
+    // A scale or count no int holds is no value either.
+    EXPECT_FALSE(grid->CommitEdit(plot.RowOf("剖面图比例1:"), 2, "1e10"));
+    EXPECT_EQ(plot.m_nScaleS, 2);
+    EXPECT_FALSE(grid->CommitEdit(plot.RowOf("螺栓个数(mm)"), 2, "1e10"));
+    EXPECT_EQ(plot.m_nBoltCount, 2);
+    EXPECT_EQ(Said(), "");
 }

@@ -80,14 +80,14 @@ TEST_F(RailTable, HolesOfTheRailsFootAndWeight)
 {
     struct SCase {
         double b, weight;
-        float distance, diameter;
-    } cases[] = {{114, 44.7, 90, 23.5f}, {150, 88.96, 110, 23.5f}, {150, 52.8, 110, 23.5f},
-                 {114, 38.0, 90, 21.5f}, {132, 51.514, 100, 23.5f}};
+        double distance, diameter;
+    } cases[] = {{114, 44.7, 90, 23.5}, {150, 88.96, 110, 23.5}, {150, 52.8, 110, 23.5},
+                 {114, 38.0, 90, 21.5}, {132, 51.514, 100, 23.5}};
     for (const SCase& c : cases) {
         CRANE_ORBIT r;
         r.m_B = c.b;
         r.m_Weight = c.weight;
-        float distance = 0, diameter = 0;
+        double distance = 0, diameter = 0;
         RailHoles(r, distance, diameter);
         EXPECT_EQ(distance, c.distance) << c.b;
         EXPECT_EQ(diameter, c.diameter) << c.weight;
