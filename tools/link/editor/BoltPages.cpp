@@ -218,8 +218,12 @@ void CPgBoltBase::WritePlate()
 {
     if (!m_pPlate)
         return;
-    m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
-    m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+    // An edge the page holds as it reads it from the plate leaves the
+    // plate's stored size alone (the page's single precision would move it).
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), m_nCols, m_fColDist)) != m_fColEdge)
+        m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), m_nRows, m_fRowDist)) != m_fRowEdge)
+        m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
 }
 
 void CPgBoltBase::Refresh()

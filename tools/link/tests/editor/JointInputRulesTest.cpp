@@ -229,6 +229,23 @@ TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
     ASSERT_TRUE(SaveToolProject(*back, again, stream));
     EXPECT_EQ(JointRulesOleStream(again, stream), damaged);
     back.reset();
+    // That save opened once more, every page but the one holding the
+    // refused count shown (the basic page, the results, the book and the
+    // drawing) and saved: the same record again.
+    std::unique_ptr<CLinkTool> twice(static_cast<CLinkTool*>(CreateLinkTool(120)));
+    ASSERT_TRUE(LoadToolProject(*twice, again, stream));
+    {
+        CMessageCollector sink;
+        twice->CreateUI(View());
+        CShBase& shown = *twice->GetSheet();
+        for (int i = 0; i < shown.GetPageCount(); ++i)
+            if (i != IndexOf<CPgBolt>(shown))
+                EXPECT_TRUE(shown.SetActivePage(i)) << i;
+        ASSERT_TRUE(shown.SetActivePage(0));
+    }
+    ASSERT_TRUE(SaveToolProject(*twice, again, stream));
+    EXPECT_EQ(JointRulesOleStream(again, stream), damaged);
+    twice.reset();
     std::remove(path.c_str());
     std::remove(again.c_str());
     ::rmdir(dir.c_str());
