@@ -60,11 +60,17 @@ TEST_F(ElementInputRulesTest, BoltGroupRefusesCountsPitchesAndEdgesAgainstItsHol
     using G = CBoltGroupRect;
     ExpectEachElementRefusal<G>(
         sound,
-        {{"10 rows", [](G& g) { g.SetRowNum(10); }, ""},
+        {{"10 rows", [&plate](G& g) {
+              g.SetRowNum(10);
+              plate.SetLy(9.0 * 70.0 + 80.0);
+          }, ""},
          {"11 rows", [](G& g) { g.SetRowNum(11); }, "螺栓行数太大了！"},
          {"0 rows", [](G& g) { g.SetRowNum(0); }, "螺栓行数不得小于或者等于零！"},
          {"-3 columns", [](G& g) { g.SetColNum(-3); }, "螺栓列数不得小于或者等于零！"},
-         {"row pitch -0.005 is typing", [](G& g) { g.SetRowDist(-0.005); }, ""},
+         {"row pitch -0.005 is typing", [&plate](G& g) {
+              g.SetRowDist(-0.005);
+              plate.SetLy(80.0);
+          }, ""},
          {"row pitch -1", [](G& g) { g.SetRowDist(-1.0); }, "螺栓行间距不得小于零！"},
          {"row pitch NaN", [](G& g) { g.SetRowDist(kRuleNaN); }, "螺栓行间距不得小于零！"},
          {"row pitch 8·d0", [&plate, d0](G& g) {
