@@ -20,30 +20,13 @@ namespace {
 
 using BoltPage = CPgBoltBase;
 
-// What a short python program prints for the file given as its argument,
-// the trailing line end dropped.
-std::string JointRulesPython(const std::string& program, const std::string& path)
-{
-    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + path + "' 2>&1";
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
-        pclose(f);
-    }
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    return out;
-}
-
 // The stream's bytes in hex as olefile reads them.
 std::string JointRulesOleStream(const std::string& path, const char* stream)
 {
-    return JointRulesPython(std::string("import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('") +
-                                stream + "').read().hex())",
-                            path);
+    std::string out = qdtest::RunTestScript("readers.py", "stream " + path + " " + stream);
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
 }
 
 std::string JointRulesRecordHex(CLinkBase& joint)
@@ -59,21 +42,14 @@ std::string JointRulesRecordHex(CLinkBase& joint)
     return hex;
 }
 
-// Tool 120 over a shear plate joint: one column of three M20 bolts (21.5 mm
-// holes, so pitches up to 172 and edges up to 86) at 70 in a plate 80 wide
-// and 220 high, both edges 40.
+// Tool 120 over the bolt page's hand-calculated shear plate joint.
 class JointRulesTest : public EditorTest {
 protected:
     void SetUp() override
     {
         EditorTest::SetUp();
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(120)));
-        auto& j = static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint());
-        j.Beam().SetSec(Beam300(), nullptr);
-        j.MainBeam().SetSec(ISection(400, 200, 12, 12, 8), nullptr);
-        LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
-        j.SetGap(10.0);
-        j.Force(LF_V) = 100219.0;
+        LayBoltPageOracle(static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint()));
         m_Page = OpenEditor<CPgBolt>();
         ASSERT_NE(m_Page, nullptr);
     }
@@ -200,10 +176,7 @@ TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
     ASSERT_NE(at, std::string::npos) << good.substr(0, 120);
     const std::string damaged = good.substr(0, at) + JointRulesRecordHex(spoiled) + good.substr(at + record.size());
     ASSERT_NE(damaged, good);
-    JointRulesPython(std::string("import olefile,sys; o=olefile.OleFileIO(sys.argv[1], write_mode=True); "
-                                 "o.write_stream('") +
-                         stream + "', bytes.fromhex('" + damaged + "')); o.close()",
-                     path);
+    qdtest::RunTestScript("readers.py", "write " + path + " " + stream + " " + damaged);
     ASSERT_EQ(JointRulesOleStream(path, stream), damaged);
     m_Item.reset();
 
