@@ -18,7 +18,8 @@ CBoltGroupRect::CBoltGroupRect()
     Set(1, 1, 45.0, 45.0);
 }
 
-CBoltGroupRect::CBoltGroupRect(const CBoltGroupRect& other) : CBoltGroup(other), m_bFixed(other.m_bFixed)
+CBoltGroupRect::CBoltGroupRect(const CBoltGroupRect& other)
+    : CBoltGroup(other), m_bFixed(other.m_bFixed), m_RuleForm(other.m_RuleForm)
 {
     *this = other;
 }
@@ -112,6 +113,57 @@ void CBoltGroupRect::Set(int rows, int cols, const CReal& rowDist, const CReal& 
     m_RowDist1 = rowDist;
     m_ColDist1 = colDist;
     Mirror();
+}
+
+CRuleTable CBoltGroupRect::Rules(double d0, ERules form)
+{
+    // A hundredth of a millimetre below the zero bounds is typing, not a
+    // layout.
+    constexpr double kTyped = 0.01;
+    std::vector<SInputRule> r = {
+        {IN_ROWS, ERefuse::AtMost, 0.0, "螺栓行数不得小于或者等于零！", 0.0},
+        {IN_ROWS, ERefuse::Above, 10.0, "螺栓行数太大了！", 0.0},
+        {IN_ROW_PITCH, ERefuse::Below, 0.0, "螺栓行间距不得小于零！", kTyped},
+        {IN_ROW_PITCH, ERefuse::Above, 8.0 * d0,
+         form == ERules::FlangeSplice ? "螺栓行间距不得大于8倍底螺栓孔径！" : "螺栓行间距不得大于8倍的螺栓孔径！", 0.0},
+        {IN_COLS, ERefuse::AtMost, 0.0, "螺栓列数不得小于或者等于零！", 0.0},
+        {IN_COLS, ERefuse::Above, 10.0, "螺栓列数太大了！", 0.0},
+        {IN_COL_PITCH, ERefuse::Below, 0.0, "螺栓列间距不得小于零！", kTyped},
+        {IN_COL_PITCH, ERefuse::Above, 8.0 * d0, "螺栓列间距不得大于8倍的螺栓孔径！", 0.0},
+        {IN_ROW_EDGE, ERefuse::AtMost, 0.0, "螺栓群行边距不得小于或者等于零！", kTyped},
+        {IN_ROW_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群行边距不得大于4倍的螺栓孔径！", 0.0},
+    };
+    if (form != ERules::Leg) {
+        r.push_back({IN_COL_EDGE, ERefuse::AtMost, 0.0, "螺栓群列边距不得小于或者等于零！", kTyped});
+        r.push_back({IN_COL_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群列边距不得大于4倍的螺栓孔径！", 0.0});
+    }
+    return CRuleTable(std::move(r));
+}
+
+bool CBoltGroupRect::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_ROWS:
+        value = m_nRowNum;
+        return true;
+    case IN_ROW_PITCH:
+        value = m_RowDist1.toD();
+        return true;
+    case IN_COLS:
+        value = m_nColNum;
+        return true;
+    case IN_COL_PITCH:
+        value = m_ColDist1.toD();
+        return true;
+    case IN_ROW_EDGE:
+        value = GetRowEdge().toD();
+        return FramePlate() != nullptr;
+    case IN_COL_EDGE:
+        value = GetColEdge().toD();
+        return FramePlate() != nullptr;
+    default:
+        return false;
+    }
 }
 
 CPt2D CBoltGroupRect::GetBoltPt(int i, int j) const

@@ -46,6 +46,25 @@ public:
     bool GetFix() const { return m_bFixed; }
     void SetFix(bool fixed) { m_bFixed = fixed; }
 
+    // The block of the editor the group's rules are those of: a plate's
+    // grid, a bolted flange splice's (its own words for the row pitch) or
+    // an angle leg's, whose column edge follows the angle and so is no
+    // rule. Not stored: the joint or page that places the group sets it; a
+    // copy made from a group takes its form, an assignment keeps its own.
+    enum class ERules : int32_t { Plate, FlangeSplice, Leg };
+    enum EInput : int32_t { IN_ROWS = 1, IN_ROW_PITCH, IN_COLS, IN_COL_PITCH, IN_ROW_EDGE, IN_COL_EDGE };
+    ERules GetRuleForm() const { return m_RuleForm; }
+    void SetRuleForm(ERules form) { m_RuleForm = form; }
+    // The rules of a group of bolts with holes d0: 1 to 10 rows and
+    // columns, pitches not below 0 and at most 8·d0, edges above 0 and at
+    // most 4·d0 (equality passes; the zero bounds tolerate a hundredth of a
+    // millimetre).
+    static CRuleTable Rules(double d0, ERules form);
+    CRuleTable InputRules() const override { return Rules(m_Bolt.Getdo().toD(), m_RuleForm); }
+    // The counts, the pitches and, with a rectangular first plate, the
+    // edges (mm).
+    bool InputValue(int32_t field, double& value) const override;
+
     // Centres of the corner bolts.
     CPt2D GetLBPt() const;
     CPt2D GetRBPt() const;
@@ -119,4 +138,5 @@ private:
     CReal m_RowDist1 = 45.0;
     CReal m_ColDist1 = 45.0;
     bool m_bFixed = true;
+    ERules m_RuleForm = ERules::Plate;
 };

@@ -158,6 +158,47 @@ void CLinkBanRib1::SetData(const CReal& ly, const CReal& lx, const CReal& cutY, 
     m_CutX1 = cutX1;
 }
 
+CRuleTable CLinkBanRib1::SizeRules(bool apart, double width, double height)
+{
+    const double B = width, H = height;
+    if (apart)
+        return CRuleTable({{IN_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！", 0.0},
+                           {IN_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！", 0.0},
+                           {IN_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！", 0.0},
+                           {IN_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！", 0.0},
+                           {IN_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！", 0.0},
+                           {IN_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！", 0.0},
+                           {IN_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", 0.0},
+                           {IN_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", 0.0},
+                           {IN_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！", 0.0},
+                           {IN_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！", 0.0}});
+    // Both cuts together must leave some of the width.
+    return CRuleTable({{IN_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！", 0.0},
+                       {IN_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！", 0.0},
+                       {IN_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", 0.0},
+                       {IN_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", 0.0},
+                       {IN_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！", 0.0},
+                       {IN_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！", 0.0}});
+}
+
+CRuleTable CLinkBanRib1::InputRules() const
+{
+    return SizeRules(m_nCutType == 0, GetLx().toD(), GetLy().toD());
+}
+
+bool CLinkBanRib1::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_HEIGHT: value = GetLy().toD(); return true;
+    case IN_WIDTH: value = GetLx().toD(); return true;
+    case IN_CUT_X: value = m_CutX.toD(); return true;
+    case IN_CUT_Y: value = m_CutY.toD(); return true;
+    case IN_CUT_X1: value = m_CutX1.toD(); return true;
+    case IN_CUT_Y1: value = m_CutY1.toD(); return true;
+    default: return false;
+    }
+}
+
 std::vector<CPt2D> CLinkBanRib1::GetOutline() const
 {
     const CReal lx = m_Lx, ly = m_Ly;

@@ -88,6 +88,15 @@ public:
     int GetDir() const { return m_nDir; }
     void SetDir(int d) { m_nDir = d; }
 
+    // The inputs of the rib's dialog (mm): its height Ly, width Lx and the
+    // cuts. Cut type 0 cuts its two corners apart (each cut above 0 and
+    // less than the width or height it cuts into); any other cuts both top
+    // corners alike (CutX, CutY), which together must leave some width.
+    enum EInput : int32_t { IN_HEIGHT = 1, IN_WIDTH, IN_CUT_X, IN_CUT_Y, IN_CUT_X1, IN_CUT_Y1 };
+    static CRuleTable SizeRules(bool apart, double width, double height);
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+
     // The outline from the rib's origin, in drawing order; with cut type 0
     // its last two vertices (the cut at the origin) are seen face-on only.
     std::vector<CPt2D> GetOutline() const;

@@ -172,6 +172,58 @@ void CLinkBanRing::SetPerType(int type)
     SetSides(m_PerXBan, type);
 }
 
+const CRuleTable& CLinkBanRing::Rules()
+{
+    // Typed values are kept in single precision and compared exactly.
+    static const CRuleTable rules({
+        {IN_C, ERefuse::Below, 0.01, "环宽不得小于或者等于零！", 0.0},
+        {IN_C, ERefuse::Above, 1000.0, "环宽太大了！", 0.0},
+        {IN_L, ERefuse::Below, 0.01, "悬伸长度不得小于或者等于零！", 0.0},
+        {IN_L, ERefuse::Above, 10000.0, "悬伸长度太大了！", 0.0},
+        {IN_B, ERefuse::Below, 0.01, "悬伸宽度不得小于或者等于零！", 0.0},
+        {IN_UPPER_L, ERefuse::Below, 0.01, "上侧悬伸长度不得小于或者等于零！", 0.0},
+        {IN_UPPER_L, ERefuse::Above, 10000.0, "上侧悬伸长度太大了！", 0.0},
+        {IN_UPPER_B, ERefuse::Below, 0.01, "上侧悬伸宽度不得小于或者等于零！", 0.0},
+        {IN_LOWER_L, ERefuse::Below, 0.01, "下侧悬伸长度不得小于或者等于零！", 0.0},
+        {IN_LOWER_L, ERefuse::Above, 10000.0, "下侧悬伸长度太大了！", 0.0},
+        {IN_LOWER_B, ERefuse::Below, 0.01, "下侧悬伸宽度不得小于或者等于零！", 0.0},
+    });
+    return rules;
+}
+
+bool CLinkBanRing::InputValue(int32_t field, double& value) const
+{
+    // The upper beam's stub comes first in the side list, the lower one
+    // after it when both are there.
+    const bool upper = m_nPerType == 1 || m_nPerType == 2, lower = m_nPerType == -1 || m_nPerType == 2;
+    const size_t lowerAt = m_nPerType == 2 ? 1 : 0;
+    const auto stub = [&value](const std::vector<RINGXUANBAN>& list, size_t i, bool length) {
+        if (i >= list.size())
+            return false;
+        value = (length ? list[i].L : list[i].B).toD();
+        return true;
+    };
+    switch (field) {
+    case IN_C:
+        value = m_C.toD();
+        return true;
+    case IN_L:
+        return stub(m_XBan, 0, true);
+    case IN_B:
+        return stub(m_XBan, 0, false);
+    case IN_UPPER_L:
+        return upper && stub(m_PerXBan, 0, true);
+    case IN_UPPER_B:
+        return upper && stub(m_PerXBan, 0, false);
+    case IN_LOWER_L:
+        return lower && stub(m_PerXBan, lowerAt, true);
+    case IN_LOWER_B:
+        return lower && stub(m_PerXBan, lowerAt, false);
+    default:
+        return false;
+    }
+}
+
 bool CLinkBanRing::BeamExist(int side, int type)
 {
     if (type == 2)

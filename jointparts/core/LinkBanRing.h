@@ -86,6 +86,15 @@ public:
     CPt2D GetXuanPt(int i, int s) const;
     CPt2D GetPerXuanPt(int i, int s) const;
 
+    // The inputs of the ring's page: the ring width, the first stub towards
+    // the beam, and the stubs of the upper and lower beams where the side
+    // type has them (mm). The stub widths' upper bound follows the beam's
+    // flange width, which the ring does not know: the page keeps it.
+    enum EInput : int32_t { IN_C = 1, IN_L, IN_B, IN_UPPER_L, IN_UPPER_B, IN_LOWER_L, IN_LOWER_B };
+    static const CRuleTable& Rules();
+    CRuleTable InputRules() const override { return Rules(); }
+    bool InputValue(int32_t field, double& value) const override;
+
     // Whether a plate stands on the side for the type.
     static bool BeamExist(int side, int type);
 

@@ -33,9 +33,14 @@ void WriteAgainst(COutput& out, bool passed, const CReal& limit)
 
 // ---------------------------------------------------------------- CBracket
 
-CBracket::CBracket() = default;
+// The bracket's weld leg is typed on the weld page.
+CBracket::CBracket() { m_Weld.SetRuleForm(CWeldFillet::ERules::Leg); }
 
-CBracket::CBracket(const CBracket& other) : CLEle(other) { *this = other; }
+CBracket::CBracket(const CBracket& other) : CLEle(other)
+{
+    m_Weld.SetRuleForm(CWeldFillet::ERules::Leg);
+    *this = other;
+}
 
 CBracket& CBracket::operator=(const CBracket& other)
 {

@@ -19,6 +19,15 @@ const CWeldFillet* CBracketHandle::GetWeld() const { return m_pBracket ? &GetBra
 
 CWeldFillet* CBracketHandle::GetWeld() { return m_pBracket ? &GetBracket()->Weld() : nullptr; }
 
+CString CBracketHandle::InputRefusal() const
+{
+    const CString own = CLEle::InputRefusal();
+    if (!own.IsEmpty())
+        return own;
+    const CWeldFillet* weld = GetWeld();
+    return weld ? weld->InputRefusal() : CString();
+}
+
 CObj* CBracketHandle::CBracketHandleCreate() { return new CBracketHandle; }
 
 CBracketHandle::CBracketHandle() : CBracketHandle(CString("LEle.BracketI")) {}

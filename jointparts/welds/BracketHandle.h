@@ -52,6 +52,9 @@ public:
     // Not to be kept: a change of the section's kind replaces the bracket.
     CWeldFillet* GetWeld();
 
+    // The bracket's weld's refusal (its leg is typed on a weld page).
+    CString InputRefusal() const override;
+
     // Gives the bracket the handle's identifier.
     void SetID();
     using CLEle::SetID;

@@ -19,7 +19,7 @@ constexpr double kBetaF = 1.22;
 
 CWeldFillet::CWeldFillet() { CWeld::SetH(8.0); }
 
-CWeldFillet::CWeldFillet(const CWeldFillet& other) : CWeld() { *this = other; }
+CWeldFillet::CWeldFillet(const CWeldFillet& other) : CWeld(), m_RuleForm(other.m_RuleForm) { *this = other; }
 
 CWeldFillet& CWeldFillet::operator=(const CWeldFillet& other)
 {
@@ -28,6 +28,23 @@ CWeldFillet& CWeldFillet::operator=(const CWeldFillet& other)
 }
 
 CWeldFillet::~CWeldFillet() = default;
+
+const CRuleTable& CWeldFillet::LegRules()
+{
+    // The typed leg is stored in single precision and compared exactly: a
+    // typed 0.01 lies just below the bound and is refused.
+    static const CRuleTable rules({{IN_LEG, ERefuse::Below, 0.01, "角焊缝焊脚高度不得小于或者等于零！", 0.0},
+                                   {IN_LEG, ERefuse::Above, 50.0, "角焊缝焊脚高度太大了！", 0.0}});
+    return rules;
+}
+
+bool CWeldFillet::InputValue(int32_t field, double& value) const
+{
+    if (field != IN_LEG)
+        return false;
+    value = GetH().toD();
+    return true;
+}
 
 void CWeldFillet::SetH(const CReal& h)
 {

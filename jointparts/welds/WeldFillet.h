@@ -26,6 +26,20 @@ public:
 
     // The leg; the throat is 0.7 (as a float widens) of it.
     void SetH(const CReal& h) override;
+
+    // Whether the leg is one the engineer types on a weld page (a leg above
+    // 0.01 and at most 50 mm) or a leg of no rule here (designed, or ruled
+    // by the page of the plate it welds). Not stored: the joint or page that
+    // places the weld sets it; a copy made from a weld takes its form, an
+    // assignment keeps its own.
+    enum class ERules : int32_t { None, Leg };
+    enum EInput : int32_t { IN_LEG = 1 };
+    ERules GetRuleForm() const { return m_RuleForm; }
+    void SetRuleForm(ERules form) { m_RuleForm = form; }
+    // The rules of a typed leg (mm).
+    static const CRuleTable& LegRules();
+    CRuleTable InputRules() const override { return m_RuleForm == ERules::Leg ? LegRules() : CRuleTable(); }
+    bool InputValue(int32_t field, double& value) const override;
     // The extent of line i along x (along y) less one leg at each end; 0
     // when shorter.
     CReal GetELenX(int i) const override;
@@ -65,4 +79,6 @@ private:
     CReal ShearArea(bool alongX) const;
     // The thinner (largest leg) or the thicker (smallest leg) plate.
     CReal LimitThickness(bool thinner) const;
+
+    ERules m_RuleForm = ERules::None;
 };

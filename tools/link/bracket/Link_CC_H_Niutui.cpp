@@ -29,6 +29,12 @@ CLink_CC_H_Niutui::CLink_CC_H_Niutui()
         s->ResizePt(4);
     }
     SetDefaultForce();
+    // The bracket is designed and checked for the load its page shows: the
+    // joint's F, which the page writes into the bracket on every apply.
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    param.SetN(Force(0));
+    m_Bracket.SetParameter(param);
     InitEles();
     Generate();
     AutoDesign();

@@ -140,7 +140,7 @@ void CPgBaseInfo::WriteToLink(CLinkBase& joint)
     CPgInfoBase::WriteToLink(joint);
     auto& column = static_cast<CLinkColumn&>(joint);
     if (column.GetColumn() && m_pSec)
-        column.GetColumn()->SetSec(m_pSec, nullptr);
+        LayMember(*column.GetColumn(), m_pSec, nullptr);
     if (m_pConcrete)
         column.SetConcrete(m_pConcrete);
 }
@@ -190,10 +190,11 @@ void CPg_Base_JN::ReadFromLink(CLinkBase& joint)
 void CPg_Base_JN::WriteToLink(CLinkBase& joint)
 {
     if (CLinkSecI* column = ColumnEnd(joint)) {
+        const bool taperChanged = column->GetTaperType() != m_nTaperType;
         column->SetTaperType(m_nTaperType);
         // The column stands on the origin.
         const CLine axis(0.0, 0.0, 0.0, static_cast<double>(m_fColumnLength));
-        column->SetLine(&axis);
+        LayAxis(*column, axis, taperChanged);
     }
     CPgBaseInfo::WriteToLink(joint);
 }

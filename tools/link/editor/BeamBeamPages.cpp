@@ -79,7 +79,7 @@ void CPgBBSplice::WriteToLink(CLinkBase& joint)
     if (CLinkSec* left = OtherBeam(joint); left && m_pBeamSec) {
         // The left beam gets a section of its own, equal to the right one's.
         const CLine axis(-static_cast<double>(m_fLeftBeamLength), 0.0, 0.0, 0.0);
-        left->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_pBeamSec->Clone())), &axis);
+        LayMemberCopy(*left, m_pBeamSec, &axis, true);
     }
     if (m_bGap && m_Gap.IsSet())
         m_Gap.set(m_fGap);
@@ -206,11 +206,11 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
     const double hLap = m_pBeamSec ? m_pBeamSec->Get(0).toD() : 0.0;
     const double d = (hMain - hLap) / 2.0;
     const CLine lapAxis(0.0, d, static_cast<double>(m_fBeamLength), d);
-    beamJoint.Beam().SetSec(m_pBeamSec, &lapAxis);
+    LayMember(beamJoint.Beam(), m_pBeamSec, &lapAxis);
     joint.SetDesignMethod(m_nDesignMethod);
     if (CLinkSec* main = OtherBeam(joint); main && m_pMainSec) {
         const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
-        main->SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_pMainSec->Clone())), &mainAxis);
+        LayMemberCopy(*main, m_pMainSec, &mainAxis, true);
     }
     if (m_Gap.IsSet())
         m_Gap.set(m_fGap);

@@ -58,7 +58,7 @@ void CPgBCColumn::WriteToLink(CLinkBase& joint)
     CPgBCInfo::WriteToLink(joint);
     for (CLinkSec* column : {beamJoint.GetColumn(), beamJoint.GetSecond()})
         if (column && m_pSec)
-            column->SetSec(m_pSec, nullptr);
+            LayMember(*column, m_pSec, nullptr);
     beamJoint.SetColumnFlag(m_nColumnChoice);
 }
 
@@ -246,14 +246,18 @@ void CPgBCEdge::ReadFromLink(CLinkBase& joint)
 void CPgBCEdge::WriteToLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
-    if (m_eKind == EKind::ET_X)
-        if (auto* column = dynamic_cast<CLinkSecI*>(beamJoint.GetColumn()))
-            column->SetTaperType(m_nTaperType);
+    CLinkSecI* tapered = m_eKind == EKind::ET_X ? dynamic_cast<CLinkSecI*>(beamJoint.GetColumn()) : nullptr;
+    const bool taperChanged = tapered && tapered->GetTaperType() != m_nTaperType;
+    if (tapered)
+        tapered->SetTaperType(m_nTaperType);
     CPgBCColumn::WriteToLink(joint);
+    // A new taper type lays the column's lines again, on its own axis.
+    if (taperChanged)
+        tapered->SetLine(nullptr);
     if (m_eKind == EKind::ET_X) {
         // This page has no angle: the beam lies level.
         const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
-        beamJoint.Beam().SetSec(m_pBeamSec, &axis);
+        LayMember(beamJoint.Beam(), m_pBeamSec, &axis);
     }
     if (m_Cantilever.IsSet())
         m_Cantilever.set(m_fCantilever);
@@ -337,7 +341,7 @@ void CPgBCPinned::WriteToLink(CLinkBase& joint)
     if (!m_bAngle) {
         // This page has no angle: the beam lies level.
         const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
-        static_cast<CLinkBeamSecI&>(joint).Beam().SetSec(m_pBeamSec, &axis);
+        LayMember(static_cast<CLinkBeamSecI&>(joint).Beam(), m_pBeamSec, &axis);
     }
     if (m_Gap.IsSet())
         m_Gap.set(m_fGap);

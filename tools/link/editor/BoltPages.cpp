@@ -36,37 +36,32 @@ bool HasTop(EBoltBlock kind)
     return kind == EBoltBlock::Web || kind == EBoltBlock::LegWithTop;
 }
 
-// The rules whose bounds are fixed; the top-row distance's lower bound
-// follows the row edge typed with it.
+CBoltGroupRect::ERules BoltPageRuleForm(EBoltBlock kind)
+{
+    switch (kind) {
+    case EBoltBlock::Flange:
+        return CBoltGroupRect::ERules::FlangeSplice;
+    case EBoltBlock::Web:
+        return CBoltGroupRect::ERules::Plate;
+    default:
+        return CBoltGroupRect::ERules::Leg;
+    }
+}
+
+// The group's rules on the page's controls, then the top-row distance's,
+// which is the joint's and whose lower bound follows the row edge typed
+// with it.
 std::vector<SInputRule> BlockRules(double d0, EBoltBlock kind, double rowEdge)
 {
     using R = CPgBoltBase;
-    // Negative pitches and non-positive edges are refused only beyond a
-    // hundredth of a millimetre.
-    auto tolerant = [](int32_t id, ERefuse refuse, const char* message) {
-        SInputRule r = PageRule(id, refuse, 0.0, message);
-        r.tolerance = 0.01;
-        return r;
-    };
-    std::vector<SInputRule> r = {
-        PageRule(R::IDC_ROWS, ERefuse::AtMost, 0.0, "螺栓行数不得小于或者等于零！"),
-        PageRule(R::IDC_ROWS, ERefuse::Above, 10.0, "螺栓行数太大了！"),
-        tolerant(R::IDC_ROW_PITCH, ERefuse::Below, "螺栓行间距不得小于零！"),
-        PageRule(R::IDC_ROW_PITCH, ERefuse::Above, 8.0 * d0,
-                 kind == EBoltBlock::Flange ? "螺栓行间距不得大于8倍底螺栓孔径！" : "螺栓行间距不得大于8倍的螺栓孔径！"),
-        PageRule(R::IDC_COLS, ERefuse::AtMost, 0.0, "螺栓列数不得小于或者等于零！"),
-        PageRule(R::IDC_COLS, ERefuse::Above, 10.0, "螺栓列数太大了！"),
-        tolerant(R::IDC_COL_PITCH, ERefuse::Below, "螺栓列间距不得小于零！"),
-        PageRule(R::IDC_COL_PITCH, ERefuse::Above, 8.0 * d0, "螺栓列间距不得大于8倍的螺栓孔径！"),
-        tolerant(R::IDC_ROW_EDGE, ERefuse::AtMost, "螺栓群行边距不得小于或者等于零！"),
-        PageRule(R::IDC_ROW_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群行边距不得大于4倍的螺栓孔径！"),
-    };
-    // On a leg the column edge follows the angle and is not edited: a rule
-    // on it would hold the engineer on a page he cannot put right.
-    if (kind == EBoltBlock::Web || kind == EBoltBlock::Flange) {
-        r.push_back(tolerant(R::IDC_COL_EDGE, ERefuse::AtMost, "螺栓群列边距不得小于或者等于零！"));
-        r.push_back(PageRule(R::IDC_COL_EDGE, ERefuse::Above, 4.0 * d0, "螺栓群列边距不得大于4倍的螺栓孔径！"));
-    }
+    using G = CBoltGroupRect;
+    std::vector<SInputRule> r = G::Rules(d0, BoltPageRuleForm(kind))
+                                    .ForFields({{G::IN_ROWS, R::IDC_ROWS},
+                                                {G::IN_ROW_PITCH, R::IDC_ROW_PITCH},
+                                                {G::IN_COLS, R::IDC_COLS},
+                                                {G::IN_COL_PITCH, R::IDC_COL_PITCH},
+                                                {G::IN_ROW_EDGE, R::IDC_ROW_EDGE},
+                                                {G::IN_COL_EDGE, R::IDC_COL_EDGE}});
     if (HasTop(kind)) {
         r.push_back(PageRule(R::IDC_TOP, ERefuse::Below, rowEdge + 10.0, "最上一行螺栓孔中心到梁端上翼缘的距离太小！"));
         r.push_back(PageRule(R::IDC_TOP, ERefuse::Above, 1000.0, "最上一行螺栓孔中心到梁端上翼缘的距离太大！"));
@@ -179,6 +174,9 @@ CPgBoltBase::CPgBoltBase(const char* caption, EBoltBlock block, std::vector<SCtr
 
 void CPgBoltBase::SetElements(CBoltGroupRect* bolts, CLinkBanRect* plate, SLinkTarget top)
 {
+    // The group refuses what this page refuses, in its words.
+    if (bolts)
+        bolts->SetRuleForm(BoltPageRuleForm(m_Block));
     m_pBolts = bolts;
     m_pPlate = plate;
     m_Top = std::move(top);
@@ -220,8 +218,12 @@ void CPgBoltBase::WritePlate()
 {
     if (!m_pPlate)
         return;
-    m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
-    m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+    // An edge the page holds as it reads it from the plate leaves the
+    // plate's stored size alone (the page's single precision would move it).
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), m_nCols, m_fColDist)) != m_fColEdge)
+        m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), m_nRows, m_fRowDist)) != m_fRowEdge)
+        m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
 }
 
 void CPgBoltBase::Refresh()
@@ -508,8 +510,8 @@ void CPgBoltL::Bind(CLinkBase& joint)
 void CPgBoltL::BindSecondLeg(CLinkBase& joint)
 {
     auto& j = static_cast<CLinkBeamSecIL&>(joint);
-    SetElements(&j.FlangeBolts(), &j.FlangeLegRect(), SLinkTarget());
     SetBlock(EBoltBlock::Leg);
+    SetElements(&j.FlangeBolts(), &j.FlangeLegRect(), SLinkTarget());
     SetGridTop(205);
 }
 

@@ -45,10 +45,10 @@ enum class EBoltBlock : int32_t {
     Leg,        // the angle leg without it
 };
 
-// The bolt block's rules in their order: counts 1 to 10, pitches not below
-// 0 and at most 8·d0, edges above 0 and at most 4·d0 (d0 the bolt's hole
-// diameter; equality passes; a leg's column edge, which is not edited, is
-// not tested), the top-row distance from row edge + 10 to 1000. The first broken rule gives its message and its control; true when
+// The bolt block's rules in their order: the bolt group's (CBoltGroupRect::
+// Rules of the block's form: counts, pitches and edges against d0, the
+// bolt's hole diameter), then the top-row distance from row edge + 10 to
+// 1000. The first broken rule gives its message and its control; true when
 // all pass.
 bool CheckBoltBlock(const SBoltBlock& block, double d0, EBoltBlock kind, CString& message, int32_t& id);
 

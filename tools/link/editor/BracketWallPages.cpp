@@ -204,6 +204,8 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_CC_H_Niutui&>(joint);
     CPgInfoBase::WriteToLink(joint);
+    const bool lowerTaperChanged = j.LowerColumn().GetTaperType() != m_nSlope;
+    bool columnTaperChanged = false;
     j.LowerColumn().SetTaperType(m_nSlope);
     const double h = m_fBracketTop, Lc = m_fColumnLength;
     const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
@@ -218,12 +220,14 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
         UpdateTaperAtBracket();
         // The column keeps the slope items' codes with the first two
         // exchanged.
-        j.Column().SetTaperType(m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope);
-        j.LowerColumn().SetSec(m_pBelow, lowerAxis);
+        const int columnTaper = m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope;
+        columnTaperChanged = j.Column().GetTaperType() != columnTaper;
+        j.Column().SetTaperType(columnTaper);
+        LayMember(j.LowerColumn(), m_pBelow, lowerAxis, lowerTaperChanged);
     } else {
-        j.LowerColumn().SetSec(m_pSec, lowerAxis);
+        LayMember(j.LowerColumn(), m_pSec, lowerAxis, lowerTaperChanged);
     }
-    j.Column().SetSec(m_pSec, columnAxis);
+    LayMember(j.Column(), m_pSec, columnAxis, columnTaperChanged);
     j.SetColumnChoice(m_nColumnChoice);
     m_Param.SetH1(static_cast<double>(m_fH1));
     m_Param.SetLDnCut(static_cast<double>(m_fL2));
@@ -469,7 +473,7 @@ void CPgWallBeam::WriteToLink(CLinkBase& joint)
     const double a = static_cast<double>(m_fAngle) * 0.01745329251994278;
     const double L = m_fLength;
     const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-    j.Beam().SetSec(m_pSec, &axis);
+    LayMember(j.Beam(), m_pSec, &axis);
     if (const CPtr<CSecBase>& wall = j.LowerWall().GetSec())
         wall->Set(SEC_B, static_cast<double>(m_fWallThickness));
     j.SetGap(static_cast<double>(m_fGap));

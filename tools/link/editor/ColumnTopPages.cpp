@@ -103,10 +103,11 @@ void CPgColumnTop::WriteToLink(CLinkBase& joint)
 {
     CPgBCInfo::WriteToLink(joint);
     if (CLinkSecI* column = ColumnOf(joint)) {
+        const bool taperChanged = column->GetTaperType() != m_nTaperType;
         column->SetTaperType(m_nTaperType);
         const CLine axis(0.0, 0.0, 0.0, -static_cast<double>(m_fColumnLength));
         if (m_pSec)
-            column->SetSec(m_pSec, &axis);
+            LayMember(*column, m_pSec, &axis, taperChanged, true);
     }
     static_cast<CLinkBeamSecI&>(joint).SetColumnFlag(m_nColumnChoice);
 }
@@ -266,6 +267,6 @@ void CPg_BC_HH_TT_T::WriteToLink(CLinkBase& joint)
         const double a = 3.1415926535897 - BeamAngleToRadians(m_fBeamAngle);
         const double L = m_fBeamLength;
         const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-        left->SetSec(m_pBeamSec, &axis);
+        LayMember(*left, m_pBeamSec, &axis);
     }
 }

@@ -192,3 +192,9 @@ bool FirstPageCheck(const std::vector<SPageCheck>& checks, CString& message, int
     }
     return true;
 }
+
+void AddPageChecks(std::vector<SPageCheck>& checks, bool applies, double value, const std::vector<SInputRule>& rules)
+{
+    for (const SInputRule& r : rules)
+        checks.push_back({applies, value, r});
+}

@@ -80,3 +80,6 @@ struct SPageCheck {
 // The first check that applies and refuses its value: its message and
 // control, and false; true when none does.
 bool FirstPageCheck(const std::vector<SPageCheck>& checks, CString& message, int32_t& id);
+// Appends a check of the value for each rule (an element's rows of one
+// field, taken for the page's control), applying when applies.
+void AddPageChecks(std::vector<SPageCheck>& checks, bool applies, double value, const std::vector<SInputRule>& rules);

@@ -363,7 +363,7 @@ void CPgBCInfo::WriteToLink(CLinkBase& joint)
     const double theta = BeamAngleToRadians(m_fBeamAngle);
     const double L = m_fBeamLength;
     const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
-    beamJoint.Beam().SetSec(m_pBeamSec, &axis);
+    LayMember(beamJoint.Beam(), m_pBeamSec, &axis);
     joint.SetDesignMethod(m_nDesignMethod);
 }
 
@@ -398,5 +398,5 @@ void CPgBCInfo::WriteLeftBeam(CLinkSecI* left) const
     const double a = BeamAngleToRadians(m_fLeftBeamAngle);
     const double L = m_fLeftBeamLength;
     const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-    left->SetSec(m_pLeftBeamSec, &axis);
+    LayMember(*left, m_pLeftBeamSec, &axis);
 }

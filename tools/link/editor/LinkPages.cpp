@@ -206,17 +206,21 @@ void CPgLink::ShowPreview(int32_t view, const CString& message)
         return;
     CPtr<CGraph> graph(new CGraph);
     CLinkBase::BuildLayerTable(graph, 0, false);
-    if (message.IsEmpty()) {
+    // A joint whose inputs are refused is not drawn (drawing cuts its
+    // members' lines, and a refused count could draw without end): the
+    // preview gives the reason.
+    const CString text = message.IsEmpty() ? joint->InputRefusal() : message;
+    if (text.IsEmpty()) {
         joint->GenGraph(graph, 0, PreviewView(view));
     } else {
         CGMani* mani = graph->GetMani();
         const CTextStyle* style = mani->GetCurTextStyle();
         const double s = graph->GetDrawProp().toD() * graph->GetMinTextProp().toD();
         const double t = s * (style ? style->GetTextH().toD() : 3.5);
-        const double w = s * (style ? style->GetTextB(message).toD() : 3.5 * message.GetLength());
+        const double w = s * (style ? style->GetTextB(text).toD() : 3.5 * text.GetLength());
         mani->AddLine(CPt2D(0.0, 1.2 * t), CPt2D(1.2 * w, 1.2 * t));
         mani->Add(CText(CPt2D(0.0, 0.0), "提示：", CReal(0.0)));
-        mani->Add(CText(CPt2D(0.0, -1.2 * t), message, CReal(0.0)));
+        mani->Add(CText(CPt2D(0.0, -1.2 * t), text, CReal(0.0)));
         mani->AddLine(CPt2D(0.0, -1.5 * t), CPt2D(1.2 * w, -1.5 * t));
     }
     m_pPreview->SetGraph(graph);
@@ -334,9 +338,58 @@ bool CPgDraw::OnSetActive()
     sheet->Generate();
     CPtr<CGraph> graph(new CGraph);
     CLinkBase::BuildLayerTable(graph, 0, false);
-    sheet->Joint()->GenGraph(graph, 3, 3);
+    // A joint whose inputs are refused is not drawn, as on the pages.
+    if (sheet->Joint()->InputRefusal().IsEmpty())
+        sheet->Joint()->GenGraph(graph, 3, 3);
     SetGraph(graph);
     return true;
+}
+
+namespace {
+
+// Whether the axis is the member's own as a page reads it back (its
+// length alone when the page reads no more of it).
+bool AxisAsRead(const CLine& own, const CLine& typed, bool lengthOnly)
+{
+    const auto single = [](const CReal& v) { return static_cast<float>(v.toD()); };
+    if (single(own.GetLength()) != single(typed.GetLength()))
+        return false;
+    return lengthOnly || (single(own.GetStPt().x) == single(typed.GetStPt().x) &&
+                          single(own.GetStPt().y) == single(typed.GetStPt().y) &&
+                          single(own.GetAngle()) == single(typed.GetAngle()));
+}
+
+} // namespace
+
+bool CPgLink::JointRefused() const
+{
+    const CLinkBase* joint = Joint();
+    return joint && !joint->InputRefusal().IsEmpty();
+}
+
+void CPgLink::LayMember(CLinkSec& member, const CPtr<CSecBase>& sec, const CLine* axis, bool changed,
+                        bool lengthOnly) const
+{
+    const CPtr<CSecBase>& own = member.GetSec();
+    const bool sameSection = own.get() == sec.get() || (own && sec && own->Comp(*sec));
+    if (!changed && sameSection && (!axis || AxisAsRead(member.Line(), *axis, lengthOnly)) && JointRefused())
+        return;
+    member.SetSec(sec, axis);
+}
+
+void CPgLink::LayMemberCopy(CLinkSec& member, const CPtr<CSecBase>& sec, const CLine* axis, bool lengthOnly) const
+{
+    if (member.GetSec() && member.GetSec()->Comp(*sec) && JointRefused())
+        LayMember(member, member.GetSec(), axis, false, lengthOnly);
+    else
+        member.SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(sec->Clone())), axis);
+}
+
+void CPgLink::LayAxis(CLinkSec& member, const CLine& axis, bool changed) const
+{
+    if (!changed && AxisAsRead(member.Line(), axis, false) && JointRefused())
+        return;
+    member.SetLine(&axis);
 }
 
 bool PassesRules(const std::vector<SInputRule>& rules, const std::function<bool(int32_t, double&)>& value,

@@ -14,6 +14,7 @@
 #include "DrawingPage.h"
 #include "FieldDialog.h"
 #include "InputRules.h"
+#include "LinkSec.h"
 #include "PropertySheet.h"
 
 class CGridCtrl;
@@ -41,6 +42,22 @@ public:
     CViewPreview* Preview() const { return m_pPreview; }
     CGridCtrl* Grid() const { return m_pGrid; }
     const std::vector<SField>& Fields() const { return m_Fields; }
+
+    // Lays a member of the joint on the section and the axis (null: its
+    // own) the page holds. While the joint refuses its inputs (and so is not
+    // generated again) only when they are not the member's own as the page
+    // read them (the same or an equal section; the axis's start, length and
+    // angle alike in single precision) or changed says the page changed
+    // what the lines follow (the taper type): the joint keeps the lines it
+    // stored. lengthOnly: the page reads the axis's length alone.
+    void LayMember(CLinkSec& member, const CPtr<CSecBase>& sec, const CLine* axis, bool changed = false,
+                   bool lengthOnly = false) const;
+    // The same with a section of the member's own, equal to sec (a copy).
+    void LayMemberCopy(CLinkSec& member, const CPtr<CSecBase>& sec, const CLine* axis, bool lengthOnly = false) const;
+    // The same for the axis alone.
+    void LayAxis(CLinkSec& member, const CLine& axis, bool changed = false) const;
+    // Whether the joint refuses its inputs.
+    bool JointRefused() const;
     // Whether the page was ever shown (the sheet applies only those).
     bool IsVisited() const { return m_bVisited; }
 

@@ -4,6 +4,7 @@
 
 #include "AnchorRodGroup.h"
 #include "ElementFields.h"
+#include "InputDifference.h"
 #include "InputRules.h"
 #include "LinkBanSolo.h"
 #include "LinkColumn.h"
@@ -56,11 +57,6 @@ CPgPlate::CPgPlate()
           }(),
           true)
 {
-    SetRules({PageRule(IDC_L, ERefuse::Below, 0.01, "底板长度不得小于或等于零！"),
-              PageRule(IDC_L, ERefuse::Above, 5000.0, "底板长度太大了！"),
-              PageRule(IDC_B, ERefuse::Below, 0.01, "底板宽度不得小于或等于零！"),
-              PageRule(IDC_B, ERefuse::Above, 5000.0, "底板宽度太大了！"),
-              PageRule(IDC_WELD_SIZE, ERefuse::Below, 0.01, "角焊缝高度不得小于或等于零！")});
     SetGridTop(330);
 }
 
@@ -77,6 +73,7 @@ void CPgPlate::Bind(CLinkBase& joint)
     auto* column = dynamic_cast<CLinkColumn*>(&joint);
     if (!column)
         return;
+    m_pColumn = column;
     SetElements({[column] { return static_cast<double>(column->GetWeldType()); },
                  [column](double v) { column->SetWeldType(static_cast<int>(v)); }},
                 &column->FilletWeld(), &column->BasePlate(), &column->AnchorGroup());
@@ -147,13 +144,34 @@ void CPgPlate::ApplyToEles()
 
 bool CPgPlate::CheckMore(CString& message, int32_t& id)
 {
-    const double T = m_pPlate ? m_pPlate->GetT().toD() : 0.0;
-    return FirstPageCheck(
-        {{m_pPlate != nullptr, m_fWeld, PageRule(IDC_WELD_SIZE, ERefuse::Above, 1.5 * T, "角焊缝高度太大了！")},
-         {m_nTwoCols != 0, m_fDistX, PageRule(IDC_DIST_X, ERefuse::Below, 0.01, "X向布置两排时，其间距必须大于零！")},
-         {true, m_fDistX, PageRule(IDC_DIST_X, ERefuse::Above, m_fL, "X向锚栓间距太大了！")},
-         {m_nTwoRows != 0, m_fDistY, PageRule(IDC_DIST_Y, ERefuse::Below, 0.01, "Y向布置两排时，其间距必须大于零！")},
-         {true, m_fDistY, PageRule(IDC_DIST_Y, ERefuse::Above, m_fB, "Y向锚栓间距太多了！")}},
+    if (!m_pPlate || !m_pRods || !m_pColumn)
+        return true;
+    using P = CLinkBanSolo;
+    using G = CAnchorRodGroup;
+    // The joint's rules of what the page shows, in the page's order: the
+    // plate's size, the column weld, then each spacing (two rods in a line
+    // apart, and within the plate as typed).
+    std::vector<SInputRule> rules = m_pPlate->InputRules().ForFields({{P::IN_LX, IDC_L}, {P::IN_LY, IDC_B}});
+    const auto add = [&rules](const std::vector<SInputRule>& more) { rules.insert(rules.end(), more.begin(), more.end()); };
+    add(m_pColumn->InputRules().ForFields({{CLinkColumn::IN_WELD_H, IDC_WELD_SIZE}}));
+    add(m_pRods->InputRules().ForFields({{G::IN_TWO_COL_SPACING, IDC_DIST_X}}));
+    add(m_pPlate->InputRules().ForFields({{P::IN_RODS_X_OVER_LX, kDistXOverL, 1.0, IDC_DIST_X}}));
+    add(m_pRods->InputRules().ForFields({{G::IN_TWO_ROW_SPACING, IDC_DIST_Y}}));
+    add(m_pPlate->InputRules().ForFields({{P::IN_RODS_Y_OVER_LY, kDistYOverB, 1.0, IDC_DIST_Y}}));
+    return PassesRules(
+        rules,
+        [this](int32_t field, double& v) {
+            switch (field) {
+            case IDC_L: v = m_fL; return true;
+            case IDC_B: v = m_fB; return true;
+            case IDC_WELD_SIZE: v = m_fWeld; return true;
+            case IDC_DIST_X: v = m_fDistX; return m_nTwoCols != 0;
+            case IDC_DIST_Y: v = m_fDistY; return m_nTwoRows != 0;
+            case kDistXOverL: return InputDifference(m_fDistX, m_fL, v);
+            case kDistYOverB: return InputDifference(m_fDistY, m_fB, v);
+            default: return false;
+            }
+        },
         message, id);
 }
 

@@ -12,6 +12,7 @@
 
 class CAnchorRodGroup;
 class CLinkBanSolo;
+class CLinkColumn;
 class CWeldFillet;
 
 class CPgPlate : public CPgElement {
@@ -55,11 +56,17 @@ private:
     void ShowTexts();
     void EnableSpacings();
 
+    // The X spacing beyond L and the Y spacing beyond B, as typed: rules'
+    // fields that no control holds.
+    static constexpr int32_t kDistXOverL = -29066;
+    static constexpr int32_t kDistYOverB = -29067;
+
     SLinkTarget m_WeldLayout;          // the joint's switch
     // The joint's, not owned.
     CWeldFillet* m_pWeld = nullptr;
     CLinkBanSolo* m_pPlate = nullptr;
     CAnchorRodGroup* m_pRods = nullptr;
+    const CLinkColumn* m_pColumn = nullptr; // owns the column weld's rules
     bool m_bBoxColumn = false;
     float m_fL = 0.0f, m_fB = 0.0f, m_fWeld = 0.0f, m_fDistX = 0.0f, m_fDistY = 0.0f;
     int32_t m_nWeldForm = 0, m_nTwoCols = 0, m_nTwoRows = 0;

@@ -177,17 +177,10 @@ CDlgRib1::CDlgRib1()
 
 std::vector<SInputRule> CDlgRib1::SizeRules(const SFieldValues& values) const
 {
-    const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
-    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
-            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
-            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！"),
-            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！"),
-            PageRule(IDC_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！"),
-            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！"),
-            PageRule(IDC_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
-            PageRule(IDC_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
-            PageRule(IDC_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！"),
-            PageRule(IDC_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！")};
+    using R = CLinkBanRib1;
+    return R::SizeRules(true, ValueOf(values, IDC_WIDTH), ValueOf(values, IDC_HEIGHT))
+        .ForFields({{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X},
+                    {R::IN_CUT_Y, IDC_CUT_Y}, {R::IN_CUT_X1, IDC_CUT_X1}, {R::IN_CUT_Y1, IDC_CUT_Y1}});
 }
 
 void CDlgRib1::TakeCuts(const CLinkBanRib1& rib)
@@ -227,14 +220,10 @@ CDlgRib2::CDlgRib2()
 
 std::vector<SInputRule> CDlgRib2::SizeRules(const SFieldValues& values) const
 {
-    const double B = ValueOf(values, IDC_WIDTH), H = ValueOf(values, IDC_HEIGHT);
-    return {PageRule(IDC_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！"),
-            PageRule(IDC_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！"),
-            PageRule(IDC_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！"),
-            PageRule(IDC_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！"),
-            // Both cuts together must leave some of the width.
-            PageRule(IDC_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！"),
-            PageRule(IDC_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！")};
+    using R = CLinkBanRib1;
+    return R::SizeRules(false, ValueOf(values, IDC_WIDTH), ValueOf(values, IDC_HEIGHT))
+        .ForFields({{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X},
+                    {R::IN_CUT_Y, IDC_CUT_Y}});
 }
 
 void CDlgRib2::TakeCuts(const CLinkBanRib1& rib)

@@ -110,11 +110,8 @@ CPgRibRing::CPgRibRing()
           }(),
           true)
 {
-    SetRules({PageRule(IDC_C, ERefuse::Below, 0.01, "环宽不得小于或者等于零！"),
-              PageRule(IDC_C, ERefuse::Above, 1000.0, "环宽太大了！"),
-              PageRule(IDC_L, ERefuse::Below, 0.01, "悬伸长度不得小于或者等于零！"),
-              PageRule(IDC_L, ERefuse::Above, 10000.0, "悬伸长度太大了！"),
-              PageRule(IDC_B, ERefuse::Below, 0.01, "悬伸宽度不得小于或者等于零！")});
+    using R = CLinkBanRing;
+    SetRules(R::Rules().ForFields({{R::IN_C, IDC_C}, {R::IN_L, IDC_L}, {R::IN_B, IDC_B}}));
     SetGridTop(400);
 }
 
@@ -205,18 +202,19 @@ void CPgRibRing::ApplyToEles()
 
 bool CPgRibRing::CheckMore(CString& message, int32_t& id)
 {
+    // The stub widths' upper bound follows the beam's flange width, known
+    // to the page only; the other rules are the ring's.
+    using R = CLinkBanRing;
+    const auto rows = [](int32_t field, int32_t control) { return R::Rules().ForFields({{field, control}}); };
     const double w = RingStubWidthLimit(static_cast<double>(m_fC), Diameter(), FlangeWidth());
-    return FirstPageCheck(
-        {{true, m_fB, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")},
-         {m_nUpper != 0, m_fLu, PageRule(IDC_LU, ERefuse::Below, 0.01, "上侧悬伸长度不得小于或者等于零！")},
-         {m_nUpper != 0, m_fLu, PageRule(IDC_LU, ERefuse::Above, 10000.0, "上侧悬伸长度太大了！")},
-         {m_nUpper != 0, m_fBu, PageRule(IDC_BU, ERefuse::Below, 0.01, "上侧悬伸宽度不得小于或者等于零！")},
-         {m_nUpper != 0, m_fBu, PageRule(IDC_BU, ERefuse::Above, w, "上侧悬伸宽度太大了！")},
-         {m_nLower != 0, m_fLd, PageRule(IDC_LD, ERefuse::Below, 0.01, "下侧悬伸长度不得小于或者等于零！")},
-         {m_nLower != 0, m_fLd, PageRule(IDC_LD, ERefuse::Above, 10000.0, "下侧悬伸长度太大了！")},
-         {m_nLower != 0, m_fBd, PageRule(IDC_BD, ERefuse::Below, 0.01, "下侧悬伸宽度不得小于或者等于零！")},
-         {m_nLower != 0, m_fBd, PageRule(IDC_BD, ERefuse::Above, w, "下侧悬伸宽度太大了！")}},
-        message, id);
+    std::vector<SPageCheck> checks = {{true, m_fB, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")}};
+    AddPageChecks(checks, m_nUpper != 0, m_fLu, rows(R::IN_UPPER_L, IDC_LU));
+    AddPageChecks(checks, m_nUpper != 0, m_fBu, rows(R::IN_UPPER_B, IDC_BU));
+    checks.push_back({m_nUpper != 0, m_fBu, PageRule(IDC_BU, ERefuse::Above, w, "上侧悬伸宽度太大了！")});
+    AddPageChecks(checks, m_nLower != 0, m_fLd, rows(R::IN_LOWER_L, IDC_LD));
+    AddPageChecks(checks, m_nLower != 0, m_fBd, rows(R::IN_LOWER_B, IDC_BD));
+    checks.push_back({m_nLower != 0, m_fBd, PageRule(IDC_BD, ERefuse::Above, w, "下侧悬伸宽度太大了！")});
+    return FirstPageCheck(checks, message, id);
 }
 
 void CPgRibRing::EnableEdits()

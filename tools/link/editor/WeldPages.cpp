@@ -22,8 +22,15 @@ SField LegField(int32_t row, std::function<float&()> value)
 
 std::vector<SInputRule> LegRules()
 {
-    return {PageRule(CPgWeld::IDC_LEG, ERefuse::Below, 0.01, "角焊缝焊脚高度不得小于或者等于零！"),
-            PageRule(CPgWeld::IDC_LEG, ERefuse::Above, 50.0, "角焊缝焊脚高度太大了！")};
+    return CWeldFillet::LegRules().ForFields({{CWeldFillet::IN_LEG, CPgWeld::IDC_LEG}});
+}
+
+// A weld whose leg a page edits refuses what the page refuses.
+CWeldFillet* WeldPageLegRuled(CWeldFillet* weld)
+{
+    if (weld)
+        weld->SetRuleForm(CWeldFillet::ERules::Leg);
+    return weld;
 }
 
 void AddKey(std::vector<int32_t>& keys, const CLEle* element)
@@ -107,12 +114,19 @@ CPgWeld::CPgWeld()
     SetRules(LegRules());
 }
 
+void CPgWeld::SetWelds(CWeldFillet* fillet, CWeldButt* first, CWeldButt* second)
+{
+    m_pFillet = WeldPageLegRuled(fillet);
+    SetButtWelds(first, second);
+}
+
 void CPgWeld::Bind(CLinkBase& joint)
 {
     if (auto* j = dynamic_cast<CLinkBeamSecIComposit*>(&joint))
         SetWelds(&j->WebWeld(), &j->FlangeButtTop(), &j->FlangeButtBottom());
     else if (auto* w = dynamic_cast<CLinkBeamSecIWeld*>(&joint))
         SetWelds(&w->WebWeld(), &w->TopButt(), &w->BottomButt());
+
 }
 
 void CPgWeld::InitResultKeys()
@@ -156,7 +170,7 @@ CPgWeldFillet::CPgWeldFillet()
 
 void CPgWeldFillet::SetWeld(CWeldFillet* weld)
 {
-    m_pWeld = weld;
+    m_pWeld = WeldPageLegRuled(weld);
     m_pBracket = nullptr;
 }
 

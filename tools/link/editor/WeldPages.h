@@ -52,11 +52,8 @@ public:
 
     CPgWeld();
 
-    void SetWelds(CWeldFillet* fillet, CWeldButt* first, CWeldButt* second)
-    {
-        m_pFillet = fillet;
-        SetButtWelds(first, second);
-    }
+    // The fillet weld takes the page's leg rules.
+    void SetWelds(CWeldFillet* fillet, CWeldButt* first, CWeldButt* second);
     void Bind(CLinkBase& joint) override;
     void InitResultKeys() override;
 
@@ -79,6 +76,7 @@ public:
 
     CPgWeldFillet();
 
+    // The weld takes the page's leg rules (a bracket's weld has them).
     void SetWeld(CWeldFillet* weld);
     void SetBracket(CBracketHandle* handle);
     bool IsBracketMode() const { return m_pBracket != nullptr; }

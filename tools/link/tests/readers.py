@@ -4,7 +4,9 @@
 # its bytes in hex; "arith PATH WORD" re-computes, in the lines of a text
 # book holding WORD, every numeric expression between "=" signs and checks
 # it against the value that ends the line, to the digits printed: it prints
-# "OK line" or "BAD line: got" for each and a last line "checked N bad M".
+# "OK line" or "BAD line: got" for each and a last line "checked N bad M";
+# "stream PATH NAME" prints the bytes of one stream in hex; "write PATH NAME
+# HEX" writes them (a stream of the same size) in place.
 import re
 import sys
 
@@ -20,6 +22,14 @@ elif mode == "ole":
     for entry in ole.listdir():
         name = "/".join(entry)
         print("STREAM", name, ole.openstream(entry).read().hex())
+elif mode == "stream":
+    import olefile
+    print(olefile.OleFileIO(path).openstream(sys.argv[3]).read().hex())
+elif mode == "write":
+    import olefile
+    ole = olefile.OleFileIO(path, write_mode=True)
+    ole.write_stream(sys.argv[3], bytes.fromhex(sys.argv[4]))
+    ole.close()
 elif mode == "arith":
     word = sys.argv[3]
     allowed = re.compile(r"^[0-9.+\-*/() ]+$")

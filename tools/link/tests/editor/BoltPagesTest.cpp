@@ -382,20 +382,14 @@ TEST_F(EditorTest, BoltPagesConnectingPlatePick)
     SetLibDialog(previous);
 }
 
-// Tool 120 over the joint of its hand calculation: one column of three M20
-// bolts (21.5 mm holes) at 70 in a 220 × 80 × 8 plate, gap 10, V 100.219 kN.
+// Tool 120 over the joint of its hand calculation.
 class BoltPageOracleTest : public EditorTest {
 protected:
     void SetUp() override
     {
         EditorTest::SetUp();
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(120)));
-        auto& j = static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint());
-        j.Beam().SetSec(Beam300(), nullptr);
-        j.MainBeam().SetSec(ISection(400, 200, 12, 12, 8), nullptr);
-        LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
-        j.SetGap(10.0);
-        j.Force(LF_V) = 100219.0;
+        LayBoltPageOracle(static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint()));
         m_Page = OpenEditor<CPgBolt>();
         ASSERT_NE(m_Page, nullptr);
     }

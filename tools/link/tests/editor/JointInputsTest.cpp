@@ -255,6 +255,36 @@ TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
 // the column's axis starts: taking the editor back keeps a stored start,
 // −0 or off the bracket's level, as it is; a changed bracket top lays both
 // axes anew from it.
+// A new bracket joint is designed and checked for the load F its page
+// shows, 140 kN at the default 200 mm arm: M = 140 x 0.2 = 28 kN·m. Taken
+// back from its editor with no edit, the load and its book stay.
+TEST_F(EditorTest, ANewBracketChecksTheLoadItsPageShowsAndKeepsItThroughTheEditor)
+{
+    m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(147)));
+    ASSERT_TRUE(m_Item);
+    auto& stored = static_cast<CLink_CC_H_Niutui&>(*m_Item->GetJoint());
+    const auto load = [&stored] {
+        BRACKET_PARAM p;
+        stored.Bracket().GetParameter(p);
+        return p.GetN().toD();
+    };
+    EXPECT_EQ(stored.Force(0).toD(), 140000.0);
+    EXPECT_EQ(load(), 140000.0);
+    // The book past its head (which gives the time).
+    const auto chapters = [&stored] {
+        const std::string book = Book([&](COutput& out) { stored.WriteCalcBook(out); });
+        const size_t at = book.find("节点基本资料");
+        return at == std::string::npos ? book : book.substr(at);
+    };
+    const std::string before = chapters();
+    EXPECT_NE(before.find("牛腿所受集中力：F=140 kN"), std::string::npos) << before;
+    EXPECT_NE(before.find("集中力对梁端弯矩：M=140×0.2=28 kN·m"), std::string::npos) << before;
+    ASSERT_NE(OpenEditor<CPgNiutui>(), nullptr);
+    m_Item->CreateUI(View()); // the pages go back into the joint first
+    EXPECT_EQ(load(), 140000.0);
+    EXPECT_EQ(chapters(), before);
+}
+
 TEST_F(EditorTest, BracketEditorKeepsTheStoredAxesItDoesNotEdit)
 {
     struct SCase {

@@ -308,6 +308,62 @@ TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
     EXPECT_DOUBLE_EQ(Joint().FilletWeld().GetH().toD(), 30.0);
 }
 
+// Each value the page refuses, the joint holding it refuses in the same
+// words: the plate's size, the column weld against 1.5 T, and the spacings
+// (two rods in a line apart, within the plate). Both start from a plate
+// 600 x 500 x 20, weld 10, two by two rods at 300 and 200.
+TEST_F(PlatePageTest, PageAndJointRefuseTheSameValuesInTheSameWords)
+{
+    OpenPage(124);
+    const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
+    ASSERT_TRUE(library);
+    const CPtr<CSBan> t20 = OtherPlate(library, nullptr, 20.0);
+    ASSERT_TRUE(t20);
+    using P = CPgPlate;
+    const auto sound = [&t20](CLinkColumn& j) {
+        j.BasePlate().SetSBan(t20);
+        j.BasePlate().Set(600.0, 500.0);
+        j.FilletWeld().SetH(10.0);
+        j.AnchorGroup().Set(2, 200.0, 2, 300.0);
+    };
+    const struct {
+        int32_t id;
+        const char* typed;
+        std::function<void(CLinkColumn&)> spoil; // the same value in the joint
+        const char* message;
+    } cases[] = {
+        {P::IDC_L, "0", [](CLinkColumn& j) { j.BasePlate().SetLx(0.0); }, "底板长度不得小于或等于零！"},
+        {P::IDC_L, "5000.5", [](CLinkColumn& j) { j.BasePlate().SetLx(5000.5); }, "底板长度太大了！"},
+        {P::IDC_B, "-1", [](CLinkColumn& j) { j.BasePlate().SetLy(-1.0); }, "底板宽度不得小于或等于零！"},
+        {P::IDC_WELD_SIZE, "0.005", [](CLinkColumn& j) { j.FilletWeld().SetH(0.005f); }, "角焊缝高度不得小于或等于零！"},
+        {P::IDC_WELD_SIZE, "30.5", [](CLinkColumn& j) { j.FilletWeld().SetH(30.5); }, "角焊缝高度太大了！"},
+        {P::IDC_WELD_SIZE, "30", [](CLinkColumn& j) { j.FilletWeld().SetH(30.0); }, ""},
+        {P::IDC_DIST_X, "0", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(0.0); }, "X向布置两排时，其间距必须大于零！"},
+        {P::IDC_DIST_X, "600", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(600.0); }, ""},
+        {P::IDC_DIST_X, "600.5", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(600.5); }, "X向锚栓间距太大了！"},
+        {P::IDC_DIST_Y, "0.005", [](CLinkColumn& j) { j.AnchorGroup().SetRowDist(0.005f); }, "Y向布置两排时，其间距必须大于零！"},
+        {P::IDC_DIST_Y, "500.5", [](CLinkColumn& j) { j.AnchorGroup().SetRowDist(500.5); }, "Y向锚栓间距太多了！"},
+    };
+    ChangeAndShow([&] { sound(Joint()); });
+    ASSERT_EQ(Joint().InputRefusal(), CString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ChangeAndShow([&] { sound(Joint()); });
+        ASSERT_TRUE(Checked(P::IDC_TWO_COLS));
+        ASSERT_TRUE(Checked(P::IDC_TWO_ROWS));
+        EXPECT_EQ(Leave({{c.id, c.typed}}), CString(c.message));
+        // Put right for the next case.
+        TypeIn(m_Page, c.id, c.id == P::IDC_L ? "600" : c.id == P::IDC_B ? "500" : c.id == P::IDC_WELD_SIZE ? "10"
+                           : c.id == P::IDC_DIST_X ? "300" : "200");
+        std::unique_ptr<CObj> copy(Joint().Clone());
+        auto& other = static_cast<CLinkColumn&>(*copy);
+        sound(other);
+        ASSERT_EQ(other.InputRefusal(), CString());
+        c.spoil(other);
+        EXPECT_EQ(other.InputRefusal(), CString(c.message));
+    }
+}
+
 // Two columns at 300 and one row: shown so, the Y spacing 0 and locked.
 TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
 {

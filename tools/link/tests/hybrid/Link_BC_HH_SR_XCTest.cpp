@@ -41,8 +41,12 @@ TEST_F(LinkTest, CantileverStubOracleByTheBeamSection)
 {
     CLink_BC_HH_SR_XC1 j;
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    // Web plates 160 wide and 290 high: edges 45 and 40 about the bolts
+    // (the figures below follow the bolts' pitches alone).
     j.WebBolts().Set(4, 2, 70.0, 70.0);
+    j.WebPlateRect().Set(160.0, 290.0);
     j.Generate();
+    ASSERT_EQ(j.InputRefusal(), CString());
     j.Force(LF_M) = 150e6;
     j.Force(LF_V) = 200e3;
     j.SetDesignMethod(1);

@@ -58,8 +58,13 @@ TEST_F(LinkTest, HybridPipeJointRingTensionOracle)
 {
     CLink_BC_HP_R_C j;
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    // Four rows and two columns at 70 in web plates 160 wide and 290 high:
+    // both edges 45 and 40 (the share of the moment below follows the beam
+    // section alone, not the plates).
     j.WebBolts().Set(4, 2, 70.0, 70.0);
+    j.WebPlateRect().Set(160.0, 290.0);
     j.Generate();
+    ASSERT_EQ(j.InputRefusal(), CString());
     j.Force(LF_M) = 150e6;
     j.Force(LF_V) = 200e3;
     j.SetDesignMethod(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LinkBeamSecILinkBan.h"
+#include "LinkPinnedLap.h"
 #include "LinkTestSupport.h"
 #include "LinkTypes.h"
 #include "PinnedTypes.h"
@@ -27,6 +28,19 @@ inline void LayPlate(CLinkBeamSecILinkBan& j, double Lx, double Ly, double t, in
     j.WebBolts().Set(rows, cols, pitch, pitch);
     j.WebBolts().Bolt() = BoltOf(5, 20, 4);
     j.InitEles();
+}
+
+// The shear plate joint of the bolt page's hand calculation (tool 120): one
+// column of three M20 bolts (21.5 mm holes, so pitches up to 172 and edges
+// up to 86) at 70 in a 220 × 80 × 8 plate (both edges 40), gap 10,
+// V 100.219 kN, the secondary HN300 on an I 400 × 200 × 12 × 8 main beam.
+inline void LayBoltPageOracle(CLinkPinnedLap& j)
+{
+    j.Beam().SetSec(Beam300(), nullptr);
+    j.MainBeam().SetSec(ISection(400, 200, 12, 12, 8), nullptr);
+    LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
+    j.SetGap(10.0);
+    j.Force(LF_V) = 100219.0;
 }
 
 // The library index of the group's bolt; -1 when it is not in its library.
