@@ -80,15 +80,14 @@ bool Listed(const std::vector<CString>& names, const CString& name)
 
 // The key of a tool: the registry's key of its listed type, else (a stream
 // no tool lists, or a type not known here) the key its stream begins with.
-CString StoredKey(const CStorage& full, const CString& name, int32_t type)
+CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
 {
     const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
     if (!known.IsEmpty())
         return known;
-    CStream stream;
-    if (full.IsAttached() && full.IsStream(name) && stream.Open(name, full)) {
+    if (bytes) {
         try {
-            CStream data = CStream::FromBytes(stream.GetBytes());
+            CStream data = CStream::FromBytes(*bytes);
             CString key;
             data >> key;
             if (!key.IsEmpty())
@@ -98,6 +97,27 @@ CString StoredKey(const CStorage& full, const CString& name, int32_t type)
     }
     return type < 0 ? CString("?") : CString::Formatted("%d", type);
 }
+
+// Ends a load's hold on the streams it read, however the load ends.
+class CLoadingStreams {
+public:
+    CLoadingStreams(bool& loading, std::vector<std::pair<CString, std::vector<uint8_t>>>& streams)
+        : m_loading(loading), m_streams(streams)
+    {
+        m_loading = true;
+    }
+    ~CLoadingStreams()
+    {
+        m_loading = false;
+        std::vector<std::pair<CString, std::vector<uint8_t>>>().swap(m_streams);
+    }
+    CLoadingStreams(const CLoadingStreams&) = delete;
+    CLoadingStreams& operator=(const CLoadingStreams&) = delete;
+
+private:
+    bool& m_loading;
+    std::vector<std::pair<CString, std::vector<uint8_t>>>& m_streams;
+};
 
 } // namespace
 
@@ -265,11 +285,17 @@ void CTools::RemoveTool(int64_t id)
 
 CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
 {
-    // The stream's bytes are taken into memory and the file let go before the
-    // item reads them: an item's load may ask the list for a library, which
-    // opens the project file again.
+    // The item reads a copy of the stream's bytes, never the file: an item's
+    // load may ask the list for a library, which is loaded meanwhile. Outside
+    // Load the file is let go before the item reads (the library's load opens
+    // it again).
     CStream data;
-    {
+    if (m_bLoading) {
+        const std::vector<uint8_t>* bytes = LoadedStream(name);
+        if (!bytes)
+            return ELoad::Kept;
+        data = CStream::FromBytes(*bytes);
+    } else {
         CStorage file, tools, full;
         CStream stream;
         if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
@@ -309,6 +335,7 @@ bool CTools::Load()
         return Fail(CStream::ReadErrorText);
     }
 
+    CLoadingStreams loading(m_bLoading, m_LoadStreams);
     std::vector<CString> names;
     CString failure;
     try {
@@ -345,9 +372,14 @@ bool CTools::Load()
                 throw CStream::ReadErrorText;
             CStorage full;
             if (tools.IsStorage(kFull) && full.Open(kFull, tools))
-                for (const CStorageElement& e : full.EnumElements())
-                    if (!e.m_bStorage && !Listed(names, e.m_strName))
+                for (const CStorageElement& e : full.EnumElements()) {
+                    CStream stream;
+                    if (e.m_bStorage || !stream.Open(e.m_strName, full))
+                        continue;
+                    m_LoadStreams.emplace_back(e.m_strName, stream.GetBytes());
+                    if (!Listed(names, e.m_strName))
                         m_Unlisted.push_back(e.m_strName);
+                }
         }
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
@@ -404,16 +436,18 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names) const
         lost.emplace_back(-1, name);
     if (lost.empty())
         return;
-    CStorage file, tools, full;
-    if (file.OpenFile(m_strFileName))
-        OpenFull(file, tools, full);
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
     for (const auto& [type, name] : lost)
-        text += "\n工具：" + StoredKey(full, name, type) + "\n数据流：" + name;
-    full.Release();
-    tools.Release();
-    file.Release();
+        text += "\n工具：" + StoredKey(LoadedStream(name), type) + "\n数据流：" + name;
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
+{
+    for (const auto& [stored, bytes] : m_LoadStreams)
+        if (SameName(stored, name.c_str()))
+            return &bytes;
+    return nullptr;
 }
 
 bool CTools::Save()

@@ -14,11 +14,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <system_error>
 
 #include <QThreadPool>
 
@@ -65,6 +67,15 @@ uint32_t MutationSetting(const char* name, uint32_t fallback)
     char* end = nullptr;
     const unsigned long v = std::strtoul(text, &end, 10);
     return end && *end == 0 && v > 0 ? static_cast<uint32_t>(v) : fallback;
+}
+
+size_t ThreadsOfThisProcess()
+{
+    std::error_code ec;
+    size_t n = 0;
+    for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec))
+        ++n;
+    return n;
 }
 
 // A value or limit the engineer would read as no number.
@@ -344,6 +355,18 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     CloseWithoutSaving();
     messages->Clear();
     const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // What one load of the undamaged project costs, as the program opens it
+    // (the shortest of three, a busy machine stretching the others).
+    double goodLoad = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto from = std::chrono::steady_clock::now();
+        ASSERT_TRUE(app->OpenDocumentFile(CString(good.string())));
+        Settle();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        goodLoad = k == 0 ? took : std::min(goodLoad, took);
+        CloseWithoutSaving();
+        messages->Clear();
+    }
 
     projmut::SRunLimits limits;
     limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
@@ -358,8 +381,15 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     limits.cpuSeconds = limits.perLoadCpuSeconds * limits.batch + 60;
     limits.stderrPrefix = (m_dir / "child").string();
     // Painting fills large areas on the global pool's threads; a child
-    // forked while they live would wait for them for ever.
-    limits.beforeFork = [] { QThreadPool::globalInstance()->waitForDone(); };
+    // forked while they live would wait for them for ever. Other pools'
+    // idle threads end by themselves: one ending while the child is forked
+    // may hold the allocator's lock, and the child would wait on it for
+    // ever, so the fork waits until this thread is the only one.
+    limits.beforeFork = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        for (int waited = 0; waited < 600 && ThreadsOfThisProcess() > 1; ++waited)
+            usleep(100000);
+    };
 
     Record total;
     std::map<std::string, int> deaths;
@@ -369,19 +399,20 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     auto summary = [&]() {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const uint32_t* f = total.figures;
-    std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
-                "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
-                "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
-                "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
-                "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, whole run %.0f s\n",
-                finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
-                f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
-                f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
-                f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
-                deaths["sanitizer"], deaths["hang"],
-                died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
-                built, now);
-    std::fflush(stdout);
+        std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
+                    "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
+                    "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
+                    "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
+                    "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, "
+                    "one load of it %.2f s; %d jobs, whole run %.0f s\n",
+                    finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
+                    f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
+                    f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
+                    f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
+                    deaths["sanitizer"], deaths["hang"],
+                    died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
+                    built, goodLoad, limits.parallel, now);
+        std::fflush(stdout);
     };
     projmut::RunMutations<kFigures>(
         limits, [this](uint32_t i, Record& r) { return LoadMutation(i, r); },
