@@ -239,9 +239,18 @@ CTool CTools::GetTool(int32_t type)
             tool.SetID(storedId);
             const CString name = tool.GetUniqueString();
             CString error;
-            if (LoadTool(tool, name, error) != ELoad::Loaded) {
+            const ELoad loaded = LoadTool(tool, name, error);
+            if (loaded != ELoad::Loaded) {
                 if (error.IsEmpty())
                     error = ToolLoadError(CStream::ReadErrorText, type, name);
+                // A stream holding another tool's data (names swapped or
+                // damaged) is that tool's only copy: it stays in the file
+                // byte for byte, and the defaults take a stream of their own.
+                if (loaded == ELoad::Foreign) {
+                    storedId = id;
+                    if (!Listed(m_Unlisted, name))
+                        m_Unlisted.push_back(name);
+                }
                 FallBackToDefaults(tool, type, storedId, error);
             }
             // Found again: loading may have run code that changed the list.
@@ -310,7 +319,14 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // program.
     const char* failure = nullptr;
     try {
-        return tool.Load(data) ? ELoad::Loaded : ELoad::Kept;
+        if (!tool.Load(data))
+            return ELoad::Foreign;
+        // An item that stores its kind in its data (a section does) and
+        // comes back as another kind than the list's is damaged: taken, it
+        // would turn into another tool without a word.
+        if (tool.GetType() != type && !CToolRegister::Inst().GetStr(type).IsEmpty())
+            CStream::ThrowReadError();
+        return ELoad::Loaded;
     } catch (const char* text) {
         failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
@@ -391,6 +407,8 @@ bool CTools::Load()
             CTool tool = m_Tools[i];
             CString error;
             ELoad loaded = LoadTool(tool, names[i], error);
+            if (loaded == ELoad::Foreign)
+                loaded = ELoad::Kept;
             const int32_t type = tool.TempType();
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.

@@ -83,14 +83,15 @@ public:
 
 private:
     // How loading one record from its stream ended.
-    enum class ELoad { Loaded, Kept, Failed };
+    // Foreign: the stream holds data no item of the tool takes (another
+    // tool's, or of a key not known here); the record stays as it was.
+    enum class ELoad { Loaded, Kept, Foreign, Failed };
     // Loads one record from its stream in "Tools.Full" of the project file
     // (while Load runs, from the streams it read). Kept when the file, a
-    // storage or the stream is missing, or no item
-    // could take the data (see CTool::Load); the record then stays as it
-    // was. Failed when the data could not be read: error then names the
-    // tool and the stream, and the item may hold part of the data. Never
-    // throws.
+    // storage or the stream is missing; Foreign when no item could take the
+    // data (see CTool::Load). The record then stays as it was. Failed when
+    // the data could not be read: error then names the tool and the stream,
+    // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();
     bool Fail(const char* text);
