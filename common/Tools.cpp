@@ -353,6 +353,7 @@ bool CTools::Load()
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
     std::vector<CString> names;
+    size_t unlistedAtRead = 0;
     CString failure;
     try {
         CStorage file;
@@ -399,6 +400,7 @@ bool CTools::Load()
         }
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
+        unlistedAtRead = m_Unlisted.size();
 
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (m_Tools[i].IsValid())
@@ -438,11 +440,12 @@ bool CTools::Load()
 
     m_strSourceFile = path;
     m_strUnreadable.Empty();
-    ReportNotLoaded(names);
+    // A library that fell back meanwhile named its kept stream itself.
+    ReportNotLoaded(names, unlistedAtRead);
     return true;
 }
 
-void CTools::ReportNotLoaded(const std::vector<CString>& names) const
+void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const
 {
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
@@ -450,8 +453,8 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names) const
     for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
         if (!m_Tools[i].IsValid() && !CTool::IsDefaultTool(m_Tools[i].TempType()))
             lost.emplace_back(m_Tools[i].TempType(), names[i]);
-    for (const CString& name : m_Unlisted)
-        lost.emplace_back(-1, name);
+    for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
+        lost.emplace_back(-1, m_Unlisted[i]);
     if (lost.empty())
         return;
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");

@@ -96,9 +96,10 @@ private:
     void ReleaseAll();
     bool Fail(const char* text);
     // Tells the engineer which tools of the project just read were not
-    // loaded (names: the stream names the list gave); runs while Load still
-    // holds the streams.
-    void ReportNotLoaded(const std::vector<CString>& names) const;
+    // loaded (names: the stream names the list gave; the first `unlisted`
+    // streams no listed tool named); runs while Load still holds the
+    // streams.
+    void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const;
     // The bytes Load read of the stream of "Tools.Full"; null when there is
     // no such stream.
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;
