@@ -80,15 +80,14 @@ bool Listed(const std::vector<CString>& names, const CString& name)
 
 // The key of a tool: the registry's key of its listed type, else (a stream
 // no tool lists, or a type not known here) the key its stream begins with.
-CString StoredKey(const CStorage& full, const CString& name, int32_t type)
+CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
 {
     const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
     if (!known.IsEmpty())
         return known;
-    CStream stream;
-    if (full.IsAttached() && full.IsStream(name) && stream.Open(name, full)) {
+    if (bytes) {
         try {
-            CStream data = CStream::FromBytes(stream.GetBytes());
+            CStream data = CStream::FromBytes(*bytes);
             CString key;
             data >> key;
             if (!key.IsEmpty())
@@ -98,6 +97,27 @@ CString StoredKey(const CStorage& full, const CString& name, int32_t type)
     }
     return type < 0 ? CString("?") : CString::Formatted("%d", type);
 }
+
+// Ends a load's hold on the streams it read, however the load ends.
+class CLoadingStreams {
+public:
+    CLoadingStreams(bool& loading, std::vector<std::pair<CString, std::vector<uint8_t>>>& streams)
+        : m_loading(loading), m_streams(streams)
+    {
+        m_loading = true;
+    }
+    ~CLoadingStreams()
+    {
+        m_loading = false;
+        std::vector<std::pair<CString, std::vector<uint8_t>>>().swap(m_streams);
+    }
+    CLoadingStreams(const CLoadingStreams&) = delete;
+    CLoadingStreams& operator=(const CLoadingStreams&) = delete;
+
+private:
+    bool& m_loading;
+    std::vector<std::pair<CString, std::vector<uint8_t>>>& m_streams;
+};
 
 } // namespace
 
@@ -219,9 +239,18 @@ CTool CTools::GetTool(int32_t type)
             tool.SetID(storedId);
             const CString name = tool.GetUniqueString();
             CString error;
-            if (LoadTool(tool, name, error) != ELoad::Loaded) {
+            const ELoad loaded = LoadTool(tool, name, error);
+            if (loaded != ELoad::Loaded) {
                 if (error.IsEmpty())
                     error = ToolLoadError(CStream::ReadErrorText, type, name);
+                // A stream holding another tool's data (names swapped or
+                // damaged) is that tool's only copy: it stays in the file
+                // byte for byte, and the defaults take a stream of their own.
+                if (loaded == ELoad::Foreign) {
+                    storedId = id;
+                    if (!Listed(m_Unlisted, name))
+                        m_Unlisted.push_back(name);
+                }
                 FallBackToDefaults(tool, type, storedId, error);
             }
             // Found again: loading may have run code that changed the list.
@@ -265,11 +294,17 @@ void CTools::RemoveTool(int64_t id)
 
 CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
 {
-    // The stream's bytes are taken into memory and the file let go before the
-    // item reads them: an item's load may ask the list for a library, which
-    // opens the project file again.
+    // The item reads a copy of the stream's bytes, never the file: an item's
+    // load may ask the list for a library, which is loaded meanwhile. Outside
+    // Load the file is let go before the item reads (the library's load opens
+    // it again).
     CStream data;
-    {
+    if (m_bLoading) {
+        const std::vector<uint8_t>* bytes = LoadedStream(name);
+        if (!bytes)
+            return ELoad::Kept;
+        data = CStream::FromBytes(*bytes);
+    } else {
         CStorage file, tools, full;
         CStream stream;
         if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
@@ -284,7 +319,14 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // program.
     const char* failure = nullptr;
     try {
-        return tool.Load(data) ? ELoad::Loaded : ELoad::Kept;
+        if (!tool.Load(data))
+            return ELoad::Foreign;
+        // An item that stores its kind in its data (a section does) and
+        // comes back as another kind than the list's is damaged: taken, it
+        // would turn into another tool without a word.
+        if (tool.GetType() != type && !CToolRegister::Inst().GetStr(type).IsEmpty())
+            CStream::ThrowReadError();
+        return ELoad::Loaded;
     } catch (const char* text) {
         failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
@@ -309,7 +351,9 @@ bool CTools::Load()
         return Fail(CStream::ReadErrorText);
     }
 
+    CLoadingStreams loading(m_bLoading, m_LoadStreams);
     std::vector<CString> names;
+    size_t unlistedAtRead = 0;
     CString failure;
     try {
         CStorage file;
@@ -345,12 +389,18 @@ bool CTools::Load()
                 throw CStream::ReadErrorText;
             CStorage full;
             if (tools.IsStorage(kFull) && full.Open(kFull, tools))
-                for (const CStorageElement& e : full.EnumElements())
-                    if (!e.m_bStorage && !Listed(names, e.m_strName))
+                for (const CStorageElement& e : full.EnumElements()) {
+                    CStream stream;
+                    if (e.m_bStorage || !stream.Open(e.m_strName, full))
+                        continue;
+                    m_LoadStreams.emplace_back(e.m_strName, stream.GetBytes());
+                    if (!Listed(names, e.m_strName))
                         m_Unlisted.push_back(e.m_strName);
+                }
         }
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
+        unlistedAtRead = m_Unlisted.size();
 
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (m_Tools[i].IsValid())
@@ -359,6 +409,8 @@ bool CTools::Load()
             CTool tool = m_Tools[i];
             CString error;
             ELoad loaded = LoadTool(tool, names[i], error);
+            if (loaded == ELoad::Foreign)
+                loaded = ELoad::Kept;
             const int32_t type = tool.TempType();
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.
@@ -388,11 +440,12 @@ bool CTools::Load()
 
     m_strSourceFile = path;
     m_strUnreadable.Empty();
-    ReportNotLoaded(names);
+    // A library that fell back meanwhile named its kept stream itself.
+    ReportNotLoaded(names, unlistedAtRead);
     return true;
 }
 
-void CTools::ReportNotLoaded(const std::vector<CString>& names) const
+void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const
 {
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
@@ -400,20 +453,22 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names) const
     for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
         if (!m_Tools[i].IsValid() && !CTool::IsDefaultTool(m_Tools[i].TempType()))
             lost.emplace_back(m_Tools[i].TempType(), names[i]);
-    for (const CString& name : m_Unlisted)
-        lost.emplace_back(-1, name);
+    for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
+        lost.emplace_back(-1, m_Unlisted[i]);
     if (lost.empty())
         return;
-    CStorage file, tools, full;
-    if (file.OpenFile(m_strFileName))
-        OpenFull(file, tools, full);
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
     for (const auto& [type, name] : lost)
-        text += "\n工具：" + StoredKey(full, name, type) + "\n数据流：" + name;
-    full.Release();
-    tools.Release();
-    file.Release();
+        text += "\n工具：" + StoredKey(LoadedStream(name), type) + "\n数据流：" + name;
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
+{
+    for (const auto& [stored, bytes] : m_LoadStreams)
+        if (SameName(stored, name.c_str()))
+            return &bytes;
+    return nullptr;
 }
 
 bool CTools::Save()

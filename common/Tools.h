@@ -15,6 +15,7 @@
 // not know) stay in the list without an item and keep their streams unchanged.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Obj.h"
@@ -82,19 +83,26 @@ public:
 
 private:
     // How loading one record from its stream ended.
-    enum class ELoad { Loaded, Kept, Failed };
-    // Loads one record from its stream in "Tools.Full" of the project file.
-    // Kept when the file, a storage or the stream is missing, or no item
-    // could take the data (see CTool::Load); the record then stays as it
-    // was. Failed when the data could not be read: error then names the
-    // tool and the stream, and the item may hold part of the data. Never
-    // throws.
+    // Foreign: the stream holds data no item of the tool takes (another
+    // tool's, or of a key not known here); the record stays as it was.
+    enum class ELoad { Loaded, Kept, Foreign, Failed };
+    // Loads one record from its stream in "Tools.Full" of the project file
+    // (while Load runs, from the streams it read). Kept when the file, a
+    // storage or the stream is missing; Foreign when no item could take the
+    // data (see CTool::Load). The record then stays as it was. Failed when
+    // the data could not be read: error then names the tool and the stream,
+    // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();
     bool Fail(const char* text);
     // Tells the engineer which tools of the project just read were not
-    // loaded (names: the stream names the list gave).
-    void ReportNotLoaded(const std::vector<CString>& names) const;
+    // loaded (names: the stream names the list gave; the first `unlisted`
+    // streams no listed tool named); runs while Load still holds the
+    // streams.
+    void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const;
+    // The bytes Load read of the stream of "Tools.Full"; null when there is
+    // no such stream.
+    const std::vector<uint8_t>* LoadedStream(const CString& name) const;
     // grew: a tool was added to the list while it was written.
     bool WriteFile(const CString& tmpPath, bool& grew);
 
@@ -113,4 +121,10 @@ private:
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;
     CString m_strError;
+
+    // While Load runs: every stream of "Tools.Full", read from the file once,
+    // so that neither a tool's load nor a library it asks for parses the
+    // whole file again. Released when Load ends.
+    bool m_bLoading = false;
+    std::vector<std::pair<CString, std::vector<uint8_t>>> m_LoadStreams;
 };

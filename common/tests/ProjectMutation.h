@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -291,11 +292,12 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
         int in;
         uint32_t first, last;
         std::string err;
+        uint32_t at;   // the mutation it loads (or loaded last)
     };
     auto start = [&](uint32_t first, uint32_t last) -> Running {
         int fds[2];
         if (pipe(fds) != 0)
-            return {-1, -1, first, last, {}};
+            return {-1, -1, first, last, {}, first};
         const std::string err = limits.stderrPrefix.empty() ? std::string()
                                                             : limits.stderrPrefix + std::to_string(first) + ".err";
         if (limits.beforeFork)
@@ -351,7 +353,8 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
             _exit(kChildDone);
         }
         close(fds[1]);
-        return {pid, fds[0], first, last, err};
+        fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+        return {pid, fds[0], first, last, err, first};
     };
 
     std::vector<Running> running;
@@ -359,6 +362,17 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
     const uint32_t end = limits.first + limits.mutations;
     for (uint32_t first = limits.first; first < end; first += limits.batch)
         queue.emplace_back(first, std::min(end, first + limits.batch));
+    // The records a child has written so far. Read while it runs: a pipe
+    // holds fewer records than a long batch writes, and a child whose pipe
+    // is full would wait for ever.
+    auto drain = [&done](Running& r) {
+        Record rec;
+        while (read(r.in, &rec, sizeof rec) == sizeof rec) {
+            r.at = rec.index;
+            if (rec.finished)
+                done(rec);
+        }
+    };
     bool go = true;
     while (go && (!queue.empty() || !running.empty())) {
         while (!queue.empty() && static_cast<int>(running.size()) < limits.parallel) {
@@ -372,39 +386,37 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
         }
         if (running.empty())
             break;
-        // Whichever child ends first; the others keep running meanwhile (a
-        // pipe holds far more than a batch's records).
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        auto it = std::find_if(running.begin(), running.end(), [ended](const Running& c) { return c.pid == ended; });
-        if (it == running.end()) {
-            if (ended < 0)
-                break;
-            continue;
+        std::vector<pollfd> waiting;
+        for (const Running& r : running)
+            waiting.push_back({r.in, POLLIN, 0});
+        poll(waiting.data(), waiting.size(), 500);
+        for (Running& r : running)
+            drain(r);
+        // The children that ended; the others keep running meanwhile.
+        for (size_t k = 0; k < running.size();) {
+            int status = 0;
+            if (waitpid(running[k].pid, &status, WNOHANG) != running[k].pid) {
+                ++k;
+                continue;
+            }
+            Running r = running[k];
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
+            drain(r);
+            close(r.in);
+            std::string errors;
+            if (!r.err.empty()) {
+                std::ifstream in(r.err, std::ios::binary);
+                errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                std::remove(r.err.c_str());
+            }
+            if (WIFEXITED(status) && WEXITSTATUS(status) == kChildDone)
+                continue;
+            go = died({r.at, status, errors}) && go;
+            // The rest of the batch in a new child: the one that ended it is
+            // not loaded again.
+            if (go && r.at + 1 < r.last)
+                queue.insert(queue.begin(), {r.at + 1, r.last});
         }
-        Running r = *it;
-        running.erase(it);
-        uint32_t last = r.first;
-        Record rec;
-        while (read(r.in, &rec, sizeof rec) == sizeof rec) {
-            last = rec.index;
-            if (rec.finished)
-                done(rec);
-        }
-        close(r.in);
-        std::string errors;
-        if (!r.err.empty()) {
-            std::ifstream in(r.err, std::ios::binary);
-            errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            std::remove(r.err.c_str());
-        }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kChildDone)
-            continue;
-        go = died({last, status, errors}) && go;
-        // The rest of the batch in a new child: the one that ended it is
-        // not loaded again.
-        if (go && last + 1 < r.last)
-            queue.insert(queue.begin(), {last + 1, r.last});
     }
     for (const Running& r : running) {
         kill(r.pid, SIGKILL);

@@ -429,6 +429,10 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
 // read once its plug-in is back, is read lazily when the project asks for it:
 // the engineer is told which tool and stream failed, the library comes with
 // its defaults under its stored identifier, and the list holds it.
+// A library whose stream cannot be read starts from its defaults. When the
+// stream holds another tool's data (two tools' streams swapped, or a key
+// damaged), that data is the other tool's only copy: the next save keeps it
+// byte for byte, and the defaults take a stream under a new identifier.
 TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
 {
     const Bytes mat = ToolBytes("EleType.Mat", "steels", 1, "Q235");
@@ -436,10 +440,11 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         const char* what;
         Bytes stream;
         bool pluginAtLoad;
+        int64_t id;   // of the library with its defaults
     } cases[] = {
-        {"stream of another tool", ToolBytes("EleType.Crane", "cranes", 1, "10t"), true},
-        {"key changed in one byte, stream cut", Bytes(mat.begin(), mat.end() - 3), true},
-        {"data cut after the description", Bytes(mat.begin(), mat.end() - 9 - 4), false},
+        {"stream of another tool", ToolBytes("EleType.Crane", "cranes", 1, "10t"), true, 2},
+        {"key changed in one byte, stream cut", Bytes(mat.begin(), mat.end() - 3), true, 2},
+        {"data cut after the description", Bytes(mat.begin(), mat.end() - 9 - 4), false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -461,7 +466,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_EQ(said.Joined().str(),
                   std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。");
         ASSERT_TRUE(mats.IsValid());
-        EXPECT_EQ(mats.GetID(), 1);
+        EXPECT_EQ(mats.GetID(), c.id);
         EXPECT_EQ(mats.GetDesc(), "Default");
         EXPECT_EQ(Data(mats)->payload, "");
         EXPECT_EQ(Data(mats)->loads, 0);
@@ -469,8 +474,34 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_EQ(tools.GetToolNum(), 1);
         EXPECT_TRUE(tools.GetTool(45) == mats);
         EXPECT_EQ(said.Texts().size(), 1u) << "told once";
+
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        const OleDump saved = Dump();
+        const std::string own = "Tools/Tools.Full/" + std::to_string(c.id) + ".EleType.Mat";
+        ASSERT_EQ(saved.streams.count(own), 1u);
+        EXPECT_NE(saved.streams.at(own), stream) << "the library's defaults";
+        if (c.id != 1) {
+            ASSERT_EQ(saved.streams.count("Tools/Tools.Full/1.EleType.Mat"), 1u);
+            EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), stream);
+        }
         tools.UnInitial();
     }
+}
+
+// A tool whose data names another kind than the list (a section's stored
+// kind damaged) is unreadable, not silently another tool.
+TEST_F(Project, AToolWhoseDataNamesAnotherKindIsUnreadable)
+{
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
+                        {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 207")}}});
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin");
+    EXPECT_EQ(tools.GetToolNum(), 0);
+
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
+                        {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 206")}}});
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(Entries(tools), (std::vector<Entry>{{206, 1, "purlin", "stored kind 206", true}}));
 }
 
 TEST_F(Project, SavingKeepsTheProjectsModeAndANewProjectGetsTheUsersDefault)

@@ -14,11 +14,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <system_error>
 
 #include <QThreadPool>
 
@@ -48,6 +50,7 @@ enum EFigure : size_t {
     kLostNamedByStream,  // … named by their stream under another key
     kNamedStreams,       // streams the not-loaded report names
     kNamedStreamsKept,   // … found byte for byte in the next save
+    kOwnDataReplaced,    // … of a library whose own data was damaged: its defaults replace it
     kToolsChecked,
     kRowsChecked,
     kNonFinitePassed,    // rows that pass a value or limit that is no finite number
@@ -65,6 +68,24 @@ uint32_t MutationSetting(const char* name, uint32_t fallback)
     char* end = nullptr;
     const unsigned long v = std::strtoul(text, &end, 10);
     return end && *end == 0 && v > 0 ? static_cast<uint32_t>(v) : fallback;
+}
+
+size_t ThreadsOfThisProcess()
+{
+    std::error_code ec;
+    size_t n = 0;
+    for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec))
+        ++n;
+    return n;
+}
+
+// Whether a stream "<id>.<key>" begins with its own key: data of its own
+// tool (perhaps damaged after the key), not another tool's.
+bool HoldsItsOwnKey(const std::string& name, const projmut::Bytes& bytes)
+{
+    const std::string key = name.substr(name.find('.') + 1);
+    return bytes.size() >= 4 + key.size() && bytes[0] == key.size() && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0
+           && std::equal(key.begin(), key.end(), bytes.begin() + 4);
 }
 
 // A value or limit the engineer would read as no number.
@@ -289,6 +310,10 @@ protected:
                 auto it = damaged.streams.find(n);
                 if (it == damaged.streams.end())
                     continue;   // listed, with no stream to keep
+                if (told.find("数据流：" + n + "\n已改用缺省数据") != std::string::npos && HoldsItsOwnKey(n, it->second)) {
+                    ++r.figures[kOwnDataReplaced];
+                    continue;
+                }
                 ++r.figures[kNamedStreams];
                 auto back = saved.streams.find(n);
                 if (back != saved.streams.end() && back->second == it->second)
@@ -344,6 +369,18 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     CloseWithoutSaving();
     messages->Clear();
     const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    // What one load of the undamaged project costs, as the program opens it
+    // (the shortest of three, a busy machine stretching the others).
+    double goodLoad = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto from = std::chrono::steady_clock::now();
+        ASSERT_TRUE(app->OpenDocumentFile(CString(good.string())));
+        Settle();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        goodLoad = k == 0 ? took : std::min(goodLoad, took);
+        CloseWithoutSaving();
+        messages->Clear();
+    }
 
     projmut::SRunLimits limits;
     limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
@@ -358,8 +395,15 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     limits.cpuSeconds = limits.perLoadCpuSeconds * limits.batch + 60;
     limits.stderrPrefix = (m_dir / "child").string();
     // Painting fills large areas on the global pool's threads; a child
-    // forked while they live would wait for them for ever.
-    limits.beforeFork = [] { QThreadPool::globalInstance()->waitForDone(); };
+    // forked while they live would wait for them for ever. Other pools'
+    // idle threads end by themselves: one ending while the child is forked
+    // may hold the allocator's lock, and the child would wait on it for
+    // ever, so the fork waits until this thread is the only one.
+    limits.beforeFork = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        for (int waited = 0; waited < 600 && ThreadsOfThisProcess() > 1; ++waited)
+            usleep(100000);
+    };
 
     Record total;
     std::map<std::string, int> deaths;
@@ -369,19 +413,22 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     auto summary = [&]() {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const uint32_t* f = total.figures;
-    std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
-                "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
-                "%u without a word; named streams %u, kept by the next save %u; libraries fell back in %u loads; "
-                "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
-                "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, whole run %.0f s\n",
-                finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
-                f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
-                f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kFellBack],
-                f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
-                deaths["sanitizer"], deaths["hang"],
-                died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
-                built, now);
-    std::fflush(stdout);
+        std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
+                    "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
+                    "%u without a word; named streams %u, kept by the next save %u, a damaged library's own replaced by "
+                    "its defaults %u; libraries fell back in %u loads; "
+                    "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
+                    "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, "
+                    "one load of it %.2f s; %d jobs, whole run %.0f s\n",
+                    finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
+                    f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
+                    f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kOwnDataReplaced],
+                    f[kFellBack],
+                    f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
+                    deaths["sanitizer"], deaths["hang"],
+                    died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
+                    built, goodLoad, limits.parallel, now);
+        std::fflush(stdout);
     };
     projmut::RunMutations<kFigures>(
         limits, [this](uint32_t i, Record& r) { return LoadMutation(i, r); },
@@ -410,6 +457,46 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     EXPECT_EQ(f[kLost], f[kLostNamed]) << "tools lost without their key and stream named; see " << m_log;
     EXPECT_EQ(f[kNamedStreams], f[kNamedStreamsKept]) << m_log;
     EXPECT_EQ(f[kNonFinitePassed], 0u) << m_log;
+}
+
+// A section stores its kind after its key: a damaged kind turned the tool
+// into another section without a word (a polygon came back as a kind its
+// data was never written for). The project is refused, naming the tool and
+// its stream.
+TEST_F(MutatedProject, ASectionWhoseStoredKindIsDamagedIsRefusedNamingIt)
+{
+    const int32_t polygon = CToolRegister::Inst().GetType("Sec.Base.NPoly");
+    CTool tool;
+    ASSERT_TRUE(tool.Create(polygon));
+    CTools::GetTools()->AddTool(tool);
+    const std::string name = tool.GetUniqueString().str();
+    const fs::path good = m_dir / "polygon.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    projmut::SProject project;
+    ASSERT_TRUE(projmut::ReadProject(good.string(), project));
+    CloseWithoutSaving();
+
+    // The kind follows the key and the version.
+    CStream head = CStream::CreateMemory();
+    head << CString("Sec.Base.NPoly") << CVersion(1, 0, 0, 0);
+    const size_t at = static_cast<size_t>(head.GetLength());
+    projmut::Bytes bytes = project.streams.at(name);
+    ASSERT_GE(bytes.size(), at + 4);
+    int32_t kind = 0;
+    std::memcpy(&kind, &bytes[at], 4);
+    ASSERT_EQ(kind, polygon);
+    // 5e-324 written over the kind and what follows, as the run found.
+    const double tiny = 5e-324;
+    std::memcpy(&bytes[at], &tiny, 8);
+    const std::string damaged = (m_dir / "damaged.qvt").string();
+    ASSERT_TRUE(projmut::WriteWith(project, damaged, name, &bytes));
+
+    CMessageCollector said;
+    EXPECT_FALSE(app->OpenDocumentFile(CString(damaged)));
+    Settle();
+    EXPECT_TRUE(said.Said(("工具：Sec.Base.NPoly\n数据流：" + name).c_str())) << said.Joined().str();
 }
 
 } // namespace

@@ -91,6 +91,9 @@ public:
         ar >> m_Desc >> m_ID >> m_Data.payload;
         m_Data.loadedVersion = version;
         ++m_Data.loads;
+        // An item that stores its kind (as a section does) takes the stored one.
+        if (m_Data.payload.Left(12) == "stored kind ")
+            m_Data.type = std::atoi(m_Data.payload.Mid(12));
         if (m_Data.payload.Left(5) == "need " && CTools::GetTools()) {
             CTool library = CTools::GetTools()->GetTool(std::atoi(m_Data.payload.Mid(5)));
             if (auto* data = static_cast<TestToolData*>(library.GetData()))
