@@ -63,7 +63,31 @@ SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, co
     return f;
 }
 
+CString RealText(double value, bool single)
+{
+    const auto same = [value, single](const CString& text) {
+        double back = 0;
+        if (!ScanReal(text, back, true))
+            return false;
+        return single ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+    };
+    CString text = CString::Formatted("%g", value);
+    for (int digits = 7; digits <= 17 && !same(text); ++digits)
+        text = CString::Formatted("%.*g", digits, value);
+    return text;
+}
+
 namespace {
+
+// The shown value of a number field. A scale below 1 divides by its
+// inverse, which is then whole (1000 for 0.001): the quotient is the
+// nearest double to the shown number, so 31185 N shows as 31.185 kN, not
+// as 31.185000000000002.
+double ShownValue(const SField& f)
+{
+    const double v = f.get();
+    return f.scale < 1.0 && f.scale > 0.0 ? v / (1.0 / f.scale) : v * f.scale;
+}
 
 // A control the window has hidden on purpose (a row that does not apply).
 bool HiddenOnPurpose(const QWidget* w)
@@ -191,7 +215,7 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
     switch (f.kind) {
     case EFieldKind::Real:
         if (f.get)
-            SetControlText(w, CString::Formatted("%g", f.get() * f.scale));
+            SetControlText(w, RealText(ShownValue(f), f.single));
         break;
     case EFieldKind::Int:
         if (f.get)
@@ -273,8 +297,17 @@ void WriteFields(const std::vector<SField>& fields, const SFieldValues& values)
             continue;
         }
         auto it = values.numbers.find(f.ctrl.id);
-        if (it != values.numbers.end() && f.set)
-            f.set(f.kind == EFieldKind::Real ? it->second / f.scale : it->second);
+        if (it == values.numbers.end() || !f.set)
+            continue;
+        if (f.kind != EFieldKind::Real) {
+            f.set(it->second);
+            continue;
+        }
+        // A value read as it was shown keeps its own bits: the trip through
+        // the scale each way would change them.
+        const bool unedited = f.get && (f.single ? static_cast<float>(it->second) == static_cast<float>(ShownValue(f))
+                                                 : it->second == ShownValue(f));
+        f.set(unedited ? f.get() : it->second / f.scale);
     }
 }
 

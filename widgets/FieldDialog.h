@@ -16,7 +16,7 @@
 #include "InputRules.h"
 
 enum class EFieldKind : int32_t {
-    Real,   // a number, "%g"
+    Real,   // a number (RealText)
     Int,    // a whole number
     Text,   // the text as typed
     Choice, // the index of a drop-down list's entry (-1 for none), or the checked radio of a group
@@ -38,6 +38,12 @@ struct SField {
     // before the rules see it, so a rule tests what will be stored.
     bool single = false;
 };
+
+// The text of a real in an edit: "%g" when that reads back as the same
+// number, else the fewest significant digits that do ("C" locale). single:
+// the number is kept in a float, so the text need only read back as that
+// float. A value shown so and read with no edit is the value it was.
+CString RealText(double value, bool single = false);
 
 // Table rows.
 SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,

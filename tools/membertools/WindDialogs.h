@@ -8,29 +8,29 @@
 
 #include "ModalDialog.h"
 
-// wk = w0 × adjust × μs × μz × βz, in single precision in that order.
-float CalcWk(float w0, float adjust, float muS, float muZ, float betaZ);
+// wk = w0 × adjust × μs × μz × βz, in that order.
+double CalcWk(double w0, double adjust, double muS, double muZ, double betaZ);
 
 // μz at the end height above the reference point (heights in m, roughness
 // 0 to 3 the terrain classes A to D) from the GB 50009-2001 table; false
 // when the load code's tables refuse the arguments.
-bool HeightCoef(float refHeight, float endHeight, int32_t roughness, float& muZ);
+bool HeightCoef(double refHeight, double endHeight, int32_t roughness, double& muZ);
 
 // μs of a component or cladding panel: mode 0 roof (wind suction only), 1
 // wall (always the middle zone), 2 general; zone 0 middle, 1 edge strip, 2
 // corner (roof only); enclosure 0 closed, 1 partly closed; wind 0 suction, 1
 // pressure; effective wind area A in m², compared as a CReal. False for
 // another mode.
-bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, float area, float& muS);
+bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, double area, double& muS);
 
 // "定义风荷载高度变化系数": μz for a roughness class at a height.
 class CDlgWindHeightCoef : public CModalDialog {
 public:
     explicit CDlgWindHeightCoef(CWnd* parent);
 
-    float m_fNiuZ = 0.0f;       // the result
-    float m_fRefHeight = 0.0f;  // m
-    float m_fEndHeight = 0.0f;  // m; none (0) starts at 10
+    double m_fNiuZ = 0.0;       // the result
+    double m_fRefHeight = 0.0;  // m
+    double m_fEndHeight = 0.0;  // m; none (0) starts at 10
     int32_t m_nRoughness = 1;   // A to D
 
 protected:
@@ -46,10 +46,10 @@ public:
 
     int32_t m_nZone = 0;
     int32_t m_nEnclosure = 0;
-    float m_fArea = 0.0f;       // m²
+    double m_fArea = 0.0;       // m²
     int32_t m_nWindType = 0;
     int32_t m_nMode = 0;        // set before opening: 0 roof, 1 wall, 2 general
-    float m_fNiuS = 0.0f;       // the result
+    double m_fNiuS = 0.0;       // the result
 
 protected:
     // The zone list always starts at the middle zone; a roof offers the
@@ -65,15 +65,15 @@ public:
     CDlgCalWind(int32_t tag, CWnd* parent);
 
     // wk of the present fields, without opening the dialog.
-    float CalcWk() const;
+    double CalcWk() const;
 
-    float m_fWk = 0.0f;        // the result, kN/m²
-    float m_fBetZ = 1.0f;
-    float m_fNiuZ = 1.0f;
-    float m_fNiuS = 1.0f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;       // kN/m²
-    float m_fHeight = 0.0f;    // m: the height dialog's end height
+    double m_fWk = 0.0;        // the result, kN/m²
+    double m_fBetZ = 1.0;
+    double m_fNiuZ = 1.0;
+    double m_fNiuS = 1.0;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;       // kN/m²
+    double m_fHeight = 0.0;    // m: the height dialog's end height
     int32_t m_nShapeMode = 2;  // the shape dialog's mode
 
 protected:

@@ -996,3 +996,45 @@ TEST_F(FoundationTool, ARefusedFootingsBookSaysWhyOnce)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(times(text, why), 1u) << text;
 }
+
+// A footing whose stored numbers no float holds and whose digits "%g" would
+// cut, shown on its parameter and dimension pages and saved with no edit:
+// the reopened project holds every number with its own bits (m on the
+// page, mm in the design).
+TEST_F(FoundationTool, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
+{
+    CFoundationDesign& d = Design();
+    d.m_Symmetric = 0;
+    d.m_Gamma = 20.05;
+    d.m_Depth = 1234.5678;
+    d.m_ForceLevel = -567.891234;
+    d.m_IndoorLevel = 0.1;
+    d.m_OutdoorLevel = -312.345678;
+    d.m_PedestalHeight = 612.345678;
+    d.m_BX1 = 3100.123456;
+    d.m_BX11 = 1550.0617;
+    d.m_H1 = 612.1;
+    const std::vector<uint8_t> stored = Block(d);
+    CSH_Foundation* sheet = Open();
+    ASSERT_NE(sheet, nullptr);
+    for (int32_t page : {1, 0, 1})
+        ASSERT_TRUE(sheet->SetActivePage(page));
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial((m_Dir + "/p.qdp").c_str())) << reopened.GetErrorText().str();
+    IToolItem* item = nullptr;
+    for (int i = 0; i < reopened.GetToolNum(); ++i)
+        if (reopened.Get(i).GetToolItem() && reopened.Get(i).GetToolItem()->GetType() == kFooting)
+            item = reopened.Get(i).GetToolItem();
+    ASSERT_NE(item, nullptr);
+    auto& back = *static_cast<CFoundationDesign*>(item->GetData());
+    EXPECT_EQ(back.m_Depth.toD(), 1234.5678);
+    EXPECT_EQ(back.m_Gamma.toD(), 20.05);
+    EXPECT_EQ(back.m_BX1.toD(), 3100.123456);
+    EXPECT_EQ(Block(back), stored);
+    ReleaseFootingsFirst(reopened);
+    CTools::SetTools(&m_Tools);
+}

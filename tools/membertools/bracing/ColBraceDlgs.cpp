@@ -46,16 +46,16 @@ void CDlgColBraceCrane::OnOK()
     if (!TakeInput())
         return;
     // 9.8 kN per tonne, of which a tenth brakes along the crane beam.
-    m_fResult = static_cast<float>(m_nWheels * m_nCranes * static_cast<double>(m_fWheelLoad) * (9.8 * 0.1));
+    m_fResult = m_nWheels * m_nCranes * static_cast<double>(m_fWheelLoad) * (9.8 * 0.1);
     EndDialog(IDOK);
 }
 
 // ---------------------------------------------------------------- wind
 
-float ColBraceHeightCoef(float top)
+double ColBraceHeightCoef(double top)
 {
     CLoadWindRefer refer;
-    refer.InitWindRefer(top, 0.0f, 0.0f, 0.1f, 1, 1, 0.0f, 1.0f);
+    refer.InitWindRefer(top, 0.0, 0.0, 0.1, 1, 1, 0.0, 1.0);
     return refer.GetNiuZ(top);
 }
 
@@ -80,7 +80,7 @@ CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
 {
 }
 
-float CDlgColBraceWind::CalcWindLoad() const
+double CDlgColBraceWind::CalcWindLoad() const
 {
     return m_fWidth * m_fHeight * m_fW0 * m_fAdjust * m_fNiuS * m_fNiuZ * m_fBetZ;
 }
@@ -129,8 +129,8 @@ CDlgLoadSeism::CDlgLoadSeism(CWnd* parent)
                                 Ctrl(CtrlAt(IDC_ACCEL2, ECtrl::Radio, "", 4, 0)),
                                 Ctrl(CtrlAt(IDC_ACCEL1TEXT, ECtrl::Edit, "", 3, 1)),
                                 Ctrl(CtrlAt(IDC_ACCEL2TEXT, ECtrl::Edit, "", 4, 1)),
-                                RealField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
-                                RealField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
+                                SingleField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
+                                SingleField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
                                CBraceDesign::SeismRules().ForFields({{CBraceDesign::IN_INTENSITY, IDC_INTENSITY},
                                                                      {CBraceDesign::IN_SITE, IDC_SITE},
                                                                      {CBraceDesign::IN_GROUP, IDC_GROUP},
