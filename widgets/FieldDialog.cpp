@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 #include "MessageSink.h"
 #include "WndData.h"
@@ -63,13 +64,20 @@ SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, co
     return f;
 }
 
+bool ReadsBackAs(double read, double value, bool single)
+{
+    if (read == value)
+        return true;
+    const bool asFloat = single || (std::fabs(value) <= std::numeric_limits<float>::max() &&
+                                    static_cast<double>(static_cast<float>(value)) == value);
+    return asFloat && static_cast<float>(read) == static_cast<float>(value);
+}
+
 CString RealText(double value, bool single)
 {
     const auto same = [value, single](const CString& text) {
         double back = 0;
-        if (!ScanReal(text, back, true))
-            return false;
-        return single ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+        return ScanReal(text, back, true) && ReadsBackAs(back, value, single);
     };
     CString text = CString::Formatted("%g", value);
     for (int digits = 7; digits <= 17 && !same(text); ++digits)
@@ -305,8 +313,7 @@ void WriteFields(const std::vector<SField>& fields, const SFieldValues& values)
         }
         // A value read as it was shown keeps its own bits: the trip through
         // the scale each way would change them.
-        const bool unedited = f.get && (f.single ? static_cast<float>(it->second) == static_cast<float>(ShownValue(f))
-                                                 : it->second == ShownValue(f));
+        const bool unedited = f.get && ReadsBackAs(it->second, ShownValue(f), f.single);
         f.set(unedited ? f.get() : it->second / f.scale);
     }
 }

@@ -40,10 +40,15 @@ struct SField {
 };
 
 // The text of a real in an edit: "%g" when that reads back as the same
-// number, else the fewest significant digits that do ("C" locale). single:
-// the number is kept in a float, so the text need only read back as that
-// float. A value shown so and read with no edit is the value it was.
+// number, else the fewest significant digits that do ("C" locale). A number
+// kept in a float (single), or one a float holds exactly (read from a float
+// of a file or a library), need only read back as that float: 1.05f shows
+// as 1.05, not as 1.0499999523162842. A value shown so and read with no
+// edit is the value it was (ReadsBackAs).
 CString RealText(double value, bool single = false);
+// Whether a number read from an edit is the value it showed (RealText's
+// sense of single): then the value keeps its own bits.
+bool ReadsBackAs(double read, double value, bool single = false);
 
 // Table rows.
 SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,

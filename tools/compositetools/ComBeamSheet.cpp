@@ -152,9 +152,10 @@ void CSH_ComBeam::PagesFromDesign()
     CPinnailGroup& g = m_Design.PinGroup;
     m_Studs.m_Rows = g.GetColNum(0);
     m_Studs.m_Spacing = g.GetColDist(0).toD();
-    m_Studs.m_Nv = m_Design.Nv.toD() * 0.001;
+    // A computed capacity, as the page computes it.
+    m_Studs.m_Nv = static_cast<float>(m_Design.Nv.toD() * 0.001);
     const CPtr<CMatConcrete>& mat = m_Design.GetMat();
-    m_Studs.m_EcFc = mat ? ((mat->GetE() * mat->GetFc()).toD()) : 0.0f;
+    m_Studs.m_EcFc = mat ? (mat->GetE() * mat->GetFc()).toD() : 0.0;
     m_Design.ExportResult(m_Studs.m_Results);
     m_Design.ExportResult(m_Result.m_Results);
 }

@@ -165,7 +165,7 @@ private:
     void OnPick();
     void ShowNames();
     void EnableCapacity();
-    double ComputedNv() const;
+    float ComputedNv() const;
 
     CGridCtrl* m_pGrid = nullptr;
     CViewPreview* m_pPreview = nullptr;

@@ -58,10 +58,10 @@ std::vector<SInputRule> CPgComBeamPegDesign::Rules() const
     return D::Rules(basis).ForFields({{D::IN_ROWS, IDC_ROWS}, {D::IN_NV, IDC_NV}, {D::IN_SPACING, IDC_SPACING}});
 }
 
-double CPgComBeamPegDesign::ComputedNv() const
+float CPgComBeamPegDesign::ComputedNv() const
 {
     CComBeamDesign* d = WorkDesign();
-    return d ? (d->PinGroup.GetNv(m_EcFc, 0).toD() * 0.001) : 0.0;
+    return d ? static_cast<float>(d->PinGroup.GetNv(m_EcFc, 0).toD() * 0.001) : 0.0f;
 }
 
 bool CPgComBeamPegDesign::OnInitDialog()

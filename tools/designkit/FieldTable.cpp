@@ -45,6 +45,14 @@ double PageValueOf(const CReal& design, const SUnit& unit)
     return design.toD() / unit.toDesign;
 }
 
+// A value read from the field's control into the page. A real that reads
+// back as the page's value (the text it was shown in) keeps the page's bits.
+void TakeRead(const SPageField& f, double v)
+{
+    if (f.kind != EPageValue::Real || !ReadsBackAs(v, ValueOf(f), f.single))
+        SetValueOf(f, v);
+}
+
 // The control's value as the field keeps it; false when it holds none.
 bool ReadField(QWidget* wnd, const SPageField& f, double& value)
 {
@@ -172,8 +180,7 @@ void CFieldTable::ShowField(QWidget* wnd, int32_t id) const
         CString text;
         double shown = 0.0;
         const double v = ValueOf(*f);
-        if (data.GetString(id, text) && ScanReal(text, shown, true) &&
-            (f->single ? static_cast<float>(shown) == static_cast<float>(v) : shown == v))
+        if (data.GetString(id, text) && ScanReal(text, shown, true) && ReadsBackAs(shown, v, f->single))
             break;
         data.SetString(id, RealText(v, f->single));
         break;
@@ -220,7 +227,7 @@ std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, int32_t mode,
         if (!f.IsShownValue())
             continue;
         if (ReadField(wnd, f, v)) {
-            SetValueOf(f, v);
+            TakeRead(f, v);
         } else {
             refused.insert(f.ctrl.id);
             if (!firstUnreadable)
@@ -266,7 +273,7 @@ bool CFieldTable::ReadControls(QWidget* wnd) const
             QdMessageBox(kInvalidInputText, MB_OK);
             return false;
         }
-        SetValueOf(f, v);
+        TakeRead(f, v);
     }
     return true;
 }

@@ -31,23 +31,23 @@ std::vector<SCtrlDef> OkCancel(int32_t row)
 }
 
 // A constant pair of the shape table: closed / partly closed.
-double Pick(int32_t enclosure, double closed, double partly)
+float Pick(int32_t enclosure, double closed, double partly)
 {
-    return enclosure == 0 ? closed : partly;
+    return static_cast<float>(enclosure == 0 ? closed : partly);
 }
 
 } // namespace
 
-double CalcWk(double w0, double adjust, double muS, double muZ, double betaZ)
+float CalcWk(float w0, float adjust, float muS, float muZ, float betaZ)
 {
     return w0 * adjust * muS * muZ * betaZ;
 }
 
-bool HeightCoef(double refHeight, double endHeight, int32_t roughness, double& muZ)
+bool HeightCoef(float refHeight, float endHeight, int32_t roughness, float& muZ)
 {
     try {
         CLoadWindRefer refer;
-        refer.InitWindRefer(endHeight, 0.0, 0.0, 0.1, CLoadWindRefer::KIND_HIGHRISE, roughness, refHeight, 1.0);
+        refer.InitWindRefer(endHeight, 0.0f, 0.0f, 0.1f, CLoadWindRefer::KIND_HIGHRISE, roughness, refHeight, 1.0f);
         muZ = refer.GetNiuZ(endHeight);
         return true;
     } catch (const std::exception&) {
@@ -55,7 +55,7 @@ bool HeightCoef(double refHeight, double endHeight, int32_t roughness, double& m
     }
 }
 
-bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, double area, double& muS)
+bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, float area, float& muS)
 {
     const CReal A(area);
     const double lgA = area > 0 ? std::log10(static_cast<double>(area)) : 0.0;
@@ -66,7 +66,7 @@ bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, doub
             if (A <= 1.0)
                 muS = Pick(enclosure, -1.3, -1.7);
             else if (A < 10.0)
-                muS = 0.15 * lgA - 1.3 + partlyShift;
+                muS = static_cast<float>(0.15 * lgA - 1.3 + partlyShift);
             else
                 muS = Pick(enclosure, -1.15, -1.55);
         } else {
@@ -75,24 +75,24 @@ bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, doub
             if (A <= (zone == 1 ? 6.3 : 1.0))
                 muS = zone == 1 ? Pick(enclosure, -1.7, -2.1) : Pick(enclosure, -2.9, -3.3);
             else if (A < 10.0)
-                muS = 1.5 * lgA - 2.9 + partlyShift;
+                muS = static_cast<float>(1.5 * lgA - 2.9 + partlyShift);
             else
                 muS = Pick(enclosure, -1.4, -1.8);
         }
         return true;
     case 1:
         if (A < 10.0 || enclosure == 0)
-            muS = wind == 0 ? -1.1 : 1.0;
+            muS = wind == 0 ? -1.1f : 1.0f;
         else
-            muS = wind == 0 ? -1.5 : 1.1;
+            muS = wind == 0 ? -1.5f : 1.1f;
         return true;
     case 2:
         if (A < 20.0)
-            muS = wind == 0 ? -1.1 : 1.0;
+            muS = wind == 0 ? -1.1f : 1.0f;
         else if (enclosure == 0)
-            muS = wind == 0 ? (zone == 0 ? -1.0 : -1.1) : 1.0;
+            muS = wind == 0 ? (zone == 0 ? -1.0f : -1.1f) : 1.0f;
         else
-            muS = wind == 0 ? (zone == 0 ? -1.4 : -1.5) : 1.1;
+            muS = wind == 0 ? (zone == 0 ? -1.4f : -1.5f) : 1.1f;
         return true;
     default:
         return false;
@@ -112,8 +112,8 @@ CDlgWindHeightCoef::CDlgWindHeightCoef(CWnd* parent)
 
 bool CDlgWindHeightCoef::OnInitDialog()
 {
-    if (std::fabs(m_fEndHeight) < 0.001)
-        m_fEndHeight = 10.0;
+    if (std::fabs(m_fEndHeight) < 0.001f)
+        m_fEndHeight = 10.0f;
     return CModalDialog::OnInitDialog();
 }
 
@@ -121,11 +121,11 @@ void CDlgWindHeightCoef::OnOK()
 {
     if (!TakeInput())
         return;
-    if (m_fEndHeight - m_fRefHeight < 0.0) {
+    if (m_fEndHeight - m_fRefHeight < 0.0f) {
         QdMessageBox("终点高度必须大于参考点高度！", MB_OK);
         return;
     }
-    double muZ = 0.0;
+    float muZ = 0.0f;
     if (!HeightCoef(m_fRefHeight, m_fEndHeight, m_nRoughness, muZ)) {
         QdMessageBox(kInvalidInputText, MB_OK);
         return;
@@ -176,7 +176,7 @@ void CDlgPurlineWindCoef::OnOK()
 {
     if (!TakeInput())
         return;
-    double muS = 0.0;
+    float muS = 0.0f;
     if (ShapeCoef(m_nMode, m_nZone, m_nEnclosure, m_nWindType, m_fArea, muS))
         m_fNiuS = muS;
     EndDialog(IDOK);
@@ -202,7 +202,7 @@ CDlgCalWind::CDlgCalWind(int32_t /*tag*/, CWnd* parent)
 {
 }
 
-double CDlgCalWind::CalcWk() const
+float CDlgCalWind::CalcWk() const
 {
     return ::CalcWk(m_fW0, m_fAdjust, m_fNiuS, m_fNiuZ, m_fBetZ);
 }

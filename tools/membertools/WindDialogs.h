@@ -8,20 +8,20 @@
 
 #include "ModalDialog.h"
 
-// wk = w0 × adjust × μs × μz × βz, in that order.
-double CalcWk(double w0, double adjust, double muS, double muZ, double betaZ);
+// wk = w0 × adjust × μs × μz × βz, in single precision in that order.
+float CalcWk(float w0, float adjust, float muS, float muZ, float betaZ);
 
 // μz at the end height above the reference point (heights in m, roughness
 // 0 to 3 the terrain classes A to D) from the GB 50009-2001 table; false
 // when the load code's tables refuse the arguments.
-bool HeightCoef(double refHeight, double endHeight, int32_t roughness, double& muZ);
+bool HeightCoef(float refHeight, float endHeight, int32_t roughness, float& muZ);
 
 // μs of a component or cladding panel: mode 0 roof (wind suction only), 1
 // wall (always the middle zone), 2 general; zone 0 middle, 1 edge strip, 2
 // corner (roof only); enclosure 0 closed, 1 partly closed; wind 0 suction, 1
 // pressure; effective wind area A in m², compared as a CReal. False for
 // another mode.
-bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, double area, double& muS);
+bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, float area, float& muS);
 
 // "定义风荷载高度变化系数": μz for a roughness class at a height.
 class CDlgWindHeightCoef : public CModalDialog {
@@ -65,7 +65,7 @@ public:
     CDlgCalWind(int32_t tag, CWnd* parent);
 
     // wk of the present fields, without opening the dialog.
-    double CalcWk() const;
+    float CalcWk() const;
 
     double m_fWk = 0.0;        // the result, kN/m²
     double m_fBetZ = 1.0;

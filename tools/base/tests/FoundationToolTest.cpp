@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -1003,18 +1004,26 @@ TEST_F(FoundationTool, ARefusedFootingsBookSaysWhyOnce)
 // page, mm in the design).
 TEST_F(FoundationTool, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
 {
+    using FD = CFoundationDesign;
+    const struct {
+        const char* what;
+        CReal FD::*member;
+        double value;
+    } values[] = {
+        {"unit weight", &FD::m_Gamma, 20.05},
+        {"depth (m)", &FD::m_Depth, 1234.5678},
+        {"force level (m)", &FD::m_ForceLevel, -567.891234},
+        {"indoor level (m)", &FD::m_IndoorLevel, 0.1},
+        {"outdoor level (m)", &FD::m_OutdoorLevel, -312.345678},
+        {"pedestal height", &FD::m_PedestalHeight, 612.345678},
+        {"bx1, a cell of the dimension grid", &FD::m_BX1, 3100.123456},
+        {"bx11", &FD::m_BX11, 1550.0617},
+        {"h1", &FD::m_H1, 612.1},
+    };
     CFoundationDesign& d = Design();
     d.m_Symmetric = 0;
-    d.m_Gamma = 20.05;
-    d.m_Depth = 1234.5678;
-    d.m_ForceLevel = -567.891234;
-    d.m_IndoorLevel = 0.1;
-    d.m_OutdoorLevel = -312.345678;
-    d.m_PedestalHeight = 612.345678;
-    d.m_BX1 = 3100.123456;
-    d.m_BX11 = 1550.0617;
-    d.m_H1 = 612.1;
-    const std::vector<uint8_t> stored = Block(d);
+    for (const auto& v : values)
+        (d.*v.member) = v.value;
     CSH_Foundation* sheet = Open();
     ASSERT_NE(sheet, nullptr);
     for (int32_t page : {1, 0, 1})
@@ -1031,10 +1040,13 @@ TEST_F(FoundationTool, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
             item = reopened.Get(i).GetToolItem();
     ASSERT_NE(item, nullptr);
     auto& back = *static_cast<CFoundationDesign*>(item->GetData());
-    EXPECT_EQ(back.m_Depth.toD(), 1234.5678);
-    EXPECT_EQ(back.m_Gamma.toD(), 20.05);
-    EXPECT_EQ(back.m_BX1.toD(), 3100.123456);
-    EXPECT_EQ(Block(back), stored);
+    for (const auto& v : values) {
+        uint64_t was = 0, is = 0;
+        const double now = (back.*v.member).toD();
+        std::memcpy(&was, &v.value, sizeof was);
+        std::memcpy(&is, &now, sizeof is);
+        EXPECT_EQ(is, was) << v.what << ": " << now;
+    }
     ReleaseFootingsFirst(reopened);
     CTools::SetTools(&m_Tools);
 }

@@ -46,16 +46,16 @@ void CDlgColBraceCrane::OnOK()
     if (!TakeInput())
         return;
     // 9.8 kN per tonne, of which a tenth brakes along the crane beam.
-    m_fResult = m_nWheels * m_nCranes * static_cast<double>(m_fWheelLoad) * (9.8 * 0.1);
+    m_fResult = static_cast<float>(m_nWheels * m_nCranes * static_cast<double>(m_fWheelLoad) * (9.8 * 0.1));
     EndDialog(IDOK);
 }
 
 // ---------------------------------------------------------------- wind
 
-double ColBraceHeightCoef(double top)
+float ColBraceHeightCoef(float top)
 {
     CLoadWindRefer refer;
-    refer.InitWindRefer(top, 0.0, 0.0, 0.1, 1, 1, 0.0, 1.0);
+    refer.InitWindRefer(top, 0.0f, 0.0f, 0.1f, 1, 1, 0.0f, 1.0f);
     return refer.GetNiuZ(top);
 }
 
@@ -80,7 +80,7 @@ CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
 {
 }
 
-double CDlgColBraceWind::CalcWindLoad() const
+float CDlgColBraceWind::CalcWindLoad() const
 {
     return m_fWidth * m_fHeight * m_fW0 * m_fAdjust * m_fNiuS * m_fNiuZ * m_fBetZ;
 }

@@ -26,7 +26,7 @@ protected:
 };
 
 // μz of terrain category B at the top elevation (m).
-double ColBraceHeightCoef(double topElevation);
+float ColBraceHeightCoef(float topElevation);
 
 // "计算风荷载标准值": the wind load a panel top takes from the gable.
 class CDlgColBraceWind : public CModalDialog {
@@ -34,7 +34,7 @@ public:
     explicit CDlgColBraceWind(CWnd* parent);
 
     // width × height × w0 × adjustment × μs × μz × βz (kN).
-    double CalcWindLoad() const;
+    float CalcWindLoad() const;
 
     double m_fBetZ = 1.0;
     double m_fNiuZ = 1.0;

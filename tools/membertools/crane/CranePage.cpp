@@ -12,6 +12,7 @@
 #include "CraneGrids.h"
 #include "CraneText.h"
 #include "DesignSheet.h"
+#include "FieldDialog.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "ReportView.h"
@@ -77,15 +78,18 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
             }
             return false;
         }
-        // The value goes into the page as read: a real as typed, a whole
-        // number only when an int holds it.
+        // The value goes into the page as read: a real as typed (one that
+        // reads back as the page's keeps its bits), a whole number only
+        // when an int holds it.
         for (const SPageField& f : Table().Fields()) {
             if (f.ctrl.id != c.id || !f.value)
                 continue;
-            if (f.kind == EPageValue::Real)
+            if (f.kind != EPageValue::Real) {
+                if (std::fabs(v) < 2.0e9)
+                    *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
+            } else if (!ReadsBackAs(v, *static_cast<double*>(f.value), f.single)) {
                 *static_cast<double*>(f.value) = v;
-            else if (std::fabs(v) < 2.0e9)
-                *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
+            }
         }
         std::vector<SInputRule> own;
         for (const SInputRule& r : m_RuleList)

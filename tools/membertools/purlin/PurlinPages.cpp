@@ -114,11 +114,11 @@ std::vector<SInputRule> FigureRules(bool roof)
 
 } // namespace
 
-double PurlinEccentricity(CSecBase& sec)
+float PurlinEccentricity(CSecBase& sec)
 {
     if (sec.GetType() == "Sec.Base.C")
-        return (sec.Get(SEC_E0) - sec.Get(SEC_CX) + sec.Get(SEC_B1) / CReal(2.0)).toD();
-    return sec.Get(SEC_B).toD() / 2.0;
+        return static_cast<float>((sec.Get(SEC_E0) - sec.Get(SEC_CX) + sec.Get(SEC_B1) / CReal(2.0)).toD());
+    return static_cast<float>(sec.Get(SEC_B).toD() / 2.0);
 }
 
 CSecBase* SheetSection(const QWidget* page)

@@ -9,7 +9,7 @@
 
 // Load eccentricity of a purlin whose bolts sit at half the flange width: a
 // C section's shear centre offset plus half its flange, B/2 otherwise (mm).
-double PurlinEccentricity(CSecBase& sec);
+float PurlinEccentricity(CSecBase& sec);
 
 // The section of the sheet's first page (the page that edits the section);
 // null when that page holds none.

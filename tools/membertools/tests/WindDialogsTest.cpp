@@ -43,11 +43,11 @@ TEST(WindLoad, HeightCoefficientFromTheLoadCode)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ref << " " << c.end << " " << c.roughness);
-        double muZ = 0;
+        float muZ = 0;
         ASSERT_TRUE(HeightCoef(c.ref, c.end, c.roughness, muZ));
         EXPECT_NEAR(muZ, c.muZ, 0.0005);
     }
-    double muZ = 0;
+    float muZ = 0;
     EXPECT_FALSE(HeightCoef(0, 10, 4, muZ)) << "no fifth terrain class";
 }
 
@@ -70,17 +70,17 @@ TEST(WindLoad, ShapeCoefficientOfComponentsAndCladding)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.zone << " " << c.enclosure << " " << c.wind << " "
                                         << c.area);
-        double muS = 0;
+        float muS = 0;
         ASSERT_TRUE(ShapeCoef(c.mode, c.zone, c.enclosure, c.wind, c.area, muS));
         EXPECT_NEAR(muS, c.muS, 1e-5);
     }
     // The middle-range lines meet the constants at their ends.
-    double a = 0, b = 0;
+    float a = 0, b = 0;
     ShapeCoef(0, 1, 0, 0, 6.3001f, a);
     EXPECT_NEAR(a, -1.7, 0.001);
     ShapeCoef(0, 2, 1, 0, 9.999f, b);
     EXPECT_NEAR(b, -1.8, 0.001);
-    double keep = 7;
+    float keep = 7;
     EXPECT_FALSE(ShapeCoef(3, 0, 0, 0, 1, keep));
 }
 

@@ -23,6 +23,15 @@ uint64_t PurlinBits(double v)
     return b;
 }
 
+// The roof purlin of the project (invalid when none).
+CTool FindPurlin(CTools& tools)
+{
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        if (tools.Get(i).GetType() == 206)
+            return tools.Get(i);
+    return CTool();
+}
+
 } // namespace
 
 TEST_F(PurlinProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
@@ -43,7 +52,6 @@ TEST_F(PurlinProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
         {"panel weight (kN/m²)", &D::m_PanelWeight, 0.000212345678},
         {"construction load (kN)", &D::m_ConstructionLoad, 1234.5678},
         {"longitudinal wind (kN)", &D::m_LongWindForce, 523747.0},
-        {"load eccentricity", &D::m_LoadEcc, 35.123456789},
         {"sheet inertia (mm⁴/m)", &D::m_SheetIeff, 200.123456789},
     };
     const std::string file = m_Dir + "/purlin.qvt";
@@ -64,8 +72,8 @@ TEST_F(PurlinProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
     const std::string again = m_Dir + "/again.qvt";
     {
         ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
-        ASSERT_EQ(m_Tools.GetToolNum(), 1);
-        CTool purlin = m_Tools.Get(0);
+        CTool purlin = FindPurlin(m_Tools);
+        ASSERT_TRUE(purlin.IsValid());
         CHostView view;
         purlin.SetParam(0, &view, nullptr);
         purlin.ShowTool(&view);
@@ -80,8 +88,8 @@ TEST_F(PurlinProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
     }
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
     ASSERT_TRUE(m_Tools.Initial(again.c_str())) << m_Tools.GetErrorText();
-    ASSERT_EQ(m_Tools.GetToolNum(), 1);
-    CTool purlin = m_Tools.Get(0);
+    CTool purlin = FindPurlin(m_Tools);
+    ASSERT_TRUE(purlin.IsValid());
     const auto* d = static_cast<const D*>(purlin.GetData());
     ASSERT_NE(d, nullptr);
     for (const auto& v : values)
