@@ -6,6 +6,7 @@
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <set>
 
@@ -349,8 +350,9 @@ bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
     const double kN = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || row < 1 || static_cast<size_t>(row) > m_Loads.size())
         return false;
-    // Tested as the page holds it.
-    const double held = kN;
+    // Tested as the page holds it: a number beyond a float's range is no
+    // load (held as infinite, which the rules refuse).
+    const double held = std::fabs(kN) > std::numeric_limits<float>::max() ? kN * HUGE_VAL : kN;
     const bool refused = CRBraceDesign::LoadRules().FirstBroken([held](int32_t field, double& value) {
         value = held;
         return field == CBraceDesign::IN_NODELOAD;
