@@ -85,6 +85,16 @@ void ReleaseFootingsFirst(CTools& tools)
     tools.UnInitial();
 }
 
+// The footing of a project (null when it has none).
+IToolItem* FootingOf(CTools& tools)
+{
+    IToolItem* item = nullptr;
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        if (tools.Get(i).GetToolItem() && tools.Get(i).GetToolItem()->GetType() == kFooting)
+            item = tools.Get(i).GetToolItem();
+    return item;
+}
+
 // The design's own block: sections, library entries by identifier, every
 // number, so two designs over different library objects compare.
 std::vector<uint8_t> Block(CFoundationDesign& d)
@@ -204,10 +214,7 @@ TEST_F(FoundationTool, ProjectKeepsTheFootingsDataAfterItsBaseRecord)
     CTools reopened;
     CTools::SetTools(&reopened);
     ASSERT_TRUE(reopened.Initial(file.c_str())) << reopened.GetErrorText().str();
-    IToolItem* item = nullptr;
-    for (int i = 0; i < reopened.GetToolNum(); ++i)
-        if (reopened.Get(i).GetToolItem() && reopened.Get(i).GetToolItem()->GetType() == kFooting)
-            item = reopened.Get(i).GetToolItem();
+    IToolItem* item = FootingOf(reopened);
     ASSERT_NE(item, nullptr);
     auto& back = *static_cast<CFoundationDesign*>(item->GetData());
     EXPECT_EQ(Block(back), saved);
@@ -1034,10 +1041,7 @@ TEST_F(FoundationTool, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
     CTools reopened;
     CTools::SetTools(&reopened);
     ASSERT_TRUE(reopened.Initial((m_Dir + "/p.qdp").c_str())) << reopened.GetErrorText().str();
-    IToolItem* item = nullptr;
-    for (int i = 0; i < reopened.GetToolNum(); ++i)
-        if (reopened.Get(i).GetToolItem() && reopened.Get(i).GetToolItem()->GetType() == kFooting)
-            item = reopened.Get(i).GetToolItem();
+    IToolItem* item = FootingOf(reopened);
     ASSERT_NE(item, nullptr);
     auto& back = *static_cast<CFoundationDesign*>(item->GetData());
     for (const auto& v : values) {
