@@ -66,23 +66,20 @@ SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, co
 
 bool ReadsBackAs(double read, double value, bool single)
 {
-    if (read == value)
-        return true;
-    const bool asFloat = single || (std::fabs(value) <= std::numeric_limits<float>::max() &&
-                                    static_cast<double>(static_cast<float>(value)) == value);
-    return asFloat && static_cast<float>(read) == static_cast<float>(value);
+    const auto inFloat = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const bool asFloat = single || (inFloat(value) && static_cast<double>(static_cast<float>(value)) == value);
+    const auto same = [asFloat, &inFloat](double a, double b) {
+        return a == b || (asFloat && inFloat(a) && inFloat(b) && static_cast<float>(a) == static_cast<float>(b));
+    };
+    // The edit shows "%g": its text, untouched, reads as the shown rounding,
+    // and the value keeps its own digits.
+    double shown = value;
+    return same(read, value) || (ScanReal(CString::Formatted("%g", value), shown, true) && same(read, shown));
 }
 
-CString RealText(double value, bool single)
+CString RealText(double value, bool)
 {
-    const auto same = [value, single](const CString& text) {
-        double back = 0;
-        return ScanReal(text, back, true) && ReadsBackAs(back, value, single);
-    };
-    CString text = CString::Formatted("%g", value);
-    for (int digits = 7; digits <= 17 && !same(text); ++digits)
-        text = CString::Formatted("%.*g", digits, value);
-    return text;
+    return CString::Formatted("%g", value);
 }
 
 namespace {

@@ -39,15 +39,13 @@ struct SField {
     bool single = false;
 };
 
-// The text of a real in an edit: "%g" when that reads back as the same
-// number, else the fewest significant digits that do ("C" locale). A number
-// kept in a float (single), or one a float holds exactly (read from a float
-// of a file or a library), need only read back as that float: 1.05f shows
-// as 1.05, not as 1.0499999523162842. A value shown so and read with no
-// edit is the value it was (ReadsBackAs).
+// The text of a real in an edit: "%g" ("C" locale). An edit left as shown
+// reads back as the value it was (ReadsBackAs), so the value keeps its own
+// digits beyond the six shown.
 CString RealText(double value, bool single = false);
-// Whether a number read from an edit is the value it showed (RealText's
-// sense of single): then the value keeps its own bits.
+// Whether a number read from an edit is the value it showed: the value
+// itself, its "%g" text, or, for a number kept in a float (single) or one a
+// float holds exactly, that float. Then the value keeps its own bits.
 bool ReadsBackAs(double read, double value, bool single = false);
 
 // Table rows.

@@ -306,7 +306,7 @@ TEST_F(ComBeamOracle, StudCapacityWidthAndRowsAreTheDesigns)
     ASSERT_NE(sheet, nullptr);
     ShowTab(sheet, 1);
     auto& studs = sheet->Studs();
-    EXPECT_EQ(Text(&studs, CPgComBeamPegDesign::IDC_NV), CString("70.37494"));
+    EXPECT_EQ(Text(&studs, CPgComBeamPegDesign::IDC_NV), CString("70.3749"));
     const double nv = 0.43 * 0.25 * 3.14159265358979 * 19 * 19 * std::sqrt(28000.0 * 11.9);
     EXPECT_NEAR(studs.m_Nv, nv * 0.001, 1e-4);
 

@@ -65,7 +65,7 @@ TEST(FieldTable, RealsGoBackAsStoredOrAsTyped)
         table.CopyFromDesign(design);
         table.ShowValues(&wnd);
         const CString shown = GetControlText(edit);
-        EXPECT_EQ(std::strtod(shown.c_str(), nullptr), page) << shown.str();
+        EXPECT_EQ(shown, CString::Formatted("%g", page));
         EXPECT_TRUE(table.TakeInput(&wnd, CInputRules::MODE_SILENT, nullptr).empty());
         uint32_t marks = 0;
         table.CopyToDesign(design, {}, marks);

@@ -43,9 +43,7 @@ TEST_F(PurlinTrussPages, NewToolShowsItsDesignAndIsNamedByIt)
     EXPECT_EQ(Text(Figure(), HEIGHT), "600");
     EXPECT_EQ(Text(Figure(), SPAN), "12000");
     EXPECT_EQ(Text(Figure(), PANELS), "17");
-    // The design's product of its single-precision default factors, in
-    // every digit it holds.
-    EXPECT_EQ(Text(&m_Sheet->m_Load, WIND), "-0.7507499383687986");
+    EXPECT_EQ(Text(&m_Sheet->m_Load, WIND), "-0.75075");
     EXPECT_EQ(Text(&m_Sheet->m_Load, BEARING), "1500");
     // The middle diagonals have their own pipe.
     const CString name = m_Item->GetDesc();
