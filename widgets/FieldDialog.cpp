@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 #include "MessageSink.h"
 #include "WndData.h"
@@ -63,7 +64,35 @@ SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, co
     return f;
 }
 
+bool ReadsBackAs(double read, double value, bool single)
+{
+    const auto inFloat = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const bool asFloat = single || (inFloat(value) && static_cast<double>(static_cast<float>(value)) == value);
+    const auto same = [asFloat, &inFloat](double a, double b) {
+        return a == b || (asFloat && inFloat(a) && inFloat(b) && static_cast<float>(a) == static_cast<float>(b));
+    };
+    // The edit shows "%g": its text, untouched, reads as the shown rounding,
+    // and the value keeps its own digits.
+    double shown = value;
+    return same(read, value) || (ScanReal(CString::Formatted("%g", value), shown, true) && same(read, shown));
+}
+
+CString RealText(double value, bool)
+{
+    return CString::Formatted("%g", value);
+}
+
 namespace {
+
+// The shown value of a number field. A scale below 1 divides by its
+// inverse, which is then whole (1000 for 0.001): the quotient is the
+// nearest double to the shown number, so 31185 N shows as 31.185 kN, not
+// as 31.185000000000002.
+double ShownValue(const SField& f)
+{
+    const double v = f.get();
+    return f.scale < 1.0 && f.scale > 0.0 ? v / (1.0 / f.scale) : v * f.scale;
+}
 
 // A control the window has hidden on purpose (a row that does not apply).
 bool HiddenOnPurpose(const QWidget* w)
@@ -191,7 +220,7 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
     switch (f.kind) {
     case EFieldKind::Real:
         if (f.get)
-            SetControlText(w, CString::Formatted("%g", f.get() * f.scale));
+            SetControlText(w, RealText(ShownValue(f), f.single));
         break;
     case EFieldKind::Int:
         if (f.get)
@@ -273,8 +302,16 @@ void WriteFields(const std::vector<SField>& fields, const SFieldValues& values)
             continue;
         }
         auto it = values.numbers.find(f.ctrl.id);
-        if (it != values.numbers.end() && f.set)
-            f.set(f.kind == EFieldKind::Real ? it->second / f.scale : it->second);
+        if (it == values.numbers.end() || !f.set)
+            continue;
+        if (f.kind != EFieldKind::Real) {
+            f.set(it->second);
+            continue;
+        }
+        // A value read as it was shown keeps its own bits: the trip through
+        // the scale each way would change them.
+        const bool unedited = f.get && ReadsBackAs(it->second, ShownValue(f), f.single);
+        f.set(unedited ? f.get() : it->second / f.scale);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "InputRules.h"
 
 enum class EFieldKind : int32_t {
-    Real,   // a number, "%g"
+    Real,   // a number (RealText)
     Int,    // a whole number
     Text,   // the text as typed
     Choice, // the index of a drop-down list's entry (-1 for none), or the checked radio of a group
@@ -38,6 +38,15 @@ struct SField {
     // before the rules see it, so a rule tests what will be stored.
     bool single = false;
 };
+
+// The text of a real in an edit: "%g" ("C" locale). An edit left as shown
+// reads back as the value it was (ReadsBackAs), so the value keeps its own
+// digits beyond the six shown.
+CString RealText(double value, bool single = false);
+// Whether a number read from an edit is the value it showed: the value
+// itself, its "%g" text, or, for a number kept in a float (single) or one a
+// float holds exactly, that float. Then the value keeps its own bits.
+bool ReadsBackAs(double read, double value, bool single = false);
 
 // Table rows.
 SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,

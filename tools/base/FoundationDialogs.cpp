@@ -29,12 +29,12 @@ SCtrlDef Edit(int32_t id, const char* caption, int32_t row, int32_t col = 0)
 }
 
 // A shown value of the force dialog: component i of the force, shown as
-// value × scale through a 32-bit float.
+// value × scale.
 SField ForceField(CD6& f, int32_t id, const char* caption, int32_t row, int i, double scale)
 {
     return ::RealField(
-        Edit(id, caption, row), [&f, i, scale] { return static_cast<double>(static_cast<float>(f[i].toD() * scale)); },
-        [&f, i, scale](double v) { f[i] = static_cast<double>(static_cast<float>(v)) / scale; });
+        Edit(id, caption, row), [&f, i, scale] { return f[i].toD() * scale; },
+        [&f, i, scale](double v) { f[i] = v / scale; });
 }
 
 } // namespace
@@ -45,7 +45,7 @@ CDlgBaseLimit::CDlgBaseLimit(CWnd* parent)
                                   [this] { return static_cast<double>(m_nKind); },
                                   [this](double v) { m_nKind = static_cast<int32_t>(v); }),
                     ::RealField(Edit(IDC_VALUE, "", 0, 2), [this] { return static_cast<double>(m_fValue); },
-                                [this](double v) { m_fValue = static_cast<float>(v); })},
+                                [this](double v) { m_fValue = v; })},
                    {SCtrlDef(IDC_UNIT, ECtrl::Label, "mm", "", {}, {}, SPlace(0, 3)),
                     SCtrlDef(IDOK, ECtrl::Button, "确定", "", {}, {}, SPlace(1, 1)),
                     SCtrlDef(IDCANCEL, ECtrl::Button, "取消", "", {}, {}, SPlace(1, 2))},
@@ -69,9 +69,9 @@ void CDlgBaseLimit::OnChoiceChanged(int32_t id)
     m_nKind = CWndData(this).GetCurSel(IDC_KIND);
     // A ratio is 1.2; a width or length starts at 2500 mm.
     if (m_nKind == 1)
-        m_fValue = 1.2f;
+        m_fValue = 1.2;
     else if (m_nKind == 2 || m_nKind == 3)
-        m_fValue = 2500.0f;
+        m_fValue = 2500.0;
     ShowKind();
     ShowField(IDC_VALUE);
 }

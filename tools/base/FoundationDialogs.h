@@ -26,7 +26,7 @@ public:
     explicit CDlgBaseLimit(CWnd* parent = nullptr);
 
     int32_t m_nKind = 0;
-    float m_fValue = 0.0f;
+    double m_fValue = 0.0;
 
 protected:
     bool OnInitDialog() override;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ConcretePick.h"
+#include "FieldDialog.h"
 #include "FootingSketch.h"
 #include "FoundationDialogs.h"
 #include "GridCtrl.h"
@@ -81,7 +82,7 @@ CReal FD::*const kDimMembers[Fig::kDims] = {
 };
 
 std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal,
-                                     int32_t& cup, float& pedHeight, float* dims)
+                                     int32_t& cup, double& pedHeight, double* dims)
 {
     std::vector<SPageField> f = {
         ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
@@ -400,7 +401,7 @@ void CPgFoundationGround::FillForces()
         // A case met for the first time starts without forces.
         const CD6& f = forces[row.key];
         for (int32_t c = 1; c < 6; ++c)
-            m_pGrid->SetItemText(r, c, CString::Formatted("%g", f[shown[c - 1].first].toD() * shown[c - 1].second));
+            m_pGrid->SetItemText(r, c, RealText(f[shown[c - 1].first].toD() * shown[c - 1].second));
     }
     m_pGrid->ExpandColumnsToFit();
 }
@@ -635,14 +636,14 @@ void CPgFoundationFigure::FillGrid()
             m_pGrid->SetItemBkColour(r, c, kFixedCellBk);
         }
         m_pGrid->SetItemText(r, 0, def.left);
-        m_pGrid->SetItemText(r, 1, CString::Formatted("%g", static_cast<double>(m_fDim[def.leftDim])));
+        m_pGrid->SetItemText(r, 1, RealText(m_fDim[def.leftDim]));
         m_pGrid->SetItemState(r, 1, 0);
         m_pGrid->SetItemBkColour(r, 1, kEditCellBk);
         m_Cell[r][0] = def.leftDim;
         if (def.rightDim < 0)
             continue;
         m_pGrid->SetItemText(r, 2, def.right);
-        m_pGrid->SetItemText(r, 3, CString::Formatted("%g", static_cast<double>(m_fDim[def.rightDim])));
+        m_pGrid->SetItemText(r, 3, RealText(m_fDim[def.rightDim]));
         if (!m_nSymmetric) {
             m_pGrid->SetItemState(r, 3, 0);
             m_pGrid->SetItemBkColour(r, 3, kEditCellBk);
@@ -675,7 +676,7 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
     for (const SInputRule& rule : dimensionRules)
         if (rule.field == dim && CRuleTable::Refuses(rule, v))
             return false;
-    m_fDim[dim] = static_cast<float>(v);
+    m_fDim[dim] = v;
     Redraw();
     return true;
 }
@@ -705,11 +706,11 @@ void CPgFoundationFigure::OnSymmetric()
 {
     ReadControls();
     if (m_nSymmetric) {
-        const float ks = m_pGround && m_pGround->TwoColumns() ? static_cast<float>(m_pGround->Spacing()) : 0.0f;
-        m_fDim[BX11] = (m_fDim[BX1] - ks) * 0.5f;
-        m_fDim[BY11] = (m_fDim[BY1] - ks) * 0.5f;
-        m_fDim[BX21] = (m_fDim[BX2] - ks) * 0.5f;
-        m_fDim[BY21] = (m_fDim[BY2] - ks) * 0.5f;
+        const double ks = m_pGround && m_pGround->TwoColumns() ? m_pGround->Spacing() : 0.0;
+        m_fDim[BX11] = (m_fDim[BX1] - ks) * 0.5;
+        m_fDim[BY11] = (m_fDim[BY1] - ks) * 0.5;
+        m_fDim[BX21] = (m_fDim[BX2] - ks) * 0.5;
+        m_fDim[BY21] = (m_fDim[BY2] - ks) * 0.5;
         m_fDim[DX2] = m_fDim[DX1];
         m_fDim[DY2] = m_fDim[DY1];
         m_fDim[DT2] = m_fDim[DT1];

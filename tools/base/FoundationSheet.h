@@ -81,13 +81,13 @@ private:
     // The load case key of each force grid row.
     std::vector<int64_t> m_Keys;
 
-    float m_fGamma = 0;
-    float m_fDepth = 0;
-    float m_fIndoor = 0;
-    float m_fOutdoor = 0;
-    float m_fForceLevel = 0;
+    double m_fGamma = 0;
+    double m_fDepth = 0;
+    double m_fIndoor = 0;
+    double m_fOutdoor = 0;
+    double m_fForceLevel = 0;
     int32_t m_nTwoColumns = 0;
-    float m_fSpacing = 0;
+    double m_fSpacing = 0;
     int32_t m_nColShape = 0;
     int32_t m_nRightColShape = 0;
     int32_t m_nColDir = 0;
@@ -111,7 +111,7 @@ public:
     bool OnKillActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
     CGridCtrl* Results() const { return m_pResults; }
-    float Dim(EDim d) const { return m_fDim[d]; }
+    double Dim(EDim d) const { return m_fDim[d]; }
     // The grid's rows from the flags (1 + the rows that apply).
     void FillGrid();
     // "自动设计": the limit of a sizing is asked and kept; the design offers
@@ -121,7 +121,7 @@ public:
     CViewPreview* Preview() const { return m_pPreview; }
     // The values into the design, then its dimension drawing.
     void Redraw();
-    float LimitValue() const { return m_fLimit; }
+    double LimitValue() const { return m_fLimit; }
     // The sketch shown: 0 for none.
     int32_t SketchId() const { return m_nSketch; }
     // The library's concretes and "其它...", the footing's selected.
@@ -155,14 +155,14 @@ private:
     QLabel* m_pSketch = nullptr;
     int32_t m_nSketch = 0;
     int32_t m_nLimitKind = 0;
-    float m_fLimit = 0.0f;
+    double m_fLimit = 0.0;
     int32_t m_nType = 0;
     int32_t m_nSteps = 0;
     int32_t m_nSymmetric = 0;
     int32_t m_nPedestal = 0;
     int32_t m_nCup = 0;
-    float m_fPedHeight = 0;
-    float m_fDim[kDims] = {};
+    double m_fPedHeight = 0;
+    double m_fDim[kDims] = {};
     // Grid cell (row, col 1 or 3) to dimension; -1 for none.
     int32_t m_Cell[11][2] = {};
 };

@@ -53,9 +53,9 @@ double R10(double x)
     return 10.0 * std::trunc(0.1 * x + 0.99);
 }
 
-std::vector<SPageField> ParamFields(float* span, float* net, float* hc1, float* b0, float* hc2, float* s1,
-                                    float* s0, int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch,
-                                    float* loads)
+std::vector<SPageField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1,
+                                    double* s0, int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch,
+                                    double* loads)
 {
     std::vector<SPageField> f = {
         Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
@@ -251,7 +251,7 @@ void CPgComBeamParam::OnPosition()
     double bf = 0, b1 = 0;
     Flange(bf, b1);
     if (m_MiddleBeam == 0)
-        m_S1 = static_cast<float>(m_Haunch ? std::max(R10(b1 + m_HaunchHc2), R10(m_HaunchB0 / 2.0)) : R10(b1) + 50.0);
+        m_S1 = m_Haunch ? std::max(R10(b1 + m_HaunchHc2), R10(m_HaunchB0 / 2.0)) : R10(b1) + 50.0;
     else
         m_S1 = m_S0;
     ShowPosition();
@@ -268,9 +268,9 @@ void CPgComBeamParam::OnHaunch()
         double bf = 0, b1 = 0;
         Flange(bf, b1);
         if (!(m_HaunchB0 > bf + CReal::GetPrecition()))
-            m_HaunchB0 = static_cast<float>(bf + 2.0 * m_HaunchHc2);
+            m_HaunchB0 = bf + 2.0 * m_HaunchHc2;
         if (m_MiddleBeam == 0 && m_S1 < b1 + m_HaunchHc2)
-            m_S1 = static_cast<float>(std::max(R10(b1 + m_HaunchHc2), std::trunc(m_HaunchB0 / 2.0 + 0.99)));
+            m_S1 = std::max(R10(b1 + m_HaunchHc2), std::trunc(m_HaunchB0 / 2.0 + 0.99));
     }
     ShowSlabControls();
     ShowValues();
@@ -333,8 +333,8 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
         QdMessageBox("您输入的数据太大了，修改无效！", MB_OK);
         return false;
     }
-    const float before = m_Loads[r * 3 + c];
-    m_Loads[r * 3 + c] = static_cast<float>(v);
+    const double before = m_Loads[r * 3 + c];
+    m_Loads[r * 3 + c] = v;
     // A value another page refuses keeps this one from the design too.
     if (!CheckInput(CInputRules::MODE_TEXT).empty()) {
         m_Loads[r * 3 + c] = before;

@@ -151,10 +151,11 @@ void CSH_ComBeam::PagesFromDesign()
         m_Design.Check();
     CPinnailGroup& g = m_Design.PinGroup;
     m_Studs.m_Rows = g.GetColNum(0);
-    m_Studs.m_Spacing = static_cast<float>(g.GetColDist(0).toD());
+    m_Studs.m_Spacing = g.GetColDist(0).toD();
+    // A computed capacity, as the page computes it.
     m_Studs.m_Nv = static_cast<float>(m_Design.Nv.toD() * 0.001);
     const CPtr<CMatConcrete>& mat = m_Design.GetMat();
-    m_Studs.m_EcFc = mat ? static_cast<float>((mat->GetE() * mat->GetFc()).toD()) : 0.0f;
+    m_Studs.m_EcFc = mat ? (mat->GetE() * mat->GetFc()).toD() : 0.0;
     m_Design.ExportResult(m_Studs.m_Results);
     m_Design.ExportResult(m_Result.m_Results);
 }

@@ -106,19 +106,19 @@ private:
     // The section's top flange width B1 and half width b1.
     void Flange(double& bf, double& b1) const;
 
-    float m_Span = 0;
-    float m_NetFactor = 0;
-    float m_Hc1 = 0;
-    float m_HaunchB0 = 0;
-    float m_HaunchHc2 = 0;
-    float m_S1 = 0;
-    float m_S0 = 0;
+    double m_Span = 0;
+    double m_NetFactor = 0;
+    double m_Hc1 = 0;
+    double m_HaunchB0 = 0;
+    double m_HaunchHc2 = 0;
+    double m_S1 = 0;
+    double m_S0 = 0;
     int32_t m_MiddleBeam = 1;
     int32_t m_SlabType = 0;
     int32_t m_DeckPerp = 0;
     int32_t m_Haunch = 0;
     // The load grid: line loads and factors, row by row.
-    float m_Loads[12] = {};
+    double m_Loads[12] = {};
     CGridCtrl* m_pGrid = nullptr; // children of the page
     CViewPreview* m_pPreview = nullptr;
     CReportView* m_pText = nullptr;
@@ -145,9 +145,9 @@ public:
     // capacity (kN) and the product E·f_c of the slab concrete.
     int32_t m_UserNv = 0;
     int32_t m_Rows = 0;
-    float m_Spacing = 0;
-    float m_Nv = 0;
-    float m_EcFc = 0;
+    double m_Spacing = 0;
+    double m_Nv = 0;
+    double m_EcFc = 0;
     CResultInfos m_Results;
 
 protected:

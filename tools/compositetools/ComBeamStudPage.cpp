@@ -23,7 +23,7 @@ namespace {
 
 using Pg = CPgComBeamPegDesign;
 
-std::vector<SPageField> StudFields(int32_t* rows, float* spacing, float* nv, int32_t* user)
+std::vector<SPageField> StudFields(int32_t* rows, double* spacing, double* nv, int32_t* user)
 {
     return {
         Ctrl(EditCtrl(Pg::IDC_LIBNAME, "栓钉库选用", 0)),
@@ -73,7 +73,7 @@ bool CPgComBeamPegDesign::OnInitDialog()
     m_pPreview = MakePreview(IDC_PREVIEW);
     m_pText = MakeTextWindow(IDC_TEXT);
     m_pGrid = MakeCheckGrid(IDC_GRID, {{"验算项", 200}, {"数值", 85}, {"验算限值", 150}, {"结果", 85}});
-    if (!m_UserNv || m_Nv < 0.001f) {
+    if (!m_UserNv || m_Nv < 0.001) {
         m_Nv = ComputedNv();
         ShowField(IDC_NV);
     }
@@ -255,9 +255,7 @@ void CPgComBeamPegDesign::OnPick()
 
 CDlgPinDesign::CDlgPinDesign(QWidget* parent)
     : CFieldDialog("组合梁栓钉设计",
-                   {::RealField(EditCtrl(IDC_COEF, "部分抗剪连接系数", 2),
-                                [this] { return static_cast<double>(m_Coef); },
-                                [this](double v) { m_Coef = static_cast<float>(v); })},
+                   {::FloatField(EditCtrl(IDC_COEF, "部分抗剪连接系数", 2), [this]() -> float& { return m_Coef; })},
                    {CtrlAt(IDC_FULL, ECtrl::Radio, "按完全抗剪连接设计组合梁栓钉", 0, 0, 2, true),
                     CtrlAt(IDC_PARTIAL, ECtrl::Radio, "按部分抗剪连接设计组合梁栓钉", 1, 0, 2),
                     CtrlAt(IDOK, ECtrl::Button, "确定", 3, 0, 1, true), CtrlAt(IDCANCEL, ECtrl::Button, "取消", 3, 1)},

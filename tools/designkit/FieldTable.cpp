@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "FieldDialog.h"
 #include "MessageSink.h"
 #include "WndData.h"
 
@@ -23,16 +24,33 @@ SPageField MakeField(EPageValue kind, void* value, SCtrlDef ctrl, SDesignLink li
 double ValueOf(const SPageField& f)
 {
     if (f.kind == EPageValue::Real)
-        return *static_cast<const float*>(f.value);
+        return *static_cast<const double*>(f.value);
     return *static_cast<const int32_t*>(f.value);
 }
 
 void SetValueOf(const SPageField& f, double v)
 {
     if (f.kind == EPageValue::Real)
-        *static_cast<float*>(f.value) = static_cast<float>(v);
+        *static_cast<double*>(f.value) = v;
     else
         *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
+}
+
+// A design value in page units. Divided by the factor to the design, not
+// multiplied by its inverse: the quotient is the nearest double to the
+// page's number, so a value typed as 31.185 kN shows as typed, not as
+// 31.185000000000002.
+double PageValueOf(const CReal& design, const SUnit& unit)
+{
+    return design.toD() / unit.toDesign;
+}
+
+// A value read from the field's control into the page. A real that reads
+// back as the page's value (the text it was shown in) keeps the page's bits.
+void TakeRead(const SPageField& f, double v)
+{
+    if (f.kind != EPageValue::Real || !ReadsBackAs(v, ValueOf(f), f.single))
+        SetValueOf(f, v);
 }
 
 // The control's value as the field keeps it; false when it holds none.
@@ -53,7 +71,7 @@ bool ReadField(QWidget* wnd, const SPageField& f, double& value)
             value = v;
             return true;
         }
-        value = static_cast<float>(v);
+        value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
         return std::isfinite(value);
     }
     case EPageValue::Choice:
@@ -68,9 +86,16 @@ bool ReadField(QWidget* wnd, const SPageField& f, double& value)
 
 } // namespace
 
-SPageField RealField(float* value, SCtrlDef ctrl, SDesignLink link)
+SPageField RealField(double* value, SCtrlDef ctrl, SDesignLink link)
 {
     return MakeField(EPageValue::Real, value, ctrl, std::move(link));
+}
+
+SPageField SingleField(double* value, SCtrlDef ctrl)
+{
+    SPageField f = RealField(value, ctrl);
+    f.single = true;
+    return f;
 }
 
 SPageField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link)
@@ -93,7 +118,7 @@ SPageField Ctrl(SCtrlDef ctrl)
     return MakeField(EPageValue::Real, nullptr, ctrl, {});
 }
 
-SPageField HiddenField(float* value, int32_t key, SDesignLink link)
+SPageField HiddenField(double* value, int32_t key, SDesignLink link)
 {
     SPageField f = MakeField(EPageValue::Real, value, SCtrlDef(key, ECtrl::Label), std::move(link));
     f.shown = false;
@@ -150,9 +175,16 @@ void CFieldTable::ShowField(QWidget* wnd, int32_t id) const
     CWndData data(wnd);
     const int32_t n = f->kind == EPageValue::Real ? 0 : *static_cast<const int32_t*>(f->value);
     switch (f->kind) {
-    case EPageValue::Real:
-        data.SetReal(id, CReal(ValueOf(*f)), -1);
+    case EPageValue::Real: {
+        // Text that still reads as the value stays as the engineer left it.
+        CString text;
+        double shown = 0.0;
+        const double v = ValueOf(*f);
+        if (data.GetString(id, text) && ScanReal(text, shown, true) && ReadsBackAs(shown, v, f->single))
+            break;
+        data.SetString(id, RealText(v, f->single));
         break;
+    }
     case EPageValue::Int:
         data.SetString(id, CString::Formatted("%d", n));
         break;
@@ -195,7 +227,7 @@ std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, int32_t mode,
         if (!f.IsShownValue())
             continue;
         if (ReadField(wnd, f, v)) {
-            SetValueOf(f, v);
+            TakeRead(f, v);
         } else {
             refused.insert(f.ctrl.id);
             if (!firstUnreadable)
@@ -241,7 +273,7 @@ bool CFieldTable::ReadControls(QWidget* wnd) const
             QdMessageBox(kInvalidInputText, MB_OK);
             return false;
         }
-        SetValueOf(f, v);
+        TakeRead(f, v);
     }
     return true;
 }
@@ -256,10 +288,12 @@ void CFieldTable::CopyToDesign(CMemDesign& design, const std::set<int32_t>& refu
         bool changed = false;
         if (l.real) {
             CReal& d = l.real(design);
+            const double shown = PageValueOf(d, l.unit);
             // Compared as the page shows them: an area load in N/mm² is far
             // below CReal's tolerance, so a typed change would go unmarked.
-            changed = CReal(v) != CReal(d.toD() * l.unit.toPage);
-            d = v * l.unit.toDesign;
+            changed = CReal(v) != CReal(shown);
+            if (v != shown)
+                d = v * l.unit.toDesign;
         } else if (l.integer) {
             int32_t& d = l.integer(design);
             changed = d != static_cast<int32_t>(v);
@@ -281,7 +315,7 @@ void CFieldTable::CopyFromDesign(CMemDesign& design) const
         if (!f.IsValue())
             continue;
         if (l.real)
-            SetValueOf(f, l.real(design).toD() * l.unit.toPage);
+            SetValueOf(f, PageValueOf(l.real(design), l.unit));
         else if (l.integer)
             SetValueOf(f, l.integer(design));
         else if (l.flag)

@@ -1,5 +1,5 @@
 // The field tables of the member tools' pages and dialogs. A field is a
-// page value (float or int) with its control, and, when the value belongs to
+// page value (double or int) with its control, and, when the value belongs to
 // a design, the design's member and the unit factor each way. The range
 // checks are a table of input rules over the fields. Reading the controls
 // takes what passes: a value that is no number or breaks a rule gets its
@@ -18,7 +18,7 @@
 
 // How a page value is shown.
 enum class EPageValue : int32_t {
-    Real,   // float in an edit ("%g")
+    Real,   // double in an edit (RealText: reads back as the same double)
     Int,    // int32_t in an edit of digits
     Choice, // int32_t: the entry of a list, or the checked radio of a group
     Check,  // int32_t 0/1: a check box
@@ -92,22 +92,28 @@ SDesignLink Member(bool D::*m, uint32_t marks = 0)
 struct SPageField {
     SCtrlDef ctrl;
     EPageValue kind = EPageValue::Real;
-    void* value = nullptr; // float* for Real, int32_t* otherwise; the page's
+    void* value = nullptr; // double* for Real, int32_t* otherwise; the page's
     SDesignLink link;
     bool shown = true;
+    // A real its design keeps in a float: read rounded to that float, so
+    // the rules test what will be stored, and shown in the digits that
+    // read back as it.
+    bool single = false;
 
     bool IsValue() const { return value != nullptr; }
     bool IsShownValue() const { return value && shown; }
 };
 
 // Rows of a field table.
-SPageField RealField(float* value, SCtrlDef ctrl, SDesignLink link = {});
+SPageField RealField(double* value, SCtrlDef ctrl, SDesignLink link = {});
 SPageField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
 SPageField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
 SPageField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
 SPageField Ctrl(SCtrlDef ctrl);
+// A real its design keeps in a float.
+SPageField SingleField(double* value, SCtrlDef ctrl);
 // A value without a control, known to the table by key.
-SPageField HiddenField(float* value, int32_t key, SDesignLink link);
+SPageField HiddenField(double* value, int32_t key, SDesignLink link);
 
 // Control rows: an edit or list with its caption (and unit) at (row, col),
 // any other control at its place.
@@ -152,7 +158,10 @@ public:
     std::set<int32_t> TakeInput(QWidget* wnd, int32_t mode, const std::function<bool(int32_t)>& applies) const;
 
     // The values into the linked members of the design, except the refused
-    // fields; the marks of each value that changed are added to marks.
+    // fields; the marks of each value that changed are added to marks. A
+    // real still as CopyFromDesign gave it leaves the member's own bits (the
+    // unit factors there and back would change them); any other is stored
+    // as page value × unit.
     void CopyToDesign(CMemDesign& design, const std::set<int32_t>& refused, uint32_t& marks) const;
     // The linked members of the design into the values.
     void CopyFromDesign(CMemDesign& design) const;

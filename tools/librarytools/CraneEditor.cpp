@@ -205,9 +205,9 @@ bool CDlgCrane::OnInitDialog()
 {
     // The weights of the estimate; the stored wheel loads are shown as they
     // are until the engineer changes a weight.
-    m_fG = static_cast<float>(m_Crane.GetTotalWheight().toD());
-    m_fQ = static_cast<float>(m_Crane.GetHoistLoad().toD());
-    m_fTrolley = static_cast<float>(m_Crane.GetLittleCraneWheight().toD());
+    m_fG = m_Crane.GetTotalWheight().toD();
+    m_fQ = m_Crane.GetHoistLoad().toD();
+    m_fTrolley = m_Crane.GetLittleCraneWheight().toD();
     CEntryDialog::OnInitDialog();
     if (QWidget* hint = GetDlgItem(IDC_HINT))
         hint->setVisible(IsAdd());
@@ -261,8 +261,8 @@ void CDlgCrane::OnTextEdited(int32_t id)
         FocusField(id);
         return;
     }
-    const float n = static_cast<float>(WheelsOnASide());
-    (id == IDC_G ? m_fG : id == IDC_Q ? m_fQ : m_fTrolley) = static_cast<float>(v);
+    const double n = WheelsOnASide();
+    (id == IDC_G ? m_fG : id == IDC_Q ? m_fQ : m_fTrolley) = v;
     SetText(IDC_PMAX, CString::Formatted("%g", (m_fQ + m_fTrolley) / n + m_fG / (2 * n)));
     if (id == IDC_G)
         SetText(IDC_PMIN, CString::Formatted("%g", m_fG / (2 * n)));

@@ -49,5 +49,5 @@ private:
 
     CCrane m_Crane;
     // The weights the estimate works with, t.
-    float m_fG = 0, m_fQ = 0, m_fTrolley = 0;
+    double m_fG = 0, m_fQ = 0, m_fTrolley = 0;
 };

@@ -162,11 +162,11 @@ void CLCLibDlg::EditCase()
     if (!c)
         return;
     // Single precision, as the factors are typed.
-    double entry = static_cast<float>(c->GetEntryRatio().toD());
-    double com = static_cast<float>(c->GetComRatio().toD());
+    float entry = static_cast<float>(c->GetEntryRatio().toD());
+    float com = static_cast<float>(c->GetComRatio().toD());
     CEntryDialog dlg(CEntryDialog::MODE_EDIT, "基本工况编辑",
-                     {RealField(EditAt(19147, "分项系数：", 0), [&entry] { return entry; }, [&entry](double v) { entry = v; }),
-                      RealField(EditAt(19148, "组合系数：", 1), [&com] { return com; }, [&com](double v) { com = v; })},
+                     {FloatField(EditAt(19147, "分项系数：", 0), [&entry]() -> float& { return entry; }),
+                      FloatField(EditAt(19148, "组合系数：", 1), [&com]() -> float& { return com; })},
                      {ButtonAt(14054, "确定", 2, 0), ButtonAt(IDCANCEL, "取消", 2, 1)}, this, 14054, IDCANCEL);
     if (dlg.DoModal() != IDOK)
         return;
@@ -266,8 +266,7 @@ void CLCLibDlg::EditParameters()
 
 CDlgLCPara::CDlgLCPara(CWnd* parent)
     : CFieldDialog("缺省组合参数设定",
-                   {::RealField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this] { return static_cast<double>(m_fRatio); },
-                                [this](double v) { m_fRatio = static_cast<float>(v); })},
+                   {::FloatField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this]() -> float& { return m_fRatio; })},
                    {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
                     SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
                     SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),

@@ -36,10 +36,10 @@ std::vector<SInputRule> ResultRules(const CPgMemberResult::SStyle& s)
 } // namespace
 
 const CPgMemberResult::SStyle CPgMemberResult::kRoof = {
-    22067, 22070, 22069, 200, 50, "压型钢板屋面;加吊顶板屋面", {150.0f, 240.0f}};
+    22067, 22070, 22069, 200, 50, "压型钢板屋面;加吊顶板屋面", {150.0, 240.0}};
 const CPgMemberResult::SStyle CPgMemberResult::kWall = {
-    22080, 22081, 22069, 150, 50, "仅支承压型钢板墙;支承砌体墙", {100.0f, 180.0f}};
-const CPgMemberResult::SStyle CPgMemberResult::kWindCol = {22086, 22085, 22087, 150, 20, nullptr, {0.0f, 0.0f}};
+    22080, 22081, 22069, 150, 50, "仅支承压型钢板墙;支承砌体墙", {100.0, 180.0}};
+const CPgMemberResult::SStyle CPgMemberResult::kWindCol = {22086, 22085, 22087, 150, 20, nullptr, {0.0, 0.0}};
 
 CPgMemberResult::CPgMemberResult(const SStyle& style)
     : CPgWithSection("验算结果", ResultFields(this, style), ResultRules(style), style.previewId, style.reportId),
@@ -115,7 +115,7 @@ void CPgMemberResult::OnLimitTyped()
     CReal n;
     if (!CWndData(this).GetReal(IDC_LIMIT, n) || n <= 0.0)
         return;
-    m_fLimit = static_cast<float>(n.toD());
+    m_fLimit = n.toD();
     if (CDesignSheet* sheet = Sheet())
         sheet->Calculate();
     FillGrid();

@@ -20,7 +20,7 @@ public:
         int32_t loadCaseWidth;  // the grid's load-case column before widening
         int32_t gridBottom;     // room under the grid
         const char* limitItems; // the list of usual limits; null: no limit on this page
-        float limits[2];        // the limit each entry writes
+        double limits[2];        // the limit each entry writes
     };
     static const SStyle kRoof;
     static const SStyle kWall;
@@ -35,7 +35,7 @@ public:
     bool OnSetActive() override;
 
     int32_t m_nLimitKind = 0; // the entry of the list; the page's own
-    float m_fLimit = 150.0f;  // deflection limit n of span / n
+    double m_fLimit = 150.0;  // deflection limit n of span / n
 
 protected:
     bool OnInitDialog() override;

@@ -50,7 +50,7 @@ void CPgWithSection::ShowSection(bool regenerate)
     m_Pane.Show(m_pSec.get(), regenerate);
 }
 
-void CPgWithSection::SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, float* weight)
+void CPgWithSection::SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, double* weight)
 {
     m_nAutoCheck = checkId;
     m_nWeightEdit = editId;
@@ -76,6 +76,6 @@ void CPgWithSection::UpdateSelfWeight(CSecBase* sec)
         sec = m_pSec.get();
     if (!sec)
         return;
-    *m_pWeight = static_cast<float>(sec->GetLinearWeight().toD());
+    *m_pWeight = sec->GetLinearWeight().toD();
     ShowField(m_nWeightEdit);
 }

@@ -27,7 +27,7 @@ public:
 
     // The self weight this page derives: its check box and edit, and the
     // values behind them.
-    void SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, float* weight);
+    void SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, double* weight);
     bool HasAutoWeight() const { return m_pAutoFlag != nullptr; }
     // While the box is set, the weight becomes that of sec (the page's own
     // section when null) and its edit shows it.
@@ -52,7 +52,7 @@ private:
     int32_t m_nAutoCheck = 0;
     int32_t m_nWeightEdit = 0;
     int32_t* m_pAutoFlag = nullptr;
-    float* m_pWeight = nullptr;
+    double* m_pWeight = nullptr;
 };
 
 // The section of the page's holder as a new holder of a clone (empty for none).

@@ -28,9 +28,9 @@ class CDlgWindHeightCoef : public CModalDialog {
 public:
     explicit CDlgWindHeightCoef(CWnd* parent);
 
-    float m_fNiuZ = 0.0f;       // the result
-    float m_fRefHeight = 0.0f;  // m
-    float m_fEndHeight = 0.0f;  // m; none (0) starts at 10
+    double m_fNiuZ = 0.0;       // the result
+    double m_fRefHeight = 0.0;  // m
+    double m_fEndHeight = 0.0;  // m; none (0) starts at 10
     int32_t m_nRoughness = 1;   // A to D
 
 protected:
@@ -46,10 +46,10 @@ public:
 
     int32_t m_nZone = 0;
     int32_t m_nEnclosure = 0;
-    float m_fArea = 0.0f;       // m²
+    double m_fArea = 0.0;       // m²
     int32_t m_nWindType = 0;
     int32_t m_nMode = 0;        // set before opening: 0 roof, 1 wall, 2 general
-    float m_fNiuS = 0.0f;       // the result
+    double m_fNiuS = 0.0;       // the result
 
 protected:
     // The zone list always starts at the middle zone; a roof offers the
@@ -67,13 +67,13 @@ public:
     // wk of the present fields, without opening the dialog.
     float CalcWk() const;
 
-    float m_fWk = 0.0f;        // the result, kN/m²
-    float m_fBetZ = 1.0f;
-    float m_fNiuZ = 1.0f;
-    float m_fNiuS = 1.0f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;       // kN/m²
-    float m_fHeight = 0.0f;    // m: the height dialog's end height
+    double m_fWk = 0.0;        // the result, kN/m²
+    double m_fBetZ = 1.0;
+    double m_fNiuZ = 1.0;
+    double m_fNiuS = 1.0;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;       // kN/m²
+    double m_fHeight = 0.0;    // m: the height dialog's end height
     int32_t m_nShapeMode = 2;  // the shape dialog's mode
 
 protected:

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdlib>
 #include <functional>
 
 #include "FieldDialog.h"
@@ -158,4 +159,53 @@ TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
     WriteFields(fields, values);
     EXPECT_FLOAT_EQ(length, 12.5f);
     EXPECT_FLOAT_EQ(other, 2.0f);
+}
+
+// A number shown and read back with no edit is written back as it was, in
+// all its digits and whatever its factor; a float field's text reads back
+// as the same float. A typed number is written as it reads, over the factor.
+TEST(FieldDialog, NumbersReadWithNoEditAreWrittenBackAsTheyWere)
+{
+    const struct {
+        double stored;
+        double scale;
+        bool single;
+        const char* typed;
+    } cases[] = {
+        {1.05, 1.0, false, "1.5"},
+        {12345.678, 1.0, false, "12345.6789"},
+        {123456789.0, 0.001, false, "123456.789"}, // N shown in kN
+        {31185.0, 0.001, false, "31.2"},           // the factor there and back would change the bits
+        {0.1, 57.29577951308402, false, "5.73"},   // radians shown in degrees
+        {12345.678f, 1.0, true, "12345.679"},      // a float of more than six digits
+    };
+    const CInputRules none(std::vector<SInputRule>{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        double value = c.stored;
+        float single = static_cast<float>(c.stored);
+        const SCtrlDef ctrl(DENSITY, ECtrl::Edit, "value", "", {}, {}, SPlace(0, 0));
+        const std::vector<SField> fields = {
+            c.single ? FloatField(ctrl, [&]() -> float& { return single; })
+                     : RealField(ctrl, [&] { return value; }, [&](double v) { value = v; }, c.scale)};
+        CDialog page({ctrl});
+        page.Create(nullptr);
+        ShowFieldIn(&page, fields[0]);
+        SFieldValues values;
+        ASSERT_TRUE(ReadFieldsIn(&page, fields, none, CInputRules::MODE_SILENT, values));
+        WriteFields(fields, values);
+        if (c.single)
+            EXPECT_EQ(single, static_cast<float>(c.stored)) << GetControlText(page.GetDlgItem(DENSITY)).str();
+        else
+            EXPECT_EQ(value, c.stored) << GetControlText(page.GetDlgItem(DENSITY)).str();
+
+        SetControlText(page.GetDlgItem(DENSITY), c.typed);
+        ASSERT_TRUE(ReadFieldsIn(&page, fields, none, CInputRules::MODE_SILENT, values));
+        WriteFields(fields, values);
+        const double typed = std::strtod(c.typed, nullptr);
+        if (c.single)
+            EXPECT_EQ(single, static_cast<float>(typed));
+        else
+            EXPECT_EQ(value, typed / c.scale);
+    }
 }

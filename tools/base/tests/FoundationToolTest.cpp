@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +83,16 @@ void ReleaseFootingsFirst(CTools& tools)
             tools.RemoveTool(item->GetID());
     }
     tools.UnInitial();
+}
+
+// The footing of a project (null when it has none).
+IToolItem* FootingOf(CTools& tools)
+{
+    IToolItem* item = nullptr;
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        if (tools.Get(i).GetToolItem() && tools.Get(i).GetToolItem()->GetType() == kFooting)
+            item = tools.Get(i).GetToolItem();
+    return item;
 }
 
 // The design's own block: sections, library entries by identifier, every
@@ -203,10 +214,7 @@ TEST_F(FoundationTool, ProjectKeepsTheFootingsDataAfterItsBaseRecord)
     CTools reopened;
     CTools::SetTools(&reopened);
     ASSERT_TRUE(reopened.Initial(file.c_str())) << reopened.GetErrorText().str();
-    IToolItem* item = nullptr;
-    for (int i = 0; i < reopened.GetToolNum(); ++i)
-        if (reopened.Get(i).GetToolItem() && reopened.Get(i).GetToolItem()->GetType() == kFooting)
-            item = reopened.Get(i).GetToolItem();
+    IToolItem* item = FootingOf(reopened);
     ASSERT_NE(item, nullptr);
     auto& back = *static_cast<CFoundationDesign*>(item->GetData());
     EXPECT_EQ(Block(back), saved);
@@ -995,4 +1003,54 @@ TEST_F(FoundationTool, ARefusedFootingsBookSaysWhyOnce)
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(times(text, why), 1u) << text;
+}
+
+// A footing whose stored numbers no float holds and whose digits "%g" would
+// cut, shown on its parameter and dimension pages and saved with no edit:
+// the reopened project holds every number with its own bits (m on the
+// page, mm in the design).
+TEST_F(FoundationTool, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
+{
+    using FD = CFoundationDesign;
+    const struct {
+        const char* what;
+        CReal FD::*member;
+        double value;
+    } values[] = {
+        {"unit weight", &FD::m_Gamma, 20.05},
+        {"depth (m)", &FD::m_Depth, 1234.5678},
+        {"force level (m)", &FD::m_ForceLevel, -567.891234},
+        {"indoor level (m)", &FD::m_IndoorLevel, 0.1},
+        {"outdoor level (m)", &FD::m_OutdoorLevel, -312.345678},
+        {"pedestal height", &FD::m_PedestalHeight, 612.345678},
+        {"bx1, a cell of the dimension grid", &FD::m_BX1, 3100.123456},
+        {"bx11", &FD::m_BX11, 1550.0617},
+        {"h1", &FD::m_H1, 612.1},
+    };
+    CFoundationDesign& d = Design();
+    d.m_Symmetric = 0;
+    for (const auto& v : values)
+        (d.*v.member) = v.value;
+    CSH_Foundation* sheet = Open();
+    ASSERT_NE(sheet, nullptr);
+    for (int32_t page : {1, 0, 1})
+        ASSERT_TRUE(sheet->SetActivePage(page));
+    ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText().str();
+    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial((m_Dir + "/p.qdp").c_str())) << reopened.GetErrorText().str();
+    IToolItem* item = FootingOf(reopened);
+    ASSERT_NE(item, nullptr);
+    auto& back = *static_cast<CFoundationDesign*>(item->GetData());
+    for (const auto& v : values) {
+        uint64_t was = 0, is = 0;
+        const double now = (back.*v.member).toD();
+        std::memcpy(&was, &v.value, sizeof was);
+        std::memcpy(&is, &now, sizeof is);
+        EXPECT_EQ(is, was) << v.what << ": " << now;
+    }
+    ReleaseFootingsFirst(reopened);
+    CTools::SetTools(&m_Tools);
 }

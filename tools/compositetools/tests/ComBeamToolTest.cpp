@@ -155,7 +155,7 @@ TEST_F(ComBeamTool, ParameterChecksAtTheirBounds)
         {Pg::IDC_HC1, "60.0005", "楼板现浇混凝土厚度必须大于60mm！"},
         {Pg::IDC_HC1, "60.002", ""},
         {Pg::IDC_NETFACTOR, "1.00009", ""},
-        {Pg::IDC_NETFACTOR, "1.0001", "梁截面净截面系数必须介于0~1之间！"},
+        {Pg::IDC_NETFACTOR, "1.00011", "梁截面净截面系数必须介于0~1之间！"},
         {Pg::IDC_NETFACTOR, "0.0005", "梁截面净截面系数必须介于0~1之间！"},
     };
     for (const auto& c : cases) {

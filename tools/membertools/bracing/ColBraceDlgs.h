@@ -18,8 +18,8 @@ public:
 
     int32_t m_nCranes = 1;
     int32_t m_nWheels = 2;
-    float m_fWheelLoad = 29.6f; // t
-    float m_fResult = 0.0f;     // kN
+    double m_fWheelLoad = 29.6; // t
+    double m_fResult = 0.0;     // kN
 
 protected:
     void OnOK() override;
@@ -36,15 +36,15 @@ public:
     // width × height × w0 × adjustment × μs × μz × βz (kN).
     float CalcWindLoad() const;
 
-    float m_fBetZ = 1.0f;
-    float m_fNiuZ = 1.0f;
-    float m_fNiuS = 1.0f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;     // kN/m²
-    float m_fHeight = 4.5f;  // m: the tributary height
-    float m_fWidth = 12.0f;  // m: the tributary width
-    float m_fTop = 9.0f;     // m: the loaded point's elevation
-    float m_fResult = 0.0f;  // kN
+    double m_fBetZ = 1.0;
+    double m_fNiuZ = 1.0;
+    double m_fNiuS = 1.0;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;     // kN/m²
+    double m_fHeight = 4.5;  // m: the tributary height
+    double m_fWidth = 12.0;  // m: the tributary width
+    double m_fTop = 9.0;     // m: the loaded point's elevation
+    double m_fResult = 0.0;  // kN
 
 protected:
     // μz from the top elevation.
@@ -67,10 +67,10 @@ public:
     int32_t m_nSiteClass = 1;
     int32_t m_nGroup = 1;
     int32_t m_nAccel = 0; // −1 none
-    // Held in single precision and tested against the double bounds, so
-    // that 0.01 and 0.1 themselves are refused.
-    float m_fDamp = 0.02f;
-    float m_fPeriodFactor = 1.0f;
+    // The design keeps them in floats: read rounded to them and tested
+    // against the double bounds, so that 0.01 and 0.1 themselves are refused.
+    double m_fDamp = 0.02;
+    double m_fPeriodFactor = 1.0;
 
 protected:
     bool OnInitDialog() override;

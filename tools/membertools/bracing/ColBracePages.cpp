@@ -70,24 +70,24 @@ void CDlgColBraceElement::Load(const CCBraceElement& panel)
 {
     m_Panel = panel;
     m_nForm = panel.m_nSegType;
-    m_fHeight = static_cast<float>(panel.m_SegHeight.toD());
-    m_fD1 = static_cast<float>(panel.m_D1.toD());
-    m_fD2 = static_cast<float>(panel.m_D2.toD());
-    m_fD3 = static_cast<float>(panel.m_D3.toD());
+    m_fHeight = panel.m_SegHeight.toD();
+    m_fD1 = panel.m_D1.toD();
+    m_fD2 = panel.m_D2.toD();
+    m_fD3 = panel.m_D3.toD();
     // Parameters the form does not use are 0.
     const uint32_t used = PanelForm(m_nForm).params;
     if (m_nForm > 1) {
         if (!(used & 1))
-            m_fD1 = 0.0f;
+            m_fD1 = 0.0;
         if (!(used & 2))
-            m_fD2 = 0.0f;
+            m_fD2 = 0.0;
         if (!(used & 4))
-            m_fD3 = 0.0f;
+            m_fD3 = 0.0;
     }
     m_nRigid = panel.m_bSegRigid ? 1 : 0;
-    m_fWind = static_cast<float>(panel.m_WindLoad.toD() * 0.001);
-    m_fCrane = static_cast<float>(panel.m_CraneLoad.toD() * 0.001);
-    m_fMass = static_cast<float>(panel.m_SegMass.toD() * 0.001);
+    m_fWind = panel.m_WindLoad.toD() * 0.001;
+    m_fCrane = panel.m_CraneLoad.toD() * 0.001;
+    m_fMass = panel.m_SegMass.toD() * 0.001;
     Apply();
     RecomputeWind();
 }
@@ -107,14 +107,14 @@ void CDlgColBraceElement::Apply()
 
 void CDlgColBraceElement::PrepareWind(CDlgColBraceWind& wind) const
 {
-    wind.m_fW0 = static_cast<float>(m_W0.toD() * 1000.0);
-    wind.m_fNiuS = static_cast<float>(m_MuS.toD());
-    wind.m_fBetZ = static_cast<float>(m_BetaZ.toD());
-    wind.m_fAdjust = static_cast<float>(m_Adjust.toD());
+    wind.m_fW0 = m_W0.toD() * 1000.0;
+    wind.m_fNiuS = m_MuS.toD();
+    wind.m_fBetZ = m_BetaZ.toD();
+    wind.m_fAdjust = m_Adjust.toD();
     wind.m_fWidth = m_fWindWidth;
     // The panel top takes the wind of half the panels above and below it.
-    wind.m_fTop = static_cast<float>((m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0);
-    wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0f / 1000.0f;
+    wind.m_fTop = (m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0;
+    wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0 / 1000.0;
 }
 
 void CDlgColBraceElement::RecomputeWind()
@@ -187,9 +187,9 @@ void CDlgColBraceElement::FormChosen()
         return;
     Apply();
     ChoosePanelForm(m_Panel, m_nForm);
-    m_fD1 = static_cast<float>(m_Panel.m_D1.toD());
-    m_fD2 = static_cast<float>(m_Panel.m_D2.toD());
-    m_fD3 = static_cast<float>(m_Panel.m_D3.toD());
+    m_fD1 = m_Panel.m_D1.toD();
+    m_fD2 = m_Panel.m_D2.toD();
+    m_fD3 = m_Panel.m_D3.toD();
     m_nRigid = m_Panel.m_bSegRigid ? 1 : 0;
     Table().ShowValues(this);
     EnableForForm();
@@ -200,7 +200,7 @@ void CDlgColBraceElement::FormChosen()
 
 void CDlgColBraceElement::ParamEdited(int32_t id)
 {
-    const float height = m_fHeight, d1 = m_fD1, d2 = m_fD2, d3 = m_fD3;
+    const double height = m_fHeight, d1 = m_fD1, d2 = m_fD2, d3 = m_fD3;
     const int32_t rigid = m_nRigid;
     if (!FullCheck())
         return;
@@ -220,8 +220,8 @@ void CDlgColBraceElement::ParamEdited(int32_t id)
 
 bool CDlgColBraceElement::FullCheck()
 {
-    const float before[3] = {m_fD1, m_fD2, m_fD3};
-    const float beforeHeight = m_fHeight;
+    const double before[3] = {m_fD1, m_fD2, m_fD3};
+    const double beforeHeight = m_fHeight;
     if (!Table().ReadControls(this))
         return false;
     CCBraceElement probe = m_Panel;
@@ -236,7 +236,7 @@ bool CDlgColBraceElement::FullCheck()
         return true;
     if (focus == 0)
         m_fHeight = beforeHeight;
-    float* params[3] = {&m_fD1, &m_fD2, &m_fD3};
+    double* params[3] = {&m_fD1, &m_fD2, &m_fD3};
     for (size_t k = 0; k < 3; ++k)
         if (restore & (1u << k))
             *params[k] = before[k];
@@ -284,7 +284,7 @@ void CDlgColBraceElement::OnOK()
 CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
     : CPgDesign("模型参数",
                 {
-                    RealField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
+                    SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
                     RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距", 1, 0, "m")),
                     RealField(&m_fBottom, EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
                               Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
@@ -359,7 +359,7 @@ void CPgColBraceFigure::OnCommand(int32_t id)
 
 void CPgColBraceFigure::SpacingEdited()
 {
-    const float before = m_fSpacing;
+    const double before = m_fSpacing;
     if (!TakeInput().empty() || CReal(m_fSpacing) == CReal(before))
         return;
     m_Sheet.Regenerate();
@@ -383,7 +383,7 @@ void CPgColBraceFigure::BottomEdited()
 
 void CPgColBraceFigure::CountEdited()
 {
-    const float before = m_fBraceNum;
+    const double before = m_fBraceNum;
     if (!TakeInput().empty() || CReal(m_fBraceNum) == CReal(before))
         return;
     m_Sheet.UpdateDesign();
@@ -409,7 +409,7 @@ void CPgColBraceFigure::EditSeism()
     m_fPeriodFactor = dlg.m_fPeriodFactor;
 }
 
-bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, float aboveHeight)
+bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight)
 {
     CCBraceDesign& d = m_Sheet.GetDesign();
     CDlgColBraceElement dlg(this);
@@ -460,7 +460,7 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
         CCBraceElement panel;
         panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
         panel.m_SegBottom = panels.empty() ? CReal(static_cast<double>(m_fBottom) * 1000.0) : panels.back().GetZ();
-        if (!RunPanelDialog(panel, 0.0f))
+        if (!RunPanelDialog(panel, 0.0))
             return;
         panels.push_back(panel);
         AfterPanels();
@@ -472,7 +472,7 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
         const auto i = static_cast<size_t>(row - 1);
         CCBraceElement panel = panels[i];
         panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
-        const float above = i + 1 < panels.size() ? static_cast<float>(panels[i + 1].m_SegHeight.toD()) : 0.0f;
+        const double above = i + 1 < panels.size() ? (panels[i + 1].m_SegHeight.toD()) : 0.0;
         if (!RunPanelDialog(panel, above))
             return;
         panels[i] = panel;
@@ -568,7 +568,7 @@ void CSH_ColBrace::PagesFromDesign()
     const CCBraceDesign& d = m_Design;
     CPgColBraceFigure& f = m_Figure;
     f.m_fBraceNum = d.m_fBraceNum;
-    f.m_fSpacing = static_cast<float>(d.m_Bay.toD() * 0.001);
+    f.m_fSpacing = d.m_Bay.toD() * 0.001;
     f.m_nIntensity = d.m_nIntensity;
     f.m_nSiteClass = d.m_nSiteClass;
     f.m_nGroup = d.m_nGroup;
@@ -587,7 +587,7 @@ void CSH_ColBrace::DesignFromPages()
         m_bChanged = true;
     }
     if (CReal(static_cast<double>(f.m_fSpacing) * 1000.0) != d.m_Bay) {
-        d.SetWidth(f.m_fSpacing * 1000.0f);
+        d.SetWidth(f.m_fSpacing * 1000.0);
         m_bChanged = true;
         m_bRegenerate = true;
     }

@@ -43,18 +43,18 @@ public:
     int32_t ShownSketch() const;
 
     CCBraceElement m_Panel; // the working copy; the result on OK
-    float m_fHeight = 9000.0f;
+    double m_fHeight = 9000.0;
     int32_t m_nForm = 1;
     int32_t m_nRigid = 0;
-    float m_fD1 = 0.0f, m_fD2 = 0.0f, m_fD3 = 0.0f;
-    float m_fWind = 31.185f; // kN
-    float m_fCrane = 0.0f;   // kN
-    float m_fMass = 1000.0f; // kN
+    double m_fD1 = 0.0, m_fD2 = 0.0, m_fD3 = 0.0;
+    double m_fWind = 31.185; // kN
+    double m_fCrane = 0.0;   // kN
+    double m_fMass = 1000.0; // kN
     // Context given by the page.
-    float m_fAboveHeight = 0.0f; // mm: the panel above (0 for the top)
+    double m_fAboveHeight = 0.0; // mm: the panel above (0 for the top)
     CReal m_W0 = 0.00055;        // N/mm²
     CReal m_MuS = 1.0, m_BetaZ = 1.0, m_Adjust = 1.05;
-    float m_fWindWidth = 12.0f; // m
+    double m_fWindWidth = 12.0; // m
 
 protected:
     bool OnInitDialog() override;
@@ -93,13 +93,13 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    float m_fBraceNum = 2.0f;
-    float m_fSpacing = 6.0f; // m
-    float m_fBottom = 0.0f;  // m
-    float m_fWindWidth = 12.0f; // m
+    double m_fBraceNum = 2.0;
+    double m_fSpacing = 6.0; // m
+    double m_fBottom = 0.0;  // m
+    double m_fWindWidth = 12.0; // m
     int32_t m_bSeism = 0;
     int32_t m_nIntensity = 7, m_nSiteClass = 1, m_nGroup = 1, m_nAccel = 0;
-    float m_fDamp = 0.02f, m_fPeriodFactor = 1.0f;
+    double m_fDamp = 0.02, m_fPeriodFactor = 1.0;
 
 protected:
     bool OnInitDialog() override;
@@ -108,7 +108,7 @@ protected:
 
 private:
     // The panel dialog over a copy of panel i (i = size: a new one on top).
-    bool RunPanelDialog(CCBraceElement& panel, float aboveHeight);
+    bool RunPanelDialog(CCBraceElement& panel, double aboveHeight);
     // Every panel's bottom on the one below, the first on the base.
     void Restack(size_t from);
     void AfterPanels();

@@ -6,8 +6,8 @@
 #include <QTableWidgetItem>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <cstdlib>
 #include <set>
 
 #include "GridCtrl.h"
@@ -86,7 +86,7 @@ CPgRoomBraceFigure::CPgRoomBraceFigure(CSH_RoomBrace& sheet)
                     ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 2, 0, 1, true),
                                 Member(&CBraceDesign::m_bRigid, MARK_CHANGED | MARK_REGENERATE)),
                     Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 2, 1)),
-                    RealField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
+                    SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
                     RealField(&m_fWk, EditCtrl(IDC_WK, "风压标准值(kN/m2)", 4)),
                     Ctrl(CtrlAt(IDC_WIND, ECtrl::Button, "...", 4, 2)),
                     Ctrl(CtrlAt(IDC_GUIDE, ECtrl::Button, "自动导算>>", 5, 0, 1, true)),
@@ -173,7 +173,7 @@ void CPgRoomBraceFigure::OnCommand(int32_t id)
 
 bool CPgRoomBraceFigure::CheckInput()
 {
-    const float spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
+    const double spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
     // A field that does not read takes all three back; a refused count
     // comes back as whole bracings.
     CWndData data(this);
@@ -234,7 +234,7 @@ void CPgRoomBraceFigure::GuideLoads()
     d.GuideForce();
     m_Loads.clear();
     for (const CReal& f : d.m_Loads)
-        m_Loads.push_back(static_cast<float>(f.toD() * 0.001));
+        m_Loads.push_back(f.toD() * 0.001);
     FillLoads();
     FillSupports();
     Redraw();
@@ -243,11 +243,11 @@ void CPgRoomBraceFigure::GuideLoads()
 void CPgRoomBraceFigure::CalculateWind()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
-    m_Wind.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
-    m_Wind.m_fNiuZ = static_cast<float>(d.m_MuZ.toD());
-    m_Wind.m_fNiuS = static_cast<float>(d.m_MuS.toD());
-    m_Wind.m_fAdjust = static_cast<float>(d.m_Adjust.toD());
-    m_Wind.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
+    m_Wind.m_fBetZ = d.m_BetaZ.toD();
+    m_Wind.m_fNiuZ = d.m_MuZ.toD();
+    m_Wind.m_fNiuS = d.m_MuS.toD();
+    m_Wind.m_fAdjust = d.m_Adjust.toD();
+    m_Wind.m_fW0 = d.m_W0.toD() * 1000.0;
     if (m_Wind.DoModal() != IDOK)
         return;
     m_fWk = m_Wind.m_fWk;
@@ -350,10 +350,9 @@ bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
     const double kN = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || row < 1 || static_cast<size_t>(row) > m_Loads.size())
         return false;
-    // Tested as the page holds it: a number beyond single precision is held
-    // as infinite, which the rules refuse.
-    const double held = std::fabs(kN) > std::numeric_limits<float>::max() ? kN * HUGE_VAL
-                                                                             : static_cast<double>(static_cast<float>(kN));
+    // Tested as the page holds it: a number beyond a float's range is no
+    // load (held as infinite, which the rules refuse).
+    const double held = std::fabs(kN) > std::numeric_limits<float>::max() ? kN * HUGE_VAL : kN;
     const bool refused = CRBraceDesign::LoadRules().FirstBroken([held](int32_t field, double& value) {
         value = held;
         return field == CBraceDesign::IN_NODELOAD;
@@ -362,7 +361,7 @@ bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
         return false;
     CRBraceDesign& d = m_Sheet.GetDesign();
     const auto i = static_cast<size_t>(row - 1);
-    m_Loads[i] = static_cast<float>(held);
+    m_Loads[i] = held;
     if (i < d.m_Loads.size())
         d.m_Loads[i] = static_cast<double>(m_Loads[i]) * 1000.0;
     m_Sheet.MarkChanged();
@@ -498,16 +497,16 @@ void CSH_RoomBrace::PagesFromDesign()
     m_Figure.m_SpanNum = d.m_SpanNum;
     m_Figure.m_SpanLen.clear();
     for (const CReal& l : d.m_SpanLen)
-        m_Figure.m_SpanLen.push_back(static_cast<float>(l.toD()));
+        m_Figure.m_SpanLen.push_back(l.toD());
     AfterGenerate();
     m_Figure.m_fBraceNum = d.m_fBraceNum;
     CDlgCalWind& w = m_Figure.m_Wind;
-    w.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
-    w.m_fNiuZ = static_cast<float>(d.m_MuZ.toD());
-    w.m_fNiuS = static_cast<float>(d.m_MuS.toD());
-    w.m_fAdjust = static_cast<float>(d.m_Adjust.toD());
-    w.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
-    w.m_fHeight = static_cast<float>(d.m_Height.toD() * 0.001);
+    w.m_fBetZ = d.m_BetaZ.toD();
+    w.m_fNiuZ = d.m_MuZ.toD();
+    w.m_fNiuS = d.m_MuS.toD();
+    w.m_fAdjust = d.m_Adjust.toD();
+    w.m_fW0 = d.m_W0.toD() * 1000.0;
+    w.m_fHeight = d.m_Height.toD() * 0.001;
     m_Figure.m_fWk = w.CalcWk();
     m_Figure.FillSpans();
 }
@@ -516,7 +515,7 @@ void CSH_RoomBrace::AfterGenerate()
 {
     m_Figure.m_Loads.clear();
     for (const CReal& f : m_Design.m_Loads)
-        m_Figure.m_Loads.push_back(static_cast<float>(f.toD() * 0.001));
+        m_Figure.m_Loads.push_back(f.toD() * 0.001);
     m_Figure.FillLoads();
     m_Figure.FillSupports();
 }
@@ -534,7 +533,7 @@ void CSH_RoomBrace::DesignFromPages()
     }
     if (!SameList(f.m_Loads, d.m_Loads, 1000.0)) {
         d.m_Loads.clear();
-        for (float kN : f.m_Loads)
+        for (double kN : f.m_Loads)
             d.m_Loads.push_back(static_cast<double>(kN) * 1000.0);
         m_bChanged = true;
     }

@@ -25,7 +25,7 @@ public:
     CDlgRoomBraceFigure(int32_t mode, CWnd* parent);
 
     int32_t m_nCount = 2;
-    float m_fSpan = 6000.0f; // mm
+    double m_fSpan = 6000.0; // mm
 
 protected:
     bool OnInitDialog() override;
@@ -71,14 +71,14 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    float m_fSpacing = 6000.0f; // mm
-    float m_fWidth = 4000.0f;   // mm: the wind-loaded width
+    double m_fSpacing = 6000.0; // mm
+    double m_fWidth = 4000.0;   // mm: the wind-loaded width
     int32_t m_nRigid = 0;
-    float m_fBraceNum = 1.0f;
-    float m_fWk = 0.5775f;      // kN/m², shown only
+    double m_fBraceNum = 1.0;
+    double m_fWk = 0.5775;      // kN/m², shown only
     std::vector<int32_t> m_SpanNum;
-    std::vector<float> m_SpanLen; // mm
-    std::vector<float> m_Loads;   // kN
+    std::vector<double> m_SpanLen; // mm
+    std::vector<double> m_Loads;   // kN
     CDlgCalWind m_Wind;
 
 protected:

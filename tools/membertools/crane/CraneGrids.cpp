@@ -1,7 +1,5 @@
 #include "CraneGrids.h"
 
-#include <QLineEdit>
-
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -12,7 +10,6 @@
 #include "QtColour.h"
 #include "String.h"
 #include "WndBase.h"
-#include "WndData.h"
 
 void SetUpCraneGrid(CGridCtrl& grid, bool editable)
 {
@@ -73,30 +70,6 @@ bool CellNumber(const CString& text, double& value)
     char* end = nullptr;
     value = std::strtod(t.c_str(), &end);
     return end && *end == '\0' && std::isfinite(value);
-}
-
-CString CraneRealText(double value)
-{
-    CString text = CString::Formatted("%g", value);
-    for (int digits = 7; digits <= 17; ++digits) {
-        double back = 0;
-        if (CellNumber(text, back) && back == value)
-            break;
-        text = CString::Formatted("%.*g", digits, value);
-    }
-    return text;
-}
-
-bool ReadCraneReal(const QWidget* wnd, int32_t id, double& value)
-{
-    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(wnd, id));
-    return edit && CellNumber(ToCString(edit->text()), value);
-}
-
-void ShowCraneReal(QWidget* wnd, int32_t id, double value)
-{
-    if (GetDlgItem(wnd, id))
-        CWndData(wnd).SetString(id, CraneRealText(value));
 }
 
 bool CellEntry(const CString& text, double& value)

@@ -33,13 +33,6 @@ CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
 // number or more than one, is no value: a typo must never read as 0.
 bool CellNumber(const CString& text, double& value);
 
-// The text of a real in an edit: "%g" when that reads back as the same
-// number, else the fewest digits that do.
-CString CraneRealText(double value);
-// The control's text as one real (CellNumber); false when it holds none.
-bool ReadCraneReal(const QWidget* wnd, int32_t id, double& value);
-void ShowCraneReal(QWidget* wnd, int32_t id, double value);
-
 // A number typed into a list cell that the list may take: CellNumber, and
 // not below −0.001 (such cells are refused without a word).
 bool CellEntry(const CString& text, double& value);

@@ -78,23 +78,23 @@ CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
     }
 }
 
-std::vector<SCraneField> LoadFields(P* p)
+std::vector<SPageField> LoadFields(P* p)
 {
     return {
         ChoiceField(&p->m_nArrangement, ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
-        CraneReal(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
-        CraneReal(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
-        CraneReal(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
-        CraneReal(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
-        CraneReal(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
-        CraneReal(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
+        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
+        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
+        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
+        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
+        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
+        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
         Ctrl(EditCtrl(P::IDC_RAILNAME, "吊车轨道选用", 10)),
         Ctrl(CtrlAt(P::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
-        CraneReal(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
-        CraneReal(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
+        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
+        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
         CheckField(&p->m_bFatigue,
                    CtrlAt(P::IDC_FATIGUE, ECtrl::Check,
@@ -107,8 +107,8 @@ std::vector<SCraneField> LoadFields(P* p)
         CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
-        CraneHiddenReal(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
-        CraneHiddenReal(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
+        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
+        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
     };
 }
 

@@ -40,14 +40,14 @@ std::vector<SPageField> OptFields(G* g)
 {
     return {
         ChoiceField(&g->m_nHStep, ListCtrl(G::IDC_HSTEP, "腹板高度取值为", "100mm的倍数;50mm的倍数;50/20mm的倍数", 0)),
-        Ctrl(EditCtrl(G::IDC_AIM, "腹板高厚比期望值为", 1)),
+        RealField(&g->m_fAim, EditCtrl(G::IDC_AIM, "腹板高厚比期望值为", 1)),
         CheckField(&g->m_bLimitH, CtrlAt(G::IDC_LIMITH, ECtrl::Check, "限制最大高度(mm)", 2, 0)),
-        Ctrl(SCtrlDef(G::IDC_HMAX, ECtrl::Edit, "", "", {}, {}, SPlace(2, 1))),
+        RealField(&g->m_fHMax, SCtrlDef(G::IDC_HMAX, ECtrl::Edit, "", "", {}, {}, SPlace(2, 1))),
         CheckField(&g->m_bVarEnd,
                    CtrlAt(G::IDC_VAREND, ECtrl::Check, "按变腹板高度梁设计(变高度时，限制支座截面最大高度)", 3, 0, 3)),
         ChoiceField(&g->m_nBStep, ListCtrl(G::IDC_BSTEP, "截面宽度取值为", "50/20mm的倍数;20mm的倍数;10mm的倍数", 4)),
-        Ctrl(EditCtrl(G::IDC_B1MIN, "上翼缘最小宽度(mm)", 5)),
-        Ctrl(EditCtrl(G::IDC_B2MIN, "下翼缘最小宽度(mm)", 6)),
+        RealField(&g->m_fB1Min, EditCtrl(G::IDC_B1MIN, "上翼缘最小宽度(mm)", 5)),
+        RealField(&g->m_fB2Min, EditCtrl(G::IDC_B2MIN, "下翼缘最小宽度(mm)", 6)),
         Ctrl(CtrlAt(G::IDC_GROUP, ECtrl::Label, "尺寸与限值控制(提示：双击可编辑限值)", 7, 0, 3)),
         Ctrl(SCtrlDef(G::IDC_LIMITS, ECtrl::Grid, "", "", {}, {}, SPlace(8, 0, 1, 3))),
         Ctrl(CtrlAt(23127, ECtrl::Label, "优化截面列表", 9, 0, 3)),
@@ -97,7 +97,6 @@ bool CDlgCraneBeamDesign::OnInitDialog()
         }
     }
     CModalDialog::OnInitDialog();
-    ShowReals();
     m_Design.InitSecOpt();
     SetUpCraneGrid(*Limits(), true);
     SetUpCraneGrid(*Candidates(), false);
@@ -175,7 +174,6 @@ int32_t CDlgCraneBeamDesign::SelectedCandidate() const
 void CDlgCraneBeamDesign::CheckParameters()
 {
     Table().ReadControls(this);
-    ReadReals();
     const struct {
         bool fails;
         int32_t id;
@@ -244,27 +242,6 @@ void CDlgCraneBeamDesign::OnOptimise()
         FillLimitValues();
     }
     Table().ShowValues(this);
-    ShowReals();
-}
-
-std::vector<std::pair<int32_t, double*>> CDlgCraneBeamDesign::Reals()
-{
-    return {{IDC_AIM, &m_fAim}, {IDC_HMAX, &m_fHMax}, {IDC_B1MIN, &m_fB1Min}, {IDC_B2MIN, &m_fB2Min}};
-}
-
-void CDlgCraneBeamDesign::ShowReals()
-{
-    for (const auto& r : Reals())
-        ShowCraneReal(this, r.first, *r.second);
-}
-
-void CDlgCraneBeamDesign::ReadReals()
-{
-    for (const auto& r : Reals()) {
-        double v = 0;
-        if (ReadCraneReal(this, r.first, v))
-            *r.second = v;
-    }
 }
 
 void CDlgCraneBeamDesign::ApplyCandidate()

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "CraneBeamDesign.h"
@@ -59,13 +58,6 @@ protected:
     void OnCommand(int32_t id) override;
 
 private:
-    // The four reals the dialog keeps itself (as doubles, so the design's
-    // values go back bit for bit), with their edits.
-    std::vector<std::pair<int32_t, double*>> Reals();
-    void ShowReals();
-    // What each edit holds; one that holds no number keeps its value.
-    void ReadReals();
-
     // The advised ranges: each value outside says so, focused; all are used.
     void CheckParameters();
     void FillLimitHead();

@@ -12,6 +12,7 @@
 #include "CraneGrids.h"
 #include "CraneText.h"
 #include "DesignSheet.h"
+#include "FieldDialog.h"
 #include "MessageSink.h"
 #include "Output.h"
 #include "ReportView.h"
@@ -22,78 +23,20 @@ namespace {
 
 enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
 
-std::vector<SPageField> CranePageFields(const std::vector<SCraneField>& fields)
+// The edit's text as one number ("C" locale); false when it holds none.
+bool ReadCranePageNumber(const QWidget* page, int32_t id, double& value)
 {
-    std::vector<SPageField> table;
-    for (const SCraneField& f : fields)
-        table.push_back(f.field);
-    return table;
-}
-
-std::vector<SCraneReal> CranePageReals(const std::vector<SCraneField>& fields)
-{
-    std::vector<SCraneReal> reals;
-    for (const SCraneField& f : fields)
-        if (f.real)
-            reals.push_back({f.field.ctrl.id, f.real, f.field.link, f.field.shown});
-    return reals;
+    const QWidget* w = GetDlgItem(page, id);
+    return w && ScanReal(GetControlText(w), value, true);
 }
 
 } // namespace
 
-SCraneField CraneReal(double* value, SCtrlDef ctrl, SDesignLink link)
-{
-    SCraneField f(Ctrl(ctrl));
-    f.field.link = std::move(link);
-    f.real = value;
-    return f;
-}
-
-SCraneField CraneHiddenReal(double* value, int32_t key, SDesignLink link)
-{
-    SCraneField f = CraneReal(value, SCtrlDef(key, ECtrl::Label), std::move(link));
-    f.field.shown = false;
-    return f;
-}
-
-CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SCraneField> fields, std::vector<SCtrlDef> other,
+CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
                            std::vector<SCraneCheck> checks, std::vector<SInputRule> rules)
-    : CPgDesign(caption, CranePageFields(fields), std::move(other)), m_Reals(CranePageReals(fields)),
-      m_Checks(std::move(checks)), m_RuleList(std::move(rules))
+    : CPgDesign(caption, std::move(fields), std::move(other)), m_Checks(std::move(checks)),
+      m_RuleList(std::move(rules))
 {
-}
-
-const SCraneReal* CPgCraneBase::FindReal(int32_t id) const
-{
-    for (const SCraneReal& r : m_Reals)
-        if (r.id == id)
-            return &r;
-    return nullptr;
-}
-
-bool CPgCraneBase::GetValue(int32_t id, double& value) const
-{
-    if (const SCraneReal* r = FindReal(id)) {
-        value = *r->value;
-        return true;
-    }
-    return CPgDesign::GetValue(id, value);
-}
-
-void CPgCraneBase::ShowField(int32_t id)
-{
-    const SCraneReal* r = FindReal(id);
-    if (!r)
-        CPgDesign::ShowField(id);
-    else if (r->shown)
-        ShowCraneReal(this, id, *r->value);
-}
-
-void CPgCraneBase::ShowValues()
-{
-    CPgDesign::ShowValues();
-    for (const SCraneReal& r : m_Reals)
-        ShowField(r.id);
 }
 
 CCraneBeamDesign* CPgCraneBase::Design() const
@@ -107,7 +50,6 @@ bool CPgCraneBase::OnInitDialog()
     CPgDesign::OnInitDialog();
     m_Pane.Create(this, IDC_PREVIEW, IDC_TEXT);
     KeepFieldsLeftOf(430);
-    ShowValues();
     return true;
 }
 
@@ -124,7 +66,7 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
         if (!FieldApplies(c.id))
             continue;
         double v = 0;
-        if (!ReadCraneReal(this, c.id, v)) {
+        if (!ReadCranePageNumber(this, c.id, v)) {
             const CString text = NotNumberText(c);
             if (message)
                 *message = text;
@@ -136,14 +78,18 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
             }
             return false;
         }
-        // The value goes into the page as read: a real as typed, a whole
-        // number only when an int holds it.
-        if (const SCraneReal* r = FindReal(c.id)) {
-            *r->value = v;
-        } else {
-            for (const SPageField& f : Table().Fields())
-                if (f.ctrl.id == c.id && f.value && f.kind != EPageValue::Real && std::fabs(v) < 2.0e9)
+        // The value goes into the page as read: a real as typed (one that
+        // reads back as the page's keeps its bits), a whole number only
+        // when an int holds it.
+        for (const SPageField& f : Table().Fields()) {
+            if (f.ctrl.id != c.id || !f.value)
+                continue;
+            if (f.kind != EPageValue::Real) {
+                if (std::fabs(v) < 2.0e9)
                     *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
+            } else if (!ReadsBackAs(v, *static_cast<double*>(f.value), f.single)) {
+                *static_cast<double*>(f.value) = v;
+            }
         }
         std::vector<SInputRule> own;
         for (const SInputRule& r : m_RuleList)
@@ -167,15 +113,6 @@ void CPgCraneBase::UpdateDesign()
         return;
     uint32_t marks = 0;
     Table().CopyToDesign(*d, {}, marks);
-    for (const SCraneReal& r : m_Reals) {
-        if (!r.link.real)
-            continue;
-        // A value the page still holds as it read it leaves the design's
-        // own bits (no trip through the unit factors).
-        CReal& member = r.link.real(*d);
-        if (*r.value != member.toD() * r.link.unit.toPage)
-            member = *r.value * r.link.unit.toDesign;
-    }
     DesignFromPage();
 }
 
@@ -186,9 +123,6 @@ void CPgCraneBase::UpdatePage()
         return;
     ++m_Counts.refreshes;
     Table().CopyFromDesign(*d);
-    for (const SCraneReal& r : m_Reals)
-        if (r.link.real)
-            *r.value = r.link.real(*d).toD() * r.link.unit.toPage;
     PageFromDesign();
     ShowPageValues();
 }
@@ -197,22 +131,17 @@ void CPgCraneBase::ShowPageValues()
 {
     if (!IsCreated())
         return;
-    auto show = [this](int32_t id, bool real) {
-        QWidget* w = GetDlgItem(id);
+    // A real whose text still reads as its value keeps the text (the
+    // table's ShowField leaves it).
+    for (const SPageField& f : Table().Fields()) {
+        if (!f.IsShownValue())
+            continue;
+        QWidget* w = GetDlgItem(f.ctrl.id);
         if (!w)
-            return;
+            continue;
         const QSignalBlocker block(w);
-        double now = 0, shown = 0;
-        if (real && GetValue(id, now) && ReadCraneReal(this, id, shown) && shown == now)
-            return;
-        ShowField(id);
-    };
-    for (const SPageField& f : Table().Fields())
-        if (f.IsShownValue())
-            show(f.ctrl.id, false);
-    for (const SCraneReal& r : m_Reals)
-        if (r.shown)
-            show(r.id, true);
+        ShowField(f.ctrl.id);
+    }
 }
 
 bool CPgCraneBase::OnSetActive()

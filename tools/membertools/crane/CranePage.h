@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "DesignPage.h"
@@ -20,29 +19,6 @@
 
 class CCraneBeamDesign;
 class CGraph;
-
-// A real value of a crane page. The page keeps it as a double and shows it
-// in as many digits as it takes to read back the same number, so a value
-// read from the design, or typed, goes back into the design bit for bit
-// (the shared field table keeps its values as floats).
-struct SCraneReal {
-    int32_t id;     // its edit, or the key of a value without one
-    double* value;
-    SDesignLink link; // unset for a value of the page alone
-    bool shown = true;
-};
-
-// A row of a crane page's field table: a row of the shared table, or a
-// real the page keeps itself (the shared table then holds only its
-// control).
-struct SCraneField {
-    SCraneField(SPageField f) : field(std::move(f)) {}
-    SPageField field;
-    double* real = nullptr;
-};
-SCraneField CraneReal(double* value, SCtrlDef ctrl, SDesignLink link = {});
-// A real without a control, known to the page by key.
-SCraneField CraneHiddenReal(double* value, int32_t key, SDesignLink link);
 
 // One validated edit: its control and the text when it holds no number.
 struct SCraneCheck {
@@ -64,7 +40,7 @@ public:
         int32_t refreshes = 0;
     };
 
-    CPgCraneBase(const CString& caption, std::vector<SCraneField> fields, std::vector<SCtrlDef> other,
+    CPgCraneBase(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
                  std::vector<SCraneCheck> checks, std::vector<SInputRule> rules);
 
     CCraneBeamDesign* Design() const;
@@ -88,14 +64,6 @@ public:
     // The text pane: a message, or the page's own text (ShowText of no
     // message).
     void ShowText(const CString& message = CString());
-
-    // The page's value of the field in page units, its own reals first;
-    // false for an unknown id. (These stand in for the shared table's, which
-    // know nothing of the page's reals.)
-    bool GetValue(int32_t id, double& value) const;
-    // The value of the field, or all, into the controls.
-    void ShowField(int32_t id);
-    void ShowValues();
 
     const SCounts& Counts() const { return m_Counts; }
     CSectionPane& Pane() { return m_Pane; }
@@ -140,9 +108,6 @@ protected:
     CSectionPane m_Pane;
 
 private:
-    const SCraneReal* FindReal(int32_t id) const;
-
-    std::vector<SCraneReal> m_Reals;
     std::vector<SCraneCheck> m_Checks;
     std::vector<SInputRule> m_RuleList;
     SCounts m_Counts;

@@ -27,7 +27,7 @@ namespace {
 using D = CCraneBeamDesign;
 using P = CPgCraneBeamRib;
 
-std::vector<SCraneField> RibFields(P* p)
+std::vector<SPageField> RibFields(P* p)
 {
     return {
         Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),
@@ -38,7 +38,7 @@ std::vector<SCraneField> RibFields(P* p)
         Ctrl(CtrlAt(23132, ECtrl::Label, "肋端施焊方法", 4, 0)),
         ChoiceField(&p->m_nEndWeld, CtrlAt(P::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true)),
         Ctrl(CtrlAt(P::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
-        CraneReal(&p->m_fGap, EditCtrl(P::IDC_GAP, "肋端距下翼(mm)", 5)),
+        RealField(&p->m_fGap, EditCtrl(P::IDC_GAP, "肋端距下翼(mm)", 5)),
         Ctrl(CtrlAt(23143, ECtrl::Label, "支座加劲肋", 6, 0, 3)),
         ChoiceField(&p->m_nBay, ListCtrl(P::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7)),
         ChoiceField(&p->m_nSupport, ListCtrl(P::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),

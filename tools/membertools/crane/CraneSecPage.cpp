@@ -35,7 +35,7 @@ enum : int32_t {
     KEY_E2_HIGH,
 };
 
-std::vector<SCraneField> SecFields(P* p)
+std::vector<SPageField> SecFields(P* p)
 {
     return {
         Ctrl(CtrlAt(23140, ECtrl::Label, "截面信息", 0, 0, 3)),
@@ -43,20 +43,20 @@ std::vector<SCraneField> SecFields(P* p)
         Ctrl(CtrlAt(P::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
         ChoiceField(&p->m_nRailFix, ListCtrl(P::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
                     Member(&D::m_nRailFix)),
-        CraneReal(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3), Member(&D::m_RailHoleD)),
-        CraneReal(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4), Member(&D::m_RailHoleE)),
-        CraneReal(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5), Member(&D::m_AddHoleD)),
-        CraneReal(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6), Member(&D::m_AddHoleE)),
+        RealField(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3), Member(&D::m_RailHoleD)),
+        RealField(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4), Member(&D::m_RailHoleE)),
+        RealField(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5), Member(&D::m_AddHoleD)),
+        RealField(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6), Member(&D::m_AddHoleE)),
         CheckField(&p->m_bBrake, CtrlAt(P::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3), Member(&D::m_bCtrl)),
         ChoiceField(&p->m_nBrakeKind, ListCtrl(P::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
                     Member(&D::m_nCtrlType)),
         ChoiceField(&p->m_nColumnRow, ListCtrl(P::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
                     Member(&D::m_nColumnRow)),
-        CraneReal(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10), Member(&D::m_CtrlB)),
-        CraneReal(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)), Member(&D::m_CtrlT)),
+        RealField(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10), Member(&D::m_CtrlB)),
+        RealField(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)), Member(&D::m_CtrlT)),
         Ctrl(CtrlAt(P::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
-        CraneReal(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12), Member(&D::m_CtrlLap)),
-        CraneReal(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13), Member(&D::m_CtrlEdLap)),
+        RealField(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12), Member(&D::m_CtrlLap)),
+        RealField(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13), Member(&D::m_CtrlEdLap)),
         Ctrl(CtrlAt(P::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
         Ctrl(SCtrlDef(P::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
         Ctrl(CtrlAt(P::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),

@@ -199,7 +199,7 @@ void CPgCtrlBan::PickBolt(bool column)
 struct CPgCtrlBanPlot::SRow {
     enum EKind { Header, Scale, Flag, Plate, Value, Count } kind;
     const char* caption;
-    float* value = nullptr;
+    double* value = nullptr;
     int32_t* number = nullptr;
     const char* format = "%g";
     bool dashed = false;
@@ -389,7 +389,7 @@ bool CPgCtrlBanPlot::EndEdit(int32_t r, const CString& text, int32_t index)
         m_pGrid->SetItemText(r, 2, CString::Formatted("%d", *row.number));
         return false;
     }
-    *row.value = static_cast<float>(x);
+    *row.value = x;
     return true;
 }
 

@@ -44,12 +44,12 @@ public:
 
     bool OnSetActive() override;
 
-    float m_fAddV = 0.0f, m_fAddH = 0.0f; // kN/m
+    double m_fAddV = 0.0, m_fAddH = 0.0; // kN/m
     int32_t m_nLink = 0;                  // 0 bolted, 1 welded
-    float m_fBoltSpacing = 100.0f;        // mm
-    float m_fWeld = 6.0f;                 // mm
+    double m_fBoltSpacing = 100.0;        // mm
+    double m_fWeld = 6.0;                 // mm
     int32_t m_bGapped = 0;
-    float m_fWeldLen = 100.0f, m_fWeldGap = 100.0f; // mm
+    double m_fWeldLen = 100.0, m_fWeldGap = 100.0; // mm
     int32_t m_nRows = 2, m_nCols = 2;
     CPtr<CDBolts> m_pBolts;
     CPtr<CDBolt> m_pBolt;    // to the crane beam
@@ -90,17 +90,17 @@ public:
     int32_t m_nScaleL = 30, m_nScaleS = 20;
     int32_t m_bRibs = 1;
     CPtr<CSBan> m_pRib;
-    float m_fRibH = 200, m_fRibL = 100, m_fRibSpacing = 1500, m_fS1 = 500, m_fS2 = 1500;
-    float m_fRibWeld = 6, m_fRibWeldLen = 60, m_fRibWeldGap = 100;
-    float m_fEdgeWeld = 6;
+    double m_fRibH = 200, m_fRibL = 100, m_fRibSpacing = 1500, m_fS1 = 500, m_fS2 = 1500;
+    double m_fRibWeld = 6, m_fRibWeldLen = 60, m_fRibWeldGap = 100;
+    double m_fEdgeWeld = 6;
     int32_t m_bContinuous = 1;
-    float m_fEdgeWeldLen = 60, m_fEdgeWeldH = 6;
+    double m_fEdgeWeldLen = 60, m_fEdgeWeldH = 6;
     int32_t m_bBolted = 1;
-    float m_fBoltSpacing = 100, m_fBoltEdge = 50;
-    float m_fColEdge = 50, m_fRowSpacing = 80, m_fRowEdge = 50, m_fColSpacing = 80, m_fColEdge2 = 50, m_fColWeld = 6;
-    float m_fAngleDist = 100, m_fHoleD = 21.5f;
+    double m_fBoltSpacing = 100, m_fBoltEdge = 50;
+    double m_fColEdge = 50, m_fRowSpacing = 80, m_fRowEdge = 50, m_fColSpacing = 80, m_fColEdge2 = 50, m_fColWeld = 6;
+    double m_fAngleDist = 100, m_fHoleD = 21.5;
     int32_t m_nBoltCount = 2;
-    float m_fToFlange = 50, m_fToBeamEnd = 50, m_fToAngleEnd = 50, m_fBoltSpacing2 = 80, m_fWeldCol = 6, m_fWeldAngle = 6;
+    double m_fToFlange = 50, m_fToBeamEnd = 50, m_fToAngleEnd = 50, m_fBoltSpacing2 = 80, m_fWeldCol = 6, m_fWeldAngle = 6;
 
 protected:
     bool OnInitDialog() override;

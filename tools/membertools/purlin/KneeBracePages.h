@@ -22,12 +22,12 @@ public:
     int32_t m_nSecKind = 0;
     int32_t m_nForm = 0;
     int32_t m_nJoint = 0;
-    float m_fAngle = 45.0f;
+    double m_fAngle = 45.0;
     int32_t m_nAngleLeg = 0;
-    float m_fBoltEnd = 30.0f;
-    float m_fBoltToPurlin = 80.0f;
-    float m_fBoltToFlange = 50.0f;
-    float m_fEffLength = 1200.0f;
+    double m_fBoltEnd = 30.0;
+    double m_fBoltToPurlin = 80.0;
+    double m_fBoltToFlange = 50.0;
+    double m_fEffLength = 1200.0;
     int32_t m_bUserEffLength = 0;
 
 protected:

@@ -26,11 +26,11 @@ public:
     bool OnSetActive() override;
 
     int32_t m_nCode = 0;
-    float m_fSpacing = 1.5f;
-    float m_fSlope = 5.71f;
-    float m_fSpan = 6.0f;
+    double m_fSpacing = 1.5;
+    double m_fSlope = 5.71;
+    double m_fSpan = 6.0;
     int32_t m_nSagRods = 1;
-    float m_fNetFactor = 0.98f;
+    double m_fNetFactor = 0.98;
     int32_t m_bPanelRestraint = 1;
 
 protected:
@@ -59,14 +59,14 @@ class CPgPurlinLoadBase : public CPgWithSection {
 public:
     bool OnSetActive() override;
 
-    float m_fSelfWeight = 0.075f;
+    double m_fSelfWeight = 0.075;
     int32_t m_bAutoWeight = 1;
-    float m_fBetaZ = 1.0f;
-    float m_fMuZ = 1.0f;
-    float m_fMuS = -1.15f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;
-    float m_fWk = -0.664125f;
+    double m_fBetaZ = 1.0;
+    double m_fMuZ = 1.0;
+    double m_fMuS = -1.15;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;
+    double m_fWk = -0.664125;
 
 protected:
     // The page's own fields, then the wind block from row on; the shape
@@ -90,14 +90,14 @@ class CPgPurlinLoad : public CPgPurlinLoadBase {
 public:
     CPgPurlinLoad();
 
-    float m_fPanelWeight = 0.2f;
-    float m_fOtherDead = 0.0f;
+    double m_fPanelWeight = 0.2;
+    double m_fOtherDead = 0.0;
     int32_t m_bExcludeOther = 0;
-    float m_fLive = 0.5f;
-    float m_fSnow = 0.0f;
-    float m_fAsh = 0.0f;
-    float m_fConstruction = 0.0f;
-    float m_fLongWind = 0.0f;
+    double m_fLive = 0.5;
+    double m_fSnow = 0.0;
+    double m_fAsh = 0.0;
+    double m_fConstruction = 0.0;
+    double m_fLongWind = 0.0;
 };
 
 // "荷载参数" of the wall girt.
@@ -108,9 +108,9 @@ public:
     // The resource id of the sketch of the present sheeting and opening.
     int32_t SketchId() const;
 
-    float m_fWallWeight = 0.1f;
-    float m_fWallEcc = 0.0f;
-    float m_fOtherDead = 0.0f;
+    double m_fWallWeight = 0.1;
+    double m_fWallEcc = 0.0;
+    double m_fOtherDead = 0.0;
     int32_t m_nOpening = 0;
     int32_t m_nSheeting = 0;
 
@@ -133,11 +133,11 @@ public:
     bool OnSetActive() override;
 
     int32_t m_bBoltAtHalf = 1;
-    float m_fEcc = 35.0f;
+    double m_fEcc = 35.0;
     int32_t m_nRibFixing = 1;
     int32_t m_nFasteners = 3;
     int32_t m_nSheetSpans = 1;
-    float m_fSheetIeff = 200000.0f;
+    double m_fSheetIeff = 200000.0;
 
 protected:
     bool OnInitDialog() override;

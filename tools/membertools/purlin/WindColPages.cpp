@@ -141,7 +141,7 @@ void CPgWindColParam::CalculateWind()
     CDlgCalWind dlg(1, this);
     CReal height;
     if (CWndData(this).GetReal(IDC_HEIGHT, height))
-        dlg.m_fHeight = static_cast<float>(height.toD());
+        dlg.m_fHeight = height.toD();
     if (dlg.DoModal() != IDOK)
         return;
     m_fWk = dlg.m_fWk;

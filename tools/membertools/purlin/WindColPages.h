@@ -18,25 +18,25 @@ public:
 
     bool OnSetActive() override;
 
-    float m_fNetFactor = 0.98f;
-    float m_fSpacing = 8.0f;
-    float m_fHeight = 8.0f;
-    float m_fL0x = 8.0f;
-    float m_fL0y = 5.0f;
-    float m_fWallLoad = 0.3f;
-    float m_fSelfWeight = 0.0f;
+    double m_fNetFactor = 0.98;
+    double m_fSpacing = 8.0;
+    double m_fHeight = 8.0;
+    double m_fL0x = 8.0;
+    double m_fL0y = 5.0;
+    double m_fWallLoad = 0.3;
+    double m_fSelfWeight = 0.0;
     int32_t m_bAutoWeight = 1;
-    float m_fTopDead = 0.0f;
-    float m_fTopLive = 0.0f;
-    float m_fWk = 0.5775f;
+    double m_fTopDead = 0.0;
+    double m_fTopLive = 0.0;
+    double m_fWk = 0.5775;
     int32_t m_nWindAxis = 0; // 0 along the weak axis, 1 along the strong axis
     int32_t m_nSupports = 1;
-    float m_fDeflLimit = 250.0f;
-    float m_fBetaZ = 1.0f;
-    float m_fMuZ = 1.0f;
-    float m_fMuS = 1.0f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;
+    double m_fDeflLimit = 250.0;
+    double m_fBetaZ = 1.0;
+    double m_fMuZ = 1.0;
+    double m_fMuS = 1.0;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;
 
 protected:
     bool OnInitDialog() override;

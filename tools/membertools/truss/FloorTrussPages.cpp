@@ -179,7 +179,7 @@ void CPgFloorTrussFigure::GenerateLayout()
     m_Sheet.MarkChanged();
     m_Sheet.Regenerate();
     Redraw();
-    m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
+    m_fSpan = m_Sheet.GetDesign().GetSpan().toD();
     ShowField(IDC_SPAN);
     FillGrid();
 }
@@ -365,7 +365,7 @@ bool CPgFloorTrussLoad::OnSetActive()
 // ---------------------------------------------------------------- sheet
 
 CSH_FloorTruss::CSH_FloorTruss(const CString& title, QWidget* parent)
-    : CTrussSheetT(title, 240, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 150.0f, 6.0f, 8.0f)
+    : CTrussSheetT(title, 240, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 150.0, 6.0, 8.0)
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Load);
@@ -380,11 +380,11 @@ CSH_FloorTruss::CSH_FloorTruss(const CString& title, QWidget* parent)
 void CSH_FloorTruss::PagesFromDesign()
 {
     m_Figure.m_Panels = PanelsOf(m_Design);
-    m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
+    m_Figure.m_fSpan = m_Design.GetSpan().toD();
     m_Figure.m_pConcrete = m_Design.GetMat();
     m_Load.m_fWidth = m_Design.GetGap();
-    m_Result.m_fVertWeld = static_cast<float>(m_Design.m_VertWeld.toD());
-    m_Result.m_fDiagWeld = static_cast<float>(m_Design.m_DiagWeld.toD());
+    m_Result.m_fVertWeld = m_Design.m_VertWeld.toD();
+    m_Result.m_fDiagWeld = m_Design.m_DiagWeld.toD();
 }
 
 void CSH_FloorTruss::DesignFromPages()

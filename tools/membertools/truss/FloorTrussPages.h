@@ -33,14 +33,14 @@ public:
     bool ApplySection(int32_t row, const CSecBase& sec);
     void FillGrid() override;
 
-    float m_fSpan = 9000.0f; // shown only: the design's span
-    float m_fHeight = 500.0f;
-    float m_fDelta = 50.0f;
+    double m_fSpan = 9000.0; // shown only: the design's span
+    double m_fHeight = 500.0;
+    double m_fDelta = 50.0;
     int32_t m_nLayout = 0;
-    float m_fBrace = 500.0f;
-    float m_fSlab = 75.0f;
-    float m_fLeft = 0.0f;
-    float m_fRight = 0.0f;
+    double m_fBrace = 500.0;
+    double m_fSlab = 75.0;
+    double m_fLeft = 0.0;
+    double m_fRight = 0.0;
     STrussPanels m_Panels;
     // The slab concrete the page holds; the design takes it when it is
     // another object than its own.
@@ -82,12 +82,12 @@ public:
     // The loaded width shown, then the base's.
     bool OnSetActive() override;
 
-    float m_fWidth = 3000.0f; // shown only: the design's loaded width
-    float m_fDead = 0.1f;
-    float m_fLive = 0.5f;
-    float m_fHang = 0.3f;
-    float m_fConsDead = 0.3f;
-    float m_fConsLive = 0.3f;
+    double m_fWidth = 3000.0; // shown only: the design's loaded width
+    double m_fDead = 0.1;
+    double m_fLive = 0.5;
+    double m_fHang = 0.3;
+    double m_fConsDead = 0.3;
+    double m_fConsLive = 0.3;
     int32_t m_bSelfWeight = 0;
     int32_t m_nLoadKind = 0;
 

@@ -174,7 +174,7 @@ void CPgPurlinTrussFigure::Regenerate()
     m_Sheet.Regenerate();
     Redraw();
     m_Sheet.MarkChanged();
-    m_fSpan = static_cast<float>(m_Sheet.GetDesign().GetSpan().toD());
+    m_fSpan = m_Sheet.GetDesign().GetSpan().toD();
     ShowField(IDC_SPAN);
     FillGrid();
 }
@@ -316,10 +316,10 @@ void CPgPurlinTrussLoad::CalculateWind()
 {
     CPTrussDesign& d = m_Sheet.GetDesign();
     CDlgCalWind dlg(0, this);
-    dlg.m_fW0 = static_cast<float>(d.m_W0.toD() * 1000.0);
-    dlg.m_fNiuS = static_cast<float>(d.m_Mus.toD());
-    dlg.m_fAdjust = static_cast<float>(d.m_WindAdjust.toD());
-    dlg.m_fBetZ = static_cast<float>(d.m_BetaZ.toD());
+    dlg.m_fW0 = d.m_W0.toD() * 1000.0;
+    dlg.m_fNiuS = d.m_Mus.toD();
+    dlg.m_fAdjust = d.m_WindAdjust.toD();
+    dlg.m_fBetZ = d.m_BetaZ.toD();
     dlg.m_fHeight = m_fWindHeight;
     dlg.m_nShapeMode = 0;
     if (dlg.DoModal() != IDOK)
@@ -360,7 +360,7 @@ void CPgPurlinTrussLoad::FillNodes()
 // ---------------------------------------------------------------- sheet
 
 CSH_PurlinTruss::CSH_PurlinTruss(const CString& title, QWidget* parent)
-    : CTrussSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 250.0f, 4.0f, 4.0f)
+    : CTrussSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 250.0, 4.0, 4.0)
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Load);
@@ -377,10 +377,10 @@ void CSH_PurlinTruss::PagesFromDesign()
     m_Figure.m_Panels = PanelsOf(m_Design);
     // The layout regenerates what the design holds, not a count of its own.
     m_Figure.m_nPanels = m_Design.GetNum();
-    m_Figure.m_fSpan = static_cast<float>(m_Design.GetSpan().toD());
-    m_Load.m_fWindHeight = static_cast<float>(m_Design.m_Spacing.toD() * 0.001);
-    m_Result.m_fVertWeld = static_cast<float>(m_Design.m_VertWeld.toD());
-    m_Result.m_fDiagWeld = static_cast<float>(m_Design.m_DiagWeld.toD());
+    m_Figure.m_fSpan = m_Design.GetSpan().toD();
+    m_Load.m_fWindHeight = m_Design.m_Spacing.toD() * 0.001;
+    m_Result.m_fVertWeld = m_Design.m_VertWeld.toD();
+    m_Result.m_fDiagWeld = m_Design.m_DiagWeld.toD();
 }
 
 void CSH_PurlinTruss::DesignFromPages()

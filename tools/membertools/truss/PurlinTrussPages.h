@@ -34,13 +34,13 @@ public:
     void EditSection(int32_t row) override;
     void FillGrid() override;
 
-    float m_fHeight = 600.0f;
-    float m_fSpan = 12000.0f; // shown only: the design's span
+    double m_fHeight = 600.0;
+    double m_fSpan = 12000.0; // shown only: the design's span
     int32_t m_nPanels = 17;   // page only: what the layout spreads over the span
     int32_t m_nLayout = 1;    // vertical webs: none, at the ends, everywhere
-    float m_fSlope = 0.05f;
-    float m_fTopBrace = 3000.0f;
-    float m_fBottomBrace = 3000.0f;
+    double m_fSlope = 0.05;
+    double m_fTopBrace = 3000.0;
+    double m_fBottomBrace = 3000.0;
     int32_t m_bFixed = 0;
     STrussPanels m_Panels;
 
@@ -72,18 +72,18 @@ public:
     void FillNodes() override;
     int32_t ShownLoadKind() const override { return m_nLoadKind; }
 
-    float m_fSpacing = 1500.0f;
-    float m_fDead = 0.1f;
-    float m_fLive = 0.5f;
-    float m_fHang = 0.0f;
-    float m_fWind = -0.75075f;
+    double m_fSpacing = 1500.0;
+    double m_fDead = 0.1;
+    double m_fLive = 0.5;
+    double m_fHang = 0.0;
+    double m_fWind = -0.75075;
     int32_t m_bSelfWeight = 0;
     int32_t m_nLoadKind = 0; // the loads the drawing shows
-    float m_fBetaZ = 1.0f;
-    float m_fMuS = -1.3f;
-    float m_fAdjust = 1.05f;
-    float m_fW0 = 0.55f;
-    float m_fWindHeight = 1.5f; // m: where the wind dialog's height starts
+    double m_fBetaZ = 1.0;
+    double m_fMuS = -1.3;
+    double m_fAdjust = 1.05;
+    double m_fW0 = 0.55;
+    double m_fWindHeight = 1.5; // m: where the wind dialog's height starts
 
 protected:
     bool OnInitDialog() override;

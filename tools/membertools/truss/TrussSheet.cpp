@@ -28,7 +28,7 @@ enum : int32_t {
 
 // ---------------------------------------------------------------- results
 
-CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, float limit, float vertWeld, float diagWeld)
+CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, double limit, double vertWeld, double diagWeld)
     : CPgDesign("验算结果",
                 {
                     ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
@@ -88,7 +88,7 @@ CReal& CPgTrussResult::CaseLimit()
 
 void CPgTrussResult::ShowCaseLimit()
 {
-    m_fLimit = static_cast<float>(CaseLimit().toD());
+    m_fLimit = CaseLimit().toD();
     CWndData(this).SetString(IDC_LIMIT, CString::Formatted("%d", static_cast<int>(m_fLimit)));
 }
 
@@ -103,11 +103,11 @@ void CPgTrussResult::Recheck()
 
 void CPgTrussResult::LimitEdited()
 {
-    const float before = m_fLimit;
+    const double before = m_fLimit;
     if (!ReadControls())
         return;
     // n of L/n must be above zero: L/0 has no meaning.
-    if (m_fLimit <= 0.0f) {
+    if (m_fLimit <= 0.0) {
         m_fLimit = before;
         ShowField(IDC_LIMIT);
         QdMessageBox("挠度限值不得小于或者等于0！", MB_OK);
@@ -125,7 +125,7 @@ void CPgTrussResult::RecheckWelds()
         return;
     bool changed = false;
     for (const auto& [member, value] :
-         {std::pair<CReal*, float>{&m_Sheet.VertWeld(), m_fVertWeld}, {&m_Sheet.DiagWeld(), m_fDiagWeld}})
+         {std::pair<CReal*, double>{&m_Sheet.VertWeld(), m_fVertWeld}, {&m_Sheet.DiagWeld(), m_fDiagWeld}})
         if (*member != CReal(value)) {
             *member = value;
             changed = true;
@@ -145,7 +145,7 @@ bool CPgTrussResult::OnSetActive()
     if (!IsSheetReady())
         return true;
     m_Sheet.Calculate();
-    m_fWeight = m_Sheet.Truss().GetWeight() * 0.1f;
+    m_fWeight = m_Sheet.Truss().GetWeight() * 0.1;
     m_Sheet.Truss().SetSelect(false);
     ShowValues();
     ShowCaseLimit();
@@ -222,13 +222,13 @@ bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleVal
 {
     struct SSaved {
         const SPageField* field;
-        float real;
+        double real;
         int32_t integer;
     };
     std::vector<SSaved> saved;
     for (const SPageField& f : page.Table().Fields())
         if (f.IsShownValue())
-            saved.push_back({&f, f.kind == EPageValue::Real ? *static_cast<float*>(f.value) : 0.0f,
+            saved.push_back({&f, f.kind == EPageValue::Real ? *static_cast<double*>(f.value) : 0.0,
                              f.kind == EPageValue::Real ? 0 : *static_cast<int32_t*>(f.value)});
     if (!page.ReadControls())
         return false;
@@ -238,7 +238,7 @@ bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleVal
         for (const SSaved& s : saved)
             if (s.field->ctrl.id == broken->FocusId()) {
                 if (s.field->kind == EPageValue::Real)
-                    *static_cast<float*>(s.field->value) = s.real;
+                    *static_cast<double*>(s.field->value) = s.real;
                 else
                     *static_cast<int32_t*>(s.field->value) = s.integer;
             }

@@ -43,7 +43,7 @@ private:
 // truss. Shown, it has its sheet calculate.
 class CPgTrussResult : public CPgDesign {
 public:
-    CPgTrussResult(CTrussSheet& sheet, float limit, float vertWeld, float diagWeld);
+    CPgTrussResult(CTrussSheet& sheet, double limit, double vertWeld, double diagWeld);
 
     // A limit that differs from the design's, for the chosen case, is
     // stored and the checks run again on the last forces; a limit of 0 or
@@ -57,10 +57,10 @@ public:
     bool OnSetActive() override;
 
     int32_t m_nCase = 0;
-    float m_fLimit;
-    float m_fVertWeld;
-    float m_fDiagWeld;
-    float m_fWeight = 0.0f; // kg, shown only
+    double m_fLimit;
+    double m_fVertWeld;
+    double m_fDiagWeld;
+    double m_fWeight = 0.0; // kg, shown only
 
 protected:
     bool OnInitDialog() override;
@@ -235,7 +235,7 @@ bool ParseNodeLoad(const CString& text, double& kN);
 // other); true when any differed.
 struct STypedLoad {
     CReal* member;
-    float page;
+    double page;
     SUnit unit;
 };
 bool TakeTypedLoads(std::initializer_list<STypedLoad> loads);

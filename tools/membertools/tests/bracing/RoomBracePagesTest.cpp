@@ -216,7 +216,7 @@ TEST_F(RoomBracePages, LoadGridAndDesignRefuseTheSameLoads)
         d.m_Loads[1] = std::strtod(typed, nullptr) * 1000.0;
         EXPECT_EQ(d.InputRefusal(), CString("节点荷载F2：荷载设计值不得小于0.001kN！"));
     }
-    // Beyond what the page holds (single precision): infinite, refused.
+    // Beyond a float's range: infinite, refused.
     EXPECT_FALSE(loads->CommitEdit(2, 1, "1e300"));
     EXPECT_EQ(Design().m_Loads[1].toD(), held);
     EXPECT_TRUE(Said().empty());

@@ -253,9 +253,9 @@ TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
     EXPECT_EQ(saved.m_Beta[0].toD(), 0.123456789);
     EXPECT_EQ(saved.m_UserMv.toD(), 123.456789 * 1000000.0);
     EXPECT_EQ(Text(Load(), P::IDC_VDEF), "600.7");
-    // A value that takes more than six digits is shown whole.
+    // A value of more than six digits is shown in six and kept whole.
     Type(Load(), P::IDC_SPAN, "12345.678");
-    EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "12345.678");
+    EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "12345.7");
     EXPECT_EQ(Design().m_OutLen.toD(), 12345.678);
 }
 
