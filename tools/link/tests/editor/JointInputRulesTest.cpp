@@ -212,8 +212,9 @@ TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
         twice->CreateUI(View());
         CShBase& shown = *twice->GetSheet();
         for (int i = 0; i < shown.GetPageCount(); ++i)
-            if (i != IndexOf<CPgBolt>(shown))
+            if (i != IndexOf<CPgBolt>(shown)) {
                 EXPECT_TRUE(shown.SetActivePage(i)) << i;
+            }
         ASSERT_TRUE(shown.SetActivePage(0));
     }
     ASSERT_TRUE(SaveToolProject(*twice, again, stream));

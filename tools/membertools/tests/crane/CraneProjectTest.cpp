@@ -125,14 +125,16 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         m_Tools.SetFileName(again.c_str());
         ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
         EXPECT_FALSE(stored.empty());
-        if (c.frontPageRefuses)
+        if (c.frontPageRefuses) {
             EXPECT_EQ(OleStreamHex(again, stream), stored);
+        }
         crane.Release();
         m_Tools.UnInitial();
         ASSERT_TRUE(m_Tools.Initial(again.c_str())) << m_Tools.GetErrorText();
         for (int i = 0; i < m_Tools.GetToolNum(); ++i)
-            if (m_Tools.Get(i).GetType() == 210)
+            if (m_Tools.Get(i).GetType() == 210) {
                 EXPECT_EQ(c.field(*static_cast<CCraneBeamDesign*>(m_Tools.Get(i).GetData())).toD(), c.spoilt);
+            }
         m_Tools.UnInitial();
         m_Said.Clear();
     }
