@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "BoltPageOracle.h"
 #include "BoltPages.h"
 #include "EditorTestSupport.h"
 #include "Graph.h"
@@ -382,18 +383,8 @@ TEST_F(EditorTest, BoltPagesConnectingPlatePick)
     SetLibDialog(previous);
 }
 
-// Tool 120 over the joint of its hand calculation.
-class BoltPageOracleTest : public EditorTest {
+class BoltPageOracleTest : public BoltPageOracleEditor {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(120)));
-        LayBoltPageOracle(static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint()));
-        m_Page = OpenEditor<CPgBolt>();
-        ASSERT_NE(m_Page, nullptr);
-    }
-    CLink_BB_HH_CJ_R& Joint() const { return static_cast<CLink_BB_HH_CJ_R&>(*m_Sheet->Joint()); }
     CString Text(int32_t id) const { return GetControlText(m_Page->GetDlgItem(id)); }
     // Leaves the bolt tab for the basic page: the message it gave.
     CString Leave()
@@ -402,8 +393,6 @@ protected:
         m_Sheet->SetActivePage(0);
         return sink.Joined();
     }
-
-    CPgBolt* m_Page = nullptr;
 };
 
 TEST_F(BoltPageOracleTest, ShowsTheModelsLayoutAndItsOwnResults)

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "BoltPages.h"
+#include "BoltPageOracle.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
 #include "Link_BB_HH_CJ_R.h"
@@ -42,21 +42,7 @@ std::string JointRulesRecordHex(CLinkBase& joint)
     return hex;
 }
 
-// Tool 120 over the bolt page's hand-calculated shear plate joint.
-class JointRulesTest : public EditorTest {
-protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(120)));
-        LayBoltPageOracle(static_cast<CLink_BB_HH_CJ_R&>(*m_Item->GetJoint()));
-        m_Page = OpenEditor<CPgBolt>();
-        ASSERT_NE(m_Page, nullptr);
-    }
-    CLink_BB_HH_CJ_R& Joint() const { return static_cast<CLink_BB_HH_CJ_R&>(*m_Sheet->Joint()); }
-
-    CPgBolt* m_Page = nullptr;
-};
+class JointRulesTest : public BoltPageOracleEditor {};
 
 // The only row of a joint that refused its inputs.
 void ExpectJointRefusalRow(const CLinkBase& joint, const char* why)
