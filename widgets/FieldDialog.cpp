@@ -77,7 +77,7 @@ bool ReadsBackAs(double read, double value, bool single)
     return same(read, value) || (ScanReal(CString::Formatted("%g", value), shown, true) && same(read, shown));
 }
 
-CString RealText(double value, bool)
+CString RealText(double value)
 {
     return CString::Formatted("%g", value);
 }
@@ -86,8 +86,8 @@ namespace {
 
 // The shown value of a number field. A scale below 1 divides by its
 // inverse, which is then whole (1000 for 0.001): the quotient is the
-// nearest double to the shown number, so 31185 N shows as 31.185 kN, not
-// as 31.185000000000002.
+// nearest double to the number its text reads as, so 31185 N is 31.185 kN,
+// not 31.185000000000002.
 double ShownValue(const SField& f)
 {
     const double v = f.get();
@@ -220,7 +220,7 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
     switch (f.kind) {
     case EFieldKind::Real:
         if (f.get)
-            SetControlText(w, RealText(ShownValue(f), f.single));
+            SetControlText(w, RealText(ShownValue(f)));
         break;
     case EFieldKind::Int:
         if (f.get)

@@ -42,7 +42,7 @@ struct SField {
 // The text of a real in an edit: "%g" ("C" locale). An edit left as shown
 // reads back as the value it was (ReadsBackAs), so the value keeps its own
 // digits beyond the six shown.
-CString RealText(double value, bool single = false);
+CString RealText(double value);
 // Whether a number read from an edit is the value it showed: the value
 // itself, its "%g" text, or, for a number kept in a float (single) or one a
 // float holds exactly, that float. Then the value keeps its own bits.

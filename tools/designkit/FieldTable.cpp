@@ -38,8 +38,8 @@ void SetValueOf(const SPageField& f, double v)
 
 // A design value in page units. Divided by the factor to the design, not
 // multiplied by its inverse: the quotient is the nearest double to the
-// page's number, so a value typed as 31.185 kN shows as typed, not as
-// 31.185000000000002.
+// page's number, so a value typed as 31.185 kN comes back as the number
+// typed, not as 31.185000000000002, and the rules see that number.
 double PageValueOf(const CReal& design, const SUnit& unit)
 {
     return design.toD() / unit.toDesign;
@@ -182,7 +182,7 @@ void CFieldTable::ShowField(QWidget* wnd, int32_t id) const
         const double v = ValueOf(*f);
         if (data.GetString(id, text) && ScanReal(text, shown, true) && ReadsBackAs(shown, v, f->single))
             break;
-        data.SetString(id, RealText(v, f->single));
+        data.SetString(id, RealText(v));
         break;
     }
     case EPageValue::Int:
