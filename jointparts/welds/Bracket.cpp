@@ -1,6 +1,7 @@
 // The bracket's data, record, relations, bill, report and checks.
 #include "Bracket.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "LEleTable.h"
@@ -29,16 +30,74 @@ void WriteAgainst(COutput& out, bool passed, const CReal& limit)
     out << fontcolor(0) << endl;
 }
 
+// The section at the column face as a stack of three rectangles (lower
+// flange, webs, upper flange), measured from its bottom: what the web's
+// shear and reduced stress need.
+struct SWebSection {
+    double H = 0.0, bt = 0.0, tt = 0.0, bb = 0.0, tb = 0.0, tw = 0.0; // tw: all webs together
+    double yc = 0.0, I = 0.0;
+
+    double Hw() const { return H - tt - tb; }
+    // The first moment about the centroid of the part above level y.
+    double SAbove(double y) const
+    {
+        double s = 0.0;
+        const double parts[3][3] = {{0.0, tb, bb}, {tb, H - tt, tw}, {H - tt, H, bt}};
+        for (const auto& p : parts) {
+            const double lo = std::max(p[0], y), hi = p[1];
+            if (hi > lo)
+                s += p[2] * (hi - lo) * ((hi + lo) / 2.0 - yc);
+        }
+        return s;
+    }
+    double WidthAt(double y) const { return y < tb ? bb : y > H - tt ? bt : tw; }
+
+    // False for a section of another shape or with no web.
+    bool Of(const CSecBase& sec)
+    {
+        const CString type = sec.GetType();
+        H = sec.Get(SEC_H).toD();
+        tt = sec.Get(SEC_TF1).toD();
+        tb = sec.Get(SEC_TF2).toD();
+        if (type == CString("Sec.Base.I")) {
+            bt = sec.Get(SEC_B1).toD();
+            bb = sec.Get(SEC_B2).toD();
+            tw = sec.Get(SEC_TW).toD();
+        } else if (type == CString("Sec.Base.Box")) {
+            bt = bb = sec.Get(SEC_B).toD();
+            tw = 2.0 * sec.Get(SEC_TW).toD();
+        } else {
+            return false;
+        }
+        if (!(tw > 0.0) || !(Hw() > 0.0))
+            return false;
+        const double At = bt * tt, Ab = bb * tb, Aw = tw * Hw();
+        yc = (Ab * tb / 2.0 + Aw * (tb + Hw() / 2.0) + At * (H - tt / 2.0)) / (At + Ab + Aw);
+        const auto own = [this](double b, double h, double mid) {
+            return b * h * h * h / 12.0 + b * h * (mid - yc) * (mid - yc);
+        };
+        I = own(bb, tb, tb / 2.0) + own(tw, Hw(), tb + Hw() / 2.0) + own(bt, tt, H - tt / 2.0);
+        return I > 0.0;
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- CBracket
 
-// The bracket's weld leg is typed on the weld page.
-CBracket::CBracket() { m_Weld.SetRuleForm(CWeldFillet::ERules::Leg); }
+// The bracket's weld leg is typed on the weld page. The weld joins the
+// column flange (set with the relations) and the bracket's plates, whose
+// thinnest, the web, bounds the leg from above (GB 50017-2003 8.2.7).
+CBracket::CBracket()
+{
+    m_Weld.SetRuleForm(CWeldFillet::ERules::Leg);
+    m_Weld.SetLinkBan2(&m_Web);
+}
 
 CBracket::CBracket(const CBracket& other) : CLEle(other)
 {
     m_Weld.SetRuleForm(CWeldFillet::ERules::Leg);
+    m_Weld.SetLinkBan2(&m_Web);
     *this = other;
 }
 
@@ -221,11 +280,77 @@ bool CBracket::Check()
     AddCheckRow(LROW_RATIO, "抗拉应力比", CString::Formatted("%.2f", ratio), CString(), ratio, 1.0, passed).m_nKey1 =
         key;
 
+    CheckWeb(F, M);
+
     CheckConstruct();
     for (const CResultInfo& row : GetResults())
         if (!row.m_bPassed)
             return false;
     return true;
+}
+
+void CBracket::CheckWeb(const CReal& F, const CReal& M)
+{
+    // The web carries the load's shear (GB 50017-2003 4.1.2) and, at the
+    // edges of its depth, shear with the bending stress (4.1.4, β1 = 1.1
+    // with no local compression).
+    CPtr<CSecBase> sec = m_Param.GetSec();
+    SWebSection w;
+    if (!sec || !w.Of(*sec))
+        return;
+    const double V = std::fabs(F.toD()), Mabs = std::fabs(M.toD());
+    const double fv = sec->GetFv().toD(), f = sec->GetF().toD();
+    const double S0 = w.SAbove(w.yc);
+    const double tau = V * S0 / (w.I * w.WidthAt(w.yc));
+    const double tauRatio = LEleRatio(tau, fv);
+    const bool tauPassed = LEleRatioPasses(tauRatio);
+    // Both edges of the web's depth; the larger reduced stress governs.
+    struct Edge {
+        double y1, S1, sigma, tau, reduced;
+    } edges[2];
+    const double levels[2] = {w.H - w.tt, w.tb};
+    for (int i = 0; i < 2; ++i) {
+        Edge& e = edges[i];
+        e.y1 = std::fabs(levels[i] - w.yc);
+        e.S1 = std::fabs(w.SAbove(levels[i]));
+        e.sigma = Mabs * e.y1 / w.I;
+        e.tau = V * e.S1 / (w.I * w.tw);
+        e.reduced = std::sqrt(e.sigma * e.sigma + 3.0 * e.tau * e.tau);
+    }
+    const Edge& e = edges[1].reduced > edges[0].reduced ? edges[1] : edges[0];
+    const double limit = 1.1 * f;
+    const double redRatio = LEleRatio(e.reduced, limit);
+    const bool redPassed = LEleRatioPasses(redRatio);
+
+    if (COutput* out = GetOutput()) {
+        Heading(*out, "牛腿腹板承载力验算：");
+        *out << tab << "截面惯性矩：I=" << CReal(w.I * 1e-4) << " cm" << super("^4") << endl;
+        *out << tab << "中和轴以上截面面积矩：S=" << CReal(S0 * 1e-3) << " cm" << super("^3") << endl;
+        *out << tab << "腹板厚度：t" << sub("w") << "=" << CReal(w.tw) << " mm" << endl;
+        *out << tab << "抗剪强度设计值：f" << sub("v") << "=" << CReal(fv) << " N/mm" << super("^2") << endl;
+        *out << tab << "最大剪应力：τ" << sub("max") << "=V·S/(I·t" << sub("w") << ")=" << CReal(V * 1e-3)
+             << "×10" << super("^3") << "×" << CReal(S0 * 1e-3) << "×10" << super("^3") << "/(" << CReal(w.I * 1e-4)
+             << "×10" << super("^4") << "×" << CReal(w.WidthAt(w.yc)) << ")=" << CReal(tau) << " N/mm" << super("^2")
+             << endl;
+        *out << tab << "τ" << sub("max") << "=" << CReal(tau);
+        WriteAgainst(*out, tauPassed, fv);
+        *out << tab << "腹板计算高度边缘正应力：σ" << sub("1") << "=M·y" << sub("1") << "/I=" << CReal(Mabs * 1e-6)
+             << "×10" << super("^6") << "×" << CReal(e.y1) << "/(" << CReal(w.I * 1e-4) << "×10" << super("^4")
+             << ")=" << CReal(e.sigma) << " N/mm" << super("^2") << endl;
+        *out << tab << "腹板计算高度边缘剪应力：τ" << sub("1") << "=V·S" << sub("1") << "/(I·t" << sub("w")
+             << ")=" << CReal(V * 1e-3) << "×10" << super("^3") << "×" << CReal(e.S1 * 1e-3) << "×10"
+             << super("^3") << "/(" << CReal(w.I * 1e-4) << "×10" << super("^4") << "×" << CReal(w.tw)
+             << ")=" << CReal(e.tau) << " N/mm" << super("^2") << endl;
+        *out << tab << "折算应力：(σ" << sub("1") << super("^2") << "+3τ" << sub("1") << super("^2") << ")"
+             << super("^0.5") << "=" << CReal(e.reduced);
+        WriteAgainst(*out, redPassed, limit);
+    }
+    const int32_t key = m_Web.GetRowKey();
+    AddCheckRow(LROW_HEAD, "牛腿腹板验算", CString(), CString(), 0.0, 0.0, true).m_nKey1 = key;
+    AddCheckRow(LROW_RATIO, "抗剪应力比", CString::Formatted("%.2f", tauRatio), CString(), tauRatio, 1.0, tauPassed)
+        .m_nKey1 = key;
+    AddCheckRow(LROW_RATIO, "折算应力比", CString::Formatted("%.2f", redRatio), CString(), redRatio, 1.0, redPassed)
+        .m_nKey1 = key;
 }
 
 void CBracket::CheckConstruct()

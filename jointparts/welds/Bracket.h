@@ -117,6 +117,10 @@ protected:
     CReal FaceDepth() const;
     // One bill row of a plate.
     static void AddBillRow(LMEM_IN_TABLE& table, const CLinkBanBase& plate, int count1, int count2);
+    // The web's largest shear and its reduced stress at the edges of its
+    // depth under the shear F and the moment M; nothing for a section
+    // other than an I or a box.
+    void CheckWeb(const CReal& F, const CReal& M);
     // Places stiffener s level with the flange plate (upper or lower).
     void InterSecRibBan(CLinkBanSec& s, bool upperFlange) const;
     // One stiffener across the column between the flange pL of a bracket

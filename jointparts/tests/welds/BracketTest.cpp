@@ -313,6 +313,76 @@ TEST_F(BracketTest, CheckOfTheSectionAtTheColumnFace)
     EXPECT_FALSE(Row(h, "抗拉应力比")->m_bPassed);
 }
 
+TEST_F(BracketTest, WebShearAndReducedStressAtTheColumnFace)
+{
+    // I 400 × 200 × 14 × 14 × 10 of Q235, F at 200 mm from the face. By hand
+    // (GB 50017-2003 4.1.2, 4.1.4): I = (200·400³ − 190·372³)/12 = 2.5158e8,
+    // S = 200·14·193 + 10·186·93 = 713 380, S1 = 200·14·193 = 540 400.
+    // F 600 kN: τmax = 600e3·713380/(2.5158e8·10) = 170.1 > fv 125 (1.361);
+    // σ1 = 1.2e8·186/I = 88.72, τ1 = 128.9, √(σ1² + 3τ1²) = 240.1 > 1.1·215.
+    // F 300 kN: half of both, every row passes.
+    const double I = (200.0 * std::pow(400.0, 3) - 190.0 * std::pow(372.0, 3)) / 12.0;
+    const double S = 200.0 * 14.0 * 193.0 + 10.0 * 186.0 * 93.0, S1 = 200.0 * 14.0 * 193.0;
+    ASSERT_NEAR(I, 2.5158e8, 1e4);
+    ASSERT_DOUBLE_EQ(S, 713380.0);
+    Column c(ISection(400, 300, 16, 16, 10));
+    const struct {
+        double F, tau, tauRatio, reduced;
+        bool passed;
+    } cases[] = {{600e3, 170.1, 1.361, 240.1, false}, {300e3, 85.06, 0.680, 120.1, true}};
+    for (const auto& k : cases) {
+        CBracketHandle h;
+        BRACKET_PARAM p = IParam(400, 200, 14, 10);
+        p.SetN(k.F);
+        Place(h, p, c);
+        h.AutoDesign();
+        const std::string book = sectest::Book([&](COutput& out) {
+            h.SetOutput(&out);
+            h.Check();
+            h.SetOutput(nullptr);
+        });
+        const double tau = k.F * S / (I * 10.0);
+        const double s1 = k.F * 200.0 * 186.0 / I, t1 = k.F * S1 / (I * 10.0);
+        const double reduced = std::sqrt(s1 * s1 + 3.0 * t1 * t1);
+        EXPECT_NEAR(tau, k.tau, 0.1);
+        EXPECT_NEAR(reduced, k.reduced, 0.2);
+        const CResultInfo* shear = Row(h, "抗剪应力比");
+        const CResultInfo* red = Row(h, "折算应力比");
+        ASSERT_NE(shear, nullptr) << k.F << "\n" << book;
+        ASSERT_NE(red, nullptr) << k.F;
+        EXPECT_NEAR(shear->m_dValue, tau / 125.0, 1e-6) << k.F;
+        EXPECT_NEAR(shear->m_dValue, k.tauRatio, 0.001) << k.F;
+        EXPECT_NEAR(red->m_dValue, reduced / 236.5, 1e-6) << k.F;
+        EXPECT_EQ(shear->m_bPassed, k.passed) << k.F;
+        EXPECT_EQ(red->m_bPassed, k.passed) << k.F;
+        EXPECT_EQ(shear->m_nKey1, h.GetWeb()->GetRowKey());
+        EXPECT_NE(Row(h, "牛腿腹板验算"), nullptr);
+        EXPECT_TRUE(sectest::Has(book, "牛腿腹板承载力验算")) << book;
+        EXPECT_TRUE(sectest::Has(book, k.passed ? " <= 236.5" : " > 236.5")) << book;
+        EXPECT_EQ(h.Check(), k.passed) << k.F;
+    }
+}
+
+TEST_F(BracketTest, WeldLegIsBoundByTheBracketWeb)
+{
+    // The weld joins the 16 mm column flange to the bracket's 14 mm flanges
+    // and 10 mm web (GB 50017-2003 8.2.7): hf,max = 1.2·10 = 12, hf,min =
+    // 1.5·√16 = 6; a 13 mm leg fails.
+    Column c(ISection(400, 300, 16, 16, 10));
+    CBracketHandle h;
+    BRACKET_PARAM p = IParam(400, 200, 14, 10);
+    p.SetN(300e3);
+    Place(h, p, c);
+    ASSERT_TRUE(h.AutoDesign());
+    CWeldFillet* weld = h.GetWeld();
+    ASSERT_NE(weld, nullptr);
+    EXPECT_EQ(weld->GetMaxH().toD(), 12.0);
+    EXPECT_EQ(weld->GetMinH().toD(), 6.0);
+    EXPECT_LE(weld->GetH().toD(), 12.0);
+    weld->SetH(13.0);
+    EXPECT_FALSE(h.Check());
+}
+
 TEST_F(BracketTest, PlainBracketChecksItsFlangeWidthAgainstTheColumn)
 {
     // The plain bracket lays out nothing: its flanges keep their 10 mm

@@ -10,6 +10,7 @@
 QD_IMPLEMENT_LINK(CLink_CC_H_Niutui, "Link.CC.H.Niutui")
 
 const char* const CLink_CC_H_Niutui::kDesignFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
+const char* const CLink_CC_H_Niutui::kSectionFailure = "\n牛腿截面无法满足受力条件,自动设计失败!";
 
 CLink_CC_H_Niutui::CLink_CC_H_Niutui()
 {
@@ -92,10 +93,21 @@ void CLink_CC_H_Niutui::Generate()
 
 bool CLink_CC_H_Niutui::AutoDesign()
 {
-    if (m_Bracket.AutoDesign())
-        return true;
-    SetMessage(GetMessage() + kDesignFailure);
-    return false;
+    // The joint's load is the bracket's, however it was set.
+    m_Bracket.SetLoad(Force(0));
+    if (!m_Bracket.AutoDesign()) {
+        SetMessage(GetMessage() + kDesignFailure);
+        return false;
+    }
+    // The weld is all the design sizes: a section whose own check fails
+    // leaves the design failed.
+    COutput* const out = m_pOutput;
+    m_Bracket.SetOutput(nullptr);
+    const bool passed = m_Bracket.Check();
+    m_Bracket.SetOutput(out);
+    if (!passed)
+        SetMessage(GetMessage() + kSectionFailure);
+    return passed;
 }
 
 int CLink_CC_H_Niutui::Check()
@@ -104,6 +116,7 @@ int CLink_CC_H_Niutui::Check()
     if (m_pOutput)
         *m_pOutput << endl;
     Heading(2, "牛腿受力验算");
+    m_Bracket.SetLoad(Force(0));
     m_Bracket.Check();
     TakeRows(m_Bracket);
     return 1;
@@ -122,6 +135,19 @@ void CLink_CC_H_Niutui::OutputBasic()
         m_LowerStiff.OutputBasicInfo("柱下侧加劲肋：", m_pOutput);
         m_UpperStiff.OutputBasicInfo("柱上侧加劲肋：", m_pOutput);
     }
+}
+
+void CLink_CC_H_Niutui::OutputForce()
+{
+    if (!m_pOutput)
+        return;
+    // The bracket's one load is a concentrated force, not an axial force.
+    COutput& o = *m_pOutput;
+    o << endl;
+    Heading(2, "节点受力验算");
+    Heading(3, "节点内力");
+    o.SetPrecision(3);
+    o << tab << "集中力：F=" << Force(0).toD() / 1000.0 << " kN" << endl;
 }
 
 void CLink_CC_H_Niutui::SetOutput(COutput* out)

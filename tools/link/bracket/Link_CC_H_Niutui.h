@@ -74,6 +74,8 @@ public:
     void Generate() override;
     bool AutoDesign() override;
     void OutputBasic() override;
+    // The joint's load under the name the bracket gives it.
+    void OutputForce() override;
     void CheckGeneral() override {}
     void InitEles() override;
     void SetDefaultForce() override { Force(0) = 140000.0; }
@@ -91,6 +93,7 @@ public:
     void SetColumnChoice(int choice) { m_nColumnChoice = choice; }
 
     static const char* const kDesignFailure;
+    static const char* const kSectionFailure;
 
 private:
     CLinkSecI m_Column;

@@ -1,7 +1,35 @@
 // The column bracket joint.
-#include "LinkTestSupport.h"
+#include <cmath>
+
+#include "LinkFamilyTestSupport.h"
 #include "Link_CC_H_Niutui.h"
 #include "Output.h"
+
+namespace {
+
+// The bracket I 400 × 200 × 14 × 14 × 10 at the face of an H400×300×10×16
+// column, H1 250, LUp 300, LDnCut 50, the load 200 from the face, all
+// Q235; the joint's load F set through the joint alone.
+void BracketK(CLink_CC_H_Niutui& j, double F)
+{
+    const CPtr<CSecBase> column = ISection(400, 300, 16, 16, 10);
+    const CLine up(0.0, -4500.0, 0.0, 1500.0), down(0.0, 0.0, 0.0, -4500.0);
+    j.Column().SetSec(column, &up);
+    j.LowerColumn().SetSec(column, &down);
+    BRACKET_PARAM p;
+    j.Bracket().GetParameter(p);
+    p.SetSec(ISection(400, 200, 14, 14, 10));
+    p.SetH1(250.0);
+    p.SetLUp(300.0);
+    p.SetLDnCut(50.0);
+    p.SetLN(200.0);
+    j.Bracket().SetParameter(p);
+    j.Force(0) = F;
+    j.Generate();
+    j.Generate();
+}
+
+} // namespace
 
 TEST_F(LinkTest, NewColumnBracket)
 {
@@ -56,13 +84,59 @@ TEST_F(LinkTest, BracketBookNamesTheStiffeners)
 TEST_F(LinkTest, BracketDesignFailureExtendsTheMessage)
 {
     CLink_CC_H_Niutui j;
-    BRACKET_PARAM p;
-    j.Bracket().GetParameter(p);
-    p.SetN(1e9);
-    j.Bracket().SetParameter(p);
+    j.Force(0) = 1e9;
     j.SetMessage("前");
     if (!j.AutoDesign())
         EXPECT_EQ(j.GetMessage(), CString("前") + CLink_CC_H_Niutui::kDesignFailure);
     else
         ADD_FAILURE() << "a load of 1e9 N was designed";
+}
+
+TEST_F(LinkTest, BracketTakesTheJointsLoadOnEveryPath)
+{
+    // F 300 kN at 200 mm: M = 60 kN·m on W = I/200 with I = (200·400³ −
+    // 190·372³)/12 = 2.5158e8: σ = 47.70, 0.222 of 215 (the bracket's own
+    // 140 kN would give 0.104).
+    CLink_CC_H_Niutui j;
+    BracketK(j, 300e3);
+    const double I = (200.0 * std::pow(400.0, 3) - 190.0 * std::pow(372.0, 3)) / 12.0;
+    const double ratio = 300e3 * 200.0 / (I / 200.0) / 215.0;
+    EXPECT_NEAR(ratio, 0.222, 0.001);
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    const CResultInfo* r = RowOf(j, "抗拉应力比");
+    ASSERT_NE(r, nullptr) << book;
+    EXPECT_NEAR(r->m_dValue, ratio, 1e-6);
+    EXPECT_NE(book.find("集中力：F=300 kN"), std::string::npos) << book;
+    EXPECT_NE(book.find("牛腿所受集中力：F=300 kN"), std::string::npos) << book;
+    EXPECT_EQ(book.find("轴力：N="), std::string::npos) << book;
+    EXPECT_EQ(book.find("=140 kN"), std::string::npos) << book;
+
+    // A copy is designed and checked for its own load as well.
+    CLink_CC_H_Niutui copy;
+    copy.CopyFrom(j);
+    copy.Check();
+    ASSERT_NE(RowOf(copy, "抗拉应力比"), nullptr);
+    EXPECT_NEAR(RowOf(copy, "抗拉应力比")->m_dValue, ratio, 1e-6);
+}
+
+TEST_F(LinkTest, BracketDesignFailsWhenItsOwnCheckFails)
+{
+    // F 600 kN: the weld is designed (hf 12), but the web's shear is
+    // 170.1 > 125 (GB 50017-2003 4.1.2): the design is no success.
+    CLink_CC_H_Niutui j;
+    BracketK(j, 600e3);
+    j.SetMessage("");
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString(CLink_CC_H_Niutui::kSectionFailure));
+    j.Check();
+    EXPECT_FALSE(j.IsAllPassed());
+    ASSERT_NE(RowOf(j, "抗剪应力比"), nullptr);
+    EXPECT_NEAR(RowOf(j, "抗剪应力比")->m_dValue, 1.361, 0.001);
+
+    // At 300 kN the design passes its own check.
+    BracketK(j, 300e3);
+    j.SetMessage("");
+    EXPECT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+    j.Check();
+    EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
 }
