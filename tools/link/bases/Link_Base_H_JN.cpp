@@ -12,8 +12,11 @@
 #include "Output.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "WeldEndTag.h"
 
 QD_IMPLEMENT_LINK(CLink_Base_H_JN, "Link.Base.H.JN")
+
+const char* const CLink_Base_H_JN::kRodFailure = "锚栓无法满足抗拔要求,自动设计失败!";
 
 namespace {
 
@@ -124,7 +127,16 @@ bool CLink_Base_H_JN::AutoDesign()
 {
     const bool columnOk = CLinkColumn::AutoDesign();
     const bool plateOk = DesignBasePlate();
-    return columnOk && plateOk;
+    // The rods are the engineer's: a layout that cannot take the pull is no
+    // success.
+    CAnchorRodGroup& group = AnchorGroup();
+    COutput* const out = group.GetOutput();
+    group.SetOutput(nullptr);
+    const bool rodsOk = group.CheckPullOut(GetRodPull()) != 0;
+    group.SetOutput(out);
+    if (!rodsOk)
+        SetMessage(GetMessage().IsEmpty() ? CString(kRodFailure) : GetMessage() + "\n" + kRodFailure);
+    return columnOk && plateOk && rodsOk;
 }
 
 void CLink_Base_H_JN::GetPanel(CReal& a, CReal& b) const
@@ -134,7 +146,10 @@ void CLink_Base_H_JN::GetPanel(CReal& a, CReal& b) const
     // With ribs the panel lies between a flange and a rib; the flanges'
     // thickness counts on both sides.
     a = m_WebRib1.IsExist() ? (H - 2.0 * tf - m_WebRib1.GetT().toD()) / 2.0 : H - 2.0 * tf;
-    b = (B - tw) / 2.0;
+    // The panel's free edge is the plate's edge, not the flange tips: the
+    // plate beyond them loads the panel as well.
+    const double Ly = BasePlate().GetLy().toD();
+    b = ((Ly > B ? Ly : B) - tw) / 2.0;
 }
 
 bool CLink_Base_H_JN::DesignBasePlate()
@@ -179,11 +194,23 @@ bool CLink_Base_H_JN::CheckBasePlate()
     return CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
 }
 
+CReal CLink_Base_H_JN::GetRodPull() const
+{
+    const CReal uplift = GetUplift();
+    const CReal tension = CReal(0.0) - Force(LB_N);
+    return tension > uplift ? tension : uplift;
+}
+
 bool CLink_Base_H_JN::CheckAnchorBolts()
 {
     AddHeadingRow("锚栓验算", AnchorGroup().GetRowKey());
     Heading(3, "锚栓抗拔力验算");
-    const bool ok = AnchorGroup().CheckPullOut(GetUplift()) != 0;
+    const CReal pull = GetRodPull();
+    // A column in tension pulls on the rods as well as the separate uplift.
+    if (m_pOutput && pull > GetUplift())
+        *m_pOutput << tab << "柱轴向拉力：N=" << Force(LB_N).toD() * 0.001 << "kN，锚栓群承受的总上拔力取柱轴向拉力"
+                   << endl;
+    const bool ok = AnchorGroup().CheckPullOut(pull) != 0;
     TakeRows(AnchorGroup());
     return ok;
 }
@@ -243,6 +270,13 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         }
         const CPt2D rod = group.GetAnchorPt(0, 0, 1);
         mani.Add(CGLLStr(text, CPt2D(rod.x, y), 2.0 * M_PI / 3.0, 5.0 * g));
+        // The column's weld to the plate, all round, at the foot of a flange.
+        if (GetWeldType() == 0 && FilletWeld().IsExist()) {
+            const double xc = plate.GetInsPtNum() > 0 ? plate.GetPt2D(0, 1).x.toD() : 0.0;
+            const CPt2D foot(xc + m_ColumnEnd.Get(SEC_H).toD() / 2.0, 0.0);
+            mani.Add(CWeldFilletEndTag(foot, CPt2D(foot.x + 4.0 * g, foot.y + 4.0 * g), FilletWeld().GetH(), false,
+                                       1, 1, false, 0));
+        }
         return;
     }
     if (view != 0)

@@ -33,28 +33,40 @@ void MakeOracle(CLink_Base_H_JN& j, double t)
 
 TEST_F(PinnedBaseTest, PlateAgainstTheThreeEdgePanel)
 {
-    CLink_Base_H_JN j;
-    MakeOracle(j, 28.0);
-    CReal a, b;
-    j.GetPanel(a, b);
-    EXPECT_NEAR(a.toD(), 280.0, 1e-9);
-    EXPECT_NEAR(b.toD(), 140.0, 1e-9);
-    // q = 5.0, b/a = 0.5, β = 0.060: M = 23 520 N·mm/mm, t = √(6M/205).
-    const double q = 1000e3 / (400.0 * 500.0);
-    EXPECT_NEAR(j.BasePlate().GetTwoOrThreeEdgeM(q, a, b).toD(), 23520.0, 1.0);
-    EXPECT_NEAR(j.BasePlate().GetTmin(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0).toD(), 26.2, 0.05);
-    struct {
-        double t;
-        bool passes;
-    } cases[] = {{28.0, true}, {25.0, false}};
+    // The panel between the flanges is free along the plate's edge: b1 =
+    // (max(Ly, B) − tw)/2, a1 = H − 2tf; M = β·q·a1², t = √(6M/205) with β
+    // of the code's table by b1/a1.
+    // - H300×250×8×12 on 400 × 350, N 600 kN: q = 4.2857, b1/a1 = 171/276 =
+    //   0.6196, β = 0.07735, M = 25 252, t = 27.19 (the flange tips alone,
+    //   b1 = 121, would give 21.89);
+    // - the same on 400 × 250 (Ly = B): q = 6, b1/a1 = 121/276, β = 0.05014,
+    //   t = 25.90;
+    // - 300 × 290 × 10 × 10 on 400 × 500, N 1000 kN: q = 5, b1/a1 = 245/280
+    //   = 0.875, β = 0.103, M = 40 376, t = 34.38.
+    const struct {
+        double H, B, tf, tw, Ly, N, a, b, tmin, thin, thick;
+    } cases[] = {{300, 250, 12, 8, 350, 600e3, 276, 171, 27.19, 24, 28},
+                 {300, 250, 12, 8, 250, 600e3, 276, 121, 25.90, 25, 26},
+                 {300, 290, 10, 10, 500, 1000e3, 280, 245, 34.38, 32, 36}};
     for (const auto& c : cases) {
-        MakeOracle(j, c.t);
-        ASSERT_EQ(j.BasePlate().GetT().toD(), c.t);
-        j.Check();
-        const CResultInfo* row = FindBaseRow(j.Results(), "底板厚度(mm)");
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->m_bPassed, c.passes) << c.t;
-        EXPECT_NEAR(row->m_dLimit, 26.2, 0.05);
+        for (const double t : {c.thin, c.thick}) {
+            CLink_Base_H_JN j;
+            MakeOracle(j, t);
+            j.ColumnEnd().SetSec(ISection(c.H, c.B, c.tf, c.tf, c.tw), nullptr);
+            j.BasePlate().Set(400.0, c.Ly);
+            j.Force(LB_N) = c.N;
+            j.Generate();
+            CReal a, b;
+            j.GetPanel(a, b);
+            EXPECT_NEAR(a.toD(), c.a, 1e-9) << c.Ly;
+            EXPECT_NEAR(b.toD(), c.b, 1e-9) << c.Ly;
+            ASSERT_EQ(j.BasePlate().GetT().toD(), t);
+            j.Check();
+            const CResultInfo* row = FindBaseRow(j.Results(), "底板厚度(mm)");
+            ASSERT_NE(row, nullptr);
+            EXPECT_NEAR(row->m_dLimit, c.tmin, 0.01) << c.Ly;
+            EXPECT_EQ(row->m_bPassed, t == c.thick) << c.Ly << " " << t;
+        }
     }
 }
 
@@ -129,6 +141,45 @@ TEST_F(PinnedBaseTest, UpliftSharedByTheRods)
     EXPECT_NE(book.find("52"), std::string::npos) << book;
     EXPECT_NE(book.find("26"), std::string::npos) << book;
     EXPECT_NE(FindBaseRow(j.Results(), "锚栓验算"), nullptr);
+}
+
+TEST_F(PinnedBaseTest, ColumnTensionReachesTheRods)
+{
+    // Two M24 Q235 rods: Nt = 140 × 352.5 = 49.35 kN each (49.3 with the
+    // library's area). An uplift of
+    // 1.4 × (20 + 10) − 8 = 34 kN gives 17 kN a rod; a column pulling 150 kN
+    // gives 75 kN a rod and fails, whatever the uplift inputs.
+    const struct {
+        double N, perRod;
+        bool passed;
+    } cases[] = {{600e3, 17e3, true}, {-150e3, 75e3, false}, {-20e3, 17e3, true}};
+    for (const auto& c : cases) {
+        CLink_Base_H_JN j;
+        MakeOracle(j, 20.0);
+        ASSERT_TRUE(UseRod(j.AnchorGroup().AnchorRod(), 24, 1));
+        j.SetAnchorLayout(CLink_Base_H_JN::LAYOUT_ONE_COLUMN);
+        j.DesignBasePlate();
+        j.SetUplift(8e3, 20e3, 10e3);
+        j.Force(LB_N) = c.N;
+        j.Generate();
+        ASSERT_EQ(j.AnchorGroup().GetCount(), 2);
+        ASSERT_NEAR(j.AnchorGroup().GetNt().toD(), 140.0 * 352.5, 60.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* row = FindBaseRow(j.Results(), "抗拔承载力");
+        ASSERT_NE(row, nullptr) << c.N;
+        EXPECT_NEAR(row->m_dValue, c.perRod, 1e-6) << c.N;
+        EXPECT_EQ(row->m_bPassed, c.passed) << c.N << "\n" << book;
+        // A design that leaves the rods failing is no success.
+        if (!c.passed) {
+            j.SetMessage("");
+            EXPECT_FALSE(j.AutoDesign());
+            EXPECT_NE(j.GetMessage().Find(CLink_Base_H_JN::kRodFailure), -1) << j.GetMessage().str();
+        }
+    }
 }
 
 TEST_F(PinnedBaseTest, FailedPlateDesignIsAFailure)
@@ -222,6 +273,10 @@ TEST_F(PinnedBaseTest, BookAndDrawingReadByIndependentReaders)
     j.WebRib2().SetExist(1);
     j.ShearKey().SetExist(1);
     j.Generate();
+    // The elevation marks the column's fillet weld, all round.
+    CPtr<CGraph> left = JointGraph();
+    j.DrawText(left, 3, 1);
+    EXPECT_EQ(CountByLayer(*left)["GEle.WeldFilletEndTag Text"], 1);
     ExpectBookAndDrawing(j, {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算", "最小底板厚度验算",
                              "锚栓抗拔力验算", "底板下混凝土采用"});
 }

@@ -1,7 +1,8 @@
 // The exposed pinned base in its editor: the base plate picked on the shear
 // key page is checked against the three-edge panel of the code's table, as
 // the joint alone checks it (column 300 × 290 × 10 × 10, plate 400 × 500,
-// N = 1000 kN: t_min 26.2 mm, so 28 mm passes and 25 mm does not).
+// N = 1000 kN: the panel free along the plate's edge, b1/a1 = 245/280,
+// β = 0.103, t_min 34.4 mm, so 40 mm passes and 30 mm does not).
 #include "BarStudPages.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
@@ -37,7 +38,7 @@ TEST_F(EditorTest, PinnedBasePlatePickedOnItsPageIsCheckedAsTheJoints)
     struct {
         double t;
         const char* verdict;
-    } cases[] = {{28.0, "满足"}, {25.0, "不满足"}};
+    } cases[] = {{40.0, "满足"}, {30.0, "不满足"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t);
         const CPtr<CSBan> plate = lib->SelSBan(CReal(c.t), SteelOf(14), false);
@@ -61,7 +62,7 @@ TEST_F(EditorTest, PinnedBasePlatePickedOnItsPageIsCheckedAsTheJoints)
             if (grid.GetItemText(r, 0) == CString("底板厚度(mm)"))
                 row = r;
         ASSERT_GE(row, 0) << "no plate thickness row on the page";
-        EXPECT_EQ(grid.GetItemText(row, 2), CString("最小限值26.2"));
+        EXPECT_EQ(grid.GetItemText(row, 2), CString("最小限值34.4"));
         EXPECT_EQ(grid.GetItemText(row, 3), CString(c.verdict));
     }
 }
