@@ -22,6 +22,9 @@ double Larger(double a, double b) { return CReal(a) > CReal(b) ? a : b; }
 // The least clear distance rule of bars: max(25, d) between them.
 double MinBarPitch(double d) { return std::max(25.0, d) + d; }
 
+// The largest centre distance of the bars on a face.
+constexpr double kMaxBarPitch = 200.0;
+
 // 10·trunc(k·d + 0.98): k·10·d rounded up to whole 10 mm.
 double RoundedLen(double k, double d) { return 10.0 * std::trunc(k * d + 0.98); }
 
@@ -194,10 +197,13 @@ CReal CBarGroup::CalM(const CReal& Mx, const CReal& My)
     const double dX = DiaX(), dY = DiaY();
     const double ax = m_Cx.toD() + 0.5 * dX, ay = m_Cy.toD() + 0.5 * dY;
     const double X0 = m_Lx.toD() - ax, Y0 = m_Ly.toD() - ay;
+    // The bars of one face against those of the other: the lever is
+    // h0 − a' (GB 50010-2002 7.2.5), not the effective depth.
+    const double X00 = X0 - ax, Y00 = Y0 - ay;
     const double fy1 = s->GetFy1().toD(), fy3 = s->GetFy3().toD();
     const double Acx = GetAcx().toD(), Acy = GetAcy().toD();
-    const double Mcx = fy3 * Ac2 * X0, Mmx = fy1 * Acx * X0;
-    const double Mcy = fy3 * Ac2 * Y0, Mmy = fy1 * Acy * Y0;
+    const double Mcx = fy3 * Ac2 * X00, Mmx = fy1 * Acx * X00;
+    const double Mcy = fy3 * Ac2 * Y00, Mmy = fy1 * Acy * Y00;
     const double Asx = Acx + Ac2, Asy = Acy + Ac2;
     const double Axmin = 0.002 * X0 * m_Ly.toD(), Aymin = 0.002 * Y0 * m_Lx.toD();
     // My bends the block against its faces normal to x, Mx against those
@@ -232,16 +238,16 @@ CReal CBarGroup::CalM(const CReal& Mx, const CReal& My)
         }
         struct Cap {
             const char *axis, *c, *m, *s, *v;
-            double L0, a, Mc, Mm, Am, M, r;
-        } caps[] = {{"X", "cx", "mx", "sx", "x", X0, ax, Mcx, Mmx, Acx, my, rx},
-                    {"Y", "cy", "my", "sy", "y", Y0, ay, Mcy, Mmy, Acy, mx, ry}};
+            double L00, Mc, Mm, Am, M, r;
+        } caps[] = {{"X", "cx", "mx", "sx", "x", X00, Mcx, Mmx, Acx, my, rx},
+                    {"Y", "cy", "my", "sy", "y", Y00, Mcy, Mmy, Acy, mx, ry}};
         for (const Cap& c : caps) {
-            *out << tab << c.axis << "向钢筋中心间距：" << c.axis << sub("00") << "=" << c.L0 - c.a << " mm" << endl;
+            *out << tab << c.axis << "向钢筋中心间距：" << c.axis << sub("00") << "=" << c.L00 << " mm" << endl;
             *out << tab << "角筋" << c.axis << "向承载力：M" << sub(c.c) << "=A" << sub("c") << "*F" << sub("yc") << "*"
-                 << c.axis << sub("0") << "=" << Ac2 << "×" << fy3 << "×" << c.L0 << " ×10" << super("^-6") << "="
+                 << c.axis << sub("00") << "=" << Ac2 << "×" << fy3 << "×" << c.L00 << " ×10" << super("^-6") << "="
                  << c.Mc * 1e-6 << " kN·m" << endl;
             *out << tab << "中部筋" << c.axis << "向承载力：M" << sub(c.m) << "=A" << sub(c.m) << "*F" << sub("ym")
-                 << "*" << c.axis << sub("0") << "=" << c.Am << "×" << fy1 << "×" << c.L0 << " ×10" << super("^-6")
+                 << "*" << c.axis << sub("00") << "=" << c.Am << "×" << fy1 << "×" << c.L00 << " ×10" << super("^-6")
                  << "=" << c.Mm * 1e-6 << " kN·m" << endl;
             *out << tab << "实配钢筋" << c.axis << "向承载力：M" << sub(c.s) << "=M" << sub("mc") << "+M" << sub(c.m)
                  << "=" << c.Mc * 1e-6 << "+" << c.Mm * 1e-6 << "=" << (c.Mc + c.Mm) * 1e-6 << " kN·m" << endl;
@@ -291,8 +297,13 @@ CReal CBarGroup::AutoDesignM(const CReal& Mx, const CReal& My)
     };
     // More bars than any face holds do not fit.
     constexpr double kMaxBars = 10000.0;
+    // Enough middle bars that no pitch exceeds what the check allows.
+    const auto spaced = [](double n, double h) {
+        const double least = std::ceil(h / kMaxBarPitch - 1e-9) - 1.0;
+        return n > least ? n : least;
+    };
     const double AmX = need(My.toD(), hX);
-    const double nX = std::trunc(AmX / A1 + 0.99);
+    const double nX = spaced(std::trunc(AmX / A1 + 0.99), hY);
     if (!(nX <= kMaxBars))
         return kLEleNoRatio;
     m_nX = static_cast<int32_t>(nX);
@@ -300,7 +311,7 @@ CReal CBarGroup::AutoDesignM(const CReal& Mx, const CReal& My)
         return kLEleNoRatio;
     const double ux = (AmX + 2.0 * Ac) / (m_nX * A1 + 2.0 * Ac) / 2.0;
     const double AmY = need(Mx.toD(), hY);
-    const double nY = std::trunc(AmY / A2 + 0.99);
+    const double nY = spaced(std::trunc(AmY / A2 + 0.99), hX);
     if (!(nY <= kMaxBars))
         return kLEleNoRatio;
     m_nY = static_cast<int32_t>(nY);
@@ -348,7 +359,7 @@ void CBarGroup::CheckConstruct()
          {std::tuple<const char*, double, double>{"X向主筋中心距(mm)", sx, dX}, {"Y向主筋中心距(mm)", sy, dY}}) {
         const CString text = CString::Formatted("%.0f", pitch);
         AddMinRow(item, pitch, text, MinBarPitch(d), CString::Formatted("最小限值%.2f", MinBarPitch(d)));
-        AddMaxRow(item, pitch, text, 200.0, "最大限值200");
+        AddMaxRow(item, pitch, text, kMaxBarPitch, "最大限值200");
     }
     AddMinRow("X向锚固长度", GetFixLenX().toD(), CString::Formatted("%.0f", GetFixLenX().toD()), 35.0 * dX,
               CString::Formatted("最小限值%.2f", 35.0 * dX));

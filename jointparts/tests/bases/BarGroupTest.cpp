@@ -64,9 +64,10 @@ TEST_F(BarGroupTest, BendingCapacityOfTheBlock)
     g.SetSBCol(ColScheme(4));
     g.SetXNum(1);
     g.SetYNum(2);
-    // X0 = 400 - 30 - 12.5; fy 300 for corner and middle bars.
-    const double X0 = 357.5;
-    const double capX = 300 * (2 * Bar(25) + Bar(20)) * X0, capY = 300 * (2 * Bar(25) + 2 * Bar(20)) * X0;
+    // The lever h0 − a' = 400 − 2 × (30 + 12.5) = 315; fy 300 for corner
+    // and middle bars.
+    const double X00 = 315.0;
+    const double capX = 300 * (2 * Bar(25) + Bar(20)) * X00, capY = 300 * (2 * Bar(25) + 2 * Bar(20)) * X00;
     std::string book = sectest::Book([&](COutput& out) {
         g.SetOutput(&out);
         EXPECT_NEAR(g.CalM(60e6, 100e6).toD(), 100e6 / capX, 1e-9);
@@ -89,13 +90,15 @@ TEST_F(BarGroupTest, CountsAndSchemeChoice)
 {
     CBarGroup g;
     g.SetSBCol(ColScheme(4));
-    // hX = 400 - 60 - 25; Am = (100e6 - 2·300·Ac·hX)/300/hX = 76.5 mm²: one bar.
+    // hX = 400 - 60 - 25; Am = (100e6 - 2·300·Ac·hX)/300/hX = 76.5 mm²: one
+    // bar. No moment needs y bars, but the corner bars alone stand 315 > 200
+    // apart: one bar on each y face.
     const double r = g.AutoDesignM(0, 100e6).toD();
     EXPECT_EQ(g.GetXNum(), 1);
-    EXPECT_EQ(g.GetYNum(), 0);
+    EXPECT_EQ(g.GetYNum(), 1);
     const double hX = 315, Ac = Bar(25);
     const double Am = (100e6 - 2 * 300 * Ac * hX) / 300 / hX;
-    EXPECT_NEAR(r, (Am + 2 * Ac) / (Bar(20) + 2 * Ac) / 2 + 0.5, 1e-9);
+    EXPECT_NEAR(r, (Am + 2 * Ac) / (Bar(20) + 2 * Ac) / 2 + 2 * Ac / (Bar(20) + 2 * Ac) / 2, 1e-9);
 
     // Fixed: the scheme stays.
     g.SetFix(true);
@@ -112,6 +115,62 @@ TEST_F(BarGroupTest, CountsAndSchemeChoice)
     // Nothing carries 10 MN·m: the default scheme and false.
     EXPECT_FALSE(g.AutoDesign(0, 1e10, 1e10));
     EXPECT_EQ(g.GetSBCol().get(), g.GetSBCols()->GetDefaultSBCol().get());
+}
+
+TEST_F(BarGroupTest, BendingLeverAndDesignedPitch)
+{
+    // Block 770 × 660, covers 30, four corner bars of 32 (HRB335, fy 300),
+    // no middle bars (28). a = 30 + 16 = 46, h0 = 724, the lever h0 − a' =
+    // 678 (GB 50010-2002 7.2.5): Mu = 300 × 1608.5 × 678 = 327.2 kN·m. My 300
+    // gives 0.917, My 340 gives 1.039 and fails.
+    CSBCol scheme(*ColScheme(4));
+    scheme.SetDiameter3(32.0);
+    scheme.SetDiameter1(28.0);
+    scheme.SetDiameter2(28.0);
+    ASSERT_EQ(scheme.GetFy3().toD(), 300.0);
+    CBarGroup g;
+    g.SetSBCol(CPtr<CSBCol>(new CSBCol(scheme)));
+    g.SetLx(770.0);
+    g.SetLy(660.0);
+    const double Mu = 300.0 * 2.0 * Bar(32) * 678.0;
+    ASSERT_NEAR(Mu, 327.2e6, 0.1e6);
+    const struct {
+        double My;
+        bool passed;
+    } cases[] = {{300e6, true}, {340e6, false}};
+    for (const auto& c : cases) {
+        const std::string book = sectest::Book([&](COutput& out) {
+            g.SetOutput(&out);
+            g.CalM(0.0, c.My);
+            g.OutputRelease();
+        });
+        const CResultInfo& x = g.GetResults()[1];
+        EXPECT_EQ(x.m_strItem, "X向承载力比值");
+        EXPECT_NEAR(x.m_dValue, c.My / Mu, 1e-9);
+        EXPECT_EQ(x.m_bPassed, c.passed) << c.My;
+        EXPECT_NE(book.find("×678"), std::string::npos) << book;
+    }
+    EXPECT_NEAR(g.GetResults()[1].m_dValue, 1.039, 0.001);
+
+    // Without middle bars the check fails the pitch (568 and 678 > 200): the
+    // design puts in bars until no pitch exceeds 200 (568/3, 678/4).
+    g.CheckConstruct();
+    const CResultInfo* pitch = nullptr;
+    for (const CResultInfo& r : g.GetResults())
+        if (r.m_strItem == CString("X向主筋中心距(mm)") && r.m_dLimit == 200.0)
+            pitch = &r;
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_NEAR(pitch->m_dValue, 568.0, 1e-9);
+    EXPECT_FALSE(pitch->m_bPassed);
+    g.SetFix(true);
+    EXPECT_TRUE(g.AutoDesign(0.0, 40e6, 300e6));
+    EXPECT_EQ(g.GetXNum(), 2);
+    EXPECT_EQ(g.GetYNum(), 3);
+    g.CheckConstruct();
+    for (const CResultInfo& r : g.GetResults())
+        if (r.m_strItem.Find("中心距") >= 0) {
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_dValue;
+        }
 }
 
 TEST_F(BarGroupTest, DetailingRows)

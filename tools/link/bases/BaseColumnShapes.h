@@ -32,6 +32,8 @@ public:
     virtual CWeldButt* Weld4() { return nullptr; }
     // Whether studs stand on all four faces of the column.
     virtual bool StudsOnFourFaces() const { return false; }
+    // The web plate of an I-like end; null for the other shapes.
+    virtual ILinkBan* Web() { return nullptr; }
 
     // The member end on its axis from (0, 0) to (0, 6000), the extra welds
     // out of use.
@@ -100,6 +102,7 @@ public:
         SetStarts({&m_End.Line1(), &m_End.Line2(), &m_End.Line3(), &m_End.Line4()}, y);
     }
     void SetDefaultPts() override { m_End.SetDefaultPts(); }
+    ILinkBan* Web() override { return &m_End.LinkBan2(); }
 
 protected:
     void LinkIWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2, int weldType)

@@ -118,10 +118,16 @@ void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, doub
     }
     text.Format("4Ф%.0f", d3);
     mani.Add(CGLLStr(text + hoopText, corner, M_PI / 4.0, 100.0 / h + 3.0));
-    text.Format("%dФ%.0f", ny, d2);
-    mani.Add(CText(CPt2D(-6.0 * h, Ly / 2.0 + h), text, 0.0));
-    text.Format("%dФ%.0f", nx, d1);
-    mani.Add(CText(CPt2D(-Lx / 2.0 - h, -6.0 * h), text, M_PI / 2.0));
+    // A face without middle bars gets no label: "0Ф28" names bars that
+    // are not there.
+    if (ny > 0) {
+        text.Format("%dФ%.0f", ny, d2);
+        mani.Add(CText(CPt2D(-6.0 * h, Ly / 2.0 + h), text, 0.0));
+    }
+    if (nx > 0) {
+        text.Format("%dФ%.0f", nx, d1);
+        mani.Add(CText(CPt2D(-Lx / 2.0 - h, -6.0 * h), text, M_PI / 2.0));
+    }
 }
 
 void AlignRodsWithPlate(CLinkColumn& joint)

@@ -18,6 +18,7 @@ const char* const CLinkBaseRP::kShearFailure = "外包混凝土抗剪承载力�
 const char* const CLinkBaseRP::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRP::kCheckFailure = "自动设计结果不满足验算要求,自动设计失败!不满足项：";
 
 namespace {
 
@@ -262,8 +263,16 @@ void CLinkBaseRP::InitEles()
         FlangeWeld1().SetLinkBan2(&plate);
         FlangeWeld2().SetLinkBan2(&plate);
     }
-    if (m_pShape)
+    if (m_pShape) {
         m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
+        // The fillet runs along the web too: a web thinner than the flange
+        // bounds its leg from above (GB 50017-2003 8.2.7, 1.2 t of the
+        // thinner plate).
+        ILinkBan* web = m_pShape->Web();
+        ILinkBan* first = FilletWeld().GetLinkBan1();
+        if (web && first && web->GetT() < first->GetT())
+            FilletWeld().SetLinkBan1(web);
+    }
 }
 
 void CLinkBaseRP::Generate()
@@ -357,6 +366,20 @@ void CLinkBaseRP::CheckWelds(const CReal& Nabs)
     TakeRows(FilletWeld());
 }
 
+void CLinkBaseRP::WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const
+{
+    // The line shows the moment StudShear takes: the column's, less the
+    // shear's moment over the embedment above the shear's lever.
+    const char* const axis = dir == 0 ? "X" : "Y";
+    const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
+    const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
+    const double Vf = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
+    o << tab << axis << "向栓钉承受剪力：V=|M" << sub(m) << "-V" << sub(v) << "×(d-" << kShearLever << ")|/(h" << sub(v)
+      << "-t" << sub(v) << ")=|" << M / 1e6 << (Vf < 0.0 ? "+" : "-") << std::fabs(Vf) / 1e3 << "×(" << m_EmbedDepth.toD() / 1000.0 << "-"
+      << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << h << "-" << t << ")=" << V.toD() * 0.001 << "kN"
+      << endl;
+}
+
 void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
 {
     AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
@@ -369,9 +392,7 @@ void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
         Heading(4, "X向栓钉验算");
         o << tab << "X向截面高度：h" << sub("x") << "=" << s.hx << "mm" << endl;
         o << tab << "X向翼缘厚度：t" << sub("x") << "=" << s.tx << "mm" << endl;
-        o << tab << "X向栓钉承受剪力：V=M" << sub("y") << "/(h" << sub("x") << "-t" << sub("x")
-          << ")=" << Force(LB_MY).toD() / 1e6 << "×10" << super("^3") << "/(" << s.hx << "-" << s.tx
-          << ")=" << vsx.toD() * 0.001 << "kN" << endl;
+        WriteStudShear(o, 0, s.hx, s.tx, vsx);
     }
     m_Studs.CalShear(ecfc, vsx, 0);
     TakeRows(m_Studs);
@@ -382,9 +403,7 @@ void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
             Heading(4, "Y向栓钉验算");
             o << tab << "Y向截面高度：h" << sub("y") << "=" << s.hy << "mm" << endl;
             o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << s.ty << "mm" << endl;
-            o << tab << "Y向栓钉承受剪力：V=M" << sub("x") << "/(h" << sub("y") << "-t" << sub("y")
-              << ")=" << Force(LB_MX).toD() / 1e6 << "×10" << super("^3") << "/(" << s.hy << "-" << s.ty
-              << ")=" << vsy.toD() * 0.001 << "kN" << endl;
+            WriteStudShear(o, 1, s.hy, s.ty, vsy);
         }
         m_Studs.CalShear(ecfc, vsy, 1);
         TakeRows(m_Studs);
@@ -428,7 +447,7 @@ int CLinkBaseRP::Check()
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
-    m_Stirrups.CalShear(EncasedShear(Vy, N), EncasedShear(Vx, N), fc, Lx - m_MainBars.GetCx(),
+    m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(),
                         Ly - m_MainBars.GetCy(), s.hy, s.hx, by2, bx2);
     TakeRows(m_Stirrups);
     m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
@@ -460,10 +479,29 @@ bool CLinkBaseRP::AutoDesign()
 {
     if (m_pShape)
         m_pShape->LayOutRodsBefore(AnchorGroup());
+    const CString before = GetMessage();
     const bool ok = DesignEncased();
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
-    return ok;
+    // A weld or stud the design could not size has said so already.
+    return ok && DesignPassesCheck(GetMessage() == before);
+}
+
+bool CLinkBaseRP::DesignPassesCheck(bool say)
+{
+    // What the design leaves must pass the joint's own full check.
+    Generate();
+    COutput* const out = m_pOutput;
+    SetOutput(nullptr);
+    Check();
+    SetOutput(out);
+    for (const CResultInfo& r : Results())
+        if (!r.m_bPassed) {
+            if (say)
+                SetMessage(CString(kCheckFailure) + r.m_strItem);
+            return false;
+        }
+    return true;
 }
 
 bool CLinkBaseRP::DesignEncased()
@@ -508,7 +546,7 @@ bool CLinkBaseRP::DesignEncased()
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const double fc = con ? con->GetFc().toD() : 0.0, Ec = con ? con->GetE().toD() : 0.0;
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
-    if (!m_Stirrups.AutoDesignShear(EncasedShear(Vy, N), EncasedShear(Vx, N), fc, h0x, h0y, s.hy, s.hx, by2, bx2)) {
+    if (!m_Stirrups.AutoDesignShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, h0x, h0y, s.hy, s.hx, by2, bx2)) {
         SetMessage(kShearFailure);
         return false;
     }

@@ -40,9 +40,10 @@ public:
     int Check() override;
     void Generate() override;
     void InitEles() override;
-    // Depth, weld, plate, encasement, stirrups, studs and bars. A weld or
-    // stud that cannot be designed keeps its message without failing the
-    // design; plate, stirrups and bars fail it.
+    // Depth, weld, plate, encasement, stirrups, studs and bars, then the
+    // full check: a design whose own check fails is a failure, with the
+    // message of the weld or stud that could not be sized, else one naming
+    // the first failing row.
     bool AutoDesign() override;
     void OutputBasic() override;
     void SetDefaultForce() override;
@@ -100,6 +101,8 @@ public:
     static const char* const kStudXFailure;
     static const char* const kStudYFailure;
     static const char* const kBarFailure;
+    // Followed by the item of the first row the design fails.
+    static const char* const kCheckFailure;
 
 protected:
     // The column of a concrete type, its elements appended after the nine
@@ -124,6 +127,11 @@ private:
     // The column-to-plate welds under |N|.
     void CheckWelds(const CReal& Nabs);
     void CheckStuds(const SSizes& s, double ecfc);
+    // The book line of the studs' shear of a direction (0 x, 1 y).
+    void WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const;
+    // Checks what the design left; false when any row fails, with the
+    // first failing item in the message when say is set.
+    bool DesignPassesCheck(bool say);
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.

@@ -76,7 +76,13 @@ void CLinkBaseRP::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
         mani.Add(CBreakLine(CPt2D(xb, 0.0), CPt2D(xb, bottom)));
     }
     m_Studs.OutputGraph(graph, mode, view, false);
-    m_MainBars.OutputGraphBarGroup(static_cast<int>(std::trunc(D - 50.0)), false, graph, mode, view, false);
+    // The outer bars run whole from their top down to the plate; below it
+    // their anchorage is the elevation's detail.
+    const int top = static_cast<int>(std::trunc(D - 50.0));
+    CBarGroup whole(m_MainBars);
+    whole.SetVertLenX(top);
+    whole.SetTurnLenX(0.0);
+    whole.OutputGraphBarGroup(top, false, graph, mode, view, false);
     m_Stirrups.OutputGraphHoop(m_MainBars, true, graph, mode, view, false);
 }
 

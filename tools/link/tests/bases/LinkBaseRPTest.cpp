@@ -7,6 +7,7 @@
 #include "BaseJointTestSupport.h"
 #include "BaseRules.h"
 #include "LinkBaseRP.h"
+#include "Link_Base_H_RP.h"
 #include "LinkSecI.h"
 #include "SBCol.h"
 
@@ -32,6 +33,15 @@ public:
 bool Has(const std::string& text, const char* s)
 {
     return text.find(s) != std::string::npos;
+}
+
+std::string FailedItems(const CLinkBase& j)
+{
+    std::string items;
+    for (const CResultInfo& r : j.Results())
+        if (!r.m_bPassed)
+            items += r.m_strItem.str() + "\n";
+    return items;
 }
 
 size_t RowsOfKey(const CLinkBase& j, int key)
@@ -209,13 +219,75 @@ TEST_F(EncasedBaseTest, StudShearUsesEachDirectionsLever)
     EXPECT_NEAR(j.StudShear(0).toD(), (200e6 - 100e3 * 1000.0) / 380.0, 1e-6);
 }
 
+TEST_F(EncasedBaseTest, DesignOfAnHColumnPassesItsOwnCheck)
+{
+    // H400×300×10×16 on C30, N 1000, Vx 150, Vy 30, Mx 40, My 300 (kN, kN·m).
+    CLink_Base_H_RP j;
+    j.ColumnEnd().SetSec(ISection(400.0, 300.0, 16.0, 16.0, 10.0), nullptr);
+    j.SetConcrete(Concrete("C30"));
+    j.SetBeamConcrete(Concrete("C30"));
+    j.InitEles();
+    j.Generate();
+    j.Force(LB_N) = 1000e3;
+    j.Force(LB_VX) = 150e3;
+    j.Force(LB_VY) = 30e3;
+    j.Force(LB_MX) = 40e6;
+    j.Force(LB_MY) = 300e6;
+    j.SetMessage("");
+    const bool designed = j.AutoDesign();
+    j.Generate();
+    const std::string book = Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+    // What the design offers, its own check accepts; the bars then stand no
+    // more than 200 apart.
+    EXPECT_EQ(designed, j.IsAllPassed()) << j.GetMessage().str() << "\n" << FailedItems(j);
+    EXPECT_TRUE(designed) << j.GetMessage().str() << "\n" << FailedItems(j);
+    EXPECT_GT(j.MainBars().GetXNum(), 0);
+    EXPECT_GT(j.MainBars().GetYNum(), 0);
+    // The column's fillet joins its 16 mm flanges and 10 mm web to the 20 mm
+    // plate: hf,max = 1.2 × 10 = 12, hf,min = 1.5 × √20 → 7 (GB 50017-2003
+    // 8.2.7).
+    EXPECT_EQ(j.FilletWeld().GetMaxH().toD(), 12.0);
+    EXPECT_EQ(j.FilletWeld().GetMinH().toD(), 7.0);
+    EXPECT_LE(j.FilletWeld().GetH().toD(), 12.0);
+
+    // The studs' line prints the moment it divides: (300 − 150 × (1.5 −
+    // 0.15)) × 10³/(400 − 16) = 253.906 kN.
+    ASSERT_EQ(j.GetEmbedDepth().toD(), 1500.0);
+    EXPECT_TRUE(Has(book, "=|300-150×(1.5-0.15)|×10")) << book;
+    EXPECT_TRUE(Has(book, "/(400-16)=253.906kN")) << book;
+
+    // Each stirrup row divides its own direction's shear: swapping Vx and Vy
+    // scales the x ratio by 30/150.
+    const auto stirrupX = [&j]() -> double {
+        bool under = false;
+        for (const CResultInfo& r : j.Results()) {
+            under = under || r.m_strItem == CString("箍筋验算");
+            if (under && r.m_strItem == CString("X向抗剪应力比"))
+                return r.m_dValue;
+        }
+        ADD_FAILURE() << "no stirrup row";
+        return 0.0;
+    };
+    const double atVx150 = stirrupX();
+    j.Force(LB_VX) = 30e3;
+    j.Force(LB_VY) = 150e3;
+    j.Check();
+    EXPECT_NEAR(stirrupX(), atVx150 * 30.0 / 150.0, 1e-9);
+}
+
 TEST_F(EncasedBaseTest, AutoDesignRaisesDepthAndEncasement)
 {
     // A 600 deep column: the embedment becomes 1800.
     CTestEncased deep(600.0, 300.0, 16.0, 10.0);
     deep.InitEles();
     deep.Generate();
-    EXPECT_TRUE(deep.AutoDesign()) << deep.GetMessage().str();
+    // A bare column end has no weld lines to size, so the design's verdict
+    // is not what this looks at.
+    deep.AutoDesign();
     EXPECT_EQ(deep.GetEmbedDepth().toD(), 1800.0);
     EXPECT_EQ(deep.BasePlate().GetT().toD(), 20.0);
     // The cage's outer sizes follow the encasement.
@@ -260,8 +332,8 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         EXPECT_FALSE(k.AutoDesign());
         EXPECT_NE(k.GetEmbedDepth().toD(), 300.0);
     }
-    // A weld that cannot be designed keeps its message; with stirrups and
-    // bars designed the result stays true.
+    // A weld that cannot be designed keeps its message and fails the design
+    // even with stirrups and bars designed: its check fails.
     {
         CTestEncased j;
         j.SetConcrete(Concrete("C80"));
@@ -270,10 +342,11 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.Force(LB_N) = 9000e3;
         j.Force(LB_MX) = 1e6;
         j.Force(LB_MY) = 1e6;
-        EXPECT_TRUE(j.AutoDesign());
+        EXPECT_FALSE(j.AutoDesign());
         EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kWeldFailure));
     }
-    // Studs that cannot take the shear's moment keep their message too.
+    // Studs that cannot take the shear's moment keep their message and fail
+    // the design too.
     {
         CTestEncased j;
         j.InitEles();
@@ -285,7 +358,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.Force(LB_VX) = 1500e3;
         j.SetEncase(900.0, 900.0, 900.0, 900.0);
         j.SetEmbedDepth(3000.0);
-        EXPECT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+        EXPECT_FALSE(j.AutoDesign());
         EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRP::kStudXFailure));
     }
     // Without a column nothing is designed.
@@ -359,10 +432,23 @@ TEST_F(EncasedBaseTest, DrawingOfBothViews)
     EXPECT_EQ(yT - yB, 660.0);
     // Left view: 1500 high.
     CPtr<CGraph> left = JointGraph();
+    left->AddLayer(CLayer("ReinForce", 0xFFFFFF, 0, 0.25));
     j.DrawMain(left, 3, 1);
     j.DrawText(left, 3, 1);
     EXPECT_TRUE(HasLine(*left, xL, 0.0, xL, 1500.0));
     EXPECT_TRUE(HasLine(*left, xL, 1500.0, xR, 1500.0));
+    // Each outer main bar runs whole from 1450 down to the plate at 0, not
+    // only over its anchorage length.
+    int bars = 0;
+    for (const CGEle* e : left->GetChildren()) {
+        if (!e->GetLayer() || e->GetLayer()->GetName() != CString("ReinForce"))
+            continue;
+        ++bars;
+        const CRt2D r = e->GetRt2D();
+        EXPECT_NEAR(std::min(r.top.toD(), r.bottom.toD()), 0.0, 1e-6);
+        EXPECT_NEAR(std::max(r.top.toD(), r.bottom.toD()), 1450.0, 1e-6);
+    }
+    EXPECT_EQ(bars, 2);
     // A turned length of 0 anchors straight, with no bend.
     j.MainBars().SetTurnLenX(0.0);
     CPtr<CGraph> straight = JointGraph();
@@ -406,6 +492,10 @@ TEST_F(EncasedBaseTest, PlanLabelsAndStudDimensions)
     std::map<std::string, int> mixed = plan(20, 22, 25);
     EXPECT_EQ(mixed["GEle.GLLStr Text"], 1);
     EXPECT_EQ(mixed["GEle.Text Text"], 2);
+    // A face without middle bars is not labelled "0Ф20".
+    j.MainBars().SetXNum(0);
+    EXPECT_EQ(plan(20, 22, 25)["GEle.Text Text"], 1);
+    j.MainBars().SetXNum(2);
 
     // Studs in y add their dimensions at the top.
     const int withoutY = same["GEle.Dim Dim"];
