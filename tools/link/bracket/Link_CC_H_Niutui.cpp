@@ -1,5 +1,7 @@
 #include "Link_CC_H_Niutui.h"
 
+#include <cmath>
+
 #include "GMani.h"
 #include "Graph.h"
 #include "Output.h"
@@ -205,6 +207,7 @@ const CRuleTable& CLink_CC_H_Niutui::BracketRules()
         {IN_L2_OVER_L, R::Above, 0.001, "L2不能大于L！", x},
         {IN_L, R::Below, 0.001, "L必须大于零！", x},
         {IN_L, R::Above, 10000.0, "L太大了！", x},
+        {IN_FORCE, R::Below, 0.001, "牛腿集中力F不能为零！", x},
     });
     return rules;
 }
@@ -277,5 +280,10 @@ SBracketInputs CLink_CC_H_Niutui::BracketInputs() const
 
 bool CLink_CC_H_Niutui::InputValue(int32_t field, double& value) const
 {
+    // The load lives in the joint's forces, not among the page's inputs.
+    if (field == IN_FORCE) {
+        value = std::fabs(Force(0).toD());
+        return true;
+    }
     return BracketValue(BracketInputs(), field, value) || CLinkBase::InputValue(field, value);
 }

@@ -44,6 +44,7 @@ public:
         IN_L_OVER_L1,
         IN_L2_OVER_L,
         IN_L,
+        IN_FORCE, // |F|, the joint's load (not on the bracket page)
     };
     static const CRuleTable& BracketRules();
     // The field of the inputs; false for a field that takes no part (H1

@@ -140,3 +140,31 @@ TEST_F(LinkTest, BracketDesignFailsWhenItsOwnCheckFails)
     j.Check();
     EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
 }
+
+TEST_F(LinkTest, BracketWithoutLoadOrArmIsRefusedBeforeItRuns)
+{
+    // No load, no distance from the column face, or a load that is not a
+    // number: the joint's own rules refuse it, and the book runs no check.
+    const struct {
+        double F, LN;
+        const char* refusal;
+    } cases[] = {{0.0, 200.0, "牛腿集中力F不能为零！"},
+                 {300e3, 0.0, "L2不能大于L！"},
+                 {std::nan(""), 200.0, nullptr},
+                 {300e3, 200.0, ""}};
+    for (const auto& c : cases) {
+        CLink_CC_H_Niutui j;
+        BracketK(j, c.F);
+        BRACKET_PARAM p;
+        j.Bracket().GetParameter(p);
+        p.SetLN(c.LN);
+        j.Bracket().SetParameter(p);
+        const CString why = j.InputRefusal();
+        if (c.refusal)
+            EXPECT_EQ(why, CString(c.refusal)) << c.F << " " << c.LN;
+        else
+            EXPECT_FALSE(why.IsEmpty()) << c.F;
+        const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+        EXPECT_EQ(book.find("牛腿受力验算") != std::string::npos, why.IsEmpty()) << c.F << " " << c.LN;
+    }
+}
