@@ -115,10 +115,8 @@ bool CLink_BC_HH_SR_W::OnHColumn() const { return GetColumn() == &m_Lower && m_L
 int CLink_BC_HH_SR_W::Check()
 {
     int r = CLinkBeamSecIWeld::Check();
-    if (!OnHColumn())
-        return r;
     const bool ribs = CheckRibs();
-    const bool panel = CheckPanel();
+    const bool panel = !OnHColumn() || CheckPanel();
     return ribs && panel ? r : 0;
 }
 
@@ -126,16 +124,16 @@ bool CLink_BC_HH_SR_W::AutoDesign()
 {
     if (!CLinkBeamSecIWeld::AutoDesign())
         return false;
-    if (!OnHColumn())
-        return true;
     COutput* const saved = m_pOutput;
     SetOutput(nullptr);
     Generate();
     ClearResults();
-    const bool ribs = CheckRibs(), panel = CheckPanel();
+    const bool ribs = CheckRibs();
+    const bool panel = !OnHColumn() || CheckPanel();
     SetOutput(saved);
     if (!ribs)
-        SetMessage(GetMessage() + "\n柱加劲肋厚度小于梁翼缘厚度，自动设计失败!");
+        SetMessage(GetMessage() + (OnHColumn() ? "\n柱加劲肋厚度小于梁翼缘厚度，自动设计失败!"
+                                               : "\n柱隔板厚度小于梁翼缘厚度，自动设计失败!"));
     if (!panel)
         SetMessage(GetMessage() + "\n节点域不满足要求，请加厚柱腹板，自动设计失败!");
     return ribs && panel;
@@ -145,16 +143,19 @@ bool CLink_BC_HH_SR_W::CheckRibs()
 {
     COutput* o = m_pOutput;
     const CReal t = m_Ribs.GetT(), tmin = RibLeast();
-    Heading(3, "柱加劲肋验算");
+    // A box column's ribs are its diaphragms.
+    const bool h = OnHColumn();
+    Heading(3, h ? "柱加劲肋验算" : "柱隔板验算");
     CResultInfo head;
-    head.m_strItem = "柱加劲肋验算";
+    head.m_strItem = h ? "柱加劲肋验算" : "柱隔板验算";
     head.m_nKey2 = LROW_HEAD;
     AddResult(head);
     const bool passed = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
-    AddResult(GeneralCheckRow("柱加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
+    AddResult(GeneralCheckRow(h ? "柱加劲肋厚度(mm)" : "柱隔板厚度(mm)", CString::Formatted("%g", t.toD()),
                               CString::Formatted("最小限值%g", tmin.toD()), passed, t.toD(), tmin.toD()));
     if (o) {
-        *o << tab << "柱加劲肋厚度：t=" << t << "mm，梁翼缘厚度：t" << sub("f") << "=" << tmin << "mm" << endl;
+        *o << tab << (h ? "柱加劲肋厚度：t=" : "柱隔板厚度：t=") << t << "mm，梁翼缘厚度：t" << sub("f") << "=" << tmin
+           << "mm" << endl;
         *o << tab << t << (passed ? " >= " : " < ") << tmin;
         Verdict(passed);
         *o << endl;
@@ -293,11 +294,10 @@ void CLink_BC_HX_R_W::Generate()
     CLinkSecI& beam = Beam();
     m_LowerBox.InterSec(beam);
     m_LowerBox.InterSecRibBan(Ribs(), beam);
-    // The diaphragms span the box inside its walls.
-    const CReal Bc = m_LowerBox.Get(SEC_B0), tc1 = m_LowerBox.Get(SEC_TF1), tc2 = m_LowerBox.Get(SEC_TF2);
     const CPtr<CMatSteel> steel =
         m_LowerBox.GetSec() ? CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    Ribs().SetSBan(Bc - tc1 - tc2, steel);
+    // The diaphragms continue the beam flanges: as thick as the thicker one.
+    Ribs().SetSBan(RibLeast(), steel);
     if (Ribs().GetInsPtNum() > 1)
         Ribs().GetInsPt(1).z = LinkFlangeLevels(Beam());
     PlaceWelds();

@@ -39,6 +39,9 @@ protected:
     // The butt welds, the web weld between the access holes and the weld
     // end detail fitted to the beam.
     void PlaceWelds();
+    // The least thickness of the ribs (the diaphragms of a box): the
+    // thicker beam flange, which they continue.
+    CReal RibLeast();
 
 private:
     // GB 50017-2003 7.4.2: the panel's shear strength and its web
@@ -46,8 +49,6 @@ private:
     bool CheckPanel();
     // The rib plates at least as thick as the thicker beam flange.
     bool CheckRibs();
-    // The thicker beam flange.
-    CReal RibLeast();
     // The beam stands on the H column (not on the box of the derived type).
     bool OnHColumn() const;
     // The lower column's steel; none without a section.

@@ -302,3 +302,28 @@ TEST_F(LinkTest, WeldedHColumnRibsContinueTheBeamFlanges)
     EXPECT_EQ(width->m_dValue, 200.0);
     EXPECT_EQ(width->m_dLimit, 300.0);
 }
+
+TEST_F(LinkTest, WeldedBoxColumnDiaphragmsContinueTheBeamFlanges)
+{
+    // The diaphragms were chosen with the box's inner width as their least
+    // thickness, so the library's 8 mm default stood under 14 mm flanges.
+    CLink_BC_HX_R_W box;
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    box.Beam().SetSec(beam, nullptr);
+    box.SetColumnFlag(1);
+    box.LowerBox().SetSec(BoxSection(400, 400, 12, 12), nullptr);
+    box.UpperBox().SetSec(BoxSection(400, 400, 12, 12), nullptr);
+    box.Generate();
+    EXPECT_GE(box.Ribs().GetT().toD(), 14.0);
+    box.Check();
+    const CResultInfo* d = RowOf(box, "柱隔板厚度(mm)");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->m_dLimit, 14.0);
+    EXPECT_TRUE(d->m_bPassed);
+    // A thinner plate set by hand fails the row.
+    box.Ribs().SetSBan(PlateOf(8));
+    box.Check();
+    EXPECT_FALSE(RowOf(box, "柱隔板厚度(mm)")->m_bPassed);
+}
