@@ -193,7 +193,8 @@ bool CLEle::AddRatioRow(const CString& item, double ratio, const char* valueForm
 bool CLEle::AddMinRow(const CString& item, double value, const CString& valueText, double limit,
                       const CString& limitText)
 {
-    const bool passed = std::isfinite(value) && !LEleBelowMin(value, limit);
+    // A value or limit that is no finite number fails.
+    const bool passed = CResultInfo::Holds(value, limit, "≥");
     AddCheckRow(LROW_DETAIL, item, valueText, limitText, value, limit, passed);
     return passed;
 }
@@ -201,7 +202,7 @@ bool CLEle::AddMinRow(const CString& item, double value, const CString& valueTex
 bool CLEle::AddMaxRow(const CString& item, double value, const CString& valueText, double limit,
                       const CString& limitText)
 {
-    const bool passed = std::isfinite(value) && !LEleAboveMax(value, limit);
+    const bool passed = CResultInfo::Holds(value, limit, "≤");
     AddCheckRow(LROW_DETAIL, item, valueText, limitText, value, limit, passed);
     return passed;
 }

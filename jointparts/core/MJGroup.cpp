@@ -54,8 +54,23 @@ CMJGroup::~CMJGroup() = default;
 
 CString CMJGroup::GetDesc() const { return CString::Formatted("%dΦ%g锚筋", GetBarNum(), m_Bar.GetDiameter().toD()); }
 
+int CMJGroup::GetBarNum() const
+{
+    const auto held = [](int32_t n) { return n >= 0 && n <= kMaxCount; };
+    return held(m_nRows) && held(m_nCols) ? m_nRows * m_nCols : 0;
+}
+
+namespace {
+
+// A count of bars along one side as the group can hold it.
+bool MJCountHeld(int32_t n) { return n >= 1 && n <= CMJGroup::kMaxCount; }
+
+} // namespace
+
 void CMJGroup::Save(CStream& ar)
 {
+    if (!MJCountHeld(m_nRows) || !MJCountHeld(m_nCols))
+        throw "锚筋群行数或列数超出范围，无法保存！";
     SaveCommon(ar);
     m_Bar.Save(ar);
     ar << m_nRows << m_nCols << m_RowDist << m_ColDist << m_Length << m_nType;
@@ -65,7 +80,13 @@ void CMJGroup::Load(CStream& ar)
 {
     LoadCommon(ar);
     m_Bar.Load(ar);
-    ar >> m_nRows >> m_nCols >> m_RowDist >> m_ColDist >> m_Length >> m_nType;
+    int32_t rows = 0, cols = 0;
+    ar >> rows >> cols;
+    if (!MJCountHeld(rows) || !MJCountHeld(cols))
+        throw "文件读取有误，无法完成操作！";
+    m_nRows = rows;
+    m_nCols = cols;
+    ar >> m_RowDist >> m_ColDist >> m_Length >> m_nType;
 }
 
 bool CMJGroup::operator==(const CMJGroup& other) const

@@ -27,7 +27,8 @@ public:
     // "<n>Φ<d>锚筋".
     CString GetDesc() const override;
     // The element record, the bar, rows, columns, both distances, the
-    // anchorage length and the end type.
+    // anchorage length and the end type. A count outside 1 to kMaxCount is
+    // neither written nor read: the stream's failure message is thrown.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
@@ -49,7 +50,12 @@ public:
     CLinkSecWall* GetWallSec() const { return m_pWall; }
     void SetWallSec(CLinkSecWall* wall) { m_pWall = wall; }
 
-    int GetBarNum() const { return m_nRows * m_nCols; }
+    // The most rows or columns a group holds: the automatic design lays
+    // out up to 100 bars, at most 100 in one row or column.
+    static constexpr int32_t kMaxCount = 100;
+    // Rows times columns; 0 while either count lies outside 0 to
+    // kMaxCount (set from code: no overflow, no bars that are not there).
+    int GetBarNum() const;
     // Area of all bars, mm².
     CReal GetAs() const;
 

@@ -202,6 +202,13 @@ public:
     bool CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool extStiffener);
     // The member web at the first tension bolt row inside the flange.
     bool CheckTwmin(const CReal& M, const CReal& V, const CReal& N);
+    // For each bolt-row part in sequence order: its bolts are in tension
+    // under the joint's forces (the axial force's lever included), as the
+    // plate's own check finds them.
+    std::vector<bool> BoltRowsInTension(const CReal& M, const CReal& V, const CReal& N) const
+    {
+        return TensionRows(M + N * AxialLever(), V, N);
+    }
     // The shear of the column's panel zone (empties the rows first).
     bool CheckDomain(const CReal& M, CLinkSecI& beam, CLinkSecI& column, const CReal& tp, const CReal& fv,
                      bool diagonalStiffener);

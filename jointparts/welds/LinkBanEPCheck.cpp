@@ -46,10 +46,10 @@ void CLinkBanEP::AddResult(CResultInfo& r)
         CLEle::AddResult(r);
         return;
     }
-    Judge(r, !(CReal(r.m_dValue) < CReal(r.m_dLimit)));
+    Judge(r, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≥"));
 }
 
-void CLinkBanEP::AddMaxResult(CResultInfo& r) { Judge(r, !(CReal(r.m_dValue) > CReal(r.m_dLimit))); }
+void CLinkBanEP::AddMaxResult(CResultInfo& r) { Judge(r, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≤")); }
 
 void CLinkBanEP::Judge(CResultInfo& r, bool passed)
 {
@@ -534,7 +534,8 @@ bool CLinkBanEP::CheckDomain(const CReal& M, CLinkSecI& beam, CLinkSecI& column,
              << tau << "N/mm" << super("^2") << endl;
         *out << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
     }
-    const bool passed = !(tau > fv);
+    // A moment that is no number proves nothing: the row fails.
+    const bool passed = CResultInfo::Holds(tau.toD(), fv.toD(), "≤");
     CResultInfo r = Row("节点域抗剪强度", CString::Formatted("%.2f", tau.toD()),
                         CString::Formatted("最大限值%.2f", fv.toD()), tau.toD(), fv.toD(), 0, LROW_RATIO);
     r.m_bPassed = passed;

@@ -35,6 +35,8 @@ CLinkBase& CLinkBase::operator=(const CLinkBase& other)
         return *this;
     CObj::operator=(other);
     m_bAutoSearchForce = other.m_bAutoSearchForce;
+    m_bUserForce = other.m_bUserForce;
+    m_strMessage = other.m_strMessage;
     m_bSeismic = other.m_bSeismic;
     m_nDesignMethod = other.m_nDesignMethod;
     m_Results = other.m_Results;
@@ -49,7 +51,8 @@ CLinkBase::~CLinkBase() = default;
 
 bool CLinkBase::operator==(const CLinkBase& other) const
 {
-    return m_bSeismic == other.m_bSeismic && m_nDesignMethod == other.m_nDesignMethod &&
+    return m_bSeismic == other.m_bSeismic && m_bUserForce == other.m_bUserForce &&
+           m_nDesignMethod == other.m_nDesignMethod &&
            SameForceSets(m_ForceSets, other.m_ForceSets) && SameForces(m_Forces, other.m_Forces) &&
            m_Eles == other.m_Eles;
 }
@@ -232,8 +235,12 @@ bool CLinkBase::AutoDesignWithBackup()
     if (backup)
         backup->CopyFrom(*this);
     if (!AutoDesign()) {
-        if (backup)
+        // The joint comes back as it was, with the design's message.
+        if (backup) {
+            const CString why = m_strMessage;
             CopyFrom(*backup);
+            m_strMessage = why;
+        }
         return false;
     }
     Generate();

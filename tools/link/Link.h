@@ -68,13 +68,14 @@ public:
     // Starts with an empty element list (the copy's type lists its own
     // members) and takes the other's common part.
     CLinkBase(const CLinkBase& other);
-    // The common part: identifier, auto-search and seismic flags, method,
-    // results, spare flag, force sets, forces and the elements one by one;
-    // never the user-force flag, the writer, the message or the pictures.
+    // The common part: identifier, auto-search, user-force and seismic
+    // flags, method, results, spare flag, message, force sets, forces and
+    // the elements one by one; never the writer or the pictures.
     CLinkBase& operator=(const CLinkBase& other);
     ~CLinkBase() override;
 
-    // Seismic flag, method, force sets, forces (tolerant) and elements.
+    // Seismic and user-force flags, method, force sets, forces (tolerant)
+    // and elements.
     bool operator==(const CLinkBase& other) const;
     bool operator!=(const CLinkBase& other) const { return !(*this == other); }
 

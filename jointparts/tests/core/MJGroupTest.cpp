@@ -1,7 +1,9 @@
 // Anchor bars of an embedded plate (GB 50010-2002 10.9): limits, the
 // strength check (6Φ16 HRB335 in 3 rows, C30: αv 0.5938, Vu0 193.4 kN;
 // other values worked with python), detailing, design and record.
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "JointTestSupport.h"
 #include "LinkBan.h"
@@ -245,4 +247,37 @@ TEST_F(AnchorBarTest, BarsAreDrawnAsCirclesFaceOnAndWithTheirEndsEdgeOn)
     EXPECT_EQ(Lines(*hook).size(), 3u * 8u);
     // The bars start at the wall face less the plate.
     EXPECT_EQ(Lines(*hook)[0]->p1.x.toD(), 150.0 - 14.0);
+}
+
+TEST_F(AnchorBarTest, CountsOutsideTheirRuleAreNeitherStoredNorRead)
+{
+    // The record ends rows, columns, two spacings, the length and the end
+    // type: a count damaged to INT_MIN, 0 or beyond what a group holds is
+    // refused when read, and the group never multiplies it.
+    Embedded e(3, 2, 20, 2);
+    e.group.SetLength(400);
+    std::vector<uint8_t> good = SavedBytes(e.group);
+    const size_t rowsAt = good.size() - (4 + 4 + 8 + 8 + 8 + 4);
+    for (int32_t bad : {INT32_MIN, -1, 0, CMJGroup::kMaxCount + 1, INT32_MAX}) {
+        for (size_t at : {rowsAt, rowsAt + 4}) {
+            SCOPED_TRACE(bad);
+            std::vector<uint8_t> bytes = good;
+            std::memcpy(&bytes[at], &bad, sizeof bad);
+            CMJGroup back;
+            CStream in = CStream::FromBytes(bytes);
+            EXPECT_THROW(back.Load(in), const char*);
+            EXPECT_EQ(back.GetBarNum(), 6) << "the group keeps its own counts";
+        }
+    }
+    // Set from code, such a count gives no bars and no record.
+    e.group.SetRowNum(INT32_MIN);
+    EXPECT_EQ(e.group.GetBarNum(), 0);
+    EXPECT_EQ(e.group.GetAs().toD(), 0.0);
+    EXPECT_THROW(SavedBytes(e.group), const char*);
+    e.group.SetRowNum(CMJGroup::kMaxCount);
+    e.group.SetColNum(CMJGroup::kMaxCount);
+    EXPECT_EQ(e.group.GetBarNum(), 10000);
+    CMJGroup back;
+    RoundTrip(e.group, back);
+    EXPECT_EQ(back.GetRowNum(), CMJGroup::kMaxCount);
 }

@@ -399,11 +399,28 @@ CRuleTable CLinkBeamSecILinkBanEP::InputRules() const
     plate(IN_PLATE_L1, IN_PLATE_L2, IN_PLATE_LATERAL);
     if (m_pSecondPlate)
         plate(IN_SECOND_L1, IN_SECOND_L2, IN_SECOND_LATERAL);
+    // No plate or web without thickness (a value within CReal's tolerance
+    // of zero included) reaches a check that divides by it.
+    r.push_back({IN_PLATE_T, ERefuse::AtMost, 0.0, "端板厚度必须大于零！"});
+    if (m_pSecondPlate)
+        r.push_back({IN_SECOND_T, ERefuse::AtMost, 0.0, "端板厚度必须大于零！"});
+    r.push_back({IN_WEB_T, ERefuse::AtMost, 0.0, "梁腹板厚度必须大于零！"});
     return CRuleTable(std::move(r));
 }
 
 bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
 {
+    if (field == IN_PLATE_T || field == IN_SECOND_T) {
+        const CLinkBanEP* p = field == IN_SECOND_T ? m_pSecondPlate : &m_EndPlate;
+        if (!p)
+            return false;
+        value = p->GetT().toD();
+        return true;
+    }
+    if (field == IN_WEB_T) {
+        value = Beam().Get(SEC_TW).toD();
+        return true;
+    }
     const bool second = field >= IN_SECOND_L1 && field <= IN_SECOND_LATERAL;
     const CLinkBanEP* plate = second ? m_pSecondPlate : &m_EndPlate;
     if (field < IN_PLATE_L1 || field > IN_SECOND_LATERAL)

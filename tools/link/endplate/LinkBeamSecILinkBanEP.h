@@ -31,6 +31,11 @@ public:
         IN_SECOND_L1,
         IN_SECOND_L2,
         IN_SECOND_LATERAL,
+        // The thicknesses the plate's checks divide by: the end plate's
+        // (and the second plate's) and the beam web's.
+        IN_PLATE_T,
+        IN_SECOND_T,
+        IN_WEB_T,
     };
     CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;

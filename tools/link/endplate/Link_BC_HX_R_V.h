@@ -26,6 +26,15 @@ public:
     bool AutoDesign() override;
     void InitEles() override;
 
+    // The box wall the bolts pull on, as a plate held by the diaphragm at
+    // the nearer beam flange only (CECS 102:2002 7.2.9, the one-edge form
+    // t ≥ √(6·ef·Nt/(b·f))), and the diaphragms and ribs against the beam
+    // plates they continue; rows appended, whether all pass.
+    bool CheckWallAndPlates();
+    // The thickness the wall needs under the tension rows; 0 with none in
+    // tension.
+    CReal WallThicknessNeeded(COutput* out);
+
     CLinkSecBox& UpperBox() { return m_UpperBox; }
     CLinkSecBox& LowerBox() { return m_LowerBox; }
 

@@ -42,6 +42,15 @@ void CLink_BC_HH_SJ_P::InitEles()
     m_ColumnAbove.SetBeamId(4);
     m_ColumnBelow.SetPlane(1);
     m_ColumnBelow.SetBeamId(1);
+    // The plate's weld joins it to the column flange: its leg limits take
+    // both plates. The flange plate follows the column section, which may
+    // just have taken the beam's sizes.
+    if (GetColumn() == &m_ColumnBelow && m_ColumnBelow.IsExist() && WebWeld().IsExist()) {
+        const CPtr<CMatSteel> steel = m_ColumnBelow.GetSec() ? CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())
+                                                             : CPtr<CMatSteel>();
+        m_ColumnBelow.LinkBan1().SetSBan(m_ColumnBelow.Get(SEC_TF1), steel);
+        WebWeld().SetLinkBan2(&m_ColumnBelow.LinkBan1());
+    }
 }
 
 void CLink_BC_HH_SJ_P::Generate()

@@ -215,7 +215,7 @@ TEST_F(LinkBaseTest, RecordLayoutAndRoundTrip)
     EXPECT_TRUE(back.Comp(j));
 }
 
-TEST_F(LinkBaseTest, AssignmentKeepsUserForceAndMessageAndEqualityIgnoresThem)
+TEST_F(LinkBaseTest, AssignmentCopiesEveryCommonFieldAndEqualityWeighsTheUserForceFlag)
 {
     CTestJoint a, b;
     a.SetUserForce(false);
@@ -226,12 +226,20 @@ TEST_F(LinkBaseTest, AssignmentKeepsUserForceAndMessageAndEqualityIgnoresThem)
     a.m_Plate.SetLx(123.0);
     b.SetMessage("b");
     b = a;
-    EXPECT_TRUE(b.IsUserForce());
-    EXPECT_EQ(b.GetMessage(), CString("b"));
+    // A copy equals its source: the user-force flag decides which forces
+    // the joint is checked under, and the message goes with it.
+    EXPECT_FALSE(b.IsUserForce());
+    EXPECT_EQ(b.GetMessage(), CString("a"));
     EXPECT_TRUE(b.IsSeismic());
     EXPECT_EQ(b.Force(LF_V).toD(), 5.0);
     EXPECT_EQ(b.m_Plate.GetLx().toD(), 123.0);
     EXPECT_TRUE(b.Comp(a));
+    std::unique_ptr<CObj> clone(a.Clone());
+    EXPECT_FALSE(static_cast<CTestJoint&>(*clone).IsUserForce());
+    EXPECT_EQ(static_cast<CTestJoint&>(*clone).GetMessage(), CString("a"));
+    b.SetUserForce(true);
+    EXPECT_FALSE(b.Comp(a));
+    b.SetUserForce(false);
 
     // Auto-search flag, message and results take no part.
     b.SetAutoSearchForce(true);

@@ -228,14 +228,9 @@ void CLinkBeamSecIWeld::CheckGeneral()
                         : type == CString("Sec.Base.Pipe") ? column->Get(SEC_D)
                                                            : column->Get(SEC_B1);
     const CReal B1 = Beam().Get(SEC_B1);
-    CResultInfo r;
-    r.m_strItem = "梁翼缘宽度(mm)";
-    r.m_strValue = CString::Formatted("%g", B1.toD());
-    r.m_strLimit = CString::Formatted("最大限值%g", limit.toD());
-    r.m_bPassed = CResultInfo::Holds(B1.toD(), limit.toD(), "≤");
-    r.m_strResult = r.m_bPassed ? "满足" : "不满足";
-    r.m_nKey2 = LROW_DETAIL;
-    AddResult(r);
+    AddResult(GeneralCheckRow("梁翼缘宽度(mm)", CString::Formatted("%g", B1.toD()),
+                              CString::Formatted("最大限值%g", limit.toD()),
+                              CResultInfo::Holds(B1.toD(), limit.toD(), "≤"), B1.toD(), limit.toD()));
 }
 
 void CLinkBeamSecIWeld::PrepareWeldMarks(const CPtr<CGraph>& /*graph*/)

@@ -5,6 +5,8 @@
 #include "Graph.h"
 #include "SecBase.h"
 #include "LinkShared.h"
+#include "Mat.h"
+#include "Output.h"
 #include "SecData.h"
 #include "WeldEndTag.h"
 
@@ -49,6 +51,13 @@ void CLink_BC_HH_SR_W::SetDefaultForce()
 void CLink_BC_HH_SR_W::InitEles()
 {
     CLinkBeamSecIWeld::InitEles();
+    // The web weld joins the beam web to the column flange: its leg limits
+    // take both plates. The flange plate follows the column section, which
+    // may just have taken the beam's sizes.
+    if (GetColumn() == &m_Lower && m_Lower.IsExist()) {
+        m_Lower.LinkBan1().SetSBan(m_Lower.Get(SEC_TF1), ColumnSteel());
+        WebWeld().SetLinkBan2(&m_Lower.LinkBan1());
+    }
     Beam().SetBeamId(2);
     m_Lower.SetPlane(1);
     m_Lower.SetBeamId(1);
@@ -74,8 +83,10 @@ void CLink_BC_HH_SR_W::Generate()
     CLinkSecI& beam = Beam();
     m_Lower.InterSec(beam);
     m_Lower.InterSecRibBan(m_Ribs, beam);
-    const CReal Bc1 = m_Lower.Get(SEC_B1), twc = m_Lower.Get(SEC_TW);
-    m_Ribs.SetSBan((Bc1 - twc) / 2.0 - 10.0, CPtr<CMatSteel>());
+    const CReal twc = m_Lower.Get(SEC_TW);
+    // The ribs continue the beam flanges through the column: as thick as
+    // the thicker flange, in the column's steel.
+    m_Ribs.SetSBan(RibLeast(), ColumnSteel());
     const CReal e = twc / 2.0 + m_Ribs.GetT() / 2.0, dz = LinkFlangeLevels(Beam());
     for (int i = 0; i < 4 && i < m_Ribs.GetInsPtNum(); ++i) {
         m_Ribs.GetInsPt(i).y = i % 2 == 0 ? e : CReal(0.0) - e;
@@ -86,6 +97,126 @@ void CLink_BC_HH_SR_W::Generate()
     beam.SetDefaultPts();
     m_Lower.SetDefaultPts();
     m_Upper.SetDefaultPts();
+}
+
+CReal CLink_BC_HH_SR_W::RibLeast()
+{
+    const CReal tf1 = Beam().Get(SEC_TF1), tf2 = Beam().Get(SEC_TF2);
+    return tf2 > tf1 ? tf2 : tf1;
+}
+
+CPtr<CMatSteel> CLink_BC_HH_SR_W::ColumnSteel() const
+{
+    return m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+bool CLink_BC_HH_SR_W::OnHColumn() const { return GetColumn() == &m_Lower && m_Lower.IsExist(); }
+
+int CLink_BC_HH_SR_W::Check()
+{
+    int r = CLinkBeamSecIWeld::Check();
+    const bool ribs = CheckRibs();
+    const bool panel = !OnHColumn() || CheckPanel();
+    return ribs && panel ? r : 0;
+}
+
+bool CLink_BC_HH_SR_W::AutoDesign()
+{
+    if (!CLinkBeamSecIWeld::AutoDesign())
+        return false;
+    COutput* const saved = m_pOutput;
+    SetOutput(nullptr);
+    Generate();
+    ClearResults();
+    const bool ribs = CheckRibs();
+    const bool panel = !OnHColumn() || CheckPanel();
+    SetOutput(saved);
+    if (!ribs)
+        SetMessage(GetMessage() + (OnHColumn() ? "\n柱加劲肋厚度小于梁翼缘厚度，自动设计失败!"
+                                               : "\n柱隔板厚度小于梁翼缘厚度，自动设计失败!"));
+    if (!panel)
+        SetMessage(GetMessage() + "\n节点域不满足要求，请加厚柱腹板，自动设计失败!");
+    return ribs && panel;
+}
+
+bool CLink_BC_HH_SR_W::CheckRibs()
+{
+    COutput* o = m_pOutput;
+    const CReal t = m_Ribs.GetT(), tmin = RibLeast();
+    // A box column's ribs are its diaphragms.
+    const bool h = OnHColumn();
+    Heading(3, h ? "柱加劲肋验算" : "柱隔板验算");
+    CResultInfo head;
+    head.m_strItem = h ? "柱加劲肋验算" : "柱隔板验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    const bool passed = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
+    AddResult(GeneralCheckRow(h ? "柱加劲肋厚度(mm)" : "柱隔板厚度(mm)", CString::Formatted("%g", t.toD()),
+                              CString::Formatted("最小限值%g", tmin.toD()), passed, t.toD(), tmin.toD()));
+    if (o) {
+        *o << tab << (h ? "柱加劲肋厚度：t=" : "柱隔板厚度：t=") << t << "mm，梁翼缘厚度：t" << sub("f") << "=" << tmin
+           << "mm" << endl;
+        *o << tab << t << (passed ? " >= " : " < ") << tmin;
+        Verdict(passed);
+        *o << endl;
+    }
+    return passed;
+}
+
+bool CLink_BC_HH_SR_W::CheckPanel()
+{
+    // GB 50017-2003 7.4.2: M/(hb·hc·tw) ≤ 4/3·fv and tw ≥ (hb + hc)/90,
+    // hb and hc the heights of the beam's and the column's webs.
+    COutput* o = m_pOutput;
+    CLinkSecI& beam = Beam();
+    const CReal M = LinkFabs(Force(LF_M));
+    const CReal hb = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
+    const CReal hc = m_Lower.Get(SEC_H) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2);
+    const CReal tw = m_Lower.Get(SEC_TW);
+    const CPtr<CMatSteel> steel = ColumnSteel();
+    const CReal fv = steel ? steel->GetFv(tw, 4) : CReal(0.0);
+    const CReal Vp = hb * hc * tw, limit = fv * 4.0 / 3.0;
+    // A panel without volume carries nothing: its stress is no number and
+    // the row fails.
+    const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
+    Heading(3, "节点域验算");
+    CResultInfo head;
+    head.m_strItem = "节点域验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    if (o) {
+        *o << tab << "节点承受的弯矩：M=" << M * 1e-6 << "kN·m" << endl;
+        *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;
+        *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
+        *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;
+        *o << tab << "节点域体积：V" << sub("p") << "=h" << sub("b") << "*h" << sub("c") << "*t" << sub("w") << "="
+           << Vp << " mm" << super("^3") << endl;
+        *o << tab << "剪应力：τ=M/V" << sub("p") << "=" << M * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
+           << CReal(tau) << "N/mm" << super("^2") << endl;
+        *o << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
+    }
+    const bool strong = CResultInfo::Holds(tau, limit.toD(), "≤");
+    CResultInfo r = GeneralCheckRow("节点域抗剪强度", CString::Formatted("%.2f", tau),
+                                    CString::Formatted("最大限值%.2f", limit.toD()), strong, tau, limit.toD());
+    r.m_nKey2 = LROW_RATIO;
+    AddResult(r);
+    if (o) {
+        *o << tab << CReal(tau) << (strong ? " <= " : " > ") << "4/3f" << sub("v") << "=" << limit;
+        Verdict(strong);
+        *o << endl;
+    }
+
+    const CReal twMin = (hb + hc) / 90.0;
+    const bool thick = CResultInfo::Holds(tw.toD(), twMin.toD(), "≥");
+    AddResult(GeneralCheckRow("节点域腹板厚度(mm)", CString::Formatted("%g", tw.toD()),
+                              CString::Formatted("最小限值%.2f", twMin.toD()), thick, tw.toD(), twMin.toD()));
+    if (o) {
+        *o << tab << "t" << sub("w") << "=" << tw << (thick ? " >= " : " < ") << "(h" << sub("b") << "+h" << sub("c")
+           << ")/90=(" << hb << "+" << hc << ")/90=" << twMin;
+        Verdict(thick);
+        *o << endl;
+    }
+    return strong && thick;
 }
 
 void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -163,11 +294,10 @@ void CLink_BC_HX_R_W::Generate()
     CLinkSecI& beam = Beam();
     m_LowerBox.InterSec(beam);
     m_LowerBox.InterSecRibBan(Ribs(), beam);
-    // The diaphragms span the box inside its walls.
-    const CReal Bc = m_LowerBox.Get(SEC_B0), tc1 = m_LowerBox.Get(SEC_TF1), tc2 = m_LowerBox.Get(SEC_TF2);
     const CPtr<CMatSteel> steel =
         m_LowerBox.GetSec() ? CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    Ribs().SetSBan(Bc - tc1 - tc2, steel);
+    // The diaphragms continue the beam flanges: as thick as the thicker one.
+    Ribs().SetSBan(RibLeast(), steel);
     if (Ribs().GetInsPtNum() > 1)
         Ribs().GetInsPt(1).z = LinkFlangeLevels(Beam());
     PlaceWelds();

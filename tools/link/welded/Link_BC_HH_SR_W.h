@@ -20,6 +20,12 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    // The welded base's rows, then on an H column the rib plates against
+    // the beam flanges they continue and the column's panel zone.
+    int Check() override;
+    // The web weld as the base designs it; the column's panel zone is not
+    // sized here, so a panel that fails fails the design.
+    bool AutoDesign() override;
     // Only while the user gives the forces.
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -33,8 +39,21 @@ protected:
     // The butt welds, the web weld between the access holes and the weld
     // end detail fitted to the beam.
     void PlaceWelds();
+    // The least thickness of the ribs (the diaphragms of a box): the
+    // thicker beam flange, which they continue.
+    CReal RibLeast();
 
 private:
+    // GB 50017-2003 7.4.2: the panel's shear strength and its web
+    // thickness, rows appended; whether both pass.
+    bool CheckPanel();
+    // The rib plates at least as thick as the thicker beam flange.
+    bool CheckRibs();
+    // The beam stands on the H column (not on the box of the derived type).
+    bool OnHColumn() const;
+    // The lower column's steel; none without a section.
+    CPtr<CMatSteel> ColumnSteel() const;
+
     CLinkSecI m_Lower;
     CLinkSecI m_Upper;
     CLinkBan m_Ribs;

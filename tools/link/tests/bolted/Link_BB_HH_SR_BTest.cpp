@@ -2,6 +2,8 @@
 // distribution, bolt checks, plate size checks and the design, against hand
 // calculations for a 400×200×8×13 beam with friction M20 10.9 bolts
 // (P = 155 kN, μ = 0.45, d0 = 22: 125.55 kN in two planes, 62.78 in one).
+#include <memory>
+
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Output.h"
@@ -277,4 +279,29 @@ TEST_F(LinkTest, BoltedSpliceRefusesAPlateThickerThanTheStock)
     EXPECT_FALSE(j.AutoDesign());
     EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecIBolt::kDesignFailure) + StockShortText(60.0));
     EXPECT_EQ(j.FlangeLayout().GetT().toD(), 12.0);
+}
+
+TEST_F(LinkTest, CopiedSpliceChecksAsItsSource)
+{
+    // A seismic splice whose forces are not the engineer's: its copy keeps
+    // the flag, equals it and gives the very same rows.
+    CLink_BB_HH_SR_B j;
+    Prepare(j);
+    j.SetSeismic(true);
+    j.SetUserForce(false);
+    j.SetMessage("上次设计的说明");
+    j.Generate();
+    j.Check();
+    std::unique_ptr<CObj> copy(j.Clone());
+    auto& c = static_cast<CLink_BB_HH_SR_B&>(*copy);
+    EXPECT_FALSE(c.IsUserForce());
+    EXPECT_EQ(c.GetMessage(), j.GetMessage());
+    EXPECT_TRUE(c.Comp(j));
+    c.Generate();
+    c.Check();
+    ASSERT_EQ(c.Results().size(), j.Results().size());
+    for (size_t i = 0; i < j.Results().size(); ++i) {
+        EXPECT_EQ(c.Results()[i].m_strItem, j.Results()[i].m_strItem) << i;
+        EXPECT_EQ(c.Results()[i].m_strValue, j.Results()[i].m_strValue) << i;
+    }
 }

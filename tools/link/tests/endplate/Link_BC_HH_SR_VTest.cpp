@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkTestSupport.h"
@@ -469,4 +470,65 @@ TEST_F(LinkTest, DeepBeamDesignAddsRowsBetweenRowsTooFarApart)
     const CResultInfo* bolts = RowOf(j, "拉剪应力比");
     ASSERT_NE(bolts, nullptr);
     EXPECT_NEAR(bolts->m_dValue, ratio, 1e-4);
+}
+
+TEST_F(LinkTest, RowsWithAValueThatIsNoNumberNeverPass)
+{
+    // A moment of NaN (as a file or another tool may hand it) and end
+    // extensions of NaN or inf set from code: whatever the rows compute from
+    // them, no row whose value or limit is no finite number passes.
+    struct SCase {
+        double M, L1, L2;
+    } cases[] = {{std::nan(""), 100.0, 100.0},
+                 {130e6, std::nan(""), 100.0},
+                 {130e6, 100.0, std::numeric_limits<double>::infinity()}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.M);
+        SCOPED_TRACE(c.L1);
+        CLink_BC_HH_SR_V j;
+        MakeJointA(j);
+        j.EndPlate().SetL1(c.L1);
+        j.EndPlate().SetL2(c.L2);
+        j.Generate();
+        j.Force(LF_M) = c.M;
+        j.Force(LF_V) = 120e3;
+        j.Check();
+        if (std::isnan(c.M)) {
+            const CResultInfo* panel = FindRow(j.Results(), "节点域抗剪强度");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_FALSE(panel->m_bPassed);
+        }
+        int nonFinite = 0;
+        for (const CResultInfo& r : j.Results()) {
+            if (r.m_nKey2 == LROW_HEAD || (std::isfinite(r.m_dValue) && std::isfinite(r.m_dLimit)))
+                continue;
+            ++nonFinite;
+            EXPECT_FALSE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+        }
+        EXPECT_GT(nonFinite, 0);
+        EXPECT_FALSE(j.IsAllPassed());
+    }
+}
+
+TEST_F(LinkTest, PlateOrWebWithoutThicknessIsRefusedByTheJoint)
+{
+    for (double t : {0.0, -1.0, 1e-300}) {
+        SCOPED_TRACE(t);
+        CLink_BC_HH_SR_V web;
+        MakeJointA(web);
+        ASSERT_TRUE(web.InputRefusal().IsEmpty()) << web.InputRefusal().str();
+        web.Beam().GetSec()->Set(SEC_TW, t);
+        EXPECT_EQ(web.InputRefusal(), CString("梁腹板厚度必须大于零！"));
+        EXPECT_FALSE(web.AutoDesignWithBackup());
+        const std::string book = Book([&](COutput& out) { web.WriteCalcBook(out); });
+        EXPECT_FALSE(sectest::Has(book, "满足")) << book;
+
+        CLink_BC_HH_SR_V plate;
+        MakeJointA(plate);
+        CPtr<CSBan> thin(new CSBan);
+        thin->SetT(t);
+        plate.EndPlate().SetSBan(thin);
+        EXPECT_EQ(plate.InputRefusal(), CString("端板厚度必须大于零！"));
+        EXPECT_FALSE(plate.AutoDesignWithBackup());
+    }
 }

@@ -58,6 +58,16 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
     for (auto& jp : joints) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
+        // The H column gets a web its panel zone accepts (GB 50017-2003
+        // 7.4.2-2: (374 + 374)/90 = 8.31 > the beam's 8); its 13 mm flange
+        // then asks a leg of at least 1.5·√13 → 6.
+        auto* h = dynamic_cast<CLink_BC_HH_SR_W*>(&j);
+        const bool onH = h && j.GetType() == CString("Link.BC.HH.SR.W");
+        if (onH) {
+            h->SetColumnFlag(1);
+            h->LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+            h->UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+        }
         for (const SCase& c : cases) {
             Prepare(j, 150e6, c.V);
             ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
@@ -65,15 +75,16 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
             EXPECT_NEAR(j.WebWeld().GetLine(1).GetLength().toD(), 289.0, 1e-6);
             ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
             j.Generate();
-            EXPECT_EQ(j.WebWeld().GetH().toD(), c.hf);
-            if (c.hf == 6.0) {
+            const double hf = onH && c.hf < 6.0 ? 6.0 : c.hf;
+            EXPECT_EQ(j.WebWeld().GetH().toD(), hf);
+            if (hf == 6.0) {
                 // 2·0.7·6·277, not the full clear height's 2·0.7·6·362.
                 EXPECT_NEAR(j.WebWeld().GetA().toD(), 2326.8, 0.05);
             }
             j.Force(LF_N) = 100e3;
             const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-            const std::string len = "角焊缝的有效长度为：289-2*" + std::to_string(int(c.hf)) + "=" +
-                                    std::to_string(289 - 2 * int(c.hf)) + "mm";
+            const std::string len = "角焊缝的有效长度为：289-2*" + std::to_string(int(hf)) + "=" +
+                                    std::to_string(289 - 2 * int(hf)) + "mm";
             EXPECT_TRUE(sectest::Has(book, len)) << len << "\n" << book;
             j.Force(LF_N) = 0.0;
         }
@@ -164,4 +175,155 @@ TEST_F(LinkTest, WeldedBookReadByPythonDocx)
     ASSERT_FALSE(text.empty());
     for (const char* s : {"内力分配", "翼缘对接焊缝验算", "腹板角焊缝验算"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+}
+
+namespace {
+
+// Beam H450×200×9×14 on a column H400×300×tw×16, both Q235, method 0.
+void PrepareOnColumn(CLink_BC_HH_SR_W& j, double twc, double M, double V)
+{
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    j.LowerColumn().SetSec(ISection(400, 300, 16, 16, twc), nullptr);
+    j.UpperColumn().SetSec(ISection(400, 300, 16, 16, twc), nullptr);
+    j.SetDesignMethod(0);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_V) = V;
+    j.Force(LF_M) = M;
+    j.Generate();
+}
+
+} // namespace
+
+TEST_F(LinkTest, WeldedHColumnPanelZone)
+{
+    // GB 50017-2003 7.4.2 with hb = 450 − 2·14 = 422, hc = 400 − 2·16 = 368:
+    // τ = M/(hb·hc·tw) ≤ 4/3·125 = 166.67 and tw ≥ (422 + 368)/90 = 8.78.
+    struct SCase {
+        double twc, M, tau;
+        bool strong, thick;
+    } cases[] = {
+        {8.0, 260e6, 209.27, false, false},  // 260e6/(422·368·8)
+        {10.0, 200e6, 128.79, true, true},   // 200e6/(422·368·10)
+        {10.0, 260e6, 167.42, false, true},  // just above 166.67
+        {10.0, -200e6, 128.79, true, true},  // a negative moment shears the panel alike
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.twc);
+        SCOPED_TRACE(c.M);
+        CLink_BC_HH_SR_W j;
+        PrepareOnColumn(j, c.twc, c.M, 150e3);
+        j.WebWeld().SetH(8.0);
+        j.Check();
+        const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
+        ASSERT_NE(tau, nullptr);
+        EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
+        EXPECT_NEAR(tau->m_dLimit, 166.667, 0.001);
+        EXPECT_EQ(tau->m_strLimit, CString("最大限值166.67"));
+        EXPECT_EQ(tau->m_bPassed, c.strong);
+        const CResultInfo* tw = RowOf(j, "节点域腹板厚度(mm)");
+        ASSERT_NE(tw, nullptr);
+        EXPECT_NEAR(tw->m_dLimit, 790.0 / 90.0, 1e-9);
+        EXPECT_EQ(tw->m_bPassed, c.thick);
+        EXPECT_EQ(j.IsAllPassed(), c.strong && c.thick) << FailedRows(j);
+    }
+
+    // A moment that is no number never passes.
+    CLink_BC_HH_SR_W nan;
+    PrepareOnColumn(nan, 10.0, std::nan(""), 150e3);
+    nan.Check();
+    ASSERT_NE(RowOf(nan, "节点域抗剪强度"), nullptr);
+    EXPECT_FALSE(RowOf(nan, "节点域抗剪强度")->m_bPassed);
+
+    // The box column's joint has its diaphragms and no H panel rows.
+    CLink_BC_HX_R_W box;
+    box.Check();
+    EXPECT_EQ(RowOf(box, "节点域腹板厚度(mm)"), nullptr);
+}
+
+TEST_F(LinkTest, WeldedHColumnDesignRechecksThePanel)
+{
+    // The 8 mm web fails 7.4.2-2 whatever the weld: the design says so and
+    // the joint comes back as it was.
+    CLink_BC_HH_SR_W thin;
+    PrepareOnColumn(thin, 8.0, 200e6, 150e3);
+    std::unique_ptr<CObj> kept(thin.Clone());
+    EXPECT_FALSE(thin.AutoDesignWithBackup());
+    EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
+    EXPECT_TRUE(thin.Comp(*kept));
+
+    CLink_BC_HH_SR_W j;
+    PrepareOnColumn(j, 10.0, 200e6, 150e3);
+    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "(422+368)/90=8.778，满足！")) << book;
+}
+
+TEST_F(LinkTest, WeldedHColumnWebWeldLegsTakeBothPlates)
+{
+    // GB 50017-2003 8.2.7: hf,min = 1.5·√16 = 6 (the column flange, the
+    // thicker plate), hf,max = 1.2·9 = 10.8 → 10 (the beam web, the thinner).
+    CLink_BC_HH_SR_W j;
+    PrepareOnColumn(j, 10.0, 200e6, 150e3);
+    j.WebWeld().SetH(5.0);
+    j.Check();
+    std::vector<const CResultInfo*> legs;
+    for (const CResultInfo& r : j.Results())
+        if (r.m_strItem == CString("焊脚高度(mm)"))
+            legs.push_back(&r);
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs[0]->m_dLimit, 10.0);
+    EXPECT_EQ(legs[1]->m_dLimit, 6.0);
+    EXPECT_FALSE(legs[1]->m_bPassed);
+    // The design never offers a leg below 6.
+    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    EXPECT_GE(j.WebWeld().GetH().toD(), 6.0);
+}
+
+TEST_F(LinkTest, WeldedHColumnRibsContinueTheBeamFlanges)
+{
+    // The ribs at the flange levels are at least as thick as the thicker
+    // flange (14), whatever the column's flange width; the row carries the
+    // values it prints.
+    CLink_BC_HH_SR_W j;
+    PrepareOnColumn(j, 10.0, 200e6, 150e3);
+    EXPECT_GE(j.Ribs().GetT().toD(), 14.0);
+    j.Check();
+    const CResultInfo* rib = RowOf(j, "柱加劲肋厚度(mm)");
+    ASSERT_NE(rib, nullptr);
+    EXPECT_EQ(rib->m_dLimit, 14.0);
+    EXPECT_TRUE(rib->m_bPassed);
+    const CResultInfo* width = RowOf(j, "梁翼缘宽度(mm)");
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->m_dValue, 200.0);
+    EXPECT_EQ(width->m_dLimit, 300.0);
+}
+
+TEST_F(LinkTest, WeldedBoxColumnDiaphragmsContinueTheBeamFlanges)
+{
+    // The diaphragms were chosen with the box's inner width as their least
+    // thickness, so the library's 8 mm default stood under 14 mm flanges.
+    CLink_BC_HX_R_W box;
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    box.Beam().SetSec(beam, nullptr);
+    box.SetColumnFlag(1);
+    box.LowerBox().SetSec(BoxSection(400, 400, 12, 12), nullptr);
+    box.UpperBox().SetSec(BoxSection(400, 400, 12, 12), nullptr);
+    box.Generate();
+    EXPECT_GE(box.Ribs().GetT().toD(), 14.0);
+    box.Check();
+    const CResultInfo* d = RowOf(box, "柱隔板厚度(mm)");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->m_dLimit, 14.0);
+    EXPECT_TRUE(d->m_bPassed);
+    // A thinner plate set by hand fails the row.
+    box.Ribs().SetSBan(PlateOf(8));
+    box.Check();
+    EXPECT_FALSE(RowOf(box, "柱隔板厚度(mm)")->m_bPassed);
 }
