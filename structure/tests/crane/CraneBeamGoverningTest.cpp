@@ -1,11 +1,13 @@
 // The crane beam's checks where the governing load or limit is not the
-// obvious one: two different cranes on one beam.
+// obvious one: two different cranes on one beam, flanges free to twist,
+// and the panels the stiffener layout leaves.
 // Expected figures are worked by hand from GB 50017-2003.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "CraneTestSupport.h"
+#include "Mat.h"
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
@@ -90,5 +92,188 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         ASSERT_TRUE(r);
         EXPECT_NEAR(std::stod(r->m_strValue.str()), hand, 0.006);
         EXPECT_STREQ(r->m_strResult, c.verdict);
+    }
+}
+
+namespace governtest {
+
+double PhiBending(double l) { return l <= 0.85 ? 1.0 : l <= 1.25 ? 1.0 - 0.75 * (l - 0.85) : 1.1 / (l * l); }
+double PhiShear(double l) { return l <= 0.8 ? 1.0 : l <= 1.2 ? 1.0 - 0.59 * (l - 0.8) : 1.1 / (l * l); }
+double PhiLocal(double l) { return l <= 0.9 ? 1.0 : l <= 1.2 ? 1.0 - 0.79 * (l - 0.9) : 1.1 / (l * l); }
+double ShearSlenderness(double h, double tw, double r)
+{
+    return h / tw / (41.0 * std::sqrt(r <= 1.0 ? 4.0 + 5.34 / (r * r) : 5.34 + 4.0 / (r * r)));
+}
+
+// How the rail is fixed and which brake the beam has.
+struct Restraint {
+    const char* what;
+    int railFix, brake, brakeType;
+    bool restrained;
+};
+const Restraint kRestraints[] = {
+    {"bolted rail, no brake", 1, 0, 0, false},
+    {"bolted rail, brake plate", 1, 1, 0, true},
+    {"bolted rail, plate with bracing", 1, 1, 2, true},
+    {"bolted rail, brake truss", 1, 1, 1, false},
+    {"welded rail, no brake", 0, 0, 0, true},
+};
+
+void Apply(CCraneBeamDesign& d, const Restraint& c)
+{
+    d.m_nRailFix = c.railFix;
+    d.m_bCtrl = c.brake;
+    d.m_nCtrlType = c.brakeType;
+}
+
+} // namespace governtest
+
+// GB 50017-2003 4.3.2: a web without longitudinal stiffeners is limited to
+// h0/tw 170ε when the compression flange is restrained against torsion (a
+// brake plate, a welded rail), else to 150ε. H 1020, flanges 400 × 15,
+// web 6: h0/tw = 990/6 = 165, which only the restrained flange allows.
+TEST_F(CraneBeamTest, WebSlendernessLimitFollowsTheFlangeRestraint)
+{
+    for (const auto& c : governtest::kRestraints) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        d.GuideLoad();
+        SetWeldedI(d, 1020, 400, 400, 6, 15, 15);
+        governtest::Apply(d, c);
+        d.m_bVRib = 0;
+        d.m_results.RemoveAll();
+        d.CheckRibCons();
+        const CResultInfo* r = governtest::Row(d, "无纵向加劲肋时ho/Tw");
+        ASSERT_TRUE(r);
+        EXPECT_STREQ(r->m_strValue, "165.00");
+        EXPECT_STREQ(r->m_strLimit, c.restrained ? "最大限值170.0" : "最大限值150.0");
+        EXPECT_EQ(r->m_bPassed, c.restrained);
+    }
+}
+
+// GB 50017-2003 4.3.3 and 4.3.4: the slenderness of a web panel takes
+// 2hc/tw/177, h1/tw/75, h1/tw/56 and a1/tw/87 with the flange restrained
+// against torsion, 153, 64, 40 and 73 without. H 1000, flanges 400 × 20 and
+// 300 × 20, web 6 (Q235, Cf 1), panel 1500 long; F 300 kN, V 200 kN,
+// M 500 kN·m; a longitudinal stiffener 350 below the top flange, short
+// stiffeners 500 apart.
+TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
+{
+    const double H = 1000, tw = 6, t = 20, a = 1500, F = 300e3, V = 200e3, M = 500e6, h1 = 350, a1 = 500;
+    for (const auto& c : governtest::kRestraints) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        d.GuideLoad();
+        SetWeldedI(d, H, 400, 300, tw, t, t);
+        governtest::Apply(d, c);
+        double Ix = 0, cy = 0;
+        cranetest::WeldedIProps(H, 400, 300, tw, t, t, Ix, cy);
+        const double h0 = H - 2 * t, hc = H - cy - t, lz = 50 + 5 * t + 2 * 140.0;
+        const double s = M * hc / Ix, tau = V / h0 / tw, sc = F / lz / tw;
+        const double k1 = c.restrained ? 177 : 153, k2 = c.restrained ? 75 : 64, k3 = c.restrained ? 56 : 40,
+                     k4 = c.restrained ? 87 : 73;
+
+        // Transverse stiffeners only (a/h0 1.5625 > 1.5 for the local term).
+        d.m_bVRib = 0;
+        const double r = a / h0;
+        const double lb = 2 * hc / tw / k1, ls = governtest::ShearSlenderness(h0, tw, r),
+                     lc = h0 / tw / (28 * std::sqrt(18.9 - 5 * r));
+        const double whole = std::pow(s / (governtest::PhiBending(lb) * 215), 2) +
+                             std::pow(tau / (governtest::PhiShear(ls) * 125), 2) +
+                             sc / (governtest::PhiLocal(lc) * 215);
+        EXPECT_NEAR(d.CheckPartStable(0, F, V, M, H, a, "Ⅰ", false).toD(), whole, 1e-9);
+
+        // Above a longitudinal stiffener, without and with short ones.
+        d.m_VRibH1 = h1;
+        d.m_SRibA = a1;
+        for (int shortRibs : {0, 1}) {
+            SCOPED_TRACE(shortRibs);
+            d.m_bSRib = shortRibs;
+            const double lb1 = h1 / tw / k2;
+            double lc1 = h1 / tw / k3, r1 = a / h1;
+            if (shortRibs) {
+                r1 = a1 / h1;
+                lc1 = a1 / tw / k4 / (a1 > 1.2 * h1 ? std::sqrt(0.4 + 0.5 * a1 / h1) : 1.0);
+            }
+            const double upper = s / (governtest::PhiBending(lb1) * 215) +
+                                 std::pow(tau / (governtest::PhiShear(governtest::ShearSlenderness(h1, tw, r1)) * 125), 2) +
+                                 std::pow(sc / (governtest::PhiBending(lc1) * 215), 2);
+            d.m_results.RemoveAll();
+            d.CheckPartStable(1, F, V, M, H, a, "Ⅲ", true);
+            const CResultInfo* row = governtest::Row(d, "区格Ⅲ压区局稳强度比");
+            ASSERT_TRUE(row);
+            EXPECT_NEAR(std::stod(row->m_strValue.str()), upper, 0.0051);
+        }
+    }
+}
+
+// GB 50017-2003 4.3.6: no panel between transverse stiffeners shorter than
+// 0.5·h0 nor longer than 2·h0, the end panels at the supports included.
+// 9 m, H 1400 × 640(200) × 6 × 22(8): h0 = 1370, 0.5·h0 = 685. Stiffeners
+// every 750 in an end bay stop at 8250, 150 before the column support at
+// 8400; every 700 in a middle bay the first stands 650 from the flat
+// support's centre (5 + 90/2 = 50).
+TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
+{
+    const struct {
+        int bay, support;
+        double a;
+    } cases[] = {{1, 2, 750.0}, {1, 0, 750.0}, {2, 1, 750.0}, {0, 0, 700.0}};
+    const double h0 = 1370.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bay) + "/" + std::to_string(c.support) + "/" + std::to_string(c.a));
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+        d.m_Span = 9000.0;
+        d.m_OutLen = 9000.0;
+        d.GuideLoad();
+        SetWeldedI(d, 1400, 640, 200, 6, 22, 8);
+        d.m_bVarEnd = 0;
+        d.m_bVRib = 0;
+        d.m_nBayType = c.bay;
+        d.m_nSupport = c.support;
+        d.m_FSBanB = 90.0;
+        d.m_EndOff = 5.0;
+        d.m_EndOffA = 5.0;
+        d.m_ColOff = 600.0;
+        d.m_HRibA = c.a;
+        d.GetRibPos();
+        // The supports: the first record and, in an end bay, the column's.
+        const size_t right = d.m_Panels.size() - (c.bay != 0 ? 2 : 1);
+        ASSERT_GT(right, 2u);
+        if (c.bay != 0) {
+            EXPECT_DOUBLE_EQ(d.m_Panels[right].m_F.toD(), 8400.0);
+        }
+        for (size_t i = 0; i < right; ++i) {
+            const double len = (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD();
+            EXPECT_GE(len, 0.5 * h0) << i;
+            EXPECT_LE(len, 2.0 * h0) << i;
+        }
+        d.m_results.RemoveAll();
+        d.CheckRibCons();
+        for (const CResultInfo& r : d.m_results) {
+            if (r.m_strItem == "横向加劲肋间距(mm)") {
+                EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " " << r.m_strLimit.str();
+            }
+        }
+
+        // A layout with a 100 mm panel at the right support fails its row.
+        CCraneBeamDesign::PartStableInfo extra = d.m_Panels[right - 1];
+        extra.m_F = d.m_Panels[right].m_F - 100.0;
+        d.m_Panels.insert(d.m_Panels.begin() + static_cast<long>(right), extra);
+        d.m_results.RemoveAll();
+        d.CheckRibCons();
+        bool shortRow = false;
+        for (const CResultInfo& r : d.m_results) {
+            if (r.m_strItem == "横向加劲肋间距(mm)" && std::string(r.m_strLimit.str()) == "最小限值685.0") {
+                shortRow = true;
+                EXPECT_STREQ(r.m_strValue, "100.00");
+                EXPECT_FALSE(r.m_bPassed);
+            }
+        }
+        EXPECT_TRUE(shortRow);
     }
 }
