@@ -1,6 +1,7 @@
 // The crane beam's checks where the governing load or limit is not the
 // obvious one: two different cranes on one beam, flanges free to twist,
-// and the panels the stiffener layout leaves.
+// the panels the stiffener layout leaves, the worst wheel position over a
+// web panel.
 // Expected figures are worked by hand from GB 50017-2003.
 #include <cmath>
 #include <string>
@@ -275,5 +276,104 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
             }
         }
         EXPECT_TRUE(shortRow);
+    }
+}
+
+namespace governtest {
+
+// The exact means over [xl, xr] of the shear and the moment of point loads
+// P at x on a simple span l, integrated piece by piece between the loads.
+void PanelMeans(const std::vector<double>& P, const std::vector<double>& x, double l, double xl, double xr,
+                double& V, double& M)
+{
+    auto shear = [&](double s) {
+        double v = 0.0;
+        for (size_t j = 0; j < P.size(); ++j)
+            v += P[j] * ((l - x[j]) / l - (s > x[j] ? 1.0 : 0.0));
+        return v;
+    };
+    auto moment = [&](double s) {
+        double m = 0.0;
+        for (size_t j = 0; j < P.size(); ++j)
+            m += P[j] * (s < x[j] ? s * (l - x[j]) / l : x[j] * (l - s) / l);
+        return m;
+    };
+    std::vector<double> at = {xl, xr};
+    for (double xj : x)
+        if (xj > xl && xj < xr)
+            at.push_back(xj);
+    std::sort(at.begin(), at.end());
+    V = M = 0.0;
+    for (size_t k = 0; k + 1 < at.size(); ++k) {
+        const double a = at[k], b = at[k + 1];
+        V += shear(0.5 * (a + b)) * (b - a);
+        M += 0.5 * (moment(a) + moment(b)) * (b - a);
+    }
+    V /= xr - xl;
+    M /= xr - xl;
+}
+
+} // namespace governtest
+
+// GB 50017-2003 4.3.3: each web panel takes the wheel position that gives
+// its largest ratio, wherever over the panel a wheel stands. 9 m middle
+// bay, one A8 hard-hook crane 26 t (wheels 4400 apart, 5600 wide),
+// H 1200 × 400(320) × 12 × 18(14), a 1200 brake plate. The oracle moves the
+// crane over each examined panel in 1 mm steps, a wheel always over it, and
+// takes the panel means from the shear and moment diagrams.
+TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+    d.m_Span = 9000.0;
+    d.m_OutLen = 9000.0;
+    d.m_AddVLoad = 0.0;
+    d.m_bVarEnd = 0;
+    d.m_nBayType = 0;
+    d.m_bCtrl = 1;
+    d.m_nCtrlType = 0;
+    d.m_CtrlB = 1200.0;
+    d.GuideLoad();
+    SetWeldedI(d, 1200, 400, 320, 12, 18, 14);
+    d.DesignRib();
+    std::vector<CRANE_POS> positions;
+    std::vector<CCraneBeamDesign::PartStableInfo> panels;
+    d.CheckPS(positions, panels);
+    ASSERT_GE(panels.size(), 2u);
+
+    CReal x0;
+    const double L = d.CalPSLen(x0).toD();
+    const double P = 26.0 * 1.1 * 1000.0, G = 1.4 * 9.8 * 1.05, F = P * 1.4 * 9.8;  // ψ' 1.0 for A8
+    for (size_t i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double xl = (d.m_Panels[i].m_F - x0).toD(), xr = (d.m_Panels[i + 1].m_F - x0).toD();
+        const double H = d.GetMeanH(d.m_Panels[i].m_F, d.m_Panels[i + 1].m_F).toD();
+        double worst = 0.0, worstM = 0.0;
+        for (double first = xl - 4400.0; first <= xr; first += 1.0) {
+            std::vector<double> loads, at;
+            bool over = false;
+            for (double x : {first, first + 4400.0}) {
+                if (x > 0.0 && x < L) {
+                    loads.push_back(P);
+                    at.push_back(x);
+                }
+                over = over || (x >= xl && x <= xr);
+            }
+            if (!over)
+                continue;
+            double V = 0, M = 0;
+            governtest::PanelMeans(loads, at, L, xl, xr, V, M);
+            const double r =
+                d.CheckPartStable(d.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
+            if (r > worst) {
+                worst = r;
+                worstM = G * M;
+            }
+        }
+        std::printf("panel %zu: %.0f…%.0f, search %.5f (M %.1f kN·m), 1 mm scan %.5f (M %.1f kN·m)\n", i, xl, xr,
+                    panels[i].m_Value.toD(), panels[i].m_M.toD() * 1e-6, worst, worstM * 1e-6);
+        EXPECT_GE(panels[i].m_Value.toD(), worst - 1e-9);
+        EXPECT_LE(panels[i].m_Value.toD(), worst * 1.0005);
     }
 }
