@@ -766,7 +766,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     // Every position with a wheel over the panel: between those where a
     // wheel reaches a support or a panel end the mean shear and moment
     // change smoothly and F stays. Those positions and a wheel over the
-    // panel's middle are taken as they are; each piece between them is
+    // panel's middle are taken as they are; each stretch between them is
     // sampled and its best sample refined by golden sections, which finds
     // the extremes of the moment and the shear within the panel.
     const double lo = xl - offset[n - 1], hi = xr;
@@ -800,7 +800,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
                 best = i;
             }
         }
-        // No wheel over the panel anywhere in the piece.
+        // No wheel over the panel anywhere in the stretch.
         if (best == 0)
             continue;
         double u = a + h * (best - 1), v = a + h * (best + 1);
