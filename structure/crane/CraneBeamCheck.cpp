@@ -91,6 +91,19 @@ int CCraneBeamDesign::LocalCraneNumber() const
     return GetF(2, nullptr) > GetF(1, nullptr) ? 2 : 1;
 }
 
+bool CCraneBeamDesign::TopFlangeRestrained() const
+{
+    // GB 50017-2003 4.3.2 names a brake plate or a welded rail; a bolted
+    // rail, a brake truss or no brake at all leave the flange free to twist.
+    const bool plate = m_bCtrl && (m_nCtrlType == 0 || m_nCtrlType == 2);
+    return plate || m_nRailFix != 1;
+}
+
+double CCraneBeamDesign::WebSlendernessLimit() const
+{
+    return TopFlangeRestrained() ? 170.0 : 150.0;
+}
+
 int CCraneBeamDesign::FatigueCraneIndex() const
 {
     if (IsTwoCraneSame())

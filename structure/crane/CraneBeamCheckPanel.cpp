@@ -127,6 +127,8 @@ CReal LocalLambda(const CReal& h, const CReal& tw, const CReal& r, const CReal& 
 struct WebPanel {
     // Inputs.
     bool vrib = false, srib = false;
+    // The compression flange is restrained against torsion.
+    bool restrained = true;
     CReal F, V, M, a, H, Cy, Ix, Tw, Tf1, Tf2, fy, f, fv, lz, h1, a1;
     // The stresses.
     CReal h0, hc, Cf, sigma, tau, sigmac;
@@ -136,6 +138,13 @@ struct WebPanel {
     CReal lb1, scr1, r1, ls1, tcr1, lc1, sccr1, xi1;
     // Below it.
     CReal h2, s2, sc2, lb2, scr2, r2, ls2, tcr2, r2c, lc2, sccr2, xi2;
+
+    // GB 50017-2003 4.3.3 and 4.3.4: the divisors of the slenderness with
+    // the compression flange restrained against torsion, and without.
+    int BendingDivisor() const { return restrained ? 177 : 153; }
+    int UpperBendingDivisor() const { return restrained ? 75 : 64; }
+    int UpperLocalDivisor() const { return restrained ? 56 : 40; }
+    int ShortRibDivisor() const { return restrained ? 87 : 73; }
 
     void Compute()
     {
@@ -147,7 +156,7 @@ struct WebPanel {
         tau = V / h0 / Tw;
         sigmac = F / lz / Tw;
         if (!vrib) {
-            lb = hc * 2.0 / Tw / 177.0 / Cf;
+            lb = hc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
             scr = Reduce(kBending, lb, none, none, nullptr) * f;
             r = a / h0;
             ls = ShearLambda(h0, Tw, r, Cf);
@@ -157,16 +166,16 @@ struct WebPanel {
             xi = (sigma / scr) * (sigma / scr) + (tau / tcr) * (tau / tcr) + sigmac / sccr;
             return;
         }
-        lb1 = h1 / Tw / 75.0 / Cf;
+        lb1 = h1 / Tw / static_cast<double>(UpperBendingDivisor()) / Cf;
         scr1 = Reduce(kBending, lb1, none, none, nullptr) * f;
         if (srib) {
             r1 = a1 / h1;
-            lc1 = a1 / Tw / 87.0 / Cf;
+            lc1 = a1 / Tw / static_cast<double>(ShortRibDivisor()) / Cf;
             if (a1 > h1 * 1.2)
                 lc1 = lc1 / std::sqrt(0.4 + 0.5 * (a1 / h1).toD());
         } else {
             r1 = a / h1;
-            lc1 = h1 / Tw / 56.0 / Cf;
+            lc1 = h1 / Tw / static_cast<double>(UpperLocalDivisor()) / Cf;
         }
         ls1 = ShearLambda(h1, Tw, r1, Cf);
         tcr1 = Reduce(kShear, ls1, none, none, nullptr) * fv;
@@ -302,8 +311,9 @@ public:
         o << tab << "正应力单独作用下的临界应力计算：" << endl;
         o << tab << tab << (whole ? CString("吊车梁腹板受压区高度：h") : "腹板区格" + label + "受压区高度：h")
           << sub("c") << "=H-C" << sub("y") << "-T" << sub("f1") << "=" << p.hc << " mm" << endl;
-        o << tab << tab << "λ" << sub("b") << "=2*h" << sub("c") << "/T" << sub("w") << "/177/C" << sub("f") << "=2×"
-          << p.hc << "/" << p.Tw << "/177/" << p.Cf << "=" << p.lb << endl;
+        o << tab << tab << "λ" << sub("b") << "=2*h" << sub("c") << "/T" << sub("w") << "/" << p.BendingDivisor()
+          << "/C" << sub("f") << "=2×" << p.hc << "/" << p.Tw << "/" << p.BendingDivisor() << "/" << p.Cf << "="
+          << p.lb << endl;
         Factor(kBending, p.lb, "b", "cr", p.scr);
         o << tab << "剪应力单独作用下的临界应力计算：" << endl;
         Shear(false, "0", p.h0, p.r, p.ls, "s", whole ? nullptr : &p.a, whole ? nullptr : &p.h0);
@@ -324,8 +334,9 @@ public:
             HeadingBreak(o, 3, "受压翼缘与纵向加劲肋间区格的局部稳定验算：");
         }
         o << tab << "正应力单独作用下的临界应力计算：" << endl;
-        o << tab << tab << "λ" << sub("b1") << "=h" << sub("1") << "/T" << sub("w") << "/75/C" << sub("f") << "=" << p.h1
-          << "/" << p.Tw << "/75/" << p.Cf << "=" << p.lb1 << endl;
+        o << tab << tab << "λ" << sub("b1") << "=h" << sub("1") << "/T" << sub("w") << "/" << p.UpperBendingDivisor()
+          << "/C" << sub("f") << "=" << p.h1 << "/" << p.Tw << "/" << p.UpperBendingDivisor() << "/" << p.Cf << "="
+          << p.lb1 << endl;
         Factor(kBending, p.lb1, "b1", "cr1", p.scr1);
         o << tab << "剪应力单独作用下的临界应力计算：" << endl;
         if (p.srib)
@@ -338,19 +349,22 @@ public:
         if (p.srib) {
             if (p.r1 <= 1.2) {
                 o << tab << tab << "a" << sub("1") << "/h" << sub("1") << "=" << p.r1 << "≤1.2，取" << endl;
-                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/87" << "/C" << sub("f")
-                  << "=" << p.a1 << "/" << p.Tw << "/87" << "/" << p.Cf << "=" << p.lc1 << endl;
+                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/" << p.ShortRibDivisor()
+                  << "/C" << sub("f") << "=" << p.a1 << "/" << p.Tw << "/" << p.ShortRibDivisor() << "/" << p.Cf
+                  << "=" << p.lc1 << endl;
             } else {
                 o << tab << tab << "a" << sub("1") << "/h" << sub("1") << "=" << p.r1 << ">1.2，取" << endl;
-                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/87/"
-                  << "(0.4+0.5*a" << sub("1") << "/h" << sub("1") << ")" << super("^0.5") << "/C" << sub("f") << endl;
-                o << tab << tab << tab << "=" << p.a1 << "/" << p.Tw << "/87/(0.4+0.5×" << p.r1 << ")" << super("^0.5")
+                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/" << p.ShortRibDivisor()
+                  << "/(0.4+0.5*a" << sub("1") << "/h" << sub("1") << ")" << super("^0.5") << "/C" << sub("f") << endl;
+                o << tab << tab << tab << "=" << p.a1 << "/" << p.Tw << "/" << p.ShortRibDivisor() << "/(0.4+0.5×"
+                  << p.r1 << ")" << super("^0.5")
                   << "/" << p.Cf << endl;
                 o << tab << tab << tab << "=" << p.lc1 << endl;
             }
         } else {
-            o << tab << tab << "λ" << sub("c1") << "=h" << sub("1") << "/T" << sub("w") << "/56/C" << sub("f") << "="
-              << p.h1 << "/" << p.Tw << "/56/" << p.Cf << "=" << p.lc1 << endl;
+            o << tab << tab << "λ" << sub("c1") << "=h" << sub("1") << "/T" << sub("w") << "/" << p.UpperLocalDivisor()
+              << "/C" << sub("f") << "=" << p.h1 << "/" << p.Tw << "/" << p.UpperLocalDivisor() << "/" << p.Cf << "="
+              << p.lc1 << endl;
         }
         Factor(kBending, p.lc1, "c1", "c,cr1", p.sccr1);
         if (whole)
@@ -457,6 +471,7 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
     p.srib = p.vrib && d.m_bSRib;
+    p.restrained = d.TopFlangeRestrained();
     p.F = F;
     p.V = V;
     p.M = M;
@@ -602,7 +617,7 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
             PartStableInfo rec2;
             GetCraneLoad(GetCrane(1), GetCrane(0), m_Mu[1], m_Mu[0], back);
             GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2);
-            if (rec2.m_Value > rec.m_Value) {
+            if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;
                 pos = pos2;
             }

@@ -28,6 +28,9 @@ const double kMinSpacing = 1.0;
 // The most growth steps a support design takes before it gives up.
 const int kMaxSupportSteps = 200;
 
+// The most times the stiffener design closes the stiffening up.
+const int kMaxDesignSteps = 60;
+
 CReal Larger(const CReal& a, const CReal& b) { return a > b ? a : b; }
 CReal Smaller(const CReal& a, const CReal& b) { return a < b ? a : b; }
 
@@ -38,6 +41,30 @@ int GradeOf(const CPtr<CMat>& mat) { return mat ? mat->GetTypeDetail() : QD_STEE
 CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal& t, const CReal& b)
 {
     return {x, y, t, b};
+}
+
+// GB 50017-2003 4.3.6 asks 0.5·h0 at least between transverse stiffeners.
+// A spacing that does not divide the length between the fixed plates a and
+// b leaves a short panel at an end: its stiffener goes where the panel with
+// its neighbour stays within 2·h0, else to the middle of the two.
+void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, const CReal& h0)
+{
+    const double least = 0.5 * h0.toD(), most = 2.0 * h0.toD(), tol = CReal::GetPrecition();
+    auto shortGap = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() < least - tol; };
+    if (!at.empty() && shortGap(at.back(), b)) {
+        const CReal prev = at.size() > 1 ? at[at.size() - 2] : a;
+        if ((b - prev).toD() <= most + tol)
+            at.pop_back();
+        else
+            at.back() = (prev + b) * 0.5;
+    }
+    if (!at.empty() && shortGap(a, at.front())) {
+        const CReal next = at.size() > 1 ? at[1] : b;
+        if ((next - a).toD() <= most + tol)
+            at.erase(at.begin());
+        else
+            at.front() = (a + next) * 0.5;
+    }
 }
 
 } // namespace
@@ -93,7 +120,11 @@ void CCraneBeamDesign::GetRibPos()
         int count = 0;
         auto more = [&](const CReal& x, const CReal& end) { return x < end && count++ < kMaxSteps; };
         if (!reduced) {
+            std::vector<CReal> at;
             for (CReal x = a; more(x, xs); x += a)
+                at.push_back(x);
+            SettleEndPanels(at, x0, xs, H - m_Sec->Get(SEC_TF1) - tf2);
+            for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
         } else if (m_nEndType == 0) {
             const CReal xL = el + su - tH * 0.5;
@@ -119,7 +150,11 @@ void CCraneBeamDesign::GetRibPos()
             const CReal xL = el + sd;
             m_Panels.push_back(Rib(xL, yF, tH, bs));
             const CReal xR = xE - sd;
+            std::vector<CReal> at;
             for (CReal x = xL + firstGap(xL); more(x, xR); x += a)
+                at.push_back(x);
+            SettleEndPanels(at, xL, xR, H - m_Sec->Get(SEC_TF1) - tf2);
+            for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
             m_Panels.push_back(Rib(xR, yF, tH, bs));
         } else {
@@ -195,7 +230,7 @@ bool CCraneBeamDesign::DesignRib()
             a = amax;
         else
             a = amax >= s ? s : divideNodes(amax);
-    } else if (ratio <= 170.0 * eps) {
+    } else if (ratio <= WebSlendernessLimit() * eps) {
         const CReal sc = GetMaxF1(nullptr) / GetLz(nullptr) / tw;
         const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
         const CReal tau = GetVd(nullptr, true) / h0 / tw;
@@ -261,25 +296,57 @@ bool CCraneBeamDesign::DesignRib()
         if (plate)
             m_HRib = plate;
     }
+    // Short stiffeners as close as 0.75·h1 allows (GB 50017-2003 4.3.6).
+    auto shortRibs = [&]() {
+        m_bSRib = 1;
+        CReal a1 = m_HRibA / 3.0;
+        for (int k = 6; k >= 3; --k) {
+            if (m_HRibA / static_cast<double>(k) > h1 * 0.75) {
+                a1 = m_HRibA / static_cast<double>(k);
+                break;
+            }
+        }
+        m_SRibA = a1;
+        m_SRibB = bs;
+        m_SRib = GetHRib();
+    };
     if (m_bVRib) {
         m_VRibH1 = h1;
         m_VRibB = bs;
         m_VRib = GetHRib();
-        if (h1 < h0 * 0.2) {
-            m_bSRib = 1;
-            CReal a1 = a / 3.0;
-            for (int k = 6; k >= 3; --k) {
-                if (a / static_cast<double>(k) > h1 * 0.75) {
-                    a1 = a / static_cast<double>(k);
-                    break;
-                }
-            }
-            m_SRibA = a1;
-            m_SRibB = bs;
-            m_SRib = GetHRib();
-        }
+        if (h1 < h0 * 0.2)
+            shortRibs();
     }
     GetRibPos();
+
+    // The rules above size for a flange restrained against torsion and for
+    // the mid-span forces; the panels must hold under their own worst wheel
+    // positions. Until they do: short stiffeners where a longitudinal one
+    // stands, then closer transverse ones, not closer than 0.5·h0.
+    if (!truss) {
+        auto panelsHold = [&]() {
+            std::vector<CRANE_POS> positions;
+            std::vector<PartStableInfo> panels;
+            CheckPS(positions, panels);
+            for (const PartStableInfo& p : panels)
+                if (cranebook::Exceeds(p.m_Value, 1.0))
+                    return false;
+            return true;
+        };
+        for (int step = 0; step < kMaxDesignSteps && !panelsHold(); ++step) {
+            if (m_bVRib && !m_bSRib) {
+                shortRibs();
+            } else {
+                const double n = std::trunc((L / m_HRibA).toD() + 0.5) + 1.0;
+                if (L / n < h0 * 0.5)
+                    break;
+                m_HRibA = L / n;
+                if (m_bSRib)
+                    shortRibs();
+            }
+            GetRibPos();
+        }
+    }
     return true;
 }
 
@@ -308,8 +375,34 @@ bool CCraneBeamDesign::CheckRibCons()
         row.m_strItem = item;
         AddResult(row, v, limit, isMax, false);
     };
-    add("横向加劲肋间距(mm)", a, h0 * 2.0, true);
-    add("横向加劲肋间距(mm)", a, h0 * 0.5, false);
+    // Every panel between the supports, as the layout made it: the longest
+    // and the shortest against the web height where each stands.
+    CReal aLong = a, limLong = h0 * 2.0, aShort = a, limShort = h0 * 0.5;
+    {
+        int nA = 0, nB = 0;
+        GetRibNumber(nA, nB);
+        const int last = std::min(static_cast<int>(m_Panels.size()) - 1, nB + (m_bVarEnd && m_nEndType != 2 ? 1 : 0));
+        double worstLong = -1.0, worstShort = -1.0;
+        for (int i = 0; i < last; ++i) {
+            const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
+            const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
+            if (!(h > 0.0))
+                continue;
+            const double overLong = (len / (h * 2.0)).toD(), underShort = ((h * 0.5) / len).toD();
+            if (overLong > worstLong) {
+                worstLong = overLong;
+                aLong = len;
+                limLong = h * 2.0;
+            }
+            if (len > 0.0 && underShort > worstShort) {
+                worstShort = underShort;
+                aShort = len;
+                limShort = h * 0.5;
+            }
+        }
+    }
+    add("横向加劲肋间距(mm)", aLong, limLong, true);
+    add("横向加劲肋间距(mm)", aShort, limShort, false);
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) {
@@ -318,7 +411,7 @@ bool CCraneBeamDesign::CheckRibCons()
         return t * b * b * b / 3.0;
     };
     if (!m_bVRib) {
-        add("无纵向加劲肋时ho/Tw", h0 / tw, 170.0 * eps, true);
+        add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
     }
     const CReal tw3 = tw * tw * tw;

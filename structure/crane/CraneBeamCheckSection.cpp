@@ -239,6 +239,8 @@ CReal CCraneBeamDesign::CheckV()
         COutput& o = *m_pOutput;
         Heading(o, 3, "端部腹板剪应力强度验算:");
         o << tab << "考虑截面削弱系数1.2" << endl;
+        o << tab << "(1.2为支座处腹板截面削弱的经验系数，f" << sub("v")
+          << "取截面最厚板件的抗剪强度设计值；二者非《钢规》4.1.2条所列，偏于安全)" << endl;
         o << tab << tab << "=1.2×" << Vd * 0.001 << "×" << m_EndSx * 1e-3 << "/" << m_EndIx * 1e-4 << "/" << tw << "/"
           << fv << "×10" << super("^2") << endl;
         o << tab << tab << "=" << xi;
@@ -406,6 +408,9 @@ CReal CCraneBeamDesign::CheckHDef()
         Heading(o, 3, "水平挠度计算");
         o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
         o << tab << (truss ? "制动桁架吊车梁水平挠度计算：" : "制动板吊车梁水平挠度计算：") << endl;
+        if (truss)
+            o << tab << "(制动桁架计入腹杆变形，按M" << sub("hk") << "*l" << super("^2")
+              << "/E/I/8估算，非规范条文，较实腹梁的/10偏于安全)" << endl;
         o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y")
           << (truss ? "/8" : "/10") << endl;
         o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4

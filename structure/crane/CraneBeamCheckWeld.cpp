@@ -173,7 +173,9 @@ bool CCraneBeamDesign::CheckBeamFillet()
         if (!(fw > 0.0)) {
             noStrength("上翼缘焊缝强度比");
         } else {
-            const int k = ReportCraneNumber();
+            // The heaviest wheel on the beam can stand over the weld at the
+            // support, whichever crane leads the support shear.
+            const int k = LocalCraneNumber();
             const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
             const CReal shear = Vd * m_EndSxu / m_EndIx, press = psi * F / lz;
             const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Hfu;

@@ -250,6 +250,12 @@ public:
     void OutputPS(COutput* out);
     void OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0);
 
+    // The compression flange is restrained against torsion (GB 50017-2003
+    // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
+    // longitudinal stiffeners it gives (170, else 150; times ε).
+    bool TopFlangeRestrained() const;
+    double WebSlendernessLimit() const;
+
     // Beam-to-column friction bolts: their number, at least 2.
     int CalLinkBolt(COutput* out) const;
     // The length over which a wheel load spreads at the web's upper edge.

@@ -100,19 +100,38 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     // The position of the critical wheel of the maximum moment, from which
     // the uniform load's shear at that section follows.
     CReal S = 0.0;
+    // Vm's crane value: the shear beside the critical wheel with the signed
+    // uniform shear, the larger side, from the stored arrangement and the
+    // present loads; the value the load guidance stored holds the uniform
+    // load of its own time.
+    CReal craneValue = this->*row.craneValue;
     if (vm) {
         std::vector<CraneLoad> wheels;
         int cranes = 1;
         GetCraneLoadByPos(pos, CAL_VM, wheels, cranes);
-        if (pos.m_nFirst >= 0 && pos.m_nKey < static_cast<int>(wheels.size()))
-            S = pos.m_Pos + GetTotalL(wheels, pos.m_nFirst, pos.m_nKey);
+        const int size = static_cast<int>(wheels.size());
+        const int f = pos.m_nFirst, k = pos.m_nKey, e = pos.m_nLast;
+        if (f >= 0 && f <= k && k <= e && e < size) {
+            S = pos.m_Pos + GetTotalL(wheels, f, k);
+            CReal RA = 0.0, left = 0.0;
+            for (int j = f; j <= e; ++j) {
+                const CReal x = pos.m_Pos + GetTotalL(wheels, f, j);
+                RA += wheels[j].m_P * (l - x) / l;
+                if (j < k)
+                    left += wheels[j].m_P;
+            }
+            const CReal G = m_Gamma * m_GFactor * m_Eta;
+            const CReal u = std::fabs(G.toD()) < Tol() ? CReal(0.0) : q * 1.4 * (l * 0.5 - S) / G;
+            const CReal vl = RA - left + u, vr = vl - wheels[k].m_P;
+            craneValue = std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
+        }
     }
     // The additional part. For Vm it is written only: the signed uniform
-    // shear is inside m_VAtMv already, added before the larger side was
+    // shear is inside the crane value, added before the larger side was
     // taken.
     const CReal A = vm ? q * 1.4 * (l * 0.5 - S) : row.moment ? q * row.coef * l * l : q * row.coef * l;
 
-    CReal C = (this->*row.craneValue) * m_GFactor;
+    CReal C = craneValue * m_GFactor;
     if (row.gamma)
         C *= m_Gamma;
     if (row.eta)
@@ -172,6 +191,9 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     if (!vm)
         o << "=" << C * scale << unit << endl;
     o << tab << row.totalLabel << sub(row.totalSub) << "=" << total * scale << unit << endl;
+    if (force == FORCE_MH && IsTwoCraneSame())
+        o << tab << "(水平弯矩取竖向弯矩乘横向力与最大轮压之比，保留了竖向荷载的动力系数，"
+          << "《荷载规范》5.3.1条只对竖向荷载计动力系数，此处偏于安全)" << endl;
     if (m_bUserForce)
         o << tab << row.userLabel << sub(row.totalSub) << "=" << (this->*row.user) * scale << unit << endl;
     return result;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Output.h"
 
@@ -704,7 +705,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
 {
     rec.m_Value = 0.0;
     const int n = static_cast<int>(row.size());
-    if (n == 0)
+    if (n == 0 || !(XR > XL))
         return;
     const CReal Mq = PanelUniformM(L, XL, XR);
     const CReal Vq = PanelUniformV(L, XL, XR);
@@ -714,62 +715,110 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
     const int nLead = GetCrane(lead)->GetWheelCount();
     auto reduced = [&](int j) { return row[j].m_P * (j < nLead ? psiLead : psiOther); };
+    // Wheel j's offset from wheel 0.
+    std::vector<double> offset(n, 0.0);
+    for (int j = 1; j < n; ++j)
+        offset[j] = offset[j - 1] + row[j].m_Dist.toD();
+    const double xl = XL.toD(), xr = XR.toD(), l = L.toD();
 
-    const CReal keys[2] = {XR - (XR * XR - XL * XL) / (L * 2.0), XR};
-    for (const CReal& K : keys) {
-        for (int w = 0; w < n; ++w) {
-            CReal V = row[w].m_P * PanelMeanV(L, XL, XR, K, PANEL_INSIDE);
-            CReal M = row[w].m_P * PanelMeanM(L, XL, XR, K, PANEL_INSIDE);
-            CReal Fmax = reduced(w);
-            auto inside = [&](int j, const CReal& x) {
-                V += row[j].m_P * PanelMeanV(L, XL, XR, x, PANEL_INSIDE);
-                M += row[j].m_P * PanelMeanM(L, XL, XR, x, PANEL_INSIDE);
-                const CReal r = reduced(j);
-                if (r > Fmax)
-                    Fmax = r;
-            };
-            CReal x = K;
-            int jEnd = w + 1;
-            for (; jEnd < n; ++jEnd) {
-                x += row[jEnd].m_Dist;
-                if (x < XR) {
-                    inside(jEnd, x);
-                } else if (x < L) {
-                    V += row[jEnd].m_P * PanelMeanV(L, XL, XR, x, PANEL_RIGHT);
-                    M += row[jEnd].m_P * PanelMeanM(L, XL, XR, x, PANEL_RIGHT);
-                } else {
-                    break;
-                }
+    // The row with wheel 0 at x0: the check value, and the position kept
+    // when it governs; -1 without a wheel over the panel (its ends
+    // included), whose largest wheel gives F. The wheels on the span give
+    // the mean shear and moment.
+    auto evaluate = [&](double x0) {
+        CReal V = 0.0, M = 0.0, Fmax = 0.0;
+        int key = -1, first = -1, last = -1;
+        for (int j = 0; j < n; ++j) {
+            const double x = x0 + offset[j];
+            if (!(x > 0.0) || !(x < l))
+                continue;
+            if (first < 0)
+                first = j;
+            last = j;
+            const PanelSide side = !(x > xl) ? PANEL_LEFT : !(x < xr) ? PANEL_RIGHT : PANEL_INSIDE;
+            V += row[j].m_P * PanelMeanV(L, XL, XR, x, side);
+            M += row[j].m_P * PanelMeanM(L, XL, XR, x, side);
+            if (x >= xl && x <= xr && (key < 0 || reduced(j) > Fmax)) {
+                Fmax = reduced(j);
+                key = j;
             }
-            x = K;
-            int mFirst = w;
-            CReal xFirst = K;
-            for (int m = w - 1; m >= 0; --m) {
-                x -= row[m + 1].m_Dist;
-                if (x > XL) {
-                    inside(m, x);
-                } else if (x > 0.0) {
-                    V += row[m].m_P * PanelMeanV(L, XL, XR, x, PANEL_LEFT);
-                    M += row[m].m_P * PanelMeanM(L, XL, XR, x, PANEL_LEFT);
-                } else {
-                    break;
-                }
-                mFirst = m;
-                xFirst = x;
+        }
+        if (key < 0)
+            return -1.0;
+        const CReal F = Fmax * m_Gamma * m_GFactor;
+        V = G * V + Vq;
+        M = G * M + Mq;
+        const CReal c = check(F, V, M);
+        // Plain numbers: a gain below the comparison tolerance still counts.
+        if (c.toD() > rec.m_Value.toD()) {
+            pos.m_nKey = key;
+            pos.m_nFirst = first;
+            pos.m_Pos = x0 + offset[first];
+            pos.m_nLast = last;
+            rec.m_F = F;
+            rec.m_M = M;
+            rec.m_V = V;
+            rec.m_Value = c;
+        }
+        return c.toD();
+    };
+
+    // Every position with a wheel over the panel: between those where a
+    // wheel reaches a support or a panel end the mean shear and moment
+    // change smoothly and F stays. Those positions and a wheel over the
+    // panel's middle are taken as they are; each stretch between them is
+    // sampled and its best sample refined by golden sections, which finds
+    // the extremes of the moment and the shear within the panel.
+    const double lo = xl - offset[n - 1], hi = xr;
+    std::vector<double> cuts = {lo, hi};
+    for (int j = 0; j < n; ++j) {
+        for (double at : {0.0, xl, 0.5 * (xl + xr), xr, l}) {
+            const double x0 = at - offset[j];
+            if (x0 > lo && x0 < hi)
+                cuts.push_back(x0);
+        }
+    }
+    // From the right: of equal values the first wheels' position stays.
+    std::sort(cuts.begin(), cuts.end(), std::greater<double>());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (double x0 : cuts)
+        evaluate(x0);
+    const int kSamples = 8;
+    const int kRefine = 60;
+    const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double a = cuts[k + 1], b = cuts[k];
+        if (!(b - a > Tol()))
+            continue;
+        const double h = (b - a) / (kSamples + 1);
+        int best = 0;
+        double bestValue = -1.0;
+        for (int i = 1; i <= kSamples; ++i) {
+            const double v = evaluate(a + h * i);
+            if (v > bestValue) {
+                bestValue = v;
+                best = i;
             }
-            const CReal F = Fmax * m_Gamma * m_GFactor;
-            V = G * V + Vq;
-            M = G * M + Mq;
-            const CReal c = check(F, V, M);
-            if (c > rec.m_Value) {
-                pos.m_nKey = w;
-                pos.m_nFirst = mFirst;
-                pos.m_Pos = xFirst;
-                pos.m_nLast = jEnd - 1;
-                rec.m_F = F;
-                rec.m_M = M;
-                rec.m_V = V;
-                rec.m_Value = c;
+        }
+        // No wheel over the panel anywhere in the stretch.
+        if (best == 0)
+            continue;
+        double u = a + h * (best - 1), v = a + h * (best + 1);
+        double c = v - golden * (v - u), d = u + golden * (v - u);
+        double fc = evaluate(c), fd = evaluate(d);
+        for (int it = 0; it < kRefine && v - u > Tol(); ++it) {
+            if (fc >= fd) {
+                v = d;
+                d = c;
+                fd = fc;
+                c = v - golden * (v - u);
+                fc = evaluate(c);
+            } else {
+                u = c;
+                c = d;
+                fc = fd;
+                d = u + golden * (v - u);
+                fd = evaluate(d);
             }
         }
     }

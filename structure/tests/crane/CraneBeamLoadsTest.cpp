@@ -496,25 +496,21 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     EXPECT_NEAR(rec.m_F.toD(), P * psi * 1.4 * 9.8, 1e-6) << "η is not applied to the concentrated force";
     EXPECT_EQ(rec.m_Value.toD(), rec.m_V.toD());
 
-    // Equal values keep the first position: X0 with wheel 0.
+    // Equal values keep the first position tried: wheel 0 over the panel's
+    // right end.
     pos = CRANE_POS();
     pos.m_nLead = 0;
     d.GetMaxPSForOneCL(row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(1.0); }, L, XL,
                        XR);
-    EXPECT_EQ(pos.m_Pos.toD(), 2718.75);
+    EXPECT_EQ(pos.m_Pos.toD(), XR);
     EXPECT_EQ(pos.m_nKey, 0);
 
-    // A heavier wheel exactly on the right edge counts right of the panel:
-    // the concentrated force stays the placed wheel's.
-    std::vector<double> firstF;
-    auto record = [&](const CReal& F, const CReal&, const CReal&) {
-        firstF.push_back(F.toD());
-        return CReal(1.0);
-    };
+    // A wheel exactly on a panel end stands over the panel: the largest
+    // concentrated force is the heavier wheel's.
     const auto edge = Row({1000, 5000}, {0, XR - 2718.75});
-    d.GetMaxPSForOneCL(edge, pos, rec, record, L, XL, XR);
-    ASSERT_FALSE(firstF.empty());
-    EXPECT_NEAR(firstF[0], 1000 * psi * 1.4 * 9.8, 1e-9);
+    d.GetMaxPSForOneCL(edge, pos, rec, [](const CReal& F, const CReal&, const CReal&) { return F; }, L, XL, XR);
+    EXPECT_NEAR(rec.m_F.toD(), 5000 * psi * 1.4 * 9.8, 1e-9);
+    EXPECT_EQ(pos.m_nKey, 1);
 
     // Nothing above 0: the record's value 0 and the rest as they were.
     pos.m_Pos = 5.0;
