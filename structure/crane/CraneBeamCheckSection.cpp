@@ -336,17 +336,26 @@ void CCraneBeamDesign::DesignBrace()
     if (!m_bCtrl)
         return;
     if (m_nCtrlType == 0) {
+        // A narrow plate is no thinner than 6 mm, the least plate of the
+        // beam's stiffeners: its bolt spacing (at most 12 t) leaves room
+        // for the bolts then.
         m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        if (m_CtrlT < 6.0)
+            m_CtrlT = 6.0;
         return;
     }
     // Without a stiffener spacing there is no panel point to go by: the
     // panel length stays.
     if (!(m_HRibA > 0.0))
         return;
-    if (m_HRibA >= m_CtrlB)
-        m_CtrlT = m_HRibA;
-    else
-        m_CtrlT = std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+    CReal d = m_HRibA >= m_CtrlB ? m_HRibA : std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+    // The truss has a node over each support: a panel the span does not
+    // hold a whole number of times becomes the span's next shorter even
+    // division.
+    const double n = std::ceil((m_Span / d).toD() - 1e-6);
+    if (n >= 1.0 && std::isfinite(n))
+        d = m_Span / n;
+    m_CtrlT = d;
 }
 
 // ------------------------------------------------------------ deflections
