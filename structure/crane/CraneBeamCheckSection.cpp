@@ -220,6 +220,10 @@ CReal CCraneBeamDesign::CheckEqualStress()
         o << endl;
         o << tab << "σ与σ" << sub("c") << "同号，强度设计值增大系数：β" << sub("1") << "=" << beta1 << endl;
         o << tab << "折算应力强度比" << endl;
+        o << tab << tab << "ξ=(σ" << super("^2") << "+σ" << sub("c") << super("^2") << "-σ×σ" << sub("c") << "+3×τ"
+          << super("^2") << ")" << super("^0.5") << "/β" << sub("1") << "/f" << endl;
+        o << tab << tab << tab << "=(" << s << super("^2") << "+" << sc << super("^2") << "-" << s << "×" << sc
+          << "+3×" << tau << super("^2") << ")" << super("^0.5") << "/" << beta1 << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -284,8 +288,10 @@ CReal CCraneBeamDesign::CheckWholeStab()
         COutput& o = *m_pOutput;
         o << tab << "取工字形截面塑性发展系数：γ" << sub("y") << "=1.2" << endl;
         o << tab << "整体稳定强度比：" << endl;
-        o << tab << tab << "ξ=M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
-          << sub("y") << "/W" << sub("y") << endl;
+        o << tab << tab << "ξ=(M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
+          << sub("y") << "/W" << sub("y") << ")/f" << endl;
+        o << tab << tab << tab << "=(" << Mv * 1e-6 << "/" << Wx * 1e-3 << "/" << phiB.first << "+" << Mh * 1e-6
+          << "/" << gy << "/" << Wy * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;

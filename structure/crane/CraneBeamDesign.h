@@ -402,6 +402,9 @@ public:
     // --------------------------------------------------------------- books
     // The calculation book: head and design data, section forces.
     void Output(COutput* out);
+    // The detailing rows of the stiffeners and supports of the last check
+    // run, each with its value, relation, limit and verdict.
+    void OutputDetailing(COutput& o) const;
     // The auxiliary report for the supporting structure.
     void OutputR(COutput* out, bool withHeader);
     // The section, end-section (last line left open) and brake blocks.
