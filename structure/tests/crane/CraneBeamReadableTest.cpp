@@ -2,10 +2,14 @@
 // expression substituted and re-computable, the detailing rows in the book,
 // and the brake-structure and construction drawings readable once written
 // as DXF and read back with ezdxf.
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CraneTestSupport.h"
+#include "DXFOut.h"
 #include "DrawingTexts.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -52,6 +56,67 @@ std::string Arithmetic(std::string text)
              "exec(open('" QD_TEST_SOURCE_DIR "/crane/book_arithmetic.py', encoding='utf-8').read())", path))
         out += line + "\n";
     return out;
+}
+
+// Every text of a drawing written as DXF, blocks and dimensions exploded
+// by ezdxf into what CAD shows, with the audit's error count; then the
+// pairs of texts that run together.
+std::string OverlapsInDxf(const CPtr<CGraph>& graph)
+{
+    structtest::TempDir dir;
+    const std::string path = dir.File("drawing.dxf");
+    CDXFOut out;
+    if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return "no DXF\n";
+    graph->DXFOut(out);
+    if (!out.EndOutput())
+        return "no DXF\n";
+    std::vector<structtest::SDxfText> texts;
+    std::string faults;
+    for (const std::string& line : structtest::PythonScriptLines(R"PY(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+print("ERRORS", len(auditor.errors))
+def walk(entities):
+    for e in entities:
+        t = e.dxftype()
+        if t in ("INSERT", "DIMENSION"):
+            walk(e.virtual_entities())
+        elif t == "TEXT":
+            h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+            p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
+            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+walk(doc.modelspace())
+)PY",
+                                                                 path)) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "ERRORS") {
+            int errors = -1;
+            in >> errors;
+            if (errors != 0)
+                faults += "audit errors " + std::to_string(errors) + "\n";
+        } else if (key == "TEXT") {
+            structtest::SDxfText t;
+            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+            std::getline(in, t.text);
+            if (!t.text.empty() && t.text[0] == ' ')
+                t.text.erase(0, 1);
+            texts.push_back(t);
+        }
+    }
+    // Two texts closer than a fifth of their height read as one.
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const double inset = -0.2 * std::min(texts[i].height, texts[j].height);
+            if (structtest::BoxesOverlap(texts[i].Box(), texts[j].Box(), inset))
+                faults += "\"" + texts[i].text + "\" at " + std::to_string(texts[i].x) + "," +
+                          std::to_string(texts[i].y) + " overlaps \"" + texts[j].text + "\" at " +
+                          std::to_string(texts[j].x) + "," + std::to_string(texts[j].y) + "\n";
+        }
+    return faults;
 }
 
 } // namespace
@@ -126,5 +191,23 @@ TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
             d.m_CtrlEdLap = 30;
             EXPECT_EQ(structtest::TextFaults(d.GetCtrlGraph()), "");
         }
+    }
+}
+
+// The protruding support's section as CAD reads the construction drawing's
+// DXF: the bolt rows' edge distances and pitch ("50", "80*2", "50") stand
+// apart by at least a fifth of their height (they read "5080*250").
+TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
+{
+    for (int rows : {2, 3, 5}) {
+        SCOPED_TRACE("rows " + std::to_string(rows));
+        CraneProbe d;
+        d.m_nSupport = 1;
+        d.m_nLinkRows = rows;
+        d.Design();
+        const std::string pitch = CString::Formatted("%.0f*%d", d.m_LinkHoleD2.toD(), rows - 1).str();
+        const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
+        EXPECT_EQ(faults.find("\"" + pitch + "\""), std::string::npos) << faults;
+        EXPECT_EQ(faults.find("audit"), std::string::npos) << faults;
     }
 }
