@@ -76,8 +76,33 @@ void CCraneBeamDesign::Output(COutput* out)
     m_pOutput = out;
     OutputHead();
     Check();
+    OutputDetailing(*out);
     out->SetPrecision(3);
     m_pOutput = nullptr;
+}
+
+void CCraneBeamDesign::OutputDetailing(COutput& o) const
+{
+    // The detailing rows (kind 1 of the stiffener and support group) are
+    // held against their limits without a calculation: the book lists them
+    // together, as the rows read.
+    bool any = false;
+    for (const CResultInfo& r : m_results) {
+        if (r.m_nKey1 != 3 || r.m_nKey2 != 1)
+            continue;
+        if (!any)
+            cranebook::Heading(o, 2, "加劲肋及支座构造检查:");
+        any = true;
+        o << tab << r.m_strItem << "：";
+        const bool isMax = r.m_strLimit.Find("最大限值") == 0, isMin = r.m_strLimit.Find("最小限值") == 0;
+        if ((isMax || isMin) && std::isfinite(r.m_dValue)) {
+            const char* relation = isMax ? (r.m_bPassed ? "≤" : "＞") : (r.m_bPassed ? "≥" : "<");
+            o << CReal(r.m_dValue) << relation << CReal(r.m_dLimit);
+        } else {
+            o << r.m_strValue << "(" << r.m_strLimit << ")";
+        }
+        o << (r.m_bPassed ? "，满足" : "，不满足") << endl;
+    }
 }
 
 void CCraneBeamDesign::OutputHead()

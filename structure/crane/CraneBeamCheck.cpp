@@ -72,6 +72,8 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
     row.m_strLimit = CString::Formatted(isMaxLimit ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
     row.m_strResult = pass ? "满足" : "不满足";
     row.m_bPassed = pass;
+    row.m_dValue = value.toD();
+    row.m_dLimit = limit.toD();
     if (writeRelation && m_pOutput) {
         const char* relation = isMaxLimit ? (pass ? "≤" : "＞") : (pass ? "≥" : "<");
         *m_pOutput << relation << limit << (pass ? "，满足" : "，不满足") << endl;

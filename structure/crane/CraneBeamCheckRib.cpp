@@ -557,6 +557,13 @@ void CCraneBeamDesign::DesignSupport()
     };
 
     if (m_nSupport != 1) {
+        // The bearing loses the stiffener's corner cut: the larger of the
+        // one held and the one the drawing details for the stiffener's
+        // width, so that the plate holds whichever the check then meets.
+        CReal cut, along;
+        RibCuts(m_HRibB, cut, along);
+        if (m_HRibCutH > cut)
+            cut = m_HRibCutH;
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bs) -> CReal {
             plate = lib ? lib->SelSBan(bs / 15.0, steel, false) : CPtr<CSBan>();
@@ -566,7 +573,7 @@ void CCraneBeamDesign::DesignSupport()
             const SupportSection s = FlatSection(m_FSBanB, t, bs, be, tw, l0);
             const CReal f = steel ? steel->GetF(Larger(t, tw), 4) : CReal(0.0);
             const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassC, nullptr);
-            const CReal x1 = Vd / phi / s.A / f, x2 = Vd / FlatBearingArea(bs, t, m_HRibCutH) / plate->GetFce();
+            const CReal x1 = Vd / phi / s.A / f, x2 = Vd / FlatBearingArea(bs, t, cut) / plate->GetFce();
             return x1 > x2 ? x1 : x2;
         };
         CReal bs = m_HRibB;

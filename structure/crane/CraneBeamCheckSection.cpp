@@ -220,6 +220,10 @@ CReal CCraneBeamDesign::CheckEqualStress()
         o << endl;
         o << tab << "σ与σ" << sub("c") << "同号，强度设计值增大系数：β" << sub("1") << "=" << beta1 << endl;
         o << tab << "折算应力强度比" << endl;
+        o << tab << tab << "ξ=(σ" << super("^2") << "+σ" << sub("c") << super("^2") << "-σ×σ" << sub("c") << "+3×τ"
+          << super("^2") << ")" << super("^0.5") << "/β" << sub("1") << "/f" << endl;
+        o << tab << tab << tab << "=(" << s << super("^2") << "+" << sc << super("^2") << "-" << s << "×" << sc
+          << "+3×" << tau << super("^2") << ")" << super("^0.5") << "/" << beta1 << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -286,8 +290,10 @@ CReal CCraneBeamDesign::CheckWholeStab()
         COutput& o = *m_pOutput;
         o << tab << "取工字形截面塑性发展系数：γ" << sub("y") << "=1.2" << endl;
         o << tab << "整体稳定强度比：" << endl;
-        o << tab << tab << "ξ=M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
-          << sub("y") << "/W" << sub("y") << endl;
+        o << tab << tab << "ξ=(M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
+          << sub("y") << "/W" << sub("y") << ")/f" << endl;
+        o << tab << tab << tab << "=(" << Mv * 1e-6 << "/" << Wx * 1e-3 << "/" << phiB.first << "+" << Mh * 1e-6
+          << "/" << gy << "/" << Wy * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -338,17 +344,26 @@ void CCraneBeamDesign::DesignBrace()
     if (!m_bCtrl)
         return;
     if (m_nCtrlType == 0) {
+        // A narrow plate is no thinner than 6 mm, the least plate of the
+        // beam's stiffeners: its bolt spacing (at most 12 t) leaves room
+        // for the bolts then.
         m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        if (m_CtrlT < 6.0)
+            m_CtrlT = 6.0;
         return;
     }
     // Without a stiffener spacing there is no panel point to go by: the
     // panel length stays.
     if (!(m_HRibA > 0.0))
         return;
-    if (m_HRibA >= m_CtrlB)
-        m_CtrlT = m_HRibA;
-    else
-        m_CtrlT = std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+    CReal d = m_HRibA >= m_CtrlB ? m_HRibA : std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+    // The truss has a node over each support: a panel the span does not
+    // hold a whole number of times becomes the span's next shorter even
+    // division.
+    const double n = std::ceil((m_Span / d).toD() - 1e-6);
+    if (n >= 1.0 && std::isfinite(n))
+        d = m_Span / n;
+    m_CtrlT = d;
 }
 
 // ------------------------------------------------------------ deflections

@@ -222,13 +222,19 @@ public:
     // The brake plate thickness or the brake truss panel length.
     void DesignBrace();
     // The candidate list: the current section, then the rule-of-thumb and
-    // the optimised sections. The design's section, stiffeners and end
-    // height are the same afterwards as before.
+    // the optimised sections that pass the full check, the optimised ones
+    // lightest first. The design's stored values are the same afterwards
+    // as before.
     void InitSecOpt();
     void OptSection();
     // True when the current section passes the nine limits; the record
     // takes the ratios. Appends the checks' rows.
     bool CheckForOpt(SEC_DESIGN& rec);
+    // True when the current section, with the beam's other parts designed
+    // as applying it designs them (end height, welds, stiffeners, supports,
+    // the drawing's details), passes every row of the full check; the record
+    // takes the nine ratios of that beam. The stored values are put back.
+    bool PassesFullCheck(SEC_DESIGN& rec);
     // Lists the record unless an equal section is listed.
     void AddSecDesign(SEC_DESIGN& rec);
 
@@ -402,6 +408,9 @@ public:
     // --------------------------------------------------------------- books
     // The calculation book: head and design data, section forces.
     void Output(COutput* out);
+    // The detailing rows of the stiffeners and supports of the last check
+    // run, each with its value, relation, limit and verdict.
+    void OutputDetailing(COutput& o) const;
     // The auxiliary report for the supporting structure.
     void OutputR(COutput* out, bool withHeader);
     // The section, end-section (last line left open) and brake blocks.
@@ -483,6 +492,10 @@ public:
                          const CReal& t2);
     // Fillet weld design strength, N/mm², by steel grade code.
     static CReal GetFilletF(int grade);
+    // A stiffener's corner cuts as the drawing details them from its width
+    // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
+    // to 60.
+    static void RibCuts(const CReal& b, CReal& across, CReal& along);
     // The first stiffener spacing of the length b − a.
     void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
     // The calculation span of the web panels; x0 the left support centre.

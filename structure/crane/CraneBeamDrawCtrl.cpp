@@ -11,6 +11,13 @@
 #include "Layer.h"
 #include "SecBase.h"
 
+namespace {
+
+// The text proportion of the brake-structure drawing per mm of its extent.
+constexpr double kCtrlTextPerMM = 0.005;
+
+} // namespace
+
 CPtr<CGraph> CCraneBeamDesign::GetCtrlGraph() const
 {
     if (!m_bCtrl) {
@@ -25,6 +32,13 @@ CPtr<CGraph> CCraneBeamDesign::GetCtrlGraph() const
     env.SetBkColor(0x000000);
     CGraph& g = *m_Graph;
     g.SetPreviewGraph();
+    // Texts in proportion to the drawing's extent (the beam and the far
+    // member with the brake between them): a fixed proportion made texts of
+    // 296 on a section of 1500 and the brake's dimensions ran together.
+    const CReal B1 = m_Sec->Get(SEC_B1), B1e = m_EdSec ? m_EdSec->Get(SEC_B1) : CReal(0.0);
+    const CReal across = m_CtrlB + B1 * 0.5 + (m_nColumnRow == 0 ? B1 * 0.5 : B1e);
+    const CReal H = m_Sec->Get(SEC_H);
+    g.SetDrawProp(kCtrlTextPerMM * (across > H ? across : H).toD());
     g.AddLayer(CLayer("BlackDim", 0x000000, 0, 0.15));
     g.AddLayer(CLayer("Sec", 0xFFFF00, 0, 0.15));
     g.AddLayer(CLayer("Dim", 0x00FF00, 0, 0.15));

@@ -36,18 +36,6 @@ CReal WeldLeg(const CReal& t1, const CReal& t2)
     return h > 6.0 ? h : CReal(6.0);
 }
 
-// A stiffener's corner cuts: across the width up5(b/3) up to 40, along the
-// length up5(b/2) up to 60.
-void Cuts(const CReal& b, CReal& across, CReal& along)
-{
-    across = Up5(b / 3.0);
-    if (across > 39.0)
-        across = 40.0;
-    along = Up5(b / 2.0);
-    if (along > 59.0)
-        along = 60.0;
-}
-
 CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
 
 } // namespace
@@ -181,6 +169,16 @@ CGBlock* CCraneBeamDesign::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
 
 // ------------------------------------------------------ detailing values
 
+void CCraneBeamDesign::RibCuts(const CReal& b, CReal& across, CReal& along)
+{
+    across = Up5(b / 3.0);
+    if (across > 39.0)
+        across = 40.0;
+    along = Up5(b / 2.0);
+    if (along > 59.0)
+        along = 60.0;
+}
+
 void CCraneBeamDesign::SetPlotInfo(int group)
 {
     const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
@@ -188,10 +186,10 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     const bool all = group == 0;
 
     if (all) {
-        Cuts(m_HRibB, m_HRibCutH, m_HRibCutV);
+        RibCuts(m_HRibB, m_HRibCutH, m_HRibCutV);
         m_HRibHf = WeldLeg(tw, PlateT(GetHRib()));
         if (m_bVRib) {
-            Cuts(m_VRibB, m_VRibCutH, m_VRibCutV);
+            RibCuts(m_VRibB, m_VRibCutH, m_VRibCutV);
             m_VRibHf = WeldLeg(tw, PlateT(GetVRib()));
         }
         if (m_bSRib)

@@ -186,6 +186,14 @@ void CCraneBeamDesign::GenPSecGraph() const
 
     mani.SetCurLayer("Dim");
     const CReal xb = bw * 0.5 + th * 0.2, d = th * 1.5;
+    // The bolt rows' pitch text stands beyond the edge distances' line when
+    // it is longer than its part of the chain: on the chain's line it would
+    // run into the edge distances' texts outside the fill plate. The
+    // further chains step out by as much.
+    CTextStyle* style = g.GetCurTextStyle();
+    const CString pitch = CString::Formatted("%.0f*%d", p.toD(), n - 1);
+    const CReal pitchW = (style ? style->GetTextB(pitch) : CReal(0.0)) * s.prop * g.GetMinTextProp();
+    const CReal stagger = pitchW > yk(0) - yk(n - 1) - th ? th * 1.6 : CReal(0.0);
     cranedraw::Dim(mani, CPt2D(-gg * 0.5, H + ef + th * 0.5), CPt2D(gg * 0.5, H + ef + th * 0.5),
                    CPt2D(0.0, H + ef + th));
     cranedraw::Dim(mani, CPt2D(-B1 * 0.5, H + ef + th * 1.2), CPt2D(B1 * 0.5, H + ef + th * 1.2),
@@ -196,11 +204,11 @@ void CCraneBeamDesign::GenPSecGraph() const
                    CPt2D(0.0, ef + Tf2 - th * 3.2));
     DimV(mani, xb, yk(0), yc + bh * 0.5, d, 10);
     DimV(mani, xb, yk(n - 1), yc - bh * 0.5, d, 8);
-    DimV(mani, xb, yk(0), yk(n - 1), d, 14, CString::Formatted("%.0f*%d", p.toD(), n - 1));
-    DimV(mani, xb + th * 2.0, 0.0, ef, d, 8);
-    DimV(mani, xb + th * 2.0, ef, yc, d);
-    DimV(mani, xb + th * 2.0, yc, ytop, d);
-    DimV(mani, xb + th * 4.0, ef, H + ef, d);
+    DimV(mani, xb, yk(0), yk(n - 1), d + stagger, 14, pitch);
+    DimV(mani, xb + stagger + th * 2.0, 0.0, ef, d, 8);
+    DimV(mani, xb + stagger + th * 2.0, ef, yc, d);
+    DimV(mani, xb + stagger + th * 2.0, yc, ytop, d);
+    DimV(mani, xb + stagger + th * 4.0, ef, H + ef, d);
 
     const CReal textProp = s.prop * g.GetMinTextProp();
     const int row = n > 1 ? 1 : 0;

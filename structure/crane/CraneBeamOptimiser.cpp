@@ -13,27 +13,12 @@
 
 namespace {
 
-// Everything the first section and the stiffener design write, kept when
-// the optimiser starts and put back when it ends: the optimiser only
-// proposes sections, the engineer applies one.
+// The whole stored design, kept when the optimiser starts and put back when
+// it ends: the optimiser only proposes sections, the engineer applies one.
 class DesignSnapshot {
 public:
     explicit DesignSnapshot(CCraneBeamDesign& d)
-        : m_d(d),
-          m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone())),
-          m_EndH(d.m_EndH),
-          m_nHRibLayout(d.m_nHRibLayout),
-          m_HRibA(d.m_HRibA),
-          m_HRibB(d.m_HRibB),
-          m_HRib(d.m_HRib),
-          m_bVRib(d.m_bVRib),
-          m_VRibH1(d.m_VRibH1),
-          m_VRibB(d.m_VRibB),
-          m_VRib(d.m_VRib),
-          m_bSRib(d.m_bSRib),
-          m_SRibA(d.m_SRibA),
-          m_SRibB(d.m_SRibB),
-          m_SRib(d.m_SRib)
+        : m_d(d), m_keep(d), m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone()))
     {
     }
     DesignSnapshot(const DesignSnapshot&) = delete;
@@ -43,20 +28,10 @@ public:
         CCraneBeamDesign& d = m_d;
         // The section object is shared with copies of the design: it is
         // restored in place.
-        d.m_Sec->CopyFrom(*m_Sec);
-        d.m_EndH = m_EndH;
-        d.m_nHRibLayout = m_nHRibLayout;
-        d.m_HRibA = m_HRibA;
-        d.m_HRibB = m_HRibB;
-        d.m_HRib = m_HRib;
-        d.m_bVRib = m_bVRib;
-        d.m_VRibH1 = m_VRibH1;
-        d.m_VRibB = m_VRibB;
-        d.m_VRib = m_VRib;
-        d.m_bSRib = m_bSRib;
-        d.m_SRibA = m_SRibA;
-        d.m_SRibB = m_SRibB;
-        d.m_SRib = m_SRib;
+        CPtr<CSecBase> sec = d.m_Sec;
+        d = m_keep;
+        d.m_Sec = sec;
+        sec->CopyFrom(*m_Sec);
         d.CalNetMechanics();
         d.CalHeadMechanics();
         d.GetRibPos();
@@ -66,17 +41,8 @@ public:
 
 private:
     CCraneBeamDesign& m_d;
+    const CCraneBeamDesign m_keep;
     std::unique_ptr<CSecBase> m_Sec;
-    CReal m_EndH;
-    int32_t m_nHRibLayout;
-    CReal m_HRibA, m_HRibB;
-    CPtr<CSBan> m_HRib;
-    int32_t m_bVRib;
-    CReal m_VRibH1, m_VRibB;
-    CPtr<CSBan> m_VRib;
-    int32_t m_bSRib;
-    CReal m_SRibA, m_SRibB;
-    CPtr<CSBan> m_SRib;
 };
 
 // ε of the section's steel.
@@ -182,6 +148,32 @@ bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
     return true;
 }
 
+bool CCraneBeamDesign::PassesFullCheck(SEC_DESIGN& rec)
+{
+    // The beam as applying the section makes it: end height, flange welds,
+    // stiffeners, supports and the drawing's details designed for it.
+    // An end height that no search finds fails the candidate here: the
+    // section is not designed anew in its place.
+    const CCraneBeamDesign keep(*this);
+    const bool redesigning = m_bInRedesign;
+    m_bInRedesign = true;
+    DesignBeam();
+    m_bInRedesign = redesigning;
+    DesignOther();
+    SetPlotInfo(0);
+    bool ok = CheckForOpt(rec);
+    if (ok) {
+        Check();
+        ok = !m_results.empty();
+        for (const CResultInfo& r : m_results)
+            if (r.m_nKey2 != 2 && !r.m_bPassed)
+                ok = false;
+    }
+    // The search goes on from its own stiffening and end height.
+    *this = keep;
+    return ok;
+}
+
 void CCraneBeamDesign::AddSecDesign(SEC_DESIGN& rec)
 {
     for (const SEC_DESIGN& s : m_SecDesigns) {
@@ -225,17 +217,20 @@ void CCraneBeamDesign::OptSection()
     const double eps = Epsilon(sec);
     const CReal L = m_Span;
 
-    // 1: the rule-of-thumb section.
+    // 1: the rule-of-thumb section, listed when it passes the full check;
+    // otherwise any passing section is lighter than the best so far.
     DesignSection();
     DesignRib();
     SEC_DESIGN best;
     best.SetSec(sec);
-    CheckForOpt(best);
+    const bool rulePasses = PassesFullCheck(best);
     best.m_Desc = "经验截面";
     best.m_Note = m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
     best.m_Area = sec.Get(SEC_A);
-    m_SecDesigns.push_back(best);
-    CReal bestArea = best.m_Area;
+    if (rulePasses)
+        m_SecDesigns.push_back(best);
+    const size_t firstFound = m_SecDesigns.size();
+    CReal bestArea = rulePasses ? best.m_Area : CReal(HUGE_VAL);
 
     // 2, 3: limits and the plate thicknesses from the first design's down.
     const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps, l170 = 170.0 * eps;
@@ -323,7 +318,7 @@ void CCraneBeamDesign::OptSection()
                 sec.Set(SEC_TF1, tf);
                 sec.Set(SEC_TF2, tf);
                 SEC_DESIGN rec;
-                if (!CheckForOpt(rec))
+                if (!CheckForOpt(rec) || !PassesFullCheck(rec))
                     break;
                 c = static_cast<int>(fi);
                 bestArea = sec.Get(SEC_A);
@@ -348,47 +343,62 @@ void CCraneBeamDesign::OptSection()
             if (!stiffen(lambda, H0 - Tf0 * 2.0, true))
                 continue;
             bool improved = false;
+            // Of the steps that pass the nine limits in turn, the last that
+            // passes the full check as well: the full check is run from the
+            // last step back, since it costs a design and a check run.
+            auto lastPassing = [&](const std::vector<std::function<void()>>& steps) -> int {
+                for (int k = static_cast<int>(steps.size()) - 1; k >= 0; --k) {
+                    steps[static_cast<size_t>(k)]();
+                    SEC_DESIGN rec;
+                    if (PassesFullCheck(rec)) {
+                        improved = true;
+                        work.SetSec(sec);
+                        work.SetVal(rec);
+                        return k;
+                    }
+                }
+                return -1;
+            };
             if (mode == 2) {
-                bool any = false;
-                CReal lastB = B0, lastT = Tf0;
+                std::vector<std::function<void()>> steps;
                 for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
                     const CReal tf = flanges[fi];
                     const CReal b = GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
                     if (b < m_OptB2Min)
                         break;
-                    SetB2(b);
-                    sec.Set(SEC_TF2, tf);
+                    auto step = [&, b, tf] {
+                        SetB2(b);
+                        sec.Set(SEC_TF2, tf);
+                    };
+                    step();
                     SEC_DESIGN rec;
                     if (!CheckForOpt(rec))
                         break;
-                    any = improved = true;
-                    lastB = b;
-                    lastT = tf;
-                    work.SetSec(sec);
-                    work.SetVal(rec);
+                    steps.push_back(step);
                 }
-                if (!any)
+                const int k = lastPassing(steps);
+                if (k < 0)
                     continue;
-                SetB2(lastB);
-                sec.Set(SEC_TF2, lastT);
+                steps[static_cast<size_t>(k)]();
             }
             // Narrows a flange width in 5 mm steps while the section passes,
             // down to its least width; the last passing width stays.
             auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
-                CReal keep = from;
+                std::vector<std::function<void()>> steps;
                 int count = 0;
-                for (CReal w = GetLenByLen(keep - 5.0, m_nOptBRound, false); !(w < least) && count++ < kMaxSteps;
+                for (CReal w = GetLenByLen(from - 5.0, m_nOptBRound, false); !(w < least) && count++ < kMaxSteps;
                      w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
                     set(w);
                     SEC_DESIGN rec;
                     if (!CheckForOpt(rec))
                         break;
-                    keep = w;
-                    improved = true;
-                    work.SetSec(sec);
-                    work.SetVal(rec);
+                    steps.push_back([&set, w] { set(w); });
                 }
-                set(keep);
+                const int k = lastPassing(steps);
+                if (k < 0)
+                    set(from);
+                else
+                    steps[static_cast<size_t>(k)]();
             };
             // The top flange (both flanges in modes 0 and 1), then the bottom one.
             narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
@@ -400,29 +410,38 @@ void CCraneBeamDesign::OptSection()
                 narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { SetB2(w); });
             // Lower height.
             {
-                CReal keep = sec.Get(SEC_H);
-                bool lowered = false;
-                for (;;) {
-                    const CReal K = GetLenByLen(keep - 5.0, m_nOptHRound, false);
-                    const CReal h0 = K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2);
-                    if (!(h0 > 0.0))
-                        break;
+                const CReal from = sec.Get(SEC_H);
+                auto height = [&](const CReal& K) {
                     sec.Set(SEC_H, K);
                     endHeight(K);
+                    return stiffen(lambda, K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2), true);
+                };
+                std::vector<std::function<void()>> steps;
+                for (CReal K = GetLenByLen(from - 5.0, m_nOptHRound, false);
+                     K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2) > 0.0 && static_cast<int>(steps.size()) < kMaxSteps;
+                     K = GetLenByLen(K - 5.0, m_nOptHRound, false)) {
                     SEC_DESIGN rec;
-                    if (!stiffen(lambda, h0, true) || !CheckForOpt(rec))
+                    if (!height(K) || !CheckForOpt(rec))
                         break;
-                    keep = K;
-                    lowered = improved = true;
-                    work.SetSec(sec);
-                    work.SetVal(rec);
+                    steps.push_back([&height, K] { height(K); });
                 }
-                sec.Set(SEC_H, keep);
-                if (!lowered && !improved)
+                const int k = lastPassing(steps);
+                if (k < 0)
+                    height(from);
+                else
+                    steps[static_cast<size_t>(k)]();
+                if (!improved)
                     continue;
             }
             work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > l170) ? "计算设横加劲肋" : "加设纵向加劲肋";
             AddSecDesign(work);
         }
     }
+
+    // The optimised sections lightest first, numbered in that order.
+    auto found = m_SecDesigns.begin() + static_cast<std::ptrdiff_t>(firstFound);
+    std::stable_sort(found, m_SecDesigns.end(),
+                     [](const SEC_DESIGN& a, const SEC_DESIGN& b) { return a.m_Area < b.m_Area; });
+    for (size_t i = firstFound; i < m_SecDesigns.size(); ++i)
+        m_SecDesigns[i].m_Desc.Format("优化截面%d", static_cast<int>(i - firstFound) + 1);
 }

@@ -57,7 +57,7 @@ std::vector<SInputRule> Rows()
         {D::IN_WIDTH, ERefuse::Above, 10000, "制动梁宽度太大了！"},
         {D::IN_PANEL, ERefuse::Below, 0.001, "桁架节间距离必须大于零！", kPlain},
         {D::IN_PANEL_SPAN, ERefuse::Below, 0.0, "桁架节间距离应是吊车梁跨度的整数倍分之一！", kTol},
-        {D::IN_THICKNESS, ERefuse::Below, 0.001, "制动板厚度必须必须大于0！", kPlain},
+        {D::IN_THICKNESS, ERefuse::Below, 0.001, "制动板厚度必须大于0！", kPlain},
         {D::IN_THICKNESS, ERefuse::Above, 150, "制动板厚度太大了！", kTol},
         {D::IN_RIGHTLAP, ERefuse::Below, 0.001, "制动板深入边梁上翼缘距离必须大于0！", kPlain},
         {D::IN_LEFTLAP, ERefuse::Below, 0.001, "制动板深入吊车梁上翼缘距离必须大于零！", kPlain},
@@ -393,7 +393,9 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
         const double span = m_Span.toD(), t = m_CtrlT.toD();
         if (!truss || !(t > 0))
             return false;
-        value = std::trunc(span / t) * t - span;
+        // A panel of an even division counts its whole number of panels
+        // though the division rounds a little below it.
+        value = std::trunc(span / t + 1e-9) * t - span;
         return true;
     }
     case IN_THICKNESS: value = m_CtrlT.toD(); return plate;

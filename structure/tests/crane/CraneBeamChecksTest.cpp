@@ -655,7 +655,8 @@ TEST_F(CraneBeamTest, CheckRunBenchmark)
 }
 
 // A span shorter than half the candidate heights leaves no stiffener at the
-// asked spacing: such candidates are skipped, and no ratio is no number.
+// asked spacing: such candidates are skipped, and no ratio is no number;
+// the current section stays listed.
 TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
 {
     CraneProbe d;
@@ -664,7 +665,7 @@ TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
     d.GuideLoad();
     d.InitSecOpt();
     d.OptSection();
-    ASSERT_GE(d.m_SecDesigns.size(), 2u);
+    ASSERT_GE(d.m_SecDesigns.size(), 1u);
     for (const SEC_DESIGN& c : d.m_SecDesigns)
         for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
             EXPECT_TRUE(std::isfinite(c.m_Ratio[k].toD())) << c.GetDesc() << " " << k;

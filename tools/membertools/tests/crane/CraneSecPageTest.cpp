@@ -87,7 +87,7 @@ TEST_F(CraneSec, BrakeAndHoleLimits)
         {S::IDC_WIDTH, "149", "制动梁宽度太小了！"},
         {S::IDC_T, "150", nullptr},
         {S::IDC_T, "151", "制动板厚度太大了！"},
-        {S::IDC_T, "0", "制动板厚度必须必须大于0！"},
+        {S::IDC_T, "0", "制动板厚度必须大于0！"},
         {S::IDC_LEFTLAP, "0", "制动板深入吊车梁上翼缘距离必须大于零！"},
         {S::IDC_D2, "0", nullptr},
         {S::IDC_E2, "0", nullptr},

@@ -1,0 +1,172 @@
+// The crane beam's automatic steps give inputs that the design's own rules
+// and full check accept: the brake structure, the flat-support bearing and
+// the section optimiser's candidates.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "CraneTestSupport.h"
+#include "ResultInfo.h"
+#include "SecBase.h"
+
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using cranetest::PutCrane;
+using cranetest::SetWeldedI;
+
+namespace {
+
+// A two-wheel hard-hook crane: loads and weights in t, lengths in mm.
+CPtr<CCrane> TwoWheelCrane(double pmax, double pmin, double hoist, double trolley, double width, double wheels,
+                           int grade)
+{
+    CPtr<CCrane> c(new CCrane);
+    c->SetMaxWheelPress(pmax);
+    c->SetMinWheelPress(pmin);
+    c->SetHoistLoad(hoist);
+    c->SetLittleCraneWheight(trolley);
+    c->SetWheelCount(2);
+    c->SetCraneWidth(width);
+    c->SetCraneTread1(wheels);
+    c->SetWorkGrade(grade);
+    c->SetCraneType(CCrane::CRANE_HARD_HOOK);
+    return c;
+}
+
+// The rows of a check run that fail, as "item value limit" lines.
+std::string FailingRows(const CCraneBeamDesign& d)
+{
+    std::string failing;
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_nKey2 != 2 && !r.m_bPassed)
+            failing += std::string(r.m_strItem) + " " + std::string(r.m_strValue) + " " + std::string(r.m_strLimit) +
+                       "\n";
+    return failing;
+}
+
+// A middle bay of 9 m under one A8 hard-hook crane (Pmax 26 t, two wheels
+// 4400 apart, width 5600), flat supports, no brake structure.
+void HeavyDutyBay(CraneProbe& d)
+{
+    d.m_nCraneMode = 0;
+    PutCrane(d, TwoWheelCrane(26.0, 8.0, 20.0, 7.5, 5600.0, 4400.0, CCrane::GRADE_A8), 0);
+    d.m_Span = 9000.0;
+    d.m_OutLen = 9000.0;
+    d.m_nBayType = 0;
+    d.m_nSupport = 0;
+    d.m_bCtrl = 0;
+    d.m_bVarEnd = 0;
+    d.GuideLoad();
+}
+
+} // namespace
+
+// A brake plate is at least 6 mm (2·trunc(0.005·b) gives 0 below 200 mm);
+// a brake truss panel is an even division of the span: 18000 / 2400 = 7.5
+// panels becomes 8 panels of 2250. The design's rules take what it gives.
+TEST_F(CraneBeamTest, BrakeDesignGivesWhatItsRulesAccept)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        double span, width, B1, spacing, expected;
+    } cases[] = {
+        // plate width = brake width − B1 + 50 + 50 (middle row)
+        {"plate 150 wide", 0, 12000, 1000, 950, 1500, 6},
+        {"plate 500 wide", 0, 12000, 1000, 600, 1500, 6},
+        {"plate 1200 wide", 0, 12000, 1500, 400, 1500, 12},
+        {"truss, spacing above the width", 1, 18000, 1500, 600, 2400, 2250},
+        {"truss, a multiple of the spacing", 1, 12000, 1000, 600, 500, 1000},
+        {"truss, 3 × 1100 on 12 m", 1, 12000, 3000, 600, 1100, 12000.0 / 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        d.m_Span = c.span;
+        d.m_OutLen = c.span;
+        d.GuideLoad();
+        SetWeldedI(d, 1200, c.B1, 400, 12, 20, 20);
+        d.m_bCtrl = 1;
+        d.m_nCtrlType = c.kind;
+        d.m_nColumnRow = 0;
+        d.m_CtrlB = c.width;
+        d.m_HRibA = c.spacing;
+        d.DesignBrace();
+        EXPECT_NEAR(d.m_CtrlT.toD(), c.expected, 1e-9);
+        EXPECT_EQ(d.InputRefusal(), CString());
+        d.Check();
+        EXPECT_GT(d.m_results.size(), 5u) << "the check was refused";
+    }
+}
+
+// The flat support's bearing 2·(bs − c)·t·fce (GB 50017-2003 4.3.7) is
+// sized with the corner cut c that the drawing then details (up5(bs/3),
+// at most 40), not the one held from an earlier layout: the designed beam
+// passes its own bearing row. The held cut of 10 stands for a layout of
+// narrower stiffeners.
+TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
+{
+    for (double span : {6000.0, 9000.0, 12000.0, 18000.0}) {
+        for (int heavy = 0; heavy < 2; ++heavy) {
+            SCOPED_TRACE(std::to_string(span) + (heavy ? " A8" : " default crane"));
+            CraneProbe d;
+            if (heavy)
+                HeavyDutyBay(d);
+            d.m_Span = span;
+            d.m_OutLen = span;
+            d.m_nSupport = 0;
+            d.GuideLoad();
+            d.m_HRibCutH = 10.0;
+            d.Design();
+            d.Check();
+            const double cut = std::min(40.0, 5.0 * std::ceil(d.m_HRibB.toD() / 15.0 - 1e-9));
+            EXPECT_EQ(d.m_HRibCutH.toD(), cut);
+            for (const CResultInfo& r : d.m_results) {
+                if (r.m_strItem == "平板端面承压强度比") {
+                    EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " cut " << d.m_HRibCutH.toD();
+                }
+            }
+        }
+    }
+}
+
+// Every optimised candidate, applied as the section dialog applies it (end
+// height, welds, stiffeners, supports and detailing designed anew), passes
+// every row of the full check, fatigue, welds and supports among them; the
+// candidates come lightest first. The A8 crane's fatigue and weld rows are
+// what the nine section ratios leave out.
+TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
+{
+    CraneProbe d;
+    HeavyDutyBay(d);
+    d.Design();
+    d.InitSecOpt();
+    const auto start = std::chrono::steady_clock::now();
+    d.OptSection();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("optimiser, A8 crane on 9 m: %zu entries in %.0f ms\n", d.m_SecDesigns.size(), ms);
+    ASSERT_GE(d.m_SecDesigns.size(), 2u);
+
+    double lastArea = 0.0;
+    int number = 0;
+    for (size_t i = 1; i < d.m_SecDesigns.size(); ++i) {
+        const SEC_DESIGN& c = d.m_SecDesigns[i];
+        SCOPED_TRACE(c.GetDesc().str());
+        if (c.m_Desc != "经验截面") {
+            EXPECT_STREQ(c.m_Desc, CString::Formatted("优化截面%d", ++number));
+            EXPECT_GE(c.m_Area.toD(), lastArea);
+            lastArea = c.m_Area.toD();
+        }
+        CraneProbe e(d);
+        e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+        SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
+        e.DesignBeam();
+        e.DesignOther();
+        e.SetPlotInfo(0);
+        e.Check();
+        EXPECT_EQ(FailingRows(e), "");
+    }
+}

@@ -1,0 +1,213 @@
+// The crane beam's book and drawings as a reader meets them: every row's
+// expression substituted and re-computable, the detailing rows in the book,
+// and the brake-structure and construction drawings readable once written
+// as DXF and read back with ezdxf.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CraneTestSupport.h"
+#include "DXFOut.h"
+#include "DrawingTexts.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "codes/CodeTestSupport.h"
+
+using codetest::Has;
+using codetest::TextBook;
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using cranetest::SetWeldedI;
+
+namespace {
+
+// The lines of text from the line holding from up to the line holding to.
+std::string Block(const std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t a = text.find(from);
+    if (a == std::string::npos)
+        return std::string();
+    const size_t b = text.find(to, a + from.size());
+    const size_t e = b == std::string::npos ? text.size() : text.find('\n', b);
+    return text.substr(text.rfind('\n', a) + 1, (e == std::string::npos ? text.size() : e) - text.rfind('\n', a) - 1);
+}
+
+// "checked N bad M" of the book arithmetic reader run over text, each
+// line's relation and verdict ("≤1，满足") left off.
+std::string Arithmetic(std::string text)
+{
+    for (const char* relation : {"≤", "＞", "≥", "<"}) {
+        for (size_t at = text.find(relation); at != std::string::npos; at = text.find(relation, at)) {
+            const size_t end = text.find('\n', at);
+            text.erase(at, (end == std::string::npos ? text.size() : end) - at);
+        }
+    }
+    structtest::TempDir folder;
+    const std::string path = folder.File("block.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return "no file";
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    std::string out;
+    for (const std::string& line : structtest::PythonScriptLines(
+             "exec(open('" QD_TEST_SOURCE_DIR "/crane/book_arithmetic.py', encoding='utf-8').read())", path))
+        out += line + "\n";
+    return out;
+}
+
+// Every text of a drawing written as DXF, blocks and dimensions exploded
+// by ezdxf into what CAD shows, with the audit's error count; then the
+// pairs of texts that run together.
+std::string OverlapsInDxf(const CPtr<CGraph>& graph)
+{
+    structtest::TempDir dir;
+    const std::string path = dir.File("drawing.dxf");
+    CDXFOut out;
+    if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return "no DXF\n";
+    graph->DXFOut(out);
+    if (!out.EndOutput())
+        return "no DXF\n";
+    std::vector<structtest::SDxfText> texts;
+    std::string faults;
+    for (const std::string& line : structtest::PythonScriptLines(R"PY(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+print("ERRORS", len(auditor.errors))
+def walk(entities):
+    for e in entities:
+        t = e.dxftype()
+        if t in ("INSERT", "DIMENSION"):
+            walk(e.virtual_entities())
+        elif t == "TEXT":
+            h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+            p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
+            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+walk(doc.modelspace())
+)PY",
+                                                                 path)) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "ERRORS") {
+            int errors = -1;
+            in >> errors;
+            if (errors != 0)
+                faults += "audit errors " + std::to_string(errors) + "\n";
+        } else if (key == "TEXT") {
+            structtest::SDxfText t;
+            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+            std::getline(in, t.text);
+            if (!t.text.empty() && t.text[0] == ' ')
+                t.text.erase(0, 1);
+            texts.push_back(t);
+        }
+    }
+    // Two texts closer than a fifth of their height read as one.
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const double inset = -0.2 * std::min(texts[i].height, texts[j].height);
+            if (structtest::BoxesOverlap(texts[i].Box(), texts[j].Box(), inset))
+                faults += "\"" + texts[i].text + "\" at " + std::to_string(texts[i].x) + "," +
+                          std::to_string(texts[i].y) + " overlaps \"" + texts[j].text + "\" at " +
+                          std::to_string(texts[j].x) + "," + std::to_string(texts[j].y) + "\n";
+        }
+    return faults;
+}
+
+} // namespace
+
+// The combined stress (GB 50017-2003 4.1.4: (σ² + σc² − σσc + 3τ²)^0.5 ≤
+// β1·f) and the overall stability (4.2.3 with 4.2.2: Mx/(φb·Wx) + My/(γy·Wy)
+// ≤ f) print their substituted expressions, each re-computing to the row's
+// ratio; the stiffener and support detailing rows stand in the book with
+// value, relation and limit.
+TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    d.m_bCtrl = 0;
+    d.GuideLoad();
+    SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
+    d.DesignOther();
+    const std::string text = TextBook([&](COutput& o) {
+        o.SetPrecision(6);
+        d.Output(&o);
+    });
+    struct Case {
+        const char* from;
+        const char* to;
+    } cases[] = {{"折算应力强度比", "，满足"}, {"整体稳定强度比：", "，满足"}};
+    for (const Case& c : cases) {
+        const std::string block = Block(text, c.from, c.to);
+        ASSERT_FALSE(block.empty()) << c.from << "\n" << text;
+        EXPECT_TRUE(Has(block, "/f")) << block;
+        const std::string result = Arithmetic(block);
+        EXPECT_TRUE(Has(result, "checked 1 bad 0") || Has(result, "checked 2 bad 0")) << block << "\n" << result;
+    }
+    bool ribRows = false;
+    for (const CResultInfo& r : d.m_results) {
+        if (r.m_nKey1 != 3 || r.m_nKey2 != 1)
+            continue;
+        ribRows = true;
+        EXPECT_TRUE(Has(text, std::string(r.m_strItem) + "：")) << r.m_strItem.str();
+    }
+    EXPECT_TRUE(ribRows);
+    // GB 50017-2003 4.3.6: 0.5·h0 ≤ a ≤ 2·h0, h0 = 1000 − 2 × 20.
+    auto num = [](double v) {
+        std::string t = CString::Formatted("%.6f", v).str();
+        while (t.back() == '0')
+            t.pop_back();
+        if (t.back() == '.')
+            t.pop_back();
+        return t;
+    };
+    const double h0 = 1000 - 40, a = d.m_HRibA.toD();
+    ASSERT_TRUE(a <= 2 * h0 && a >= 0.5 * h0) << a;
+    EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
+    EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≥480，满足")) << text;
+}
+
+// The section page's drawing of the brake structure, as CAD reads its DXF:
+// audited clean, no two texts overlap, every text between 1/200 and 1/20 of
+// the drawing's extent (texts 296 high on a 760 × 1500 section overlapped).
+TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
+{
+    for (int kind : {0, 1, 2}) {
+        for (int row : {0, 1}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " row " + std::to_string(row));
+            CraneProbe d;
+            SetWeldedI(d, 1500, 760, 500, 14, 30, 25);
+            d.m_bCtrl = 1;
+            d.m_nCtrlType = kind;
+            d.m_nColumnRow = row;
+            d.m_CtrlB = 1500;
+            d.m_CtrlT = kind == 1 ? 1500 : 14;
+            d.m_CtrlLap = 30;
+            d.m_CtrlEdLap = 30;
+            EXPECT_EQ(structtest::TextFaults(d.GetCtrlGraph()), "");
+        }
+    }
+}
+
+// The protruding support's section as CAD reads the construction drawing's
+// DXF: the bolt rows' edge distances and pitch ("50", "80*2", "50") stand
+// apart by at least a fifth of their height (they read "5080*250").
+TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
+{
+    for (int rows : {2, 3, 5}) {
+        SCOPED_TRACE("rows " + std::to_string(rows));
+        CraneProbe d;
+        d.m_nSupport = 1;
+        d.m_nLinkRows = rows;
+        d.Design();
+        const std::string pitch = CString::Formatted("%.0f*%d", d.m_LinkHoleD2.toD(), rows - 1).str();
+        const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
+        EXPECT_EQ(faults.find("\"" + pitch + "\""), std::string::npos) << faults;
+        EXPECT_EQ(faults.find("audit"), std::string::npos) << faults;
+    }
+}
