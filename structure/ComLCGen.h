@@ -49,6 +49,9 @@ private:
     int32_t m_nComMethod = 0;
     int32_t m_nWMinus = 1;
     int32_t m_nEMinus = 1;
-    int32_t m_nDeadAvail = 0;
+    // On by default: GB 50009-2001 3.2.5 takes γG = 1.0 wherever the
+    // permanent load relieves (wind suction on a light roof). A stored
+    // library keeps the setting it was saved with.
+    int32_t m_nDeadAvail = 1;
     CReal m_rDeadAvailRatio = 1.0;
 };

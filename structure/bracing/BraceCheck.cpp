@@ -22,6 +22,9 @@ const COLORREF kRed = 0x0000FF;
 
 bool IsAngle(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.Base.L"); }
 
+// A tensioned round rod has no slenderness limit (GB 50017-2003 table 5.3.9).
+bool IsRod(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.Base.Round"); }
+
 bool Zero(const CReal& v) { return std::fabs(v.toD()) < CReal::GetPrecition(); }
 
 // The check rules: which quantity a combination checks for a bar in tension
@@ -32,12 +35,13 @@ struct SRule {
     int sense;      // +1 tension, -1 compression
     int tie;        // 0 ordinary bar, 1 tie bar under self weight, -1 either
     BraceQty qty;
-    bool slenderness;   // limit 220, else a strength
+    bool slenderness;   // the slenderness limit of the sense, else a strength
     bool withCoef;      // the strength times c
 };
 
 const SRule kRules[] = {
     {false, +1, -1, BraceQty::Stress, false, true},
+    {false, +1, -1, BraceQty::Lambda, true, false},
     {false, -1, -1, BraceQty::Lambda, true, false},
     {false, -1, 0, BraceQty::Stress, false, true},
     {false, -1, 1, BraceQty::Sigma1, false, false},
@@ -61,10 +65,10 @@ const SRule* FindRule(bool seismic, int sense, bool tie, BraceQty qty)
     return nullptr;
 }
 
-CReal RuleLimit(const SRule& r, const CReal& f, float c)
+CReal RuleLimit(const SRule& r, const CReal& f, float c, const CReal& tensionLambda)
 {
     if (r.slenderness)
-        return 220.0;
+        return r.sense > 0 ? tensionLambda : CReal(220.0);
     const CReal base = r.seismic ? f / 0.8 : f;
     return r.withCoef ? base * CReal(static_cast<double>(c)) : base;
 }
@@ -173,7 +177,8 @@ STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
 
 CReal TieBarGoverning(const STieBarStress& t) { return t.sigma1 >= t.sigma2 ? t.sigma1 : t.sigma2; }
 
-std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code)
+std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code,
+                                         const CReal& tensionLambdaLimit)
 {
     std::vector<SBraceVerdict> out;
     const CReal& N = seismic ? bar.m_SeismForce : bar.m_Force;
@@ -189,6 +194,8 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
     for (const SRule& r : kRules) {
         if (!RuleApplies(r, seismic, sense, tie))
             continue;
+        if (r.qty == BraceQty::Lambda && sense > 0 && IsRod(bar.GetSec()))
+            continue;
         SBraceVerdict vd;
         vd.qty = r.qty;
         switch (r.qty) {
@@ -197,7 +204,7 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
         case BraceQty::Sigma1: vd.value = t.sigma1; break;
         case BraceQty::Sigma2: vd.value = t.sigma2; break;
         }
-        vd.limit = RuleLimit(r, v.f, c);
+        vd.limit = RuleLimit(r, v.f, c, tensionLambdaLimit);
         vd.pass = Passes(vd.value, vd.limit);
         out.push_back(vd);
     }
@@ -228,6 +235,15 @@ float CBraceLine::GetCoef(bool noReduction, int force)
 }
 
 CReal CBraceDesign::GetEffectA(const CReal& d) { return BraceEffectA(d); }
+
+CReal CBraceDesign::TensionLambdaLimit(const CBraceLine&) const { return 400.0; }
+
+CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
+{
+    if (bar.m_Force > 0.0)
+        return IsRod(bar.GetSec()) ? CReal(0.0) : TensionLambdaLimit(bar);
+    return RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0);
+}
 
 bool CBraceDesign::CheckSec() const
 {
@@ -319,8 +335,12 @@ void CBraceDesign::CheckPass(bool seismic)
         if (Zero(force) || !bar.GetSec())
             continue;
         const SBraceSecValues v = BraceSecValues(bar);
+        // A flexible bar needs no slenderness while compressed (the system
+        // drops it) nor as a tensioned rod; a tensioned angle of a flexible
+        // system has the limit of any other bar in tension.
+        const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
         if (!seismic)
-            bar.m_Lambda = bar.m_bFlexible ? CReal(-1.0) : v.L / v.i;
+            bar.m_Lambda = exempt ? CReal(-1.0) : v.L / v.i;
         if (force > 0.0) {
             stress = force / v.A;
         } else {
@@ -352,7 +372,7 @@ void CBraceDesign::ReportGroups(bool seismic)
         const int sense = force > 0.0 ? +1 : -1;
         const bool tie = p.m_nType == 2 && selfWeight && sense < 0;
         const SRule* stressRule = FindRule(seismic, sense, tie, tie ? BraceQty::Sigma2 : BraceQty::Stress);
-        const CReal limit = RuleLimit(*stressRule, v.f, c);
+        const CReal limit = RuleLimit(*stressRule, v.f, c, 0.0);
         CReal& stress = seismic ? p.m_SeismStress : p.m_Stress;
 
         o << "截面面积：A=" << v.A / 100.0 << "cm" << super("^2") << endl << tab;
@@ -369,7 +389,21 @@ void CBraceDesign::ReportGroups(bool seismic)
                 angleLines(seismic ? "等边单角钢强度折减系数：" : "单角钢强度折减系数：");
             o << "σ=" << force / 1000.0 << "/" << v.A / 100.0 << "×10=" << stress << "N/mm" << super("^2");
             Verdict(o, Passes(stress, limit), limit, false);
-            o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
+            if (IsRod(sec)) {
+                o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
+            } else if (!seismic) {
+                // GB 50017-2003 table 5.3.9: bars in tension have their limit too.
+                const CReal lambdaLimit = RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), v.f, c,
+                                                    TensionLambdaLimit(p));
+                const bool pass = Passes(p.m_Lambda, lambdaLimit);
+                o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
+                o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+                o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << p.m_Lambda
+                  << (pass ? "<" : ">") << lambdaLimit << "，" << fontcolor(pass ? kBlue : kRed)
+                  << (pass ? "合格" : "不合格") << fontcolor(0) << endl << endl << tab;
+            } else {
+                o << endl << tab;
+            }
         } else {
             const CReal N = -force;
             o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
@@ -383,7 +417,7 @@ void CBraceDesign::ReportGroups(bool seismic)
                     o << "单角钢长细比小于20，取为20。" << endl << tab;
                 }
                 const SRule* lambdaRule = FindRule(false, -1, tie, BraceQty::Lambda);
-                const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c));
+                const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c, 0.0));
                 o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")
                   << fontcolor(0) << endl << tab;
             }
@@ -394,7 +428,7 @@ void CBraceDesign::ReportGroups(bool seismic)
             if (tie) {
                 const STieBarStress t = TieBarStress(*m_pCode, p, N);
                 stress = TieBarGoverning(t);
-                const CReal limit1 = RuleLimit(*FindRule(seismic, -1, true, BraceQty::Sigma1), v.f, c);
+                const CReal limit1 = RuleLimit(*FindRule(seismic, -1, true, BraceQty::Sigma1), v.f, c, 0.0);
                 ReportTieBar(t, N, v.A, limit1, limit);
             } else {
                 CReal phi;

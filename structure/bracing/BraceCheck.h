@@ -48,4 +48,7 @@ struct SBraceVerdict {
 // The verdicts of the static or the seismic combination for a bar whose
 // check values are set (CBraceDesign::Check); none for a zero force. May
 // raise a compressed single angle's slenderness to 20, as the factor does.
-std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code);
+// A bar in tension is held to tensionLambdaLimit (the design's
+// TensionLambdaLimit), a tensioned round rod to none.
+std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code,
+                                         const CReal& tensionLambdaLimit);

@@ -175,6 +175,12 @@ public:
     // Slenderness and check stresses of the active bars; the book text of
     // the groups when a writer is attached.
     void Check();
+    // The slenderness limit of a bar in tension, GB 50017-2003 table 5.3.9:
+    // 400 for bracing and ties (tensioned round rods are exempt).
+    virtual CReal TensionLambdaLimit(const CBraceLine& bar) const;
+    // The slenderness limit of the bar under its static force; 0 for none
+    // (a tensioned round rod).
+    CReal LambdaLimit(const CBraceLine& bar) const;
 
     // The fields of the bracing designs' rule tables, in the units their
     // pages show: the column bracing's spacing and base elevation in m, the

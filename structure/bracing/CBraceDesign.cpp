@@ -65,6 +65,19 @@ CReal CCBraceDesign::PanelLoad(const CCBraceElement& panel)
     return s1 > s2 ? s1 : s2;
 }
 
+CReal CCBraceDesign::TensionLambdaLimit(const CBraceLine& bar) const
+{
+    bool crane = false;
+    CReal craneTop = 0.0;
+    for (const CCBraceElement& panel : m_Segments)
+        if (panel.m_CraneLoad != CReal(0.0) && (!crane || panel.GetZ() > craneTop)) {
+            crane = true;
+            craneTop = panel.GetZ();
+        }
+    const CReal top = bar.m_Start.y > bar.m_End.y ? bar.m_Start.y : bar.m_End.y;
+    return crane && top <= craneTop ? CReal(300.0) : CReal(400.0);
+}
+
 void CCBraceDesign::Generate()
 {
     std::vector<CBraceLine> old;

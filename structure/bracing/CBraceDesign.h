@@ -42,6 +42,9 @@ public:
     // values, 4 seismic axial forces, 5 seismic check values, 6 the greater
     // check value.
     CPtr<CGraph> GetGraph(bool picture, int kind) override;
+    // 300 for the bars up to the top of the highest panel that takes crane
+    // braking (the bracing below the crane beams), 400 above.
+    CReal TensionLambdaLimit(const CBraceLine& bar) const override;
 
     // The column spacing of the design and of every panel (bars unchanged
     // until Generate).

@@ -59,6 +59,17 @@ CPtr<CMatSteel> SectionSteel(const CSecBase* sec)
     return CPtr<CMatSteel>(sec->GetMat());
 }
 
+CReal YieldStrength(const CMatSteel& steel)
+{
+    switch (steel.GetTypeDetail()) {
+    case QD_STEEL_HPB235: return 235.0;
+    case QD_STEEL_HRB335: return 335.0;
+    case QD_STEEL_HRB400:
+    case QD_STEEL_RRB400: return 400.0;
+    default: return steel.GetFy();
+    }
+}
+
 CCode::CCode() : m_pCode(new CCode50017) {}
 
 CCode::~CCode() { delete m_pCode; }

@@ -79,6 +79,12 @@ public:
 // material is not a steel.
 CPtr<CMatSteel> SectionSteel(const CSecBase* sec);
 
+// The yield strength that the stability clauses take (λn, 235/fy). A bar
+// grade's stored fy is its design strength (GB 50010-2002 4.2.3); its yield
+// is the characteristic value of table 4.2.2-1 (HPB235 235, HRB335 335,
+// HRB400 and RRB400 400).
+CReal YieldStrength(const CMatSteel& steel);
+
 // Holds one clause set and forwards every request to it.
 class CCode {
 public:

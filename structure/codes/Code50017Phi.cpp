@@ -109,7 +109,7 @@ CReal CCode50017::GetPhi(CSecBase* sec, int axis)
         lambda = m_l0y / sec->Get(SEC_IYR);
     }
     const int cls = GetSecClass(sec, axis == 3);
-    const CReal fy = steel->GetFy(), E = steel->GetE();
+    const CReal fy = YieldStrength(*steel), E = steel->GetE();
     const CReal ln = lambda * CReal(std::sqrt((fy / E).toD())) / kPi;
     const Alpha a = AlphaOf(cls, ln);
     const CReal phi = PhiFrom(a, ln);

@@ -83,7 +83,7 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         return {1.0, true};
     COutput* out = m_pOutput;
     CReal phiB = -1.0;
-    const CReal fy = steel->GetFy();
+    const CReal fy = YieldStrength(*steel);
     const int grade = steel->GetTypeDetail();
     const CReal l1 = m_l0y;
     const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
@@ -269,7 +269,7 @@ CReal CCode50017::UniformPhiB(CSecBase* sec, bool topCompressed)
     if (!isI && !isT)
         return PhiB(sec, topCompressed, true).first;
     COutput* out = m_pOutput;
-    const CReal fy = steel->GetFy();
+    const CReal fy = YieldStrength(*steel);
     const CReal lambdaY = m_l0y / sec->Get(SEC_IYR);
     const CReal limit = CReal(120.0) * std::sqrt(235.0 / fy.toD());
     // The approximate formulas hold up to λy = 120·(235/fy)^0.5.

@@ -30,7 +30,7 @@ bool CCode50017::GetEffSec(const CReal&, const CReal&, const CReal&, CReal& A, C
 void CCode50017::GetGamma(CReal& gy, CReal& gx)
 {
     CPtr<CMatSteel> steel = SectionSteel(m_pSec);
-    const CReal fy = steel ? steel->GetFy() : CReal(235.0);
+    const CReal fy = steel ? YieldStrength(*steel) : CReal(235.0);
     const CReal C = std::sqrt(235.0 / fy.toD());
     COutput* out = m_pOutput;
     if (out)

@@ -47,7 +47,7 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
     const CReal l0 = CReal(c.mu) * m_l0x;
     const CReal lh = l0 / h;
     const CReal zeta = CReal(4.0) * Iw / (h * h * Iy) + CReal(0.156) * (It / Iy) * lh * lh;
-    const CReal fy = steel->GetFy();
+    const CReal fy = YieldStrength(*steel);
     CReal phiB = CReal(4320.0) * A * h / (lambdaY * lambdaY * Wx) * c.xi1 *
                  (CReal(std::sqrt((eta * eta + zeta).toD())) + eta) * (CReal(235.0) / fy);
     if (o) {

@@ -29,8 +29,15 @@ bool CCode50018::GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, cons
                           (dl * t2 * t2 * t2 / 12.0 + dl * t2 * yl * yl) - (dw * dw * dw * tw / 12.0 + dw * tw * yw * yw);
         const CReal Iey = Iy - (du * du * du * t1 / 12.0 + du * t1 * xu * xu) -
                           (dl * dl * dl * t2 / 12.0 + dl * t2 * xl * xl) - (dw * tw * tw * tw / 12.0 + dw * tw * xw * xw);
-        const CReal Wex = Iex / Cy;
-        FinishEff(o, out, Ae, Wex, Wex, Iey / (Iy / Wymax), Iey / (Iy / Wy), true);
+        // The removed strips move the centroid (GB 50018-2002 5.6): the
+        // moduli are the effective section's inertia about its own axes over
+        // the distances from those axes to its own extreme fibres.
+        const CReal ey = -(du * t1 * yu - dl * t2 * yl + dw * tw * yw) / Ae;
+        const CReal ex = -(du * t1 * xu + dl * t2 * xl - dw * tw * xw) / Ae;
+        const CReal Iexe = Iex - Ae * ey * ey, Ieye = Iey - Ae * ex * ex;
+        const CReal W1x = Iexe / (H - Cy - ey), W2x = Iexe / (Cy + ey);
+        const CReal W1y = Ieye / (Iy / Wymax + ex), W2y = Ieye / (Iy / Wy - ex);
+        FinishEff(o, out, Ae, W1x, W2x, W1y, W2y, W1x == W2x);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -54,7 +54,26 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         }
         const CReal cv1 = Iv / Wv1, cv2 = Iv / Wv2, cu1 = Iu / Wu1, cu2 = Iu / Wu2;
         const CReal Ae = A0 - e[0].m_delWidth * t1 - e[1].m_delWidth * t2 - dw * tw;
-        FinishEff(o, out, Ae, Iev / cv1, Iev / cv2, Ieu / cu1, Ieu / cu2);
+        // The removed strips move the centroid (GB 50018-2002 5.6): first
+        // moments of the strips about the gross axes, the upper flange's
+        // strip at (s, H/2), the lower's at (-s, -H/2), the web's at
+        // (0, pos - H/2); q is the coordinate across v, p along it.
+        CReal Sq = 0.0, Sp = 0.0;
+        const CReal yw = e[2].m_delPos - half;
+        Sq += dw * tw * yw * c;
+        Sp -= dw * tw * yw * sn;
+        for (int i = 0; i < 2; ++i) {
+            const CReal a = e[i].m_delWidth * (i == 0 ? t1 : t2);
+            const double sign = i == 0 ? 1.0 : -1.0;
+            Sq += a * q(e[i].m_delPos) * sign;
+            Sp += a * p(e[i].m_delPos) * sign;
+        }
+        const CReal dq = -Sq / Ae, dp = -Sp / Ae;
+        const CReal Ieve = Iev - Ae * dq * dq, Ieue = Ieu - Ae * dp * dp;
+        // A corner and its image through the centroid share a modulus: the
+        // farther of the two from the moved axis governs both.
+        const CReal aq = CReal(std::fabs(dq.toD())), ap = CReal(std::fabs(dp.toD()));
+        FinishEff(o, out, Ae, Ieve / (cv1 + aq), Ieve / (cv2 + aq), Ieue / (cu1 + ap), Ieue / (cu2 + ap));
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -167,12 +167,21 @@ CRPurlineDesign::Forces CRPurlineDesign::ComputeForces() const
         uniform(f.qu, f.Mux, f.Muy);
     }
     f.N = m_LongWindForce;
-    // Wind acts normal to the roof: strong axis only, no angle.
+    // Wind acts normal to the roof, along the web: the strong axis of a
+    // channel; a Z section's principal axes lie at θ to the web's, so the
+    // wind bends it about both (GB 50018-2002 8.1.1).
     f.w = m_Wk;
     f.wind = !IsZero(m_Wk * CReal(1000.0));
     if (f.wind) {
         f.qw = m_Wk * f.s;
         f.Mw = f.bx * f.qw * f.L * f.L;
+        f.Mwx = f.Mw;
+        f.Mwy = 0.0;
+        if (m_pSec->GetType() == "Sec.Base.Z") {
+            const double theta = std::atan(m_pSec->Get(SEC_TAN).toD());
+            f.Mwx = f.bx * f.qw * std::cos(theta) * f.L * f.L;
+            f.Mwy = f.by * f.qw * std::sin(theta) * f.ly * f.ly;
+        }
     }
     return f;
 }
@@ -192,8 +201,8 @@ PURLIN_COMB MakeComb(const char* name, double gD, double gL, bool construction, 
     c.m_Dx = Dx;
     c.m_Dy = Dy;
     const CReal Lx = construction ? f.Mcx : f.Mlx, Ly = construction ? f.Mcy : f.Mly;
-    c.m_Mx = CReal(gD) * Dx + CReal(gL) * (Lx + f.Mux) + CReal(gW) * f.Mw;
-    c.m_My = CReal(gD) * Dy + CReal(gL) * (Ly + f.Muy);
+    c.m_Mx = CReal(gD) * Dx + CReal(gL) * (Lx + f.Mux) + CReal(gW) * f.Mwx;
+    c.m_My = CReal(gD) * Dy + CReal(gL) * (Ly + f.Muy) + CReal(gW) * f.Mwy;
     c.m_N = CReal(gN) * f.N;
     return c;
 }
@@ -294,8 +303,16 @@ void CRPurlineDesign::WriteForces(const Forces& f)
     if (f.wind) {
         o << "风载：" << tab << "q" << sub("w") << "=" << KNm2(f.w) << "×" << M(f.s) << "=" << f.qw << "kN/m" << endl
           << tab;
-        o << tab << tab << "M" << sub("w") << "=" << f.bx << "×" << f.qw << "×" << M(f.L) << "×" << M(f.L) << "="
-          << KNm(f.Mw) << "kN·m" << endl << tab;
+        if (f.Mwy == CReal(0.0) && f.Mwx == f.Mw) {
+            o << tab << tab << "M" << sub("w") << "=" << f.bx << "×" << f.qw << "×" << M(f.L) << "×" << M(f.L) << "="
+              << KNm(f.Mw) << "kN·m" << endl << tab;
+        } else {
+            const CReal tDeg = CReal(std::atan(m_pSec->Get(SEC_TAN).toD())) * CReal(kDeg);
+            o << tab << tab << "M" << sub("wx") << "=" << f.bx << "×" << f.qw << "×cos(" << tDeg << ")×" << M(f.L)
+              << "×" << M(f.L) << "=" << KNm(f.Mwx) << "kN·m" << endl << tab;
+            o << tab << tab << "M" << sub("wy") << "=" << f.by << "×" << f.qw << "×sin(" << tDeg << ")×(" << M(f.L)
+              << "/(" << f.nr << "+" << 1 << "))" << super("^2") << "=" << KNm(f.Mwy) << "kN·m" << endl << tab;
+        }
     }
 }
 
@@ -315,7 +332,7 @@ void CRPurlineDesign::WriteCombs(const std::vector<PURLIN_COMB>& combs, const Fo
         o << "：" << c.m_Name << endl << tab;
         // The same factors and moments that formed the combination.
         auto line = [&](const char* axis, const CReal& D, const CReal& live, const CReal& ash, bool wind,
-                        const CReal& value) {
+                        const CReal& Mw, const CReal& value) {
             o << "M" << sub(axis) << "=" << c.m_gD << "×" << KNm(D);
             if (c.m_gL != 0.0) {
                 o << "+" << c.m_gL;
@@ -326,14 +343,14 @@ void CRPurlineDesign::WriteCombs(const std::vector<PURLIN_COMB>& combs, const Fo
             }
             if (wind && c.m_gW != 0.0) {
                 if (c.m_gL != 0.0)
-                    o << "+" << c.m_gW << "×" << KNm(f.Mw);
+                    o << "+" << c.m_gW << "×" << KNm(Mw);
                 else
-                    o << "+" << c.m_gW << "×(" << KNm(f.Mw) << ")";
+                    o << "+" << c.m_gW << "×(" << KNm(Mw) << ")";
             }
             o << "=" << KNm(value) << "kN·m" << endl << tab;
         };
-        line("x", c.m_Dx, c.m_bConstruction ? f.Mcx : f.Mlx, f.Mux, true, c.m_Mx);
-        line("y", c.m_Dy, c.m_bConstruction ? f.Mcy : f.Mly, f.Muy, false, c.m_My);
+        line("x", c.m_Dx, c.m_bConstruction ? f.Mcx : f.Mlx, f.Mux, true, f.Mwx, c.m_Mx);
+        line("y", c.m_Dy, c.m_bConstruction ? f.Mcy : f.Mly, f.Muy, f.Mwy != CReal(0.0), f.Mwy, c.m_My);
         if (c.m_gN != 0.0)
             o << "N=" << c.m_gN << "×" << KN(f.N) << "=" << KN(c.m_N) << "kN" << endl << tab;
     }

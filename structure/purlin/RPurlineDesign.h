@@ -70,6 +70,9 @@ public:
         CReal qu, Mux, Muy;
         bool wind = false;
         CReal w, qw, Mw;
+        // The wind's moments about the bending axes: a Z section takes the
+        // load normal to the roof on its principal axes.
+        CReal Mwx, Mwy;
         CReal N;
     };
     Forces ComputeForces() const;

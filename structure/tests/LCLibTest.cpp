@@ -32,10 +32,13 @@ std::vector<std::string> Symbols(const CLCLib& lib)
     return out;
 }
 
-// A library holding only the dead and gravity cases plus the given kinds.
+// A library holding only the dead and gravity cases plus the given kinds,
+// with the favourable permanent load off: the rules of the other settings
+// read plainer without the twins (their own test switches them on).
 std::unique_ptr<CLCLib> LibWith(std::initializer_list<const char*> keys)
 {
     std::unique_ptr<CLCLib> lib(new CLCLib);
+    lib->SetIsDeadAvail(0);
     std::vector<int64_t> remove;
     for (auto it = lib->GetBLCBegin(); it != lib->GetBLCEnd(); ++it) {
         const CString t = (*it)->GetType();
@@ -49,11 +52,16 @@ std::unique_ptr<CLCLib> LibWith(std::initializer_list<const char*> keys)
     return lib;
 }
 
+// Every combination with the permanent load at 1.2 (1.2 on G) has its twin
+// at 1.0, where the permanent load relieves (GB 50009-2001 3.2.5).
 const std::vector<std::string> kBasic = {
-    "1.20*D+1.40*L",         "1.20*D+1.40*W1",         "1.20*D-1.40*W1",         "1.20*D+1.40*W2",
-    "1.20*D-1.40*W2",        "1.20*D+1.26*L+1.26*W1",  "1.20*D+1.26*L-1.26*W1",  "1.20*D+1.26*L+1.26*W2",
-    "1.20*D+1.26*L-1.26*W2", "1.35*D+0.98*L",          "1.20*G+1.30*E1",         "1.20*G-1.30*E1",
-    "1.20*G+1.30*E2",        "1.20*G-1.30*E2"};
+    "1.20*D+1.40*L",          "1.00*D+1.40*L",          "1.20*D+1.40*W1",         "1.00*D+1.40*W1",
+    "1.20*D-1.40*W1",         "1.00*D-1.40*W1",         "1.20*D+1.40*W2",         "1.00*D+1.40*W2",
+    "1.20*D-1.40*W2",         "1.00*D-1.40*W2",         "1.20*D+1.26*L+1.26*W1",  "1.00*D+1.26*L+1.26*W1",
+    "1.20*D+1.26*L-1.26*W1",  "1.00*D+1.26*L-1.26*W1",  "1.20*D+1.26*L+1.26*W2",  "1.00*D+1.26*L+1.26*W2",
+    "1.20*D+1.26*L-1.26*W2",  "1.00*D+1.26*L-1.26*W2",  "1.35*D+0.98*L",          "1.20*G+1.30*E1",
+    "1.00*G+1.30*E1",         "1.20*G-1.30*E1",         "1.00*G-1.30*E1",         "1.20*G+1.30*E2",
+    "1.00*G+1.30*E2",         "1.20*G-1.30*E2",         "1.00*G-1.30*E2"};
 const std::vector<std::string> kStandard = {
     "1.00*D+1.00*L",          "1.00*D+1.00*L+0.60*W1", "1.00*D+0.70*L+1.00*W1",
     "1.00*D+1.00*L-0.60*W1",  "1.00*D+0.70*L-1.00*W1", "1.00*D+1.00*L+0.60*W2",
@@ -94,15 +102,18 @@ TEST(LCLib, GeneratedFactorsAreTheCodeProducts)
     CLCLib lib;
     CPtr<CComLCs> basic = lib.GetComLCs(CString("基本组合"));
     std::vector<CPtr<CComLC>> c(basic->GetBegin(), basic->GetEnd());
-    ASSERT_EQ(c.size(), 14u);
+    ASSERT_EQ(c.size(), kBasic.size());
     // Live and wind together: 0.9 on each (combination method 0).
-    EXPECT_DOUBLE_EQ(c[5]->GetRatio("LC.BLC.Live").toD(), (CReal(0.9) * CReal(1.4)).toD());
-    EXPECT_DOUBLE_EQ(c[6]->GetRatio("LC.BLC.Wind").toD(), -(CReal(0.9) * CReal(1.4)).toD());
+    EXPECT_DOUBLE_EQ(c[10]->GetRatio("LC.BLC.Live").toD(), (CReal(0.9) * CReal(1.4)).toD());
+    EXPECT_DOUBLE_EQ(c[12]->GetRatio("LC.BLC.Wind").toD(), -(CReal(0.9) * CReal(1.4)).toD());
+    // The permanent load favourable: 1.0 D.
+    EXPECT_DOUBLE_EQ(c[5]->GetRatio("LC.BLC.Dead").toD(), 1.0);
+    EXPECT_DOUBLE_EQ(c[5]->GetRatio("LC.BLC.Wind").toD(), -1.4);
     // Permanent load leading: 1.35 D + 1.4 x 0.7 L.
-    EXPECT_DOUBLE_EQ(c[9]->GetRatio("LC.BLC.Dead").toD(), 1.35);
-    EXPECT_DOUBLE_EQ(c[9]->GetRatio("LC.BLC.Live").toD(), (CReal(1.4) * CReal(0.7)).toD());
-    EXPECT_DOUBLE_EQ(c[10]->GetRatio("LC.BLC.Gravity").toD(), 1.2);
-    EXPECT_DOUBLE_EQ(c[10]->GetRatio("LC.BLC.HSeism").toD(), 1.3);
+    EXPECT_DOUBLE_EQ(c[18]->GetRatio("LC.BLC.Dead").toD(), 1.35);
+    EXPECT_DOUBLE_EQ(c[18]->GetRatio("LC.BLC.Live").toD(), (CReal(1.4) * CReal(0.7)).toD());
+    EXPECT_DOUBLE_EQ(c[19]->GetRatio("LC.BLC.Gravity").toD(), 1.2);
+    EXPECT_DOUBLE_EQ(c[19]->GetRatio("LC.BLC.HSeism").toD(), 1.3);
     for (size_t i = 0; i < c.size(); ++i) {
         EXPECT_EQ(c[i]->GetID(), static_cast<int64_t>(i + 1));
         EXPECT_EQ(c[i]->IsCustom(), 0);
@@ -150,6 +161,33 @@ TEST(LCLib, FavourablePermanentLoadAndReversalSettings)
     lib->ResetLCs(1);
     EXPECT_EQ(Descs(*lib, "标准组合"),
               (std::vector<std::string>{"1.00*D+1.00*L", "1.00*D+1.00*L+0.60*W", "1.00*D+0.70*L+1.00*W"}));
+}
+
+// A new library has the combinations with the permanent load favourable
+// (γG = 1.0 where it relieves, GB 50009-2001 3.2.5); a library saved with
+// them switched off keeps that choice and its combinations when it loads.
+TEST(LCLib, FavourablePermanentLoadIsOnUnlessTheProjectSwitchedItOff)
+{
+    CLCLib fresh;
+    EXPECT_EQ(fresh.GetIsDeadAvail(), 1);
+    EXPECT_DOUBLE_EQ(fresh.GetDeadAvailRatio().toD(), 1.0);
+    const std::vector<std::string> basic = Descs(fresh, "基本组合");
+    for (const char* uplift : {"1.00*D-1.40*W1", "1.00*D-1.40*W2", "1.00*G-1.30*E1"})
+        EXPECT_NE(std::find(basic.begin(), basic.end(), uplift), basic.end()) << uplift;
+
+    structtest::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    CLCLib off;
+    off.SetIsDeadAvail(0);
+    off.ResetLCs(4);
+    std::unique_ptr<CObj> obj(structtest::RoundTripFile(off, dir.File("off.qvt")));
+    CLCLib* back = dynamic_cast<CLCLib*>(obj.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetIsDeadAvail(), 0);
+    EXPECT_EQ(Descs(*back, "基本组合").size(), 14u);
+    back->ResetLCs(4);
+    for (const std::string& c : Descs(*back, "基本组合"))
+        EXPECT_NE(c.rfind("1.00*", 0), 0u) << c;
 }
 
 // Variable loads of different kinds combine in every set of two or more
@@ -257,6 +295,7 @@ void ExpectTerms(const std::vector<Terms>& got, const std::vector<Terms>& want)
 TEST(LCLib, WindAndCraneActTogether)
 {
     CLCLib lib;
+    lib.SetIsDeadAvail(0);   // the twins have their own test
     lib.AddBLC("LC.BLC.Crane");
     lib.ResetLCs(4);
     EXPECT_EQ(Descs(lib, "基本组合"),
@@ -379,7 +418,8 @@ TEST(LCLib, WithoutDeadOrGravityCaseOnlyTheRulesNotNeedingThemRun)
     lib.RemoveBLC(lib.GetDeadLoad()->GetID());
     lib.ResetLCs(4);
     EXPECT_EQ(Descs(lib, "基本组合"),
-              (std::vector<std::string>{"1.20*G+1.30*E1", "1.20*G-1.30*E1", "1.20*G+1.30*E2", "1.20*G-1.30*E2"}));
+              (std::vector<std::string>{"1.20*G+1.30*E1", "1.00*G+1.30*E1", "1.20*G-1.30*E1", "1.00*G-1.30*E1",
+                                        "1.20*G+1.30*E2", "1.00*G+1.30*E2", "1.20*G-1.30*E2", "1.00*G-1.30*E2"}));
     EXPECT_TRUE(Descs(lib, "标准组合").empty());
     EXPECT_TRUE(Descs(lib, "准永久组合").empty());
     EXPECT_EQ(Descs(lib, "楼面梁标准组合"), (std::vector<std::string>{"1.00*L"}));
@@ -396,17 +436,17 @@ TEST(LCLib, RegeneratingKeepsCustomFirstAndGivesNewIdentifiers)
     custom.SetIsCustom(1);
     custom.Add(1.0, lib.GetDeadLoad());
     const int64_t customID = basic->AddComLC(custom)->GetID();
-    EXPECT_EQ(customID, 15);
+    EXPECT_EQ(customID, 28);
     lib.ResetLCs(0);
     std::vector<CPtr<CComLC>> c(basic->GetBegin(), basic->GetEnd());
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 28u);
     EXPECT_EQ(c[0]->GetID(), customID);
-    EXPECT_EQ(c[1]->GetID(), 16);
+    EXPECT_EQ(c[1]->GetID(), 29);
     EXPECT_EQ(c[1]->GetDesc(), "1.20*D+1.40*L");
     // Kinds outside 0 .. 4 change nothing.
     lib.ResetLCs(5);
     lib.GenLCs(-1);
-    EXPECT_EQ(basic->GetNum(), 15);
+    EXPECT_EQ(basic->GetNum(), 28);
     EXPECT_EQ(basic->GetBegin()->get()->GetID(), customID);
 }
 
@@ -437,7 +477,7 @@ TEST(LCLib, RemovingACaseRemovesEveryCombinationOnIt)
     for (auto s = lib.GetComLCsBegin(); s != lib.GetComLCsEnd(); ++s)
         for (auto c = (*s)->GetBegin(); c != (*s)->GetEnd(); ++c)
             EXPECT_FALSE((*c)->IsContain("LC.BLC.Live")) << (*c)->GetDesc().str();
-    EXPECT_EQ(basic->GetNum(), 8);   // the 14 less five with live terms and the custom one
+    EXPECT_EQ(basic->GetNum(), 16);   // the 27 less eleven with live terms and the custom one
     EXPECT_FALSE(lib.RemoveBLC(9999));
 }
 

@@ -232,12 +232,15 @@ void CFTrussDesign::CheckWebs(const SRun& run)
         // The force of larger magnitude.
         const double N = std::max(Abs(k.Nmax), Abs(k.Nmin));
         double tau;
+        // GB 50017-2003 7.1.3: τ = N/(he·Σlw) with he = 0.7·hf on two welds,
+        // each its actual length less 2·hf, since a rod lapped on the
+        // chord's leg leaves the weld ends unreturned. The lap is 50 mm up
+        // the leg: along a diagonal at θ to the chord that is 50/sinθ.
+        auto stress = [&](double lw, double hf) { return lw > 0.0 ? N / (2.0 * 0.7 * lw * hf) : kInf; };
         if (w.weld == 1) {
-            // A 50 mm overlap measured vertically, welded on both sides; the
-            // throat is 0.7·hf (GB 50017 7.1.3).
             const double hf = m_DiagWeld.toD(), theta = k.thetaFirst;
-            const double lw = 50.0 / std::cos(theta);
-            tau = N / (2.0 * 0.7 * lw * hf);
+            const double lw = 50.0 / std::sin(theta) - 2.0 * hf;
+            tau = stress(lw, hf);
             if (Writes(tau)) {
                 const double deg = theta * 180.0 / M_PI;
                 *o << endl << tab << "验算斜腹杆焊缝强度:" << endl << tab;
@@ -245,7 +248,7 @@ void CFTrussDesign::CheckWebs(const SRun& run)
                    << "斜腹杆角度:" << deg << "度" << endl
                    << tab;
                 *o << "焊缝搭接竖向垂直长度取50mm,"
-                   << "平行长度为50/cos(" << deg << ")=" << lw << "mm,双面施焊" << endl
+                   << "计算长度为50/sin(" << deg << ")-2×" << hf << "=" << lw << "mm,双面施焊" << endl
                    << tab;
                 *o << "剪应力τ"
                    << "=" << N / 1000.0 << "/2/0.7/" << lw << "/" << hf << "×"
@@ -254,15 +257,16 @@ void CFTrussDesign::CheckWebs(const SRun& run)
             }
         } else {
             const double hf = m_VertWeld.toD();
-            tau = N / (2.0 * 0.7 * 50.0 * hf);
+            const double lw = 50.0 - 2.0 * hf;
+            tau = stress(lw, hf);
             if (Writes(tau)) {
                 *o << endl << tab << "验算直腹杆焊缝强度:" << endl << tab;
                 *o << endl
                    << tab << "焊脚尺寸:" << hf << "mm,"
-                   << "焊缝搭接长度取50mm,双面施焊" << endl
+                   << "焊缝搭接长度取50mm,计算长度为50-2×" << hf << "=" << lw << "mm,双面施焊" << endl
                    << tab;
                 *o << "σ"
-                   << "=" << N / 1000.0 << "/2/0.7/50/" << hf << "×"
+                   << "=" << N / 1000.0 << "/2/0.7/" << lw << "/" << hf << "×"
                    << "1000=" << tau << "N/mm" << super("^2") << endl
                    << tab;
             }

@@ -117,14 +117,16 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     const double qx = q * run.c, qy = q * run.sa;
     const double Mx = qx * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
 
-    // Row 1: strength, on the effective section in compression.
+    // Row 1: strength, on the effective section in compression. The plates'
+    // effective widths follow the stress gradient of N with both moments
+    // (GB 50018-2002 5.6.7), the upper flanges compressed by Mx.
     const double f = St->GetF().toD();
     m_pCode->SetSec(St, Lt, TB);
     const CReal N = top.N;
     CReal A = Abs(St->Get(SEC_A)), Wx = St->Get(SEC_WX), Wy = St->Get(SEC_WY);
     if (N < 0.0) {
         CReal Ae, W1x, W2x, W1y, W2y;
-        if (m_pCode->GetEffSec(-N, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y)) {
+        if (m_pCode->GetEffSec(-N, Mx, My, Ae, W1x, W2x, W1y, W2y)) {
             A = Ae;
             Wx = W1x < W2x ? W1x : W2x;
             Wy = W1y < W2y ? W1y : W2y;

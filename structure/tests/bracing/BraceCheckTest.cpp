@@ -121,20 +121,20 @@ TEST_F(BraceCheckTest, RulesFailAtTheirLimits)
     d.Category();
     d.Check();
     EXPECT_DOUBLE_EQ(d.m_Lines[0].m_Stress.toD(), 200.0);
-    auto angle = JudgeBraceBar(d.m_Lines[0], false, false, code);
-    ASSERT_EQ(angle.size(), 1u);
+    auto angle = JudgeBraceBar(d.m_Lines[0], false, false, code, 400.0);
+    ASSERT_EQ(angle.size(), 2u);
     EXPECT_NEAR(angle[0].limit.toD(), 182.75, 1e-3);
     EXPECT_FALSE(angle[0].pass);
-    auto pipe = JudgeBraceBar(d.m_Lines[1], false, false, code);
-    ASSERT_EQ(pipe.size(), 1u);
+    auto pipe = JudgeBraceBar(d.m_Lines[1], false, false, code, 400.0);
+    ASSERT_EQ(pipe.size(), 2u);
     EXPECT_TRUE(pipe[0].pass);
     // Equal to its limit is a failure, static and seismic (f / 0.8).
-    EXPECT_FALSE(JudgeBraceBar(d.m_Lines[2], false, false, code)[0].pass);
-    const auto seismic = JudgeBraceBar(d.m_Lines[3], true, false, code);
+    EXPECT_FALSE(JudgeBraceBar(d.m_Lines[2], false, false, code, 400.0)[0].pass);
+    const auto seismic = JudgeBraceBar(d.m_Lines[3], true, false, code, 400.0);
     ASSERT_EQ(seismic.size(), 1u);
     EXPECT_DOUBLE_EQ(seismic[0].limit.toD(), 215.0 / 0.8);
     EXPECT_FALSE(seismic[0].pass);
-    EXPECT_TRUE(JudgeBraceBar(d.m_Lines[3], false, false, code).empty());
+    EXPECT_TRUE(JudgeBraceBar(d.m_Lines[3], false, false, code, 400.0).empty());
 
     // Compression: slenderness and stability; a flexible rod has λ = −1.
     CBraceLine rod = MakeBar("Sec.Base.Round", 3, -5000, 3000.0);
@@ -147,10 +147,84 @@ TEST_F(BraceCheckTest, RulesFailAtTheirLimits)
     code.SetSec(d.m_Lines[0].GetSec(), 3000.0, 3000.0);
     const double phi = code.GetPhi(d.m_Lines[0].GetSec(), 0).toD();
     EXPECT_NEAR(d.m_Lines[0].m_Stress.toD(), 5000.0 / 352.5 / phi, 1e-9);
-    const auto comp = JudgeBraceBar(d.m_Lines[0], false, false, code);
+    const auto comp = JudgeBraceBar(d.m_Lines[0], false, false, code, 400.0);
     ASSERT_EQ(comp.size(), 2u);
     EXPECT_EQ(comp[0].qty, BraceQty::Lambda);
     EXPECT_TRUE(comp[0].pass);
+}
+
+// GB 50017-2003 table 5.3.9: a bar in tension is held to λ = L/i < 400, to
+// 300 below the crane beams of a column bracing; a tensioned round rod to
+// nothing. i = 20 mm, so L = 7000 gives 350 and 9000 gives 450.
+TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    CCBraceElement low, high;
+    low.m_SegHeight = 9000.0;
+    low.m_CraneLoad = 20000.0;
+    high.m_SegBottom = 9000.0;
+    high.m_SegHeight = 6000.0;
+    d.m_Segments = {low, high};
+    // An upright bar from y0 to y1: L = y1 - y0.
+    auto bar = [&](const char* key, double y0, double y1, bool flexible) {
+        CBraceLine b = MakeBar(key, 3, 10000.0);
+        b.m_Start = CPt2D(0.0, y0);
+        b.m_End = CPt2D(0.0, y1);
+        b.m_bFlexible = flexible ? 1 : 0;
+        return b;
+    };
+    struct {
+        CBraceLine bar;
+        double lambda, limit; // limit 0: no slenderness verdict
+        bool pass;
+    } cases[] = {
+        {bar("Sec.Base.L", 9000, 18000, false), 450, 400, false},
+        {bar("Sec.Base.L", 9000, 16000, false), 350, 400, true},
+        {bar("Sec.Base.L", 0, 7000, false), 350, 300, false},   // below the crane beam
+        {bar("Sec.Base.Pipe", 0, 5000, false), 250, 300, true},
+        {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false}, // an angle in a flexible system
+        {bar("Sec.Base.Round", 9000, 18000, true), -1, 0, true}, // tensioned rod
+        {bar("Sec.Base.Round", 0, 9000, false), 450, 0, true},
+    };
+    for (auto& c : cases) {
+        d.m_Lines = {c.bar};
+        d.Check();
+        const CBraceLine& l = d.m_Lines[0];
+        EXPECT_NEAR(l.m_Lambda.toD(), c.lambda, 1e-9) << c.lambda;
+        EXPECT_DOUBLE_EQ(d.LambdaLimit(l).toD(), c.limit) << c.lambda;
+        const auto verdicts = JudgeBraceBar(d.m_Lines[0], false, false, code, d.TensionLambdaLimit(l));
+        const bool lambdaRow = c.limit > 0.0;
+        ASSERT_EQ(verdicts.size(), lambdaRow ? 2u : 1u) << c.lambda;
+        if (lambdaRow) {
+            EXPECT_EQ(verdicts[1].qty, BraceQty::Lambda);
+            EXPECT_DOUBLE_EQ(verdicts[1].limit.toD(), c.limit);
+            EXPECT_EQ(verdicts[1].pass, c.pass) << c.lambda;
+        }
+    }
+    // Without crane braking every panel is held to 400.
+    d.m_Segments[0].m_CraneLoad = 0.0;
+    EXPECT_DOUBLE_EQ(d.TensionLambdaLimit(cases[2].bar).toD(), 400.0);
+
+    // The book gives the row, and keeps the old line for a rod only.
+    d.m_Segments[0].m_CraneLoad = 20000.0;
+    d.m_Lines = {cases[2].bar, cases[6].bar};
+    d.m_Lines[1].m_nType = 2;
+    for (size_t i = 0; i < d.m_Lines.size(); ++i)
+        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
+    d.Category();
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Check();
+    });
+    d.m_pOutput = nullptr;
+    const size_t rod = book.find("最不利系杆 2");
+    ASSERT_NE(rod, std::string::npos) << book;
+    const std::string angle = book.substr(0, rod);
+    EXPECT_TRUE(codetest::Has(angle, "长细比：λ=7/2×100=350>300，不合格")) << angle;
+    EXPECT_FALSE(codetest::Has(angle, "只拉构件"));
+    EXPECT_TRUE(codetest::Has(book.substr(rod), "只拉构件，无须考虑长细比要求；"));
 }
 
 TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
@@ -166,7 +240,7 @@ TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
     const STieBarStress past = TieBarStress(code, d.m_Lines[0], 60000.0);
     EXPECT_TRUE(past.pastBuckling);
     EXPECT_TRUE(BraceStressFailed(d.m_Lines[0].m_Stress));
-    const auto verdicts = JudgeBraceBar(d.m_Lines[0], false, true, code);
+    const auto verdicts = JudgeBraceBar(d.m_Lines[0], false, true, code, 400.0);
     ASSERT_EQ(verdicts.size(), 3u);
     EXPECT_EQ(verdicts[1].qty, BraceQty::Sigma1);
     EXPECT_FALSE(verdicts[1].pass);
@@ -195,7 +269,7 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
         d.Check();
     });
     for (const char* part : {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85",
-                             ">182.75MPa，", "不合格", "只拉构件，无须考虑长细比要求；", "最不利系杆 2",
+                             ">182.75MPa，", "不合格", "长细比：λ=3/2×100=150<400，", "最不利系杆 2",
                              "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=",
                              "结构静力组合设计应力简图如下所示："})
         EXPECT_TRUE(codetest::Has(book, part)) << part << "\n" << book;

@@ -86,6 +86,28 @@ TEST(Code50017Phi, GetPhiChoosesTheAxisAndClass)
     EXPECT_NEAR(c.GetPhi(&l, 0).toD(), 0.555, 6e-4);
 }
 
+// A bar grade stores its design strength as fy (HPB235: 210); appendix C
+// takes the yield strength, 235, so at E 206000 an HPB235 member reads the
+// published Q235 value (class a, λ 100: 0.638), an HRB335 one the value at
+// λ·√(335/235).
+TEST(Code50017Phi, BarGradesTakeTheirYieldStrength)
+{
+    struct {
+        int grade;
+        double storedFy, yield;
+    } cases[] = {{QD_STEEL_HPB235, 210, 235}, {QD_STEEL_HRB335, 300, 335}, {QD_STEEL_HRB400, 360, 400}};
+    for (const auto& g : cases) {
+        FakeSec s("Sec.Base.I", {{SEC_H, 300}, {SEC_B1, 150}, {SEC_IXR, 60}, {SEC_IYR, 60}}, 12, SEC_MACHINE_ROLL);
+        s.SetMat(Steel(g.grade, g.storedFy));
+        CCode50017 c;
+        c.SetSec(&s, 6000, 6000);
+        const double expected = CCode50017::PhiOf(1, LambdaN(100 * std::sqrt(g.yield / 235.0))).toD();
+        EXPECT_NEAR(c.GetPhi(&s, 3).toD(), expected, 1e-9) << g.grade;
+        if (g.grade == QD_STEEL_HPB235)
+            EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.638, 6e-4);
+    }
+}
+
 TEST(Code50017Phi, SectionClasses)
 {
     struct Case {

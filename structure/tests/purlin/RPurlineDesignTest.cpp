@@ -13,6 +13,7 @@
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
 #include "SecI.h"
+#include "SecZ.h"
 #include "codes/RefusalSupport.h"
 
 using namespace purlintest;
@@ -323,6 +324,39 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 // One sag rod: out of plane governs, 258.7 and 288.0. Two sag rods (λy 80,
 // λx 77.5): in the plane governs, 207.6 and 223.7; the old single form took
 // φ at the larger slenderness and no amplifier, 196.2 (passed) and 206.7.
+// GB 50018-2002 5.6: the removed strips move the effective centroid, and
+// Wex is the effective inertia about that axis over the distance to the
+// extreme fibre. C200×70×20×2.5 (Ix 538.05 cm⁴, A 8.982 cm², Cy 100) as a
+// strut of 16 kN longitudinal wind, combination 1.2D+1.4L+0.84W: the
+// upper flange loses 13.362 mm centred 97.5 above the axis, the web 15.571
+// mm centred at 151.719 (51.719 above). Ae = 898.2 − 2.5 × 28.933 =
+// 825.87 mm²; about the gross axis Iex = 5 380 500 − 317 565 − 104 911 =
+// 4 958 024 mm⁴ (the old Wex 49 580 = Iex/100); the centroid moves
+// ey = −(3256.99 + 2013.30)/825.87 = −6.382 mm; about it Iex = 4 958 024 −
+// 825.87 × 6.382² = 4 924 387; Wex = 4 924 387/106.382 = 46 290 mm³ at the
+// compressed top, 4 924 387/93.618 = 52 600 at the bottom.
+TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_LongWindForce = 16000;
+    const std::vector<PURLIN_COMB> combs = d.StabilityCombs(d.ComputeForces());
+    const auto c = std::find_if(combs.begin(), combs.end(),
+                                [](const PURLIN_COMB& x) { return x.m_Name == CString("1.2D+1.4L(活)+0.84W(纵)"); });
+    ASSERT_NE(c, combs.end());
+    CCode code;
+    code.SetCodeType(QD_CODE_GB50018);
+    code.SetSec(d.m_pSec, 6000.0, 3000.0);
+    CReal Ae, W1x, W2x, W1y, W2y;
+    ASSERT_TRUE(code.GetEffSec(c->m_N, c->m_Mx, -c->m_My, Ae, W1x, W2x, W1y, W2y));
+    EXPECT_NEAR(Ae.toD(), 825.87, 0.05);
+    EXPECT_NEAR(W1x.toD(), 46290.0, 2.0);
+    EXPECT_NEAR(W2x.toD(), 52600.0, 2.0);
+    // The row that read 202.05 against the gross axis now fails.
+    d.Design();
+    EXPECT_FALSE(OneRow(d, "整稳", "1.2D+1.4L(活)+0.84W(纵)").m_bPassed);
+}
+
 TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
 {
     auto run = [](int restraint, int sagRods) {
@@ -352,11 +386,11 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     const struct {
         int sagRods;
         double muB, xi1, xi2;       // table A.2.1, uniform load
-        double governing[2];        // the two strut combinations, rounded
-        bool inPlane;
+        double governing[2];        // the two strut combinations, rounded, with the moduli
+        bool inPlane;               // about the effective section's own axis
     } cases[] = {
-        {1, 0.5, 1.35, 0.14, {258.7, 288.0}, false},
-        {2, 0.33, 1.37, 0.06, {207.6, 223.7}, true},
+        {1, 0.5, 1.35, 0.14, {271.56, 298.69}, false},
+        {2, 0.33, 1.37, 0.06, {218.66, 233.56}, true},
     };
     for (const auto& c : cases) {
         const CRPurlineDesign held = run(1, c.sagRods), free = run(0, c.sagRods);
@@ -394,5 +428,56 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
         // Strength alone stays below 205.
         for (const CResultInfo& r : Rows(held, "强度"))
             EXPECT_LT(r.m_dValue, 205.0) << r.m_strLoadCase.str();
+    }
+}
+
+
+// A Z section's principal axes lie at θ to its web (the default Z180×70×
+// 20×3: tan θ = tan 0.35221, θ = 20.18°). Wind acts normal to the roof,
+// along the web, so it bends the purlin about both principal axes: a
+// simple span L = 6 m about the strong axis, Mwx = qw·cos θ·L²/8; the weak
+// axis over two spans of L/2 between the sag rod and the supports, its
+// support moment Mwy = −qw·sin θ·(L/2)²/8. On a 25° roof at 2.0 m spacing
+// and wk = −0.9 kN/m²: qw = −1.8 N/mm, Mwy = 0.6986 kN·m, 1.4·Mwy = 0.978
+// kN·m in the uplift combination where only the dead load's 0.045 was.
+TEST(RoofPurlin, ZPurlinTakesTheWindOnItsPrincipalAxes)
+{
+    for (double wk : {-0.0009, -0.0012, 0.0006}) {
+        CRPurlineDesign d;
+        d.m_pSec = new CSecZ;
+        d.m_RoofSlope = 25.0 * M_PI / 180.0;
+        d.m_Spacing = 2000.0;
+        d.m_Wk = wk;
+        d.m_bPanelRestraint = false;
+        const double theta = std::atan(d.m_pSec->Get(SEC_TAN).toD());
+        EXPECT_NEAR(theta * 180.0 / M_PI, 20.18, 0.005);
+        const CRPurlineDesign::Forces f = d.ComputeForces();
+        const double qw = wk * 2000.0;
+        EXPECT_NEAR(f.Mwx.toD(), qw * std::cos(theta) * 36e6 / 8, 1e-6 * 36e6);
+        EXPECT_NEAR(f.Mwy.toD(), -qw * std::sin(theta) * 9e6 / 8, 1e-6 * 9e6);
+        // Every combination adds the wind's share about each axis.
+        for (const auto& combs : {d.StrengthCombs(f), d.StabilityCombs(f)})
+            for (const PURLIN_COMB& c : combs) {
+                if (c.m_bConstruction)
+                    continue;
+                const CReal gD(c.m_gD), gL(c.m_gL), gW(c.m_gW);
+                EXPECT_NEAR(c.m_Mx.toD(), (gD * c.m_Dx + gL * (f.Mlx + f.Mux) + gW * f.Mwx).toD(), 1e-3)
+                    << c.m_Name.str();
+                EXPECT_NEAR(c.m_My.toD(), (gD * c.m_Dy + gL * (f.Mly + f.Muy) + gW * f.Mwy).toD(), 1e-3)
+                    << c.m_Name.str();
+            }
+        if (wk == -0.0009) {
+            const std::vector<PURLIN_COMB> combs = d.StabilityCombs(f);
+            const auto uplift = std::find_if(combs.begin(), combs.end(),
+                                             [](const PURLIN_COMB& c) { return c.m_Name == CString("1.0D+1.4W(活)"); });
+            ASSERT_NE(uplift, combs.end());
+            EXPECT_NEAR(f.Mwy.toD() * 1e-6, 0.6986, 5e-4);
+            // The dead load's own weak-axis moment, at θ − 25° to the web.
+            const double Mdy = -f.qdw.toD() * std::sin(theta - 25.0 * M_PI / 180.0) * 9e6 / 8;
+            EXPECT_NEAR(uplift->m_My.toD() * 1e-6, (Mdy + 1.4 * 0.69857e6) * 1e-6, 1e-4);
+            EXPECT_GT(uplift->m_My.toD() * 1e-6, 1.0);
+            d.Design();
+            EXPECT_FALSE(OneRow(d, "整稳", "1.0D+1.4W(活)").m_bPassed);
+        }
     }
 }

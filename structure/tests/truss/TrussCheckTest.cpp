@@ -453,8 +453,9 @@ TEST(FloorTrussChecks, RowsAndTheWebsOwnStrengths)
 }
 
 // The lap welds of the webs on the chords carry on a throat of 0.7·hf
-// (GB 50017 7.1.3): 10 kN on two welds, each 50/cosθ (diagonals) or 50 mm
-// (verticals) long.
+// (GB 50017 7.1.3): 10 kN on two welds over a 50 mm lap up the chord's leg,
+// 50/sinθ along a diagonal at θ to the chord, 50 mm along a vertical; each
+// weld counts its length less 2·hf, its ends not being returned.
 TEST(FloorTrussChecks, WebWeldsCarryOnTheirThroat)
 {
     CFTrussDesign d;
@@ -472,8 +473,8 @@ TEST(FloorTrussChecks, WebWeldsCarryOnTheirThroat)
     }
     d.Design();
     const double hd = d.m_DiagWeld.toD(), hv = d.m_VertWeld.toD();
-    EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * 50.0 / std::cos(theta) * hd), 1e-6);
-    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * 50.0 * hv), 1e-6);
+    EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * (50.0 / std::sin(theta) - 2 * hd) * hd), 1e-6);
+    EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * (50.0 - 2 * hv) * hv), 1e-6);
 }
 
 // The cumulative deflection adds the share r of the use-stage dead load
@@ -529,4 +530,69 @@ TEST(FloorTrussChecks, TopChordTexts)
     book = Book(d);
     EXPECT_FALSE(Row(d, "上弦施工阶段整稳").m_bPassed);
     EXPECT_NE(CheckText(book, "上弦施工阶段平面内压弯稳定验算：").find("，不合格！"), std::string::npos);
+}
+
+
+// The default joist at a live load of 5 kN/m², analysed by the engine. Its
+// diagonals are HPB235 rods of 20 mm, 474.3 mm long (150 across, 450 up):
+// - stability: λ = 474.34/5 = 94.87; GB 50017-2003 appendix C takes the
+//   yield strength, λn = λ/π·√(235/210000) = 1.0102, and the rolled rod is
+//   class a: φ = 0.68398 (0.72238 with the design value 210 in place of fy);
+// - weld: θ = atan(450/150) = 71.565°, lw = 50/sin θ − 2·4 = 44.705 mm on
+//   each side, τ = N/(2·0.7·4·44.705).
+TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
+{
+    CFTrussDesign d;
+    d.m_Live = 0.005;
+    KindSections(d);
+    d.Design();
+    double nMax = 0.0, nMin = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_DIAG) {
+            nMax = std::max({nMax, std::fabs(l.m_NMax.toD()), std::fabs(l.m_NMin.toD())});
+            nMin = std::min({nMin, l.m_NMax.toD(), l.m_NMin.toD()});
+        }
+    ASSERT_GT(nMax, 0.0);
+    ASSERT_LT(nMin, 0.0);
+    const double A = M_PI * 100.0, lambda = std::hypot(150.0, 450.0) / 5.0;
+    const double ln = lambda / M_PI * std::sqrt(235.0 / 210000.0);
+    const double t = 0.986 + 0.152 * ln + ln * ln;
+    const double phi = (t - std::sqrt(t * t - 4 * ln * ln)) / (2 * ln * ln);
+    EXPECT_NEAR(phi, 0.68398, 1e-5);
+    // To the rounding of the section's area and radius.
+    EXPECT_NEAR(Row(d, "斜腹杆整稳").m_dValue, nMin / A / phi, 5e-4 * std::fabs(nMin / A / phi));
+    const double lw = 50.0 / std::sin(std::atan(3.0)) - 8.0;
+    EXPECT_NEAR(lw, 44.705, 1e-3);
+    EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, nMax / (2 * 0.7 * 4 * lw), 1e-6 * nMax);
+}
+
+
+// GB 50018-2002 5.6.7: the top chord's effective section follows the stress
+// gradient of its compression with both moments, not the compression alone.
+// Span 15 m in 20 panels, 750 deep, 1.8 m spacing, dead 0.15 and live 0.62
+// kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone), and the
+// out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
+TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
+{
+    CPTrussDesign d;
+    d.m_TopLen = {750.0, 750.0};
+    d.m_BottomLen = {375.0, 750.0};
+    d.m_PanelNum = {1, 19};
+    d.m_Height = 750.0;
+    d.m_Spacing = 1800.0;
+    d.m_Dead = 0.00015;
+    d.m_Live = 0.00062;
+    d.m_W0 = 0.0006;
+    d.GetWindLoad();
+    d.Generate();
+    KindSections(d);
+    const std::string book = Book(d);
+    const size_t at = book.find("验算上弦杆件强度:");
+    ASSERT_NE(at, std::string::npos) << book;
+    const size_t slash = book.find('/', at);
+    ASSERT_NE(slash, std::string::npos);
+    EXPECT_NEAR(std::stod(book.substr(slash + 1)), 527.5, 0.05) << book.substr(at, 120);
+    const CResultInfo& row = Row(d, "上弦杆件整稳");
+    EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+    EXPECT_FALSE(row.m_bPassed);
 }

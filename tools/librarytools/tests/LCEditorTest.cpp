@@ -148,6 +148,7 @@ TEST_F(LCEditor, CombinationParametersRegenerateTheSets)
     Lib().SetIsDeadAvail(0);
     Lib().SetDeadAvailRatio(1.0);
     Lib().SetIsWMinus(0);
+    Lib().ResetLCs(4);   // the sets of these settings (a new library has the favourable dead load on)
     const int before = Basic()->GetNum();
     WhenShown([](QWidget* w) {
         EXPECT_FALSE(Ctl(w, CDlgLCPara::IDC_RATIO)->isEnabled());

@@ -257,13 +257,19 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
             row.seismLimit = f / 0.8f * l.GetCoef(selfWeight, 1);
             row.seismFails = BraceRowExceeds(l.m_SeismStress, row.seismLimit);
         }
-        row.lambdaFails = l.m_Lambda != CReal(-1.0) && BraceRowExceeds(l.m_Lambda, 220.0);
+        row.lambdaLimit = d.LambdaLimit(l).toD();
+        // Without a limit (a tensioned rod) only a value that is not a number fails.
+        row.lambdaFails = l.m_Lambda != CReal(-1.0) && (row.lambdaLimit > 0.0
+                                                            ? BraceRowExceeds(l.m_Lambda, row.lambdaLimit)
+                                                            : !std::isfinite(l.m_Lambda.toD()));
         rows.push_back(row);
     }
     return rows;
 }
 
-CString LambdaText(const CReal& lambda)
+CString LambdaText(const CReal& lambda, double limit)
 {
-    return lambda == CReal(-1.0) ? CString("-") : CString::Formatted("%.1f(220)", lambda.toD());
+    if (lambda == CReal(-1.0))
+        return CString("-");
+    return limit > 0.0 ? CString::Formatted("%.1f(%g)", lambda.toD(), limit) : CString::Formatted("%.1f", lambda.toD());
 }

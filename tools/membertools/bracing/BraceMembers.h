@@ -112,14 +112,16 @@ struct SBraceCheckRow {
     bool stressFails;
     bool seismFails;
     bool lambdaFails;
+    double lambdaLimit; // 0: none
     bool Passed() const { return !stressFails && !seismFails && !lambdaFails; }
 };
 
 // The rows of the governing members (all: every member) that are active tie
 // bars or web members: limit f × GetCoef(selfWeight, 0), seismic f / 0.8 ×
-// GetCoef(selfWeight, 1), slenderness limit 220 (−1: none, passes). A
-// value or limit that is not a finite number fails its check.
+// GetCoef(selfWeight, 1), slenderness limit the design's LambdaLimit (−1:
+// none, passes). A value or limit that is not a finite number fails its
+// check.
 std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& design, bool all, bool seismic);
 
-// "-" for no slenderness, else "%.1f(220)".
-CString LambdaText(const CReal& lambda);
+// "-" for no slenderness, else "%.1f(limit)" ("%.1f" without a limit).
+CString LambdaText(const CReal& lambda, double limit = 220.0);

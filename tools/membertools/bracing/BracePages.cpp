@@ -194,7 +194,7 @@ void CPgBraceResult::FillGrid()
             m_pGrid->SetItemText(r, 2, force);
         }
         m_pGrid->SetItemText(r, stressCol, CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit));
-        m_pGrid->SetItemText(r, lambdaCol, LambdaText(l.m_Lambda));
+        m_pGrid->SetItemText(r, lambdaCol, LambdaText(l.m_Lambda, row.lambdaLimit));
         if (seismic) {
             m_pGrid->SetItemText(r, 4, CString::Formatted("%.2f(%.0f)", l.m_SeismStress.toD(), row.seismLimit));
             if (row.seismFails)
