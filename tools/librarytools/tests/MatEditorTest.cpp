@@ -82,7 +82,7 @@ TEST_F(MatEditor, FieldThatIsNoNumberIsRefusedAndNothingIsWritten)
         Click(w, 14053);
     });
     Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_EDIT_STEEL);
-    EXPECT_EQ(m_Said.Joined(), CString("输入数据不合法，请检查数据！"));
+    EXPECT_EQ(m_Said.Joined(), CString("屈服强度Fy：输入数据不合法，请检查数据！"));
     EXPECT_EQ(Bytes(Mats()), before);
 }
 
