@@ -39,6 +39,38 @@ const DefaultConcrete kConcretes[] = {
 
 CString NameOf(const CMat& m) { return m.GetName(); }
 
+CMatSteel MakeSteel(const DefaultSteel& d)
+{
+    CMatSteel m;
+    m.SetID(d.id);
+    m.SetName(d.name);
+    m.SetTypeDetail(d.grade);
+    m.SetFy(d.fy);
+    m.SetDensity(7.85e-5);
+    m.SetExpand(12.0);
+    m.SetPoisson(0.304);
+    m.SetE(d.E);
+    return m;
+}
+
+CMatConcrete MakeConcrete(const DefaultConcrete& d)
+{
+    CMatConcrete m;
+    m.SetID(d.id);
+    m.SetName(d.name);
+    m.SetTypeDetail(d.grade);
+    m.SetDensity(2.5e-5);
+    m.SetExpand(10.0);
+    m.SetPoisson(0.2);
+    m.SetE(d.E);
+    m.SetFck(d.fck);
+    m.SetFtk(d.ftk);
+    m.SetFc(d.fc);
+    m.SetFt(d.ft);
+    m.SetEcf(d.Ecf);
+    return m;
+}
+
 } // namespace
 
 CMats::CMats() : m_steels(QD_TOOL_MATS), m_concretes(QD_TOOL_MATS)
@@ -51,7 +83,9 @@ CMats::CMats() : m_steels(QD_TOOL_MATS), m_concretes(QD_TOOL_MATS)
     m_concretes.ClearCur();
 }
 
-CMats::CMats(const CMats& other) : m_steels(other.m_steels), m_concretes(other.m_concretes), m_counter(other.m_counter)
+CMats::CMats(const CMats& other)
+    : m_steels(other.m_steels), m_concretes(other.m_concretes), m_counter(other.m_counter),
+      m_bDamaged(other.m_bDamaged), m_lostSteels(other.m_lostSteels), m_lostConcretes(other.m_lostConcretes)
 {
     RaiseCounterToMax();
 }
@@ -62,6 +96,9 @@ CMats& CMats::operator=(const CMats& other)
         m_steels = other.m_steels;
         m_concretes = other.m_concretes;
         m_counter = other.m_counter;
+        m_bDamaged = other.m_bDamaged;
+        m_lostSteels = other.m_lostSteels;
+        m_lostConcretes = other.m_lostConcretes;
         RaiseCounterToMax();
     }
     return *this;
@@ -116,25 +153,15 @@ CPtr<CMatConcrete> CMats::GetMatConcreteByName(const CString& name, int id) cons
 
 CPtr<CMat> CMats::GetMat(int64_t id) const
 {
-    if (CPtr<CMatSteel> s = m_steels.Get(id); s.get())
+    if (CPtr<CMatSteel> s = GetMatSteel(id); s.get())
         return CPtr<CMat>(s);
-    return CPtr<CMat>(m_concretes.Get(id));
+    return CPtr<CMat>(GetMatConcrete(id));
 }
 
 void CMats::GenDefaultSteelMats()
 {
-    for (const DefaultSteel& d : kSteels) {
-        CMatSteel m;
-        m.SetID(d.id);
-        m.SetName(d.name);
-        m.SetTypeDetail(d.grade);
-        m.SetFy(d.fy);
-        m.SetDensity(7.85e-5);
-        m.SetExpand(12.0);
-        m.SetPoisson(0.304);
-        m.SetE(d.E);
-        m_steels.Add(m);
-    }
+    for (const DefaultSteel& d : kSteels)
+        m_steels.Add(MakeSteel(d));
     m_steels.SetDefaultId(1);
     m_steels.SetCur(1);
     RaiseCounterToMax();
@@ -142,25 +169,35 @@ void CMats::GenDefaultSteelMats()
 
 void CMats::GenDefaultConcreteMats()
 {
-    for (const DefaultConcrete& d : kConcretes) {
-        CMatConcrete m;
-        m.SetID(d.id);
-        m.SetName(d.name);
-        m.SetTypeDetail(d.grade);
-        m.SetDensity(2.5e-5);
-        m.SetExpand(10.0);
-        m.SetPoisson(0.2);
-        m.SetE(d.E);
-        m.SetFck(d.fck);
-        m.SetFtk(d.ftk);
-        m.SetFc(d.fc);
-        m.SetFt(d.ft);
-        m.SetEcf(d.Ecf);
-        m_concretes.Add(m);
-    }
+    for (const DefaultConcrete& d : kConcretes)
+        m_concretes.Add(MakeConcrete(d));
     m_concretes.SetDefaultId(11);
     m_concretes.SetCur(11);
     RaiseCounterToMax();
+}
+
+CPtr<CMatSteel> CMats::GetMatSteel(int64_t id) const
+{
+    if (CPtr<CMatSteel> held = m_steels.Get(id); held.get() || !m_bDamaged)
+        return held;
+    CPtr<CMatSteel>& lost = m_lostSteels[id];
+    if (!lost.get())
+        for (const DefaultSteel& d : kSteels)
+            if (d.id == id)
+                lost = CPtr<CMatSteel>(new CMatSteel(MakeSteel(d)));
+    return lost;
+}
+
+CPtr<CMatConcrete> CMats::GetMatConcrete(int64_t id) const
+{
+    if (CPtr<CMatConcrete> held = m_concretes.Get(id); held.get() || !m_bDamaged)
+        return held;
+    CPtr<CMatConcrete>& lost = m_lostConcretes[id];
+    if (!lost.get())
+        for (const DefaultConcrete& d : kConcretes)
+            if (d.id == id)
+                lost = CPtr<CMatConcrete>(new CMatConcrete(MakeConcrete(d)));
+    return lost;
 }
 
 void CMats::RaiseCounterToMax()
@@ -190,5 +227,8 @@ void CMats::Load(CStream& s)
     m_concretes.SetDefaultId(con);
     m_steels.CheckDefault();
     m_concretes.CheckDefault();
+    m_bDamaged = m_steels.GetSkipped() + m_concretes.GetSkipped() > 0;
+    m_lostSteels.clear();
+    m_lostConcretes.clear();
     RaiseCounterToMax();
 }

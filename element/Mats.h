@@ -3,6 +3,8 @@
 // current and default, one identifier counter shared by both. It is the data
 // of the materials library tool.
 
+#include <map>
+
 #include "ElementLib.h"
 #include "Mat.h"
 
@@ -28,8 +30,12 @@ public:
     CPtr<CMatConcrete> AddMatConcrete(const CMatConcrete& m);
     CPtr<CMatSteel> RemoveMatSteel(int64_t id) { return m_steels.Remove(id); }
     CPtr<CMatConcrete> RemoveMatConcrete(int64_t id) { return m_concretes.Remove(id); }
-    CPtr<CMatSteel> GetMatSteel(int64_t id) const { return m_steels.Get(id); }
-    CPtr<CMatConcrete> GetMatConcrete(int64_t id) const { return m_concretes.Get(id); }
+    // A material by identifier. After a load that left damaged entries out,
+    // a built-in identifier the lists no longer hold gives that grade's own
+    // built-in values (the same object each time): a tool that chose Q235
+    // keeps Q235, never the default steel in its place.
+    CPtr<CMatSteel> GetMatSteel(int64_t id) const;
+    CPtr<CMatConcrete> GetMatConcrete(int64_t id) const;
     CPtr<CMatSteel> GetCurMatSteel() const { return m_steels.GetCur(); }
     CPtr<CMatConcrete> GetCurMatConcrete() const { return m_concretes.GetCur(); }
     void SetCurMatSteel(int64_t id) { m_steels.SetCur(id); }
@@ -73,4 +79,9 @@ private:
     SteelList m_steels;
     ConcreteList m_concretes;
     int64_t m_counter = 0;
+    // The last load left entries out for their values.
+    bool m_bDamaged = false;
+    // The built-in materials handed out for entries lost that way.
+    mutable std::map<int64_t, CPtr<CMatSteel>> m_lostSteels;
+    mutable std::map<int64_t, CPtr<CMatConcrete>> m_lostConcretes;
 };

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -60,6 +62,27 @@ const char* WebAddress(uint32_t id)
     default:
         return "mailto:support@dravik.example";
     }
+}
+
+// Whether the desktop names a program for the address's scheme (a web
+// browser, a mail program): BROWSER for web pages, else xdg-mime's default.
+bool HasProgramFor(const QUrl& url)
+{
+    const bool web = url.scheme() == "http" || url.scheme() == "https";
+    if (web && !qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    const QString mime = QStandardPaths::findExecutable("xdg-mime");
+    if (mime.isEmpty())
+        return false;
+    QProcess query;
+    query.start(mime, {"query", "default", "x-scheme-handler/" + url.scheme()});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 class CWaitCursor {
@@ -356,6 +379,7 @@ bool CQuarvDeskApp::OpenDocumentFile(const CString& path)
         pane->RefreshResults();
     if (m_pMainFrame)
         m_pMainFrame->ShowTaskPage(1);
+    KeepSavedRecord();
     m_strProjectPath = path;
     MarkTitleDirty();
     SetPathName(path);
@@ -389,6 +413,8 @@ bool CQuarvDeskApp::SaveProject(const CString& path)
     const CString previous = tools ? tools->GetFileName() : CString();
     m_pStruct->SetFileName(path);
     const bool saved = m_pStruct->Save();
+    if (saved)
+        KeepSavedRecord();
     if (!saved) {
         // The list goes on naming the file it came from.
         m_pStruct->SetFileName(previous);
@@ -404,11 +430,52 @@ bool CQuarvDeskApp::SaveAskingPath()
     const CString previous = m_strProjectPath;
     if (!AskProjectPath())
         return false;
-    if (SaveProject(m_strProjectPath))
+    const CString asked = m_strProjectPath;
+    m_strProjectPath = WritablePath(asked);
+    if (!m_strProjectPath.IsEmpty() && SaveProject(m_strProjectPath)) {
+        // Saved under another name than the read-only file's.
+        if (m_strProjectPath != asked)
+            SetPathName(m_strProjectPath);
         return true;
+    }
     m_strProjectPath = previous;
     MarkTitleDirty();
     return false;
+}
+
+CString CQuarvDeskApp::WritablePath(const CString& path)
+{
+    // Writing beside the file and renaming over it would replace a file the
+    // engineer marked read-only without a word.
+    const QFileInfo file(ToQString(path));
+    if (path.IsEmpty() || !file.exists() || (file.permissions() & QFile::WriteOwner))
+        return path;
+    if (QdMessageBox("项目文件\"" + path + "\"是只读文件，不能覆盖。是否另存为其它文件？",
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return CString();
+    return GetFileChooser().GetSaveFileNameAs(m_pMainFrame.get(), kProjectExt, kProjectFilter, path);
+}
+
+std::vector<uint8_t> CQuarvDeskApp::ProjectRecord() const
+{
+    std::vector<uint8_t> record;
+    CTools* tools = CTools::GetTools();
+    for (int i = 0; tools && i < tools->GetToolNum(); ++i) {
+        const CTool tool = tools->Get(i);
+        IToolItem* item = tool.GetToolItem();
+        CStream s = CStream::CreateMemory();
+        s << tool.GetType() << tool.GetID() << tool.GetDesc();
+        try {
+            if (item)
+                item->Save(s);
+        } catch (const char*) {
+            // A tool that cannot be written now differs from any saved one.
+            s << CString("?");
+        }
+        const std::vector<uint8_t>& bytes = s.GetBytes();
+        record.insert(record.end(), bytes.begin(), bytes.end());
+    }
+    return record;
 }
 
 bool CQuarvDeskApp::DoSave(CString name)
@@ -434,10 +501,15 @@ void CQuarvDeskApp::OnFileSave()
         SaveAskingPath();
         return;
     }
-    // A project file that may not be written is saved under a new name.
-    const QFileInfo file(ToQString(m_strProjectPath));
-    const bool readOnly = !m_strProjectPath.IsEmpty() && file.exists() && !(file.permissions() & QFile::WriteOwner);
-    DoSave(readOnly ? CString() : m_strProjectPath);
+    if (m_strProjectPath.IsEmpty()) {
+        DoSave(CString());
+        return;
+    }
+    // A project file that may not be written is saved under a new name,
+    // once the engineer has been told.
+    const CString path = WritablePath(m_strProjectPath);
+    if (!path.IsEmpty())
+        DoSave(path);
 }
 
 void CQuarvDeskApp::OnFileSaveAs()
@@ -462,8 +534,9 @@ void CQuarvDeskApp::OnFileOpen()
 
 bool CQuarvDeskApp::CloseProject()
 {
-    CTools* tools = CTools::GetTools();
-    if ((tools && tools->GetToolNum() > 0) || !ToolViews().empty()) {
+    // Only a change since the last open or save is asked about: a tool
+    // not in the project yet, or one whose record is no longer the saved.
+    if (!CollectNewTools().empty() || ProjectRecord() != m_SavedRecord) {
         const CString name = m_strProjectPath.IsEmpty() ? CString("未命名") : m_strProjectPath;
         const int answer = QdMessageBox("是否需要保存对\"" + name + "\"的更改？", MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer != IDYES && answer != IDNO)
@@ -477,6 +550,7 @@ bool CQuarvDeskApp::CloseProject()
     // joint's bolts come from the library plug-in) are still loaded.
     CloseAllViews(true);
     m_pStruct->ResetData();
+    KeepSavedRecord();
     m_strProjectPath.Empty();
     MarkTitleDirty();
     if (m_pMainFrame) {
@@ -728,7 +802,11 @@ void CQuarvDeskApp::OnHelp()
 
 void CQuarvDeskApp::OnWeb(uint32_t id)
 {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(WebAddress(id)))))
+    // xdg-open starts, and reports success, whether or not the desktop has
+    // a program for the address: the program is looked for first.
+    const QUrl url(QString::fromLatin1(WebAddress(id)));
+    const QString open = QStandardPaths::findExecutable("xdg-open");
+    if (open.isEmpty() || !HasProgramFor(url) || !QProcess::startDetached(open, {url.toString()}))
         QdMessageBox("对不起，您缺少支持软件！");
 }
 

@@ -19,6 +19,34 @@
 
 const char* const kInvalidInputText = "输入数据不合法，请检查数据！";
 
+CString InvalidInputText(const char* caption)
+{
+    CString name(caption ? caption : "");
+    // Whole characters only: the captions are UTF-8.
+    const CString colon("：");
+    for (bool cut = true; cut;) {
+        name.Trim();
+        cut = false;
+        if (name.Right(1) == ":") {
+            name = name.Left(name.GetLength() - 1);
+            cut = true;
+        } else if (name.GetLength() > colon.GetLength() && name.Right(colon.GetLength()) == colon) {
+            name = name.Left(name.GetLength() - colon.GetLength());
+            cut = true;
+        } else if (name.Right(1) == ")") {
+            // "吊车梁跨度(mm)" names the span; the unit says nothing of the typo.
+            const int open = name.ReverseFind('(');
+            if (open >= 0) {
+                name = name.Left(open);
+                cut = true;
+            }
+        }
+    }
+    if (name.IsEmpty())
+        return kInvalidInputText;
+    return name + "：" + kInvalidInputText;
+}
+
 namespace {
 
 QStringList SplitItems(const char* items)
@@ -162,7 +190,7 @@ bool CDialog::UpdateData(bool save)
                 break;
             }
             CReal read;
-            if (!data.GetReal(d.id, read, kInvalidInputText))
+            if (!data.GetReal(d.id, read, InvalidInputText(d.caption)))
                 return false;
             const SLimits& l = d.limits;
             const CString msg = l.message ? l.message : kInvalidInputText;

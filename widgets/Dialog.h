@@ -92,6 +92,10 @@ struct SCtrlDef {
 
 // The text shown when a bound number cannot be read.
 extern const char* const kInvalidInputText;
+// That text naming the field by its caption (a trailing unit in brackets and
+// colon left off), so the engineer knows which entry to mend; the bare text
+// when there is no caption.
+CString InvalidInputText(const char* caption);
 
 class CDialog : public CQdWnd {
 public:

@@ -265,7 +265,7 @@ bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputR
             double v = 0;
             const bool whole = f.kind == EFieldKind::Int;
             if (!ScanReal(GetControlText(w), v, true) || (whole && v != std::floor(v)))
-                return fail(f.unreadable ? f.unreadable : kInvalidInputText, f.ctrl.id);
+                return fail(f.unreadable ? CString(f.unreadable) : InvalidInputText(f.ctrl.caption), f.ctrl.id);
             values.numbers[f.ctrl.id] = f.single ? static_cast<double>(static_cast<float>(v)) : v;
             break;
         }

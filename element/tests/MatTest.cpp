@@ -1,5 +1,6 @@
 #include "ElementTestUtil.h"
 #include "Mats.h"
+#include "MessageSink.h"
 
 #include <cmath>
 
@@ -335,3 +336,31 @@ TEST_F(MatTest, ShortRecordThrowsReadError)
 }
 
 } // namespace
+
+// A project whose Q235 entry was damaged: the entry is left out and the
+// default passes to Q345, but a tool that chose Q235 keeps Q235's own
+// strengths (GB 50017-2003 table 3.4.1-1, t <= 16 mm: f 215, fv 125), not
+// Q345's 310 and 180.
+TEST_F(MatTest, AChosenBuiltInGradeOutlivesItsDamagedEntry)
+{
+    CMessageCollector messages;
+    CMats mats;
+    CMatSteel bad(*mats.GetMatSteel(1));
+    bad.SetE(-5.0);
+    mats.AddMatSteel(bad);
+    CStream s = CStream::CreateMemory();
+    mats.Save(s);
+    s.SeekToBegin();
+    CMats loaded;
+    loaded.Load(s);
+    ASSERT_EQ(loaded.GetMatSteelNum(), mats.GetMatSteelNum() - 1);
+    EXPECT_STREQ(loaded.GetDefaultSteel()->GetName(), "Q345");
+    const CPtr<CMatSteel> q235 = loaded.GetMatSteel(1);
+    ASSERT_TRUE(q235.get());
+    EXPECT_STREQ(q235->GetName(), "Q235");
+    EXPECT_DOUBLE_EQ(q235->GetF(8.0, 4).toD(), 215.0);
+    EXPECT_DOUBLE_EQ(q235->GetFv(8.0, 4).toD(), 125.0);
+    EXPECT_EQ(loaded.GetMat(1).get(), q235.get()) << "one object for every tool that held it";
+    EXPECT_EQ(loaded.GetMatSteel(99).get(), nullptr);
+    EXPECT_STREQ(loaded.GetMatSteel(2)->GetName(), "Q345");
+}

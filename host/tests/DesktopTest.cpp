@@ -246,3 +246,37 @@ TEST(TrayHooks, TheIconAnswersItsOwnDoubleClickWithShow)
     actions[2]->trigger();
     EXPECT_EQ(owner.commands.back(), cmd::AppExit);
 }
+
+// 检查更新 and the other web commands. xdg-open starts, and reports
+// success, whether or not the desktop has a browser: the program asks the
+// desktop for one first, says so when there is none, and hands the address
+// to xdg-open only when there is one.
+TEST_F(Desktop, WebCommandsSayWhenNoProgramTakesTheAddress)
+{
+    const fs::path bin = Folder("xdg");
+    const fs::path opened = bin / "opened.txt";
+    WriteText(bin / "xdg-open", "#!/bin/sh\necho \"$1\" > '" + opened.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    qputenv("PATH", QByteArray::fromStdString(bin.string()));
+    qunsetenv("BROWSER");
+    for (const char* handler : {"", "firefox.desktop"}) {
+        SCOPED_TRACE(handler);
+        WriteText(bin / "xdg-mime", std::string("#!/bin/sh\necho ") + handler + "\n");
+        fs::permissions(bin / "xdg-mime", fs::perms::owner_all);
+        fs::remove(opened);
+        messages->Clear();
+        Command(cmd::Update);
+        if (*handler) {
+            EXPECT_TRUE(messages->Texts().empty()) << messages->Joined().c_str();
+            ASSERT_TRUE(WaitFor([&] { return fs::exists(opened) && fs::file_size(opened) > 0; }));
+            EXPECT_NE(qdtest::ReadAll(opened.string()).find("/download/"), std::string::npos);
+        } else {
+            EXPECT_EQ(messages->Joined(), CString("对不起，您缺少支持软件！"));
+            EXPECT_FALSE(fs::exists(opened));
+        }
+    }
+    qputenv("PATH", path);
+    if (!browser.isEmpty())
+        qputenv("BROWSER", browser);
+}

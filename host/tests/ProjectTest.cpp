@@ -203,11 +203,11 @@ TEST_F(Project, SavedProjectHoldsOneStreamPerToolAndReopensAsItWas)
     EXPECT_EQ(chooser->asked, 0);
     EXPECT_TRUE(messages->Texts().empty());
 
-    // Closed without saving, then opened from the recent projects.
+    // Closed right after the save: nothing has changed, nothing is asked.
     {
         CMessageCollector no({IDNO});
         Command(cmd::FileClose);
-        EXPECT_EQ(no.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
+        EXPECT_EQ(no.Joined(), CString());
     }
     Settle();
     EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
@@ -227,6 +227,22 @@ TEST_F(Project, SavedProjectHoldsOneStreamPerToolAndReopensAsItWas)
     messages->Clear();
     app->OpenDocumentFile(CString(path.string()));
     EXPECT_EQ(messages->Joined(), "项目已经打开！");
+
+    // Opening a tool's view changes nothing either; renaming a tool does.
+    CTool first = CTools::GetTools()->Get(0);
+    app->ShowToolInView(first);
+    Settle();
+    {
+        CMessageCollector cancel({IDCANCEL});
+        EXPECT_TRUE(app->CloseProject());
+        EXPECT_EQ(cancel.Joined(), CString());
+    }
+    Command(cmd::RecentFirst);
+    Settle();
+    CTools::GetTools()->Get(0).SetDesc("改名");
+    CMessageCollector cancel({IDCANCEL});
+    EXPECT_FALSE(app->CloseProject());
+    EXPECT_EQ(cancel.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
 }
 
 TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
@@ -282,18 +298,51 @@ TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
     chmod(folder.c_str(), 0755);
 }
 
+// A file marked read-only in a folder that takes new files: writing beside
+// it and renaming over it would replace it. The engineer is told and saves
+// under a new name, or not at all; with a view in front or none.
 TEST_F(Project, AReadOnlyProjectFileIsSavedUnderANewName)
 {
     const fs::path path = SaveThreeTools("readonly", "p.qvt");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const fs::path other = path.parent_path() / "q.qvt";
-    chooser->answers = {CString(other.string())};
-    chooser->proposals.clear();
-    Command(cmd::FileSave);
-    EXPECT_EQ(chooser->proposals, (std::vector<CString>{CString(path.string())}));
-    EXPECT_TRUE(fs::exists(other));
-    EXPECT_EQ(FrameTitle(), "QuarvDesk - q");
-    EXPECT_EQ(app->RecentFiles().front().toStdString(), other.string());
+    const std::string before = qdtest::ReadAll(path.string());
+    const CString told = "项目文件\"" + CString(path.string()) + "\"是只读文件，不能覆盖。是否另存为其它文件？";
+    for (bool view : {true, false}) {
+        SCOPED_TRACE(view);
+        if (!view) {
+            Command(cmd::WindowCloseAll);
+            Settle();
+        }
+        {
+            CMessageCollector no({IDNO});
+            chooser->asked = 0;
+            Command(cmd::FileSave);
+            EXPECT_EQ(no.Joined(), told);
+            EXPECT_EQ(chooser->asked, 0);
+            EXPECT_EQ(qdtest::ReadAll(path.string()), before);
+        }
+        const fs::path other = path.parent_path() / (view ? "q.qvt" : "r.qvt");
+        chooser->answers = {CString(other.string())};
+        chooser->proposals.clear();
+        CMessageCollector yes({IDYES});
+        Command(cmd::FileSave);
+        EXPECT_EQ(yes.Joined(), told);
+        EXPECT_EQ(chooser->proposals, (std::vector<CString>{CString(path.string())}));
+        EXPECT_TRUE(fs::exists(other));
+        EXPECT_EQ(qdtest::ReadAll(path.string()), before);
+        EXPECT_EQ(FrameTitle(), view ? "QuarvDesk - q" : "QuarvDesk - r");
+        EXPECT_EQ(app->RecentFiles().front().toStdString(), other.string());
+        // Back to the read-only file for the next round.
+        Command(cmd::FileClose);
+        Settle();
+        ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+        Settle();
+        if (view) {
+            CTool first = CTools::GetTools()->Get(0);
+            app->ShowToolInView(first);
+            Settle();
+        }
+    }
 }
 
 TEST_F(Project, FirstSaveThatFailsLeavesTheProjectUnnamed)

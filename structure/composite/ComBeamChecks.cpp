@@ -53,9 +53,10 @@ bool CComBeamDesign::ConsCheck()
     const CReal rw = limOk ? LEleRatio(w.toD(), lim.toD()) : 99.0;
 
     AddHeading("钢梁施工阶段验算", kSecondKey);
-    const bool bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rb.toD()), Fmt("最小限值%.1f", (15.0 * ek).toD()), rb <= 15.0 * ek,
+    // Both ratios are held below their limits: the limits are maxima.
+    const bool bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rb.toD()), Fmt("最大限值%.1f", (15.0 * ek).toD()), rb <= 15.0 * ek,
                             kSecondKey);
-    const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()), Fmt("最小限值%.1f", (80.0 * ek).toD()), rh <= 80.0 * ek,
+    const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()), Fmt("最大限值%.1f", (80.0 * ek).toD()), rh <= 80.0 * ek,
                             kSecondKey);
     const bool mOk = AddRow("正截面抗弯承载力比值", Fmt("%.3f", rM.toD()), "1.0", rM <= 1.0, kSecondKey);
     const bool vOk = AddRow("斜截面抗剪承载力比值", Fmt("%.3f", rV.toD()), "1.0", rV <= 1.0, kSecondKey);

@@ -58,9 +58,23 @@ CPurlineDesign::~CPurlineDesign()
     delete m_pCode;
 }
 
+namespace {
+
+// The counts a run multiplies (spans × (sag rods + 1)) are held to their
+// rules when stored and when read: no file makes that product overflow.
+bool PurlinCountsBreakTheirRules(const CPurlineDesign& d)
+{
+    const FRuleValue counts = [&d](int32_t field, double& v) {
+        return (field == CPurlineDesign::IN_SPANS || field == CPurlineDesign::IN_SAGRODS) && d.InputValue(field, v);
+    };
+    return d.InputRules().FirstBroken(counts) != nullptr;
+}
+
+} // namespace
+
 void CPurlineDesign::Save(CStream& ar)
 {
-    if (!m_pSec)
+    if (!m_pSec || PurlinCountsBreakTheirRules(*this))
         CStream::ThrowWriteError();
     ar << m_Spacing;
     WriteFlag(ar, m_bSimple);
@@ -81,6 +95,8 @@ void CPurlineDesign::Load(CStream& ar)
     ar >> m_Spacing;
     m_bSimple = ReadFlag(ar);
     ar >> m_Span >> m_nSpans >> m_nSagRods >> m_ReservedReal;
+    if (PurlinCountsBreakTheirRules(*this))
+        CStream::ThrowReadError();
     // The old section goes only once the new one has been read whole.
     CSecBase* sec = LoadSection(ar);
     delete m_pSec;
@@ -286,6 +302,7 @@ std::vector<SInputRule> SharedRows()
         {CPurlineDesign::IN_SHEETIEFF, ERefuse::Above, 1e8, "每米宽度面板的有效面惯性矩太大了！"},
         {CPurlineDesign::IN_DEFLLIMIT, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"},
         {CPurlineDesign::IN_SPANS, ERefuse::Below, 2.0, "连续檩条的跨数必须不小于2！"},
+        {CPurlineDesign::IN_SPANS, ERefuse::Above, CPurlineDesign::kSpansMost, "连续檩条的跨数太大了！"},
     };
 }
 

@@ -48,6 +48,8 @@ public:
     // The rows both designs share: the wind-suction page's fields and the
     // deflection limit (each design's table holds them too).
     static const CRuleTable& SharedRules();
+    // The most spans a continuous purlin may have.
+    static constexpr double kSpansMost = 1000.0;
     bool InputValue(int32_t field, double& value) const override;
 
     // C and Z sections are always designed to GB 50018; any other section

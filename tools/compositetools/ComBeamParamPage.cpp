@@ -148,13 +148,13 @@ bool CPgComBeamParam::OnInitDialog()
     ShowSlabControls();
 
     for (int32_t id : {IDC_SPAN, IDC_HC1, IDC_S1, IDC_S0, IDC_HAUNCHB0, IDC_HAUNCHHC2})
-        OnNumberTyped(id, [this] {
+        OnControl(id, [this] {
             if (CheckInput(CInputRules::MODE_SILENT).empty())
                 RunByRule();
             else
                 ShowText(true);
         });
-    OnNumberTyped(IDC_NETFACTOR, [this] {
+    OnControl(IDC_NETFACTOR, [this] {
         if (!CheckInput(CInputRules::MODE_SILENT).empty()) {
             ShowText(true);
             return;

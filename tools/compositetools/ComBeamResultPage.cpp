@@ -50,7 +50,7 @@ bool CPgComBeamResult::OnInitDialog()
     m_Kind = 0;
     ShowField(IDC_KIND);
     for (int32_t id : {IDC_USE, IDC_CONS, IDC_TOTAL})
-        OnNumberTyped(id, [this] { OnLimitTyped(); });
+        OnControl(id, [this] { OnLimitTyped(); });
     OnControl(IDC_KIND, [this] { OnLimitKind(); });
     OnControl(IDC_TEMPSUPPORT, [this] { OnTempSupport(); });
     return true;

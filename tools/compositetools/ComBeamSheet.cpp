@@ -17,24 +17,15 @@ std::set<int32_t> CPgComBeam::CheckInput(int32_t mode)
 {
     if (!IsCreated())
         return {};
-    // Text that is no number keeps the value before it.
-    std::set<int32_t> refused = TakeInput(CInputRules::MODE_SILENT);
-    if (!refused.empty()) {
-        m_Msg = kInvalidInputText;
-        if (mode == CInputRules::MODE_MESSAGEBOX)
-            QdMessageBox(m_Msg, MB_OK);
-        else if (mode == CInputRules::MODE_TEXT)
-            ShowText(true);
-        if (mode != CInputRules::MODE_SILENT)
-            CInputRules::FocusControl(this, *refused.begin());
-        return refused;
-    }
-    const CInputRules rules(Rules());
-    const FRuleValue value = [this](int32_t id, double& v) { return GetValue(id, v); };
-    refused = rules.Refused(value);
-    if (!refused.empty())
-        rules.Check(mode, value, this, &m_Msg, [this](const CString&) { ShowText(true); });
-    return refused;
+    // A value that is no number or that a rule refuses keeps the value
+    // before it, in the page and in its control.
+    CFieldTable::STake how;
+    how.mode = mode;
+    how.applies = [this](int32_t id) { return FieldApplies(id); };
+    how.rules = [this] { return Rules(); };
+    how.message = &m_Msg;
+    how.showText = [this](const CString&) { ShowText(true); };
+    return Table().TakeInput(this, how);
 }
 
 bool CPgComBeam::OnKillActive()
@@ -94,16 +85,6 @@ CGridCtrl* CPgComBeam::MakeCheckGrid(int32_t id, const std::vector<std::pair<con
     }
     grid->ExpandColumnsToFit();
     return grid;
-}
-
-void CPgComBeam::OnNumberTyped(int32_t id, std::function<void()> handler)
-{
-    OnControl(id, [this, id, handler] {
-        CString text;
-        double v = 0.0;
-        if (CWndData(this).GetString(id, text) && ScanReal(text, v, true))
-            handler();
-    });
 }
 
 // ------------------------------------------------------------ sheet

@@ -25,8 +25,9 @@ class CViewPreview;
 // A page of the sheet: its fields, and checks whose bounds and conditions
 // follow the page's own state (the section, the beam's position, the
 // haunch, the stud rows), built afresh for every check. CheckInput reads
-// the controls, then reports the first refusal by mode: 0 silent, 1 a
-// message box, 2 the page's text window; each mode keeps the message.
+// the controls, puts back every value it refuses, then reports the first
+// refusal by mode: 0 silent, 1 a message box, 2 the page's text window;
+// each mode keeps the message.
 class CPgComBeam : public CPgDesign {
 public:
     using CPgDesign::CPgDesign;
@@ -48,9 +49,6 @@ protected:
     void WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*));
     CViewPreview* MakePreview(int32_t id);
     CGridCtrl* MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads);
-    // Runs handler when the edit's text is a number (a text being typed that
-    // is none yet does nothing).
-    void OnNumberTyped(int32_t id, std::function<void()> handler);
 
     CString m_Msg;
 };

@@ -79,7 +79,7 @@ bool CPgComBeamPegDesign::OnInitDialog()
     }
     EnableCapacity();
     for (int32_t id : {IDC_ROWS, IDC_SPACING, IDC_NV})
-        OnNumberTyped(id, [this] {
+        OnControl(id, [this] {
             if (CheckInput(CInputRules::MODE_SILENT).empty())
                 Rechecked();
             else

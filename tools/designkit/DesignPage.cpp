@@ -77,5 +77,8 @@ void CPgDesign::OnControl(int32_t id, std::function<void()> handler)
     else if (auto* combo = dynamic_cast<QComboBox*>(w))
         QObject::connect(combo, &QComboBox::activated, this, [handler] { handler(); });
     else if (auto* edit = dynamic_cast<QLineEdit*>(w))
-        QObject::connect(edit, &QLineEdit::textEdited, this, [handler] { handler(); });
+        // Only a finished entry: every keystroke's prefix ("1" of "1e10")
+        // would be a value of its own, taken into the design when its rules
+        // pass.
+        QObject::connect(edit, &QLineEdit::editingFinished, this, [handler] { handler(); });
 }

@@ -46,7 +46,8 @@ protected:
     // The page's right-hand pane starts here; the field table keeps left.
     void KeepFieldsLeftOf(int32_t x);
     // Runs handler when the engineer uses the control: a button or check
-    // box is clicked, a list entry chosen, an edit's text typed.
+    // box is clicked, a list entry chosen, an edit's entry finished (Enter,
+    // or the focus leaves it).
     void OnControl(int32_t id, std::function<void()> handler);
     void resizeEvent(QResizeEvent* event) override;
 

@@ -214,8 +214,7 @@ void CFieldTable::LimitIntEdits(QWidget* wnd) const
     }
 }
 
-std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, int32_t mode,
-                                         const std::function<bool(int32_t)>& applies) const
+std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, const STake& how) const
 {
     // Everything is read first; a value that does not read keeps its own.
     std::set<int32_t> refused;
@@ -234,16 +233,21 @@ std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, int32_t mode,
                 firstUnreadable = f.ctrl.id;
         }
     }
-    const FRuleValue value = [&](int32_t id, double& v) { return (!applies || applies(id)) && GetValue(id, v); };
-    const std::set<int32_t> broken = m_Rules.Refused(value);
+    const CInputRules rules = how.rules ? CInputRules(how.rules()) : m_Rules;
+    const FRuleValue value = [&](int32_t id, double& v) {
+        return (!how.applies || how.applies(id)) && GetValue(id, v);
+    };
+    const SInputRule* first = rules.FirstBroken(value);
+    const std::set<int32_t> broken = rules.Refused(value);
     refused.insert(broken.begin(), broken.end());
     if (refused.empty())
         return refused;
 
-    CString message = kInvalidInputText;
+    CString message;
     int32_t focus = firstUnreadable;
-    if (!firstUnreadable) {
-        const SInputRule* first = m_Rules.FirstBroken(value);
+    if (firstUnreadable) {
+        message = UnreadableText(firstUnreadable);
+    } else {
         message = first->message;
         focus = first->FocusId();
     }
@@ -255,11 +259,24 @@ std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, int32_t mode,
             ShowField(wnd, m_Fields[i].ctrl.id);
         }
     }
-    if (mode == CInputRules::MODE_SILENT)
-        return refused;
-    CInputRules::FocusControl(wnd, focus);
-    QdMessageBox(message, MB_OK);
+    if (how.message)
+        *how.message = message;
+    if (how.mode == CInputRules::MODE_TEXT) {
+        // Said beside the page: the focus stays where the engineer put it
+        // (moving it would finish the entry of another edit).
+        if (how.showText)
+            how.showText(message);
+    } else if (how.mode == CInputRules::MODE_MESSAGEBOX) {
+        CInputRules::FocusControl(wnd, focus);
+        QdMessageBox(message, MB_OK);
+    }
     return refused;
+}
+
+CString CFieldTable::UnreadableText(int32_t id) const
+{
+    const SPageField* f = Find(id);
+    return InvalidInputText(f ? f->ctrl.caption : nullptr);
 }
 
 bool CFieldTable::ReadControls(QWidget* wnd) const
@@ -270,7 +287,7 @@ bool CFieldTable::ReadControls(QWidget* wnd) const
             continue;
         if (!ReadField(wnd, f, v)) {
             CInputRules::FocusControl(wnd, f.ctrl.id);
-            QdMessageBox(kInvalidInputText, MB_OK);
+            QdMessageBox(UnreadableText(f.ctrl.id), MB_OK);
             return false;
         }
         TakeRead(f, v);

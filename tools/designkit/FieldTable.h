@@ -148,14 +148,36 @@ public:
     // false then (the values read before it are taken).
     bool ReadControls(QWidget* wnd) const;
 
+    // How TakeInput tests the values and reports the first failure.
+    struct STake {
+        int32_t mode = CInputRules::MODE_SILENT; // silent, message box, or showText
+        // Whether a field takes part in the rules now; all when not given.
+        std::function<bool(int32_t)> applies;
+        // The rules, built after the reading (their bounds may follow the
+        // values just read); the table's own when not given.
+        std::function<std::vector<SInputRule>()> rules;
+        CString* message = nullptr; // receives the first failure's text
+        std::function<void(const CString&)> showText;
+    };
+
     // Reads the controls of wnd into the values and tests them (a field
     // that applies() refuses takes no part in the rules). A value that is no
     // number, or that a rule refuses, gets its previous value back (also in
-    // its control). The first failure is reported by mode (silent or message
-    // box) with its control focused and its text selected, unreadable
-    // values before broken rules. Returns the refused fields (empty: every
-    // value passed).
-    std::set<int32_t> TakeInput(QWidget* wnd, int32_t mode, const std::function<bool(int32_t)>& applies) const;
+    // its control): what the page holds is always a value that passed. The
+    // first failure is reported by mode (a message box with its control
+    // focused and its text selected, or showText), unreadable values (named
+    // by their captions) before broken rules. Returns the refused fields
+    // (empty: every value passed).
+    std::set<int32_t> TakeInput(QWidget* wnd, const STake& how) const;
+    std::set<int32_t> TakeInput(QWidget* wnd, int32_t mode, const std::function<bool(int32_t)>& applies) const
+    {
+        STake how;
+        how.mode = mode;
+        how.applies = applies;
+        return TakeInput(wnd, how);
+    }
+    // The text for the field's control holding no number: it names the field.
+    CString UnreadableText(int32_t id) const;
 
     // The values into the linked members of the design, except the refused
     // fields; the marks of each value that changed are added to marks. A

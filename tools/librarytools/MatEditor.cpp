@@ -6,6 +6,8 @@
 
 #include "GridCtrl.h"
 #include "MessageSink.h"
+#include "Stream.h"
+#include "Tools.h"
 
 namespace {
 
@@ -27,7 +29,72 @@ std::vector<SLibColumn> MatColumns(bool steel)
     return cols;
 }
 
+// A tool item's whole record; empty when it cannot be written.
+std::vector<uint8_t> RecordOf(IToolItem& item)
+{
+    try {
+        CStream s = CStream::CreateMemory();
+        item.Save(s);
+        return s.GetBytes();
+    } catch (const char*) {
+        return {};
+    }
+}
+
+// The project's tools, other than the library's own, that hold the
+// material. A tool records its materials by identifier: a tool whose record
+// changes while the material's identifier and name are changed holds it.
+// Each record is written twice first, so that a tool taking its window's
+// entries on the first write is not taken for a user.
+std::vector<CString> ToolsUsing(CMat& mat, const void* library)
+{
+    std::vector<CString> users;
+    CTools* tools = CTools::GetTools();
+    if (!tools)
+        return users;
+    const int64_t id = mat.GetID();
+    const CString name = mat.GetName();
+    for (int i = 0; i < tools->GetToolNum(); ++i) {
+        const CTool tool = tools->Get(i);
+        IToolItem* item = tool.GetToolItem();
+        if (!item || item->GetData() == library)
+            continue;
+        RecordOf(*item);
+        const std::vector<uint8_t> record = RecordOf(*item);
+        mat.SetID(~id);
+        mat.SetName(name + "#");
+        const std::vector<uint8_t> probed = RecordOf(*item);
+        mat.SetID(id);
+        mat.SetName(name);
+        if (probed != record)
+            users.push_back(item->GetDesc());
+    }
+    return users;
+}
+
 } // namespace
+
+bool CMatDlg::RefuseInUse(size_t grid)
+{
+    const int64_t defaultId = grid == 0 ? m_pLib->GetDefaultStlId() : m_pLib->GetDefaultConId();
+    for (int64_t id : SelectedIds(grid)) {
+        if (id == defaultId)
+            continue;
+        const CPtr<CMat> mat = grid == 0 ? CPtr<CMat>(m_pLib->GetMatSteel(id)) : CPtr<CMat>(m_pLib->GetMatConcrete(id));
+        if (!mat)
+            continue;
+        const std::vector<CString> users = ToolsUsing(*mat, m_pLib);
+        if (users.empty())
+            continue;
+        // Deleting it would move every one of them to the default material.
+        CString text = CString::Formatted("材料%s正在被以下工具使用，不能删除：", mat->GetName().c_str());
+        for (const CString& user : users)
+            text += "\n" + user;
+        QdMessageBox(text, MB_OK);
+        return true;
+    }
+    return false;
+}
 
 CMatDlg::CMatDlg(CMats* lib) : m_pLib(lib)
 {
@@ -60,6 +127,7 @@ CMatDlg::CMatDlg(CMats* lib) : m_pLib(lib)
              SDeleteSpec spec;
              spec.question = "您确定要删除该材料吗？";
              spec.firstIsDefault = "不能删除缺省材料！";
+             spec.refuse = [this](int64_t) { return RefuseInUse(0); };
              spec.remove = [this](int64_t id) { m_pLib->RemoveMatSteel(id); };
              RunDelete(0, spec);
          }},
@@ -95,6 +163,7 @@ CMatDlg::CMatDlg(CMats* lib) : m_pLib(lib)
          [this] {
              SDeleteSpec spec;
              spec.question = "您确定要删除该材料吗？";
+             spec.refuse = [this](int64_t) { return RefuseInUse(1); };
              spec.remove = [this](int64_t id) { m_pLib->RemoveMatConcrete(id); };
              RunDelete(1, spec);
          }},

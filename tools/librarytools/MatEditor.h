@@ -29,6 +29,9 @@ protected:
     intptr_t OnToolOK() override { return m_bPicked ? 0 : -1; }
 
 private:
+    // A selected material (of grid 0 steels, 1 concretes) that a tool of the
+    // project holds is not deleted: says which tools hold it; true then.
+    bool RefuseInUse(size_t grid);
     void Edit(bool steel);
     void Add(bool steel);
     void Pick(bool steel);

@@ -66,8 +66,8 @@ TEST(FieldDialog, ShowsThroughTheFactorAndTakesAllOrNothing)
         const char* said; // empty: taken
     } cases[] = {
         {"7800", "Q345", "4", ""},
-        {"78x0", "Q345", "4", "输入数据不合法，请检查数据！"},
-        {"7800", "Q345", "4.5", "输入数据不合法，请检查数据！"},
+        {"78x0", "Q345", "4", "density：输入数据不合法，请检查数据！"},
+        {"7800", "Q345", "4.5", "count：输入数据不合法，请检查数据！"},
         {"7800", "Q345", "0", "at least one"},
     };
     for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
     } cases[] = {{"0.01", "2", false, "too small", true}, // 0.01f is below 0.01
                  {"0.0100001", "2", false, nullptr, true},
                  {"x", "y", false, "length?", false}, // the first field's own words
-                 {"5", "y", false, "输入数据不合法，请检查数据！", false},
+                 {"5", "y", false, "other：输入数据不合法，请检查数据！", false}, // named
                  {"5", "y", true, nullptr, false}}; // a hidden row is not read
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -11,6 +11,7 @@
 
 #include <map>
 
+#include "Dialog.h"
 #include "InputRules.h"
 #include "MenuButton.h"
 #include "MessageSink.h"
@@ -157,4 +158,21 @@ TEST(MenuButton, ChosenCommandOrZeroReachesTheParent)
     owner.button->click();
     EXPECT_EQ(owner.results, (std::vector<int32_t>{32841, 0}));
     EXPECT_EQ(owner.button->GetResult(), 0);
+}
+
+TEST(InvalidInputText, NamesTheFieldByItsCaption)
+{
+    const struct {
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {"吊车梁跨度(mm)", "吊车梁跨度：输入数据不合法，请检查数据！"},
+        {"P1距墙架外边缘e(m)：", "P1距墙架外边缘e：输入数据不合法，请检查数据！"},
+        {"竖向容许最大挠度L/", "竖向容许最大挠度L/：输入数据不合法，请检查数据！"},
+        {"(mm)", "输入数据不合法，请检查数据！"},
+        {"", "输入数据不合法，请检查数据！"},
+        {nullptr, "输入数据不合法，请检查数据！"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InvalidInputText(c.caption), CString(c.text)) << (c.caption ? c.caption : "null");
 }

@@ -149,7 +149,7 @@ TEST(WndData, UpdateDataTakesValuesOnlyWhenTheyReadAndKeepTheirLimits)
         EXPECT_FALSE(p.dlg.UpdateData(true)) << bad;
         EXPECT_DOUBLE_EQ(p.length.toD(), 3.0) << bad;
     }
-    EXPECT_EQ(messages.Joined(), CString("输入数据不合法，请检查数据！\n长度必须大于0！\n长度必须大于0！"));
+    EXPECT_EQ(messages.Joined(), CString("长度：输入数据不合法，请检查数据！\n长度必须大于0！\n长度必须大于0！"));
     p.Edit()->setText("4.25");
     static_cast<QRadioButton*>(GetDlgItem(&p.dlg, kRadioA))->click();
     EXPECT_TRUE(p.dlg.UpdateData(true));

@@ -196,7 +196,9 @@ TEST_F(ComBeamTest, ConstructionStage)
     const auto shear = RowsOf(d, "斜截面抗剪承载力比值");
     EXPECT_NEAR(std::stod(shear[1].m_strValue.str()), 10.74 / 125.0, 6e-4);
     const auto flange = RowsOf(d, "上翼缘宽厚比");
-    EXPECT_EQ(flange[1].m_strLimit.str(), "最小限值15.0");
+    // Both ratios must stay at or below their limits: maxima.
+    EXPECT_EQ(flange[1].m_strLimit.str(), "最大限值15.0");
+    EXPECT_EQ(RowsOf(d, "腹板高厚比")[1].m_strLimit.str(), "最大限值80.0");
     // A zero construction load: no shear, no deflection.
     d.ConsDeadLoad = 0.0;
     d.ConsLiveLoad = 0.0;

@@ -550,6 +550,7 @@ TEST_F(FoundationTool, ReinforcementPageCountsAndRightPedestal)
     ASSERT_NE(edit, nullptr);
     edit->setText("3");
     emit edit->textEdited("3");
+    emit edit->editingFinished();
     EXPECT_EQ(sheet->GetDesign().m_PedMidBarsX, 3);
     EXPECT_TRUE(bars.Preview()->GetGraph());
     EXPECT_EQ(bars.Grid()->GetRowCount(), 1);
@@ -584,6 +585,7 @@ void TypeEdited(QWidget* w, int32_t id, const char* text)
     ASSERT_NE(edit, nullptr) << id;
     edit->setText(QString::fromUtf8(text));
     emit edit->textEdited(edit->text());
+    emit edit->editingFinished();
 }
 
 } // namespace

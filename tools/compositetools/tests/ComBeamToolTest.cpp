@@ -188,6 +188,48 @@ TEST_F(ComBeamTool, RefusedValueNeitherRunsNorReachesTheDesign)
     EXPECT_DOUBLE_EQ(Design().SlabThick.toD(), 120.0);
 }
 
+// Typed key by key, 720000 passes through 72000, which the rules take: a
+// value is the engineer's only once the entry is finished, and a refused
+// one goes back to the last accepted in the page, its edit and the design.
+TEST_F(ComBeamTool, ARefusedSpanGoesBackToTheLastAccepted)
+{
+    CSH_ComBeam* sheet = Open();
+    auto& page = sheet->Param();
+    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(&page, Pg::IDC_SPAN));
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"720000", "梁的计算跨度太大了！"},
+        {"0", "梁的计算跨度必须大于零！"},
+        {"-1", "梁的计算跨度必须大于零！"},
+        {"abc", "组合梁计算跨度：输入数据不合法，请检查数据！"},
+        {"", "组合梁计算跨度：输入数据不合法，请检查数据！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->clear();
+        for (qsizetype n = 1; n <= QString::fromUtf8(c.typed).size(); ++n) {
+            edit->setText(QString::fromUtf8(c.typed).left(n));
+            emit edit->textEdited(edit->text());
+        }
+        emit edit->editingFinished();
+        EXPECT_EQ(page.Message(), CString(c.said));
+        EXPECT_DOUBLE_EQ(sheet->GetDesign().Span.toD(), 6000.0);
+        EXPECT_EQ(edit->text(), QString("6000"));
+    }
+    // Left unfinished, the entry is refused by name on leaving the page.
+    edit->setText("abc");
+    CMessageCollector said;
+    sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+    EXPECT_EQ(said.Joined(), CString("组合梁计算跨度：输入数据不合法，请检查数据！"));
+    EXPECT_EQ(edit->text(), QString("6000"));
+    CStream s = CStream::CreateMemory();
+    m_pItem->Save(s);
+    EXPECT_DOUBLE_EQ(Design().Span.toD(), 6000.0);
+}
+
 // A new sheet used to drop the older sheet's unsaved edits.
 TEST_F(ComBeamTool, ANewSheetStartsFromTheOlderSheetsEdits)
 {
@@ -259,6 +301,7 @@ void TypeEdited(QWidget* page, int32_t id, const char* text)
     ASSERT_NE(edit, nullptr) << id;
     edit->setText(QString::fromUtf8(text));
     emit edit->textEdited(edit->text());
+    emit edit->editingFinished();
 }
 
 void ShowTab(CDesignSheet* sheet, int32_t index)

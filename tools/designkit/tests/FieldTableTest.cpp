@@ -83,3 +83,51 @@ TEST(FieldTable, RealsGoBackAsStoredOrAsTyped)
         EXPECT_EQ(GetControlText(edit), CString(c.typed));
     }
 }
+
+// What a rule or the reading refuses goes back to the value before, in the
+// page and its control; the text of a value that is no number names the
+// field by its caption; rules built at the time of the test see the values
+// just read.
+TEST(FieldTable, RefusedEntriesGoBackAndNameTheirField)
+{
+    double span = 6000.0;
+    double least = 0.0;
+    const CFieldTable table({RealField(&span, EditCtrl(kValueEdit, "梁的跨度(mm)", 0))}, {});
+    CDialog wnd(table.Controls({}));
+    wnd.Create(nullptr);
+    table.ShowValues(&wnd);
+    auto* edit = dynamic_cast<QLineEdit*>(wnd.GetDlgItem(kValueEdit));
+    ASSERT_NE(edit, nullptr);
+
+    CString message, shown;
+    CFieldTable::STake how;
+    how.mode = CInputRules::MODE_TEXT;
+    how.rules = [&] {
+        return std::vector<SInputRule>{{kValueEdit, ERefuse::AtMost, least, "梁的跨度必须大于零！"},
+                                       {kValueEdit, ERefuse::Above, span > 1.0e6 ? 0.0 : 1.0e5, "太大了！"}};
+    };
+    how.message = &message;
+    how.showText = [&](const CString& m) { shown = m; };
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"720000", "太大了！"},
+        {"2e6", "太大了！"}, // the rules see 2e6, not the span before it
+        {"-1", "梁的跨度必须大于零！"},
+        {"abc", "梁的跨度：输入数据不合法，请检查数据！"},
+        {"", "梁的跨度：输入数据不合法，请检查数据！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(table.TakeInput(&wnd, how), std::set<int32_t>{kValueEdit});
+        EXPECT_EQ(message, CString(c.said));
+        EXPECT_EQ(shown, CString(c.said));
+        EXPECT_EQ(span, 6000.0);
+        EXPECT_EQ(edit->text(), QString("6000"));
+    }
+    edit->setText("7500");
+    EXPECT_TRUE(table.TakeInput(&wnd, how).empty());
+    EXPECT_EQ(span, 7500.0);
+}

@@ -92,7 +92,7 @@ TEST_F(BoltEditor, UnreadableAndNonPositiveDiametersSendNothing)
     const struct {
         const char* d;
         const char* said;
-    } cases[] = {{"0", "螺栓的直径必须大于零！"}, {"-5", "螺栓的直径必须大于零！"}, {"M20", "输入数据不合法，请检查数据！"}};
+    } cases[] = {{"0", "螺栓的直径必须大于零！"}, {"-5", "螺栓的直径必须大于零！"}, {"M20", "d：输入数据不合法，请检查数据！"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d);
         CMessageCollector said;

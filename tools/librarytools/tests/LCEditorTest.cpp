@@ -159,7 +159,7 @@ TEST_F(LCEditor, CombinationParametersRegenerateTheSets)
             CMessageCollector said;
             Click(w, CDlgLCPara::IDC_OK);
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(said.Joined(), CString(kInvalidInputText));
+            EXPECT_EQ(said.Joined(), CString("有利作用时系数：") + kInvalidInputText);
         }
         Type(w, CDlgLCPara::IDC_RATIO, "0.9");
         Click(w, CDlgLCPara::IDC_WMINUS);

@@ -6,12 +6,14 @@
 #include "GridCtrl.h"
 #include "LibToolsTestSupport.h"
 #include "MatEditor.h"
+#include "SBan.h"
 
 using namespace lttest;
 
 namespace {
 
 constexpr int32_t kMats = 45;
+constexpr int32_t kPlateTool = 50;
 
 class MatEditor : public LibToolTest {
 protected:
@@ -82,7 +84,7 @@ TEST_F(MatEditor, FieldThatIsNoNumberIsRefusedAndNothingIsWritten)
         Click(w, 14053);
     });
     Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_EDIT_STEEL);
-    EXPECT_EQ(m_Said.Joined(), CString("输入数据不合法，请检查数据！"));
+    EXPECT_EQ(m_Said.Joined(), CString("屈服强度Fy：输入数据不合法，请检查数据！"));
     EXPECT_EQ(Bytes(Mats()), before);
 }
 
@@ -142,4 +144,35 @@ TEST_F(MatEditor, PicksTakeOneKindAndClearTheOther)
     Open(kMats, 5);
     EXPECT_FALSE(Ctl(page, CMatDlg::IDC_PICK_STEEL)->isVisible());
     EXPECT_TRUE(Ctl(page, CMatDlg::IDC_PICK_CONCRETE)->isVisible());
+}
+
+// Deleting a material a tool holds would move that tool to the default
+// steel without a word (SB8_Q235 would become SB8_Q345): the editor names
+// the tools and deletes nothing. A material no tool holds goes as before.
+TEST_F(MatEditor, AMaterialInUseIsKeptAndItsToolsNamed)
+{
+    CLibEditor* page = Open(kMats);
+    // The plates are made of the steels the library holds now.
+    const auto plates = Bytes(Library<CSBansLib>(kPlateTool));
+    CMatSteel mine(*Mats().GetMatSteel(1));
+    mine.SetID(0);
+    mine.SetName("自定义钢");
+    const int64_t own = Mats().AddMatSteel(mine)->GetID();
+    Mats().SetDefaultStlId(2);
+    page->Rebuild(0);
+    CGridCtrl* steels = GridOf(page, CMatDlg::IDC_STEELS);
+    {
+        CMessageCollector yes({IDYES});
+        SelectRows(steels, {FindRow(steels, 0, "Q235")});
+        Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
+        EXPECT_EQ(yes.Joined(), CString("材料Q235正在被以下工具使用，不能删除：\n零件钢板库"));
+    }
+    EXPECT_TRUE(Mats().GetMatSteel(1).get());
+    EXPECT_EQ(Bytes(Library<CSBansLib>(kPlateTool)), plates);
+
+    CMessageCollector yes({IDYES});
+    SelectRows(steels, {FindRow(steels, 0, "自定义钢")});
+    Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
+    EXPECT_EQ(yes.Joined(), CString("您确定要删除该材料吗？"));
+    EXPECT_FALSE(Mats().GetMatSteel(own).get());
 }

@@ -56,7 +56,7 @@ TEST_F(StudEditor, RefusedStudsLeaveTheLibraryAsItWas)
         {"100", "0", "输入的栓钉间距不对，请修改！"},
         {"100", "100-200@0", "输入的栓钉间距不对，请修改！"},
         {"100", "1-2000@1", "输入的栓钉间距不对，请修改！"},
-        {"abc", "100", "输入数据不合法，请检查数据！"},
+        {"abc", "100", "高度H：输入数据不合法，请检查数据！"},
         {"0", "100", "输入数据不合法，请检查数据！"},
     };
     for (const auto& c : cases) {
@@ -90,7 +90,8 @@ TEST_F(StudEditor, LibraryOfZeroStrengthIsRefused)
             Click(w, IDCANCEL);
         });
         Menu(page, CPinNailDlg::IDC_LIB_MENU, CPinNailDlg::ID_ADD_LIB);
-        EXPECT_EQ(said.Joined(), CString("输入数据不合法，请检查数据！"));
+        // No number at all names its field.
+        EXPECT_EQ(said.Joined(), CString(*f == 'x' ? "设计强度f：输入数据不合法，请检查数据！" : "输入数据不合法，请检查数据！"));
         EXPECT_EQ(Bytes(Studs()), before);
     }
 }

@@ -101,8 +101,12 @@ bool CPgRoomBraceFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
-    if (QLineEdit* wk = CWndData(this).GetEdit(IDC_WK))
+    // wk comes from the wind data: a read-only edit looks like one that
+    // takes typing, so it is shown disabled.
+    if (QLineEdit* wk = CWndData(this).GetEdit(IDC_WK)) {
         wk->setReadOnly(true);
+        wk->setEnabled(false);
+    }
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PREVIEW);
     m_pSpans = new CGridCtrl;

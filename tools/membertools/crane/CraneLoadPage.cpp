@@ -16,6 +16,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "ViewPreview.h"
+#include "FieldDialog.h"
 #include "WndData.h"
 
 namespace {
@@ -435,34 +436,42 @@ CString CPgCraneBeamLoad::GridRefusal() const
 
 void CPgCraneBeamLoad::OnSpanChange()
 {
-    double span = 0;
-    CReal read;
-    if (!CWndData(this).GetReal(IDC_SPAN, read)) {
+    // A span sets the calculation length and η1 by its band; a refused one
+    // sets nothing, and the three fields keep the values that passed.
+    const double span = m_fSpan, outLen = m_fOutLen, eta = m_fEta;
+    const auto putBack = [&] {
+        m_fSpan = span;
+        m_fOutLen = outLen;
+        m_fEta = eta;
+        ShowPageValues();
+    };
+    double read = 0;
+    if (!ScanReal(GetControlText(GetDlgItem(IDC_SPAN)), read, true)) {
+        putBack();
         ShowText("吊车梁跨度输入不对！");
         return;
     }
-    span = read.toD();
-    m_fSpan = span;
+    // Focus passing through leaves the engineer's length and η1 alone.
+    if (ReadsBackAs(read, m_fSpan, false))
+        return;
+    m_fSpan = read;
     m_fOutLen = m_fSpan;
     m_fEta = EtaOfSpan(m_fSpan);
-    {
-        const QSignalBlocker b1(GetDlgItem(IDC_OUTLEN)), b2(GetDlgItem(IDC_ETA));
-        ShowField(IDC_OUTLEN);
-        ShowField(IDC_ETA);
-    }
+    ShowPageValues();
     CString message;
-    if (Validate(CInputRules::MODE_SILENT, &message)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        CPgCraneBase::UpdateDesign();
-        CountStep();
-        Design()->GuideLoad();
-        UpdatePageForces();
-        ShowText();
-        ShowPicture();
-        QApplication::restoreOverrideCursor();
-    } else {
+    if (!Validate(CInputRules::MODE_SILENT, &message)) {
+        putBack();
         ShowText(message);
+        return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CPgCraneBase::UpdateDesign();
+    CountStep();
+    Design()->GuideLoad();
+    UpdatePageForces();
+    ShowText();
+    ShowPicture();
+    QApplication::restoreOverrideCursor();
     Design()->GetRibPos();
 }
 

@@ -65,8 +65,28 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
     for (const SCraneCheck& c : m_Checks) {
         if (!FieldApplies(c.id))
             continue;
+        const SPageField* field = nullptr;
+        for (const SPageField& f : Table().Fields())
+            if (f.ctrl.id == c.id && f.value)
+                field = &f;
+        // What the page held before: a refused entry gives it back, to the
+        // page and to the edit, so that nothing refused is ever written.
+        const double before = !field ? 0.0
+                              : field->kind == EPageValue::Real ? *static_cast<double*>(field->value)
+                                                                 : *static_cast<int32_t*>(field->value);
+        const auto putBack = [&] {
+            if (!field)
+                return;
+            if (field->kind == EPageValue::Real)
+                *static_cast<double*>(field->value) = before;
+            else
+                *static_cast<int32_t*>(field->value) = static_cast<int32_t>(before);
+            const QSignalBlocker block(GetDlgItem(c.id));
+            ShowField(c.id);
+        };
         double v = 0;
         if (!ReadCranePageNumber(this, c.id, v)) {
+            putBack();
             const CString text = NotNumberText(c);
             if (message)
                 *message = text;
@@ -81,14 +101,12 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
         // The value goes into the page as read: a real as typed (one that
         // reads back as the page's keeps its bits), a whole number only
         // when an int holds it.
-        for (const SPageField& f : Table().Fields()) {
-            if (f.ctrl.id != c.id || !f.value)
-                continue;
-            if (f.kind != EPageValue::Real) {
+        if (field) {
+            if (field->kind != EPageValue::Real) {
                 if (std::fabs(v) < 2.0e9)
-                    *static_cast<int32_t*>(f.value) = static_cast<int32_t>(v);
-            } else if (!ReadsBackAs(v, *static_cast<double*>(f.value), f.single)) {
-                *static_cast<double*>(f.value) = v;
+                    *static_cast<int32_t*>(field->value) = static_cast<int32_t>(v);
+            } else if (!ReadsBackAs(v, before, field->single)) {
+                *static_cast<double*>(field->value) = v;
             }
         }
         std::vector<SInputRule> own;
@@ -100,8 +118,22 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
                 return DerivedValue(key, out);
             return GetValue(key, out);
         };
-        if (!CInputRules(own).Check(mode, value, this, message, [this](const CString& m) { ShowText(m); }))
+        // The refusal is read before the value goes back and reported
+        // after: no focus moves while an entry is finished, so no other
+        // edit's entry is finished by it.
+        CString why;
+        if (!CInputRules(own).Check(CInputRules::MODE_SILENT, value, this, &why)) {
+            putBack();
+            if (message)
+                *message = why;
+            if (mode == CInputRules::MODE_TEXT) {
+                ShowText(why);
+            } else if (mode == CInputRules::MODE_MESSAGEBOX) {
+                CInputRules::FocusControl(this, c.id);
+                QdMessageBox(why, MB_OK);
+            }
             return false;
+        }
     }
     return true;
 }

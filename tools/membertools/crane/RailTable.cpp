@@ -15,6 +15,26 @@ namespace {
 enum : int32_t { IDC_RAILGRID = 19015, IDC_RAILNOTE = 19016 };
 constexpr size_t kMaxRailName = 255;
 
+// The value columns: the rail's member, the factor from the cell's unit to
+// the rail's, and the refusal of a cell not above zero.
+struct SRailCol {
+    int32_t col;
+    CReal CRANE_ORBIT::*value;
+    double factor;
+    const char* message;
+};
+const SRailCol kRailCols[] = {
+    {2, &CRANE_ORBIT::m_H, 1.0, "所选吊车轨道高度必须大于零，请修改！"},
+    {3, &CRANE_ORBIT::m_B, 1.0, "所选吊车轨道下翼宽度必须大于零，请修改！"},
+    {4, &CRANE_ORBIT::m_Weight, 1.0, "所选吊车轨道每米质量必须大于零，请修改！"},
+    {5, &CRANE_ORBIT::m_Iy, 10000.0, "所选吊车轨道y轴惯性矩必须大于零，请修改！"},
+};
+
+CString RailCellText(const CRANE_ORBIT& rail, const SRailCol& c)
+{
+    return CString::Formatted("%.1f", (rail.*c.value).toD() / c.factor);
+}
+
 } // namespace
 
 CRANE_ORBIT CRANE_ORBIT::Of(const CCraneBeamDesign& d)
@@ -125,15 +145,15 @@ void CDlgOrbit::LoadRailTable()
                  {{"编号", 30}, {"规格", 80}, {"高度(mm)", 50}, {"下端宽度(mm)", 60}, {"重量(kg/m)", 50},
                   {"Iy(cm4)", 50}},
                  static_cast<int32_t>(rails.size()) + 1);
+    m_Shown.clear();
     for (size_t i = 0; i < rails.size(); ++i) {
         const int32_t row = static_cast<int32_t>(i) + 1;
         const CRANE_ORBIT& r = rails[i].m_nID == m_Rail.m_nID ? m_Rail : rails[i];
+        m_Shown.push_back(r);
         grid->SetItemText(row, 0, CString::Formatted("%d", row));
         grid->SetItemText(row, 1, r.m_Name);
-        grid->SetItemText(row, 2, CString::Formatted("%.1f", r.m_H.toD()));
-        grid->SetItemText(row, 3, CString::Formatted("%.1f", r.m_B.toD()));
-        grid->SetItemText(row, 4, CString::Formatted("%.1f", r.m_Weight.toD()));
-        grid->SetItemText(row, 5, CString::Formatted("%.1f", r.m_Iy.toD() * 0.0001));
+        for (const SRailCol& c : kRailCols)
+            grid->SetItemText(row, c.col, RailCellText(r, c));
         SetRowReadOnly(*grid, row, 0, true);
         SetRowReadOnly(*grid, row, 1, row != 1);
     }
@@ -158,24 +178,18 @@ void CDlgOrbit::OnOK()
     }
     m_Rail.m_nID = static_cast<int32_t>(v);
     m_Rail.m_Name = grid->GetItemText(a, 1);
-    struct SCol {
-        int32_t col;
-        CReal CRANE_ORBIT::*value;
-        double factor;
-        const char* message;
-    };
-    static const SCol cols[] = {
-        {2, &CRANE_ORBIT::m_H, 1.0, "所选吊车轨道高度必须大于零，请修改！"},
-        {3, &CRANE_ORBIT::m_B, 1.0, "所选吊车轨道下翼宽度必须大于零，请修改！"},
-        {4, &CRANE_ORBIT::m_Weight, 1.0, "所选吊车轨道每米质量必须大于零，请修改！"},
-        {5, &CRANE_ORBIT::m_Iy, 10000.0, "所选吊车轨道y轴惯性矩必须大于零，请修改！"},
-    };
-    for (const SCol& c : cols) {
-        if (!CellNumber(grid->GetItemText(a, c.col), v) || v < 0.001) {
+    // A cell still showing its rail's text gives that rail's own value: the
+    // one-decimal text is the rounding shown, not a value typed.
+    const CRANE_ORBIT* shown = a - 1 < static_cast<int32_t>(m_Shown.size()) ? &m_Shown[a - 1] : nullptr;
+    for (const SRailCol& c : kRailCols) {
+        const CString text = grid->GetItemText(a, c.col);
+        const bool asShown = shown && text == RailCellText(*shown, c);
+        v = asShown ? (shown->*c.value).toD() / c.factor : 0.0;
+        if (!(asShown || CellNumber(text, v)) || !(v >= 0.001)) {
             QdMessageBox(c.message, MB_OK);
             return;
         }
-        m_Rail.*c.value = v * c.factor;
+        m_Rail.*c.value = asShown ? shown->*c.value : CReal(v * c.factor);
     }
     EndDialog(IDOK);
 }

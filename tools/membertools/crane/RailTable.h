@@ -56,4 +56,8 @@ protected:
     // The selected row into the rail, column by column; a refused cell
     // keeps the dialog open with its message.
     void OnOK() override;
+
+private:
+    // The rail each data row shows, from row 1.
+    std::vector<CRANE_ORBIT> m_Shown;
 };

@@ -80,6 +80,29 @@ void Type(QWidget* page, int32_t id, const char* text)
     ASSERT_NE(edit, nullptr) << id;
     edit->setText(QString::fromUtf8(text));
     emit edit->textEdited(edit->text());
+    emit edit->editingFinished();
+}
+
+void TypeUnfinished(QWidget* page, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(Ctl(page, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->textEdited(edit->text());
+}
+
+void TypeKeys(QWidget* page, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(Ctl(page, id));
+    ASSERT_NE(edit, nullptr) << id;
+    const QString all = QString::fromUtf8(text);
+    edit->clear();
+    emit edit->textEdited(edit->text());
+    for (qsizetype n = 1; n <= all.size(); ++n) {
+        edit->setText(all.left(n));
+        emit edit->textEdited(edit->text());
+    }
+    emit edit->editingFinished();
 }
 
 std::string Text(QWidget* page, int32_t id)

@@ -88,8 +88,12 @@ protected:
 
 // The page's control with the id.
 QWidget* Ctl(QWidget* page, int32_t id);
-// Types the text into the edit as the engineer does (each edit's signals).
+// Types the text into the edit and finishes the entry (the edit's signals).
 void Type(QWidget* page, int32_t id, const char* text);
+// Types the text key by key, each prefix's signal, then finishes the entry.
+void TypeKeys(QWidget* page, int32_t id, const char* text);
+// Types the text and leaves the entry unfinished (the focus still in it).
+void TypeUnfinished(QWidget* page, int32_t id, const char* text);
 std::string Text(QWidget* page, int32_t id);
 double Number(QWidget* page, int32_t id);
 // Clicks the button, check box or radio.

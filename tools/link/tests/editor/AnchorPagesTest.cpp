@@ -405,7 +405,7 @@ TEST_F(AnchorPagesTest, RibDialogChecks)
         {false, {{D1::IDC_CUT_Y1, "0"}}, "下竖向切角必须大于零！"},
         {false, {{D1::IDC_CUT_X1, "200"}}, "下水平切角必须小于宽度B！"},
         {false, {{D1::IDC_CUT_Y1, "300"}}, "下竖向切角必须小于高度H！"},
-        {false, {{D1::IDC_CUT_X1, "4.5"}}, "输入数据不合法，请检查数据！"},
+        {false, {{D1::IDC_CUT_X1, "4.5"}}, "水平切角：输入数据不合法，请检查数据！"},
         {false, {}, "加劲肋厚度必须大于12.0mm！", 10.0},
         {true, {{D2::IDC_CUT_X, "100"}}, "水平切角必须小于整体宽度的一半！"},
         {true, {{D2::IDC_CUT_X, "99"}}, nullptr},

@@ -57,6 +57,9 @@ TEST_F(RoomBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
     EXPECT_EQ(Text(&Figure(), SPACING), "6000");
     EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
     EXPECT_EQ(Text(&Figure(), 24011), "0.5775");
+    // wk is computed from the wind data (its button): shown, never typed,
+    // and it looks so.
+    EXPECT_FALSE(Enabled(&Figure(), 24011));
     // One support column per node of the supported chord.
     EXPECT_EQ(Figure().SupportGrid()->GetColumnCount(), 6);
 }

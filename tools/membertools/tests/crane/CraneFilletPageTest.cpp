@@ -110,8 +110,7 @@ TEST_F(CraneFillet, SwitchingTheReducedEndsOnTestsTheWeldsFirst)
     ASSERT_EQ(Design().m_bVarEnd, 0);
     Choose(Page(), F::IDC_UPFORM, 1);
     const double hf = Design().m_Hfu.toD();
-    Type(Page(), F::IDC_UPHF, "0");
-    EXPECT_DOUBLE_EQ(Design().m_Hfu.toD(), hf);
+    TypeUnfinished(Page(), F::IDC_UPHF, "0");
     Click(Page(), F::IDC_VAREND);
     EXPECT_EQ(Design().m_bVarEnd, 0) << "the switch stays off";
     EXPECT_FALSE(Checked(Page(), F::IDC_VAREND));
@@ -147,9 +146,11 @@ TEST_F(CraneFillet, ControlsFollowTheSectionAndTheWeldForms)
 
 TEST_F(CraneFillet, CheckAndAutomaticDesignReportInABox)
 {
-    Type(Page(), F::IDC_DNHF, "x");
+    TypeUnfinished(Page(), F::IDC_DNHF, "x");
     Click(Page(), F::IDC_CHECK);
     EXPECT_TRUE(m_Said.Said("吊车梁下翼缘与腹板的连接焊缝高度输入不对！"));
+    EXPECT_NE(Text(Page(), F::IDC_DNHF), "x") << "the refused entry goes back";
+    TypeUnfinished(Page(), F::IDC_DNHF, "x");
     EXPECT_EQ(ShowTab(m_Sheet, 0), kTab) << "the page is not left";
     Type(Page(), F::IDC_DNHF, "8");
     {

@@ -105,7 +105,9 @@ TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
     EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
     Type(Page(), R::IDC_GAP, "0");
     EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    EXPECT_EQ(Text(Page(), R::IDC_GAP), "150") << "the refused entry goes back";
     m_Said.Clear();
+    TypeUnfinished(Page(), R::IDC_GAP, "0");
     EXPECT_EQ(ShowTab(m_Sheet, 0), kTab);
     EXPECT_TRUE(m_Said.Said("肋端到吊车梁下翼缘距离必须大于零！"));
 }

@@ -84,6 +84,49 @@ TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
     EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
 }
 
+// Typed key by key: each prefix ("1", "1e", "1e1" = 10 mm of "1e10") is
+// no entry of its own. A refused span goes back to the last one accepted,
+// in the design, the saved record and the three fields it sets.
+TEST_F(CraneSheet, ARefusedSpanLeavesNoPrefixBehind)
+{
+    Type(Load(), P::IDC_SPAN, "9000");
+    ASSERT_DOUBLE_EQ(Design().m_Span.toD(), 9000.0);
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"1e10", "吊车梁跨度太大了！"},
+        {"1e300", "吊车梁跨度太大了！"},
+        {"200000", "吊车梁跨度太大了！"},
+        {"-1", "吊车梁跨度必须大于0！"},
+        {"abc", "吊车梁跨度输入不对！"},
+        {"", "吊车梁跨度输入不对！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeKeys(Load(), P::IDC_SPAN, c.typed);
+        EXPECT_NE(PaneText().find(c.said), std::string::npos) << PaneText();
+        EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 9000.0);
+        EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 9000.0);
+        EXPECT_NEAR(Design().m_Eta.toD(), 1.04, 1e-12);
+        EXPECT_EQ(Text(Load(), P::IDC_SPAN), "9000");
+        EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "9000");
+        EXPECT_EQ(Text(Load(), P::IDC_ETA), "1.04");
+    }
+    // Nothing refused is left to stop the engineer leaving the page.
+    EXPECT_EQ(ShowTab(m_Sheet, TAB_SEC), TAB_SEC);
+    CStream out = CStream::CreateMemory();
+    m_Item->Save(out);
+    EXPECT_DOUBLE_EQ(static_cast<CCraneBeamDesign*>(m_Item->GetData())->m_Span.toD(), 9000.0);
+    // A refused length goes back too.
+    ShowTab(m_Sheet, TAB_LOAD);
+    TypeKeys(Load(), P::IDC_OUTLEN, "18001");
+    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 9000.0);
+    EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "9000");
+    TypeKeys(Load(), P::IDC_OUTLEN, "18000");
+    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 18000.0);
+}
+
 TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
 {
     Type(Load(), P::IDC_OUTLEN, "24000");
@@ -91,8 +134,11 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
     Type(Load(), P::IDC_OUTLEN, "24001");
     EXPECT_NE(PaneText().find("吊车梁计算跨度太大了！"), std::string::npos);
     EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
-    EXPECT_TRUE(m_Said.Texts().empty()) << "refusals while typing go to the text pane";
-    // Leaving the page says it in a box and keeps the page.
+    EXPECT_TRUE(m_Said.Texts().empty()) << "refusals of a finished entry go to the text pane";
+    EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "24000") << "the refused entry goes back";
+    // Leaving the page with the entry unfinished says it in a box and
+    // keeps the page.
+    TypeUnfinished(Load(), P::IDC_OUTLEN, "24001");
     EXPECT_EQ(ShowTab(m_Sheet, TAB_FILLET), TAB_LOAD);
     EXPECT_TRUE(m_Said.Said("吊车梁计算跨度太大了！"));
     EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);

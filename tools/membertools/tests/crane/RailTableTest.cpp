@@ -181,3 +181,35 @@ TEST_F(RailTable, DialogWithoutASelectedRowStaysOpen)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
+
+// The dialog shows one decimal; OK with no edit gives the chosen row's rail
+// as stored, bit for bit, not its rounding (123.45 would come back 123.5,
+// an Iy of 12345678.9 mm4 as 12346000).
+TEST_F(RailTable, OkWithNoEditKeepsEveryStoredValue)
+{
+    const std::vector<CRANE_ORBIT> table = ReadRailTable(GetRailTablePath());
+    ASSERT_GE(table.size(), 2u);
+    CRANE_ORBIT own;
+    own.m_nID = 1;
+    own.m_Name = "自定义轨道";
+    own.m_H = 123.45;
+    own.m_B = 76.54;
+    own.m_Weight = 12.345;
+    own.m_Iy = 12345678.9;
+    CHostView view;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int32_t row = static_cast<int32_t>(i) + 1;
+        SCOPED_TRACE(row);
+        CDlgOrbit dlg(&view);
+        dlg.m_Rail = own;
+        WhenShown([&](QWidget*) {
+            dlg.GetGrid()->SelectRow(row);
+            Click(&dlg, IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        const CRANE_ORBIT& want = row == 1 ? own : table[i];
+        EXPECT_EQ(dlg.m_Rail.m_Name, want.m_Name);
+        for (CReal CRANE_ORBIT::*m : {&CRANE_ORBIT::m_H, &CRANE_ORBIT::m_B, &CRANE_ORBIT::m_Weight, &CRANE_ORBIT::m_Iy})
+            EXPECT_EQ((dlg.m_Rail.*m).toD(), (want.*m).toD());
+    }
+}

@@ -108,7 +108,7 @@ TEST_F(RoofPurlinPages, GeometryChecksInTheirOrder)
         {SAGRODS, "11", "拉条根数太大了！"},     {SLOPE, "90", "屋面倾角不合理！"},
         {SLOPE, "89.9", nullptr},               {NETFACTOR, "1", nullptr},
         {NETFACTOR, "1.01", "净截面折减系数必须在0和1之间！"}, {NETFACTOR, "0", "净截面折减系数必须在0和1之间！"},
-        {SPAN, "6m", "输入数据不合法，请检查数据！"},
+        {SPAN, "6m", "檩条跨度：输入数据不合法，请检查数据！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
