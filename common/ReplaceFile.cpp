@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -40,7 +41,64 @@ void IgnoreFileSizeSignal()
         signal(SIGXFSZ, SIG_IGN);
 }
 
+// The start time of the process (field 22 of its stat, in clock ticks since
+// boot); empty when the process does not exist.
+std::string StartTimeOf(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return std::string();
+    // The command name may hold spaces: the fields follow its last ')'.
+    const std::string::size_type close = line.rfind(')');
+    if (close == std::string::npos)
+        return std::string();
+    std::string field;
+    std::istringstream rest(line.substr(close + 1));
+    for (int k = 3; k <= 22 && (rest >> field); ++k) {
+    }
+    return field;
+}
+
+const char kMark[] = ".qdtmp-";
+
 } // namespace
+
+std::string TempFileMark()
+{
+    const std::string pid = std::to_string(getpid());
+    return "qdtmp-" + pid + "-" + StartTimeOf(pid);
+}
+
+void RemoveLeftTempFiles(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string::size_type at = name.find(kMark);
+        if (name.empty() || name[0] != '.' || at == std::string::npos)
+            continue;
+        // ".<name>.qdtmp-<pid>-<start>.<rest>"
+        const std::string mark = name.substr(at + sizeof kMark - 1);
+        const std::string::size_type dash = mark.find('-');
+        const std::string::size_type dot = mark.find('.', dash == std::string::npos ? 0 : dash);
+        if (dash == std::string::npos || dot == std::string::npos || dash == 0)
+            continue;
+        const std::string pid = mark.substr(0, dash);
+        const std::string start = mark.substr(dash + 1, dot - dash - 1);
+        if (pid.find_first_not_of("0123456789") != std::string::npos || start.empty()
+            || start.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // A process that still runs (or a new one under the same id that
+        // started at that moment) may still be writing it.
+        if (StartTimeOf(pid) == start)
+            continue;
+        struct stat st;
+        if (lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            unlink(it->path().c_str());
+    }
+}
 
 std::string SaveTargetOf(const std::string& path)
 {
@@ -78,7 +136,8 @@ CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
     }
     const std::filesystem::path t(m_target);
     const std::filesystem::path dir = t.has_parent_path() ? t.parent_path() : std::filesystem::path(".");
-    const std::string tmpl = (dir / ("." + t.filename().string() + ".XXXXXX")).string();
+    RemoveLeftTempFiles(dir.string());
+    const std::string tmpl = (dir / ("." + t.filename().string() + "." + TempFileMark() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);

@@ -13,14 +13,25 @@
 // else the user's default for a new file (0666 less the umask).
 mode_t ReplacingFileMode(const std::string& target);
 
+// "qdtmp-<pid>-<start time>": the mark of this process in the names of the
+// temporary files it makes.
+std::string TempFileMark();
+
+// Removes from the folder the temporary files (marked, see TempFileMark) of
+// processes that have ended.
+void RemoveLeftTempFiles(const std::string& folder);
+
 // The file a save to `path` writes: through symbolic links (a dangling one
 // too) the file they point at, so the save replaces that file and the links
 // stay; any other path as it is.
 std::string SaveTargetOf(const std::string& path);
 
-// A private temporary file ".<name>.XXXXXX" in the target's folder (through a
-// symbolic link, the folder of the file it points at). Commit
+// A private temporary file ".<name>.<mark>.XXXXXX" in the target's folder
+// (through a symbolic link, the folder of the file it points at). Commit
 // puts it in the target's place; otherwise it is removed when the object goes.
+// A process killed meanwhile leaves it behind: the mark (TempFileMark) names
+// the process that made it, and the next CReplaceFile in that folder removes
+// the temporary files of processes that have ended, and no other file.
 //
 // A write past the file size limit (ulimit -f) would end the process with
 // SIGXFSZ and leave the temporary file behind; every CReplaceFile has the

@@ -294,11 +294,93 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
     return true;
 }
 
+// A directory entry whose type byte is damaged (neither storage nor
+// stream) ends libgsf's walk of its sibling tree there, and every element
+// below and beside it would vanish from the project unannounced; a storage
+// taken for a stream, or a stream for a storage, hides what it holds. Such
+// an entry reached from the root is given back the type its other fields
+// show (a storage has children and no bytes, a stream bytes and no
+// children), so that its siblings are read and its own data is judged by
+// whoever reads it.
+void MendDirectoryTypes(std::vector<uint8_t>& b)
+{
+    const uint32_t kNone = 0xFFFFFFFFu;
+    auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
+    auto u32 = [&b](size_t at) {
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) | (static_cast<uint32_t>(b[at + 3]) << 24);
+    };
+    static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
+        return;
+    const uint32_t shift = u16(0x1E);
+    if (shift != 9 && shift != 12)
+        return;
+    const size_t sector = size_t(1) << shift;
+    const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
+    auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
+    // The FAT's own sectors: the header's 109, then the DIFAT chain.
+    std::vector<uint32_t> fatSectors;
+    const uint32_t fatCount = u32(0x2C);
+    for (size_t k = 0; k < 109 && fatSectors.size() < fatCount; ++k)
+        fatSectors.push_back(u32(0x4C + 4 * k));
+    uint32_t difat = u32(0x44);
+    for (size_t hops = 0; fatSectors.size() < fatCount && difat < sectors && hops < sectors; ++hops) {
+        const size_t at = offsetOf(difat);
+        for (size_t k = 0; k + 1 < sector / 4 && fatSectors.size() < fatCount; ++k)
+            fatSectors.push_back(u32(at + 4 * k));
+        difat = u32(at + sector - 4);
+    }
+    auto next = [&](uint32_t s) -> uint32_t {
+        const size_t per = sector / 4;
+        const size_t which = s / per;
+        if (which >= fatSectors.size() || fatSectors[which] >= sectors)
+            return kNone;
+        return u32(offsetOf(fatSectors[which]) + 4 * (s % per));
+    };
+    // The directory's sectors, in order.
+    std::vector<uint32_t> dir;
+    for (uint32_t s = u32(0x30); s < sectors && dir.size() <= sectors; s = next(s))
+        dir.push_back(s);
+    const size_t perSector = sector / 128;
+    const size_t entries = dir.size() * perSector;
+    auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
+    if (entries == 0)
+        return;
+    std::vector<bool> seen(entries, false);
+    std::vector<uint32_t> todo;
+    todo.push_back(u32(entryAt(0) + 76));   // the root's children
+    while (!todo.empty()) {
+        const uint32_t e = todo.back();
+        todo.pop_back();
+        if (e == 0 || e >= entries || seen[e])
+            continue;
+        seen[e] = true;
+        const size_t at = entryAt(e);
+        const uint32_t nameBytes = u16(at + 64);
+        const uint32_t child = u32(at + 76);
+        const uint32_t size = u32(at + 120);
+        uint8_t& type = b[at + 66];
+        if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
+            if (type != 1 && type != 2)
+                type = child != kNone ? 1 : 2;
+            else if (type == 1 && child == kNone && size != 0)
+                type = 2;   // bytes and no children: a stream
+            else if (type == 2 && child != kNone && size == 0)
+                type = 1;   // children and no bytes: a storage
+        }
+        todo.push_back(u32(at + 68));
+        todo.push_back(u32(at + 72));
+        if (type == 1)
+            todo.push_back(child);
+    }
+}
+
 std::shared_ptr<Node> ReadCompoundFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
+    MendDirectoryTypes(bytes);
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (!input)
@@ -796,6 +878,10 @@ CStream& CStream::operator>>(CString& s)
         ThrowReadError();
     std::string bytes(static_cast<size_t>(n) + 1, '\0');
     Read(&bytes[0], bytes.size());
+    // Every stored text ends with its zero: a damaged count that ends it
+    // elsewhere would shift every later field of the stream unnoticed.
+    if (bytes.back() != '\0')
+        ThrowReadError();
     bytes.resize(strlen(bytes.c_str()));
     s = CCodec::FromGB18030(bytes);
     return *this;

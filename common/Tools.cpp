@@ -1,5 +1,6 @@
 #include "Tools.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -35,13 +36,15 @@ bool FileExists(const CString& path)
     return fs::exists(fs::path(path.str()), ec);
 }
 
-// "dir/~name" beside "dir/name".
+// "dir/.name.<mark>.save" beside "dir/name": a name of this process's own,
+// so that no file of the engineer's is ever taken for it, and one that the
+// next save removes should this process end before it is renamed.
 CString TempPathOf(const CString& path)
 {
     const std::string p = path.str();
     const std::string::size_type slash = p.rfind('/');
     const std::string::size_type cut = slash == std::string::npos ? 0 : slash + 1;
-    return CString(p.substr(0, cut) + "~" + p.substr(cut));
+    return CString(p.substr(0, cut) + "." + p.substr(cut) + "." + TempFileMark() + ".save");
 }
 
 // The text of a failed tool load: the failure, then the tool (its type key)
@@ -78,24 +81,104 @@ bool Listed(const std::vector<CString>& names, const CString& name)
     return false;
 }
 
-// The key of a tool: the registry's key of its listed type, else (a stream
-// no tool lists, or a type not known here) the key its stream begins with.
+// The key of a tool: the key its stream begins with when this program knows
+// it (the stream is what it says, whatever a damaged list record claims),
+// else the registry's key of its listed type, else the stream's key as it
+// stands.
 CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
 {
-    const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
-    if (!known.IsEmpty())
-        return known;
+    CString stored;
     if (bytes) {
         try {
             CStream data = CStream::FromBytes(*bytes);
-            CString key;
-            data >> key;
-            if (!key.IsEmpty())
-                return key;
+            data >> stored;
         } catch (...) {
         }
     }
+    if (!stored.IsEmpty() && CToolRegister::Inst().GetType(stored) >= 0)
+        return stored;
+    const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
+    if (!known.IsEmpty())
+        return known;
+    if (!stored.IsEmpty())
+        return stored;
     return type < 0 ? CString("?") : CString::Formatted("%d", type);
+}
+
+// The stream name of a record other than the one at `except` that holds the
+// identifier or has the name (or the name of a stream no record lists);
+// empty when neither is taken. Tools with an item at `settledBelow` or later
+// are not counted (not yet settled).
+CString ToolIdTaken(const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int64_t id, const CString& name,
+              size_t except, size_t settledBelow = size_t(-1))
+{
+    for (size_t k = 0; k < tools.size(); ++k) {
+        const CTool& t = tools[k];
+        if (k == except || (t.IsValid() && k >= settledBelow))
+            continue;
+        const CString other = t.GetUniqueString();
+        if ((t.IsValid() ? t.GetID() : t.TempID()) == id || SameName(other, name.c_str()))
+            return other;
+    }
+    for (const CString& other : unlisted)
+        if (SameName(other, name.c_str()))
+            return other;
+    return CString();
+}
+
+// An identifier for the record at `except` (npos: a new one) of the type
+// that no other record holds and whose stream name is free: a counter below
+// the stored identifiers (a damaged list) must never hand out one of them.
+int64_t UnusedToolID(CIDGen& gen, const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int32_t type,
+                 size_t except)
+{
+    const CString key = CToolRegister::Inst().GetStr(type);
+    for (;;) {
+        const int64_t id = gen.NewID();
+        const int32_t low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(id)));
+        if (ToolIdTaken(tools, unlisted, id, CString::Formatted("%d.", low) + key, except).IsEmpty())
+            return id;
+    }
+}
+
+// Gives the loaded tool at the index a new identifier when another record
+// already holds its identifier or stream name: two tools under one
+// identifier would be written into one stream, and one of them lost. Adds
+// the lines for the engineer to `told` (readFrom: the stream it was read
+// from).
+void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CString>& unlisted, size_t index,
+              const CString& readFrom, CString& told, size_t settledBelow = size_t(-1))
+{
+    CTool tool = index < tools.size() ? tools[index] : CTool();
+    if (!tool.IsValid())
+        return;
+    const CString other = ToolIdTaken(tools, unlisted, tool.GetID(), tool.GetUniqueString(), index, settledBelow);
+    if (other.IsEmpty())
+        return;
+    tool.SetID(UnusedToolID(gen, tools, unlisted, tool.GetType(), index));
+    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + readFrom + "\n与 " + other
+            + " 编号相同，改存为 " + tool.GetUniqueString();
+}
+
+// A library whose record names a stream the file does not hold (a damaged
+// record) takes its own data from a stream no record names, when one holds
+// it: the engineer's library is never replaced by its defaults while its data
+// is in the file. `load` tries one stream; the index of the first it took, or
+// npos.
+template <class Load>
+size_t AdoptedStream(const std::vector<CString>& unlisted, Load load)
+{
+    for (size_t k = 0; k < unlisted.size(); ++k)
+        if (load(unlisted[k]))
+            return k;
+    return size_t(-1);
+}
+
+// Tells the engineer which tools were given new identifiers.
+void ReportRenumberedTools(const CString& told)
+{
+    if (!told.IsEmpty())
+        QdMessageBox("以下工具的编号与项目中另一工具相同，已改用新的编号：" + told, MB_OK | MB_ICONWARNING);
 }
 
 // Ends a load's hold on the streams it read, however the load ends.
@@ -223,23 +306,46 @@ CTool CTools::GetTool(int32_t type)
     if (!library)
         return tool;
 
-    const int64_t id = m_IDGen.NewID();
+    const int64_t id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
     if (tool.IsValid())
         tool.SetID(id);
 
     if (placeholder) {
         if (tool.IsValid()) {
-            // The stored library comes back under its stored identifier.
+            // The stored library comes back under its stored identifier,
+            // from the stream its record names (a damaged identifier must
+            // not send it to a stream that is not there and let its own
+            // stream go at the next save).
             int64_t storedId = id;
+            CString name;
             for (const CTool& rec : m_Tools)
                 if (!rec.IsValid() && rec.TempType() == type) {
                     storedId = rec.TempID();
+                    name = rec.GetUniqueString();
                     break;
                 }
             tool.SetID(storedId);
-            const CString name = tool.GetUniqueString();
+            if (name.IsEmpty())
+                name = tool.GetUniqueString();
             CString error;
-            const ELoad loaded = LoadTool(tool, name, error);
+            ELoad loaded = LoadTool(tool, name, error);
+            if (loaded == ELoad::Kept) {
+                const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
+                    CString ignored;
+                    CTool trial;
+                    trial.Create(type);
+                    trial.SetID(storedId);
+                    if (LoadTool(trial, other, ignored) != ELoad::Loaded)
+                        return false;
+                    tool = trial;
+                    return true;
+                });
+                if (k != size_t(-1)) {
+                    name = m_Unlisted[k];
+                    m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
+                    loaded = ELoad::Loaded;
+                }
+            }
             if (loaded != ELoad::Loaded) {
                 if (error.IsEmpty())
                     error = ToolLoadError(CStream::ReadErrorText, type, name);
@@ -254,9 +360,12 @@ CTool CTools::GetTool(int32_t type)
                 FallBackToDefaults(tool, type, storedId, error);
             }
             // Found again: loading may have run code that changed the list.
-            for (CTool& rec : m_Tools)
-                if (!rec.IsValid() && rec.TempType() == type) {
-                    rec.m_Ptr.Share(tool.m_Ptr);
+            for (size_t k = 0; k < m_Tools.size(); ++k)
+                if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
+                    m_Tools[k].m_Ptr.Share(tool.m_Ptr);
+                    CString told;
+                    SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
+                    ReportRenumberedTools(told);
                     break;
                 }
         }
@@ -276,8 +385,11 @@ void CTools::AddTool(CTool& tool)
 {
     if (!tool.IsValid() || CTool::IsDefaultTool(tool.GetType()))
         return;
+    // A counter below the stored identifiers (a damaged list) must not
+    // give the new tool the stream of one the project holds.
+    const int64_t id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, tool.GetType(), size_t(-1));
     m_Tools.push_back(tool);
-    m_Tools.back().SetID(m_IDGen.NewID());
+    m_Tools.back().SetID(id);
 }
 
 void CTools::RemoveTool(int64_t id)
@@ -409,9 +521,25 @@ bool CTools::Load()
             CTool tool = m_Tools[i];
             CString error;
             ELoad loaded = LoadTool(tool, names[i], error);
+            const int32_t type = tool.TempType();
+            if (loaded == ELoad::Kept && CTool::IsDefaultTool(type) && !LoadedStream(names[i])) {
+                const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
+                    CString ignored;
+                    CTool trial = m_Tools[i];
+                    if (LoadTool(trial, other, ignored) != ELoad::Loaded || !trial.IsValid())
+                        return false;
+                    tool = trial;
+                    return true;
+                });
+                if (k != size_t(-1)) {
+                    m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
+                    if (k < unlistedAtRead)
+                        --unlistedAtRead;
+                    loaded = ELoad::Loaded;
+                }
+            }
             if (loaded == ELoad::Foreign)
                 loaded = ELoad::Kept;
-            const int32_t type = tool.TempType();
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.
                 FallBackToDefaults(tool, type, tool.TempID(), error);
@@ -429,6 +557,18 @@ bool CTools::Load()
     } catch (const std::exception&) {
         failure = CStream::ReadErrorText;
     }
+    CString renumbered;
+    if (failure.IsEmpty()) {
+        // The counter is raised over every stored identifier (a damaged one
+        // would hand out identifiers the project holds), and a tool whose
+        // identifier or stream name an earlier one holds takes a new one.
+        int64_t highest = m_IDGen.GetLast();
+        for (const CTool& t : m_Tools)
+            highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
+        m_IDGen.SetLast(highest);
+        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
+            SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i);
+    }
     if (!failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
@@ -442,6 +582,7 @@ bool CTools::Load()
     m_strUnreadable.Empty();
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead);
+    ReportRenumberedTools(renumbered);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -103,6 +104,86 @@ inline bool WriteWith(const SProject& project, const std::string& path, const st
     return file.Commit();
 }
 
+// The tool list "Tools.Basic": its counter and its records.
+struct SToolList {
+    struct SRecord {
+        std::string name;
+        int32_t type = 0;
+        int64_t id = 0;
+    };
+    int64_t last = 0;
+    std::vector<SRecord> records;
+};
+
+inline bool ParseToolList(const Bytes& bytes, SToolList& list)
+{
+    try {
+        CStream s = CStream::FromBytes(bytes);
+        int32_t count = 0;
+        s >> count >> list.last;
+        for (int32_t i = 0; i < count && s.GetRemaining() > 0; ++i) {
+            CString name;
+            SToolList::SRecord r;
+            s >> name >> r.type >> r.id;
+            r.name = name.str();
+            list.records.push_back(r);
+        }
+        return s.GetRemaining() == 0 && list.records.size() == static_cast<size_t>(count);
+    } catch (...) {
+        return false;
+    }
+}
+
+inline Bytes ToolListBytes(const SToolList& list)
+{
+    CStream s = CStream::CreateMemory();
+    s << static_cast<int32_t>(list.records.size()) << list.last;
+    for (const SToolList::SRecord& r : list.records)
+        s << CString(r.name) << r.type << r.id;
+    return s.GetBytes();
+}
+
+// The identifier a stream name "<id>.<key>" begins with.
+inline int64_t IdOfName(const std::string& name)
+{
+    return std::strtoll(name.c_str(), nullptr, 10);
+}
+
+// The offset of the directory entry of the element in a compound file (its
+// UTF-16 name where an entry begins); npos when not found.
+inline size_t DirectoryEntryOf(const Bytes& file, const std::string& name)
+{
+    Bytes utf16;
+    for (char c : name) {
+        utf16.push_back(static_cast<uint8_t>(c));
+        utf16.push_back(0);
+    }
+    utf16.push_back(0);
+    utf16.push_back(0);
+    const size_t sector = file.size() > 0x1F && file[0x1E] == 12 ? 4096 : 512;
+    for (auto it = file.begin(); (it = std::search(it, file.end(), utf16.begin(), utf16.end())) != file.end(); ++it) {
+        const size_t at = static_cast<size_t>(it - file.begin());
+        if (at >= sector && (at - sector) % 128 == 0 && at + 128 <= file.size())
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The kinds of damage, one for each index modulo kMutationKinds.
+enum EMutationKind : uint32_t {
+    kFileBits, kFileCut, kStreamBits, kStreamCut, kField4, kField8Real, kField8Int, kShift, kRename,
+    kStoredId,      // a tool's stored identifier set to another tool's
+    kListRecord,    // a record of the tool list: its identifier, name or type
+    kIdCounter,     // the list's identifier counter
+    kDirEntry,      // a byte of a stream's directory entry
+    kMutationKinds
+};
+
+inline EMutationKind KindOf(uint32_t index)
+{
+    return static_cast<EMutationKind>(index % kMutationKinds);
+}
+
 // The damaged copy number `index` of the project, written to path: the same
 // index gives the same damage. `what` describes it; false when the file could
 // not be made.
@@ -112,8 +193,99 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
     auto pick = [&rng](size_t n) { return n ? static_cast<size_t>(rng() % n) : size_t(0); };
     const std::string name = good.names[pick(good.names.size())];
     Bytes b = good.streams.at(name);
-    switch (index % 9) {
-    case 0: {   // bits of the whole file
+    // A tool stream other than `name`, when the project has one.
+    auto another = [&]() {
+        std::string to = good.names[pick(good.names.size())];
+        for (int k = 0; k < 8 && (to == name || to == "Tools.Basic"); ++k)
+            to = good.names[pick(good.names.size())];
+        return to;
+    };
+    switch (KindOf(index)) {
+    case kStoredId: {
+        // The stream holds its tool's identifier after its key: the first
+        // 8 bytes equal to it become the other tool's.
+        const std::string other = another();
+        const int64_t id = IdOfName(name), to = IdOfName(other);
+        Bytes idBytes(8), toBytes(8);
+        std::memcpy(idBytes.data(), &id, 8);
+        std::memcpy(toBytes.data(), &to, 8);
+        // After the key and the version (four integers).
+        const size_t key = name.size() - name.find('.') - 1;
+        const auto from = b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), 4 + key + 1 + 16));
+        const auto at = name == "Tools.Basic" ? b.end() : std::search(from, b.end(), idBytes.begin(), idBytes.end());
+        if (at == b.end()) {
+            what = "no stored identifier in " + name;
+            break;
+        }
+        std::copy(toBytes.begin(), toBytes.end(), at);
+        what = "stored identifier of " + name + " set to " + other + "'s";
+        break;
+    }
+    case kListRecord:
+    case kIdCounter: {
+        SToolList list;
+        const Bytes& basic = good.streams.at("Tools.Basic");
+        if (!ParseToolList(basic, list) || list.records.empty())
+            return false;
+        int64_t highest = 0;
+        for (const SToolList::SRecord& r : list.records)
+            highest = std::max(highest, r.id);
+        if (KindOf(index) == kIdCounter) {
+            const int64_t values[] = {0, 1, -1, highest / 2, highest - 1, INT64_MIN, INT64_MAX};
+            list.last = values[pick(std::size(values))];
+            what = "tool list counter set to " + std::to_string(list.last);
+        } else {
+            SToolList::SRecord& r = list.records[pick(list.records.size())];
+            const SToolList::SRecord& o = list.records[pick(list.records.size())];
+            const std::string key = r.name.substr(r.name.find('.') + 1);
+            switch (pick(4)) {
+            case 0:
+                r.id = o.id;
+                what = "record " + r.name + " given the identifier of " + o.name;
+                break;
+            case 1:
+                what = "record " + r.name + " named " + o.name;
+                r.name = o.name;
+                break;
+            case 2: {
+                const int64_t id = r.id + 1 + static_cast<int64_t>(pick(3));
+                what = "record " + r.name + " listed as " + std::to_string(id);
+                r.name = std::to_string(id) + "." + key;
+                r.id = id;
+                break;
+            }
+            default:
+                what = "record " + r.name + " given the type of " + o.name;
+                r.type = o.type;
+                break;
+            }
+        }
+        const Bytes damaged = ToolListBytes(list);
+        return WriteWith(good, path, "Tools.Basic", &damaged);
+    }
+    case kDirEntry: {
+        Bytes f = good.file;
+        const std::string element = name == "Tools.Basic" ? another() : name;
+        const size_t at = DirectoryEntryOf(f, element);
+        if (at == std::string::npos)
+            return false;
+        if (rng() % 2) {
+            const uint8_t type = static_cast<uint8_t>(std::array<int, 6>{0, 1, 3, 5, 7, 255}[pick(6)]);
+            f[at + 66] = type;
+            what = "directory entry type of " + element + " set to " + std::to_string(type);
+        } else {
+            const size_t field = 64 + pick(64);
+            f[at + field] = static_cast<uint8_t>(rng());
+            what = "directory entry byte " + std::to_string(field) + " of " + element + " set to " + std::to_string(f[at + field]);
+        }
+        PutFileBytes(path, f);
+        return true;
+    }
+    default:
+        break;
+    }
+    switch (KindOf(index)) {
+    case kFileBits: {
         Bytes f = good.file;
         const int flips = 1 + static_cast<int>(pick(4));
         for (int k = 0; k < flips; ++k)
@@ -122,25 +294,25 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         PutFileBytes(path, f);
         return true;
     }
-    case 1: {   // the whole file cut
+    case kFileCut: {
         Bytes f = good.file;
         f.resize(pick(f.size()));
         what = "file cut to " + std::to_string(f.size());
         PutFileBytes(path, f);
         return true;
     }
-    case 2: {
+    case kStreamBits: {
         const int flips = 1 + static_cast<int>(pick(3));
         for (int k = 0; k < flips && !b.empty(); ++k)
             b[pick(b.size())] ^= static_cast<uint8_t>(1u << pick(8));
         what = "bits flipped in " + name;
         break;
     }
-    case 3:
+    case kStreamCut:
         b.resize(pick(b.size()));
         what = name + " cut to " + std::to_string(b.size());
         break;
-    case 4: {   // a count or a length: 4 bytes anywhere
+    case kField4: {   // a count or a length: 4 bytes anywhere
         const uint32_t values[] = {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0u, 1u, 64u, 65u, 1000000u,
                                    static_cast<uint32_t>(b.size()), static_cast<uint32_t>(b.size() + 1)};
         const uint32_t v = values[pick(std::size(values))];
@@ -149,7 +321,7 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "a 4-byte field of " + name + " set to " + std::to_string(v);
         break;
     }
-    case 5: {   // a real: 8 bytes anywhere
+    case kField8Real: {   // a real: 8 bytes anywhere
         const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -0.0, 5e-324};
         const double v = values[pick(std::size(values))];
         if (b.size() >= 8)
@@ -157,7 +329,7 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "an 8-byte field of " + name + " set to " + std::to_string(v);
         break;
     }
-    case 6: {   // an identifier or a long count: 8 bytes anywhere
+    case kField8Int: {   // an identifier or a long count: 8 bytes anywhere
         const int64_t values[] = {-1, 0, 1, 12884901894LL, INT64_MAX, INT64_MIN, 0x100000000LL,
                                   static_cast<int64_t>(b.size())};
         const int64_t v = values[pick(std::size(values))];
@@ -166,7 +338,7 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "an 8-byte integer of " + name + " set to " + std::to_string(v);
         break;
     }
-    case 7: {   // bytes taken out or put in: every later field shifts
+    case kShift: {   // bytes taken out or put in: every later field shifts
         const size_t at = pick(b.size() + 1);
         const size_t n = 1 + pick(8);
         if (rng() % 2 && at < b.size())
@@ -177,6 +349,8 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "bytes shifted at " + std::to_string(at) + " of " + name;
         break;
     }
+    case kStoredId:
+        break;
     default: {   // a stream renamed: a name changed, or two tools' names swapped
         std::string to = good.names[pick(good.names.size())];
         const bool swap = rng() % 2 && to != name && to != "Tools.Basic" && name != "Tools.Basic";

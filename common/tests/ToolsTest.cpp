@@ -18,6 +18,7 @@
 
 #include "MessageSink.h"
 #include "PluginTree.h"
+#include "ReplaceFile.h"
 #include "Stream.h"
 #include "Tools.h"
 
@@ -157,6 +158,15 @@ std::vector<std::string> FolderNames(const fs::path& dir)
     return names;
 }
 
+// Whether a temporary file of a save is in the folder.
+bool HoldsTempFiles(const fs::path& dir)
+{
+    for (const std::string& name : FolderNames(dir))
+        if (name.find(".qdtmp-") != std::string::npos)
+            return true;
+    return false;
+}
+
 Bytes FileBytes(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -268,7 +278,7 @@ TEST_F(Project, NewProjectFileHasTheToolsStoragesAndTheSectionLibrary)
 {
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     EXPECT_EQ(CStream::GetOpenFlags(), 2);
-    EXPECT_FALSE(fs::exists(root / "~p.qvt"));
+    EXPECT_FALSE(HoldsTempFiles(root));
 
     const OleDump d = Dump();
     EXPECT_EQ(d.storages, (std::set<std::string>{"Tools", "Tools/Tools.Full"}));
@@ -388,7 +398,7 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         EXPECT_EQ(tools.GetToolNum(), 0);
         EXPECT_FALSE(tools.Save());
         EXPECT_EQ(FileBytes(path), original);
-        EXPECT_FALSE(fs::exists(root / "~p.qvt"));
+        EXPECT_FALSE(HoldsTempFiles(root));
     }
 
     // A library cut short costs only itself: the project opens with the
@@ -636,20 +646,21 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(tools.GetErrorText(), kWriteError);
     EXPECT_EQ(FileBytes(path), saved);
-    EXPECT_FALSE(fs::exists(root / "~p.qvt"));
+    EXPECT_FALSE(HoldsTempFiles(root));
     Data(purlin)->payload = "span 9000";
 
     // The temporary file cannot be made.
-    fs::create_directories(root / "~p.qvt" / "in the way");
+    const fs::path temp = root / (".p.qvt." + TempFileMark() + ".save");
+    fs::create_directories(temp / "in the way");
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(FileBytes(path), saved);
-    fs::remove_all(root / "~p.qvt");
+    fs::remove_all(temp);
 
     // A save past the file size limit (ulimit -f), in a child process: the
     // program is not killed, the save fails with the write error, and neither
     // temporary file is left.
+    const std::vector<std::string> before = FolderNames(root);
     {
-        const std::vector<std::string> before = FolderNames(root);
         Data(purlin)->payload = CString(std::string(20000, 'x').c_str());
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
@@ -674,11 +685,26 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_FALSE(tools.Save());
     EXPECT_FALSE(fs::exists(root / "nowhere"));
 
-    // A stale temporary file is replaced and gone afterwards.
+    // A save killed part way leaves its temporary files: the next save
+    // removes them, and nothing of the engineer's that looks like one.
     tools.SetFileName(path.string());
-    std::ofstream(root / "~p.qvt") << "left from before";
+    std::ofstream(root / "~p.qvt") << "the engineer's own";
+    std::ofstream(root / ".p.qvt.ab12Cd") << "the engineer's own";
+    const pid_t killed = fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        std::ofstream(root / (".p.qvt." + TempFileMark() + ".save")) << "half a project";
+        CReplaceFile half(path.string());
+        raise(SIGKILL);
+    }
+    waitpid(killed, nullptr, 0);
+    ASSERT_EQ(FolderNames(root).size(), before.size() + 4);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    EXPECT_FALSE(fs::exists(root / "~p.qvt"));
+    std::vector<std::string> expected = before;
+    expected.push_back("~p.qvt");
+    expected.push_back(".p.qvt.ab12Cd");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(root), expected);
     EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
 }
 
@@ -895,6 +921,163 @@ TEST_F(Project, SaveAsOverAnotherProjectKeepsTheUnloadedToolsOwnStream)
     tools.SetFileName(other.string());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     EXPECT_EQ(ReadWithOlefile(other, root).streams.at("Tools/Tools.Full/1.Steel.Purlin"), own);
+}
+
+// Damages the file where olefile finds the bytes (see ole_poke.py); the
+// line the script prints.
+std::string Poke(const fs::path& file, const char* what, const std::string& element, size_t offset, const Bytes& bytes)
+{
+    std::string hex;
+    for (uint8_t b : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+    }
+    std::string out;
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string() + "' " + what + " '"
+                            + element + "' " + std::to_string(offset) + " " + hex + "; echo rc=$?";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        pclose(p);
+    }
+    EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
+    return out.substr(0, out.find('\n'));
+}
+
+Bytes Int64Bytes(int64_t v)
+{
+    Bytes b(8);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+// Where a test item's stored identifier lies in its stream: after the key,
+// the version (four integers) and the description.
+size_t StoredIdAt(const char* key, const char* desc)
+{
+    return 4 + std::strlen(key) + 1 + 16 + 4 + std::strlen(desc) + 1;
+}
+
+// The design payloads of a project file as olefile reads it, by stream.
+std::map<std::string, std::string> Payloads(const OleDump& d)
+{
+    std::map<std::string, std::string> payloads;
+    for (const auto& [name, bytes] : d.streams) {
+        if (name.find("Steel.") == std::string::npos)
+            continue;
+        ByteReader r(bytes);
+        r.Str();
+        for (int k = 0; k < 4; ++k)
+            r.Get<int32_t>();
+        r.Str();
+        r.Get<int64_t>();
+        payloads[name] = r.Str();
+    }
+    return payloads;
+}
+
+// Two tools stored under one identifier (the later one's stored identifier
+// damaged to the earlier one's, or the list's counter set below the stored
+// identifiers, so that a new tool takes an identifier the project holds)
+// would be written into one stream at the next save, and one of them lost
+// without a word. The later tool takes a free identifier, and a renumbered
+// tool is named.
+TEST_F(Project, ToolsNeverShareAnIdentifierOrAStream)
+{
+    AddDesign(tools, 206, "a", "span 6000");
+    AddDesign(tools, 206, "b", "span 7500");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const std::map<std::string, std::string> stored = Payloads(Dump());
+    ASSERT_EQ(stored.size(), 2u);
+
+    for (const bool counter : {false, true}) {
+        SCOPED_TRACE(counter ? "counter below the identifiers" : "stored identifier of another tool");
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        if (counter)
+            Poke(path, "stream", "Tools/Tools.Basic", 4, Int64Bytes(1));
+        else
+            Poke(path, "stream", "Tools/Tools.Full/2.Steel.Purlin", StoredIdAt("Steel.Purlin", "b"), Int64Bytes(1));
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        if (counter) {
+            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+            AddDesign(tools, 206, "c", "span 9000");
+        } else {
+            EXPECT_EQ(said.Joined().str(), "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
+                                           "\n数据流：2.Steel.Purlin\n与 1.Steel.Purlin 编号相同，改存为 4.Steel.Purlin");
+        }
+        std::set<int64_t> ids;
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            ids.insert(tools.Get(i).GetID());
+        EXPECT_EQ(ids.size(), size_t(tools.GetToolNum()));
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        std::multiset<std::string> payloads, expected;
+        for (const auto& [name, payload] : Payloads(Dump()))
+            payloads.insert(payload);
+        for (const auto& [name, payload] : stored)
+            expected.insert(payload);
+        if (counter)
+            expected.insert("span 9000");
+        EXPECT_EQ(payloads, expected);
+        tools.UnInitial();
+    }
+}
+
+// A library whose list record names another identifier than its stream's
+// ("1.EleType.Mat" listed as "7.EleType.Mat") comes back from its own
+// stream, not with its defaults under a name that is not in the file while
+// the engineer's own steel is left unused.
+TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes own = Dump().streams.at("Tools/Tools.Full/1.EleType.Mat");
+    // Count, counter, then the record: name "1.EleType.Mat", type, id.
+    Poke(path, "stream", "Tools/Tools.Basic", 4 + 8 + 4, {'7'});
+    Poke(path, "stream", "Tools/Tools.Basic", 4 + 8 + 4 + 13 + 1 + 4, Int64Bytes(7));
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    CTool mats = tools.GetTool(45);
+    ASSERT_TRUE(mats.IsValid());
+    EXPECT_EQ(Data(mats)->payload, "Q235 Q345 own");
+    EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.EleType.Mat"), own);
+}
+
+// One damaged directory entry (the entry type of the stream heading the
+// tools' sibling tree set to 7) must not hide the streams beside it: every
+// stream of the project is read and written back byte for byte.
+TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
+{
+    for (int k = 0; k < 9; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump good = Dump();
+    const std::string head = Poke(path, "firstchild", "Tools/Tools.Full", 66, {7});
+    ASSERT_FALSE(head.empty());
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_TRUE(said.Texts().empty()) << head << ": " << said.Joined().str();
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    EXPECT_EQ(Dump().streams, good.streams);
 }
 
 } // namespace

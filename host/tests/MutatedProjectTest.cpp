@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include <QThreadPool>
@@ -56,6 +57,8 @@ enum EFigure : size_t {
     kNonFinitePassed,    // rows that pass a value or limit that is no finite number
     kNonFiniteSections,  // sections whose properties are not finite
     kFellBack,           // loads that said a library went back to its defaults
+    kSaved,              // loads saved again, with a new tool added
+    kLostAtSave,         // tools of the list that the next save left without their own stream
     kFigures
 };
 using Record = projmut::SLoadRecord<kFigures>;
@@ -77,6 +80,36 @@ size_t ThreadsOfThisProcess()
     for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec))
         ++n;
     return n;
+}
+
+// The streams of "Tools/Tools.Full" (and "Tools.Basic") as olefile, a
+// reader independent of ours, reads them from the file.
+std::map<std::string, projmut::Bytes> OleStreams(const std::string& path)
+{
+    std::map<std::string, projmut::Bytes> streams;
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_dump.py '" + path + "' 2>/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe)
+        return streams;
+    std::string out;
+    char buf[65536];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+        out.append(buf, n);
+    pclose(pipe);
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("S Tools/", 0) != 0)
+            continue;
+        const size_t space = line.find(' ', 2);
+        std::string name = line.substr(2, space == std::string::npos ? std::string::npos : space - 2);
+        const size_t slash = name.rfind('/');
+        name = name.substr(slash + 1);
+        projmut::Bytes bytes;
+        for (size_t i = space == std::string::npos ? line.size() : space + 1; i + 1 < line.size(); i += 2)
+            bytes.push_back(static_cast<uint8_t>(std::stoi(line.substr(i, 2), nullptr, 16)));
+        streams[name] = bytes;
+    }
+    return streams;
 }
 
 // Whether a stream "<id>.<key>" begins with its own key: data of its own
@@ -265,25 +298,64 @@ protected:
         if (told.find("已改用缺省数据") != std::string::npos)
             ++r.figures[kFellBack];
 
-        std::set<int32_t> present;
+        // What the not-loaded report says; other messages (a tool given a
+        // new identifier) name streams that are not kept as they are.
+        std::string notLoaded;
+        for (const CString& text : said.Texts())
+            if (text.str().find("未能载入") != std::string::npos)
+                notLoaded += text.str() + "\n";
+        // Two tools of a kind: the tools of a type that are missing must be
+        // as many as the report names of that type.
+        std::map<int32_t, int> present;
         CTools* list = CTools::GetTools();
         for (int k = 0; list && k < list->GetToolNum(); ++k)
             if (list->Get(k).IsValid())
-                present.insert(list->Get(k).GetType());
+                ++present[list->Get(k).GetType()];
+        std::map<int32_t, std::vector<const SSavedTool*>> ofType;
+        for (const SSavedTool& t : m_tools)
+            ofType[t.type].push_back(&t);
+        // The streams of the damaged file that hold a tool's data as saved
+        // (a stream renamed or swapped holds it under another name).
+        projmut::SProject read;
+        bool readIt = false;
+        auto holders = [&](const SSavedTool& t) {
+            if (!readIt)
+                readIt = projmut::ReadProject(path, read) || true;
+            std::vector<std::string> names{t.stream};
+            const projmut::Bytes& own = m_good.streams.at(t.stream);
+            for (const auto& [n, bytes] : read.streams)
+                if (n != t.stream && bytes == own)
+                    names.push_back(n);
+            return names;
+        };
         bool lost = false;
-        for (const SSavedTool& t : m_tools) {
-            if (present.count(t.type))
+        for (const auto& [type, saved] : ofType) {
+            const int missing = static_cast<int>(saved.size()) - present[type];
+            if (missing <= 0)
                 continue;
             lost = true;
-            ++r.figures[kLost];
-            if (told.find("工具：" + t.key + "\n数据流：" + t.stream) != std::string::npos) {
-                ++r.figures[kLostNamed];
-            } else if (told.find("数据流：" + t.stream) != std::string::npos) {
-                ++r.figures[kLostNamedByStream];
-                Note(what + ": " + t.key + " (" + t.stream + ") lost, named under another key: " + told);
-            } else {
-                Note(what + ": " + t.key + " (" + t.stream + ") lost without a word; said: " + told);
+            int named = 0, byStream = 0;
+            std::string streams;
+            for (const SSavedTool* t : saved) {
+                streams += " " + t->stream;
+                bool withKey = false, withStream = false;
+                for (const std::string& n : holders(*t)) {
+                    withKey = withKey || told.find("工具：" + t->key + "\n数据流：" + n) != std::string::npos;
+                    withStream = withStream || told.find("数据流：" + n) != std::string::npos;
+                }
+                named += withKey ? 1 : 0;
+                byStream += !withKey && withStream ? 1 : 0;
             }
+            r.figures[kLost] += static_cast<uint32_t>(missing);
+            const int asNamed = std::min(missing, named);
+            const int asByStream = std::min(missing - asNamed, byStream);
+            r.figures[kLostNamed] += static_cast<uint32_t>(asNamed);
+            r.figures[kLostNamedByStream] += static_cast<uint32_t>(asByStream);
+            if (asByStream)
+                Note(what + ": " + saved.front()->key + " (" + streams + ") lost, named under another key: " + told);
+            if (missing > asNamed + asByStream)
+                Note(what + ": " + std::to_string(missing - asNamed - asByStream) + " of " + saved.front()->key + " ("
+                     + streams + ") lost without a word; said: " + told);
         }
         if (lost)
             ++r.figures[kLoadsLosingTools];
@@ -291,13 +363,52 @@ protected:
         // The streams the report names come back byte for byte at the next
         // save.
         std::vector<std::string> named;
-        for (size_t at = told.find("数据流："); at != std::string::npos; at = told.find("数据流：", at + 1)) {
+        for (size_t at = notLoaded.find("数据流："); at != std::string::npos; at = notLoaded.find("数据流：", at + 1)) {
             const size_t from = at + std::string("数据流：").size();
-            named.push_back(told.substr(from, told.find('\n', from) - from));
+            named.push_back(notLoaded.substr(from, notLoaded.find('\n', from) - from));
         }
-        if (told.find("未能载入") != std::string::npos && !named.empty()) {
-            projmut::SProject damaged, saved;
-            projmut::ReadProject(path, damaged);
+        // Saved again (a quarter of the loads, every load that names
+        // streams, and every load of damaged identifiers, lists or
+        // directories), with a new tool added as the pane adds one: every
+        // tool of the list has a stream of its own, and the streams named
+        // as kept are there byte for byte, as olefile read them from the
+        // damaged file.
+        const projmut::EMutationKind kind = projmut::KindOf(i);
+        if (!named.empty() || i % 4 == 0 || kind >= projmut::kStoredId) {
+            ++r.figures[kSaved];
+            const std::map<std::string, projmut::Bytes> damaged = named.empty() ? std::map<std::string, projmut::Bytes>()
+                                                                              : OleStreams(path);
+            CTool added;
+            if (added.Create(CToolRegister::Inst().GetType("Steel.Purlin")))
+                CTools::GetTools()->AddTool(added);
+            // Each tool with an item needs a stream of its own; records
+            // without one keep the stream they name, which two damaged
+            // records may share.
+            std::set<std::string> valid, kept;
+            size_t listed = 0;
+            auto lower = [](std::string t) {
+                for (char& c : t)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return t;
+            };
+            for (int k = 0; k < CTools::GetTools()->GetToolNum(); ++k) {
+                const CTool t = CTools::GetTools()->Get(k);
+                if (t.IsValid()) {
+                    ++listed;
+                    valid.insert(lower(t.GetUniqueString().str()));
+                } else {
+                    kept.insert(lower(t.GetUniqueString().str()));
+                }
+            }
+            // A kept record whose stream the file does not hold (a renamed
+            // stream) has nothing to write.
+            projmut::SProject read;
+            projmut::ReadProject(path, read);
+            std::set<std::string> inFile;
+            for (const auto& [n, bytes] : read.streams)
+                inFile.insert(lower(n));
+            for (const std::string& n : kept)
+                listed += valid.count(n) || !inFile.count(n) ? 0 : 1;
             const std::string scratch = path + "-saved.qvt";
             chooser->answers = {CString(scratch)};
             {
@@ -305,12 +416,29 @@ protected:
                 Command(cmd::FileSaveAs);
                 Settle();
             }
+            projmut::SProject saved;
             projmut::ReadProject(scratch, saved);
+            projmut::SToolList savedList;
+            if (!projmut::ParseToolList(saved.streams["Tools.Basic"], savedList)) {
+                ++r.figures[kLostAtSave];
+                Note(what + ": the next save wrote no readable tool list");
+            } else {
+                std::set<std::string> own;
+                for (const projmut::SToolList::SRecord& rec : savedList.records)
+                    if (saved.streams.count(rec.name))
+                        own.insert(lower(rec.name));
+                // The section library may join the list at the save.
+                if (own.size() < listed) {
+                    r.figures[kLostAtSave] += static_cast<uint32_t>(listed - own.size());
+                    Note(what + ": the next save holds " + std::to_string(own.size()) + " tool streams for "
+                         + std::to_string(listed) + " tools");
+                }
+            }
             for (const std::string& n : named) {
-                auto it = damaged.streams.find(n);
-                if (it == damaged.streams.end())
+                auto it = damaged.find(n);
+                if (it == damaged.end())
                     continue;   // listed, with no stream to keep
-                if (told.find("数据流：" + n + "\n已改用缺省数据") != std::string::npos && HoldsItsOwnKey(n, it->second)) {
+                if (notLoaded.find("数据流：" + n + "\n已改用缺省数据") != std::string::npos && HoldsItsOwnKey(n, it->second)) {
                     ++r.figures[kOwnDataReplaced];
                     continue;
                 }
@@ -416,14 +544,15 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
         std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
                     "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
                     "%u without a word; named streams %u, kept by the next save %u, a damaged library's own replaced by "
-                    "its defaults %u; libraries fell back in %u loads; "
+                    "its defaults %u; libraries fell back in %u loads; saved again %u, tools left without a stream "
+                    "by the save %u; "
                     "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
                     "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, "
                     "one load of it %.2f s; %d jobs, whole run %.0f s\n",
                     finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
                     f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
                     f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kOwnDataReplaced],
-                    f[kFellBack],
+                    f[kFellBack], f[kSaved], f[kLostAtSave],
                     f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
                     deaths["sanitizer"], deaths["hang"],
                     died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
@@ -456,6 +585,7 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     EXPECT_EQ(f[kRefusedSilently], 0u) << m_log;
     EXPECT_EQ(f[kLost], f[kLostNamed]) << "tools lost without their key and stream named; see " << m_log;
     EXPECT_EQ(f[kNamedStreams], f[kNamedStreamsKept]) << m_log;
+    EXPECT_EQ(f[kLostAtSave], 0u) << m_log;
     EXPECT_EQ(f[kNonFinitePassed], 0u) << m_log;
 }
 
@@ -497,6 +627,50 @@ TEST_F(MutatedProject, ASectionWhoseStoredKindIsDamagedIsRefusedNamingIt)
     EXPECT_FALSE(app->OpenDocumentFile(CString(damaged)));
     Settle();
     EXPECT_TRUE(said.Said(("工具：Sec.Base.NPoly\n数据流：" + name).c_str())) << said.Joined().str();
+}
+
+// A stored text whose length is damaged to 0 must not end the text early
+// and shift the fields after it: a tapered section read its identifier out
+// of its description's characters and loaded without a word. The project is
+// refused, naming the tool and its stream.
+TEST_F(MutatedProject, ATextWhoseLengthIsDamagedIsRefusedNamingTheTool)
+{
+    const int32_t taper = CToolRegister::Inst().GetType("Sec.Base.Taper");
+    CTool tool;
+    ASSERT_TRUE(tool.Create(taper));
+    CTools::GetTools()->AddTool(tool);
+    // The section is made, and stored, once the tool is shown.
+    Show(tool);
+    Settle();
+    const std::string name = tool.GetUniqueString().str();
+    const fs::path good = m_dir / "taper.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    projmut::SProject project;
+    ASSERT_TRUE(projmut::ReadProject(good.string(), project));
+    CloseWithoutSaving();
+
+    // The first non-empty text after the key: the description.
+    const projmut::Bytes& bytes = project.streams.at(name);
+    size_t at = 4 + std::strlen("Sec.Base.Taper") + 1 + 16;
+    for (; at + 4 < bytes.size(); ++at) {
+        uint32_t n = 0;
+        std::memcpy(&n, &bytes[at], 4);
+        if (n > 0 && n < 64 && at + 4 + n < bytes.size() && bytes[at + 4 + n] == 0 && bytes[at + 4] >= 0x20
+            && std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n), 0) == bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n))
+            break;
+    }
+    ASSERT_LT(at + 4, bytes.size());
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string()
+                            + "' stream 'Tools/Tools.Full/" + name + "' " + std::to_string(at) + " 00000000";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+    CMessageCollector said;
+    EXPECT_FALSE(app->OpenDocumentFile(CString(good.string())));
+    Settle();
+    EXPECT_TRUE(said.Said(("工具：Sec.Base.Taper\n数据流：" + name).c_str())) << said.Joined().str();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "MainFrame.h"
 #include "PropertySheet.h"
 #include "QuarvDeskView.h"
+#include "ReplaceFile.h"
 #include "StartView.h"
 #include "Struct.h"
 #include "TaskPane.h"
@@ -256,8 +257,8 @@ TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
     // as root, whom permissions do not stop) the name of the file written
     // beside the project is taken by a folder that cannot be removed.
     const fs::path folder = path.parent_path();
-    fs::create_directories(folder / "~p.qvt" / "keep");
-    fs::create_directories(folder / "~other.qvt" / "keep");
+    fs::create_directories(folder / (".p.qvt." + TempFileMark() + ".save") / "keep");
+    fs::create_directories(folder / (".other.qvt." + TempFileMark() + ".save") / "keep");
     chmod(folder.c_str(), 0555);
 
     TakeAllWhenAsked();
@@ -351,7 +352,7 @@ TEST_F(Project, FirstSaveThatFailsLeavesTheProjectUnnamed)
     Command(cmd::WindowCloseAll);
     Settle();
     const fs::path folder = Folder("blocked");
-    fs::create_directories(folder / "~first.qvt" / "keep");
+    fs::create_directories(folder / (".first.qvt." + TempFileMark() + ".save") / "keep");
     chooser->answers = {CString((folder / "first.qvt").string())};
     Command(cmd::FileSave);
     Settle();

@@ -182,7 +182,6 @@ CTrussDesign::CTrussDesign() : m_pCode(new CCode)
 CTrussDesign::CTrussDesign(const CTrussDesign& other) : CTrussDesign()
 {
     *this = other;
-    TakeLimits(other);
 }
 
 void CTrussDesign::TakeLimits(const CTrussDesign& other)
@@ -212,6 +211,9 @@ CTrussDesign& CTrussDesign::operator=(const CTrussDesign& o)
     m_Reserved2 = o.m_Reserved2;
     m_WeightFactor = o.m_WeightFactor;
     m_VertWebType = o.m_VertWebType;
+    // The limits are the engineer's: the item and its sheet exchange the
+    // design by assignment.
+    TakeLimits(o);
     return *this;
 }
 
@@ -224,7 +226,8 @@ bool CTrussDesign::operator==(const CTrussDesign& o) const
            m_Lines == o.m_Lines && m_Points == o.m_Points && m_Height == o.m_Height &&
            m_TopBraceLen == o.m_TopBraceLen && m_BottomBraceLen == o.m_BottomBraceLen &&
            m_WeightFactor == o.m_WeightFactor && m_Reserved1 == o.m_Reserved1 && m_SelfWeight == o.m_SelfWeight &&
-           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 && m_VertWebType == o.m_VertWebType;
+           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 && m_VertWebType == o.m_VertWebType &&
+           m_DefLimit == o.m_DefLimit && m_LiveDefLimit == o.m_LiveDefLimit && m_ConsDefLimit == o.m_ConsDefLimit;
 }
 
 void CTrussDesign::CheckSaveable() const

@@ -143,15 +143,13 @@ class CTrussDesign : public CMemDesign {
 public:
     CTrussDesign();
     // The default design, then assignment: the copy has its own code
-    // holder and m_NeedCompute set, and checks against the deflection
-    // limits of its source.
+    // holder and m_NeedCompute set.
     CTrussDesign(const CTrussDesign& other);
-    // Copies the layout, bars, nodes and options; the deflection limits,
+    // Copies the layout, bars, nodes, options and the deflection limits;
     // m_NeedCompute, the picture and the code holder stay the target's.
     CTrussDesign& operator=(const CTrussDesign& other);
     ~CTrussDesign() override;
 
-    // Deflection limits are not compared.
     bool operator==(const CTrussDesign& other) const;
     bool operator!=(const CTrussDesign& other) const { return !(*this == other); }
 
@@ -247,8 +245,7 @@ protected:
     virtual bool PrepareCompute(CString&) { return true; }
 
     void ResetLinesID();
-    // The three deflection limits of another design: a copy checks against
-    // its source's limits, not the defaults of the base.
+    // The three deflection limits of another design.
     void TakeLimits(const CTrussDesign& other);
     // Throws the refusal of a design with a bar without a section; the
     // derived Save calls it before writing anything.

@@ -292,10 +292,11 @@ TEST(BTrussRecords, CopiesAndComparison)
         EXPECT_FALSE(t == a) << ch.what;
         EXPECT_TRUE(t != a) << ch.what;
     }
-    // Deflection limits are not the truss's own: they take no part.
+    // The deflection limits are stored with the truss and compared like
+    // every stored field.
     Truss t(a);
     t.m_DefLimit = 100.0;
-    EXPECT_TRUE(t == a);
+    EXPECT_FALSE(t == a);
 }
 
 // The record: the gaps, loads, thickness and the material's identifier in

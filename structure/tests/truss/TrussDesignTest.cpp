@@ -285,16 +285,39 @@ TEST(TrussRecords, NodesAndBarsCompareAndCopyAsStored)
     EXPECT_FALSE(other == keep);
 }
 
-TEST(TrussRecords, AssignmentAndComparisonLeaveTheDeflectionLimits)
+// The item and its sheet exchange a design by assignment: the engineer's
+// deflection limits (1/350 where the roof truss's default is 1/250) must
+// survive it, in both truss kinds, and a design with other limits differs.
+template <class Design>
+void ExpectAssignmentCarriesTheLimits(const char* kind)
 {
-    CPTrussDesign a;
-    CPTrussDesign b;
-    b.m_DefLimit = 100.0;
+    SCOPED_TRACE(kind);
+    Design a;
+    a.m_DefLimit = 350.0;
+    a.m_LiveDefLimit = 450.0;
+    a.m_ConsDefLimit = 275.0;
+    Design b;
     b.m_NeedCompute = false;
     b = a;
-    EXPECT_EQ(b.m_DefLimit.toD(), 100.0);
+    EXPECT_EQ(b.m_DefLimit.toD(), 350.0);
+    EXPECT_EQ(b.m_LiveDefLimit.toD(), 450.0);
+    EXPECT_EQ(b.m_ConsDefLimit.toD(), 275.0);
     EXPECT_FALSE(b.m_NeedCompute);
     EXPECT_TRUE(a == b);
+    for (CReal Design::*limit : {&Design::m_DefLimit, &Design::m_LiveDefLimit, &Design::m_ConsDefLimit}) {
+        Design c;
+        c = a;
+        c.*limit = 300.0;
+        EXPECT_FALSE(c == a);
+    }
+}
+
+TEST(TrussRecords, AssignmentCarriesTheDeflectionLimits)
+{
+    ExpectAssignmentCarriesTheLimits<CPTrussDesign>("roof truss");
+    ExpectAssignmentCarriesTheLimits<CFTrussDesign>("floor truss");
+
+    CPTrussDesign a;
     // The sections are shared: a design with its own equal sections differs.
     CPTrussDesign c;
     EXPECT_FALSE(a == c);

@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Damages a compound file in place where python3-olefile, an independent
+reader, finds the bytes: the tests say what to damage, olefile says where it
+lies in the file.
+
+Usage:
+  ole_poke.py <file> stream <path> <offset> <hex>
+      overwrites the stream's bytes from offset (path parts joined by '/');
+  ole_poke.py <file> entry <path> <field offset> <hex>
+      overwrites bytes of the stream's or storage's directory entry;
+  ole_poke.py <file> firstchild <storage path> <field offset> <hex>
+      the same in the entry that heads the storage's sibling tree, and
+      prints that entry's name.
+Exits with 2 when olefile cannot read the file or the element is missing."""
+import sys
+
+import olefile
+
+
+def chain(start, table):
+    out = []
+    s = start
+    while s < len(table) and s not in (olefile.ENDOFCHAIN, olefile.FREESECT) and len(out) <= len(table):
+        out.append(s)
+        s = table[s]
+    return out
+
+
+def main():
+    path, what, name, offset, data = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), bytes.fromhex(sys.argv[5])
+    if not olefile.isOleFile(path):
+        sys.exit(2)
+    ole = olefile.OleFileIO(path)
+    ss = ole.sectorsize
+    sid = ole._find(name.split("/"))
+    entry = ole.direntries[sid]
+    offsets = []
+    if what == "stream":
+        ole.openstream(name.split("/")).read()   # loads the mini FAT when needed
+        if entry.size < ole.minisectorcutoff:
+            mini = chain(entry.isectStart, ole.minifat)
+            root = chain(ole.root.isectStart, ole.fat)
+            for k in range(len(data)):
+                pos = offset + k
+                at = mini[pos // ole.minisectorsize] * ole.minisectorsize + pos % ole.minisectorsize
+                offsets.append((root[at // ss] + 1) * ss + at % ss)
+        else:
+            big = chain(entry.isectStart, ole.fat)
+            for k in range(len(data)):
+                pos = offset + k
+                offsets.append((big[pos // ss] + 1) * ss + pos % ss)
+    else:
+        if what == "firstchild":
+            sid = entry.sid_child
+            print(ole.direntries[sid].name)
+        directory = chain(ole.first_dir_sector, ole.fat)
+        at = sid * 128
+        base = (directory[at // ss] + 1) * ss + at % ss
+        offsets = [base + offset + k for k in range(len(data))]
+    ole.close()
+    with open(path, "r+b") as f:
+        for at, byte in zip(offsets, data):
+            f.seek(at)
+            f.write(bytes([byte]))
+
+
+if __name__ == "__main__":
+    main()
