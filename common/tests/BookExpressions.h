@@ -111,11 +111,14 @@ struct SBookMiss {
     double printed = 0.0;
 };
 
-// The lines of a book whose arithmetic parts miss their printed result by
-// more than rel (relative) and half a unit of its last printed digit. The
-// result is the number that starts the last part; a line whose last part
-// does not start with one, or that has no arithmetic part, is not an
-// expression line. checked counts the parts re-computed.
+// The lines of a book whose arithmetic parts miss what the line gives them.
+// A line "name=expression=…=result unit" is cut where a comparison starts
+// ("<=", "≤", ">" …: the verdict's limit is no result) and at each "=";
+// every part that is plain arithmetic must give the part after it: its
+// value when that is arithmetic too, else the number it starts with (a
+// result with its unit: "=70.375kN=70374.94 N" compares 70.375). Allowed:
+// rel (relative) and half a unit of the result's last printed digit.
+// checked counts the parts re-computed.
 inline std::vector<SBookMiss> BookMisses(const std::string& book, double rel, int* checked = nullptr)
 {
     std::vector<SBookMiss> misses;
@@ -124,35 +127,42 @@ inline std::vector<SBookMiss> BookMisses(const std::string& book, double rel, in
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        std::string body = line;
+        for (const char* cmp : {"<=", ">=", "≤", "≥", "＜", "＞", "<", ">", "≈"}) {
+            const size_t at = body.find(cmp);
+            if (at != std::string::npos)
+                body.erase(at);
+        }
         std::vector<std::string> parts;
         size_t from = 0;
-        for (size_t at; (at = line.find('=', from)) != std::string::npos; from = at + 1)
-            parts.push_back(line.substr(from, at - from));
-        parts.push_back(line.substr(from));
-        if (parts.size() < 3)
-            continue;
-        std::string last = parts.back();
-        const size_t lead = last.find_first_not_of(' ');
-        if (lead == std::string::npos)
-            continue;
-        last = last.substr(lead);
-        char* end = nullptr;
-        const double printed = std::strtod(last.c_str(), &end);
-        if (end == last.c_str() || !(last[0] == '-' || (last[0] >= '0' && last[0] <= '9')))
-            continue;
-        const std::string digits(last.c_str(), static_cast<size_t>(end - last.c_str()));
-        const size_t dot = digits.find('.');
-        const size_t exp = digits.find_first_of("eE");
-        if (exp != std::string::npos)
-            continue;
-        const double unit = std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(digits.size() - dot - 1)));
+        for (size_t at; (at = body.find('=', from)) != std::string::npos; from = at + 1)
+            parts.push_back(body.substr(from, at - from));
+        parts.push_back(body.substr(from));
         for (size_t k = 1; k + 1 < parts.size(); ++k) {
             const double v = EvalArithmetic(parts[k]);
             if (std::isnan(v))
                 continue;
+            double given = EvalArithmetic(parts[k + 1]);
+            double unit = 0.0;
+            if (std::isnan(given)) {
+                std::string next = parts[k + 1];
+                const size_t lead = next.find_first_not_of(" \t");
+                if (lead == std::string::npos)
+                    continue;
+                next = next.substr(lead);
+                if (!(next[0] == '-' || (next[0] >= '0' && next[0] <= '9')))
+                    continue;
+                char* end = nullptr;
+                given = std::strtod(next.c_str(), &end);
+                const std::string digits(next.c_str(), static_cast<size_t>(end - next.c_str()));
+                if (end == next.c_str() || digits.find_first_of("eExX") != std::string::npos)
+                    continue;
+                const size_t dot = digits.find('.');
+                unit = std::pow(10.0, -(dot == std::string::npos ? 0.0 : double(digits.size() - dot - 1)));
+            }
             ++count;
-            if (std::fabs(v - printed) > 0.5 * unit + rel * std::fabs(printed))
-                misses.push_back({line, parts[k], v, printed});
+            if (std::fabs(v - given) > 0.5 * unit + rel * std::fabs(given))
+                misses.push_back({line, parts[k], v, given});
         }
     }
     if (checked)

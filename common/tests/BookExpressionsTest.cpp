@@ -38,10 +38,13 @@ TEST(BookExpressions, LinesThatMissTheirResult)
                              "\tτ=120×10^3/37.44×10=32.051\n"
                              "验算结论：σ=68.37≤215，满足\n"
                              "A=N=800000 N\n"
-                             "Mw=0.125×-0.9962×6×6=-4.48\n";
+                             "Mw=0.125×-0.9962×6×6=-4.48\n"
+                             "Nvs=70.375×1=70.375kN=70374.94 N\n"
+                             "ξs=1678.72/70.375/24=0.9939<=2.0，满足\n"
+                             "λ=6/3.451×100=173.863<220，合格\n";
     int checked = 0;
     const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(checked, 6);
     ASSERT_EQ(misses.size(), 2u) << booktest::Describe(misses);
     EXPECT_EQ(misses[0].expression, "0.95×752000");
     EXPECT_EQ(misses[1].expression, "120×10^3/37.44×10");
