@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../codes/CodeTestSupport.h"
+#include "BookExpressions.h"
 #include "Mat.h"
 #include "MessageSink.h"
 #include "TrussTestSupport.h"
@@ -529,4 +530,24 @@ TEST(FloorTrussChecks, TopChordTexts)
     book = Book(d);
     EXPECT_FALSE(Row(d, "上弦施工阶段整稳").m_bPassed);
     EXPECT_NE(CheckText(book, "上弦施工阶段平面内压弯稳定验算：").find("，不合格！"), std::string::npos);
+}
+
+// Both default trusses, analysed and checked: every expression line of the
+// text book re-computes to its printed result within 0.5 %, re-read by a
+// reader of our own, and no negative operand stands unbracketed.
+TEST(TrussChecks, WholeBooksRecompute)
+{
+    CPTrussDesign roof;
+    KindSections(roof);
+    CFTrussDesign floor;
+    KindSections(floor);
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
+        const std::string book = Book(*d);
+        int checked = 0;
+        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+        EXPECT_GT(checked, 10) << book;
+        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+        EXPECT_TRUE(bare.empty()) << bare.front();
+    }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "BookExpressions.h"
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkTestSupport.h"
 #include "EndPlateOracle.h"
@@ -469,4 +470,22 @@ TEST_F(LinkTest, DeepBeamDesignAddsRowsBetweenRowsTooFarApart)
     const CResultInfo* bolts = RowOf(j, "拉剪应力比");
     ASSERT_NE(bolts, nullptr);
     EXPECT_NEAR(bolts->m_dValue, ratio, 1e-4);
+}
+
+// The automatically designed rigid joint's text book re-computed by a reader
+// of our own: every expression line gives its printed result within 0.5 %.
+TEST_F(LinkTest, DesignedEndPlateBookRecomputes)
+{
+    CLink_BC_HH_SR_V j;
+    MakeOracle(j, 20.0);
+    j.Force(LF_M) = 120e6;
+    j.Force(LF_V) = 100e3;
+    ASSERT_TRUE(j.AutoDesignWithBackup());
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+    EXPECT_GT(checked, 10) << book;
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+    EXPECT_TRUE(bare.empty()) << bare.front();
 }
