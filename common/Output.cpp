@@ -120,37 +120,53 @@ bool COutput::Close() {
 
 CString COutput::GetError() const { return m_strError; }
 
+namespace {
+
+// Whether a text ends with an arithmetic operator, after which a negative
+// number must be bracketed to read as one operand.
+bool EndsWithOperator(const std::string& text) {
+  for (const char* op : {"×", "*", "/", "÷", "+", "-", "−", "·"}) {
+    const size_t n = std::strlen(op);
+    if (text.size() >= n && text.compare(text.size() - n, n, op) == 0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+template <class T> COutput& COutput::PutNumber(T v) {
+  if (!m_pDevice)
+    return *this;
+  // Padded figures of tables and columns stay as they are.
+  const bool bracket = v < 0 && EndsWithOperator(m_strLast) && !m_pDevice->InTable() &&
+                       m_pDevice->GetWidth() == 0;
+  if (bracket)
+    *m_pDevice << CString("(");
+  *m_pDevice << v;
+  if (bracket)
+    *m_pDevice << CString(")");
+  m_strLast = "0";
+  return *this;
+}
+
 COutput& COutput::operator<<(const CString& s) {
   if (m_pDevice)
     *m_pDevice << s;
+  if (!s.IsEmpty())
+    m_strLast = s.str().size() > 8 ? s.str().substr(s.str().size() - 8) : s.str();
   return *this;
 }
 
 COutput& COutput::operator<<(const char* s) { return *this << OutCs(s ? s : ""); }
 
-COutput& COutput::operator<<(int v) {
-  if (m_pDevice)
-    *m_pDevice << v;
-  return *this;
-}
+COutput& COutput::operator<<(int v) { return PutNumber(v); }
 
-COutput& COutput::operator<<(long v) {
-  if (m_pDevice)
-    *m_pDevice << v;
-  return *this;
-}
+COutput& COutput::operator<<(long v) { return PutNumber(v); }
 
-COutput& COutput::operator<<(float v) {
-  if (m_pDevice)
-    *m_pDevice << v;
-  return *this;
-}
+COutput& COutput::operator<<(float v) { return PutNumber(v); }
 
-COutput& COutput::operator<<(double v) {
-  if (m_pDevice)
-    *m_pDevice << v;
-  return *this;
-}
+COutput& COutput::operator<<(double v) { return PutNumber(v); }
 
 COutput& COutput::operator<<(const CReal& v) { return *this << v.toD(); }
 
@@ -249,6 +265,7 @@ void COutput::EndLine() {
   if (!m_pDevice)
     return;
   m_pDevice->EndLine();
+  m_strLast.clear();
   // A string width serves the line it was set on: left set, it would pad
   // the first pieces of the next line (an empty title number, an empty
   // subscript) with blanks.
@@ -258,6 +275,7 @@ void COutput::EndLine() {
 void COutput::Tab() {
   if (m_pDevice)
     m_pDevice->Tab();
+  m_strLast.clear();
 }
 
 void COutput::TitleNumber() {

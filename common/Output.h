@@ -91,8 +91,14 @@ private:
   // error and deletes it.
   bool OpenDevice(COutputDevice* dev);
 
+  // Writes a number; a negative one that follows an operator of the
+  // expression being written is put in brackets ("×(-0.9962)").
+  template <class T> COutput& PutNumber(T v);
+
   COutputDevice* m_pDevice = nullptr;
   CString m_strError;
+  // The end of the text last written on this line (a number leaves "0").
+  std::string m_strLast;
 };
 
 struct COutputMani_Int {

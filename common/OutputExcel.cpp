@@ -20,13 +20,31 @@ namespace {
 
 const char* const kGeneratorProperty = "QuarvDeskBook";
 
-// A cell text that is a whole number in the "C" locale, as the sheet takes it.
-bool ParseNumber(const std::string& text, double& value) {
-  if (text.empty() || text.find_first_of(" \t\n\r") != std::string::npos)
+// A cell text that is a number written in decimals ("215", "-0.9962",
+// " 43.66"), read in the "C" locale; decimals is how many it prints after the
+// point, so that the sheet shows the figure as the book printed it ("0.000"
+// stays "0.000", not 0). Exponent forms and anything else stay text.
+bool ParseNumber(const std::string& cellText, double& value, int& decimals) {
+  const size_t first = cellText.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return false;
+  const std::string text = cellText.substr(first, cellText.find_last_not_of(' ') + 1 - first);
+  size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  size_t digits = 0, point = std::string::npos;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9')
+      ++digits;
+    else if (text[i] == '.' && point == std::string::npos)
+      point = i;
+    else
+      return false;
+  }
+  if (digits == 0)
     return false;
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   char* end = nullptr;
   value = strtod_l(text.c_str(), &end, cLocale);
+  decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
   return end && *end == '\0' && std::isfinite(value);
 }
 
@@ -202,7 +220,15 @@ int COutputExcel::SetAlignment(int a) {
   return old;
 }
 
-void COutputExcel::EndLine() { Append("\n"); }
+// Each book line has a row of its own, as a printed book reads: no cell comes
+// near the size where its raised and lowered runs could not be kept, and the
+// sheet prints page by page. Inside a table the line break stays in the cell.
+void COutputExcel::EndLine() {
+  if (InTable())
+    Append("\n");
+  else if (m_bOpen)
+    MoveTo(m_nRow + 1, 1);
+}
 
 void COutputExcel::OutputTableHead() {
   // Text written before the table keeps its cell: the head row starts below.
@@ -272,6 +298,18 @@ bool COutputExcel::Close() {
     format_set_font_script(scripts[SCRIPT_SUPER], LXW_FONT_SUPERSCRIPT);
     format_set_font_script(scripts[SCRIPT_SUB], LXW_FONT_SUBSCRIPT);
     workbook_set_custom_property_string(wb, kGeneratorProperty, "1");
+    // Number formats by alignment (-1 none) and count of decimals.
+    std::map<std::pair<int, int>, lxw_format*> numberFormats;
+    auto NumberFormat = [&](int alignment, int decimals) {
+      lxw_format*& nf = numberFormats[{alignment, decimals}];
+      if (!nf) {
+        nf = workbook_add_format(wb);
+        format_set_num_format(nf, decimals > 0 ? ("0." + std::string(static_cast<size_t>(decimals), '0')).c_str() : "0");
+        if (alignment >= 0)
+          format_set_align(nf, aligns[alignment]);
+      }
+      return nf;
+    };
     // A text longer than a cell holds goes on in the cells below it; the
     // rows after it move down by as many rows as its row needed more.
     int shift = 0, row = 0, rowExtra = 0;
@@ -287,11 +325,12 @@ bool COutputExcel::Close() {
       lxw_col_t c = static_cast<lxw_col_t>(pos.second - 1);
       lxw_format* f = cell.alignment >= 0 ? formats[cell.alignment] : nullptr;
       double number;
+      int decimals = 0;
       lxw_error e = LXW_NO_ERROR;
       if (cell.text.empty()) {
         e = worksheet_write_blank(ws, r, c, f);
-      } else if (ParseNumber(cell.text, number)) {
-        e = worksheet_write_number(ws, r, c, number, f);
+      } else if (ParseNumber(cell.text, number, decimals)) {
+        e = worksheet_write_number(ws, r, c, number, NumberFormat(cell.alignment, decimals));
       } else if (IsRich(cell)) {
         e = WriteRich(ws, r, c, cell, scripts, f);
       } else {

@@ -1,6 +1,6 @@
-// Calculation book as an Excel workbook (.xlsx through libxlsxwriter): text
-// accumulates in the current cell, table heads and cells fill worksheet rows,
-// and the workbook is written when the book is closed.
+// Calculation book as an Excel workbook (.xlsx through libxlsxwriter): each
+// book line is a row (its text in column A), table heads and cells fill
+// worksheet rows, and the workbook is written when the book is closed.
 #pragma once
 
 #include "OutputDevice.h"

@@ -2,6 +2,9 @@
 
 #include "ZipPackage.h"
 
+#include "Dib.h"
+
+#include <regex>
 #include <sys/stat.h>
 
 namespace {
@@ -32,7 +35,39 @@ std::string Xml(const std::string& text) {
 
 const char* JcValue(int a) { return a == 1 ? "right" : a == 2 ? "center" : "left"; }
 
-std::string RunXml(const COutputWord::Run& r) {
+// The width of the text column in EMU (a twip is 635 EMU); a pixel at 96
+// per inch is 9525 EMU.
+const long long kTextWidthEmu = 8306LL * 635;
+const long long kEmuPerPixel = 9525;
+
+// An inline picture, no wider than the text column. The namespaces are
+// declared where they are used, so that the document's head stays the one
+// every book of ours starts with.
+std::string PictureXml(const COutputWord::Picture& pic, int docPrId) {
+  long long cx = pic.width * kEmuPerPixel, cy = pic.height * kEmuPerPixel;
+  if (cx > kTextWidthEmu) {
+    cy = cy * kTextWidthEmu / cx;
+    cx = kTextWidthEmu;
+  }
+  return COutputDevice::FormatC(
+      "<w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+      "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%lld\" cy=\"%lld\"/>"
+      "<wp:docPr id=\"%d\" name=\"Picture %d\"/>"
+      "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+      "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+      "<pic:nvPicPr><pic:cNvPr id=\"%d\" name=\"%s\"/><pic:cNvPicPr/></pic:nvPicPr>"
+      "<pic:blipFill><a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+      "r:embed=\"%s\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+      "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%lld\" cy=\"%lld\"/></a:xfrm>"
+      "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+      "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>",
+      cx, cy, docPrId, docPrId, docPrId, pic.name.c_str(), pic.relId.c_str(), cx, cy);
+}
+
+std::string RunXml(const COutputWord::Run& r, const std::vector<COutputWord::Picture>& pictures) {
+  if (r.picture >= 0 && static_cast<size_t>(r.picture) < pictures.size())
+    return PictureXml(pictures[static_cast<size_t>(r.picture)], 1000 + r.picture);
   std::string out = "<w:r><w:rPr>";
   if (r.bold)
     out += "<w:b/><w:bCs/>";
@@ -60,15 +95,16 @@ std::string RunXml(const COutputWord::Run& r) {
   return out + "</w:r>";
 }
 
-std::string ParagraphXml(const COutputWord::Paragraph& p) {
+std::string ParagraphXml(const COutputWord::Paragraph& p,
+                         const std::vector<COutputWord::Picture>& pictures = {}) {
   std::string out = std::string("<w:p><w:pPr><w:jc w:val=\"") + JcValue(p.alignment) +
                     "\"/></w:pPr>";
   for (const COutputWord::Run& r : p.runs)
-    out += RunXml(r);
+    out += RunXml(r, pictures);
   return out + "</w:p>";
 }
 
-std::string TableXml(const COutputWord::Table& t) {
+std::string TableXml(const COutputWord::Table& t, const std::vector<COutputWord::Picture>& pictures) {
   int colWidth = kTextWidth / (t.columns > 0 ? t.columns : 1);
   std::string out = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
   for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
@@ -83,7 +119,7 @@ std::string TableXml(const COutputWord::Table& t) {
       out += COutputDevice::FormatC("<w:tc><w:tcPr><w:tcW w:w=\"%d\" w:type=\"dxa\"/></w:tcPr>",
                                     colWidth);
       for (const COutputWord::Paragraph& p : cell)
-        out += ParagraphXml(p);
+        out += ParagraphXml(p, pictures);
       out += "</w:tc>";
     }
     out += "</w:tr>";
@@ -96,6 +132,7 @@ const char* const kContentTypes =
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Default Extension=\"png\" ContentType=\"image/png\"/>"
     "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
     "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
@@ -108,11 +145,18 @@ const char* const kRootRels =
     "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
     "</Relationships>";
 
-const char* const kDocumentRels =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
-    "</Relationships>";
+const char* const kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+std::string DocumentRels(const std::vector<COutputWord::Picture>& pictures) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>";
+  for (const COutputWord::Picture& pic : pictures)
+    out += "<Relationship Id=\"" + pic.relId + "\" Type=\"" + kImageRelType + "\" Target=\"media/" +
+           pic.name + "\"/>";
+  return out + "</Relationships>";
+}
 
 const char* const kStyles =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -168,6 +212,17 @@ bool COutputWord::Open() {
     if (!ReadOwnDocument(path, m_strPrefix)) {
       SetError(OutCs("不是本程序生成的Word文档，不能在其后续写计算书：" + path));
       return false;
+    }
+    // The pictures of the document go on with it.
+    std::string rels;
+    CZipPackage::ReadEntry(path, "word/_rels/document.xml.rels", rels);
+    static const std::regex rel("<Relationship Id=\"(rIdPic[0-9]+)\" Type=\"[^\"]*\" Target=\"media/([^\"/]+)\"/>");
+    for (std::sregex_iterator it(rels.begin(), rels.end(), rel), end; it != end; ++it) {
+      Picture pic;
+      pic.relId = (*it)[1];
+      pic.name = (*it)[2];
+      if (CZipPackage::ReadEntry(path, "word/media/" + pic.name, pic.png))
+        m_Pictures.push_back(pic);
     }
     // Writing goes on in the document's last paragraph when it is empty.
     const std::string empty = "<w:p><w:pPr><w:jc w:val=\"";
@@ -229,7 +284,7 @@ void COutputWord::TypeText(const std::string& text) {
       Paragraph& p = Caret();
       Run r = font;
       r.text = text.substr(start, i - start);
-      if (!p.runs.empty() && p.runs.back().bold == r.bold && p.runs.back().italic == r.italic &&
+      if (!p.runs.empty() && p.runs.back().picture < 0 && p.runs.back().bold == r.bold && p.runs.back().italic == r.italic &&
           p.runs.back().subscript == r.subscript && p.runs.back().superscript == r.superscript &&
           p.runs.back().size == r.size)
         p.runs.back().text += r.text;
@@ -381,10 +436,43 @@ void COutputWord::EndTable() {
   ClearTable();
 }
 
+// A picture goes into the paragraph at the caret, as in the rich-text book.
+void COutputWord::InsertPic(const CDib& dib) {
+  if (!m_bOpen)
+    return;
+  std::vector<uint8_t> png;
+  std::string error;
+  if (!dib.ToPng(png, error)) {
+    SetError(OutCs(error));
+    return;
+  }
+  Picture pic;
+  // Numbered past the pictures of a continued document.
+  int n = static_cast<int>(m_Pictures.size()) + 1;
+  for (bool taken = true; taken; ++n) {
+    taken = false;
+    for (const Picture& p : m_Pictures)
+      taken = taken || p.relId == FormatC("rIdPic%d", n) || p.name == FormatC("pic%d.png", n);
+    if (!taken) {
+      pic.relId = FormatC("rIdPic%d", n);
+      pic.name = FormatC("pic%d.png", n);
+      break;
+    }
+  }
+  pic.png.assign(png.begin(), png.end());
+  CDib::Size size = dib.GetDimensions();
+  pic.width = size.cx;
+  pic.height = size.cy < 0 ? -size.cy : size.cy;
+  m_Pictures.push_back(pic);
+  Run r;
+  r.picture = static_cast<int>(m_Pictures.size()) - 1;
+  Caret().runs.push_back(r);
+}
+
 std::string COutputWord::DocumentXml() const {
   std::string out = kDocumentHead + m_strPrefix;
   for (const Block& b : m_Blocks)
-    out += b.table.columns > 0 ? TableXml(b.table) : ParagraphXml(b.paragraph);
+    out += b.table.columns > 0 ? TableXml(b.table, m_Pictures) : ParagraphXml(b.paragraph, m_Pictures);
   // A table must be followed by a paragraph.
   if (!m_Blocks.empty() && m_Blocks.back().table.columns > 0)
     out += ParagraphXml(Paragraph());
@@ -396,14 +484,16 @@ bool COutputWord::Close() {
   if (!m_bOpen)
     return false;
   std::string error;
-  m_bWritten = CZipPackage::Write(OutStd(m_strPath),
-                                  {{"[Content_Types].xml", kContentTypes},
-                                   {"_rels/.rels", kRootRels},
-                                   {"word/document.xml", DocumentXml()},
-                                   {"word/_rels/document.xml.rels", kDocumentRels},
-                                   {"word/styles.xml", kStyles},
-                                   {"docProps/app.xml", AppXml()}},
-                                  error);
+  std::vector<std::pair<std::string, std::string>> entries = {
+      {"[Content_Types].xml", kContentTypes},
+      {"_rels/.rels", kRootRels},
+      {"word/document.xml", DocumentXml()},
+      {"word/_rels/document.xml.rels", DocumentRels(m_Pictures)},
+      {"word/styles.xml", kStyles},
+      {"docProps/app.xml", AppXml()}};
+  for (const Picture& pic : m_Pictures)
+    entries.push_back({"word/media/" + pic.name, pic.png});
+  m_bWritten = CZipPackage::Write(OutStd(m_strPath), entries, error);
   if (!m_bWritten)
     SetError(OutCs(error));
   return m_bWritten;

@@ -15,6 +15,14 @@ public:
     std::string text;
     bool bold = false, italic = false, subscript = false, superscript = false;
     float size = 10.5f;
+    int picture = -1; // index of the picture this run shows, -1 for text
+  };
+  // A picture of the book, stored in the package as media/<name>.
+  struct Picture {
+    std::string name;   // file name under word/media
+    std::string relId;  // relationship id from the document
+    std::string png;    // PNG data
+    int width = 0, height = 0; // pixels, shown at 96 per inch
   };
   struct Paragraph {
     int alignment = 0; // 0 left, 1 right, 2 centred
@@ -46,6 +54,7 @@ public:
   void OutputTableHead() override;
   void NextCell() override;
   void EndTable() override;
+  void InsertPic(const CDib& dib) override;
   bool Open() override;
 
   // The document as WordprocessingML (word/document.xml).
@@ -63,6 +72,8 @@ private:
   void TypeNumber(const CString& formatted);
 
   std::string m_strPrefix; // body of the document continued, as written before
+  // Pictures of the document continued (kept as they were) and of this book.
+  std::vector<Picture> m_Pictures;
   std::vector<Block> m_Blocks;
   int m_nRow = -1, m_nCol = 0; // the cell of the open real table, row -1 outside
   int m_nAlignment = 0;

@@ -295,7 +295,8 @@ std::string CDXFDrawing::FindTableEntry(const std::string& table, const std::str
     return std::string();
 }
 
-std::string CDXFDrawing::AddLineType(const std::string& name, const std::string& description)
+std::string CDXFDrawing::AddLineType(const std::string& name, const std::string& description,
+                                     const std::vector<double>& pattern)
 {
     STable* t = Table("LTYPE");
     if (!m_bLoaded || t == nullptr)
@@ -314,8 +315,15 @@ std::string CDXFDrawing::AddLineType(const std::string& name, const std::string&
     PutInt(r, 70, 0);
     Put(r, 3, CleanText(description));
     PutInt(r, 72, 65);
-    PutInt(r, 73, 0);
-    Put(r, 40, 0.0);
+    PutInt(r, 73, static_cast<int>(pattern.size()));
+    double total = 0.0;
+    for (double d : pattern)
+        total += std::fabs(d);
+    Put(r, 40, total);
+    for (double d : pattern) {
+        Put(r, 49, d);
+        PutInt(r, 74, 0);
+    }
     t->added.push_back(std::move(r));
     return h;
 }

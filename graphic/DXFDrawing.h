@@ -38,7 +38,10 @@ public:
     // readers do. Each Add returns the handle of the record of that name,
     // adding it only when the table has none yet; "" when not loaded.
     std::string FindTableEntry(const std::string& table, const std::string& name) const;
-    std::string AddLineType(const std::string& name, const std::string& description);
+    // A line type; pattern holds its dash lengths in drawing units (a
+    // negative one a gap, 0 a dot), empty for a solid line.
+    std::string AddLineType(const std::string& name, const std::string& description,
+                            const std::vector<double>& pattern = {});
     std::string AddTextStyle(const std::string& name, const std::string& fontFile,
                              double widthFactor, double lastHeight);
     std::string AddLayer(const std::string& name, int colorIndex, const std::string& lineType);

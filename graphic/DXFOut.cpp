@@ -41,6 +41,10 @@ int CDXFOut::IntialDXFFile(const CString& templatePath, const CString& outputPat
     }
     m_OutputPath = outputPath;
     m_ContinuousHandle = drawing->AddLineType("Continuous", "Solid line");
+    // The screen's dotted and dash-dot lines, sized for drawings in
+    // millimetres of the structure.
+    drawing->AddLineType(LineTypeName(1), "Dashed __ __ __", {100.0, -50.0});
+    drawing->AddLineType(LineTypeName(2), "Dash dot __ . __ .", {100.0, -25.0, 0.0, -25.0});
     drawing->AddTextStyle(kTextStyle, "宋体", 0.8, 0.3);
     m_pDrawing = std::move(drawing);
     return 0;
@@ -130,7 +134,10 @@ void CDXFOut::WriteLayer(const CLayer& layer)
 {
     if (!m_pDrawing)
         return;
-    m_pDrawing->AddLayer(layer.GetName().str(), ColorFromWtoA(layer.GetColor(), 7), "Continuous");
+    // A layer drawn dotted or dash-dot on screen keeps a broken line type, so
+    // that the bars an analysis switched off read as they do on screen.
+    m_pDrawing->AddLayer(layer.GetName().str(), ColorFromWtoA(layer.GetColor(), 7),
+                         LineTypeName(layer.GetLineType()));
 }
 
 void CDXFOut::SetCurrentLayer(const CString& name)
@@ -142,10 +149,15 @@ void CDXFOut::SetCurrentLayer(const CString& name)
         m_pDrawing->SetLayer(name.str());
 }
 
-void CDXFOut::SetLineType(int)
+const char* CDXFOut::LineTypeName(int lineType)
 {
-    // Every line type is written as continuous.
-    m_LineTypeName = "CONTINUOUS";
+    return lineType == 1 ? "DASHED" : lineType == 2 ? "DASHDOT" : "Continuous";
+}
+
+void CDXFOut::SetLineType(int lineType)
+{
+    // Elements follow their layer's line type in the file.
+    m_LineTypeName = LineTypeName(lineType);
 }
 
 void CDXFOut::SetColor(uint32_t color)

@@ -80,6 +80,8 @@ public:
 
     // COLORREF to a DXF colour index; colours outside the table keep current.
     static int ColorFromWtoA(uint32_t color, int current);
+    // The DXF line type of a drawing line type (0 solid, 1 dotted, 2 dash-dot).
+    static const char* LineTypeName(int lineType);
     // Alignment flags to DXF justifications: horizontal 0 left, 1 centre,
     // 2 right; vertical 3 top, 1 bottom.
     static void TextAlignFromWtoA(unsigned flags, int& h, int& v);

@@ -1,3 +1,4 @@
+#include "Dib.h"
 #include "Output.h"
 #include "OutputWord.h"
 #include "TestFiles.h"
@@ -102,6 +103,34 @@ TEST(WordDevice, ForeignFileIsNotContinued) {
   EXPECT_TRUE(o.Close());
   EXPECT_EQ(ReadAll(path).substr(0, 2), "PK");
   EXPECT_FALSE(o.InitDevice(COutput::DEVICE_WORD, CString((dir + "/none/x.docx").c_str()), 1));
+  ::unlink(path.c_str());
+  ::rmdir(dir.c_str());
+}
+
+// "结构简图如下所示：" used to be followed by nothing: the Word book dropped
+// every picture that the rich-text book carries. Each picture is in the
+// document where it was inserted, read back by python-docx and Pillow, a
+// wide one shrunk to the text column (8306 twips = 5274310 EMU); a book
+// continued in the same document keeps the first book's picture.
+TEST(WordDevice, PicturesGoWhereTheBookInsertsThem) {
+  std::string dir = TempDir();
+  std::string path = dir + "/pictures.docx";
+  CDib small(2, 3, 24), wide(1000, 1, 24);
+  ASSERT_TRUE(small.SetBits(std::vector<uint8_t>(small.GetSizeImage(), 0x80)));
+  ASSERT_TRUE(wide.SetBits(std::vector<uint8_t>(wide.GetSizeImage(), 0x40)));
+  for (int pass = 0; pass < 2; ++pass) {
+    COutput o;
+    ASSERT_TRUE(o.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), pass == 0 ? 1 : 3));
+    o << (pass == 0 ? "结构简图如下所示：" : "第二本：") << endl;
+    o.InsertPic(pass == 0 ? small : wide);
+    o << endl << "后文" << endl;
+    EXPECT_TRUE(o.Close()) << o.GetError().str();
+  }
+  std::string json = qdtest::RunTestScript("docx_images.py", path);
+  EXPECT_EQ(json, "{\"pictures\": [{\"after\": \"结构简图如下所示：\", \"size\": [2, 3], \"format\": \"PNG\"}, "
+                  "{\"after\": \"第二本：\", \"size\": [1000, 1], \"format\": \"PNG\"}], "
+                  "\"widths\": [19050, 5274310]}\n");
+  EXPECT_TRUE(Has(Dump(path), "{\"p\": \"后文\"")) << Dump(path);
   ::unlink(path.c_str());
   ::rmdir(dir.c_str());
 }

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -135,6 +136,36 @@ TEST(OutputWriter, StringWidthEndsWithItsLine) {
     o << sub("") << "y" << strwidth(2) << "z" << sub("") << endl;
   });
   EXPECT_EQ(text, "A  x\r\n标题\r\ny z  \r\n");
+}
+
+// A negative number written after an operator read "0.125×-0.9962": it is
+// bracketed so that the product reads as the engineer writes it; after "=",
+// "(" or at the start of a line it stays bare, and padded figures keep their
+// width.
+TEST(OutputWriter, NegativeOperandsAreBracketed) {
+  const struct {
+    std::function<void(COutput&)> write;
+    const char* text;
+  } cases[] = {
+      {[](COutput& o) { o << "Mw=0.125×" << -0.9962 << "×" << 6 << "=" << -4.48; },
+       "Mw=0.125×(-0.9962)×6=-4.48"},
+      {[](COutput& o) { o << "1.2×" << -0.03997 << "+1.4×" << -0.08395; }, "1.2×(-0.03997)+1.4×(-0.08395)"},
+      {[](COutput& o) { o << "(" << -1.4 << "×" << -0.6641f << "-" << -2L << "/" << -3 << ")"; },
+       "(-1.4×(-0.6641)-(-2)/(-3))"},
+      {[](COutput& o) { o << "a-" << endl << -2 << tab << "+" << 1 << "-" << 0.5; }, "a-\r\n-2\t+1-0.5"},
+      {[](COutput& o) { o << "x×" << width(6) << -1.5 << width(0); }, "x×  -1.5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Book(c.write), c.text);
+  // Cells of a text table keep their padding.
+  const std::string table = Book([](COutput& o) {
+    o << "-";
+    o.CreateTableHead("N", 6, 0);
+    o.SetTableContent(-2.5);
+    o.EndTable();
+  });
+  EXPECT_NE(table.find("  -2.5"), std::string::npos) << table;
+  EXPECT_EQ(table.find('('), std::string::npos) << table;
 }
 
 TEST(OutputWriter, FlagManipulators) {

@@ -50,8 +50,8 @@ TEST(ExcelDevice, CellTextRules) {
   {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
-    // Two strings join in one cell; a caret string joins them without its
-    // caret.
+    // Two strings join in one cell, a line end starts the next row; a caret
+    // string joins them without its caret.
     o << "ab" << "cd" << endl << "ef";
     o.CreateTableHead("H", 4, 0); // earlier text keeps its cell
     o.SetTableContent(CString("x"));
@@ -60,7 +60,7 @@ TEST(ExcelDevice, CellTextRules) {
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
-  EXPECT_NE(json.find("\"A1\": \"abcd\\nef\", \"A2\": \"H\", \"A3\": \"x\", \"A4\": \"oldnew\\t1.5\""),
+  EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": \"oldnew\\t1.5\""),
             std::string::npos)
       << json;
   // Mode 3 on a workbook of ours starts a new workbook over it; a foreign
@@ -106,14 +106,56 @@ TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
-  EXPECT_NE(json.find("\"A1\": \"截面面积 A=78.08cm2\\n验算结论：合格\", \"A2\": \"W\", "
-                      "\"A3\": \"cm\", \"A4\": \"σ=103，fy=235N/mm2\""),
+  EXPECT_NE(json.find("\"A1\": \"截面面积 A=78.08cm2\", \"A2\": \"验算结论：合格\", \"A3\": \"W\", "
+                      "\"A4\": \"cm\", \"A5\": \"σ=103，fy=235N/mm2\""),
             std::string::npos)
       << json;
   std::string runs = qdtest::RunTestScript("xlsx_runs.py", path);
-  EXPECT_NE(runs.find("superscript 2\nnone \n验算结论：合格\n"), std::string::npos) << runs;
+  EXPECT_NE(runs.find("none 截面面积 A=78.08cm\nsuperscript 2\n"), std::string::npos) << runs;
   EXPECT_NE(runs.find("superscript 3\n"), std::string::npos) << runs;
   EXPECT_NE(runs.find("subscript y\n"), std::string::npos) << runs;
+  ::unlink(path.c_str());
+  ::rmdir(dir.c_str());
+}
+
+// A book of two thousand lines used to go into one cell between its tables;
+// past the size a rich cell may take it was written plain and lost every
+// exponent. A line per row keeps each one, counted in the shared strings.
+// Table figures read as the book printed them: "0.000" keeps its decimals
+// and " 43.66" is the number 43.66, shown with two.
+TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {
+  std::string dir = TempDir();
+  std::string path = dir + "/long.xlsx";
+  const int lines = 2000;
+  {
+    COutput o;
+    ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
+    for (int i = 0; i < lines; ++i)
+      o << "Wx=" << i << "cm" << super("^3") << endl;
+    o.CreateTableHead("杆件", 6, 0);
+    o.CreateTableHead("N", 8, 0);
+    o.CreateTableHead("σ", 8, 0);
+    for (const char* cell : {"1", "0.000", " 43.66", "2", "-12.50", "0.00"})
+      o.SetTableContent(CString(cell));
+    o.EndTable();
+    EXPECT_TRUE(o.Close());
+  }
+  std::string runs = qdtest::RunTestScript("xlsx_runs.py", path);
+  size_t supers = 0;
+  for (size_t at = runs.find("superscript 3\n"); at != std::string::npos;
+       at = runs.find("superscript 3\n", at + 1))
+    ++supers;
+  EXPECT_EQ(supers, static_cast<size_t>(lines));
+  std::string json = Dump(path);
+  EXPECT_NE(json.find("\"A1\": \"Wx=0cm3\", \"A2\": \"Wx=1cm3\""), std::string::npos);
+  EXPECT_NE(json.find("\"A2002\": 1, \"B2002\": 0, \"C2002\": 43.66, \"A2003\": 2, \"B2003\": -12.5, "
+                      "\"C2003\": 0}"),
+            std::string::npos)
+      << json.substr(json.size() > 600 ? json.size() - 600 : 0);
+  EXPECT_NE(json.find("\"fmt\": {\"A2002\": \"0\", \"B2002\": \"0.000\", \"C2002\": \"0.00\", "
+                      "\"A2003\": \"0\", \"B2003\": \"0.00\", \"C2003\": \"0.00\"}"),
+            std::string::npos)
+      << json.substr(json.size() > 600 ? json.size() - 600 : 0);
   ::unlink(path.c_str());
   ::rmdir(dir.c_str());
 }

@@ -51,6 +51,9 @@ for e in msp:
         print("CIRCLE", round(e.dxf.center.x, 6), round(e.dxf.center.y, 6), round(e.dxf.radius, 6))
 for l in doc.layers:
     print("LAYER", l.dxf.name, l.dxf.color)
+    lt = l.dxf.linetype
+    dashes = doc.linetypes.get(lt).simplified_line_pattern() if lt in doc.linetypes else []
+    print("LINETYPE", l.dxf.name, " ".join([lt] + ["%g" % d for d in dashes]))
 )PY";
 
 struct SReading {
@@ -238,6 +241,36 @@ TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
     CDXFOut clean;
     ASSERT_EQ(clean.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("clean.dxf").c_str()), 0);
     EXPECT_EQ(clean.GetExportMessage(), CString("输出完毕！"));
+}
+
+// A layer drawn dotted or dash-dot on screen (a switched-off bar) keeps a
+// broken line type in the file; solid layers stay continuous. ezdxf reads
+// each layer's line type and its dash pattern, and the file audits clean.
+TEST(DXFOut, LayersKeepTheirBrokenLineTypes)
+{
+    CGraph g;
+    g.AddLayer(CLayer("Solid", 0x00FFFF, 0, 0.15));
+    g.AddLayer(CLayer("Dotted", 0x00FFFF, 1, 0.15));
+    g.AddLayer(CLayer("DashDot", 0x00FFFF, 2, 0.15));
+    CGMani* mani = g.GetMani();
+    for (const char* layer : {"Solid", "Dotted", "DashDot"}) {
+        mani->SetCurLayer(CString(layer));
+        mani->AddLine(CPt2D(0, 0), CPt2D(6000, 0));
+    }
+    mani->ResetCurLayer();
+    CTempDir dir;
+    const std::string path = dir.File("linetypes.dxf");
+    CDXFOut out;
+    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
+    g.DXFOut(out);
+    ASSERT_TRUE(out.EndOutput()) << out.GetLastError();
+    const SReading r = ReadWithEzdxf(dir, path);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(r.fixes, 0);
+    EXPECT_TRUE(r.Has("LINETYPE Solid Continuous"));
+    EXPECT_TRUE(r.Has("LINETYPE Dotted DASHED 100 50"));
+    EXPECT_TRUE(r.Has("LINETYPE DashDot DASHDOT 100 25 0 25"));
+    EXPECT_EQ(r.counts.at("LINE Dotted"), 1);
 }
 
 TEST(DXFOut, Mappings)

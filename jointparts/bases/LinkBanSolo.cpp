@@ -349,13 +349,15 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
              << endl;
         *out << tab << tab << "锚栓的总有效面积：A" << sub("e") << "=" << Ae << " mm" << super("^2") << endl;
         *out << tab << tab << "有一元三次方程的各系数如下：" << endl;
-        // A in N, as B, C and D are in N and N·mm: the printed cubic is the
-        // one solved.
-        *out << tab << tab << "A=N=" << N << " N" << endl;
-        *out << tab << tab << "B=3*(M-N*L/2)=" << b3 << endl;
-        *out << tab << tab << "C=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
-        *out << tab << tab << "D=-C*(L-d)=" << -C * (L - d) << endl;
-        *out << tab << tab << "解方程式：Ax" << super("^3") << "+Bx" << super("^2") << "+Cx+D=0，得：" << endl;
+        // K1 in N, as K2, K3 and K4 are in N and N·mm: the printed cubic is
+        // the one solved. The coefficients are named apart from the plate's
+        // sizes (B is its width in K3).
+        *out << tab << tab << "K" << sub("1") << "=N=" << N << " N" << endl;
+        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=" << b3 << endl;
+        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
+        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=" << -C * (L - d) << endl;
+        *out << tab << tab << "解方程式：K" << sub("1") << "x" << super("^3") << "+K" << sub("2") << "x" << super("^2")
+             << "+K" << sub("3") << "x+K" << sub("4") << "=0，得：" << endl;
     }
     const double arm = L - d - x / 3.0;
     if (!(x > 0.0) || !(arm > 0.0) || k <= 0 || !(Ae > 0.0)) {

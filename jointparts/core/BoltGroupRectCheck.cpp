@@ -362,7 +362,7 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
         } else {
             *out << tab << "连接板净截面剪应力计算：" << endl
                  << tab << tab << "τ" << "=V" << sub("l") << "/A" << sub("n") << "=" << V * 0.001 << "×10"
-                 << super("^3") << "/" << An * 0.01 << "×10=" << tau << " N/mm" << super("^2");
+                 << super("^3") << "/" << An * 0.01 << "/100=" << tau << " N/mm" << super("^2");
         }
         *out << (tauPasses ? " <= " : " > ") << fv;
         WriteVerdict(tauPasses);

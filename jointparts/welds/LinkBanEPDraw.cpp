@@ -42,9 +42,17 @@ void Highlight(const std::vector<CGLine*>& lines, bool on)
         }
 }
 
+// A dimension of the plate. A length off the whole millimetre keeps its
+// decimals (B1/4 = 49.5 of a 198 flange), so that a chain adds up to the
+// overall dimension and to the spacing the book gives; whole ones read as
+// the style writes them.
 void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
 {
-    mani.Add(CDim(a, b, pos, CString()));
+    CDim* dim = mani.Add(CDim(a, b, pos, CString()));
+    const double len = a.GetDist(b).toD();
+    // Set once added: adding takes the text mode of the drawing environment.
+    if (dim && std::fabs(len - std::round(len)) > 1e-6)
+        dim->SetText(CString::Formatted(std::fabs(10.0 * len - std::round(10.0 * len)) > 1e-6 ? "%.2f" : "%.1f", len));
 }
 
 void AdjustText(int pos) { CGEnv::Inst().SetTextAdjustPos(pos); }

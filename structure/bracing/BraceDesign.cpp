@@ -581,6 +581,10 @@ std::vector<CString> CBraceDesign::BarLabels(bool picture, int kind, bool seismi
     for (size_t k = 0; k < m_Lines.size(); ++k) {
         const CBraceLine& l = m_Lines[k];
         const CString number = CString::Formatted("%d", static_cast<int>(k + 1));
+        // A bar the analysis switched off carries no force: it keeps the
+        // value of an earlier run, which no check uses.
+        if (!l.m_bActive && kind >= 2)
+            continue;
         switch (seismicKinds || kind <= 3 ? kind : -1) {
         case 0: labels[k] = picture ? number : CString(); break;
         case 1: labels[k] = number; break;

@@ -61,6 +61,12 @@ public:
     void SetOutput(COutput* out) { m_pOutput = out; }
     void SetConsiderB(bool on) { m_bConsiderB = on; }
     void SetNetFactor(const CReal& f) { m_netFactor = f; }
+    // Whether the book closes each axis's stability stress with its own
+    // verdict against the section's f, for a design whose one stability row
+    // stands for both axes.
+    void SetAxisVerdicts(bool on) { m_bAxisVerdicts = on; }
+    // Whether the last stability check wrote those verdicts.
+    bool WroteAxisVerdicts() const { return m_bWroteAxisVerdicts; }
     CReal GetMaxStress() const { return m_maxStress; }
 
     CSecBase* m_pSec = nullptr;
@@ -73,6 +79,8 @@ public:
     bool m_bConsiderB = false;
     CReal m_maxStress = 0.0;
     CReal m_netFactor = 1.0;
+    bool m_bAxisVerdicts = false;
+    bool m_bWroteAxisVerdicts = false;
 };
 
 // The steel of a section; empty when the section has no material or its
@@ -105,6 +113,8 @@ public:
     void SetOutput(COutput* out) { m_pCode->SetOutput(out); }
     void SetConsiderB(bool on) { m_pCode->SetConsiderB(on); }
     void SetNetFactor(const CReal& f) { m_pCode->SetNetFactor(f); }
+    void SetAxisVerdicts(bool on) { m_pCode->SetAxisVerdicts(on); }
+    bool WroteAxisVerdicts() const { return m_pCode->WroteAxisVerdicts(); }
     CReal GetMaxStress() const { return m_pCode->GetMaxStress(); }
 
     bool CheckStrength(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q)

@@ -5,6 +5,7 @@
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
+#include "ResultInfo.h"
 #include "SecBase.h"
 
 namespace {
@@ -18,10 +19,22 @@ CReal EulerLoad(const CReal& E, const CReal& A, const CReal& lambda)
     return CReal(kPi2) * E * A / lambda / lambda / 1.1;
 }
 
+// "σ≤f，合格！" of one axis, as the check rows write their verdicts.
+void AxisVerdict(COutput& o, const CReal& stress, const CReal& f)
+{
+    CResultInfo row;
+    row.m_dValue = AbsReal(stress).toD();
+    row.m_dLimit = f.toD();
+    o << "σ=";
+    row.OutputResult(&o, "≤");
+    o << tab;
+}
+
 } // namespace
 
 bool CCode50017::CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& /*q*/)
 {
+    m_bWroteAxisVerdicts = false;
     if (!SectionSteel(m_pSec)) {
         m_maxStress = 0.0;
         return false;
@@ -81,6 +94,8 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
             o << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+" << Mx * 1e-6 << "/"
               << Wx / 1000.0 << "/" << gx << "/(1-0.8×" << N / 1000.0 << "/" << nEx / 1000.0 << ")×1000+"
               << My * 1e-6 << "/" << Wy / 1000.0 << "×1000=" << sx << "N/mm" << super("^2") << endl << tab;
+        if (m_bAxisVerdicts && !pastX)
+            AxisVerdict(o, sx, m_pSec->GetF());
         o << endl;
     }
 
@@ -109,6 +124,9 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
             o << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6 << "/"
               << W1x / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/" << Wy / 1000.0 << "/" << gy << "/(1-0.8×"
               << N / 1000.0 << "/" << nEy / 1000.0 << ")×1000=" << sy << "N/mm" << super("^2") << endl << tab;
+        if (m_bAxisVerdicts && !pastY)
+            AxisVerdict(o, sy, m_pSec->GetF());
+        m_bWroteAxisVerdicts = m_bAxisVerdicts && !pastX && !pastY;
         o << endl;
     }
     m_maxStress = AbsReal(sx) > AbsReal(sy) ? AbsReal(sx) : AbsReal(sy);

@@ -101,7 +101,7 @@ bool CComBeamDesign::ConsCheck()
         Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, "<=13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.05");
     else
         Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, ">13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.0");
-    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", Wx, "=", 0.001 * Wnx, " cm",
+    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * Wx, "=", 0.001 * Wnx, " cm",
          super("^3"));
     Line(out, 1, "截面最大正应力：");
     Line(out, 2, "σ=M/(γ*W", sub("n"), ")=", 1e-6 * M, "/(", gx, "×", 0.001 * Wnx, "×10", super("^-3"), ")=", rM * ff,

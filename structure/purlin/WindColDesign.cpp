@@ -256,7 +256,10 @@ void CWindColDesign::Design()
             const bool done =
                 stability ? m_pCode->CheckStability(c.m_N, Mx, My, 0.0) : m_pCode->CheckStrength(c.m_N, Mx, My, 0.0);
             if (done) {
-                AddCheckRow(*this, item, c.m_Name, AbsReal(m_pCode->GetMaxStress()), f);
+                // A stability check that closed each axis with its verdict
+                // has said what the row says.
+                AddCheckRow(*this, item, c.m_Name, AbsReal(m_pCode->GetMaxStress()), f,
+                            !(stability && m_pCode->WroteAxisVerdicts()));
                 if (out)
                     *out << tab;
             } else {
@@ -266,7 +269,10 @@ void CWindColDesign::Design()
     };
     run(false, "强度");
     WriteSection(out, " 整稳验算");
+    // Both axes' stresses are written; each gets its verdict.
+    m_pCode->SetAxisVerdicts(true);
     run(true, "整稳");
+    m_pCode->SetAxisVerdicts(false);
 
     // Deflection under the unfactored wind.
     WriteSection(out, " 挠度");

@@ -136,6 +136,9 @@ struct SDxf {
     std::set<std::string> layers;
     std::map<std::string, int> counts;
     std::vector<std::string> texts;
+    // Each layer's line type and that line type's dash pattern as ezdxf
+    // reads it ("" for a solid line): "DASHED 100 -50".
+    std::map<std::string, std::string> lineTypes;
 };
 
 // The lines a python script prints (standard output and error) run on the
@@ -172,6 +175,9 @@ print("ERRORS", len(auditor.errors))
 print("FIXES", len(auditor.fixes))
 for layer in doc.layers:
     print("LAYER", layer.dxf.name)
+    lt = layer.dxf.linetype
+    dashes = doc.linetypes.get(lt).simplified_line_pattern() if lt in doc.linetypes else []
+    print("LTYPE", layer.dxf.name, " ".join([lt] + ["%g" % d for d in dashes]))
 msp = doc.modelspace()
 for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()):
     print("COUNT", t + "@" + l, n)
@@ -186,6 +192,11 @@ for e in msp:
             r.fixes = std::stoi(line.substr(6));
         else if (line.rfind("LAYER ", 0) == 0)
             r.layers.insert(line.substr(6));
+        else if (line.rfind("LTYPE ", 0) == 0) {
+            const size_t sp = line.find(' ', 6);
+            if (sp != std::string::npos)
+                r.lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
+        }
         else if (line.rfind("COUNT ", 0) == 0) {
             const size_t sp = line.rfind(' ');
             r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));

@@ -277,12 +277,33 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
 
     if (label == 0) {
         mani.SetCurLayer(CString("Text"));
-        for (const CTrussLine& l : m_Lines) {
-            if (l.m_Type != TRUSS_BAR_BOTTOM && l.m_Type != TRUSS_BAR_TOP)
-                continue;
-            const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
-            const double off = l.m_Type == TRUSS_BAR_TOP ? 400.0 : -400.0;
-            mani.Add(CDim(l.m_Start, l.m_End, mid + CPt2D(0.0, off), CString()));
+        // Panel lengths along each chord, from left to right. A length too
+        // wide for its panel stays centred on it, on the outer side of the
+        // dimension line and on the inner side by turns, so that two short
+        // panels side by side (the end panels) never run their lengths
+        // together; set on each dimension, not left to whatever the drawing
+        // environment last held, so screen, book and DXF agree.
+        for (const int chord : {TRUSS_BAR_TOP, TRUSS_BAR_BOTTOM}) {
+            std::vector<const CTrussLine*> bars;
+            for (const CTrussLine& l : m_Lines)
+                if (l.m_Type == chord)
+                    bars.push_back(&l);
+            std::sort(bars.begin(), bars.end(), [](const CTrussLine* a, const CTrussLine* b) {
+                return std::min(a->m_Start.x.toD(), a->m_End.x.toD()) < std::min(b->m_Start.x.toD(), b->m_End.x.toD());
+            });
+            const bool top = chord == TRUSS_BAR_TOP;
+            // 14 sets a text above its line, 6 below it.
+            const int outer = top ? 14 : 6, inner = top ? 6 : 14;
+            for (size_t k = 0; k < bars.size(); ++k) {
+                const CTrussLine& l = *bars[k];
+                const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
+                CDim* dim = mani.Add(CDim(l.m_Start, l.m_End, mid + CPt2D(0.0, top ? 400.0 : -400.0), CString()));
+                if (dim) {
+                    dim->SetTextPos(14);
+                    dim->SetIsAutoPosText(true);
+                    dim->SetTextAdjustPos(k % 2 == 0 ? outer : inner);
+                }
+            }
         }
         if (twoSupports) {
             const CPt2D& s1 = supports[0]->m_Pt;

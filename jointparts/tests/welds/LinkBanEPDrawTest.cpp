@@ -1,7 +1,9 @@
 // The end plate's drawing: what lands on which layer face-on and edge-on,
 // the bolt label, the plate that does not exist, and the DXF that an
 // independent reader audits.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -197,4 +199,61 @@ TEST_F(LinkBanEPDrawTest, BoltsDrawnAtTheGaugeTheChecksTake)
         EXPECT_TRUE(sectest::Has(audit, "ERRORS 0")) << audit;
         EXPECT_TRUE(sectest::Has(audit, "FIXES 0")) << audit;
     }
+}
+
+// The bolts stand B1/4 either side of the web: on a 198 flange that is 49.5,
+// which the dimension style wrote as "50", so that the chain under the plate
+// read 50 50 50 50 under the flange's 198 and the book's "2个×99mm". The
+// chain keeps the half millimetre (ezdxf reads the texts back), and its
+// parts add up to the flange.
+TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
+{
+    const CLine axis(0, 0, 6000, 0);
+    CLinkSecI end;
+    end.SetAxial(true);
+    end.SetSec(ISection(396, 198, 14, 14, 9), &axis);
+    CLinkBanEP p;
+    p.SetSBan(20, CPtr<CMatSteel>());
+    p.BoltGroup().Bolt() = BoltOf(4, 20, 5);
+    p.SetLine(CLine(0, -198, 0, 198));
+    p.AddPart(CLinkBanEP::PART_FLANGE, 8, 14);
+    p.AddPart(CLinkBanEP::PART_BOLT, 50);
+    p.AddPart(CLinkBanEP::PART_BOLT, 280);
+    p.AddPart(CLinkBanEP::PART_FLANGE, 50, 14);
+    p.Generate(end, 1, true);
+    CPtr<CGraph> g = PlateGraph();
+    p.OutputGraph(g, 3, 0, false, false);
+
+    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const std::string path = dir + "/chain.dxf";
+    {
+        CDXFOut out;
+        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
+        g->DXFOut(out);
+        ASSERT_TRUE(out.EndOutput());
+    }
+    const std::string texts = qdtest::RunTestScript("dxf_texts.py", path);
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+    // The dimension texts below the plate by rows: the lowest the plate's
+    // overall width, the one above it the chain across the bolts.
+    std::map<double, std::vector<std::pair<double, std::string>>> rows;
+    std::istringstream in(texts);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string layer, text;
+        double x = 0.0, y = 0.0;
+        words >> layer >> x >> y >> text;
+        // (the vertical chains stand 6 text heights out, at ±699)
+        if (layer == "Dim" && y < -198.0 && std::fabs(x) < 300.0)
+            rows[y].push_back({x, text});
+    }
+    ASSERT_EQ(rows.size(), 2u) << texts;
+    EXPECT_EQ(rows.begin()->second, (std::vector<std::pair<double, std::string>>{{199.0, "198"}})) << texts;
+    std::vector<std::pair<double, std::string>> chain = std::next(rows.begin())->second;
+    std::sort(chain.begin(), chain.end());
+    std::vector<std::string> inner;
+    for (const auto& [x, text] : chain)
+        inner.push_back(text);
+    EXPECT_EQ(inner, (std::vector<std::string>{"49.5", "49.5", "49.5", "49.5"})) << texts;
 }

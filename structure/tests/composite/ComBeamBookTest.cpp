@@ -1,6 +1,7 @@
 // The composite beam's book and drawing read back by independent readers:
 // the Word book by python-docx, the DXF drawing by ezdxf; and the head's
 // variants by slab kind and beam position.
+#include "BookExpressions.h"
 #include "ComBeamTestSupport.h"
 #include "DrawingTexts.h"
 #include "Graph.h"
@@ -281,4 +282,23 @@ TEST_F(ComBeamTest, BookCarriesTheDetailingGroup)
     // The worked example: height, diameter, height, two spacings, the slab
     // spacing, head over the bars, cover, edge distance, row distance.
     EXPECT_EQ(rows, 10u);
+}
+
+// The example's text book re-computed by a reader of our own: every
+// expression line gives its printed result within 0.5 %. The net section
+// modulus read "0.95×752000=714.4 cm^3" (714 400 by its operands): the
+// modulus is printed in cm^3 as its result is.
+TEST_F(ComBeamTest, TextBookRecomputes)
+{
+    Probe d;
+    SetExample(d);
+    d.Design();
+    structtest::BlankRasteriser raster;
+    const std::string book = BookText([&](COutput* out) { d.Output(out); });
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+    EXPECT_GT(checked, 10) << book;
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+    EXPECT_TRUE(bare.empty()) << bare.front();
 }

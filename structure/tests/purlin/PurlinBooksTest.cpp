@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BookExpressions.h"
+
 #include "KneeBraceDesign.h"
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
 #include "SecI.h"
+#include "SecZ.h"
 #include "WPurlineDesign.h"
 #include "WindColDesign.h"
 
@@ -79,5 +82,30 @@ TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
             EXPECT_EQ(d->m_results.GetAt(i).m_dValue, q.GetAt(i).m_dValue);
             EXPECT_EQ(d->m_results.GetAt(i).m_bPassed, q.GetAt(i).m_bPassed);
         }
+    }
+}
+
+// Each text book re-computed by a reader of our own: every expression line
+// gives its printed result within 0.5 % (and half its last digit), and no
+// negative operand follows an operator unbracketed ("0.125×-0.9962" read as
+// a subtraction). The roof purlin under suction writes negative loads.
+TEST(PurlinBooks, TextBooksRecompute)
+{
+    CRPurlineDesign roofC;
+    roofC.m_pSec = new CSecC;
+    CRPurlineDesign roofZ;
+    roofZ.m_pSec = new CSecZ;
+    CWPurlineDesign girt;
+    girt.m_pSec = new CSecC;
+    CWindColDesign col;
+    col.m_pSec = new CSecI;
+    for (CMemDesign* d : std::initializer_list<CMemDesign*>{&roofC, &roofZ, &girt, &col}) {
+        const std::string book = RunBook(*d);
+        int checked = 0;
+        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+        EXPECT_GT(checked, 10) << book;
+        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+        EXPECT_TRUE(bare.empty()) << bare.front();
     }
 }

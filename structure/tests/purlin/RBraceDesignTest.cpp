@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "BookExpressions.h"
 #include "BraceCheck.h"
+#include "CBraceDesign.h"
 #include "bracing/BraceTestSupport.h"
 #include "MessageSink.h"
 #include "RBraceDesign.h"
@@ -306,6 +308,19 @@ TEST_F(RBraceDesignTest, DrawingsOfTheModelAndTheForces)
         tie = tie || t.rfind("-38.", 0) == 0;
     EXPECT_TRUE(tie);
 
+    // Switched-off rods are dashed in the file as on screen, the working bars
+    // solid; they carry no force label, not even the one of an earlier run.
+    EXPECT_EQ(forces.lineTypes.at("BraceDot"), "DASHED 100 50");
+    EXPECT_EQ(forces.lineTypes.at("Brace"), "Continuous");
+    size_t forceLabels = 0;
+    for (const std::string& t : forces.texts)
+        forceLabels += !t.empty() && t.find_first_not_of("-.0123456789") == std::string::npos ? 1 : 0;
+    EXPECT_EQ(forceLabels, 17u);
+    for (CBraceLine& l : d.m_Lines)
+        if (!l.m_bActive)
+            l.m_Force = -23590.0;
+    EXPECT_FALSE(bracetest::HasText(bracetest::Export(d.GetGraph(true, 2)), "-23.59"));
+
     // All loads 0: no arrows.
     for (CReal& load : d.m_Loads)
         load = 0.0;
@@ -344,5 +359,27 @@ TEST_F(RBraceDesignTest, RodsAreHeldToTheStrengthOfTheirDiameter)
         const bool passes = sigma < 205.0;
         EXPECT_EQ(passes, share == 4000.0) << sigma;
         EXPECT_NE(book.find(passes ? "<205MPa，合格" : ">205MPa，不合格", at), std::string::npos) << book.substr(at);
+    }
+}
+
+// The roof and the column bracing designed with their defaults: every
+// expression line of the text books re-computes to its printed result
+// within 0.5 %, re-read by a reader of our own.
+TEST_F(RBraceDesignTest, BooksRecompute)
+{
+    bracetest::Open<CRBraceDesign> roof;
+    CCBraceDesign column;
+    column.Generate();
+    for (CBraceDesign* d : {static_cast<CBraceDesign*>(&roof), static_cast<CBraceDesign*>(&column)}) {
+        const std::string book = codetest::TextBook([&](COutput& o) {
+            d->m_pOutput = &o;
+            d->Design();
+        });
+        int checked = 0;
+        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+        EXPECT_GE(checked, 2) << book;
+        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+        EXPECT_TRUE(bare.empty()) << bare.front();
     }
 }

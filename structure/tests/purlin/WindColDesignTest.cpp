@@ -1,7 +1,9 @@
 // The gable wind column: loads and combinations of the defaults, rows whose
 // pass flags follow their values, and the stability check GB 50017 need not
 // carry out.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -169,4 +171,42 @@ TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
             EXPECT_TRUE(Has(book, "双轴对称工字形截面：φb=1.07-103.175^2/44000×235/235=0.8281")) << book;
         }
     }
+}
+
+// Compression with bending writes both axes' stresses; the strong axis's
+// (68.37 of the review's column) had no verdict, the row's verdict of the
+// larger one standing under the weak axis alone. Each axis now closes with
+// its own "σ=…≤f" line, the row's value is the larger of the two, and no
+// third verdict repeats it.
+TEST(WindColumn, EachStabilityAxisHasItsVerdict)
+{
+    CWindColDesign d = Column();
+    const std::string book = RunBook(d);
+    const CResultInfo row = OneRow(d, "整稳");
+    const size_t strong = book.find("验算强轴整稳："), weak = book.find("验算弱轴整稳：");
+    ASSERT_NE(strong, std::string::npos) << book;
+    ASSERT_NE(weak, std::string::npos) << book;
+    const size_t end = book.find("挠度", weak);
+    // The stress an axis's expression line gives, and its verdict line.
+    auto axis = [&](size_t from, size_t to, double& stress, double& verdict) {
+        const std::string block = book.substr(from, to - from);
+        const size_t s = block.find("×1000=");
+        const size_t ok = block.find("≤215，合格！");
+        ASSERT_NE(s, std::string::npos) << block;
+        ASSERT_NE(ok, std::string::npos) << block;
+        const size_t v = block.rfind("\tσ=", ok);
+        ASSERT_NE(v, std::string::npos) << block;
+        stress = std::atof(block.c_str() + s + std::string("×1000=").size());
+        verdict = std::atof(block.c_str() + v + std::string("\tσ=").size());
+    };
+    double sx = 0, vx = 0, sy = 0, vy = 0;
+    axis(strong, weak, sx, vx);
+    axis(weak, end, sy, vy);
+    EXPECT_NEAR(vx, sx, 0.01);
+    EXPECT_NEAR(vy, sy, 0.01);
+    EXPECT_NEAR(row.m_dValue, std::max(sx, sy), 0.01);
+    size_t verdicts = 0;
+    for (size_t at = book.find("，合格！", strong); at < end; at = book.find("，合格！", at + 1))
+        ++verdicts;
+    EXPECT_EQ(verdicts, 2u) << book.substr(strong, end - strong);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../codes/CodeTestSupport.h"
+#include "BookExpressions.h"
 #include "Mat.h"
 #include "MessageSink.h"
 #include "TrussTestSupport.h"
@@ -595,4 +596,24 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
     const CResultInfo& row = Row(d, "上弦杆件整稳");
     EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
     EXPECT_FALSE(row.m_bPassed);
+}
+
+// Both default trusses, analysed and checked: every expression line of the
+// text book re-computes to its printed result within 0.5 %, re-read by a
+// reader of our own, and no negative operand stands unbracketed.
+TEST(TrussChecks, WholeBooksRecompute)
+{
+    CPTrussDesign roof;
+    KindSections(roof);
+    CFTrussDesign floor;
+    KindSections(floor);
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
+        const std::string book = Book(*d);
+        int checked = 0;
+        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+        EXPECT_GT(checked, 10) << book;
+        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+        EXPECT_TRUE(bare.empty()) << bare.front();
+    }
 }

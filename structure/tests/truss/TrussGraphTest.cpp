@@ -193,3 +193,42 @@ TEST(TrussGraph, ForceLabelsLieOnTheirBars)
             EXPECT_EQ(structtest::TextFaults(d->GetGraph(true, label, -1)), "") << label;
     }
 }
+
+// The model sketch of each default truss, as the book and the DXF take it:
+// no two texts overlap (the purlin truss's two 353 end panels read
+// "353353"), and each chord panel's length stands over its own panel, not
+// past its end where it reads as the next panel's (the floor truss's 533
+// and 417).
+TEST(TrussGraph, ModelSketchLabelsStandOverTheirOwnPanels)
+{
+    CPTrussDesign roof;
+    CFTrussDesign floor;
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
+        const CPtr<CGraph> graph = d->GetGraph(true, 0, -1);
+        EXPECT_EQ(structtest::TextFaults(graph), "");
+        structtest::TempDir dir;
+        ASSERT_TRUE(dir.Ok());
+        const std::string path = dir.File("sketch.dxf");
+        {
+            CDXFOut out;
+            ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
+            graph->DXFOut(out);
+            ASSERT_TRUE(out.EndOutput());
+        }
+        const structtest::SDxfTexts read = structtest::ReadDxfTexts(path);
+        for (const CTrussLine& l : d->m_Lines) {
+            if (l.m_Type != TRUSS_BAR_TOP && l.m_Type != TRUSS_BAR_BOTTOM)
+                continue;
+            const double x1 = std::min(l.m_Start.x.toD(), l.m_End.x.toD());
+            const double x2 = std::max(l.m_Start.x.toD(), l.m_End.x.toD());
+            const std::string length = CString::Formatted("%.0f", l.GetLength().toD()).str();
+            bool over = false;
+            for (const structtest::SDxfText& t : read.texts) {
+                const auto box = t.Box();
+                const double mid = (box[0][0] + box[2][0]) / 2.0;
+                over = over || (t.text == length && mid > x1 && mid < x2);
+            }
+            EXPECT_TRUE(over) << length << " over " << x1 << ".." << x2;
+        }
+    }
+}

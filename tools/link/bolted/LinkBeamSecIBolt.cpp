@@ -522,7 +522,7 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
         *o << tab << tab << "-" << Ipfb2 * 0.0001 << "-" << Ipbw * 0.0001 << "=" << Ip * 0.0001 << "cm" << super("^4")
            << endl;
         *o << tab << "连接板的净截面抵抗矩：W" << sub("p") << "=" << Ip * 0.0001 << "/(" << H << "/2+" << tu
-           << ")/10=" << Wp * 0.001 << "cm" << super("^3") << endl;
+           << ")×10=" << Wp * 0.001 << "cm" << super("^3") << endl;
         *o << tab << "梁的毛截面惯性矩：I" << sub("b0") << "=" << Ix * 0.0001 << "cm" << super("^4") << endl;
     }
     const CReal Ibbf = 4.0 * nf * (d0f * cube(tf) / 12.0 + d0f * tf * sq(H / 2.0 - tf / 2.0));

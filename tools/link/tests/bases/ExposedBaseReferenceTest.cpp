@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BaseJointTestSupport.h"
+#include "BookExpressions.h"
 #include "Link_Base_H_RN.h"
 
 namespace {
@@ -213,14 +214,16 @@ TEST_F(ExposedBaseTest, CrackedSectionLinesComputeToTheirResults)
     // root at the printed x, and the rods' tension line gives its result.
     CLink_Base_H_RN j;
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    const double A = Leading(LineAfter(book, "A=N="));
-    const double B = Leading(LineAfter(book, "B=3*(M-N*L/2)="));
+    const double A = Leading(LineAfter(book, "K1=N="));
+    const double B = Leading(LineAfter(book, "K2=3*(M-N*L/2)="));
     const double C = Leading(LineAfter(book, "/B*(M+N*(L/2-d))="));
-    const double D = Leading(LineAfter(book, "D=-C*(L-d)="));
+    const double D = Leading(LineAfter(book, "K4=-K3*(L-d)="));
     const std::string xs = LineAfter(book, "\tx=");
     const double x = Leading(xs);
     ASSERT_GT(x, 0.0) << book;
-    EXPECT_TRUE(sectest::Has(book, "A=N=300000 N")) << book;
+    EXPECT_TRUE(sectest::Has(book, "K1=N=300000 N")) << book;
+    // The plate width B that K3 divides by is no coefficient of the cubic.
+    EXPECT_FALSE(sectest::Has(book, "B=3*")) << book;
     // The root of the printed cubic in (0, x + 100), by bisection.
     auto f = [&](double v) { return ((A * v + B) * v + C) * v + D; };
     double lo = 0.0, hi = x + 100.0;
@@ -245,4 +248,18 @@ TEST_F(ExposedBaseTest, CrackedSectionLinesComputeToTheirResults)
     const double v = e.Value();
     ASSERT_TRUE(e.Ok()) << "[" << expr << "]";
     EXPECT_NEAR(v, Leading(result), 0.5 * std::pow(10.0, -Decimals(result)) + 1e-6) << expr << " = " << result;
+}
+
+// The sample base's text book re-computed by a reader of our own: every
+// expression line gives its printed result within 0.5 %.
+TEST_F(ExposedBaseTest, BookRecomputes)
+{
+    CLink_Base_H_RN j;
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+    EXPECT_GT(checked, 10) << book;
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+    EXPECT_TRUE(bare.empty()) << bare.front();
 }

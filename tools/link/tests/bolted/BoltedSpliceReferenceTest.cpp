@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BookExpressions.h"
 #include "DXFOut.h"
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
@@ -168,5 +169,30 @@ TEST_F(LinkTest, SpliceDrawsSectionAndPlanWithTheFlangeBolts)
         EXPECT_NE(read.find("TEXT"), std::string::npos) << read;
         for (const char* t : v.texts)
             EXPECT_NE(read.find(std::string(t) + "\n"), std::string::npos) << t << "\n" << read;
+    }
+}
+
+// The reference splice's text book re-computed by a reader of our own, with
+// and without an axial compression: every expression line gives its printed
+// result within 0.5 %. The plates' shear read "120×10^3/37.44×10=32.051"
+// (32 051 by its operands: the net area in cm^2 takes /100) and their net
+// modulus "29499.666/(450/2+10)/10=1255.305cm^3" (12.55: I in cm^4 over a
+// lever in mm takes ×10); "×-300" read as a subtraction.
+TEST_F(LinkTest, SpliceBookRecomputes)
+{
+    for (double N : {0.0, -300e3}) {
+        SCOPED_TRACE(N);
+        CLink_BB_HH_SR_B j;
+        MakeSplice(j, 5, 200e6, N);
+        const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+        int checked = 0;
+        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+        EXPECT_GT(checked, 10) << book;
+        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+        EXPECT_TRUE(bare.empty()) << bare.front();
+        // The two lines named above are among those re-computed.
+        EXPECT_TRUE(sectest::Has(book, "τ=Vl/An=120×10^3/")) << book;
+        EXPECT_TRUE(sectest::Has(book, "连接板的净截面抵抗矩：Wp=")) << book;
     }
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "BookExpressions.h"
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkTestSupport.h"
 #include "EndPlateOracle.h"
@@ -531,4 +532,22 @@ TEST_F(LinkTest, PlateOrWebWithoutThicknessIsRefusedByTheJoint)
         EXPECT_EQ(plate.InputRefusal(), CString("端板厚度必须大于零！"));
         EXPECT_FALSE(plate.AutoDesignWithBackup());
     }
+}
+
+// The automatically designed rigid joint's text book re-computed by a reader
+// of our own: every expression line gives its printed result within 0.5 %.
+TEST_F(LinkTest, DesignedEndPlateBookRecomputes)
+{
+    CLink_BC_HH_SR_V j;
+    MakeOracle(j, 20.0);
+    j.Force(LF_M) = 120e6;
+    j.Force(LF_V) = 100e3;
+    ASSERT_TRUE(j.AutoDesignWithBackup());
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
+    EXPECT_GT(checked, 10) << book;
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
+    EXPECT_TRUE(bare.empty()) << bare.front();
 }
