@@ -61,6 +61,9 @@ public:
     // Segments, not rows or columns.
     int GetRowNum() const { return static_cast<int>(m_RowNum.size()); }
     int GetColNum() const { return static_cast<int>(m_ColNum.size()); }
+    // The rows (columns) of each segment, as stored.
+    const std::vector<int32_t>& RowCounts() const { return m_RowNum; }
+    const std::vector<int32_t>& ColCounts() const { return m_ColNum; }
 
     CBolt& Bolt() { return m_Bolt; }
     const CBolt& Bolt() const { return m_Bolt; }

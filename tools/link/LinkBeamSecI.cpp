@@ -225,6 +225,23 @@ void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
     walls.GetInsPt(1).x = CReal(0.0) - x0;
 }
 
+CReal CLinkBeamSecI::BoxWallAcrossBeam(const CLinkSecI& box)
+{
+    return box.IsAxial() ? box.Get(SEC_TF1) : box.Get(SEC_TW);
+}
+
+ILinkBan* CLinkBeamSecI::ColumnWall(const CReal& t, const CPtr<CMatSteel>& steel)
+{
+    // The wall as it is, not the next stock plate: the thinner plate sets
+    // the largest leg.
+    CPtr<CSBan> wall(new CSBan);
+    wall->SetT(t);
+    if (steel)
+        wall->SetMat(CPtr<CMat>(steel));
+    m_ColumnWall.SetSBan(wall);
+    return &m_ColumnWall;
+}
+
 CResultInfo CLinkBeamSecI::GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
                                            double v, double l)
 {

@@ -170,6 +170,13 @@ protected:
     // A box column's walls across the beam at their mid-planes, both sides
     // of the axis: the flanges' for an axial box, else the webs'.
     static void BoxWallsAcrossBeam(CLinkSecI& box);
+    // The thickness of those walls: the flanges' for an axial box, else the
+    // webs'.
+    static CReal BoxWallAcrossBeam(const CLinkSecI& box);
+    // The wall of a tube column that a fillet weld joins (a box or pipe
+    // wall), for the weld's leg limits: a plate of thickness t in the steel
+    // given, neither stored nor drawn.
+    ILinkBan* ColumnWall(const CReal& t, const CPtr<CMatSteel>& steel);
 
 private:
     // The seismic chapter's start and the beam's plastic moment.
@@ -185,4 +192,5 @@ private:
     CString m_strColumnName;
     int32_t m_nColumnFlag = 0;
     CReal m_BoltDist = 80.0;
+    CLinkBanRect m_ColumnWall;
 };

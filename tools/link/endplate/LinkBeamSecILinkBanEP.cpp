@@ -1,5 +1,6 @@
 #include "LinkBeamSecILinkBanEP.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -405,11 +406,38 @@ CRuleTable CLinkBeamSecILinkBanEP::InputRules() const
     if (m_pSecondPlate)
         r.push_back({IN_SECOND_T, ERefuse::AtMost, 0.0, "端板厚度必须大于零！"});
     r.push_back({IN_WEB_T, ERefuse::AtMost, 0.0, "梁腹板厚度必须大于零！"});
+    // The stored layout of each plate's bolt group: Generate lays one row
+    // per bolt part and two columns, so a segment without rows or columns,
+    // or with more than a group holds, came from outside and is refused
+    // rather than silently laid out again.
+    const auto bolts = [&r](int32_t first) {
+        r.insert(r.end(), {{first, ERefuse::AtMost, 0.0, "螺栓行数不得小于或者等于零！", 0.0},
+                           {first + 1, ERefuse::Above, 10.0, "螺栓行数太大了！", 0.0},
+                           {first + 2, ERefuse::AtMost, 0.0, "螺栓列数不得小于或者等于零！", 0.0},
+                           {first + 3, ERefuse::Above, 10.0, "螺栓列数太大了！", 0.0}});
+    };
+    bolts(IN_BOLT_ROWS_MIN);
+    if (m_pSecondPlate)
+        bolts(IN_SECOND_BOLT_ROWS_MIN);
     return CRuleTable(std::move(r));
 }
 
 bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
 {
+    if (field >= IN_BOLT_ROWS_MIN && field <= IN_SECOND_BOLT_COLS_MAX) {
+        const bool second = field >= IN_SECOND_BOLT_ROWS_MIN;
+        const CLinkBanEP* p = second ? m_pSecondPlate : &m_EndPlate;
+        const int k = field - (second ? IN_SECOND_BOLT_ROWS_MIN : IN_BOLT_ROWS_MIN);
+        if (!p)
+            return false;
+        const std::vector<int32_t>& counts = k < 2 ? p->BoltGroup().RowCounts() : p->BoltGroup().ColCounts();
+        // A plate without bolts is the check's own finding.
+        if (counts.empty())
+            return false;
+        const auto [lo, hi] = std::minmax_element(counts.begin(), counts.end());
+        value = k % 2 == 0 ? *lo : *hi;
+        return true;
+    }
     if (field == IN_PLATE_T || field == IN_SECOND_T) {
         const CLinkBanEP* p = field == IN_SECOND_T ? m_pSecondPlate : &m_EndPlate;
         if (!p)

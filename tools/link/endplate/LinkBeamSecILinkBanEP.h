@@ -36,6 +36,16 @@ public:
         IN_PLATE_T,
         IN_SECOND_T,
         IN_WEB_T,
+        // The smallest and largest row (column) count of a segment of the
+        // end plate's bolt group, then of the second plate's.
+        IN_BOLT_ROWS_MIN,
+        IN_BOLT_ROWS_MAX,
+        IN_BOLT_COLS_MIN,
+        IN_BOLT_COLS_MAX,
+        IN_SECOND_BOLT_ROWS_MIN,
+        IN_SECOND_BOLT_ROWS_MAX,
+        IN_SECOND_BOLT_COLS_MIN,
+        IN_SECOND_BOLT_COLS_MAX,
     };
     CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;

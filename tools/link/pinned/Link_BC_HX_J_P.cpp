@@ -1,5 +1,6 @@
 #include "Link_BC_HX_J_P.h"
 
+#include "SecBase.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HX_J_P, "Link.BC.HX.J.P")
@@ -33,6 +34,11 @@ void CLink_BC_HX_J_P::InitEles()
     m_UpperBox.SetBeamId(4);
     m_LowerBox.SetPlane(1);
     m_LowerBox.SetBeamId(1);
+    // The plate's weld joins it to the box wall facing the beam: its leg
+    // limits take both plates.
+    if (m_LowerBox.IsExist() && WebWeld().IsExist() && m_LowerBox.GetSec())
+        WebWeld().SetLinkBan2(
+            ColumnWall(BoxWallAcrossBeam(m_LowerBox), CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat())));
 }
 
 void CLink_BC_HX_J_P::Generate()

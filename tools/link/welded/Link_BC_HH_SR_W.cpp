@@ -107,7 +107,8 @@ CReal CLink_BC_HH_SR_W::RibLeast()
 
 CPtr<CMatSteel> CLink_BC_HH_SR_W::ColumnSteel() const
 {
-    return m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    const CLinkSec* column = GetColumn();
+    return column && column->GetSec() ? CPtr<CMatSteel>(column->GetSec()->GetMat()) : CPtr<CMatSteel>();
 }
 
 bool CLink_BC_HH_SR_W::OnHColumn() const { return GetColumn() == &m_Lower && m_Lower.IsExist(); }
@@ -116,7 +117,7 @@ int CLink_BC_HH_SR_W::Check()
 {
     int r = CLinkBeamSecIWeld::Check();
     const bool ribs = CheckRibs();
-    const bool panel = !OnHColumn() || CheckPanel();
+    const bool panel = CheckPanel();
     return ribs && panel ? r : 0;
 }
 
@@ -129,7 +130,7 @@ bool CLink_BC_HH_SR_W::AutoDesign()
     Generate();
     ClearResults();
     const bool ribs = CheckRibs();
-    const bool panel = !OnHColumn() || CheckPanel();
+    const bool panel = CheckPanel();
     SetOutput(saved);
     if (!ribs)
         SetMessage(GetMessage() + (OnHColumn() ? "\n柱加劲肋厚度小于梁翼缘厚度，自动设计失败!"
@@ -165,17 +166,22 @@ bool CLink_BC_HH_SR_W::CheckRibs()
 
 bool CLink_BC_HH_SR_W::CheckPanel()
 {
-    // GB 50017-2003 7.4.2: M/(hb·hc·tw) ≤ 4/3·fv and tw ≥ (hb + hc)/90,
-    // hb and hc the heights of the beam's and the column's webs.
+    // GB 50017-2003 7.4.2: M/Vp ≤ 4/3·fv and tw ≥ (hb + hc)/90, hb and hc
+    // the heights of the beam's and the column's webs; Vp = hb·hc·tw on an
+    // H column, 1.8·hb·hc·tw on a box (tw one of its two webs).
     COutput* o = m_pOutput;
     CLinkSecI& beam = Beam();
+    const bool h = OnHColumn();
+    const CLinkSec* column = GetColumn();
+    if (!column)
+        return true;
     const CReal M = LinkFabs(Force(LF_M));
     const CReal hb = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
-    const CReal hc = m_Lower.Get(SEC_H) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2);
-    const CReal tw = m_Lower.Get(SEC_TW);
+    const CReal hc = column->Get(SEC_H) - column->Get(SEC_TF1) - column->Get(SEC_TF2);
+    const CReal tw = column->Get(SEC_TW);
     const CPtr<CMatSteel> steel = ColumnSteel();
     const CReal fv = steel ? steel->GetFv(tw, 4) : CReal(0.0);
-    const CReal Vp = hb * hc * tw, limit = fv * 4.0 / 3.0;
+    const CReal Vp = hb * hc * tw * (h ? 1.0 : 1.8), limit = fv * 4.0 / 3.0;
     // A panel without volume carries nothing: its stress is no number and
     // the row fails.
     const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
@@ -189,8 +195,8 @@ bool CLink_BC_HH_SR_W::CheckPanel()
         *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;
         *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
         *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;
-        *o << tab << "节点域体积：V" << sub("p") << "=h" << sub("b") << "*h" << sub("c") << "*t" << sub("w") << "="
-           << Vp << " mm" << super("^3") << endl;
+        *o << tab << "节点域体积：V" << sub("p") << (h ? "=h" : "=1.8*h") << sub("b") << "*h" << sub("c") << "*t"
+           << sub("w") << "=" << Vp << " mm" << super("^3") << endl;
         *o << tab << "剪应力：τ=M/V" << sub("p") << "=" << M * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
            << CReal(tau) << "N/mm" << super("^2") << endl;
         *o << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
@@ -280,6 +286,10 @@ void CLink_BC_HX_R_W::SetDefaultForce()
 void CLink_BC_HX_R_W::InitEles()
 {
     CLinkBeamSecIWeld::InitEles();
+    // The web weld joins the beam web to the box wall facing it: its leg
+    // limits take both plates.
+    if (m_LowerBox.IsExist())
+        WebWeld().SetLinkBan2(ColumnWall(BoxWallAcrossBeam(m_LowerBox), ColumnSteel()));
     Beam().SetBeamId(2);
     m_UpperBox.SetPlane(1);
     m_UpperBox.SetBeamId(2);

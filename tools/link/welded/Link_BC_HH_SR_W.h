@@ -42,6 +42,9 @@ protected:
     // The least thickness of the ribs (the diaphragms of a box): the
     // thicker beam flange, which they continue.
     CReal RibLeast();
+    // The column's steel (the H column's or the box's); none without a
+    // section.
+    CPtr<CMatSteel> ColumnSteel() const;
 
 private:
     // GB 50017-2003 7.4.2: the panel's shear strength and its web
@@ -51,8 +54,6 @@ private:
     bool CheckRibs();
     // The beam stands on the H column (not on the box of the derived type).
     bool OnHColumn() const;
-    // The lower column's steel; none without a section.
-    CPtr<CMatSteel> ColumnSteel() const;
 
     CLinkSecI m_Lower;
     CLinkSecI m_Upper;

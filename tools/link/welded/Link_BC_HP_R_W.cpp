@@ -1,5 +1,8 @@
 #include "Link_BC_HP_R_W.h"
 
+#include "SecBase.h"
+#include "SecData.h"
+
 QD_IMPLEMENT_LINK(CLink_BC_HP_R_W, "Link.BC.HP.R.W")
 
 CLink_BC_HP_R_W::CLink_BC_HP_R_W()
@@ -42,6 +45,10 @@ void CLink_BC_HP_R_W::InitEles()
     m_Upper.SetBeamId(2);
     m_Lower.SetPlane(1);
     m_Lower.SetBeamId(1);
+    // The web weld joins the beam web to the pipe wall: its leg limits take
+    // both plates.
+    if (m_Lower.IsExist() && m_Lower.GetSec())
+        WebWeld().SetLinkBan2(ColumnWall(m_Lower.Get(SEC_T), CPtr<CMatSteel>(m_Lower.GetSec()->GetMat())));
 }
 
 void CLink_BC_HP_R_W::Generate()

@@ -551,3 +551,49 @@ TEST_F(LinkTest, DesignedEndPlateBookRecomputes)
     const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
     EXPECT_TRUE(bare.empty()) << bare.front();
 }
+
+// The end plate's bolt group as stored: Generate lays one row per bolt part
+// and two columns, so a segment of 0 or -1 rows or columns (from code, or
+// read from a file) is refused by the joint before Generate lays the rows
+// again; so is one holding more than a group may.
+TEST_F(LinkTest, BoltSegmentCountsOutsideTheRulesAreRefusedByTheJoint)
+{
+    struct SCase {
+        const char* name;
+        bool rows;
+        int32_t count;
+        const char* why;
+    };
+    for (const SCase& c : {SCase{"0 rows", true, 0, "螺栓行数不得小于或者等于零！"},
+                           SCase{"-1 rows", true, -1, "螺栓行数不得小于或者等于零！"},
+                           SCase{"11 rows", true, 11, "螺栓行数太大了！"},
+                           SCase{"0 columns", false, 0, "螺栓列数不得小于或者等于零！"},
+                           SCase{"11 columns", false, 11, "螺栓列数太大了！"}}) {
+        SCOPED_TRACE(c.name);
+        CLink_BC_HH_SR_V j;
+        MakeJointA(j);
+        ASSERT_TRUE(j.InputRefusal().IsEmpty()) << j.InputRefusal().str();
+        CBoltGroup& g = j.EndPlate().BoltGroup();
+        if (c.rows) {
+            g.AddRow(c.count);
+            g.AddRowDist(75.0);
+        } else {
+            g.AddCol(c.count);
+            g.AddColDist(100.0);
+        }
+        EXPECT_EQ(j.InputRefusal(), CString(c.why));
+
+        // Read back from the joint's record, the count is still refused.
+        CStream mem = CStream::CreateMemory();
+        j.Save(mem);
+        CLink_BC_HH_SR_V back;
+        CStream in = CStream::FromBytes(mem.GetBytes());
+        back.Load(in);
+        EXPECT_EQ(back.InputRefusal(), CString(c.why));
+        EXPECT_FALSE(back.AutoDesignWithBackup());
+        EXPECT_EQ(back.GetMessage(), CString(c.why));
+        const std::string book = Book([&](COutput& out) { back.WriteCalcBook(out); });
+        EXPECT_NE(book.find(c.why), std::string::npos);
+        EXPECT_FALSE(sectest::Has(book, "满足")) << book;
+    }
+}

@@ -7,6 +7,7 @@
 #include "Link_BC_HP_R_W.h"
 #include "Output.h"
 #include "SecData.h"
+#include "SecPipe.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
             h->SetColumnFlag(1);
             h->LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
             h->UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+        }
+        // The box likewise: walls of 10 (374 + 380)/90 = 8.38 accepts, where
+        // the beam's 8 does not; its wall asks no more than 1.5·√10 → 5.
+        if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(&j)) {
+            box->SetColumnFlag(1);
+            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
+            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
         }
         for (const SCase& c : cases) {
             Prepare(j, 150e6, c.V);
@@ -179,6 +187,23 @@ TEST_F(LinkTest, WeldedBookReadByPythonDocx)
 
 namespace {
 
+// The same beam on a box 400×400 with walls t, Q235, method 0.
+void PrepareOnBox(CLink_BC_HX_R_W& j, double t, double M, double V)
+{
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    j.LowerBox().SetSec(BoxSection(400, 400, t, t), nullptr);
+    j.UpperBox().SetSec(BoxSection(400, 400, t, t), nullptr);
+    j.SetDesignMethod(0);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_V) = V;
+    j.Force(LF_M) = M;
+    j.Generate();
+}
+
 // Beam H450×200×9×14 on a column H400×300×tw×16, both Q235, method 0.
 void PrepareOnColumn(CLink_BC_HH_SR_W& j, double twc, double M, double V)
 {
@@ -237,11 +262,6 @@ TEST_F(LinkTest, WeldedHColumnPanelZone)
     nan.Check();
     ASSERT_NE(RowOf(nan, "节点域抗剪强度"), nullptr);
     EXPECT_FALSE(RowOf(nan, "节点域抗剪强度")->m_bPassed);
-
-    // The box column's joint has its diaphragms and no H panel rows.
-    CLink_BC_HX_R_W box;
-    box.Check();
-    EXPECT_EQ(RowOf(box, "节点域腹板厚度(mm)"), nullptr);
 }
 
 TEST_F(LinkTest, WeldedHColumnDesignRechecksThePanel)
@@ -326,4 +346,90 @@ TEST_F(LinkTest, WeldedBoxColumnDiaphragmsContinueTheBeamFlanges)
     box.Ribs().SetSBan(PlateOf(8));
     box.Check();
     EXPECT_FALSE(RowOf(box, "柱隔板厚度(mm)")->m_bPassed);
+}
+
+TEST_F(LinkTest, WeldedBoxColumnPanelZone)
+{
+    // GB 50017-2003 7.4.2 for a box: Vp = 1.8·hb·hc·tw, hb = 450 − 2·14 =
+    // 422, hc = 400 − 2·t, M/Vp ≤ 4/3·125 = 166.67, tw ≥ (hb + hc)/90.
+    struct SCase {
+        double t, M, tau, twMin;
+        bool strong, thick;
+    } cases[] = {
+        {10.0, 400e6, 138.58, 802.0 / 90.0, true, true},   // 400e6/(1.8·422·380·10)
+        {10.0, -500e6, 173.22, 802.0 / 90.0, false, true}, // either sign
+        {8.0, 300e6, 128.56, 806.0 / 90.0, true, false},   // 8 < 8.96
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.t);
+        SCOPED_TRACE(c.M);
+        CLink_BC_HX_R_W j;
+        PrepareOnBox(j, c.t, c.M, 150e3);
+        j.WebWeld().SetH(8.0);
+        j.Check();
+        const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
+        ASSERT_NE(tau, nullptr);
+        EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
+        EXPECT_NEAR(tau->m_dLimit, 166.667, 0.001);
+        EXPECT_EQ(tau->m_bPassed, c.strong);
+        const CResultInfo* tw = RowOf(j, "节点域腹板厚度(mm)");
+        ASSERT_NE(tw, nullptr);
+        EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
+        EXPECT_EQ(tw->m_bPassed, c.thick);
+        if (!c.strong || !c.thick)
+            EXPECT_FALSE(j.IsAllPassed());
+    }
+
+    // The design cannot thicken the box: it says so and keeps the joint.
+    CLink_BC_HX_R_W thin;
+    PrepareOnBox(thin, 8.0, 300e6, 150e3);
+    std::unique_ptr<CObj> kept(thin.Clone());
+    EXPECT_FALSE(thin.AutoDesignWithBackup());
+    EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
+    EXPECT_TRUE(thin.Comp(*kept));
+    CLink_BC_HX_R_W j;
+    PrepareOnBox(j, 10.0, 400e6, 150e3);
+    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "(422+380)/90=8.911，满足！")) << book;
+}
+
+TEST_F(LinkTest, WeldedTubeColumnWebWeldLegsTakeTheWall)
+{
+    // GB 50017-2003 8.2.7 for the beam web welded to the column wall:
+    // hf,min = 1.5·√t of the thicker plate, hf,max = 1.2·t of the thinner.
+    // Box walls 16, web 9: min 1.5·√16 = 6 (the web alone gave 1.5·√9 → 5),
+    // max 1.2·9 = 10.8 → 10.
+    CLink_BC_HX_R_W box;
+    PrepareOnBox(box, 16.0, 200e6, 150e3);
+    // Pipe 377×6 under a web 8: max 1.2·6 = 7.2 → 7 (the web alone gave
+    // 1.2·8 = 9.6 → 9), min 1.5·√8 = 4.24 → 5.
+    CLink_BC_HP_R_W pipe;
+    Prepare(pipe, 100e6, 150e3);
+    CPtr<CSecBase> wall(new CSecPipe);
+    wall->Set(SEC_D, 377.0);
+    wall->Set(SEC_T, 6.0);
+    wall->SetMat(CPtr<CMat>(SteelOf(14)));
+    pipe.SetColumnFlag(1);
+    pipe.LowerColumn().SetSec(wall, nullptr);
+    pipe.Generate();
+    struct SCase {
+        CLinkBeamSecIWeld* j;
+        double hf, max, min;
+        bool maxOk, minOk;
+    } cases[] = {{&box, 5.0, 10.0, 6.0, true, false}, {&pipe, 8.0, 7.0, 5.0, false, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.j->GetType().str());
+        c.j->WebWeld().SetH(c.hf);
+        c.j->Check();
+        std::vector<const CResultInfo*> legs;
+        for (const CResultInfo& r : c.j->Results())
+            if (r.m_strItem == CString("焊脚高度(mm)"))
+                legs.push_back(&r);
+        ASSERT_EQ(legs.size(), 2u);
+        EXPECT_EQ(legs[0]->m_dLimit, c.max);
+        EXPECT_EQ(legs[0]->m_bPassed, c.maxOk);
+        EXPECT_EQ(legs[1]->m_dLimit, c.min);
+        EXPECT_EQ(legs[1]->m_bPassed, c.minOk);
+    }
 }
