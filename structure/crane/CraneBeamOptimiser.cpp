@@ -1,8 +1,10 @@
 // The crane beam's first section by rules of thumb and the section
 // optimiser: candidate sections against the nine ratio limits of the design.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "Code.h"
@@ -217,13 +219,33 @@ void CCraneBeamDesign::OptSection()
     const double eps = Epsilon(sec);
     const CReal L = m_Span;
 
+    // The full check's verdict depends on the section alone (the other
+    // parts are designed for it): each section is checked once.
+    struct Verdict {
+        bool pass;
+        SEC_DESIGN rec;
+    };
+    std::map<std::array<double, 6>, Verdict> verdicts;
+    auto passesFullCheck = [&](SEC_DESIGN& rec) {
+        const std::array<double, 6> key = {sec.Get(SEC_H).toD(),  sec.Get(SEC_B1).toD(), sec.Get(SEC_B2).toD(),
+                                           sec.Get(SEC_TW).toD(), sec.Get(SEC_TF1).toD(), sec.Get(SEC_TF2).toD()};
+        auto it = verdicts.find(key);
+        if (it == verdicts.end()) {
+            Verdict v{false, SEC_DESIGN()};
+            v.pass = PassesFullCheck(v.rec);
+            it = verdicts.emplace(key, v).first;
+        }
+        rec.SetVal(it->second.rec);
+        return it->second.pass;
+    };
+
     // 1: the rule-of-thumb section, listed when it passes the full check;
     // otherwise any passing section is lighter than the best so far.
     DesignSection();
     DesignRib();
     SEC_DESIGN best;
     best.SetSec(sec);
-    const bool rulePasses = PassesFullCheck(best);
+    const bool rulePasses = passesFullCheck(best);
     best.m_Desc = "经验截面";
     best.m_Note = m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
     best.m_Area = sec.Get(SEC_A);
@@ -318,7 +340,7 @@ void CCraneBeamDesign::OptSection()
                 sec.Set(SEC_TF1, tf);
                 sec.Set(SEC_TF2, tf);
                 SEC_DESIGN rec;
-                if (!CheckForOpt(rec) || !PassesFullCheck(rec))
+                if (!CheckForOpt(rec) || !passesFullCheck(rec))
                     break;
                 c = static_cast<int>(fi);
                 bestArea = sec.Get(SEC_A);
@@ -350,7 +372,7 @@ void CCraneBeamDesign::OptSection()
                 for (int k = static_cast<int>(steps.size()) - 1; k >= 0; --k) {
                     steps[static_cast<size_t>(k)]();
                     SEC_DESIGN rec;
-                    if (PassesFullCheck(rec)) {
+                    if (passesFullCheck(rec)) {
                         improved = true;
                         work.SetSec(sec);
                         work.SetVal(rec);

@@ -24,7 +24,7 @@ using cranetest::SetWeldedI;
 namespace {
 
 // The lines of text from the line holding from up to the line holding to.
-std::string Block(const std::string& text, const std::string& from, const std::string& to)
+std::string BookBlock(const std::string& text, const std::string& from, const std::string& to)
 {
     const size_t a = text.find(from);
     if (a == std::string::npos)
@@ -36,7 +36,7 @@ std::string Block(const std::string& text, const std::string& from, const std::s
 
 // "checked N bad M" of the book arithmetic reader run over text, each
 // line's relation and verdict ("≤1，满足") left off.
-std::string Arithmetic(std::string text)
+std::string BlockArithmetic(std::string text)
 {
     for (const char* relation : {"≤", "＞", "≥", "<"}) {
         for (size_t at = text.find(relation); at != std::string::npos; at = text.find(relation, at)) {
@@ -143,10 +143,10 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
         const char* to;
     } cases[] = {{"折算应力强度比", "，满足"}, {"整体稳定强度比：", "，满足"}};
     for (const Case& c : cases) {
-        const std::string block = Block(text, c.from, c.to);
+        const std::string block = BookBlock(text, c.from, c.to);
         ASSERT_FALSE(block.empty()) << c.from << "\n" << text;
         EXPECT_TRUE(Has(block, "/f")) << block;
-        const std::string result = Arithmetic(block);
+        const std::string result = BlockArithmetic(block);
         EXPECT_TRUE(Has(result, "checked 1 bad 0") || Has(result, "checked 2 bad 0")) << block << "\n" << result;
     }
     bool ribRows = false;

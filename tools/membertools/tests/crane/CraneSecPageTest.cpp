@@ -163,9 +163,23 @@ TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
         Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
         EXPECT_TRUE(m_Said.Said("允许最大截面高度不宜小于500mm，请修改"));
         EXPECT_DOUBLE_EQ(Design().m_OptHMax.toD(), 400.0) << "the warning does not stop the search";
+        // No section 400 high passes the full check under this crane: the
+        // current section alone is listed. Back to the settings with a
+        // height that holds.
+        EXPECT_EQ(Design().m_SecDesigns.size(), 1u);
+        {
+            CMessageCollector yes({IDYES});
+            Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        }
+        Type(w, CDlgCraneBeamDesign::IDC_HMAX, "1500");
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
         auto* grid = dynamic_cast<CGridCtrl*>(Ctl(w, CDlgCraneBeamDesign::IDC_CANDIDATES));
         candidates = Design().m_SecDesigns.size();
-        ASSERT_GE(candidates, 2u);
+        if (candidates < 2u) {
+            ADD_FAILURE() << "no candidate";
+            Click(w, IDCANCEL);
+            return;
+        }
         const int32_t row = static_cast<int32_t>(std::min<size_t>(3, candidates));
         grid->SelectRow(row);
         clicked = Dims(Design().m_SecDesigns[static_cast<size_t>(row - 1)]);
@@ -175,7 +189,7 @@ TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
     Click(Page(), S::IDC_OPTIMISE);
     EXPECT_TRUE(Dims(Design()) == before);
     EXPECT_TRUE(Design().m_SBans == plates);
-    EXPECT_NE(Design().m_OptHMax.toD(), 400.0);
+    EXPECT_NE(Design().m_OptHMax.toD(), 1500.0);
     EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
 }
 
