@@ -13,6 +13,7 @@
 #include "Graph.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
+#include "SecL.h"
 #include "ViewPreview.h"
 
 using namespace mttest;
@@ -422,4 +423,40 @@ TEST_F(ColBracePages, AValueThatIsNotANumberFailsItsResultRow)
         ASSERT_EQ(rows[0].member, member);
         EXPECT_FALSE(rows[0].Passed()) << c.spoilt;
     }
+}
+
+// A web member in tension is judged against the limit of GB 50017-2003
+// table 5.3.9, as the book judges it: 300 below the crane beams, 400 above
+// or without crane braking; a tensioned rod has none.
+TEST(ColBraceRows, TensionMembersTakeTheirOwnSlendernessLimit)
+{
+    CCBraceDesign d;
+    ASSERT_FALSE(d.m_Segments.empty());
+    size_t web = d.m_Lines.size();
+    for (size_t i = 0; i < d.m_Lines.size() && web == d.m_Lines.size(); ++i)
+        if (d.m_Lines[i].m_nType == 3 && d.m_Lines[i].m_bActive)
+            web = i;
+    ASSERT_LT(web, d.m_Lines.size());
+    CBraceLine& bar = d.m_Lines[web];
+    bar.SetSec(new CSecL);
+    bar.m_Force = 10000.0;
+    bar.m_Lambda = 350.0;
+    auto rowOf = [&]() {
+        for (const SBraceCheckRow& r : BraceCheckRows(d, true, false))
+            if (r.member == web)
+                return r;
+        ADD_FAILURE() << "no row";
+        return SBraceCheckRow{};
+    };
+    d.m_Segments[0].m_CraneLoad = 20000.0;
+    EXPECT_DOUBLE_EQ(rowOf().lambdaLimit, 300.0);
+    EXPECT_TRUE(rowOf().lambdaFails);
+    EXPECT_EQ(LambdaText(bar.m_Lambda, rowOf().lambdaLimit), CString("350.0(300)"));
+    for (CCBraceElement& panel : d.m_Segments)
+        panel.m_CraneLoad = 0.0;
+    EXPECT_DOUBLE_EQ(rowOf().lambdaLimit, 400.0);
+    EXPECT_FALSE(rowOf().lambdaFails);
+    // Compressed: 220 as before.
+    bar.m_Force = -10000.0;
+    EXPECT_TRUE(rowOf().lambdaFails);
 }
