@@ -455,7 +455,7 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
         ecc.SetOutput(nullptr);
     });
     EXPECT_TRUE(sectest::Has(book, "偏心距为-50")) << book;
-    EXPECT_TRUE(sectest::Has(book, "100×-50")) << book;
+    EXPECT_TRUE(sectest::Has(book, "100×(-50)")) << book;
     EXPECT_TRUE(sectest::Has(book, "=-5kN·m")) << book;
 
     // One row only: no bolt group, whatever else.

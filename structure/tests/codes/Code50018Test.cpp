@@ -120,7 +120,7 @@ TEST(Code50018PhiB, LippedChannel)
     EXPECT_NEAR(r.first.toD(), 1.091 - 0.274 / phi, 1e-9);
     EXPECT_NEAR(r.first.toD(), 0.8695, 1e-4);
     EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-35mm")) << book;
-    EXPECT_TRUE(Has(book, "η=2×0.14×-35/200=-0.049")) << book;
+    EXPECT_TRUE(Has(book, "η=2×0.14×(-35)/200=-0.049")) << book;
     EXPECT_TRUE(Has(book, "φb=1.091-0.274/φb=")) << book;
 }
 

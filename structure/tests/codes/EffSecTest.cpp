@@ -153,7 +153,7 @@ TEST(EffSecZ, FullyEffectiveGivesTheGrossPrincipalModuli)
     e = EffOf(c, &z, 0, 6e6, 0);
     ASSERT_TRUE(e.ok);
     EXPECT_TRUE(Has(e.book, "σ2=6/36×1000-(0)/6.2×1000=")) << e.book;
-    EXPECT_TRUE(Has(e.book, "σ3=-(6)/44×1000-(0)/-10×1000=")) << e.book;
+    EXPECT_TRUE(Has(e.book, "σ3=-(6)/44×1000-(0)/(-10)×1000=")) << e.book;
     EXPECT_LT(e.W1x, 4.4e4);
     EXPECT_GT(e.W1x, 0.8 * 4.4e4);
 }

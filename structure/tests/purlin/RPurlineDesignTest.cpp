@@ -221,7 +221,7 @@ TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
     d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
     d.m_bPanelRestraint = 0;
     const std::string book = RunBook(d);
-    EXPECT_TRUE(Has(book, "My=1.2×-0.04197+1.4×-0.08395=-0.1679kN·m")) << book;
+    EXPECT_TRUE(Has(book, "My=1.2×(-0.04197)+1.4×(-0.08395)=-0.1679kN·m")) << book;
     EXPECT_TRUE(Has(book, "σ1=6.717/44×1000+(0.1679)/23.32×1000")) << book;
     for (const CResultInfo& r : d.m_results)
         EXPECT_EQ(r.m_bPassed, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≤")) << r.m_strItem.str();

@@ -106,7 +106,7 @@ TEST(WallGirt, OpeningDownwards)
     CWPurlineDesign down = TableGirt();
     down.m_bOpenDown = 1;
     const std::string a = RunBook(up), b = RunBook(down);
-    const char* line = "My=1.2×-0.2531=-0.3037kN·m";
+    const char* line = "My=1.2×(-0.2531)=-0.3037kN·m";
     EXPECT_TRUE(Has(a, line)) << a;
     EXPECT_TRUE(Has(b, line)) << b;
     EXPECT_TRUE(Has(a, "+(-0.3037)/")) << a;

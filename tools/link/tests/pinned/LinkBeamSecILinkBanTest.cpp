@@ -81,7 +81,7 @@ TEST_F(LinkTest, ShearPlateBoltsAndPlateAgainstHandCalculation)
     });
     for (const char* s : {"内力分配", "腹板角焊缝验算", "腹板螺栓群验算", "腹板连接板验算", "腹板螺栓群偏心：e=10+80/2+0=50mm",
                           "腹板螺栓群承受附加弯矩：M=100.219×50/1000=5.01095kN·m", "S=∑x^2+∑y^2=9800", "Nmx=5.011×70×(3-1)/2/9800 ×10^3=35.793 kN", "Nv=100.219/3/1=33.406 kN",
-                          "=48.96 kN", "τ=Vl/An=100.219×10^3/12.44×10=80.562 N/mm^2"})
+                          "=48.96 kN", "τ=Vl/An=100.219×10^3/12.44/100=80.562 N/mm^2"})
         EXPECT_NE(book.find(s), std::string::npos) << s << "\n" << book;
 
     // Net section (220 − 3·21.5)·8 = 1244 mm², τ = 100219/1244 = 80.6 N/mm²

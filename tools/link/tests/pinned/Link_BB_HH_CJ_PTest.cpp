@@ -134,7 +134,7 @@ TEST_F(LinkTest, PinnedLapByPlateSingleShearOneNetSection)
     });
     EXPECT_NE(book.find("螺栓受剪面个数为1个"), std::string::npos) << book;
     EXPECT_NE(book.find("仅采用一块连接板"), std::string::npos) << book;
-    EXPECT_NE(book.find("τ=Vl/An=100.219×10^3/12.44×10=80.562 N/mm^2"), std::string::npos) << book;
+    EXPECT_NE(book.find("τ=Vl/An=100.219×10^3/12.44/100=80.562 N/mm^2"), std::string::npos) << book;
     // No eccentric moment on the lap's bolts.
     EXPECT_EQ(book.find("附加弯矩"), std::string::npos) << book;
     EXPECT_NE(book.find("Nmx=0 kN"), std::string::npos) << book;
