@@ -63,6 +63,20 @@ private:
     int32_t m_TextAdjustPos = 6;
 };
 
+// Puts the process-wide drawing defaults back as they were when it goes out
+// of scope: a drawing that sets them for its own dimensions must not change
+// where the next drawing puts its texts.
+class CGEnvKeep {
+public:
+    CGEnvKeep() : m_Saved(CGEnv::Inst()) {}
+    ~CGEnvKeep() { CGEnv::Inst() = m_Saved; }
+    CGEnvKeep(const CGEnvKeep&) = delete;
+    CGEnvKeep& operator=(const CGEnvKeep&) = delete;
+
+private:
+    CGEnv m_Saved;
+};
+
 class CGProp {
 public:
     CGProp() = default;

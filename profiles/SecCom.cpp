@@ -359,6 +359,7 @@ void CSecCom::Load(CStream& ar)
 void CSecCom::GenGraph(bool withDims, bool preview) const
 {
     m_bDrawn = false;
+    m_DimAdjust = 0;
     if (!InitGraph(withDims, preview))
         return;
     CGraph& g = *m_pGraph;
@@ -430,13 +431,14 @@ void CSecCom::GenGraph(bool withDims, bool preview) const
 void CSecCom::BeginDims(bool adjust) const
 {
     m_pGraph->SetCurLayer(CString(kDimLayer));
-    if (adjust)
-        CGEnv::Inst().SetTextAdjustPos(10);
+    m_DimAdjust = adjust ? 10 : 0;
 }
 
 void CSecCom::AddDim(double x1, double y1, double x2, double y2, double px, double py) const
 {
-    m_pGraph->GetMani()->Add(CDim(CPt2D(x1, y1), CPt2D(x2, y2), CPt2D(px, py), CString()));
+    CDim* d = m_pGraph->GetMani()->Add(CDim(CPt2D(x1, y1), CPt2D(x2, y2), CPt2D(px, py), CString()));
+    if (d && m_DimAdjust != 0)
+        d->SetTextAdjustPos(m_DimAdjust);
 }
 
 // ---------------------------------------------------------------- properties

@@ -110,7 +110,8 @@ protected:
 
     // A dimension with empty text on the layer "Dim" of this drawing.
     void AddDim(double x1, double y1, double x2, double y2, double px, double py) const;
-    // The dimension layer becomes current, with the text adjust position 10.
+    // The dimension layer becomes current; with adjust, the dimensions added
+    // after it put their texts at the adjust position 10.
     void BeginDims(bool adjust) const;
 
     CSecData m_ComData;
@@ -121,6 +122,9 @@ private:
     // Stays empty: GetSec(key) answers with it when no member has the key.
     mutable CPtr<CSecBase> m_NoSec;
     mutable bool m_bDrawn = false;
+    // Set on the section's own dimensions only: the drawing defaults that
+    // every later drawing takes stay as they were.
+    mutable int m_DimAdjust = 0;
 };
 
 // Choice rule of the fixed combinations: p only when larger (smaller) than

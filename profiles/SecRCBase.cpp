@@ -184,6 +184,7 @@ void CSecRCBase::GenGraph(bool withDims, bool preview) const
     if (withDims) {
         const double m = CReal(H) > B ? H : B;
         g.SetCurLayer(CString("Dim"));
+        const CGEnvKeep keep;
         CGEnv::Inst().SetTextAdjustPos(10);
         CGMani& mani = *g.GetMani();
         mani.Add(CDim(CPt2D(B, 0.0), CPt2D(B, H), CPt2D(B + 0.15 * m, H / 2.0), CString()));

@@ -236,6 +236,7 @@ void CLinkBanRib1::OutputDim(const CPtr<CGraph>& graph, int& n, int view) const
     const CPt2D o = GetPt(CPt2D(0.0, 0.0), view, 0);
     const double x0 = o.x.toD(), y0 = o.y.toD();
     const double lx = m_Lx.toD(), ly = m_Ly.toD();
+    const CGEnvKeep keep;
     auto dim = [&](double xa, double ya, double xb, double yb, double xp, double yp, int adjust) {
         CGEnv::Inst().SetTextAdjustPos(adjust);
         mani.Add(CDim(CPt2D(xa, ya), CPt2D(xb, yb), CPt2D(xp, yp), CString()));

@@ -95,6 +95,7 @@ void CBracketI::GenDim(const CPtr<CGraph>& graph, int, int) const
     const int end = d == 1 ? 1 : 3;
     const bool slope = !(std::fabs((fb.Pt(end).y - fb.Pt(0).y).toD()) < CReal::GetPrecition());
 
+    const CGEnvKeep keep;
     CVerticalChain chain(mani, X2, ft.Pt(2).y, 6.0 * s);
     AdjustText(10);
     chain.To(ft.Pt(0).y);

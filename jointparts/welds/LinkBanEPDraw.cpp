@@ -74,6 +74,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
 {
     if (!graph || !IsExist())
         return;
+    const CGEnvKeep keep;
     CGraph& g = *graph;
     CGMani& mani = *g.GetMani();
     const CReal e = LEleTextHeight(g);

@@ -1,5 +1,6 @@
 #include "SecCom.h"
 
+#include "GEnv.h"
 #include "Graph.h"
 
 #include <gtest/gtest.h>
@@ -790,5 +791,25 @@ TEST(SecCom, NewSectionsWithoutAnOutlineHaveFiniteModuli)
         ASSERT_NE(sec, nullptr);
         for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_WY, SEC_WXMAX, SEC_WYMAX, SEC_IXR, SEC_IYR})
             EXPECT_EQ(sec->Get(id).toD(), 0.0) << id;
+    }
+}
+
+// A section that places its own dimension texts leaves the drawing defaults
+// as they were, so the next drawing of any kind lays its texts as before.
+TEST(SecComFixed, DrawingLeavesTheDrawingDefaultsAsTheyWere)
+{
+    std::vector<std::unique_ptr<CSecCom>> all;
+    all.emplace_back(new CSecCC);
+    all.emplace_back(new CSecII);
+    all.emplace_back(new CSecJC);
+    all.emplace_back(new CSecLL);
+    all.emplace_back(new CSecLLLL);
+    all.emplace_back(new CSecLLCl);
+    const int before = CGEnv::Inst().GetTextAdjustPos();
+    for (auto& c : all) {
+        DefineMembers(*c);
+        c->GenSecPosList();
+        ASSERT_TRUE(c->GetGraph(true, true)) << c->GetType();
+        EXPECT_EQ(CGEnv::Inst().GetTextAdjustPos(), before) << c->GetType();
     }
 }
