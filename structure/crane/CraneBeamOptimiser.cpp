@@ -255,7 +255,9 @@ void CCraneBeamDesign::OptSection()
     CReal bestArea = rulePasses ? best.m_Area : CReal(HUGE_VAL);
 
     // 2, 3: limits and the plate thicknesses from the first design's down.
-    const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps, l170 = 170.0 * eps;
+    const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps;
+    // 170ε with the flange restrained against torsion, 150ε without.
+    const CReal lWeb = WebSlendernessLimit() * eps;
     std::vector<CReal> webs, flanges;
     auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
         CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
@@ -283,19 +285,19 @@ void CCraneBeamDesign::OptSection()
     // 4: the web slenderness targets.
     const CReal r0 = m_OptWebRatio, r250 = 250.0 * m_OptLimits[8].toD();
     std::vector<CReal> ratios;
-    if (r0 < l170) {
-        ratios = {r0, l170};
+    if (r0 < lWeb) {
+        ratios = {r0, lWeb};
     } else if (r0 < r250) {
-        ratios = {l170, r0};
+        ratios = {lWeb, r0};
     } else {
-        ratios = {l170};
+        ratios = {lWeb};
     }
     ratios.push_back(r250);
 
     // The stiffening that a web slenderness λ asks for on a web h0 high;
     // false when the span takes no stiffener at that spacing.
     auto stiffen = [&](const CReal& lambda, const CReal& h0, bool setLongitudinal) {
-        if (lambda > l170) {
+        if (lambda > lWeb) {
             m_bVRib = 1;
             m_VRibH1 = h0 * 0.2;
         } else if (setLongitudinal) {
@@ -455,7 +457,7 @@ void CCraneBeamDesign::OptSection()
                 if (!improved)
                     continue;
             }
-            work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > l170) ? "计算设横加劲肋" : "加设纵向加劲肋";
+            work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > lWeb) ? "计算设横加劲肋" : "加设纵向加劲肋";
             AddSecDesign(work);
         }
     }
