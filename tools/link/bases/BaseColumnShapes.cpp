@@ -70,6 +70,15 @@ void CBaseColumnShape::LinkMainWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldBu
     }
 }
 
+void CBaseColumnShape::BoundFilletByWeb(CWeldFillet& fillet)
+{
+    // GB 50017-2003 8.2.7: hf,max = 1.2 t of the thinner plate joined.
+    ILinkBan* web = Web();
+    ILinkBan* first = fillet.GetLinkBan1();
+    if (web && first && web->GetT() < first->GetT())
+        fillet.SetLinkBan1(web);
+}
+
 void CBaseColumnShape::MirrorEnds(std::initializer_list<CLine*> lines)
 {
     for (CLine* l : lines)
@@ -163,6 +172,15 @@ void CBaseColumnCross::LinkWelds(CWeldFillet& fillet, CWeldButt& w1, CWeldButt& 
     LinkMainWelds(fillet, w1, w2, &m_End.LinkBan1(), &m_End.LinkBan3(), weldType);
     // Each T flange's weld joins that flange to the base plate.
     LinkExtraWelds(m_ButtWeld3, m_ButtWeld4, &m_End.LinkBan4(), &m_End.LinkBan7(), plate, weldType);
+}
+
+ILinkBan* CBaseColumnCross::Web()
+{
+    ILinkBan* thinnest = &m_End.LinkBan2();
+    for (ILinkBan* w : {static_cast<ILinkBan*>(&m_End.LinkBan5()), static_cast<ILinkBan*>(&m_End.LinkBan6())})
+        if (w->GetT() < thinnest->GetT())
+            thinnest = w;
+    return thinnest;
 }
 
 void CBaseColumnCross::TurnUp(double limit)

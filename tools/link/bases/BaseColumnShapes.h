@@ -32,8 +32,13 @@ public:
     virtual CWeldButt* Weld4() { return nullptr; }
     // Whether studs stand on all four faces of the column.
     virtual bool StudsOnFourFaces() const { return false; }
-    // The web plate of an I-like end; null for the other shapes.
+    // The thinnest web plate of the column end; null for a shape without
+    // one.
     virtual ILinkBan* Web() { return nullptr; }
+    // The fillet to the base plate runs along the web(s) too: a web thinner
+    // than the plate the fillet is linked to becomes its first plate, so
+    // that the leg's upper bound takes the thinner plate joined.
+    void BoundFilletByWeb(CWeldFillet& fillet);
 
     // The member end on its axis from (0, 0) to (0, 6000), the extra welds
     // out of use.
@@ -159,6 +164,8 @@ public:
     void SetPartStarts(double y) override;
     void SwitchWelds(int weldType, CWeldFillet& fillet, CWeldButt& w1, CWeldButt& w2) override;
     void InterSecButt(CWeldButt& w1, CWeldButt& w2) override;
+    // The thinnest of the I part's web and the two T parts' webs.
+    ILinkBan* Web() override;
     // Two rows and two columns, 10 trunc(0.1 B − 0.2 Tf_I − 0.3 d0 − 4.998)
     // and 10 trunc(0.1 H − 0.2 Tf_T − 0.3 d0 − 4.998) apart.
     void LayOutRodsAfter(CAnchorRodGroup& group, const CLinkBanSolo& plate) override;

@@ -222,8 +222,10 @@ void CLinkBaseRE::InitEles()
         FlangeWeld1().SetLinkBan2(&plate);
         FlangeWeld2().SetLinkBan2(&plate);
     }
-    if (m_pShape)
+    if (m_pShape) {
         m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
+        m_pShape->BoundFilletByWeb(FilletWeld());
+    }
 }
 
 void CLinkBaseRE::SetShape(CBaseColumnShape* shape)

@@ -265,13 +265,7 @@ void CLinkBaseRP::InitEles()
     }
     if (m_pShape) {
         m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
-        // The fillet runs along the web too: a web thinner than the flange
-        // bounds its leg from above (GB 50017-2003 8.2.7, 1.2 t of the
-        // thinner plate).
-        ILinkBan* web = m_pShape->Web();
-        ILinkBan* first = FilletWeld().GetLinkBan1();
-        if (web && first && web->GetT() < first->GetT())
-            FilletWeld().SetLinkBan1(web);
+        m_pShape->BoundFilletByWeb(FilletWeld());
     }
 }
 

@@ -43,14 +43,19 @@ TEST_F(EmbeddedTypesTest, EveryTypeIsDesignedStoredBookedAndDrawn)
         EXPECT_GE(j->GetEmbedDepth().toD(), 100.0 * std::trunc(0.03 * h + 0.98));
         EXPECT_LE(j->GetEmbedDepth().toD(), 5.0 * h);
         EXPECT_GT(j->AnchorGroup().GetRowDist().toD(), 0.0);
-        // The fillet weld is sized on the plate it stands on: its size
-        // limits hold.
+        // The fillet weld is sized within the plates it joins: its size
+        // limits hold (its strength is the load's matter: the H type's
+        // default load is more than any leg its web allows carries).
         j->Check();
         CResultInfos weld;
         j->GetResultsByKey(weld, j->FilletWeld().GetRowKey(), -1);
-        EXPECT_FALSE(weld.empty());
+        int legRows = 0;
         for (const CResultInfo& r : weld)
-            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+            if (r.m_strItem == CString("焊脚高度(mm)")) {
+                ++legRows;
+                EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+            }
+        EXPECT_EQ(legRows, 2);
         ExpectKeyRoundTrip(t.key, *j);
         std::unique_ptr<CObj> copy(j->Clone());
         EXPECT_TRUE(copy->Comp(*j));

@@ -332,8 +332,10 @@ TEST_F(EmbeddedBaseTest, DepthSearchFallsBackOnAStrongerConcrete)
 
 TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
 {
-    // No shear area: no depth passes, the later steps do.
+    // No shear area: no depth passes, the later steps do (at 1200 kN the
+    // column's weld carries the load).
     CLink_Base_H_RE j;
+    j.Force(LB_N) = 1200e3;
     j.SetShearAreas(1.0, 1.0);
     j.SetMessage(CString());
     EXPECT_FALSE(j.AutoDesign());
@@ -341,6 +343,7 @@ TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
 
     // The editor's design restores the joint and keeps the message.
     CLink_Base_H_RE k;
+    k.Force(LB_N) = 1200e3;
     k.SetShearAreas(1.0, 1.0);
     const CReal depth = k.GetEmbedDepth();
     EXPECT_FALSE(k.AutoDesignWithBackup());
@@ -445,4 +448,42 @@ TEST_F(EmbeddedBaseTest, BookAndDrawingOfTheEmbeddedBase)
     h.InitEles();
     h.Generate();
     ExpectBookAndDrawing(h, {"基础梁混凝土验算", "栓钉验算", "钢筋验算"});
+}
+
+TEST_F(EmbeddedBaseTest, ColumnWeldLegIsBoundByTheThinnerPlate)
+{
+    // GB 50017-2003 8.2.7: hf,max = 1.2 t of the thinner plate joined. The
+    // default H 390 × 198 × 6 × 8 on a 20 plate: hf,max = 1.2 × 6 -> 7 (the
+    // flange gave 9), hf,min = 1.5 √20 -> 7. All round at hf 7 the lengths
+    // are 2 (198 − 14) + 4 (96 − 14) + 2 (374 − 14) = 1416, he = 4.9, A =
+    // 6938.4: σf = 1592320 / 6938.4 / 1.22 = 188.11 > 160 (1.176), so no
+    // leg the clause allows carries the default load.
+    CLink_Base_H_RE j;
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRE::kWeldFailure));
+    j.Generate();
+    const std::string book = CheckBook(j);
+    EXPECT_TRUE(Has(book, "6×1.2=7mm")) << book;
+    EXPECT_EQ(j.FilletWeld().GetH().toD(), 7.0);
+    const double A = 4.9 * 1416.0;
+    const CResultInfo* ratio = FindBaseRow(j.Results(), "应力比");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_NEAR(ratio->m_dValue, 1592320.0 / A / 1.22 / 160.0, 1e-3);
+    EXPECT_NEAR(ratio->m_dValue, 1.176, 1e-3);
+    EXPECT_FALSE(ratio->m_bPassed);
+
+    // 1200 kN: 1200e3 / 6938.4 / 1.22 = 141.76, 0.886 at the same leg.
+    j.Force(LB_N) = 1200e3;
+    EXPECT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+    EXPECT_EQ(j.FilletWeld().GetH().toD(), 7.0);
+    j.Generate();
+    j.Check();
+    EXPECT_NEAR(FindBaseRow(j.Results(), "应力比")->m_dValue, 1200e3 / A / 1.22 / 160.0, 1e-3);
+
+    // A 10 web under 16 flanges: hf,max = 1.2 × 10 = 12 (the flange gave 19).
+    j.ColumnEnd().SetSec(ISection(300, 300, 16, 16, 10), nullptr);
+    j.InitEles();
+    j.Generate();
+    EXPECT_EQ(j.FilletWeld().GetMaxH().toD(), 12.0);
 }

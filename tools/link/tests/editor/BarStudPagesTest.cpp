@@ -275,6 +275,9 @@ TEST_F(BarStudPagesTest, DesignWithTheChosenSchemeSetsTheFixFlagOnlyDuringTheDes
     // takes: the design keeps it only while the flag is set.
     chosen->SetDiameter3(20.0);
     TypeIn(page, CPgSBar::IDC_XNUM, "2");
+    // A load the column's weld carries, so that the free design succeeds
+    // and keeps what it chose.
+    sheet.Joint()->Force(LB_N) = 1200e3;
     bool freeDesignMoved = false;
     {
         CMessageCollector sink({IDYES, IDOK});
