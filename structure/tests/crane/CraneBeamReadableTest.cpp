@@ -169,7 +169,18 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
     const double h0 = 1000 - 40, a = d.m_HRibA.toD();
     ASSERT_TRUE(a <= 2 * h0 && a >= 0.5 * h0) << a;
     EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
-    EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≥480，满足")) << text;
+    // The lower bound holds for the shortest panel the layout makes between
+    // the supports, which may be shorter than the nominal spacing.
+    bool shortest = false;
+    for (const CResultInfo& r : d.m_results) {
+        if (std::string(r.m_strItem) != "横向加劲肋间距(mm)" || r.m_dLimit != 0.5 * h0)
+            continue;
+        shortest = true;
+        EXPECT_GE(r.m_dValue, 0.5 * h0);
+        EXPECT_LE(r.m_dValue, a + 1e-9);
+        EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(r.m_dValue) + "≥480，满足")) << text;
+    }
+    EXPECT_TRUE(shortest);
 }
 
 // The section page's drawing of the brake structure, as CAD reads its DXF:
