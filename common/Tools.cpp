@@ -591,9 +591,17 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted)
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
     std::vector<std::pair<int32_t, CString>> lost;
-    for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
-        if (!m_Tools[i].IsValid() && !CTool::IsDefaultTool(m_Tools[i].TempType()))
-            lost.emplace_back(m_Tools[i].TempType(), names[i]);
+    for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
+        if (m_Tools[i].IsValid())
+            continue;
+        const int32_t type = m_Tools[i].TempType();
+        // A library's stream that holds another tool's data (names swapped)
+        // is that tool's only copy: it is named as the tool it holds.
+        const std::vector<uint8_t>* bytes = LoadedStream(names[i]);
+        if (!CTool::IsDefaultTool(type)
+            || (bytes && StoredKey(bytes, type) != CToolRegister::Inst().GetStr(type)))
+            lost.emplace_back(type, names[i]);
+    }
     for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
         lost.emplace_back(-1, m_Unlisted[i]);
     if (lost.empty())

@@ -1057,6 +1057,45 @@ TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
     EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.EleType.Mat"), own);
 }
 
+// A library's stream and a design tool's stream with their names swapped:
+// each stream is named as the tool whose data it holds, and both come back
+// byte for byte at the next save.
+TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump good = Dump();
+    // The names of the two directory entries (UTF-16, then their byte count).
+    auto entryName = [](const std::string& name) {
+        Bytes b(64, 0);
+        for (size_t k = 0; k < name.size(); ++k)
+            b[2 * k] = static_cast<uint8_t>(name[k]);
+        const uint16_t n = static_cast<uint16_t>(2 * name.size() + 2);
+        b.push_back(static_cast<uint8_t>(n));
+        b.push_back(static_cast<uint8_t>(n >> 8));
+        return b;
+    };
+    Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, entryName("2.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, entryName("1.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, entryName("2.Steel.Purlin"));
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_TRUE(said.Said("工具：Steel.Purlin\n数据流：1.EleType.Mat")) << said.Joined().str();
+    EXPECT_TRUE(said.Said("工具：EleType.Mat\n数据流：2.Steel.Purlin")) << said.Joined().str();
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump saved = Dump();
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), good.streams.at("Tools/Tools.Full/2.Steel.Purlin"));
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/2.Steel.Purlin"), good.streams.at("Tools/Tools.Full/1.EleType.Mat"));
+}
+
 // One damaged directory entry (the entry type of the stream heading the
 // tools' sibling tree set to 7) must not hide the streams beside it: every
 // stream of the project is read and written back byte for byte.
