@@ -473,8 +473,15 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
 
         CMessageCollector said;
         CTool mats = tools.GetTool(45);
+        // A stream holding another tool's data is kept, and named as that tool.
+        const bool foreign = c.id != 1;
         EXPECT_EQ(said.Joined().str(),
-                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。");
+                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。"
+                      + (foreign ? "\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
+                                       + std::string(std::strcmp(c.what, "stream of another tool") == 0 ? "EleType.Crane"
+                                                                                                       : "EleType.Mam")
+                                       + "\n数据流：1.EleType.Mat"
+                                 : ""));
         ASSERT_TRUE(mats.IsValid());
         EXPECT_EQ(mats.GetID(), c.id);
         EXPECT_EQ(mats.GetDesc(), "Default");
@@ -483,7 +490,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_TRUE(tools.Get(0) == mats);
         EXPECT_EQ(tools.GetToolNum(), 1);
         EXPECT_TRUE(tools.GetTool(45) == mats);
-        EXPECT_EQ(said.Texts().size(), 1u) << "told once";
+        EXPECT_EQ(said.Texts().size(), foreign ? 2u : 1u) << "told once";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
         const OleDump saved = Dump();
@@ -1094,6 +1101,28 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     const OleDump saved = Dump();
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), good.streams.at("Tools/Tools.Full/2.Steel.Purlin"));
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/2.Steel.Purlin"), good.streams.at("Tools/Tools.Full/1.EleType.Mat"));
+    tools.UnInitial();
+
+    // The library asked for by a tool loaded before it: named the same way.
+    tools.SetFileName(path.string());
+    AddDesign(tools, 0, "first", "need 45");
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    Poke(path, "entry", "Tools/Tools.Full/2.EleType.Mat", 0, entryName("3.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, entryName("2.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlix", 0, entryName("3.Steel.Purlin"));
+    tools.SetFileName(path.string());
+    CTools::SetTools(&tools);
+    CMessageCollector again;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    CTools::SetTools(nullptr);
+    EXPECT_TRUE(again.Said("工具：Steel.Purlin\n数据流：2.EleType.Mat")) << again.Joined().str();
+    EXPECT_TRUE(again.Said("工具：EleType.Mat\n数据流：3.Steel.Purlin")) << again.Joined().str();
 }
 
 // One damaged directory entry (the entry type of the stream heading the
