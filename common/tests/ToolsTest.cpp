@@ -1146,6 +1146,14 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
         EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     EXPECT_EQ(Dump().streams, good.streams);
+    tools.UnInitial();
+
+    // A stream that claims more bytes than the file holds: the file is
+    // unreadable, not quietly short of the streams beside it.
+    Poke(path, "firstchild", "Tools/Tools.Full", 123, {0xF2});
+    tools.SetFileName(path.string());
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText(), kReadError);
 }
 
 } // namespace
