@@ -302,7 +302,10 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
 // show (a storage has children and no bytes, a stream bytes and no
 // children), so that its siblings are read and its own data is judged by
 // whoever reads it.
-void MendDirectoryTypes(std::vector<uint8_t>& b)
+// False when an entry reached from the root claims a stream longer than the
+// file: libgsf would drop it with every element beside and below it, and the
+// file is unreadable rather than quietly short of them.
+bool MendDirectoryTypes(std::vector<uint8_t>& b)
 {
     const uint32_t kNone = 0xFFFFFFFFu;
     auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
@@ -311,10 +314,10 @@ void MendDirectoryTypes(std::vector<uint8_t>& b)
     };
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
-        return;
+        return true;
     const uint32_t shift = u16(0x1E);
     if (shift != 9 && shift != 12)
-        return;
+        return true;
     const size_t sector = size_t(1) << shift;
     const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
     auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
@@ -345,7 +348,7 @@ void MendDirectoryTypes(std::vector<uint8_t>& b)
     const size_t entries = dir.size() * perSector;
     auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
     if (entries == 0)
-        return;
+        return true;
     std::vector<bool> seen(entries, false);
     std::vector<uint32_t> todo;
     todo.push_back(u32(entryAt(0) + 76));   // the root's children
@@ -360,6 +363,8 @@ void MendDirectoryTypes(std::vector<uint8_t>& b)
         const uint32_t child = u32(at + 76);
         const uint32_t size = u32(at + 120);
         uint8_t& type = b[at + 66];
+        if (type == 2 && size > b.size())
+            return false;
         if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
             if (type != 1 && type != 2)
                 type = child != kNone ? 1 : 2;
@@ -373,6 +378,7 @@ void MendDirectoryTypes(std::vector<uint8_t>& b)
         if (type == 1)
             todo.push_back(child);
     }
+    return true;
 }
 
 std::shared_ptr<Node> ReadCompoundFile(const std::string& path)
@@ -380,7 +386,8 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path)
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
-    MendDirectoryTypes(bytes);
+    if (!MendDirectoryTypes(bytes))
+        return nullptr;
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (!input)

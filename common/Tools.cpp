@@ -352,12 +352,27 @@ CTool CTools::GetTool(int32_t type)
                 // A stream holding another tool's data (names swapped or
                 // damaged) is that tool's only copy: it stays in the file
                 // byte for byte, and the defaults take a stream of their own.
+                CString holds;
                 if (loaded == ELoad::Foreign) {
                     storedId = id;
                     if (!Listed(m_Unlisted, name))
                         m_Unlisted.push_back(name);
+                    std::vector<uint8_t> bytes;
+                    if (const std::vector<uint8_t>* loadedBytes = m_bLoading ? LoadedStream(name) : nullptr) {
+                        bytes = *loadedBytes;
+                    } else {
+                        CStorage file, tools, full;
+                        CStream stream;
+                        if (file.OpenFile(m_strFileName) && OpenFull(file, tools, full) && stream.Open(name, full))
+                            bytes = stream.GetBytes();
+                    }
+                    holds = StoredKey(&bytes, -1);
                 }
                 FallBackToDefaults(tool, type, storedId, error);
+                // ... and is named as the tool whose data it holds.
+                if (!holds.IsEmpty())
+                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + holds + "\n数据流：" + name,
+                                 MB_OK | MB_ICONWARNING);
             }
             // Found again: loading may have run code that changed the list.
             for (size_t k = 0; k < m_Tools.size(); ++k)
@@ -591,9 +606,17 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted)
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
     std::vector<std::pair<int32_t, CString>> lost;
-    for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
-        if (!m_Tools[i].IsValid() && !CTool::IsDefaultTool(m_Tools[i].TempType()))
-            lost.emplace_back(m_Tools[i].TempType(), names[i]);
+    for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
+        if (m_Tools[i].IsValid())
+            continue;
+        const int32_t type = m_Tools[i].TempType();
+        // A library's stream that holds another tool's data (names swapped)
+        // is that tool's only copy: it is named as the tool it holds.
+        const std::vector<uint8_t>* bytes = LoadedStream(names[i]);
+        if (!CTool::IsDefaultTool(type)
+            || (bytes && StoredKey(bytes, type) != CToolRegister::Inst().GetStr(type)))
+            lost.emplace_back(type, names[i]);
+    }
     for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
         lost.emplace_back(-1, m_Unlisted[i]);
     if (lost.empty())

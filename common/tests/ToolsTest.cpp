@@ -473,8 +473,15 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
 
         CMessageCollector said;
         CTool mats = tools.GetTool(45);
+        // A stream holding another tool's data is kept, and named as that tool.
+        const bool foreign = c.id != 1;
         EXPECT_EQ(said.Joined().str(),
-                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。");
+                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。"
+                      + (foreign ? "\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
+                                       + std::string(std::strcmp(c.what, "stream of another tool") == 0 ? "EleType.Crane"
+                                                                                                       : "EleType.Mam")
+                                       + "\n数据流：1.EleType.Mat"
+                                 : ""));
         ASSERT_TRUE(mats.IsValid());
         EXPECT_EQ(mats.GetID(), c.id);
         EXPECT_EQ(mats.GetDesc(), "Default");
@@ -483,7 +490,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_TRUE(tools.Get(0) == mats);
         EXPECT_EQ(tools.GetToolNum(), 1);
         EXPECT_TRUE(tools.GetTool(45) == mats);
-        EXPECT_EQ(said.Texts().size(), 1u) << "told once";
+        EXPECT_EQ(said.Texts().size(), foreign ? 2u : 1u) << "told once";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
         const OleDump saved = Dump();
@@ -1057,6 +1064,67 @@ TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
     EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.EleType.Mat"), own);
 }
 
+// A library's stream and a design tool's stream with their names swapped:
+// each stream is named as the tool whose data it holds, and both come back
+// byte for byte at the next save.
+TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump good = Dump();
+    // The names of the two directory entries (UTF-16, then their byte count).
+    auto entryName = [](const std::string& name) {
+        Bytes b(64, 0);
+        for (size_t k = 0; k < name.size(); ++k)
+            b[2 * k] = static_cast<uint8_t>(name[k]);
+        const uint16_t n = static_cast<uint16_t>(2 * name.size() + 2);
+        b.push_back(static_cast<uint8_t>(n));
+        b.push_back(static_cast<uint8_t>(n >> 8));
+        return b;
+    };
+    Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, entryName("2.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, entryName("1.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, entryName("2.Steel.Purlin"));
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_TRUE(said.Said("工具：Steel.Purlin\n数据流：1.EleType.Mat")) << said.Joined().str();
+    EXPECT_TRUE(said.Said("工具：EleType.Mat\n数据流：2.Steel.Purlin")) << said.Joined().str();
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump saved = Dump();
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), good.streams.at("Tools/Tools.Full/2.Steel.Purlin"));
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/2.Steel.Purlin"), good.streams.at("Tools/Tools.Full/1.EleType.Mat"));
+    tools.UnInitial();
+
+    // The library asked for by a tool loaded before it: named the same way.
+    tools.SetFileName(path.string());
+    AddDesign(tools, 0, "first", "need 45");
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    AddDesign(tools, 206, "purlin", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    Poke(path, "entry", "Tools/Tools.Full/2.EleType.Mat", 0, entryName("3.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, entryName("2.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlix", 0, entryName("3.Steel.Purlin"));
+    tools.SetFileName(path.string());
+    CTools::SetTools(&tools);
+    CMessageCollector again;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    CTools::SetTools(nullptr);
+    EXPECT_TRUE(again.Said("工具：Steel.Purlin\n数据流：2.EleType.Mat")) << again.Joined().str();
+    EXPECT_TRUE(again.Said("工具：EleType.Mat\n数据流：3.Steel.Purlin")) << again.Joined().str();
+}
+
 // One damaged directory entry (the entry type of the stream heading the
 // tools' sibling tree set to 7) must not hide the streams beside it: every
 // stream of the project is read and written back byte for byte.
@@ -1078,6 +1146,14 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
         EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     EXPECT_EQ(Dump().streams, good.streams);
+    tools.UnInitial();
+
+    // A stream that claims more bytes than the file holds: the file is
+    // unreadable, not quietly short of the streams beside it.
+    Poke(path, "firstchild", "Tools/Tools.Full", 123, {0xF2});
+    tools.SetFileName(path.string());
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText(), kReadError);
 }
 
 } // namespace
