@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace booktest {
 
 // The value of a plain arithmetic text, NaN when it is not one. A sign
@@ -200,6 +202,23 @@ inline std::vector<std::string> UnbracketedNegatives(const std::string& book)
         }
     }
     return found;
+}
+
+// A whole book as a checking engineer re-reads it: at least `atLeast`
+// expression lines re-computed, each within 0.5 % of its printed result, and
+// no negative operand left unbracketed.
+inline ::testing::AssertionResult Recomputes(const std::string& book, int atLeast)
+{
+    int checked = 0;
+    const std::vector<SBookMiss> misses = BookMisses(book, 0.005, &checked);
+    if (checked < atLeast)
+        return ::testing::AssertionFailure() << checked << " expression lines re-computed\n" << book;
+    if (!misses.empty())
+        return ::testing::AssertionFailure() << Describe(misses);
+    const std::vector<std::string> bare = UnbracketedNegatives(book);
+    if (!bare.empty())
+        return ::testing::AssertionFailure() << "unbracketed: " << bare.front();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace booktest

@@ -295,10 +295,5 @@ TEST_F(ComBeamTest, TextBookRecomputes)
     d.Design();
     structtest::BlankRasteriser raster;
     const std::string book = BookText([&](COutput* out) { d.Output(out); });
-    int checked = 0;
-    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-    EXPECT_GT(checked, 10) << book;
-    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-    EXPECT_TRUE(bare.empty()) << bare.front();
+    EXPECT_TRUE(booktest::Recomputes(book, 11));
 }

@@ -101,11 +101,6 @@ TEST(PurlinBooks, TextBooksRecompute)
     col.m_pSec = new CSecI;
     for (CMemDesign* d : std::initializer_list<CMemDesign*>{&roofC, &roofZ, &girt, &col}) {
         const std::string book = RunBook(*d);
-        int checked = 0;
-        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-        EXPECT_GT(checked, 10) << book;
-        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-        EXPECT_TRUE(bare.empty()) << bare.front();
+        EXPECT_TRUE(booktest::Recomputes(book, 11));
     }
 }

@@ -375,11 +375,6 @@ TEST_F(RBraceDesignTest, BooksRecompute)
             d->m_pOutput = &o;
             d->Design();
         });
-        int checked = 0;
-        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-        EXPECT_GE(checked, 2) << book;
-        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-        EXPECT_TRUE(bare.empty()) << bare.front();
+        EXPECT_TRUE(booktest::Recomputes(book, 2));
     }
 }

@@ -609,11 +609,6 @@ TEST(TrussChecks, WholeBooksRecompute)
     KindSections(floor);
     for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
         const std::string book = Book(*d);
-        int checked = 0;
-        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-        EXPECT_GT(checked, 10) << book;
-        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-        EXPECT_TRUE(bare.empty()) << bare.front();
+        EXPECT_TRUE(booktest::Recomputes(book, 11));
     }
 }

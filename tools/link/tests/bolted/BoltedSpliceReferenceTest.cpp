@@ -185,12 +185,7 @@ TEST_F(LinkTest, SpliceBookRecomputes)
         CLink_BB_HH_SR_B j;
         MakeSplice(j, 5, 200e6, N);
         const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-        int checked = 0;
-        const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-        EXPECT_GT(checked, 10) << book;
-        EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-        const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-        EXPECT_TRUE(bare.empty()) << bare.front();
+        EXPECT_TRUE(booktest::Recomputes(book, 11));
         // The two lines named above are among those re-computed.
         EXPECT_TRUE(sectest::Has(book, "τ=Vl/An=120×10^3/")) << book;
         EXPECT_TRUE(sectest::Has(book, "连接板的净截面抵抗矩：Wp=")) << book;

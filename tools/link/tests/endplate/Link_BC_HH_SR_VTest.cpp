@@ -544,12 +544,7 @@ TEST_F(LinkTest, DesignedEndPlateBookRecomputes)
     j.Force(LF_V) = 100e3;
     ASSERT_TRUE(j.AutoDesignWithBackup());
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    int checked = 0;
-    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(book, 0.005, &checked);
-    EXPECT_GT(checked, 10) << book;
-    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
-    const std::vector<std::string> bare = booktest::UnbracketedNegatives(book);
-    EXPECT_TRUE(bare.empty()) << bare.front();
+    EXPECT_TRUE(booktest::Recomputes(book, 11));
 }
 
 // The end plate's bolt group as stored: Generate lays one row per bolt part
