@@ -103,8 +103,9 @@ TEST(Code50017Phi, BarGradesTakeTheirYieldStrength)
         c.SetSec(&s, 6000, 6000);
         const double expected = CCode50017::PhiOf(1, LambdaN(100 * std::sqrt(g.yield / 235.0))).toD();
         EXPECT_NEAR(c.GetPhi(&s, 3).toD(), expected, 1e-9) << g.grade;
-        if (g.grade == QD_STEEL_HPB235)
+        if (g.grade == QD_STEEL_HPB235) {
             EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.638, 6e-4);
+        }
     }
 }
 
