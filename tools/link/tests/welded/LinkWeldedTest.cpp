@@ -376,8 +376,9 @@ TEST_F(LinkTest, WeldedBoxColumnPanelZone)
         ASSERT_NE(tw, nullptr);
         EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
         EXPECT_EQ(tw->m_bPassed, c.thick);
-        if (!c.strong || !c.thick)
+        if (!c.strong || !c.thick) {
             EXPECT_FALSE(j.IsAllPassed());
+        }
     }
 
     // The design cannot thicken the box: it says so and keeps the joint.
