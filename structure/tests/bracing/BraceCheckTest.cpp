@@ -36,6 +36,21 @@ protected:
         bar.m_Force = force;
         return bar;
     }
+
+    // Numbers the bars in order, sorts them into their groups and gives the
+    // book of a check.
+    static std::string CheckedBook(CCBraceDesign& d)
+    {
+        for (size_t i = 0; i < d.m_Lines.size(); ++i)
+            d.m_Lines[i].m_nID = static_cast<int>(i + 1);
+        d.Category();
+        std::string book = codetest::TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.Check();
+        });
+        d.m_pOutput = nullptr;
+        return book;
+    }
 };
 
 TEST_F(BraceCheckTest, StrengthFactorsOfSingleAngles)
@@ -211,14 +226,7 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
     d.m_Segments[0].m_CraneLoad = 20000.0;
     d.m_Lines = {cases[2].bar, cases[6].bar};
     d.m_Lines[1].m_nType = 2;
-    for (size_t i = 0; i < d.m_Lines.size(); ++i)
-        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
-    d.Category();
-    const std::string book = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Check();
-    });
-    d.m_pOutput = nullptr;
+    const std::string book = CheckedBook(d);
     const size_t rod = book.find("最不利系杆 2");
     ASSERT_NE(rod, std::string::npos) << book;
     const std::string angle = book.substr(0, rod);
@@ -261,13 +269,7 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     CCBraceDesign d;
     d.m_Lines = {MakeBar("Sec.Base.L", 3, 200000), MakeBar("Sec.Base.L", 2, -30000, 300.0),
                  MakeBar("Sec.Base.I", 0, -30000)};
-    for (size_t i = 0; i < d.m_Lines.size(); ++i)
-        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
-    d.Category();
-    const std::string book = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Check();
-    });
+    const std::string book = CheckedBook(d);
     for (const char* part : {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85",
                              ">182.75MPa，", "不合格", "长细比：λ=3/2×100=150<400，", "最不利系杆 2",
                              "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=",
@@ -281,13 +283,8 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     // With the self weight on the factor is 1 and the book raises λ itself.
     d.m_bSelfWeight = 1;
     d.m_Lines[1].m_nType = 3;
-    d.Category();
-    const std::string weighed = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Check();
-    });
+    const std::string weighed = CheckedBook(d);
     EXPECT_TRUE(codetest::Has(weighed, "=15单角钢长细比小于20，取为20。")) << weighed;
-    d.m_pOutput = nullptr;
 }
 
 TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
@@ -296,14 +293,7 @@ TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
     d.m_bSeism = 1;
     d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, 100000), MakeBar("Sec.Base.Pipe", 2, -100000)};
     d.m_Lines[0].m_SeismForce = 250000.0;
-    for (size_t i = 0; i < d.m_Lines.size(); ++i)
-        d.m_Lines[i].m_nID = static_cast<int>(i + 1);
-    d.Category();
-    const std::string book = codetest::TextBook([&](COutput& o) {
-        d.m_pOutput = &o;
-        d.Check();
-    });
-    d.m_pOutput = nullptr;
+    const std::string book = CheckedBook(d);
     const size_t at = book.find("截面地震组合下承载力校核");
     ASSERT_NE(at, std::string::npos) << book;
     const std::string seismic = book.substr(at);
