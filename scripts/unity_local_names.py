@@ -86,8 +86,24 @@ def split_scopes(name):
 
 
 def local_functions(obj, lines):
-    args = ["nm", "-C", "--defined-only"] + (["-l"] if lines else []) + [obj]
-    return subprocess.run(args, capture_output=True, text=True, check=True).stdout
+    """The object's local function symbols as nm lists them ("addr t name"),
+    demangled; with lines, each followed by its source line."""
+    if lines:
+        args = ["nm", "-C", "--defined-only", "-l", obj]
+        return subprocess.run(args, capture_output=True, text=True, check=True).stdout
+    # readelf reads the symbol table alone, and only the local functions are
+    # demangled: several times faster than nm -C on sanitizer objects.
+    table = subprocess.run(["readelf", "-sW", obj], capture_output=True, text=True, check=True).stdout
+    symbols = []
+    for row in table.splitlines():
+        cols = row.split()
+        if len(cols) == 8 and cols[3] == "FUNC" and cols[4] == "LOCAL" and cols[6] != "UND":
+            symbols.append((cols[1], cols[7]))
+    if not symbols:
+        return ""
+    names = subprocess.run(["c++filt"], input="\n".join(s for _, s in symbols) + "\n",
+                           capture_output=True, text=True, check=True).stdout.splitlines()
+    return "".join("%s t %s\n" % (addr, name) for (addr, _), name in zip(symbols, names))
 
 
 def clashes(obj):
