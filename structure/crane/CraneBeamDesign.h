@@ -498,8 +498,13 @@ public:
     static void RibCuts(const CReal& b, CReal& across, CReal& along);
     // The first stiffener spacing of the length b − a.
     void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
-    // The calculation span of the web panels; x0 the left support centre.
+    // The calculation span of the web panels: the distance between the
+    // support centres as the stiffener list lays them; x0 the left one.
     CReal CalPSLen(CReal& x0) const;
+    // The beam's right end measured from the left support centre: beyond the
+    // span where the beam runs past its support (an end bay's flat support
+    // over the column), else the span itself.
+    CReal CalPSEnd() const;
     // First and last record of the inner stiffener region of m_Panels.
     void GetRibNumber(int& nA, int& nB) const;
 
@@ -584,10 +589,12 @@ protected:
     CReal GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const;
 
     // ------------------------------------------------------ web panels
-    // Moves the row over the calculation span L and keeps in pos and rec the
-    // position whose check value over the panel XL … XR is largest.
+    // Moves the row over the calculation span L (and the beam's overhang up
+    // to end, when end is beyond L) and keeps in pos and rec the position
+    // whose check value over the panel XL … XR is largest.
     void GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR) const;
+                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
+                          double end = 0.0) const;
     // The mean shear and mean moment over XL … XR of a unit load at X on the
     // simply supported span L, X left of, inside or right of the panel.
     enum PanelSide { PANEL_LEFT, PANEL_INSIDE, PANEL_RIGHT };
@@ -595,8 +602,9 @@ protected:
     static CReal PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
     // The additional uniform load's design mean moment and shear over the
     // panel.
-    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR) const;
-    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR) const;
+    // With end beyond L the load also stands on the overhang up to end.
+    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
+    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
 
     // ------------------------------------------------------ force texts
     // Writes the crane part of a force: wheel loads and the arrangement's
