@@ -294,6 +294,9 @@ public:
         IN_HD_LOW, IN_HD_HIGH, IN_SU, IN_R, IN_SD, IN_SD_ARC, IN_SD_STEP, IN_SD_TAPER, IN_UPHF, IN_DNHF,
         IN_WIDTH_LOW, IN_WIDTH, IN_PANEL, IN_PANEL_SPAN, IN_THICKNESS, IN_RIGHTLAP, IN_LEFTLAP,
         IN_D1, IN_D1_HIGH, IN_E1, IN_E1_HIGH, IN_D2, IN_D2_HIGH, IN_E2, IN_E2_HIGH, IN_GAP,
+        // The support stiffeners' widths and weld legs, while their support
+        // type uses them (a flat one's width once sized).
+        IN_FRIB_B, IN_FRIB_HF, IN_PRIB_B, IN_PRIB_HF,
         // The engineer's own forces, in kN and kN·m, while they are used.
         IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
         // The factors of each crane; crane two's only with two different
