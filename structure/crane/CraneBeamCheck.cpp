@@ -14,32 +14,22 @@ using cranebook::HeadingBreak;
 namespace {
 
 // Puts back on every exit what the book's pictures of the web panels change:
-// the support and bay types (drawn as projecting supports in a middle bay),
-// the span and the report crane position; the stiffener list follows.
+// the span (a panel's force picture is drawn on the calculation span) and
+// the report crane position. The stiffener picture draws the layout as it
+// is, the one the drawings lay and the panel check examines.
 class PanelPictureScope {
 public:
-    explicit PanelPictureScope(CCraneBeamDesign& d)
-        : m_d(d), m_nSupport(d.m_nSupport), m_nBayType(d.m_nBayType), m_Span(d.m_Span), m_PosVd(d.m_PosVd)
-    {
-        if (d.m_nSupport != 0)
-            d.m_nSupport = 1;
-        d.m_nBayType = 0;
-        d.GetRibPos();
-    }
+    explicit PanelPictureScope(CCraneBeamDesign& d) : m_d(d), m_Span(d.m_Span), m_PosVd(d.m_PosVd) {}
     PanelPictureScope(const PanelPictureScope&) = delete;
     PanelPictureScope& operator=(const PanelPictureScope&) = delete;
     ~PanelPictureScope()
     {
-        m_d.m_nSupport = m_nSupport;
-        m_d.m_nBayType = m_nBayType;
         m_d.m_Span = m_Span;
         m_d.m_PosVd = m_PosVd;
-        m_d.GetRibPos();
     }
 
 private:
     CCraneBeamDesign& m_d;
-    int32_t m_nSupport, m_nBayType;
     CReal m_Span;
     CRANE_POS m_PosVd;
 };

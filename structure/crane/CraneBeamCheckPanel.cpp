@@ -130,8 +130,10 @@ struct WebPanel {
     // The compression flange is restrained against torsion.
     bool restrained = true;
     CReal F, V, M, a, H, Cy, Ix, Tw, Tf1, Tf2, fy, f, fv, lz, h1, a1;
-    // The stresses.
-    CReal h0, hc, Cf, sigma, tau, sigmac;
+    // The stresses. A hogging moment (a panel on an end bay's overhang)
+    // compresses the web's lower edge: hcc is the compressed zone's depth.
+    bool hogging = false;
+    CReal h0, hc, hcc, Cf, sigma, tau, sigmac;
     // Transverse stiffeners only.
     CReal lb, scr, r, ls, tcr, rc, lc, sccr, xi;
     // Above the longitudinal stiffener.
@@ -146,17 +148,21 @@ struct WebPanel {
     int UpperLocalDivisor() const { return restrained ? 56 : 40; }
     int ShortRibDivisor() const { return restrained ? 87 : 73; }
 
+    CReal MAbs() const { return M < 0.0 ? CReal(0.0) - M : M; }
+
     void Compute()
     {
         const CString none;
         h0 = H - Tf1 - Tf2;
         hc = H - Cy - Tf1;
         Cf = std::sqrt(235.0 / fy.toD());
-        sigma = M * hc / Ix;
+        hogging = M < 0.0;
+        hcc = hogging ? h0 - hc : hc;
+        sigma = MAbs() * hcc / Ix;
         tau = V / h0 / Tw;
         sigmac = F / lz / Tw;
         if (!vrib) {
-            lb = hc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
+            lb = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
             scr = Reduce(kBending, lb, none, none, nullptr) * f;
             r = a / h0;
             ls = ShearLambda(h0, Tw, r, Cf);
@@ -183,9 +189,18 @@ struct WebPanel {
         xi1 = sigma / scr1 + (tau / tcr1) * (tau / tcr1) + (sigmac / sccr1) * (sigmac / sccr1);
 
         h2 = h0 - h1;
-        s2 = M * (hc - h1) / Ix;
         sc2 = sigmac * 0.3;
-        lb2 = h2 / Tw / 194.0 / Cf;
+        if (hogging) {
+            // The panel below the longitudinal stiffener holds the whole
+            // compressed zone: its lower edge's stress, and the slenderness
+            // of a web compressed over hcc (4.3.3-2); the one above is taken
+            // with the same stress as if compressed, on the safe side.
+            s2 = sigma;
+            lb2 = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
+        } else {
+            s2 = M * (hc - h1) / Ix;
+            lb2 = h2 / Tw / 194.0 / Cf;
+        }
         scr2 = Reduce(kBending, lb2, none, none, nullptr) * f;
         r2 = a / h2;
         ls2 = ShearLambda(h2, Tw, r2, Cf);
@@ -281,11 +296,22 @@ public:
         o << tab << "区格" << label << "截面中和轴高度：C" << sub("y" + label) << "=" << p.Cy << " mm" << endl;
         o << tab << "区格" << label << "截面对X轴关系矩：I" << sub("x" + label) << "=" << p.Ix * 1e-4 << " cm"
           << super("^4") << endl;
-        o << tab << "区格" << label << "腹板计算高度边缘到中和轴距离：h" << sub("c" + label) << "=H-T" << sub("f1")
-          << "-C" << sub("y" + label) << "=" << p.hc << " mm" << endl;
+        if (p.hogging) {
+            o << tab << "区格" << label << "位于悬挑段，受负弯矩，腹板受压边缘在下：" << endl;
+            o << tab << "区格" << label << "腹板受压边缘到中和轴距离：h" << sub("c" + label) << "=C" << sub("y" + label)
+              << "-T" << sub("f2") << "=" << p.hcc << " mm" << endl;
+        } else {
+            o << tab << "区格" << label << "腹板计算高度边缘到中和轴距离：h" << sub("c" + label) << "=H-T" << sub("f1")
+              << "-C" << sub("y" + label) << "=" << p.hc << " mm" << endl;
+        }
         o << tab << "区格" << label << "腹板计算高度边缘应力计算：" << endl;
-        o << tab << tab << "σ" << "=M" << sub("vm") << "*h" << sub("c") << "/I" << sub("x" + label) << "="
-          << p.M * 1e-6 << "×" << p.hc << "/" << p.Ix * 1e-4 << "×10" << super("^2") << "=" << p.sigma;
+        o << tab << tab << "σ";
+        if (p.hogging)
+            o << "=|M|";
+        else
+            o << "=M" << sub("vm");
+        o << "*h" << sub("c") << "/I" << sub("x" + label) << "=" << p.MAbs() * 1e-6 << "×" << p.hcc << "/"
+          << p.Ix * 1e-4 << "×10" << super("^2") << "=" << p.sigma;
         Rest();
     }
 
@@ -310,9 +336,14 @@ public:
             o << tab << "吊车梁仅布置横向加劲肋" << endl;
         o << tab << "正应力单独作用下的临界应力计算：" << endl;
         o << tab << tab << (whole ? CString("吊车梁腹板受压区高度：h") : "腹板区格" + label + "受压区高度：h")
-          << sub("c") << "=H-C" << sub("y") << "-T" << sub("f1") << "=" << p.hc << " mm" << endl;
+          << sub("c");
+        if (p.hogging)
+            o << "=C" << sub("y") << "-T" << sub("f2");
+        else
+            o << "=H-C" << sub("y") << "-T" << sub("f1");
+        o << "=" << p.hcc << " mm" << endl;
         o << tab << tab << "λ" << sub("b") << "=2*h" << sub("c") << "/T" << sub("w") << "/" << p.BendingDivisor()
-          << "/C" << sub("f") << "=2×" << p.hc << "/" << p.Tw << "/" << p.BendingDivisor() << "/" << p.Cf << "="
+          << "/C" << sub("f") << "=2×" << p.hcc << "/" << p.Tw << "/" << p.BendingDivisor() << "/" << p.Cf << "="
           << p.lb << endl;
         Factor(kBending, p.lb, "b", "cr", p.scr);
         o << tab << "剪应力单独作用下的临界应力计算：" << endl;
@@ -383,18 +414,28 @@ public:
             HeadingBreak(o, 3, "吊车梁区格" + label + "拉区的局部稳定验算：");
         o << tab << tab << "下翼缘到纵向加劲肋距离：h" << sub("2") << "=h" << sub("0") << "-h" << sub("1") << "=" << p.h2
           << " mm" << endl;
-        o << tab << tab << "腹板在纵向加劲肋处的弯曲压应力：" << endl;
-        o << tab << tab << tab << "σ" << sub("2") << "=M" << sub("vm") << "*(h" << sub("c") << "-h" << sub("1") << ")/I"
-          << sub("x") << "=" << p.M * 1e-6 << "×(" << p.hc << "-" << p.h1 << ")/" << p.Ix * 1e-4 << "×10"
-          << super("^2") << "=" << p.s2;
+        if (p.hogging) {
+            o << tab << tab << "负弯矩下腹板下边缘的弯曲压应力：" << endl;
+            o << tab << tab << tab << "σ" << sub("2") << "=σ=" << p.s2;
+        } else {
+            o << tab << tab << "腹板在纵向加劲肋处的弯曲压应力：" << endl;
+            o << tab << tab << tab << "σ" << sub("2") << "=M" << sub("vm") << "*(h" << sub("c") << "-h" << sub("1")
+              << ")/I" << sub("x") << "=" << p.M * 1e-6 << "×(" << p.hc << "-" << p.h1 << ")/" << p.Ix * 1e-4 << "×10"
+              << super("^2") << "=" << p.s2;
+        }
         StressUnit(o);
         o << endl;
         o << tab << tab << "腹板在纵向加劲肋处的横向压应力：σ" << sub("c2") << "=0.3*σ" << sub("c") << "=" << p.sc2;
         StressUnit(o);
         o << endl;
         o << tab << "弯曲压应力单独作用下的临界应力计算：" << endl;
-        o << tab << tab << "λ" << sub("b2") << "=h" << sub("2") << "/T" << sub("w") << "/194/C" << sub("f") << "=" << p.h2
-          << "/" << p.Tw << "/194/" << p.Cf << "=" << p.lb2 << endl;
+        if (p.hogging)
+            o << tab << tab << "λ" << sub("b2") << "=2*h" << sub("c") << "/T" << sub("w") << "/" << p.BendingDivisor()
+              << "/C" << sub("f") << "=2×" << p.hcc << "/" << p.Tw << "/" << p.BendingDivisor() << "/" << p.Cf << "="
+              << p.lb2 << endl;
+        else
+            o << tab << tab << "λ" << sub("b2") << "=h" << sub("2") << "/T" << sub("w") << "/194/C" << sub("f") << "="
+              << p.h2 << "/" << p.Tw << "/194/" << p.Cf << "=" << p.lb2 << endl;
         Factor(kBending, p.lb2, "b2", "cr2", p.scr2);
         o << tab << "剪应力单独作用下的临界应力计算：" << endl;
         Shear(false, "2", p.h2, p.r2, p.ls2, "s2", whole ? nullptr : &p.a, whole ? nullptr : &p.h2,
@@ -581,14 +622,15 @@ CReal CCraneBeamDesign::CheckPartStable()
 
 void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels)
 {
-    const int ribs = static_cast<int>(m_Panels.size());
-    // The left half of the panels; with an odd count the middle one too,
-    // where the moment is largest.
-    const int n = ribs / 2;
+    // Every panel the stiffener list lays, as the drawings show them: an end
+    // bay is no mirror image of itself (its last panels run to the support
+    // over the column and past it to the end stiffener).
+    const int n = static_cast<int>(m_Panels.size()) - 1;
     if (n < 1)
         return;
     CReal x0;
     const CReal L = CalPSLen(x0);
+    const double end = CalPSEnd().toD();
     const bool two = m_nCraneMode != 0;
     const bool same = IsTwoCraneSame();
     for (int i = 0; i < n; ++i) {
@@ -609,14 +651,14 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
             GetCraneLoad(GetCrane(0), GetCrane(0), m_Mu[0], m_Mu[0], row);
         else
             GetCraneLoad(GetCrane(0), GetCrane(1), m_Mu[0], m_Mu[1], row);
-        GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2);
+        GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end);
         if (two && !same) {
             std::vector<CraneLoad> back;
             CRANE_POS pos2;
             pos2.m_nLead = 1;
             PartStableInfo rec2;
             GetCraneLoad(GetCrane(1), GetCrane(0), m_Mu[1], m_Mu[0], back);
-            GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2);
+            GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end);
             if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;
                 pos = pos2;

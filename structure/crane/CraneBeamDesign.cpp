@@ -536,9 +536,32 @@ void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& re
 
 CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
 {
-    const CReal t = m_nSupport != 0 ? GetPRib()->GetT() : m_FSBanB;
-    x0 = m_EndOff + t * 0.5;
-    return m_Span - m_EndOff * 2.0 - t;
+    // The support centres of GetRibPos: the left plate's; on the right the
+    // protruding plate at the end, the flat plate at the end of a middle bay,
+    // or the flat support over the column of an end or expansion-joint bay.
+    const CReal tP = m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
+    x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
+    CReal xs;
+    if (m_nSupport == 1)
+        xs = m_Span - m_EndOffA - tP * 0.5;
+    else if (m_nBayType != 0)
+        xs = m_Span - m_ColOff;
+    else
+        xs = m_Span - m_EndOffA - m_FSBanB * 0.5;
+    return xs - x0;
+}
+
+CReal CCraneBeamDesign::CalPSEnd() const
+{
+    CReal x0;
+    const CReal span = CalPSLen(x0);
+    // Only a beam that runs past a flat support over the column has an
+    // overhang worth its own forces: the plate's half width beyond the end
+    // supports of a middle bay carries no wheel.
+    if (m_nBayType == 0 || m_nSupport == 1)
+        return span;
+    const CReal end = m_Span - m_EndOffA - x0;
+    return end > span ? end : span;
 }
 
 void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const

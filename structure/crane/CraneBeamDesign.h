@@ -294,6 +294,9 @@ public:
         IN_HD_LOW, IN_HD_HIGH, IN_SU, IN_R, IN_SD, IN_SD_ARC, IN_SD_STEP, IN_SD_TAPER, IN_UPHF, IN_DNHF,
         IN_WIDTH_LOW, IN_WIDTH, IN_PANEL, IN_PANEL_SPAN, IN_THICKNESS, IN_RIGHTLAP, IN_LEFTLAP,
         IN_D1, IN_D1_HIGH, IN_E1, IN_E1_HIGH, IN_D2, IN_D2_HIGH, IN_E2, IN_E2_HIGH, IN_GAP,
+        // The support stiffeners' widths and weld legs, while their support
+        // type uses them (a flat one's width once sized).
+        IN_FRIB_B, IN_FRIB_HF, IN_PRIB_B, IN_PRIB_HF,
         // The engineer's own forces, in kN and kN·m, while they are used.
         IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
         // The factors of each crane; crane two's only with two different
@@ -498,8 +501,13 @@ public:
     static void RibCuts(const CReal& b, CReal& across, CReal& along);
     // The first stiffener spacing of the length b − a.
     void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
-    // The calculation span of the web panels; x0 the left support centre.
+    // The calculation span of the web panels: the distance between the
+    // support centres as the stiffener list lays them; x0 the left one.
     CReal CalPSLen(CReal& x0) const;
+    // The beam's right end measured from the left support centre: beyond the
+    // span where the beam runs past its support (an end bay's flat support
+    // over the column), else the span itself.
+    CReal CalPSEnd() const;
     // First and last record of the inner stiffener region of m_Panels.
     void GetRibNumber(int& nA, int& nB) const;
 
@@ -584,10 +592,12 @@ protected:
     CReal GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const;
 
     // ------------------------------------------------------ web panels
-    // Moves the row over the calculation span L and keeps in pos and rec the
-    // position whose check value over the panel XL … XR is largest.
+    // Moves the row over the calculation span L (and the beam's overhang up
+    // to end, when end is beyond L) and keeps in pos and rec the position
+    // whose check value over the panel XL … XR is largest.
     void GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR) const;
+                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
+                          double end = 0.0) const;
     // The mean shear and mean moment over XL … XR of a unit load at X on the
     // simply supported span L, X left of, inside or right of the panel.
     enum PanelSide { PANEL_LEFT, PANEL_INSIDE, PANEL_RIGHT };
@@ -595,8 +605,9 @@ protected:
     static CReal PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
     // The additional uniform load's design mean moment and shear over the
     // panel.
-    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR) const;
-    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR) const;
+    // With end beyond L the load also stands on the overhang up to end.
+    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
+    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
 
     // ------------------------------------------------------ force texts
     // Writes the crane part of a force: wheel loads and the arrangement's

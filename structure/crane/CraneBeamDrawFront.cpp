@@ -139,7 +139,8 @@ void CCraneBeamDesign::GenFrontGraph(int type, bool labels) const
         }
         if (labels && i >= 1) {
             const PartStableInfo& q = m_Panels[i - 1];
-            const int k = static_cast<double>(i) < N / 2.0 ? i - 1 : N - 1 - i;
+            // Numbered as the panel check names them, left to right.
+            const int k = i - 1;
             const CReal xm = (q.m_F + r.m_F) * 0.5;
             const CReal yMid = (q.m_M + r.m_M) * 0.25 + H * 0.25;
             auto label = [&](const CString& text, const CReal& y) {
@@ -264,8 +265,12 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
             xs.push_back(m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
-        HDim(mani, s, xs.back(), L - er, Yc, Dc, Len(L - er - xs.back()), 0);
-        HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
+        // An end bay's last stiffener stands short of the end, beside the
+        // short panel from the column support: the end's two lengths go one
+        // line further out, clear of that panel's length.
+        const CReal De = middle ? Dc : Dc + th * 1.5;
+        HDim(mani, s, xs.back(), L - er, Yc, De, Len(L - er - xs.back()), 0);
+        HDim(mani, s, L - er, L, Yc, De, Len(er), 2);
     }
 
     if (type != 3 && varEnd) {

@@ -213,13 +213,15 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     const CReal h = (style ? style->GetTextH() : CReal(3.5)) * g.GetDrawProp();
     const bool panels = panel >= 0;
     const CReal underside = panels ? -J - h * 1.3 : -J * 1.5;
-    mani.AddRt2D(CRt2D(CPt2D(0.0, -J), CPt2D(a, underside)));
+    // A panel's beam runs on past its right support where the beam does.
+    const CReal beamEnd = panels ? CalPSEnd() : a;
+    mani.AddRt2D(CRt2D(CPt2D(0.0, -J), CPt2D(beamEnd > a ? beamEnd : a, underside)));
     const int ribs = static_cast<int>(m_Panels.size());
     if (panels) {
         for (int j = 1; j + 1 < ribs; ++j)
             mani.AddLine(CPt2D(m_Panels[j].m_F - c0, -J), CPt2D(m_Panels[j].m_F - c0, -J - h));
         for (int j = 1; j < ribs; ++j) {
-            const int k = j * 2 < ribs ? j - 1 : ribs - 1 - j;
+            const int k = j - 1;
             const CReal mid = (m_Panels[j - 1].m_F + m_Panels[j].m_F) * 0.5 - c0;
             mani.Add(CText(CPt2D(mid, -J - h * 1.2), GetLatinNum(k), 0.0));
         }
@@ -236,8 +238,9 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     env.SetFillMode(1);
     const CReal l = a * 0.1;
     CReal level = panels ? -J - h * 1.3 - l : -J * 2.0 - l * 0.9;
-    auto dim = [&](const CReal& x1, const CReal& x2, const CReal& y, const CString& text) {
-        cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), cranedraw::kNoAdjust, text);
+    auto dim = [&](const CReal& x1, const CReal& x2, const CReal& y, const CString& text,
+                   int adjust = cranedraw::kNoAdjust) {
+        cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), adjust, text);
     };
     if (panel > 0 && panel + 1 < ribs) {
         const CReal xk = m_Panels[panel].m_F - c0, xk1 = m_Panels[panel + 1].m_F - c0;
@@ -254,8 +257,12 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     std::sort(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p.toD() < q.toD(); });
     chain.erase(std::unique(chain.begin(), chain.end(), [](const CReal& p, const CReal& q) { return p == q; }),
                 chain.end());
+    // A wheel close to a support leaves a part too short for its text: the
+    // text stands outside, beyond the support, not under the chain where
+    // the caption goes.
     for (size_t k = 0; k + 1 < chain.size(); ++k)
-        dim(chain[k], chain[k + 1], level, CString());
+        dim(chain[k], chain[k + 1], level, CString(),
+            k == 0 && chain.size() > 2 ? 8 : k + 2 == chain.size() && k > 0 ? 10 : cranedraw::kNoAdjust);
     CReal xF = 0.0;
     if (moment && wheels) {
         // The critical wheel and the resultant stand e/2 either side of the

@@ -688,27 +688,40 @@ CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal&
     }
 }
 
-CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR) const
+CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end) const
 {
-    return m_AddVLoad * 1.4 * (L * 0.25 * (XL + XR) - (XR * XR + XL * XR + XL * XL) / 6.0);
+    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_AddVLoad.toD() * 1.4;
+    // On the overhang M(s) = −q·(e − s)²/2, over the span R·s − q·s²/2 with
+    // the left reaction R of the load over 0 … e.
+    if (!(xl < l) && xr > xl) {
+        const double u = e - xl, v = e - xr;
+        return -q * (u * u * u - v * v * v) / (6.0 * (xr - xl));
+    }
+    const double R = q * e * (l - 0.5 * e) / l;
+    return R * 0.5 * (xl + xr) - q * (xr * xr + xl * xr + xl * xl) / 6.0;
 }
 
-CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR) const
+CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end) const
 {
-    // The mean of the design shear 1.4·q·(L/2 − x) over the panel.
-    return m_AddVLoad * 0.7 * (L - XL - XR);
+    // The mean of the design shear over the panel: R − q·s over the span,
+    // q·(e − s) on the overhang.
+    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_AddVLoad.toD() * 1.4;
+    if (!(xl < l))
+        return q * (e - 0.5 * (xl + xr));
+    const double R = q * e * (l - 0.5 * e) / l;
+    return R - q * 0.5 * (xl + xr);
 }
 
 void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
                                         const PanelCheck& check, const CReal& L, const CReal& XL,
-                                        const CReal& XR) const
+                                        const CReal& XR, double end) const
 {
     rec.m_Value = 0.0;
     const int n = static_cast<int>(row.size());
     if (n == 0 || !(XR > XL))
         return;
-    const CReal Mq = PanelUniformM(L, XL, XR);
-    const CReal Vq = PanelUniformV(L, XL, XR);
+    const CReal Mq = PanelUniformM(L, XL, XR, end);
+    const CReal Vq = PanelUniformV(L, XL, XR, end);
     const CReal G = m_Gamma * m_GFactor * m_Eta;
     const int lead = pos.m_nLead == 0 ? 0 : 1;
     const CReal psiLead = GetDecreaseFactor(lead, nullptr);
@@ -719,7 +732,25 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     std::vector<double> offset(n, 0.0);
     for (int j = 1; j < n; ++j)
         offset[j] = offset[j - 1] + row[j].m_Dist.toD();
-    const double xl = XL.toD(), xr = XR.toD(), l = L.toD();
+    const double xl = XL.toD(), xr = XR.toD(), l = L.toD(), e = end > l ? end : l;
+    // A panel on the overhang beyond the right support: only the wheels
+    // beyond a section load it, as a cantilever (V = 1, M = −(x − s) of a
+    // unit load at x right of the section s), and its moment hogs.
+    const bool overhang = !(xl < l);
+    auto meanV = [&](double x, PanelSide side) {
+        if (!overhang)
+            return PanelMeanV(L, XL, XR, x, side);
+        return side == PANEL_LEFT ? CReal(0.0) : side == PANEL_RIGHT ? CReal(1.0) : CReal((x - xl) / (xr - xl));
+    };
+    auto meanM = [&](double x, PanelSide side) {
+        if (!overhang)
+            return PanelMeanM(L, XL, XR, x, side);
+        if (side == PANEL_LEFT)
+            return CReal(0.0);
+        if (side == PANEL_RIGHT)
+            return CReal(-(x - 0.5 * (xl + xr)));
+        return CReal(-(x - xl) * (x - xl) * 0.5 / (xr - xl));
+    };
 
     // The row with wheel 0 at x0: the check value, and the position kept
     // when it governs; -1 without a wheel over the panel (its ends
@@ -730,14 +761,14 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
         int key = -1, first = -1, last = -1;
         for (int j = 0; j < n; ++j) {
             const double x = x0 + offset[j];
-            if (!(x > 0.0) || !(x < l))
+            if (!(x > 0.0) || !(x < e))
                 continue;
             if (first < 0)
                 first = j;
             last = j;
             const PanelSide side = !(x > xl) ? PANEL_LEFT : !(x < xr) ? PANEL_RIGHT : PANEL_INSIDE;
-            V += row[j].m_P * PanelMeanV(L, XL, XR, x, side);
-            M += row[j].m_P * PanelMeanM(L, XL, XR, x, side);
+            V += row[j].m_P * meanV(x, side);
+            M += row[j].m_P * meanM(x, side);
             if (x >= xl && x <= xr && (key < 0 || reduced(j) > Fmax)) {
                 Fmax = reduced(j);
                 key = j;
@@ -772,7 +803,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     const double lo = xl - offset[n - 1], hi = xr;
     std::vector<double> cuts = {lo, hi};
     for (int j = 0; j < n; ++j) {
-        for (double at : {0.0, xl, 0.5 * (xl + xr), xr, l}) {
+        for (double at : {0.0, xl, 0.5 * (xl + xr), xr, l, e}) {
             const double x0 = at - offset[j];
             if (x0 > lo && x0 < hi)
                 cuts.push_back(x0);

@@ -72,6 +72,10 @@ std::vector<SInputRule> Rows()
         // The stiffener page.
         {D::IN_GAP, ERefuse::Below, 0.001, "肋端到吊车梁下翼缘距离必须大于零！", kPlain},
         {D::IN_GAP, ERefuse::Above, 150, "肋端到吊车梁下翼缘距离不能大于150！"},
+        {D::IN_FRIB_B, ERefuse::AtMost, 0.0, "平板支座加劲肋外伸宽度必须大于零！", kPlain},
+        {D::IN_FRIB_HF, ERefuse::AtMost, 0.0, "平板支座加劲肋焊缝高度必须大于零！", kPlain},
+        {D::IN_PRIB_B, ERefuse::Below, 1.0, "突缘支座加劲肋宽度必须大于零！", kPlain},
+        {D::IN_PRIB_HF, ERefuse::Below, 1.0, "突缘支座加劲肋焊缝高度必须大于零！", kPlain},
         // The load page's force grid.
         {D::IN_USER_VD, ERefuse::Below, 0.0, "强度计算用端部最大剪力设计值不应小于零！", kPlain},
         {D::IN_USER_VD, ERefuse::Above, kForceMost, "强度计算用端部最大剪力设计值太大了！", kPlain},
@@ -410,6 +414,16 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_E2: value = m_AddHoleE.toD(); return true;
     case IN_E2_HIGH: value = m_AddHoleE.toD() - halfB1; return true;
     case IN_GAP: value = m_HRibGap.toD(); return true;
+    // A flat support's stiffener is sized by the automatic design, which
+    // leaves the width at 0 until it finds a plate for it: 0 is no width
+    // typed but one not yet chosen (the support check then fails, it never
+    // passes), and refusing it would keep the automatic design from ever
+    // running. Any other width must be one the page would take. Support
+    // types without the stiffener leave its values aside.
+    case IN_FRIB_B: value = m_FRibB.toD(); return m_nSupport != 1 && value != 0.0;
+    case IN_FRIB_HF: value = m_FRibHf.toD(); return m_nSupport != 1;
+    case IN_PRIB_B: value = m_PRibB.toD(); return m_nSupport != 0;
+    case IN_PRIB_HF: value = m_PRibHfw.toD(); return m_nSupport != 0;
     case IN_USER_VD: value = m_UserVd.toD() * 1e-3; return m_bUserForce != 0;
     case IN_USER_MV: value = m_UserMv.toD() * 1e-6; return m_bUserForce != 0;
     case IN_USER_VM: value = m_UserVm.toD() * 1e-3; return m_bUserForce != 0;

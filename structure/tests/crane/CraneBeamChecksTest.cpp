@@ -363,16 +363,17 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     EXPECT_EQ(d.GetMeanH(1400, 2000).toD(), 1200.0);
 }
 
-// The left half of the panels is examined, the middle one of an odd count
-// included; without two stiffener records the stiffener page fails with
-// an advisory row instead of reading past the list.
-TEST_F(CraneBeamTest, PanelSearchExaminesTheLeftHalfWithTheMiddle)
+// Every panel between two stiffener records is examined, the right half's
+// too; without two records the stiffener page fails with an advisory row
+// instead of reading past the list.
+TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
 {
     CraneProbe d;
     Fixture(d);
+    d.m_nBayType = 0;
     struct Case {
         int records, examined;
-    } cases[] = {{9, 4}, {10, 5}, {3, 1}, {2, 1}, {1, 0}, {0, 0}};
+    } cases[] = {{9, 8}, {10, 9}, {3, 2}, {2, 1}, {1, 0}, {0, 0}};
     for (const Case& c : cases) {
         d.m_Panels.clear();
         const double step = c.records > 1 ? 11900.0 / (c.records - 1) : 0.0;
@@ -392,18 +393,15 @@ TEST_F(CraneBeamTest, PanelSearchExaminesTheLeftHalfWithTheMiddle)
             EXPECT_EQ(r->m_nKey2, 1);
         }
     }
-    // With an odd count the middle panel, across mid-span, is examined.
     d.m_Panels.clear();
     for (int i = 0; i < 10; ++i)
         d.m_Panels.push_back({50.0 + i * 11900.0 / 9.0, -400.0, 10.0, 100.0});
     std::vector<CRANE_POS> pos;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
     d.CheckPS(pos, panels);
-    ASSERT_EQ(panels.size(), 5u);
-    EXPECT_LT(d.m_Panels[4].m_F.toD(), 6000.0);
-    EXPECT_GT(d.m_Panels[5].m_F.toD(), 6000.0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_GT(panels[i].m_Value.toD(), 0.0);
+    ASSERT_EQ(panels.size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_GT(panels[i].m_Value.toD(), 0.0) << i;
 }
 
 // The one-panel check: rows only when asked, the same ratio either way;
@@ -1421,6 +1419,77 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
         EXPECT_GE(panels[i].m_Value.toD(), worst - 1e-9);
         EXPECT_LE(panels[i].m_Value.toD(), worst * 1.0005);
     }
+}
+
+// GB 50017-2003 4.3.3 on an end bay's panel past the column support. 12 m
+// end bay, flat supports (plate 90: left support at 50), stiffeners every
+// 2400, the column support at L − e = 11400 and the end stiffener at
+// L − d = 11837; the beam ends at 11995. One A8 hard-hook crane 26 t (two
+// wheels 4400 apart, μ 1.1, ψ 1.0), q = 1.5 kN/m, η 1.05, H 1200 ×
+// 400(320) × 12 × 18(14), a brake plate, rail 130 high.
+// From the left support: span 11350, panel Ⅵ 11350 … 11787 (a = 437), end
+// 11945. Only one wheel reaches the overhang; over the panel at x its mean
+// V = P·(x − xl)/a and M = −P·(x − xl)²/(2a) grow with x, so the wheel at the
+// panel's right end governs: V = P, M = −P·a/2 (a cantilever).
+//   P = 1.4 × 9.8 × 1.05 × 26 × 1.1 × 10³ = 412 011.6 N
+//   V = 412 011.6 + 2.1 × (11945 − 11568.5) = 412 802.3 N
+//   M = −(412 011.6 × 218.5 + 2.1 × (595³ − 158³)/(6 × 437)) = −90.190 kN·m
+//   F = 1.4 × 9.8 × 26 × 1.1 × 10³ = 392 392 N, lz = 50 + 5 × 18 + 2 × 130 = 400
+// Section: Cy = 661.12 (from the bottom), Ix = 5.58796e9, h0 = 1168; the
+// moment hogs, so the compressed edge is the lower one: hc = Cy − 14 = 647.12.
+//   σ = 90.190e6 × 647.12 / 5.58796e9 = 10.445; λb = 2 × 647.12/12/177 = 0.609 → σcr = 215
+//   τ = 412 802.3/1168/12 = 29.452; a/h0 = 0.3741: λs = 1168/12/41/(4 + 5.34/0.3741²)^0.5
+//     = 0.3657 → τcr = 125
+//   σc = 392 392/400/12 = 81.748; λc = 1168/12/28/(10.9 + 13.4 × (1.83 − 0.3741)³)^0.5
+//     = 0.4809 → σc,cr = 215
+//   ξ = (10.445/215)² + (29.452/125)² + 81.748/215 = 0.4381
+TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+    d.m_Span = 12000.0;
+    d.m_OutLen = 12000.0;
+    d.m_AddVLoad = 1.5;
+    d.m_RailH = 130.0;
+    d.m_bVarEnd = 0;
+    d.m_bCtrl = 1;
+    d.m_nCtrlType = 0;
+    d.m_CtrlB = 1200.0;
+    d.GuideLoad();
+    SetWeldedI(d, 1200, 400, 320, 12, 18, 14);
+    d.m_nSupport = 0;
+    d.m_nBayType = 1;
+    d.m_EndOff = 5.0;
+    d.m_EndOffA = 5.0;
+    d.m_FSBanB = 90.0;
+    d.m_ColOff = 600.0;
+    d.m_EndRibD = 163.0;
+    d.m_HRibA = 2400.0;
+    d.m_bVRib = 0;
+    d.m_bSRib = 0;
+    d.GetRibPos();
+    ASSERT_EQ(d.m_Panels.size(), 7u);
+    ASSERT_EQ(d.m_Panels[5].m_F.toD(), 11400.0);
+    ASSERT_EQ(d.m_Panels[6].m_F.toD(), 11837.0);
+
+    std::vector<CRANE_POS> positions;
+    std::vector<CCraneBeamDesign::PartStableInfo> panels;
+    d.CheckPS(positions, panels);
+    ASSERT_EQ(panels.size(), 6u);
+    const CCraneBeamDesign::PartStableInfo& p = panels[5];
+    EXPECT_NEAR(p.m_F.toD(), 392392.0, 0.5);
+    EXPECT_NEAR(p.m_V.toD(), 412802.3, 0.5);
+    EXPECT_NEAR(p.m_M.toD() * 1e-6, -90.190, 0.001);
+    EXPECT_NEAR(p.m_Value.toD(), 0.4381, 0.0001);
+
+    // The panel report names it and shows the hogging edge.
+    const std::string text = codetest::TextBook([&](COutput& o) { d.OutputPS(&o); });
+    const CResultInfo* row = FindRow(d, "区格Ⅵ局稳强度比");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(std::string(row->m_strValue), "0.44");
+    EXPECT_TRUE(Has(text, "吊车梁腹板区格Ⅵ的横向加劲肋间距为：a=437")) << text;
+    EXPECT_TRUE(Has(text, "区格Ⅵ位于悬挑段，受负弯矩，腹板受压边缘在下")) << text;
 }
 
 // The shear Vm beside the largest moment follows the design's present

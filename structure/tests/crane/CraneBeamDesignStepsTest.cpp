@@ -170,3 +170,57 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
         EXPECT_EQ(FailingRows(e), "");
     }
 }
+
+// The support stiffeners' widths and weld legs keep the rules their page
+// keeps, set from code or read from a file: the design refuses to run and
+// names the field. A flat stiffener's width 0 is one not sized yet, and a
+// support type without the stiffener leaves its values aside.
+TEST_F(CraneBeamTest, SupportStiffenerValuesKeepTheirPagesRules)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        int support;
+        CReal CCraneBeamDesign::*member;
+        double value;
+        const char* message;
+    } cases[] = {
+        {0, &CCraneBeamDesign::m_FRibB, -5.0, "平板支座加劲肋外伸宽度必须大于零！"},
+        {2, &CCraneBeamDesign::m_FRibB, nan, "平板支座加劲肋外伸宽度必须大于零！"},
+        {0, &CCraneBeamDesign::m_FRibHf, 0.0, "平板支座加劲肋焊缝高度必须大于零！"},
+        {2, &CCraneBeamDesign::m_FRibHf, inf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, &CCraneBeamDesign::m_PRibB, 0.5, "突缘支座加劲肋宽度必须大于零！"},
+        {2, &CCraneBeamDesign::m_PRibB, -inf, "突缘支座加劲肋宽度必须大于零！"},
+        {1, &CCraneBeamDesign::m_PRibHfw, 0.0, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {2, &CCraneBeamDesign::m_PRibHfw, nan, "突缘支座加劲肋焊缝高度必须大于零！"},
+    };
+    CraneProbe designed;
+    designed.m_nSupport = 2;
+    designed.Design();
+    ASSERT_GT(designed.m_FRibB.toD(), 0.0) << "the automatic design sizes the flat stiffener";
+    ASSERT_EQ(designed.InputRefusal(), CString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + std::string(" ") + std::to_string(c.value));
+        CraneProbe d(designed);
+        d.m_nSupport = c.support;
+        d.*c.member = c.value;
+        EXPECT_EQ(d.InputRefusal(), CString(c.message));
+        // The check runs not: its one row names the refusal.
+        d.Check();
+        ASSERT_EQ(d.m_results.size(), 1u);
+        EXPECT_EQ(d.m_results[0].m_strValue, CString(c.message));
+        EXPECT_FALSE(d.m_results[0].m_bPassed);
+        // The other support type has no such stiffener.
+        d.m_nSupport = c.member == &CCraneBeamDesign::m_FRibB || c.member == &CCraneBeamDesign::m_FRibHf ? 1 : 0;
+        EXPECT_EQ(d.InputRefusal(), CString());
+    }
+
+    // A flat stiffener not sized yet (width 0, as the design holds it until
+    // its automatic design finds a plate): no refusal, and the automatic
+    // design runs and sizes it.
+    CraneProbe fresh(designed);
+    fresh.m_nSupport = 0;
+    fresh.m_FRibB = 0.0;
+    EXPECT_EQ(fresh.InputRefusal(), CString());
+    fresh.Design();
+    EXPECT_GT(fresh.m_FRibB.toD(), 0.0);
+}

@@ -1,10 +1,18 @@
 // The stiffener list along the span: the worked layouts of flat and
 // protruding supports, middle and end bays and the three reduced-end forms,
 // and the data that must neither hang nor divide by zero.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "CraneTestSupport.h"
+#include "DXFOut.h"
+#include "Output.h"
+#include "StructTestUtil.h"
+#include "codes/CodeTestSupport.h"
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
@@ -154,4 +162,130 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
     int first = 0, last = 0;
     d.GetRibNumber(first, last);
     EXPECT_LT(last, first);
+}
+
+namespace {
+
+// The transverse stiffeners of the stiffener drawing (the elevation the
+// stiffener page writes as DXF), read back by ezdxf: each is a pair of
+// vertical lines longer than half the beam that stop short of its top,
+// centred on the stiffener. Positions in model mm, from the flange's ends
+// as drawn (the lines reaching the top) at xl and xr.
+std::vector<double> DrawnStiffeners(const CCraneBeamDesign& d, double xl, double xr)
+{
+    structtest::TempDir dir;
+    const std::string path = dir.File("ribs.dxf");
+    CDXFOut out;
+    CPtr<CGraph> graph = d.OutputGraph(1, 3, false, CString());
+    if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return {};
+    graph->DXFOut(out);
+    if (!out.EndOutput())
+        return {};
+    struct V {
+        double x, y0, y1;
+    };
+    std::vector<V> lines;
+    for (const std::string& line : structtest::PythonScriptLines(R"PY(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+def walk(entities):
+    for e in entities:
+        t = e.dxftype()
+        if t in ("INSERT", "DIMENSION"):
+            walk(e.virtual_entities())
+        elif t == "LINE" and e.dxf.layer in ("Beam", "BeamDot"):
+            s, f = e.dxf.start, e.dxf.end
+            if abs(s[0] - f[0]) < 1e-6:
+                print("V", s[0], min(s[1], f[1]), max(s[1], f[1]))
+walk(doc.modelspace())
+)PY",
+                                                                 path)) {
+        std::istringstream in(line);
+        std::string key;
+        V v{};
+        if (in >> key >> v.x >> v.y0 >> v.y1 && key == "V")
+            lines.push_back(v);
+    }
+    // The beam's top: the outline and the flange ends reach it, no
+    // stiffener does; the outline's ends are the flange's ends.
+    double top = -1e300, bottom = 1e300;
+    for (const V& v : lines) {
+        top = std::max(top, v.y1);
+        bottom = std::min(bottom, v.y0);
+    }
+    double left = 1e300, right = -1e300;
+    std::vector<V> ribs;
+    for (const V& v : lines) {
+        if (v.y1 > top - 1e-6) {
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+        } else if (v.y1 - v.y0 > 0.5 * (top - bottom)) {
+            ribs.push_back(v);
+        }
+    }
+    std::sort(ribs.begin(), ribs.end(), [](const V& a, const V& b) { return a.x < b.x; });
+    std::vector<double> at;
+    const double scale = (xr - xl) / (right - left);
+    for (size_t i = 0; i + 1 < ribs.size(); i += 2)
+        at.push_back(xl + ((ribs[i].x + ribs[i + 1].x) * 0.5 - left) * scale);
+    return at;
+}
+
+// The panel lengths a and the numerals the panel report's rows name, in
+// the report's order.
+void ReportedPanels(CCraneBeamDesign& d, std::vector<double>& lengths, std::vector<std::string>& names)
+{
+    const std::string text = codetest::TextBook([&](COutput& o) { d.OutputPS(&o); });
+    const std::string key = "的横向加劲肋间距为：a=";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        lengths.push_back(std::strtod(text.c_str() + at + key.size(), nullptr));
+    for (const CResultInfo& r : d.m_results) {
+        const std::string item = r.m_strItem.str();
+        const std::string head = "区格", tail = "局稳强度比";
+        if (item.rfind(head, 0) == 0 && item.size() > head.size() + tail.size() &&
+            item.compare(item.size() - tail.size(), tail.size(), tail) == 0)
+            names.push_back(item.substr(head.size(), item.size() - head.size() - tail.size()));
+    }
+}
+
+} // namespace
+
+// The web panels the local stability check examines are the panels the
+// stiffener drawing lays, in a middle bay and in an end bay (where the last
+// stiffeners stand over the column support, e − … from the end, and at the
+// end stiffener d from the end): each panel's length is the distance of two
+// neighbouring stiffeners as ezdxf reads them from the DXF, and the rows
+// name the panels Ⅰ, Ⅱ, … from the left as the drawing numbers them.
+TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
+{
+    for (int bay : {0, 1}) {
+        SCOPED_TRACE(bay);
+        CraneProbe d;
+        d.m_nBayType = bay;
+        d.Design();
+        // The flange runs between the protruding plates, up to a flat
+        // support's end.
+        const double tP = d.GetPRib()->GetT().toD();
+        const double xl = d.m_EndOff.toD() + (d.m_nSupport != 0 ? tP : 0.0);
+        const double xr = (d.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
+        const std::vector<double> drawn = DrawnStiffeners(d, xl, xr);
+        ASSERT_GE(drawn.size(), 3u);
+        std::vector<double> lengths;
+        std::vector<std::string> names;
+        ReportedPanels(d, lengths, names);
+        ASSERT_EQ(lengths.size(), drawn.size() - 1);
+        ASSERT_EQ(names.size(), drawn.size() - 1);
+        for (size_t i = 0; i < lengths.size(); ++i) {
+            EXPECT_NEAR(lengths[i], drawn[i + 1] - drawn[i], 0.5) << i;
+            EXPECT_EQ(names[i], CCraneBeamDesign::GetLatinNum(static_cast<int>(i))) << i;
+        }
+        if (bay == 1) {
+            // The end bay's last two panels: to the column support and on to
+            // the end stiffener.
+            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Span - d.m_ColOff).toD(), 0.5);
+            EXPECT_NEAR(drawn.back(), (d.m_Span - d.m_EndRibD).toD(), 0.5);
+        }
+    }
 }

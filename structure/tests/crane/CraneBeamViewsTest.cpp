@@ -293,7 +293,8 @@ TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
     for (const std::string& t : cranetest::TextsOf(front))
         if (t != "图")
             numbers.push_back(t);
-    EXPECT_EQ(numbers, (std::vector<std::string>{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅲ", "Ⅱ", "Ⅰ"}));
+    // Numbered left to right, as the panel check names them.
+    EXPECT_EQ(numbers, (std::vector<std::string>{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"}));
 }
 
 // Section 1-1 of a protruding support: the bolt rows' pitch and the bolt

@@ -349,11 +349,12 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     if (!CellEntry(text, v))
         return false;
     const bool projecting = IsProjectingRow(row);
-    static const char* const messages[2][2] = {
-        {"平板支座加劲肋外伸宽度必须大于零！", "平板支座加劲肋焊缝高度必须大于零！"},
-        {"突缘支座加劲肋宽度必须大于零！", "突缘支座加劲肋焊缝高度必须大于零！"}};
-    if (projecting ? v < 1 : v <= 0) {
-        QdMessageBox(messages[projecting ? 1 : 0][col - 2], MB_OK);
+    // The design's own rules, so that a value refused here is refused from
+    // a file or from code too, in the same words.
+    static const int32_t fields[2][2] = {{D::IN_FRIB_B, D::IN_FRIB_HF}, {D::IN_PRIB_B, D::IN_PRIB_HF}};
+    const CString why = CellRefusal(fields[projecting ? 1 : 0][col - 2], v);
+    if (!why.IsEmpty()) {
+        QdMessageBox(why, MB_OK);
         return false;
     }
     double* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};

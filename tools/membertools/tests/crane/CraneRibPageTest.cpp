@@ -179,3 +179,52 @@ TEST_F(CraneRib, PlatePickedFromTheLibraryPresetOnTheRowsPlate)
     EXPECT_EQ(Design().GetHRib()->GetID(), chosen);
     EXPECT_EQ(Ribs()->GetItemText(1, 1), Design().GetHRib()->GetDefaultName());
 }
+
+// The support grid refuses with the design's own rules: each value typed
+// that the page refuses, set from code instead, is refused by the design in
+// the same words, and one the page takes is taken there too.
+TEST_F(CraneRib, SupportCellsRefuseWithTheDesignsRules)
+{
+    struct Case {
+        int support; // the list's entry in an end bay: 0 flat, 1 protruding and flat
+        bool projecting;
+        int32_t col;
+        const char* typed;
+        CReal CCraneBeamDesign::*member;
+        const char* message;
+    } cases[] = {
+        {0, false, 2, "-0.0005", &CCraneBeamDesign::m_FRibB, "平板支座加劲肋外伸宽度必须大于零！"},
+        {0, false, 3, "0", &CCraneBeamDesign::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 2, "0.5", &CCraneBeamDesign::m_PRibB, "突缘支座加劲肋宽度必须大于零！"},
+        {1, true, 3, "0", &CCraneBeamDesign::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {1, false, 3, "-0.0005", &CCraneBeamDesign::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 3, "0.99", &CCraneBeamDesign::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 2, "1", &CCraneBeamDesign::m_PRibB, nullptr},
+        {0, false, 2, "0.01", &CCraneBeamDesign::m_FRibB, nullptr},
+    };
+    Choose(Page(), R::IDC_BAY, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.col));
+        Choose(Page(), R::IDC_SUPPORT, c.support);
+        CGridCtrl* grid = Page()->SupportGrid();
+        int32_t row = -1;
+        for (int32_t r = 1; r < grid->GetRowCount(); ++r)
+            if (grid->GetItemText(r, 0) == CString(c.projecting ? "突缘式" : "平板式"))
+                row = r;
+        ASSERT_GT(row, 0);
+        const double before = (Design().*c.member).toD();
+        m_Said.Clear();
+        grid->CommitEdit(row, c.col, c.typed);
+        CCraneBeamDesign d(Design());
+        d.*c.member = std::strtod(c.typed, nullptr);
+        if (c.message) {
+            EXPECT_TRUE(m_Said.Said(c.message)) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), before);
+            EXPECT_EQ(d.InputRefusal(), CString(c.message));
+        } else {
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), std::strtod(c.typed, nullptr));
+            EXPECT_EQ(d.InputRefusal(), CString());
+        }
+    }
+}
