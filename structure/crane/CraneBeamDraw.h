@@ -8,6 +8,7 @@
 #include "Pt2D.h"
 #include "Real.h"
 
+class CDim;
 class CGraph;
 class CGMani;
 
@@ -35,19 +36,25 @@ struct GapGroup {
 std::vector<GapGroup> GroupGaps(const std::vector<CReal>& xs);
 CString GroupText(const GapGroup& g);
 
+// Sets the process-wide defaults that new texts and dimensions take to
+// those the crane drawings are laid out for (texts standing on their left
+// end; dimension texts over the line, under it when they do not fit):
+// another drawing may have left others behind.
+void PinDrawingDefaults();
 // Rectangle outline from corner a to corner b.
 void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b);
 // The text adjust code of a dimension that sets none.
 const int kNoAdjust = -1;
 
 // A dimension between two points whose line runs through the third; an
-// empty text lets the drawing show the measured length.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust = kNoAdjust,
+// empty text lets the drawing show the measured length. Returns the
+// dimension, null when none was added.
+CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust = kNoAdjust,
          const CString& text = CString());
 // A dimension along the span [p → q] (model mm, scaled by sx) with its
 // measured points at drawing height y and its line d lower (d < 0: higher).
-void HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
-          const CString& text, int adjust = kNoAdjust);
+CDim* HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
+           const CString& text, int adjust = kNoAdjust);
 // A dimension across [p → q] (model mm, scaled by sy) with its measured
 // points at drawing x and its line d to the right (d < 0: to the left).
 void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const CReal& q, const CReal& d,

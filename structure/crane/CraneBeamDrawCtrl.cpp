@@ -28,6 +28,7 @@ CPtr<CGraph> CCraneBeamDesign::GetCtrlGraph() const
     }
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
+    cranedraw::PinDrawingDefaults();
     m_Graph = CPtr<CGraph>(new CGraph);
     env.SetBkColor(0x000000);
     CGraph& g = *m_Graph;

@@ -7,6 +7,7 @@
 
 #include "CrossSectionLine.h"
 #include "CraneBeamDraw.h"
+#include "Dim.h"
 #include "GEnv.h"
 #include "GMani.h"
 #include "GText.h"
@@ -242,6 +243,8 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     const CReal wL = m_nSupport == 0 ? bp : tP;
     const int n = static_cast<int>(m_Panels.size());
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal textProp = s.prop * g.GetMinTextProp();
     mani.SetCurLayer("Dim");
 
     // The stiffener chain reads the second and the last record: a list of
@@ -256,21 +259,32 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
                 Dc = th * 2.0;
             }
         }
+        // The parts next to the end distances, when their texts do not fit,
+        // stand on a line one step out with the text outside the part, away
+        // from the end distances' texts under the chain's line. (A part
+        // the wrong way round, of a design its check refuses, keeps the
+        // chain's line.)
+        auto inner = [&](const CReal& p, const CReal& q, int outside) {
+            const CString text = Len(q - p);
+            const CReal w = (style ? style->GetTextB(text) : CReal(0.0)) * textProp;
+            if (q > p && w > (q - p) * s.sx - th) {
+                if (CDim* dim = HDim(mani, s, p, q, Yc, Dc + th * 1.5, text))
+                    dim->SetTextPos(outside);
+            } else {
+                HDim(mani, s, p, q, Yc, Dc, text);
+            }
+        };
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
-        HDim(mani, s, el + wL * 0.5, m_Panels[1].m_F, Yc, Dc, Len(m_Panels[1].m_F - el - wL * 0.5));
+        inner(el + wL * 0.5, m_Panels[1].m_F, 10);
         // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
         for (size_t i = 1; i < m_Panels.size(); ++i)
             xs.push_back(m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
-        // An end bay's last stiffener stands short of the end, beside the
-        // short panel from the column support: the end's two lengths go one
-        // line further out, clear of that panel's length.
-        const CReal De = middle ? Dc : Dc + th * 1.5;
-        HDim(mani, s, xs.back(), L - er, Yc, De, Len(L - er - xs.back()), 0);
-        HDim(mani, s, L - er, L, Yc, De, Len(er), 2);
+        inner(xs.back(), L - er, 8);
+        HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
     }
 
     if (type != 3 && varEnd) {

@@ -77,23 +77,35 @@ Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
     return s;
 }
 
+void PinDrawingDefaults()
+{
+    CGEnv& env = CGEnv::Inst();
+    env.SetTextAlign(8);
+    env.SetDimType(0);
+    env.SetIsAutoText(true);
+    env.SetIsAutoPosText(true);
+    env.SetTextPos(14);
+    env.SetTextAdjustPos(6);
+}
+
 void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b) { mani.AddRt2D(CRt2D(a, b)); }
 
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust, const CString& text)
+CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust, const CString& text)
 {
     CDim* dim = mani.Add(CDim(a, b, line, CString()));
     if (!dim)
-        return;
+        return nullptr;
     if (!text.IsEmpty())
         dim->SetText(text);
     if (adjust != kNoAdjust)
         dim->SetTextAdjustPos(adjust);
+    return dim;
 }
 
-void HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
-          const CString& text, int adjust)
+CDim* HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
+           const CString& text, int adjust)
 {
-    Dim(mani, CPt2D(p * s.sx, y), CPt2D(q * s.sx, y), CPt2D((p + q) * 0.5 * s.sx, y - d), adjust, text);
+    return Dim(mani, CPt2D(p * s.sx, y), CPt2D(q * s.sx, y), CPt2D((p + q) * 0.5 * s.sx, y - d), adjust, text);
 }
 
 void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const CReal& q, const CReal& d,
@@ -112,6 +124,7 @@ void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
+    cranedraw::PinDrawingDefaults();
     m_Graph = CPtr<CGraph>(new CGraph);
     CGraph& g = *m_Graph;
     env.SetBkColor(white ? kWhite : kBlack);

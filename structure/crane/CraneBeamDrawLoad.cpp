@@ -94,6 +94,7 @@ CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYP
     m_Graph = CPtr<CGraph>(new CGraph);
     env.SetBkColor(white ? kWhite : kBlack);
     env.SetFillMode(0);
+    cranedraw::PinDrawingDefaults();
     CGraph& g = *m_Graph;
     g.SetDrawProp(m_Span * 0.012);
     g.SetMinTextH(22.0);
@@ -299,11 +300,13 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     }
 
     if (!name.IsEmpty()) {
-        // Under the lowest chain, centred on the span, its top a text's
-        // height below the chain's measured points.
+        // Under the lowest chain, centred on the span, its top below the
+        // chain's measured points. Adding a text gives it the drawing's
+        // current alignment, so the caption's own is set afterwards: left
+        // at the current one it stood on its point and rose through the
+        // chain.
         mani.SetCurLayer("Dim");
-        CText caption(CPt2D(a * 0.5, level - l * 0.3), name, 0.0);
-        caption.SetTextAlign(6);
-        mani.Add(caption);
+        if (CText* caption = mani.Add(CText(CPt2D(a * 0.5, level - l * 0.3), name, 0.0)))
+            caption->SetTextAlign(6);
     }
 }

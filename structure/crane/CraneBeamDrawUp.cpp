@@ -26,6 +26,28 @@ const double kMinSpacing = 1.0;
 
 CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
 
+// The beam-to-column bolts' pitch text ("70", or "80*2" for three or more
+// bolts).
+CString BoltPitchText(const CCraneBeamDesign& d)
+{
+    return d.m_nBCBoltNum >= 3 ? CString::Formatted("%.0f*%d", d.m_BCHoleD1.toD(), d.m_nBCBoltNum - 1)
+                               : cranedraw::Len(d.m_BCHoleD1);
+}
+
+// Whether the bolt pitch stands on a line of its own one step beyond the
+// bolt row: when its text is longer than its part of the chain it would
+// run into the edge distance's and the brake bolt distance's texts beside
+// it ("70" under the line against "100" over it read "7100"). The rows
+// beyond the bolt row on that side step out by as much.
+bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::Scales& s)
+{
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal w = (style ? style->GetTextB(BoltPitchText(d)) : CReal(0.0)) * s.prop * g.GetMinTextProp();
+    const int n = d.m_nBCBoltNum;
+    const CReal run = d.m_BCHoleD1 * static_cast<double>(n >= 3 ? n - 1 : 1);
+    return w > run * s.sx - s.th;
+}
+
 } // namespace
 
 void CCraneBeamDesign::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
@@ -216,7 +238,8 @@ void CCraneBeamDesign::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
     const CString text = m >= 2 ? CString::Formatted("%.0f*%d", (l / static_cast<double>(m)).toD(), m) : Len(l);
     const bool nodes = m_nCtrlLink == 0 && m_nCtrlType == 1 && m_CtrlT != m_HRibA;
     if (m_nRailFix == 1) {
-        const CReal y = B1 * 0.5 * s.sy + s.th * (nodes ? 3.2 : 1.7);
+        const CReal stagger = BoltPitchStaggered(*this, g, s) ? s.th * 1.5 : CReal(0.0);
+        const CReal y = B1 * 0.5 * s.sy + s.th * (nodes ? 3.2 : 1.7) + stagger;
         HDim(mani, s, x1, x2, y, -s.th * 1.5, text);
     } else {
         HDim(mani, s, x1, x2, -B1 * 0.5 * s.sy - s.th * 0.2, s.th * 1.5, text);
@@ -274,13 +297,23 @@ void CCraneBeamDesign::GenDimUpGraph() const
     const bool truss = m_nCtrlType == 1;
     const bool brakeDims = bolted && (!truss || m_bTrussEndDiag);
     const CReal run = d1 * static_cast<double>(n - 1);
+    // A pitch that does not fit stands one step out, its text centred over
+    // its own line; the rows beyond step out by one.
+    const bool staggered = BoltPitchStaggered(*this, g, s);
+    const int out = staggered ? 1 : 0;
+    auto pitch = [&](const CReal& p, const CReal& q, int adjust) {
+        if (staggered)
+            HDim(mani, s, p, q, rowY(1, 1), -th * 3.0, BoltPitchText(*this), 14);
+        else
+            row(1, 1, p, q, BoltPitchText(*this), adjust);
+    };
     row(1, 1, 0.0, d2, Len(d2), 8);
     if (n >= 3) {
-        row(1, 1, d2, d2 + run, CString::Formatted("%.0f*%d", d1.toD(), n - 1), cranedraw::kNoAdjust);
-        row(1, 1, R - d2 - run, R - d2, CString::Formatted("%.0f*%d", d1.toD(), n - 1), cranedraw::kNoAdjust);
+        pitch(d2, d2 + run, cranedraw::kNoAdjust);
+        pitch(R - d2 - run, R - d2, cranedraw::kNoAdjust);
     } else {
-        row(1, 1, d2, d2 + d1, Len(d1), brakeDims ? cranedraw::kNoAdjust : 10);
-        row(1, 1, R - d2 - run, R - d2 - run + d1, Len(d1), brakeDims ? cranedraw::kNoAdjust : 8);
+        pitch(d2, d2 + d1, brakeDims ? cranedraw::kNoAdjust : 10);
+        pitch(R - d2 - run, R - d2 - run + d1, brakeDims ? cranedraw::kNoAdjust : 8);
     }
     row(1, 1, R - d2, R, Len(d2), 10);
 
@@ -306,8 +339,8 @@ void CCraneBeamDesign::GenDimUpGraph() const
                 const CReal l = R - gb - d4;
                 CReal o = 0.0;
                 for (int count = 0; o < l - at && count < kMaxSteps; o += at, ++count)
-                    row(2, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
-                row(2, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
+                    row(2 + out, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
+                row(2 + out, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
                 plusRows = 2;
             }
         }
@@ -318,7 +351,7 @@ void CCraneBeamDesign::GenDimUpGraph() const
     if (!m_Panels.empty()) {
         const bool shortChain = m_bVRib && m_bSRib;
         const int side = rail ? 1 : -1;
-        const int k = (rail ? plusRows + 1 : 1) + (shortChain ? 1 : 0);
+        const int k = (rail ? plusRows + 1 + out : 1) + (shortChain ? 1 : 0);
         std::vector<CReal> xs;
         for (const PartStableInfo& r : m_Panels)
             xs.push_back(r.m_F);

@@ -49,10 +49,13 @@ struct SDxfTexts {
     std::vector<SDxfText> texts;
 };
 
-inline SDxfTexts ReadDxfTexts(const std::string& path)
+// With explode, the texts inside blocks and dimensions are listed too, as
+// ezdxf explodes them into what CAD shows; without it, the model space's
+// own texts only.
+inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
 {
     SDxfTexts r;
-    for (const std::string& line : PythonScriptLines(R"PY(
+    const std::string script = std::string(explode ? "explode = True\n" : "explode = False\n") + R"PY(
 import sys
 from ezdxf import recover, bbox
 doc, auditor = recover.readfile(sys.argv[1])
@@ -60,13 +63,18 @@ print("ERRORS", len(auditor.errors))
 msp = doc.modelspace()
 box = bbox.extents(e for e in msp if e.dxftype() not in ("TEXT", "MTEXT"))
 print("EXTENT", max(box.size.x, box.size.y) if box.has_data else 0.0)
-for e in msp:
-    if e.dxftype() == "TEXT":
-        h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
-        p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
-        print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-)PY",
-                                                        path)) {
+def walk(entities):
+    for e in entities:
+        t = e.dxftype()
+        if explode and t in ("INSERT", "DIMENSION"):
+            walk(e.virtual_entities())
+        elif t == "TEXT":
+            h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+            p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
+            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+walk(msp)
+)PY";
+    for (const std::string& line : PythonScriptLines(script, path)) {
         std::istringstream in(line);
         std::string key;
         in >> key;
@@ -117,6 +125,40 @@ inline bool BoxesOverlap(const std::array<std::array<double, 2>, 4>& a,
     return true;
 }
 
+// Writes the drawing as DXF to path; an empty string when it was written,
+// else what went wrong.
+inline std::string WriteDxf(const CPtr<CGraph>& graph, const std::string& path)
+{
+    if (!graph)
+        return "no drawing\n";
+    CDXFOut out;
+    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
+    graph->DXFOut(out);
+    if (!out.EndOutput())
+        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
+    return std::string();
+}
+
+// The pairs of texts whose boxes overlap, one a line. Each box is shrunk
+// by share × the smaller height on every side (a negative share grows it:
+// texts closer than that read as one). A blank text shows nothing.
+inline std::string TextOverlaps(const std::vector<SDxfText>& texts, double share)
+{
+    auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    std::ostringstream f;
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (blank(texts[i].text) || blank(texts[j].text))
+                continue;
+            const double inset = share * std::min(texts[i].height, texts[j].height);
+            if (BoxesOverlap(texts[i].Box(), texts[j].Box(), inset))
+                f << "\"" << texts[i].text << "\" at " << texts[i].x << "," << texts[i].y << " overlaps \""
+                  << texts[j].text << "\" at " << texts[j].x << "," << texts[j].y << "\n";
+        }
+    return f.str();
+}
+
 // What makes a drawing unreadable, one finding a line; empty when none.
 inline std::string TextFaults(const CPtr<CGraph>& graph)
 {
@@ -124,12 +166,9 @@ inline std::string TextFaults(const CPtr<CGraph>& graph)
     if (!dir.Ok() || !graph)
         return "no drawing\n";
     const std::string path = dir.File("drawing.dxf");
-    CDXFOut out;
-    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
-        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
-    graph->DXFOut(out);
-    if (!out.EndOutput())
-        return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
+    const std::string written = WriteDxf(graph, path);
+    if (!written.empty())
+        return written;
     const SDxfTexts r = ReadDxfTexts(path);
     std::ostringstream f;
     if (r.errors != 0)
@@ -138,13 +177,7 @@ inline std::string TextFaults(const CPtr<CGraph>& graph)
         if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
             f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
               << " /200../20\n";
-    for (size_t i = 0; i < r.texts.size(); ++i)
-        for (size_t j = i + 1; j < r.texts.size(); ++j) {
-            const double inset = 0.05 * std::min(r.texts[i].height, r.texts[j].height);
-            if (BoxesOverlap(r.texts[i].Box(), r.texts[j].Box(), inset))
-                f << "\"" << r.texts[i].text << "\" at " << r.texts[i].x << "," << r.texts[i].y << " overlaps \""
-                  << r.texts[j].text << "\" at " << r.texts[j].x << "," << r.texts[j].y << "\n";
-        }
+    f << TextOverlaps(r.texts, 0.05);
     return f.str();
 }
 

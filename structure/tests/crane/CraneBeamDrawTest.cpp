@@ -267,8 +267,10 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
 }
 
 // The pictures of the book as the rasteriser gets them: no two texts'
-// boxes (measured by the text metrics service) overlap, and none leaves the
-// picture, for one crane, identical cranes and different cranes.
+// boxes (measured by the text metrics service) overlap, none leaves the
+// picture, and no line runs through a caption ("图…"; the lowest chain's
+// dimension line crossed the captions of the load diagrams), for one
+// crane, identical cranes and different cranes.
 TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
 {
     struct Case {
@@ -303,12 +305,26 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
             ASSERT_TRUE(out.Close());
         }
         ASSERT_GE(recorder.pictures.size(), 4u);
+        bool captions = false;
         for (size_t i = 0; i < recorder.pictures.size(); ++i) {
             const cranetest::Picture& p = *recorder.pictures[i];
             EXPECT_FALSE(p.texts.empty()) << i;
             for (const std::string& fault : cranetest::TextFaults(p))
                 ADD_FAILURE() << "picture " << i << " (" << p.width << "×" << p.height << "): " << fault;
+            const double px = 2540.0 / 96.0;
+            for (const cranetest::TextBox& t : p.texts) {
+                if (t.text.rfind("图", 0) != 0)
+                    continue;
+                captions = true;
+                EXPECT_FALSE(p.lines.empty()) << i;
+                for (const cranetest::LineRec& l : p.lines)
+                    if (cranetest::LineCrossesBox(l, t, px))
+                        ADD_FAILURE() << "picture " << i << ": the line " << l.x1 << "," << l.y1 << " – " << l.x2
+                                      << "," << l.y2 << " crosses \"" << t.text << "\" (" << t.x0 << "," << t.y0
+                                      << " – " << t.x1 << "," << t.y1 << ")";
+            }
         }
+        EXPECT_TRUE(captions);
     }
 }
 

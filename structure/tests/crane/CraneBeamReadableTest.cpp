@@ -59,64 +59,20 @@ std::string BlockArithmetic(std::string text)
 }
 
 // Every text of a drawing written as DXF, blocks and dimensions exploded
-// by ezdxf into what CAD shows, with the audit's error count; then the
-// pairs of texts that run together.
+// by ezdxf into what CAD shows: the audit's errors, then the pairs of texts
+// closer than a fifth of their height (they read as one).
 std::string OverlapsInDxf(const CPtr<CGraph>& graph)
 {
     structtest::TempDir dir;
     const std::string path = dir.File("drawing.dxf");
-    CDXFOut out;
-    if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
-        return "no DXF\n";
-    graph->DXFOut(out);
-    if (!out.EndOutput())
-        return "no DXF\n";
-    std::vector<structtest::SDxfText> texts;
+    const std::string written = structtest::WriteDxf(graph, path);
+    if (!written.empty())
+        return written;
+    const structtest::SDxfTexts r = structtest::ReadDxfTexts(path, true);
     std::string faults;
-    for (const std::string& line : structtest::PythonScriptLines(R"PY(
-import sys
-from ezdxf import recover
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-def walk(entities):
-    for e in entities:
-        t = e.dxftype()
-        if t in ("INSERT", "DIMENSION"):
-            walk(e.virtual_entities())
-        elif t == "TEXT":
-            h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
-            p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
-            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-walk(doc.modelspace())
-)PY",
-                                                                 path)) {
-        std::istringstream in(line);
-        std::string key;
-        in >> key;
-        if (key == "ERRORS") {
-            int errors = -1;
-            in >> errors;
-            if (errors != 0)
-                faults += "audit errors " + std::to_string(errors) + "\n";
-        } else if (key == "TEXT") {
-            structtest::SDxfText t;
-            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
-            std::getline(in, t.text);
-            if (!t.text.empty() && t.text[0] == ' ')
-                t.text.erase(0, 1);
-            texts.push_back(t);
-        }
-    }
-    // Two texts closer than a fifth of their height read as one.
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const double inset = -0.2 * std::min(texts[i].height, texts[j].height);
-            if (structtest::BoxesOverlap(texts[i].Box(), texts[j].Box(), inset))
-                faults += "\"" + texts[i].text + "\" at " + std::to_string(texts[i].x) + "," +
-                          std::to_string(texts[i].y) + " overlaps \"" + texts[j].text + "\" at " +
-                          std::to_string(texts[j].x) + "," + std::to_string(texts[j].y) + "\n";
-        }
-    return faults;
+    if (r.errors != 0)
+        faults += "audit errors " + std::to_string(r.errors) + "\n";
+    return faults + structtest::TextOverlaps(r.texts, -0.2);
 }
 
 } // namespace
@@ -220,5 +176,45 @@ TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
         const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
         EXPECT_EQ(faults.find("\"" + pitch + "\""), std::string::npos) << faults;
         EXPECT_EQ(faults.find("audit"), std::string::npos) << faults;
+    }
+}
+
+// The construction drawing as CAD reads its DXF: the texts of the top
+// view's beam-to-column bolt row (edge distance, pitch, distance to the
+// brake bolts), of the front chain's parts next to the end distances and
+// the title stand at least a fifth of their height from every other text
+// (the bolt row read "7100" where its 80 | 70 | 100 parts are each shorter
+// than their texts; "437" ran into "158"; the title stood on "12000"), for
+// the default design, a middle and an end bay, and three bolts.
+TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
+{
+    struct Case {
+        const char* name;
+        int bay, support, bolts;
+    } cases[] = {{"default", -1, -1, -1}, {"middle bay", 0, 0, -1}, {"end bay", 1, 0, -1}, {"three bolts", 1, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        if (c.bay >= 0)
+            d.m_nBayType = c.bay;
+        if (c.support >= 0)
+            d.m_nSupport = c.support;
+        if (c.bolts >= 0)
+            d.m_nBCBoltNum = c.bolts;
+        d.Design();
+        const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
+        ASSERT_EQ(faults.find("audit"), std::string::npos) << faults;
+        ASSERT_GE(d.m_Panels.size(), 3u);
+        const int n = d.m_nBCBoltNum;
+        const double lastStiffener = d.m_Panels.back().m_F.toD();
+        const std::vector<std::string> texts = {
+            n >= 3 ? CString::Formatted("%.0f*%d", d.m_BCHoleD1.toD(), n - 1).str()
+                   : CString::Formatted("%.0f", d.m_BCHoleD1.toD()).str(),
+            CString::Formatted("%.0f", d.m_BCHoleD2.toD()).str(),
+            CString::Formatted("%.0f", d.m_CtrlHoleD4.toD()).str(),
+            CString::Formatted("%.0f", d.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
+            d.m_PlotName.str()};
+        for (const std::string& t : texts)
+            EXPECT_EQ(faults.find("\"" + t + "\""), std::string::npos) << t << "\n" << faults;
     }
 }

@@ -2,6 +2,7 @@
 // or of one of its blocks, nested blocks included.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -102,20 +103,39 @@ struct TextBox {
     double x0, y0, x1, y1;
 };
 
-// One rendered picture: its size in pixels and the boxes of its texts.
+// A straight line stroked on a picture, in the surface's logical units.
+struct LineRec {
+    double x1, y1, x2, y2;
+};
+
+// One rendered picture: its size in pixels, the boxes of its texts and the
+// lines stroked on it.
 struct Picture {
     int32_t width = 0, height = 0;
     std::vector<TextBox> texts;
+    std::vector<LineRec> lines;
 };
 
 // A rasteriser that keeps, for every picture rendered while it is
-// installed, the boxes of the texts drawn on it.
+// installed, the boxes of the texts drawn on it and its lines.
 class TextRecorder : public IRasteriser {
     class Surface : public structtest::BlankSurface {
     public:
         explicit Surface(Picture& picture) : BlankSurface(picture.width, picture.height), m_picture(picture) {}
 
     private:
+        void MoveTo(int32_t x, int32_t y) override
+        {
+            m_x = x;
+            m_y = y;
+        }
+        void LineTo(int32_t x, int32_t y) override
+        {
+            m_picture.lines.push_back({static_cast<double>(m_x), static_cast<double>(m_y), static_cast<double>(x),
+                                       static_cast<double>(y)});
+            MoveTo(x, y);
+        }
+        int32_t m_x = 0, m_y = 0;
         void TextOut(int32_t x, int32_t y, const std::string& text, const SRenderFont& font, int32_t align) override
         {
             const double H = std::fabs(static_cast<double>(font.height));
@@ -189,8 +209,14 @@ inline std::vector<std::string> OverlappingTexts(const std::vector<TextBox>& t)
             const double tol = 0.1 * side;
             const double w = std::min(t[i].x1, t[j].x1) - std::max(t[i].x0, t[j].x0);
             const double h = std::min(t[i].y1, t[j].y1) - std::max(t[i].y0, t[j].y0);
-            if (w > tol && h > tol)
-                faults.push_back("\"" + t[i].text + "\" overlaps \"" + t[j].text + "\"");
+            if (w > tol && h > tol) {
+                auto box = [](const TextBox& b) {
+                    return " [" + std::to_string(b.x0) + "," + std::to_string(b.y0) + " " + std::to_string(b.x1) +
+                           "," + std::to_string(b.y1) + "]";
+                };
+                faults.push_back("\"" + t[i].text + "\"" + box(t[i]) + " overlaps \"" + t[j].text + "\"" +
+                                 box(t[j]));
+            }
         }
     return faults;
 }
@@ -213,6 +239,32 @@ inline std::vector<std::string> TextFaults(const Picture& p)
         }
     }
     return faults;
+}
+
+// Whether the line passes through the inside of the box shrunk by inset on
+// every side (clipping the line to the box).
+inline bool LineCrossesBox(const LineRec& l, const TextBox& b, double inset)
+{
+    const double x0 = b.x0 + inset, x1 = b.x1 - inset, y0 = b.y0 + inset, y1 = b.y1 - inset;
+    if (x0 >= x1 || y0 >= y1)
+        return false;
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+    }
+    return t0 < t1;
 }
 
 } // namespace cranetest
