@@ -42,6 +42,7 @@ TEST_F(ComBeamEveryField, EveryStoredFieldComesBack)
     ctx.tools = &m_Tools;
     ctx.file = m_Dir + "/every-field.qdp";
     roundtrip::SKind<CComBeamDesign> kind;
+    kind.extra = {roundtrip::IntOf<CComBeamDesign>("reserved", [](CComBeamDesign& d) -> int32_t& { return d.Reserved; })};
     kind.rowsOf = [](CComBeamDesign& d) { return roundtrip::Rows(d.Results); };
     roundtrip::RoundTrip<CComBeamDesign>(CComBeamTool::kType, kind, ctx);
 }

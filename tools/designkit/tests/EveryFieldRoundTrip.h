@@ -34,6 +34,8 @@ struct SStoredField {
     int32_t id = 0;
     int32_t choices = 0; // entries of a list or radio group; 0 when unknown
     CPgDesign* page = nullptr;
+    // A member the design keeps in a float (no page links one).
+    std::function<float&(CMemDesign&)> single;
 };
 
 inline uint64_t Bits(double v)
@@ -45,6 +47,8 @@ inline uint64_t Bits(double v)
 
 inline const void* Address(const SStoredField& f, CMemDesign& d)
 {
+    if (f.single)
+        return &f.single(d);
     if (f.link.real)
         return &f.link.real(d);
     if (f.link.integer)
@@ -54,6 +58,8 @@ inline const void* Address(const SStoredField& f, CMemDesign& d)
 
 inline double Get(const SStoredField& f, CMemDesign& d)
 {
+    if (f.single)
+        return f.single(d);
     if (f.link.real)
         return f.link.real(d).toD();
     if (f.link.integer)
@@ -63,7 +69,9 @@ inline double Get(const SStoredField& f, CMemDesign& d)
 
 inline void Set(const SStoredField& f, CMemDesign& d, double v)
 {
-    if (f.link.real)
+    if (f.single)
+        f.single(d) = static_cast<float>(v);
+    else if (f.link.real)
         f.link.real(d) = v;
     else if (f.link.integer)
         f.link.integer(d) = static_cast<int32_t>(v);
@@ -97,6 +105,15 @@ SStoredField FlagOf(const char* name, F f)
     s.name = name;
     s.kind = EPageValue::Check;
     s.link.flag = [f](CMemDesign& d) -> bool& { return f(static_cast<D&>(d)); };
+    return s;
+}
+
+template <class D, class F>
+SStoredField FloatOf(const char* name, F f)
+{
+    SStoredField s;
+    s.name = name;
+    s.single = [f](CMemDesign& d) -> float& { return f(static_cast<D&>(d)); };
     return s;
 }
 

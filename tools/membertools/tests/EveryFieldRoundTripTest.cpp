@@ -46,6 +46,7 @@ protected:
 namespace {
 
 using roundtrip::FlagOf;
+using roundtrip::FloatOf;
 using roundtrip::IntOf;
 using roundtrip::RealOf;
 
@@ -71,7 +72,13 @@ std::vector<SStoredField> BraceExtras()
             IntOf<D>("intensity", [](D& d) -> int32_t& { return d.m_nIntensity; }),
             IntOf<D>("site class", [](D& d) -> int32_t& { return d.m_nSiteClass; }),
             IntOf<D>("group", [](D& d) -> int32_t& { return d.m_nGroup; }),
-            IntOf<D>("accel", [](D& d) -> int32_t& { return d.m_nAccel; })};
+            IntOf<D>("accel", [](D& d) -> int32_t& { return d.m_nAccel; }),
+            FloatOf<D>("damping", [](D& d) -> float& { return d.m_fDamp; }),
+            FloatOf<D>("period factor", [](D& d) -> float& { return d.m_fPeriodFactor; }),
+            FloatOf<D>("bracings in the line", [](D& d) -> float& { return d.m_fBraceNum; }),
+            FlagOf<D>("rigid", [](D& d) -> bool& { return d.m_bRigid; }),
+            RealOf<D>("bay", [](D& d) -> CReal& { return d.m_Bay; }),
+            RealOf<D>("first node load", [](D& d) -> CReal& { return d.m_Loads.at(0); })};
 }
 
 // The bracing's rows: each checked member's forces, stresses and
@@ -142,6 +149,8 @@ TEST_F(EveryField, RoofBracing)
     SKind<D> kind;
     kind.extra = BraceExtras<D>();
     kind.extra.push_back(RealOf<D>("muz", [](D& d) -> CReal& { return d.m_MuZ; }));
+    kind.extra.push_back(RealOf<D>("first span", [](D& d) -> CReal& { return d.m_SpanLen.at(0); }));
+    kind.extra.push_back(IntOf<D>("first span's panels", [](D& d) -> int32_t& { return d.m_SpanNum.at(0); }));
     kind.afterSet = [](D& d) {
         d.Generate();
         for (CBraceLine& l : d.m_Lines)
@@ -159,6 +168,9 @@ TEST_F(EveryField, ColumnBracing)
     kind.extra.push_back(RealOf<D>("panel crane", [](D& d) -> CReal& { return d.m_Segments.at(0).m_CraneLoad; }));
     kind.extra.push_back(RealOf<D>("panel mass", [](D& d) -> CReal& { return d.m_Segments.at(0).m_SegMass; }));
     kind.extra.push_back(RealOf<D>("panel height", [](D& d) -> CReal& { return d.m_Segments.at(0).m_SegHeight; }));
+    kind.extra.push_back(RealOf<D>("panel width", [](D& d) -> CReal& { return d.m_Segments.at(0).m_SegWidth; }));
+    kind.extra.push_back(IntOf<D>("panel form", [](D& d) -> int32_t& { return d.m_Segments.at(0).m_nSegType; }));
+    kind.extra.push_back(FlagOf<D>("panel rigid", [](D& d) -> bool& { return d.m_Segments.at(0).m_bSegRigid; }));
     // The panels stand on the base elevation, one on another, as the model
     // page keeps them.
     kind.afterSet = [](D& d) {
