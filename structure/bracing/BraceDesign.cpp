@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BraceCheck.h"
+#include "BraceStored.h"
 #include "Code.h"
 #include "Dim.h"
 #include "Dib.h"
@@ -26,42 +27,12 @@
 
 namespace {
 
-template <class T>
-void SaveVector(CStream& ar, const std::vector<T>& v)
-{
-    ar << static_cast<int32_t>(v.size());
-    for (const T& e : v)
-        ar << e;
-}
-
-// The count comes from the file: one that the rest of the stream cannot hold
-// is refused before anything is allocated.
-int32_t LoadCount(CStream& ar, size_t minBytesEach)
-{
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0 || static_cast<uint64_t>(n) * minBytesEach > ar.GetRemaining())
-        CStream::ThrowReadError();
-    return n;
-}
-
-template <class T>
-void LoadVector(CStream& ar, std::vector<T>& v)
-{
-    v.resize(static_cast<size_t>(LoadCount(ar, sizeof(T))));
-    for (T& e : v)
-        ar >> e;
-}
-
 bool SameSec(const CSecBase* a, const CSecBase* b)
 {
     if (!a || !b)
         return a == b;
     return a->Comp(*b);
 }
-
-// The six seismic parameters: four ints and two floats.
-const uint64_t kSeismBytes = 4 * 4 + 2 * 4;
 
 } // namespace
 
@@ -236,113 +207,51 @@ CBraceDesign& CBraceDesign::operator=(const CBraceDesign& o)
 {
     if (this == &o)
         return *this;
-    m_SpanLen = o.m_SpanLen;
-    m_SpanNum = o.m_SpanNum;
-    m_Loads = o.m_Loads;
-    m_Masses = o.m_Masses;
-    m_Lines = o.m_Lines;
-    m_Points = o.m_Points;
+    bracestored::Copier copier{*this, o};
+    bracestored::VisitBase(copier);
+    bracestored::VisitSeism(copier);
+    AfterCopy(o);
+    return *this;
+}
+
+void CBraceDesign::AfterCopy(const CBraceDesign& o)
+{
     // The groups index the bars of the source's last run.
     m_Groups.clear();
-    m_Height = o.m_Height;
-    m_Bay = o.m_Bay;
-    m_bRigid = o.m_bRigid;
-    m_bSelfWeight = o.m_bSelfWeight;
-    m_bSeism = o.m_bSeism;
-    m_W0 = o.m_W0;
-    m_MuS = o.m_MuS;
-    m_Adjust = o.m_Adjust;
-    m_BetaZ = o.m_BetaZ;
-    m_fBraceNum = o.m_fBraceNum;
-    m_nIntensity = o.m_nIntensity;
-    m_nSiteClass = o.m_nSiteClass;
-    m_nGroup = o.m_nGroup;
-    m_nAccel = o.m_nAccel;
-    m_fDamp = o.m_fDamp;
-    m_fPeriodFactor = o.m_fPeriodFactor;
     // The forces travel with the bars.
     m_bAnalysed = o.m_bAnalysed;
     m_strCalcFailure = o.m_strCalcFailure;
-    return *this;
 }
 
 CBraceDesign::~CBraceDesign() = default;
 
 bool CBraceDesign::operator==(const CBraceDesign& o) const
 {
-    auto sameReals = [](const std::vector<CReal>& a, const std::vector<CReal>& b) {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
-                return false;
-        return true;
-    };
-    return sameReals(m_SpanLen, o.m_SpanLen) && m_SpanNum == o.m_SpanNum && sameReals(m_Loads, o.m_Loads) &&
-           sameReals(m_Masses, o.m_Masses) && m_Lines == o.m_Lines && m_Points == o.m_Points &&
-           m_Height == o.m_Height && m_Bay == o.m_Bay && m_W0 == o.m_W0 && m_MuS == o.m_MuS &&
-           m_Adjust == o.m_Adjust && m_BetaZ == o.m_BetaZ && m_bRigid == o.m_bRigid &&
-           m_bSelfWeight == o.m_bSelfWeight && m_bSeism == o.m_bSeism && m_nIntensity == o.m_nIntensity &&
-           m_nSiteClass == o.m_nSiteClass && m_nGroup == o.m_nGroup && m_nAccel == o.m_nAccel &&
-           m_fDamp == o.m_fDamp && m_fPeriodFactor == o.m_fPeriodFactor && m_fBraceNum == o.m_fBraceNum;
+    bracestored::Comparer comparer{*this, o};
+    bracestored::VisitBase(comparer);
+    bracestored::VisitSeism(comparer);
+    return comparer.equal;
 }
 
 void CBraceDesign::Save(CStream& ar)
 {
-    SaveVector(ar, m_SpanLen);
-    SaveVector(ar, m_SpanNum);
-    SaveVector(ar, m_Loads);
-    SaveVector(ar, m_Masses);
-    ar << static_cast<int32_t>(m_Lines.size());
-    for (const CBraceLine& l : m_Lines)
-        l.Save(ar);
-    ar << static_cast<int32_t>(m_Points.size());
-    for (const CBracePoint& p : m_Points)
-        p.Save(ar);
-    ar << m_Height << m_Bay;
-    SaveBraceFlag(ar, m_bRigid);
-    ar << m_bSelfWeight << m_bSeism;
-    ar << m_W0 << m_MuS << m_Adjust << m_BetaZ;
-    ar << m_fBraceNum;
+    bracestored::Writer writer{*this, ar};
+    bracestored::VisitBase(writer);
 }
 
 void CBraceDesign::Load(CStream& ar)
 {
-    LoadVector(ar, m_SpanLen);
-    LoadVector(ar, m_SpanNum);
-    LoadVector(ar, m_Loads);
-    LoadVector(ar, m_Masses);
-    // A bar record is at least 109 bytes, a node record 48.
-    m_Lines.clear();
+    bracestored::Reader reader{*this, ar};
+    bracestored::VisitBase(reader);
+    AfterLoad();
+}
+
+void CBraceDesign::AfterLoad()
+{
     m_Groups.clear();
-    m_Lines.resize(static_cast<size_t>(LoadCount(ar, 109)));
-    for (CBraceLine& l : m_Lines)
-        l.Load(ar);
-    m_Points.resize(static_cast<size_t>(LoadCount(ar, 48)));
-    for (CBracePoint& p : m_Points)
-        p.Load(ar);
-    ar >> m_Height >> m_Bay;
-    m_bRigid = LoadBraceFlag(ar);
-    ar >> m_bSelfWeight >> m_bSeism;
-    ar >> m_W0 >> m_MuS >> m_Adjust >> m_BetaZ;
-    ar >> m_fBraceNum;
     // Stored forces come from an analysis of an earlier session: the next
     // run analyses again.
     m_bAnalysed = false;
-}
-
-void CBraceDesign::SaveSeism(CStream& ar) const
-{
-    ar << m_nIntensity << m_nSiteClass << m_nGroup << m_nAccel << m_fDamp << m_fPeriodFactor;
-}
-
-void CBraceDesign::LoadSeism(CStream& ar)
-{
-    // Records written before the parameters were stored end here; those
-    // designs keep their defaults.
-    if (ar.GetRemaining() < kSeismBytes)
-        return;
-    ar >> m_nIntensity >> m_nSiteClass >> m_nGroup >> m_nAccel >> m_fDamp >> m_fPeriodFactor;
 }
 
 int CBraceDesign::NodeAt(const CPt2D& pt, bool& added)

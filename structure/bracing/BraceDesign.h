@@ -126,7 +126,8 @@ public:
     // Applies the rigid or flexible system to the bars.
     virtual void SetRigidBrace() = 0;
     // The design record; a concrete design writes its own fields after it
-    // and then the seismic parameters (SaveSeism).
+    // and then the seismic parameters. Copy, comparison and the record walk
+    // one list of the stored members (BraceStored.h).
     virtual void Save(CStream& ar);
     virtual void Load(CStream& ar);
     // Rebuilds the bars from the design's parameters.
@@ -247,10 +248,11 @@ protected:
     static CReal GetEffectA(const CReal& d);
     void OutputResult();
 
-    // The six seismic parameters, written behind a concrete design's own
-    // fields; read only when the stream still holds them.
-    void SaveSeism(CStream& ar) const;
-    void LoadSeism(CStream& ar);
+    // What a copy and a read do besides their members: the groups of the
+    // last run go, the analysis state travels with a copy's forces, a read
+    // design analyses again.
+    void AfterCopy(const CBraceDesign& other);
+    void AfterLoad();
 
     // The index of the node at pt (the last one there), or of a new node
     // appended there (added then true).

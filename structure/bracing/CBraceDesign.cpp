@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BraceStored.h"
 #include "ElevationTag.h"
 #include "Graph.h"
 #include "Output.h"
@@ -17,6 +18,17 @@ bool IsTopStrut(const CBraceLine& l) { return l.m_nType == 2 && !NonZero(l.m_Sta
 
 // The panel record's size.
 const uint64_t kPanelBytes = 88;
+
+// The column bracing's stored members in stream order: the record, the
+// assignment and the comparison walk this one list.
+template <class V>
+void VisitColumnBracing(V& v)
+{
+    bracestored::VisitBase(v);
+    v.Real(&CCBraceDesign::m_WindWidth);
+    v.Records(&CCBraceDesign::m_Segments, kPanelBytes);
+    bracestored::VisitSeism(v);
+}
 
 } // namespace
 
@@ -34,11 +46,9 @@ CCBraceDesign& CCBraceDesign::operator=(const CCBraceDesign& other)
 {
     if (this == &other)
         return *this;
-    CBraceDesign::operator=(other);
-    m_WindWidth = other.m_WindWidth;
-    m_Segments.resize(other.m_Segments.size());
-    for (size_t i = 0; i < m_Segments.size(); ++i)
-        m_Segments[i] = other.m_Segments[i];
+    bracestored::Copier copier{*this, other};
+    VisitColumnBracing(copier);
+    AfterCopy(other);
     return *this;
 }
 
@@ -46,7 +56,9 @@ CCBraceDesign::~CCBraceDesign() = default;
 
 bool CCBraceDesign::operator==(const CCBraceDesign& other) const
 {
-    return CBraceDesign::operator==(other) && m_WindWidth == other.m_WindWidth && m_Segments == other.m_Segments;
+    bracestored::Comparer comparer{*this, other};
+    VisitColumnBracing(comparer);
+    return comparer.equal;
 }
 
 void CCBraceDesign::SetWidth(float w)
@@ -204,24 +216,15 @@ CString CCBraceDesign::GetForceString(const CBracePoint& node, int index) const
 
 void CCBraceDesign::Save(CStream& ar)
 {
-    CBraceDesign::Save(ar);
-    ar << m_WindWidth << static_cast<int32_t>(m_Segments.size());
-    for (CCBraceElement& panel : m_Segments)
-        panel.Save(ar);
-    SaveSeism(ar);
+    bracestored::Writer writer{*this, ar};
+    VisitColumnBracing(writer);
 }
 
 void CCBraceDesign::Load(CStream& ar)
 {
-    CBraceDesign::Load(ar);
-    int32_t count = 0;
-    ar >> m_WindWidth >> count;
-    if (count < 0 || static_cast<uint64_t>(count) * kPanelBytes > ar.GetRemaining())
-        CStream::ThrowReadError();
-    m_Segments.resize(static_cast<size_t>(count));
-    for (CCBraceElement& panel : m_Segments)
-        panel.Load(ar);
-    LoadSeism(ar);
+    bracestored::Reader reader{*this, ar};
+    VisitColumnBracing(reader);
+    AfterLoad();
 }
 
 CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)

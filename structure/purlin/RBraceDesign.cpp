@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BraceStored.h"
 #include "Graph.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -11,6 +12,17 @@
 namespace {
 
 bool NonZero(const CReal& v) { return std::fabs(v.toD()) >= CReal::GetPrecition(); }
+
+// The roof bracing's stored members in stream order: the record, the
+// assignment and the comparison walk this one list.
+template <class V>
+void VisitRoofBracing(V& v)
+{
+    bracestored::VisitBase(v);
+    v.Real(&CRBraceDesign::m_MuZ);
+    v.Real(&CRBraceDesign::m_ShareHeight);
+    bracestored::VisitSeism(v);
+}
 
 } // namespace
 
@@ -30,9 +42,11 @@ CRBraceDesign::CRBraceDesign(const CRBraceDesign& other) : CBraceDesign() { *thi
 
 CRBraceDesign& CRBraceDesign::operator=(const CRBraceDesign& other)
 {
-    CBraceDesign::operator=(other);
-    m_MuZ = other.m_MuZ;
-    m_ShareHeight = other.m_ShareHeight;
+    if (this == &other)
+        return *this;
+    bracestored::Copier copier{*this, other};
+    VisitRoofBracing(copier);
+    AfterCopy(other);
     m_bDiagonalsPending = other.m_bDiagonalsPending;
     return *this;
 }
@@ -41,7 +55,9 @@ CRBraceDesign::~CRBraceDesign() = default;
 
 bool CRBraceDesign::operator==(const CRBraceDesign& other) const
 {
-    return CBraceDesign::operator==(other) && m_MuZ == other.m_MuZ && m_ShareHeight == other.m_ShareHeight;
+    bracestored::Comparer comparer{*this, other};
+    VisitRoofBracing(comparer);
+    return comparer.equal;
 }
 
 int CRBraceDesign::PanelCount() const
@@ -177,16 +193,15 @@ CString CRBraceDesign::GetForceString(const CBracePoint& node, int index) const
 
 void CRBraceDesign::Save(CStream& ar)
 {
-    CBraceDesign::Save(ar);
-    ar << m_MuZ << m_ShareHeight;
-    SaveSeism(ar);
+    bracestored::Writer writer{*this, ar};
+    VisitRoofBracing(writer);
 }
 
 void CRBraceDesign::Load(CStream& ar)
 {
-    CBraceDesign::Load(ar);
-    ar >> m_MuZ >> m_ShareHeight;
-    LoadSeism(ar);
+    bracestored::Reader reader{*this, ar};
+    VisitRoofBracing(reader);
+    AfterLoad();
     // The stored bars carry the diagonals found when it was designed. A
     // flexible system saved before it ever ran has every diagonal in: it
     // finds its compressed ones when it first runs, as a new one does.

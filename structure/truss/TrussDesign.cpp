@@ -14,19 +14,40 @@
 #include "Output.h"
 #include "SecBase.h"
 #include "Stream.h"
+#include "StoredMembers.h"
 #include "StreamFlag.h"
 
 namespace {
 
 // A stored count: refused when negative or larger than the rest of the
 // stream could hold at minBytes per element.
-int32_t ReadCount(CStream& ar, uint64_t minBytes)
+// The stored members of every truss in stream order: the record, the
+// assignment and the comparison walk this one list. The deflection limits
+// are the engineer's: the item and its sheet exchange the design by
+// assignment.
+template <class V>
+void VisitTrussBase(V& v)
 {
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0 || static_cast<uint64_t>(n) * minBytes > ar.GetRemaining())
-        CStream::ThrowReadError();
-    return n;
+    using T = CTrussDesign;
+    v.List(&T::m_TopLen, sizeof(CReal));
+    v.List(&T::m_BottomLen, sizeof(CReal));
+    v.List(&T::m_PanelNum, sizeof(int32_t));
+    // A bar holds at least its four coordinates and a type key; a node its
+    // two coordinates, three words and seven loads.
+    v.Records(&T::m_Lines, 4 * 8 + 5);
+    v.Records(&T::m_Points, 2 * 8 + 3 * 4 + 7 * 8);
+    v.Real(&T::m_Height);
+    v.Real(&T::m_TopBraceLen);
+    v.Real(&T::m_BottomBraceLen);
+    v.Real(&T::m_Reserved1);
+    v.Real(&T::m_Reserved2);
+    v.Int(&T::m_VertWebType);
+    v.Real(&T::m_DefLimit);
+    v.Real(&T::m_LiveDefLimit);
+    v.Real(&T::m_ConsDefLimit);
+    v.Real(&T::m_WeightFactor);
+    v.Flag(&T::m_SelfWeight);
+    v.Flag(&T::m_OutPlaneFixed);
 }
 
 const char* const kNoSectionSave = "某些构件没有指定截面，无法保存！";
@@ -197,37 +218,16 @@ CTrussDesign& CTrussDesign::operator=(const CTrussDesign& o)
 {
     if (this == &o)
         return *this;
-    m_TopLen = o.m_TopLen;
-    m_BottomLen = o.m_BottomLen;
-    m_PanelNum = o.m_PanelNum;
-    m_Lines = o.m_Lines;
-    m_Points = o.m_Points;
-    m_Height = o.m_Height;
-    m_TopBraceLen = o.m_TopBraceLen;
-    m_BottomBraceLen = o.m_BottomBraceLen;
-    m_Reserved1 = o.m_Reserved1;
-    m_SelfWeight = o.m_SelfWeight;
-    m_OutPlaneFixed = o.m_OutPlaneFixed;
-    m_Reserved2 = o.m_Reserved2;
-    m_WeightFactor = o.m_WeightFactor;
-    m_VertWebType = o.m_VertWebType;
-    // The limits are the engineer's: the item and its sheet exchange the
-    // design by assignment.
-    TakeLimits(o);
+    stored::Copier<CTrussDesign> copier{*this, o};
+    VisitTrussBase(copier);
     return *this;
 }
 
 bool CTrussDesign::operator==(const CTrussDesign& o) const
 {
-    auto sameReals = [](const std::vector<CReal>& a, const std::vector<CReal>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-    };
-    return sameReals(m_TopLen, o.m_TopLen) && sameReals(m_BottomLen, o.m_BottomLen) && m_PanelNum == o.m_PanelNum &&
-           m_Lines == o.m_Lines && m_Points == o.m_Points && m_Height == o.m_Height &&
-           m_TopBraceLen == o.m_TopBraceLen && m_BottomBraceLen == o.m_BottomBraceLen &&
-           m_WeightFactor == o.m_WeightFactor && m_Reserved1 == o.m_Reserved1 && m_SelfWeight == o.m_SelfWeight &&
-           m_OutPlaneFixed == o.m_OutPlaneFixed && m_Reserved2 == o.m_Reserved2 && m_VertWebType == o.m_VertWebType &&
-           m_DefLimit == o.m_DefLimit && m_LiveDefLimit == o.m_LiveDefLimit && m_ConsDefLimit == o.m_ConsDefLimit;
+    stored::Comparer<CTrussDesign> comparer{*this, o};
+    VisitTrussBase(comparer);
+    return comparer.equal;
 }
 
 void CTrussDesign::CheckSaveable() const
@@ -239,52 +239,14 @@ void CTrussDesign::CheckSaveable() const
 void CTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    ar << static_cast<int32_t>(m_TopLen.size());
-    for (const CReal& v : m_TopLen)
-        ar << v;
-    ar << static_cast<int32_t>(m_BottomLen.size());
-    for (const CReal& v : m_BottomLen)
-        ar << v;
-    ar << static_cast<int32_t>(m_PanelNum.size());
-    for (int32_t v : m_PanelNum)
-        ar << v;
-    ar << static_cast<int32_t>(m_Lines.size());
-    for (const CTrussLine& l : m_Lines)
-        l.Save(ar);
-    ar << static_cast<int32_t>(m_Points.size());
-    for (const CTrussPoint& p : m_Points)
-        p.Save(ar);
-    ar << m_Height << m_TopBraceLen << m_BottomBraceLen << m_Reserved1 << m_Reserved2;
-    ar << m_VertWebType;
-    ar << m_DefLimit << m_LiveDefLimit << m_ConsDefLimit << m_WeightFactor;
-    WriteFlag(ar, m_SelfWeight);
-    WriteFlag(ar, m_OutPlaneFixed);
+    stored::Writer<CTrussDesign> writer{*this, ar};
+    VisitTrussBase(writer);
 }
 
 void CTrussDesign::Load(CStream& ar)
 {
-    m_TopLen.resize(static_cast<size_t>(ReadCount(ar, 8)));
-    for (CReal& v : m_TopLen)
-        ar >> v;
-    m_BottomLen.resize(static_cast<size_t>(ReadCount(ar, 8)));
-    for (CReal& v : m_BottomLen)
-        ar >> v;
-    m_PanelNum.resize(static_cast<size_t>(ReadCount(ar, 4)));
-    for (int32_t& v : m_PanelNum)
-        ar >> v;
-    // A bar holds at least its four coordinates and a type key; a node its
-    // two coordinates, three words and seven loads.
-    m_Lines.resize(static_cast<size_t>(ReadCount(ar, 4 * 8 + 5)));
-    for (CTrussLine& l : m_Lines)
-        l.Load(ar);
-    m_Points.resize(static_cast<size_t>(ReadCount(ar, 2 * 8 + 3 * 4 + 7 * 8)));
-    for (CTrussPoint& p : m_Points)
-        p.Load(ar);
-    ar >> m_Height >> m_TopBraceLen >> m_BottomBraceLen >> m_Reserved1 >> m_Reserved2;
-    ar >> m_VertWebType;
-    ar >> m_DefLimit >> m_LiveDefLimit >> m_ConsDefLimit >> m_WeightFactor;
-    m_SelfWeight = ReadFlag(ar);
-    m_OutPlaneFixed = ReadFlag(ar);
+    stored::Reader<CTrussDesign> reader{*this, ar};
+    VisitTrussBase(reader);
 }
 
 void CTrussDesign::SetSelect(bool select)

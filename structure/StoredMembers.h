@@ -1,0 +1,178 @@
+// The stored members of a design as one list: the record, the assignment
+// and the comparison walk the same list with these visitors, so a member
+// added to the list is saved, read, copied and compared. A design lists its
+// members in stream order in a function template over the visitor:
+//
+//     v.List(&D::m_Spans, sizeof(CReal));   // count, then each value
+//     v.Records(&D::m_Bars, minBytes);      // count, then each Save/Load
+//     v.Real(&D::m_Height);  v.AreaLoad(&D::m_W0);  v.Int(...);  v.Float(...);
+//     v.Flag(&D::m_bRigid);                 // the 4-byte stored flag
+//     v.OptionalFrom(bytes);                // an older record may end here
+//
+// B is the class the visitor holds; a member of a class derived from it is
+// reached through a cast to that class.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Real.h"
+#include "Stream.h"
+#include "StreamFlag.h"
+
+namespace stored {
+
+// A count read from a file: one that the rest of the stream cannot hold is
+// refused before anything is allocated.
+inline int32_t LoadCount(CStream& ar, uint64_t minBytesEach)
+{
+    int32_t n = 0;
+    ar >> n;
+    if (n < 0 || static_cast<uint64_t>(n) * minBytesEach > ar.GetRemaining())
+        CStream::ThrowReadError();
+    return n;
+}
+
+// The design of the member's class C that the visitor holds.
+template <class C, class B>
+C& As(B& d)
+{
+    return static_cast<C&>(d);
+}
+template <class C, class B>
+const C& As(const B& d)
+{
+    return static_cast<const C&>(d);
+}
+
+template <class B>
+struct Writer {
+    B& d; // a record's Save may be a non-const member
+    CStream& ar;
+    template <class C, class T>
+    void List(std::vector<T> C::*p, uint64_t)
+    {
+        const std::vector<T>& v = As<C>(d).*p;
+        ar << static_cast<int32_t>(v.size());
+        for (const T& e : v)
+            ar << e;
+    }
+    template <class C, class T>
+    void Records(std::vector<T> C::*p, uint64_t)
+    {
+        std::vector<T>& v = As<C>(d).*p;
+        ar << static_cast<int32_t>(v.size());
+        for (T& e : v)
+            e.Save(ar);
+    }
+    template <class C>
+    void Real(CReal C::*p) { ar << As<C>(d).*p; }
+    template <class C>
+    void AreaLoad(CReal C::*p) { ar << As<C>(d).*p; }
+    template <class C>
+    void Int(int32_t C::*p) { ar << As<C>(d).*p; }
+    template <class C>
+    void Float(float C::*p) { ar << As<C>(d).*p; }
+    template <class C>
+    void Flag(bool C::*p) { WriteFlag(ar, As<C>(d).*p); }
+    void OptionalFrom(uint64_t) {}
+};
+
+template <class B>
+struct Reader {
+    B& d;
+    CStream& ar;
+    bool stopped = false; // an older record ended before the optional tail
+    template <class C, class T>
+    void List(std::vector<T> C::*p, uint64_t minBytes)
+    {
+        std::vector<T>& v = As<C>(d).*p;
+        v.resize(static_cast<size_t>(LoadCount(ar, minBytes)));
+        for (T& e : v)
+            ar >> e;
+    }
+    template <class C, class T>
+    void Records(std::vector<T> C::*p, uint64_t minBytes)
+    {
+        std::vector<T>& v = As<C>(d).*p;
+        v.clear();
+        v.resize(static_cast<size_t>(LoadCount(ar, minBytes)));
+        for (T& e : v)
+            e.Load(ar);
+    }
+    template <class C>
+    void Real(CReal C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    template <class C>
+    void AreaLoad(CReal C::*p) { Real(p); }
+    template <class C>
+    void Int(int32_t C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    template <class C>
+    void Float(float C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    template <class C>
+    void Flag(bool C::*p) { if (!stopped) As<C>(d).*p = ReadFlag(ar); }
+    void OptionalFrom(uint64_t bytes) { stopped = ar.GetRemaining() < bytes; }
+};
+
+template <class B>
+struct Copier {
+    B& d;
+    const B& o;
+    template <class C, class T>
+    void List(std::vector<T> C::*p, uint64_t) { As<C>(d).*p = As<C>(o).*p; }
+    template <class C, class T>
+    void Records(std::vector<T> C::*p, uint64_t) { As<C>(d).*p = As<C>(o).*p; }
+    template <class C, class T>
+    void Copy(T C::*p) { As<C>(d).*p = As<C>(o).*p; }
+    template <class C>
+    void Real(CReal C::*p) { Copy(p); }
+    template <class C>
+    void AreaLoad(CReal C::*p) { Copy(p); }
+    template <class C>
+    void Int(int32_t C::*p) { Copy(p); }
+    template <class C>
+    void Float(float C::*p) { Copy(p); }
+    template <class C>
+    void Flag(bool C::*p) { Copy(p); }
+    void OptionalFrom(uint64_t) {}
+};
+
+// Lengths and factors compare within CReal's tolerance; an area load in
+// N/mm² lies far below it and compares as the pages show it (kN/m²).
+template <class B>
+struct Comparer {
+    const B& d;
+    const B& o;
+    bool equal = true;
+    template <class C>
+    void List(std::vector<CReal> C::*p, uint64_t)
+    {
+        const std::vector<CReal>& a = As<C>(d).*p;
+        const std::vector<CReal>& b = As<C>(o).*p;
+        bool same = a.size() == b.size();
+        for (size_t i = 0; same && i < a.size(); ++i)
+            same = a[i] == b[i];
+        equal = equal && same;
+    }
+    template <class C, class T>
+    void List(std::vector<T> C::*p, uint64_t) { Same(p); }
+    template <class C, class T>
+    void Records(std::vector<T> C::*p, uint64_t) { Same(p); }
+    template <class C, class T>
+    void Same(T C::*p) { equal = equal && As<C>(d).*p == As<C>(o).*p; }
+    template <class C>
+    void Real(CReal C::*p) { Same(p); }
+    template <class C>
+    void AreaLoad(CReal C::*p)
+    {
+        equal = equal && CReal((As<C>(d).*p).toD() * 1000.0) == CReal((As<C>(o).*p).toD() * 1000.0);
+    }
+    template <class C>
+    void Int(int32_t C::*p) { Same(p); }
+    template <class C>
+    void Float(float C::*p) { Same(p); }
+    template <class C>
+    void Flag(bool C::*p) { Same(p); }
+    void OptionalFrom(uint64_t) {}
+};
+
+} // namespace stored
