@@ -290,13 +290,15 @@ CTool CTools::GetTool(int32_t type)
     const bool library = CTool::IsDefaultTool(type);
     bool placeholder = false;
     if (library) {
+        // A loaded library of the type wins over any record of that type
+        // still without an item (one listed under a damaged type may come
+        // first).
         for (const CTool& tool : m_Tools) {
             if (tool.IsValid()) {
                 if (tool.GetType() == type)
                     return tool;
             } else if (tool.TempType() == type) {
                 placeholder = true;
-                break;
             }
         }
     }
@@ -329,6 +331,41 @@ CTool CTools::GetTool(int32_t type)
                 name = tool.GetUniqueString();
             CString error;
             ELoad loaded = LoadTool(tool, name, error);
+            if (loaded != ELoad::Loaded) {
+                // A record given this type by damage may come before the
+                // project's own library: the record whose stream holds the
+                // library's data is the library, and the first one stays a
+                // record without an item, its stream kept as it is.
+                const CString first = name;
+                for (size_t k = 0; k < m_Tools.size(); ++k) {
+                    if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type
+                        || SameName(m_Tools[k].GetUniqueString(), first.c_str()))
+                        continue;
+                    const CString other = m_Tools[k].GetUniqueString();
+                    const int64_t otherId = m_Tools[k].TempID();
+                    CTool trial;
+                    trial.Create(type);
+                    trial.SetID(otherId);
+                    CString ignored;
+                    if (LoadTool(trial, other, ignored) != ELoad::Loaded)
+                        continue;
+                    if (loaded == ELoad::Failed) {
+                        std::vector<uint8_t> bytes;
+                        if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
+                            bytes = *held;
+                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + StoredKey(&bytes, type)
+                                         + "\n数据流：" + first,
+                                     MB_OK | MB_ICONWARNING);
+                    }
+                    tool.Release();
+                    tool = trial;
+                    name = other;
+                    storedId = otherId;
+                    error.Empty();
+                    loaded = ELoad::Loaded;
+                    break;
+                }
+            }
             if (loaded == ELoad::Kept) {
                 const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
                     CString ignored;
@@ -375,7 +412,19 @@ CTool CTools::GetTool(int32_t type)
                                  MB_OK | MB_ICONWARNING);
             }
             // Found again: loading may have run code that changed the list.
+            // A library loaded from its own record's stream goes to that
+            // record; one made with its defaults to the first of the type.
+            size_t at = size_t(-1);
             for (size_t k = 0; k < m_Tools.size(); ++k)
+                if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
+                    if (at == size_t(-1))
+                        at = k;
+                    if (m_Tools[k].TempID() == storedId && SameName(m_Tools[k].GetUniqueString(), name.c_str())) {
+                        at = k;
+                        break;
+                    }
+                }
+            for (size_t k = at; k < m_Tools.size(); ++k)
                 if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
                     m_Tools[k].m_Ptr.Share(tool.m_Ptr);
                     CString told;
