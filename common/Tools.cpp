@@ -181,6 +181,26 @@ void ReportRenumberedTools(const CString& told)
         QdMessageBox("以下工具的编号与项目中另一工具相同，已改用新的编号：" + told, MB_OK | MB_ICONWARNING);
 }
 
+// A design tool refused while it loads (see CTools::RefuseToolLoad).
+struct SToolRefused {
+    CString why;
+};
+
+// Whether the tool whose load runs now is a design tool: a library loaded
+// meanwhile (asked for by the design) refuses nothing.
+bool g_bLoadingDesign = false;
+
+class CLoadingDesign {
+public:
+    explicit CLoadingDesign(bool design) : m_was(g_bLoadingDesign) { g_bLoadingDesign = design; }
+    ~CLoadingDesign() { g_bLoadingDesign = m_was; }
+    CLoadingDesign(const CLoadingDesign&) = delete;
+    CLoadingDesign& operator=(const CLoadingDesign&) = delete;
+
+private:
+    bool m_was;
+};
+
 // Ends a load's hold on the streams it read, however the load ends.
 class CLoadingStreams {
 public:
@@ -494,6 +514,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
     const char* failure = nullptr;
+    const CLoadingDesign design(!CTool::IsDefaultTool(type));
     try {
         if (!tool.Load(data))
             return ELoad::Foreign;
@@ -503,6 +524,9 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         if (tool.GetType() != type && !CToolRegister::Inst().GetStr(type).IsEmpty())
             CStream::ThrowReadError();
         return ELoad::Loaded;
+    } catch (const SToolRefused& refused) {
+        error = refused.why;
+        return ELoad::Refused;
     } catch (const char* text) {
         failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
@@ -510,6 +534,12 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     }
     error = ToolLoadError(failure, type, name);
     return ELoad::Failed;
+}
+
+void CTools::RefuseToolLoad(const CString& why)
+{
+    if (g_bLoadingDesign)
+        throw SToolRefused{why};
 }
 
 bool CTools::Load()
@@ -529,6 +559,7 @@ bool CTools::Load()
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
     std::vector<CString> names;
+    std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
     CString failure;
     try {
@@ -602,7 +633,9 @@ bool CTools::Load()
                     loaded = ELoad::Loaded;
                 }
             }
-            if (loaded == ELoad::Foreign)
+            if (loaded == ELoad::Refused)
+                refused.emplace_back(names[i], error);
+            if (loaded == ELoad::Foreign || loaded == ELoad::Refused)
                 loaded = ELoad::Kept;
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.
@@ -645,12 +678,13 @@ bool CTools::Load()
     m_strSourceFile = path;
     m_strUnreadable.Empty();
     // A library that fell back meanwhile named its kept stream itself.
-    ReportNotLoaded(names, unlistedAtRead);
+    ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
     return true;
 }
 
-void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const
+void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
+                             const std::vector<std::pair<CString, CString>>& refused) const
 {
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
@@ -671,8 +705,14 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted)
     if (lost.empty())
         return;
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
-    for (const auto& [type, name] : lost)
+    for (const auto& [type, name] : lost) {
         text += "\n工具：" + StoredKey(LoadedStream(name), type) + "\n数据流：" + name;
+        for (const auto& [stream, why] : refused)
+            if (SameName(stream, name.c_str())) {
+                text += "\n原因：" + why;
+                break;
+            }
+    }
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
