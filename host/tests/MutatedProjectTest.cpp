@@ -8,7 +8,7 @@
 // is not a finite number. Crashes, sanitizer reports and hangs fail it too.
 //
 // The number of damaged copies is QD_MUTATIONS (a short run by default);
-// QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each,
+// QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each (200 at most by default),
 // QD_MUTATION_SECONDS bounds one load's CPU time, and QD_MUTATION_LOG keeps the notes
 // of every fault found.
 #include <fcntl.h>
@@ -516,7 +516,12 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
     limits.mutations = MutationSetting("QD_MUTATIONS", 4);
     limits.parallel = static_cast<int>(MutationSetting("QD_MUTATION_JOBS", 2));
-    limits.batch = MutationSetting("QD_MUTATION_BATCH", (limits.mutations + limits.parallel - 1) / limits.parallel);
+    // A child's address space grows by about 6 MB a load under the
+    // sanitizers (outside the program's heap, which stays level), and the
+    // child is bounded at 2 GB beyond its start: 200 loads a child keep a
+    // long run well inside it.
+    limits.batch = MutationSetting("QD_MUTATION_BATCH",
+                                   std::min<uint32_t>(200, (limits.mutations + limits.parallel - 1) / limits.parallel));
     // A hang is a load that computes past its CPU bound; the wall bound,
     // for one that waits for ever, is loose, since a busy machine stretches
     // a load's wall time many times.
