@@ -181,6 +181,26 @@ void ReportRenumberedTools(const CString& told)
         QdMessageBox("以下工具的编号与项目中另一工具相同，已改用新的编号：" + told, MB_OK | MB_ICONWARNING);
 }
 
+// A design tool refused while it loads (see CTools::RefuseToolLoad).
+struct SToolRefused {
+    CString why;
+};
+
+// Whether the tool whose load runs now is a design tool: a library loaded
+// meanwhile (asked for by the design) refuses nothing.
+bool g_bLoadingDesign = false;
+
+class CLoadingDesign {
+public:
+    explicit CLoadingDesign(bool design) : m_was(g_bLoadingDesign) { g_bLoadingDesign = design; }
+    ~CLoadingDesign() { g_bLoadingDesign = m_was; }
+    CLoadingDesign(const CLoadingDesign&) = delete;
+    CLoadingDesign& operator=(const CLoadingDesign&) = delete;
+
+private:
+    bool m_was;
+};
+
 // Ends a load's hold on the streams it read, however the load ends.
 class CLoadingStreams {
 public:
@@ -290,13 +310,15 @@ CTool CTools::GetTool(int32_t type)
     const bool library = CTool::IsDefaultTool(type);
     bool placeholder = false;
     if (library) {
+        // A loaded library of the type wins over any record of that type
+        // still without an item (one listed under a damaged type may come
+        // first).
         for (const CTool& tool : m_Tools) {
             if (tool.IsValid()) {
                 if (tool.GetType() == type)
                     return tool;
             } else if (tool.TempType() == type) {
                 placeholder = true;
-                break;
             }
         }
     }
@@ -329,6 +351,41 @@ CTool CTools::GetTool(int32_t type)
                 name = tool.GetUniqueString();
             CString error;
             ELoad loaded = LoadTool(tool, name, error);
+            if (loaded != ELoad::Loaded) {
+                // A record given this type by damage may come before the
+                // project's own library: the record whose stream holds the
+                // library's data is the library, and the first one stays a
+                // record without an item, its stream kept as it is.
+                const CString first = name;
+                for (size_t k = 0; k < m_Tools.size(); ++k) {
+                    if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type
+                        || SameName(m_Tools[k].GetUniqueString(), first.c_str()))
+                        continue;
+                    const CString other = m_Tools[k].GetUniqueString();
+                    const int64_t otherId = m_Tools[k].TempID();
+                    CTool trial;
+                    trial.Create(type);
+                    trial.SetID(otherId);
+                    CString ignored;
+                    if (LoadTool(trial, other, ignored) != ELoad::Loaded)
+                        continue;
+                    if (loaded == ELoad::Failed) {
+                        std::vector<uint8_t> bytes;
+                        if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
+                            bytes = *held;
+                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + StoredKey(&bytes, type)
+                                         + "\n数据流：" + first,
+                                     MB_OK | MB_ICONWARNING);
+                    }
+                    tool.Release();
+                    tool = trial;
+                    name = other;
+                    storedId = otherId;
+                    error.Empty();
+                    loaded = ELoad::Loaded;
+                    break;
+                }
+            }
             if (loaded == ELoad::Kept) {
                 const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
                     CString ignored;
@@ -375,7 +432,19 @@ CTool CTools::GetTool(int32_t type)
                                  MB_OK | MB_ICONWARNING);
             }
             // Found again: loading may have run code that changed the list.
+            // A library loaded from its own record's stream goes to that
+            // record; one made with its defaults to the first of the type.
+            size_t at = size_t(-1);
             for (size_t k = 0; k < m_Tools.size(); ++k)
+                if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
+                    if (at == size_t(-1))
+                        at = k;
+                    if (m_Tools[k].TempID() == storedId && SameName(m_Tools[k].GetUniqueString(), name.c_str())) {
+                        at = k;
+                        break;
+                    }
+                }
+            for (size_t k = at; k < m_Tools.size(); ++k)
                 if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
                     m_Tools[k].m_Ptr.Share(tool.m_Ptr);
                     CString told;
@@ -445,6 +514,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
     const char* failure = nullptr;
+    const CLoadingDesign design(!CTool::IsDefaultTool(type));
     try {
         if (!tool.Load(data))
             return ELoad::Foreign;
@@ -454,6 +524,9 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         if (tool.GetType() != type && !CToolRegister::Inst().GetStr(type).IsEmpty())
             CStream::ThrowReadError();
         return ELoad::Loaded;
+    } catch (const SToolRefused& refused) {
+        error = refused.why;
+        return ELoad::Refused;
     } catch (const char* text) {
         failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
@@ -461,6 +534,12 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     }
     error = ToolLoadError(failure, type, name);
     return ELoad::Failed;
+}
+
+void CTools::RefuseToolLoad(const CString& why)
+{
+    if (g_bLoadingDesign)
+        throw SToolRefused{why};
 }
 
 bool CTools::Load()
@@ -480,6 +559,7 @@ bool CTools::Load()
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
     std::vector<CString> names;
+    std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
     CString failure;
     try {
@@ -553,7 +633,9 @@ bool CTools::Load()
                     loaded = ELoad::Loaded;
                 }
             }
-            if (loaded == ELoad::Foreign)
+            if (loaded == ELoad::Refused)
+                refused.emplace_back(names[i], error);
+            if (loaded == ELoad::Foreign || loaded == ELoad::Refused)
                 loaded = ELoad::Kept;
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.
@@ -596,12 +678,13 @@ bool CTools::Load()
     m_strSourceFile = path;
     m_strUnreadable.Empty();
     // A library that fell back meanwhile named its kept stream itself.
-    ReportNotLoaded(names, unlistedAtRead);
+    ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
     return true;
 }
 
-void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const
+void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
+                             const std::vector<std::pair<CString, CString>>& refused) const
 {
     // Libraries come back with their defaults when first asked for, and say
     // so then; a design tool left without an item would vanish unannounced.
@@ -622,8 +705,14 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted)
     if (lost.empty())
         return;
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
-    for (const auto& [type, name] : lost)
+    for (const auto& [type, name] : lost) {
         text += "\n工具：" + StoredKey(LoadedStream(name), type) + "\n数据流：" + name;
+        for (const auto& [stream, why] : refused)
+            if (SameName(stream, name.c_str())) {
+                text += "\n原因：" + why;
+                break;
+            }
+    }
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 

@@ -78,6 +78,12 @@ public:
     // stream, message sink); their streams are kept as they are at the next
     // save.
     bool Load();
+    // Called by a library while the project file loads a design tool that
+    // names an entry the library does not hold (a material its damaged
+    // library left out): the tool is not loaded but named, with `why`, and
+    // its stream is kept as it is, so that it is never checked with another
+    // entry in the missing one's place. Does nothing at any other time.
+    static void RefuseToolLoad(const CString& why);
     // Why the last Save or Load failed.
     const CString& GetErrorText() const { return m_strError; }
 
@@ -85,11 +91,14 @@ private:
     // How loading one record from its stream ended.
     // Foreign: the stream holds data no item of the tool takes (another
     // tool's, or of a key not known here); the record stays as it was.
-    enum class ELoad { Loaded, Kept, Foreign, Failed };
+    // Refused: the tool names a library entry that is missing (see
+    // RefuseToolLoad); the record stays as it was.
+    enum class ELoad { Loaded, Kept, Foreign, Refused, Failed };
     // Loads one record from its stream in "Tools.Full" of the project file
     // (while Load runs, from the streams it read). Kept when the file, a
     // storage or the stream is missing; Foreign when no item could take the
-    // data (see CTool::Load). The record then stays as it was. Failed when
+    // data (see CTool::Load), Refused (error: why) when it names a missing
+    // library entry. The record then stays as it was. Failed when
     // the data could not be read: error then names the tool and the stream,
     // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
@@ -97,9 +106,10 @@ private:
     bool Fail(const char* text);
     // Tells the engineer which tools of the project just read were not
     // loaded (names: the stream names the list gave; the first `unlisted`
-    // streams no listed tool named); runs while Load still holds the
-    // streams.
-    void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted) const;
+    // streams no listed tool named; refused: streams of tools refused, with
+    // why); runs while Load still holds the streams.
+    void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
+                         const std::vector<std::pair<CString, CString>>& refused) const;
     // The bytes Load read of the stream of "Tools.Full"; null when there is
     // no such stream.
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;

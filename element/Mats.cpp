@@ -1,5 +1,7 @@
 #include "Mats.h"
 
+#include "Tools.h"
+
 namespace {
 
 // Structural steels E 206000 (GB 50017-2003 table 3.4.3); reinforcing bars
@@ -38,6 +40,14 @@ const DefaultConcrete kConcretes[] = {
 };
 
 CString NameOf(const CMat& m) { return m.GetName(); }
+
+// A design tool being loaded that names a material the table does not hold
+// (0 names none) is refused rather than given the default steel.
+void RefuseMissing(int64_t id)
+{
+    if (id != 0)
+        CTools::RefuseToolLoad(CString::Formatted("所用材料（编号%lld）不在项目的材料库中", static_cast<long long>(id)));
+}
 
 CMatSteel MakeSteel(const DefaultSteel& d)
 {
@@ -153,9 +163,12 @@ CPtr<CMatConcrete> CMats::GetMatConcreteByName(const CString& name, int id) cons
 
 CPtr<CMat> CMats::GetMat(int64_t id) const
 {
-    if (CPtr<CMatSteel> s = GetMatSteel(id); s.get())
+    if (CPtr<CMatSteel> s = FindSteel(id); s.get())
         return CPtr<CMat>(s);
-    return CPtr<CMat>(GetMatConcrete(id));
+    if (CPtr<CMatConcrete> c = FindConcrete(id); c.get())
+        return CPtr<CMat>(c);
+    RefuseMissing(id);
+    return CPtr<CMat>();
 }
 
 void CMats::GenDefaultSteelMats()
@@ -178,6 +191,22 @@ void CMats::GenDefaultConcreteMats()
 
 CPtr<CMatSteel> CMats::GetMatSteel(int64_t id) const
 {
+    CPtr<CMatSteel> found = FindSteel(id);
+    if (!found.get())
+        RefuseMissing(id);
+    return found;
+}
+
+CPtr<CMatConcrete> CMats::GetMatConcrete(int64_t id) const
+{
+    CPtr<CMatConcrete> found = FindConcrete(id);
+    if (!found.get())
+        RefuseMissing(id);
+    return found;
+}
+
+CPtr<CMatSteel> CMats::FindSteel(int64_t id) const
+{
     if (CPtr<CMatSteel> held = m_steels.Get(id); held.get() || !m_bDamaged)
         return held;
     CPtr<CMatSteel>& lost = m_lostSteels[id];
@@ -188,7 +217,7 @@ CPtr<CMatSteel> CMats::GetMatSteel(int64_t id) const
     return lost;
 }
 
-CPtr<CMatConcrete> CMats::GetMatConcrete(int64_t id) const
+CPtr<CMatConcrete> CMats::FindConcrete(int64_t id) const
 {
     if (CPtr<CMatConcrete> held = m_concretes.Get(id); held.get() || !m_bDamaged)
         return held;

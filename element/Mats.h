@@ -33,7 +33,10 @@ public:
     // A material by identifier. After a load that left damaged entries out,
     // a built-in identifier the lists no longer hold gives that grade's own
     // built-in values (the same object each time): a tool that chose Q235
-    // keeps Q235, never the default steel in its place.
+    // keeps Q235, never the default steel in its place. Any other identifier
+    // (not 0) the lists do not hold, asked for while the project file loads
+    // a design tool, refuses that tool (CTools::RefuseToolLoad): it is not
+    // checked with another steel in its material's place.
     CPtr<CMatSteel> GetMatSteel(int64_t id) const;
     CPtr<CMatConcrete> GetMatConcrete(int64_t id) const;
     CPtr<CMatSteel> GetCurMatSteel() const { return m_steels.GetCur(); }
@@ -75,6 +78,9 @@ public:
 
 private:
     void RaiseCounterToMax();
+    // GetMatSteel and GetMatConcrete without the refusal.
+    CPtr<CMatSteel> FindSteel(int64_t id) const;
+    CPtr<CMatConcrete> FindConcrete(int64_t id) const;
 
     SteelList m_steels;
     ConcreteList m_concretes;

@@ -1125,6 +1125,60 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     EXPECT_TRUE(again.Said("工具：EleType.Mat\n数据流：3.Steel.Purlin")) << again.Joined().str();
 }
 
+// A list record whose type is damaged to a library's, listed before the
+// project's own library of that type: the tools bind to the library whose
+// stream holds its data, never to defaults made for the damaged record,
+// and the damaged record is named as the tool its stream holds and kept.
+TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
+{
+    AddDesign(tools, 0, "first", "need 45");
+    AddDesign(tools, 206, "purlin", "span 6000");
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump good = Dump();
+    // The purlin's record takes the library's type: count, counter, then
+    // name, type and identifier of each record.
+    const Basic basic = ParseBasic(good.streams.at("Tools/Tools.Basic"));
+    size_t at = 4 + 8;
+    bool found = false;
+    for (const BasicRecord& r : basic.records) {
+        at += 4 + r.name.size() + 1;
+        if (r.name == "2.Steel.Purlin") {
+            found = true;
+            break;
+        }
+        at += 4 + 8;
+    }
+    ASSERT_TRUE(found);
+    int32_t mats = 45;
+    Bytes type(4);
+    std::memcpy(type.data(), &mats, 4);
+    Poke(path, "stream", "Tools/Tools.Basic", at, type);
+
+    tools.SetFileName(path.string());
+    CTools::SetTools(&tools);
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    CTool first = tools.GetFromID(1);
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(Data(first)->fetched, "Q235 Q345 own");
+    CTool library = tools.GetTool(45);
+    CTools::SetTools(nullptr);
+    ASSERT_TRUE(library.IsValid());
+    EXPECT_EQ(Data(library)->payload, "Q235 Q345 own");
+    EXPECT_EQ(said.Joined().str(), "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：2.Steel.Purlin");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump saved = Dump();
+    for (const char* stream : {"Tools/Tools.Full/2.Steel.Purlin", "Tools/Tools.Full/3.EleType.Mat"}) {
+        ASSERT_EQ(saved.streams.count(stream), 1u) << stream;
+        EXPECT_EQ(saved.streams.at(stream), good.streams.at(stream)) << stream;
+    }
+}
+
 // One damaged directory entry (the entry type of the stream heading the
 // tools' sibling tree set to 7) must not hide the streams beside it: every
 // stream of the project is read and written back byte for byte.

@@ -8,7 +8,7 @@
 // is not a finite number. Crashes, sanitizer reports and hangs fail it too.
 //
 // The number of damaged copies is QD_MUTATIONS (a short run by default);
-// QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each,
+// QD_MUTATION_JOBS children run at a time, QD_MUTATION_BATCH loads each (200 at most by default),
 // QD_MUTATION_SECONDS bounds one load's CPU time, and QD_MUTATION_LOG keeps the notes
 // of every fault found.
 #include <fcntl.h>
@@ -29,6 +29,8 @@
 #include "BraceDesign.h"
 #include "Commands.h"
 #include "EveryToolProject.h"
+#include "Mats.h"
+#include "PurlineDesign.h"
 #include "SecBase.h"
 #include "ToolRegister.h"
 #include "Tools.h"
@@ -514,7 +516,12 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     limits.first = MutationSetting("QD_MUTATION_FIRST", 0);
     limits.mutations = MutationSetting("QD_MUTATIONS", 4);
     limits.parallel = static_cast<int>(MutationSetting("QD_MUTATION_JOBS", 2));
-    limits.batch = MutationSetting("QD_MUTATION_BATCH", (limits.mutations + limits.parallel - 1) / limits.parallel);
+    // A child's address space grows by about 6 MB a load under the
+    // sanitizers (outside the program's heap, which stays level), and the
+    // child is bounded at 2 GB beyond its start: 200 loads a child keep a
+    // long run well inside it.
+    limits.batch = MutationSetting("QD_MUTATION_BATCH",
+                                   std::min<uint32_t>(200, (limits.mutations + limits.parallel - 1) / limits.parallel));
     // A hang is a load that computes past its CPU bound; the wall bound,
     // for one that waits for ever, is loose, since a busy machine stretches
     // a load's wall time many times.
@@ -671,6 +678,68 @@ TEST_F(MutatedProject, ATextWhoseLengthIsDamagedIsRefusedNamingTheTool)
     EXPECT_FALSE(app->OpenDocumentFile(CString(good.string())));
     Settle();
     EXPECT_TRUE(said.Said(("工具：Sec.Base.Taper\n数据流：" + name).c_str())) << said.Joined().str();
+}
+
+// A project whose own material's entry in the material library is damaged
+// (E written as -5): the entry is left out with its message, and a purlin
+// whose section chose that material is not checked with the default steel
+// in its place. The purlin is named with its stream and why, it is not
+// loaded, and its stream is kept byte for byte by the next save.
+TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
+{
+    CTool library = CTools::GetTools()->GetTool(QD_TOOL_MATS);
+    auto* mats = static_cast<CMats*>(library.GetData());
+    ASSERT_TRUE(mats);
+    CMatSteel own(*mats->GetMatSteel(2));
+    own.SetID(0);
+    own.SetName("Q345GJ");
+    own.SetE(205999.0);
+    const CPtr<CMatSteel> added = mats->AddMatSteel(own);
+    ASSERT_GT(added->GetID(), 23);
+    CTool tool;
+    const int32_t purlin = CToolRegister::Inst().GetType("Steel.Purlin");
+    ASSERT_TRUE(tool.Create(purlin));
+    CTools::GetTools()->AddTool(tool);
+    CSecBase* section = static_cast<CPurlineDesign*>(tool.GetData())->m_pSec;
+    ASSERT_TRUE(section);
+    section->SetMat(CPtr<CMat>(added));
+    const std::string name = tool.GetUniqueString().str();
+    const std::string matsName = library.GetUniqueString().str();
+    const fs::path good = m_dir / "own-steel.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    CloseWithoutSaving();
+
+    // The entry's E, where olefile finds it.
+    const projmut::Bytes stored = OleStreams(good.string()).at(matsName);
+    const double e = 205999.0;
+    projmut::Bytes pattern(8);
+    std::memcpy(pattern.data(), &e, 8);
+    const auto at = std::search(stored.begin(), stored.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(at, stored.end());
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string()
+                            + "' stream 'Tools/Tools.Full/" + matsName + "' "
+                            + std::to_string(at - stored.begin()) + " 00000000000014c0";   // -5.0
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::map<std::string, projmut::Bytes> damaged = OleStreams(good.string());
+
+    CMessageCollector said;
+    ASSERT_TRUE(app->OpenDocumentFile(CString(good.string())));
+    Settle();
+    const std::string told = said.Joined().str();
+    EXPECT_NE(told.find("该项未载入"), std::string::npos) << told;
+    EXPECT_NE(told.find("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：" + name
+                        + "\n原因：所用材料（编号" + std::to_string(added->GetID()) + "）不在项目的材料库中"),
+              std::string::npos)
+        << told;
+    for (int k = 0; k < CTools::GetTools()->GetToolNum(); ++k)
+        EXPECT_FALSE(CTools::GetTools()->Get(k).IsValid() && CTools::GetTools()->Get(k).GetType() == purlin)
+            << "the purlin is loaded with another steel";
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    EXPECT_EQ(OleStreams(good.string()).at(name), damaged.at(name));
+    CloseWithoutSaving();
 }
 
 } // namespace
