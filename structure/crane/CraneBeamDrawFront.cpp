@@ -283,8 +283,17 @@ void CCraneBeamDesign::GenDimFrontGraph(int type) const
             xs.push_back(m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
-        inner(xs.back(), L - er, 8);
-        HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
+        if (middle) {
+            inner(xs.back(), L - er, 8);
+            HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
+        } else {
+            // An end bay's last stiffener stands short of the end, beside the
+            // short panel from the column support: the end's two lengths go
+            // one line further out, clear of that panel's length.
+            const CReal De = Dc + th * 1.5;
+            HDim(mani, s, xs.back(), L - er, Yc, De, Len(L - er - xs.back()), 0);
+            HDim(mani, s, L - er, L, Yc, De, Len(er), 2);
+        }
     }
 
     if (type != 3 && varEnd) {
