@@ -260,7 +260,7 @@ public:
         ratioText();
         o << sub(hSub) << ")" << super("^2") << ")" << super("^0.5") << "/C" << sub("f") << endl;
         o << tab << tab << tab << "=" << h << "/" << p.Tw << (low ? "/41/(4+5.34/" : "/41/(5.34+4/") << r
-          << super("^2") << "))" << super("^0.5") << "/" << p.Cf << endl;
+          << super("^2") << ")" << super("^0.5") << "/" << p.Cf << endl;
         o << tab << tab << tab << "=" << lambda << endl;
     }
 
@@ -272,8 +272,8 @@ public:
             o << tab << tab << "λ" << sub("c") << "=h" << sub(hSub) << "/T" << sub("w") << "/28"
               << "(10.9+13.4*(1.83-a/h" << sub(hSub) << ")" << super("^3") << ")" << super("^0.5") << "/C"
               << sub("f") << endl;
-            o << tab << tab << tab << "=" << h << "/" << p.Tw << "/28/(10.9+13.4/(1.83-" << r << ")" << super("^3")
-              << "))" << super("^0.5") << "/" << p.Cf << endl;
+            o << tab << tab << tab << "=" << h << "/" << p.Tw << "/28/(10.9+13.4×(1.83-" << r << ")" << super("^3")
+              << ")" << super("^0.5") << "/" << p.Cf << endl;
         } else {
             if (lower && r > 2.0)
                 o << tab << tab << "a/h" << sub(hSub) << "=" << r << ">2.0，取a/h" << sub(hSub) << "=2.0，则" << endl;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BookExpressions.h"
 #include "Code.h"
 #include "ImpossibleInputs.h"
 #include "CraneTestSupport.h"
@@ -1490,6 +1492,27 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     EXPECT_EQ(std::string(row->m_strValue), "0.44");
     EXPECT_TRUE(Has(text, "吊车梁腹板区格Ⅵ的横向加劲肋间距为：a=437")) << text;
     EXPECT_TRUE(Has(text, "区格Ⅵ位于悬挑段，受负弯矩，腹板受压边缘在下")) << text;
+    EXPECT_TRUE(Has(text, "=412.802 kN")) << text;
+    EXPECT_TRUE(Has(text, "=-90.1901 kN*m")) << text;
+
+    // Every substituted line re-computes, the slenderness lines (an
+    // expression continued on the next line) among them.
+    std::string joined = text;
+    for (size_t at; (at = joined.find("\n\t\t\t=")) != std::string::npos;)
+        joined.replace(at, 5, "=");
+    int slenderness = 0;
+    std::istringstream lines(joined);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("λs=h0") == std::string::npos && line.find("λc=h0") == std::string::npos)
+            continue;
+        ++slenderness;
+        const size_t a = line.find('=', line.find('=') + 1), b = line.find('=', a + 1);
+        EXPECT_FALSE(std::isnan(booktest::EvalArithmetic(line.substr(a + 1, b - a - 1)))) << line;
+    }
+    EXPECT_GE(slenderness, 12);
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(joined, 0.005, &checked);
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
 }
 
 // The shear Vm beside the largest moment follows the design's present
