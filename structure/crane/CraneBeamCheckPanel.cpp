@@ -482,12 +482,19 @@ CReal CCraneBeamDesign::GetTaoLimit(const CReal& lambda, const CString& s, const
     return Reduce(kShear, lambda, s, r, out);
 }
 
-CReal CCraneBeamDesign::GetMeanH(const CReal& x1, const CReal& x2) const
+CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 {
     const CReal H = m_Sec->Get(SEC_H);
     if (!m_bVarEnd)
         return H;
     const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
+    // The right end is reduced as the left one, measured back from its own
+    // reference (the end of a middle bay, the support over the column of an
+    // end bay), as the stiffener list and the elevation lay it: a panel in
+    // the right half takes its mirror image.
+    const CReal xE = m_nBayType == 0 ? m_Span - m_EndOffA : m_Span - m_ColOff + m_FSBanB * 0.5;
+    const bool right = a1 + a2 > m_EndOff + xE;
+    const CReal x1 = right ? xE - a2 : a1, x2 = right ? xE - a1 : a2;
     // A taper that does not rise (sd not beyond su) is a step at sd.
     if (m_nEndType != 0 || !(sd > su))
         return x2 < sd ? hd : H;

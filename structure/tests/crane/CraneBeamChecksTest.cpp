@@ -363,6 +363,26 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     d.m_EndL2 = 1500;
     EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
     EXPECT_EQ(d.GetMeanH(1400, 2000).toD(), 1200.0);
+
+    // The right end is reduced too, measured back from the end of a middle
+    // bay (12000 − 5) or from the support over the column of an end bay
+    // (12000 − 600 + 90/2): its panels are the left ones' mirror images.
+    d.m_nEndType = 0;
+    d.m_Span = 12000;
+    d.m_EndOffA = 5;
+    d.m_ColOff = 600;
+    d.m_FSBanB = 90;
+    for (int bay : {0, 1}) {
+        SCOPED_TRACE(bay);
+        d.m_nBayType = bay;
+        const double xE = bay == 0 ? 11995 : 11445;
+        EXPECT_NEAR(d.GetMeanH(xE - 400, xE).toD(), 800.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(xE - 1000, xE - 500).toD(), 900.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(xE - 2000, xE - 1000).toD(), 1150.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(5000, 7000).toD(), 1200.0, 1e-9);
+    }
+    // Past an end bay's column support the beam keeps its end height.
+    EXPECT_NEAR(d.GetMeanH(11400, 11837).toD(), 800.0, 1e-9);
 }
 
 // Every panel between two stiffener records is examined, the right half's
