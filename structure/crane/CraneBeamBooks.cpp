@@ -497,6 +497,18 @@ void CCraneBeamDesign::OutputPSAffectLine() const
       << sub("R") << "-X" << sub("L") << ")" << endl;
     o << tab << "当X>=X" << sub("R") << "时：M" << sub("mean") << "=0.5*(L-X)*(X" << sub("L") << "+X" << sub("R")
       << ")/L" << endl;
+    CReal x0;
+    if (CalPSEnd() > CalPSLen(x0)) {
+        // The beam runs past its right support: the panels there are a
+        // cantilever's.
+        o << endl << tab << "支座外悬挑段的区格(X" << sub("L") << "≥L)，单位力作用于X处时：" << endl;
+        o << tab << "当X<=X" << sub("L") << "时：V" << sub("mean") << "=0，M" << sub("mean") << "=0" << endl;
+        o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：V" << sub("mean") << "=(X-X" << sub("L") << ")/(X"
+          << sub("R") << "-X" << sub("L") << ")，M" << sub("mean") << "=-0.5*(X-X" << sub("L") << ")" << super("^2")
+          << "/(X" << sub("R") << "-X" << sub("L") << ")" << endl;
+        o << tab << "当X>=X" << sub("R") << "时：V" << sub("mean") << "=1，M" << sub("mean") << "=-(X-0.5*(X"
+          << sub("L") << "+X" << sub("R") << "))" << endl;
+    }
 }
 
 void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL,
@@ -590,6 +602,20 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const CReal G = m_Gamma * m_Eta * m_GFactor;
     auto factors = [&]() { o << m_Gamma << "×" << m_Eta << "×" << m_GFactor << "×("; };
     auto indent = [&]() { o << tab << tab << tab; };
+    // A panel past the right support (an end bay's overhang) carries only
+    // the wheels beyond each section, as a cantilever; the additional load
+    // adds its own mean, over the span and the overhang as the check takes
+    // them.
+    const double end = CalPSEnd().toD();
+    const bool overhang = !(XL < L);
+    const CReal Vq = PanelUniformV(L, XL, XR, end), Mq = PanelUniformM(L, XL, XR, end);
+    const bool uniform = std::fabs(m_AddVLoad.toD()) > 0.0;
+    if (uniform) {
+        o << tab << "附加竖向恒载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
+          << endl;
+        o << tab << "附加竖向恒载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6
+          << " kN*m" << endl;
+    }
 
     o << tab << "吊车梁区格" << name << "平均剪力设计值计算：" << endl;
     o << tab << tab << "V" << sub("mean") << "=";
@@ -597,7 +623,25 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     CReal sum = 0.0;
     int counter = 3;
     CReal x = pos.m_Pos;
-    for (int i = f; i <= e; ++i) {
+    for (int i = f; i <= e && overhang; ++i) {
+        if (i > f)
+            x += wheels[i].m_Dist;
+        const CReal P = wheels[i].m_P;
+        const PanelSide side = sideOf(x);
+        o << endl;
+        indent();
+        if (side == PANEL_LEFT) {
+            o << "+0";
+        } else if (side == PANEL_RIGHT) {
+            sum += P;
+            o << "+" << P;
+        } else {
+            sum += P * (x - XL) / (XR - XL);
+            o << "+(" << P << "×(" << x << "-" << XL << ")/(" << XR << "-" << XL << "))";
+        }
+    }
+    x = pos.m_Pos;
+    for (int i = f; i <= e && !overhang; ++i) {
         if (i > f)
             x += wheels[i].m_Dist;
         const CReal P = wheels[i].m_P;
@@ -619,9 +663,12 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         else
             o << "+(" << P << "×(" << L << "-" << x << ")/" << L << ")";
     }
-    o << ")" << "×10" << super("^-3") << endl;
+    o << ")" << "×10" << super("^-3");
+    if (uniform)
+        o << "+" << Vq * 0.001;
+    o << endl;
     indent();
-    o << "=" << G * sum * 0.001 << " kN" << endl;
+    o << "=" << (G * sum + Vq) * 0.001 << " kN" << endl;
 
     o << tab << "吊车梁区格" << name << "平均弯矩设计值计算：" << endl;
     o << tab << tab << "M" << sub("mean") << "=";
@@ -633,9 +680,22 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
             x += wheels[i].m_Dist;
         const CReal P = wheels[i].m_P;
         const PanelSide side = sideOf(x);
-        sum += P * PanelMeanM(L, XL, XR, x, side);
         o << endl;
         indent();
+        if (overhang) {
+            if (side == PANEL_LEFT) {
+                o << "+0";
+            } else if (side == PANEL_RIGHT) {
+                sum -= P * (x - (XL + XR) * 0.5);
+                o << "+(-" << P << "×(" << x << "-(" << XL << "+" << XR << ")×0.5))";
+            } else {
+                sum -= P * (x - XL) * (x - XL) * 0.5 / (XR - XL);
+                o << "+(-" << P << "×(" << x << "-" << XL << ")×(" << x << "-" << XL << ")/(" << XR << "-" << XL
+                  << ")×0.5)";
+            }
+            continue;
+        }
+        sum += P * PanelMeanM(L, XL, XR, x, side);
         if (side == PANEL_LEFT) {
             o << "+(" << P << "×" << x << "×(2×" << L << "-" << XL << "-" << XR << ")/" << L << "×0.5)";
         } else if (side == PANEL_RIGHT) {
@@ -648,7 +708,10 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
               << "/" << L << "/(" << XR << "-" << XL << ")×0.5)";
         }
     }
-    o << ")" << "×10" << super("^-6") << endl;
+    o << ")" << "×10" << super("^-6");
+    if (uniform)
+        o << "+" << Mq * 1e-6;
+    o << endl;
     indent();
-    o << "=" << G * sum * 1e-6 << " kN*m" << endl;
+    o << "=" << (G * sum + Mq) * 1e-6 << " kN*m" << endl;
 }

@@ -260,7 +260,7 @@ public:
         ratioText();
         o << sub(hSub) << ")" << super("^2") << ")" << super("^0.5") << "/C" << sub("f") << endl;
         o << tab << tab << tab << "=" << h << "/" << p.Tw << (low ? "/41/(4+5.34/" : "/41/(5.34+4/") << r
-          << super("^2") << "))" << super("^0.5") << "/" << p.Cf << endl;
+          << super("^2") << ")" << super("^0.5") << "/" << p.Cf << endl;
         o << tab << tab << tab << "=" << lambda << endl;
     }
 
@@ -272,8 +272,8 @@ public:
             o << tab << tab << "λ" << sub("c") << "=h" << sub(hSub) << "/T" << sub("w") << "/28"
               << "(10.9+13.4*(1.83-a/h" << sub(hSub) << ")" << super("^3") << ")" << super("^0.5") << "/C"
               << sub("f") << endl;
-            o << tab << tab << tab << "=" << h << "/" << p.Tw << "/28/(10.9+13.4/(1.83-" << r << ")" << super("^3")
-              << "))" << super("^0.5") << "/" << p.Cf << endl;
+            o << tab << tab << tab << "=" << h << "/" << p.Tw << "/28/(10.9+13.4×(1.83-" << r << ")" << super("^3")
+              << ")" << super("^0.5") << "/" << p.Cf << endl;
         } else {
             if (lower && r > 2.0)
                 o << tab << tab << "a/h" << sub(hSub) << "=" << r << ">2.0，取a/h" << sub(hSub) << "=2.0，则" << endl;
@@ -482,12 +482,19 @@ CReal CCraneBeamDesign::GetTaoLimit(const CReal& lambda, const CString& s, const
     return Reduce(kShear, lambda, s, r, out);
 }
 
-CReal CCraneBeamDesign::GetMeanH(const CReal& x1, const CReal& x2) const
+CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 {
     const CReal H = m_Sec->Get(SEC_H);
     if (!m_bVarEnd)
         return H;
     const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
+    // The right end is reduced as the left one, measured back from its own
+    // reference (the end of a middle bay, the support over the column of an
+    // end bay), as the stiffener list and the elevation lay it: a panel in
+    // the right half takes its mirror image.
+    const CReal xE = m_nBayType == 0 ? m_Span - m_EndOffA : m_Span - m_ColOff + m_FSBanB * 0.5;
+    const bool right = a1 + a2 > m_EndOff + xE;
+    const CReal x1 = right ? xE - a2 : a1, x2 = right ? xE - a1 : a2;
     // A taper that does not rise (sd not beyond su) is a step at sd.
     if (m_nEndType != 0 || !(sd > su))
         return x2 < sd ? hd : H;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BookExpressions.h"
 #include "Code.h"
 #include "ImpossibleInputs.h"
 #include "CraneTestSupport.h"
@@ -361,6 +363,26 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     d.m_EndL2 = 1500;
     EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
     EXPECT_EQ(d.GetMeanH(1400, 2000).toD(), 1200.0);
+
+    // The right end is reduced too, measured back from the end of a middle
+    // bay (12000 − 5) or from the support over the column of an end bay
+    // (12000 − 600 + 90/2): its panels are the left ones' mirror images.
+    d.m_nEndType = 0;
+    d.m_Span = 12000;
+    d.m_EndOffA = 5;
+    d.m_ColOff = 600;
+    d.m_FSBanB = 90;
+    for (int bay : {0, 1}) {
+        SCOPED_TRACE(bay);
+        d.m_nBayType = bay;
+        const double xE = bay == 0 ? 11995 : 11445;
+        EXPECT_NEAR(d.GetMeanH(xE - 400, xE).toD(), 800.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(xE - 1000, xE - 500).toD(), 900.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(xE - 2000, xE - 1000).toD(), 1150.0, 1e-9);
+        EXPECT_NEAR(d.GetMeanH(5000, 7000).toD(), 1200.0, 1e-9);
+    }
+    // Past an end bay's column support the beam keeps its end height.
+    EXPECT_NEAR(d.GetMeanH(11400, 11837).toD(), 800.0, 1e-9);
 }
 
 // Every panel between two stiffener records is examined, the right half's
@@ -1490,6 +1512,27 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     EXPECT_EQ(std::string(row->m_strValue), "0.44");
     EXPECT_TRUE(Has(text, "吊车梁腹板区格Ⅵ的横向加劲肋间距为：a=437")) << text;
     EXPECT_TRUE(Has(text, "区格Ⅵ位于悬挑段，受负弯矩，腹板受压边缘在下")) << text;
+    EXPECT_TRUE(Has(text, "=412.802 kN")) << text;
+    EXPECT_TRUE(Has(text, "=-90.1901 kN*m")) << text;
+
+    // Every substituted line re-computes, the slenderness lines (an
+    // expression continued on the next line) among them.
+    std::string joined = text;
+    for (size_t at; (at = joined.find("\n\t\t\t=")) != std::string::npos;)
+        joined.replace(at, 5, "=");
+    int slenderness = 0;
+    std::istringstream lines(joined);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("λs=h0") == std::string::npos && line.find("λc=h0") == std::string::npos)
+            continue;
+        ++slenderness;
+        const size_t a = line.find('=', line.find('=') + 1), b = line.find('=', a + 1);
+        EXPECT_FALSE(std::isnan(booktest::EvalArithmetic(line.substr(a + 1, b - a - 1)))) << line;
+    }
+    EXPECT_GE(slenderness, 12);
+    int checked = 0;
+    const std::vector<booktest::SBookMiss> misses = booktest::BookMisses(joined, 0.005, &checked);
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
 }
 
 // The shear Vm beside the largest moment follows the design's present
