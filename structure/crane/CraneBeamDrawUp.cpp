@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CraneBeamDraw.h"
+#include "Dim.h"
 #include "GEle.h"
 #include "GEnv.h"
 #include "GLLStr.h"
@@ -297,23 +298,24 @@ void CCraneBeamDesign::GenDimUpGraph() const
     const bool truss = m_nCtrlType == 1;
     const bool brakeDims = bolted && (!truss || m_bTrussEndDiag);
     const CReal run = d1 * static_cast<double>(n - 1);
-    // A pitch that does not fit stands one step out, its text centred over
-    // its own line; the rows beyond step out by one.
+    // A pitch that does not fit stands one step out, its text beside its
+    // own line on the span's side (clear of the extension lines of the
+    // rows beyond at the beam's ends); the rows beyond step out by one.
     const bool staggered = BoltPitchStaggered(*this, g, s);
     const int out = staggered ? 1 : 0;
-    auto pitch = [&](const CReal& p, const CReal& q, int adjust) {
-        if (staggered)
-            HDim(mani, s, p, q, rowY(1, 1), -th * 3.0, BoltPitchText(*this), 14);
-        else
+    auto pitch = [&](const CReal& p, const CReal& q, int adjust, int beside) {
+        if (!staggered)
             row(1, 1, p, q, BoltPitchText(*this), adjust);
+        else if (CDim* dim = HDim(mani, s, p, q, rowY(1, 1), -th * 3.0, BoltPitchText(*this)))
+            dim->SetTextPos(beside);
     };
     row(1, 1, 0.0, d2, Len(d2), 8);
     if (n >= 3) {
-        pitch(d2, d2 + run, cranedraw::kNoAdjust);
-        pitch(R - d2 - run, R - d2, cranedraw::kNoAdjust);
+        pitch(d2, d2 + run, cranedraw::kNoAdjust, 10);
+        pitch(R - d2 - run, R - d2, cranedraw::kNoAdjust, 8);
     } else {
-        pitch(d2, d2 + d1, brakeDims ? cranedraw::kNoAdjust : 10);
-        pitch(R - d2 - run, R - d2 - run + d1, brakeDims ? cranedraw::kNoAdjust : 8);
+        pitch(d2, d2 + d1, brakeDims ? cranedraw::kNoAdjust : 10, 10);
+        pitch(R - d2 - run, R - d2 - run + d1, brakeDims ? cranedraw::kNoAdjust : 8, 8);
     }
     row(1, 1, R - d2, R, Len(d2), 10);
 

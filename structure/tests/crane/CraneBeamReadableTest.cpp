@@ -60,8 +60,9 @@ std::string BlockArithmetic(std::string text)
 
 // Every text of a drawing written as DXF, blocks and dimensions exploded
 // by ezdxf into what CAD shows: the audit's errors, then the pairs of texts
-// closer than a fifth of their height (they read as one).
-std::string OverlapsInDxf(const CPtr<CGraph>& graph)
+// closer than a fifth of their height (they read as one), or with a share
+// of 0.05 those whose boxes overlap.
+std::string OverlapsInDxf(const CPtr<CGraph>& graph, double share = -0.2)
 {
     structtest::TempDir dir;
     const std::string path = dir.File("drawing.dxf");
@@ -72,7 +73,7 @@ std::string OverlapsInDxf(const CPtr<CGraph>& graph)
     std::string faults;
     if (r.errors != 0)
         faults += "audit errors " + std::to_string(r.errors) + "\n";
-    return faults + structtest::TextOverlaps(r.texts, -0.2);
+    return faults + structtest::TextOverlaps(r.texts, share);
 }
 
 } // namespace
@@ -179,10 +180,11 @@ TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
     }
 }
 
-// The construction drawing as CAD reads its DXF: the texts of the top
-// view's beam-to-column bolt row (edge distance, pitch, distance to the
-// brake bolts), of the front chain's parts next to the end distances and
-// the title stand at least a fifth of their height from every other text
+// The construction drawing as CAD reads its DXF: no two texts overlap, and
+// the texts of the top view's beam-to-column bolt row (edge distance,
+// pitch, distance to the brake bolts), of the front chain's parts next to
+// the end distances and the title stand at least a fifth of their height
+// from every other text
 // (the bolt row read "7100" where its 80 | 70 | 100 parts are each shorter
 // than their texts; "437" ran into "158"; the title stood on "12000"), for
 // the default design, a middle and an end bay, and three bolts.
@@ -202,7 +204,10 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
         if (c.bolts >= 0)
             d.m_nBCBoltNum = c.bolts;
         d.Design();
-        const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
+        const CPtr<CGraph> drawing = d.OutputGraph(7, 0, false, CString());
+        // No two texts of the whole drawing overlap.
+        EXPECT_EQ(OverlapsInDxf(drawing, 0.05), "");
+        const std::string faults = OverlapsInDxf(drawing);
         ASSERT_EQ(faults.find("audit"), std::string::npos) << faults;
         ASSERT_GE(d.m_Panels.size(), 3u);
         const int n = d.m_nBCBoltNum;
