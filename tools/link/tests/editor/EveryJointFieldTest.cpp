@@ -17,6 +17,7 @@
 
 #include "BoltGroup.h"
 #include "EditorTestSupport.h"
+#include "LEleSec.h"
 #include "LinkBanBase.h"
 #include "SheetRows.h"
 #include "TestFiles.h"
@@ -138,8 +139,9 @@ CPgLink* FieldPage(CShBase& sheet, int32_t i)
     return page && !page->Fields().empty() ? page : nullptr;
 }
 
-// Each plate takes the next plate of its library, and each bolt group's
-// bolt the next bolt of its library: the records the library picks set.
+// Each plate takes the next plate of its library, each bolt group's bolt
+// the next bolt of its library, and each Q235 member Q345: the records the
+// library picks set.
 void PickOtherRecords(CLinkBase& j)
 {
     for (int i = 0; i < j.Eles().GetSize(); ++i) {
@@ -154,6 +156,16 @@ void PickOtherRecords(CLinkBase& j)
                     at = n;
             if (n > 1)
                 plate->SetSBanByIndex((at + 1) % n);
+        } else if (auto* member = dynamic_cast<CLinkSec*>(e)) {
+            // A member of the default steel takes a section of the other
+            // one, as a section pick hands it over.
+            const CPtr<CSecBase>& sec = member->GetSec();
+            const CPtr<CMatSteel> q345 = SteelOf(15);
+            if (sec && q345 && sec->GetMat() && sec->GetMat()->GetTypeDetail() == 14) {
+                CPtr<CSecBase> other = LEleCopySec(sec);
+                other->SetMat(CPtr<CMat>(q345));
+                member->SetSec(other, nullptr);
+            }
         } else if (auto* group = dynamic_cast<CBoltGroup*>(e)) {
             CBolt& bolt = group->Bolt();
             const CPtr<CDBolts> lib = bolt.GetDBolts();
