@@ -57,39 +57,50 @@ CLinkBanRing::CLinkBanRing()
 
 CLinkBanRing::CLinkBanRing(const CLinkBanRing& other) : CLinkBanBase(other) { *this = other; }
 
-CLinkBanRing& CLinkBanRing::operator=(const CLinkBanRing& other)
+template <class V>
+void CLinkBanRing::VisitStored(V& v)
 {
-    if (this == &other)
-        return *this;
-    CLinkBanBase::operator=(other);
-    m_C = other.m_C;
-    m_XBan = other.m_XBan;
-    m_PerXBan = other.m_PerXBan;
-    m_nRingBanType = other.m_nRingBanType;
-    m_nPerType = other.m_nPerType;
-    m_nRingType = other.m_nRingType;
-    return *this;
-}
-
-CLinkBanRing::~CLinkBanRing() = default;
-
-CString CLinkBanRing::GetDesc() const
-{
-    const RINGXUANBAN x = m_XBan.empty() ? RINGXUANBAN() : m_XBan.front();
-    return CString::Formatted("%d*%d*%d", static_cast<int>(m_C.toD()), static_cast<int>(x.B.toD()),
-                              static_cast<int>(x.L.toD()));
+    using R = CLinkBanRing;
+    v.Value(&R::m_C);
+    v.Plates(&R::m_XBan);
+    v.Plates(&R::m_PerXBan);
+    v.Value(&R::m_nRingBanType);
+    v.Value(&R::m_nPerType);
+    v.Value(&R::m_nRingType);
+    v.Section(&R::m_Sec);
 }
 
 namespace {
 
-void SavePlates(CStream& ar, const std::vector<RINGXUANBAN>& list)
+using RingPlates = std::vector<RINGXUANBAN>;
+
+struct RingCopier {
+    CLinkBanRing& to;
+    const CLinkBanRing& from;
+    template <class T>
+    void Value(T CLinkBanRing::*m) { to.*m = from.*m; }
+    void Plates(RingPlates CLinkBanRing::*m) { to.*m = from.*m; }
+    void Section(CPtr<CSecBase> CLinkBanRing::*m) { to.*m = LEleCopySec(from.*m); }
+};
+
+struct RingComparer {
+    const CLinkBanRing& a;
+    const CLinkBanRing& b;
+    bool equal = true;
+    template <class T>
+    void Value(T CLinkBanRing::*m) { equal = equal && a.*m == b.*m; }
+    void Plates(RingPlates CLinkBanRing::*m) { equal = equal && a.*m == b.*m; }
+    void Section(CPtr<CSecBase> CLinkBanRing::*m) { equal = equal && LEleSameSec(a.*m, b.*m); }
+};
+
+void SavePlates(CStream& ar, const RingPlates& list)
 {
     ar << static_cast<int32_t>(list.size());
     for (const RINGXUANBAN& x : list)
         ar << x.Side << x.L << x.B;
 }
 
-void LoadPlates(CStream& ar, std::vector<RINGXUANBAN>& list)
+void LoadPlates(CStream& ar, RingPlates& list)
 {
     int32_t n = 0;
     ar >> n;
@@ -102,36 +113,73 @@ void LoadPlates(CStream& ar, std::vector<RINGXUANBAN>& list)
         ar >> x.Side >> x.L >> x.B;
 }
 
+struct RingWriter {
+    const CLinkBanRing& ring;
+    CStream& ar;
+    template <class T>
+    void Value(T CLinkBanRing::*m) { ar << ring.*m; }
+    void Plates(RingPlates CLinkBanRing::*m) { SavePlates(ar, ring.*m); }
+    void Section(CPtr<CSecBase> CLinkBanRing::*m) { LEleSaveSec(ar, ring.*m); }
+};
+
+struct RingReader {
+    CLinkBanRing& ring;
+    CStream& ar;
+    template <class T>
+    void Value(T CLinkBanRing::*m) { ar >> ring.*m; }
+    void Plates(RingPlates CLinkBanRing::*m) { LoadPlates(ar, ring.*m); }
+    void Section(CPtr<CSecBase> CLinkBanRing::*m)
+    {
+        if (ar.IsAttached())
+            ring.*m = LEleLoadSec(ar);
+    }
+};
+
 } // namespace
+
+CLinkBanRing& CLinkBanRing::operator=(const CLinkBanRing& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBanBase::operator=(other);
+    RingCopier copier{*this, other};
+    VisitStored(copier);
+    return *this;
+}
+
+CLinkBanRing::~CLinkBanRing() = default;
+
+CString CLinkBanRing::GetDesc() const
+{
+    const RINGXUANBAN x = m_XBan.empty() ? RINGXUANBAN() : m_XBan.front();
+    return CString::Formatted("%d*%d*%d", static_cast<int>(m_C.toD()), static_cast<int>(x.B.toD()),
+                              static_cast<int>(x.L.toD()));
+}
+
 
 void CLinkBanRing::Save(CStream& ar)
 {
     if (!m_Sec)
         CStream::ThrowWriteError();
     SaveCommon(ar);
-    ar << m_C;
-    SavePlates(ar, m_XBan);
-    SavePlates(ar, m_PerXBan);
-    ar << m_nRingBanType << m_nPerType << m_nRingType;
-    LEleSaveSec(ar, m_Sec);
+    RingWriter writer{*this, ar};
+    VisitStored(writer);
 }
 
 void CLinkBanRing::Load(CStream& ar)
 {
     LoadCommon(ar);
-    ar >> m_C;
-    LoadPlates(ar, m_XBan);
-    LoadPlates(ar, m_PerXBan);
-    ar >> m_nRingBanType >> m_nPerType >> m_nRingType;
-    if (ar.IsAttached())
-        m_Sec = LEleLoadSec(ar);
+    RingReader reader{*this, ar};
+    VisitStored(reader);
 }
 
 bool CLinkBanRing::operator==(const CLinkBanRing& other) const
 {
-    return CLinkBanBase::operator==(other) && m_C == other.m_C && m_nRingBanType == other.m_nRingBanType &&
-           m_nPerType == other.m_nPerType && m_nRingType == other.m_nRingType && LEleSameSec(m_Sec, other.m_Sec) &&
-           m_XBan == other.m_XBan && m_PerXBan == other.m_PerXBan;
+    if (!CLinkBanBase::operator==(other))
+        return false;
+    RingComparer comparer{*this, other};
+    VisitStored(comparer);
+    return comparer.equal;
 }
 
 CReal CLinkBanRing::GetD() const { return m_Sec ? m_Sec->Get(SEC_D) : CReal(0.0); }

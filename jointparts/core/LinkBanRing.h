@@ -31,9 +31,10 @@ public:
     // C 150; one beam-direction plate on the positive side, plates across on
     // both sides, each 500 × 200; outline type 3; no section.
     CLinkBanRing();
-    // A copy has no section.
+    // A copy holds a copy of the other's section.
     CLinkBanRing(const CLinkBanRing& other);
-    // The plate base, C, the types and the plates; the section stays.
+    // The plate base and every stored member (VisitStored), the section as
+    // a copy of its own.
     CLinkBanRing& operator=(const CLinkBanRing& other);
     ~CLinkBanRing() override;
 
@@ -125,6 +126,11 @@ protected:
     bool CheckB_NoExport(const CReal& N, int i) const;
 
 private:
+    // The stored members after the plate record, in stream order: the
+    // assignment, the comparison and the stream walk this one list.
+    template <class V>
+    static void VisitStored(V& v);
+
     static void SetSides(std::vector<RINGXUANBAN>& list, int type);
     // The record of the plate on side s for the type, or null.
     static const RINGXUANBAN* SideRecord(const std::vector<RINGXUANBAN>& list, int side, int type);

@@ -33,9 +33,9 @@ TEST_F(KeysTest, EveryKeyMakesItsClassWhichRoundTripsByteExact)
         if (ring)
             ring->SetSec(CPtr<CSecBase>(new CSecPipe));
         ExpectKeyRoundTrip(key, *obj);
-        // A ring's copy has no column section until its joint gives it one.
+        // A copy is equal to its source (a ring's carries its column section).
         std::unique_ptr<CObj> clone(obj->Clone());
-        EXPECT_EQ(clone->Comp(*obj), ring == nullptr) << key;
+        EXPECT_TRUE(clone->Comp(*obj)) << key;
         if (CLEle* e = dynamic_cast<CLEle*>(obj.get())) {
             EXPECT_EQ(e->IsLinkBan(), std::string(key).rfind("LEle.LinkBan", 0) == 0) << key;
         }

@@ -181,7 +181,7 @@ TEST_F(RingTest, DrawingReadsCleanlyAndEdgeOnShowsOnlyTheTicks)
     EXPECT_EQ(CountByLayer(*dims).at("GEle.Dim Dim"), 3);
 }
 
-TEST_F(RingTest, RecordCarriesTheSectionAndCopiesDoNot)
+TEST_F(RingTest, RecordAndCopiesCarryTheSection)
 {
     CLinkBanRing r = Ring350(2);
     r.SetType(2);
@@ -194,8 +194,15 @@ TEST_F(RingTest, RecordCarriesTheSectionAndCopiesDoNot)
     EXPECT_EQ(back.GetSec()->GetType(), "Sec.Base.Pipe");
     EXPECT_EQ(back.GetR2().toD(), 320);
 
+    // A copy stores what its source stores: a section of its own, equal.
     CLinkBanRing copy(r);
-    EXPECT_FALSE(copy.GetSec());
+    ASSERT_TRUE(copy.GetSec());
+    EXPECT_NE(copy.GetSec().get(), r.GetSec().get());
+    EXPECT_TRUE(copy == r);
+    CLinkBanRing assigned;
+    assigned = r;
+    EXPECT_TRUE(assigned == r);
+    EXPECT_TRUE(SavedBytes(assigned) == SavedBytes(r));
     CLinkBanRing other = Ring350(2);
     other.SetType(2);
     other.SetB(250, 1);

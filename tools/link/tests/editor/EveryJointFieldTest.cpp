@@ -1,23 +1,33 @@
 // Every joint and column-base tool keeps every field its editor edits: each
 // field of each page is set to a value unlike the one it had (one the page
-// accepts), each plate and bolt to another library record, with the joint's
-// forces, force sets, flags and message; then the tool is copied as the pane
-// copies it, and stored in one project file with every other kind and read
-// back. The copy and the read-back tool store the same bytes, show every
-// field bit for bit as set and give the same check rows; the joint's
-// comparison sees a change of any single stored field.
+// accepts), each plate, bolt, anchor rod, steel and concrete to another
+// library record, with the joint's forces, force sets, flags and message;
+// then the tool is copied as the pane copies it, and stored in one project
+// file with every other kind and read back. The copy and the read-back tool
+// store the same bytes, show every field bit for bit as set and give the
+// same check rows; the joint's comparison sees a change of any single stored
+// field.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "AnchorRodGroup.h"
+#include "AnchorRods.h"
 #include "BoltGroup.h"
 #include "EditorTestSupport.h"
+#include "LEleSec.h"
 #include "LinkBanBase.h"
+#include "LinkBaseRE.h"
+#include "LinkBaseRP.h"
+#include "LinkColumn.h"
+#include "LinkSecWall.h"
+#include "Mats.h"
 #include "SheetRows.h"
 #include "TestFiles.h"
 #include "WndBase.h"
@@ -138,33 +148,76 @@ CPgLink* FieldPage(CShBase& sheet, int32_t i)
     return page && !page->Fields().empty() ? page : nullptr;
 }
 
-// Each plate takes the next plate of its library, and each bolt group's
-// bolt the next bolt of its library: the records the library picks set.
+// The index after the current record in a list of shared records; −1 when
+// the list has no other.
+template <class It, class T>
+int NextIndex(It begin, It end, const T* current)
+{
+    int n = 0, at = 0;
+    for (It it = begin; it != end; ++it, ++n)
+        if (it->get() == current)
+            at = n;
+    return n > 1 ? (at + 1) % n : -1;
+}
+
+template <class It>
+auto NextRecord(It begin, It end, int i)
+{
+    std::advance(begin, i);
+    return *begin;
+}
+
+// Each plate takes the next plate of its library, each bolt group's bolt
+// and each anchor rod the next of theirs, each Q235 member a Q345 section,
+// each concrete the next grade: the records the library picks set.
 void PickOtherRecords(CLinkBase& j)
 {
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    const auto nextConcrete = [&mats](const CPtr<CMatConcrete>& con) {
+        const int next = NextIndex(mats.GetBeginMatConcrete(), mats.GetEndMatConcrete(), con.get());
+        return next >= 0 ? NextRecord(mats.GetBeginMatConcrete(), mats.GetEndMatConcrete(), next) : con;
+    };
+    // The bases' concretes (their base plates take the joint's).
+    if (auto* column = dynamic_cast<CLinkColumn*>(&j))
+        column->SetConcrete(nextConcrete(column->GetConcrete()));
+    if (auto* embedded = dynamic_cast<CLinkBaseRE*>(&j))
+        embedded->SetBeamConcrete(nextConcrete(embedded->GetBeamConcrete()));
+    if (auto* encased = dynamic_cast<CLinkBaseRP*>(&j))
+        encased->SetBeamConcrete(nextConcrete(encased->GetBeamConcrete()));
     for (int i = 0; i < j.Eles().GetSize(); ++i) {
         CLEle* e = j.Eles()[i];
-        if (auto* plate = dynamic_cast<CLinkBanBase*>(e)) {
+        if (auto* plate = dynamic_cast<CLinkBanBase*>(e); plate && plate->GetSBans()) {
             const CPtr<CSBans> lib = plate->GetSBans();
-            if (!lib)
-                continue;
-            int n = 0, at = 0;
-            for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it, ++n)
-                if (it->get() == plate->GetSBan().get())
-                    at = n;
-            if (n > 1)
-                plate->SetSBanByIndex((at + 1) % n);
-        } else if (auto* group = dynamic_cast<CBoltGroup*>(e)) {
+            const int next = NextIndex(lib->GetBeginSBan(), lib->GetEndSBan(), plate->GetSBan().get());
+            if (next >= 0)
+                plate->SetSBanByIndex(next);
+        }
+        if (auto* wall = dynamic_cast<CLinkSecWall*>(e)) {
+            wall->SetMatCon(nextConcrete(wall->GetMatCon()));
+        } else if (auto* member = dynamic_cast<CLinkSec*>(e)) {
+            // A member of the default steel takes a section of the other
+            // one, as a section pick hands it over.
+            const CPtr<CSecBase>& sec = member->GetSec();
+            const CPtr<CMatSteel> q345 = SteelOf(15);
+            if (sec && q345 && sec->GetMat() && sec->GetMat()->GetTypeDetail() == 14) {
+                CPtr<CSecBase> other = LEleCopySec(sec);
+                other->SetMat(CPtr<CMat>(q345));
+                member->SetSec(other, nullptr);
+            }
+        }
+        if (auto* group = dynamic_cast<CBoltGroup*>(e); group && group->Bolt().GetDBolts()) {
             CBolt& bolt = group->Bolt();
             const CPtr<CDBolts> lib = bolt.GetDBolts();
-            if (!lib)
-                continue;
-            int n = 0, at = 0;
-            for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it, ++n)
-                if (it->get() == bolt.GetDBolt().get())
-                    at = n;
-            if (n > 1)
-                bolt.SetDBoltByIndex((at + 1) % n);
+            const int next = NextIndex(lib->GetBeginDBolt(), lib->GetEndDBolt(), bolt.GetDBolt().get());
+            if (next >= 0)
+                bolt.SetDBoltByIndex(next);
+        }
+        if (auto* rods = dynamic_cast<CAnchorRodGroup*>(e); rods && rods->AnchorRod().GetAnRods()) {
+            CAnchorRod& rod = rods->AnchorRod();
+            const CPtr<CAnchorRods> lib = rod.GetAnRods();
+            const int next = NextIndex(lib->GetBeginDBolt(), lib->GetEndDBolt(), rod.GetDBolt().get());
+            if (next >= 0)
+                rod.SetDBoltByIndex(next);
         }
     }
 }
