@@ -5,7 +5,8 @@
 //
 //     v.List(&D::m_Spans, sizeof(CReal));   // count, then each value
 //     v.Records(&D::m_Bars, minBytes);      // count, then each Save/Load
-//     v.Real(&D::m_Height);  v.AreaLoad(&D::m_W0);  v.Int(...);  v.Float(...);
+//     v.Real(&D::m_Height);  v.AreaLoad(&D::m_W0);  v.Angle(&D::m_Slope);
+//     v.Int(...);  v.Float(...);
 //     v.Flag(&D::m_bRigid);                 // the 4-byte stored flag
 //     v.OptionalFrom(bytes);                // an older record may end here
 //
@@ -70,6 +71,8 @@ struct Writer {
     template <class C>
     void AreaLoad(CReal C::*p) { ar << As<C>(d).*p; }
     template <class C>
+    void Angle(CReal C::*p) { ar << As<C>(d).*p; }
+    template <class C>
     void Int(int32_t C::*p) { ar << As<C>(d).*p; }
     template <class C>
     void Float(float C::*p) { ar << As<C>(d).*p; }
@@ -105,6 +108,8 @@ struct Reader {
     template <class C>
     void AreaLoad(CReal C::*p) { Real(p); }
     template <class C>
+    void Angle(CReal C::*p) { Real(p); }
+    template <class C>
     void Int(int32_t C::*p) { if (!stopped) ar >> As<C>(d).*p; }
     template <class C>
     void Float(float C::*p) { if (!stopped) ar >> As<C>(d).*p; }
@@ -128,6 +133,8 @@ struct Copier {
     template <class C>
     void AreaLoad(CReal C::*p) { Copy(p); }
     template <class C>
+    void Angle(CReal C::*p) { Copy(p); }
+    template <class C>
     void Int(int32_t C::*p) { Copy(p); }
     template <class C>
     void Float(float C::*p) { Copy(p); }
@@ -137,7 +144,8 @@ struct Copier {
 };
 
 // Lengths and factors compare within CReal's tolerance; an area load in
-// N/mm² lies far below it and compares as the pages show it (kN/m²).
+// N/mm² lies far below it and compares as the pages show it (kN/m²), an
+// angle in degrees.
 template <class B>
 struct Comparer {
     const B& d;
@@ -165,6 +173,13 @@ struct Comparer {
     void AreaLoad(CReal C::*p)
     {
         equal = equal && CReal((As<C>(d).*p).toD() * 1000.0) == CReal((As<C>(o).*p).toD() * 1000.0);
+    }
+    // An angle in radians compares in degrees.
+    template <class C>
+    void Angle(CReal C::*p)
+    {
+        const double deg = 180.0 / 3.1415926535897;
+        equal = equal && CReal((As<C>(d).*p).toD() * deg) == CReal((As<C>(o).*p).toD() * deg);
     }
     template <class C>
     void Int(int32_t C::*p) { Same(p); }

@@ -12,6 +12,7 @@
 #include "SecPipe.h"
 #include "SecRect.h"
 #include "Stream.h"
+#include "StoredMembers.h"
 
 namespace {
 
@@ -41,6 +42,25 @@ CReal LineLoad(const CTrussLine& l, int c)
     }
 }
 
+using BT = CBTrussDesign;
+
+// The bracing truss's own numbers in stream order: the record, the
+// assignment and the comparison walk this one list. The area loads compare
+// in kN/m²: the shared tolerance on N/mm² would take 3 and 2.5 kN/m² for
+// equal.
+template <class V>
+void VisitBracingTrussOwn(V& v)
+{
+    v.Real(&BT::m_Gap1);
+    v.Real(&BT::m_Gap2);
+    v.AreaLoad(&BT::m_Load0);
+    v.AreaLoad(&BT::m_Load1);
+    v.AreaLoad(&BT::m_Load3);
+    v.AreaLoad(&BT::m_Load4);
+    v.AreaLoad(&BT::m_Load2);
+    v.Real(&BT::m_ConcThick);
+}
+
 }   // namespace
 
 CBTrussDesign::CBTrussDesign()
@@ -65,26 +85,17 @@ CBTrussDesign& CBTrussDesign::operator=(const CBTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    m_Gap1 = o.m_Gap1;
-    m_Gap2 = o.m_Gap2;
-    m_Load0 = o.m_Load0;
-    m_Load1 = o.m_Load1;
-    m_Load3 = o.m_Load3;
-    m_Load4 = o.m_Load4;
-    m_Load2 = o.m_Load2;
-    m_ConcThick = o.m_ConcThick;
+    stored::Copier<CBTrussDesign> copier{*this, o};
+    VisitBracingTrussOwn(copier);
     m_Mat = o.m_Mat;
     return *this;
 }
 
 bool CBTrussDesign::operator==(const CBTrussDesign& o) const
 {
-    // The area loads compare in kN/m²: the shared tolerance on N/mm² would
-    // take 3 and 2.5 kN/m² for equal.
-    return CTrussDesign::operator==(o) && m_ConcThick == o.m_ConcThick && m_Gap1 == o.m_Gap1 &&
-           m_Gap2 == o.m_Gap2 && SameAreaLoad(m_Load0, o.m_Load0) && SameAreaLoad(m_Load1, o.m_Load1) &&
-           SameAreaLoad(m_Load3, o.m_Load3) && SameAreaLoad(m_Load4, o.m_Load4) && SameAreaLoad(m_Load2, o.m_Load2) &&
-           m_Mat.get() == o.m_Mat.get();
+    stored::Comparer<CBTrussDesign> comparer{*this, o};
+    VisitBracingTrussOwn(comparer);
+    return comparer.equal && CTrussDesign::operator==(o) && m_Mat.get() == o.m_Mat.get();
 }
 
 float CBTrussDesign::GetGap() const
@@ -102,7 +113,8 @@ const CPtr<CMatConcrete>& CBTrussDesign::GetMat() const
 void CBTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    ar << m_Gap1 << m_Gap2 << m_Load0 << m_Load1 << m_Load3 << m_Load4 << m_Load2 << m_ConcThick;
+    stored::Writer<CBTrussDesign> writer{*this, ar};
+    VisitBracingTrussOwn(writer);
     const CPtr<CMatConcrete>& mat = GetMat();
     ar << static_cast<int64_t>(mat ? mat->GetID() : 0);
     CTrussDesign::Save(ar);
@@ -110,7 +122,8 @@ void CBTrussDesign::Save(CStream& ar)
 
 void CBTrussDesign::Load(CStream& ar)
 {
-    ar >> m_Gap1 >> m_Gap2 >> m_Load0 >> m_Load1 >> m_Load3 >> m_Load4 >> m_Load2 >> m_ConcThick;
+    stored::Reader<CBTrussDesign> reader{*this, ar};
+    VisitBracingTrussOwn(reader);
     int64_t id = 0;
     ar >> id;
     m_Mat = ProjectConcrete(id);

@@ -5,7 +5,54 @@
 #include "Output.h"
 #include "PurlinHelpers.h"
 #include "SecBase.h"
+#include "StoredMembers.h"
 #include "StreamFlag.h"
+
+namespace {
+
+using PD = CPurlineDesign;
+
+// The members of every purlin in stream order, before and after its section:
+// the record, the assignment and the comparison walk these lists.
+template <class V>
+void VisitPurlinHead(V& v)
+{
+    v.Real(&PD::m_Spacing);
+    v.Flag(&PD::m_bSimple);
+    v.Real(&PD::m_Span);
+    v.Int(&PD::m_nSpans);
+    v.Int(&PD::m_nSagRods);
+    v.Real(&PD::m_ReservedReal);
+}
+
+template <class V>
+void VisitPurlinTail(V& v)
+{
+    v.Real(&PD::m_SelfWeight);
+    v.AreaLoad(&PD::m_OtherDead);
+    v.AreaLoad(&PD::m_Wk);
+    v.AreaLoad(&PD::m_W0);
+    v.Real(&PD::m_MuS);
+    v.Real(&PD::m_MuZ);
+    v.Real(&PD::m_BetaZ);
+    v.Real(&PD::m_WindAdjust);
+    v.Int(&PD::m_nReserved);
+    v.Real(&PD::m_SheetIeff);
+    v.Int(&PD::m_bBoltAtHalfFlange);
+    v.Real(&PD::m_LoadEcc);
+    v.Int(&PD::m_nSheetSpans);
+    v.Int(&PD::m_nRibFixing);
+    v.Int(&PD::m_nFastenersPerM);
+    v.Real(&PD::m_DeflLimit);
+    v.Flag(&PD::m_bConsiderB);
+    v.Int(&PD::m_nCode);
+    v.Flag(&PD::m_bExcludeOtherDead);
+    v.Real(&PD::m_LongWindForce);
+    v.Real(&PD::m_NetFactor);
+    v.Flag(&PD::m_bAutoSelfWeight);
+}
+
+} // namespace
 
 CPurlineDesign::CPurlineDesign() : m_pCode(new CCode) {}
 
@@ -18,37 +65,12 @@ CPurlineDesign& CPurlineDesign::operator=(const CPurlineDesign& other)
 {
     if (this == &other)
         return *this;
-    m_nCode = other.m_nCode;
-    m_bExcludeOtherDead = other.m_bExcludeOtherDead;
-    m_LongWindForce = other.m_LongWindForce;
-    m_NetFactor = other.m_NetFactor;
-    m_bAutoSelfWeight = other.m_bAutoSelfWeight;
-    m_Spacing = other.m_Spacing;
-    m_bSimple = other.m_bSimple;
-    m_Span = other.m_Span;
-    m_nSpans = other.m_nSpans;
-    m_nSagRods = other.m_nSagRods;
-    m_ReservedReal = other.m_ReservedReal;
+    stored::Copier<CPurlineDesign> copier{*this, other};
+    VisitPurlinHead(copier);
+    VisitPurlinTail(copier);
     CSecBase* sec = CloneSection(other.m_pSec);
     delete m_pSec;
     m_pSec = sec;
-    m_SelfWeight = other.m_SelfWeight;
-    m_OtherDead = other.m_OtherDead;
-    m_Wk = other.m_Wk;
-    m_W0 = other.m_W0;
-    m_MuS = other.m_MuS;
-    m_MuZ = other.m_MuZ;
-    m_BetaZ = other.m_BetaZ;
-    m_WindAdjust = other.m_WindAdjust;
-    m_nReserved = other.m_nReserved;
-    m_SheetIeff = other.m_SheetIeff;
-    m_bBoltAtHalfFlange = other.m_bBoltAtHalfFlange;
-    m_LoadEcc = other.m_LoadEcc;
-    m_nSheetSpans = other.m_nSheetSpans;
-    m_nRibFixing = other.m_nRibFixing;
-    m_nFastenersPerM = other.m_nFastenersPerM;
-    m_DeflLimit = other.m_DeflLimit;
-    m_bConsiderB = other.m_bConsiderB;
     return *this;
 }
 
@@ -76,55 +98,32 @@ void CPurlineDesign::Save(CStream& ar)
 {
     if (!m_pSec || PurlinCountsBreakTheirRules(*this))
         CStream::ThrowWriteError();
-    ar << m_Spacing;
-    WriteFlag(ar, m_bSimple);
-    ar << m_Span << m_nSpans << m_nSagRods << m_ReservedReal;
+    stored::Writer<CPurlineDesign> writer{*this, ar};
+    VisitPurlinHead(writer);
     m_pSec->SaveContent(ar);
-    ar << m_SelfWeight << m_OtherDead << m_Wk << m_W0 << m_MuS << m_MuZ << m_BetaZ << m_WindAdjust;
-    ar << m_nReserved << m_SheetIeff << m_bBoltAtHalfFlange << m_LoadEcc << m_nSheetSpans << m_nRibFixing
-       << m_nFastenersPerM << m_DeflLimit;
-    WriteFlag(ar, m_bConsiderB);
-    ar << m_nCode;
-    WriteFlag(ar, m_bExcludeOtherDead);
-    ar << m_LongWindForce << m_NetFactor;
-    WriteFlag(ar, m_bAutoSelfWeight);
+    VisitPurlinTail(writer);
 }
 
 void CPurlineDesign::Load(CStream& ar)
 {
-    ar >> m_Spacing;
-    m_bSimple = ReadFlag(ar);
-    ar >> m_Span >> m_nSpans >> m_nSagRods >> m_ReservedReal;
+    stored::Reader<CPurlineDesign> reader{*this, ar};
+    VisitPurlinHead(reader);
     if (PurlinCountsBreakTheirRules(*this))
         CStream::ThrowReadError();
     // The old section goes only once the new one has been read whole.
     CSecBase* sec = LoadSection(ar);
     delete m_pSec;
     m_pSec = sec;
-    ar >> m_SelfWeight >> m_OtherDead >> m_Wk >> m_W0 >> m_MuS >> m_MuZ >> m_BetaZ >> m_WindAdjust;
-    ar >> m_nReserved >> m_SheetIeff >> m_bBoltAtHalfFlange >> m_LoadEcc >> m_nSheetSpans >> m_nRibFixing >>
-        m_nFastenersPerM >> m_DeflLimit;
-    m_bConsiderB = ReadFlag(ar);
-    ar >> m_nCode;
-    m_bExcludeOtherDead = ReadFlag(ar);
-    ar >> m_LongWindForce >> m_NetFactor;
-    m_bAutoSelfWeight = ReadFlag(ar);
+    VisitPurlinTail(reader);
 }
 
 bool CPurlineDesign::operator==(const CPurlineDesign& o) const
 {
+    stored::Comparer<CPurlineDesign> comparer{*this, o};
+    VisitPurlinHead(comparer);
+    VisitPurlinTail(comparer);
     const bool sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec;
-    return sameSec && m_nCode == o.m_nCode && m_bExcludeOtherDead == o.m_bExcludeOtherDead &&
-           m_LongWindForce == o.m_LongWindForce && m_NetFactor == o.m_NetFactor &&
-           m_bAutoSelfWeight == o.m_bAutoSelfWeight && m_Spacing == o.m_Spacing && m_bSimple == o.m_bSimple &&
-           m_Span == o.m_Span && m_nSpans == o.m_nSpans && m_nSagRods == o.m_nSagRods &&
-           m_ReservedReal == o.m_ReservedReal && m_SelfWeight == o.m_SelfWeight &&
-           SameAreaLoad(m_OtherDead, o.m_OtherDead) && SameAreaLoad(m_Wk, o.m_Wk) && SameAreaLoad(m_W0, o.m_W0) &&
-           m_MuS == o.m_MuS && m_MuZ == o.m_MuZ && m_BetaZ == o.m_BetaZ && m_WindAdjust == o.m_WindAdjust &&
-           m_nReserved == o.m_nReserved && m_SheetIeff == o.m_SheetIeff &&
-           m_bBoltAtHalfFlange == o.m_bBoltAtHalfFlange && m_LoadEcc == o.m_LoadEcc &&
-           m_nSheetSpans == o.m_nSheetSpans && m_nRibFixing == o.m_nRibFixing &&
-           m_nFastenersPerM == o.m_nFastenersPerM && m_DeflLimit == o.m_DeflLimit && m_bConsiderB == o.m_bConsiderB;
+    return sameSec && comparer.equal;
 }
 
 bool CPurlineDesign::IsUsingGB50018() const

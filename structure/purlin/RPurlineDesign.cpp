@@ -9,6 +9,7 @@
 #include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
+#include "StoredMembers.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ CReal M(const CReal& v) { return v / CReal(1000.0); }
 CReal KN(const CReal& v) { return v / CReal(1000.0); }
 CReal KNm(const CReal& v) { return v * CReal(1e-6); }
 
+// The roof purlin's own members in stream order, after every purlin's: the
+// record, the assignment and the comparison walk this one list.
+template <class V>
+void VisitRoofPurlinOwn(V& v)
+{
+    using D = CRPurlineDesign;
+    v.Int(&D::m_bPanelRestraint);
+    v.Angle(&D::m_RoofSlope);
+    v.AreaLoad(&D::m_PanelWeight);
+    v.AreaLoad(&D::m_RoofLive);
+    v.Real(&D::m_ConstructionLoad);
+    v.AreaLoad(&D::m_AshLoad);
+    v.AreaLoad(&D::m_SnowLoad);
+}
+
 } // namespace
 
 CRPurlineDesign::CRPurlineDesign(const CRPurlineDesign& other) : CPurlineDesign()
@@ -30,36 +46,30 @@ CRPurlineDesign::CRPurlineDesign(const CRPurlineDesign& other) : CPurlineDesign(
 CRPurlineDesign& CRPurlineDesign::operator=(const CRPurlineDesign& other)
 {
     CPurlineDesign::operator=(other);
-    m_bPanelRestraint = other.m_bPanelRestraint;
-    m_RoofSlope = other.m_RoofSlope;
-    m_PanelWeight = other.m_PanelWeight;
-    m_RoofLive = other.m_RoofLive;
-    m_ConstructionLoad = other.m_ConstructionLoad;
-    m_AshLoad = other.m_AshLoad;
-    m_SnowLoad = other.m_SnowLoad;
+    stored::Copier<CRPurlineDesign> copier{*this, other};
+    VisitRoofPurlinOwn(copier);
     return *this;
 }
 
 bool CRPurlineDesign::operator==(const CRPurlineDesign& o) const
 {
-    return CPurlineDesign::operator==(o) && m_bPanelRestraint == o.m_bPanelRestraint &&
-           SameAngle(m_RoofSlope, o.m_RoofSlope) && SameAreaLoad(m_PanelWeight, o.m_PanelWeight) &&
-           SameAreaLoad(m_RoofLive, o.m_RoofLive) && m_ConstructionLoad == o.m_ConstructionLoad &&
-           SameAreaLoad(m_AshLoad, o.m_AshLoad) && SameAreaLoad(m_SnowLoad, o.m_SnowLoad);
+    stored::Comparer<CRPurlineDesign> comparer{*this, o};
+    VisitRoofPurlinOwn(comparer);
+    return comparer.equal && CPurlineDesign::operator==(o);
 }
 
 void CRPurlineDesign::Save(CStream& ar)
 {
     CPurlineDesign::Save(ar);
-    ar << m_bPanelRestraint << m_RoofSlope << m_PanelWeight << m_RoofLive << m_ConstructionLoad << m_AshLoad
-       << m_SnowLoad;
+    stored::Writer<CRPurlineDesign> writer{*this, ar};
+    VisitRoofPurlinOwn(writer);
 }
 
 void CRPurlineDesign::Load(CStream& ar)
 {
     CPurlineDesign::Load(ar);
-    ar >> m_bPanelRestraint >> m_RoofSlope >> m_PanelWeight >> m_RoofLive >> m_ConstructionLoad >> m_AshLoad >>
-        m_SnowLoad;
+    stored::Reader<CRPurlineDesign> reader{*this, ar};
+    VisitRoofPurlinOwn(reader);
 }
 
 void CRPurlineDesign::OutputHead()

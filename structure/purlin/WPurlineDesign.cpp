@@ -7,6 +7,7 @@
 #include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
+#include "StoredMembers.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ namespace {
 const double kDead = 1.2;
 const double kWind = 1.4;
 const char* const kComb = "1.2D+1.4W";
+
+// The girt's own members in stream order, after every purlin's: the record,
+// the assignment and the comparison walk this one list.
+template <class V>
+void VisitGirtOwn(V& v)
+{
+    using D = CWPurlineDesign;
+    v.AreaLoad(&D::m_WallWeight);
+    v.Int(&D::m_bOpenDown);
+    v.Real(&D::m_WallLoadEcc);
+    v.Int(&D::m_nCladding);
+}
 
 } // namespace
 
@@ -32,29 +45,30 @@ CWPurlineDesign::CWPurlineDesign(const CWPurlineDesign& other) : CPurlineDesign(
 CWPurlineDesign& CWPurlineDesign::operator=(const CWPurlineDesign& other)
 {
     CPurlineDesign::operator=(other);
-    m_WallWeight = other.m_WallWeight;
-    m_bOpenDown = other.m_bOpenDown;
-    m_WallLoadEcc = other.m_WallLoadEcc;
-    m_nCladding = other.m_nCladding;
+    stored::Copier<CWPurlineDesign> copier{*this, other};
+    VisitGirtOwn(copier);
     return *this;
 }
 
 bool CWPurlineDesign::operator==(const CWPurlineDesign& o) const
 {
-    return CPurlineDesign::operator==(o) && SameAreaLoad(m_WallWeight, o.m_WallWeight) && m_bOpenDown == o.m_bOpenDown &&
-           m_WallLoadEcc == o.m_WallLoadEcc && m_nCladding == o.m_nCladding;
+    stored::Comparer<CWPurlineDesign> comparer{*this, o};
+    VisitGirtOwn(comparer);
+    return comparer.equal && CPurlineDesign::operator==(o);
 }
 
 void CWPurlineDesign::Save(CStream& ar)
 {
     CPurlineDesign::Save(ar);
-    ar << m_WallWeight << m_bOpenDown << m_WallLoadEcc << m_nCladding;
+    stored::Writer<CWPurlineDesign> writer{*this, ar};
+    VisitGirtOwn(writer);
 }
 
 void CWPurlineDesign::Load(CStream& ar)
 {
     CPurlineDesign::Load(ar);
-    ar >> m_WallWeight >> m_bOpenDown >> m_WallLoadEcc >> m_nCladding;
+    stored::Reader<CWPurlineDesign> reader{*this, ar};
+    VisitGirtOwn(reader);
 }
 
 void CWPurlineDesign::OutputHead()

@@ -11,6 +11,7 @@
 #include "SecGeneral.h"
 #include "SecRect.h"
 #include "Stream.h"
+#include "StoredMembers.h"
 
 namespace {
 
@@ -28,6 +29,29 @@ CSecBase* WithSteel(CSecBase* sec, const char* steel)
             sec->SetMat(CPtr<CMat>(s));
     return sec;
 }
+
+using FT = CFTrussDesign;
+
+// The floor truss's own numbers in stream order: the record, the assignment
+// and the comparison walk this one list. The area loads compare in kN/m².
+template <class V>
+void VisitFloorTrussOwn(V& v)
+{
+    v.Real(&FT::m_LeftGap);
+    v.Real(&FT::m_RightGap);
+    v.AreaLoad(&FT::m_Dead);
+    v.AreaLoad(&FT::m_Live);
+    v.AreaLoad(&FT::m_ConsLive);
+    v.AreaLoad(&FT::m_ConsDead);
+    v.AreaLoad(&FT::m_Hang);
+    v.Real(&FT::m_DiagWeld);
+    v.Real(&FT::m_VertWeld);
+    v.Real(&FT::m_Delta);
+    v.Real(&FT::m_SlabThick);
+}
+
+// The chord and web sections in stream order.
+CPtr<CSecBase> FT::* const kFloorTrussSections[] = {&FT::m_pTopSec, &FT::m_pBottomSec, &FT::m_pWebSec};
 
 }   // namespace
 
@@ -63,60 +87,51 @@ CFTrussDesign& CFTrussDesign::operator=(const CFTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    m_Delta = o.m_Delta;
-    m_LeftGap = o.m_LeftGap;
-    m_RightGap = o.m_RightGap;
-    m_Dead = o.m_Dead;
-    m_Live = o.m_Live;
-    m_ConsLive = o.m_ConsLive;
-    m_ConsDead = o.m_ConsDead;
-    m_Hang = o.m_Hang;
-    m_DiagWeld = o.m_DiagWeld;
-    m_VertWeld = o.m_VertWeld;
-    m_SlabThick = o.m_SlabThick;
+    stored::Copier<CFTrussDesign> copier{*this, o};
+    VisitFloorTrussOwn(copier);
     m_pConcrete = o.m_pConcrete;
-    m_pBottomSec = o.m_pBottomSec;
-    m_pTopSec = o.m_pTopSec;
-    m_pWebSec = o.m_pWebSec;
+    // The sections are shared: an edit replaces a slot's section.
+    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+        this->*sec = o.*sec;
     return *this;
 }
 
 bool CFTrussDesign::operator==(const CFTrussDesign& o) const
 {
-    return CTrussDesign::operator==(o) && m_pTopSec.get() == o.m_pTopSec.get() &&
-           m_pBottomSec.get() == o.m_pBottomSec.get() && m_pWebSec.get() == o.m_pWebSec.get() &&
-           m_pConcrete.get() == o.m_pConcrete.get() && m_LeftGap == o.m_LeftGap && m_RightGap == o.m_RightGap &&
-           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_ConsLive, o.m_ConsLive) &&
-           SameAreaLoad(m_ConsDead, o.m_ConsDead) && SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld &&
-           m_VertWeld == o.m_VertWeld && m_Delta == o.m_Delta && m_SlabThick == o.m_SlabThick;
+    stored::Comparer<CFTrussDesign> comparer{*this, o};
+    VisitFloorTrussOwn(comparer);
+    bool same = comparer.equal && CTrussDesign::operator==(o) && m_pConcrete.get() == o.m_pConcrete.get();
+    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+        same = same && (this->*sec).get() == (o.*sec).get();
+    return same;
 }
 
 void CFTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    if (!m_pTopSec || !m_pBottomSec || !m_pWebSec)
-        CStream::ThrowWriteError();
-    ar << m_LeftGap << m_RightGap << m_Dead << m_Live << m_ConsLive << m_ConsDead << m_Hang << m_DiagWeld << m_VertWeld
-       << m_Delta << m_SlabThick;
+    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+        if (!(this->*sec))
+            CStream::ThrowWriteError();
+    stored::Writer<CFTrussDesign> writer{*this, ar};
+    VisitFloorTrussOwn(writer);
     // The concrete by its identifier in the project's table (0: none).
     ar << static_cast<int64_t>(m_pConcrete ? m_pConcrete->GetID() : 0);
-    m_pTopSec->Save(ar);
-    m_pBottomSec->Save(ar);
-    m_pWebSec->Save(ar);
+    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+        (this->*sec)->Save(ar);
     CTrussDesign::Save(ar);
 }
 
 void CFTrussDesign::Load(CStream& ar)
 {
-    ar >> m_LeftGap >> m_RightGap >> m_Dead >> m_Live >> m_ConsLive >> m_ConsDead >> m_Hang >> m_DiagWeld >>
-        m_VertWeld >> m_Delta >> m_SlabThick;
+    stored::Reader<CFTrussDesign> reader{*this, ar};
+    VisitFloorTrussOwn(reader);
     int64_t id = 0;
     ar >> id;
     m_pConcrete = ProjectConcrete(id);
-    for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pWebSec}) {
-        if (!*s)
+    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections) {
+        if (!(this->*sec))
             CStream::ThrowReadError();
-        (*s)->Load(ar);
+        (this->*sec)->Load(ar);
     }
     CTrussDesign::Load(ar);
 }

@@ -8,6 +8,37 @@
 #include "SecT.h"
 #include "SecU.h"
 #include "Stream.h"
+#include "StoredMembers.h"
+
+namespace {
+
+using PT = CPTrussDesign;
+
+// The purlin truss's own numbers in stream order: the record, the assignment
+// and the comparison walk this one list. The area loads compare in kN/m².
+template <class V>
+void VisitPurlinTrussOwn(V& v)
+{
+    v.AreaLoad(&PT::m_W0);
+    v.Real(&PT::m_Mus);
+    v.Real(&PT::m_WindAdjust);
+    v.Real(&PT::m_BetaZ);
+    v.Real(&PT::m_Spacing);
+    v.Real(&PT::m_Slope);
+    v.AreaLoad(&PT::m_Dead);
+    v.AreaLoad(&PT::m_Live);
+    v.AreaLoad(&PT::m_Wind);
+    v.AreaLoad(&PT::m_Hang);
+    v.Real(&PT::m_DiagWeld);
+    v.Real(&PT::m_VertWeld);
+}
+
+// The kind sections in stream order; the end web, whose type can be chosen,
+// follows them with its key.
+CPtr<CSecBase> PT::* const kPurlinTrussSections[] = {&PT::m_pTopSec, &PT::m_pBottomSec, &PT::m_pEndDiagSec,
+                                                      &PT::m_pMidDiagSec, &PT::m_pVertSec};
+
+} // namespace
 
 CSecBase* NewColdPipe(double D, double t, long record)
 {
@@ -55,52 +86,37 @@ CPTrussDesign& CPTrussDesign::operator=(const CPTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    m_Spacing = o.m_Spacing;
-    m_Slope = o.m_Slope;
-    m_Dead = o.m_Dead;
-    m_Live = o.m_Live;
-    m_Hang = o.m_Hang;
-    m_W0 = o.m_W0;
-    m_Mus = o.m_Mus;
-    m_WindAdjust = o.m_WindAdjust;
-    m_BetaZ = o.m_BetaZ;
-    m_Wind = o.m_Wind;
-    m_DiagWeld = o.m_DiagWeld;
-    m_VertWeld = o.m_VertWeld;
-    m_pBottomSec = o.m_pBottomSec;
-    m_pTopSec = o.m_pTopSec;
-    m_pMidDiagSec = o.m_pMidDiagSec;
-    m_pEndDiagSec = o.m_pEndDiagSec;
+    stored::Copier<CPTrussDesign> copier{*this, o};
+    VisitPurlinTrussOwn(copier);
+    // The kind sections are shared: an edit replaces a slot's section.
+    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+        this->*sec = o.*sec;
     m_pEndWebSec = o.m_pEndWebSec;
-    m_pVertSec = o.m_pVertSec;
     return *this;
 }
 
 bool CPTrussDesign::operator==(const CPTrussDesign& o) const
 {
-    return CTrussDesign::operator==(o) && m_pBottomSec.get() == o.m_pBottomSec.get() &&
-           m_pTopSec.get() == o.m_pTopSec.get() && m_pMidDiagSec.get() == o.m_pMidDiagSec.get() &&
-           m_pEndDiagSec.get() == o.m_pEndDiagSec.get() && m_pEndWebSec.get() == o.m_pEndWebSec.get() &&
-           m_pVertSec.get() == o.m_pVertSec.get() && SameAreaLoad(m_W0, o.m_W0) && m_Mus == o.m_Mus &&
-           m_WindAdjust == o.m_WindAdjust && m_BetaZ == o.m_BetaZ && m_Spacing == o.m_Spacing && m_Slope == o.m_Slope &&
-           SameAreaLoad(m_Dead, o.m_Dead) && SameAreaLoad(m_Live, o.m_Live) && SameAreaLoad(m_Wind, o.m_Wind) &&
-           SameAreaLoad(m_Hang, o.m_Hang) && m_DiagWeld == o.m_DiagWeld && m_VertWeld == o.m_VertWeld;
+    stored::Comparer<CPTrussDesign> comparer{*this, o};
+    VisitPurlinTrussOwn(comparer);
+    bool same = comparer.equal && CTrussDesign::operator==(o) && m_pEndWebSec.get() == o.m_pEndWebSec.get();
+    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+        same = same && (this->*sec).get() == (o.*sec).get();
+    return same;
 }
 
 void CPTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    for (const CPtr<CSecBase>* s :
-         {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec, &m_pEndWebSec})
-        if (!*s)
+    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+        if (!(this->*sec))
             CStream::ThrowWriteError();
-    ar << m_W0 << m_Mus << m_WindAdjust << m_BetaZ << m_Spacing << m_Slope << m_Dead << m_Live << m_Wind << m_Hang
-       << m_DiagWeld << m_VertWeld;
-    m_pTopSec->Save(ar);
-    m_pBottomSec->Save(ar);
-    m_pEndDiagSec->Save(ar);
-    m_pMidDiagSec->Save(ar);
-    m_pVertSec->Save(ar);
+    if (!m_pEndWebSec)
+        CStream::ThrowWriteError();
+    stored::Writer<CPTrussDesign> writer{*this, ar};
+    VisitPurlinTrussOwn(writer);
+    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+        (this->*sec)->Save(ar);
     ar << m_pEndWebSec->GetType();
     m_pEndWebSec->Save(ar);
     CTrussDesign::Save(ar);
@@ -108,12 +124,12 @@ void CPTrussDesign::Save(CStream& ar)
 
 void CPTrussDesign::Load(CStream& ar)
 {
-    ar >> m_W0 >> m_Mus >> m_WindAdjust >> m_BetaZ >> m_Spacing >> m_Slope >> m_Dead >> m_Live >> m_Wind >> m_Hang >>
-        m_DiagWeld >> m_VertWeld;
-    for (CPtr<CSecBase>* s : {&m_pTopSec, &m_pBottomSec, &m_pEndDiagSec, &m_pMidDiagSec, &m_pVertSec}) {
-        if (!*s)
+    stored::Reader<CPTrussDesign> reader{*this, ar};
+    VisitPurlinTrussOwn(reader);
+    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections) {
+        if (!(this->*sec))
             CStream::ThrowReadError();
-        (*s)->Load(ar);
+        (this->*sec)->Load(ar);
     }
     // The end web's type can be chosen: the stored key makes it again.
     CString key;

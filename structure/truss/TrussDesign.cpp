@@ -603,11 +603,6 @@ CPtr<CMatConcrete> CTrussDesign::DefaultConcrete()
     return c30 ? c30 : mats->GetDefaultConcrete();
 }
 
-bool CTrussDesign::SameAreaLoad(const CReal& a, const CReal& b)
-{
-    return CReal(a.toD() * 1000.0) == CReal(b.toD() * 1000.0);
-}
-
 bool CTrussDesign::IsShownAreaLoad(const CReal& a)
 {
     return CReal(a.toD() * 1000.0) != 0.0;

@@ -377,9 +377,8 @@ protected:
     // The concrete a design takes when it holds none: "C30" of the project's
     // table, else the table's default (none without a table).
     static CPtr<CMatConcrete> DefaultConcrete();
-    // Area loads (N/mm²) compare and count as zero in kN/m², the unit the
-    // engineer enters and reads them in.
-    static bool SameAreaLoad(const CReal& a, const CReal& b);
+    // Area loads (N/mm²) count as zero in kN/m², the unit the engineer enters
+    // and reads them in (they compare so too: StoredMembers.h).
     static bool IsShownAreaLoad(const CReal& a);
 
     // The book's opening: title, program and time, the design-data heading,
