@@ -153,7 +153,7 @@ function(qd_add_tests name)
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
   # The longest runs start first (their seconds on two cores), so that none
   # of them is left running alone at the end of a parallel run.
-  set(costs "StructureTests.DamagedProject=80;LinkTests.LinkTest=75;LinkTests=60;StructureTests=50;StructureTests.CraneBeamTest=48;HostTests.EveryTool=42;HostTests.MutatedProject=40;MemberToolsTests=32")
+  set(costs "StructureTests.DamagedProject=80;LinkTests.LinkTest=75;LinkTests.EveryJointField=55;LinkTests=60;StructureTests=50;StructureTests.CraneBeamTest=48;HostTests.EveryTool=42;HostTests.MutatedProject=40;MemberToolsTests=32")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
