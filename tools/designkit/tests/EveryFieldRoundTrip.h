@@ -80,7 +80,7 @@ inline void Set(const SStoredField& f, CMemDesign& d, double v)
 }
 
 // A stored member reached through a function of the design of class D (an
-// element of a list, a member of a part).
+// element of a list, a member of a panel).
 template <class D, class F>
 SStoredField RealOf(const char* name, F f)
 {
