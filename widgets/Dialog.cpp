@@ -2,16 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 #include "GridCtrl.h"
 #include "ListCtrlEx.h"
@@ -54,6 +57,44 @@ QStringList SplitItems(const char* items)
     return ToQString(CString(items)).split(';', Qt::SkipEmptyParts);
 }
 
+// A caption or shown value of a control table. It keeps to one line where
+// its column leaves room and wraps where the page is too narrow for it, so
+// that no part of it is ever cut off.
+class CDialogCaption : public QLabel {
+public:
+    CDialogCaption(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    QSize sizeHint() const override
+    {
+        if (text().isEmpty())
+            return QLabel::sizeHint();
+        const int w = OneLineWidth();
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (text().isEmpty())
+            return QLabel::minimumSizeHint();
+        // Wrapped, it keeps a few characters a line.
+        const int few = fontMetrics().horizontalAdvance(QString::fromUtf8("汉汉汉汉"));
+        const int w = std::min(OneLineWidth(), few + Frame());
+        return {w, heightForWidth(w)};
+    }
+
+private:
+    int Frame() const
+    {
+        const QMargins m = contentsMargins();
+        return m.left() + m.right() + 2 * margin() + 2 * frameWidth();
+    }
+    // The whole text on one line; a pixel to spare for the advances the
+    // text layout does not round as the metrics do.
+    int OneLineWidth() const
+    {
+        return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1 + Frame();
+    }
+};
+
 } // namespace
 
 CDialog::CDialog(std::vector<SCtrlDef> controls, QWidget* parent)
@@ -86,13 +127,13 @@ void CDialog::Build()
         QWidget* w = nullptr;
         switch (d.kind) {
         case ECtrl::Label:
-            w = new QLabel(caption, this);
+            w = new CDialogCaption(caption, this);
             break;
         case ECtrl::Edit:
         case ECtrl::Combo:
         case ECtrl::DropList:
             if (!caption.isEmpty())
-                layout->addWidget(new QLabel(caption, this), d.place.row, col++);
+                layout->addWidget(new CDialogCaption(caption, this), d.place.row, col++);
             if (d.kind == ECtrl::Edit) {
                 w = new QLineEdit(this);
             } else {
@@ -102,7 +143,7 @@ void CDialog::Build()
                 w = combo;
             }
             if (d.unit && *d.unit)
-                layout->addWidget(new QLabel(ToQString(CString(d.unit)), this), d.place.row,
+                layout->addWidget(new CDialogCaption(ToQString(CString(d.unit)), this), d.place.row,
                                   col + d.place.colSpan);
             break;
         case ECtrl::Check:
@@ -140,6 +181,15 @@ void CDialog::Build()
         }
         case ECtrl::Button: {
             auto* button = new QPushButton(caption, this);
+            // Where the page is narrow a button gives up the style's
+            // least width ("..." needs little) before a caption is cut.
+            const int least = button->fontMetrics().horizontalAdvance(caption) +
+                              button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                              2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 8;
+            if (least < button->sizeHint().width()) {
+                button->setMinimumWidth(least);
+                button->setSizePolicy(QSizePolicy::Preferred, button->sizePolicy().verticalPolicy());
+            }
             const int32_t id = d.id;
             QObject::connect(button, &QPushButton::clicked, this,
                              [this, id] { SendMessage(WM_COMMAND, static_cast<uintptr_t>(id), 0); });

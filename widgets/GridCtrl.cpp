@@ -173,7 +173,43 @@ bool CGridCtrl::SetItemText(int32_t row, int32_t col, const CString& text)
     if (!it)
         return false;
     it->setText(ToQString(text));
+    if (row < m_nFixedRows && columnWidth(col) > 0 && columnWidth(col) < HeadingWidth(col)) {
+        setColumnWidth(col, HeadingWidth(col));
+        if (m_bFitColumns)
+            ExpandColumnsToFit();
+    }
     return true;
+}
+
+int32_t CGridCtrl::HeadingWidth(int32_t col) const
+{
+    int32_t need = 0;
+    if (col < 0 || col >= columnCount())
+        return 0;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    for (int32_t r = 0; r < std::min(m_nFixedRows, rowCount()); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        // A heading over several columns is the columns' together.
+        if (!it || it->text().isEmpty() || columnSpan(r, col) > 1)
+            continue;
+        need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
+    }
+    return need;
+}
+
+void CGridCtrl::SetColumnWidth(int32_t col, int32_t width)
+{
+    m_bFitColumns = false;
+    setColumnWidth(col, width > 0 ? std::max(width, HeadingWidth(col)) : width);
+}
+
+void CGridCtrl::resizeEvent(QResizeEvent* event)
+{
+    // The viewport's size, which a scroll bar coming or going changes too.
+    CWndBase<QTableWidget>::resizeEvent(event);
+    if (m_bFitColumns && !m_bFitting)
+        ExpandColumnsToFit();
 }
 
 CString CGridCtrl::GetItemText(int32_t row, int32_t col) const
@@ -286,9 +322,18 @@ void CGridCtrl::SetDefCellWidth(int32_t width)
 
 void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
 {
+    m_bFitColumns = true;
     const int32_t cols = columnCount();
-    if (cols == 0)
+    if (cols == 0 || m_bFitting)
         return;
+    m_bFitting = true;
+    FitColumns();
+    m_bFitting = false;
+}
+
+void CGridCtrl::FitColumns()
+{
+    const int32_t cols = columnCount();
     int32_t total = 0;
     for (int32_t c = 0; c < cols; ++c)
         total += columnWidth(c);
@@ -306,14 +351,25 @@ void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
         return;
     }
     // Wider than the grid: shrink every column in proportion, so the last
-    // columns (limit, verdict) stay in view without scrolling sideways.
-    int32_t used = 0;
+    // columns (limit, verdict) stay in view without scrolling sideways; but
+    // none below its heading (a grid too narrow for its headings scrolls).
+    std::vector<int32_t> least(static_cast<size_t>(cols));
+    int64_t slack = 0;
     for (int32_t c = 0; c < cols; ++c) {
-        int32_t w = c == cols - 1 ? avail - used
-                                  : static_cast<int32_t>(static_cast<int64_t>(columnWidth(c)) * avail / total);
-        w = std::max<int32_t>(w, 1);
-        setColumnWidth(c, w);
-        used += w;
+        least[c] = std::min(columnWidth(c), std::max(HeadingWidth(c), 1));
+        slack += columnWidth(c) - least[c];
+    }
+    const int64_t cut = std::min<int64_t>(-extra, slack);
+    if (cut <= 0)
+        return;
+    int64_t taken = 0, seen = 0;
+    for (int32_t c = 0; c < cols; ++c) {
+        const int32_t own = columnWidth(c) - least[c];
+        seen += own;
+        // Rounded on the running sums, so the cuts add up to the whole.
+        const int64_t upTo = seen * cut / slack;
+        setColumnWidth(c, columnWidth(c) - static_cast<int32_t>(upTo - taken));
+        taken = upTo;
     }
 }
 
@@ -374,7 +430,7 @@ void CGridCtrl::SetColWidth(const int32_t* widths)
         return;
     for (int32_t c = 0; c < columnCount(); ++c)
         if (widths[c] >= 0)
-            setColumnWidth(c, widths[c]);
+            SetColumnWidth(c, widths[c]);
 }
 
 void CGridCtrl::SetListStyle()

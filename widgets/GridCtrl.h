@@ -62,15 +62,22 @@ public:
     // Background of the fixed cells made from now on.
     void SetFixedBkColor(uint32_t color) { m_FixedBk = color; }
 
-    void SetColumnWidth(int32_t col, int32_t width) { setColumnWidth(col, width); }
+    // A column shown (width above 0) is never narrower than its heading:
+    // the texts of the fixed rows in it.
+    void SetColumnWidth(int32_t col, int32_t width);
     int32_t GetColumnWidth(int32_t col) const { return columnWidth(col); }
     void SetRowHeight(int32_t row, int32_t height) { setRowHeight(row, height); }
     void SetDefCellHeight(int32_t height);
     void SetDefCellWidth(int32_t width);
     int32_t GetDefCellHeight() const { return m_nDefHeight; }
     int32_t GetDefCellWidth() const { return m_nDefWidth; }
-    // Widens the columns (or rows) evenly to fill the client area.
+    // Widens the columns (or rows) evenly to fill the client area. Columns
+    // shrink in proportion where they are too wide, none below its heading;
+    // the columns keep fitting when the client area changes (a scroll bar
+    // comes), until a width is set again.
     void ExpandColumnsToFit(bool expandSmall = true);
+    // The width the column's heading needs; 0 when it has none.
+    int32_t HeadingWidth(int32_t col) const;
     void ExpandRowsToFit(bool expandSmall = true);
 
     void SetEditable(bool editable);
@@ -117,6 +124,9 @@ public:
     // Offered to the handler by the editor (tests drive edits through it).
     bool CommitEdit(int32_t row, int32_t col, const CString& text, int32_t index = -1);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QTableWidgetItem* Cell(int32_t row, int32_t col);
     const QTableWidgetItem* CellIfAny(int32_t row, int32_t col) const;
@@ -125,6 +135,7 @@ private:
     // Flags and look of a cell from its position and its kept state.
     void RefreshCell(int32_t row, int32_t col);
     void RefreshAll();
+    void FitColumns();
 
     int32_t m_nFixedRows = 0;
     int32_t m_nFixedCols = 0;
@@ -143,6 +154,8 @@ private:
     bool m_bRowUnhide = true;
     bool m_bTrackFocus = true;
     bool m_bFrameFocus = true;
+    bool m_bFitColumns = false; // the columns follow the client area
+    bool m_bFitting = false;
     EditHandler m_OnEdit;
     friend class CGridEditDelegate;
 };

@@ -286,6 +286,9 @@ bool CFieldTable::ReadControls(QWidget* wnd) const
         if (!f.IsShownValue())
             continue;
         if (!ReadField(wnd, f, v)) {
+            // The field keeps its value, and its control shows it again: the
+            // page never shows a text it did not take.
+            ShowField(wnd, f.ctrl.id);
             CInputRules::FocusControl(wnd, f.ctrl.id);
             QdMessageBox(UnreadableText(f.ctrl.id), MB_OK);
             return false;

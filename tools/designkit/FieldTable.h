@@ -144,8 +144,9 @@ public:
     void LimitIntEdits(QWidget* wnd) const;
     // Reads the controls into the values without testing them (what a
     // button that computes from the values does first). A value that is no
-    // number stops the reading with a message box, its control focused;
-    // false then (the values read before it are taken).
+    // number stops the reading with a message box, its control focused and
+    // showing the field's value again; false then (the values read before
+    // it are taken).
     bool ReadControls(QWidget* wnd) const;
 
     // How TakeInput tests the values and reports the first failure.

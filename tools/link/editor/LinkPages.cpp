@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,19 +123,45 @@ bool CPgLink::OnInitDialog()
 void CPgLink::resizeEvent(QResizeEvent* event)
 {
     CPropertyPage::resizeEvent(event);
+    PlaceChildren();
+}
+
+bool CPgLink::event(QEvent* event)
+{
+    const bool done = CPropertyPage::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        PlaceChildren();
+    return done;
+}
+
+void CPgLink::PlaceChildren()
+{
     if (!m_pPreview)
         return;
     const int cx = width(), cy = height();
-    // The fields keep to the left of the preview and above the grid.
-    if (layout())
-        layout()->setContentsMargins(10, 10, std::max(0, cx - 425), std::max(0, cy - m_nGridTop));
-    m_pPreview->setGeometry(435, 10, std::max(0, cx - 444), std::max(0, cy - 19));
-    m_pGrid->setGeometry(10, m_nGridTop, 415, std::max(0, cy - m_nGridTop - (m_bButtons ? 42 : 10)));
+    // The fields keep to the left of the preview and above the grid. Where
+    // their captions need more room than that they take it: the preview
+    // gives up width (up to half the page), and the grid starts lower where
+    // captions still wrap.
+    int32_t right = 425;
+    int32_t top = m_nGridTop;
+    if (QLayout* fields = layout()) {
+        const QMargins now = fields->contentsMargins();
+        right = std::max(right, std::min(fields->sizeHint().width() - now.right(), cx / 2));
+        const int32_t wide = std::max(0, cx - right);
+        if (wide != now.right())
+            fields->setContentsMargins(10, 10, wide, now.bottom());
+        const int need = fields->hasHeightForWidth() ? fields->heightForWidth(cx) : fields->minimumSize().height();
+        top = std::max(top, need - now.bottom());
+        fields->setContentsMargins(10, 10, wide, std::max(0, cy - top));
+    }
+    m_pPreview->setGeometry(right + 10, 10, std::max(0, cx - right - 19), std::max(0, cy - 19));
+    m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - (m_bButtons ? 42 : 10)));
     m_pGrid->ExpandColumnsToFit();
     if (QWidget* check = GetDlgItem(IDC_CHECK))
-        check->setGeometry(350, cy - 32, 75, 22);
+        check->setGeometry(right - 75, cy - 32, 75, 22);
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
-        design->setGeometry(260, cy - 32, 80, 22);
+        design->setGeometry(right - 165, cy - 32, 80, 22);
 }
 
 void CPgLink::OnCommand(int32_t id)

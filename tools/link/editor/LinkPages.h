@@ -118,8 +118,11 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Fields shown or hidden change what they need: placed again.
+    bool event(QEvent* event) override;
 
 private:
+    void PlaceChildren();
     std::vector<SField> m_Fields;
     CInputRules m_Rules;
     bool m_bButtons;

@@ -1,0 +1,223 @@
+// Every page and dialog of every tool, opened as the engineer opens them:
+// no caption is cut and no grid or list column opens narrower than its
+// heading.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "EveryToolProject.h"
+#include "GridCtrl.h"
+#include "MainFrame.h"
+#include "PropertySheet.h"
+#include "ToolRegister.h"
+#include "Tools.h"
+
+using namespace ht;
+
+namespace {
+
+std::string Utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+// What the sweep found: every caption and heading it measured, and those
+// that do not show whole.
+struct SSweep {
+    std::set<std::string> measured;
+    std::vector<std::string> faults;
+};
+
+// What of the window's text does not show: captions narrower than their
+// text (or wrapped into less height than its lines take), columns narrower
+// than their heading or out of the grid's view when it opens.
+void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
+{
+    const auto fault = [&](const QString& text, int need, int has) {
+        sweep.measured.insert(Utf8(text));
+        if (need <= has)
+            return;
+        std::ostringstream s;
+        s << where << ": \"" << Utf8(text) << "\" needs " << need << " px, has " << has;
+        sweep.faults.push_back(s.str());
+    };
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(root) || l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            continue;
+        const QString text = l->text();
+        const int has = l->contentsRect().width() - 2 * l->margin();
+        if (l->wordWrap()) {
+            fault(text, l->heightForWidth(l->width()), l->height());
+            continue;
+        }
+        fault(text, l->fontMetrics().horizontalAdvance(text), has);
+    }
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        const bool check = dynamic_cast<QCheckBox*>(b) != nullptr;
+        if ((!check && !dynamic_cast<QRadioButton*>(b)) || !b->isVisibleTo(root) || b->text().isEmpty())
+            continue;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect r = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                   &opt, b);
+        fault(b->text(), b->fontMetrics().horizontalAdvance(b->text()), r.width());
+    }
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        // The grids' headings are their fixed rows, drawn as cells.
+        auto* t = dynamic_cast<CGridCtrl*>(w);
+        if (!t || !t->isVisibleTo(root))
+            continue;
+        QStyleOptionViewItem opt;
+        opt.initFrom(t);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) == 0)
+                continue;
+            for (int r = 0; r < std::min(t->GetFixedRowCount(), t->rowCount()); ++r) {
+                QTableWidgetItem* head = t->item(r, c);
+                if (!head || head->text().isEmpty())
+                    continue;
+                int has = 0;
+                for (int k = 0; k < t->columnSpan(r, c); ++k)
+                    has += t->columnWidth(c + k);
+                fault(head->text(), t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width(), has);
+                // Opened at its left edge, the grid shows every column whole.
+                fault(head->text() + " (out of view)", t->columnViewportPosition(c) + has, t->viewport()->width());
+            }
+        }
+    }
+    for (QTreeWidget* t : root->findChildren<QTreeWidget*>()) {
+        if (!t->isVisibleTo(root) || t->header()->isHidden())
+            continue;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QString text = t->headerItem()->text(c);
+            if (t->isColumnHidden(c) || text.isEmpty())
+                continue;
+            fault(text, t->header()->sectionSizeHint(c), t->header()->sectionSize(c));
+            fault(text + " (out of view)", t->header()->sectionPosition(c) + t->header()->sectionSize(c),
+                  t->viewport()->width());
+        }
+    }
+}
+
+class PageTexts : public EveryToolHost {
+protected:
+    void SetUp() override
+    {
+        // One font for every run, whatever the desktop would give.
+        QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+        EveryToolHost::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
+{
+    SSweep sweep;
+    std::string where;
+    // Dialogs and menus the buttons open are looked at and closed.
+    std::set<QWidget*> seen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (seen.insert(modal).second) {
+            Settle();
+            FindCutTexts(modal, where + " / " + Utf8(modal->windowTitle()), sweep);
+        }
+        if (auto* dlg = dynamic_cast<QDialog*>(modal))
+            dlg->reject();
+        else
+            modal->close();
+    });
+    watch.start();
+
+    // A small laptop's screen.
+    app->GetMainFrame()->showNormal();
+    app->GetMainFrame()->resize(1366, 768);
+    Settle();
+    std::vector<int32_t> notMade;
+    for (int32_t type = 0; type < 300; ++type) {
+        if (CToolRegister::Inst().GetStr(type).IsEmpty() || CTool::GetDllName(type).IsEmpty())
+            continue;
+        CTool tool;
+        if (CTool::IsDefaultTool(type))
+            tool = CTools::GetTools()->GetTool(type);
+        else if (tool.Create(type))
+            CTools::GetTools()->AddTool(tool);
+        if (!tool.IsValid())
+            continue;
+        Show(tool);
+        Settle();
+        QWidget* view = app->ActiveView();
+        if (!view)
+            continue;
+        const std::string kind = std::to_string(type) + " " + CToolRegister::Inst().GetStr(type).str();
+        // The sheets are no QObject classes of their own: found by their C++ class.
+        QList<CPropertySheet*> sheets;
+        for (QWidget* w : view->findChildren<QWidget*>())
+            if (auto* sheet = dynamic_cast<CPropertySheet*>(w))
+                sheets.push_back(sheet);
+        if (sheets.isEmpty()) {
+            where = kind;
+            FindCutTexts(view, where, sweep);
+        }
+        for (QPointer<CPropertySheet> sheet : sheets) {
+            for (int32_t i = 0; sheet && i < sheet->GetPageCount(); ++i) {
+                if (!sheet->SetActivePage(i))
+                    continue;
+                Settle();
+                if (!sheet)
+                    break;
+                QPointer<CPropertyPage> page = sheet->GetPage(i);
+                const std::string caption = page->GetCaption().str();
+                where = kind + " / " + caption;
+                FindCutTexts(page, where, sweep);
+                QList<QPointer<QPushButton>> buttons;
+                for (QPushButton* b : page->findChildren<QPushButton*>())
+                    buttons.push_back(b);
+                for (const QPointer<QPushButton>& b : buttons) {
+                    if (!b || !page || !b->isVisibleTo(page) || !b->isEnabled())
+                        continue;
+                    where = kind + " / " + caption + " [" + Utf8(b->text()) + "]";
+                    seen.clear();
+                    b->click();
+                    Settle();
+                }
+            }
+        }
+    }
+    watch.stop();
+    std::string all;
+    for (const std::string& f : sweep.faults)
+        all += f + "\n";
+    EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
+    // Among them the captions and headings engineers found cut: the joint
+    // pages' member length and angle, the end-plate joint's stiffeners, the
+    // girt's load eccentricity, the column bracing's panel grid, the crane
+    // beam's check list, the roof bracing's span and load grids.
+    for (const char* text : {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋",
+                             "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)"})
+        EXPECT_EQ(sweep.measured.count(text), 1u) << text;
+}
