@@ -3,13 +3,10 @@
 // and the project saved and reopened (see EveryFieldRoundTrip.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "AppPath.h"
 #include "DesignToolItem.h"
 #include "EveryFieldRoundTrip.h"
+#include "RoundTripFixture.h"
 #include "FoundationDesign.h"
-#include "TestFiles.h"
 #include "Tools.h"
 
 extern "C" {
@@ -20,25 +17,7 @@ namespace {
 
 constexpr int32_t kFootingTool = 265;
 
-class FootingEveryField : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
-        m_Dir = qdtest::MakeTempDir("qd-base-");
-    }
-    void TearDown() override
-    {
-        m_Tools.UnInitial();
-        CTools::SetTools(nullptr);
-        SetExeDir("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
-    CTools m_Tools;
-    std::string m_Dir;
-};
+using FootingEveryField = roundtrip::ToolsAndFolder;
 
 } // namespace
 

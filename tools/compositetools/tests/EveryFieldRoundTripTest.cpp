@@ -3,35 +3,14 @@
 // it and the project saved and reopened (see EveryFieldRoundTrip.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "AppPath.h"
 #include "ComBeamSheet.h"
 #include "EveryFieldRoundTrip.h"
-#include "TestFiles.h"
+#include "RoundTripFixture.h"
 #include "Tools.h"
 
 namespace {
 
-class ComBeamEveryField : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
-        m_Dir = qdtest::MakeTempDir("qd-combeam-");
-    }
-    void TearDown() override
-    {
-        m_Tools.UnInitial();
-        CTools::SetTools(nullptr);
-        SetExeDir("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
-    CTools m_Tools;
-    std::string m_Dir;
-};
+using ComBeamEveryField = roundtrip::ToolsAndFolder;
 
 } // namespace
 
