@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "QtColour.h"
@@ -198,6 +199,36 @@ int32_t CGridCtrl::HeadingWidth(int32_t col) const
     return need;
 }
 
+int32_t CGridCtrl::TextWidth(int32_t col) const
+{
+    // Only read-only grids: an edited cell's text is the engineer's to
+    // change, and columns must not jump while typing.
+    if (m_bEditable || col < 0 || col >= columnCount())
+        return 0;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    int32_t need = 0;
+    bool text = false;
+    for (int32_t r = m_nFixedRows; r < rowCount(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it || it->text().isEmpty() || columnSpan(r, col) > 1)
+            continue;
+        const QByteArray bytes = it->text().trimmed().toUtf8();
+        if (bytes.isEmpty())
+            continue;
+        char* end = nullptr;
+        std::strtod(bytes.constData(), &end);
+        text = text || end != bytes.constData() + bytes.size();
+        need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
+    }
+    return text ? need : 0;
+}
+
+int32_t CGridCtrl::LeastWidth(int32_t col) const
+{
+    return std::max(HeadingWidth(col), TextWidth(col));
+}
+
 void CGridCtrl::SetColumnWidth(int32_t col, int32_t width)
 {
     m_bFitColumns = false;
@@ -334,9 +365,17 @@ void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
 void CGridCtrl::FitColumns()
 {
     const int32_t cols = columnCount();
+    // Every shown column at least as wide as its heading and, in a text
+    // column of a read-only grid, its widest text: a cut item name reads
+    // as another item.
+    std::vector<int32_t> least(static_cast<size_t>(cols));
     int32_t total = 0;
-    for (int32_t c = 0; c < cols; ++c)
+    for (int32_t c = 0; c < cols; ++c) {
+        least[c] = columnWidth(c) > 0 ? std::max(LeastWidth(c), 1) : 0;
+        if (columnWidth(c) > 0 && columnWidth(c) < least[c])
+            setColumnWidth(c, least[c]);
         total += columnWidth(c);
+    }
     const int32_t avail = viewport()->width();
     const int32_t extra = avail - total;
     if (extra == 0 || avail <= 0)
@@ -352,11 +391,10 @@ void CGridCtrl::FitColumns()
     }
     // Wider than the grid: shrink every column in proportion, so the last
     // columns (limit, verdict) stay in view without scrolling sideways; but
-    // none below its heading (a grid too narrow for its headings scrolls).
-    std::vector<int32_t> least(static_cast<size_t>(cols));
+    // none below its least width (a grid too narrow for them scrolls).
     int64_t slack = 0;
     for (int32_t c = 0; c < cols; ++c) {
-        least[c] = std::min(columnWidth(c), std::max(HeadingWidth(c), 1));
+        least[c] = std::min(columnWidth(c), least[c]);
         slack += columnWidth(c) - least[c];
     }
     const int64_t cut = std::min<int64_t>(-extra, slack);

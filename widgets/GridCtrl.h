@@ -72,12 +72,17 @@ public:
     int32_t GetDefCellHeight() const { return m_nDefHeight; }
     int32_t GetDefCellWidth() const { return m_nDefWidth; }
     // Widens the columns (or rows) evenly to fill the client area. Columns
-    // shrink in proportion where they are too wide, none below its heading;
+    // shrink in proportion where they are too wide, none below its heading
+    // nor, in a read-only grid, a text column below its widest text;
     // the columns keep fitting when the client area changes (a scroll bar
     // comes), until a width is set again.
     void ExpandColumnsToFit(bool expandSmall = true);
     // The width the column's heading needs; 0 when it has none.
     int32_t HeadingWidth(int32_t col) const;
+    // In a read-only grid, the width the widest text under the heading needs
+    // when the column holds a text that is no number (item names, load
+    // cases); 0 for a column of numbers, or in an editable grid.
+    int32_t TextWidth(int32_t col) const;
     void ExpandRowsToFit(bool expandSmall = true);
 
     void SetEditable(bool editable);
@@ -136,6 +141,7 @@ private:
     void RefreshCell(int32_t row, int32_t col);
     void RefreshAll();
     void FitColumns();
+    int32_t LeastWidth(int32_t col) const;
 
     int32_t m_nFixedRows = 0;
     int32_t m_nFixedCols = 0;

@@ -1,6 +1,6 @@
 // Every page and dialog of every tool, opened as the engineer opens them:
-// no caption is cut and no grid or list column opens narrower than its
-// heading.
+// no caption is cut, no grid or list column opens narrower than its
+// heading, and no item name of a result list is cut.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +84,49 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             continue;
         QStyleOptionViewItem opt;
         opt.initFrom(t);
+        const auto needs = [&](int r, int c) {
+            return t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width();
+        };
+        // The least width that shows every heading and item name whole.
+        int least = 0;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) == 0)
+                continue;
+            int column = 0;
+            for (int r = 0; r < std::min(t->GetFixedRowCount(), t->rowCount()); ++r) {
+                QTableWidgetItem* head = t->item(r, c);
+                if (!head || head->text().isEmpty())
+                    continue;
+                int has = 0;
+                for (int k = 0; k < t->columnSpan(r, c); ++k)
+                    has += t->columnWidth(c + k);
+                fault(head->text(), needs(r, c), has);
+                if (t->columnSpan(r, c) == 1)
+                    column = std::max(column, needs(r, c));
+            }
+            // The item names and load cases of a result list show whole; a
+            // column of figures may be narrower than its longest figure.
+            bool figures = true;
+            for (int r = t->GetFixedRowCount(); r < t->rowCount() && figures && !t->IsEditable(); ++r) {
+                const QTableWidgetItem* cell = t->item(r, c);
+                bool number = true;
+                if (cell && !cell->text().trimmed().isEmpty())
+                    cell->text().trimmed().toDouble(&number);
+                figures = number;
+            }
+            for (int r = t->GetFixedRowCount(); r < t->rowCount() && !figures; ++r) {
+                const QTableWidgetItem* cell = t->item(r, c);
+                if (!cell || cell->text().isEmpty() || t->columnSpan(r, c) != 1)
+                    continue;
+                fault(cell->text(), needs(r, c), t->columnWidth(c));
+                column = std::max(column, needs(r, c));
+            }
+            least += std::max(column, 1);
+        }
+        // Opened at its left edge, the grid shows every column whole; only a
+        // grid too narrow for its texts scrolls sideways.
+        if (least > t->viewport()->width())
+            continue;
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c) || t->columnWidth(c) == 0)
                 continue;
@@ -94,8 +137,6 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
                 int has = 0;
                 for (int k = 0; k < t->columnSpan(r, c); ++k)
                     has += t->columnWidth(c + k);
-                fault(head->text(), t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width(), has);
-                // Opened at its left edge, the grid shows every column whole.
                 fault(head->text() + " (out of view)", t->columnViewportPosition(c) + has, t->viewport()->width());
             }
         }
@@ -216,8 +257,10 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     // Among them the captions and headings engineers found cut: the joint
     // pages' member length and angle, the end-plate joint's stiffeners, the
     // girt's load eccentricity, the column bracing's panel grid, the crane
-    // beam's check list, the roof bracing's span and load grids.
+    // beam's check list, the roof bracing's span and load grids, the
+    // end-plate joint's bolt check rows.
     for (const char* text : {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋",
-                             "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)"})
+                             "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)",
+                             "10号螺栓距翼缘(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }

@@ -108,6 +108,44 @@ TEST(GridCtrl, ResultGridColumnsFitTheGridsWidthBothWays)
     EXPECT_EQ(total, grid.viewport()->width());
 }
 
+// An item name or load case is never cut, whatever the grid's width: its
+// column opens as wide as the text the cell draws (the style's text margin
+// on both sides) and the figures give way; a grid too narrow for its texts
+// scrolls sideways.
+TEST(GridCtrl, ResultGridShowsItemNamesAndLoadCasesWhole)
+{
+    CResultInfos results;
+    CResultInfo r;
+    r.m_strItem = "10号螺栓距翼缘(mm)";
+    r.m_strLoadCase = "1.2恒+1.4活+0.84风";
+    r.m_dValue = 123456.789;
+    r.m_dLimit = 0.000123;
+    results.Add(r);
+    CResultInfo other = r;
+    other.m_strItem = "3号与4号受拉螺栓最大间距(mm)";
+    results.Add(other);
+    CResultGrid grid;
+    grid.show();
+    const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const QFontMetrics fm(grid.font());
+    const int item = fm.horizontalAdvance(ToQString(other.m_strItem)) + margin;
+    const int loadCase = fm.horizontalAdvance(ToQString(r.m_strLoadCase)) + margin;
+    for (int32_t width : {900, 600, 250}) {
+        grid.resize(width, 200);
+        grid.FillResults(results, 60);
+        QApplication::processEvents();
+        EXPECT_GE(grid.GetColumnWidth(0), item) << width;
+        EXPECT_GE(grid.GetColumnWidth(1), loadCase) << width;
+        int32_t total = 0;
+        for (int32_t c = 0; c < grid.GetColumnCount(); ++c)
+            total += grid.GetColumnWidth(c);
+        if (width >= 600) // room for all: nothing hidden to the right
+            EXPECT_EQ(total, grid.viewport()->width()) << width;
+        else
+            EXPECT_GT(total, grid.viewport()->width()) << width;
+    }
+}
+
 namespace {
 
 struct SData {
