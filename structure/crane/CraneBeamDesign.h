@@ -297,6 +297,10 @@ public:
         // The support stiffeners' widths and weld legs, while their support
         // type uses them (a flat one's width once sized).
         IN_FRIB_B, IN_FRIB_HF, IN_PRIB_B, IN_PRIB_HF,
+        // The web stiffeners' widths and spacings (the longitudinal one's
+        // distance to the top flange), while the stiffener is used, once
+        // sized.
+        IN_HRIB_B, IN_HRIB_A, IN_VRIB_B, IN_VRIB_H1, IN_SRIB_B, IN_SRIB_A,
         // The engineer's own forces, in kN and kN·m, while they are used.
         IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
         // The factors of each crane; crane two's only with two different

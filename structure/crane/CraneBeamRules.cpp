@@ -76,6 +76,12 @@ std::vector<SInputRule> Rows()
         {D::IN_FRIB_HF, ERefuse::AtMost, 0.0, "平板支座加劲肋焊缝高度必须大于零！", kPlain},
         {D::IN_PRIB_B, ERefuse::Below, 1.0, "突缘支座加劲肋宽度必须大于零！", kPlain},
         {D::IN_PRIB_HF, ERefuse::Below, 1.0, "突缘支座加劲肋焊缝高度必须大于零！", kPlain},
+        {D::IN_HRIB_B, ERefuse::AtMost, 0.0, "横向加劲肋外伸宽度必须大于零！", kPlain},
+        {D::IN_HRIB_A, ERefuse::AtMost, 0.0, "横向加劲肋间距必须大于零！", kPlain},
+        {D::IN_VRIB_B, ERefuse::Below, 1.0, "纵向加劲肋外伸宽度必须大于零！", kPlain},
+        {D::IN_VRIB_H1, ERefuse::Below, 1.0, "纵向加劲肋到上翼缘距离必须大于零！", kPlain},
+        {D::IN_SRIB_B, ERefuse::Below, 1.0, "横向短加劲肋外伸宽度必须大于零！", kPlain},
+        {D::IN_SRIB_A, ERefuse::Below, 1.0, "横向短加劲肋的间距必须大于零！", kPlain},
         // The load page's force grid.
         {D::IN_USER_VD, ERefuse::Below, 0.0, "强度计算用端部最大剪力设计值不应小于零！", kPlain},
         {D::IN_USER_VD, ERefuse::Above, kForceMost, "强度计算用端部最大剪力设计值太大了！", kPlain},
@@ -424,6 +430,17 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_FRIB_HF: value = m_FRibHf.toD(); return m_nSupport != 1;
     case IN_PRIB_B: value = m_PRibB.toD(); return m_nSupport != 0;
     case IN_PRIB_HF: value = m_PRibHfw.toD(); return m_nSupport != 0;
+    // The web stiffeners likewise: the automatic design sizes each one the
+    // engineer asks for, starting from 0 (a new design's, or a stiffener
+    // just switched on), and such a 0 fails the stiffener checks. The
+    // longitudinal ones count only while used, the short ones only beside
+    // a longitudinal one, as the page shows them.
+    case IN_HRIB_B: value = m_HRibB.toD(); return value != 0.0;
+    case IN_HRIB_A: value = m_HRibA.toD(); return value != 0.0;
+    case IN_VRIB_B: value = m_VRibB.toD(); return m_bVRib != 0 && value != 0.0;
+    case IN_VRIB_H1: value = m_VRibH1.toD(); return m_bVRib != 0 && value != 0.0;
+    case IN_SRIB_B: value = m_SRibB.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
+    case IN_SRIB_A: value = m_SRibA.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
     case IN_USER_VD: value = m_UserVd.toD() * 1e-3; return m_bUserForce != 0;
     case IN_USER_MV: value = m_UserMv.toD() * 1e-6; return m_bUserForce != 0;
     case IN_USER_VM: value = m_UserVm.toD() * 1e-3; return m_bUserForce != 0;

@@ -224,3 +224,65 @@ TEST_F(CraneBeamTest, SupportStiffenerValuesKeepTheirPagesRules)
     fresh.Design();
     EXPECT_GT(fresh.m_FRibB.toD(), 0.0);
 }
+
+// The web stiffeners' widths and spacings keep the rules their page keeps,
+// set from code or read from a file, while the stiffener is in use: the
+// design refuses to run and names the field, and the check's one row says
+// so. A 0 is a stiffener not sized yet, which the automatic design sizes.
+TEST_F(CraneBeamTest, WebStiffenerValuesKeepTheirPagesRules)
+{
+    using D = CCraneBeamDesign;
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        CReal D::*member;
+        double value;
+        const char* message;
+        int32_t D::*inUse; // switched off, the value is left aside
+    } cases[] = {
+        {&D::m_HRibB, -5.0, "横向加劲肋外伸宽度必须大于零！", nullptr},
+        {&D::m_HRibB, nan, "横向加劲肋外伸宽度必须大于零！", nullptr},
+        {&D::m_HRibA, -0.001, "横向加劲肋间距必须大于零！", nullptr},
+        {&D::m_HRibA, -inf, "横向加劲肋间距必须大于零！", nullptr},
+        {&D::m_VRibB, 0.5, "纵向加劲肋外伸宽度必须大于零！", &D::m_bVRib},
+        {&D::m_VRibB, inf, "纵向加劲肋外伸宽度必须大于零！", &D::m_bVRib},
+        {&D::m_VRibH1, -3.0, "纵向加劲肋到上翼缘距离必须大于零！", &D::m_bVRib},
+        {&D::m_SRibB, 0.99, "横向短加劲肋外伸宽度必须大于零！", &D::m_bSRib},
+        {&D::m_SRibA, nan, "横向短加劲肋的间距必须大于零！", &D::m_bSRib},
+        {&D::m_SRibA, -1.0, "横向短加劲肋的间距必须大于零！", &D::m_bVRib},
+    };
+    CraneProbe designed;
+    designed.Design();
+    designed.m_bVRib = 1;
+    designed.m_VRibB = designed.m_HRibB;
+    designed.m_VRibH1 = 200.0;
+    designed.m_bSRib = 1;
+    designed.m_SRibA = 300.0;
+    designed.m_SRibB = designed.m_HRibB;
+    ASSERT_GE(designed.m_HRibB.toD(), 1.0);
+    ASSERT_EQ(designed.InputRefusal(), CString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + std::string(" ") + std::to_string(c.value));
+        CraneProbe d(designed);
+        d.*c.member = c.value;
+        EXPECT_EQ(d.InputRefusal(), CString(c.message));
+        d.Check();
+        ASSERT_EQ(d.m_results.size(), 1u);
+        EXPECT_EQ(d.m_results[0].m_strValue, CString(c.message));
+        EXPECT_FALSE(d.m_results[0].m_bPassed);
+        if (c.inUse) {
+            d.*c.inUse = 0;
+            EXPECT_EQ(d.InputRefusal(), CString());
+        }
+    }
+
+    // Stiffeners not sized yet, as a new design holds them: no refusal, and
+    // the automatic design sizes them (the web here needs no longitudinal
+    // one, which it then switches off).
+    CraneProbe fresh(designed);
+    for (CReal D::*m : {&D::m_HRibB, &D::m_HRibA, &D::m_VRibB, &D::m_VRibH1, &D::m_SRibB, &D::m_SRibA})
+        fresh.*m = 0.0;
+    EXPECT_EQ(fresh.InputRefusal(), CString());
+    fresh.Design();
+    EXPECT_GT(fresh.m_HRibB.toD(), 0.0);
+    EXPECT_GT(fresh.m_HRibA.toD(), 0.0);
+}

@@ -318,24 +318,17 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     double v = 0;
     if (!CellEntry(text, v))
         return false;
-    struct SRule {
-        double low;
-        bool atMost; // refused at low itself
-        double* value;
-        const char* message;
-    };
-    const SRule rules[3][2] = {
-        {{0, true, &m_fHRibB, "横向加劲肋外伸宽度必须大于零！"}, {0, true, &m_fHRibA, "横向加劲肋间距必须大于零！"}},
-        {{1, false, &m_fVRibB, "纵向加劲肋外伸宽度必须大于零！"},
-         {1, false, &m_fVRibH1, "纵向加劲肋到上翼缘距离必须大于零！"}},
-        {{1, false, &m_fSRibB, "横向短加劲肋外伸宽度必须大于零！"}, {1, false, &m_fSRibA, "横向短加劲肋的间距必须大于零！"}},
-    };
-    const SRule& rule = rules[row - 1][col - 2];
-    if (rule.atMost ? v <= rule.low : v < rule.low) {
-        QdMessageBox(rule.message, MB_OK);
+    // The design's own rules, as for the support grid.
+    static const int32_t fields[3][2] = {{D::IN_HRIB_B, D::IN_HRIB_A},
+                                         {D::IN_VRIB_B, D::IN_VRIB_H1},
+                                         {D::IN_SRIB_B, D::IN_SRIB_A}};
+    double* values[3][2] = {{&m_fHRibB, &m_fHRibA}, {&m_fVRibB, &m_fVRibH1}, {&m_fSRibB, &m_fSRibA}};
+    const CString why = CellRefusal(fields[row - 1][col - 2], v);
+    if (!why.IsEmpty()) {
+        QdMessageBox(why, MB_OK);
         return false;
     }
-    *rule.value = v;
+    *values[row - 1][col - 2] = v;
     // The list is refilled from the design: the typed text is not kept.
     Rerun([this] { Design()->GetRibPos(); });
     return false;

@@ -228,3 +228,47 @@ TEST_F(CraneRib, SupportCellsRefuseWithTheDesignsRules)
         }
     }
 }
+
+// The stiffener grid refuses with the design's own rules: each value typed
+// that the page refuses, set from code instead, is refused by the design in
+// the same words, and one the page takes is taken there too.
+TEST_F(CraneRib, StiffenerCellsRefuseWithTheDesignsRules)
+{
+    using D = CCraneBeamDesign;
+    struct Case {
+        int32_t row, col;
+        const char* typed;
+        CReal D::*member;
+        const char* message;
+    } cases[] = {
+        {1, 2, "-0.0005", &D::m_HRibB, "横向加劲肋外伸宽度必须大于零！"},
+        {1, 3, "-0.0005", &D::m_HRibA, "横向加劲肋间距必须大于零！"},
+        {2, 2, "0.5", &D::m_VRibB, "纵向加劲肋外伸宽度必须大于零！"},
+        {2, 3, "0.999", &D::m_VRibH1, "纵向加劲肋到上翼缘距离必须大于零！"},
+        {3, 2, "0.5", &D::m_SRibB, "横向短加劲肋外伸宽度必须大于零！"},
+        {3, 3, "0.25", &D::m_SRibA, "横向短加劲肋的间距必须大于零！"},
+        {1, 2, "0.5", &D::m_HRibB, nullptr},
+        {2, 2, "1", &D::m_VRibB, nullptr},
+        {3, 3, "1", &D::m_SRibA, nullptr},
+    };
+    Click(Page(), R::IDC_LONG);
+    Click(Page(), R::IDC_SHORT);
+    ASSERT_EQ(Ribs()->GetRowCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.row) + "," + std::to_string(c.col));
+        const double before = (Design().*c.member).toD();
+        m_Said.Clear();
+        Ribs()->CommitEdit(c.row, c.col, c.typed);
+        CCraneBeamDesign d(Design());
+        d.*c.member = std::strtod(c.typed, nullptr);
+        if (c.message) {
+            EXPECT_TRUE(m_Said.Said(c.message)) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), before);
+            EXPECT_EQ(d.InputRefusal(), CString(c.message));
+        } else {
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), std::strtod(c.typed, nullptr));
+            EXPECT_EQ(d.InputRefusal(), CString());
+        }
+    }
+}
