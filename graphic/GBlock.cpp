@@ -367,7 +367,9 @@ CGBlock* CGBlock::GetBlockByName(const CString& name) const
 
 void CGBlock::ClearData()
 {
-    for (CGEle* c : m_Children) {
+    // Last first: the elements leave their layers from the back.
+    for (auto it = m_Children.rbegin(); it != m_Children.rend(); ++it) {
+        CGEle* c = *it;
         if (c->GetType() == "GEle.GBlock")
             static_cast<CGBlock*>(c)->ClearData();
         c->UnBuildRelation();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "DXFOut.h"
 #include "GBlock.h"
@@ -98,7 +99,11 @@ void CLayer::AddGEle(CGEle* ele)
 
 void CLayer::RemoveGEle(CGEle* ele)
 {
-    m_Eles.erase(std::remove(m_Eles.begin(), m_Eles.end(), ele), m_Eles.end());
+    // An element is held once. Drawings are cleared last element first, so
+    // the search from the back keeps clearing a large drawing linear.
+    const auto at = std::find(m_Eles.rbegin(), m_Eles.rend(), ele);
+    if (at != m_Eles.rend())
+        m_Eles.erase(std::next(at).base());
 }
 
 CGEle* CLayer::GetGEle(int64_t id) const
