@@ -61,6 +61,17 @@ void HeavyDutyBay(CraneProbe& d)
     d.GuideLoad();
 }
 
+// A design whose inputs break a rule: it names the rule, and its check runs
+// not but gives one failing row with that message.
+void ExpectRefusedWithOneRow(CraneProbe& d, const char* message)
+{
+    EXPECT_EQ(d.InputRefusal(), CString(message));
+    d.Check();
+    ASSERT_EQ(d.m_results.size(), 1u);
+    EXPECT_EQ(d.m_results[0].m_strValue, CString(message));
+    EXPECT_FALSE(d.m_results[0].m_bPassed);
+}
+
 } // namespace
 
 // A brake plate is at least 6 mm (2·trunc(0.005·b) gives 0 below 200 mm);
@@ -203,12 +214,7 @@ TEST_F(CraneBeamTest, SupportStiffenerValuesKeepTheirPagesRules)
         CraneProbe d(designed);
         d.m_nSupport = c.support;
         d.*c.member = c.value;
-        EXPECT_EQ(d.InputRefusal(), CString(c.message));
-        // The check runs not: its one row names the refusal.
-        d.Check();
-        ASSERT_EQ(d.m_results.size(), 1u);
-        EXPECT_EQ(d.m_results[0].m_strValue, CString(c.message));
-        EXPECT_FALSE(d.m_results[0].m_bPassed);
+        ExpectRefusedWithOneRow(d, c.message);
         // The other support type has no such stiffener.
         d.m_nSupport = c.member == &CCraneBeamDesign::m_FRibB || c.member == &CCraneBeamDesign::m_FRibHf ? 1 : 0;
         EXPECT_EQ(d.InputRefusal(), CString());
@@ -264,11 +270,7 @@ TEST_F(CraneBeamTest, WebStiffenerValuesKeepTheirPagesRules)
         SCOPED_TRACE(c.message + std::string(" ") + std::to_string(c.value));
         CraneProbe d(designed);
         d.*c.member = c.value;
-        EXPECT_EQ(d.InputRefusal(), CString(c.message));
-        d.Check();
-        ASSERT_EQ(d.m_results.size(), 1u);
-        EXPECT_EQ(d.m_results[0].m_strValue, CString(c.message));
-        EXPECT_FALSE(d.m_results[0].m_bPassed);
+        ExpectRefusedWithOneRow(d, c.message);
         if (c.inUse) {
             d.*c.inUse = 0;
             EXPECT_EQ(d.InputRefusal(), CString());

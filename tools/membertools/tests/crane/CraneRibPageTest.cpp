@@ -39,6 +39,28 @@ protected:
     CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
     R* Page() { return &m_Sheet->m_Rib; }
     CGridCtrl* Ribs() { return Page()->RibGrid(); }
+
+    // Types text into a cell, then sets the same value on a copy of the design
+    // from code: the page and the design refuse it with the same message (and
+    // the page keeps the old value), or both take it.
+    void ExpectPageAndDesignAgree(CGridCtrl* grid, int32_t row, int32_t col, const char* typed,
+                                  CReal CCraneBeamDesign::*member, const char* message)
+    {
+        const double before = (Design().*member).toD();
+        m_Said.Clear();
+        grid->CommitEdit(row, col, typed);
+        CCraneBeamDesign d(Design());
+        d.*member = std::strtod(typed, nullptr);
+        if (message) {
+            EXPECT_TRUE(m_Said.Said(message)) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*member).toD(), before);
+            EXPECT_EQ(d.InputRefusal(), CString(message));
+        } else {
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+            EXPECT_DOUBLE_EQ((Design().*member).toD(), std::strtod(typed, nullptr));
+            EXPECT_EQ(d.InputRefusal(), CString());
+        }
+    }
 };
 
 } // namespace
@@ -212,20 +234,7 @@ TEST_F(CraneRib, SupportCellsRefuseWithTheDesignsRules)
             if (grid->GetItemText(r, 0) == CString(c.projecting ? "突缘式" : "平板式"))
                 row = r;
         ASSERT_GT(row, 0);
-        const double before = (Design().*c.member).toD();
-        m_Said.Clear();
-        grid->CommitEdit(row, c.col, c.typed);
-        CCraneBeamDesign d(Design());
-        d.*c.member = std::strtod(c.typed, nullptr);
-        if (c.message) {
-            EXPECT_TRUE(m_Said.Said(c.message)) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), before);
-            EXPECT_EQ(d.InputRefusal(), CString(c.message));
-        } else {
-            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), std::strtod(c.typed, nullptr));
-            EXPECT_EQ(d.InputRefusal(), CString());
-        }
+        ExpectPageAndDesignAgree(grid, row, c.col, c.typed, c.member, c.message);
     }
 }
 
@@ -256,19 +265,6 @@ TEST_F(CraneRib, StiffenerCellsRefuseWithTheDesignsRules)
     ASSERT_EQ(Ribs()->GetRowCount(), 4);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.row) + "," + std::to_string(c.col));
-        const double before = (Design().*c.member).toD();
-        m_Said.Clear();
-        Ribs()->CommitEdit(c.row, c.col, c.typed);
-        CCraneBeamDesign d(Design());
-        d.*c.member = std::strtod(c.typed, nullptr);
-        if (c.message) {
-            EXPECT_TRUE(m_Said.Said(c.message)) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), before);
-            EXPECT_EQ(d.InputRefusal(), CString(c.message));
-        } else {
-            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*c.member).toD(), std::strtod(c.typed, nullptr));
-            EXPECT_EQ(d.InputRefusal(), CString());
-        }
+        ExpectPageAndDesignAgree(Ribs(), c.row, c.col, c.typed, c.member, c.message);
     }
 }
