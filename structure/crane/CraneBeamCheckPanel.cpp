@@ -2,7 +2,9 @@
 // and coefficient tables of the web panels, the mean height of reduced ends,
 // the check of one panel and of the whole web, and the search for the
 // governing crane position of each examined panel.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Code.h"
 #include "CraneBeamDesign.h"
@@ -482,29 +484,87 @@ CReal CCraneBeamDesign::GetTaoLimit(const CReal& lambda, const CString& s, const
     return Reduce(kShear, lambda, s, r, out);
 }
 
+namespace {
+
+// The beam height of a reduced end as its outline is drawn, u from the
+// end's reference (the beam end, or an end bay's support over the column)
+// toward mid-span: hd up to the change, then the taper (kind 0, from su to
+// sd), the arc of radius su ending at the step at sd (kind 2) or the step
+// at sd (kind 1, and a taper that does not rise); H beyond sd. Integral(u1,
+// u2) is the exact area under that outline, so a mean over a stretch is the
+// outline's own.
+struct EndOutline {
+    double H, hd, su, sd;
+    int kind;
+
+    // The area of a constant, linear or arc piece [p1, p2] cut to [u1, u2].
+    double Integral(double u1, double u2) const
+    {
+        double area = 0.0;
+        auto piece = [&](double p1, double p2, const auto& antiderivative) {
+            const double a = std::max(u1, p1), b = std::min(u2, p2);
+            if (b > a)
+                area += antiderivative(b) - antiderivative(a);
+        };
+        const double inf = std::numeric_limits<double>::infinity();
+        auto flat = [](double h) { return [h](double u) { return h * u; }; };
+        if (kind == 0 && sd > su) {
+            const double k = (H - hd) / (sd - su);
+            piece(-inf, su, flat(hd));
+            piece(su, sd, [&](double u) { return hd * u + 0.5 * k * (u - su) * (u - su); });
+            piece(sd, inf, flat(H));
+        } else if (kind == 2 && su > 0.0) {
+            // Centre of the arc at (sd − r, hd + r): h = hd + r − √(r² − v²),
+            // v = u − (sd − r); an arc rising above H stops at H.
+            const double r = su, s0 = std::max(0.0, sd - r);
+            const double over = hd + r - H;
+            const double vTop = over > 0.0 ? std::sqrt(std::max(0.0, r * r - over * over)) : r;
+            auto arc = [&](double u) {
+                const double v = std::clamp(u - (sd - r), -r, r);
+                return (hd + r) * u - 0.5 * (v * std::sqrt(r * r - v * v) + r * r * std::asin(v / r));
+            };
+            piece(-inf, s0, flat(hd));
+            piece(s0, std::min(sd, sd - r + vTop), arc);
+            piece(std::min(sd, sd - r + vTop), sd, flat(H));
+            piece(sd, inf, flat(H));
+        } else {
+            piece(-inf, sd, flat(hd));
+            piece(sd, inf, flat(H));
+        }
+        return area;
+    }
+};
+
+} // namespace
+
 CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 {
     const CReal H = m_Sec->Get(SEC_H);
     if (!m_bVarEnd)
         return H;
-    const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
-    // The right end is reduced as the left one, measured back from its own
-    // reference (the end of a middle bay, the support over the column of an
-    // end bay), as the stiffener list and the elevation lay it: a panel in
-    // the right half takes its mirror image.
-    const CReal xE = m_nBayType == 0 ? m_Span - m_EndOffA : m_Span - m_ColOff + m_FSBanB * 0.5;
-    const bool right = a1 + a2 > m_EndOff + xE;
-    const CReal x1 = right ? xE - a2 : a1, x2 = right ? xE - a1 : a2;
-    // A taper that does not rise (sd not beyond su) is a step at sd.
-    if (m_nEndType != 0 || !(sd > su))
-        return x2 < sd ? hd : H;
-    if (x2 < su)
-        return hd;
-    if (x2 < sd)
-        return hd + (H - hd) * ((x1 + x2) * 0.5 - su) / (sd - su);
-    if (x1 < sd)
-        return H - (H - hd) * 0.5 * (sd - x1) * (sd - x1) / ((sd - su) * (x2 - x1));
-    return H;
+    const EndOutline end{H.toD(), m_EndH.toD(), m_EndL1.toD(), m_EndL2.toD(), static_cast<int>(m_nEndType)};
+    // Both ends are reduced alike, each measured from its own reference as
+    // the elevation draws it: the left beam end, and the right beam end of a
+    // middle bay or the support over the column of an end bay (past which
+    // the beam keeps its end height).
+    const double xL = m_EndOff.toD();
+    const double xR = (m_nBayType == 0 ? m_Span - m_EndOffA : m_Span - m_ColOff + m_FSBanB * 0.5).toD();
+    const double mid = 0.5 * (xL + xR);
+    double x1 = a1.toD(), x2 = a2.toD();
+    if (x2 < x1)
+        std::swap(x1, x2);
+    // A stretch of no length takes the height where it stands.
+    const double len = x2 - x1;
+    if (!(len > 1e-9)) {
+        x1 -= 0.5e-6;
+        x2 += 0.5e-6;
+    }
+    double area = 0.0;
+    if (x1 < mid)
+        area += end.Integral(x1 - xL, std::min(x2, mid) - xL);
+    if (x2 > mid)
+        area += end.Integral(xR - x2, xR - std::max(x1, mid));
+    return area / (x2 - x1);
 }
 
 // ------------------------------------------------------------ the checks

@@ -348,6 +348,7 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     EXPECT_EQ(d.GetMeanH(0, 400).toD(), 1200.0);
     d.m_bVarEnd = 1;
     d.m_nEndType = 0;
+    d.m_EndOff = 0;
     d.m_EndH = 800;
     d.m_EndL1 = 500;
     d.m_EndL2 = 1500;
@@ -362,7 +363,8 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     d.m_nEndType = 1;
     d.m_EndL2 = 1500;
     EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
-    EXPECT_EQ(d.GetMeanH(1400, 2000).toD(), 1200.0);
+    // A stretch across the step takes the mean of both heights.
+    EXPECT_NEAR(d.GetMeanH(1400, 2000).toD(), (100 * 800 + 500 * 1200) / 600.0, 1e-9);
 
     // The right end is reduced too, measured back from the end of a middle
     // bay (12000 − 5) or from the support over the column of an end bay
@@ -383,6 +385,82 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     }
     // Past an end bay's column support the beam keeps its end height.
     EXPECT_NEAR(d.GetMeanH(11400, 11837).toD(), 800.0, 1e-9);
+}
+
+// GB 50017-2003 4.3.3 takes each panel at the web height where it stands:
+// every panel of a reduced-end beam, at both ends of a middle and of an end
+// bay, takes the mean height of the outline the elevation draws. H 1500,
+// hd 750, su 300, sd 1000, ends 5 from the axes (N01's square step puts its
+// stiffeners at 5 + 1000 and 11 445 − 1000: both end panels are 750 high).
+// The oracle integrates the outline by the midpoint rule in 0.05 mm steps;
+// two arc figures by hand (r = 300, the arc from u = 700 to 1000):
+//   u 500 … 1000: (200 × 750 + 1050 × 300 − π × 300²/4) / 500 = 788.63
+//   u 500 … 1200: (394 314.2 + 200 × 1500) / 700 = 991.88
+TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
+{
+    const double H = 1500, hd = 750, su = 300, sd = 1000, el = 5;
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR((200 * hd + 1050 * su - pi * su * su / 4) / 500, 788.63, 0.005);
+    for (int kind : {0, 1, 2}) {
+        for (int bay : {0, 1}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " bay " + std::to_string(bay));
+            CraneProbe d;
+            d.m_nCraneMode = 0;
+            d.GuideLoad();
+            SetWeldedI(d, H, 760, 760, 14, 30, 30);
+            d.m_Span = 12000;
+            d.m_nSupport = 1;
+            d.m_nBayType = bay;
+            d.m_EndOff = el;
+            d.m_EndOffA = 5;
+            d.m_ColOff = 600;
+            d.m_FSBanB = 90;
+            d.m_bVarEnd = 1;
+            d.m_nEndType = kind;
+            d.m_EndH = hd;
+            d.m_EndL1 = su;
+            d.m_EndL2 = sd;
+            d.m_HRibA = 1800;
+            d.m_bVRib = 0;
+            d.GetRibPos();
+            const double xR = bay == 0 ? 11995.0 : 11445.0;
+            auto outline = [&](double x) {
+                const double u = x > xR ? -1.0 : std::min(x - el, xR - x);
+                if (u < 0)
+                    return hd;
+                if (kind == 0)
+                    return u <= su ? hd : u >= sd ? H : hd + (H - hd) * (u - su) / (sd - su);
+                if (kind == 2 && u > sd - su && u < sd)
+                    return std::min(H, hd + su - std::sqrt(su * su - (u - sd + su) * (u - sd + su)));
+                return u < sd ? hd : H;
+            };
+            auto mean = [&](double x1, double x2) {
+                const double step = 0.05;
+                double area = 0;
+                for (double x = x1 + step / 2; x < x2; x += step)
+                    area += outline(x) * step;
+                return area / (x2 - x1);
+            };
+            const size_t n = d.m_Panels.size();
+            ASSERT_GE(n, 4u);
+            for (size_t i = 0; i + 1 < n; ++i) {
+                const double x1 = d.m_Panels[i].m_F.toD(), x2 = d.m_Panels[i + 1].m_F.toD();
+                EXPECT_NEAR(d.GetMeanH(x1, x2).toD(), mean(x1, x2), 0.02) << x1 << " … " << x2;
+            }
+            // The panels at the square step stand wholly on the end height.
+            if (kind == 1) {
+                const size_t right = n - (bay == 0 ? 2 : 3);
+                EXPECT_DOUBLE_EQ(d.GetMeanH(d.m_Panels[0].m_F, d.m_Panels[1].m_F).toD(), hd);
+                EXPECT_DOUBLE_EQ(d.GetMeanH(d.m_Panels[right].m_F, d.m_Panels[right + 1].m_F).toD(), hd);
+            }
+            if (kind == 2) {
+                EXPECT_NEAR(d.GetMeanH(el + 500, el + 1000).toD(), 788.63, 0.005);
+                EXPECT_NEAR(d.GetMeanH(el + 500, el + 1200).toD(), 991.88, 0.005);
+                EXPECT_NEAR(d.GetMeanH(xR - 1000, xR - 500).toD(), 788.63, 0.005);
+                EXPECT_NEAR(d.GetMeanH(xR - 1200, xR - 500).toD(), 991.88, 0.005);
+            }
+        }
+    }
 }
 
 // Every panel between two stiffener records is examined, the right half's
