@@ -144,8 +144,10 @@ struct WebPanel {
     CReal h2, s2, sc2, lb2, scr2, r2, ls2, tcr2, r2c, lc2, sccr2, xi2;
 
     // GB 50017-2003 4.3.3 and 4.3.4: the divisors of the slenderness with
-    // the compression flange restrained against torsion, and without.
-    int BendingDivisor() const { return restrained ? 177 : 153; }
+    // the compression flange restrained against torsion, and without. Only
+    // the top flange is ever restrained: under a hogging moment the bottom
+    // one is compressed.
+    int BendingDivisor() const { return restrained && !hogging ? 177 : 153; }
     int UpperBendingDivisor() const { return restrained ? 75 : 64; }
     int UpperLocalDivisor() const { return restrained ? 56 : 40; }
     int ShortRibDivisor() const { return restrained ? 87 : 73; }

@@ -46,21 +46,24 @@ CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal
 // GB 50017-2003 4.3.6 asks 0.5·h0 at least between transverse stiffeners.
 // A spacing that does not divide the length between the fixed plates a and
 // b leaves a short panel at an end: its stiffener goes where the panel with
-// its neighbour stays within 2·h0, else to the middle of the two.
-void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, const CReal& h0)
+// its neighbour stays within 2·h0, else to the middle of the two. h0(x1,
+// x2) is the web height of the panel from x1 to x2.
+template <class WebHeight>
+void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, const WebHeight& h0)
 {
-    const double least = 0.5 * h0.toD(), most = 2.0 * h0.toD(), tol = CReal::GetPrecition();
-    auto shortGap = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() < least - tol; };
+    const double tol = CReal::GetPrecition();
+    auto shortGap = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() < 0.5 * h0(x1, x2).toD() - tol; };
+    auto fits = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() <= 2.0 * h0(x1, x2).toD() + tol; };
     if (!at.empty() && shortGap(at.back(), b)) {
         const CReal prev = at.size() > 1 ? at[at.size() - 2] : a;
-        if ((b - prev).toD() <= most + tol)
+        if (fits(prev, b))
             at.pop_back();
         else
             at.back() = (prev + b) * 0.5;
     }
     if (!at.empty() && shortGap(a, at.front())) {
         const CReal next = at.size() > 1 ? at[1] : b;
-        if ((next - a).toD() <= most + tol)
+        if (fits(a, next))
             at.erase(at.begin());
         else
             at.front() = (a + next) * 0.5;
@@ -97,6 +100,8 @@ void CCraneBeamDesign::GetRibPos()
     const CReal xs = !middle ? L - ec : m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     auto rib = [&](const CReal& x, const CReal& h) { m_Panels.push_back(Rib(x, yE + c - h, tH, bs)); };
+    const CReal tf1 = m_Sec->Get(SEC_TF1);
+    auto webHeight = [&](const CReal& x1, const CReal& x2) { return GetMeanH(x1, x2) - tf1 - tf2; };
 
     CReal x0;
     if (m_nSupport == 0) {
@@ -123,7 +128,7 @@ void CCraneBeamDesign::GetRibPos()
             std::vector<CReal> at;
             for (CReal x = a; more(x, xs); x += a)
                 at.push_back(x);
-            SettleEndPanels(at, x0, xs, H - m_Sec->Get(SEC_TF1) - tf2);
+            SettleEndPanels(at, x0, xs, webHeight);
             for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
         } else if (m_nEndType == 0) {
@@ -135,7 +140,11 @@ void CCraneBeamDesign::GetRibPos()
             const bool taper = sd > su;
             const CReal s2 = taper ? sd : su;
             const CReal rise = H - hd;
-            for (CReal x = xL + firstGap(xL); more(x, xR); x += a) {
+            std::vector<CReal> at;
+            for (CReal x = xL + firstGap(xL); more(x, xR); x += a)
+                at.push_back(x);
+            SettleEndPanels(at, xL, xR, webHeight);
+            for (const CReal& x : at) {
                 CReal h = 0.0;
                 if (taper && x >= el + su && x <= el + sd)
                     h = rise * (x - el - su) / (sd - su);
@@ -153,7 +162,7 @@ void CCraneBeamDesign::GetRibPos()
             std::vector<CReal> at;
             for (CReal x = xL + firstGap(xL); more(x, xR); x += a)
                 at.push_back(x);
-            SettleEndPanels(at, xL, xR, H - m_Sec->Get(SEC_TF1) - tf2);
+            SettleEndPanels(at, xL, xR, webHeight);
             for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
             m_Panels.push_back(Rib(xR, yF, tH, bs));
@@ -319,6 +328,39 @@ bool CCraneBeamDesign::DesignRib()
     }
     GetRibPos();
 
+    // One more transverse stiffener over the span, not closer than 0.5·h0;
+    // false when none fits.
+    auto closeUp = [&]() {
+        const double n = std::trunc((L / m_HRibA).toD() + 0.5) + 1.0;
+        if (L / n < h0 * 0.5)
+            return false;
+        m_HRibA = L / n;
+        if (m_bSRib)
+            shortRibs();
+        GetRibPos();
+        return true;
+    };
+    // The spacing comes from the full web height; a reduced end's panels
+    // stand on a lower web and must keep within 2·h0 of their own height.
+    if (!truss) {
+        for (int step = 0; step < kMaxDesignSteps; ++step) {
+            const PanelSpacing before = GetPanelSpacing();
+            if (!before.TooLong())
+                break;
+            const CReal a0 = m_HRibA;
+            if (!closeUp())
+                break;
+            // Closer stiffeners that shorten no panel leave the fixed ones.
+            if (!(GetPanelSpacing().aLong < before.aLong)) {
+                m_HRibA = a0;
+                if (m_bSRib)
+                    shortRibs();
+                GetRibPos();
+                break;
+            }
+        }
+    }
+
     // The rules above size for a flange restrained against torsion and for
     // the mid-span forces; the panels must hold under their own worst wheel
     // positions. Until they do: short stiffeners where a longitudinal one
@@ -336,18 +378,78 @@ bool CCraneBeamDesign::DesignRib()
         for (int step = 0; step < kMaxDesignSteps && !panelsHold(); ++step) {
             if (m_bVRib && !m_bSRib) {
                 shortRibs();
-            } else {
-                const double n = std::trunc((L / m_HRibA).toD() + 0.5) + 1.0;
-                if (L / n < h0 * 0.5)
-                    break;
-                m_HRibA = L / n;
-                if (m_bSRib)
-                    shortRibs();
+                GetRibPos();
+            } else if (!closeUp()) {
+                break;
             }
-            GetRibPos();
         }
     }
+    // The longitudinal stiffener as stiff as its spacing asks: the thinnest
+    // plate of the library (the stiffness grows with the thickness alone),
+    // at least as thick as the transverse one. Without such a plate it
+    // keeps the transverse plate and its stiffness row fails.
+    if (m_bVRib && lib) {
+        const CReal unit = RibStiffness(1.0, m_VRibB);
+        CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
+        if (GetHRib() && tV < GetHRib()->GetT())
+            tV = GetHRib()->GetT();
+        CPtr<CSBan> plate = lib->SelSBan(tV, steel, false);
+        if (plate && !(plate->GetT() < tV - CReal::GetPrecition()))
+            m_VRib = plate;
+    }
     return true;
+}
+
+bool CCraneBeamDesign::PanelSpacing::TooLong() const { return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤"); }
+
+bool CCraneBeamDesign::PanelSpacing::TooShort() const { return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥"); }
+
+CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
+{
+    const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
+    PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
+    double worstLong = -1.0, worstShort = -1.0;
+    // Every panel the layout made, an end bay's overhang past the column
+    // support too.
+    for (size_t i = 0; i + 1 < m_Panels.size(); ++i) {
+        const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
+        const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
+        if (!(h > 0.0))
+            continue;
+        const double overLong = (len / (h * 2.0)).toD(), underShort = ((h * 0.5) / len).toD();
+        if (overLong > worstLong) {
+            worstLong = overLong;
+            s.aLong = len;
+            s.limLong = h * 2.0;
+        }
+        if (len > 0.0 && underShort > worstShort) {
+            worstShort = underShort;
+            s.aShort = len;
+            s.limShort = h * 0.5;
+        }
+    }
+    return s;
+}
+
+CReal CCraneBeamDesign::RibStiffness(const CReal& t, const CReal& b) const
+{
+    // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
+    // stiffener about the web face it stands on.
+    if (m_nHRibLayout == 2) {
+        const CReal tw = m_Sec->Get(SEC_TW);
+        return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
+    }
+    return t * b * b * b / 3.0;
+}
+
+CReal CCraneBeamDesign::VRibNeededIy() const
+{
+    // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
+    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal h0 = m_Sec->Get(SEC_H) - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+    const CReal tw3 = tw * tw * tw, r = m_HRibA / h0;
+    return r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
 }
 
 bool CCraneBeamDesign::CheckRibCons()
@@ -359,7 +461,7 @@ bool CCraneBeamDesign::CheckRibCons()
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const double eps = std::sqrt(235.0 / fy.toD());
     const bool pairs = m_nHRibLayout == 2;
-    const CReal a = m_HRibA, bs = m_HRibB;
+    const CReal bs = m_HRibB;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
@@ -375,41 +477,12 @@ bool CCraneBeamDesign::CheckRibCons()
         row.m_strItem = item;
         AddResult(row, v, limit, isMax, false);
     };
-    // Every panel between the supports, as the layout made it: the longest
-    // and the shortest against the web height where each stands.
-    CReal aLong = a, limLong = h0 * 2.0, aShort = a, limShort = h0 * 0.5;
-    {
-        int nA = 0, nB = 0;
-        GetRibNumber(nA, nB);
-        const int last = std::min(static_cast<int>(m_Panels.size()) - 1, nB + (m_bVarEnd && m_nEndType != 2 ? 1 : 0));
-        double worstLong = -1.0, worstShort = -1.0;
-        for (int i = 0; i < last; ++i) {
-            const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
-            const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
-            if (!(h > 0.0))
-                continue;
-            const double overLong = (len / (h * 2.0)).toD(), underShort = ((h * 0.5) / len).toD();
-            if (overLong > worstLong) {
-                worstLong = overLong;
-                aLong = len;
-                limLong = h * 2.0;
-            }
-            if (len > 0.0 && underShort > worstShort) {
-                worstShort = underShort;
-                aShort = len;
-                limShort = h * 0.5;
-            }
-        }
-    }
-    add("横向加劲肋间距(mm)", aLong, limLong, true);
-    add("横向加劲肋间距(mm)", aShort, limShort, false);
+    const PanelSpacing spacing = GetPanelSpacing();
+    add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
+    add("横向加劲肋间距(mm)", spacing.aShort, spacing.limShort, false);
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
-    auto stiffness = [&](const CReal& t, const CReal& b) {
-        if (pairs)
-            return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
-        return t * b * b * b / 3.0;
-    };
+    auto stiffness = [&](const CReal& t, const CReal& b) { return RibStiffness(t, b); };
     if (!m_bVRib) {
         add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
@@ -420,9 +493,7 @@ bool CCraneBeamDesign::CheckRibCons()
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
     const CReal tV = GetVRib() ? GetVRib()->GetT() : CReal(0.0);
-    const CReal r = a / h0;
-    const CReal need = r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
-    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_VRibB) * 1e-4, need * 1e-4, false);
+    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
     if (m_bSRib) {
         const CReal bS = m_SRibB;
         const CReal tS = GetSRib() ? GetSRib()->GetT() : CReal(0.0);

@@ -38,13 +38,16 @@ void LegLimits(const CReal& t, const CReal& tw, CReal& least, CReal& most)
     most = FilletWeldMaxH(t < tw ? t : tw, 0.0);
 }
 
-// The required leg raised to the least and held to the greatest leg of a
-// flange t thick on the web tw thick; false when the greatest one limits it.
+// The required leg raised to the whole millimetre that carries it (a leg
+// is welded and drawn in whole millimetres), at least the least and at most
+// the greatest leg of a flange t thick on the web tw thick; false when the
+// greatest one limits it.
 bool FitLeg(const CReal& need, const CReal& t, const CReal& tw, CReal& hf)
 {
     CReal least, most;
     LegLimits(t, tw, least, most);
-    hf = need < least ? least : need;
+    const CReal whole = std::ceil(need.toD() - CReal::GetPrecition());
+    hf = whole < least ? least : whole;
     if (hf > most) {
         hf = most;
         return false;

@@ -514,6 +514,21 @@ public:
     CReal CalPSEnd() const;
     // First and last record of the inner stiffener region of m_Panels.
     void GetRibNumber(int& nA, int& nB) const;
+    // The longest and the shortest panel of the stiffener list (an end bay's
+    // overhang included), each beside its limit 2·h0 or 0.5·h0 at the web
+    // height where it stands; the one nearest to or farthest past its limit.
+    struct PanelSpacing {
+        CReal aLong, limLong, aShort, limShort;
+        bool TooLong() const;
+        bool TooShort() const;
+    };
+    PanelSpacing GetPanelSpacing() const;
+    // The moment of inertia of a stiffener t thick and b wide, as the layout
+    // sets it (a pair or one side), mm⁴.
+    CReal RibStiffness(const CReal& t, const CReal& b) const;
+    // The longitudinal stiffener's least moment of inertia at the spacing
+    // m_HRibA, mm⁴.
+    CReal VRibNeededIy() const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the

@@ -676,7 +676,12 @@ TEST_F(CraneBeamTest, RowsAreTheSameWithAndWithoutAWriter)
 // listed twice, and the design's beam is the engineer's afterwards.
 TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
 {
+    // A middle bay: the default end bay's overhang past the column support
+    // (437) is shorter than 0.5·h0 of any section the rule gives, so no
+    // candidate of it passes the spacing row.
     CraneProbe d;
+    d.m_nBayType = 0;
+    d.GetRibPos();
     d.Check();
     const SEC_DESIGN before = [&] {
         SEC_DESIGN s;
@@ -1237,6 +1242,18 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         EXPECT_NEAR(std::stod(r->m_strValue.str()), hand, 0.006);
         EXPECT_STREQ(r->m_strResult, c.verdict);
     }
+    // The design welds the whole millimetre that carries it: 1.190 × 6 =
+    // 7.14 mm needed, 8 mm welded (0.893).
+    CraneProbe d;
+    governtest::TwoCranes(d, 6.0);
+    EXPECT_TRUE(d.DesignUpFillet());
+    EXPECT_EQ(d.m_Hfu.toD(), 8.0);
+    d.m_results.RemoveAll();
+    d.CheckBeamFillet();
+    const CResultInfo* r = governtest::Row(d, "上翼缘焊缝强度比");
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(std::stod(r->m_strValue.str()), 0.893, 0.006);
+    EXPECT_TRUE(r->m_bPassed);
 }
 
 namespace governtest {
@@ -1328,6 +1345,12 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
                              std::pow(tau / (governtest::PhiShear(ls) * 125), 2) +
                              sc / (governtest::PhiLocal(lc) * 215);
         EXPECT_NEAR(d.CheckPartStable(0, F, V, M, H, a, "Ⅰ", false).toD(), whole, 1e-9);
+        // A hogging moment (an end bay's overhang) compresses the bottom
+        // flange, which no brake or rail restrains: 153 in every case.
+        const double hcc = h0 - hc, lbHog = 2 * hcc / tw / 153;
+        const double hog = std::pow(M * hcc / Ix / (governtest::PhiBending(lbHog) * 215), 2) +
+                           std::pow(tau / (governtest::PhiShear(ls) * 125), 2) + sc / (governtest::PhiLocal(lc) * 215);
+        EXPECT_NEAR(d.CheckPartStable(0, F, V, -M, H, a, "Ⅰ", false).toD(), hog, 1e-9);
 
         // Above a longitudinal stiffener, without and with short ones.
         d.m_VRibH1 = h1;
@@ -1398,9 +1421,19 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         }
         d.m_results.RemoveAll();
         d.CheckRibCons();
+        // Between the supports every panel passes; an end bay's overhang
+        // past the column support (to the end stiffener 163 from the end,
+        // or to a protruding support's plate) is the shortest panel.
+        char overhangLength[32];
+        std::snprintf(overhangLength, sizeof overhangLength, "%.2f",
+                      (d.m_Panels.back().m_F - d.m_Panels[right].m_F).toD());
         for (const CResultInfo& r : d.m_results) {
             if (r.m_strItem == "横向加劲肋间距(mm)") {
-                EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " " << r.m_strLimit.str();
+                const bool overhang = c.bay != 0 && std::string(r.m_strLimit.str()) == "最小限值685.0";
+                EXPECT_EQ(r.m_bPassed, !overhang) << r.m_strValue.str() << " " << r.m_strLimit.str();
+                if (overhang) {
+                    EXPECT_STREQ(r.m_strValue, overhangLength);
+                }
             }
         }
 
@@ -1420,6 +1453,93 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         }
         EXPECT_TRUE(shortRow);
     }
+}
+
+// GB 50017-2003 4.3.6 with each panel's own web height: a tapered end's
+// panels stand on a lower web than mid-span's. 12 m, one A8 26 t crane,
+// H 1300 × 400(320) × 16 × 30 (h0 1240 at mid-span: stiffeners every
+// 12 000/5 = 2400), ends hd 650 rising from su 500 to sd 2400. The panel
+// from the taper's stiffener at 502 to 2400 (1898) stands on a mean height
+// of 650 + 650 × (1895²/2/1900)/1898 = 973.8 (h0 913.8): 2·h0 = 1827.6 <
+// 1898. Each designed panel keeps 0.5·h0 ≤ a ≤ 2·h0 of the web where it
+// stands, and its rows pass.
+TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
+{
+    for (int bay : {0, 1}) {
+        SCOPED_TRACE(bay);
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+        d.m_Span = 12000.0;
+        d.m_OutLen = 12000.0;
+        d.m_bCtrl = 1;
+        d.m_nCtrlType = 0;
+        d.m_CtrlB = 1200.0;
+        d.m_nBayType = bay;
+        d.m_nSupport = 0;
+        d.m_bVarEnd = 1;
+        d.m_nEndType = 0;
+        d.m_EndH = 650;
+        d.m_EndL1 = 500;
+        d.m_EndL2 = 2400;
+        d.GuideLoad();
+        SetWeldedI(d, 1300, 400, 320, 16, 30, 30);
+        d.DesignRib();
+        const size_t last = d.m_Panels.size() - (bay != 0 ? 2 : 1);
+        for (size_t i = 0; i < last; ++i) {
+            const double x1 = d.m_Panels[i].m_F.toD(), x2 = d.m_Panels[i + 1].m_F.toD();
+            const double h0 = d.GetMeanH(x1, x2).toD() - 60.0;
+            EXPECT_LE(x2 - x1, 2.0 * h0 + 1e-6) << x1 << " … " << x2;
+            EXPECT_GE(x2 - x1, 0.5 * h0 - 1e-6) << x1 << " … " << x2;
+        }
+        d.m_results.RemoveAll();
+        d.CheckRibCons();
+        const CResultInfo* longest = FindRow(d, "横向加劲肋间距(mm)");
+        ASSERT_TRUE(longest);
+        EXPECT_TRUE(longest->m_bPassed) << longest->m_strValue.str() << " " << longest->m_strLimit.str();
+    }
+}
+
+// GB 50017-2003 (4.3.6-4/5): the longitudinal stiffener is as stiff as its
+// spacing asks. 9 m, one A8 26 t crane, H 1300 × 450(350) × 8 × 20(16), a
+// bolted rail and no brake: paired stiffeners 85 wide every 2250,
+// a/h0 = 2250/1264 = 1.780, Iy ≥ (2.5 − 0.45 × 1.780) × 1.780² × 1264 × 8³
+// = 348.4 cm⁴. A pair t thick gives t × 85³/6 + 42.5 × t × 93² = 46.99 t
+// cm⁴: 6 mm 282.0, too little; 8 mm 375.9.
+TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
+{
+    CraneProbe d;
+    d.m_nCraneMode = 0;
+    PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+    d.m_Span = 9000.0;
+    d.m_OutLen = 9000.0;
+    d.m_nRailFix = 1;
+    d.m_bCtrl = 0;
+    d.m_bVarEnd = 0;
+    d.m_nBayType = 0;
+    d.GuideLoad();
+    SetWeldedI(d, 1300, 450, 350, 8, 20, 16);
+    d.DesignRib();
+    ASSERT_EQ(d.m_bVRib, 1);
+    ASSERT_EQ(d.m_nHRibLayout, 2);
+    const double a = d.m_HRibA.toD(), b = d.m_VRibB.toD(), r = a / 1264.0;
+    const double need = (r <= 0.85 ? 1.5 : (2.5 - 0.45 * r) * r * r) * 1264.0 * 512.0;
+    auto pairIy = [&](double t) { return t * b * b * b / 6.0 + b * 0.5 * t * (b + 8.0) * (b + 8.0); };
+    if (a == 2250.0 && b == 85.0) {
+        EXPECT_NEAR(need * 1e-4, 348.4, 0.05);
+        EXPECT_NEAR(pairIy(6.0) * 1e-4, 282.0, 0.05);
+    }
+    ASSERT_TRUE(d.GetVRib());
+    const double t = d.GetVRib()->GetT().toD();
+    EXPECT_GE(pairIy(t), need) << t;
+    EXPECT_LT(pairIy(t - 2.0), need) << t;  // the library's next thinner plate
+    d.m_results.RemoveAll();
+    d.CheckRibCons();
+    const CResultInfo* row = FindRow(d, "纵向加劲肋Iy(cm4)");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->m_bPassed) << row->m_strValue.str() << " " << row->m_strLimit.str();
+    std::printf("longitudinal stiffener: a %.0f, b %.0f, t %.0f, Iy %.1f ≥ %.1f cm4\n", a, b, t, pairIy(t) * 1e-4,
+                need * 1e-4);
 }
 
 namespace governtest {
@@ -1582,6 +1702,18 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     EXPECT_NEAR(p.m_V.toD(), 412802.3, 0.5);
     EXPECT_NEAR(p.m_M.toD() * 1e-6, -90.190, 0.001);
     EXPECT_NEAR(p.m_Value.toD(), 0.4381, 0.0001);
+
+    // The overhang's panel stands in the spacing rows: 437 < 0.5 × 1168.
+    d.m_results.RemoveAll();
+    d.CheckRibCons();
+    const CResultInfo* shortest = nullptr;
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_strItem == "横向加劲肋间距(mm)" && std::string(r.m_strLimit.str()).find("最小") != std::string::npos)
+            shortest = &r;
+    ASSERT_TRUE(shortest);
+    EXPECT_STREQ(shortest->m_strValue, "437.00");
+    EXPECT_STREQ(shortest->m_strLimit, "最小限值584.0");
+    EXPECT_FALSE(shortest->m_bPassed);
 
     // The panel report names it and shows the hogging edge.
     const std::string text = codetest::TextBook([&](COutput& o) { d.OutputPS(&o); });

@@ -126,16 +126,22 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
     const double h0 = 1000 - 40, a = d.m_HRibA.toD();
     ASSERT_TRUE(a <= 2 * h0 && a >= 0.5 * h0) << a;
     EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
-    // The lower bound holds for the shortest panel the layout makes between
-    // the supports, which may be shorter than the nominal spacing.
+    // The lower bound is held by the shortest panel the layout makes, the
+    // end bay's overhang past the column support (600 − 163 = 437) among
+    // them, which may be shorter than the nominal spacing.
+    double least = a;
+    for (size_t i = 0; i + 1 < d.m_Panels.size(); ++i)
+        least = std::min(least, (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD());
     bool shortest = false;
     for (const CResultInfo& r : d.m_results) {
         if (std::string(r.m_strItem) != "横向加劲肋间距(mm)" || r.m_dLimit != 0.5 * h0)
             continue;
         shortest = true;
-        EXPECT_GE(r.m_dValue, 0.5 * h0);
-        EXPECT_LE(r.m_dValue, a + 1e-9);
-        EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(r.m_dValue) + "≥480，满足")) << text;
+        EXPECT_DOUBLE_EQ(r.m_dValue, least);
+        const bool holds = least >= 0.5 * h0;
+        EXPECT_EQ(r.m_bPassed, holds);
+        EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(r.m_dValue) + (holds ? "≥480，满足" : "<480，不满足")))
+            << text;
     }
     EXPECT_TRUE(shortest);
 }
