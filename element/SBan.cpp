@@ -252,8 +252,13 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
     if (g > QD_STEEL_Q390)
         g = QD_STEEL_Q390;
 
+    // A plate of a lower grade never stands in: with nothing thick enough,
+    // the fallback is the thickest plate of the lowest grade at or above
+    // the one asked.
     std::map<int64_t, double> scores;
     int64_t fallback = -1;
+    int fallbackGrade = 0;
+    CReal fallbackT = 0.0;
     for (const CPtr<CSBan>& plate : m_plates) {
         const CPtr<CMat> mat = plate->GetMat();
         if (!mat.get())
@@ -262,8 +267,12 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
         const int c = mat->GetTypeDetail();
         if (p >= t && c >= g)
             scores[plate->GetID()] = (p - t).toD() + 9999.0 * (c - g);
-        if (p > 0.0 && c == g)
+        if (p > 0.0 && c >= g &&
+            (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
             fallback = plate->GetID();
+            fallbackGrade = c;
+            fallbackT = p;
+        }
     }
     CReal best = 999999.0;
     int64_t bestId = 0;
@@ -276,7 +285,7 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
     if (best == 999999.0) {
         if (lastOfGradeIfNone && fallback != -1)
             return GetSBan(fallback);
-        return GetDefaultSBan();
+        return CPtr<CSBan>();
     }
     return GetSBan(bestId);
 }

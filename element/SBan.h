@@ -106,9 +106,10 @@ public:
     void GenDefaultSBans(bool setCounter, int gradeCode);
 
     // The thinnest plate at least t thick in the requested steel (Q420 and
-    // the bar grades ask for Q390), else in the next higher grade; with
-    // nothing that fits, the last plate of the grade (lastOfGradeIfNone) or
-    // the default plate.
+    // the bar grades ask for Q390), else in the next higher grade; never one
+    // of a lower grade. With nothing that fits, the thickest plate of the
+    // lowest grade at or above the one asked (lastOfGradeIfNone), or an
+    // empty pointer: the caller says what it could not find.
     CPtr<CSBan> SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool lastOfGradeIfNone) const;
 
     void Output(COutput& out);

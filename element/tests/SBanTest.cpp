@@ -66,7 +66,7 @@ TEST_F(SBanTest, SelSBanPicksThinnestSufficientPlateOfTheGrade)
     const Case cases[] = {
         {24.5, "Q235", false, 25, "Q235"}, {9, "Q420", false, 10, "Q390"},  {30, "Q235", false, 30, "Q235"},
         {30, "Q235", true, 30, "Q235"},    {29.9995, "Q235", true, 30, "Q235"}, {50, "Q235", true, 40, "Q235"},
-        {50, "Q235", false, 8, "Q235"},    {5, "Q345", false, 6, "Q345"},   {12, "HRB335", false, 12, "Q390"},
+        {5, "Q345", false, 6, "Q345"},     {12, "HRB335", false, 12, "Q390"}, {50, "Q345", true, 40, "Q345"},
     };
     for (const Case& c : cases) {
         CPtr<CSBan> p = lib1->SelSBan(c.t, Steel(c.steel), c.lastIfNone);
@@ -77,10 +77,18 @@ TEST_F(SBanTest, SelSBanPicksThinnestSufficientPlateOfTheGrade)
     // No steel asked: the table's default steel.
     EXPECT_EQ(lib1->SelSBan(11, CPtr<CMatSteel>(), false)->GetID(), 4);
 
-    // Only Q235 plates: nothing of Q345 or higher, no fallback, the default.
-    CPtr<CSBan> p = set.GetSBans(2)->SelSBan(10, Steel("Q345"), true);
-    EXPECT_EQ(p->GetID(), 2);
-    EXPECT_STREQ(p->GetMatDesc(), "Q235");
+    // Nothing thick enough, or only plates of a lower grade: no plate at
+    // all, never a thinner one or one of a lower grade (the default 8 mm
+    // Q235 plate).
+    EXPECT_FALSE(lib1->SelSBan(50, Steel("Q235"), false));
+    EXPECT_FALSE(set.GetSBans(2)->SelSBan(10, Steel("Q345"), true));
+    EXPECT_FALSE(set.GetSBans(2)->SelSBan(10, Steel("Q345"), false));
+    EXPECT_FALSE(set.GetSBans(3)->SelSBan(10, Steel("Q390"), true));
+    // With the fallback asked, the thickest plate of the next grade held.
+    CPtr<CSBan> p = set.GetSBans(3)->SelSBan(50, Steel("Q235"), true);
+    ASSERT_TRUE(p);
+    EXPECT_STREQ(p->GetMatDesc(), "Q345");
+    EXPECT_DOUBLE_EQ(p->GetT().toD(), 40);
     // A higher grade serves when the requested one lacks the thickness.
     CPtr<CSBan> q = set.GetSBans(3)->SelSBan(10, Steel("Q235"), false);
     EXPECT_STREQ(q->GetMatDesc(), "Q345");

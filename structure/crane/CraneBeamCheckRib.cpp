@@ -300,10 +300,12 @@ bool CCraneBeamDesign::DesignRib()
     m_HRibA = a;
     m_HRibB = bs;
     CPtr<CSBans> lib = GetSBans();
+    m_PlateMissing.Empty();
     if (lib) {
-        CPtr<CSBan> plate = lib->SelSBan(ts, steel, false);
-        if (plate)
-            m_HRib = plate;
+        CPtr<CSBan> plate = StockPlate(ts, steel);
+        if (!plate)
+            return false;
+        m_HRib = plate;
     }
     // Short stiffeners as close as 0.75·h1 allows (GB 50017-2003 4.3.6).
     auto shortRibs = [&]() {
@@ -393,9 +395,10 @@ bool CCraneBeamDesign::DesignRib()
         CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
         if (GetHRib() && tV < GetHRib()->GetT())
             tV = GetHRib()->GetT();
-        CPtr<CSBan> plate = lib->SelSBan(tV, steel, false);
-        if (plate && !(plate->GetT() < tV - CReal::GetPrecition()))
-            m_VRib = plate;
+        CPtr<CSBan> plate = StockPlate(tV, steel);
+        if (!plate)
+            return false;
+        m_VRib = plate;
     }
     return true;
 }
@@ -452,6 +455,15 @@ CReal CCraneBeamDesign::VRibNeededIy() const
     return r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
 }
 
+CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& steel)
+{
+    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBan> plate = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
+    if (!plate && m_PlateMissing.IsEmpty())
+        m_PlateMissing = CString::Formatted("%s及以上、厚度不小于%.1fmm", steel ? steel->GetName().str().c_str() : "Q235", t.toD());
+    return plate;
+}
+
 bool CCraneBeamDesign::CheckRibCons()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
@@ -465,6 +477,27 @@ bool CCraneBeamDesign::CheckRibCons()
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
+    // A stiffener plate the library could not give, and any plate of a lower
+    // grade than the beam's, fail here.
+    if (!m_PlateMissing.IsEmpty())
+        m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢板", "钢板库中无此钢板", m_PlateMissing, false));
+    {
+        const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
+        std::vector<CPtr<CSBan>> used = {GetHRib(), m_nSupport == 1 ? GetPRib() : GetFRib()};
+        if (m_nSupport == 2)
+            used.push_back(GetPRib());
+        if (m_bVRib)
+            used.push_back(GetVRib());
+        if (m_bSRib)
+            used.push_back(GetSRib());
+        for (const CPtr<CSBan>& p : used) {
+            if (p && p->GetMat() && p->GetMat()->GetTypeDetail() < grade) {
+                m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢材", p->GetMatDesc(),
+                                                 "不低于" + (steel ? steel->GetName() : CString("Q235")), false));
+                break;
+            }
+        }
+    }
     const bool heavy = IsHeavyWork();
     static const char* const kLayouts[] = {"单侧布置", "双侧错开", "双侧成对"};
     const int layout = std::clamp(static_cast<int>(m_nHRibLayout), 0, 2);
@@ -637,7 +670,7 @@ void CCraneBeamDesign::DesignSupport()
             cut = m_HRibCutH;
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bs) -> CReal {
-            plate = lib ? lib->SelSBan(bs / 15.0, steel, false) : CPtr<CSBan>();
+            plate = lib ? StockPlate(bs / 15.0, steel) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
             const CReal t = plate->GetT();
@@ -654,7 +687,7 @@ void CCraneBeamDesign::DesignSupport()
             m_FRibB = bs;
         }
         if (lib) {
-            CPtr<CSBan> bearing = lib->SelSBan(20.0, steel, false);
+            CPtr<CSBan> bearing = StockPlate(20.0, steel);
             if (bearing)
                 m_FSBan = bearing;
         }
@@ -667,7 +700,7 @@ void CCraneBeamDesign::DesignSupport()
             // Thick enough for its width and for its extension below the
             // flange, which may be at most twice the plate.
             const CReal least = Larger(bsf / 30.0, m_PRibExt * 0.5);
-            plate = lib ? lib->SelSBan(least, steel, false) : CPtr<CSBan>();
+            plate = lib ? StockPlate(least, steel) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
             const CReal tp = plate->GetT();

@@ -346,6 +346,7 @@ CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
 {
     Copier copier(*this, other);
     VisitStored(copier);
+    m_PlateMissing = other.m_PlateMissing;
     CalNetMechanics();
     CalHeadMechanics();
     GetRibPos();

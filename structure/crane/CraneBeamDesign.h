@@ -846,6 +846,12 @@ public:
     // Set while a design run is inside the redesign of DesignHead: the run
     // within does not redesign again.
     bool m_bInRedesign = false;
+    // The plate the last stiffener design asked of the plate library and did
+    // not find ("Q345及以上、厚度不小于10mm"), empty when every one was found.
+    CString m_PlateMissing;
+    // The thinnest plate of the library at least t thick in the steel or a
+    // higher grade; an empty pointer, noted in m_PlateMissing, without one.
+    CPtr<CSBan> StockPlate(const CReal& t, const CPtr<CMatSteel>& steel);
 
 private:
     // A run on inputs that break a rule: the one failing row of the shared

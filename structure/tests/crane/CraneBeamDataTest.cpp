@@ -444,3 +444,54 @@ TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
     u.Load(sa);
     EXPECT_TRUE(u == t);
 }
+
+// A stiffener plate is never of a lower grade than the beam nor thinner than
+// its row asks: from each plate library a new project offers (all grades,
+// Q235 only, Q345 only) a Q235, Q345 or Q390 beam takes a plate of its grade
+// or higher, or its rows fail naming the grade and thickness not found.
+TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
+{
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    for (int64_t steelId : {1, 2, 3}) {
+        const CPtr<CMatSteel> steel = mats.GetMatSteel(steelId);
+        ASSERT_TRUE(steel);
+        const int grade = steel->GetTypeDetail();
+        for (int64_t library : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(steel->GetName().str()) + " in library " + std::to_string(library));
+            CraneProbe d;
+            d.m_Sec->SetMat(CPtr<CMat>(steel));
+            d.SetSBans(library);
+            for (CPtr<CSBan>* slot : {&d.m_HRib, &d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib})
+                *slot = CPtr<CSBan>();
+            const bool held = library == 1 || (library == 2 && grade == QD_STEEL_Q235) ||
+                              (library == 3 && grade <= QD_STEEL_Q345);
+            d.DesignOther();
+            d.m_results.RemoveAll();
+            d.CheckRibCons();
+            const CResultInfo* missing = nullptr;
+            for (const CResultInfo& r : d.m_results)
+                if (r.m_strItem == "加劲肋钢板")
+                    missing = &r;
+            if (!held) {
+                ASSERT_TRUE(missing);
+                EXPECT_FALSE(missing->m_bPassed);
+                const std::string what = missing->m_strLimit.str();
+                EXPECT_EQ(what.rfind(steel->GetName().str() + "及以上、厚度不小于", 0), 0u) << what;
+                continue;
+            }
+            EXPECT_FALSE(missing);
+            std::vector<CPtr<CSBan>> used = {d.GetHRib(), d.GetFRib(), d.GetPRib()};
+            if (d.m_bVRib)
+                used.push_back(d.GetVRib());
+            for (const CPtr<CSBan>& p : used) {
+                ASSERT_TRUE(p && p->GetMat());
+                EXPECT_GE(p->GetMat()->GetTypeDetail(), grade) << p->GetMatDesc().str();
+            }
+            for (const CResultInfo& r : d.m_results) {
+                if (r.m_strItem == "横向加劲肋厚度(mm)" || r.m_strItem == "加劲肋钢材") {
+                    EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+                }
+            }
+        }
+    }
+}
