@@ -66,7 +66,7 @@ TEST_F(ComBeamTest, NewDesignHoldsAChosenStudAndRowsOfEveryCheck)
         "栓钉抗剪承载力比值", "使用阶段变形(mm)", "总变形(mm)", "栓钉抗剪承载力比值",
         "栓钉包络界面抗剪承载力比值", "栓钉包络界面横向钢筋配筋量比值", "翼板纵向界面抗剪承载力比值",
         "翼板纵向界面横向钢筋配筋量比值", "钢梁施工阶段验算", "上翼缘宽厚比", "腹板高厚比", "正截面抗弯承载力比值",
-        "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
+        "整体稳定承载力比值", "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
     ASSERT_GE(d.Results.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(d.Results[i].m_strItem.str(), order[i]) << i;
