@@ -71,6 +71,10 @@ private:
     struct SRun;
     void CheckTopChord(SRun& run);
     void CheckBottomChord(SRun& run);
+    // One chord's strength and stability rows, compression with both
+    // moments on the effective section (GB 50018-2002 5.5, 5.6.7).
+    struct SChord;
+    void ChordRows(SChord& c);
     void CheckWebs(SRun& run);
     void CheckDeflections();
     void WriteTieCapacity(const SRun& run);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../codes/CodeTestSupport.h"
+#include "Code50018.h"
 #include "BookExpressions.h"
 #include "Mat.h"
 #include "MessageSink.h"
@@ -337,10 +338,13 @@ TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
     d.GuideForce();
     book = Book(d);
     EXPECT_EQ(book.find("下弦杆件弯距设计值计算"), std::string::npos);
-    // The axial line follows the group heading directly.
+    // Without a hanging load the strength text follows the group heading
+    // with no moment lines.
     const size_t heading = book.find("下弦杆件验算");
     ASSERT_NE(heading, std::string::npos);
-    EXPECT_EQ(book.substr(book.find('\n', heading) + 1, 4), "\tσ=");
+    const size_t strength = book.find("验算下弦杆件强度:", heading);
+    ASSERT_NE(strength, std::string::npos);
+    EXPECT_EQ(book.substr(heading, strength - heading).find("弯距"), std::string::npos);
 }
 
 // A bar without a section keeps the previous rows; a truss without a kind
@@ -610,5 +614,76 @@ TEST(TrussChecks, WholeBooksRecompute)
     for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
         const std::string book = Book(*d);
         EXPECT_TRUE(booktest::Recomputes(book, 11));
+    }
+}
+
+
+// A 15 m purlin truss (h 650, spacing 1.5 m, slope 0.05, bottom brace 3 m)
+// with a hanging load of 0.3 kN/m² and its bottom chord compressed by the
+// wind (w0 0.9): the hanging load bends the chord between panel points,
+// Mx = 1.2×0.3×1.5×cosα×0.75²/10 = 0.03034 kN·m and My = 0.54×sinα×3²/10
+// = 0.02427 kN·m, and the chord is checked as the top chord is (GB 50018-2002
+// 5.5 on the effective section of N with both moments, 5.6.7: Ae 518.8 mm²):
+// strength N/Ae + Mx/Wex + My/Wey, and out of plane
+// N/(φy·Ae) + Mx/(φb·Wex) + My/((1 − 0.8N/N'Ey)·Wey), at least the
+// 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
+// At w0 1.3 the gross stress passes f and the effective section cannot be
+// formed: the book says so and both rows fail.
+TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
+{
+    for (double w0 : {0.0009, 0.0013}) {
+        SCOPED_TRACE(w0);
+        CPTrussDesign d;
+        d.m_TopLen = {750.0, 750.0};
+        d.m_BottomLen = {375.0, 750.0};
+        d.m_PanelNum = {1, 19};
+        d.m_Height = 650.0;
+        d.m_Hang = 0.0003;
+        d.m_W0 = w0;
+        d.GetWindLoad();
+        d.Generate();
+        KindSections(d);
+        const std::string book = Book(d);
+        double N = 0.0;
+        for (const CTrussLine& l : d.m_Lines)
+            if (l.m_Type == TRUSS_BAR_BOTTOM && l.m_NMin.toD() < N)
+                N = l.m_NMin.toD();
+        N = -N;
+        ASSERT_GT(N, 80000.0);
+        const double c = 1.0 / std::sqrt(1.0025), sa = 0.05 / std::sqrt(1.0025);
+        const double Mx = 1.2 * 0.3 * 1.5 * c * 750.0 * 750.0 / 10.0;
+        const double My = 1.2 * 0.3 * 1.5 * sa * 3000.0 * 3000.0 / 10.0;
+        EXPECT_NEAR(Mx, 30337.1, 0.1);
+        EXPECT_NEAR(My, 24269.7, 0.1);
+        CSecBase* S = d.m_pBottomSec.get();
+        CCode50018 code;
+        code.SetSec(S, 750.0, 3000.0);
+        CReal Ae, W1x, W2x, W1y, W2y;
+        const bool formed = code.GetEffSec(N, Mx, My, Ae, W1x, W2x, W1y, W2y);
+        const CResultInfo& strength = Row(d, "下弦杆件强度");
+        const CResultInfo& stability = Row(d, "下弦杆件整稳");
+        if (w0 == 0.0009) {
+            ASSERT_TRUE(formed);
+            EXPECT_NEAR(Ae.toD(), 518.8, 0.05);
+            const double wx = std::min(W1x.toD(), W2x.toD()), wy = std::min(W1y.toD(), W2y.toD());
+            EXPECT_NEAR(strength.m_dValue, N / Ae.toD() + Mx / wx + My / wy, 1e-6);
+            const double phiY = code.GetPhi(S, 2).toD(), phiB = code.GetPhiB(S).first.toD();
+            const double E = 206000.0, ly = 3000.0 / S->Get(SEC_IYR).toD();
+            const double NEy = 9.869604401088772 * E * Ae.toD() / (ly * ly) / 1.1;
+            const double outOfPlane = N / (phiY * Ae.toD()) + Mx / (phiB * wx) + My / ((1.0 - 0.8 * N / NEy) * wy);
+            EXPECT_NEAR(std::fabs(stability.m_dValue), outOfPlane, 1e-6);
+            EXPECT_GT(std::fabs(stability.m_dValue), 229.3);
+            EXPECT_FALSE(stability.m_bPassed);
+            EXPECT_EQ(book.find("有效截面不能计算"), std::string::npos);
+        } else {
+            EXPECT_FALSE(formed);
+            const double gross = code.GetMaxStress().toD();
+            EXPECT_GT(gross, 205.0);
+            EXPECT_NE(book.find("毛截面最大应力"), std::string::npos);
+            EXPECT_NE(book.find("有效截面不能计算"), std::string::npos);
+            EXPECT_GE(strength.m_dValue, gross);
+            EXPECT_FALSE(strength.m_bPassed);
+            EXPECT_FALSE(stability.m_bPassed);
+        }
     }
 }
