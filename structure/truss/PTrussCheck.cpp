@@ -337,6 +337,29 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     c.N = top.N;
     c.Mx = Mx;
     c.My = My;
+    if (top.N > 0.0) {
+        // Tension comes from the uplift of 1.0D + 1.4W alone: its strength
+        // row takes that case's own moments.
+        const double wk = m_Wind.toD() * s;
+        const double qxw = 1.0 * (gs + gd) * run.c + 1.4 * wk, qyw = 1.0 * (gs + gd) * run.sa;
+        c.Mx = std::fabs(qxw) * Lt * Lt / 10.0;
+        c.My = qyw * TB * TB / 10.0;
+        if (o) {
+            *o << "1.0恒+1.4风时上弦杆件受拉：" << endl << tab;
+            *o << "风荷载：" << wk << "kN/m" << endl << tab;
+            *o << "上弦杆件平面内荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.c << "+1.4×(" << wk << ")=" << qxw
+               << "kN/m" << endl
+               << tab;
+            *o << "上弦杆件平面外荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.sa << "=" << qyw << "kN/m" << endl
+               << tab;
+            *o << "上弦杆件平面内弯矩设计值：" << std::fabs(qxw) << "×" << Lt / 1000.0 << "×" << Lt / 1000.0
+               << "/10 =" << c.Mx / 1e6 << "kN×m" << endl
+               << tab;
+            *o << "上弦杆件平面外弯矩设计值：" << qyw << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << c.My / 1e6
+               << "kN×m" << endl
+               << tab;
+        }
+    }
     c.Nc = top.smallestNMin < 0.0 ? -top.smallestNMin.toD() : 0.0;
     c.McX = Mx;
     c.McY = My;

@@ -577,7 +577,46 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // Span 15 m in 20 panels, 750 deep, 1.8 m spacing, dead 0.15 and live 0.62
 // kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone), and the
 // out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
+// 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
+// stability takes the effective section of its gravity compression with both
+// moments (Ae 527.48, Wex 8 060, Wey 10 862.7): 210.46 > 205, also where the
+// uplift of w0 0.88 (bottom brace 750) makes its tension the larger force.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
+{
+    for (double w0 : {0.0006, 0.00088}) {
+        SCOPED_TRACE(w0);
+        CPTrussDesign d;
+        d.m_TopLen = {750.0, 750.0};
+        d.m_BottomLen = {375.0, 750.0};
+        d.m_PanelNum = {1, 19};
+        d.m_Height = 750.0;
+        d.m_Spacing = 1800.0;
+        d.m_Dead = 0.00015;
+        d.m_Live = 0.00062;
+        d.m_W0 = w0;
+        if (w0 > 0.0006)
+            d.m_BottomBraceLen = 750.0;
+        d.GetWindLoad();
+        d.Generate();
+        KindSections(d);
+        const std::string book = Book(d);
+        const size_t at = book.find("验算上弦杆件稳定：");
+        ASSERT_NE(at, std::string::npos) << book;
+        EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
+        const CResultInfo& row = Row(d, "上弦杆件整稳");
+        EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+        EXPECT_FALSE(row.m_bPassed);
+    }
+}
+
+// Under uplift the top chord's tension comes from 1.0D + 1.4W, and its
+// strength row takes that case's own moments: gD = 0.15×1.8 = 0.27 kN/m,
+// wk·s = −1.3×0.92×1.05×1.8 = −2.2604 kN/m, in plane
+// |0.27 cosα + 1.4 wk·s| = 2.8950 kN/m, Mx = 2.8950×0.75²/10 = 0.16284 kN·m,
+// out of plane 0.27 sinα, My = 0.01213 kN·m: on the gross A 578.44,
+// Wx 8 395.8, Wy 11 820.1 the row is 207.14 > 205 (the gravity moments gave
+// 203.34).
+TEST(RoofTrussChecks, TopChordUnderUpliftTakesTheWindCasesMoments)
 {
     CPTrussDesign d;
     d.m_TopLen = {750.0, 750.0};
@@ -586,19 +625,24 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
     d.m_Height = 750.0;
     d.m_Spacing = 1800.0;
     d.m_Dead = 0.00015;
-    d.m_Live = 0.00062;
-    d.m_W0 = 0.0006;
+    d.m_Live = 0.0005;
+    d.m_W0 = 0.00092;
+    d.m_BottomBraceLen = 750.0;
     d.GetWindLoad();
     d.Generate();
     KindSections(d);
-    const std::string book = Book(d);
-    const size_t at = book.find("验算上弦杆件强度:");
-    ASSERT_NE(at, std::string::npos) << book;
-    const size_t slash = book.find('/', at);
-    ASSERT_NE(slash, std::string::npos);
-    EXPECT_NEAR(std::stod(book.substr(slash + 1)), 527.5, 0.05) << book.substr(at, 120);
-    const CResultInfo& row = Row(d, "上弦杆件整稳");
-    EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+    Book(d);
+    double N = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP && l.m_NMax.toD() > N)
+            N = l.m_NMax.toD();
+    const double c = 1.0 / std::sqrt(1.0025), sa = 0.05 / std::sqrt(1.0025);
+    const double wks = -1.3 * 0.00092 * 1.05 * 1800.0;
+    const double Mx = std::fabs(0.27 * c + 1.4 * wks) * 750.0 * 750.0 / 10.0;
+    const double My = 0.27 * sa * 3000.0 * 3000.0 / 10.0;
+    const CResultInfo& row = Row(d, "上弦杆件强度");
+    EXPECT_NEAR(row.m_dValue, N / 578.44 + Mx / 8395.76 + My / 11820.1, 0.01);
+    EXPECT_NEAR(row.m_dValue, 207.14, 0.01);
     EXPECT_FALSE(row.m_bPassed);
 }
 
