@@ -482,33 +482,41 @@ TEST(FloorTrussChecks, WebWeldsCarryOnTheirThroat)
     EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * (50.0 - 2 * hv) * hv), 1e-6);
 }
 
-// The cumulative deflection adds the share r of the use-stage dead load
-// that comes after the slab has hardened: r = 1 without a floor dead load
-// (hanging and point loads act in full), 0 when the construction dead load
-// is the larger.
+// The cumulative use-stage deflection: the construction dead load on the
+// steel truss, the rest of the dead load (hanging and point loads included)
+// and the live load on the composite truss.
 TEST(FloorTrussChecks, CumulativeDeflection)
 {
-    struct SCase {
-        double dead, consDead, r;
-    } cases[] = {{0.003, 0.0025, 1.0 / 6.0}, {0.0, 0.0025, 1.0}, {0.002, 0.0025, 0.0}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.dead);
-        CFTrussDesign d;
-        d.m_Dead = c.dead;
-        d.m_ConsDead = c.consDead;
-        KindSections(d);
-        ZeroResults(d);
-        CTrussPoint& p = d.m_Points[5];
-        p.m_Disp[TRUSS_SLOT_DEAD] = -2.0;
-        p.m_Disp[TRUSS_SLOT_LIVE] = -1.0;
-        p.m_Disp[TRUSS_SLOT_CONSDEAD] = -3.0;
-        p.m_Disp[TRUSS_SLOT_CONSLIVE] = -0.5;
-        d.Design();
-        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dValue, 3.0 + 2.0 * c.r + 1.0, 1e-12);
-        EXPECT_EQ(Row(d, "1.0使用活挠度").m_dValue, 1.0);
-        EXPECT_EQ(Row(d, "1.0施工恒+1.0施工活挠度").m_dValue, 3.5);
-        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dLimit, 7500.0 / 360.0, 1e-12);
-    }
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    CTrussPoint& p = d.m_Points[5];
+    p.m_Disp[TRUSS_SLOT_DEAD] = -2.0;
+    p.m_Disp[TRUSS_SLOT_CONSDEAD_COMPOSITE] = -1.5;
+    p.m_Disp[TRUSS_SLOT_LIVE] = -1.0;
+    p.m_Disp[TRUSS_SLOT_CONSDEAD] = -3.0;
+    p.m_Disp[TRUSS_SLOT_CONSLIVE] = -0.5;
+    d.Design();
+    EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dValue, 3.0 + (2.0 - 1.5) + 1.0, 1e-12);
+    EXPECT_EQ(Row(d, "1.0使用活挠度").m_dValue, 1.0);
+    EXPECT_EQ(Row(d, "1.0施工恒+1.0施工活挠度").m_dValue, 3.5);
+    EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dLimit, 7500.0 / 360.0, 1e-12);
+}
+
+// The default floor truss (7.5 m, L/360 = 20.83) under a hanging load of
+// 3.0 kN/m²: with the hanging load wholly on the composite truss the
+// cumulative deflection is 21.04 and fails (scaling it by (D − CD)/D gave
+// 16.83).
+TEST(FloorTrussChecks, HangingLoadBendsTheCompositeTrussInFull)
+{
+    CFTrussDesign d;
+    d.m_Hang = 0.003;
+    d.Generate();
+    KindSections(d);
+    d.Design();
+    const CResultInfo& row = Row(d, "使用阶段累计挠度");
+    EXPECT_NEAR(std::fabs(row.m_dValue), 21.04, 0.005);
+    EXPECT_FALSE(row.m_bPassed);
 }
 
 TEST(FloorTrussChecks, TopChordTexts)
