@@ -739,3 +739,32 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         }
     }
 }
+
+
+// The default purlin truss's T end web (TN75×75×5×7: A 892, Cy 57.1 from the
+// stem's tip, ix 21.8, iy 16.6, It 14 676.8; bar 696.1 mm) buckles about its
+// axis of symmetry with twist (GB 50017-2003 5.1.2-3, Iω = 0):
+// e0 = 75 − 7/2 − 57.1 = 14.4, i0² = 14.4² + 21.8² + 16.6² = 958.16,
+// λz² = 958.16×892×25.7/14 676.8 = 1 496.6, λy = 41.934,
+// λyz² = ((λy² + λz²) + √((λy² + λz²)² − 4(1 − e0²/i0²)λy²λz²))/2,
+// λyz = 48.92 > λx 31.93: φ is read at 48.92, not at λy.
+TEST(RoofTrussChecks, TeeEndWebBucklesWithTwist)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    const std::string book = Book(d);
+    const double y2 = 41.9343 * 41.9343, z2 = 958.16 * 892.0 * 25.7 / 14676.8, sum = y2 + z2;
+    const double lyz = std::sqrt((sum + std::sqrt(sum * sum - 4.0 * (1.0 - 14.4 * 14.4 / 958.16) * y2 * z2)) / 2.0);
+    EXPECT_NEAR(lyz, 48.92, 0.005);
+    double N = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_ENDWEB && l.m_NMin.toD() < N)
+            N = l.m_NMin.toD();
+    ASSERT_LT(N, 0.0);
+    CSecBase* S = d.m_pEndWebSec.get();
+    CCode50018 code;
+    code.SetSec(S, 0.0, lyz * 16.6);
+    const double phi = code.GetPhi(S, 0).toD();
+    EXPECT_NEAR(Row(d, "端腹杆整稳").m_dValue, N / 892.0 / phi, 1e-3);
+    EXPECT_NE(book.find("=48.92"), std::string::npos);
+}
