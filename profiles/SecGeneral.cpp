@@ -12,8 +12,11 @@ CSecGeneral::CSecGeneral()
     m_Data[SEC_AY] = 483.9;
     m_Data[SEC_IX] = 366000.0;
     m_Data[SEC_WX] = 366000.0 / 56.0;
-    m_Data[SEC_IY] = 10600.0;
-    m_Data[SEC_IT] = 366000.0 + 10600.0;
+    // The 3.0 mm floor-truss chord keeps the shape, hence the iy, of the
+    // 2.3 mm one (Iy 77 800, A 361.3): Iy = A·iy², about 10.42 cm⁴.
+    const double iy2 = 77800.0 / 361.3;
+    m_Data[SEC_IY] = 483.9 * iy2;
+    m_Data[SEC_IT] = 366000.0 + 483.9 * iy2;
     m_Data[SEC_IXR] = 27.5;
     m_Data[SEC_IYR] = 14.7;
     m_Data[SEC_TW] = 3.0;

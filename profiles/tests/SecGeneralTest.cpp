@@ -12,7 +12,13 @@ TEST(SecGeneral, DefaultSection)
     EXPECT_EQ(g.GetMachineType(), SEC_MACHINE_COLD);
     EXPECT_FALSE(g.IsGraphChanged());
     EXPECT_EQ(g.Get(SEC_IX).toD(), 366000.0);
-    EXPECT_EQ(g.Get(SEC_IT).toD(), 376600.0);
+    // Its radii belong to its own area and second moments (iy 14.7 with
+    // A 483.9 is Iy 10.4 cm⁴, not 1.06).
+    const double A = g.Get(SEC_A).toD();
+    EXPECT_NEAR(g.Get(SEC_IXR).toD() * g.Get(SEC_IXR).toD() * A, g.Get(SEC_IX).toD(), 0.01 * g.Get(SEC_IX).toD());
+    EXPECT_NEAR(g.Get(SEC_IYR).toD() * g.Get(SEC_IYR).toD() * A, g.Get(SEC_IY).toD(), 0.01 * g.Get(SEC_IY).toD());
+    EXPECT_NEAR(g.Get(SEC_IY).toD(), 104200.0, 1.0);
+    EXPECT_NEAR(g.Get(SEC_IT).toD(), 366000.0 + g.Get(SEC_IY).toD(), 1e-6);
     EXPECT_NEAR(g.Get(SEC_WX).toD(), 6535.714285714285, 1e-9);
     EXPECT_FALSE(g.GetGraph(true, true));
     CString msg("kept");

@@ -3,6 +3,7 @@
 // checks of the beam, slab and studs.
 #include <cmath>
 
+#include "Code50017.h"
 #include "ComBeamDesign.h"
 #include "ComBeamText.h"
 #include "LEle.h"
@@ -59,6 +60,21 @@ bool CComBeamDesign::ConsCheck()
     const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()), Fmt("最大限值%.1f", (80.0 * ek).toD()), rh <= 80.0 * ek,
                             kSecondKey);
     const bool mOk = AddRow("正截面抗弯承载力比值", Fmt("%.3f", rM.toD()), "1.0", rM <= 1.0, kSecondKey);
+    // Overall stability of the bare beam (4.2.2, appendix B.1): a deck
+    // fastened to the top flange holds it laterally (4.2.1); otherwise the
+    // compressed top flange is free over the whole span.
+    const bool deckHolds = SlabType == 1;
+    const CReal l1 = Span;
+    CCode50017 stab;
+    stab.SetSec(Section.get(), l, l1);
+    stab.SetLoadType(0);
+    const std::pair<CReal, bool> phiB = deckHolds ? std::pair<CReal, bool>{1.0, false} : stab.GetPhiB(Section.get());
+    const CReal Wc = CCode50017::CompressionW(Section.get(), true);
+    const CReal rS = phiB.second ? LEleRatio(M.toD(), (phiB.first * Wc * ff).toD()) : CReal(0.0);
+    bool sOk = true;
+    if (!deckHolds)
+        sOk = phiB.second ? AddRow("整体稳定承载力比值", Fmt("%.3f", rS.toD()), "1.0", rS <= 1.0, kSecondKey)
+                          : AddRow("整体稳定承载力比值", "l1/b1未超限", "不需验算", true, kSecondKey);
     const bool vOk = AddRow("斜截面抗剪承载力比值", Fmt("%.3f", rV.toD()), "1.0", rV <= 1.0, kSecondKey);
     const bool wOk = AddRow("钢梁挠度", Fmt("%.3f", w.toD()),
                             limOk ? CString::Formatted("l/%d=%.3f", nc, lim.toD()) : CString::Formatted("l/%d", nc),
@@ -107,6 +123,26 @@ bool CComBeamDesign::ConsCheck()
     Line(out, 2, "σ=M/(γ*W", sub("n"), ")=", 1e-6 * M, "/(", gx, "×", 0.001 * Wnx, "×10", super("^-3"), ")=", rM * ff,
          " N/mm", super("^2"));
     Line(out, 1, mOk ? "最大正应力：σ<=" : "最大正应力：σ>", "f", "=", ff, " N/mm", super("^2"), mOk ? "，满足" : "，不满足");
+
+    Heading(out, 3, "、整体稳定验算：");
+    if (deckHolds) {
+        Line(out, 1, "压型钢板与钢梁受压翼缘牢固相连，能阻止其侧向位移，");
+        Line(out, 1, "按GB 50017-2003第4.2.1条可不计算钢梁的整体稳定性。");
+    } else {
+        const CReal iy = Section->Get(SEC_IYR);
+        Line(out, 1, "钢梁受压翼缘侧向无支承，其自由长度取跨度：l", sub("1"), "=", l1, " mm");
+        Line(out, 1, "绕弱轴长细比：λ", sub("y"), "=l", sub("1"), "/i", sub("y"), "=", l1, "/", iy, "=", l1 / iy);
+        stab.SetOutput(out);
+        stab.GetPhiB(Section.get());
+        stab.SetOutput(nullptr);
+        if (phiB.second) {
+            Line(out, 1, "按GB 50017-2003第4.2.2条：");
+            Line(out, 2, "M/(φ", sub("b"), "*W", sub("x"), "*f)=", 1e-6 * M, "/(", phiB.first, "×", 0.001 * Wc, "×10",
+                 super("^-3"), "×", ff, ")=", rS);
+            Line(out, 1, "M/(φ", sub("b"), "*W", sub("x"), "*f)", sOk ? "<=1.0" : ">1.0", tab,
+                 Verdict(sOk));
+        }
+    }
 
     Heading(out, 3, "、剪应力强度验算：");
     Line(out, 1, "截面最大剪应力：");

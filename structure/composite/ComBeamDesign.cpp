@@ -2,8 +2,6 @@
 // section values and the effective flange width.
 #include "ComBeamDesign.h"
 
-#include <array>
-
 #include "ComBeamText.h"
 #include "Graph.h"
 #include "LibData.h"
@@ -14,20 +12,39 @@
 #include "SecData.h"
 #include "SecI.h"
 #include "Stream.h"
+#include "StoredMembers.h"
 
 using namespace combook;
 
 namespace {
 
-// The stored reals in record order (items 13 to 24 put LiveFactor before
-// DeadLoad, unlike the declaration).
-template <class D>
-auto LoadReals(D& d)
+using D = CComBeamDesign;
+
+// The stored members in record order (the loads put LiveFactor before
+// DeadLoad, unlike the declaration); the section, the concrete and deck and
+// the stud and bar records sit where middle() is called. The record, the
+// assignment and the comparison walk this one list.
+template <class V, class M>
+void VisitComBeam(V& v, M middle)
 {
-    return std::array<decltype(&d.LiveLoad), 12>{
-        &d.LiveLoad,       &d.DeadFactor,          &d.DeadQuasiFactor, &d.LiveFactor,
-        &d.DeadLoad,       &d.LiveQuasiFactor,     &d.ConsLiveLoad,    &d.ConsLiveFactor,
-        &d.ConsLiveQuasiFactor, &d.ConsDeadLoad,   &d.ConsDeadFactor,  &d.ConsDeadQuasiFactor};
+    for (int32_t D::*i : {&D::SlabType, &D::DeckDir, &D::UseDefLimit, &D::ConsDefLimit, &D::TotalDefLimit})
+        v.Int(i);
+    for (CReal D::*r : {&D::S1, &D::S0, &D::Span, &D::SlabThick})
+        v.Real(r);
+    v.Int(&D::HasHaunch);
+    for (CReal D::*r : {&D::HaunchWidth, &D::HaunchHeight, &D::LiveLoad, &D::DeadFactor, &D::DeadQuasiFactor,
+                        &D::LiveFactor, &D::DeadLoad, &D::LiveQuasiFactor, &D::ConsLiveLoad, &D::ConsLiveFactor,
+                        &D::ConsLiveQuasiFactor, &D::ConsDeadLoad, &D::ConsDeadFactor, &D::ConsDeadQuasiFactor})
+        v.Real(r);
+    for (int32_t D::*i : {&D::Reserved, &D::TempSupport, &D::UserNv})
+        v.Int(i);
+    v.Real(&D::NetFactor);
+    v.Int(&D::IsMidBeam);
+    middle();
+    // The stud capacity, the engineer's or the last computed one; an older
+    // record ends before it.
+    v.OptionalFrom(sizeof(double));
+    v.Real(&D::Nv);
 }
 
 } // namespace
@@ -45,12 +62,6 @@ CComBeamDesign::CComBeamDesign()
 
 CComBeamDesign::CComBeamDesign(const CComBeamDesign& other) : CMemDesign()
 {
-    // Start from zeroes like a blank object, then take the stored members.
-    for (CReal* r : {&LiveLoad, &DeadFactor, &DeadQuasiFactor, &DeadLoad, &LiveFactor, &LiveQuasiFactor,
-                     &ConsLiveLoad, &ConsLiveFactor, &ConsLiveQuasiFactor, &ConsDeadLoad, &ConsDeadFactor,
-                     &ConsDeadQuasiFactor, &HaunchWidth, &HaunchHeight, &S1, &S0, &Span, &SlabThick, &Nv,
-                     &NetFactor})
-        *r = 0.0;
     *this = other;
 }
 
@@ -58,41 +69,15 @@ CComBeamDesign& CComBeamDesign::operator=(const CComBeamDesign& other)
 {
     if (this == &other)
         return *this;
-    Section = other.Section;
-    SPlate = other.SPlate;
-    Mat = other.Mat;
-    LiveLoad = other.LiveLoad;
-    DeadFactor = other.DeadFactor;
-    DeadQuasiFactor = other.DeadQuasiFactor;
-    DeadLoad = other.DeadLoad;
-    LiveFactor = other.LiveFactor;
-    LiveQuasiFactor = other.LiveQuasiFactor;
-    ConsLiveLoad = other.ConsLiveLoad;
-    ConsLiveFactor = other.ConsLiveFactor;
-    ConsLiveQuasiFactor = other.ConsLiveQuasiFactor;
-    ConsDeadLoad = other.ConsDeadLoad;
-    ConsDeadFactor = other.ConsDeadFactor;
-    ConsDeadQuasiFactor = other.ConsDeadQuasiFactor;
-    HaunchWidth = other.HaunchWidth;
-    HaunchHeight = other.HaunchHeight;
-    S1 = other.S1;
-    S0 = other.S0;
-    Span = other.Span;
-    SlabThick = other.SlabThick;
-    UseDefLimit = other.UseDefLimit;
-    ConsDefLimit = other.ConsDefLimit;
-    TotalDefLimit = other.TotalDefLimit;
-    HasHaunch = other.HasHaunch;
-    SlabType = other.SlabType;
-    DeckDir = other.DeckDir;
-    IsMidBeam = other.IsMidBeam;
-    Reserved = other.Reserved;
-    TempSupport = other.TempSupport;
-    UserNv = other.UserNv;
-    NetFactor = other.NetFactor;
-    PinGroup = other.PinGroup;
-    TopBar = other.TopBar;
-    BottomBar = other.BottomBar;
+    stored::Copier<D> copier{*this, other};
+    VisitComBeam(copier, [&] {
+        Section = other.Section;
+        SPlate = other.SPlate;
+        Mat = other.Mat;
+        PinGroup = other.PinGroup;
+        TopBar = other.TopBar;
+        BottomBar = other.BottomBar;
+    });
     return *this;
 }
 
@@ -100,27 +85,13 @@ CComBeamDesign::~CComBeamDesign() = default;
 
 bool CComBeamDesign::operator==(const CComBeamDesign& o) const
 {
-    if (SlabType != o.SlabType || DeckDir != o.DeckDir || UseDefLimit != o.UseDefLimit ||
-        ConsDefLimit != o.ConsDefLimit || TotalDefLimit != o.TotalDefLimit)
-        return false;
-    if (S1 != o.S1 || S0 != o.S0 || Span != o.Span || SlabThick != o.SlabThick || HasHaunch != o.HasHaunch)
-        return false;
-    if (HaunchWidth != o.HaunchWidth || HaunchHeight != o.HaunchHeight)
-        return false;
-    for (auto [a, b] : {std::pair{&LiveLoad, &o.LiveLoad}, {&DeadFactor, &o.DeadFactor},
-                        {&DeadQuasiFactor, &o.DeadQuasiFactor}, {&LiveFactor, &o.LiveFactor},
-                        {&DeadLoad, &o.DeadLoad}, {&LiveQuasiFactor, &o.LiveQuasiFactor},
-                        {&ConsLiveLoad, &o.ConsLiveLoad}, {&ConsLiveFactor, &o.ConsLiveFactor},
-                        {&ConsLiveQuasiFactor, &o.ConsLiveQuasiFactor}, {&ConsDeadLoad, &o.ConsDeadLoad},
-                        {&ConsDeadFactor, &o.ConsDeadFactor}, {&ConsDeadQuasiFactor, &o.ConsDeadQuasiFactor}})
-        if (*a != *b)
-            return false;
-    if (Reserved != o.Reserved || TempSupport != o.TempSupport || UserNv != o.UserNv || NetFactor != o.NetFactor ||
-        IsMidBeam != o.IsMidBeam)
-        return false;
-    if (Section.get() != o.Section.get() || Mat.get() != o.Mat.get() || SPlate.get() != o.SPlate.get())
-        return false;
-    return PinGroup == o.PinGroup && TopBar == o.TopBar && BottomBar == o.BottomBar;
+    stored::Comparer<D> comparer{*this, o};
+    bool same = true;
+    VisitComBeam(comparer, [&] {
+        same = Section.get() == o.Section.get() && Mat.get() == o.Mat.get() && SPlate.get() == o.SPlate.get() &&
+               PinGroup == o.PinGroup && TopBar == o.TopBar && BottomBar == o.BottomBar;
+    });
+    return same && comparer.equal;
 }
 
 CPtr<CSPlate>& CComBeamDesign::GetSPlate() const
@@ -164,43 +135,43 @@ void CComBeamDesign::Save(CStream& ar)
     // The identifiers need both references; fill them as the tool would.
     GetMat();
     GetSPlate();
-    for (int32_t v : {SlabType, DeckDir, UseDefLimit, ConsDefLimit, TotalDefLimit})
-        ar << v;
-    ar << S1 << S0 << Span << SlabThick << HasHaunch << HaunchWidth << HaunchHeight;
-    for (CReal* r : LoadReals(*this))
-        ar << *r;
-    ar << Reserved << TempSupport << UserNv << NetFactor << IsMidBeam;
-    Section->SaveContent(ar);
-    ar << static_cast<int64_t>(Mat ? Mat->GetID() : 0) << static_cast<int64_t>(SPlate ? SPlate->GetID() : 0);
-    PinGroup.Save(ar);
-    TopBar.Save(ar);
-    BottomBar.Save(ar);
+    stored::Writer<D> writer{*this, ar};
+    VisitComBeam(writer, [&] {
+        Section->SaveContent(ar);
+        ar << static_cast<int64_t>(Mat ? Mat->GetID() : 0) << static_cast<int64_t>(SPlate ? SPlate->GetID() : 0);
+        PinGroup.Save(ar);
+        TopBar.Save(ar);
+        BottomBar.Save(ar);
+    });
 }
 
 void CComBeamDesign::Load(CStream& ar)
 {
-    for (int32_t* v : {&SlabType, &DeckDir, &UseDefLimit, &ConsDefLimit, &TotalDefLimit})
-        ar >> *v;
-    ar >> S1 >> S0 >> Span >> SlabThick >> HasHaunch >> HaunchWidth >> HaunchHeight;
-    for (CReal* r : LoadReals(*this))
-        ar >> *r;
-    ar >> Reserved >> TempSupport >> UserNv >> NetFactor >> IsMidBeam;
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
+    stored::Reader<D> reader{*this, ar};
+    VisitComBeam(reader, [&] {
+        CObj* obj = CObj::LoadContent(ar);
+        CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+        if (!sec) {
+            delete obj;
+            CStream::ThrowReadError();
+        }
+        Section = CPtr<CSecBase>(sec);
+        int64_t matId = 0, plateId = 0;
+        ar >> matId >> plateId;
+        CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+        Mat = mats ? mats->GetMatConcrete(matId) : CPtr<CMatConcrete>();
+        CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
+        SPlate = plates ? plates->GetSPlate(plateId) : CPtr<CSPlate>();
+        PinGroup.Load(ar);
+        TopBar.Load(ar);
+        BottomBar.Load(ar);
+    });
+    if (reader.stopped) {
+        // Without a stored capacity the computed one holds; a check run
+        // computes it without touching the studs.
+        UserNv = 0;
+        Check();
     }
-    Section = CPtr<CSecBase>(sec);
-    int64_t matId = 0, plateId = 0;
-    ar >> matId >> plateId;
-    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
-    Mat = mats ? mats->GetMatConcrete(matId) : CPtr<CMatConcrete>();
-    CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
-    SPlate = plates ? plates->GetSPlate(plateId) : CPtr<CSPlate>();
-    PinGroup.Load(ar);
-    TopBar.Load(ar);
-    BottomBar.Load(ar);
 }
 
 // ------------------------------------------------------------ section values

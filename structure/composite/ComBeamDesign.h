@@ -40,7 +40,7 @@ public:
     // The defaults, stud library 1, slab scheme 12 at the bottom, then the
     // stud design for full shear connection.
     CComBeamDesign();
-    // Default-constructed references and working values, then operator=.
+    // Default-constructed working values, then operator=.
     CComBeamDesign(const CComBeamDesign& other);
     // Every stored member; section, concrete and deck are shared.
     CComBeamDesign& operator=(const CComBeamDesign& other);
@@ -102,7 +102,9 @@ public:
     CPtr<CMatConcrete>& GetMat() const;
     void SetMat(const CPtr<CMatConcrete>& mat);
 
-    // The record, without version; the concrete and deck by identifier.
+    // The record, without version; the concrete and deck by identifier. It
+    // ends with the stud capacity; an older record without it takes the
+    // computed one, the engineer's flag cleared.
     void Save(CStream& ar);
     void Load(CStream& ar);
 
@@ -137,7 +139,7 @@ public:
     int32_t Reserved = 0;
     int32_t TempSupport = 0;
     int32_t UserNv = 0;
-    CReal Nv = 0.0; // N; the user's or the last computed capacity, not stored
+    CReal Nv = 0.0; // N; the user's or the last computed capacity
     CReal NetFactor = 0.95;
     CPinnailGroup PinGroup;
     CBanBar TopBar;

@@ -277,19 +277,14 @@ void CFTrussDesign::CheckWebs(const SRun& run)
 
 void CFTrussDesign::CheckDeflections()
 {
-    // The share of the floor dead load added after the slab has hardened;
-    // without a floor dead load the hanging and point loads still act on
-    // the composite truss in full.
-    double r = 1.0;
-    if (m_Dead.toD() != 0.0)
-        r = (m_Dead.toD() - m_ConsDead.toD()) / m_Dead.toD();
-    if (CReal(r) < 0.0)
-        r = 0.0;
+    // The construction dead load (with the self-weight) bends the steel
+    // truss; the rest of the use-stage dead load, hanging and point loads
+    // included, and the live load bend the composite truss.
     AddDeflectionRows({
         {"使用阶段累计挠度", "使用阶段累计(考虑施工恒载叠加)有限元分析最大结点挠度变形为", m_DefLimit,
-         [r](const CTrussPoint& p) {
-             return p.m_Disp[TRUSS_SLOT_CONSDEAD].toD() + r * p.m_Disp[TRUSS_SLOT_DEAD].toD() +
-                    p.m_Disp[TRUSS_SLOT_LIVE].toD();
+         [](const CTrussPoint& p) {
+             return p.m_Disp[TRUSS_SLOT_CONSDEAD].toD() + p.m_Disp[TRUSS_SLOT_DEAD].toD() -
+                    p.m_Disp[TRUSS_SLOT_CONSDEAD_COMPOSITE].toD() + p.m_Disp[TRUSS_SLOT_LIVE].toD();
          }},
         {"1.0使用活挠度", "1.0使用活有限元分析最大结点挠度变形为", m_LiveDefLimit,
          [](const CTrussPoint& p) { return p.m_Disp[TRUSS_SLOT_LIVE].toD(); }},

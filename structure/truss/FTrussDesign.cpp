@@ -175,14 +175,21 @@ void CFTrussDesign::GuideForce()
 int CFTrussDesign::GetCaseSlot(int stage, int c) const
 {
     if (stage == 1)
-        return c == 0 ? TRUSS_SLOT_DEAD : TRUSS_SLOT_LIVE;
+        return c == 0 ? TRUSS_SLOT_DEAD : c == 1 ? TRUSS_SLOT_LIVE : TRUSS_SLOT_CONSDEAD_COMPOSITE;
     return c == 0 ? TRUSS_SLOT_CONSDEAD : TRUSS_SLOT_CONSLIVE;
 }
 
 CReal CFTrussDesign::GetNodeLoad(const CTrussPoint& p, const CReal& self, int stage, int c) const
 {
-    if (stage == 1)
+    if (stage == 1) {
+        if (c == 2) {
+            // What the steel truss took while the slab was wet, no more
+            // than the floor's dead load.
+            const CReal wet = p.m_ConsDead < p.m_Dead ? p.m_ConsDead : p.m_Dead;
+            return wet + self;
+        }
         return c == 0 ? p.m_Hang + p.m_Point + p.m_Dead + self : p.m_Live;
+    }
     return c == 0 ? p.m_ConsDead + self : p.m_ConsLive;
 }
 

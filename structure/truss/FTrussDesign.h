@@ -69,7 +69,8 @@ protected:
     void PrePare() override;
 
     int GetStageCount() const override { return 2; }
-    int GetCaseCount(int) const override { return 2; }
+    // The use stage adds the construction dead load on the composite truss.
+    int GetCaseCount(int stage) const override { return stage == 1 ? 3 : 2; }
     int GetCaseSlot(int stage, int c) const override;
     CReal GetNodeLoad(const CTrussPoint& p, const CReal& self, int stage, int c) const override;
     bool GetSlabRecord(const CTrussLine& l, int stage, SSectionRecord& r) const override;

@@ -104,100 +104,139 @@ void CPTrussDesign::PanelDeflection(const char* item, const char* head, double q
     AddCheck(item, v, L / 400.0, TRUSS_CHECK_DEFLECT, writes);
 }
 
-void CPTrussDesign::CheckTopChord(SRun& run)
+// A chord: the section, its panel length in the truss plane and its braced
+// length out of it; the force of the strength row with its moments and the
+// compression of the stability row with its own. Moments in N·mm, each
+// taken by magnitude.
+struct CPTrussDesign::SChord {
+    const char* name = "";
+    CSecBase* S = nullptr;
+    double L = 0.0, brace = 0.0;
+    bool outFixed = false; // held out of plane along its whole length
+    CReal N;               // signed, compression negative
+    double Mx = 0.0, My = 0.0;
+    double Nc = 0.0;       // compression, positive or 0
+    double McX = 0.0, McY = 0.0;
+    // Results: the design strength, the area of the strength row, φx and
+    // the stability stress.
+    double f = 0.0;
+    CReal A;
+    CReal phiX;
+    double sigma2 = 0.0;
+};
+
+namespace {
+
+// The area and the smaller moduli of the section under compression N with
+// both moments: the effective ones of GB 50018-2002 5.6.7, else the gross
+// ones; declined tells that the procedure declined (the gross stress past
+// f), its gross stress in grossStress.
+struct SChordSection {
+    CReal A, Wx, Wy;
+    bool declined = false;
+    double grossStress = 0.0;
+};
+
+SChordSection ChordSection(CCode& code, CSecBase* S, double N, double Mx, double My)
+{
+    SChordSection r;
+    r.A = std::fabs(S->Get(SEC_A).toD());
+    r.Wx = S->Get(SEC_WX);
+    r.Wy = S->Get(SEC_WY);
+    if (!(N > 0.0))
+        return r;
+    CReal Ae, W1x, W2x, W1y, W2y;
+    if (code.GetEffSec(N, Mx, My, Ae, W1x, W2x, W1y, W2y)) {
+        r.A = Ae;
+        r.Wx = W1x < W2x ? W1x : W2x;
+        r.Wy = W1y < W2y ? W1y : W2y;
+    } else {
+        r.declined = true;
+        r.grossStress = code.GetMaxStress().toD();
+    }
+    return r;
+}
+
+} // namespace
+
+void CPTrussDesign::ChordRows(SChord& c)
 {
     COutput* o = m_pOutput;
-    const SBarKind& top = run.Of(TRUSS_BAR_TOP);
-    CSecBase* St = top.S;
-    const double s = m_Spacing.toD(), Lt = top.L.toD(), TB = m_TopBraceLen.toD();
-    const double gs = m_SelfWeight ? St->GetLinearWeight().toD() : 0.0;
-    const double gd = m_Dead.toD() * s, gl = m_Live.toD() * s;
-    const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
-    const double q = CReal(qL) > CReal(qD) ? qL : qD;
-    const double qx = q * run.c, qy = q * run.sa;
-    const double Mx = qx * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
+    CSecBase* S = c.S;
+    const CString name(c.name);
+    const double f = S->GetF().toD();
+    const double L = c.L, B = c.brace;
+    m_pCode->SetSec(S, L, B);
 
-    // Row 1: strength, on the effective section in compression. The plates'
-    // effective widths follow the stress gradient of N with both moments
-    // (GB 50018-2002 5.6.7), the upper flanges compressed by Mx.
-    const double f = St->GetF().toD();
-    m_pCode->SetSec(St, Lt, TB);
-    const CReal N = top.N;
-    CReal A = Abs(St->Get(SEC_A)), Wx = St->Get(SEC_WX), Wy = St->Get(SEC_WY);
-    if (N < 0.0) {
-        CReal Ae, W1x, W2x, W1y, W2y;
-        if (m_pCode->GetEffSec(-N, Mx, My, Ae, W1x, W2x, W1y, W2y)) {
-            A = Ae;
-            Wx = W1x < W2x ? W1x : W2x;
-            Wy = W1y < W2y ? W1y : W2y;
-        }
-    }
-    const double sigma1 = Abs(N) / A.toD() + Mx / Wx.toD() + My / Wy.toD();
-    Heading("上弦杆件验算");
+    // Strength: the effective section of the row's own force and moments.
+    // One the procedure declines is named, and the row fails on the gross
+    // section's stress.
+    const SChordSection ss = ChordSection(*m_pCode, S, -c.N.toD(), c.Mx, c.My);
+    double sigma1 = Abs(c.N) / ss.A.toD() + c.Mx / ss.Wx.toD() + c.My / ss.Wy.toD();
+    if (ss.declined && !(sigma1 > ss.grossStress))
+        sigma1 = ss.grossStress;
+    auto writeDeclined = [&](const SChordSection& d) {
+        *o << "毛截面最大应力" << d.grossStress << ">" << f << "N/mm" << super("^2")
+           << "，有效截面不能计算(GB 50018-2002 5.6.7)，以下按毛截面计算" << endl
+           << tab;
+    };
     if (o) {
-        *o << endl << tab << "上弦杆件弯距设计值计算" << endl << tab;
-        *o << "考虑构件自重：" << gs << "kN/m" << endl << tab;
-        *o << "屋面恒载：" << gd << "kN/m" << endl << tab;
-        *o << "屋面活载：" << gl << "kN/m" << endl << tab;
-        *o << "活载控制荷载设计值：1.2×(" << gs << "+" << gd << ")+1.4×" << gl << "=" << qL << "kN/m" << endl << tab;
-        *o << "恒载控制荷载设计值：1.35×(" << gs << "+" << gd << ")+0.98×" << gl << "=" << qD << "kN/m" << endl << tab;
-        *o << "上弦杆件荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
-        *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
-        *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
-        *o << "上弦杆件平面内弯矩设计值：" << qx << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << Mx / 1e6
-           << "kN×m" << endl
-           << tab;
-        *o << "上弦杆件平面外弯矩设计值：" << qy << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << My / 1e6
-           << "kN×m" << endl
-           << tab;
-        *o << endl << tab << "验算上弦杆件强度:" << endl << tab;
+        *o << endl << tab << "验算" << name << "杆件强度:" << endl << tab;
+        if (ss.declined)
+            writeDeclined(ss);
         *o << "σ"
-           << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "=" << std::fabs(sigma1)
-           << "N/mm" << super("^2") << endl
+           << "=" << Abs(c.N) << "/" << ss.A << "+" << c.Mx << "/" << ss.Wx << "+" << c.My << "/" << ss.Wy << "="
+           << sigma1 << "N/mm" << super("^2") << endl
            << tab;
     }
-    AddCheck("上弦杆件强度", sigma1, f, TRUSS_CHECK_STRESS, o != nullptr);
+    AddCheck((name + "杆件强度").c_str(), sigma1, f, TRUSS_CHECK_STRESS, o != nullptr);
 
-    // Row 2: stability in compression with bending.
-    const double Nc = top.smallestNMin < 0.0 ? -top.smallestNMin.toD() : 0.0;
-    m_pCode->SetSec(St, Lt, TB);
-    const CReal phiX = m_pCode->GetPhi(St, 3), phiY = m_pCode->GetPhi(St, 2);
-    const std::pair<CReal, bool> pb = m_pCode->GetPhiB(St);
+    // Stability in compression with bending, on the effective section of the
+    // compression and moments of its own case.
+    const double Nc = c.Nc, Mx = c.McX, My = c.McY;
+    m_pCode->SetSec(S, L, B);
+    const SChordSection sc = Nc > 0.0 ? ChordSection(*m_pCode, S, Nc, Mx, My) : ss;
+    m_pCode->SetSec(S, L, B);
+    const CReal phiX = m_pCode->GetPhi(S, 3), phiY = m_pCode->GetPhi(S, 2);
+    const std::pair<CReal, bool> pb = m_pCode->GetPhiB(S);
     const double phiB = pb.second ? pb.first.toD() : 1.0;
-    const double ix = St->Get(SEC_IXR).toD(), iy = St->Get(SEC_IYR).toD();
-    const double lx = Lt / ix, ly = m_OutPlaneFixed ? 0.0 : TB / iy;
-    const double lt = CReal(lx) > CReal(ly) ? lx : ly;
-    CPtr<CMat> mat = St->GetMat();
+    const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
+    const double lx = L / ix, ly = c.outFixed ? 0.0 : B / iy;
+    CPtr<CMat> mat = S->GetMat();
     const double E = mat ? mat->GetE().toD() : 0.0;
-    const double a = A.toD(), wx = Wx.toD(), wy = Wy.toD();
+    const double a = sc.A.toD(), wx = sc.Wx.toD(), wy = sc.Wy.toD();
     const double NEx = kPi2 * E * a / (lx * lx) / 1.1;
-    const double NEy = m_OutPlaneFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
+    const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
     // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
     const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
-    const bool pastX = !(ampX > 0.0), pastY = !m_OutPlaneFixed && !(ampY > 0.0);
+    const bool pastX = !(ampX > 0.0), pastY = !c.outFixed && !(ampY > 0.0);
     const double axX = AxialStability(Nc, phiX, a), axY = AxialStability(Nc, phiY, a);
     double sx = pastX ? kInf : axX + Mx / (wx * ampX);
     double sy = 0.0;
-    if (!m_OutPlaneFixed) {
+    if (!c.outFixed) {
         if (!pastX)
             sx += My / wy;
         sy = pastY ? kInf : axY + Mx / (phiB * wx) + My / (wy * ampY);
     }
-    const double sigma2 = CReal(sx) >= CReal(sy) ? sx : sy;
+    double sigma2 = CReal(sx) >= CReal(sy) ? sx : sy;
+    if (sc.declined && !(sigma2 > sc.grossStress))
+        sigma2 = sc.grossStress;
     if (Writes(-sigma2)) {
-        *o << endl << tab << "验算上弦杆件稳定：" << endl << tab;
-        *o << "平面内计算长度：" << Lt << "mm" << endl << tab;
-        *o << "平面内长细比：" << Lt << "/" << ix << "=" << lx << endl << tab;
-        if (m_OutPlaneFixed) {
+        *o << endl << tab << "验算" << name << "杆件稳定：" << endl << tab;
+        if (sc.declined && Nc > 0.0)
+            writeDeclined(sc);
+        *o << "平面内计算长度：" << L << "mm" << endl << tab;
+        *o << "平面内长细比：" << L << "/" << ix << "=" << lx << endl << tab;
+        if (c.outFixed) {
             *o << "平面外全约束不需要计算" << endl << tab;
         } else {
-            *o << "平面外计算长度：" << TB << "mm" << endl << tab;
-            *o << "平面外长细比：" << TB << "/" << iy << "=" << ly << endl << tab;
+            *o << "平面外计算长度：" << B << "mm" << endl << tab;
+            *o << "平面外长细比：" << B << "/" << iy << "=" << ly << endl << tab;
         }
-        *o << endl << tab << "上弦杆件平面内压弯稳定验算：" << endl << tab;
+        *o << endl << tab << name << "杆件平面内压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
-        if (!m_OutPlaneFixed)
+        if (!c.outFixed)
             *o << tab << "β" << sub("ty") << "=1.0" << endl << tab;
         *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lx
            << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
@@ -213,14 +252,14 @@ void CPTrussDesign::CheckTopChord(SRun& run)
             *o << tab << "σ"
                << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6 << "/" << wx / 1000.0
                << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")×1000";
-            if (!m_OutPlaneFixed)
+            if (!c.outFixed)
                 *o << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/" << 1.0 << "×1000";
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
         }
         *o << tab;
         WriteVerdict(sx, f, TRUSS_CHECK_STRESS);
-        if (!m_OutPlaneFixed) {
-            *o << endl << tab << "上弦杆件平面外压弯稳定验算：" << endl << tab;
+        if (!c.outFixed) {
+            *o << endl << tab << name << "杆件平面外压弯稳定验算：" << endl << tab;
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
             *o << tab << "β" << sub("tx") << "=1.0" << endl << tab;
             *o << tab << "β" << sub("my") << "=1.0" << endl << tab;
@@ -245,8 +284,89 @@ void CPTrussDesign::CheckTopChord(SRun& run)
             *o << tab;
             WriteVerdict(sy, f, TRUSS_CHECK_STRESS);
         }
+        if (sc.declined && sigma2 == sc.grossStress)
+            WriteVerdict(sigma2, f, TRUSS_CHECK_STRESS);
     }
-    AddCheck("上弦杆件整稳", -sigma2, f, TRUSS_CHECK_STRESS, false);
+    AddCheck((name + "杆件整稳").c_str(), -sigma2, f, TRUSS_CHECK_STRESS, false);
+
+    c.f = f;
+    c.A = ss.A;
+    c.phiX = phiX;
+    c.sigma2 = sigma2;
+}
+
+void CPTrussDesign::CheckTopChord(SRun& run)
+{
+    COutput* o = m_pOutput;
+    const SBarKind& top = run.Of(TRUSS_BAR_TOP);
+    CSecBase* St = top.S;
+    const double s = m_Spacing.toD(), Lt = top.L.toD(), TB = m_TopBraceLen.toD();
+    const double gs = m_SelfWeight ? St->GetLinearWeight().toD() : 0.0;
+    const double gd = m_Dead.toD() * s, gl = m_Live.toD() * s;
+    const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
+    const double q = CReal(qL) > CReal(qD) ? qL : qD;
+    const double qx = q * run.c, qy = q * run.sa;
+    const double Mx = qx * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
+
+    Heading("上弦杆件验算");
+    if (o) {
+        *o << endl << tab << "上弦杆件弯距设计值计算" << endl << tab;
+        *o << "考虑构件自重：" << gs << "kN/m" << endl << tab;
+        *o << "屋面恒载：" << gd << "kN/m" << endl << tab;
+        *o << "屋面活载：" << gl << "kN/m" << endl << tab;
+        *o << "活载控制荷载设计值：1.2×(" << gs << "+" << gd << ")+1.4×" << gl << "=" << qL << "kN/m" << endl << tab;
+        *o << "恒载控制荷载设计值：1.35×(" << gs << "+" << gd << ")+0.98×" << gl << "=" << qD << "kN/m" << endl << tab;
+        *o << "上弦杆件荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
+        *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
+        *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
+        *o << "上弦杆件平面内弯矩设计值：" << qx << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << Mx / 1e6
+           << "kN×m" << endl
+           << tab;
+        *o << "上弦杆件平面外弯矩设计值：" << qy << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << My / 1e6
+           << "kN×m" << endl
+           << tab;
+    }
+    // The compressed chord of the gravity cases: the upper flanges
+    // compressed by Mx.
+    SChord c;
+    c.name = "上弦";
+    c.S = St;
+    c.L = Lt;
+    c.brace = TB;
+    c.outFixed = m_OutPlaneFixed;
+    c.N = top.N;
+    c.Mx = Mx;
+    c.My = My;
+    if (top.N > 0.0) {
+        // Tension comes from the uplift of 1.0D + 1.4W alone: its strength
+        // row takes that case's own moments.
+        const double wk = m_Wind.toD() * s;
+        const double qxw = 1.0 * (gs + gd) * run.c + 1.4 * wk, qyw = 1.0 * (gs + gd) * run.sa;
+        c.Mx = std::fabs(qxw) * Lt * Lt / 10.0;
+        c.My = qyw * TB * TB / 10.0;
+        if (o) {
+            *o << "1.0恒+1.4风时上弦杆件受拉：" << endl << tab;
+            *o << "风荷载：" << wk << "kN/m" << endl << tab;
+            *o << "上弦杆件平面内荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.c << "+1.4×(" << wk << ")=" << qxw
+               << "kN/m" << endl
+               << tab;
+            *o << "上弦杆件平面外荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.sa << "=" << qyw << "kN/m" << endl
+               << tab;
+            *o << "上弦杆件平面内弯矩设计值：" << std::fabs(qxw) << "×" << Lt / 1000.0 << "×" << Lt / 1000.0
+               << "/10 =" << c.Mx / 1e6 << "kN×m" << endl
+               << tab;
+            *o << "上弦杆件平面外弯矩设计值：" << qyw << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << c.My / 1e6
+               << "kN×m" << endl
+               << tab;
+        }
+    }
+    c.Nc = top.smallestNMin < 0.0 ? -top.smallestNMin.toD() : 0.0;
+    c.McX = Mx;
+    c.McY = My;
+    ChordRows(c);
+    const double ix = St->Get(SEC_IXR).toD(), iy = St->Get(SEC_IYR).toD();
+    const double lx = Lt / ix, ly = m_OutPlaneFixed ? 0.0 : TB / iy;
+    const double lt = CReal(lx) > CReal(ly) ? lx : ly;
 
     // Row 3: slenderness.
     if (Writes(lt)) {
@@ -256,14 +376,16 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     AddCheck("上弦杆件长细比", lt, 150.0, TRUSS_CHECK_SLENDER, Writes(lt));
 
     // Row 4: deflection of one panel under the chord's own line load.
+    CPtr<CMat> mat = St->GetMat();
+    const double E = mat ? mat->GetE().toD() : 0.0;
     const double I = Abs(St->Get(SEC_IX));
     const double qt = run.qt.toD();
     PanelDeflection("上弦杆件节间变形", "验算上弦杆件节间变形：", qt, Lt, run.c, E, I);
 
-    run.f = f;
-    run.A = A;
-    run.phiX = phiX;
-    run.sigma2 = sigma2;
+    run.f = c.f;
+    run.A = c.A;
+    run.phiX = c.phiX;
+    run.sigma2 = c.sigma2;
 }
 
 void CPTrussDesign::CheckBottomChord(SRun& run)
@@ -276,54 +398,40 @@ void CPTrussDesign::CheckBottomChord(SRun& run)
     const double qx = qh * run.c, qy = qh * run.sa;
     const double Mx = qx * Lb * Lb / 10.0, My = qy * BB * BB / 10.0;
 
-    // Row 5: strength.
-    const double fb = Sb->GetF().toD();
-    m_pCode->SetSec(Sb, Lb, BB);
-    const CReal N = bottom.N;
-    CReal A = Abs(Sb->Get(SEC_A));
-    const CReal Wx = Sb->Get(SEC_WX), Wy = Sb->Get(SEC_WY);
-    CReal Ae, W1x, W2x, W1y, W2y;
-    if (N < 0.0 && m_pCode->GetEffSec(-N, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y))
-        A = Ae;
-    const double sigma5 = Abs(N) / A.toD() + Mx / Wx.toD() + My / Wy.toD();
     Heading("下弦杆件验算");
-    if (Writes(sigma5)) {
-        if (CReal(Mx) != 0.0) {
-            *o << endl << tab << "下弦杆件弯距设计值计算" << endl << tab;
-            *o << "下弦杆件吊挂荷载：" << h << "kN/m" << endl << tab;
-            *o << "下弦杆件吊挂荷载设计值：1.2×" << h << "=" << qh << "kN/m" << endl << tab;
-            *o << endl
-               << tab << "σ"
-               << "=" << Abs(N) << "/" << A << "+" << Mx << "/" << Wx << "+" << My << "/" << Wy << "="
-               << std::fabs(sigma5) << "N/mm" << super("^2") << endl
-               << tab;
-        } else {
-            *o << "σ"
-               << "=" << Abs(N) / 1000.0 << "/" << A / 100.0 << "×"
-               << "10=" << sigma5 << "N/mm" << super("^2") << endl
-               << tab;
-        }
+    if (o && CReal(Mx) != 0.0) {
+        *o << endl << tab << "下弦杆件弯距设计值计算" << endl << tab;
+        *o << "下弦杆件吊挂荷载：" << h << "kN/m" << endl << tab;
+        *o << "下弦杆件吊挂荷载设计值：1.2×" << h << "=" << qh << "kN/m" << endl << tab;
+        *o << "下弦杆件平面内弯矩设计值：" << qx << "×" << Lb / 1000.0 << "×" << Lb / 1000.0 << "/10 =" << Mx / 1e6
+           << "kN×m" << endl
+           << tab;
+        *o << "下弦杆件平面外弯矩设计值：" << qy << "×" << BB / 1000.0 << "×" << BB / 1000.0 << "/10 =" << My / 1e6
+           << "kN×m" << endl
+           << tab;
     }
-    AddCheck("下弦杆件强度", sigma5, fb, TRUSS_CHECK_STRESS, Writes(sigma5));
-    const CReal Ab = A;
+    // The hanging load bends the chord between panel points whichever the
+    // sign of its force.
+    SChord c;
+    c.name = "下弦";
+    c.S = Sb;
+    c.L = Lb;
+    c.brace = BB;
+    c.N = bottom.N;
+    c.Mx = Mx;
+    c.My = My;
+    c.Nc = bottom.smallestNMin < 0.0 ? -bottom.smallestNMin.toD() : 0.0;
+    c.McX = Mx;
+    c.McY = My;
+    ChordRows(c);
 
-    // Row 6: overall stability.
-    const CReal Nmin = bottom.smallestNMin;
+    // Row 7: slenderness, a tie's limit while never compressed.
     const double ix = Sb->Get(SEC_IXR).toD(), iy = Sb->Get(SEC_IYR).toD();
     const double lx = Lb / ix, ly = BB / iy;
     const double lb = CReal(lx) > CReal(ly) ? lx : ly;
-    if (Nmin != N && m_pCode->GetEffSec(-Nmin, 0.0, 0.0, Ae, W1x, W2x, W1y, W2y))
-        A = Ae;
-    const CReal phi = m_pCode->GetPhi(Sb, 0);
-    const double sigma6 = AxialStability(Nmin, phi, A);
     const bool byX = CReal(lx) == CReal(lb);
     const double l = byX ? Lb : BB, r = byX ? ix : iy;
-    if (Writes(sigma6))
-        WriteStabilityText("验算下弦杆件整稳：", l, r, lb, phi, Nmin, A.toD(), sigma6);
-    AddCheck("下弦杆件整稳", sigma6, fb, TRUSS_CHECK_STRESS, Writes(sigma6));
-
-    // Row 7: slenderness, a tie's limit while never compressed.
-    const double limit7 = Nmin < 0.0 ? 150.0 : 350.0;
+    const double limit7 = bottom.smallestNMin < 0.0 ? 150.0 : 350.0;
     if (Writes(lb))
         WriteSlenderText("验算下弦杆件长细比：", l, r, lb);
     AddCheck("下弦杆件长细比", lb, limit7, TRUSS_CHECK_SLENDER, Writes(lb));
@@ -335,9 +443,11 @@ void CPTrussDesign::CheckBottomChord(SRun& run)
     const double qb = run.qb.toD();
     PanelDeflection("下弦节间变形", "验算下弦节间变形：", qb, Lb, run.c, E, I);
 
-    run.fb = fb;
-    run.Ab = Ab;
-    run.phiB = phi;
+    // The tie capacity takes the governing axis.
+    m_pCode->SetSec(Sb, Lb, BB);
+    run.fb = c.f;
+    run.Ab = c.A;
+    run.phiB = m_pCode->GetPhi(Sb, 0);
 }
 
 void CPTrussDesign::CheckWebs(SRun& run)

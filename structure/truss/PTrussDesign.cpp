@@ -74,9 +74,10 @@ CPTrussDesign::CPTrussDesign()
 
 CPTrussDesign::CPTrussDesign(const CPTrussDesign& other) : CTrussDesign()
 {
+    // The wind load is the stored one: the wind dialog's wk holds the height
+    // factor μz, which the design's own product cannot know.
     *this = other;
     TakeLimits(other);
-    GetWindLoad();
 }
 
 CPTrussDesign::~CPTrussDesign() = default;

@@ -35,7 +35,8 @@ public:
     void OutputSec() override;
     CPtr<CGraph> GetGraph(bool print, int label, int loadCase) override;
 
-    // m_Wind = m_Mus × m_W0 × m_WindAdjust × m_BetaZ.
+    // m_Wind = m_Mus × m_W0 × m_WindAdjust × m_BetaZ, the height factor μz
+    // taken as 1; a wk worked with μz is set into m_Wind directly.
     CReal GetWindLoad();
 
     CReal m_Spacing = 1500.0;
@@ -71,6 +72,10 @@ private:
     struct SRun;
     void CheckTopChord(SRun& run);
     void CheckBottomChord(SRun& run);
+    // One chord's strength and stability rows, compression with both
+    // moments on the effective section (GB 50018-2002 5.5, 5.6.7).
+    struct SChord;
+    void ChordRows(SChord& c);
     void CheckWebs(SRun& run);
     void CheckDeflections();
     void WriteTieCapacity(const SRun& run);

@@ -19,6 +19,28 @@
 
 namespace {
 
+// The slenderness of a T bar about its axis of symmetry y with the twist it
+// couples with (GB 50017-2003 5.1.2-3, Iω = 0): the shear centre lies at
+// the flange's mid-plane, e0 from the centroid.
+struct STeeTorsion {
+    double e0 = 0.0, i02 = 0.0, lambdaZ = 0.0, lambdaYZ = 0.0;
+};
+
+STeeTorsion TeeTorsion(const CSecBase& S, double lambdaY)
+{
+    STeeTorsion t;
+    const double H = S.Get(SEC_H).toD(), Tf = S.Get(SEC_TF).toD(), Cy = S.Get(SEC_CY).toD();
+    const double A = std::fabs(S.Get(SEC_A).toD()), It = S.Get(SEC_IT).toD();
+    const double ix = S.Get(SEC_IXR).toD(), iy = S.Get(SEC_IYR).toD();
+    t.e0 = H - Tf / 2.0 - Cy;
+    t.i02 = t.e0 * t.e0 + ix * ix + iy * iy;
+    t.lambdaZ = std::sqrt(t.i02 * A / (It / 25.7));
+    const double y2 = lambdaY * lambdaY, z2 = t.lambdaZ * t.lambdaZ, s = y2 + z2;
+    const double root = std::sqrt(s * s - 4.0 * (1.0 - t.e0 * t.e0 / t.i02) * y2 * z2);
+    t.lambdaYZ = std::sqrt((s + root) / 2.0);
+    return t;
+}
+
 // A stored count: refused when negative or larger than the rest of the
 // stream could hold at minBytes per element.
 // The stored members of every truss in stream order: the record, the
@@ -658,12 +680,42 @@ void CTrussDesign::CheckWebRows(const CString& name, CSecBase* S, const CReal& L
     const bool byX = !(CReal(ly) > CReal(lx));
     const double lambda = byX ? lx : ly, r = byX ? ix : iy;
     if (stability) {
-        m_pCode->SetSec(S, L, L);
+        // A T buckles about its axis of symmetry with twist: λyz for λy.
+        const bool tee = S->GetType() == "Sec.Base.T";
+        const STeeTorsion t = tee ? TeeTorsion(*S, ly) : STeeTorsion();
+        m_pCode->SetSec(S, L, tee ? CReal(t.lambdaYZ * iy) : L);
         const CReal phi = m_pCode->GetPhi(S, 0);
         // σ = Nmin / A / φ: negative in compression, 0 without it.
         const double sb = Nmin.toD() == 0.0 ? 0.0 : Nmin.toD() / A / phi.toD();
-        if (Writes(sb))
+        if (Writes(sb) && tee) {
+            COutput& o = *m_pOutput;
+            const double H = S->Get(SEC_H).toD(), Tf = S->Get(SEC_TF).toD(), Cy = S->Get(SEC_CY).toD();
+            const double It = S->Get(SEC_IT).toD(), y2 = ly * ly, z2 = t.lambdaZ * t.lambdaZ;
+            const double lmax = CReal(t.lambdaYZ) > CReal(lx) ? t.lambdaYZ : lx;
+            o << endl << tab << "验算" << name << "整稳：" << endl << tab;
+            o << "λ" << sub("x") << "=" << l << "/" << ix << "=" << lx << endl << tab;
+            o << "λ" << sub("y") << "=" << l << "/" << iy << "=" << ly << endl << tab;
+            o << "T形截面绕对称轴弯扭屈曲，换算长细比(GB 50017-2003 5.1.2-3)：" << endl << tab;
+            o << "e" << sub("0") << "=" << H << "-" << Tf << "/2-" << Cy << "=" << t.e0 << "mm" << endl << tab;
+            o << "i" << sub("0") << super("^2") << "=" << t.e0 << super("^2") << "+" << ix << super("^2") << "+" << iy
+              << super("^2") << "=" << t.i02 << "mm" << super("^2") << endl
+              << tab;
+            o << "λ" << sub("z") << "=(" << t.i02 << "×" << A << "/(" << It << "/25.7))" << super("^0.5") << "="
+              << t.lambdaZ << endl
+              << tab;
+            o << "λ" << sub("yz") << "=(((" << y2 << "+" << z2 << ")+((" << y2 << "+" << z2 << ")" << super("^2")
+              << "-4×(1-" << t.e0 * t.e0 << "/" << t.i02 << ")×" << y2 << "×" << z2 << ")" << super("^0.5") << ")/2)"
+              << super("^0.5") << "=" << t.lambdaYZ << endl
+              << tab;
+            o << "λ" << sub("max") << "=max(" << lx << "," << t.lambdaYZ << ")=" << lmax << endl << tab;
+            o << "φ" << sub("min") << "=" << phi << endl << tab;
+            o << "σ"
+              << "=" << Nmin / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sb << "N/mm" << super("^2")
+              << endl
+              << tab;
+        } else if (Writes(sb)) {
             WriteStabilityText("验算" + name + "整稳：", l, r, lambda, phi, Nmin, A, sb);
+        }
         AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
     }
     if (Writes(lambda))

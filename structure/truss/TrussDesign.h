@@ -37,7 +37,10 @@ enum TRUSS_SLOT : int32_t {
     TRUSS_SLOT_CONSLIVE = 2,
     TRUSS_SLOT_CONSDEAD = 3,
     TRUSS_SLOT_WIND = 4,
-    TRUSS_SLOT_COUNT = 5,
+    // The floor truss's construction dead load on its composite model: the
+    // part of the use-stage dead load the steel truss already carries.
+    TRUSS_SLOT_CONSDEAD_COMPOSITE = 5,
+    TRUSS_SLOT_COUNT = 6,
 };
 
 // Bar kinds.

@@ -190,26 +190,6 @@ bool CSH_ComBeam::Output(COutput* out)
 
 CComBeamTool::CComBeamTool() : CDesignToolItem(kType, "组合梁设计", SItemFlags{}, &CreateComBeamSheet) {}
 
-void CComBeamTool::SaveDesign(CStream& stream)
-{
-    CDesignToolItem::SaveDesign(stream);
-    auto& d = *static_cast<CComBeamDesign*>(GetData());
-    stream << d.Nv;
-}
-
-void CComBeamTool::LoadDesign(CStream& stream)
-{
-    CDesignToolItem::LoadDesign(stream);
-    auto& d = *static_cast<CComBeamDesign*>(GetData());
-    if (stream.GetRemaining() >= sizeof(double)) {
-        stream >> d.Nv;
-        return;
-    }
-    // A check run computes the capacity without touching the studs.
-    d.UserNv = 0;
-    d.Check();
-}
-
 CDesignSheet* CreateComBeamSheet(CWnd* parent, int32_t type)
 {
     return type == CComBeamTool::kType ? new CSH_ComBeam("简支组合梁", ToWidget(parent)) : nullptr;

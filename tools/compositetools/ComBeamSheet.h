@@ -260,18 +260,11 @@ private:
     std::set<int32_t> m_StudRefused;
 };
 
-// The item: the design's record, then the stud capacity (N) the design
-// does not store itself.
+// The item: the design's record, which ends with the stud capacity (N).
 class CComBeamTool : public CDesignToolItem<CComBeamDesign> {
 public:
     static constexpr int32_t kType = 257;
     CComBeamTool();
-
-protected:
-    void SaveDesign(CStream& stream) override;
-    // A record without the capacity takes the computed one, the engineer's
-    // flag cleared.
-    void LoadDesign(CStream& stream) override;
 };
 
 CDesignSheet* CreateComBeamSheet(CWnd* parent, int32_t type);

@@ -215,6 +215,50 @@ TEST_F(ComBeamTest, ConstructionStage)
     EXPECT_EQ(RowsOf(d, "钢梁挠度")[0].m_strLimit.str(), "l/0");
 }
 
+// The bare beam's overall stability while the concrete is wet (GB 50017
+// 4.2.2, appendix B.1), by hand for HN390×198×6×8 (A 5 557, Wx 752 000,
+// iy 43.1) at 9 m under 1.2×5 + 1.4×3 = 10.2 kN/m: λy = 9 000/43.1 = 208.8,
+// ξ = 9 000×8/(198×390) = 0.932, βb = 0.69 + 0.13ξ = 0.811,
+// φb = 0.811×4320/208.8²×5 557×390/752 000×√(1 + (208.8×8/(4.4×390))²)
+// = 0.3232 (below 0.6), M = 103.275 kN·m, M/(φb·Wx·f) = 1.976 with f 215.
+// A profiled deck fastened to the top flange holds it (4.2.1): no row.
+TEST_F(ComBeamTest, ConstructionStageOverallStability)
+{
+    struct Case {
+        const char* name;
+        int slab;
+        double span;
+        const char* value; // "" when the stage has no stability row
+        bool passed;
+        const char* book;
+    };
+    const Case cases[] = {
+        {"cast in place, 9 m", 0, 9000.0, "1.976", false, "208.8"},
+        // l1/b1 = 2 500/198 = 12.6 < 13 (table 4.2.4 of Q235): no check.
+        {"cast in place, 2.5 m", 0, 2500.0, "l1/b1未超限", true, "不需要验算整体稳定"},
+        {"profiled deck, 9 m", 1, 9000.0, "", true, "第4.2.1条可不计算钢梁的整体稳定性"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe d;
+        d.SlabType = c.slab;
+        d.Span = c.span;
+        d.Check();
+        const auto rows = RowsOf(d, "整体稳定承载力比值");
+        if (*c.value == '\0') {
+            EXPECT_TRUE(rows.empty());
+        } else {
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].m_strValue.str(), c.value);
+            EXPECT_EQ(rows[0].m_bPassed, c.passed);
+            EXPECT_EQ(rows[0].m_nKey1, 2);
+        }
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find("、整体稳定验算："), std::string::npos);
+        EXPECT_NE(book.find(c.book), std::string::npos) << book;
+    }
+}
+
 // Deflections with the slip-reduced stiffness (GB 50017 11.4.2).
 TEST_F(ComBeamTest, DeflectionsOfTheWorkedExample)
 {

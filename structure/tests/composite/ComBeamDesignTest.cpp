@@ -66,7 +66,7 @@ TEST_F(ComBeamTest, NewDesignHoldsAChosenStudAndRowsOfEveryCheck)
         "栓钉抗剪承载力比值", "使用阶段变形(mm)", "总变形(mm)", "栓钉抗剪承载力比值",
         "栓钉包络界面抗剪承载力比值", "栓钉包络界面横向钢筋配筋量比值", "翼板纵向界面抗剪承载力比值",
         "翼板纵向界面横向钢筋配筋量比值", "钢梁施工阶段验算", "上翼缘宽厚比", "腹板高厚比", "正截面抗弯承载力比值",
-        "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
+        "整体稳定承载力比值", "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
     ASSERT_GE(d.Results.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(d.Results[i].m_strItem.str(), order[i]) << i;
@@ -94,13 +94,17 @@ TEST_F(ComBeamTest, CopyAssignmentAndComparison)
     CComBeamDesign copy(d);
     EXPECT_TRUE(copy == d);
     EXPECT_TRUE(copy.Results.empty());
-    EXPECT_DOUBLE_EQ(copy.Nv.toD(), 0.0);
+    // The stud capacity is stored: copied and compared.
+    EXPECT_GT(d.Nv.toD(), 0.0);
+    EXPECT_DOUBLE_EQ(copy.Nv.toD(), d.Nv.toD());
     // Assignment shares the section.
     EXPECT_EQ(copy.Section.get(), d.Section.get());
     copy.Reserved = 3;
     EXPECT_TRUE(copy != d);
     copy.Reserved = 0;
     copy.Nv = 12345.0;
+    EXPECT_TRUE(copy != d);
+    copy.Nv = d.Nv;
     copy.PinMessage = "x";
     EXPECT_TRUE(copy == d);
     copy.Span = 6000.0 + 0.5 * CReal::GetPrecition();
@@ -166,13 +170,9 @@ TEST_F(ComBeamTest, RecordLayoutAndRoundTrip)
     EXPECT_TRUE(back == d);
     EXPECT_EQ(back.Mat.get(), d.Mat.get());
     EXPECT_EQ(back.SPlate.get(), d.SPlate.get());
-    // Nv is a working value: not in the record.
-    CComBeamDesign fresh;
-    fresh.UserNv = 0;
-    CStream again = CStream::FromBytes(bytes);
-    fresh.Nv = 0.0;
-    fresh.Load(again);
-    EXPECT_DOUBLE_EQ(fresh.Nv.toD(), 0.0);
+    // The record ends with the stud capacity.
+    EXPECT_DOUBLE_EQ(RealAt(bytes, bytes.size() - 8), 80000.0);
+    EXPECT_DOUBLE_EQ(back.Nv.toD(), 80000.0);
     // A short record throws the stream's text.
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 100);
     CStream shortIn = CStream::FromBytes(cut);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../codes/CodeTestSupport.h"
+#include "Code50018.h"
 #include "BookExpressions.h"
 #include "Mat.h"
 #include "MessageSink.h"
@@ -337,10 +338,13 @@ TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
     d.GuideForce();
     book = Book(d);
     EXPECT_EQ(book.find("下弦杆件弯距设计值计算"), std::string::npos);
-    // The axial line follows the group heading directly.
+    // Without a hanging load the strength text follows the group heading
+    // with no moment lines.
     const size_t heading = book.find("下弦杆件验算");
     ASSERT_NE(heading, std::string::npos);
-    EXPECT_EQ(book.substr(book.find('\n', heading) + 1, 4), "\tσ=");
+    const size_t strength = book.find("验算下弦杆件强度:", heading);
+    ASSERT_NE(strength, std::string::npos);
+    EXPECT_EQ(book.substr(heading, strength - heading).find("弯距"), std::string::npos);
 }
 
 // A bar without a section keeps the previous rows; a truss without a kind
@@ -478,33 +482,41 @@ TEST(FloorTrussChecks, WebWeldsCarryOnTheirThroat)
     EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 10000.0 / (2 * 0.7 * (50.0 - 2 * hv) * hv), 1e-6);
 }
 
-// The cumulative deflection adds the share r of the use-stage dead load
-// that comes after the slab has hardened: r = 1 without a floor dead load
-// (hanging and point loads act in full), 0 when the construction dead load
-// is the larger.
+// The cumulative use-stage deflection: the construction dead load on the
+// steel truss, the rest of the dead load (hanging and point loads included)
+// and the live load on the composite truss.
 TEST(FloorTrussChecks, CumulativeDeflection)
 {
-    struct SCase {
-        double dead, consDead, r;
-    } cases[] = {{0.003, 0.0025, 1.0 / 6.0}, {0.0, 0.0025, 1.0}, {0.002, 0.0025, 0.0}};
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.dead);
-        CFTrussDesign d;
-        d.m_Dead = c.dead;
-        d.m_ConsDead = c.consDead;
-        KindSections(d);
-        ZeroResults(d);
-        CTrussPoint& p = d.m_Points[5];
-        p.m_Disp[TRUSS_SLOT_DEAD] = -2.0;
-        p.m_Disp[TRUSS_SLOT_LIVE] = -1.0;
-        p.m_Disp[TRUSS_SLOT_CONSDEAD] = -3.0;
-        p.m_Disp[TRUSS_SLOT_CONSLIVE] = -0.5;
-        d.Design();
-        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dValue, 3.0 + 2.0 * c.r + 1.0, 1e-12);
-        EXPECT_EQ(Row(d, "1.0使用活挠度").m_dValue, 1.0);
-        EXPECT_EQ(Row(d, "1.0施工恒+1.0施工活挠度").m_dValue, 3.5);
-        EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dLimit, 7500.0 / 360.0, 1e-12);
-    }
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    CTrussPoint& p = d.m_Points[5];
+    p.m_Disp[TRUSS_SLOT_DEAD] = -2.0;
+    p.m_Disp[TRUSS_SLOT_CONSDEAD_COMPOSITE] = -1.5;
+    p.m_Disp[TRUSS_SLOT_LIVE] = -1.0;
+    p.m_Disp[TRUSS_SLOT_CONSDEAD] = -3.0;
+    p.m_Disp[TRUSS_SLOT_CONSLIVE] = -0.5;
+    d.Design();
+    EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dValue, 3.0 + (2.0 - 1.5) + 1.0, 1e-12);
+    EXPECT_EQ(Row(d, "1.0使用活挠度").m_dValue, 1.0);
+    EXPECT_EQ(Row(d, "1.0施工恒+1.0施工活挠度").m_dValue, 3.5);
+    EXPECT_NEAR(Row(d, "使用阶段累计挠度").m_dLimit, 7500.0 / 360.0, 1e-12);
+}
+
+// The default floor truss (7.5 m, L/360 = 20.83) under a hanging load of
+// 3.0 kN/m²: with the hanging load wholly on the composite truss the
+// cumulative deflection is 21.04 and fails (scaling it by (D − CD)/D gave
+// 16.83).
+TEST(FloorTrussChecks, HangingLoadBendsTheCompositeTrussInFull)
+{
+    CFTrussDesign d;
+    d.m_Hang = 0.003;
+    d.Generate();
+    KindSections(d);
+    d.Design();
+    const CResultInfo& row = Row(d, "使用阶段累计挠度");
+    EXPECT_NEAR(std::fabs(row.m_dValue), 21.04, 0.005);
+    EXPECT_FALSE(row.m_bPassed);
 }
 
 TEST(FloorTrussChecks, TopChordTexts)
@@ -573,7 +585,46 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // Span 15 m in 20 panels, 750 deep, 1.8 m spacing, dead 0.15 and live 0.62
 // kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone), and the
 // out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
+// 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
+// stability takes the effective section of its gravity compression with both
+// moments (Ae 527.48, Wex 8 060, Wey 10 862.7): 210.46 > 205, also where the
+// uplift of w0 0.88 (bottom brace 750) makes its tension the larger force.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
+{
+    for (double w0 : {0.0006, 0.00088}) {
+        SCOPED_TRACE(w0);
+        CPTrussDesign d;
+        d.m_TopLen = {750.0, 750.0};
+        d.m_BottomLen = {375.0, 750.0};
+        d.m_PanelNum = {1, 19};
+        d.m_Height = 750.0;
+        d.m_Spacing = 1800.0;
+        d.m_Dead = 0.00015;
+        d.m_Live = 0.00062;
+        d.m_W0 = w0;
+        if (w0 > 0.0006)
+            d.m_BottomBraceLen = 750.0;
+        d.GetWindLoad();
+        d.Generate();
+        KindSections(d);
+        const std::string book = Book(d);
+        const size_t at = book.find("验算上弦杆件稳定：");
+        ASSERT_NE(at, std::string::npos) << book;
+        EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
+        const CResultInfo& row = Row(d, "上弦杆件整稳");
+        EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+        EXPECT_FALSE(row.m_bPassed);
+    }
+}
+
+// Under uplift the top chord's tension comes from 1.0D + 1.4W, and its
+// strength row takes that case's own moments: gD = 0.15×1.8 = 0.27 kN/m,
+// wk·s = −1.3×0.92×1.05×1.8 = −2.2604 kN/m, in plane
+// |0.27 cosα + 1.4 wk·s| = 2.8950 kN/m, Mx = 2.8950×0.75²/10 = 0.16284 kN·m,
+// out of plane 0.27 sinα, My = 0.01213 kN·m: on the gross A 578.44,
+// Wx 8 395.8, Wy 11 820.1 the row is 207.14 > 205 (the gravity moments gave
+// 203.34).
+TEST(RoofTrussChecks, TopChordUnderUpliftTakesTheWindCasesMoments)
 {
     CPTrussDesign d;
     d.m_TopLen = {750.0, 750.0};
@@ -582,19 +633,24 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
     d.m_Height = 750.0;
     d.m_Spacing = 1800.0;
     d.m_Dead = 0.00015;
-    d.m_Live = 0.00062;
-    d.m_W0 = 0.0006;
+    d.m_Live = 0.0005;
+    d.m_W0 = 0.00092;
+    d.m_BottomBraceLen = 750.0;
     d.GetWindLoad();
     d.Generate();
     KindSections(d);
-    const std::string book = Book(d);
-    const size_t at = book.find("验算上弦杆件强度:");
-    ASSERT_NE(at, std::string::npos) << book;
-    const size_t slash = book.find('/', at);
-    ASSERT_NE(slash, std::string::npos);
-    EXPECT_NEAR(std::stod(book.substr(slash + 1)), 527.5, 0.05) << book.substr(at, 120);
-    const CResultInfo& row = Row(d, "上弦杆件整稳");
-    EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+    Book(d);
+    double N = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP && l.m_NMax.toD() > N)
+            N = l.m_NMax.toD();
+    const double c = 1.0 / std::sqrt(1.0025), sa = 0.05 / std::sqrt(1.0025);
+    const double wks = -1.3 * 0.00092 * 1.05 * 1800.0;
+    const double Mx = std::fabs(0.27 * c + 1.4 * wks) * 750.0 * 750.0 / 10.0;
+    const double My = 0.27 * sa * 3000.0 * 3000.0 / 10.0;
+    const CResultInfo& row = Row(d, "上弦杆件强度");
+    EXPECT_NEAR(row.m_dValue, N / 578.44 + Mx / 8395.76 + My / 11820.1, 0.01);
+    EXPECT_NEAR(row.m_dValue, 207.14, 0.01);
     EXPECT_FALSE(row.m_bPassed);
 }
 
@@ -611,4 +667,104 @@ TEST(TrussChecks, WholeBooksRecompute)
         const std::string book = Book(*d);
         EXPECT_TRUE(booktest::Recomputes(book, 11));
     }
+}
+
+
+// A 15 m purlin truss (h 650, spacing 1.5 m, slope 0.05, bottom brace 3 m)
+// with a hanging load of 0.3 kN/m² and its bottom chord compressed by the
+// wind (w0 0.9): the hanging load bends the chord between panel points,
+// Mx = 1.2×0.3×1.5×cosα×0.75²/10 = 0.03034 kN·m and My = 0.54×sinα×3²/10
+// = 0.02427 kN·m, and the chord is checked as the top chord is (GB 50018-2002
+// 5.5 on the effective section of N with both moments, 5.6.7: Ae 518.8 mm²):
+// strength N/Ae + Mx/Wex + My/Wey, and out of plane
+// N/(φy·Ae) + Mx/(φb·Wex) + My/((1 − 0.8N/N'Ey)·Wey), at least the
+// 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
+// At w0 1.3 the gross stress passes f and the effective section cannot be
+// formed: the book says so and both rows fail.
+TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
+{
+    for (double w0 : {0.0009, 0.0013}) {
+        SCOPED_TRACE(w0);
+        CPTrussDesign d;
+        d.m_TopLen = {750.0, 750.0};
+        d.m_BottomLen = {375.0, 750.0};
+        d.m_PanelNum = {1, 19};
+        d.m_Height = 650.0;
+        d.m_Hang = 0.0003;
+        d.m_W0 = w0;
+        d.GetWindLoad();
+        d.Generate();
+        KindSections(d);
+        const std::string book = Book(d);
+        double N = 0.0;
+        for (const CTrussLine& l : d.m_Lines)
+            if (l.m_Type == TRUSS_BAR_BOTTOM && l.m_NMin.toD() < N)
+                N = l.m_NMin.toD();
+        N = -N;
+        ASSERT_GT(N, 80000.0);
+        const double c = 1.0 / std::sqrt(1.0025), sa = 0.05 / std::sqrt(1.0025);
+        const double Mx = 1.2 * 0.3 * 1.5 * c * 750.0 * 750.0 / 10.0;
+        const double My = 1.2 * 0.3 * 1.5 * sa * 3000.0 * 3000.0 / 10.0;
+        EXPECT_NEAR(Mx, 30337.1, 0.1);
+        EXPECT_NEAR(My, 24269.7, 0.1);
+        CSecBase* S = d.m_pBottomSec.get();
+        CCode50018 code;
+        code.SetSec(S, 750.0, 3000.0);
+        CReal Ae, W1x, W2x, W1y, W2y;
+        const bool formed = code.GetEffSec(N, Mx, My, Ae, W1x, W2x, W1y, W2y);
+        const CResultInfo& strength = Row(d, "下弦杆件强度");
+        const CResultInfo& stability = Row(d, "下弦杆件整稳");
+        if (w0 == 0.0009) {
+            ASSERT_TRUE(formed);
+            EXPECT_NEAR(Ae.toD(), 518.8, 0.05);
+            const double wx = std::min(W1x.toD(), W2x.toD()), wy = std::min(W1y.toD(), W2y.toD());
+            EXPECT_NEAR(strength.m_dValue, N / Ae.toD() + Mx / wx + My / wy, 1e-6);
+            const double phiY = code.GetPhi(S, 2).toD(), phiB = code.GetPhiB(S).first.toD();
+            const double E = 206000.0, ly = 3000.0 / S->Get(SEC_IYR).toD();
+            const double NEy = 9.869604401088772 * E * Ae.toD() / (ly * ly) / 1.1;
+            const double outOfPlane = N / (phiY * Ae.toD()) + Mx / (phiB * wx) + My / ((1.0 - 0.8 * N / NEy) * wy);
+            EXPECT_NEAR(std::fabs(stability.m_dValue), outOfPlane, 1e-6);
+            EXPECT_GT(std::fabs(stability.m_dValue), 229.3);
+            EXPECT_FALSE(stability.m_bPassed);
+            EXPECT_EQ(book.find("有效截面不能计算"), std::string::npos);
+        } else {
+            EXPECT_FALSE(formed);
+            const double gross = code.GetMaxStress().toD();
+            EXPECT_GT(gross, 205.0);
+            EXPECT_NE(book.find("毛截面最大应力"), std::string::npos);
+            EXPECT_NE(book.find("有效截面不能计算"), std::string::npos);
+            EXPECT_GE(strength.m_dValue, gross);
+            EXPECT_FALSE(strength.m_bPassed);
+            EXPECT_FALSE(stability.m_bPassed);
+        }
+    }
+}
+
+
+// The default purlin truss's T end web (TN75×75×5×7: A 892, Cy 57.1 from the
+// stem's tip, ix 21.8, iy 16.6, It 14 676.8; bar 696.1 mm) buckles about its
+// axis of symmetry with twist (GB 50017-2003 5.1.2-3, Iω = 0):
+// e0 = 75 − 7/2 − 57.1 = 14.4, i0² = 14.4² + 21.8² + 16.6² = 958.16,
+// λz² = 958.16×892×25.7/14 676.8 = 1 496.6, λy = 41.934,
+// λyz² = ((λy² + λz²) + √((λy² + λz²)² − 4(1 − e0²/i0²)λy²λz²))/2,
+// λyz = 48.92 > λx 31.93: φ is read at 48.92, not at λy.
+TEST(RoofTrussChecks, TeeEndWebBucklesWithTwist)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    const std::string book = Book(d);
+    const double y2 = 41.9343 * 41.9343, z2 = 958.16 * 892.0 * 25.7 / 14676.8, sum = y2 + z2;
+    const double lyz = std::sqrt((sum + std::sqrt(sum * sum - 4.0 * (1.0 - 14.4 * 14.4 / 958.16) * y2 * z2)) / 2.0);
+    EXPECT_NEAR(lyz, 48.92, 0.005);
+    double N = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_ENDWEB && l.m_NMin.toD() < N)
+            N = l.m_NMin.toD();
+    ASSERT_LT(N, 0.0);
+    CSecBase* S = d.m_pEndWebSec.get();
+    CCode50018 code;
+    code.SetSec(S, 0.0, lyz * 16.6);
+    const double phi = code.GetPhi(S, 0).toD();
+    EXPECT_NEAR(Row(d, "端腹杆整稳").m_dValue, N / 892.0 / phi, 1e-3);
+    EXPECT_NE(book.find("=48.92"), std::string::npos);
 }

@@ -336,6 +336,13 @@ TEST(TrussRecords, AssignmentCarriesTheDeflectionLimits)
     copy.m_Live = a.m_Live.toD() + 1e-8;
     EXPECT_TRUE(copy == a);
 
+    // A wk with its height factor (terrain A at 5 m, μz 1.17 of GB 50009-2001
+    // table 7.2.1: −1.3×0.9×1.05×1.17 = −1.4373 kN/m²) survives a copy.
+    a.m_W0 = 0.0009;
+    a.m_Wind = -1.3 * 0.0009 * 1.05 * 1.17;
+    CPTrussDesign windy(a);
+    EXPECT_NEAR(windy.m_Wind.toD() * 1000.0, -1.4373, 5e-5);
+
     CFTrussDesign f;
     CFTrussDesign g(f);
     EXPECT_TRUE(f == g);

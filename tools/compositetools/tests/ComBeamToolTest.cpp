@@ -494,6 +494,15 @@ TEST_F(ComBeamOracle, StudChecksAndTheirBounds)
     TypeEdited(&studs, St::IDC_NV, "65");
     EXPECT_DOUBLE_EQ(sheet->GetDesign().Nv.toD(), 65000.0);
     EXPECT_EQ(sheet->GetDesign().UserNv, 1);
+    // Saved with the sheet open, the item keeps the engineer's capacity.
+    CStream saved = CStream::CreateMemory();
+    m_pItem->Save(saved);
+    CComBeamTool back;
+    CStream in = CStream::FromBytes(saved.GetBytes());
+    back.Load(in, CVersion(0, 8, 0, 0));
+    auto& d = *static_cast<CComBeamDesign*>(back.GetData());
+    EXPECT_EQ(d.UserNv, 1);
+    EXPECT_DOUBLE_EQ(d.Nv.toD(), 65000.0);
 }
 
 TEST_F(ComBeamOracle, ShearConnectionCoefficientBounds)
