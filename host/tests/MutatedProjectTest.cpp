@@ -147,16 +147,15 @@ struct SBracePageRow {
 std::vector<SBracePageRow> BracePageRows(CBraceDesign& d, bool roof)
 {
     std::vector<SBracePageRow> rows;
-    const bool selfWeight = d.m_bSelfWeight != 0;
     const bool seismic = !roof && d.m_bSeism;
     for (CBraceLine& l : d.m_Lines) {
         if (!l.m_bActive || (l.m_nType != 2 && l.m_nType != 3))
             continue;
         const float f = l.GetSec() ? static_cast<float>(l.GetSec()->GetF().toD()) : 0.0f;
-        const float limit = f * l.GetCoef(selfWeight, 0);
+        const float limit = f * l.GetCoef(0);
         rows.push_back({"σ", l.m_Stress.toD(), limit, !(l.m_Stress > CReal(limit))});
         if (seismic) {
-            const float seism = f / 0.8f * l.GetCoef(selfWeight, 1);
+            const float seism = f / 0.8f * l.GetCoef(1);
             rows.push_back({"σE", l.m_SeismStress.toD(), seism, !(l.m_SeismStress > CReal(seism))});
         }
         rows.push_back({"λ", l.m_Lambda.toD(), 220.0,

@@ -3,6 +3,7 @@
 // 3.4.2 for single angles, 5.1.2 and 5.2.2 for the rest) and their book.
 #include "BraceDesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -118,6 +119,24 @@ const CReal kFailed = std::numeric_limits<double>::max();
 
 } // namespace
 
+double SingleAngleFactor(bool compressed, bool equalLegs, AngleLeg leg, double lambda)
+{
+    if (!compressed)
+        return static_cast<double>(0.85f);
+    const double l = lambda < 20.0 ? 20.0 : lambda;
+    const double shortLeg = std::min(0.5 + 0.0025 * l, 1.0);
+    const double longLeg = static_cast<double>(0.7f);
+    if (equalLegs)
+        return std::min(0.6 + 0.0015 * l, 1.0);
+    switch (leg) {
+    case AngleLeg::Short: return shortLeg;
+    case AngleLeg::Long: return longLeg;
+    case AngleLeg::Either: break;
+    }
+    // Not knowing the connected leg, the smaller of the two.
+    return std::min(shortLeg, longLeg);
+}
+
 bool BraceStressFailed(const CReal& stress) { return !(stress.toD() < kFailed.toD()); }
 
 SBraceSecValues BraceSecValues(const CBraceLine& bar)
@@ -137,6 +156,26 @@ SBraceSecValues BraceSecValues(const CBraceLine& bar)
     }
     v.f = const_cast<CSecBase*>(sec)->GetF();
     return v;
+}
+
+SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLength)
+{
+    const SBraceSecValues v = BraceSecValues(bar);
+    SBraceLambda l;
+    l.crossed = crossedLength > 0.0;
+    l.lIn = l.crossed ? crossedLength : v.L;
+    l.lOut = v.L;
+    l.iIn = v.i;
+    l.iOut = v.i;
+    const CSecBase* sec = bar.GetSec();
+    if (l.crossed && IsAngle(sec)) {
+        const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+        l.iOut = ix < iy ? ix : iy;
+    }
+    const CReal inf = std::numeric_limits<double>::infinity();
+    l.lambdaIn = l.iIn.toD() > 0.0 ? l.lIn / l.iIn : inf;
+    l.lambdaOut = l.iOut.toD() > 0.0 ? l.lOut / l.iOut : inf;
+    return l;
 }
 
 CReal BraceEffectA(const CReal& d)
@@ -186,7 +225,7 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
         return out;
     const int sense = N > 0.0 ? +1 : -1;
     const bool tie = bar.m_nType == 2 && selfWeight && sense < 0;
-    const float c = bar.GetCoef(selfWeight, seismic ? 1 : 0);
+    const float c = bar.GetCoef(seismic ? 1 : 0);
     const SBraceSecValues v = BraceSecValues(bar);
     STieBarStress t;
     if (tie)
@@ -214,24 +253,18 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
 // ---------------------------------------------------------------------------
 // CBraceLine and CBraceDesign
 
-float CBraceLine::GetCoef(bool noReduction, int force)
+float CBraceLine::GetCoef(int force)
 {
-    if (noReduction)
-        return 1.0f;
     const CReal N = force == 0 ? m_Force : m_SeismForce;
-    const bool angle = IsAngle(m_pSec.get());
+    if (!IsAngle(m_pSec.get()) || Zero(N))
+        return 1.0f;
     if (N > 0.0)
-        return angle ? static_cast<float>(static_cast<double>(0.85f)) : 1.0f;
-    if (N < 0.0 && angle) {
-        if (m_Lambda < 20.0)
-            m_Lambda = 20.0;
-        if (m_pSec->Get(SEC_B) == m_pSec->Get(SEC_H)) {
-            const double k = 0.6 + 0.0015 * m_Lambda.toD();
-            return static_cast<float>(k < 1.0 ? k : 1.0);
-        }
-        return 0.7f;
-    }
-    return 1.0f;
+        return static_cast<float>(SingleAngleFactor(false, true, AngleLeg::Either, 0.0));
+    if (m_Lambda < 20.0)
+        m_Lambda = 20.0;
+    // The bar does not record which leg of an unequal angle is connected.
+    const bool equal = m_pSec->Get(SEC_B) == m_pSec->Get(SEC_H);
+    return static_cast<float>(SingleAngleFactor(true, equal, AngleLeg::Either, m_Lambda.toD()));
 }
 
 CReal CBraceDesign::GetEffectA(const CReal& d) { return BraceEffectA(d); }
@@ -243,6 +276,42 @@ CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
     if (bar.m_Force > 0.0)
         return IsRod(bar.GetSec()) ? CReal(0.0) : TensionLambdaLimit(bar);
     return RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0);
+}
+
+CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
+{
+    if (bar.m_nType != 3)
+        return 0.0;
+    const double px = bar.m_Start.x.toD(), py = bar.m_Start.y.toD();
+    const double rx = (bar.m_End.x - bar.m_Start.x).toD(), ry = (bar.m_End.y - bar.m_Start.y).toD();
+    const double L = std::hypot(rx, ry);
+    if (!(L > 0.0))
+        return 0.0;
+    // Where along the bar (0 to 1) the other web members cross it.
+    std::vector<double> at{0.0, 1.0};
+    for (const CBraceLine& other : m_Lines) {
+        if (&other == &bar || other.m_nType != 3)
+            continue;
+        const double qx = other.m_Start.x.toD(), qy = other.m_Start.y.toD();
+        const double sx = (other.m_End.x - other.m_Start.x).toD(), sy = (other.m_End.y - other.m_Start.y).toD();
+        const double cross = rx * sy - ry * sx;
+        const double S = std::hypot(sx, sy);
+        if (!(std::fabs(cross) > 1e-9 * L * S))
+            continue;
+        const double t = ((qx - px) * sy - (qy - py) * sx) / cross;
+        const double u = ((qx - px) * ry - (qy - py) * rx) / cross;
+        // Crossing inside both bars, away from their end nodes.
+        const double tolT = 1.0 / L, tolU = 1.0 / S;
+        if (t > tolT && t < 1.0 - tolT && u > tolU && u < 1.0 - tolU)
+            at.push_back(t);
+    }
+    if (at.size() == 2)
+        return 0.0;
+    std::sort(at.begin(), at.end());
+    double longest = 0.0;
+    for (size_t k = 1; k < at.size(); ++k)
+        longest = std::max(longest, at[k] - at[k - 1]);
+    return longest * static_cast<double>(bar.GetDist());
 }
 
 bool CBraceDesign::CheckSec() const
@@ -340,7 +409,9 @@ void CBraceDesign::CheckPass(bool seismic)
         // system has the limit of any other bar in tension.
         const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
         if (!seismic)
-            bar.m_Lambda = exempt ? CReal(-1.0) : v.L / v.i;
+            bar.m_Lambda = exempt          ? CReal(-1.0)
+                           : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
+                                         : v.L / v.i;
         if (force > 0.0) {
             stress = force / v.A;
         } else {
@@ -365,7 +436,7 @@ void CBraceDesign::ReportGroups(bool seismic)
         const CReal& force = seismic ? p.m_SeismForce : p.m_Force;
         if (Zero(seismic ? p.m_SeismStress : p.m_Force))
             continue;
-        const float c = p.GetCoef(selfWeight, seismic ? 1 : 0);
+        const float c = p.GetCoef(seismic ? 1 : 0);
         const SBraceSecValues v = BraceSecValues(p);
         const CReal fBase = seismic ? v.f / 0.8 : v.f;
         const bool angle = IsAngle(sec);
@@ -395,12 +466,28 @@ void CBraceDesign::ReportGroups(bool seismic)
                 // GB 50017-2003 table 5.3.9: bars in tension have their limit too.
                 const CReal lambdaLimit = RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), v.f, c,
                                                     TensionLambdaLimit(p));
-                const bool pass = Passes(p.m_Lambda, lambdaLimit);
-                o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
-                o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
-                o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << p.m_Lambda
-                  << (pass ? "<" : ">") << lambdaLimit << "，" << fontcolor(pass ? kBlue : kRed)
-                  << (pass ? "合格" : "不合格") << fontcolor(0) << endl << endl << tab;
+                const SBraceLambda sl = BraceTensionLambda(p, CrossedLength(p));
+                auto lambdaLine = [&](const char* name, const CReal& l, const CReal& i, const CReal& lambda) {
+                    const bool pass = Passes(lambda, lambdaLimit);
+                    o << name << "λ=" << l / 1000.0 << "/" << i / 10.0 << "×" << 100 << "=" << lambda
+                      << (pass ? "<" : ">") << lambdaLimit << "，" << fontcolor(pass ? kBlue : kRed)
+                      << (pass ? "合格" : "不合格") << fontcolor(0) << endl;
+                };
+                if (sl.crossed) {
+                    o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
+                    o << "平面内计算长度（节点至交叉点）：L=" << sl.lIn / 1000.0 << "m" << endl << tab;
+                    o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
+                    lambdaLine("平面内长细比：", sl.lIn, sl.iIn, sl.lambdaIn);
+                    o << tab << "平面外计算长度：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
+                    o << (IsAngle(sec) ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl
+                      << tab;
+                    lambdaLine("平面外长细比：", sl.lOut, sl.iOut, sl.lambdaOut);
+                } else {
+                    o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
+                    o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+                    lambdaLine("长细比：", v.L, v.i, p.m_Lambda);
+                }
+                o << endl << tab;
             } else {
                 o << endl << tab;
             }

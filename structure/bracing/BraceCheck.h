@@ -20,6 +20,29 @@ struct SBraceSecValues {
 };
 SBraceSecValues BraceSecValues(const CBraceLine& bar);
 
+// The strength factor of a single angle connected by one leg (GB 50017-2003
+// 3.4.2): 0.85 in tension; in compression (stability) 0.6 + 0.0015λ for
+// equal legs, 0.5 + 0.0025λ for unequal legs connected by the short leg,
+// 0.7 by the long leg, each at most 1 and with λ below 20 taken as 20.
+// Either: the leg is not known, the smaller factor of the two.
+enum class AngleLeg { Short, Long, Either };
+double SingleAngleFactor(bool compressed, bool equalLegs, AngleLeg leg, double lambda);
+
+// The slenderness of a bar in tension (GB 50017-2003 5.3.2, table 5.3.9
+// note 2): a bar crossed by another, joined where they cross, takes in the
+// bracing's plane the longer part between its ends and the crossing over
+// its least radius, and out of the plane its full length over, for a single
+// angle, the radius about a leg-parallel axis (the lesser of the two); any
+// other bar takes its length over the least radius in both.
+struct SBraceLambda {
+    bool crossed = false;
+    CReal lIn = 0.0, iIn = 0.0, lambdaIn = 0.0;
+    CReal lOut = 0.0, iOut = 0.0, lambdaOut = 0.0;
+    CReal Governing() const { return lambdaIn > lambdaOut ? lambdaIn : lambdaOut; }
+};
+// crossedLength: the in-plane length of a crossed bar, 0 for none.
+SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLength);
+
 // The stress area of a threaded rod of nominal diameter d (mm²).
 CReal BraceEffectA(const CReal& d);
 

@@ -78,10 +78,11 @@ public:
     int GetBindType() const { return m_nBindType; }
     void SetBindType(int type) { m_nBindType = type; }
 
-    // The strength factor of GB 50017-2003 3.4.2 for the static (0) or the
-    // seismic (any other) force; 1 when noReduction. A compressed single
-    // angle first has its slenderness raised to at least 20.
-    float GetCoef(bool noReduction, int force);
+    // The strength factor of GB 50017-2003 3.4.2 (SingleAngleFactor) for
+    // the static (0) or the seismic (any other) force: a single angle's
+    // whatever the loads, 1 for other sections and a zero force. A
+    // compressed single angle first has its slenderness raised to at least 20.
+    float GetCoef(int force);
 
     // Takes a section the bar then owns (null for none).
     void SetSec(CSecBase* sec);
@@ -179,6 +180,11 @@ public:
     // The slenderness limit of a bar in tension, GB 50017-2003 table 5.3.9:
     // 400 for bracing and ties (tensioned round rods are exempt).
     virtual CReal TensionLambdaLimit(const CBraceLine& bar) const;
+    // The in-plane length of a web member crossed by others between its
+    // ends (the bracing's crossed diagonals are joined where they cross):
+    // the longest part between its ends and the crossings; 0 when none
+    // crosses it.
+    CReal CrossedLength(const CBraceLine& bar) const;
     // The slenderness limit of the bar under its static force; 0 for none
     // (a tensioned round rod).
     CReal LambdaLimit(const CBraceLine& bar) const;

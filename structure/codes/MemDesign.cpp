@@ -6,10 +6,14 @@
 #include "Output.h"
 #include "SecBase.h"
 
-void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y)
+void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, double limit,
+                                  const char* clause)
 {
-    if (m_pOutput)
+    if (m_pOutput) {
         *m_pOutput << endl << title(2) << title << " 长细比" << title(0) << endl << tab;
+        if (clause)
+            *m_pOutput << "容许长细比[λ]=" << CReal(limit) << "（" << clause << "）" << endl << tab;
+    }
     const bool z = sec->GetType() == "Sec.Base.Z";
     const CReal ix = sec->Get(z ? SEC_IVR : SEC_IXR);
     const CReal iy = sec->Get(z ? SEC_IUR : SEC_IYR);
@@ -26,7 +30,7 @@ void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& 
         row.m_strItem = a.item;
         row.m_strLoadCase = "－";
         row.m_dValue = lambda.toD();
-        row.m_dLimit = 200.0;
+        row.m_dLimit = limit;
         row.m_bPassed = CResultInfo::Holds(row.m_dValue, row.m_dLimit, "≤");
         m_results.Add(row);
         if (m_pOutput) {

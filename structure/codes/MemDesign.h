@@ -26,9 +26,12 @@ public:
     // Writes the head of the calculation book.
     virtual void OutputHead() = 0;
 
-    // Appends the strong- and weak-axis slenderness rows (limit 200) and,
-    // with a writer, their lines. A Z section is rated about v and u.
-    void CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y);
+    // Appends the strong- and weak-axis slenderness rows (limit 200 unless a
+    // design gives its own, with the clause it comes from, which the book
+    // then names) and, with a writer, their lines. A Z section is rated
+    // about v and u.
+    void CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, double limit = 200.0,
+                          const char* clause = nullptr);
 
     // The rules the inputs keep: the design's own fields, with bounds in the
     // units InputValue gives them (the units its pages show) and the pages'

@@ -135,6 +135,12 @@ std::vector<WINDCOL_COMB> CWindColDesign::Combinations(const CReal& qd, const CR
     return combs;
 }
 
+CReal CWindColDesign::SuctionUnbracedLength() const
+{
+    const bool suction = m_Wk.toD() < 0.0 && !IsZero(m_Wk * CReal(1000.0));
+    return suction && !m_bWindStrongAxis && m_Height > m_L0y ? m_Height : m_L0y;
+}
+
 void CWindColDesign::OutputHead()
 {
     if (!m_pOutput || !m_pSec)
@@ -269,10 +275,24 @@ void CWindColDesign::Design()
     };
     run(false, "强度");
     WriteSection(out, " 整稳验算");
+    // The girts hold the outer flange. Suction bends the column the other
+    // way: the inner flange is compressed and, with no fly braces the design
+    // knows of, free over the column's height.
+    const CReal l0y = SuctionUnbracedLength();
+    const bool innerFlange = l0y != m_L0y;
+    if (innerFlange) {
+        m_pCode->SetSec(m_pSec, m_L0x, l0y);
+        if (out)
+            *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl << tab
+                 << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1") << "=H="
+                 << Hm << "m" << endl << tab;
+    }
     // Both axes' stresses are written; each gets its verdict.
     m_pCode->SetAxisVerdicts(true);
     run(true, "整稳");
     m_pCode->SetAxisVerdicts(false);
+    if (innerFlange)
+        m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
 
     // Deflection under the unfactored wind.
     WriteSection(out, " 挠度");
@@ -288,7 +308,8 @@ void CWindColDesign::Design()
     if (out)
         *out << tab;
 
-    CheckSlenderness(m_pSec, m_L0x, m_L0y);
+    // A wind column is a column in compression.
+    CheckSlenderness(m_pSec, m_L0x, SuctionUnbracedLength(), 150.0, "GB 50017-2003 表5.3.8，柱");
     m_pOutput = nullptr;
     m_pCode->SetOutput(nullptr);
 }

@@ -3,12 +3,16 @@
 // limits, the tie bar under its self weight, and the book text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "BookExpressions.h"
 #include "BraceCheck.h"
 #include "BraceTestSupport.h"
 #include "CBraceDesign.h"
+#include "RBraceDesign.h"
 #include "Code.h"
 #include "SecData.h"
 #include "Structure.h"
@@ -53,35 +57,87 @@ protected:
     }
 };
 
-TEST_F(BraceCheckTest, StrengthFactorsOfSingleAngles)
+// GB 50017-2003 3.4.2, worked by hand: 0.85 in tension; in compression
+// 0.6 + 0.0015λ (equal legs), 0.5 + 0.0025λ (short leg connected), 0.70
+// (long leg connected), at most 1, λ < 20 taken as 20.
+TEST_F(BraceCheckTest, SingleAngleFactorsOfTheClause)
+{
+    struct {
+        bool compressed, equal;
+        AngleLeg leg;
+        double lambda, factor;
+    } cases[] = {
+        {false, true, AngleLeg::Either, 150, 0.85},
+        {false, false, AngleLeg::Short, 150, 0.85},
+        {true, true, AngleLeg::Either, 100, 0.75},
+        {true, true, AngleLeg::Either, 112.4, 0.7686},
+        {true, true, AngleLeg::Either, 12, 0.63},     // λ taken as 20
+        {true, true, AngleLeg::Either, 300, 1.0},     // at most 1
+        {true, false, AngleLeg::Short, 60, 0.65},
+        {true, false, AngleLeg::Short, 10, 0.55},
+        {true, false, AngleLeg::Short, 250, 1.0},
+        {true, false, AngleLeg::Long, 60, 0.70},
+        {true, false, AngleLeg::Long, 250, 0.70},
+        {true, false, AngleLeg::Either, 60, 0.65},    // the smaller of the two
+        {true, false, AngleLeg::Either, 120, 0.70},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(SingleAngleFactor(c.compressed, c.equal, c.leg, c.lambda), c.factor, 1e-6)
+            << c.compressed << c.equal << static_cast<int>(c.leg) << " " << c.lambda;
+}
+
+// A bar's factor is its single angle's whatever the loads: the self-weight
+// switch of the tie bars takes nothing from it.
+TEST_F(BraceCheckTest, BarsTakeTheirSingleAngleFactor)
 {
     struct {
         const char* key;
         double force, lambda;
-        bool equal, noReduction;
+        bool equal;
         float coef;
         double lambdaAfter;
     } cases[] = {
-        {"Sec.Base.L", -1000, 12, true, false, 0.63f, 20},      // raised to 20 first
-        {"Sec.Base.L", -1000, 300, true, false, 1.0f, 300},     // capped at 1
-        {"Sec.Base.L", -1000, 100, true, false, 0.75f, 100},
-        {"Sec.Base.L", -1000, 100, false, false, 0.7f, 100},    // unequal legs
-        {"Sec.Base.L", 1000, 12, true, false, 0.85f, 12},       // tension
-        {"Sec.Base.Pipe", 1000, 12, true, false, 1.0f, 12},
-        {"Sec.Base.Pipe", -1000, 12, true, false, 1.0f, 12},
-        {"Sec.Base.L", -1000, 12, true, true, 1.0f, 12},        // no reduction asked
-        {"Sec.Base.L", 0, 12, true, false, 1.0f, 12},
+        {"Sec.Base.L", -1000, 12, true, 0.63f, 20},      // raised to 20 first
+        {"Sec.Base.L", -1000, 300, true, 1.0f, 300},     // capped at 1
+        {"Sec.Base.L", -1000, 100, true, 0.75f, 100},
+        {"Sec.Base.L", -1000, 60, false, 0.65f, 60},     // unequal legs, leg not known
+        {"Sec.Base.L", -1000, 100, false, 0.7f, 100},
+        {"Sec.Base.L", 1000, 12, true, 0.85f, 12},       // tension
+        {"Sec.Base.Pipe", 1000, 12, true, 1.0f, 12},
+        {"Sec.Base.Pipe", -1000, 12, true, 1.0f, 12},
+        {"Sec.Base.L", 0, 12, true, 1.0f, 12},
     };
     for (const auto& c : cases) {
         CBraceLine bar = MakeBar(c.key, 3, c.force, 3000.0, c.equal);
         bar.m_Lambda = c.lambda;
-        EXPECT_NEAR(bar.GetCoef(c.noReduction, 0), c.coef, 1e-6) << c.key << " " << c.force << " " << c.lambda;
+        EXPECT_NEAR(bar.GetCoef(0), c.coef, 1e-6) << c.key << " " << c.force << " " << c.lambda;
         EXPECT_DOUBLE_EQ(bar.m_Lambda.toD(), c.lambdaAfter);
     }
     // The seismic force selects the seismic case.
     CBraceLine bar = MakeBar("Sec.Base.L", 3, 0.0);
     bar.m_SeismForce = 5000.0;
-    EXPECT_NEAR(bar.GetCoef(false, 1), 0.85f, 1e-6);
+    EXPECT_NEAR(bar.GetCoef(1), 0.85f, 1e-6);
+
+    // With the self weight on, both bracings' verdicts keep the factor: a
+    // tensioned angle at 200 against 0.85 × 215 = 182.75 fails, and a strut
+    // with λ = 3000 / 20 = 150 is held to (0.6 + 0.0015 × 150) × 215 = 177.375.
+    CCode code;
+    code.SetCodeType(4);
+    for (const bool roof : {true, false}) {
+        std::unique_ptr<CBraceDesign> d(roof ? static_cast<CBraceDesign*>(new CRBraceDesign) : new CCBraceDesign);
+        d->m_bSelfWeight = 1;
+        d->m_Lines = {MakeBar("Sec.Base.L", 3, 200000), MakeBar("Sec.Base.L", 3, -50000)};
+        d->Category();
+        d->Check();
+        const auto tension = JudgeBraceBar(d->m_Lines[0], false, true, code, 400.0);
+        ASSERT_FALSE(tension.empty());
+        EXPECT_NEAR(tension[0].limit.toD(), 182.75, 1e-3) << roof;
+        EXPECT_FALSE(tension[0].pass) << roof;
+        const auto strut = JudgeBraceBar(d->m_Lines[1], false, true, code, 400.0);
+        ASSERT_EQ(strut.size(), 2u);
+        EXPECT_EQ(strut[1].qty, BraceQty::Stress);
+        EXPECT_NEAR(strut[1].limit.toD(), 177.375, 1e-3) << roof;
+    }
 }
 
 TEST_F(BraceCheckTest, StressAreasOfThreadedRods)
@@ -235,6 +291,108 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
     EXPECT_TRUE(codetest::Has(book.substr(rod), "只拉构件，无须考虑长细比要求；"));
 }
 
+// GB 50017-2003 5.3.2 with table 5.3.9 note 2: a tensioned diagonal crossed
+// by another takes in the plane the part up to the crossing over the least
+// radius (iu = 14), out of it the full length over the radius about a
+// leg-parallel axis (ix = 21.6, iy = 25 of an unequal angle: the lesser).
+TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
+{
+    CCode code;
+    code.SetCodeType(4);
+    auto bar = [](const char* key, double x1, double y1, double x2, double y2, bool active) {
+        CBraceLine b(CPt2D(x1, y1), CPt2D(x2, y2), 3, active);
+        b.SetSec(new FakeSec(key, {{SEC_H, 100.0}, {SEC_B, 80.0}, {SEC_A, 1000.0}, {SEC_IXR, 21.6},
+                                   {SEC_IYR, 25.0}, {SEC_IUR, 14.0}}));
+        b.m_Force = active ? 10000.0 : 0.0;
+        return b;
+    };
+    const double L = 10000.0; // 6 000 × 8 000 panel
+    struct {
+        CBraceLine other;
+        double lambda;
+    } cases[] = {
+        // the other diagonal of the panel, switched off as compressed
+        {bar("Sec.Base.L", 6000, 0, 0, 8000, false), std::max(L / 2 / 14.0, L / 21.6)},
+        // a crossing at a quarter: the longer part, 7 500 / 14 = 535.7
+        {bar("Sec.Base.L", 1500, 0, 1500, 8000, false), 0.75 * L / 14.0},
+        // meeting at an end node only: no crossing
+        {bar("Sec.Base.L", 6000, 8000, 12000, 0, false), L / 14.0},
+        // parallel beside it
+        {bar("Sec.Base.L", 100, 0, 6100, 8000, false), L / 14.0},
+    };
+    for (auto& c : cases) {
+        CCBraceDesign d;
+        d.m_Lines = {bar("Sec.Base.L", 0, 0, 6000, 8000, true), c.other};
+        d.Check();
+        EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), c.lambda, 1e-6) << c.lambda;
+        const auto v = JudgeBraceBar(d.m_Lines[0], false, false, code, 400.0);
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_EQ(v[1].pass, c.lambda < 400.0) << c.lambda;
+    }
+    // A crossed pipe keeps L / i: its radius is the same out of the plane.
+    CCBraceDesign d;
+    d.m_Lines = {bar("Sec.Base.Pipe", 0, 0, 6000, 8000, true), bar("Sec.Base.Pipe", 6000, 0, 0, 8000, false)};
+    d.Check();
+    EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 21.6, 1e-6);
+    // A compressed crossed angle keeps its full length over the least radius.
+    d.m_Lines = {bar("Sec.Base.L", 0, 0, 6000, 8000, true), bar("Sec.Base.L", 6000, 0, 0, 8000, false)};
+    d.m_Lines[0].m_Force = -10000.0;
+    d.Check();
+    EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 14.0, 1e-6);
+}
+
+// A published 21 m roof bracing: L70×5 diagonals (A 6.875 cm², ix 2.16 cm,
+// iu 1.39 cm) over 6 × 5.4 m panels, 8.072 m long and joined where they
+// cross. In the plane 4.036 / 1.39 = 290.4, out of it 8.072 / 2.16 = 373.7:
+// both below 400, where 8.072 / 1.39 = 580.7 would fail. A column bracing
+// panel of the same size crossed once ("十字一层") gives the same.
+TEST_F(BraceCheckTest, CrossedAnglesOfBothBracingsPassAsPublished)
+{
+    CCode code;
+    code.SetCodeType(4);
+    const double L = std::hypot(6000.0, 5400.0);
+    for (const bool roof : {true, false}) {
+        std::unique_ptr<CBraceDesign> d;
+        if (roof) {
+            auto* r = new CRBraceDesign;
+            r->m_Bay = 5400.0;
+            d.reset(r);
+        } else {
+            auto* c = new CCBraceDesign;
+            c->m_Segments[0].m_SegHeight = 5400.0;
+            d.reset(c);
+        }
+        d->Generate();
+        for (CBraceLine& l : d->m_Lines)
+            if (l.m_nType == 3)
+                l.SetSec(bracetest::TableAngle(70, 5, 6.875, 2.16, 1.39));
+        d->m_pOutput = nullptr;
+        const std::string book = codetest::TextBook([&](COutput& o) {
+            d->m_pOutput = &o;
+            d->Design();
+        });
+        d->m_pOutput = nullptr;
+        ASSERT_TRUE(d->IsAnalysed()) << d->GetCalcFailure().c_str();
+        int checked = 0;
+        for (CBraceLine& l : d->m_Lines) {
+            if (l.m_nType != 3 || !l.m_bActive || !(l.m_Force > 0.0))
+                continue;
+            ++checked;
+            EXPECT_NEAR(d->CrossedLength(l).toD(), L / 2, 1e-3) << roof; // the bar length is single precision
+            EXPECT_NEAR(l.m_Lambda.toD(), L / 21.6, 1e-4) << roof;
+            const auto v = JudgeBraceBar(l, false, false, code, d->TensionLambdaLimit(l));
+            ASSERT_EQ(v.size(), 2u);
+            EXPECT_TRUE(v[1].pass) << roof;
+        }
+        EXPECT_GT(checked, 0) << roof;
+        for (const char* part : {"交叉杆件（交叉点相连）", "平面内长细比：λ=4.036/1.39×100=290.3",
+                                 "平面外长细比：λ=8.072/2.16×100=373.7"})
+            EXPECT_TRUE(codetest::Has(book, part)) << roof << " " << part << "\n" << book;
+        EXPECT_FALSE(codetest::Has(book, "580.")) << book;
+        EXPECT_TRUE(booktest::Recomputes(book, 2));
+    }
+}
+
 TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
 {
     CCode code;
@@ -280,11 +438,13 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     EXPECT_FALSE(codetest::Has(book, "最不利斜腹杆 3"));
     EXPECT_FALSE(codetest::Has(book, "截面地震组合"));
 
-    // With the self weight on the factor is 1 and the book raises λ itself.
+    // With the self weight on the angles keep their factor.
     d.m_bSelfWeight = 1;
     d.m_Lines[1].m_nType = 3;
     const std::string weighed = CheckedBook(d);
-    EXPECT_TRUE(codetest::Has(weighed, "=15单角钢长细比小于20，取为20。")) << weighed;
+    for (const char* part : {"单角钢强度折减系数：0.85", ">182.75MPa，", "等边单角钢强度折减系数：0.63"})
+        EXPECT_TRUE(codetest::Has(weighed, part)) << part << "\n" << weighed;
+    EXPECT_FALSE(codetest::Has(weighed, "单角钢强度折减系数：1\n")) << weighed;
 }
 
 TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)

@@ -11,6 +11,9 @@
 
 #include "BraceDesign.h"
 #include "Graph.h"
+#include "SecData.h"
+#include "SecHelpers.h"
+#include "SecL.h"
 #include "StructTestUtil.h"
 
 namespace bracetest {
@@ -53,6 +56,30 @@ inline void ExpectNodesBalance(const CBraceDesign& d, double loadX, double loadY
         EXPECT_LT(std::fabs(fx), tol) << "node " << n + 1;
         EXPECT_LT(std::fabs(fy), tol) << "node " << n + 1;
     }
+}
+
+// An equal-leg angle L h×t with the properties of the GB/T 706 table (cm
+// and cm²): area A, radius about a leg-parallel axis ix, least radius iu.
+inline CSecBase* TableAngle(double h, double t, double A, double ix, double iu)
+{
+    auto* angle = new CSecL;
+    CSecData dims;
+    dims[SEC_H] = h;
+    dims[SEC_B] = h;
+    dims[SEC_TW] = t;
+    dims[SEC_TF] = t;
+    dims[SEC_RW] = 7.0;
+    dims[SEC_RF] = std::trunc(t / 3.0 * 10.0) / 10.0;
+    dims[SEC_C] = 0.0;
+    dims[SEC_ALPHA] = 0.0;
+    angle->SetAdvanceData(dims);
+    CSecData lib;
+    lib[SEC_A] = SecTableValue(SEC_A, A);
+    lib[SEC_IXR] = SecTableValue(SEC_IXR, ix);
+    lib[SEC_IYR] = lib[SEC_IXR];
+    lib[SEC_IUR] = SecTableValue(SEC_IUR, iu);
+    angle->SetLibData(lib);
+    return angle;
 }
 
 // Drawings read back from DXF (shared with the other structure tests).

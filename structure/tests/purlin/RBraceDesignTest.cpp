@@ -378,3 +378,45 @@ TEST_F(RBraceDesignTest, BooksRecompute)
         EXPECT_TRUE(booktest::Recomputes(book, 2));
     }
 }
+
+namespace {
+
+// Six 3 m panels, 6 m bay, w0 0.8 kN/m² on 12 m of gable: w = 1.4 × 0.0008
+// × 1.05 × 12000 = 14.112 N/mm, the end panel's shear 7 500·w = 105.84 kN,
+// its working diagonal (√(3² + 6²) = 6.7082 m) 105.84 × 6.7082 / 6 =
+// 118.33 kN, on L63×5 (A 6.143 cm²) σ = 192.63 N/mm².
+TEST(RoofBracingAngles, SelfWeightKeepsTheSingleAngleFactor)
+{
+    RegisterStructureTypes();
+    for (const int selfWeight : {0, 1}) {
+        CRBraceDesign d;
+        d.m_SpanLen = {3000.0};
+        d.m_SpanNum = {6};
+        d.m_W0 = 0.0008;
+        d.m_ShareHeight = 12000.0;
+        d.m_bSelfWeight = selfWeight;
+        d.Generate();
+        for (CBraceLine& l : d.m_Lines)
+            if (l.m_nType == 3)
+                l.SetSec(bracetest::TableAngle(63, 5, 6.143, 1.94, 1.25));
+        const std::string book = codetest::TextBook([&](COutput& o) {
+            d.m_pOutput = &o;
+            d.Design();
+        });
+        d.m_pOutput = nullptr;
+        ASSERT_TRUE(d.IsAnalysed()) << d.GetCalcFailure().c_str();
+        const CBraceLine* end = nullptr;
+        for (const CBraceLine& l : d.m_Lines)
+            if (l.m_nType == 3 && l.m_bActive && (!end || l.m_Force > end->m_Force))
+                end = &l;
+        ASSERT_TRUE(end);
+        EXPECT_NEAR(end->m_Stress.toD(), 192.63, 0.002 * 192.63) << selfWeight;
+        CBraceLine bar(*end);
+        EXPECT_NEAR(215.0 * bar.GetCoef(0), 182.75, 1e-3);
+        EXPECT_TRUE(codetest::Has(book, "单角钢强度折减系数：0.85")) << book;
+        EXPECT_TRUE(codetest::Has(book, ">182.75MPa，")) << book;
+        EXPECT_FALSE(codetest::Has(book, "<215MPa，合格")) << book;
+    }
+}
+
+} // namespace

@@ -210,3 +210,102 @@ TEST(WindColumn, EachStabilityAxisHasItsVerdict)
         ++verdicts;
     EXPECT_EQ(verdicts, 2u) << book.substr(strong, end - strong);
 }
+
+namespace {
+
+// Appendix C, formulas C-1/C-2, class b.
+double PhiClassB(double lambda)
+{
+    const double ln = lambda / 3.141592653589793 * std::sqrt(235.0 / 206000);
+    if (ln <= 0.215)
+        return 1 - 0.65 * ln * ln;
+    const double t = 0.965 + 0.300 * ln + ln * ln;
+    return (t - std::sqrt(t * t - 4 * ln * ln)) / (2 * ln * ln);
+}
+
+// H300×200×6×10 rolled, 9 m high and long about x, girts 1.5 m apart on
+// the outer flange (l0y 1.5 m), columns 6 m apart, wall 0.3 kN/m², wk
+// ±0.6 kN/m². By hand (A 5680, Ix 95.109e6, Wx 634 062, iy 48.46):
+// N = 1.2 × 0.3 × 6 × 9 / 2 = 9.72 kN, M = 1.4 × 0.6 × 6 × 9² / 8 = 51.03
+// kN·m; φb of uniform bending (5.2.2-3): B.5-1 up to λy 120, beyond it B.1
+// with βb 1.0.
+//  - Pressure: λy 30.95, φy 0.9326, φb = 1.07 − λy²/44000 > 1 → 1.0,
+//    9720 / (0.9326 × 5680) + 51.03e6 / 634 062 = 82.32.
+//  - Suction, the inner flange free over 9 m: λy 185.72, φy 0.2126, φb =
+//    4320/λy² × 5680 × 300 / 634 062 × √(1 + (λy × 10 / (4.4 × 300))²) =
+//    0.5810, 9720 / (0.2126 × 5680) + 51.03e6 / (0.5810 × 634 062) = 146.57.
+TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
+{
+    const double A = 5680, Ix = 2 * (200 * 1000.0 / 12 + 2000 * 145.0 * 145) + 6 * 280.0 * 280 * 280 / 12;
+    const double Iy = 2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12, H = 9000, iy = std::sqrt(Iy / A);
+    const struct {
+        double wk, l;
+        double sigma, lambdaY;
+    } cases[] = {
+        {0.0006, 1500, 82.32, 30.95},
+        {-0.0006, 9000, 146.57, 185.72},
+    };
+    for (const auto& c : cases) {
+        CWindColDesign d;
+        CSecI* s = PlateI300();
+        s->SetMachineType(SEC_MACHINE_ROLL);
+        d.m_pSec = s;
+        d.m_bAutoSelfWeight = false;
+        d.m_Height = H;
+        d.m_L0x = H;
+        d.m_L0y = 1500;
+        d.m_Spacing = 6000;
+        d.m_Wk = c.wk;
+        const std::string book = RunBook(d);
+        const double lambdaY = c.l / iy, Wx = Ix / 150;
+        double phiB = 1.07 - lambdaY * lambdaY / 44000;
+        if (lambdaY > 120) {
+            const double b1 = 4320 / (lambdaY * lambdaY) * A * 300 / Wx *
+                              std::sqrt(1 + std::pow(lambdaY * 10 / (4.4 * 300), 2));
+            phiB = b1 > 0.6 ? 1.07 - 0.282 / b1 : b1;
+        }
+        phiB = std::min(phiB, 1.0);
+        const double N = 1.2 * 0.0003 * 6000 * H / 2, M = 1.4 * 0.125 * 0.0006 * 6000 * H * H;
+        const double sigma = N / (PhiClassB(lambdaY) * A) + M / (phiB * Wx);
+        EXPECT_NEAR(sigma, c.sigma, 0.01);
+        EXPECT_NEAR(lambdaY, c.lambdaY, 0.01);
+        EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01) << c.wk;
+        EXPECT_NEAR(OneRow(d, "弱轴长细比").m_dValue, lambdaY, 0.01);
+        EXPECT_EQ(Has(book, "风吸力作用下内翼缘受压"), c.wk < 0) << book;
+        if (c.wk < 0) {
+            EXPECT_TRUE(Has(book, "l0y=l1=H=9m")) << book;
+        }
+    }
+    // Wind bending the column about y has no flange to lose: l0y stays.
+    CWindColDesign d;
+    d.m_pSec = PlateI300();
+    d.m_Height = H;
+    d.m_L0y = 1500;
+    d.m_Wk = -0.0006;
+    d.m_bWindStrongAxis = 1;
+    EXPECT_DOUBLE_EQ(d.SuctionUnbracedLength().toD(), 1500.0);
+}
+
+// GB 50017-2003 table 5.3.8: a column in compression is held to λ ≤ 150
+// (iy 48.46 mm): 7 m about y gives 144.4 and passes, 8 m 165.1 and fails,
+// where 200 let it pass.
+TEST(WindColumn, SlendernessHeldToTheColumnLimit)
+{
+    const double iy = std::sqrt((2 * 10 * 200.0 * 200 * 200 / 12 + 280 * 216.0 / 12) / 5680);
+    for (const double l0y : {7000.0, 8000.0}) {
+        CWindColDesign d;
+        d.m_pSec = PlateI300();
+        d.m_Height = 9000;
+        d.m_L0x = 9000;
+        d.m_L0y = l0y;
+        const std::string book = RunBook(d);
+        const CResultInfo row = OneRow(d, "弱轴长细比");
+        EXPECT_NEAR(row.m_dValue, l0y / iy, 0.01);
+        EXPECT_DOUBLE_EQ(row.m_dLimit, 150.0);
+        EXPECT_EQ(row.m_bPassed, l0y / iy <= 150.0) << l0y;
+        EXPECT_DOUBLE_EQ(OneRow(d, "强轴长细比").m_dLimit, 150.0);
+        EXPECT_TRUE(Has(book, "容许长细比[λ]=150（GB 50017-2003 表5.3.8，柱）")) << book;
+    }
+}
+
+} // namespace

@@ -240,7 +240,6 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
     } else {
         listed = d.m_Groups;
     }
-    const bool selfWeight = d.m_bSelfWeight != 0;
     std::vector<SBraceCheckRow> rows;
     for (size_t i : listed) {
         if (i >= d.m_Lines.size())
@@ -251,10 +250,10 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
         const float f = l.GetSec() ? static_cast<float>(l.GetSec()->GetF().toD()) : 0.0f;
         SBraceCheckRow row{};
         row.member = i;
-        row.limit = f * l.GetCoef(selfWeight, 0);
+        row.limit = f * l.GetCoef(0);
         row.stressFails = BraceRowExceeds(l.m_Stress, row.limit);
         if (seismic) {
-            row.seismLimit = f / 0.8f * l.GetCoef(selfWeight, 1);
+            row.seismLimit = f / 0.8f * l.GetCoef(1);
             row.seismFails = BraceRowExceeds(l.m_SeismStress, row.seismLimit);
         }
         row.lambdaLimit = d.LambdaLimit(l).toD();

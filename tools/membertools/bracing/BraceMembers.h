@@ -117,10 +117,9 @@ struct SBraceCheckRow {
 };
 
 // The rows of the governing members (all: every member) that are active tie
-// bars or web members: limit f × GetCoef(selfWeight, 0), seismic f / 0.8 ×
-// GetCoef(selfWeight, 1), slenderness limit the design's LambdaLimit (−1:
-// none, passes). A value or limit that is not a finite number fails its
-// check.
+// bars or web members: limit f × GetCoef(0), seismic f / 0.8 × GetCoef(1),
+// slenderness limit the design's LambdaLimit (−1: none, passes). A value or
+// limit that is not a finite number fails its check.
 std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& design, bool all, bool seismic);
 
 // "-" for no slenderness, else "%.1f(limit)" ("%.1f" without a limit).

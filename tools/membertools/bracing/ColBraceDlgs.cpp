@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "CBraceElement.h"
-#include "LoadWindRefer.h"
 #include "MessageSink.h"
 #include "WindDialogs.h"
 #include "WndData.h"
@@ -54,9 +53,9 @@ void CDlgColBraceCrane::OnOK()
 
 float ColBraceHeightCoef(float top)
 {
-    CLoadWindRefer refer;
-    refer.InitWindRefer(top, 0.0f, 0.0f, 0.1f, 1, 1, 0.0f, 1.0f);
-    return refer.GetNiuZ(top);
+    float muZ = 1.0f;
+    HeightCoef(0.0f, top, 1, muZ);
+    return muZ;
 }
 
 CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)

@@ -25,7 +25,7 @@ protected:
     void OnOK() override;
 };
 
-// μz of terrain category B at the top elevation (m).
+// μz of terrain category B at the top elevation (m), by HeightCoef.
 float ColBraceHeightCoef(float topElevation);
 
 // "计算风荷载标准值": the wind load a panel top takes from the gable.
