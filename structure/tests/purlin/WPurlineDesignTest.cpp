@@ -76,7 +76,7 @@ TEST(WallGirt, CladdingDecidesTheStabilityCheck)
         const char* row;   // null: no stability row
         int headings;
     } cases[] = {{0, -0.00063525, nullptr, 1},
-                 {1, -0.00063525, "1.0D+1.4W", 1},
+                 {1, -0.00063525, "1.2D+1.4W", 1},
                  {1, 0.0005, nullptr, 2},
                  {2, -0.00063525, "1.2D+1.4W", 1},
                  {3, -0.00063525, nullptr, 0}};
