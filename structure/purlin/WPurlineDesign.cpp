@@ -285,9 +285,11 @@ void CWPurlineDesign::Design()
         int spans;
     };
     // Normal to the wall the cladding holds a Z girt to the wall's plane:
-    // it bends about the axis parallel to its flanges.
+    // it bends about the axis parallel to its flanges. In the wall plane
+    // the girt is continuous over every sag rod of every span, as for its
+    // moment.
     const Pass passes[2] = {{"挠度x", "x", qw, L, sec.Get(SEC_IX), n},
-                            {"挠度y", "y", qd, ly, sec.Get(z ? SEC_IU : SEC_IY), nr + 1}};
+                            {"挠度y", "y", qd, ly, sec.Get(z ? SEC_IU : SEC_IY), n * (nr + 1)}};
     for (const Pass& p : passes) {
         if (out && p.axis[0] == 'y')
             *out << tab;
