@@ -1,5 +1,10 @@
 #include "PurlinHelpers.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "Code.h"
 #include "Code50017.h"
 #include "CodeStress.h"
@@ -52,6 +57,88 @@ bool ContBeamDeflCoef(int spans, CDeflCoef& coef)
     }
     coef = kCoef[spans >= 5 ? 4 : spans - 1];
     return true;
+}
+
+double ContBeamSpanMomentCoef(int spans)
+{
+    static const double kCoef[5] = {0.125, 0.070, 0.080, 0.077, 0.078};
+    return spans < 1 ? 0.0 : kCoef[spans >= 5 ? 4 : spans - 1];
+}
+
+double SpringBeamPeakMomentCoef(int bays, double R)
+{
+    if (bays < 1)
+        return 0.0;
+    // Cubic beam elements on the bay length 1 with EI = 1 and q = 1: the
+    // foundation's consistent matrix makes the support moments exact to
+    // well within the clauses' three figures.
+    const int perBay = 24, elements = bays * perBay, dofs = 2 * (elements + 1), band = 3;
+    const double h = 1.0 / perBay, K = R * std::pow(3.1415926535897, 4);
+    const double ke[4][4] = {{12, 6 * h, -12, 6 * h},
+                             {6 * h, 4 * h * h, -6 * h, 2 * h * h},
+                             {-12, -6 * h, 12, -6 * h},
+                             {6 * h, 2 * h * h, -6 * h, 4 * h * h}};
+    const double kf[4][4] = {{156, 22 * h, 54, -13 * h},
+                             {22 * h, 4 * h * h, 13 * h, -3 * h * h},
+                             {54, 13 * h, 156, -22 * h},
+                             {-13 * h, -3 * h * h, -22 * h, 4 * h * h}};
+    const double fe[4] = {h / 2, h * h / 12, h / 2, -h * h / 12};
+    double k[4][4];
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            k[i][j] = ke[i][j] / (h * h * h) + K * h / 420.0 * kf[i][j];
+    // Band storage: a[i][j - i + band] for |j - i| <= band.
+    std::vector<std::array<double, 2 * 3 + 1>> a(dofs);
+    for (auto& row : a)
+        row.fill(0.0);
+    std::vector<double> b(dofs, 0.0);
+    for (int e = 0; e < elements; ++e)
+        for (int i = 0; i < 4; ++i) {
+            b[2 * e + i] += fe[i];
+            for (int j = 0; j < 4; ++j)
+                a[2 * e + i][j - i + band] += k[i][j];
+        }
+    // No deflection at the supports.
+    for (int s = 0; s <= bays; ++s) {
+        const int d = 2 * s * perBay;
+        for (int j = -band; j <= band; ++j) {
+            if (d + j < 0 || d + j >= dofs)
+                continue;
+            a[d][j + band] = 0.0;
+            a[d + j][-j + band] = 0.0;
+        }
+        a[d][band] = 1.0;
+        b[d] = 0.0;
+    }
+    // The matrix is symmetric positive definite: no pivoting needed.
+    for (int i = 0; i < dofs; ++i)
+        for (int r = i + 1; r <= i + band && r < dofs; ++r) {
+            const double f = a[r][i - r + band] / a[i][band];
+            if (f == 0.0)
+                continue;
+            for (int c = i; c <= i + band && c < dofs; ++c)
+                a[r][c - r + band] -= f * a[i][c - i + band];
+            b[r] -= f * b[i];
+        }
+    std::vector<double> u(dofs, 0.0);
+    for (int i = dofs - 1; i >= 0; --i) {
+        double v = b[i];
+        for (int c = i + 1; c <= i + band && c < dofs; ++c)
+            v -= a[i][c - i + band] * u[c];
+        u[i] = v / a[i][band];
+    }
+    // Each element's end moments from its own equilibrium.
+    double peak = 0.0;
+    for (int e = 0; e < elements; ++e) {
+        double end[4];
+        for (int i = 0; i < 4; ++i) {
+            end[i] = -fe[i];
+            for (int j = 0; j < 4; ++j)
+                end[i] += k[i][j] * u[2 * e + j];
+        }
+        peak = std::max(peak, std::max(std::fabs(end[1]), std::fabs(end[3])));
+    }
+    return peak;
 }
 
 bool SameAreaLoad(const CReal& a, const CReal& b)

@@ -44,6 +44,18 @@ struct CDeflCoef {
 };
 bool ContBeamDeflCoef(int spans, CDeflCoef& coef);
 
+// The greatest sagging moment of equal continuous spans all under one
+// uniform load, times q·l²: 0.125 for one span, 0.070 for two, 0.080 for
+// three, 0.077 for four, 0.078 for five or more (the end span's); 0 for no
+// span. Uplift on such a purlin compresses its free flange there.
+double ContBeamSpanMomentCoef(int spans);
+
+// The greatest lateral bending moment of a free flange on an elastic
+// foundation, pinned at both ends and at every inner support of `bays`
+// equal bays and under one uniform load, times q·l² of one bay; R =
+// K·l⁴/(π⁴·E·I) the foundation's stiffness against the bay's. 0 for no bay.
+double SpringBeamPeakMomentCoef(int bays, double R);
+
 // Equality in the unit the engineer edits: area loads and pressures in
 // kN/m² (N/mm² × 1000), angles in degrees. In their stored units every
 // usual area load or slope change lies within the CReal precision.

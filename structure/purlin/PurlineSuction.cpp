@@ -4,9 +4,11 @@
 // lateral bending and buckling reduce the strong-axis capacity.
 #include "PurlineDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Code.h"
+#include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
 #include "PurlinHelpers.h"
@@ -29,7 +31,7 @@ void Heading3(COutput* o, const CString& text, const char* index = nullptr, cons
 
 } // namespace
 
-bool CPurlineDesign::CheckE05(CReal& g)
+bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* loadCase)
 {
     CSecBase& sec = *m_pSec;
     COutput* o = m_pOutput;
@@ -94,7 +96,21 @@ bool CPurlineDesign::CheckE05(CReal& g)
     const double la = L / (n + 1);
     const double pi4 = kPi * kPi * kPi * kPi;
     const double R = K * la * la * la * la / (pi4 * kE * Ifly);
-    const double eta = n == 1 ? (1.0 + 0.0314 * R) / (1.0 + 0.396 * R) : (1.0 - 0.0125 * R) / (1.0 + 0.198 * R);
+    // The free flange's lateral moment, times q·k·l_a²: with no sag rod the
+    // simple span's mid-span value, with one the sag rod's (each bay
+    // propped there), both reduced by the sheeting's spring as the clause's
+    // table gives; with more sag rods the peak over the sag rods of the
+    // continuous flange on that spring, which no row of the table covers.
+    double eta = 1.0, lateral = 0.0;
+    if (n == 0) {
+        eta = (1.0 - 0.0225 * R) / (1.0 + 1.013 * R);
+        lateral = eta / 8.0;
+    } else if (n == 1) {
+        eta = (1.0 + 0.0314 * R) / (1.0 + 0.396 * R);
+        lateral = eta / 8.0;
+    } else {
+        lateral = SpringBeamPeakMomentCoef(n + 1, R);
+    }
     if (o) {
         COutput& w = *o;
         Heading3(o, "考虑自由翼缘约束影响的修正系数η计算");
@@ -124,16 +140,20 @@ bool CPurlineDesign::CheckE05(CReal& g)
           << super("^4") << endl << tab;
         w << "R=" << K << "×" << la << "×" << la << "×" << la << "×" << la << "/" << kPi << "/" << kPi << "/" << kPi
           << "/" << kPi << "/" << 206000 << "/" << Ifly << "=" << R << endl << tab;
-        if (n == 1)
+        if (n == 0)
+            w << "η=" << "(" << 1 << "-" << 0.0225 << "×" << R << ")/(" << 1 << "+" << 1.013 << "×" << R << ")=" << eta;
+        else if (n == 1)
             w << "η=" << "(" << 1 << "+" << 0.0314 << "×" << R << ")/(" << 1 << "+" << 0.396 << "×" << R << ")=" << eta;
         else
-            w << "η=" << "(" << 1 << "-" << 0.0125 << "×" << R << ")/(" << 1 << "+" << 0.198 << "×" << R << ")=" << eta;
+            w << "自由翼缘为拉条处铰支的" << n + 1 << "跨弹性地基连续梁，拉条处弯矩系数c=" << lateral;
         w << endl << tab;
     }
 
     // 5.–8. Uplift, strong-axis moment and lateral moment of the free flange.
     const double q = -1.4 * m_Wk.toD() * s - g.toD();
-    const double beta = ContBeamMomentCoef(m_bSimple ? 1 : m_nSpans, 0).toD();
+    // Uplift compresses the free flange in the spans, where the moment of a
+    // continuous purlin is the span's, not the support's.
+    const double beta = ContBeamSpanMomentCoef(m_bSimple ? 1 : m_nSpans);
     const double cosZ = isZ ? std::cos(std::atan(tanA)) : 1.0;
     const double Mx = q * L * L * cosZ * beta;
     double k = 0.0;
@@ -141,8 +161,7 @@ bool CPurlineDesign::CheckE05(CReal& g)
         k = (e0 - x0 + b / 2.0) / h;
     else if (isZ)
         k = std::fabs(b * b * h * t / 4.0 / Ix - e / h);
-    const double div = n == 1 ? 8.0 : 24.0;
-    const double My = q * k * la * la * eta / div;
+    const double My = q * k * la * la * lateral;
     if (o) {
         COutput& w = *o;
         Heading3(o, "对主轴y－y的弯矩计算");
@@ -160,8 +179,12 @@ bool CPurlineDesign::CheckE05(CReal& g)
         if (isZ)
             w << "×cos(" << std::atan(tanA) * 57.29577951308402 << ")";
         w << "×" << beta << "×" << 1000000 << "=" << Mx << "Nmm" << endl << tab;
-        w << "M" << sub("y") << "'=" << q << "×" << k << "×" << la / 1000.0 << "×" << la / 1000.0 << "×" << eta << "/"
-          << (n == 1 ? 8 : 24) << "×" << 1000000 << "=" << My << "Nmm" << endl << tab;
+        w << "M" << sub("y") << "'=" << q << "×" << k << "×" << la / 1000.0 << "×" << la / 1000.0 << "×";
+        if (n <= 1)
+            w << eta << "/" << 8;
+        else
+            w << lateral;
+        w << "×" << 1000000 << "=" << My << "Nmm" << endl << tab;
     }
 
     // 9. Moduli and radius of gyration of the free flange.
@@ -215,24 +238,47 @@ bool CPurlineDesign::CheckE05(CReal& g)
     if (o)
         *o << title(3) << title << "应力计算" << title(0) << tab;
     CReal A, Wx1, Wx2, Wy1, Wy2;
-    if (!m_pCode->GetEffSec(0.0, Mx, My, A, Wx1, Wx2, Wy1, Wy2))
+    m_pCode->GetCodeType()->m_maxStress = 0.0;
+    const bool effective = m_pCode->GetEffSec(0.0, Mx, My, A, Wx1, Wx2, Wy1, Wy2);
+    // A section whose gross stress already exceeds f has no effective
+    // section; the check still gives its own stress, on the gross moduli.
+    const bool overstressed = !effective && m_pCode->GetMaxStress() > sec.GetF();
+    if (!effective && !overstressed)
         return false;
+    if (overstressed) {
+        Wx1 = sec.Get(isZ ? SEC_WV1 : SEC_WX);
+        Wx2 = sec.Get(isZ ? SEC_WV2 : SEC_WX);
+        if (o)
+            *o << tab << "按毛截面计算：W" << sub("x") << "=" << (Wx1 < Wx2 ? Wx1 : Wx2) / CReal(1000.0) << "cm"
+               << super("^3");
+    }
     if (o) {
         *o << endl << tab;
         flyModuli();
     }
 
     // 12. The strong-axis term on the smaller effective modulus, the lateral
-    // term on the larger free-flange modulus.
+    // term on the larger free-flange modulus; a weak-axis moment of the
+    // whole section (a girt's weight, bending it between its sag rods) on
+    // its smaller weak-axis modulus, where it adds.
     const double Weff = Wx1 < Wx2 ? Wx1.toD() : Wx2.toD();
     const double Wfly = CReal(Wfly1) > CReal(Wfly2) ? Wfly1 : Wfly2;
-    const double sigma = Mx / chi / Weff + My / Wfly;
-    if (o)
-        *o << "σ=" << Mx << "/" << chi << "/" << Weff << "+" << My << "/" << Wfly << "=" << sigma << "N/mm"
-           << super("^2") << endl << tab;
+    double Wweak = 0.0;
+    if (!IsZero(deadMy)) {
+        const double wa = sec.Get(isZ ? SEC_WU1 : SEC_WY).toD(), wb = sec.Get(isZ ? SEC_WU2 : SEC_WYMAX).toD();
+        Wweak = isC || isZ ? std::min(wa, wb) : sec.Get(SEC_WY).toD();
+    }
+    const double weak = IsZero(deadMy) ? 0.0 : std::fabs(deadMy.toD()) / Wweak;
+    const double sigma = std::fabs(Mx / chi / Weff + My / Wfly) + weak;
+    if (o) {
+        *o << "σ=" << Mx << "/" << chi << "/" << Weff << "+" << My << "/" << Wfly;
+        if (!IsZero(deadMy))
+            *o << "+" << AbsReal(deadMy) << "/" << Wweak;
+        *o << "=" << sigma << "N/mm" << super("^2") << endl << tab;
+    }
 
     // 13. The row.
-    AddCheckRow(*this, "整稳", "1.0D+1.4W", CReal(std::fabs(sigma)), sec.GetF());
+    AddCheckRow(*this, "整稳", loadCase, CReal(sigma), sec.GetF());
     if (o)
         *o << tab;
     return true;

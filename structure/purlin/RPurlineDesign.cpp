@@ -401,7 +401,10 @@ void CRPurlineDesign::CheckDeflection(const Forces& f)
     const CReal qk = f.qd + f.ql + f.qu;
     CPtr<CMat> mat = m_pSec->GetMat();
     const CReal E = mat ? mat->GetE() : CReal(0.0);
-    const CReal I = m_pSec->Get(m_pSec->GetType() == "Sec.Base.Z" ? SEC_IV : SEC_IX);
+    // The deflection normal to the roof, along the web: the sheeting holds
+    // a Z purlin to it, so it bends about the axis parallel to its flanges,
+    // not about its principal axis.
+    const CReal I = m_pSec->Get(SEC_IX);
     CDeflCoef coef;
     const bool spans = ContBeamDeflCoef(f.ns, coef);
     const CReal L = f.L, cosT = std::cos(m_RoofSlope.toD());
@@ -467,9 +470,22 @@ void CRPurlineDesign::Design()
         CReal g = f.qdw;
         if (!CheckE05(g))
             AddFailedRow(*this, "整稳", "1.0D+1.4W", m_pCode->GetMaxStress(), fd);
-    } else if (m_bPanelRestraint) {
+    } else if (m_bPanelRestraint && f.ns == 1) {
         if (m_pOutput)
             *m_pOutput << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
+    }
+    if (m_bPanelRestraint && f.ns > 1) {
+        // Over the inner supports of a continuous purlin gravity compresses
+        // the free flange, about 0.2L each side, which the sheeting does not
+        // hold: its stability under the support moment between sag rods.
+        std::vector<PURLIN_COMB> gravity;
+        for (const PURLIN_COMB& c : StabilityCombs(f))
+            if (c.m_gN == 0.0 && c.m_gL != 0.0)
+                gravity.push_back(c);
+        if (m_pOutput)
+            *m_pOutput << "连续檩条中间支座附近下翼缘受压，按CECS102:2002中6.3.7第2条验算整体稳定：" << endl << tab;
+        WriteCombs(gravity, f);
+        RunCombs(gravity, true, "整稳", fd);
     }
     if (m_bPanelRestraint && !IsZero(f.N)) {
         // The sheeting holds the flange, not a strut of the bracing: the

@@ -249,9 +249,12 @@ void CWPurlineDesign::Design()
         if (out)
             *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
         if (m_Wk * CReal(1000.0) < 0.0) {
-            CReal g = 0.0;
-            if (!CheckE05(g))
-                AddFailedRow(*this, "整稳", "1.0D+1.4W", m_pCode->GetMaxStress(), f);
+            // The girt's and the wall's weight do not act against the
+            // suction: they bend the girt about its weak axis, adding to the
+            // free flange's stress, with the factor of an unfavourable dead
+            // load.
+            if (!CheckE05(0.0, My, kComb))
+                AddFailedRow(*this, "整稳", kComb, m_pCode->GetMaxStress(), f);
         } else {
             stabilityHeading();
             if (out)
@@ -281,8 +284,12 @@ void CWPurlineDesign::Design()
         CReal q, l, I;
         int spans;
     };
-    const Pass passes[2] = {{"挠度x", "x", qw, L, sec.Get(z ? SEC_IV : SEC_IX), n},
-                            {"挠度y", "y", qd, ly, sec.Get(z ? SEC_IU : SEC_IY), nr + 1}};
+    // Normal to the wall the cladding holds a Z girt to the wall's plane:
+    // it bends about the axis parallel to its flanges. In the wall plane
+    // the girt is continuous over every sag rod of every span, as for its
+    // moment.
+    const Pass passes[2] = {{"挠度x", "x", qw, L, sec.Get(SEC_IX), n},
+                            {"挠度y", "y", qd, ly, sec.Get(z ? SEC_IU : SEC_IY), n * (nr + 1)}};
     for (const Pass& p : passes) {
         if (out && p.axis[0] == 'y')
             *out << tab;

@@ -91,12 +91,13 @@ TEST(PurlinBase, SuctionCheckRestraintOfTheDefaults)
     EXPECT_TRUE(Has(book, "/8×1000000=")) << book;
     EXPECT_DOUBLE_EQ(OneRow(d, "整稳", "1.0D+1.4W").m_dLimit, 205.0);
 
-    // No sag rod, or two: the other factors over l_a = L / (n + 1).
+    // No sag rod: the simple span's factor over l_a = L; two: the flange
+    // continuous over the sag rods on the sheeting's spring, l_a = L / 3.
     for (int n : {0, 2}) {
         d.m_nSagRods = n;
         const std::string b = RunBook(d);
-        EXPECT_TRUE(Has(b, "η=(1-0.0125×")) << n;
-        EXPECT_TRUE(Has(b, "/24×1000000=")) << n;
+        EXPECT_TRUE(Has(b, n == 0 ? "η=(1-0.0225×" : "3跨弹性地基连续梁，拉条处弯矩系数c=")) << b;
+        EXPECT_TRUE(Has(b, n == 0 ? "/8×1000000=" : "×0.0")) << n;
         EXPECT_TRUE(Has(b, n == 0 ? "R=0.01446×6000×6000" : "R=0.01446×2000×2000")) << b;
     }
     // Ribs fastened one by one and many fasteners: C_t12 governs.

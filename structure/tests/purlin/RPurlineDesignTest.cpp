@@ -14,6 +14,7 @@
 #include "RPurlineDesign.h"
 #include "SecI.h"
 #include "SecZ.h"
+#include "WPurlineDesign.h"
 #include "codes/RefusalSupport.h"
 
 using namespace purlintest;
@@ -478,6 +479,61 @@ TEST(RoofPurlin, ZPurlinTakesTheWindOnItsPrincipalAxes)
             EXPECT_GT(uplift->m_My.toD() * 1e-6, 1.0);
             d.Design();
             EXPECT_FALSE(OneRow(d, "整稳", "1.0D+1.4W(活)").m_bPassed);
+        }
+    }
+}
+
+// Deflection normal to the roof or the wall, along the web: the sheeting
+// holds a Z to its plane, so it bends about the axis parallel to its
+// flanges, Ix 492.61 cm⁴, not the principal 553.83 (12.4 % stiffer).
+TEST(RoofPurlin, ZDeflectionNormalToTheSheetingTakesTheInertiaParallelToItsFlanges)
+{
+    const double Ix = 492.61e4;
+    CRPurlineDesign roof;
+    roof.m_pSec = new CSecZ;
+    roof.m_bSimple = false;
+    roof.m_nSpans = 3;
+    roof.m_Span = 7500.0;
+    roof.m_DeflLimit = 250.0;
+    roof.Design();
+    const CRPurlineDesign::Forces f = roof.ComputeForces();
+    const double qk = (f.qd + f.ql + f.qu).toD();
+    EXPECT_NEAR(OneRow(roof, "挠度").m_dValue,
+                qk * std::pow(7500.0, 4) * std::cos(roof.m_RoofSlope.toD()) / 145.3 / 206000 / Ix, 1e-6);
+
+    CWPurlineDesign girt;
+    girt.m_pSec = new CSecZ;
+    girt.Design();
+    EXPECT_NEAR(OneRow(girt, "挠度x").m_dValue,
+                5.0 / 384 * std::fabs(girt.m_Wk.toD()) * 1500 * std::pow(6000.0, 4) / 206000 / Ix, 1e-6);
+}
+
+// Under gravity a continuous purlin's free flange is compressed over its
+// inner supports, which the sheeting does not hold: that zone is checked
+// for stability under the support moment; a simple span's free flange is
+// in tension throughout.
+TEST(RoofPurlin, ContinuousPurlinChecksTheFreeFlangeOverItsSupports)
+{
+    for (double wk : {0.0, -0.0005}) {
+        CRPurlineDesign d = HandPurlin("C200x70x20x2.5");
+        d.m_Wk = wk;
+        d.m_bSimple = false;
+        d.m_nSpans = 3;
+        const std::string book = RunBook(d);
+        EXPECT_FALSE(Has(book, "下翼缘受拉，可不验算整稳")) << book;
+        EXPECT_TRUE(Has(book, "连续檩条中间支座附近下翼缘受压")) << book;
+        const CResultInfo row = OneRow(d, "整稳", "1.2D+1.4L(活)");
+        // The support moment 1.2·(−0.1·0.375·36) + 1.4·(−0.1·0.75·36)
+        // = −5.4 kN·m, on a factor φb below 1 over the 3 m between the
+        // sag rod and the support.
+        EXPECT_GT(row.m_dValue, 5.4e6 / 53.81e3);
+        EXPECT_EQ(Rows(d, "整稳", "1.0D+1.4W").size(), wk < 0.0 ? 1u : 0u);
+
+        d.m_bSimple = true;
+        const std::string simple = RunBook(d);
+        EXPECT_EQ(Rows(d, "整稳", "1.2D+1.4L(活)").size(), 0u);
+        if (wk == 0.0) {
+            EXPECT_TRUE(Has(simple, "下翼缘受拉，可不验算整稳")) << simple;
         }
     }
 }

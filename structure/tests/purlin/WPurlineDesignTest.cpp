@@ -52,19 +52,28 @@ TEST(WallGirt, DefaultsByHand)
 // span count.
 TEST(WallGirt, InPlaneDeflectionBySagRods)
 {
+    // A continuous girt is continuous in the wall plane over every sag rod
+    // of every span, as its moment takes it: three spans with one sag rod
+    // are six bays, 1/152.2 (exactly 1/152.9) where two bays gave 1/185.
     struct Case {
+        int spans;   // 0: simply supported
         int rods;
         double coef;
         const char* text;
-    } cases[] = {{0, 5.0 / 384, "vy=(5/384)×"}, {1, 1.0 / 185, "vy=(1/185)×"}, {2, 1.0 / 145.3, "vy=(1/145.3)×"},
-                 {3, 1.0 / 154.8, "vy=(1/154.8)×"}, {5, 1.0 / 152.2, "vy=(1/152.2)×"}};
+    } cases[] = {{0, 0, 5.0 / 384, "vy=(5/384)×"},   {0, 1, 1.0 / 185, "vy=(1/185)×"},
+                 {0, 2, 1.0 / 145.3, "vy=(1/145.3)×"}, {0, 3, 1.0 / 154.8, "vy=(1/154.8)×"},
+                 {0, 5, 1.0 / 152.2, "vy=(1/152.2)×"}, {3, 1, 1.0 / 152.2, "vy=(1/152.2)×"},
+                 {2, 0, 1.0 / 185, "vy=(1/185)×"}};
     for (const Case& c : cases) {
         CWPurlineDesign d = TableGirt();
+        d.m_bSimple = c.spans == 0;
+        d.m_nSpans = c.spans;
         d.m_nSagRods = c.rods;
         const std::string book = RunBook(d);
         const double ly = 6000.0 / (c.rods + 1);
-        EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, c.coef * 0.225 * std::pow(ly, 4) / 206000 / 64.9e4, 1e-9) << c.rods;
-        EXPECT_TRUE(Has(book, c.text)) << c.rods;
+        EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, c.coef * 0.225 * std::pow(ly, 4) / 206000 / 64.9e4, 1e-9)
+            << c.spans << " " << c.rods;
+        EXPECT_TRUE(Has(book, c.text)) << c.spans << " " << c.rods;
     }
 }
 
@@ -76,7 +85,7 @@ TEST(WallGirt, CladdingDecidesTheStabilityCheck)
         const char* row;   // null: no stability row
         int headings;
     } cases[] = {{0, -0.00063525, nullptr, 1},
-                 {1, -0.00063525, "1.0D+1.4W", 1},
+                 {1, -0.00063525, "1.2D+1.4W", 1},
                  {1, 0.0005, nullptr, 2},
                  {2, -0.00063525, "1.2D+1.4W", 1},
                  {3, -0.00063525, nullptr, 0}};

@@ -1,0 +1,125 @@
+// The free flange of a purlin or girt under wind suction: its lateral moment
+// on the sheeting's spring against closed forms, and the rows of continuous
+// purlins, purlins with several sag rods, girts and overstressed sections
+// against figures worked by hand.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PurlinHelpers.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "WPurlineDesign.h"
+
+using namespace purlintest;
+
+namespace {
+
+const double kPi = 3.14159265358979;
+
+// Mid-span moment of a simply supported beam on an elastic foundation under
+// a uniform load (Hetényi), times q·l², with K·l⁴/(E·I) = π⁴·R.
+double SimpleSpanOnSpring(double R)
+{
+    const double b = std::pow(std::pow(kPi, 4) * R / 4.0, 0.25);
+    return std::sinh(b / 2) * std::sin(b / 2) / (b * b) / (std::cosh(b) + std::cos(b));
+}
+
+} // namespace
+
+TEST(PurlinSuction, FreeFlangeMomentOnTheSheetingsSpring)
+{
+    // Without a spring: continuous beams of equal spans, q·l² times
+    // 1/8, 1/8, 1/10, 3/28 and 2/19 at the greatest support moment.
+    const double rigid[] = {1.0 / 8, 1.0 / 8, 1.0 / 10, 3.0 / 28, 2.0 / 19};
+    for (int bays = 1; bays <= 5; ++bays)
+        EXPECT_NEAR(SpringBeamPeakMomentCoef(bays, 0.0), rigid[bays - 1], 1e-6) << bays;
+    EXPECT_EQ(SpringBeamPeakMomentCoef(0, 1.0), 0.0);
+    for (double R : {0.01, 0.1, 0.5, 2.0}) {
+        // One bay: the closed form, and the clause's fit to it.
+        EXPECT_NEAR(SpringBeamPeakMomentCoef(1, R), SimpleSpanOnSpring(R), 1e-5) << R;
+        EXPECT_NEAR(SpringBeamPeakMomentCoef(1, R), (1 - 0.0225 * R) / (1 + 1.013 * R) / 8, 0.01 * 0.125) << R;
+        // Two bays (one sag rod): the clause's fit of the sag rod's moment.
+        EXPECT_NEAR(SpringBeamPeakMomentCoef(2, R), (1 + 0.0314 * R) / (1 + 0.396 * R) / 8, 0.003 * 0.125) << R;
+    }
+    // Three bays (two sag rods at thirds), worked apart on 120 cubic
+    // elements: 0.09727 at R = 0.11, 2.4 times the fixed-ended bay's
+    // (1 − 0.0125R)/(1 + 0.198R)/24 = 0.0407.
+    EXPECT_NEAR(SpringBeamPeakMomentCoef(3, 0.11), 0.09727, 1e-4);
+}
+
+// C200×70×20×2.5 (table: Wx 53.81 cm³, Iy 56.2 cm⁴, Wy 28.15, Wymin 11.23,
+// e0 48.9 mm), Q235, spacing 1.5 m, panel 0.2 kN/m², its own weight
+// 0.0705 kN/m, the sheeting of the defaults: K = 0.01695 N/mm², I_fly =
+// 214 483 mm⁴, k = 0.3197, W_fly = 10 743 mm³.
+TEST(PurlinSuction, RowOfTheSpanWhereTheFreeFlangeIsCompressed)
+{
+    struct Case {
+        const char* name;
+        bool simple;
+        int spans, sagRods;
+        double span, wk, sigma;
+    } cases[] = {
+        // q = 1.4·0.9·1.5 − 0.3705 = 1.5195 kN/m; Mx = 0.08·q·6² = 4.376
+        // kN·m in the end span, where uplift compresses the free flange;
+        // R = 0.2551 over 3 m, η = 0.8968, My' = q·k·3²·η/8 = 0.4900 kN·m;
+        // R0 = 5.103, l_fly = 2196 mm, λn = 0.8953, χ = 0.737:
+        // σ = 4.376e6/0.737/53 810 + 0.49e6/10 743 = 110.36 + 45.61. The
+        // support's −0.1 set the two terms against each other: 92.33.
+        {"three spans", false, 3, 1, 6000, -0.0009, 155.97},
+        // Two sag rods at thirds: R = 0.063 over 2 m, the flange over
+        // three bays on the spring peaks at the sag rods at 0.0984·q·k·l_a²
+        // where the fixed-ended bay's η/24 gave 0.0411: the row fails.
+        {"two sag rods", true, 1, 2, 6000, -0.00095, 213.61},
+    };
+    for (const Case& c : cases) {
+        CRPurlineDesign d;
+        d.m_pSec = TableC("C200x70x20x2.5");
+        d.m_bSimple = c.simple;
+        d.m_nSpans = c.spans;
+        d.m_nSagRods = c.sagRods;
+        d.m_Span = c.span;
+        d.m_Wk = c.wk;
+        const std::string book = RunBook(d);
+        const CResultInfo row = OneRow(d, "整稳", "1.0D+1.4W");
+        EXPECT_NEAR(row.m_dValue, c.sigma, 0.02) << c.name;
+        EXPECT_EQ(row.m_bPassed, c.sigma <= 205.0) << c.name;
+        EXPECT_TRUE(Has(book, c.simple ? "×0.125×1000000=" : "×0.08×1000000=")) << book;
+    }
+}
+
+// A gross stress above f leaves no effective section; the row still gives
+// the check's own stress on the gross moduli, not the gross stress of the
+// section: wk −2.5 kN/m² on the simple 6 m span, q = 4.879 kN/m, Mx =
+// 21.958 kN·m, My' = 1.5737 kN·m: 21.958e6/0.737/53 810 + 1.5737e6/10 743
+// = 553.67 + 146.48 = 700.15 where the row showed the gross 548.19.
+TEST(PurlinSuction, OverstressedSectionShowsItsOwnStress)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_Wk = -0.0025;
+    const std::string book = RunBook(d);
+    const CResultInfo row = OneRow(d, "整稳", "1.0D+1.4W");
+    EXPECT_NEAR(row.m_dValue, 700.15, 0.05);
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(Has(book, "按毛截面计算")) << book;
+}
+
+// A girt clad on one flange under suction: its own and the wall's weight
+// bend it about its weak axis between the sag rods, unfavourably, so they
+// take the factor 1.2. C200×70×20×2.5, wall 0.1 kN/m² at 1.5 m and its
+// weight 0.0705 kN/m: q_d = 0.2205 kN/m, M_dy = 0.125·q_d·3² = 0.248 kN·m;
+// the free flange without it 191.43, with 1.2·0.248e6 on the lip side's
+// 11 230 mm³: 191.43 + 26.50 = 217.93 > 205.
+TEST(PurlinSuction, GirtTakesItsWeightAboutTheWeakAxis)
+{
+    CWPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_nCladding = 1;
+    const std::string book = RunBook(d);
+    const CResultInfo row = OneRow(d, "整稳");
+    EXPECT_EQ(row.m_strLoadCase, CString("1.2D+1.4W"));
+    EXPECT_NEAR(row.m_dValue, 191.43 + 1.2 * 0.2205 * 9e6 / 8 / 11230, 0.02);
+    EXPECT_FALSE(row.m_bPassed);
+}
