@@ -21,6 +21,9 @@ const char* const kTools = "Tools";
 const char* const kBasic = "Tools.Basic";
 const char* const kFull = "Tools.Full";
 
+// A save over a file read without some of its streams.
+const char* const kIncompleteText = "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。";
+
 // The smallest stored tool record: an empty name (4 + 1), type (4), id (8).
 const uint64_t kMinRecordBytes = 17;
 
@@ -232,6 +235,7 @@ CTools::CTools(const CTools& other)
       m_strFileName(other.m_strFileName),
       m_strSourceFile(other.m_strSourceFile),
       m_strUnreadable(other.m_strUnreadable),
+      m_strIncomplete(other.m_strIncomplete),
       m_Unlisted(other.m_Unlisted)
 {
 }
@@ -247,6 +251,7 @@ CTools& CTools::operator=(const CTools& other)
         m_strFileName = other.m_strFileName;
         m_strSourceFile = other.m_strSourceFile;
         m_strUnreadable = other.m_strUnreadable;
+        m_strIncomplete = other.m_strIncomplete;
         m_Unlisted = other.m_Unlisted;
     }
     return *this;
@@ -294,6 +299,7 @@ void CTools::UnInitial()
     m_strFileName.Empty();
     m_strSourceFile.Empty();
     m_strUnreadable.Empty();
+    m_strIncomplete.Empty();
     m_Unlisted.clear();
 }
 
@@ -561,11 +567,13 @@ bool CTools::Load()
     std::vector<CString> names;
     std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
+    size_t lost = 0;
     CString failure;
     try {
         CStorage file;
         if (!file.OpenFile(path))
             throw CStream::ReadErrorText;
+        lost = file.LostStreams();
         if (file.HasElement(kTools)) {
             CStorage tools;
             CStream basic;
@@ -677,6 +685,13 @@ bool CTools::Load()
 
     m_strSourceFile = path;
     m_strUnreadable.Empty();
+    m_strIncomplete.Empty();
+    if (lost) {
+        m_strIncomplete = path;
+        QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
+                         + "\n保存项目时不覆盖原文件，请另存为其它文件。",
+                     MB_OK | MB_ICONWARNING);
+    }
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
@@ -749,6 +764,8 @@ bool CTools::Save()
             return Fail(CStream::WriteErrorText);   // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(CStream::ReadErrorText);
+        if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
+            return Fail(kIncompleteText);
 
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);

@@ -127,6 +127,9 @@ private:
     CString m_strSourceFile;
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
+    // A file read without some of its streams (CStorage::LostStreams): Save
+    // refuses to replace it, the engineer saves under another name.
+    CString m_strIncomplete;
     // Streams of "Tools.Full" that no listed tool named when the project was
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;

@@ -1210,4 +1210,42 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
     EXPECT_EQ(tools.GetErrorText(), kReadError);
 }
 
+
+// A damaged link of the directory (a left or right sibling, or a storage's
+// first child, set to nothing or to an entry reached elsewhere) leaves
+// elements that no link reaches: they are found in the directory array and
+// kept, so the project loads whole and the next save holds every stream.
+TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
+{
+    for (int k = 0; k < 9; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+
+    std::vector<std::pair<std::string, size_t>> links = {{"Tools", 76}, {"Tools/Tools.Full", 76},
+                                                          {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
+    for (const auto& [name, bytes] : saved.streams)
+        for (size_t field : {68, 72})
+            links.emplace_back(name, field);
+    for (const auto& [element, field] : links)
+        for (const Bytes& to : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{1, 0, 0, 0}}) {
+            SCOPED_TRACE(element + " field " + std::to_string(field) + " set to " + std::to_string(to[0]));
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+            Poke(path, "entry", element, field, to);
+            tools.SetFileName(path.string());
+            CMessageCollector said;
+            ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+            for (int i = 0; i < tools.GetToolNum(); ++i)
+                EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+            ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+            EXPECT_EQ(Dump().streams, saved.streams);
+            tools.UnInitial();
+        }
+}
+
 } // namespace
