@@ -241,7 +241,16 @@ struct ReadLimits
 {
     uint64_t fileSize;
     size_t elements;
+    size_t unnamed = 0;
 };
+
+// The name two elements of one storage had in the file last read; empty
+// when it had none such.
+std::string& NameReadTwice()
+{
+    static std::string name;
+    return name;
+}
 
 bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
 {
@@ -262,6 +271,11 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         }
         auto c = std::make_shared<Node>();
         c->name = name;
+        // A name the directory no longer holds (its length damaged, or its
+        // first character zeroed) is read as empty: the element is kept
+        // under a name of its own, which the reader may give back.
+        if (c->name.empty())
+            c->name = CStorage::kUnnamedPrefix + std::to_string(++lim.unnamed);
         bool ok = true;
         if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
             c->storage = true;
@@ -287,8 +301,10 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         g_object_unref(child);
         if (!ok)
             return false;
-        if (FindChild(node, c->name) != node.children.end())
+        if (FindChild(node, c->name) != node.children.end()) {
+            NameReadTwice() = c->name;
             return false;   // two elements of one name: a corrupt directory
+        }
         node.children.push_back(std::move(c));
     }
     return true;
@@ -476,6 +492,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
 std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
 {
     lost = 0;
+    NameReadTwice().clear();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
@@ -1112,6 +1129,13 @@ bool CStorage::Commit()
 bool CStorage::IsDirty() const
 {
     return m_pStorage && m_pStorage->m_doc && m_pStorage->m_doc->dirty;
+}
+
+const char* const CStorage::kUnnamedPrefix = "~unnamed.";
+
+CString CStorage::NameReadTwice()
+{
+    return CString(::NameReadTwice());
 }
 
 size_t CStorage::LostStreams() const

@@ -215,6 +215,12 @@ public:
     // name another element of their storage has. A file written from this
     // one lacks them.
     size_t LostStreams() const;
+    // An element whose name the file's directory lost is read under
+    // kUnnamedPrefix and a number.
+    static const char* const kUnnamedPrefix;
+    // When the last OpenFile failed because two elements of one storage have
+    // one name: that name; empty otherwise.
+    static CString NameReadTwice();
 
     void Release();
     IStorage* Get() const { return m_pStorage; }
