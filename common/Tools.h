@@ -76,7 +76,9 @@ public:
     // A project that opens with design tools left without an item, or with
     // streams no listed tool names (a renamed stream), says which (key and
     // stream, message sink); their streams are kept as they are at the next
-    // save.
+    // save. A listed tool whose stream the file lacks is said to be missing.
+    // A file whose directory lost streams says so, and Save then refuses to
+    // replace it. Two elements of one name are refused naming the stream.
     bool Load();
     // Called by a library while the project file loads a design tool that
     // names an entry the library does not hold (a material its damaged
