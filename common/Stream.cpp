@@ -241,7 +241,16 @@ struct ReadLimits
 {
     uint64_t fileSize;
     size_t elements;
+    size_t unnamed = 0;
 };
+
+// The name two elements of one storage had in the file last read; empty
+// when it had none such.
+std::string& NameReadTwice()
+{
+    static std::string name;
+    return name;
+}
 
 bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
 {
@@ -262,6 +271,11 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         }
         auto c = std::make_shared<Node>();
         c->name = name;
+        // A name the directory no longer holds (its length damaged, or its
+        // first character zeroed) is read as empty: the element is kept
+        // under a name of its own, which the reader may give back.
+        if (c->name.empty())
+            c->name = CStorage::kUnnamedPrefix + std::to_string(++lim.unnamed);
         bool ok = true;
         if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
             c->storage = true;
@@ -287,30 +301,47 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         g_object_unref(child);
         if (!ok)
             return false;
-        if (FindChild(node, c->name) != node.children.end())
+        if (FindChild(node, c->name) != node.children.end()) {
+            NameReadTwice() = c->name;
             return false;   // two elements of one name: a corrupt directory
+        }
         node.children.push_back(std::move(c));
     }
     return true;
 }
 
-// A directory entry whose type byte is damaged (neither storage nor
-// stream) ends libgsf's walk of its sibling tree there, and every element
-// below and beside it would vanish from the project unannounced; a storage
-// taken for a stream, or a stream for a storage, hides what it holds. Such
-// an entry reached from the root is given back the type its other fields
-// show (a storage has children and no bytes, a stream bytes and no
-// children), so that its siblings are read and its own data is judged by
-// whoever reads it.
+// The directory of a compound file is a tree per storage, linked by the
+// left- and right-sibling and child fields of its entries; libgsf reads what
+// the links from the root reach, each entry once. The directory is mended in
+// memory before libgsf reads it, so that damage to one field costs no
+// element of the file:
+// - An entry whose type byte is damaged (neither storage nor stream) would
+//   end the walk of its sibling tree there, and a storage taken for a
+//   stream, or a stream for a storage, would hide what it holds. Such an
+//   entry reached from the root is given back the type its other fields
+//   show (a storage has children and no bytes, a stream bytes and no
+//   children).
+// - An entry no link reaches any more (a damaged sibling or child field) is
+//   found in the whole directory array, when it is a stream or storage with
+//   a name, and is linked into the tree of the storage that holds it: the
+//   storage of the nearest entry before it in the array (the file is written
+//   storage by storage, each element after its storage). One whose name
+//   another element of that storage already has is left out, and counted in
+//   `lost` when it holds bytes.
 // False when an entry reached from the root claims a stream longer than the
 // file: libgsf would drop it with every element beside and below it, and the
 // file is unreadable rather than quietly short of them.
-bool MendDirectoryTypes(std::vector<uint8_t>& b)
+bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
 {
+    lost = 0;
     const uint32_t kNone = 0xFFFFFFFFu;
     auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
     auto u32 = [&b](size_t at) {
         return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) | (static_cast<uint32_t>(b[at + 3]) << 24);
+    };
+    auto put32 = [&b](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = static_cast<uint8_t>(v >> (8 * k));
     };
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
@@ -349,44 +380,123 @@ bool MendDirectoryTypes(std::vector<uint8_t>& b)
     auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
     if (entries == 0)
         return true;
-    std::vector<bool> seen(entries, false);
-    std::vector<uint32_t> todo;
-    todo.push_back(u32(entryAt(0) + 76));   // the root's children
-    while (!todo.empty()) {
-        const uint32_t e = todo.back();
-        todo.pop_back();
-        if (e == 0 || e >= entries || seen[e])
-            continue;
-        seen[e] = true;
-        const size_t at = entryAt(e);
+    auto named = [&](size_t at) {
         const uint32_t nameBytes = u16(at + 64);
-        const uint32_t child = u32(at + 76);
-        const uint32_t size = u32(at + 120);
-        uint8_t& type = b[at + 66];
-        if (type == 2 && size > b.size())
-            return false;
-        if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
-            if (type != 1 && type != 2)
-                type = child != kNone ? 1 : 2;
-            else if (type == 1 && child == kNone && size != 0)
-                type = 2;   // bytes and no children: a stream
-            else if (type == 2 && child != kNone && size == 0)
-                type = 1;   // children and no bytes: a storage
+        return nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0 && u16(at) != 0;
+    };
+
+    // The walk libgsf makes: each entry once, its left siblings, then its
+    // right siblings, then (a storage) its children. For each entry reached:
+    // its storage, and the link field (its byte offset) that reached it.
+    std::vector<bool> seen(entries, false);
+    std::vector<uint32_t> storageOf(entries, 0);
+    std::vector<size_t> reachedBy(entries, 0);
+    seen[0] = true;
+    struct SStep {
+        uint32_t entry, storage;
+        size_t link;
+    };
+    auto walk = [&](uint32_t first, uint32_t storage, size_t link) {
+        std::vector<SStep> todo{{first, storage, link}};
+        while (!todo.empty()) {
+            const SStep s = todo.back();
+            todo.pop_back();
+            if (s.entry >= entries || seen[s.entry])
+                continue;
+            seen[s.entry] = true;
+            storageOf[s.entry] = s.storage;
+            reachedBy[s.entry] = s.link;
+            const size_t at = entryAt(s.entry);
+            const uint32_t child = u32(at + 76);
+            const uint32_t size = u32(at + 120);
+            uint8_t& type = b[at + 66];
+            if (type == 2 && size > b.size())
+                return false;
+            const uint32_t nameBytes = u16(at + 64);
+            if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
+                if (type != 1 && type != 2)
+                    type = child != kNone ? 1 : 2;
+                else if (type == 1 && child == kNone && size != 0)
+                    type = 2;   // bytes and no children: a stream
+                else if (type == 2 && child != kNone && size == 0)
+                    type = 1;   // children and no bytes: a storage
+            }
+            if (type == 1)
+                todo.push_back({child, s.entry, at + 76});
+            todo.push_back({u32(at + 72), s.storage, at + 72});
+            todo.push_back({u32(at + 68), s.storage, at + 68});
         }
-        todo.push_back(u32(at + 68));
-        todo.push_back(u32(at + 72));
-        if (type == 1)
-            todo.push_back(child);
+        return true;
+    };
+    if (!walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76))
+        return false;
+
+    // Two names of one storage are the same name when they differ only in
+    // the case of ASCII letters.
+    auto sameName = [&](size_t x, size_t y) {
+        const uint32_t n = u16(x + 64);
+        if (n != u16(y + 64))
+            return false;
+        for (uint32_t k = 0; k + 2 < n; k += 2) {
+            uint32_t p = u16(x + k), q = u16(y + k);
+            if (p >= 'a' && p <= 'z')
+                p -= 'a' - 'A';
+            if (q >= 'a' && q <= 'z')
+                q -= 'a' - 'A';
+            if (p != q)
+                return false;
+        }
+        return true;
+    };
+    for (uint32_t e = 1; e < entries; ++e) {
+        const size_t at = entryAt(e);
+        const uint8_t type = b[at + 66];
+        const uint32_t size = u32(at + 120);
+        if (seen[e] || (type != 1 && type != 2))
+            continue;
+        if (!named(at)) {
+            if (type == 2 && size != 0 && size <= b.size())
+                ++lost;
+            continue;
+        }
+        if (type == 2 && (size > b.size() || (size != 0 && u32(at + 116) >= 0xFFFFFFFAu)))
+            continue;
+        uint32_t k = e - 1;
+        while (!seen[k])
+            --k;
+        const uint8_t kType = b[entryAt(k) + 66];
+        const uint32_t storage = (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+        bool taken = false;
+        for (uint32_t other = 0; other < entries && !taken; ++other)
+            taken = other != 0 && seen[other] && storageOf[other] == storage && sameName(entryAt(other), at);
+        if (taken) {
+            if (type == 2 && size != 0)
+                ++lost;
+            continue;
+        }
+        // The first free place in the storage's tree along its right
+        // siblings: a link that is empty, or that is not the one its entry
+        // was reached by.
+        size_t link = entryAt(storage) + 76;
+        for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
+            link = entryAt(cur) + 72;
+        put32(link, e);
+        if (!walk(e, storage, link))
+            return false;
     }
     return true;
 }
 
-std::shared_ptr<Node> ReadCompoundFile(const std::string& path)
+// The file's tree; `lost` counts the streams of its directory that could not
+// be put in it (see MendDirectory).
+std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
 {
+    lost = 0;
+    NameReadTwice().clear();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
-    if (!MendDirectoryTypes(bytes))
+    if (!MendDirectory(bytes, lost))
         return nullptr;
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
@@ -480,6 +590,8 @@ struct Doc
     // A Commit failed and nothing changed since: the caller was told, and the
     // release does not write the same content again.
     bool commitFailed = false;
+    // Streams of the file read that its tree could not hold.
+    size_t lostStreams = 0;
 
     Doc(std::string p, std::shared_ptr<Node> r, std::string m = std::string())
         : path(std::move(p)), modeOf(std::move(m)), root(std::move(r))
@@ -966,10 +1078,12 @@ bool CStorage::OpenFile(const CString& path)
     std::string canon = CanonicalPath(path.str());
     if (canon.empty() || OpenFiles().count(canon))
         return false;
-    std::shared_ptr<Node> root = ReadCompoundFile(canon);
+    size_t lost = 0;
+    std::shared_ptr<Node> root = ReadCompoundFile(canon, lost);
     if (!root)
         return false;
     auto doc = std::make_shared<Doc>(canon, root);
+    doc->lostStreams = lost;
     Release();
     m_pStorage = new IStorage(doc, root);
     return true;
@@ -1015,6 +1129,18 @@ bool CStorage::Commit()
 bool CStorage::IsDirty() const
 {
     return m_pStorage && m_pStorage->m_doc && m_pStorage->m_doc->dirty;
+}
+
+const char* const CStorage::kUnnamedPrefix = "~unnamed.";
+
+CString CStorage::NameReadTwice()
+{
+    return CString(::NameReadTwice());
+}
+
+size_t CStorage::LostStreams() const
+{
+    return m_pStorage && m_pStorage->m_doc ? m_pStorage->m_doc->lostStreams : 0;
 }
 
 CString CStorage::GetFilePath() const

@@ -210,6 +210,17 @@ public:
     bool IsDirty() const;
     // Path of the file this storage belongs to (empty when none).
     CString GetFilePath() const;
+    // Streams of the file as read that it could not hold: entries of its
+    // directory that no link reaches any more and that have no name, or a
+    // name another element of their storage has. A file written from this
+    // one lacks them.
+    size_t LostStreams() const;
+    // An element whose name the file's directory lost is read under
+    // kUnnamedPrefix and a number.
+    static const char* const kUnnamedPrefix;
+    // When the last OpenFile failed because two elements of one storage have
+    // one name: that name; empty otherwise.
+    static CString NameReadTwice();
 
     void Release();
     IStorage* Get() const { return m_pStorage; }

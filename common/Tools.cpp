@@ -21,6 +21,9 @@ const char* const kTools = "Tools";
 const char* const kBasic = "Tools.Basic";
 const char* const kFull = "Tools.Full";
 
+// A save over a file read without some of its streams.
+const char* const kIncompleteText = "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。";
+
 // The smallest stored tool record: an empty name (4 + 1), type (4), id (8).
 const uint64_t kMinRecordBytes = 17;
 
@@ -143,20 +146,36 @@ int64_t UnusedToolID(CIDGen& gen, const std::vector<CTool>& tools, const std::ve
 
 // Gives the loaded tool at the index a new identifier when another record
 // already holds its identifier or stream name: two tools under one
-// identifier would be written into one stream, and one of them lost. Adds
-// the lines for the engineer to `told` (readFrom: the stream it was read
-// from).
+// identifier would be written into one stream, and one of them lost. Of
+// the two, the one whose stored identifier disagrees with the name of the
+// stream it was read from (a damaged identifier) is the one renumbered.
+// Adds the lines for the engineer to `told`, naming both streams (readFrom:
+// the stream the tool was read from; streams: those of the records, when
+// known).
 void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CString>& unlisted, size_t index,
-              const CString& readFrom, CString& told, size_t settledBelow = size_t(-1))
+              const CString& readFrom, CString& told, size_t settledBelow = size_t(-1),
+              const std::vector<CString>* streams = nullptr)
 {
     CTool tool = index < tools.size() ? tools[index] : CTool();
     if (!tool.IsValid())
         return;
-    const CString other = ToolIdTaken(tools, unlisted, tool.GetID(), tool.GetUniqueString(), index, settledBelow);
+    CString other = ToolIdTaken(tools, unlisted, tool.GetID(), tool.GetUniqueString(), index, settledBelow);
     if (other.IsEmpty())
         return;
+    CString from = readFrom;
+    for (size_t k = 0; streams && k < tools.size() && k < streams->size(); ++k) {
+        if (k == index || !tools[k].IsValid() || !SameName(tools[k].GetUniqueString(), other.c_str()))
+            continue;
+        other = (*streams)[k];
+        if (SameName(tool.GetUniqueString(), readFrom.c_str()) && !SameName(other, tools[k].GetUniqueString().c_str())) {
+            tool = tools[k];
+            index = k;
+            std::swap(from, other);
+        }
+        break;
+    }
     tool.SetID(UnusedToolID(gen, tools, unlisted, tool.GetType(), index));
-    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + readFrom + "\n与 " + other
+    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + from + "\n与 " + other
             + " 编号相同，改存为 " + tool.GetUniqueString();
 }
 
@@ -232,7 +251,10 @@ CTools::CTools(const CTools& other)
       m_strFileName(other.m_strFileName),
       m_strSourceFile(other.m_strSourceFile),
       m_strUnreadable(other.m_strUnreadable),
-      m_Unlisted(other.m_Unlisted)
+      m_strIncomplete(other.m_strIncomplete),
+      m_Unlisted(other.m_Unlisted),
+      m_StreamFrom(other.m_StreamFrom),
+      m_AsLoaded(other.m_AsLoaded)
 {
 }
 
@@ -247,7 +269,10 @@ CTools& CTools::operator=(const CTools& other)
         m_strFileName = other.m_strFileName;
         m_strSourceFile = other.m_strSourceFile;
         m_strUnreadable = other.m_strUnreadable;
+        m_strIncomplete = other.m_strIncomplete;
         m_Unlisted = other.m_Unlisted;
+        m_StreamFrom = other.m_StreamFrom;
+        m_AsLoaded = other.m_AsLoaded;
     }
     return *this;
 }
@@ -294,7 +319,10 @@ void CTools::UnInitial()
     m_strFileName.Empty();
     m_strSourceFile.Empty();
     m_strUnreadable.Empty();
+    m_strIncomplete.Empty();
     m_Unlisted.clear();
+    m_StreamFrom.clear();
+    m_AsLoaded.clear();
 }
 
 CTool CTools::GetFromID(int64_t id) const
@@ -414,15 +442,7 @@ CTool CTools::GetTool(int32_t type)
                     storedId = id;
                     if (!Listed(m_Unlisted, name))
                         m_Unlisted.push_back(name);
-                    std::vector<uint8_t> bytes;
-                    if (const std::vector<uint8_t>* loadedBytes = m_bLoading ? LoadedStream(name) : nullptr) {
-                        bytes = *loadedBytes;
-                    } else {
-                        CStorage file, tools, full;
-                        CStream stream;
-                        if (file.OpenFile(m_strFileName) && OpenFull(file, tools, full) && stream.Open(name, full))
-                            bytes = stream.GetBytes();
-                    }
+                    const std::vector<uint8_t> bytes = StreamBytes(name);
                     holds = StoredKey(&bytes, -1);
                 }
                 FallBackToDefaults(tool, type, storedId, error);
@@ -450,6 +470,7 @@ CTool CTools::GetTool(int32_t type)
                     CString told;
                     SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
                     ReportRenumberedTools(told);
+                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name));
                     break;
                 }
         }
@@ -505,7 +526,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         CStream stream;
         if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
             return ELoad::Kept;
-        if (!full.IsStream(name) || !stream.Open(name, full))
+        if (!full.IsStream(InFile(name)) || !stream.Open(InFile(name), full))
             return ELoad::Kept;
         data = CStream::FromBytes(stream.GetBytes());
     }
@@ -548,6 +569,8 @@ bool CTools::Load()
     m_IDGen = CIDGen();
     m_strError.Empty();
     m_Unlisted.clear();
+    m_StreamFrom.clear();
+    m_AsLoaded.clear();
 
     const CString path = m_strFileName;
     if (path.IsEmpty() || !FileExists(path)) {
@@ -561,11 +584,17 @@ bool CTools::Load()
     std::vector<CString> names;
     std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
+    size_t lost = 0;
     CString failure;
     try {
         CStorage file;
-        if (!file.OpenFile(path))
+        if (!file.OpenFile(path)) {
+            const CString twice = CStorage::NameReadTwice();
+            if (!twice.IsEmpty())
+                failure = CString(CStream::ReadErrorText) + "\n数据流：" + twice + "\n原因：项目文件中有两个同名的数据流";
             throw CStream::ReadErrorText;
+        }
+        lost = file.LostStreams();
         if (file.HasElement(kTools)) {
             CStorage tools;
             CStream basic;
@@ -604,6 +633,32 @@ bool CTools::Load()
                     if (!Listed(names, e.m_strName))
                         m_Unlisted.push_back(e.m_strName);
                 }
+        }
+        // A listed tool without a stream takes back its data from a stream
+        // whose name the directory lost, when that holds the tool's key.
+        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
+            if (LoadedStream(names[i]))
+                continue;
+            const CString key = CToolRegister::Inst().GetStr(m_Tools[i].TempType());
+            for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
+                if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
+                    continue;
+                const std::vector<uint8_t>* bytes = LoadedStream(*it);
+                CString stored;
+                try {
+                    CStream data = CStream::FromBytes(*bytes);
+                    data >> stored;
+                } catch (...) {
+                }
+                if (stored != key)
+                    continue;
+                for (auto& [name, held] : m_LoadStreams)
+                    if (SameName(name, it->c_str()))
+                        name = names[i];
+                m_StreamFrom.emplace_back(names[i], *it);
+                m_Unlisted.erase(it);
+                break;
+            }
         }
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
@@ -650,7 +705,8 @@ bool CTools::Load()
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
         }
     } catch (const char* text) {
-        failure = text ? text : CStream::ReadErrorText;
+        if (failure.IsEmpty())
+            failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
         failure = CStream::ReadErrorText;
     }
@@ -664,7 +720,10 @@ bool CTools::Load()
             highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
         m_IDGen.SetLast(highest);
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
-            SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i);
+            SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
+        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
+            if (const std::vector<uint8_t>* bytes = LoadedStream(names[i]))
+                KeepAsLoaded(m_Tools[i], names[i], *bytes);
     }
     if (!failure.IsEmpty()) {
         ReleaseAll();
@@ -677,6 +736,13 @@ bool CTools::Load()
 
     m_strSourceFile = path;
     m_strUnreadable.Empty();
+    m_strIncomplete.Empty();
+    if (lost) {
+        m_strIncomplete = path;
+        QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
+                         + "\n保存项目时不覆盖原文件，请另存为其它文件。",
+                     MB_OK | MB_ICONWARNING);
+    }
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
@@ -702,6 +768,18 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
     }
     for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
         lost.emplace_back(-1, m_Unlisted[i]);
+    // A listed tool whose stream the file does not hold has no data to keep.
+    CString missing;
+    for (auto it = lost.begin(); it != lost.end();) {
+        if (it->first >= 0 && !LoadedStream(it->second)) {
+            missing += "\n工具：" + StoredKey(nullptr, it->first) + "\n数据流：" + it->second;
+            it = lost.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!missing.IsEmpty())
+        QdMessageBox("以下工具的数据流在项目文件中缺失，未能载入：" + missing, MB_OK | MB_ICONWARNING);
     if (lost.empty())
         return;
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
@@ -714,6 +792,51 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
             }
     }
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+std::vector<uint8_t> CTools::StreamBytes(const CString& name) const
+{
+    if (const std::vector<uint8_t>* bytes = m_bLoading ? LoadedStream(name) : nullptr)
+        return *bytes;
+    CStorage file, tools, full;
+    CStream stream;
+    if (!m_strFileName.IsEmpty() && file.OpenFile(m_strFileName) && OpenFull(file, tools, full)
+        && stream.Open(InFile(name), full))
+        return stream.GetBytes();
+    return {};
+}
+
+CString CTools::InFile(const CString& name) const
+{
+    for (const auto& [listed, inFile] : m_StreamFrom)
+        if (SameName(listed, name.c_str()))
+            return inFile;
+    return name;
+}
+
+void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes)
+{
+    // Only a tool under the name it was read from: a renumbered one writes
+    // its new identifier.
+    if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
+        return;
+    SAsLoaded kept{tool.GetToolItem(), name, bytes, {}};
+    try {
+        CStream written = CStream::CreateMemory();
+        CTool(tool).Save(written);
+        kept.written = written.GetBytes();
+    } catch (...) {
+        return;
+    }
+    m_AsLoaded.push_back(std::move(kept));
+}
+
+const CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name) const
+{
+    for (const SAsLoaded& kept : m_AsLoaded)
+        if (kept.item == tool.GetToolItem() && SameName(kept.name, name.c_str()))
+            return &kept;
+    return nullptr;
 }
 
 const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
@@ -749,6 +872,8 @@ bool CTools::Save()
             return Fail(CStream::WriteErrorText);   // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(CStream::ReadErrorText);
+        if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
+            return Fail(kIncompleteText);
 
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);
@@ -774,6 +899,8 @@ bool CTools::Save()
 
     if (ok) {
         m_strSourceFile = path;
+        // The file written holds every stream under its listed name.
+        m_StreamFrom.clear();
     } else if (!path.IsEmpty()) {
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);
@@ -852,10 +979,11 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     // under the name of another project, the file replaced may hold a stream
     // of the same name that is that project's.
     auto carry = [&](const CString& name) {
+        const CString from = InFile(name);
         if (sourceFull.IsAttached())
-            return !sourceFull.IsStream(name) || sourceFull.CopyElementTo(name, full);
-        if (targetFull.IsAttached() && targetFull.IsStream(name))
-            return targetFull.CopyElementTo(name, full);
+            return !sourceFull.IsStream(from) || sourceFull.CopyElementTo(from, full, name);
+        if (targetFull.IsAttached() && targetFull.IsStream(from))
+            return targetFull.CopyElementTo(from, full, name);
         return true;
     };
     for (size_t i = 0; i < m_Tools.size(); ++i)
@@ -872,6 +1000,16 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         CStream stream;
         if (!stream.Create(names[i], full))
             return Fail(CStream::WriteErrorText);
+        // A tool that writes what it wrote when it was loaded is written back
+        // as it was read: a save never rewrites a record nobody changed.
+        if (const SAsLoaded* kept = AsLoaded(tool, names[i])) {
+            CStream now = CStream::CreateMemory();
+            tool.Save(now);
+            if (now.GetBytes() == kept->written) {
+                stream.Write(kept->read.data(), kept->read.size());
+                continue;
+            }
+        }
         tool.Save(stream);
     }
     if (m_Tools.size() != names.size()) {

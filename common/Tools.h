@@ -76,7 +76,9 @@ public:
     // A project that opens with design tools left without an item, or with
     // streams no listed tool names (a renamed stream), says which (key and
     // stream, message sink); their streams are kept as they are at the next
-    // save.
+    // save. A listed tool whose stream the file lacks is said to be missing.
+    // A file whose directory lost streams says so, and Save then refuses to
+    // replace it. Two elements of one name are refused naming the stream.
     bool Load();
     // Called by a library while the project file loads a design tool that
     // names an entry the library does not hold (a material its damaged
@@ -115,6 +117,25 @@ private:
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;
     // grew: a tool was added to the list while it was written.
     bool WriteFile(const CString& tmpPath, bool& grew);
+    // The name in the file of the listed stream `name` (see m_StreamFrom).
+    CString InFile(const CString& name) const;
+    // The bytes of the stream of "Tools.Full" as read (while Load runs) or
+    // as in the project file; empty when there is none.
+    std::vector<uint8_t> StreamBytes(const CString& name) const;
+    // Tools as they were loaded (see KeepAsLoaded).
+    struct SAsLoaded {
+        const IToolItem* item = nullptr;
+        CString name;
+        std::vector<uint8_t> read;     // the stream's bytes
+        std::vector<uint8_t> written;  // what the tool wrote just after
+    };
+    // Notes a tool just loaded from its stream `name` (bytes): while what it
+    // writes stays what it wrote then, the next save writes the stream as it
+    // was read (a library that fell back to its defaults keeps the damaged
+    // data it could not read; an untouched tool keeps its bytes).
+    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes);
+    // The tool as loaded under that name; null when it was not.
+    const SAsLoaded* AsLoaded(const CTool& tool, const CString& name) const;
 
     static CTools* m_pTools;
 
@@ -127,9 +148,15 @@ private:
     CString m_strSourceFile;
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
+    // A file read without some of its streams (CStorage::LostStreams): Save
+    // refuses to replace it, the engineer saves under another name.
+    CString m_strIncomplete;
     // Streams of "Tools.Full" that no listed tool named when the project was
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;
+    // Listed streams read from another element of the file (one whose name
+    // the directory lost): the listed name, and the name in the file.
+    std::vector<std::pair<CString, CString>> m_StreamFrom;
     CString m_strError;
 
     // While Load runs: every stream of "Tools.Full", read from the file once,
@@ -137,4 +164,6 @@ private:
     // whole file again. Released when Load ends.
     bool m_bLoading = false;
     std::vector<std::pair<CString, std::vector<uint8_t>>> m_LoadStreams;
+
+    std::vector<SAsLoaded> m_AsLoaded;
 };

@@ -175,7 +175,7 @@ enum EMutationKind : uint32_t {
     kStoredId,      // a tool's stored identifier set to another tool's
     kListRecord,    // a record of the tool list: its identifier, name or type
     kIdCounter,     // the list's identifier counter
-    kDirEntry,      // a byte of a stream's directory entry
+    kDirEntry,      // a stream's directory entry: its type, a link, its name or any byte
     kMutationKinds
 };
 
@@ -269,10 +269,29 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         const size_t at = DirectoryEntryOf(f, element);
         if (at == std::string::npos)
             return false;
-        if (rng() % 2) {
+        const uint32_t how = static_cast<uint32_t>(rng() % 4);
+        if (how == 0) {
             const uint8_t type = static_cast<uint8_t>(std::array<int, 6>{0, 1, 3, 5, 7, 255}[pick(6)]);
             f[at + 66] = type;
             what = "directory entry type of " + element + " set to " + std::to_string(type);
+        } else if (how == 2) {
+            // A left- or right-sibling or child link set to nothing or to
+            // another entry (one reached elsewhere, itself, or none).
+            const size_t field = std::array<size_t, 3>{68, 72, 76}[pick(3)];
+            const uint32_t to = rng() % 3 ? static_cast<uint32_t>(pick(good.names.size() + 4)) : 0xFFFFFFFFu;
+            std::memcpy(&f[at + field], &to, 4);
+            what = "directory entry link " + std::to_string(field) + " of " + element + " set to " + std::to_string(to);
+        } else if (how == 3) {
+            // The name: its byte count beyond the 64 the entry holds, or its
+            // first character zeroed.
+            if (rng() % 2) {
+                const uint16_t n = static_cast<uint16_t>(66 + pick(0xFFFF - 66));
+                std::memcpy(&f[at + 64], &n, 2);
+                what = "directory entry name length of " + element + " set to " + std::to_string(n);
+            } else {
+                f[at] = f[at + 1] = 0;
+                what = "directory entry name of " + element + " begun with a zero";
+            }
         } else {
             const size_t field = 64 + pick(64);
             f[at + field] = static_cast<uint8_t>(rng());

@@ -496,7 +496,16 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         const OleDump saved = Dump();
         const std::string own = "Tools/Tools.Full/" + std::to_string(c.id) + ".EleType.Mat";
         ASSERT_EQ(saved.streams.count(own), 1u);
-        EXPECT_NE(saved.streams.at(own), stream) << "the library's defaults";
+        if (c.id == 1) {
+            // The library's own stream, which it could not read, is kept as
+            // it is while the defaults stay untouched; an edit is saved.
+            EXPECT_EQ(saved.streams.at(own), stream) << "the library's defaults replaced it";
+            Data(mats)->payload = "Q235 edited";
+            ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+            EXPECT_NE(Dump().streams.at(own), stream);
+        } else {
+            EXPECT_NE(saved.streams.at(own), stream) << "the library's defaults";
+        }
         if (c.id != 1) {
             ASSERT_EQ(saved.streams.count("Tools/Tools.Full/1.EleType.Mat"), 1u);
             EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), stream);
@@ -562,13 +571,17 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
     const struct {
         const char* what;
         std::string from, to;
-        std::string said;      // the tools named, after the heading
+        std::string said;      // what the engineer is told
         const char* stream;    // the damaged stream as it stays in the file
     } cases[] = {
+        // The listed stream is missing (nothing of it to keep); the renamed
+        // one is kept.
         {"stream renamed", utf16("1.Steel.Purlin"), utf16("1.Steel.Purlim"),
-         "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin\n工具：Steel.Purlin\n数据流：1.Steel.Purlim", "1.Steel.Purlim"},
+         "以下工具的数据流在项目文件中缺失，未能载入：\n工具：Steel.Purlin\n数据流：1.Steel.Purlin\n"
+         "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：1.Steel.Purlim",
+         "1.Steel.Purlim"},
         {"key damaged", key, std::string("\x0c\0\0\0", 4) + "Steel.Purlix",
-         "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin", "1.Steel.Purlin"},
+         "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：1.Steel.Purlin", "1.Steel.Purlin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -584,7 +597,7 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
 
         CMessageCollector said;
         ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-        EXPECT_EQ(said.Joined().str(), "以下工具未能载入，其数据在保存项目时原样保留：" + c.said);
+        EXPECT_EQ(said.Joined().str(), c.said);
         EXPECT_TRUE(tools.GetFromID(2).IsValid()) << "the other tool loads";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
@@ -1208,6 +1221,105 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
     tools.SetFileName(path.string());
     EXPECT_FALSE(tools.Load());
     EXPECT_EQ(tools.GetErrorText(), kReadError);
+}
+
+
+// A damaged link of the directory (a left or right sibling, or a storage's
+// first child, set to nothing or to an entry reached elsewhere) leaves
+// elements that no link reaches: they are found in the directory array and
+// kept, so the project loads whole and the next save holds every stream.
+TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
+{
+    for (int k = 0; k < 9; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+
+    std::vector<std::pair<std::string, size_t>> links = {{"Tools", 76}, {"Tools/Tools.Full", 76},
+                                                          {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
+    for (const auto& [name, bytes] : saved.streams)
+        for (size_t field : {68, 72})
+            links.emplace_back(name, field);
+    for (const auto& [element, field] : links)
+        for (const Bytes& to : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{1, 0, 0, 0}}) {
+            SCOPED_TRACE(element + " field " + std::to_string(field) + " set to " + std::to_string(to[0]));
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+            Poke(path, "entry", element, field, to);
+            tools.SetFileName(path.string());
+            CMessageCollector said;
+            ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+            for (int i = 0; i < tools.GetToolNum(); ++i)
+                EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+            ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+            EXPECT_EQ(Dump().streams, saved.streams);
+            tools.UnInitial();
+        }
+}
+
+// Damage the load reports as what it is: a stream whose directory name is
+// lost comes back under its tool's own name, two entries of one name are
+// refused naming the stream, and of two tools under one identifier the one
+// whose stored identifier disagrees with its stream's name is renumbered,
+// the message naming both streams.
+TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    const std::string second = "Tools/Tools.Full/2.Steel.Purlin";
+    auto restore = [&] {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        tools.SetFileName(path.string());
+    };
+
+    // The name's byte count beyond the entry's 64, or its first character
+    // zeroed: the data stays the tool's, under its own name.
+    for (const auto& [field, bytes] : {std::pair<size_t, Bytes>{64, {0x00, 0x01}}, {0, {0, 0}}}) {
+        SCOPED_TRACE(field);
+        restore();
+        Poke(path, "entry", second, field, bytes);
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        ASSERT_TRUE(tools.GetFromID(2).IsValid());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(Dump().streams, saved.streams);
+        tools.UnInitial();
+    }
+
+    // Two entries of one name.
+    restore();
+    Bytes name(64, 0);
+    const std::string twice = "2.Steel.Purlin";
+    for (size_t k = 0; k < twice.size(); ++k)
+        name[2 * k] = static_cast<uint8_t>(twice[k]);
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, name);
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              std::string(kReadError) + "\n数据流：2.Steel.Purlin\n原因：项目文件中有两个同名的数据流");
+    tools.UnInitial();
+
+    // The first tool's stored identifier damaged to the second's: the first
+    // is renumbered, the second keeps its stream.
+    restore();
+    Poke(path, "stream", "Tools/Tools.Full/1.Steel.Purlin", StoredIdAt("Steel.Purlin", "d"), Int64Bytes(2));
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(), "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
+                                   "\n数据流：1.Steel.Purlin\n与 2.Steel.Purlin 编号相同，改存为 5.Steel.Purlin");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump after = Dump();
+    EXPECT_EQ(after.streams.at(second), saved.streams.at(second));
+    EXPECT_EQ(Payloads(after).at("Tools/Tools.Full/5.Steel.Purlin"), "span 6000");
 }
 
 } // namespace

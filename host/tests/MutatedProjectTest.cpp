@@ -368,6 +368,18 @@ protected:
             const size_t from = at + std::string("数据流：").size();
             named.push_back(notLoaded.substr(from, notLoaded.find('\n', from) - from));
         }
+        // The streams of libraries that fell back to their defaults: each
+        // is kept as it is at the next save (never replaced unasked).
+        std::vector<std::string> fellBack;
+        for (const CString& text : said.Texts()) {
+            const std::string t = text.str();
+            const size_t end = t.find("\n已改用缺省数据");
+            const size_t at = t.rfind("数据流：", end);
+            if (end != std::string::npos && at != std::string::npos) {
+                const size_t from = at + std::string("数据流：").size();
+                fellBack.push_back(t.substr(from, end - from));
+            }
+        }
         // Saved again (a quarter of the loads, every load that names
         // streams, and every load of damaged identifiers, lists or
         // directories), with a new tool added as the pane adds one: every
@@ -375,10 +387,11 @@ protected:
         // as kept are there byte for byte, as olefile read them from the
         // damaged file.
         const projmut::EMutationKind kind = projmut::KindOf(i);
-        if (!named.empty() || i % 4 == 0 || kind >= projmut::kStoredId) {
+        if (!named.empty() || !fellBack.empty() || i % 4 == 0 || kind >= projmut::kStoredId) {
             ++r.figures[kSaved];
-            const std::map<std::string, projmut::Bytes> damaged = named.empty() ? std::map<std::string, projmut::Bytes>()
-                                                                              : OleStreams(path);
+            const std::map<std::string, projmut::Bytes> damaged = named.empty() && fellBack.empty()
+                                                                      ? std::map<std::string, projmut::Bytes>()
+                                                                      : OleStreams(path);
             CTool added;
             if (added.Create(CToolRegister::Inst().GetType("Steel.Purlin")))
                 CTools::GetTools()->AddTool(added);
@@ -435,14 +448,21 @@ protected:
                          + std::to_string(listed) + " tools");
                 }
             }
+            for (const std::string& n : fellBack) {
+                auto it = damaged.find(n);
+                auto back = saved.streams.find(n);
+                if (it != damaged.end() && HoldsItsOwnKey(n, it->second)
+                    && (back == saved.streams.end() || back->second != it->second)) {
+                    ++r.figures[kOwnDataReplaced];
+                    Note(what + ": library stream " + n + " replaced by its defaults at the next save");
+                }
+            }
             for (const std::string& n : named) {
                 auto it = damaged.find(n);
                 if (it == damaged.end())
                     continue;   // listed, with no stream to keep
-                if (notLoaded.find("数据流：" + n + "\n已改用缺省数据") != std::string::npos && HoldsItsOwnKey(n, it->second)) {
-                    ++r.figures[kOwnDataReplaced];
+                if (std::find(fellBack.begin(), fellBack.end(), n) != fellBack.end())
                     continue;
-                }
                 ++r.figures[kNamedStreams];
                 auto back = saved.streams.find(n);
                 if (back != saved.streams.end() && back->second == it->second)

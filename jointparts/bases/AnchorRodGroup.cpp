@@ -39,7 +39,9 @@ void CAnchorRodGroup::Load(CStream& ar)
     LoadCommon(ar);
     m_Rod.Load(ar);
     int32_t fix = 0;
-    ar >> m_nRows >> m_nCols >> m_RowDist >> m_ColDist >> m_nType >> fix;
+    LoadHeldCount(ar, m_nRows, 1, kMostLines);
+    LoadHeldCount(ar, m_nCols, 1, kMostLines);
+    ar >> m_RowDist >> m_ColDist >> m_nType >> fix;
     m_bFix = (fix & 0xFF) != 0;
 }
 
@@ -52,9 +54,9 @@ CRuleTable CAnchorRodGroup::InputRules() const
 {
     // The pages compare exactly (tolerance 0): a typed 0.01 is below 0.01.
     std::vector<SInputRule> rules = {{IN_ROWS, ERefuse::Below, 1.0, "锚栓行数不得小于1！", 0.0},
-                                     {IN_ROWS, ERefuse::Above, 100.0, "锚栓行数太大了！", 0.0},
+                                     {IN_ROWS, ERefuse::Above, kMostLines, "锚栓行数太大了！", 0.0},
                                      {IN_COLS, ERefuse::Below, 1.0, "锚栓列数不得小于1！", 0.0},
-                                     {IN_COLS, ERefuse::Above, 100.0, "锚栓列数太大了！", 0.0}};
+                                     {IN_COLS, ERefuse::Above, kMostLines, "锚栓列数太大了！", 0.0}};
     std::vector<SInputRule> layout;
     switch (m_nInputLayout) {
     case INPUT_CENTRED:

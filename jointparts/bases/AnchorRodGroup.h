@@ -13,6 +13,9 @@ class CAnchorRodGroup : public CLEle, public CLEleGrid {
 
 public:
     enum { LAY_GRID = 0, LAY_PERIMETER = 1 };
+    // The most rows or columns of rods: the page's rule, to which a stored
+    // count is held when read.
+    static constexpr int32_t kMostLines = 100;
     // How the joint lays its rods out, which decides the rules of their
     // spacings: freely (no spacing rules), two rows about the plate centre
     // in one or two columns (pinned base), a grid of rods (rigid base), one

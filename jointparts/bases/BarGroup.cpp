@@ -101,7 +101,9 @@ void CBarGroup::Save(CStream& ar)
 void CBarGroup::Load(CStream& ar)
 {
     LoadCommon(ar);
-    ar >> m_nX >> m_nY >> m_Lx >> m_Ly >> m_Cx >> m_Cy >> m_VertX >> m_VertY >> m_TurnX >> m_TurnY;
+    LoadHeldCount(ar, m_nX, 0, kMostBars);
+    LoadHeldCount(ar, m_nY, 0, kMostBars);
+    ar >> m_Lx >> m_Ly >> m_Cx >> m_Cy >> m_VertX >> m_VertY >> m_TurnX >> m_TurnY;
     m_Ref.Load(ar);
 }
 
@@ -295,8 +297,7 @@ CReal CBarGroup::AutoDesignM(const CReal& Mx, const CReal& My)
             Am = minTerm;
         return Am;
     };
-    // More bars than any face holds do not fit.
-    constexpr double kMaxBars = 10000.0;
+    constexpr double kMaxBars = kMostBars;
     // Enough middle bars that no pitch exceeds what the check allows.
     const auto spaced = [](double n, double h) {
         const double least = std::ceil(h / kMaxBarPitch - 1e-9) - 1.0;

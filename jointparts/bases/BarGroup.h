@@ -32,6 +32,9 @@ public:
     // bases), or the centre distance of the outer bar rows with the cover
     // held at kEmbeddedCover (embedded bases).
     enum EInputKind : int32_t { INPUT_COVER = 0, INPUT_ROW_DISTANCE = 1 };
+    // More middle bars than any face holds do not fit: no design lays out
+    // more, and a stored count above it is refused when read.
+    static constexpr int32_t kMostBars = 10000;
     enum EInput : int32_t { IN_X_COUNT = 1, IN_X_VALUE, IN_Y_COUNT, IN_Y_VALUE };
     static constexpr double kEmbeddedCover = 30.0;
 

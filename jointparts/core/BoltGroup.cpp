@@ -78,8 +78,8 @@ void SaveReals(CStream& ar, const std::vector<CReal>& v)
 
 // Appends a stored list: its count (int32), then the entries; a count the
 // rest of the record cannot hold is damage.
-template <class T>
-void LoadAppend(CStream& ar, std::vector<T>& v, size_t width)
+template <class T, class ReadOne>
+void LoadAppend(CStream& ar, std::vector<T>& v, size_t width, ReadOne readOne)
 {
     int32_t n = 0;
     ar >> n;
@@ -89,9 +89,20 @@ void LoadAppend(CStream& ar, std::vector<T>& v, size_t width)
         CStream::ThrowReadError();
     for (; n > 0; --n) {
         T x{};
-        ar >> x;
+        readOne(x);
         v.push_back(x);
     }
+}
+
+void LoadAppend(CStream& ar, std::vector<CReal>& v)
+{
+    LoadAppend(ar, v, 8, [&ar](CReal& x) { ar >> x; });
+}
+
+// The bolt lines of each segment, each held to what a group holds.
+void LoadAppendCounts(CStream& ar, std::vector<int32_t>& v)
+{
+    LoadAppend(ar, v, 4, [&ar](int32_t& n) { LoadHeldCount(ar, n, 0, CBoltGroup::kMostLines); });
 }
 
 } // namespace
@@ -133,10 +144,10 @@ void CBoltGroup::Save(CStream& ar)
 void CBoltGroup::Load(CStream& ar)
 {
     LoadCommon(ar);
-    LoadAppend(ar, m_RowNum, 4);
-    LoadAppend(ar, m_RowDist, 8);
-    LoadAppend(ar, m_ColNum, 4);
-    LoadAppend(ar, m_ColDist, 8);
+    LoadAppendCounts(ar, m_RowNum);
+    LoadAppend(ar, m_RowDist);
+    LoadAppendCounts(ar, m_ColNum);
+    LoadAppend(ar, m_ColDist);
     m_Bolt.Load(ar);
 }
 

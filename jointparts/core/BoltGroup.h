@@ -16,6 +16,10 @@ class CBoltGroup : public CLEle {
     QD_DECLARE_LELE(CBoltGroup)
 
 public:
+    // The most rows or columns a layout (a segment of one, or the whole
+    // rectangular group) holds: no design lays out more.
+    static constexpr int32_t kMostLines = 200;
+
     CBoltGroup() = default;
     // The element part, the bolt and the layout; a copy has no plates.
     CBoltGroup(const CBoltGroup& other);
@@ -26,7 +30,8 @@ public:
     // The element record, the four layout lists (each a count and its
     // entries) and the bolt's record.
     void Save(CStream& ar) override;
-    // Appends what it reads to the layout lists.
+    // Appends what it reads to the layout lists; a segment count outside 0
+    // to kMostLines is refused (the stream's read error).
     void Load(CStream& ar) override;
 
     // The element parts, the bolts, the counts, and spacings that differ by

@@ -56,7 +56,9 @@ void CBoltGroupRect::Load(CStream& ar)
     // stored layout is the whole layout.
     ResetFigure();
     CBoltGroup::Load(ar);
-    ar >> m_nRowNum >> m_nColNum >> m_RowDist1 >> m_ColDist1;
+    LoadHeldCount(ar, m_nRowNum, 0, kMostLines);
+    LoadHeldCount(ar, m_nColNum, 0, kMostLines);
+    ar >> m_RowDist1 >> m_ColDist1;
     Mirror();
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-// No search tries more rows or columns than this.
-constexpr int kMaxLines = 200;
+// No search tries more rows or columns than a group holds.
+constexpr int kMaxLines = CBoltGroup::kMostLines;
 // Searches whose count is open end here (rows or columns).
 constexpr int kOpenSearchLimit = 30;
 

@@ -24,6 +24,17 @@ double LEleRatio(double demand, double capacity)
     return LEleGuardRatio(demand / capacity);
 }
 
+void LoadHeldCount(CStream& ar, int32_t& count, int32_t least, int32_t most)
+{
+    int32_t n = count;
+    ar >> n;
+    if (!ar.IsAttached())
+        return;
+    if (n < least || n > most)
+        CStream::ThrowReadError();
+    count = n;
+}
+
 const char* LEleVerdictText(bool passed) { return passed ? "满足" : "不满足"; }
 
 void LEleWriteVerdict(COutput* out, bool passed)

@@ -45,6 +45,12 @@ double LEleGuardRatio(double ratio);
 double LEleRatio(double demand, double capacity);
 // "满足" or "不满足".
 const char* LEleVerdictText(bool passed);
+// Reads a stored count of an element (bolts, rows, columns, studs, bars)
+// and holds it to what the element holds, least to most: a count outside is
+// damage, refused with the stream's read error (the project then names the
+// tool and its stream) before a layout loops over it or multiplies it. The
+// count keeps its value when refused or when the stream is not attached.
+void LoadHeldCount(CStream& ar, int32_t& count, int32_t least, int32_t most);
 // The coloured end of a verdict line: "，满足！" in blue or "，不满足！" in
 // red, then black again. Nothing without a writer.
 void LEleWriteVerdict(COutput* out, bool passed);

@@ -80,12 +80,8 @@ void CMJGroup::Load(CStream& ar)
 {
     LoadCommon(ar);
     m_Bar.Load(ar);
-    int32_t rows = 0, cols = 0;
-    ar >> rows >> cols;
-    if (!MJCountHeld(rows) || !MJCountHeld(cols))
-        throw "文件读取有误，无法完成操作！";
-    m_nRows = rows;
-    m_nCols = cols;
+    LoadHeldCount(ar, m_nRows, 1, kMaxCount);
+    LoadHeldCount(ar, m_nCols, 1, kMaxCount);
     ar >> m_RowDist >> m_ColDist >> m_Length >> m_nType;
 }
 

@@ -16,7 +16,12 @@ constexpr double kHalfPi = 1.57079632679485;
 
 void PINGROUP_PARA::Save(CStream& ar) const { ar << Rows << Cols << ColDist; }
 
-void PINGROUP_PARA::Load(CStream& ar) { ar >> Rows >> Cols >> ColDist; }
+void PINGROUP_PARA::Load(CStream& ar)
+{
+    LoadHeldCount(ar, Rows, 0, kMostRows);
+    LoadHeldCount(ar, Cols, 0, kMostCols);
+    ar >> ColDist;
+}
 
 CPinnailGroup::CPinnailGroup()
 {
@@ -255,7 +260,7 @@ CReal CPinnailGroup::DetailDesign(const CReal& ecfc, const CReal& L, const CReal
     if (!(S > 0.0) || d <= 0)
         return kLEleNoRatio;
     const double rows = std::trunc((L.toD() - 100.0) / S + 1.0);
-    p.Rows = rows < 0.0 ? 0 : (rows > 1e6 ? 1000000 : static_cast<int32_t>(rows));
+    p.Rows = rows < 0.0 ? 0 : (rows > PINGROUP_PARA::kMostRows ? PINGROUP_PARA::kMostRows : static_cast<int32_t>(rows));
     p.ColDist = 0.0;
     if (p.Rows < 1)
         return kLEleNoRatio;
@@ -266,7 +271,7 @@ CReal CPinnailGroup::DetailDesign(const CReal& ecfc, const CReal& L, const CReal
     if (CReal(w) < 0.0)
         return kLEleNoRatio;
     double ratio = kLEleNoRatio;
-    for (int i = 1; !(CReal(w - (i - 1) * 4.0 * d) < 0.0); ++i) {
+    for (int i = 1; i <= PINGROUP_PARA::kMostCols && !(CReal(w - (i - 1) * 4.0 * d) < 0.0); ++i) {
         ratio = LEleRatio((std::fabs(V.toD()) / i + std::fabs(F.toD()) / w) / p.Rows, Nv.toD());
         if (LEleRatioPasses(ratio)) {
             const double dist = i > 1 ? w / (i - 1) : 0.0;

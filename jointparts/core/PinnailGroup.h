@@ -11,6 +11,11 @@
 
 // The layout of one direction.
 struct PINGROUP_PARA {
+    // What a layout holds: no design lays out more, and a stored count
+    // outside 0 to these is refused when read.
+    static constexpr int32_t kMostRows = 1000000;
+    static constexpr int32_t kMostCols = 100;
+
     int32_t Rows = 2;
     int32_t Cols = 7;
     CReal ColDist = 100.0;

@@ -550,7 +550,8 @@ TEST_F(LinkTest, DesignedEndPlateBookRecomputes)
 // The end plate's bolt group as stored: Generate lays one row per bolt part
 // and two columns, so a segment of 0 or -1 rows or columns (from code, or
 // read from a file) is refused by the joint before Generate lays the rows
-// again; so is one holding more than a group may.
+// again; so is one holding more than the page allows. A negative count is
+// not even read.
 TEST_F(LinkTest, BoltSegmentCountsOutsideTheRulesAreRefusedByTheJoint)
 {
     struct SCase {
@@ -578,11 +579,16 @@ TEST_F(LinkTest, BoltSegmentCountsOutsideTheRulesAreRefusedByTheJoint)
         }
         EXPECT_EQ(j.InputRefusal(), CString(c.why));
 
-        // Read back from the joint's record, the count is still refused.
+        // Read back from the joint's record, the count is still refused: a
+        // negative count, which no group holds, by the record itself.
         CStream mem = CStream::CreateMemory();
         j.Save(mem);
         CLink_BC_HH_SR_V back;
         CStream in = CStream::FromBytes(mem.GetBytes());
+        if (c.count < 0) {
+            EXPECT_THROW(back.Load(in), const char*);
+            continue;
+        }
         back.Load(in);
         EXPECT_EQ(back.InputRefusal(), CString(c.why));
         EXPECT_FALSE(back.AutoDesignWithBackup());
