@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppPath.h"
@@ -209,11 +210,10 @@ void RegisterProjectCases()
 {
     // The sizes step by ten and five, so the growth between them shows
     // whether a cost follows the number of tools or its square.
-    for (const char* name : {"Save", "Open", "Close"}) {
-        auto* b = benchmark::RegisterBenchmark(std::string("Project/") + name,
-                                               name[0] == 'S' ? SaveCase : name[0] == 'O' ? OpenCase : CloseCase);
-        b->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-    }
+    const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+        {"Project/Save", SaveCase}, {"Project/Open", OpenCase}, {"Project/Close", CloseCase}};
+    for (const auto& [name, run] : cases)
+        benchmark::RegisterBenchmark(name, run)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneCheckCase)
         ->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 }
