@@ -1,15 +1,19 @@
-// A project of 100 tools of mixed kinds saved and opened through the
-// compound file, with the tool plug-ins of the benchmark's program folder.
+// Projects of 100, 1,000 and 5,000 tools of mixed kinds saved, opened and
+// closed through the compound file, with the tool plug-ins of the
+// benchmark's program folder, and one crane beam checked inside a small and
+// a large project.
 #include <sys/stat.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppPath.h"
 #include "BenchCases.h"
 #include "BenchSupport.h"
 #include "Struct.h"
+#include "CraneBeamDesign.h"
 #include "Tools.h"
 
 namespace bench {
@@ -17,15 +21,16 @@ namespace bench {
 namespace {
 
 // The library tools the project holds, and the design tools, taken in turn
-// until the project holds kTools. Every saved project lists the section
-// library (53) as well, which has no plug-in yet: its record counts as one
-// of the tools.
+// until the project holds the case's number of tools. Every saved project
+// lists the section library (53) as well, which has no plug-in yet: its
+// record counts as one of the tools.
 const int32_t kLibraries[] = {43, 44, 45, 46, 48, 50, 51};
 const int32_t kSectionLibrary = 53;
 const int32_t kDesigns[] = {206, 208, 210, 211, 213, 221, 222, 239, 240};
-const int kTools = 100;
+const int32_t kCraneBeam = 210;
 
-std::string ProjectPath() { return ScratchDir() + "/project.qvt"; }
+// One file a size, so that the cases of one size share it.
+std::string ProjectPath(int64_t tools) { return ScratchDir() + "/project" + std::to_string(tools) + ".qvt"; }
 
 // Points the program folder at the benchmark's for its lifetime.
 class CBenchFolder {
@@ -37,19 +42,53 @@ public:
 };
 
 // Fills the project's tool list; the reason when a tool could not be made.
-std::string Fill(CStruct& doc)
+std::string Fill(CStruct& doc, int64_t count)
 {
     CTools& tools = *doc.GetTools();
     for (int32_t type : kLibraries)
         if (!tools.GetTool(type).IsValid())
             return "no library tool " + std::to_string(type);
     tools.GetTool(kSectionLibrary);
-    for (int i = 0; tools.GetToolNum() < kTools; ++i) {
+    for (int i = 0; tools.GetToolNum() < count; ++i) {
         CTool tool;
         if (!tool.Create(kDesigns[i % std::size(kDesigns)]))
             return "no design tool " + std::to_string(kDesigns[i % std::size(kDesigns)]);
         tools.AddTool(tool);
     }
+    return std::string();
+}
+
+// Writes the project of `count` tools once; the reason when it could not.
+std::string WriteProject(int64_t count)
+{
+    CStruct doc;
+    std::string why = Fill(doc, count);
+    doc.SetFileName(ProjectPath(count).c_str());
+    if (why.empty() && !doc.Save())
+        why = "not saved: " + doc.GetErrorText().str();
+    return why;
+}
+
+// Opens a project as the program does: a new tool list, each tool's plug-in
+// loaded and its item made from its stream.
+std::unique_ptr<CStruct> Open(int64_t count)
+{
+    auto doc = std::make_unique<CStruct>();
+    doc->SetFileName(ProjectPath(count).c_str());
+    doc->Load();
+    return doc;
+}
+
+// Every tool but the section library came back with its item.
+std::string Whole(const CStruct& doc, int64_t count)
+{
+    const CTools& tools = *const_cast<CStruct&>(doc).GetTools();
+    int made = 0;
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        made += tools.Get(i).IsValid() ? 1 : 0;
+    if (tools.GetToolNum() != count || made != count - 1)
+        return "opened " + std::to_string(tools.GetToolNum()) + " tools, " + std::to_string(made) +
+               " with their items: " + const_cast<CStruct&>(doc).GetErrorText().str();
     return std::string();
 }
 
@@ -68,13 +107,14 @@ void Memory(benchmark::State& state, double before)
 
 void SaveCase(benchmark::State& state)
 {
-    SetTarget(state, kProjectTargetMs);
+    const int64_t count = state.range(0);
+    SetTarget(state, kProjectTargetMs * static_cast<double>(count) / 100.0);
     CBenchFolder folder;
     const bool reset = ResetPeakRss();
     const double before = RssMiB();
     CStruct doc;
-    std::string why = Fill(doc);
-    doc.SetFileName(ProjectPath().c_str());
+    std::string why = Fill(doc, count);
+    doc.SetFileName(ProjectPath(count).c_str());
     if (why.empty() && !doc.Save())
         why = "not saved: " + doc.GetErrorText().str();
     if (!FirstRunOk(state, why))
@@ -82,66 +122,100 @@ void SaveCase(benchmark::State& state)
     for (auto _ : state)
         doc.Save();
     Memory(state, before);
-    state.counters["tools"] = doc.GetTools()->GetToolNum();
-    state.counters["file_KiB"] = static_cast<double>(FileBytes(ProjectPath())) / 1024.0;
+    state.counters["tools"] = static_cast<double>(doc.GetTools()->GetToolNum());
+    state.counters["file_KiB"] = static_cast<double>(FileBytes(ProjectPath(count))) / 1024.0;
     if (!reset)
         state.SetLabel("peak since the program started");
 }
 
-// Opens the project the save case wrote, as the program opens a project:
-// a new tool list, each tool's plug-in loaded and its item made from its
-// stream. Closing the project is not timed.
+// Opening is timed; closing the project is not.
 void OpenCase(benchmark::State& state)
 {
-    SetTarget(state, kProjectTargetMs);
+    const int64_t count = state.range(0);
+    SetTarget(state, count >= 5000 ? 3000.0 : count >= 1000 ? 500.0 : kProjectTargetMs);
     CBenchFolder folder;
-    std::string why;
-    {
-        CStruct doc;
-        why = Fill(doc);
-        doc.SetFileName(ProjectPath().c_str());
-        if (why.empty() && !doc.Save())
-            why = "not saved: " + doc.GetErrorText().str();
-    }
+    std::string why = WriteProject(count);
     const bool reset = ResetPeakRss();
     const double before = RssMiB();
-    auto open = [] {
-        auto doc = std::make_unique<CStruct>();
-        doc->SetFileName(ProjectPath().c_str());
-        doc->Load();
-        return doc;
-    };
-    if (why.empty()) {
-        // Every tool but the section library comes back with its item.
-        const std::unique_ptr<CStruct> doc = open();
-        const CTools& tools = *doc->GetTools();
-        int made = 0;
-        for (int i = 0; i < tools.GetToolNum(); ++i)
-            made += tools.Get(i).IsValid() ? 1 : 0;
-        if (tools.GetToolNum() != kTools || made != kTools - 1)
-            why = "opened " + std::to_string(tools.GetToolNum()) + " tools, " + std::to_string(made) +
-                  " with their items: " + doc->GetErrorText().str();
-    }
+    if (why.empty())
+        why = Whole(*Open(count), count);
     if (!FirstRunOk(state, why))
         return;
     for (auto _ : state) {
-        std::unique_ptr<CStruct> doc = open();
+        std::unique_ptr<CStruct> doc = Open(count);
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
     }
     Memory(state, before);
-    state.counters["tools"] = kTools;
+    state.counters["tools"] = static_cast<double>(count);
     if (!reset)
         state.SetLabel("peak since the program started");
+}
+
+// Closing an open project: every tool and library entry let go.
+void CloseCase(benchmark::State& state)
+{
+    const int64_t count = state.range(0);
+    SetTarget(state, kProjectTargetMs * static_cast<double>(count) / 100.0);
+    CBenchFolder folder;
+    std::string why = WriteProject(count);
+    if (why.empty())
+        why = Whole(*Open(count), count);
+    if (!FirstRunOk(state, why))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CStruct> doc = Open(count);
+        state.ResumeTiming();
+        doc.reset();
+    }
+    state.counters["tools"] = static_cast<double>(count);
+}
+
+// One crane beam's check inside an open project of the case's size: its
+// cost must not grow with the tools around it.
+void CraneCheckCase(benchmark::State& state)
+{
+    const int64_t count = state.range(0);
+    SetTarget(state, kDesignTargetMs);
+    CBenchFolder folder;
+    std::string why = WriteProject(count);
+    std::unique_ptr<CStruct> doc;
+    CCraneBeamDesign* beam = nullptr;
+    if (why.empty()) {
+        doc = Open(count);
+        CTools& tools = *doc->GetTools();
+        for (int i = 0; i < tools.GetToolNum() && !beam; ++i)
+            if (tools.Get(i).GetType() == kCraneBeam && tools.Get(i).IsValid())
+                beam = static_cast<CCraneBeamDesign*>(tools.Get(i).GetData());
+        if (!beam)
+            why = "no crane beam in the project";
+        else {
+            beam->Check();
+            if (beam->m_results.empty())
+                why = "no checks";
+        }
+    }
+    if (!FirstRunOk(state, why))
+        return;
+    for (auto _ : state)
+        beam->Check();
+    state.counters["tools"] = static_cast<double>(count);
 }
 
 } // namespace
 
 void RegisterProjectCases()
 {
-    benchmark::RegisterBenchmark("Project/Save100Tools", SaveCase)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Project/Open100Tools", OpenCase)->Unit(benchmark::kMillisecond);
+    // The sizes step by ten and five, so the growth between them shows
+    // whether a cost follows the number of tools or its square.
+    const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+        {"Project/Save", SaveCase}, {"Project/Open", OpenCase}, {"Project/Close", CloseCase}};
+    for (const auto& [name, run] : cases)
+        benchmark::RegisterBenchmark(name, run)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneCheckCase)
+        ->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

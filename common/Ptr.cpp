@@ -2,6 +2,51 @@
 
 #include <algorithm>
 
+std::vector<CPtrBase*> CPtrBase::CShare::Holders() const
+{
+    std::vector<CPtrBase*> live;
+    live.reserve(m_Holders.size() - m_nCleared);
+    for (CPtrBase* h : m_Holders)
+        if (h)
+            live.push_back(h);
+    return live;
+}
+
+void CPtrBase::CShare::Join(CPtrBase* holder)
+{
+    holder->m_nSlot = m_Holders.size();
+    m_Holders.push_back(holder);
+}
+
+void CPtrBase::CShare::Leave(CPtrBase* holder)
+{
+    size_t slot = holder->m_nSlot;
+    if (slot >= m_Holders.size() || m_Holders[slot] != holder) {
+        // Not where it says it stands: look for it rather than clear another.
+        auto it = std::find(m_Holders.begin(), m_Holders.end(), holder);
+        if (it == m_Holders.end())
+            return;
+        slot = static_cast<size_t>(it - m_Holders.begin());
+    }
+    m_Holders[slot] = nullptr;
+    ++m_nCleared;
+    // Temporary copies come and go at the back.
+    while (!m_Holders.empty() && !m_Holders.back()) {
+        m_Holders.pop_back();
+        --m_nCleared;
+    }
+    if (m_nCleared > 8 && m_nCleared * 2 > m_Holders.size()) {
+        size_t n = 0;
+        for (CPtrBase* h : m_Holders)
+            if (h) {
+                h->m_nSlot = n;
+                m_Holders[n++] = h;
+            }
+        m_Holders.resize(n);
+        m_nCleared = 0;
+    }
+}
+
 CPtrBase& CPtrBase::operator=(const CPtrBase& other)
 {
     if (this == &other || (m_pShare == other.m_pShare && m_pObj == other.m_pObj))
@@ -21,7 +66,7 @@ void CPtrBase::AdoptRaw(void* obj, void* owned, void (*pfnDelete)(void*))
         return;
     CShare* share = new CShare;
     share->m_nCount = 1;
-    share->m_Holders.push_back(this);
+    share->Join(this);
     share->m_pOwned = owned;
     share->m_pfnDelete = pfnDelete;
     m_pShare = share;
@@ -42,7 +87,7 @@ void CPtrBase::ShareAs(const CPtrBase& other, void* obj)
     m_pShare = other.m_pShare;
     m_pObj = obj;
     ++m_pShare->m_nCount;
-    m_pShare->m_Holders.push_back(this);
+    m_pShare->Join(this);
 }
 
 void CPtrBase::Release()
@@ -52,9 +97,7 @@ void CPtrBase::Release()
     m_pObj = nullptr;
     if (!share)
         return;
-    auto it = std::find(share->m_Holders.begin(), share->m_Holders.end(), this);
-    if (it != share->m_Holders.end())
-        share->m_Holders.erase(it);
+    share->Leave(this);
     if (--share->m_nCount > 0)
         return;
     void* owned = share->m_pOwned;
@@ -77,10 +120,12 @@ void CPtrBase::ResetOthers()
     if (!share)
         return;
     std::vector<CPtrBase*> others;
-    for (CPtrBase* h : share->m_Holders)
+    for (CPtrBase* h : share->Holders())
         if (h != this)
             others.push_back(h);
     share->m_Holders.assign(1, this);
+    share->m_nCleared = 0;
+    m_nSlot = 0;
     share->m_nCount = 1;
     // One at a time: each is detached from the record, then reset, which
     // only takes it out of its list. A list drops every empty element, so
@@ -97,7 +142,7 @@ void CPtrBase::DestroyShared()
     CShare* share = m_pShare;
     if (!share)
         return;
-    const std::vector<CPtrBase*> holders = share->m_Holders;
+    const std::vector<CPtrBase*> holders = share->Holders();
     void* owned = share->m_pOwned;
     void (*pfnDelete)(void*) = share->m_pfnDelete;
     delete share;

@@ -43,9 +43,19 @@ public:
     struct CShare
     {
         int32_t m_nCount = 0;
-        std::vector<CPtrBase*> m_Holders;     // in the order they joined
+        // In the order they joined. A holder that leaves clears its own slot
+        // (it knows where it stands), so leaving costs the same however many
+        // holders an object has; the cleared slots are squeezed out once they
+        // are the greater part.
+        std::vector<CPtrBase*> m_Holders;
+        size_t m_nCleared = 0;
         void* m_pOwned = nullptr;             // the object as it was adopted
         void (*m_pfnDelete)(void*) = nullptr; // destroys it through that type
+
+        // The holders now, in the order they joined.
+        std::vector<CPtrBase*> Holders() const;
+        void Join(CPtrBase* holder);
+        void Leave(CPtrBase* holder);
     };
 
     CPtrBase() = default;
@@ -91,6 +101,7 @@ protected:
     CShare* m_pShare = nullptr;
     void* m_pObj = nullptr;
     CPtrlistBase* m_pList = nullptr;
+    size_t m_nSlot = 0;   // where this holder stands in its record's m_Holders
 };
 
 template <class T>

@@ -358,6 +358,29 @@ void CTool::ShowTool(CWnd* pView)
     pView->OnShowTool(this);
 }
 
+namespace {
+
+bool g_bMakingStoredTool = false;
+
+class CMakingStoredTool
+{
+public:
+    CMakingStoredTool() : m_was(g_bMakingStoredTool) { g_bMakingStoredTool = true; }
+    ~CMakingStoredTool() { g_bMakingStoredTool = m_was; }
+    CMakingStoredTool(const CMakingStoredTool&) = delete;
+    CMakingStoredTool& operator=(const CMakingStoredTool&) = delete;
+
+private:
+    bool m_was;
+};
+
+} // namespace
+
+bool CTool::MakingStoredTool()
+{
+    return g_bMakingStoredTool;
+}
+
 CString CTool::GetUniqueString() const
 {
     if (!IsValid() && !m_TempName.IsEmpty())
@@ -395,8 +418,10 @@ bool CTool::Load(CStream& stream)
     const int32_t expected = IsValid() ? GetType() : m_TempType;
     if (type < 0 || (!CToolRegister::Inst().GetStr(expected).IsEmpty() && type != expected))
         return false;
-    if (!IsValid())
+    if (!IsValid()) {
+        const CMakingStoredTool making;
         Create(type);
+    }
     if (!IsValid())
         return false;
     m_Ptr.Get()->Load(stream, version);

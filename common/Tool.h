@@ -127,6 +127,11 @@ public:
     int64_t& TempID() { return m_TempID; }
     int64_t TempID() const { return m_TempID; }
 
+    // True while Load makes the item that a stored tool's data is read
+    // into: a design may then leave out the first design a new tool shows,
+    // since the stored data replaces it.
+    static bool MakingStoredTool();
+
     // Library tools (ids 43 to 61) exist once per project.
     static bool IsDefaultTool(int32_t type) { return type >= 43 && type <= 61; }
     // File name of the plug-in that makes tools of the type ("X.so"); empty

@@ -1,6 +1,7 @@
 #include "Tools.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -108,6 +109,47 @@ CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
     return type < 0 ? CString("?") : CString::Formatted("%d", type);
 }
 
+// A stream name taken apart as a tool's is made ("<low 32 bits of the
+// identifier>.<type key>"), so that a tool is matched by number and type
+// without formatting its name: a project of thousands of tools asks this for
+// every tool it adds or loads.
+class CToolName
+{
+public:
+    explicit CToolName(const CString& name) : m_Whole(name)
+    {
+        const std::string& s = name.str();
+        const size_t dot = s.find('.');
+        if (dot == std::string::npos)
+            return;
+        int32_t low = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + dot, low);
+        // Only the number as a tool's name writes it ("-5", never "-05").
+        if (ec != std::errc() || end != s.data() + dot || CString::Formatted("%d", low).str() != s.substr(0, dot))
+            return;
+        m_bSplit = true;
+        m_nLow = low;
+        m_Key = CString(s.substr(dot + 1).c_str());
+    }
+
+    bool Names(const CTool& t) const
+    {
+        // A record without an item may carry the name its file listed.
+        if (!t.IsValid())
+            return SameName(t.GetUniqueString(), m_Whole.c_str());
+        if (!m_bSplit)
+            return false;
+        const int32_t low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t.GetID())));
+        return low == m_nLow && SameName(CToolRegister::Inst().GetStr(t.GetType()), m_Key.c_str());
+    }
+
+private:
+    CString m_Whole;
+    bool m_bSplit = false;
+    int32_t m_nLow = 0;
+    CString m_Key;
+};
+
 // The stream name of a record other than the one at `except` that holds the
 // identifier or has the name (or the name of a stream no record lists);
 // empty when neither is taken. Tools with an item at `settledBelow` or later
@@ -115,13 +157,13 @@ CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
 CString ToolIdTaken(const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int64_t id, const CString& name,
               size_t except, size_t settledBelow = size_t(-1))
 {
+    const CToolName wanted(name);
     for (size_t k = 0; k < tools.size(); ++k) {
         const CTool& t = tools[k];
         if (k == except || (t.IsValid() && k >= settledBelow))
             continue;
-        const CString other = t.GetUniqueString();
-        if ((t.IsValid() ? t.GetID() : t.TempID()) == id || SameName(other, name.c_str()))
-            return other;
+        if ((t.IsValid() ? t.GetID() : t.TempID()) == id || wanted.Names(t))
+            return t.GetUniqueString();
     }
     for (const CString& other : unlisted)
         if (SameName(other, name.c_str()))

@@ -35,6 +35,21 @@ for b in rows:
     verdict = "-" if target is None else ("ok" if ms(b) < target else "OVER")
     print(f"{name:34} {ms(b):10.3f} {target if target is not None else '-':>10} "
           f"{f'{peak:.1f}' if peak is not None else '-':>9}  {verdict}")
+# A case run at several sizes: how its time grows from one size to the next,
+# beside how the size grows (equal: a cost in proportion to the work).
+sized = {}
+for b in rows:
+    if b.get("error_occurred"):
+        continue
+    parts = b.get("run_name", b["name"]).split("/iterations:")[0].split("/")
+    if len(parts) > 1 and parts[-1].isdigit():
+        sized.setdefault("/".join(parts[:-1]), []).append((int(parts[-1]), ms(b)))
+for family, runs_ in sized.items():
+    runs_.sort()
+    steps = [f"{a}->{b}: time x{tb / ta:.2f} for size x{b / a:g}"
+             for (a, ta), (b, tb) in zip(runs_, runs_[1:]) if ta > 0]
+    if steps:
+        print(f"growth {family}: " + ", ".join(steps))
 slow = sorted((b for b in rows if not b.get("error_occurred")), key=ms, reverse=True)[:3]
 print("slowest: " + ", ".join(b.get("run_name", b["name"]).split("/iterations:")[0] for b in slow))
 PY

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 #include "Obj.h"
@@ -68,7 +70,7 @@ TEST_F(CPtrTest, SharedHoldersDestroyOnce)
     EXPECT_EQ(a.GetCount(), 3);
     EXPECT_TRUE(a == c);
     ASSERT_NE(a.GetShare(), nullptr);
-    EXPECT_EQ(a.GetShare()->m_Holders, (std::vector<CPtrBase*>{&a, &b, &c}));
+    EXPECT_EQ(a.GetShare()->Holders(), (std::vector<CPtrBase*>{&a, &b, &c}));
     a.Release();
     b.Release();
     EXPECT_EQ(c.GetCount(), 1);
@@ -78,6 +80,45 @@ TEST_F(CPtrTest, SharedHoldersDestroyOnce)
     EXPECT_EQ(g_nDestroyed, 1);
     EXPECT_TRUE(c.IsEmpty());
     c.Release();   // an empty holder: nothing
+    EXPECT_EQ(g_nDestroyed, 1);
+}
+
+// Holders leave from the front, the back and the middle: the others keep
+// the order they joined in, the count follows, and the object goes once,
+// with the last holder. A holder's slot must stay right across the record's
+// clean-ups, or a later leave would clear another holder.
+TEST_F(CPtrTest, HoldersLeaveInAnyOrderAndKeepTheirOrder)
+{
+    CPtr<CItem> first(new CItem(1));
+    std::vector<std::unique_ptr<CPtr<CItem>>> more;
+    for (int i = 0; i < 1000; ++i)
+        more.push_back(std::make_unique<CPtr<CItem>>(first));
+    std::vector<CPtrBase*> expect{&first};
+    for (size_t i = 0; i < more.size(); ++i) {
+        // Every third from the front, then the last ten, leave.
+        if (i % 3 == 0 || i >= more.size() - 10)
+            continue;
+        expect.push_back(more[i].get());
+    }
+    for (size_t i = 0; i < more.size(); i += 3)
+        more[i]->Release();
+    for (size_t i = more.size() - 10; i < more.size(); ++i)
+        more[i]->Release();
+    EXPECT_EQ(first.GetShare()->Holders(), expect);
+    EXPECT_EQ(first.GetCount(), static_cast<int32_t>(expect.size()));
+
+    // A copy made now joins at the end; the oldest leave next.
+    CPtr<CItem> late(first);
+    expect.push_back(&late);
+    first.Release();
+    expect.erase(expect.begin());
+    EXPECT_EQ(late.GetShare()->Holders(), expect);
+    for (size_t i = 0; i < more.size(); ++i)
+        more[i]->Release();
+    EXPECT_EQ(late.GetShare()->Holders(), (std::vector<CPtrBase*>{&late}));
+    EXPECT_EQ(late.GetCount(), 1);
+    EXPECT_EQ(g_nDestroyed, 0);
+    late.Release();
     EXPECT_EQ(g_nDestroyed, 1);
 }
 
@@ -142,7 +183,7 @@ TEST_F(CPtrTest, ResetOthersTakesHoldersOutOfTheirLists)
 
     keep.ResetOthers();
     EXPECT_EQ(keep.GetCount(), 1);
-    EXPECT_EQ(keep.GetShare()->m_Holders, (std::vector<CPtrBase*>{&keep}));
+    EXPECT_EQ(keep.GetShare()->Holders(), (std::vector<CPtrBase*>{&keep}));
     EXPECT_EQ(l1.size(), 1u);
     EXPECT_EQ(l1.front()->GetID(), 2);
     EXPECT_TRUE(l2.empty());

@@ -12,6 +12,7 @@
 #include "SecC.h"
 #include "SecI.h"
 #include "Stream.h"
+#include "Tool.h"
 
 namespace {
 
@@ -324,6 +325,10 @@ CCraneBeamDesign::CCraneBeamDesign()
     GuideLoad();
     CalNetMechanics();
     CalHeadMechanics();
+    // A stored beam is read over this one at once: like a copy, it keeps
+    // only what is stored, so its first design would be thrown away.
+    if (CTool::MakingStoredTool())
+        return;
     // The first design: a section from the crane loads (twice, the second
     // on the first one's properties), its ends, welds, stiffeners and
     // supports, the detailing values of the drawing, then the checks.

@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "CraneBeamDesign.h"
 #include "FTrussDesign.h"
 #include "KneeBraceDesign.h"
 #include "PTrussDesign.h"
@@ -321,6 +322,48 @@ TEST_F(ToolItems, TrussItemsOwnTheirDesigns)
         }
     }
     EXPECT_EQ(found, 2);
+}
+
+// A new crane beam shows its first design at once; a stored one is read
+// over a design that skipped it (the stored data replaces it all), and its
+// check then gives the rows of the beam that was saved, row by row.
+TEST_F(ToolItems, AStoredCraneBeamIsReadWithoutAFirstDesign)
+{
+    const std::string file = m_Dir + "/crane.qvt";
+    CTool crane;
+    ASSERT_TRUE(crane.Create(210));
+    m_Tools.AddTool(crane);
+    auto* saved = static_cast<CCraneBeamDesign*>(crane.GetData());
+    EXPECT_FALSE(saved->m_results.empty());
+    saved->m_Span = 9000.0;
+    saved->m_OutLen = 9000.0;
+    saved->DesignBeam();
+    saved->DesignOther();
+    saved->Check();
+    const CResultInfos rows = saved->m_results;
+    SaveWith(crane, file);
+    crane.Release();
+    m_Tools.UnInitial();
+
+    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
+    CCraneBeamDesign* read = nullptr;
+    for (int i = 0; i < m_Tools.GetToolNum(); ++i) {
+        CTool tool = m_Tools.Get(i);
+        if (tool.IsValid() && tool.GetType() == 210)
+            read = static_cast<CCraneBeamDesign*>(tool.GetData());
+    }
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->m_results.empty());
+    EXPECT_DOUBLE_EQ(read->m_Span.toD(), 9000.0);
+    read->Check();
+    ASSERT_EQ(read->m_results.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].m_strItem.str());
+        EXPECT_EQ(read->m_results[i].m_strItem, rows[i].m_strItem);
+        EXPECT_EQ(read->m_results[i].m_strValue, rows[i].m_strValue);
+        EXPECT_EQ(read->m_results[i].m_strLimit, rows[i].m_strLimit);
+        EXPECT_EQ(read->m_results[i].m_bPassed, rows[i].m_bPassed);
+    }
 }
 
 TEST_F(ToolItems, RefreshDesignationRetitlesTheHostsTab)
