@@ -176,7 +176,18 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
     };
 
     if (Nil(n / 1000.0)) {
-        const double ratio = LEleRatio(P, Vu0);
+        // Shear with its moment (GB 50010-2002 10.9.1-3 and -4): the bars'
+        // area asked for against the area there is; without a moment it is
+        // V over Vu0.
+        const double t = PlateT().toD();
+        const double ab = d > 0.0 ? std::fmin(0.6 + 0.25 * t / d, 1.0) : 0.0;
+        const double z = (m_nRows - 1) * m_RowDist.toD();
+        const bool bends = !Nil(m * 1e-6);
+        const double AsV = Vu0 > 0.0 ? std::fabs(v) / (k1 * ar * av * fy) : HUGE_VAL;
+        const double AsM = bends ? (ab * z > 0.0 ? std::fabs(m) / (ar * ab * fy * z) : HUGE_VAL) : 0.0;
+        const double As3 = AsV + AsM / 1.3, As4 = AsM / 0.4;
+        const double need = std::fmax(As3, As4);
+        const double ratio = bends ? LEleRatio(need, As) : LEleRatio(P, Vu0);
         const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
         if (out) {
             if (!Nil(v / 1000.0)) {
@@ -191,7 +202,20 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
             *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
             shearCapacityLines();
-            *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
+            if (bends) {
+                *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d << "="
+                     << ab << endl;
+                *out << tab << "外层锚筋中心线之间的距离：z=" << z << "mm" << endl;
+                *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+                     << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+" << AsM / 1.3
+                     << "=" << As3 << "mm" << super("^2") << endl;
+                *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+                     << "z)=" << As4 << "mm" << super("^2") << endl;
+                *out << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << need << (passed ? " <= " : " > ")
+                     << "A" << sub("s") << "=" << As << "mm" << super("^2");
+            } else {
+                *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
+            }
             WriteVerdict(passed);
             *out << endl;
         }
