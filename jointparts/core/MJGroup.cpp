@@ -1,6 +1,7 @@
 #include "MJGroup.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "CodeTables.h"
 #include "GCircle.h"
@@ -110,7 +111,11 @@ CReal CMJGroup::Fc() const
     return con ? con->GetFc() : CReal(0.0);
 }
 
-CReal CMJGroup::GetRowDistMin() const { return AtLeast(3.0 * m_Bar.GetDiameter().toD(), 45.0); }
+CReal CMJGroup::GetRowDistMin(bool shear) const
+{
+    const double d = m_Bar.GetDiameter().toD();
+    return shear ? AtLeast(6.0 * d, 70.0) : AtLeast(3.0 * d, 45.0);
+}
 
 CReal CMJGroup::GetEageDistMin() const { return AtLeast(2.0 * m_Bar.GetDiameter().toD(), 20.0); }
 
@@ -329,7 +334,7 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
     return LEleGuardRatio(ratio);
 }
 
-bool CMJGroup::CheckMJConstruct()
+bool CMJGroup::CheckMJConstruct(bool shear)
 {
     ClearResult();
     COutput* out = GetOutput();
@@ -347,8 +352,21 @@ bool CMJGroup::CheckMJConstruct()
     };
     const double ly = m_pPlate ? m_pPlate->GetLy().toD() : 0.0;
     const double lx = m_pPlate ? m_pPlate->GetLx().toD() : 0.0;
-    row("行间距(mm)", m_RowDist.toD(), "%.0f", GetRowDistMin().toD(), "最小限值%.0lf", "行间距为");
+    row("行间距(mm)", m_RowDist.toD(), "%.0f", GetRowDistMin(shear).toD(), "最小限值%.0lf", "行间距为");
     row("列间距(mm)", m_ColDist.toD(), "%.0f", GetColDistMin().toD(), "最小限值%.0lf", "列间距为");
+    if (shear) {
+        for (const auto& [item, value, label] : {std::make_tuple("行间距(mm)", m_RowDist.toD(), "行间距为"),
+                                                 std::make_tuple("列间距(mm)", m_ColDist.toD(), "列间距为")}) {
+            const bool passed = AddMaxRow(item, value, CString::Formatted("%.0f", value), kShearDistMax,
+                                          CString::Formatted("最大限值%.0f", kShearDistMax));
+            all = all && passed;
+            if (out) {
+                *out << tab << label << value << "，最大限值为" << kShearDistMax;
+                WriteVerdict(passed);
+                *out << endl;
+            }
+        }
+    }
     row("行边距(mm)", (ly - GetDistY().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "行边距为");
     row("列边距(mm)", (lx - GetDistX().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "列边距为");
     row("锚固长度(mm)", m_Length.toD(), "%.1f", GetMinAnchorLength().toD(), "最小限值%.0lf", "锚固长度为");
@@ -356,13 +374,13 @@ bool CMJGroup::CheckMJConstruct()
     return all;
 }
 
-bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e)
+bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e, bool shear)
 {
     double s = s1, edge = e;
     if (limit) {
         if (maxHeight < height)
             height = maxHeight;
-        s = Next5(GetColDistMin().toD());
+        s = Next5(GetRowDistMin(shear).toD());
         edge = Next5(GetEageDistMin().toD());
     }
     const double need = 2.0 * edge + (m_nRows - 1) * s;
@@ -372,8 +390,11 @@ bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double 
         m_RowDist = s;
         m_pPlate->SetLy(need);
     } else {
-        // Whole millimetres over the height.
+        // Whole millimetres over the height; shear bars no further apart
+        // than their largest spacing.
         m_RowDist = static_cast<double>(static_cast<long long>(std::trunc(height.toD() - 2.0 * edge)) / (m_nRows - 1));
+        if (shear && m_RowDist > kShearDistMax)
+            m_RowDist = kShearDistMax;
         m_pPlate->SetLy(height);
     }
     return true;
@@ -385,7 +406,8 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
     if (!m_pPlate)
         return false;
     m_Length = Next5(GetMinAnchorLength().toD());
-    const double s1 = Next5(GetColDistMin().toD() + 10.0);
+    const bool shear = !Nil(V.toD() / 1000.0);
+    const double s1 = Next5(GetRowDistMin(shear).toD() + 10.0);
     const double s2 = Next5(GetColDistMin().toD() + 10.0);
     const double e = Next5(GetEageDistMin().toD() + 10.0);
     m_nRows = 3;
@@ -394,7 +416,7 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
     m_pPlate->SetLx(2.0 * e + (m_nCols - 1) * s2);
     m_pPlate->SetLy(height);
     m_pPlate->SetSBan(GetMaoBanMinT(), m_pPlate->GetMat());
-    if (!FitRows(limit, maxHeight, height, s1, e))
+    if (!FitRows(limit, maxHeight, height, s1, e, shear))
         return false;
     double r = CalMJPu(N, V, M).toD();
     for (int i = 6; !LEleRatioPasses(r);) {
@@ -414,7 +436,7 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
         m_nRows = rows;
         m_ColDist = s2;
         m_pPlate->SetLx(2.0 * e + (cols - 1) * s2);
-        if (!FitRows(limit, maxHeight, height, s1, e)) {
+        if (!FitRows(limit, maxHeight, height, s1, e, shear)) {
             // Too high for the limit: the next count of bars.
             m_nRows = oldRows;
             m_nCols = oldCols;

@@ -92,6 +92,37 @@ TEST_F(AnchorBarTest, ShearWithItsMomentAsksForBothAreas)
     }
 }
 
+TEST_F(AnchorBarTest, ShearBarsSpacingLimits)
+{
+    // GB 50010-2002 10.9.6: rows along the shear at least 6d and 70 mm
+    // (Φ12: 72), every spacing at most 300 mm; without shear 3d and 45.
+    struct Case {
+        double rowDist;
+        bool shear, passes;
+    };
+    for (const Case& c : {Case{65.0, false, true}, Case{65.0, true, false}, Case{72.0, true, true},
+                          Case{310.0, true, false}, Case{310.0, false, true}}) {
+        SCOPED_TRACE(c.rowDist);
+        SCOPED_TRACE(c.shear);
+        Embedded e(3, 2, 12, 0);
+        e.group.Set(3, c.rowDist, 2, 100.0);
+        e.plate.SetLy(2.0 * c.rowDist + 100.0);
+        e.group.SetLength(300);
+        EXPECT_EQ(e.group.CheckMJConstruct(c.shear), c.passes);
+        bool spacingRows = true;
+        for (const CResultInfo& r : e.group.GetResults())
+            if (r.m_strItem == CString("行间距(mm)"))
+                spacingRows = spacingRows && r.m_bPassed;
+        EXPECT_EQ(spacingRows, c.passes);
+    }
+    // A design under shear keeps its rows within both limits.
+    Embedded d(3, 2, 12, 0);
+    ASSERT_TRUE(d.group.AutoDesign(0.0, 50e3, 0.0, false, 0.0, 900));
+    EXPECT_GE(d.group.GetRowDist().toD(), 72.0);
+    EXPECT_LE(d.group.GetRowDist().toD(), 300.0);
+    EXPECT_TRUE(d.group.CheckMJConstruct(true));
+}
+
 TEST_F(AnchorBarTest, DesignStrengthByGrade)
 {
     // fy 300 for HRB335 (GB 50010-2002 table 4.2.3-1), 210 for the others.
