@@ -459,10 +459,11 @@ void CLinkBaseRE::CheckBars()
         COutput& o = *out;
         const double a = m_EmbedDepth.toD() - 100.0;
         Heading(3, "钢筋验算");
-        o << tab << "X向弯矩：Mx=" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "=" << mx.toD() / 1e6 << "kN·m" << endl;
-        o << tab << "Y向弯矩：My=" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "=" << my.toD() / 1e6 << "kN·m" << endl;
+        // The bars take the moments' size, as the lines print it.
+        o << tab << "X向弯矩：Mx=|" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << mx.toD() / 1e6 << "kN·m" << endl;
+        o << tab << "Y向弯矩：My=|" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << my.toD() / 1e6 << "kN·m" << endl;
     }
     m_MainBars.CalM(mx, my);
     TakeRows(m_MainBars);
