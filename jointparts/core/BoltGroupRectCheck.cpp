@@ -170,36 +170,20 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
         return NoLayout(title, ratio);
     }
 
-    double Nd = 0.0;
-    if (CReal(NtN) < CReal(NtM)) {
-        Nd = NtN + NtM;
-        if (out)
-            *out << tab << "N" << sub("Nt") << "<N" << sub("Mt") << ",部分螺栓受压，单个螺栓所承受的最大拉力：" << endl
-                 << tab << tab << "N" << sub("dt") << "=N" << sub("Nt") << "+N" << sub("Mt") << "=" << NtN * 0.001
-                 << "+" << NtM * 0.001 << "=" << Nd * 0.001 << " kN" << endl;
-    } else {
-        double S1 = 0.0;
-        for (int i = 0; i < m_nRowNum; ++i)
-            S1 += (i * rowDist) * (i * rowDist);
-        S1 *= m_nColNum;
-        if (S1 > 0.0) {
-            Nd = (std::fabs(M.toD()) + std::fabs(N.toD()) * lever) * (m_nRowNum - 1) * rowDist / S1;
-            if (out) {
-                *out << tab << "所有螺栓均受拉，以最边界螺栓为支点，重新进行计算。" << endl;
-                *out << tab << "螺栓群对边界螺栓的y坐标平方和：S=∑y" << super("^2") << "*" << m_nColNum << "=" << S1
-                     << " mm" << super("^2") << endl;
-                *out << tab << "单个螺栓所承受的最大拉力：" << endl
-                     << tab << tab << "N" << sub("d") << "=[" << std::fabs(M.toD()) * 0.001 << "+"
-                     << std::fabs(N.toD()) * 0.001 << "×(" << m_nRowNum << "-1)×" << m_RowDist1 << "/2]×("
-                     << m_nRowNum << "-1)×" << m_RowDist1 << "/" << S1 << "=" << Nd * 0.001 << " kN" << endl;
-            }
-        } else {
-            // All bolts in one row share the axial force alike.
-            Nd = NtN;
-            if (out)
-                *out << tab << "螺栓均匀受拉，单个螺栓所承受的最大拉力：N" << sub("d") << "=N" << sub("Nt") << "="
-                     << Nd * 0.001 << " kN" << endl;
-        }
+    // Both cases take the largest bolt tension about the group's centre:
+    // with every bolt in tension (small eccentricity, N/n ≥ M·y1/Σy²) that
+    // is the clause's own form; with part of the group in compression it
+    // is the form friction-type bolts ask for, and lies on the safe side
+    // for the others.
+    const double Nd = NtN + NtM;
+    if (out) {
+        if (CReal(NtN) < CReal(NtM))
+            *out << tab << "N" << sub("Nt") << "<N" << sub("Mt") << ",部分螺栓受压，单个螺栓所承受的最大拉力：" << endl;
+        else
+            *out << tab << "N" << sub("Nt") << "≥N" << sub("Mt") << ",小偏心受拉，所有螺栓均受拉，单个螺栓所承受的最大拉力："
+                 << endl;
+        *out << tab << tab << "N" << sub("dt") << "=N" << sub("Nt") << "+N" << sub("Mt") << "=" << NtN * 0.001 << "+"
+             << NtM * 0.001 << "=" << Nd * 0.001 << " kN" << endl;
     }
 
     const double r = TensionShearRatio(V, m_nRowNum, m_nColNum, Nd, nv, steel, sumT);

@@ -474,7 +474,7 @@ bool CLinkBanRing::CheckB(const CReal& N, int i)
         *out << tab << "截面最小宽度：B=" << B << "mm" << endl;
         *out << tab << "截面厚度：t=" << t << "mm" << endl;
         *out << tab << "受力面积：A=B*t=" << B << "×" << t << "=" << A << "mm" << super("^2") << endl;
-        *out << tab << "受拉应力：σ=N/A=" << N << "/" << A << "×=" << sigma << "N/mm" << super("^2") << endl;
+        *out << tab << "受拉应力：σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm" << super("^2") << endl;
         *out << tab << sigma << (passed ? " <= " : " > ") << f;
         WriteVerdict(passed);
         *out << endl;

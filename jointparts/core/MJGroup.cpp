@@ -1,6 +1,7 @@
 #include "MJGroup.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "CodeTables.h"
 #include "GCircle.h"
@@ -106,7 +107,11 @@ CReal CMJGroup::Fc() const
     return con ? con->GetFc() : CReal(0.0);
 }
 
-CReal CMJGroup::GetRowDistMin() const { return AtLeast(3.0 * m_Bar.GetDiameter().toD(), 45.0); }
+CReal CMJGroup::GetRowDistMin(bool shear) const
+{
+    const double d = m_Bar.GetDiameter().toD();
+    return shear ? AtLeast(6.0 * d, 70.0) : AtLeast(3.0 * d, 45.0);
+}
 
 CReal CMJGroup::GetEageDistMin() const { return AtLeast(2.0 * m_Bar.GetDiameter().toD(), 20.0); }
 
@@ -172,7 +177,18 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
     };
 
     if (Nil(n / 1000.0)) {
-        const double ratio = LEleRatio(P, Vu0);
+        // Shear with its moment (GB 50010-2002 10.9.1-3 and -4): the bars'
+        // area asked for against the area there is; without a moment it is
+        // V over Vu0.
+        const double t = PlateT().toD();
+        const double ab = d > 0.0 ? std::fmin(0.6 + 0.25 * t / d, 1.0) : 0.0;
+        const double z = (m_nRows - 1) * m_RowDist.toD();
+        const bool bends = !Nil(m * 1e-6);
+        const double AsV = Vu0 > 0.0 ? std::fabs(v) / (k1 * ar * av * fy) : HUGE_VAL;
+        const double AsM = bends ? (ab * z > 0.0 ? std::fabs(m) / (ar * ab * fy * z) : HUGE_VAL) : 0.0;
+        const double As3 = AsV + AsM / 1.3, As4 = AsM / 0.4;
+        const double need = std::fmax(As3, As4);
+        const double ratio = bends ? LEleRatio(need, As) : LEleRatio(P, Vu0);
         const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
         if (out) {
             if (!Nil(v / 1000.0)) {
@@ -187,7 +203,20 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
             *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
             shearCapacityLines();
-            *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
+            if (bends) {
+                *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d << "="
+                     << ab << endl;
+                *out << tab << "外层锚筋中心线之间的距离：z=" << z << "mm" << endl;
+                *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+                     << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+" << AsM / 1.3
+                     << "=" << As3 << "mm" << super("^2") << endl;
+                *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+                     << "z)=" << As4 << "mm" << super("^2") << endl;
+                *out << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << need << (passed ? " <= " : " > ")
+                     << "A" << sub("s") << "=" << As << "mm" << super("^2");
+            } else {
+                *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
+            }
             WriteVerdict(passed);
             *out << endl;
         }
@@ -301,7 +330,7 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
     return LEleGuardRatio(ratio);
 }
 
-bool CMJGroup::CheckMJConstruct()
+bool CMJGroup::CheckMJConstruct(bool shear)
 {
     ClearResult();
     COutput* out = GetOutput();
@@ -319,8 +348,21 @@ bool CMJGroup::CheckMJConstruct()
     };
     const double ly = m_pPlate ? m_pPlate->GetLy().toD() : 0.0;
     const double lx = m_pPlate ? m_pPlate->GetLx().toD() : 0.0;
-    row("行间距(mm)", m_RowDist.toD(), "%.0f", GetRowDistMin().toD(), "最小限值%.0lf", "行间距为");
+    row("行间距(mm)", m_RowDist.toD(), "%.0f", GetRowDistMin(shear).toD(), "最小限值%.0lf", "行间距为");
     row("列间距(mm)", m_ColDist.toD(), "%.0f", GetColDistMin().toD(), "最小限值%.0lf", "列间距为");
+    if (shear) {
+        for (const auto& [item, value, label] : {std::make_tuple("行间距(mm)", m_RowDist.toD(), "行间距为"),
+                                                 std::make_tuple("列间距(mm)", m_ColDist.toD(), "列间距为")}) {
+            const bool passed = AddMaxRow(item, value, CString::Formatted("%.0f", value), kShearDistMax,
+                                          CString::Formatted("最大限值%.0f", kShearDistMax));
+            all = all && passed;
+            if (out) {
+                *out << tab << label << value << "，最大限值为" << kShearDistMax;
+                WriteVerdict(passed);
+                *out << endl;
+            }
+        }
+    }
     row("行边距(mm)", (ly - GetDistY().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "行边距为");
     row("列边距(mm)", (lx - GetDistX().toD()) / 2.0, "%.0f", GetEageDistMin().toD(), "最小限值%.0lf", "列边距为");
     row("锚固长度(mm)", m_Length.toD(), "%.1f", GetMinAnchorLength().toD(), "最小限值%.0lf", "锚固长度为");
@@ -328,13 +370,13 @@ bool CMJGroup::CheckMJConstruct()
     return all;
 }
 
-bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e)
+bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e, bool shear)
 {
     double s = s1, edge = e;
     if (limit) {
         if (maxHeight < height)
             height = maxHeight;
-        s = Next5(GetColDistMin().toD());
+        s = Next5(GetRowDistMin(shear).toD());
         edge = Next5(GetEageDistMin().toD());
     }
     const double need = 2.0 * edge + (m_nRows - 1) * s;
@@ -344,8 +386,11 @@ bool CMJGroup::FitRows(bool limit, const CReal& maxHeight, CReal height, double 
         m_RowDist = s;
         m_pPlate->SetLy(need);
     } else {
-        // Whole millimetres over the height.
+        // Whole millimetres over the height; shear bars no further apart
+        // than their largest spacing.
         m_RowDist = static_cast<double>(static_cast<long long>(std::trunc(height.toD() - 2.0 * edge)) / (m_nRows - 1));
+        if (shear && m_RowDist > kShearDistMax)
+            m_RowDist = kShearDistMax;
         m_pPlate->SetLy(height);
     }
     return true;
@@ -357,7 +402,8 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
     if (!m_pPlate)
         return false;
     m_Length = Next5(GetMinAnchorLength().toD());
-    const double s1 = Next5(GetColDistMin().toD() + 10.0);
+    const bool shear = !Nil(V.toD() / 1000.0);
+    const double s1 = Next5(GetRowDistMin(shear).toD() + 10.0);
     const double s2 = Next5(GetColDistMin().toD() + 10.0);
     const double e = Next5(GetEageDistMin().toD() + 10.0);
     m_nRows = 3;
@@ -366,7 +412,7 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
     m_pPlate->SetLx(2.0 * e + (m_nCols - 1) * s2);
     m_pPlate->SetLy(height);
     m_pPlate->SetSBan(GetMaoBanMinT(), m_pPlate->GetMat());
-    if (!FitRows(limit, maxHeight, height, s1, e))
+    if (!FitRows(limit, maxHeight, height, s1, e, shear))
         return false;
     double r = CalMJPu(N, V, M).toD();
     for (int i = 6; !LEleRatioPasses(r);) {
@@ -386,7 +432,7 @@ bool CMJGroup::AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool l
         m_nRows = rows;
         m_ColDist = s2;
         m_pPlate->SetLx(2.0 * e + (cols - 1) * s2);
-        if (!FitRows(limit, maxHeight, height, s1, e)) {
+        if (!FitRows(limit, maxHeight, height, s1, e, shear)) {
             // Too high for the limit: the next count of bars.
             m_nRows = oldRows;
             m_nCols = oldCols;

@@ -60,8 +60,12 @@ public:
     CReal GetAs() const;
 
     // Detailing limits, mm.
-    CReal GetRowDistMin() const;
+    // The least spacing of the rows: 3d and 45 mm; with shear, whose
+    // direction the rows follow, 6d and 70 mm (GB 50010-2002 10.9.6).
+    CReal GetRowDistMin(bool shear = false) const;
     CReal GetColDistMin() const { return GetRowDistMin(); }
+    // The largest spacing of shear bars.
+    static constexpr double kShearDistMax = 300.0;
     CReal GetEageDistMin() const;
     CReal GetEageDistMax() const;
     CReal GetColDistMax() const;
@@ -73,8 +77,9 @@ public:
     // The strength check: the ratio of the inclined tension to its
     // capacity (of the shear to the shear capacity when N is nil).
     CReal CalMJPu(const CReal& N, const CReal& V, const CReal& M);
-    // The six detailing rows; true when they all pass.
-    bool CheckMJConstruct();
+    // The six detailing rows, and with shear the spacings' upper limit;
+    // true when they all pass.
+    bool CheckMJConstruct(bool shear = false);
     // Anchorage length, spacings, layout and plate size for the load; false
     // when the first layout does not fit under the maximum height, or no
     // layout of up to 100 bars carries the load.
@@ -89,7 +94,7 @@ private:
     CReal Fc() const;
     // Fits the rows into the height; false when, with the limit flag, they
     // need more than the maximum height.
-    bool FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e);
+    bool FitRows(bool limit, const CReal& maxHeight, CReal height, double s1, double e, bool shear);
 
     CReal m_Length;
     int32_t m_nType = 2;

@@ -356,6 +356,10 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
                 }
             } else if (!(y + dNext < yNA) || next == PART_BOLT) {
                 ef = dPrev - tf / 2.0;
+                // A rib next to the row bounds the plate field nearer than
+                // the flange: the field between the web and that rib.
+                if (next == PART_RIB)
+                    ef = std::fmin(ef, dNext - GetEleT(i + 1).toD() / 2.0);
                 cls = twoEdges;
             } else if (next == PART_RIB) {
                 ef = dPrev - tf / 2.0;

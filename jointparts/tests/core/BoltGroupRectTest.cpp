@@ -203,12 +203,20 @@ TEST_F(BoltGroupRectTest, TensionWithShearOnTheMostLoadedBolt)
     EXPECT_TRUE(sectest::Has(book, ",部分螺栓受压，单个螺栓所承受的最大拉力：")) << book;
     EXPECT_EQ(g.GetResults()[0].m_strItem, "翼缘螺栓群验算");
 
-    // N alone on 3 rows: all in tension about the outermost row,
-    // Nd = |N|·(r−1)²·d²/(2·S').
+    // N alone on 3 rows through the centre: every bolt in tension (small
+    // eccentricity), each carrying N/n = 120/6 = 20 kN; with M 2 kN·m as
+    // well, N/n = 20 ≥ M·100/(2·2·100²) = 5 kN: still every bolt in
+    // tension, Nd = 25 kN.
     g.Set(3, 2, 100.0, 100.0);
-    g.CalTension(0.0, 0.0, 120e3, ratio, "");
-    const double S1 = 2 * (0 + 100 * 100 + 200 * 200);
-    EXPECT_NEAR(ratio.toD() * 124e3, 120e3 * 4 * 100 * 100 / (2 * S1), 1e-6);
+    const std::string small = sectest::Book([&](COutput& out) {
+        g.SetOutput(&out);
+        g.CalTension(0.0, 0.0, 120e3, ratio, "");
+        g.OutputRelease();
+    });
+    EXPECT_NEAR(ratio.toD() * 124e3, 20e3, 1e-6);
+    EXPECT_TRUE(sectest::Has(small, "小偏心受拉，所有螺栓均受拉")) << small;
+    g.CalTension(2e6, 0.0, 120e3, ratio, "");
+    EXPECT_NEAR(ratio.toD() * 124e3, 25e3, 1e-6);
 
     // A bearing-type group: the bearing check takes 1.2·Vd.
     g.Bolt() = BoltOf(5, 20, 5);

@@ -242,6 +242,14 @@ TEST_F(RingTest, TensionCheckOfAnOutstandingPlate)
     });
     EXPECT_TRUE(sectest::Has(book, "拉力：N=500 kN")) << book;
     EXPECT_TRUE(sectest::Has(book, "受力面积：A=B*t=200×20=4000mm^2")) << book;
+    // 500000 / 4000 = 125, whichever way N points.
+    EXPECT_TRUE(sectest::Has(book, "受拉应力：σ=|N|/A=500000/4000=125N/mm^2")) << book;
+    const std::string pressed = sectest::Book([&](COutput& out) {
+        r.SetOutput(&out);
+        r.CheckB(-500e3, 0);
+        r.OutputRelease();
+    });
+    EXPECT_TRUE(sectest::Has(pressed, "受拉应力：σ=|N|/A=500000/4000=125N/mm^2")) << pressed;
     r.CheckB(500e3, 0);
     r.CheckC();
     ASSERT_EQ(r.GetResults().size(), 1u);

@@ -53,7 +53,7 @@ TEST_F(AnchorBarTest, ShearCapacityOfSixBarsInThreeRows)
     std::string book = sectest::Book([&](COutput& out) {
         out.SetPrecision(4);
         e.group.SetOutput(&out);
-        EXPECT_NEAR(e.group.CalMJPu(0.0, 100e3, 100e3 * 120).toD(), 100 / 193.4288, 1e-6);
+        EXPECT_NEAR(e.group.CalMJPu(0.0, 100e3, 0.0).toD(), 100 / 193.4288, 1e-6);
         e.group.OutputRelease();
     });
     EXPECT_TRUE(sectest::Has(book, "=0.5938")) << book;
@@ -65,6 +65,62 @@ TEST_F(AnchorBarTest, ShearCapacityOfSixBarsInThreeRows)
     // An axial force within the tolerance keeps the shear path.
     e.group.CalMJPu(0.5, 100e3, 100e3 * 120);
     EXPECT_EQ(e.group.GetResults()[0].m_strItem, "抗剪应力比");
+}
+
+TEST_F(AnchorBarTest, ShearWithItsMomentAsksForBothAreas)
+{
+    // GB 50010-2002 10.9.1: As ≥ V/(αr·αv·fy) + M/(1.3·αr·αb·fy·z) and
+    // As ≥ M/(0.4·αr·αb·fy·z), αb = 0.6 + 0.25·t/d. 9Φ12 of fy 210 in 3
+    // rows at 130 (z 260, αr 0.9), an 8 mm plate, C20 (αv = 3.04·√(9.6/210)
+    // = 0.65), As = 1017.9 mm², αb = 0.767.
+    struct Case {
+        double V, M, ratio;
+    };
+    for (const Case& c : {Case{123e3, 0.0, 1001.2 / 1017.88}, Case{123e3, 5.535e6, 1114.2 / 1017.88},
+                          Case{10e3, 20e6, 1327.0 / 1017.88}}) {
+        SCOPED_TRACE(c.M);
+        Embedded e(3, 3, 12, 0);
+        e.wall.SetMatCon(Concrete("C20"));
+        e.plate.SetSBan(PlateOf(8));
+        e.group.Set(3, 130.0, 3, 100.0);
+        const double ab = 0.6 + 0.25 * 8.0 / 12.0, z = 260.0, k = 0.9 * 210.0;
+        const double AsM = c.M / (k * ab * z);
+        const double need = std::fmax(c.V / (k * 0.65) + AsM / 1.3, AsM / 0.4);
+        const double ratio = e.group.CalMJPu(0.0, c.V, c.M).toD();
+        EXPECT_NEAR(ratio, need / e.group.GetAs().toD(), 2e-3);
+        EXPECT_NEAR(ratio, c.ratio, 2e-3);
+    }
+}
+
+TEST_F(AnchorBarTest, ShearBarsSpacingLimits)
+{
+    // GB 50010-2002 10.9.6: rows along the shear at least 6d and 70 mm
+    // (Φ12: 72), every spacing at most 300 mm; without shear 3d and 45.
+    struct Case {
+        double rowDist;
+        bool shear, passes;
+    };
+    for (const Case& c : {Case{65.0, false, true}, Case{65.0, true, false}, Case{72.0, true, true},
+                          Case{310.0, true, false}, Case{310.0, false, true}}) {
+        SCOPED_TRACE(c.rowDist);
+        SCOPED_TRACE(c.shear);
+        Embedded e(3, 2, 12, 0);
+        e.group.Set(3, c.rowDist, 2, 100.0);
+        e.plate.SetLy(2.0 * c.rowDist + 100.0);
+        e.group.SetLength(300);
+        EXPECT_EQ(e.group.CheckMJConstruct(c.shear), c.passes);
+        bool spacingRows = true;
+        for (const CResultInfo& r : e.group.GetResults())
+            if (r.m_strItem == CString("行间距(mm)"))
+                spacingRows = spacingRows && r.m_bPassed;
+        EXPECT_EQ(spacingRows, c.passes);
+    }
+    // A design under shear keeps its rows within both limits.
+    Embedded d(3, 2, 12, 0);
+    ASSERT_TRUE(d.group.AutoDesign(0.0, 50e3, 0.0, false, 0.0, 900));
+    EXPECT_GE(d.group.GetRowDist().toD(), 72.0);
+    EXPECT_LE(d.group.GetRowDist().toD(), 300.0);
+    EXPECT_TRUE(d.group.CheckMJConstruct(true));
 }
 
 TEST_F(AnchorBarTest, DesignStrengthByGrade)

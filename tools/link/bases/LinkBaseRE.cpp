@@ -416,7 +416,7 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
           << "kN" << endl;
     }
     m_Studs.CalShear(ecfc, Vsx, 0);
-    TakeRows(m_Studs);
+    TakeBookRows(m_Studs);
     double second = hx;
     if (twoDirections) {
         CReal hyR, byR, tyR;
@@ -434,14 +434,14 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
               << Vsy * 0.001 << "kN" << endl;
         }
         m_Studs.CalShear(ecfc, Vsy, 1);
-        TakeRows(m_Studs);
+        TakeBookRows(m_Studs);
         second = byR.toD();
     } else if (out) {
         Heading(4, "Y向栓钉验算");
         *out << tab << "Y向未布置栓钉，满足要求！" << endl;
     }
     m_Studs.CheckConstruct(bx, second);
-    TakeRows(m_Studs);
+    TakeBookRows(m_Studs);
 }
 
 void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const
@@ -459,15 +459,16 @@ void CLinkBaseRE::CheckBars()
         COutput& o = *out;
         const double a = m_EmbedDepth.toD() - 100.0;
         Heading(3, "钢筋验算");
-        o << tab << "X向弯矩：Mx=" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "=" << mx.toD() / 1e6 << "kN·m" << endl;
-        o << tab << "Y向弯矩：My=" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "=" << my.toD() / 1e6 << "kN·m" << endl;
+        // The bars take the moments' size, as the lines print it.
+        o << tab << "X向弯矩：Mx=|" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << mx.toD() / 1e6 << "kN·m" << endl;
+        o << tab << "Y向弯矩：My=|" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << my.toD() / 1e6 << "kN·m" << endl;
     }
     m_MainBars.CalM(mx, my);
-    TakeRows(m_MainBars);
+    TakeBookRows(m_MainBars);
     m_MainBars.CheckConstruct();
-    TakeRows(m_MainBars);
+    TakeBookRows(m_MainBars);
 }
 
 bool CLinkBaseRE::DesignEmbedDepth()

@@ -389,7 +389,7 @@ void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
         WriteStudShear(o, 0, s.hx, s.tx, vsx);
     }
     m_Studs.CalShear(ecfc, vsx, 0);
-    TakeRows(m_Studs);
+    TakeBookRows(m_Studs);
     if (BothStudDirections()) {
         const CReal vsy = StudShear(1);
         if (out) {
@@ -400,13 +400,13 @@ void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
             WriteStudShear(o, 1, s.hy, s.ty, vsy);
         }
         m_Studs.CalShear(ecfc, vsy, 1);
-        TakeRows(m_Studs);
+        TakeBookRows(m_Studs);
     } else if (out) {
         Heading(4, "Y向栓钉验算");
         *out << tab << "Y向未布置栓钉，满足要求！" << endl;
     }
     m_Studs.CheckConstruct(s.bx, s.by);
-    TakeRows(m_Studs);
+    TakeBookRows(m_Studs);
 }
 
 int CLinkBaseRP::Check()
@@ -434,18 +434,18 @@ int CLinkBaseRP::Check()
         *m_pOutput << tab << "Y向弯矩：My=" << my.toD() / 1e6 << "kN·m" << endl;
     }
     m_MainBars.CalM(mx, my);
-    TakeRows(m_MainBars);
+    TakeBookRows(m_MainBars);
     m_MainBars.CheckConstruct();
-    TakeRows(m_MainBars);
+    TakeBookRows(m_MainBars);
 
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
     m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(),
                         Ly - m_MainBars.GetCy(), s.hy, s.hx, by2, bx2);
-    TakeRows(m_Stirrups);
+    TakeBookRows(m_Stirrups);
     m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
-    TakeRows(m_Stirrups);
+    TakeBookRows(m_Stirrups);
 
     return IsAllPassed() ? 1 : 0;
 }

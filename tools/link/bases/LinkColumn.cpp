@@ -235,6 +235,22 @@ void CLinkColumn::AddHeadingRow(const CString& item, int key)
     AddResult(r);
 }
 
+void CLinkColumn::TakeBookRows(const CLEle& e)
+{
+    TakeRows(e);
+    if (!m_pOutput)
+        return;
+    for (const CResultInfo& r : e.GetResults()) {
+        if (r.m_nKey2 == LROW_HEAD)
+            continue;
+        *m_pOutput << tab << r.m_strItem << "：" << r.m_strValue;
+        if (!r.m_strLimit.IsEmpty())
+            *m_pOutput << "，" << r.m_strLimit;
+        Verdict(r.m_bPassed);
+        *m_pOutput << endl;
+    }
+}
+
 void CLinkColumn::AddPlateFailureRow()
 {
     CResultInfo r;

@@ -121,6 +121,10 @@ protected:
     void RestoreFixed() override { m_AnchorGroup.SetFix(true); }
     // A heading row of the joint (row kind 2) for the element key.
     void AddHeadingRow(const CString& item, int key);
+    // The element's rows taken and, with a writer, each also written into
+    // the book as the screen shows it (item, figure, limit, verdict): for
+    // the checks whose own lines do not state every row.
+    void TakeBookRows(const CLEle& e);
     // The failing row of a plate that cannot be designed.
     void AddPlateFailureRow();
     // The plate of the column's steel for the panel (kind, bearing q,

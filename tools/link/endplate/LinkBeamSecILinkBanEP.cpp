@@ -13,6 +13,7 @@
 #include "Output.h"
 #include "SecData.h"
 #include "SecTaper.h"
+#include "WeldFillet.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP, "Link.BeamSecILinkBanEP")
 
@@ -252,7 +253,11 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
 {
     const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
-    return CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+    // The end plate closes the beam's end: its web is welded on over the
+    // clear depth.
+    const int welds = CheckWebWelds(Force(LF_V));
+    return joint != 0 && welds != 0 ? 1 : 0;
 }
 
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
@@ -274,6 +279,35 @@ int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const 
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
     return r == 0 ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckWebWelds(const CReal& V)
+{
+    // The beam web's fillet welds on the end plate, both faces over the
+    // web's clear depth, carry the shear (GB 50017-2003 7.1.3); the leg is
+    // the least from the minimum leg up that carries it, the largest
+    // allowed when none does, and the book gives it.
+    CLinkSecI& beam = Beam();
+    const CReal L = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
+    CWeldFillet weld;
+    weld.SetLinkBan1(&m_EndPlate);
+    weld.SetLinkBan2(&beam.LinkBan2());
+    const CLine line(CPt2D(0.0, CReal(0.0) - L / 2.0), CPt2D(0.0, L / 2.0));
+    weld.AddLine(line);
+    weld.AddLine(line);
+    if (!weld.AutoDesign(0.0, 0.0, V, 0.0, 0.0))
+        weld.SetH(weld.GetMaxH());
+    Heading(3, "梁腹板与端板角焊缝验算");
+    weld.SetOutput(m_pOutput);
+    const int strength = weld.Cal(0.0, 0.0, V, 0.0, 0.0);
+    TakeRows(weld);
+    weld.CheckConstruct();
+    TakeRows(weld);
+    bool construct = true;
+    for (const CResultInfo& row : weld.GetResults())
+        construct = construct && row.m_bPassed;
+    weld.SetOutput(nullptr);
+    return strength == 1 && construct ? 1 : 0;
 }
 
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)

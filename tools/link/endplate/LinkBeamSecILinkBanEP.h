@@ -127,12 +127,18 @@ public:
     // The end plate's checks under "端板验算" for the forces given, its rows
     // taken; 1 when they pass.
     int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
+    // The beam web's fillet welds on the end plate under the shear V, with
+    // their leg, under "梁腹板与端板角焊缝验算", the rows taken; 1 when
+    // they pass.
+    int CheckWebWelds(const CReal& V);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
     // (its web thickness and its steel's fv; none needed with a diagonal
-    // stiffener), the rows taken after each; 1 when both pass.
+    // stiffener), then the beam web's welds on the end plate, the rows
+    // taken after each; 1 when all pass.
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
-    // The same with the panel's thickness and shear strength given.
+    // The plate and the panel with the panel's thickness and shear strength
+    // given (the end plate of a column top, whose welds are not the web's).
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation. The second form draws the plate given into a block of

@@ -229,7 +229,7 @@ int CLinkBeamSecICompositXuan::Check()
     TakeRows(flange);
 
     CBoltGroupRect& bolts = WebBolts();
-    CheckWebBolts(bolts, s.M2, s.V2, s.N2);
+    CheckWebBolts(bolts, WebBoltMoment(s.M2, s.V2), s.V2, s.N2);
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
@@ -273,7 +273,7 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         const CReal I = in.I1 + in.I2;
         const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * M : CReal(0.0);
         share.M1 = M - Mw;
-        ok = bolts.AutoDesignShear(Mw, V, Nw, h, w, true, widthGiven, false, false);
+        ok = DesignWebBoltsWithLever(Mw, V, Nw, h, w, widthGiven);
     } else if (method == 2) {
         CReal h1 = h, w1 = w;
         ok = bolts.AutoDesignShear(0.0, CReal(0.85) * Beam().GetV_Web(nullptr), Nw, h1, w1, true, widthGiven, false,
@@ -282,7 +282,7 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
             rect.SetLx(w1);
             rect.SetLy(h1);
             share.M1 = Beam().GetM_Flg(nullptr, &bolts);
-            ok = bolts.AutoDesignShear(0.0, Beam().GetV_Web(&bolts), Nw, h, w, true, widthGiven, false, false);
+            ok = DesignWebBoltsWithLever(0.0, Beam().GetV_Web(&bolts), Nw, h, w, widthGiven);
         }
     }
     if (!ok) {
@@ -309,6 +309,43 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
 
     CentreBoltsOnPlate();
     return result;
+}
+
+CReal CLinkBeamSecICompositXuan::WebBoltMoment(const CReal& M2, const CReal& V2)
+{
+    const CReal e = WebBoltLever(WebPlateRect().GetLx());
+    if (e == 0.0)
+        return M2;
+    // The shear acts at the splice line, e from each group's centre; the
+    // sign least favourable to the group adds it to the web's moment.
+    const CReal M = LinkFabs(M2) + LinkFabs(V2) * e;
+    if (COutput* o = m_pOutput) {
+        *o << tab << "腹板螺栓群偏心：e=" << e.toD() << "mm" << endl;
+        *o << tab << "腹板螺栓群承受弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(M2).toD() * 1e-6
+           << "+" << LinkFabs(V2).toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
+    }
+    return M;
+}
+
+bool CLinkBeamSecICompositXuan::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
+                                                        CReal& w, bool widthGiven)
+{
+    CBoltGroupRect& bolts = WebBolts();
+    const CReal h0 = h;
+    // The width the layout chooses moves the lever: up to two more passes
+    // with the new width, the last with the width kept.
+    for (int pass = 0; pass < 3; ++pass) {
+        const CReal w0 = w;
+        const bool last = pass == 2;
+        h = h0;
+        const CReal e = WebBoltLever(w);
+        const CReal M = e == 0.0 ? Mw : LinkFabs(Mw) + LinkFabs(V) * e;
+        if (!bolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven || last, false, false))
+            return false;
+        if (last || w == w0 || WebBoltLever(w) == 0.0)
+            return true;
+    }
+    return true;
 }
 
 bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)

@@ -1,7 +1,8 @@
 // The rigid splice of two collinear I beams of one section
 // ("Link.BB.HH.SR.C"): the flanges butt-welded across a small end gap, the
 // webs joined by a pair of splice plates, one each face, with the same bolt
-// pattern on each beam.
+// pattern on each beam. The shear crosses the splice line, half the
+// plate's free gap plus half a group's width from each group's centre.
 #pragma once
 
 #include "LinkBeamSecICompositXuan.h"
@@ -27,6 +28,8 @@ public:
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // Each group's centre from the splice line: (Lx + weld gap)/2.
+    CReal WebBoltLever(const CReal& Lx) const override { return (Lx + m_WeldEnd.m_E0) / 2.0; }
 
     CLinkSecI& LeftBeam() { return m_LeftBeam; }
     CWeldEnd45& WeldEnd45() { return m_WeldEnd; }

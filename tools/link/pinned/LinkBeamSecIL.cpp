@@ -120,12 +120,16 @@ void CLinkBeamSecIL::InitEles()
         m_Angle2.SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_Angle.GetSec()->Clone())));
 
     // The web bolts bear on the web leg(s) first, the support bolts on the
-    // support leg.
+    // support leg. A pair of angles holds the beam web between two alike
+    // legs: both legs' net sections take the shear.
     m_WebBolts.ClearLinkBan();
     m_WebBolts.AddLinkBan(&m_WebLegRect);
-    m_WebBolts.AddLinkBan(&m_Angle.LinkBan1());
-    if (m_nAngleForm == 1)
-        m_WebBolts.AddLinkBan(&m_Angle2.LinkBan1());
+    if (m_nAngleForm == 1) {
+        m_WebBolts.AddLinkBan(&Beam().LinkBan2());
+        m_WebBolts.AddLinkBan(&m_WebLegRect);
+    } else {
+        m_WebBolts.AddLinkBan(&m_Angle.LinkBan1());
+    }
     m_FlangeBolts.ClearLinkBan();
     m_FlangeBolts.AddLinkBan(&m_FlangeLegRect);
     m_FlangeBolts.AddLinkBan(&m_Angle.LinkBan2());
@@ -224,22 +228,32 @@ bool CLinkBeamSecIL::AutoDesign()
 
 void CLinkBeamSecIL::CheckGeneral()
 {
-    auto row = [&](const char* item, const CReal& value, const char* limitFormat, const CReal& limit) {
+    // Every row is an upper limit, and the book gives each with its verdict.
+    COutput* o = m_pOutput;
+    Heading(3, CString("构造验算"));
+    auto row = [&](const char* item, const CReal& value, const CReal& limit) {
         CString v, l;
         v.Format("%.0f", value.toD());
-        l.Format(limitFormat, limit.toD());
-        AddResult(GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD()));
+        l.Format("最大限值%.0f", limit.toD());
+        const bool passed = value <= limit;
+        AddResult(GeneralCheckRow(item, v, l, passed, value.toD(), limit.toD()));
+        if (o) {
+            *o << tab << item << "：" << v << (passed ? " ≤ " : " > ") << l;
+            Verdict(passed);
+            *o << endl;
+        }
     };
     const CLinkSecI& beam = Beam();
     if (const CLinkSec* column = GetColumn()) {
-        row("梁翼缘的宽度(mm)", beam.Get(SEC_B1), "最小限值%.0f", column->Get(SEC_B1));
+        row("梁翼缘的宽度(mm)", beam.Get(SEC_B1), column->Get(SEC_B1));
         // The leg that lies on the column face, as the automatic design
-        // takes it (an angle section has no flange width B1).
+        // takes it (an angle section has no flange width B1). Each leg
+        // stands beside the beam web on its half of the column face.
         const CReal leg = m_Angle.IsAxial() ? m_Angle.Get(SEC_B) : m_Angle.Get(SEC_H);
-        row("柱翼缘方向角钢宽度(mm)", leg, "最小限值%.0f", column->Get(SEC_B1) - beam.Get(SEC_TW));
+        row("柱翼缘方向角钢宽度(mm)", leg, (column->Get(SEC_B1) - beam.Get(SEC_TW)) / 2.0);
     }
     const CReal Ho = beam.GetSec() ? beam.GetSec()->GetHo() : CReal(0.0);
-    row("角钢长度(mm)", m_Angle.GetLen(), "最大限值%.0f", Ho);
+    row("角钢长度(mm)", m_Angle.GetLen(), Ho);
 }
 
 void CLinkBeamSecIL::OutputBasic()

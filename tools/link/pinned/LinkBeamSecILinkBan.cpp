@@ -13,6 +13,7 @@
 #include "PinnedTypes.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "WeldEndTag.h"
 #include "Geometry.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan, "Link.BeamSecILinkBan")
@@ -103,9 +104,16 @@ void CLinkBeamSecILinkBan::SetOutput(COutput* out)
     m_WebWeld.SetOutput(out);
 }
 
-CReal CLinkBeamSecILinkBan::BoltEccentricity() const
+CReal CLinkBeamSecILinkBan::BoltLever(const CReal& Lx) const
 {
-    return m_Gap + m_PlateRect.GetLx() / 2.0 + m_ExtraEccentricity;
+    return m_Gap + Lx / 2.0 + m_ExtraEccentricity;
+}
+
+CString CLinkBeamSecILinkBan::BoltLeverText(const CReal& Lx, const CReal& e) const
+{
+    CString text;
+    text.Format("%g+%g/2+%g=%g", m_Gap.toD(), Lx.toD(), m_ExtraEccentricity.toD(), e.toD());
+    return text;
 }
 
 int CLinkBeamSecILinkBan::Check()
@@ -113,36 +121,37 @@ int CLinkBeamSecILinkBan::Check()
     if (CLinkBeamSecI::Check() == 0)
         return 0;
     const CReal N = Force(LF_N), V = Force(LF_V);
-    const bool moment = PinnedTypeOf(GetType()).boltMoment;
     const CReal e = BoltEccentricity();
-    const CReal M = moment ? V * e : CReal(0.0);
+    const CReal M = V * e;
     const bool weld = m_WebWeld.IsExist();
+    const CReal ew = WeldLever(), Mw = V * ew;
 
     Heading(3, CString("内力分配"));
     if (COutput* o = m_pOutput) {
         if (weld) {
             if (Shows(N))
                 *o << tab << "腹板角焊缝承受轴力：N=" << N.toD() * 0.001 << "kN" << endl;
-            if (Shows(V))
+            if (Shows(V)) {
                 *o << tab << "腹板角焊缝承受剪力：V=" << V.toD() * 0.001 << "kN" << endl;
+                *o << tab << "腹板角焊缝承受弯矩：M=" << V.toD() * 0.001 << "×" << ew.toD()
+                   << "/1000=" << Mw.toD() * 1e-6 << "kN·m" << endl;
+            }
         }
         if (Shows(N))
             *o << tab << "腹板螺栓群承受水平剪力：N=" << N.toD() * 0.001 << "kN" << endl;
         if (Shows(V)) {
             *o << tab << "腹板螺栓群承受竖向剪力：V=" << V.toD() * 0.001 << "kN" << endl;
-            if (moment) {
-                *o << tab << "腹板螺栓群偏心：e=" << m_Gap.toD() << "+" << m_PlateRect.GetLx().toD() << "/2+"
-                   << m_ExtraEccentricity.toD() << "=" << e.toD() << "mm" << endl;
-                *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD()
-                   << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
-            }
+            *o << tab << "腹板螺栓群偏心：e=" << BoltLeverText(m_PlateRect.GetLx(), e) << "mm" << endl;
+            *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD()
+               << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
         }
     }
 
     if (weld) {
         Heading(3, CString("腹板角焊缝验算"));
-        // The weld takes the axial force and the shear alone.
-        m_WebWeld.Cal(N, 0.0, V, 0.0, 0.0);
+        // The weld on the support's face takes the shear at its lever to
+        // the bolts besides the axial force.
+        m_WebWeld.Cal(N, 0.0, V, Mw, 0.0);
         TakeRows(m_WebWeld);
         m_WebWeld.CheckConstruct();
         TakeRows(m_WebWeld);
@@ -183,7 +192,7 @@ bool CLinkBeamSecILinkBan::AutoDesign()
 
     if (m_WebWeld.IsExist()) {
         Generate();
-        if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), 0.0, 0.0)) {
+        if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), Force(LF_V) * WeldLever(), 0.0)) {
             SetMessage(CString(kWeldFailure));
             ok = false;
         }
@@ -206,15 +215,13 @@ int CLinkBeamSecILinkBan::DesignWebBolts(CBoltGroupRect& bolts, CReal& H, CReal&
         W = 10.0 * (std::trunc(k * bolts.Bolt().Getdo().toD() - 0.1) + 1.0);
     }
     H = beam.GetLinkBanMaxH(Rw, W);
-    if (!PinnedTypeOf(GetType()).boltMoment)
-        return bolts.AutoDesignShear(M, V, N, H, W, true, fixW, false, false) ? 1 : 0;
 
     // The width the layout chooses moves the bolts' lever arm: up to two
     // more passes with the new width, the last with the width kept.
     for (int pass = 0; pass < 3; ++pass) {
         if (pass > 0)
             H = beam.GetLinkBanMaxH(Rw, W);
-        M = V * (m_Gap + W / 2.0 + m_ExtraEccentricity);
+        M = V * BoltLever(W);
         const CReal W0 = W;
         const bool last = pass == 2;
         if (!bolts.AutoDesignShear(M, V, N, H, W, true, last ? true : fixW, false, last))
@@ -339,10 +346,21 @@ void CLinkBeamSecILinkBan::PlateToSupport()
     const CReal dx = BeamRunsPlusX() ? CReal(0.0) - m_Gap : m_Gap;
     m_Plate.Pt(0).x += dx;
     m_Plate.Pt(3).x += dx;
+    WeldEdgeToSupport(CLine(m_Plate.Pt(0), m_Plate.Pt(3)));
+}
+
+void CLinkBeamSecILinkBan::WeldEdgeToSupport(const CLine& edge)
+{
     m_WebWeld.ClearLine();
-    const CLine edge(m_Plate.Pt(0), m_Plate.Pt(3));
     m_WebWeld.AddLine(edge);
     m_WebWeld.AddLine(edge);
+}
+
+void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x)
+{
+    const CPt2D A(x, 0.0);
+    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(PI / 3.0));
+    graph->GetMani()->Add(CWeldFilletEndTag(A, knee, m_WebWeld.GetH(), false, 1, 0, false, 0));
 }
 
 void CLinkBeamSecILinkBan::StartAtBeamAxis(CLinkSecI& column)

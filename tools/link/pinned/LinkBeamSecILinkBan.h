@@ -65,8 +65,11 @@ public:
     int DesignWebBolts(CReal& H, CReal& W, CReal& M) { return DesignWebBolts(m_WebBolts, H, W, M); }
     int DesignWebBolts(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M);
 
-    // The bolt group's eccentricity Gap + Lx/2 + extra.
-    CReal BoltEccentricity() const;
+    // The bolt group's eccentricity for the plate rectangle as it stands.
+    CReal BoltEccentricity() const { return BoltLever(m_PlateRect.GetLx()); }
+    // The bolt group's eccentricity for a bolted width Lx: from the
+    // support's face, Gap + Lx/2 + extra.
+    virtual CReal BoltLever(const CReal& Lx) const;
     // The plate thickness for the plate height H: the beam web's area over H
     // plus 2 mm, rounded, at least 8 mm.
     CReal PlateThickness(const CReal& H) const;
@@ -107,10 +110,21 @@ protected:
     // The plate's column-side corners (0 and 3) moved across the gap to the
     // support's face, and the weld on both faces along that edge.
     void PlateToSupport();
+    // The plate's weld on both faces along its edge on the support.
+    void WeldEdgeToSupport(const CLine& edge);
+    // The distance from the plate's weld to the bolts' centre, the shear's
+    // lever on the weld: the bolts' eccentricity from the support's face.
+    virtual CReal WeldLever() const { return BoltEccentricity(); }
+    // The mark of the plate's weld to the support face at x, in the
+    // elevation.
+    void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x);
     // A column member's lines start at the beam axis's level.
     static void StartAtBeamAxis(CLinkSecI& column);
     // The text unit of the current block.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
+    // The book's expression of the eccentricity e for the bolted width Lx
+    // ("10+80/2+0=50").
+    virtual CString BoltLeverText(const CReal& Lx, const CReal& e) const;
     // The plate number and the bolt note (every bolt pattern of the group)
     // in the elevation.
     void DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du);

@@ -65,6 +65,18 @@ void CLink_BB_HH_CJ_P::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, 
     out.emplace_back(&m_NearStiffener, StiffenerWidth(GetC2()));
 }
 
+CReal CLink_BB_HH_CJ_P::BoltLever(const CReal& Lx) const
+{
+    return (GetC2() + GetGap() + Lx) / 2.0;
+}
+
+CString CLink_BB_HH_CJ_P::BoltLeverText(const CReal& Lx, const CReal& e) const
+{
+    CString text;
+    text.Format("(%g+%g+%g)/2=%g", GetC2().toD(), GetGap().toD(), Lx.toD(), e.toD());
+    return text;
+}
+
 bool CLink_BB_HH_CJ_P::StiffenersFit() const
 {
     return StiffenerWidth(GetC1()) > 0.0 && StiffenerWidth(GetC2()) > 0.0;

@@ -3,8 +3,9 @@
 // one connecting plate bolted to the near stiffener, across the gap and
 // onto the secondary beam's web, one bolt pattern at each end. The plate
 // lies against one face of the secondary beam's web: each bolt is in single
-// shear and the plate's net section counts once. The bolts take the shear
-// and the axial force without an eccentric moment.
+// shear and the plate's net section counts once. The two patterns stand
+// c2 + gap + Lx apart and their moments together balance V over that
+// distance: each pattern takes V with half of it as its eccentricity.
 #pragma once
 
 #include "LinkPinnedLap.h"
@@ -32,6 +33,8 @@ public:
     // The near stiffener's width (B_M − Tw_M)/2 − c2: the plate's bolted
     // width on it and on the secondary beam.
     CReal GetPlateOffset() const override { return StiffenerWidth(GetC2()); }
+    // Half the distance between the two patterns: (c2 + gap + Lx)/2.
+    CReal BoltLever(const CReal& Lx) const override;
 
     CLinkBanRect& FarStiffener() { return m_FarStiffener; }
     CLinkBanRect& NearStiffener() { return m_NearStiffener; }
@@ -44,6 +47,7 @@ public:
     static const char* const kNoStiffener;
 
 protected:
+    CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:

@@ -79,13 +79,10 @@ void CLink_BC_HH_SJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CLinkBeamSecILinkBan::DrawText(graph, mode, view);
     if (mode == 0 || view != 1)
         return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
+    graph->GetMani()->SetCurLayer(CString("Text"));
     // At the face of the column the plate is welded to.
     const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
-    const CPt2D A(hc / 2.0, 0.0);
-    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(PI / 3.0));
-    mani.Add(CWeldFilletEndTag(A, knee, WebWeld().GetH(), false, 1, 0, false, 0));
+    DrawSupportWeldTag(graph, hc / 2.0);
 }
 
 CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_P()
@@ -93,9 +90,6 @@ CLink_BC_HH_WJ_P::CLink_BC_HH_WJ_P()
     m_ColumnBelow.SetAxial(false);
     m_ColumnAbove.SetAxial(false);
     StandOnColumns(m_ColumnBelow, m_ColumnAbove);
-    // The plate is welded into the column's web panel; no fillet weld of
-    // its own is checked or designed.
-    WebWeld().SetExist(0);
     Eles().AddEle(&m_ColumnAbove);
     Eles().AddEle(&m_ColumnBelow);
     Eles().AddEle(&m_Stiffeners);
@@ -131,6 +125,31 @@ void CLink_BC_HH_WJ_P::InitEles()
     m_ColumnBelow.SetBeamId(1);
     m_Stiffeners.SetPlane(0);
     m_Stiffeners.SetBeamId(1);
+    // The plate is fillet-welded to the column web on both faces, whatever
+    // an older record says: its leg limits take the web.
+    WebWeld().SetExist(1);
+    WebWeld().SetPlane(1);
+    WebWeld().SetBeamId(1);
+    WebWeld().SetLinkBan1(&Plate());
+    if (m_ColumnBelow.GetSec())
+        WebWeld().SetLinkBan2(ColumnWall(m_ColumnBelow.Get(SEC_TW), CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())));
+}
+
+CReal CLink_BC_HH_WJ_P::WeldLever() const
+{
+    // The weld runs on the column web, the plate's inner part away from
+    // the flange tips the bolts' eccentricity is taken from.
+    return BoltEccentricity() + (m_ColumnBelow.Get(SEC_B1) - m_ColumnBelow.Get(SEC_TW)) / 2.0;
+}
+
+void CLink_BC_HH_WJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkBeamSecILinkBan::DrawText(graph, mode, view);
+    if (mode == 0 || view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Text"));
+    const CReal x = m_ColumnBelow.Get(SEC_TW) / 2.0;
+    DrawSupportWeldTag(graph, BeamRunsPlusX() ? x : CReal(0.0) - x);
 }
 
 CReal CLink_BC_HH_WJ_P::StiffenerX() const
@@ -165,6 +184,9 @@ void CLink_BC_HH_WJ_P::Generate()
     const CPt2D c = beam.InterSecWebBanF(Plate(), m_ColumnBelow, PlateRect().GetLy(), PlateRect().GetLx(), 0.0,
                                          GetGap());
     PlaceOnWeb(c);
+    // The plate's edge on the column web, between the beam flanges' levels.
+    if (Plate().GetPtNum() == 8)
+        WeldEdgeToSupport(CLine(Plate().Pt(0), Plate().Pt(7)));
     StartAtBeamAxis(m_ColumnBelow);
     StartAtBeamAxis(m_ColumnAbove);
     beam.SetDefaultPts();

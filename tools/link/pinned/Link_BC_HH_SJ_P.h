@@ -1,8 +1,8 @@
 // The pinned shear-plate joints of an I beam on an H column that runs on
 // above and below: on the column flange ("Link.BC.HH.SJ.P", the plate
 // fillet-welded to the flange) and on the column web between the flanges
-// ("Link.BC.HH.WJ.P", the plate welded into the column's web panel, no
-// fillet weld checked, horizontal stiffeners at the beam flanges).
+// ("Link.BC.HH.WJ.P", the plate fillet-welded to the column web inside the
+// web panel, horizontal stiffeners at the beam flanges).
 #pragma once
 
 #include "LinkBeamSecILinkBan.h"
@@ -47,8 +47,8 @@ public:
     SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP}; }
 
     // Elements after the base's: upper column, lower column, stiffeners;
-    // the columns seen across their flanges; no fillet weld; the default
-    // forces; the first design.
+    // the columns seen across their flanges; the default forces; the first
+    // design.
     CLink_BC_HH_WJ_P();
     CLink_BC_HH_WJ_P(const CLink_BC_HH_WJ_P&) = delete;
     CLink_BC_HH_WJ_P& operator=(const CLink_BC_HH_WJ_P& other);
@@ -62,11 +62,17 @@ public:
     // The base's plate and bolts, then the stiffeners (their edges in the
     // views across them).
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The base's notes, then the mark of the plate's weld to the column web.
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
     CLinkBan& Stiffeners() { return m_Stiffeners; }
     const CLinkBan& Stiffeners() const { return m_Stiffeners; }
+
+protected:
+    // From the column web to the bolts' centre.
+    CReal WeldLever() const override;
 
 private:
     // The stiffeners' distance from the column web's axis on the beam side.

@@ -15,7 +15,6 @@ CLink_BC_HP_J_P::CLink_BC_HP_J_P()
     WebBolts().ResizeInsPt(1);
     Plate().ResizeInsPt(1);
     PlateRect().ResizeInsPt(1);
-    WebWeld().SetExist(0);
     SetExtraEccentricity(0.0);
     Eles().AddEle(&m_ColumnBelow);
     Eles().AddEle(&m_ColumnAbove);
@@ -47,6 +46,14 @@ void CLink_BC_HP_J_P::InitEles()
     m_ColumnBelow.SetBeamId(1);
     m_ColumnAbove.SetPlane(1);
     m_ColumnAbove.SetBeamId(4);
+    // The plate is fillet-welded to the pipe, whatever an older record
+    // says: its leg limits take the pipe wall.
+    WebWeld().SetExist(1);
+    WebWeld().SetPlane(1);
+    WebWeld().SetBeamId(1);
+    WebWeld().SetLinkBan1(&Plate());
+    if (m_ColumnBelow.GetSec())
+        WebWeld().SetLinkBan2(ColumnWall(m_ColumnBelow.Get(SEC_T), CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())));
 }
 
 void CLink_BC_HP_J_P::Generate()
@@ -84,6 +91,8 @@ void CLink_BC_HP_J_P::Generate()
     CPt3D& b = WebBolts().GetInsPt(0);
     b.x = r.x;
     b.z = r.z;
+    // The plate's edge on the pipe.
+    WeldEdgeToSupport(CLine(plate.Pt(0), plate.Pt(3)));
     beam.SetDefaultPts();
 }
 
@@ -126,7 +135,10 @@ void CLink_BC_HP_J_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         return;
     graph->GetMani()->SetCurLayer(CString("Text"));
     const CReal du = Beam().Getdu(PlateRect()), dd = Beam().Getdd(PlateRect());
-    if (mode != 0)
+    if (mode != 0) {
         DrawPlateNotes(graph, du);
+        const CReal x = m_ColumnBelow.Get(SEC_D) / 2.0;
+        DrawSupportWeldTag(graph, BeamRunsPlusX() ? x : CReal(0.0) - x);
+    }
     DrawBoltGroupDims(graph, WebBolts(), PlateRect(), du, dd, GetGap(), GetExtraEccentricity(), 1);
 }

@@ -1,7 +1,7 @@
 // The pinned shear-plate joint of an I beam on a circular pipe column
 // ("Link.BC.HP.J.P"): the plate stands on the pipe against one face of the
-// beam web, spans the gap and is bolted to the web; no fillet weld of the
-// plate is checked or designed.
+// beam web, spans the gap and is bolted to the web; the plate is
+// fillet-welded to the pipe on both faces.
 #pragma once
 
 #include "LinkBeamSecILinkBan.h"
@@ -14,8 +14,8 @@ public:
     // The gap is measured to the pipe's edge.
     SBeamInputs BeamInputs() const override { return {SBeamInputs::GAP, "梁到柱边"}; }
 
-    // Elements after the base's: lower pipe, upper pipe; no weld; the
-    // default forces; the first design.
+    // Elements after the base's: lower pipe, upper pipe; the default
+    // forces; the first design.
     CLink_BC_HP_J_P();
     CLink_BC_HP_J_P(const CLink_BC_HP_J_P&) = delete;
     CLink_BC_HP_J_P& operator=(const CLink_BC_HP_J_P& other);

@@ -157,7 +157,8 @@ int CLink_WB_H_MJ::Check()
     m_AnchorBars.CalMJPu(N, V, AnchorMoment());
     TakeRows(m_AnchorBars);
     Heading(4, CString("锚筋构造验算"));
-    m_AnchorBars.CheckMJConstruct();
+    // The bars carry the beam's shear: the shear bars' spacings.
+    m_AnchorBars.CheckMJConstruct(V * 0.001 != 0.0);
     TakeRows(m_AnchorBars);
     return 1;
 }

@@ -12,9 +12,6 @@ struct SPinnedType {
     // The shear a new joint is designed for, N; 0: the type sets no
     // default forces.
     double defaultShear;
-    // The web bolt group takes the eccentric moment V·e; a lap whose plate
-    // is bolted on both sides of the gap takes the shear alone.
-    bool boltMoment;
     // The elevation joins the two beam-end marks with a dashed line; a lap
     // by web, whose beam web runs on, leaves it out.
     bool beamEndDashed;
@@ -22,8 +19,7 @@ struct SPinnedType {
     bool pipeSupport;
 };
 
-// The row of a key; a key without a row gets the plain row (moment taken,
-// dashed beam end, no pipe, no default shear).
+// The row of a key; a key without a row gets the plain row (dashed beam end, no pipe, no default shear).
 const SPinnedType& PinnedTypeOf(const CString& key);
 
 // N := 0 and V := the type's default shear; the moment and the other forces

@@ -1,4 +1,8 @@
 // The pinned end-plate joint on the H-column flange.
+#include <cmath>
+
+#include "LinkFamilyTestSupport.h"
+#include "SBan.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SJ_V.h"
 
@@ -52,4 +56,34 @@ TEST_F(LinkTest, PinnedJointDesignsWithoutTheMomentAndChecksWithIt)
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(panel->m_dValue, 5e9 / (387.0 * 387.0 * 8.0), 0.01);
     EXPECT_FALSE(panel->m_bPassed);
+}
+
+TEST_F(LinkTest, PinnedEndPlateRowBesideTheRibIsATwoEdgePlate)
+{
+    // The default plate with its upper bolt row in tension (a moment of
+    // 20 kN·m): the row stands 36 mm from the middle rib's face and 46.5 mm
+    // from the web; CECS 102:2002 7.2.9's two-edge form gives
+    // t = √(6·36·46.5·124e3/((46.5·198 + 2·36·82.5)·215)) = 19.56 mm, so a
+    // 19 mm plate fails.
+    CLink_BC_HH_SJ_V j;
+    j.Generate();
+    j.Force(LF_M) = 20e6;
+    j.Check();
+    const CResultInfo* row = RowOf(j, "端板厚度(mm)");
+    ASSERT_NE(row, nullptr);
+    const double t = std::sqrt(6.0 * 36.0 * 46.5 * 124e3 / ((46.5 * 198.0 + 2.0 * 36.0 * 82.5) * 215.0));
+    EXPECT_NEAR(t, 19.56, 5e-3);
+    EXPECT_NEAR(row->m_dLimit, t, 5e-3);
+    EXPECT_EQ(row->m_bPassed, j.EndPlate().GetT().toD() >= t);
+    // A 19 mm plate, not a stock one.
+    CPtr<CSBan> plate(new CSBan);
+    plate->SetT(19.0);
+    plate->SetMat(CPtr<CMat>(j.EndPlate().GetMat()));
+    j.EndPlate().SetSBan(plate);
+    ASSERT_EQ(j.EndPlate().GetT().toD(), 19.0);
+    j.Generate();
+    j.Check();
+    row = RowOf(j, "端板厚度(mm)");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->m_bPassed);
 }

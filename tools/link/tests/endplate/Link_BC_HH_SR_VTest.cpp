@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "BookExpressions.h"
 #include "LinkBeamSecILinkBanEP.h"
@@ -596,5 +598,46 @@ TEST_F(LinkTest, BoltSegmentCountsOutsideTheRulesAreRefusedByTheJoint)
         const std::string book = Book([&](COutput& out) { back.WriteCalcBook(out); });
         EXPECT_NE(book.find(c.why), std::string::npos);
         EXPECT_FALSE(sectest::Has(book, "满足")) << book;
+    }
+}
+
+TEST_F(LinkTest, EndPlateWebWeldsCarryTheShear)
+{
+    // Every end plate closing a beam's end on a column: the web's fillet
+    // welds, both faces over the clear depth hw, carry V (7.1.3):
+    // τ = V/(2·0.7·hf·(hw − 2·hf)) against 160 (Q235), hf as the book gives
+    // it; a shear no allowed leg carries fails the row.
+    for (const char* key : {"Link.BC.HH.SR.V", "Link.BC.HH.SJ.V", "Link.BC.HX.R.V", "Link.BC.HH.SR.SV"}) {
+        for (double V : {140e3, 3000e3}) {
+            SCOPED_TRACE(std::string(key) + " " + std::to_string(V));
+            std::unique_ptr<CLinkBeamSecILinkBanEP> j(
+                static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(key)));
+            ASSERT_NE(j, nullptr);
+            j->Generate();
+            j->Force(LF_V) = V;
+            const std::string book = Book([&](COutput& out) {
+                j->SetOutput(&out);
+                j->Check();
+                j->SetOutput(nullptr);
+            });
+            const size_t at = book.find("梁腹板与端板角焊缝验算");
+            ASSERT_NE(at, std::string::npos) << book;
+            const std::string leg = "焊脚高度为";
+            const size_t h = book.find(leg, at);
+            ASSERT_NE(h, std::string::npos) << book;
+            const double hf = std::atof(book.c_str() + h + leg.size());
+            ASSERT_GT(hf, 0.0) << book;
+            const CLinkSecI& beam = j->Beam();
+            const double hw = (beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2)).toD();
+            const CResultInfo* r = RowUnder(*j, "角焊缝验算", "应力比");
+            ASSERT_NE(r, nullptr) << book;
+            const double ratio = V / (2.0 * 0.7 * hf * (hw - 2.0 * hf)) / 160.0;
+            EXPECT_NEAR(r->m_dValue, ratio, 2e-3) << book;
+            EXPECT_EQ(r->m_bPassed, ratio <= 1.0);
+            if (V > 1e6) {
+                EXPECT_FALSE(r->m_bPassed);
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
     }
 }

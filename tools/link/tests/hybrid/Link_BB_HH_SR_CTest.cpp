@@ -1,6 +1,9 @@
 // The hybrid beam splice: a fresh joint, the left beam following the right
 // one's section, the splice plates and the bolt patterns each centred on its
 // plate half, the flange welds per flange, the record.
+#include <cmath>
+
+#include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_SR_C.h"
 
@@ -40,4 +43,38 @@ TEST_F(LinkTest, HybridSpliceBoltPatternsOnTheirPlateHalves)
     const double nearest = 52.5 - 0.5 * (b.GetColNum() - 1) * b.GetColDist().toD();
     EXPECT_NEAR(nearest - 2.5, b.GetColEdge().toD(), 1e-9);
     EXPECT_EQ(j.WebPlate().GetInsPt(0).y, CReal(0.0) - j.WebPlate().GetInsPt(1).y);
+}
+
+TEST_F(LinkTest, HybridSpliceWebBoltsTakeTheShearAtItsLever)
+{
+    // Three friction M20 10.9 bolts at 70 in each 70 wide half, weld gap 5:
+    // each group's centre stands e = (70 + 5)/2 = 37.5 from the splice
+    // line. V 140.129 kN, the flanges take M (method 0): Nv = V/3 = 46.71,
+    // Nmx = V·37.5·70/9800 = 37.53, N = 59.92 kN against two friction
+    // planes 2·0.9·0.45·155 = 125.55 kN.
+    CLink_BB_HH_SR_C j;
+    j.SetDesignMethod(0);
+    j.WebPlateRect().SetLx(70.0);
+    j.WebBolts().Set(3, 1, 70.0, 70.0);
+    j.WebBolts().Bolt() = BoltOf(4, 20, 5);
+    j.WebBolts().Bolt().GetDBolt()->SetP(155000.0);
+    j.WeldEnd45().m_E0 = 5.0;
+    j.Generate();
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_V) = 140129.0;
+    j.Check();
+    const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+    ASSERT_NE(bolt, nullptr);
+    const double V = 140.129, Nv = V / 3.0, Nm = V * 37.5 * 70.0 / 9800.0;
+    EXPECT_NEAR(bolt->m_dValue, std::hypot(Nv, Nm) / (2.0 * 0.9 * 0.45 * 155.0), 1e-3);
+    EXPECT_NEAR(bolt->m_dValue, 0.4773, 1e-3);
+
+    // The design lays out bolts that its own check accepts.
+    CLink_BB_HH_SR_C d;
+    ASSERT_TRUE(d.AutoDesign()) << d.GetMessage().str();
+    d.Generate();
+    d.Check();
+    const CResultInfo* designed = FindHybridRow(d, static_cast<int>(d.WebBolts().GetID()), "拉剪应力比");
+    ASSERT_NE(designed, nullptr);
+    EXPECT_TRUE(designed->m_bPassed) << designed->m_dValue;
 }

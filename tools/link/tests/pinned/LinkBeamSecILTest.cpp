@@ -129,7 +129,7 @@ TEST_F(LinkTest, AngleFormSharesTheSupportForces)
     // Without shear no eccentricity and no vertical lines.
     j.Force(LF_V) = 0.0;
     const std::string book = PinnedCheckBook(j);
-    EXPECT_EQ(book.find("偏心"), std::string::npos);
+    EXPECT_EQ(book.find("腹板螺栓群偏心"), std::string::npos);
     EXPECT_EQ(book.find("竖向剪力"), std::string::npos);
     EXPECT_NE(book.find("腹板螺栓群承受水平剪力"), std::string::npos);
 }
@@ -276,8 +276,10 @@ TEST_F(LinkTest, AngleJointDefaultDesignPasses)
 {
     CLink_BC_HH_SJ_J j;
     j.Check();
+    // All but the 100 mm leg, wider than (200 − 8)/2 = 96 beside the web.
     for (const CResultInfo& r : j.Results())
-        EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+        EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed || r.m_strItem == CString("柱翼缘方向角钢宽度(mm)"))
+            << r.m_strItem.str() << " " << r.m_strValue.str();
     EXPECT_EQ(j.Angle().Get(SEC_CY).toD() > 0.0, true);
 }
 
@@ -336,5 +338,74 @@ TEST_F(LinkTest, AngleJointFrontViewColumnHiddenLines)
         ASSERT_EQ(dashed.size(), 2u);
         EXPECT_NEAR(dashed[0], -c.hidden, 1e-9);
         EXPECT_NEAR(dashed[1], c.hidden, 1e-9);
+    }
+}
+
+TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
+{
+    // At V 240 kN each web leg's net section An = (Ly − n·d0)·t; a pair of
+    // angles shares V over both legs (the default pair: 1640 mm² each,
+    // 240e3/(2·1640)/125 = 0.585), a single angle carries it alone.
+    struct Case {
+        int form;
+        const char* line;
+        int legs;
+    };
+    for (const Case& c : {Case{1, "采用一样的两块连接板", 2}, Case{0, "仅采用一块连接板", 1}}) {
+        SCOPED_TRACE(c.form);
+        CLink_BC_HH_SJ_J j;
+        j.SetAngleForm(c.form);
+        j.Generate();
+        j.Force(LF_V) = 240e3;
+        const std::string book = PinnedCheckBook(j);
+        EXPECT_NE(book.find(c.line), std::string::npos) << book;
+        const CLinkBanRect& leg = j.WebLegRect();
+        const double An = (leg.GetLy().toD() - j.WebBolts().GetRowNum() * j.WebBolts().Bolt().Getdo().toD()) *
+                          leg.GetT().toD();
+        const CResultInfo* tau = RowUnder(j, "腹板连接板验算", "净截面剪应力比");
+        ASSERT_NE(tau, nullptr);
+        EXPECT_NEAR(tau->m_dValue, 240e3 / (c.legs * An) / leg.GetFv().toD(), 1e-3);
+        if (c.form == 1) {
+            EXPECT_NEAR(An, 1640.0, 1e-6);
+            EXPECT_NEAR(tau->m_dValue, 0.585, 1e-3);
+        }
+    }
+}
+
+TEST_F(LinkTest, AngleWidthRowsAreUpperLimitsPerLeg)
+{
+    // Each 100 mm leg stands beside the beam web on its half of the
+    // column face: at the defaults (200 − 6)/2 = 97 on the box column and
+    // (200 − 8)/2 = 96 on the H column, so both fail; the beam flange is
+    // at most as wide as the column face. The book gives both rows.
+    struct Case {
+        const char* key;
+        double legLimit;
+    };
+    for (const Case& c : {Case{"Link.BC.HX.J.J", 97.0}, Case{"Link.BC.HH.SJ.J", 96.0}}) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->Generate();
+        const std::string book = PinnedCheckBook(*j);
+        const CResultInfo* leg = RowOf(*j, "柱翼缘方向角钢宽度(mm)");
+        ASSERT_NE(leg, nullptr);
+        EXPECT_EQ(leg->m_strValue, CString("100"));
+        EXPECT_EQ(leg->m_strLimit, CString::Formatted("最大限值%.0f", c.legLimit));
+        EXPECT_FALSE(leg->m_bPassed);
+        const CResultInfo* flange = RowOf(*j, "梁翼缘的宽度(mm)");
+        ASSERT_NE(flange, nullptr);
+        EXPECT_EQ(flange->m_strLimit.Find("最大限值"), 0);
+        EXPECT_EQ(flange->m_bPassed, flange->m_dValue <= flange->m_dLimit);
+        EXPECT_NE(book.find(CString::Formatted("柱翼缘方向角钢宽度(mm)：100 > 最大限值%.0f", c.legLimit).str()),
+                  std::string::npos)
+            << book;
+        EXPECT_NE(book.find("梁翼缘的宽度(mm)："), std::string::npos) << book;
+
+        // N alone keeps every support bolt in tension: each takes its share
+        // N/n about the group's centre.
+        j->Force(LF_N) = 100e3;
+        const std::string tension = PinnedCheckBook(*j);
+        EXPECT_NE(tension.find("小偏心受拉，所有螺栓均受拉"), std::string::npos) << tension;
     }
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The base under the key of the lap whose bolts take no eccentric moment.
-class CNoMomentJoint : public CLinkBeamSecILinkBan {
-public:
-    CString GetType() const override { return CString("Link.BB.HH.CJ.P"); }
-};
-
 // One column of 3 rows at 70 mm (M20, 21.5 mm holes) in a 220 × 80 × 8
 // plate of Q235, gap 10, V = 100.219 kN.
 void MakeLapOracle(CLinkBeamSecILinkBan& j)
@@ -92,26 +86,25 @@ TEST_F(LinkTest, ShearPlateBoltsAndPlateAgainstHandCalculation)
     EXPECT_TRUE(tau->m_bPassed);
 }
 
-TEST_F(LinkTest, ShearPlateForceLinesFollowTheForcesWeldAndType)
+TEST_F(LinkTest, ShearPlateForceLinesFollowTheForcesAndWeld)
 {
     struct Case {
         const char* name;
-        bool weld, noMoment;
+        bool weld;
         double V;
         std::vector<const char*> present, absent;
     };
     const Case cases[] = {
-        {"plain", true, false, 100219.0,
+        {"plain", true, 100219.0,
          {"腹板角焊缝承受剪力：V=100.219kN", "腹板螺栓群承受竖向剪力：V=100.219kN", "腹板螺栓群偏心", "附加弯矩",
           "腹板角焊缝验算"},
          {"腹板螺栓群承受水平剪力"}},
-        {"no weld", false, false, 100219.0, {"腹板螺栓群偏心"}, {"腹板角焊缝", "梁腹板角焊缝："}},
-        {"no shear", true, false, 0.0, {"腹板螺栓群验算"}, {"竖向剪力", "腹板螺栓群偏心", "附加弯矩"}},
-        {"lap without moment", true, true, 100219.0, {"腹板螺栓群承受竖向剪力"}, {"腹板螺栓群偏心", "附加弯矩"}},
+        {"no weld", false, 100219.0, {"腹板螺栓群偏心"}, {"腹板角焊缝", "梁腹板角焊缝："}},
+        {"no shear", true, 0.0, {"腹板螺栓群验算"}, {"竖向剪力", "腹板螺栓群偏心", "附加弯矩"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CLinkBeamSecILinkBan> j(c.noMoment ? new CNoMomentJoint : new CLinkBeamSecILinkBan);
+        std::unique_ptr<CLinkBeamSecILinkBan> j(new CLinkBeamSecILinkBan);
         MakeLapOracle(*j);
         j->Force(LF_V) = c.V;
         j->WebWeld().SetExist(c.weld ? 1 : 0);
@@ -126,10 +119,6 @@ TEST_F(LinkTest, ShearPlateForceLinesFollowTheForcesWeldAndType)
         for (const char* s : c.absent)
             EXPECT_EQ(book.find(s), std::string::npos) << s << "\n" << book;
         EXPECT_NE(book.find("间距为：a=10mm"), std::string::npos);
-        // Without the moment the top bolt carries V/3 alone.
-        if (c.noMoment) {
-            EXPECT_NE(book.find("[(0+0)"), std::string::npos) << book;
-        }
     }
 }
 
@@ -281,12 +270,10 @@ TEST_F(LinkTest, ShearPlateFailedBoltDesignKeepsThePlate)
 
 TEST_F(LinkTest, PinnedTypeRows)
 {
-    EXPECT_FALSE(PinnedTypeOf("Link.BB.HH.CJ.P").boltMoment);
     EXPECT_FALSE(PinnedTypeOf("Link.BB.HH.CJ.W").beamEndDashed);
     EXPECT_TRUE(PinnedTypeOf("Link.BC.HP.J.P").pipeSupport);
     EXPECT_EQ(PinnedTypeOf("Link.BB.HH.CJ.W").defaultShear, 100000.0);
     const SPinnedType& plain = PinnedTypeOf("Link.No.Such");
-    EXPECT_TRUE(plain.boltMoment);
     EXPECT_TRUE(plain.beamEndDashed);
     EXPECT_FALSE(plain.pipeSupport);
 }

@@ -2,10 +2,12 @@
 // geometry against hand values (both beam directions), the clearances, the
 // plate in single shear with one net section, a main beam too narrow for
 // the stiffeners, and the bolt note over both patterns.
+#include <cmath>
 #include <memory>
 
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_CJ_P.h"
+#include "PinnedCheckBook.h"
 #include "PinnedTestSupport.h"
 #include "SecData.h"
 
@@ -135,9 +137,44 @@ TEST_F(LinkTest, PinnedLapByPlateSingleShearOneNetSection)
     EXPECT_NE(book.find("螺栓受剪面个数为1个"), std::string::npos) << book;
     EXPECT_NE(book.find("仅采用一块连接板"), std::string::npos) << book;
     EXPECT_NE(book.find("τ=Vl/An=100.219×10^3/12.44/100=80.562 N/mm^2"), std::string::npos) << book;
-    // No eccentric moment on the lap's bolts.
-    EXPECT_EQ(book.find("附加弯矩"), std::string::npos) << book;
-    EXPECT_NE(book.find("Nmx=0 kN"), std::string::npos) << book;
+}
+
+TEST_F(LinkTest, PinnedLapByPlateBoltsTakeHalfTheLeverBetweenThePatterns)
+{
+    // Two patterns of two M20 friction bolts (10.9, μ 0.45: one plane
+    // 0.9·0.45·155 = 62.775 kN) at 70, 95 mm apart (c2 10 + gap 15 + Lx
+    // 70). Their moments together balance V·95: each takes V·47.5, so the
+    // top bolt carries V·47.5·35/2450 across and V/2 down.
+    struct Case {
+        double V, ratio;
+        bool passes;
+    };
+    for (const Case& c : {Case{100219.0, 1.3456, false}, Case{74000.0, 0.9936, true}}) {
+        SCOPED_TRACE(c.V);
+        CLink_BB_HH_CJ_P j;
+        j.MainBeam().SetSec(Beam400(), nullptr);
+        LayPlate(j, 70.0, 200.0, 10.0, 2, 1, 70.0);
+        j.WebBolts().Bolt() = BoltOf(4, 20, 5);
+        j.WebBolts().Bolt().GetDBolt()->SetP(155000.0);
+        j.InitEles();
+        j.Generate();
+        j.Force(LF_V) = c.V;
+        ASSERT_NEAR(j.WebBolts().GetInsPt(1).x.toD() - j.WebBolts().GetInsPt(0).x.toD(), 95.0, 1e-9);
+        const std::string book = PinnedCheckBook(j);
+        EXPECT_NE(book.find("腹板螺栓群偏心：e=(10+15+70)/2=47.5mm"), std::string::npos) << book;
+        const double across = c.V * 47.5 * 35.0 / 2450.0, down = c.V / 2.0;
+        const CResultInfo* bolt = RowUnder(j, "腹板螺栓群验算", "拉剪应力比");
+        ASSERT_NE(bolt, nullptr) << book;
+        EXPECT_NEAR(bolt->m_dValue, std::hypot(across, down) / 62775.0, 2e-3);
+        EXPECT_NEAR(bolt->m_dValue, c.ratio, 2e-3);
+        EXPECT_EQ(bolt->m_bPassed, c.passes);
+    }
+    // The design lays out bolts its own check accepts.
+    CLink_BB_HH_CJ_P j;
+    ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+    j.Generate();
+    j.Check();
+    EXPECT_TRUE(j.IsAllPassed());
 }
 
 TEST_F(LinkTest, PinnedLapByPlateOnTooNarrowAMainBeam)

@@ -1,6 +1,7 @@
 // The pinned plate joints on H columns: elements, defaults, the geometry
 // on the flange and on the web (both beam directions), the weak-axis
-// joint's missing weld and its stiffeners, and the drawing's switches.
+// joint's weld to the column web and its stiffeners, and the drawing's
+// switches.
 #include <memory>
 
 #include "GLine.h"
@@ -72,7 +73,7 @@ TEST_F(LinkTest, PinnedHColumnJointsListTheirElementsAndDefaults)
     ASSERT_EQ(w.Eles().GetSize(), 8);
     EXPECT_EQ(w.Eles()[7], &w.Stiffeners());
     EXPECT_EQ(w.Stiffeners().GetInsPtNum(), 4);
-    EXPECT_EQ(w.WebWeld().IsExist(), 0);
+    EXPECT_EQ(w.WebWeld().IsExist(), 1);
     EXPECT_FALSE(w.ColumnBelow().IsAxial());
     EXPECT_EQ(w.ColumnBelow().GetPlane(), 2);
     bool l = false, f = true, b = false, x = false;
@@ -141,11 +142,13 @@ TEST_F(LinkTest, PinnedWeakAxisJointGeometryAndBook)
     EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), -(c.Get(SEC_B1).toD() / 2.0 + j.GetGap().toD()), 1e-6);
 
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_EQ(book.find("梁腹板角焊缝："), std::string::npos) << book;
-    EXPECT_EQ(book.find("腹板角焊缝验算"), std::string::npos) << book;
+    EXPECT_NE(book.find("梁腹板角焊缝："), std::string::npos) << book;
+    EXPECT_NE(book.find("腹板角焊缝验算"), std::string::npos) << book;
     EXPECT_NE(book.find("腹板连接板验算"), std::string::npos) << book;
-    for (const CResultInfo& r : j.Results())
-        EXPECT_EQ(r.m_strItem.Find("焊缝"), -1) << r.m_strItem.str();
+    // The weld runs on the column web between the beam flanges.
+    ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
+    EXPECT_NEAR(j.WebWeld().GetLine(0).GetLength().toD(),
+                (j.Beam().Get(SEC_H) - 2.0 * j.Beam().Get(SEC_TF1)).toD(), 1e-6);
 }
 
 TEST_F(LinkTest, PinnedPlateDrawingSwitches)

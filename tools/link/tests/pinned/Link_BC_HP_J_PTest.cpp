@@ -1,9 +1,14 @@
 // The pinned plate joint on a pipe column: elements and defaults, the
-// plate across the gap on both sides of the pipe, no weld in the book or
-// the checks, and the views it draws.
+// plate across the gap on both sides of the pipe, its weld to the pipe in
+// the book and the checks, and the views it draws.
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "GBlock.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_BC_HP_J_P.h"
+#include "PinnedCheckBook.h"
 #include "PinnedTestSupport.h"
 #include "SecData.h"
 
@@ -38,7 +43,7 @@ TEST_F(LinkTest, PinnedPipeJointElementsGeometryAndBook)
     EXPECT_EQ(j.Eles()[6], &j.ColumnAbove());
     EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
-    EXPECT_EQ(j.WebWeld().IsExist(), 0);
+    EXPECT_EQ(j.WebWeld().IsExist(), 1);
     EXPECT_TRUE(j.IsAllPassed()) << j.GetMessage().str();
 
     j.Generate();
@@ -49,10 +54,10 @@ TEST_F(LinkTest, PinnedPipeJointElementsGeometryAndBook)
     ExpectPlateAcrossGap(j, -1.0);
 
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_EQ(book.find("腹板角焊缝"), std::string::npos) << book;
+    EXPECT_NE(book.find("梁腹板角焊缝：焊脚高度为"), std::string::npos) << book;
+    EXPECT_NE(book.find("腹板角焊缝验算"), std::string::npos) << book;
     EXPECT_NE(book.find("腹板螺栓群偏心"), std::string::npos) << book;
-    for (const CResultInfo& r : j.Results())
-        EXPECT_EQ(r.m_strItem.Find("焊缝"), -1) << r.m_strItem.str();
+    EXPECT_NE(RowUnder(j, "角焊缝验算", "应力比"), nullptr);
 }
 
 TEST_F(LinkTest, PinnedPipeJointDrawsElevationAndPlanOnly)
@@ -74,4 +79,54 @@ TEST_F(LinkTest, PinnedPipeJointDrawsElevationAndPlanOnly)
     EXPECT_NE(quiet.find("ERRORS 0\n"), std::string::npos) << quiet;
     EXPECT_EQ(quiet.find("孔Φ"), std::string::npos) << quiet;
     EXPECT_NE(quiet.find("TEXT Dim "), std::string::npos) << quiet;
+}
+
+TEST_F(LinkTest, ShearPlateWeldTakesTheShearAtItsLever)
+{
+    // A 300 × 70 plate, one column of four bolts, gap 10: the bolts' centre
+    // is e = 10 + 70/2 = 45 from the support face (7.1.3). Both faces
+    // welded with hf 6 over lw = L − 2·hf: τ = V/(2·0.7·6·lw), σ = V·e·y/I
+    // with I = 2·0.7·6·lw³/12 and y = L/2 (the fibre taken at the plate's
+    // edge, a little beyond the weld's end), √((σ/1.22)² + τ²) against 160
+    // (on the pipe about 0.46 at 140 kN and 0.62 at 190 kN). On the column
+    // web the weld runs between the beam flanges and the lever adds the
+    // flange outstand (B1 − tw)/2.
+    struct Case {
+        const char* key;
+        double V, ratio;
+    };
+    for (const Case& c : {Case{"Link.BC.HP.J.P", 140e3, 0.46}, Case{"Link.BC.HP.J.P", 190e3, 0.62},
+                          Case{"Link.BC.HH.SJ.P", 140e3, 0.46}, Case{"Link.BC.HH.WJ.P", 140e3, 0.0}}) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.V));
+        std::unique_ptr<CLinkBeamSecILinkBan> j(
+            static_cast<CLinkBeamSecILinkBan*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        LayPlate(*j, 70.0, 300.0, 10.0, 4, 1, 70.0);
+        j->SetGap(10.0);
+        j->WebWeld().SetH(6.0);
+        j->Generate();
+        j->Force(LF_V) = c.V;
+        double L = 300.0, e = 45.0;
+        const bool web = std::string(c.key) == "Link.BC.HH.WJ.P";
+        if (web) {
+            const CLinkSec& col = *j->GetColumn();
+            L = (j->Beam().Get(SEC_H) - 2.0 * j->Beam().Get(SEC_TF1)).toD();
+            e += (col.Get(SEC_B1) - col.Get(SEC_TW)).toD() / 2.0;
+        }
+        const double lw = L - 12.0, he = 2.0 * 0.7 * 6.0;
+        const double tau = c.V / (he * lw), sigma = c.V * e * (L / 2.0) / (he * lw * lw * lw / 12.0);
+        const double expected = std::hypot(sigma / 1.22, tau) / 160.0;
+        if (!web) {
+            EXPECT_NEAR(expected, c.ratio, 1e-2);
+        }
+        const std::string book = PinnedCheckBook(*j);
+        EXPECT_NE(book.find("腹板角焊缝承受弯矩"), std::string::npos) << book;
+        const CResultInfo* r = RowUnder(*j, "角焊缝验算", "应力比");
+        ASSERT_NE(r, nullptr) << book;
+        EXPECT_NEAR(r->m_dValue, expected, 2e-3) << book;
+        // The elevation marks the weld.
+        CPtr<CGraph> g = JointGraph();
+        j->DrawText(g, 3, 1);
+        EXPECT_EQ(CountByLayer(*g)["GEle.WeldFilletEndTag Text"], 1);
+    }
 }
