@@ -42,7 +42,8 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端双边强刚端板横放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
-    EXPECT_EQ(j.GetMessage(), CString());
+    // The first design sizes the plate but cannot thicken the 6 mm panel.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
     const CLEle* order[] = {&j.Beam(),     &j.EndPlate(), &j.LeftBeam(), &j.Column(),
                             &j.RightWeb(), &j.LeftWeb(),  &j.RightRib(), &j.LeftRib()};
     ASSERT_EQ(j.Eles().GetSize(), 8);

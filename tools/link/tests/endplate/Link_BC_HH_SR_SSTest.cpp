@@ -30,7 +30,8 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     CLink_BC_HH_SR_SS j;
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端单边刚接端板斜放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    EXPECT_EQ(j.GetMessage(), CString());
+    // The first design sizes the plate but cannot thicken the 6 mm panel.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
     const CLEle* order[] = {&j.Beam(),          &j.EndPlate(),          &j.Column(),
                             &j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(),
                             &j.LowerRib(),        &j.FarColumnRib(),      &j.NearColumnRib()};
