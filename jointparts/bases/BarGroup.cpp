@@ -261,10 +261,12 @@ CReal CBarGroup::CalM(const CReal& Mx, const CReal& My)
     }
 
     AddHeadRow("钢筋群验算");
-    AddCheckRow(LROW_RATIO, "X向承载力比值", CString::Formatted("%.2f", std::fabs(rx)), "最小限值1.0", std::fabs(rx),
-                1.0, LEleRatioPasses(rx));
-    AddCheckRow(LROW_RATIO, "Y向承载力比值", CString::Formatted("%.2f", std::fabs(ry)), "最小限值1.0", std::fabs(ry),
-                1.0, LEleRatioPasses(ry));
+    // Each ratio is the demand over the capacity: 1.0 is its greatest value.
+    const char* const limit = "最大限值1.0";
+    AddCheckRow(LROW_RATIO, "X向承载力比值", CString::Formatted("%.2f", std::fabs(rx)), limit, std::fabs(rx), 1.0,
+                LEleRatioPasses(rx));
+    AddCheckRow(LROW_RATIO, "Y向承载力比值", CString::Formatted("%.2f", std::fabs(ry)), limit, std::fabs(ry), 1.0,
+                LEleRatioPasses(ry));
     return CReal(rx) > CReal(ry) ? rx : ry;
 }
 

@@ -6,6 +6,7 @@
 #include "LEleDesign.h"
 #include "LinkBanBase.h"
 #include "Output.h"
+#include "WeldLimits.h"
 #include "WeldStrength.h"
 
 namespace {
@@ -113,7 +114,7 @@ CReal CWeldFillet::GetMinH() const
     const CReal t = LimitThickness(false);
     if (COutput* out = GetOutput())
         *out << t << super("^0.5") << "×1.5";
-    return std::trunc(1.5 * std::sqrt(t.toD()) - 0.1) + 1.0;
+    return FilletWeldMinH(t);
 }
 
 void CWeldFillet::CheckConstruct()
@@ -155,7 +156,7 @@ bool CWeldFillet::AutoDesign(const CReal& N, const CReal& Vx, const CReal& Vy, c
     {
         CWeldQuiet quiet(*this);
         hmax = GetMaxH();
-        hmin = std::trunc(GetMinH().toD() - 0.1) + 1.0;
+        hmin = GetMinH();
     }
     std::vector<double> legs{hmax.toD()};
     for (double h = hmax.toD() - 1.0; !(CReal(h) < hmin); h -= 1.0)

@@ -222,6 +222,41 @@ bool CLinkBase::RefuseInput(bool say)
     return true;
 }
 
+const char* const CLinkBase::kCheckFailure = "自动设计结果不满足验算要求,自动设计失败!不满足项：";
+
+bool CLinkBase::DesignPassesCheck(bool say)
+{
+    Generate();
+    COutput* const out = m_pOutput;
+    SetOutput(nullptr);
+    Check();
+    SetOutput(out);
+    for (const CResultInfo& r : m_Results)
+        if (!r.m_bPassed) {
+            if (say)
+                SetMessage(CString(kCheckFailure) + r.m_strItem);
+            return false;
+        }
+    return true;
+}
+
+bool CLinkBase::DesignAndCheck()
+{
+    m_strMessage = CString();
+    // A design that fails keeps its own message; one that says success
+    // must pass the joint's own full check.
+    if (!AutoDesign()) {
+        // A design that gives up without a word names what fails.
+        if (m_strMessage.IsEmpty())
+            DesignPassesCheck();
+        return false;
+    }
+    if (!DesignPassesCheck())
+        return false;
+    m_strMessage = CString();
+    return true;
+}
+
 bool CLinkBase::AutoDesignWithBackup()
 {
     // Nothing is designed from inputs the pages refuse; the caller shows
@@ -234,7 +269,7 @@ bool CLinkBase::AutoDesignWithBackup()
     std::unique_ptr<CObj> backup(CObjCreator::Inst().Create(GetType()));
     if (backup)
         backup->CopyFrom(*this);
-    if (!AutoDesign()) {
+    if (!DesignAndCheck()) {
         // The joint comes back as it was, with the design's message.
         if (backup) {
             const CString why = m_strMessage;
@@ -243,8 +278,7 @@ bool CLinkBase::AutoDesignWithBackup()
         }
         return false;
     }
-    Generate();
-    Check();
+    // The design's check has generated the joint and left its rows.
     return true;
 }
 
@@ -252,12 +286,24 @@ void CLinkBase::FirstDesign()
 {
     InitEles();
     Generate();
-    if (!AutoDesign()) {
+    m_strMessage = CString();
+    bool designed = AutoDesign();
+    if (!designed) {
         ReleaseFixed();
-        AutoDesign();
+        m_strMessage = CString();
+        designed = AutoDesign();
         RestoreFixed();
     }
-    Generate();
+    if (!designed) {
+        Generate();
+        return;
+    }
+    // The message says whether the joint passes its own check; the rows
+    // stay those the design left.
+    const CResultInfos rows = m_Results;
+    if (DesignPassesCheck())
+        m_strMessage = CString();
+    m_Results = rows;
 }
 
 void CLinkBase::SaveBase(CStream& ar)

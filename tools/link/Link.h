@@ -116,6 +116,14 @@ public:
     // The automatic design as the editor runs it: on failure the joint is
     // restored from a backup and keeps the message.
     bool AutoDesignWithBackup();
+    // The design every path runs (the editor's, the constructors' first
+    // one): the message cleared, AutoDesign, then the joint's full check
+    // without the writer. A design that says success while a row fails
+    // fails, the message naming the first failing row; a success leaves
+    // the message empty.
+    bool DesignAndCheck();
+    // Followed by the item of the first row a design fails.
+    static const char* const kCheckFailure;
 
     virtual void OutputForce();
     // Draws the views the argument asks for (3: all) and lays them out.
@@ -142,9 +150,12 @@ public:
     void SaveBase(CStream& ar);
     void LoadBase(CStream& ar);
 
-    // Runs InitEles, Generate and AutoDesign; when the design fails, frees
-    // what the type keeps fixed, designs once more and fixes it again; then
-    // Generate. The types' constructors call it.
+    // Runs InitEles, Generate and AutoDesign, each try from an empty
+    // message; when the design fails, frees what the type keeps fixed,
+    // designs once more and fixes it again. A design that succeeds is
+    // generated and checked: the message names the first failing row, or
+    // is empty; the rows stay those the design left. The types'
+    // constructors call it.
     void FirstDesign();
 
     CReal& Force(int i) { return m_Forces[static_cast<size_t>(i)]; }
@@ -180,6 +191,11 @@ protected:
     static void LoadForceSets(CStream& ar, CLinkForceSets& sets);
     static bool SameForces(const CLinkForces& a, const CLinkForces& b);
     static bool SameForceSets(const CLinkForceSets& a, const CLinkForceSets& b);
+
+    // Rebuilds and checks what a design left, without the writer; false
+    // when any row fails, with the first failing item in the message when
+    // say is set.
+    bool DesignPassesCheck(bool say = true);
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;

@@ -12,6 +12,8 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "LinkBan.h"
+#include "Mat.h"
+#include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
 #include "Stream.h"
@@ -470,4 +472,71 @@ void CLinkBeamSecI::DrawLapDims(const CPtr<CGraph>& graph, const CReal& c1, cons
     along(Bc - c1 - c2, 14);
     if (c2 > 0.0)
         along(c2, 8);
+}
+
+bool CLinkBeamSecI::CheckPanelZone()
+{
+    const CLinkSec* column = m_pColumn;
+    if (!HasPanelZone() || !column || !column->IsExist())
+        return true;
+    const CString type = column->GetType();
+    if (type != CString("LEle.LinkSec.I") && type != CString("LEle.LinkSec.Box"))
+        return true;
+    const CPtr<CMatSteel> steel = column->GetSec() ? CPtr<CMatSteel>(column->GetSec()->GetMat()) : CPtr<CMatSteel>();
+    return CheckPanelZone(Force(LF_M), column->Get(SEC_TW), steel);
+}
+
+bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel)
+{
+    const CLinkSec* column = m_pColumn;
+    if (!column)
+        return true;
+    COutput* o = m_pOutput;
+    const bool box = column->GetType() == CString("LEle.LinkSec.Box");
+    const CReal M = LinkFabs(Mj);
+    const CReal hb = m_Beam.Get(SEC_H) - m_Beam.Get(SEC_TF1) - m_Beam.Get(SEC_TF2);
+    const CReal hc = column->Get(SEC_H) - column->Get(SEC_TF1) - column->Get(SEC_TF2);
+    const CReal fv = steel ? steel->GetFv(tw, 4) : CReal(0.0);
+    const CReal Vp = hb * hc * tw * (box ? 1.8 : 1.0), limit = fv * 4.0 / 3.0;
+    // A panel without volume carries nothing: its stress is no number and
+    // the row fails.
+    const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
+    Heading(3, "节点域验算");
+    CResultInfo head;
+    head.m_strItem = "节点域验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    if (o) {
+        *o << tab << "节点承受的弯矩：M=" << M * 1e-6 << "kN·m" << endl;
+        *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;
+        *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
+        *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;
+        *o << tab << "节点域体积：V" << sub("p") << (box ? "=1.8*h" : "=h") << sub("b") << "*h" << sub("c") << "*t"
+           << sub("w") << "=" << Vp << " mm" << super("^3") << endl;
+        *o << tab << "剪应力：τ=M/V" << sub("p") << "=" << M * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
+           << CReal(tau) << "N/mm" << super("^2") << endl;
+        *o << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
+    }
+    const bool strong = CResultInfo::Holds(tau, limit.toD(), "≤");
+    CResultInfo r = GeneralCheckRow("节点域抗剪强度", CString::Formatted("%.2f", tau),
+                                    CString::Formatted("最大限值%.2f", limit.toD()), strong, tau, limit.toD());
+    r.m_nKey2 = LROW_RATIO;
+    AddResult(r);
+    if (o) {
+        *o << tab << CReal(tau) << (strong ? " <= " : " > ") << "4/3f" << sub("v") << "=" << limit;
+        Verdict(strong);
+        *o << endl;
+    }
+
+    const CReal twMin = (hb + hc) / 90.0;
+    const bool thick = CResultInfo::Holds(tw.toD(), twMin.toD(), "≥");
+    AddResult(GeneralCheckRow("节点域腹板厚度(mm)", CString::Formatted("%g", tw.toD()),
+                              CString::Formatted("最小限值%.2f", twMin.toD()), thick, tw.toD(), twMin.toD()));
+    if (o) {
+        *o << tab << "t" << sub("w") << "=" << tw << (thick ? " >= " : " < ") << "(h" << sub("b") << "+h" << sub("c")
+           << ")/90=(" << hb << "+" << hc << ")/90=" << twMin;
+        Verdict(thick);
+        *o << endl;
+    }
+    return strong && thick;
 }

@@ -129,6 +129,18 @@ public:
     // A dimension chain across the column member's flange.
     void DrawLapDims(const CPtr<CGraph>& graph, const CReal& c1, const CReal& c2, bool below) const;
 
+    // A rigid joint on the flange of an H column or on a box column, whose
+    // column web takes the beam's moment as panel shear.
+    virtual bool HasPanelZone() const { return false; }
+    // GB 50017-2003 7.4.2 on the column member's panel: M/Vp ≤ 4/3·fv and
+    // tw ≥ (hb + hc)/90, hb and hc the heights of the beam's and the
+    // column's webs, Vp = hb·hc·tw on an H column and 1.8·hb·hc·tw on a box;
+    // the rows appended under "节点域验算"; whether both pass. Nothing (true)
+    // unless HasPanelZone() and the column is an H or a box.
+    bool CheckPanelZone();
+    // The same with the moment and the panel's thickness and steel given.
+    bool CheckPanelZone(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel);
+
     // The seismic checks of the three connection families; nothing unless
     // the seismic flag is set.
     void CheckSeismicHybrid(const CBoltGroupRect& webBolts, const CLinkBanRect& webPlate);

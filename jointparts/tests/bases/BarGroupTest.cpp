@@ -148,6 +148,10 @@ TEST_F(BarGroupTest, BendingLeverAndDesignedPitch)
         EXPECT_EQ(x.m_strItem, "X向承载力比值");
         EXPECT_NEAR(x.m_dValue, c.My / Mu, 1e-9);
         EXPECT_EQ(x.m_bPassed, c.passed) << c.My;
+        // Demand over capacity: the ratio may reach 1.0, no more.
+        EXPECT_EQ(x.m_strLimit, "最大限值1.0");
+        EXPECT_EQ(g.GetResults()[2].m_strItem, "Y向承载力比值");
+        EXPECT_EQ(g.GetResults()[2].m_strLimit, "最大限值1.0");
         EXPECT_NE(book.find("×678"), std::string::npos) << book;
     }
     EXPECT_NEAR(g.GetResults()[1].m_dValue, 1.039, 0.001);

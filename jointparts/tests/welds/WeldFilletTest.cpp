@@ -5,6 +5,7 @@
 
 #include "JointTestSupport.h"
 #include "WeldFillet.h"
+#include "WeldLimits.h"
 #include "WeldStrength.h"
 #include "WeldTestSupport.h"
 
@@ -72,7 +73,7 @@ TEST_F(WeldFilletTest, LegLimitsOfTheTwoPlates)
         double t1, t2; // 0: no such plate
         double hmax, hmin;
     };
-    const Case cases[] = {{12, 20, 14, 7}, {20, 12, 14, 7}, {16, 16, 19, 6}, {0, 10, 0, 5}, {0, 0, 0, 1}};
+    const Case cases[] = {{12, 20, 14, 7}, {20, 12, 14, 7}, {16, 16, 19, 6}, {0, 10, 0, 5}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
         TestPlate p1(c.t1, 14), p2(c.t2, 14);
         CWeldFillet w;
@@ -82,6 +83,33 @@ TEST_F(WeldFilletTest, LegLimitsOfTheTwoPlates)
             w.SetLinkBan2(&p2);
         EXPECT_EQ(w.GetMaxH().toD(), c.hmax) << c.t1 << "/" << c.t2;
         EXPECT_EQ(w.GetMinH().toD(), c.hmin) << c.t1 << "/" << c.t2;
+    }
+}
+
+TEST_F(WeldFilletTest, LeastLegIsTheClauseRaisedToTheWholeMillimetre)
+{
+    // GB 50017-2003 8.2.7: hf ≥ 1.5·√t, t the thicker plate, and hf = t where
+    // t ≤ 4; a fraction takes the next millimetre. The joints' welds and the
+    // member tools give the same leg.
+    const struct {
+        double t, hmin;
+    } cases[] = {
+        {20, 7},  // 6.71
+        {22, 8},  // 7.04
+        {45, 11}, // 10.06
+        {16, 6},  // 6 exactly
+        {25, 8},  // 7.5
+        {4, 4},   // the plate itself
+        {3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        TestPlate thin(3, 14), thick(c.t, 14);
+        CWeldFillet w;
+        w.SetLinkBan1(&thin);
+        w.SetLinkBan2(&thick);
+        EXPECT_EQ(w.GetMinH().toD(), c.hmin);
+        EXPECT_EQ(FilletWeldMinH(c.t).toD(), c.hmin);
     }
 }
 

@@ -18,7 +18,6 @@ const char* const CLinkBaseRP::kShearFailure = "外包混凝土抗剪承载力�
 const char* const CLinkBaseRP::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
-const char* const CLinkBaseRP::kCheckFailure = "自动设计结果不满足验算要求,自动设计失败!不满足项：";
 
 namespace {
 
@@ -479,23 +478,6 @@ bool CLinkBaseRP::AutoDesign()
         m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
     // A weld or stud the design could not size has said so already.
     return ok && DesignPassesCheck(GetMessage() == before);
-}
-
-bool CLinkBaseRP::DesignPassesCheck(bool say)
-{
-    // What the design leaves must pass the joint's own full check.
-    Generate();
-    COutput* const out = m_pOutput;
-    SetOutput(nullptr);
-    Check();
-    SetOutput(out);
-    for (const CResultInfo& r : Results())
-        if (!r.m_bPassed) {
-            if (say)
-                SetMessage(CString(kCheckFailure) + r.m_strItem);
-            return false;
-        }
-    return true;
 }
 
 bool CLinkBaseRP::DesignEncased()

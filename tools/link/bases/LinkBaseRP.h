@@ -101,8 +101,6 @@ public:
     static const char* const kStudXFailure;
     static const char* const kStudYFailure;
     static const char* const kBarFailure;
-    // Followed by the item of the first row the design fails.
-    static const char* const kCheckFailure;
 
 protected:
     // The column of a concrete type, its elements appended after the nine
@@ -129,9 +127,6 @@ private:
     void CheckStuds(const SSizes& s, double ecfc);
     // The book line of the studs' shear of a direction (0 x, 1 y).
     void WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const;
-    // Checks what the design left; false when any row fails, with the
-    // first failing item in the message when say is set.
-    bool DesignPassesCheck(bool say);
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.

@@ -341,6 +341,7 @@ int CLinkBeamSecIBolt::Check()
         TakeRows(*m_pExtra);
     }
     CheckSplicePlates();
+    CheckPanelZone();
     if (IsSeismic() && IsUserForce()) {
         CResultInfo head;
         head.m_strItem = "节点抗震验算";

@@ -19,6 +19,7 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    bool HasPanelZone() const override { return true; }
     void SetDefaultForce() override;
 
     CLinkSecI& LowerColumn() { return m_Lower; }

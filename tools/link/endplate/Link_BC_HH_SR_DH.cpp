@@ -186,7 +186,10 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
 
 int CLink_BC_HH_SR_DH::Check()
 {
-    return CheckPlate(Force(LF_M));
+    const int plate = CheckPlate(Force(LF_M));
+    // The rafters run on over the column top: the panel between the column
+    // flanges is the panel web closing the beam down to the stack.
+    return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) ? plate : 0;
 }
 
 bool CLink_BC_HH_SR_DH::AutoDesign()

@@ -26,8 +26,9 @@ public:
     bool operator==(const CLink_BC_HH_SR_DH& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
     // The end plate under M and the shear and axial force across and along
-    // it.
+    // it, then the panel zone.
     int Check() override;
+    bool HasPanelZone() const override { return true; }
     void Generate() override;
     bool AutoDesign() override;
     void OutputBasic() override;

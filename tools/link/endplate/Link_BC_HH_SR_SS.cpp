@@ -158,7 +158,8 @@ void CLink_BC_HH_SR_SS::Generate()
 
 int CLink_BC_HH_SR_SS::Check()
 {
-    return CheckEndPlate(Force(LF_M), Force(LF_V), Force(LF_N), m_UpperRib.IsExist() != 0);
+    const int plate = CheckEndPlate(Force(LF_M), Force(LF_V), Force(LF_N), m_UpperRib.IsExist() != 0);
+    return CheckPanelZone() ? plate : 0;
 }
 
 bool CLink_BC_HH_SR_SS::AutoDesign()

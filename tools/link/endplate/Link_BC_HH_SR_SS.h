@@ -26,8 +26,9 @@ public:
     ~CLink_BC_HH_SR_SS() override;
     bool operator==(const CLink_BC_HH_SR_SS& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    // The end plate only: the stiffened knee needs no panel-zone check.
+    // The end plate, then the column's panel zone.
     int Check() override;
+    bool HasPanelZone() const override { return true; }
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

@@ -265,6 +265,7 @@ int CLinkBeamSecIComposit::Check()
     TakeRows(m_WebWeld);
 
     CheckWebBolts(m_WebBolts, s.M2, s.V2, s.N2);
+    CheckPanelZone();
 
     CheckSeismicHybrid(m_WebBolts, m_WebPlateRect);
     return 1;

@@ -244,6 +244,7 @@ int CLinkBeamSecICompositXuan::Check()
         TakeRows(*m_pRing);
     }
 
+    CheckPanelZone();
     CheckSeismicHybrid(bolts, WebPlateRect());
     return 1;
 }

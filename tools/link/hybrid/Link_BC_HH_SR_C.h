@@ -23,6 +23,7 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 

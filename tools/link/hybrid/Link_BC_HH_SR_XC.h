@@ -30,6 +30,7 @@ public:
     void Generate() override;
     void InitEles() override;
     void CheckGeneral() override;
+    bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
@@ -74,6 +75,7 @@ public:
     bool AutoDesign() override;
     void InitEles() override;
     void CheckGeneral() override;
+    bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The distance from the beam top to the top bolt row that sets the web

@@ -117,7 +117,7 @@ int CLink_BC_HH_SR_W::Check()
 {
     int r = CLinkBeamSecIWeld::Check();
     const bool ribs = CheckRibs();
-    const bool panel = CheckPanel();
+    const bool panel = CheckPanelZone();
     return ribs && panel ? r : 0;
 }
 
@@ -130,7 +130,7 @@ bool CLink_BC_HH_SR_W::AutoDesign()
     Generate();
     ClearResults();
     const bool ribs = CheckRibs();
-    const bool panel = CheckPanel();
+    const bool panel = CheckPanelZone();
     SetOutput(saved);
     if (!ribs)
         SetMessage(GetMessage() + (OnHColumn() ? "\n柱加劲肋厚度小于梁翼缘厚度，自动设计失败!"
@@ -162,67 +162,6 @@ bool CLink_BC_HH_SR_W::CheckRibs()
         *o << endl;
     }
     return passed;
-}
-
-bool CLink_BC_HH_SR_W::CheckPanel()
-{
-    // GB 50017-2003 7.4.2: M/Vp ≤ 4/3·fv and tw ≥ (hb + hc)/90, hb and hc
-    // the heights of the beam's and the column's webs; Vp = hb·hc·tw on an
-    // H column, 1.8·hb·hc·tw on a box (tw one of its two webs).
-    COutput* o = m_pOutput;
-    CLinkSecI& beam = Beam();
-    const bool h = OnHColumn();
-    const CLinkSec* column = GetColumn();
-    if (!column)
-        return true;
-    const CReal M = LinkFabs(Force(LF_M));
-    const CReal hb = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
-    const CReal hc = column->Get(SEC_H) - column->Get(SEC_TF1) - column->Get(SEC_TF2);
-    const CReal tw = column->Get(SEC_TW);
-    const CPtr<CMatSteel> steel = ColumnSteel();
-    const CReal fv = steel ? steel->GetFv(tw, 4) : CReal(0.0);
-    const CReal Vp = hb * hc * tw * (h ? 1.0 : 1.8), limit = fv * 4.0 / 3.0;
-    // A panel without volume carries nothing: its stress is no number and
-    // the row fails.
-    const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
-    Heading(3, "节点域验算");
-    CResultInfo head;
-    head.m_strItem = "节点域验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
-    if (o) {
-        *o << tab << "节点承受的弯矩：M=" << M * 1e-6 << "kN·m" << endl;
-        *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;
-        *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
-        *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;
-        *o << tab << "节点域体积：V" << sub("p") << (h ? "=h" : "=1.8*h") << sub("b") << "*h" << sub("c") << "*t"
-           << sub("w") << "=" << Vp << " mm" << super("^3") << endl;
-        *o << tab << "剪应力：τ=M/V" << sub("p") << "=" << M * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
-           << CReal(tau) << "N/mm" << super("^2") << endl;
-        *o << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;
-    }
-    const bool strong = CResultInfo::Holds(tau, limit.toD(), "≤");
-    CResultInfo r = GeneralCheckRow("节点域抗剪强度", CString::Formatted("%.2f", tau),
-                                    CString::Formatted("最大限值%.2f", limit.toD()), strong, tau, limit.toD());
-    r.m_nKey2 = LROW_RATIO;
-    AddResult(r);
-    if (o) {
-        *o << tab << CReal(tau) << (strong ? " <= " : " > ") << "4/3f" << sub("v") << "=" << limit;
-        Verdict(strong);
-        *o << endl;
-    }
-
-    const CReal twMin = (hb + hc) / 90.0;
-    const bool thick = CResultInfo::Holds(tw.toD(), twMin.toD(), "≥");
-    AddResult(GeneralCheckRow("节点域腹板厚度(mm)", CString::Formatted("%g", tw.toD()),
-                              CString::Formatted("最小限值%.2f", twMin.toD()), thick, tw.toD(), twMin.toD()));
-    if (o) {
-        *o << tab << "t" << sub("w") << "=" << tw << (thick ? " >= " : " < ") << "(h" << sub("b") << "+h" << sub("c")
-           << ")/90=(" << hb << "+" << hc << ")/90=" << twMin;
-        Verdict(thick);
-        *o << endl;
-    }
-    return strong && thick;
 }
 
 void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

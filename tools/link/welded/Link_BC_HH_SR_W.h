@@ -20,6 +20,7 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    bool HasPanelZone() const override { return true; }
     // The welded base's rows, then on an H column the rib plates against
     // the beam flanges they continue and the column's panel zone.
     int Check() override;
@@ -47,9 +48,6 @@ protected:
     CPtr<CMatSteel> ColumnSteel() const;
 
 private:
-    // GB 50017-2003 7.4.2: the panel's shear strength and its web
-    // thickness, rows appended; whether both pass.
-    bool CheckPanel();
     // The rib plates at least as thick as the thicker beam flange.
     bool CheckRibs();
     // The beam stands on the H column (not on the box of the derived type).

@@ -232,17 +232,19 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
             Prepare(j);
             j.SetDesignMethod(method);
             j.LowerPlate().SetExist(inner ? 1 : 0);
-            ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+            // The design sizes the outer-only plate from the flange
+            // thickness alone, not from its net section: where that fails,
+            // the design fails naming it.
+            const bool designed = j.AutoDesignWithBackup();
+            if (!designed) {
+                ASSERT_FALSE(inner) << j.GetMessage().str();
+                EXPECT_NE(j.GetMessage().str().find("净截面"), std::string::npos) << j.GetMessage().str();
+                continue;
+            }
             j.Generate();
             j.Check();
-            // The design sizes the outer-only plate from the flange
-            // thickness alone, not from its net section: there only the
-            // bolt groups are sure to hold.
             for (const CResultInfo& r : j.Results())
-                if (inner || r.m_strItem.str().find("净截面") == std::string::npos) {
-                    EXPECT_TRUE(r.m_bPassed)
-                        << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();
-                }
+                EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();
             // The least web plate thickness of the net web area.
             const int n = j.WebBolts().GetRowNum();
             const double d0 = j.WebBolts().Bolt().Getdo().toD(), hw = j.WebLayout().GetLy().toD();

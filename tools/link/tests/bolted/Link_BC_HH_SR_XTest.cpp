@@ -31,8 +31,10 @@ TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
     EXPECT_NEAR(j.RibPlate().GetInsPt(2).z.toD(), H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
     EXPECT_EQ(j.SecPlate1().GetT().toD(), j.Beam().Get(SEC_TF1).toD());
 
+    // The column copies the beam's 6 mm web: GB 50017-2003 7.4.2-2 asks
+    // (374 + 374)/90 = 8.31 of the panel.
     j.Check();
-    EXPECT_TRUE(j.IsAllPassed());
+    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
     // A stub adds the two lap rows: heading and five size rows.
     EXPECT_EQ(j.Results()[1].m_strItem, CString("翼缘连接板搭接长度(mm)"));
     EXPECT_EQ(j.Results()[1].m_strLimit, CString("悬伸长度300"));
@@ -83,8 +85,9 @@ TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
     EXPECT_NEAR(j.WebPlate().GetInsPt(0).x.toD(), H / 2.0 + 302.5, 1e-6);
     // The second diaphragm one flange-to-flange distance above the first.
     EXPECT_NEAR((j.RibPlate().GetInsPt(1).z - j.RibPlate().GetInsPt(0).z).toD(), H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
+    // The box copies the beam: its 6 mm webs are below (374 + 374)/90 = 8.31.
     j.Check();
-    EXPECT_TRUE(j.IsAllPassed());
+    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
 }
 
 TEST_F(LinkTest, CantileverBoltedJointOnWeakAxis)

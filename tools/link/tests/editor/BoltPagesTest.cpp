@@ -540,17 +540,18 @@ TEST_F(BoltPageOracleTest, DesignWithTheLibraryAsksChecksAndKeepsTheBoltFixed)
     }
     TypeIn(m_Page, B::IDC_ROWS, "3");
     // The model's own designs: with the bolt free, and with it kept.
-    auto designed = [&](bool fixed) {
+    auto designed = [&](bool fixed, bool succeeds) {
         std::unique_ptr<CObj> copy(Joint().Clone());
         auto& model = static_cast<CLink_BB_HH_CJ_R&>(*copy);
         model.WebBolts().SetFix(fixed);
-        EXPECT_TRUE(model.AutoDesignWithBackup());
+        EXPECT_EQ(model.AutoDesignWithBackup(), succeeds) << model.GetMessage().str();
         return std::make_pair(model.WebBolts().Bolt().Getd(), model.WebBolts().GetRowNum());
     };
-    const auto kept = designed(true);
-    const auto free = designed(false);
-    // (M20 × 3 kept, M27 × 2 free: the two differ.)
-    ASSERT_NE(kept, free);
+    const auto kept = designed(true, true);
+    // With the bolt free the design leaves a row edge distance its own
+    // check fails: it says so and the joint keeps its M20 × 3.
+    const auto free = designed(false, false);
+    EXPECT_EQ(kept, free);
     // Yes: the design may choose the bolt; the bolt is fixed again after,
     // and the page shows the designed layout.
     {

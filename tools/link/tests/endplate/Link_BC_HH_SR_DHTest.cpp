@@ -42,7 +42,8 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端双边强刚端板横放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
-    EXPECT_EQ(j.GetMessage(), CString());
+    // The first design sizes the plate but cannot thicken the 6 mm panel.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
     const CLEle* order[] = {&j.Beam(),     &j.EndPlate(), &j.LeftBeam(), &j.Column(),
                             &j.RightWeb(), &j.LeftWeb(),  &j.RightRib(), &j.LeftRib()};
     ASSERT_EQ(j.Eles().GetSize(), 8);
@@ -73,7 +74,10 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     EXPECT_EQ(j.LeftBeam().Line1().GetStPt(), j.Beam().Line4().GetStPt());
     // The level plate takes V and N unchanged.
     EXPECT_EQ(j.EndPlate().Line().GetAngle().toD(), 0.0);
-    EXPECT_TRUE(j.Check());
+    // The default rafters' 6 mm web closes the panel: GB 50017-2003
+    // 7.4.2-2 asks (484 + 484)/90 = 10.76 of it.
+    j.Check();
+    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
     j.Force(LF_M) = -1e8;
     j.Generate();
     EXPECT_TRUE(j.EndPlate().IsReverseOutput());
@@ -204,10 +208,13 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         j->Generate();
         EXPECT_TRUE(j->AutoDesign());
         EXPECT_GT(j->EndPlate().GetT().toD(), 0.0);
-        // Every design passes its own check, the sloped plate's with the
-        // row it adds between rows too far apart across the neutral axis.
-        EXPECT_NE(j->Check(), 0);
-        EXPECT_EQ(FailedRows(*j), "");
+        // Every plate design passes its own rows, the sloped plate's with the
+        // row it adds between rows too far apart across the neutral axis;
+        // the rigid joints' 6 mm panel is below (484 + 484)/90 = 10.76,
+        // which no plate design mends.
+        const bool rigid = std::string(key) != "Link.BC.HH.SJ.DH";
+        EXPECT_EQ(j->Check() != 0, !rigid);
+        EXPECT_EQ(FailedRows(*j), rigid ? "节点域腹板厚度(mm)\n" : "");
 
         j->Force(LF_M) = 5e10;
         j->Force(LF_V) = 5e8;

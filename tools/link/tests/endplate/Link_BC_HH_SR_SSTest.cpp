@@ -30,7 +30,8 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     CLink_BC_HH_SR_SS j;
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端单边刚接端板斜放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    EXPECT_EQ(j.GetMessage(), CString());
+    // The first design sizes the plate but cannot thicken the 6 mm panel.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
     const CLEle* order[] = {&j.Beam(),          &j.EndPlate(),          &j.Column(),
                             &j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(),
                             &j.LowerRib(),        &j.FarColumnRib(),      &j.NearColumnRib()};
@@ -60,13 +61,14 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     EXPECT_EQ(j.ColumnStiffener().Pt(0), corner);
     // The design's layout would keep two rows 405 apart across the neutral
     // axis, more than min(16 d0, 24 t) = 352: it adds one between them, and
-    // the default joint passes every row.
+    // the default joint passes every row but the panel's web thickness
+    // (GB 50017-2003 7.4.2: τ = 1e8/(484·484·6) = 71.15 ≤ 166.67, but
+    // 6 < (484 + 484)/90 = 10.76).
     j.Check();
-    EXPECT_EQ(FailedRows(j), "");
-    EXPECT_TRUE(j.IsAllPassed());
-    for (const CResultInfo& r : j.Results())
-        EXPECT_NE(r.m_strItem, CString("节点域抗剪强度"));
-    EXPECT_FALSE(j.Results().empty());
+    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
+    const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
+    ASSERT_NE(tau, nullptr);
+    EXPECT_NEAR(tau->m_dValue, 1e8 / (484.0 * 484.0 * 6.0), 0.005);
 }
 
 // A beam towards -x gives the mirror image of the one towards +x.
@@ -103,7 +105,7 @@ TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
     for (auto& j : joints) {
         EXPECT_NEAR(j->EndPlate().GetL1().toD(), j->MatePlate().GetL1().toD(), 1e-9);
         j->Check();
-        EXPECT_EQ(FailedRows(*j), "");
+        EXPECT_EQ(FailedRows(*j), "节点域腹板厚度(mm)\n");
     }
 }
 

@@ -388,9 +388,13 @@ TEST_F(LinkTest, WeldedBoxColumnPanelZone)
     EXPECT_FALSE(thin.AutoDesignWithBackup());
     EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
     EXPECT_TRUE(thin.Comp(*kept));
+    // The panel holds 400 kN·m, but the flange butt welds do not: σ =
+    // 400e6·225/(2·(200·14³/12 + 200·14·218²)) = 338 > 215. The design
+    // says so.
     CLink_BC_HX_R_W j;
     PrepareOnBox(j, 10.0, 400e6, 150e3);
-    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    EXPECT_FALSE(j.AutoDesignWithBackup());
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     EXPECT_TRUE(sectest::Has(book, "(422+380)/90=8.911，满足！")) << book;
 }

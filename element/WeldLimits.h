@@ -1,5 +1,6 @@
 // Fillet weld leg limits of GB 50017-2003 8.2.7, in whole millimetres: one
-// definition for every design that sizes fillet welds.
+// definition for every design and check of fillet welds, the joints' welds
+// and the member tools' alike.
 #pragma once
 
 #include "Real.h"

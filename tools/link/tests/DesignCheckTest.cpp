@@ -1,0 +1,114 @@
+// Every joint's automatic design ends with its own full check: a design
+// that says success leaves every row passing and an empty message, one
+// whose result fails a row says which.
+#include <memory>
+#include <string>
+
+#include "LinkBeamSecI.h"
+#include "LinkFamilyTestSupport.h"
+#include "Link_BC_HH_SR_C.h"
+#include "Link_BC_HH_SR_W.h"
+
+namespace {
+
+// The item a failed check names after the common words; empty when the
+// message is not of that kind.
+std::string NamedItem(const CLinkBase& j)
+{
+    const std::string msg = j.GetMessage().str(), head = CLinkBase::kCheckFailure;
+    return msg.compare(0, head.size(), head) == 0 ? msg.substr(head.size()) : std::string();
+}
+
+bool FailsRow(const CLinkBase& j, const std::string& item)
+{
+    for (const CResultInfo& r : j.Results())
+        if (!r.m_bPassed && r.m_strItem.str() == item)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(LinkTest, EveryDesignThatSaysSuccessPassesItsOwnCheck)
+{
+    size_t n = 0;
+    const SLinkType* rows = LinkTypeTable(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (rows[i].toolId == 0)
+            continue;
+        SCOPED_TRACE(rows[i].key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(rows[i].key)));
+        ASSERT_NE(j, nullptr);
+        for (int method : {0, 1, 2}) {
+            SCOPED_TRACE(method);
+            j->SetDesignMethod(method);
+            if (j->DesignAndCheck()) {
+                EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+                EXPECT_EQ(j->GetMessage().str(), "");
+                // The editor's path gives the same.
+                EXPECT_TRUE(j->AutoDesignWithBackup()) << j->GetMessage().str();
+                EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+            } else {
+                EXPECT_NE(j->GetMessage().str(), "");
+                const std::string item = NamedItem(*j);
+                if (!item.empty()) {
+                    EXPECT_TRUE(FailsRow(*j, item)) << item << "\n" << FailedRows(*j);
+                }
+                EXPECT_FALSE(j->AutoDesignWithBackup());
+            }
+        }
+    }
+}
+
+TEST_F(LinkTest, ADesignWhoseResultFailsARowFailsNamingIt)
+{
+    // The hybrid joint at its defaults: the column copies the beam's 6 mm
+    // web, below (374 + 374)/90 = 8.31 (GB 50017-2003 7.4.2-2). The bolts
+    // and welds design, but the joint they leave fails its panel row.
+    CLink_BC_HH_SR_C j;
+    EXPECT_TRUE(j.AutoDesign());
+    std::unique_ptr<CObj> kept(j.Clone());
+    EXPECT_FALSE(j.DesignAndCheck());
+    EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
+    EXPECT_FALSE(j.AutoDesignWithBackup());
+    EXPECT_TRUE(j.Comp(*kept));
+
+    // Joint C: beam H450×200×9×14 on H400×300×10×16 at M 200 kN·m, V 150
+    // kN. The design leaves a 6 mm web weld on the 20 mm web plate, whose
+    // least leg is 1.5·√20 = 6.7 → 7 (GB 50017-2003 8.2.7): it fails
+    // naming that row, and the joint stays as it was.
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    j.GetColumn()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.GetSecond()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.Force(LF_V) = 150e3;
+    j.Force(LF_M) = 200e6;
+    j.SetDesignMethod(0);
+    EXPECT_FALSE(j.DesignAndCheck());
+    EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
+    EXPECT_TRUE(FailsRow(j, "焊脚高度(mm)"));
+}
+
+TEST_F(LinkTest, ASuccessfulDesignClearsTheMessage)
+{
+    // The welded joint of beam H450×200×9×14 on H400×300×10×16 at 200 kN·m
+    // passes every row after its design (τ = 128.8 ≤ 166.7, 10 ≥ 8.78): a
+    // message an earlier failure left is gone.
+    CLink_BC_HH_SR_W j;
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    j.LowerColumn().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.UpperColumn().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.Force(LF_V) = 150e3;
+    j.Force(LF_M) = 200e6;
+    j.SetMessage("自动设计结果不满足验算要求,自动设计失败!不满足项：应力比");
+    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
+    EXPECT_EQ(j.GetMessage().str(), "");
+    EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+}

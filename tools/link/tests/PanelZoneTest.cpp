@@ -1,0 +1,112 @@
+// The panel zone of every rigid beam joint on an H column's flange or on a
+// box column, against GB 50017-2003 7.4.2 worked by hand: joint C, a beam
+// H450×200×9×14 on a column H400×300×tw×16 (or a box 400×400×t), Q235
+// (fv = 125, 4/3·fv = 166.67).
+#include <cmath>
+#include <memory>
+
+#include "LinkBeamSecI.h"
+#include "LinkFamilyTestSupport.h"
+
+namespace {
+
+std::unique_ptr<CLinkBeamSecI> NewBeamJoint(const char* key)
+{
+    return std::unique_ptr<CLinkBeamSecI>(static_cast<CLinkBeamSecI*>(CObjCreator::Inst().Create(key)));
+}
+
+// The beam of joint C on the given column section, at M and V 150 kN.
+void OnColumn(CLinkBeamSecI& j, const CPtr<CSecBase>& column, double M)
+{
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    for (CLinkSec* m : {j.GetColumn(), j.GetSecond()})
+        if (m && m != &j.Beam())
+            m->SetSec(column, nullptr);
+    j.SetDesignMethod(0);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_V) = 150e3;
+    j.Force(LF_M) = M;
+    j.Generate();
+    j.Check();
+}
+
+} // namespace
+
+TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
+{
+    // H column: hb = 450 − 2·14 = 422, hc = 400 − 2·16 = 368, Vp = hb·hc·tw;
+    // tw ≥ (422 + 368)/90 = 8.78. Box 400×400×t: Vp = 1.8·hb·hc·t, hc = 400 − 2t.
+    // On the double-sided column top the rafters run on over the column and
+    // the panel is the web plate closing them down (the library's 10 mm for
+    // the 9 mm beam web).
+    const char* const hKinds[] = {"Link.BC.HH.SR.W",   "Link.BC.HH.SR.C",  "Link.BC.HH.SR.X",
+                                  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HH.SR.SS"};
+    const char* const boxKinds[] = {"Link.BC.HX.R.W", "Link.BC.HX.R.C", "Link.BC.HX.R.X", "Link.BC.HX.R.XC1",
+                                    "Link.BC.HX.R.XC2"};
+    struct SCase {
+        bool box;
+        double t, M, tau, twMin;
+        bool strong, thick;
+    } cases[] = {
+        {false, 8.0, 260e6, 209.27, 790.0 / 90.0, false, false}, // 260e6/(422·368·8): 1.256
+        {false, 10.0, 260e6, 167.42, 790.0 / 90.0, false, true}, // just above 166.67
+        {false, 10.0, -200e6, 128.79, 790.0 / 90.0, true, true}, // either sign
+        {true, 10.0, 400e6, 138.58, 802.0 / 90.0, true, true},   // 400e6/(1.8·422·380·10)
+        {true, 6.0, 100e6, 56.55, 810.0 / 90.0, true, false},    // 6 < 9.0
+    };
+    for (const SCase& c : cases) {
+        for (const char* key : c.box ? std::vector<const char*>(std::begin(boxKinds), std::end(boxKinds))
+                                     : std::vector<const char*>(std::begin(hKinds), std::end(hKinds))) {
+            SCOPED_TRACE(key);
+            SCOPED_TRACE(c.M);
+            SCOPED_TRACE(c.t);
+            std::unique_ptr<CLinkBeamSecI> j = NewBeamJoint(key);
+            ASSERT_NE(j, nullptr);
+            OnColumn(*j, c.box ? BoxSection(400, 400, c.t, c.t) : ISection(400, 300, 16, 16, c.t), c.M);
+            const CResultInfo* tau = RowOf(*j, "节点域抗剪强度");
+            ASSERT_NE(tau, nullptr) << FailedRows(*j);
+            EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
+            EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
+            EXPECT_EQ(tau->m_bPassed, c.strong);
+            const CResultInfo* tw = RowOf(*j, "节点域腹板厚度(mm)");
+            ASSERT_NE(tw, nullptr);
+            EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
+            EXPECT_EQ(tw->m_bPassed, c.thick);
+            if (!c.strong || !c.thick) {
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
+    }
+
+    std::unique_ptr<CLinkBeamSecI> dh = NewBeamJoint("Link.BC.HH.SR.DH");
+    OnColumn(*dh, ISection(400, 300, 16, 16, 10), 260e6);
+    const CResultInfo* tau = RowOf(*dh, "节点域抗剪强度");
+    ASSERT_NE(tau, nullptr);
+    EXPECT_NEAR(tau->m_dValue, 167.42, 0.01); // 260e6/(422·368·10) > 166.67
+    EXPECT_FALSE(tau->m_bPassed);
+    ASSERT_NE(RowOf(*dh, "节点域腹板厚度(mm)"), nullptr);
+    EXPECT_TRUE(RowOf(*dh, "节点域腹板厚度(mm)")->m_bPassed); // 10 ≥ 8.78
+
+    // The hybrid box joint at its defaults: its 6 mm box web is below
+    // (hb + hc)/90, as the welded box joint with the same box says.
+    std::unique_ptr<CLinkBeamSecI> hxc = NewBeamJoint("Link.BC.HX.R.C");
+    hxc->Generate();
+    hxc->Check();
+    const CResultInfo* web = RowOf(*hxc, "节点域腹板厚度(mm)");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->m_dValue, 6.0);
+    EXPECT_NEAR(web->m_dLimit, 748.0 / 90.0, 1e-9);
+    EXPECT_FALSE(web->m_bPassed);
+
+    // A pipe column or a joint on the column's web has no such panel.
+    for (const char* key : {"Link.BC.HP.R.C", "Link.BC.HP.R.XC1", "Link.BC.HH.WR.C", "Link.BC.HH.SJ.P"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBeamSecI> j = NewBeamJoint(key);
+        j->Check();
+        EXPECT_EQ(RowOf(*j, "节点域腹板厚度(mm)"), nullptr);
+    }
+}
