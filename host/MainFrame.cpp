@@ -252,6 +252,7 @@ void CMainFrame::Restore()
 
 bool CMainFrame::OnCommand(uint32_t id)
 {
+    CQuarvDeskApp::FinishEntry();
     // The task pane (the pane of its active page first) sees every command
     // before the frame.
     if (m_pTaskPane && m_pTaskPane->RouteCommand(id))

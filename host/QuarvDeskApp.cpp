@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QProcess>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -29,6 +30,7 @@
 #include "Stream.h"
 #include "Struct.h"
 #include "TaskPane.h"
+#include "ToolItemBase.h"
 #include "Tools.h"
 #include "Widgets.h"
 
@@ -98,10 +100,19 @@ public:
 CQuarvDeskApp::CQuarvDeskApp() : m_pPaneList(new CTaskPaneList), m_pStruct(new CStruct)
 {
     g_app = this;
+    // A library entry in use by a tool not saved yet is in use all the same.
+    SetUnsavedToolsSource([this] {
+        std::vector<SUnsavedTool> open;
+        for (const CTool& tool : CollectNewTools())
+            if (IToolItem* item = tool.GetToolItem())
+                open.push_back({item, GetViewTitle(FindToolView(tool))});
+        return open;
+    });
 }
 
 CQuarvDeskApp::~CQuarvDeskApp()
 {
+    SetUnsavedToolsSource(nullptr);
     SetFileDialogFolderSource(nullptr);
     // The views let go of their tools with the frame; the project's list
     // then releases the rest while their plug-ins are loaded; the panes go
@@ -273,16 +284,58 @@ void CQuarvDeskApp::AddToRecentFiles(const CString& path)
     QStringList files = RecentFiles();
     files.removeAll(ToQString(path));
     files.prepend(ToQString(path));
+    WriteRecentFiles(files);
+}
+
+void CQuarvDeskApp::WriteRecentFiles(const QStringList& files)
+{
     QSettings settings(kMaker, kAppName);
     settings.remove(kRecentGroup);
     for (int i = 0; i < files.size() && i < kRecentCount; ++i)
         settings.setValue(QString("%1/File%2").arg(kRecentGroup).arg(i + 1), files[i]);
 }
 
+void CQuarvDeskApp::FinishEntry()
+{
+    // A shortcut, a toolbar button or a menu leaves the focus where it was:
+    // taking it away runs the handler Tab runs (an edit's finished entry, a
+    // cell editor's commit), and the engineer stays in the field.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    focus->clearFocus();
+    if (focus && focus->isVisible() && !QApplication::focusWidget())
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+void CQuarvDeskApp::RemoveFromRecentFiles(const CString& path)
+{
+    QStringList files = RecentFiles();
+    if (!files.removeAll(ToQString(path)))
+        return;
+    WriteRecentFiles(files);
+    if (m_pMainFrame)
+        m_pMainFrame->GetTaskPane()->RefreshRecentProjects();
+}
+
+bool CQuarvDeskApp::IsProjectFile(const CString& path)
+{
+    // A compound file; when it holds tools, with their list (a compound
+    // file without "Tools" is an empty project).
+    CStorage file;
+    if (!file.OpenFile(path))
+        return false;
+    if (!file.HasElement("Tools"))
+        return true;
+    CStorage tools;
+    CStream basic;
+    return tools.Open("Tools", file) && basic.Open("Tools.Basic", tools);
+}
+
 bool CQuarvDeskApp::OnCommand(uint32_t id)
 {
     if (id >= cmd::RecentFirst && id <= cmd::RecentLast) {
-        // The entry stays in the list even when it cannot be opened.
+        // An entry that cannot be opened stays, unless its file is gone.
         const QStringList files = RecentFiles();
         const int index = static_cast<int>(id - cmd::RecentFirst);
         if (index < files.size())
@@ -354,6 +407,17 @@ bool CQuarvDeskApp::OpenDocumentFile(const CString& path)
         return false;
     if (path == m_strProjectPath) {
         QdMessageBox("项目已经打开！");
+        return false;
+    }
+    // The file is looked at before the open project is closed: one that is
+    // gone or is no project leaves the engineer's project as it is.
+    if (!QFileInfo(ToQString(path)).isFile()) {
+        RemoveFromRecentFiles(path);
+        QdMessageBox("文件\"" + path + "\"不存在！", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (!IsProjectFile(path)) {
+        QdMessageBox("文件\"" + path + "\"不是项目文件！", MB_OK | MB_ICONERROR);
         return false;
     }
     if (!CloseProject())
@@ -534,6 +598,7 @@ void CQuarvDeskApp::OnFileOpen()
 
 bool CQuarvDeskApp::CloseProject()
 {
+    FinishEntry();
     // Only a change since the last open or save is asked about: a tool
     // not in the project yet, or one whose record is no longer the saved.
     if (!CollectNewTools().empty() || ProjectRecord() != m_SavedRecord) {

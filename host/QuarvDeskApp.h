@@ -73,6 +73,13 @@ public:
     // The application's commands (project, window, help, exit); false for
     // any other id.
     bool OnCommand(uint32_t id);
+    // Finishes the entry the engineer is typing in (an edit, a grid cell's
+    // editor) as leaving it does, so that its page applies it with its
+    // follow-on values or refuses it before anything reads the tools.
+    // Every command and every close of the project starts with it.
+    static void FinishEntry();
+    // Whether the file reads as a project (checked before anything closes).
+    static bool IsProjectFile(const CString& path);
 
     // Project.
     const CString& GetProjectPath() const { return m_strProjectPath; }
@@ -148,6 +155,9 @@ private:
     // The project path becomes the path and it joins the recent projects.
     void SetPathName(const CString& path);
     void AddToRecentFiles(const CString& path);
+    // A file gone from the recent files and the start page's list.
+    void RemoveFromRecentFiles(const CString& path);
+    static void WriteRecentFiles(const QStringList& files);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileOpen();

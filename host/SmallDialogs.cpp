@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Art.h"
+#include "MessageSink.h"
 #include "WndBase.h"
 
 namespace {
@@ -63,6 +64,16 @@ CDlgChgName::CDlgChgName(const CString& name, QWidget* parent) : QDialog(parent)
 CString CDlgChgName::GetName() const
 {
     return ToCString(m_pEdit->text());
+}
+
+void CDlgChgName::accept()
+{
+    if (m_pEdit->text().trimmed().isEmpty()) {
+        QdMessageBox("名称不能为空！", MB_OK);
+        m_pEdit->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 CDlgOption::CDlgOption(bool minToTray, bool closeToTray, QWidget* parent)

@@ -15,13 +15,15 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
-// "更名为": the caller presets the name and reads it after OK; any text,
-// the empty one included, is taken.
+// "更名为": the caller presets the name and reads it after OK; a name of
+// nothing but blanks is refused (a tool without a name has no row text and
+// no window title), and the dialog stays.
 class CDlgChgName : public QDialog {
 public:
     explicit CDlgChgName(const CString& name, QWidget* parent = nullptr);
     CString GetName() const;
     QLineEdit* GetEdit() const { return m_pEdit; }
+    void accept() override;
 
 private:
     QLineEdit* m_pEdit;

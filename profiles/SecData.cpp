@@ -32,13 +32,14 @@ int GetUnitPower(int id)
 CReal RoundForOutput(int id, const CReal& value, int digits, double factor)
 {
     const double m = std::pow(10.0, digits);
-    const double e = 0.5 / std::pow(10.0, digits + 1);
-    double r;
-    if (std::fabs(factor - 1.0) < CReal::GetPrecition())
-        r = value.toD() + e;
-    else
-        r = (value.toD() + e) / std::pow(factor, GetUnitPower(id));
-    return CReal(static_cast<double>(static_cast<int64_t>(r * m)) / m);
+    double r = value.toD();
+    if (std::fabs(factor - 1.0) >= CReal::GetPrecition())
+        r /= std::pow(factor, GetUnitPower(id));
+    // Rounded half away from zero in the unit shown (a cut understates:
+    // i = 4.1271 cm would read 4.12); the small allowance keeps a half that
+    // binary fractions hold a hair below it (1.235) a half.
+    const double n = std::floor(std::fabs(r) * m + 0.5 + 1e-9);
+    return CReal((r < 0 ? -n : n) / m);
 }
 
 CReal CSecData::Value(int32_t id) const

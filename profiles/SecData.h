@@ -36,9 +36,9 @@ enum SEC_DATA_ID : int32_t {
 // moments, 6 the warping constant, -1 for k, 0 for plain numbers.
 int GetUnitPower(int id);
 
-// The value a report writes: value plus half a unit of the decimal behind
-// the last kept one, converted by factor to the power of the id's length
-// power (factor 10: mm-based to cm-based), then cut after digits decimals.
+// The value a report writes: value converted by factor to the power of the
+// id's length power (factor 10: mm-based to cm-based), rounded half away
+// from zero to digits decimals.
 CReal RoundForOutput(int id, const CReal& value, int digits, double factor);
 
 class CSecData {

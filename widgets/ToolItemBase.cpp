@@ -4,6 +4,26 @@
 #include "Stream.h"
 #include "ViewInherited.h"
 
+namespace {
+
+std::function<std::vector<SUnsavedTool>()>& UnsavedSource()
+{
+    static std::function<std::vector<SUnsavedTool>()> source;
+    return source;
+}
+
+} // namespace
+
+void SetUnsavedToolsSource(std::function<std::vector<SUnsavedTool>()> source)
+{
+    UnsavedSource() = std::move(source);
+}
+
+std::vector<SUnsavedTool> UnsavedTools()
+{
+    return UnsavedSource() ? UnsavedSource()() : std::vector<SUnsavedTool>();
+}
+
 void CToolItemWithData::Save(CStream& stream)
 {
     if (!stream.IsAttached())

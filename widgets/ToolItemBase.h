@@ -5,13 +5,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "String.h"
 #include "ToolItem.h"
 
 class CDialog;
 class CViewInherited;
+
+// A tool open in a window of the host that the project does not hold yet
+// (new, never saved), with the name its window shows.
+struct SUnsavedTool {
+    IToolItem* item;
+    CString name;
+};
+// The host tells where its unsaved tools are; what asks which tools use a
+// library entry sees them beside the project's. Empty without a source.
+void SetUnsavedToolsSource(std::function<std::vector<SUnsavedTool>()> source);
+std::vector<SUnsavedTool> UnsavedTools();
 
 class CToolItemWithData : public IToolItem {
 public:

@@ -127,9 +127,13 @@ CString GetControlText(const QWidget* control)
 void SetControlText(QWidget* control, const CString& text)
 {
     const QString q = ToQString(text);
-    if (auto* e = dynamic_cast<QLineEdit*>(control))
+    if (auto* e = dynamic_cast<QLineEdit*>(control)) {
         e->setText(q);
-    else if (auto* c = dynamic_cast<QComboBox*>(control)) {
+        // A name longer than the box shows its beginning ("IRB335板配筋…"),
+        // unless the engineer is in the box.
+        if (!e->hasFocus())
+            e->setCursorPosition(0);
+    } else if (auto* c = dynamic_cast<QComboBox*>(control)) {
         if (c->isEditable())
             c->setEditText(q);
         else

@@ -5,16 +5,21 @@
 
 #include <QMdiArea>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 
 #include <map>
 #include <fstream>
+#include <iterator>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "../../common/tests/TestFiles.h"
 #include "Commands.h"
+#include "CraneBeamDesign.h"
 #include "DlgSave.h"
 #include "GridCtrl.h"
 #include "HostTestSupport.h"
@@ -32,7 +37,6 @@ using namespace ht;
 namespace {
 
 const char* const kWriteError = "文件写入有误，无法完成操作！";
-const char* const kReadError = "文件读取有误，无法完成操作！";
 const char* const kUnnamedQuestion = "是否需要保存对\"未命名\"的更改？";
 
 // What olefile lists of a compound file: storages and streams by path.
@@ -363,29 +367,63 @@ TEST_F(Project, FirstSaveThatFailsLeavesTheProjectUnnamed)
     EXPECT_TRUE(app->RecentFiles().isEmpty());
 }
 
-TEST_F(Project, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutAPath)
+// A file that is gone or is no project is looked at before anything
+// closes: the open project, its unsaved tool and its windows stay, nothing
+// is asked, the engineer is told which, and a file that is gone leaves the
+// recent files and the start page's list.
+TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
 {
-    const fs::path bad = Folder("bad") / "broken.qvt";
-    {
-        std::ofstream out(bad, std::ios::binary);
-        out << "not a compound file at all";
-    }
-    Choose(206);
-    chooser->answers = {CString(bad.string())};
-    {
-        CMessageCollector no({IDNO});
-        Command(cmd::FileOpen);
-        EXPECT_TRUE(no.Said(kUnnamedQuestion));
-        EXPECT_TRUE(no.Said(kReadError)) << no.Joined().c_str();
-    }
+    const fs::path path = SaveThreeTools("p", "proj.qvt");
+    const fs::path gone = Folder("gone") / "gone.qvt";
+    fs::copy_file(path, gone);
+    ASSERT_TRUE(app->OpenDocumentFile(CString(gone.string())));
+    ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
     Settle();
-    EXPECT_TRUE(app->GetProjectPath().IsEmpty());
-    EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
-    EXPECT_TRUE(app->RecentFiles().isEmpty());
-    EXPECT_EQ(ToolCount(), 0);
-    EXPECT_TRUE(app->ToolViews().empty());
-    EXPECT_EQ(app->StartPages().size(), 1u);
-    EXPECT_EQ(ResultsTree(), "已有的设计结果\n  钢构件设计\n  组合构件设计\n  钢节点设计\n");
+    ASSERT_EQ(app->RecentFiles().size(), 2);
+    fs::remove(gone);
+    Choose(206);
+    Settle();
+    const size_t views = app->ToolViews().size();
+    const size_t unsaved = app->CollectNewTools().size();
+    ASSERT_GE(unsaved, 1u);
+
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const struct {
+        const char* what;
+        std::string content; // written into the file opened; none for gone
+    } cases[] = {
+        {"gone", ""},
+        {"no compound file", "not a compound file at all"},
+        {"empty", ""},
+        {"truncated", bytes.substr(0, 1024)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool isGone = std::string(c.what) == "gone";
+        const fs::path file = isGone ? gone : Folder(c.what) / "bad.qvt";
+        CMessageCollector said({IDNO});
+        if (isGone) {
+            Command(cmd::RecentFirst + 1);
+        } else {
+            std::ofstream(file, std::ios::binary) << c.content;
+            chooser->answers = {CString(file.string())};
+            Command(cmd::FileOpen);
+        }
+        Settle();
+        EXPECT_EQ(said.Joined(), "文件\"" + CString(file.string()) + (isGone ? "\"不存在！" : "\"不是项目文件！"));
+        EXPECT_EQ(app->GetProjectPath(), path.string());
+        EXPECT_EQ(FrameTitle(), "QuarvDesk - proj");
+        EXPECT_EQ(app->ToolViews().size(), views);
+        EXPECT_EQ(app->CollectNewTools().size(), unsaved);
+        EXPECT_EQ(app->RecentFiles(), QStringList{QString::fromStdString(path.string())});
+        // The start page lists the project, then its link to more.
+        EXPECT_EQ(Pane()->GetTaskCount(Pane()->GetRecentGroup()), 2);
+        EXPECT_EQ(Pane()->GetTaskText(Pane()->GetRecentGroup(), 0), "proj.qvt");
+    }
 }
 
 TEST_F(Project, ExitWithAnUnsavedToolAsksAndCancelKeepsEverything)
@@ -579,5 +617,141 @@ TEST_F(ShippedTools, ClosingAProjectWithAnOpenJointDestroysItBeforeThePluginsGo)
         Settle();
         EXPECT_TRUE(app->ToolViews().empty());
         EXPECT_EQ(CTools::GetTools()->GetToolNum(), 0);
+    }
+}
+
+namespace {
+
+// Keys typed into the widget with the focus, as the keyboard sends them.
+void TypeIntoFocus(const char* text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    for (const QChar c : QString::fromUtf8(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(focus, &press);
+    }
+}
+
+// The frame's action of the command, as its menu and its shortcut run it.
+QAction* FrameAction(CMainFrame* frame, uint32_t id)
+{
+    const QString shortcut = id == cmd::FileSave ? QString("Ctrl+S") : QString();
+    for (QAction* action : frame->findChildren<QAction*>())
+        if (!shortcut.isEmpty() && action->shortcut() == QKeySequence(shortcut))
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+// Whatever ends an entry the engineer is typing (the save shortcut, the
+// toolbar's save button, closing the project or the frame with Yes) ends
+// it as Tab does: the crane beam's span brings its calculation length and
+// η1 (15 m lies in the band 13.5 to 18 m: 1.07), and a joint's force cell
+// being edited gives its value.
+TEST_F(ShippedTools, SavingOrClosingFinishesTheEntryBeingTypedAsTabDoes)
+{
+    constexpr int32_t kCrane = 210;
+    constexpr int32_t kSpanEdit = 23067;
+    CMainFrame* frame = app->GetMainFrame();
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } paths[] = {
+        {"Ctrl+S",
+         [&] {
+             QAction* save = FrameAction(frame, cmd::FileSave);
+             ASSERT_NE(save, nullptr);
+             save->trigger();
+         }},
+        {"toolbar",
+         [&] {
+             QToolButton* button = nullptr;
+             for (QToolButton* b : frame->findChildren<QToolButton*>())
+                 if (b->defaultAction() && b->defaultAction()->text().startsWith(QString::fromUtf8("保存")))
+                     button = b;
+             ASSERT_NE(button, nullptr);
+             button->click();
+         }},
+        {"close project, yes",
+         [&] {
+             CMessageCollector yes({IDYES});
+             Command(cmd::FileClose);
+         }},
+        {"close frame, yes",
+         [&] {
+             CMessageCollector yes({IDYES});
+             frame->close();
+         }},
+    };
+    int run = 0;
+    for (const auto& path : paths) {
+        for (const bool joint : {false, true}) {
+            SCOPED_TRACE(std::string(path.name) + (joint ? " joint force cell" : " crane span"));
+            frame->show();
+            QApplication::setActiveWindow(frame);
+            Settle();
+            Choose(joint ? kEndPlateJoint : kCrane);
+            Settle();
+            CQuarvDeskView* view = ViewOfType(joint ? kEndPlateJoint : kCrane);
+            ASSERT_NE(view, nullptr);
+            if (joint) {
+                CGridCtrl* forces = ForceTable(view);
+                ASSERT_NE(forces, nullptr);
+                ASSERT_EQ(forces->GetItemText(3, 1), "100");
+                forces->setFocus();
+                forces->setCurrentCell(3, 1);
+                forces->editItem(forces->item(3, 1));
+                Settle();
+                ASSERT_NE(QApplication::focusWidget(), forces);
+            } else {
+                auto* span = dynamic_cast<QLineEdit*>(GetDlgItem(FirstPage(view), kSpanEdit));
+                ASSERT_NE(span, nullptr);
+                ASSERT_EQ(span->text(), "12000");
+                span->setFocus();
+                span->selectAll();
+            }
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            TypeIntoFocus(joint ? "700" : "15000");
+
+            const fs::path file = Folder(("finish" + std::to_string(++run)).c_str()) / "p.qvt";
+            chooser->answers = {CString(file.string())};
+            TakeAllWhenAsked();
+            path.end();
+            Settle();
+            ASSERT_TRUE(fs::exists(file));
+            {
+                CMessageCollector no({IDNO});
+                Command(cmd::FileClose);
+            }
+            Settle();
+            ASSERT_TRUE(app->OpenDocumentFile(CString(file.string())));
+            Settle();
+            // The record is let go before the project closes: what it holds
+            // comes from plug-ins the close unloads.
+            {
+                CTool saved = Saved(joint ? kEndPlateJoint : kCrane);
+                ASSERT_TRUE(saved.IsValid());
+                if (joint) {
+                    SelectResult(ResultItem(saved.GetDesc().c_str()));
+                    Command(cmd::OpenResult);
+                    Settle();
+                    CGridCtrl* reopened = ForceTable(ViewOfType(kEndPlateJoint));
+                    ASSERT_NE(reopened, nullptr);
+                    EXPECT_EQ(reopened->GetItemText(3, 1), "700");
+                } else {
+                    const auto* crane = static_cast<const CCraneBeamDesign*>(saved.GetData());
+                    EXPECT_DOUBLE_EQ(crane->m_Span.toD(), 15000.0);
+                    EXPECT_DOUBLE_EQ(crane->m_OutLen.toD(), 15000.0);
+                    EXPECT_DOUBLE_EQ(crane->m_Eta.toD(), 1.07);
+                }
+            }
+            {
+                CMessageCollector no({IDNO});
+                Command(cmd::FileClose);
+            }
+            Settle();
+        }
     }
 }

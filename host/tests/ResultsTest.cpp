@@ -95,18 +95,27 @@ TEST_F(Results, CopyRenameOpenAndDeleteAResult)
     EXPECT_EQ(CTools::GetTools()->GetToolNum(), 3);
     EXPECT_EQ(app->ToolViews().size(), 2u);
 
-    // Renamed to nothing: the item and the tool's open view follow.
+    // Renamed: no name (nor blanks) is refused and the dialog stays; the
+    // item and the tool's open view follow the new name.
     CTool second = ToolOf("Default2");
     ASSERT_TRUE(second.IsValid());
     SelectResult(ResultItem("Default2"));
     WhenModal<CDlgChgName>([](CDlgChgName& dlg) {
         EXPECT_EQ(dlg.GetName(), "Default2");
-        dlg.GetEdit()->clear();
+        for (const char* none : {"", "  "}) {
+            CMessageCollector said;
+            dlg.GetEdit()->setText(none);
+            dlg.accept();
+            EXPECT_EQ(said.Joined(), "名称不能为空！");
+            EXPECT_TRUE(dlg.isVisible());
+        }
+        dlg.GetEdit()->setText("改名");
         dlg.accept();
     });
     Command(cmd::RenameResult);
-    EXPECT_EQ(second.GetDesc(), "");
-    EXPECT_EQ(app->GetViewTitle(app->FindToolView(second)), "");
+    EXPECT_EQ(second.GetDesc(), "改名");
+    EXPECT_EQ(ResultItem("改名") != nullptr, true);
+    EXPECT_EQ(app->GetViewTitle(app->FindToolView(second)), "改名");
 
     // The copy opens in a view of its own (a double click does the same).
     CTool copy = ToolOf("Default1复制");

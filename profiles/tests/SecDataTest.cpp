@@ -20,7 +20,9 @@ TEST(SecData, UnitPowers)
         EXPECT_EQ(GetUnitPower(c.id), c.power) << "id " << c.id;
 }
 
-TEST(SecData, RoundForOutputCutsAfterTheOffset)
+// Rounded in the unit shown, by hand: Ix 12345678 mm4 = 1234.5678 cm4 →
+// 1234.57; iy 41.271 mm = 4.1271 cm → 4.13; k 0.012341 /mm = 0.12341 /cm.
+TEST(SecData, RoundForOutputRoundsInTheUnitShown)
 {
     struct Case {
         int id;
@@ -28,11 +30,13 @@ TEST(SecData, RoundForOutputCutsAfterTheOffset)
         int digits;
         double factor, expected;
     } cases[] = {
-        {31, 12345678.0, 2, 10.0, 1234.56}, {26, 123.456, 2, 10.0, 12.34},
-        {33, 1234567.0, 4, 10.0, 123.4567}, {1, 78.567, 2, 1.0, 78.56},
-        {1, 1.236, 2, 1.0, 1.23},           {1, 1.23999, 2, 1.0, 1.24},
-        {1, -1.236, 2, 1.0, -1.23},         {74, 0.012341, 4, 10.0, 0.1234},
-        {74, 0.0123456, 4, 10.0, 0.1235},   {28, 2345.678, 2, 10.0, 23.45},
+        {31, 12345678.0, 2, 10.0, 1234.57}, {26, 123.456, 2, 10.0, 12.35},
+        {33, 1234567.0, 4, 10.0, 123.4567}, {1, 78.567, 2, 1.0, 78.57},
+        {1, 1.236, 2, 1.0, 1.24},           {1, 1.23999, 2, 1.0, 1.24},
+        {1, -1.236, 2, 1.0, -1.24},         {74, 0.012341, 4, 10.0, 0.1234},
+        {74, 0.0123456, 4, 10.0, 0.1235},   {28, 2345.678, 2, 10.0, 23.46},
+        {47, 41.271, 2, 10.0, 4.13},        {1, 1.235, 2, 1.0, 1.24},
+        {1, 1.2349, 2, 1.0, 1.23},          {42, 192277.0, 2, 10.0, 192.28},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(RoundForOutput(c.id, c.value, c.digits, c.factor).toD(), c.expected, 1e-9)
@@ -129,8 +133,8 @@ TEST(SecReport, PropertyTableRows)
     ASSERT_NE(area, std::string::npos);
     ASSERT_NE(ix, std::string::npos);
     EXPECT_LT(area, ix);
-    EXPECT_NE(text.find("23.45"), std::string::npos);
-    EXPECT_NE(text.find("1234.56"), std::string::npos);
+    EXPECT_NE(text.find("23.46"), std::string::npos);
+    EXPECT_NE(text.find("1234.57"), std::string::npos);
     EXPECT_NE(text.find("12.3456"), std::string::npos);
     EXPECT_NE(text.find("截面抗压刚度"), std::string::npos);
     EXPECT_EQ(text.find("390"), std::string::npos);

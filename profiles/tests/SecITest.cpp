@@ -364,13 +364,13 @@ TEST(SecReport, DefaultISection)
         "y向剪切面积         Ay   =23.4cm^2\r\n"
         "x轴截面惯性矩       Ix   =14700cm^4\r\n"
         "y轴截面惯性矩       Iy   =1040cm^4\r\n"
-        "截面抗扭惯性矩      Iz   =12.0369cm^4\r\n"
+        "截面抗扭惯性矩      Iz   =12.037cm^4\r\n"
         "x轴截面抵抗矩       Wx   =752cm^3\r\n"
         "y轴截面抵抗矩       Wy   =105cm^3\r\n"
         "x轴回转半径         ix   =16.2cm\r\n"
         "y轴回转半径         iy   =4.31cm\r\n"
         "x轴截面面积矩       Sx   =420.8cm^3\r\n"
-        "y轴截面面积矩       Sy   =80.51cm^3\r\n";
+        "y轴截面面积矩       Sy   =80.52cm^3\r\n";
     EXPECT_EQ(text, expected);
     // A library section shows the dimension lines its data call for,
     // whatever the caller asks.

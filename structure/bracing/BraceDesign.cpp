@@ -377,9 +377,14 @@ void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CStri
     const CPt2D P = startFirst ? start : end, Q = startFirst ? end : start;
     const double angle = std::atan2((P.y - Q.y).toD(), (P.x - Q.x).toD()) - kPi;
     const bool vertical = start.x == end.x;
-    CGEnv::Inst().SetTextAlign(vertical && firstVertical ? 6 : 14);
+    const bool first = vertical && firstVertical;
     if (vertical)
         firstVertical = false;
+    // A bar without a label gets no text: an empty one is an entity a CAD
+    // user can neither see nor pick.
+    if (text.IsEmpty())
+        return;
+    CGEnv::Inst().SetTextAlign(first ? 6 : 14);
     CPt2D at;
     if (vertical || start.y == end.y)
         at = (P + Q) / 2.0;

@@ -198,7 +198,10 @@ TEST_F(TaskPanes, JointTreeOpensTwoLevelsTheOthersOne)
 {
     QTreeWidget* joints = Tree(3);
     ASSERT_EQ(joints->topLevelItemCount(), 5);
-    EXPECT_EQ(joints->topLevelItem(1)->text(0), QString::fromUtf8("\t梁梁连接"));
+    EXPECT_EQ(joints->topLevelItem(1)->text(0), QString::fromUtf8("梁梁连接"));
+    // Siblings stand alike: no name starts with blanks.
+    for (int i = 0; i < joints->topLevelItemCount(); ++i)
+        EXPECT_EQ(joints->topLevelItem(i)->text(0), joints->topLevelItem(i)->text(0).trimmed());
     QTreeWidgetItem* beamColumn = joints->topLevelItem(0);
     EXPECT_TRUE(beamColumn->isExpanded());
     EXPECT_TRUE(beamColumn->child(0)->isExpanded());

@@ -149,16 +149,12 @@ bool CPgComBeamParam::OnInitDialog()
 
     for (int32_t id : {IDC_SPAN, IDC_HC1, IDC_S1, IDC_S0, IDC_HAUNCHB0, IDC_HAUNCHHC2})
         OnControl(id, [this] {
-            if (CheckInput(CInputRules::MODE_SILENT).empty())
+            if (EntryPasses())
                 RunByRule();
-            else
-                ShowText(true);
         });
     OnControl(IDC_NETFACTOR, [this] {
-        if (!CheckInput(CInputRules::MODE_SILENT).empty()) {
-            ShowText(true);
+        if (!EntryPasses())
             return;
-        }
         // The net factor never chooses the studs anew.
         if (ComSheet() && ComSheet()->Check()) {
             ShowText(false);

@@ -28,6 +28,15 @@ std::set<int32_t> CPgComBeam::CheckInput(int32_t mode)
     return Table().TakeInput(this, how);
 }
 
+bool CPgComBeam::EntryPasses()
+{
+    if (CheckInput(CInputRules::MODE_SILENT).empty())
+        return true;
+    ShowText(true);
+    QdMessageBox(m_Msg, MB_OK);
+    return false;
+}
+
 bool CPgComBeam::OnKillActive()
 {
     return CheckInput(CInputRules::MODE_MESSAGEBOX).empty();

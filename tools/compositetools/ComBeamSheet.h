@@ -34,6 +34,11 @@ public:
 
     // The fields refused (empty: every value passes).
     std::set<int32_t> CheckInput(int32_t mode);
+    // An edit's finished entry: true when every value passes; else each
+    // refused value is back and the first refusal is said in the page's
+    // text window and in a box (the page may have been left for another
+    // tab or a save at once).
+    bool EntryPasses();
     const CString& Message() const { return m_Msg; }
     bool OnKillActive() override;
 

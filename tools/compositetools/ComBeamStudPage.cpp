@@ -80,10 +80,8 @@ bool CPgComBeamPegDesign::OnInitDialog()
     EnableCapacity();
     for (int32_t id : {IDC_ROWS, IDC_SPACING, IDC_NV})
         OnControl(id, [this] {
-            if (CheckInput(CInputRules::MODE_SILENT).empty())
+            if (EntryPasses())
                 Rechecked();
-            else
-                ShowText(true);
         });
     OnControl(IDC_USERNV, [this] { OnUserNv(); });
     FillResultGrid();

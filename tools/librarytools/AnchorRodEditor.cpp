@@ -176,12 +176,12 @@ void CAnchorRodDlg::EditRod()
 
 intptr_t CAnchorRodDlg::OnAddToLib(void* record)
 {
-    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record));
+    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record), false);
 }
 
 intptr_t CAnchorRodDlg::OnModifyInLib(void* record)
 {
-    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record));
+    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record), false);
 }
 
 namespace {

@@ -206,12 +206,12 @@ void CBoltDlg::EditBolt()
 
 intptr_t CBoltDlg::OnAddToLib(void* record)
 {
-    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record));
+    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record), true);
 }
 
 intptr_t CBoltDlg::OnModifyInLib(void* record)
 {
-    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record));
+    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record), true);
 }
 
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
@@ -227,8 +227,36 @@ CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
                    parent, IDC_OK, IDC_CANCEL),
       m_nType(type), m_Bolt(type)
 {
-    // A bolt of no diameter has no area.
-    SetRules({{IDC_D, ERefuse::AtMost, 0.0, "螺栓的直径必须大于零！"}});
+    // A bolt of no diameter has no area; the diameter is kept as a whole
+    // number of millimetres.
+    SetRules({{IDC_D, ERefuse::AtMost, 0.0, "螺栓的直径必须大于零！"},
+              {IDC_D, ERefuse::AtLeast, kMostD, "螺栓的直径太大了！"}});
+}
+
+bool CDlgBolt::Validate(const SFieldValues& values)
+{
+    // The hole takes the shank, and the threaded part is narrower than it:
+    // an effective diameter of the shank's or more would overstate the
+    // tension area.
+    const auto value = [&](int32_t id) {
+        const auto it = values.numbers.find(id);
+        return it == values.numbers.end() ? 0.0 : it->second;
+    };
+    const double d = std::trunc(value(IDC_D));
+    const char* why = nullptr;
+    int32_t id = 0;
+    if (!(value(IDC_DO) > d)) {
+        why = "孔直径do必须大于直径d！";
+        id = IDC_DO;
+    } else if (!(value(IDC_DE) < d)) {
+        why = "有效直径de必须小于直径d！";
+        id = IDC_DE;
+    }
+    if (!why)
+        return true;
+    QdMessageBox(why, MB_OK);
+    FocusField(id);
+    return false;
 }
 
 bool CDlgBolt::OnInitDialog()
@@ -252,7 +280,7 @@ void CDlgBolt::OnTextEdited(int32_t id)
     // The standard hole and effective diameters follow the diameter; a text
     // that reads as no diameter leaves them for OK to refuse.
     double d = 0;
-    if (!ScanReal(GetText(IDC_D), d, true) || d <= 0)
+    if (!ScanReal(GetText(IDC_D), d, true) || !(d > 0 && d < kMostD))
         return;
     const int di = static_cast<int>(d);
     SetText(IDC_DO, CString::Formatted("%g", m_Bolt.GetDBoltDo(di, m_nType).toD()));
@@ -273,9 +301,10 @@ void CDlgBolt::Apply()
     if (!InRange(m_Bolt.Range(), {{"直径d", IDC_D}, {"孔直径do", IDC_DO}, {"有效直径de", IDC_DE}}))
         return;
     const bool rod = m_nType == 0;
-    SendRecord(&m_Bolt, "螺栓" + m_Bolt.GetDefaultDesc(!rod) + "已成功加入螺栓库！",
+    const CString name = m_Bolt.GetDefaultDesc(!rod);
+    SendRecord(&m_Bolt, "螺栓" + name + "已成功加入螺栓库！",
                "螺栓库中已经存在一个完全一样的螺栓，添加失败！", rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
-               IDC_D);
+               IDC_D, CString(rod ? "锚栓库" : "螺栓库") + "中已有名为\"" + name + "\"的" + (rod ? "锚栓" : "螺栓") + "，请修改直径d或材料等级！");
 }
 
 namespace {

@@ -30,12 +30,26 @@ private:
     CDBoltLibs* m_pLib;
 };
 
+// Whether another entry of the library (another identifier) is listed
+// under the name the record would take (bolts: the bolt's description,
+// anchor rods: the rod's).
+template <class Lib>
+bool BoltNameTaken(Lib& cur, const CDBolt& rec, bool bolt)
+{
+    const CString name = rec.GetDefaultDesc(bolt);
+    for (auto it = cur.GetBeginDBolt(); it != cur.GetEndDBolt(); ++it)
+        if ((*it)->GetID() != rec.GetID() && (*it)->GetDefaultDesc(bolt) == name)
+            return true;
+    return false;
+}
+
 // A bolt (or anchor rod) from the bolt dialog into the current library of a
 // bolt or anchor rod editor: -1 when the library already holds an equal one
-// (another identifier, for a rewrite); otherwise added or rewritten, its row
-// shown. Lib is CDBolts or CAnchorRods.
+// (another identifier, for a rewrite), -2 when another entry has its name;
+// otherwise added or rewritten, its row shown. Lib is CDBolts or
+// CAnchorRods; bolt: the library lists bolts (else anchor rods).
 template <class Lib>
-intptr_t AddBoltToLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
+intptr_t AddBoltToLib(CLibEditor& page, Lib* cur, const CDBolt& rec, bool bolt)
 {
     if (!cur)
         return -1;
@@ -43,6 +57,8 @@ intptr_t AddBoltToLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
     clone->SetID(0);
     if (cur->IsAlreadyExist(clone))
         return -1;
+    if (BoltNameTaken(*cur, *clone, bolt))
+        return -2;
     const int64_t id = cur->AddDBolt(*clone)->GetID();
     page.Rebuild(1);
     page.SelectRowByData(1, id);
@@ -50,13 +66,15 @@ intptr_t AddBoltToLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
     return 0;
 }
 template <class Lib>
-intptr_t ModifyBoltInLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
+intptr_t ModifyBoltInLib(CLibEditor& page, Lib* cur, const CDBolt& rec, bool bolt)
 {
     auto own = cur ? cur->GetDBolt(rec.GetID()) : CPtr<CDBolt>();
     CPtr<CDBolt> clone(new CDBolt(rec));
     clone->SetID(rec.GetID());
     if (!own || cur->IsAlreadyExist(clone))
         return -1;
+    if (BoltNameTaken(*cur, *clone, bolt))
+        return -2;
     *own = rec;
     own->SetID(rec.GetID());
     page.Rebuild(1);
@@ -68,6 +86,8 @@ intptr_t ModifyBoltInLib(CLibEditor& page, Lib* cur, const CDBolt& rec)
 // WM_ADDTOLIB and WM_MODIFYINLIB to its parent page.
 class CDlgBolt : public CEntryDialog {
 public:
+    // The diameter is a whole number of millimetres: up to an int.
+    static constexpr double kMostD = 2147483647.0;
     enum : int32_t { IDC_GRADE = 14008, IDC_D = 19034, IDC_DO = 14039, IDC_DE = 14018, IDC_OK = 14054, IDC_CANCEL = 14053 };
     CDlgBolt(int32_t type, int32_t mode, CWnd* parent);
     CDBolt& Bolt() { return m_Bolt; }
@@ -75,6 +95,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnTextEdited(int32_t id) override;
+    // The hole above the diameter, the effective diameter below it.
+    bool Validate(const SFieldValues& values) override;
     void Apply() override;
 
 private:

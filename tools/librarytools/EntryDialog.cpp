@@ -22,12 +22,13 @@ bool CEntryDialog::OnInitDialog()
 }
 
 void CEntryDialog::SendRecord(void* record, const CString& added, const char* refusedAdd, const char* refusedEdit,
-                              int32_t focusId)
+                              int32_t focusId, const CString& nameTaken)
 {
     const uint32_t msg = IsAdd() ? WM_ADDTOLIB : WM_MODIFYINLIB;
     const intptr_t answer = m_pPage ? m_pPage->SendMessage(msg, reinterpret_cast<uintptr_t>(record), 0) : -1;
-    if (answer == -1) {
-        QdMessageBox(IsAdd() ? refusedAdd : refusedEdit, MB_OK);
+    if (answer == -1 || answer == -2) {
+        QdMessageBox(answer == -2 && !nameTaken.IsEmpty() ? nameTaken : CString(IsAdd() ? refusedAdd : refusedEdit),
+                     MB_OK);
         FocusField(focusId);
         return;
     }

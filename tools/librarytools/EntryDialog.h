@@ -31,8 +31,9 @@ protected:
     // added says so and the dialog stays open; -1: refusedAdd), WM_MODIFYINLIB
     // in edit mode (closes with IDOK; -1: refusedEdit). After a refusal the
     // focus goes to focusId with its text selected.
+    // -2: another entry has the record's name (nameTaken).
     void SendRecord(void* record, const CString& added, const char* refusedAdd, const char* refusedEdit,
-                    int32_t focusId);
+                    int32_t focusId, const CString& nameTaken = CString());
     // The entry's values against the range a library load holds them to:
     // the first one out of range is named with its range (in the units its
     // field shows) and its field takes the focus; false then.

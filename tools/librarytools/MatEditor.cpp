@@ -7,6 +7,7 @@
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "Stream.h"
+#include "ToolItemBase.h"
 #include "Tools.h"
 
 namespace {
@@ -45,18 +46,22 @@ std::vector<uint8_t> RecordOf(IToolItem& item)
 // material. A tool records its materials by identifier: a tool whose record
 // changes while the material's identifier and name are changed holds it.
 // Each record is written twice first, so that a tool taking its window's
-// entries on the first write is not taken for a user.
+// entries on the first write is not taken for a user. The tools open but
+// not saved yet count as well: deleting would move them just the same.
 std::vector<CString> ToolsUsing(CMat& mat, const void* library)
 {
+    std::vector<SUnsavedTool> held;
+    if (CTools* tools = CTools::GetTools())
+        for (int i = 0; i < tools->GetToolNum(); ++i)
+            if (IToolItem* item = tools->Get(i).GetToolItem())
+                held.push_back({item, item->GetDesc()});
+    for (const SUnsavedTool& open : UnsavedTools())
+        held.push_back(open);
     std::vector<CString> users;
-    CTools* tools = CTools::GetTools();
-    if (!tools)
-        return users;
     const int64_t id = mat.GetID();
     const CString name = mat.GetName();
-    for (int i = 0; i < tools->GetToolNum(); ++i) {
-        const CTool tool = tools->Get(i);
-        IToolItem* item = tool.GetToolItem();
+    for (const SUnsavedTool& tool : held) {
+        IToolItem* item = tool.item;
         if (!item || item->GetData() == library)
             continue;
         RecordOf(*item);
@@ -67,7 +72,7 @@ std::vector<CString> ToolsUsing(CMat& mat, const void* library)
         mat.SetID(id);
         mat.SetName(name);
         if (probed != record)
-            users.push_back(item->GetDesc());
+            users.push_back(tool.name);
     }
     return users;
 }

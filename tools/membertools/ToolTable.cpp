@@ -8,6 +8,7 @@
 #include "PTrussDesign.h"
 #include "CraneSheet.h"
 #include "PurlinSheets.h"
+#include "RailTable.h"
 #include "FloorTrussPages.h"
 #include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
@@ -34,6 +35,12 @@ void PrepareNewDesign(D& design)
     } else if constexpr (std::is_base_of_v<CTrussDesign, D>) {
         // The bars are generated without sections, which a record needs.
         AssignSections(design);
+    } else if constexpr (std::is_same_v<D, CCraneBeamDesign>) {
+        // The rail bolts' holes are those of the design's own rail.
+        double distance = 0, diameter = 0;
+        RailHoles(CRANE_ORBIT::Of(design), distance, diameter);
+        design.m_RailHoleE = distance;
+        design.m_RailHoleD = diameter;
     }
 }
 

@@ -232,9 +232,10 @@ void CSecDlg::WriteReport(CReportView* report, bool detailed)
     out.SetTitle(0);
     out.SetTabString(CString());
     CString msg;
-    if (m_pSec->CheckData(msg))
+    if (m_pSec->CheckData(msg)) {
+        m_pAccepted = CPtr<CSecBase>(static_cast<CSecBase*>(m_pSec->Clone()));
         m_pSec->Output(out, detailed);
-    else
+    } else
         out << tab << msg << endl;
     out.Close();
 }

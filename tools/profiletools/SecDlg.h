@@ -54,6 +54,9 @@ public:
     int32_t GetSecType() const { return m_nSecType; }
     // The working section.
     const CPtr<CSecBase>& GetSec() const { return m_pSec; }
+    // A copy of the working section as it last passed its check (shown in
+    // the report); null before any report.
+    const CPtr<CSecBase>& GetAccepted() const { return m_pAccepted; }
 
     // Shows the working section anew once the window exists.
     void Refresh();
@@ -147,6 +150,7 @@ protected:
     int32_t m_nSketch = 0;
     QPushButton* m_pClose = nullptr;
     CPtr<CSecBase> m_pSec;
+    CPtr<CSecBase> m_pAccepted;
     int32_t m_nMode = 0;
     int32_t m_nSecType;
 

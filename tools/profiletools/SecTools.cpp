@@ -50,9 +50,13 @@ void CSecTool::TakeWorkingSection()
 {
     if (!m_pDlg)
         return;
+    // A working section its check refuses gives the one it last passed as:
+    // the engineer's accepted edits, never the section the tool opened with.
     CString msg;
     if (m_pDlg->GetSec()->CheckData(msg))
         Sec().CopyFrom(*m_pDlg->GetSec());
+    else if (const CPtr<CSecBase>& accepted = m_pDlg->GetAccepted())
+        Sec().CopyFrom(*accepted);
 }
 
 void CSecTool::CreateUI(CWnd* parent)

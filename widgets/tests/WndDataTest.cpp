@@ -3,6 +3,7 @@
 // and missing controls.
 #include "WidgetsTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -155,4 +156,24 @@ TEST(WndData, UpdateDataTakesValuesOnlyWhenTheyReadAndKeepTheirLimits)
     EXPECT_TRUE(p.dlg.UpdateData(true));
     EXPECT_DOUBLE_EQ(p.length.toD(), 4.25);
     EXPECT_EQ(p.side, 0);
+}
+
+// A name longer than its box shows its beginning; the box the engineer is
+// typing in keeps its cursor where the text ends.
+TEST(WndData, ALongNameShowsItsBeginning)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    edit->setFixedWidth(40);
+    window.show();
+    const CString name = "IRB335板配筋φ8@150";
+    SetControlText(edit, name);
+    EXPECT_EQ(edit->text(), ToQString(name));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    if (edit->hasFocus()) {
+        SetControlText(edit, "0*760*14*30-Q235");
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    }
 }

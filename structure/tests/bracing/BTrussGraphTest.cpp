@@ -156,7 +156,8 @@ TEST(BTrussGraph, PictureOfTheModel)
 }
 
 // The label kinds: lengths only in a picture, numbers, the design forces,
-// no labels at all; on screen the layers keep their colours.
+// no labels at all; a bar without a label gets no text; on screen the
+// layers keep their colours.
 TEST(BTrussGraph, LabelKindsAndScreenColours)
 {
     Truss d;
@@ -167,13 +168,16 @@ TEST(BTrussGraph, LabelKindsAndScreenColours)
         int label;
         size_t texts, dims;
         const char* second;   // the second bar's label
-    } cases[] = {{false, 0, 63, 32, ""}, {true, 1, 63, 0, "2"}, {false, 2, 63, 0, "-999.88"}, {true, 3, 0, 0, nullptr},
-                 {true, 4, 63, 0, ""}};
+    } cases[] = {{false, 0, 0, 32, nullptr}, {true, 1, 63, 0, "2"}, {false, 2, 63, 0, "-999.88"}, {true, 3, 0, 0, nullptr},
+                 {true, 4, 0, 0, nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.label);
         const CPtr<CGraph> graph = d.GetGraph(c.print, c.label, -1);
         const std::vector<const CText*> texts = Elements<CText>(*graph, "Text");
         EXPECT_EQ(texts.size(), c.texts);
+        // A bar without a label has no text entity.
+        for (const CText* t : texts)
+            EXPECT_FALSE(t->GetText().IsEmpty());
         EXPECT_EQ(Elements<CDim>(*graph, "Text").size(), c.dims);
         if (c.second) {
             EXPECT_EQ(texts.at(1)->GetText(), CString(c.second));

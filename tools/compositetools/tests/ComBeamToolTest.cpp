@@ -190,7 +190,8 @@ TEST_F(ComBeamTool, RefusedValueNeitherRunsNorReachesTheDesign)
 
 // Typed key by key, 720000 passes through 72000, which the rules take: a
 // value is the engineer's only once the entry is finished, and a refused
-// one goes back to the last accepted in the page, its edit and the design.
+// one goes back to the last accepted in the page, its edit and the design,
+// said where the engineer is.
 TEST_F(ComBeamTool, ARefusedSpanGoesBackToTheLastAccepted)
 {
     CSH_ComBeam* sheet = Open();
@@ -214,8 +215,11 @@ TEST_F(ComBeamTool, ARefusedSpanGoesBackToTheLastAccepted)
             edit->setText(QString::fromUtf8(c.typed).left(n));
             emit edit->textEdited(edit->text());
         }
+        CMessageCollector box;
         emit edit->editingFinished();
         EXPECT_EQ(page.Message(), CString(c.said));
+        // Said in a box: a tab click or a save may follow at once.
+        EXPECT_EQ(box.Joined(), CString(c.said));
         EXPECT_DOUBLE_EQ(sheet->GetDesign().Span.toD(), 6000.0);
         EXPECT_EQ(edit->text(), QString("6000"));
     }

@@ -2,6 +2,7 @@
 // the friction coefficients of table 7.2.2-1 as oracles.
 #include <QComboBox>
 
+#include "AnchorRodEditor.h"
 #include "BoltEditor.h"
 #include "GridCtrl.h"
 #include "LibToolsTestSupport.h"
@@ -163,4 +164,86 @@ TEST_F(BoltEditor, BasicLibrariesCannotBeDeleted)
     Menu(page, CBoltDlg::IDC_LIB_MENU, CBoltDlg::ID_DELETE_LIB);
     EXPECT_EQ(m_Said.Joined(), CString("不能删除基本螺栓库！"));
     EXPECT_EQ(Bolts().GetDBoltsNum(), 5u);
+}
+
+// A bolt or anchor rod whose hole is not wider than its shank, or whose
+// effective diameter is not narrower (an M20 of de 25 would have
+// Ae = π 25² / 4 = 490.9 mm² for its 245), is refused naming the field, as
+// a second entry of a name the library lists already; a diameter too big
+// for a whole number of millimetres is refused without touching the other
+// fields.
+TEST_F(BoltEditor, EntriesABoltCannotHaveAreRefusedNamingTheField)
+{
+    const struct {
+        const char* what;
+        int32_t tool, menu, add;
+        const char* nameTaken;
+    } editors[] = {
+        {"bolts", kBolts, CBoltDlg::IDC_BOLT_MENU, CBoltDlg::ID_ADD,
+         "螺栓库中已有名为\"10.9级-M20\"的螺栓，请修改直径d或材料等级！"},
+        {"anchor rods", 51, CAnchorRodDlg::IDC_ROD_MENU, CAnchorRodDlg::ID_ADD, nullptr},
+    };
+    const struct {
+        const char *d, *d0, *de, *said;
+    } cases[] = {
+        {"20", "18", "17", "孔直径do必须大于直径d！"},
+        {"20", "20", "17", "孔直径do必须大于直径d！"},
+        {"30", "10", "26", "孔直径do必须大于直径d！"},
+        {"20", "22", "25", "有效直径de必须小于直径d！"},
+        {"20", "22", "20", "有效直径de必须小于直径d！"},
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.what);
+        CLibEditor* page = Open(e.tool);
+        const auto before = e.tool == kBolts ? Bytes(Bolts()) : Bytes(Library<CAnchorRodLibs>(51));
+        const auto bytes = [&] { return e.tool == kBolts ? Bytes(Bolts()) : Bytes(Library<CAnchorRodLibs>(51)); };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.d) + " " + c.d0 + " " + c.de);
+            CMessageCollector said;
+            WhenShown([&c](QWidget* w) {
+                Type(w, CDlgBolt::IDC_D, c.d);
+                Type(w, CDlgBolt::IDC_DO, c.d0);
+                Type(w, CDlgBolt::IDC_DE, c.de);
+                Click(w, CDlgBolt::IDC_OK);
+                EXPECT_EQ(Text(w, CDlgBolt::IDC_D), c.d);
+                EXPECT_EQ(Text(w, CDlgBolt::IDC_DO), c.d0);
+                EXPECT_EQ(Text(w, CDlgBolt::IDC_DE), c.de);
+                Click(w, CDlgBolt::IDC_CANCEL);
+            });
+            Menu(page, e.menu, e.add);
+            EXPECT_EQ(said.Joined(), CString(c.said));
+            EXPECT_EQ(bytes(), before);
+        }
+        // A diameter past any whole number leaves the hole and the
+        // effective diameter as they were.
+        {
+            CMessageCollector said;
+            WhenShown([](QWidget* w) {
+                const std::string d0 = Text(w, CDlgBolt::IDC_DO), de = Text(w, CDlgBolt::IDC_DE);
+                Type(w, CDlgBolt::IDC_D, "1e300");
+                EXPECT_EQ(Text(w, CDlgBolt::IDC_DO), d0);
+                EXPECT_EQ(Text(w, CDlgBolt::IDC_DE), de);
+                Click(w, CDlgBolt::IDC_OK);
+                Click(w, CDlgBolt::IDC_CANCEL);
+            });
+            Menu(page, e.menu, e.add);
+            EXPECT_EQ(said.Joined(), CString("螺栓的直径太大了！"));
+            EXPECT_EQ(bytes(), before);
+        }
+        if (!e.nameTaken)
+            continue;
+        // The library lists 10.9级-M20 (hole 22, de 17.65): another M20 of
+        // that grade with other holes would be listed under the same name.
+        CMessageCollector said;
+        WhenShown([](QWidget* w) {
+            Type(w, CDlgBolt::IDC_D, "20");
+            Choose(w, CDlgBolt::IDC_GRADE, 1);
+            Type(w, CDlgBolt::IDC_DO, "23");
+            Click(w, CDlgBolt::IDC_OK);
+            Click(w, CDlgBolt::IDC_CANCEL);
+        });
+        Menu(page, e.menu, e.add);
+        EXPECT_EQ(said.Joined(), CString(e.nameTaken));
+        EXPECT_EQ(bytes(), before);
+    }
 }

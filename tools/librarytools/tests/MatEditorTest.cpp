@@ -7,6 +7,8 @@
 #include "LibToolsTestSupport.h"
 #include "MatEditor.h"
 #include "SBan.h"
+#include "Tool.h"
+#include "ToolItemBase.h"
 
 using namespace lttest;
 
@@ -175,4 +177,27 @@ TEST_F(MatEditor, AMaterialInUseIsKeptAndItsToolsNamed)
     Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
     EXPECT_EQ(yes.Joined(), CString("您确定要删除该材料吗？"));
     EXPECT_FALSE(Mats().GetMatSteel(own).get());
+}
+
+// A tool open in a window but not saved into the project holds its
+// materials as much as a saved one: deleting one is refused naming the
+// window's tool, and nothing is asked (this project has no plate library
+// of its own).
+TEST_F(MatEditor, AMaterialHeldByAnOpenUnsavedToolIsKeptAndTheToolNamed)
+{
+    CLibEditor* page = Open(kMats);
+    CTool unsaved;
+    ASSERT_TRUE(unsaved.Create(kPlateTool));
+    SetUnsavedToolsSource([&] { return std::vector<SUnsavedTool>{{unsaved.GetToolItem(), "新钢板库1"}}; });
+    Mats().SetDefaultStlId(2);
+    page->Rebuild(0);
+    CGridCtrl* steels = GridOf(page, CMatDlg::IDC_STEELS);
+    {
+        CMessageCollector yes({IDYES});
+        SelectRows(steels, {FindRow(steels, 0, "Q235")});
+        Menu(page, CMatDlg::IDC_STEEL_MENU, CMatDlg::ID_DELETE_STEEL);
+        EXPECT_EQ(yes.Joined(), CString("材料Q235正在被以下工具使用，不能删除：\n新钢板库1"));
+    }
+    SetUnsavedToolsSource(nullptr);
+    EXPECT_TRUE(Mats().GetMatSteel(1).get());
 }

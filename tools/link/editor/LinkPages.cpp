@@ -105,12 +105,14 @@ bool CPgLink::OnInitDialog()
         MakeCommandButton(this, "自动设计", IDC_DESIGN)->setDefault(true);
         MakeCommandButton(this, "验算", IDC_CHECK);
     }
-    // Every change of a control is a change of the page.
+    // Every change of a control is a change of the page; an edit's only
+    // once its entry is finished (Enter, or the focus leaves it): each
+    // keystroke's prefix ("6" of "65") would be a value of its own.
     for (const SCtrlDef& c : Controls()) {
         const int32_t id = c.id;
         QWidget* w = GetDlgItem(id);
         if (auto* edit = dynamic_cast<QLineEdit*>(w))
-            QObject::connect(edit, &QLineEdit::textEdited, this, [this, id] { OnControlChanged(id); });
+            QObject::connect(edit, &QLineEdit::editingFinished, this, [this, id] { OnEntryFinished(id); });
         else if (auto* combo = dynamic_cast<QComboBox*>(w))
             QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                              [this, id] { OnControlChanged(id); });
@@ -187,11 +189,39 @@ void CPgLink::ShowFields()
         ShowFieldIn(this, f);
 }
 
+void CPgLink::OnEntryFinished(int32_t id)
+{
+    CString message;
+    int32_t at = 0;
+    if (ReadAndCheck(message, at)) {
+        OnControlChanged(id);
+        return;
+    }
+    // Refused: every field shows the value last taken again, the joint is
+    // drawn as it holds them, and the engineer is told where he is.
+    ShowFields();
+    ShowPreview(1, CString());
+    QdMessageBox(message, MB_OK);
+}
+
 bool CPgLink::ValidateInput(bool show)
 {
-    SFieldValues values;
     CString message;
     int32_t id = 0;
+    if (ReadAndCheck(message, id))
+        return true;
+    if (show) {
+        QdMessageBox(message, MB_OK);
+        CInputRules::FocusControl(this, id);
+    } else {
+        ShowPreview(0, message);
+    }
+    return false;
+}
+
+bool CPgLink::ReadAndCheck(CString& message, int32_t& id)
+{
+    SFieldValues values;
     bool ok = ReadFieldsIn(this, m_Fields, m_Rules, CInputRules::MODE_SILENT, values, &message, &id);
     if (ok) {
         // The page's own checks see the values read.
@@ -206,15 +236,7 @@ bool CPgLink::ValidateInput(bool show)
                     m_Fields[i].set(kept[i]);
         }
     }
-    if (ok)
-        return true;
-    if (show) {
-        QdMessageBox(message, MB_OK);
-        CInputRules::FocusControl(this, id);
-    } else {
-        ShowPreview(0, message);
-    }
-    return false;
+    return ok;
 }
 
 bool CPgLink::TakeControls()

@@ -123,6 +123,13 @@ protected:
 
 private:
     void PlaceChildren();
+    // An edit's finished entry: a change of the page when every field
+    // passes, else the fields go back to the values last taken, said in a
+    // box.
+    void OnEntryFinished(int32_t id);
+    // Reads and tests the fields and the page's own checks; passing, the
+    // values are in the page; else the message and the control to fix.
+    bool ReadAndCheck(CString& message, int32_t& id);
     std::vector<SField> m_Fields;
     CInputRules m_Rules;
     bool m_bButtons;

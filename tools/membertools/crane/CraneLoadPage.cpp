@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -312,6 +313,8 @@ void CPgCraneBeamLoad::FillCraneGrid()
         SetRowReadOnly(*grid, r, 0, true);
         SetRowReadOnly(*grid, r, 2, false);
     }
+    // The cranes' names show whole ("吊车一", wider than its heading).
+    grid->SetColumnWidth(0, std::max(grid->GetColumnWidth(0), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0)));
     grid->ExpandColumnsToFit();
     if (selected >= 1 && selected < rows)
         grid->SelectRow(selected);
@@ -448,7 +451,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     double read = 0;
     if (!ScanReal(GetControlText(GetDlgItem(IDC_SPAN)), read, true)) {
         putBack();
-        ShowText("吊车梁跨度输入不对！");
+        SayRefusal("吊车梁跨度输入不对！");
         return;
     }
     // Focus passing through leaves the engineer's length and η1 alone.
@@ -461,7 +464,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
         putBack();
-        ShowText(message);
+        SayRefusal(message);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -517,8 +520,13 @@ void CPgCraneBeamLoad::OnRailChoice()
     dlg.m_Rail = m_Rail;
     if (dlg.DoModal() != IDOK)
         return;
-    m_Rail = dlg.m_Rail;
-    RailHoles(m_Rail, m_fHoleE, m_fHoleD);
+    // The holes follow a rail picked; the rail kept keeps the engineer's.
+    const CRANE_ORBIT& picked = dlg.m_Rail;
+    const bool same = picked.m_nID == m_Rail.m_nID && picked.m_Name == m_Rail.m_Name && picked.m_H == m_Rail.m_H &&
+                      picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;
+    m_Rail = picked;
+    if (!same)
+        RailHoles(m_Rail, m_fHoleE, m_fHoleD);
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
         ShowText(message);

@@ -91,7 +91,7 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
             if (message)
                 *message = text;
             if (mode == CInputRules::MODE_TEXT) {
-                ShowText(text);
+                SayRefusal(text);
             } else if (mode == CInputRules::MODE_MESSAGEBOX) {
                 CInputRules::FocusControl(this, c.id);
                 QdMessageBox(text, MB_OK);
@@ -127,7 +127,7 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
             if (message)
                 *message = why;
             if (mode == CInputRules::MODE_TEXT) {
-                ShowText(why);
+                SayRefusal(why);
             } else if (mode == CInputRules::MODE_MESSAGEBOX) {
                 CInputRules::FocusControl(this, c.id);
                 QdMessageBox(why, MB_OK);
@@ -207,6 +207,15 @@ void CPgCraneBase::ShowText(const CString& message)
         else
             WriteText(out);
     });
+}
+
+void CPgCraneBase::SayRefusal(const CString& message)
+{
+    // The text pane may be of a page just left (a tab click, a save): the
+    // box is where the engineer is. No focus moves, so no other entry is
+    // finished by it.
+    ShowText(message);
+    QdMessageBox(message, MB_OK);
 }
 
 void CPgCraneBase::OnEdit(int32_t id, std::function<void()> step)

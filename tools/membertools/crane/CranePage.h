@@ -6,7 +6,7 @@
 // is refreshed from the design; the controls are rewritten with their
 // signals blocked, so a refresh never runs a handler again. A refused entry
 // goes back to the value the page held, and the refusal to the page's text
-// pane; leaving the page (or a button that acts on the values) reports it
+// pane and a box; leaving the page (or a button that acts on the values) reports it
 // in a box, its edit focused.
 #pragma once
 
@@ -66,6 +66,8 @@ public:
     // The text pane: a message, or the page's own text (ShowText of no
     // message).
     void ShowText(const CString& message = CString());
+    // A finished entry refused: into the text pane and a box.
+    void SayRefusal(const CString& message);
 
     const SCounts& Counts() const { return m_Counts; }
     CSectionPane& Pane() { return m_Pane; }

@@ -188,6 +188,12 @@ TEST_F(SecToolTest, ToolItemsHandOutTheirLastValidSectionAndCopyOneAnother)
     given->Set(SEC_H, 333.0);
     {
         auto o = Open(5, 3, given.get());
+        // Edits passing their check, then one refused: the last that passed
+        // is handed out, not the section the tool opened with.
+        o->Type(14003, "340");
+        o->Type(14003, "0");
+        EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_H).toD(), 340.0);
+        o->Type(14003, "333");
         EXPECT_TRUE(SameSection(*o->Sec(), *given));
         o->Type(14003, "0");
         EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_H).toD(), 333.0);

@@ -586,7 +586,7 @@ TEST_F(BoltPageOracleTest, DesignButtonKeepsTheChosenBolt)
 TEST_F(BoltPageOracleTest, CentringShowsTheJointsTopRowDistance)
 {
     TypeIn(m_Page, B::IDC_TOP, "60");
-    emit CWndData(m_Page).GetEdit(B::IDC_TOP)->textEdited("60");
+    emit CWndData(m_Page).GetEdit(B::IDC_TOP)->editingFinished();
     EXPECT_DOUBLE_EQ(Joint().GetBoltDist().toD(), 60.0);
     std::unique_ptr<CObj> copy(Joint().Clone());
     auto& model = static_cast<CLink_BB_HH_CJ_R&>(*copy);

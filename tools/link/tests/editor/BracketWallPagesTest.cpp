@@ -36,7 +36,7 @@ void Edit(QWidget* page, int32_t id, const char* text)
 {
     QLineEdit* edit = CWndData(page).GetEdit(id);
     edit->setText(QString::fromUtf8(text));
-    emit edit->textEdited(edit->text());
+    emit edit->editingFinished();
 }
 
 void Choose(QWidget* page, int32_t id, int index)
@@ -137,16 +137,26 @@ TEST_F(BracketWallPagesTest, TaperedColumnBelowTheBracketAndItsUncheckedLengths)
     EXPECT_DOUBLE_EQ(j.Column().Line().GetEdPt().y.toD(), 1500.0);
     // A column length of 0 or below the bracket top never reaches the
     // section below the bracket.
-    for (const char* Lc : {"0", "4000", "abc"}) {
+    // Finished, it is refused in a box and the edit shows the length taken.
+    const struct {
+        const char* Lc;
+        const char* said;
+    } refused[] = {{"0", "牛腿顶面相对柱底高度必须小于柱子长度！"},
+                   {"4000", "牛腿顶面相对柱底高度必须小于柱子长度！"},
+                   {"abc", "请输入数值！"}};
+    for (const auto& [Lc, why] : refused) {
         SCOPED_TRACE(Lc);
+        CMessageCollector said;
         Edit(m_Page, CPgNiutui::IDC_COLUMN_LENGTH, Lc);
+        EXPECT_EQ(said.Joined(), CString(why));
+        EXPECT_EQ(CWndData(m_Page).GetEdit(CPgNiutui::IDC_COLUMN_LENGTH)->text(), QString("6000"));
         const double d = Depth(j.LowerColumn().GetSec(), true);
         EXPECT_TRUE(std::isfinite(d));
         EXPECT_DOUBLE_EQ(d, 375.0);
         EXPECT_DOUBLE_EQ(j.Column().GetLength().toD(), 6000.0);
     }
-    // Nor does the sheet's save take it.
-    Edit(m_Page, CPgNiutui::IDC_COLUMN_LENGTH, "0");
+    // Nor does the sheet's save take it, typed and not finished.
+    CWndData(m_Page).GetEdit(CPgNiutui::IDC_COLUMN_LENGTH)->setText("0");
     m_Page->ApplyToLink();
     EXPECT_DOUBLE_EQ(Depth(j.LowerColumn().GetSec(), true), 375.0);
     EXPECT_DOUBLE_EQ(j.Column().GetLength().toD(), 6000.0);
@@ -266,8 +276,9 @@ TEST_F(BracketWallPagesTest, BracketKindSwitchesBackAndWaitsForAPassingPage)
     ASSERT_NE(picture, nullptr);
     const QImage iPicture = picture->pixmap().toImage();
     CMessageCollector sink;
-    // A refused page keeps the joint's bracket: nothing written or designed.
-    Edit(m_Page, CPgNiutui::IDC_BRACKET_TOP, "1");
+    // A refused page (an entry typed, not finished) keeps the joint's
+    // bracket: nothing written or designed.
+    CWndData(m_Page).GetEdit(CPgNiutui::IDC_BRACKET_TOP)->setText("1");
     Choose(m_Page, CPgNiutui::IDC_BRACKET_KIND, 1);
     EXPECT_EQ(j.Bracket().GetType(), CString("LEle.BracketI"));
     EXPECT_DOUBLE_EQ(j.LowerColumn().GetLength().toD(), 4500.0);

@@ -227,20 +227,45 @@ TEST_F(EndPlateEditorTest, AnglesOutsideTheRangeAreRefused)
     }
 }
 
-TEST_F(EndPlateEditorTest, TypingAnInvalidValueShowsTheHintInsteadOfTheJoint)
+// Keystrokes are not values: an entry is taken when it is finished, and a
+// refused one is said in a box and goes back to the value last taken, in
+// the joint and in the edit ("6" of "65" and "45" of "450" never reach
+// the joint).
+TEST_F(EndPlateEditorTest, AnEntryIsTakenWhenFinishedAndARefusedOneGoesBack)
 {
     ASSERT_TRUE(m_Sheet->SetActivePage(0));
-    QLineEdit* edit = Edit(CPgBCInfo::IDC_LENGTH);
-    edit->setText("10");
-    emit edit->textEdited("10");
-    // The hint is two lines and two texts; the joint draws far more.
-    const CPtr<CGraph> hint = m_Page->Preview()->GetGraph();
-    edit->setText("7000");
-    emit edit->textEdited("7000");
-    EXPECT_NEAR(Joint().Beam().GetLength().toD(), 7000.0, 0.01);
-    const CPtr<CGraph> joint = m_Page->Preview()->GetGraph();
-    ASSERT_TRUE(hint && joint);
-    EXPECT_LT(hint->GetRt2D().Width().toD(), joint->GetRt2D().Width().toD());
+    const CLine before = Joint().Beam().Line();
+    const double length = before.GetLength().toD();
+    const struct {
+        int32_t id;
+        const char* typed;
+        const char* message; // null: taken
+        double endY;         // the beam axis's end height then
+        double length;
+    } cases[] = {
+        {CPgBCInfo::IDC_ANGLE, "65", "梁构件倾角必须在(-60,60)的范围内", before.GetEdPt().y.toD(), length},
+        {CPgBCInfo::IDC_ANGLE, "450", "梁构件倾角必须在(-60,60)的范围内", before.GetEdPt().y.toD(), length},
+        {CPgBCInfo::IDC_LENGTH, "10", "梁构件长度太小了", before.GetEdPt().y.toD(), length},
+        {CPgBCInfo::IDC_ANGLE, "30", nullptr, length * 0.5, length},
+        {CPgBCInfo::IDC_LENGTH, "7000", nullptr, 3500.0, 7000.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* edit = Edit(c.id);
+        const QString shown = edit->text();
+        CMessageCollector sink;
+        const QString all = QString::fromUtf8(c.typed);
+        for (int n = 1; n <= all.size(); ++n) {
+            edit->setText(all.left(n));
+            emit edit->textEdited(edit->text());
+        }
+        EXPECT_EQ(sink.Joined(), CString());
+        emit edit->editingFinished();
+        EXPECT_EQ(sink.Joined(), CString(c.message ? c.message : ""));
+        EXPECT_EQ(edit->text(), c.message ? shown : all);
+        EXPECT_NEAR(Joint().Beam().Line().GetEdPt().y.toD(), c.endY, 0.005);
+        EXPECT_NEAR(Joint().Beam().GetLength().toD(), c.length, 0.01);
+    }
 }
 
 TEST_F(EndPlateEditorTest, BookSavedAsTextAndRichTextAndReadBack)

@@ -315,7 +315,7 @@ protected:
     void Typed(int32_t id, const char* text) const
     {
         Edit(id)->setText(QString::fromUtf8(text));
-        emit Edit(id)->textEdited(QString::fromUtf8(text));
+        emit Edit(id)->editingFinished();
     }
     int32_t ResultsTab() const { return IndexOf<CPgResult>(*m_Sheet); }
 
@@ -682,7 +682,7 @@ TEST_F(EditorTest, BothSidedColumnTopEditsEachEndPlateOnItsOwnTab)
     ASSERT_TRUE(sheet.SetActivePage(2));
     auto* l1 = CWndData(pages[1]).GetEdit(P::IDC_L1);
     l1->setText("90");
-    emit l1->textEdited("90");
+    emit l1->editingFinished();
     EXPECT_DOUBLE_EQ(joint.LeftPlate().GetL1().toD(), 90.0);
     EXPECT_NE(joint.EndPlate().GetL1().toD(), 90.0);
 }

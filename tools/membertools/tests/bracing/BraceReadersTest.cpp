@@ -6,6 +6,7 @@
 #include "CBraceDesign.h"
 #include "ColBraceDlgs.h"
 #include "ColBracePages.h"
+#include "DrawingTexts.h"
 #include "MemberToolsTestSupport.h"
 #include "RoomBracePages.h"
 #include "SecData.h"
@@ -89,6 +90,9 @@ TEST_F(BraceReaders, EveryPagesDrawingAuditsClean)
             EXPECT_EQ(read.errors, 0) << m_Said.Joined().str();
             EXPECT_FALSE(read.counts.empty());
             EXPECT_FALSE(read.texts.empty());
+            // No text entity without text (a bar that carries no label).
+            for (const structtest::SDxfText& t : structtest::ReadDxfTexts(dxf).texts)
+                EXPECT_FALSE(t.text.empty()) << "empty text at " << t.x << ", " << t.y;
         }
     }
 }

@@ -92,15 +92,18 @@ TEST_F(CraneFillet, EndValuesWithinTheirLimitsByShape)
         Type(Page(), F::IDC_UPHF, "8");
         Type(Page(), F::IDC_DNHF, "8");
         const CCraneBeamDesign before = Design();
+        m_Said.Clear();
         Type(Page(), c.id, c.text);
         if (c.refusal) {
             EXPECT_TRUE(Refused(c.refusal)) << PaneText();
             EXPECT_TRUE(Design() == before) << "a refused value never reaches the design";
+            // Said in a box too, where the engineer is.
+            EXPECT_EQ(m_Said.Texts(), std::vector<CString>{c.refusal});
         } else {
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
             EXPECT_FALSE(PaneText().find("！") != std::string::npos) << PaneText();
         }
     }
-    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
 }
 
 TEST_F(CraneFillet, SwitchingTheReducedEndsOnTestsTheWeldsFirst)

@@ -104,15 +104,18 @@ TEST_F(CraneSec, BrakeAndHoleLimits)
         for (const auto& g : good)
             Type(Page(), g.first, g.second);
         const CCraneBeamDesign before = Design();
+        m_Said.Clear();
         Type(Page(), c.id, c.text);
         if (c.refusal) {
             EXPECT_TRUE(Refused(c.refusal)) << PaneText();
             EXPECT_TRUE(Design() == before);
+            // Said in a box too, where the engineer is.
+            EXPECT_EQ(m_Said.Texts(), std::vector<CString>{c.refusal});
         } else {
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
             EXPECT_EQ(PaneText().find("！"), std::string::npos) << PaneText();
         }
     }
-    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
 }
 
 TEST_F(CraneSec, WithoutABrakeItsValuesAreNeitherTestedNorEnabled)

@@ -4,6 +4,7 @@
 // check oracles, and the sheet's design reaching the item when the project
 // is saved or the window made again.
 #include <QApplication>
+#include <QStyleOption>
 #include <QTableWidget>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "Output.h"
+#include "RailTable.h"
 #include "ReportView.h"
 #include "SecBase.h"
 #include "StructTestUtil.h"
@@ -61,6 +63,21 @@ TEST_F(CraneSheet, OpensOnTheLoadPageWithTheDesignsValues)
     EXPECT_TRUE(Load()->Pane().Preview()->GetGraph());
 }
 
+// The cranes' names in the first column show whole, for one crane and two.
+TEST_F(CraneSheet, CraneNamesShowWhole)
+{
+    for (int arrangement : {1, 2}) {
+        SCOPED_TRACE(arrangement);
+        Choose(Load(), P::IDC_ARRANGEMENT, arrangement);
+        CGridCtrl* grid = Load()->CraneGrid();
+        QStyleOptionViewItem opt;
+        opt.initFrom(grid);
+        for (int32_t r = 1; r < grid->GetRowCount(); ++r)
+            EXPECT_GE(grid->GetColumnWidth(0), grid->itemDelegate()->sizeHint(opt, grid->model()->index(r, 0)).width())
+                << grid->GetItemText(r, 0).str();
+    }
+}
+
 TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
 {
     const struct {
@@ -104,8 +121,12 @@ TEST_F(CraneSheet, ARefusedSpanLeavesNoPrefixBehind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        m_Said.Clear();
         TypeKeys(Load(), P::IDC_SPAN, c.typed);
         EXPECT_NE(PaneText().find(c.said), std::string::npos) << PaneText();
+        // Said in a box too: a tab click or a save may follow at once, and
+        // the pane is of the page left.
+        EXPECT_EQ(m_Said.Texts(), std::vector<CString>{c.said});
         EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 9000.0);
         EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 9000.0);
         EXPECT_NEAR(Design().m_Eta.toD(), 1.04, 1e-12);
@@ -134,7 +155,9 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
     Type(Load(), P::IDC_OUTLEN, "24001");
     EXPECT_NE(PaneText().find("吊车梁计算跨度太大了！"), std::string::npos);
     EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
-    EXPECT_TRUE(m_Said.Texts().empty()) << "refusals of a finished entry go to the text pane";
+    // Said in the text pane and in a box: a tab click or a save may follow.
+    EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"吊车梁计算跨度太大了！"});
+    m_Said.Clear();
     EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "24000") << "the refused entry goes back";
     // Leaving the page with the entry unfinished says it in a box and
     // keeps the page.
@@ -411,4 +434,40 @@ TEST_F(CraneSheet, CranePickWithoutTheCraneLibraryToolSaysSo)
     m_Said.Clear();
     emit Load()->CraneGrid()->cellDoubleClicked(1, 2);
     EXPECT_TRUE(m_Said.Texts().empty()) << "only the name column picks";
+}
+
+// The rail dialog's OK sets the rail bolts' holes only from a rail picked:
+// OK on the rail the design holds keeps the engineer's holes, another rail
+// brings its own (the rule: e1 = 10 trunc(0.05 B + 3.98), d1 23.5 above
+// 38 kg/m, else 21.5). A new design starts with its 43 kg/m rail's holes:
+// B 114 gives e1 = 10 trunc(9.68) = 90, 44.7 kg/m gives d1 23.5.
+TEST_F(CraneSheet, RailHolesFollowARailPickedNeverAnUnchangedOk)
+{
+    EXPECT_DOUBLE_EQ(Design().m_RailHoleD.toD(), 23.5);
+    EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), 90.0);
+    Design().m_RailHoleD = 25.5;
+    Design().m_RailHoleE = 100.0;
+    Load()->UpdatePage();
+    const std::vector<CRANE_ORBIT> table = ReadRailTable(GetRailTablePath());
+    const struct {
+        int32_t row; // 0: the row the dialog selects itself
+        double d1, e1;
+    } cases[] = {{0, 25.5, 100.0}, {7, 25.5, 100.0}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        double e1 = 100.0, d1 = 25.5;
+        if (c.row > 0 && c.row != 7) {
+            ASSERT_GE(table.size(), static_cast<size_t>(c.row));
+            RailHoles(table[c.row - 1], e1, d1);
+            ASSERT_TRUE(e1 != 100.0 || d1 != 25.5);
+        }
+        WhenShown([&](QWidget* dlg) {
+            if (c.row > 0)
+                static_cast<CDlgOrbit*>(dlg)->GetGrid()->SelectRow(c.row);
+            Click(dlg, IDOK);
+        });
+        Click(Load(), P::IDC_RAILBUTTON);
+        EXPECT_DOUBLE_EQ(Design().m_RailHoleD.toD(), d1);
+        EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), e1);
+    }
 }
