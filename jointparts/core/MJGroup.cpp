@@ -88,7 +88,8 @@ void CMJGroup::Load(CStream& ar)
 
 bool CMJGroup::operator==(const CMJGroup& other) const
 {
-    return CLEle::operator==(other) && m_Bar == other.m_Bar && SameGrid(other) && m_nType == other.m_nType;
+    return CLEle::operator==(other) && m_Bar == other.m_Bar && SameGrid(other) && m_Length == other.m_Length &&
+           m_nType == other.m_nType;
 }
 
 CReal CMJGroup::GetAs() const

@@ -72,7 +72,7 @@ void CPinnailGroup::Load(CStream& ar)
 
 bool CPinnailGroup::operator==(const CPinnailGroup& other) const
 {
-    return m_X == other.m_X && m_nBoth == other.m_nBoth && m_Ref.SameEntry(other.m_Ref, 0) &&
+    return m_X == other.m_X && m_Y == other.m_Y && m_nBoth == other.m_nBoth && m_Ref.SameEntry(other.m_Ref, 0) &&
            m_Ref.SameLib(other.m_Ref) && CLEle::operator==(other) &&
            (m_nBoth == 0 || m_Ref.SameEntry(other.m_Ref, 1));
 }

@@ -1,5 +1,7 @@
 #include "KneeBraceDesign.h"
 
+#include <vector>
+
 #include "Code.h"
 #include "DBolts.h"
 #include "GEnv.h"
@@ -12,6 +14,7 @@
 #include "SBan.h"
 #include "SecBase.h"
 #include "SecI.h"
+#include "StoredMembers.h"
 #include "StreamFlag.h"
 #include "WeldLimits.h"
 
@@ -49,6 +52,81 @@ void SaveId(CStream& ar, const CPtr<T>& p)
     ar << static_cast<int64_t>(p ? p->GetID() : 0);
 }
 
+namespace kneestored {
+
+using KB = CKneeBraceDesign;
+
+// The shared visitors, with the knee brace's sections (cloned, compared by
+// content), library items (shared, compared by identity, stored by
+// identifier) and drawing name.
+struct Writer : stored::Writer<KB> {
+    void Section(CPtr<CSecBase> KB::*p) { SaveSec(ar, d.*p); }
+    template <class T>
+    void Item(CPtr<T> KB::*p) { SaveId(ar, d.*p); }
+    void Text(CString KB::*p) { ar << d.*p; }
+};
+
+// Library identifiers are kept in list order: the design looks them up in
+// the project's libraries once the record is read.
+struct Reader : stored::Reader<KB> {
+    std::vector<int64_t> ids{};
+    void Section(CPtr<CSecBase> KB::*p) { d.*p = LoadSec(ar); }
+    template <class T>
+    void Item(CPtr<T> KB::*)
+    {
+        int64_t id = 0;
+        ar >> id;
+        ids.push_back(id);
+    }
+    void Text(CString KB::*p) { ar >> d.*p; }
+};
+
+struct Copier : stored::Copier<KB> {
+    void Section(CPtr<CSecBase> KB::*p) { d.*p = CloneSec(o.*p); }
+    template <class T>
+    void Item(CPtr<T> KB::*p) { Copy(p); }
+    void Text(CString KB::*p) { Copy(p); }
+};
+
+struct Comparer : stored::Comparer<KB> {
+    void Section(CPtr<CSecBase> KB::*p) { equal = equal && SameSec(d.*p, o.*p); }
+    template <class T>
+    void Item(CPtr<T> KB::*p) { equal = equal && (d.*p).get() == (o.*p).get(); }
+    void Text(CString KB::*p) { Same(p); }
+};
+
+// The stored members in stream order: the record, the assignment and the
+// comparison walk this one list.
+template <class V>
+void VisitKneeBrace(V& v)
+{
+    v.Section(&KB::m_BeamSec);
+    v.Section(&KB::m_BraceSec);
+    v.Int(&KB::m_nBraceSecType);
+    v.Real(&KB::m_Angle);
+    v.Int(&KB::m_nBraceForm);
+    v.Int(&KB::m_nAngleLeg);
+    v.Int(&KB::m_nJointType);
+    v.Real(&KB::m_BoltToPurlin);
+    v.Real(&KB::m_BoltToFlange);
+    v.Real(&KB::m_EffLength);
+    v.Int(&KB::m_bUserEffLength);
+    v.Item(&KB::m_Bolt);
+    v.Item(&KB::m_BoltLib);
+    v.Real(&KB::m_BoltEndDist);
+    v.Real(&KB::m_BoltSpacing);
+    v.Int(&KB::m_bTwoBolts);
+    v.Item(&KB::m_Plate);
+    v.Item(&KB::m_PlateLib);
+    v.Real(&KB::m_PlateWidth);
+    v.Real(&KB::m_PlateHeight);
+    v.Real(&KB::m_WeldSize);
+    v.Int(&KB::m_nDrawScale);
+    v.Text(&KB::m_GraphName);
+}
+
+} // namespace kneestored
+
 } // namespace
 
 CKneeBraceDesign::CKneeBraceDesign() : m_BeamSec(new CSecI), m_pCode(new CCode)
@@ -66,29 +144,8 @@ CKneeBraceDesign& CKneeBraceDesign::operator=(const CKneeBraceDesign& o)
 {
     if (this == &o)
         return *this;
-    m_BeamSec = CloneSec(o.m_BeamSec);
-    m_BraceSec = CloneSec(o.m_BraceSec);
-    m_nBraceSecType = o.m_nBraceSecType;
-    m_Angle = o.m_Angle;
-    m_nBraceForm = o.m_nBraceForm;
-    m_nAngleLeg = o.m_nAngleLeg;
-    m_nJointType = o.m_nJointType;
-    m_BoltToPurlin = o.m_BoltToPurlin;
-    m_BoltToFlange = o.m_BoltToFlange;
-    m_EffLength = o.m_EffLength;
-    m_bUserEffLength = o.m_bUserEffLength;
-    m_Bolt = o.m_Bolt;
-    m_BoltLib = o.m_BoltLib;
-    m_BoltEndDist = o.m_BoltEndDist;
-    m_BoltSpacing = o.m_BoltSpacing;
-    m_bTwoBolts = o.m_bTwoBolts;
-    m_Plate = o.m_Plate;
-    m_PlateLib = o.m_PlateLib;
-    m_PlateWidth = o.m_PlateWidth;
-    m_PlateHeight = o.m_PlateHeight;
-    m_WeldSize = o.m_WeldSize;
-    m_nDrawScale = o.m_nDrawScale;
-    m_GraphName = o.m_GraphName;
+    kneestored::Copier copier{{*this, o}};
+    kneestored::VisitKneeBrace(copier);
     return *this;
 }
 
@@ -99,31 +156,16 @@ CKneeBraceDesign::~CKneeBraceDesign()
 
 bool CKneeBraceDesign::operator==(const CKneeBraceDesign& o) const
 {
-    return SameSec(m_BeamSec, o.m_BeamSec) && SameSec(m_BraceSec, o.m_BraceSec) &&
-           m_nBraceSecType == o.m_nBraceSecType && m_Angle == o.m_Angle && m_nBraceForm == o.m_nBraceForm &&
-           m_nAngleLeg == o.m_nAngleLeg && m_nJointType == o.m_nJointType && m_BoltToPurlin == o.m_BoltToPurlin &&
-           m_BoltToFlange == o.m_BoltToFlange && m_EffLength == o.m_EffLength &&
-           m_bUserEffLength == o.m_bUserEffLength && m_Bolt.get() == o.m_Bolt.get() &&
-           m_BoltLib.get() == o.m_BoltLib.get() && m_BoltEndDist == o.m_BoltEndDist &&
-           m_BoltSpacing == o.m_BoltSpacing && m_bTwoBolts == o.m_bTwoBolts && m_Plate.get() == o.m_Plate.get() &&
-           m_PlateLib.get() == o.m_PlateLib.get() && m_PlateWidth == o.m_PlateWidth &&
-           m_PlateHeight == o.m_PlateHeight && m_WeldSize == o.m_WeldSize && m_nDrawScale == o.m_nDrawScale &&
-           m_GraphName == o.m_GraphName;
+    kneestored::Comparer comparer{{*this, o}};
+    kneestored::VisitKneeBrace(comparer);
+    return comparer.equal;
 }
 
 void CKneeBraceDesign::Save(CStream& ar)
 {
     ar << kVersion;
-    SaveSec(ar, m_BeamSec);
-    SaveSec(ar, m_BraceSec);
-    ar << m_nBraceSecType << m_Angle << m_nBraceForm << m_nAngleLeg << m_nJointType << m_BoltToPurlin
-       << m_BoltToFlange << m_EffLength << m_bUserEffLength;
-    SaveId(ar, m_Bolt);
-    SaveId(ar, m_BoltLib);
-    ar << m_BoltEndDist << m_BoltSpacing << m_bTwoBolts;
-    SaveId(ar, m_Plate);
-    SaveId(ar, m_PlateLib);
-    ar << m_PlateWidth << m_PlateHeight << m_WeldSize << m_nDrawScale << m_GraphName;
+    kneestored::Writer writer{{*this, ar}};
+    kneestored::VisitKneeBrace(writer);
 }
 
 void CKneeBraceDesign::Load(CStream& ar)
@@ -139,13 +181,10 @@ void CKneeBraceDesign::Load(CStream& ar)
         *this = CKneeBraceDesign();
         return;
     }
-    m_BeamSec = LoadSec(ar);
-    m_BraceSec = LoadSec(ar);
-    ar >> m_nBraceSecType >> m_Angle >> m_nBraceForm >> m_nAngleLeg >> m_nJointType >> m_BoltToPurlin >>
-        m_BoltToFlange >> m_EffLength >> m_bUserEffLength;
-    int64_t boltId = 0, boltLibId = 0, plateId = 0, plateLibId = 0;
-    ar >> boltId >> boltLibId >> m_BoltEndDist >> m_BoltSpacing >> m_bTwoBolts >> plateId >> plateLibId;
-    ar >> m_PlateWidth >> m_PlateHeight >> m_WeldSize >> m_nDrawScale >> m_GraphName;
+    kneestored::Reader reader{{*this, ar}};
+    kneestored::VisitKneeBrace(reader);
+    const int64_t boltId = reader.ids[0], boltLibId = reader.ids[1];
+    const int64_t plateId = reader.ids[2], plateLibId = reader.ids[3];
 
     // Library items come back from the project's libraries; an identifier
     // they no longer hold leaves the holder empty.

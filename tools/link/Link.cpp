@@ -52,6 +52,7 @@ CLinkBase::~CLinkBase() = default;
 bool CLinkBase::operator==(const CLinkBase& other) const
 {
     return m_bSeismic == other.m_bSeismic && m_bUserForce == other.m_bUserForce &&
+           m_bAutoSearchForce == other.m_bAutoSearchForce &&
            m_nDesignMethod == other.m_nDesignMethod &&
            SameForceSets(m_ForceSets, other.m_ForceSets) && SameForces(m_Forces, other.m_Forces) &&
            m_Eles == other.m_Eles;

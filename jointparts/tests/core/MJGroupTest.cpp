@@ -275,8 +275,6 @@ TEST_F(AnchorBarTest, CopiesCarryNoLinksAndTheRecordHasNoLength)
     EXPECT_EQ(c.GetWallSec(), nullptr);
     EXPECT_EQ(c.GetDesc(), "6Φ20锚筋");
     EXPECT_TRUE(c == e.group);
-    c.SetLength(300);
-    EXPECT_TRUE(c == e.group) << "the anchorage length is not compared";
     CMJGroup back;
     RoundTrip(e.group, back);
     EXPECT_TRUE(back == e.group);

@@ -74,9 +74,8 @@ TEST_F(StudTest, GroupDefaultsComparisonAndRecord)
     EXPECT_EQ(g.GetColDist(1).toD(), 100);
     EXPECT_EQ(g.GetBoth(), 0);
 
-    // One direction used: the Y layout and stud are not compared.
+    // One direction used: the Y stud is not compared.
     CPinnailGroup h;
-    h.Set(3, 4, 150.0, 1);
     CPtr<CPinNails> lib = StudLibs().GetPinNails(2);
     h.SetPinNail(*(++lib->GetBeginPinNail()), 1);
     EXPECT_TRUE(g == h);

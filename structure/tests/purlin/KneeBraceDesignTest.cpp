@@ -1,7 +1,9 @@
 // The knee brace: weld limits of GB 50017-2003 8.2.7, its record, the
 // plate library by steel, its rows, the joint drawing frame and the inputs
 // it refuses.
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,101 @@ TEST(KneeBrace, RecordBlock)
     CStream empty = CStream::CreateMemory();
     back.Load(empty);
     EXPECT_TRUE(back == CKneeBraceDesign());
+}
+
+namespace {
+
+// Every stored member of the knee brace, each changed from its default.
+struct KneeMember {
+    const char* name;
+    std::function<void(CKneeBraceDesign&)> change;
+};
+
+std::vector<KneeMember> KneeMembers()
+{
+    using D = CKneeBraceDesign;
+    CDBoltLibs* bolts = GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS);
+    return {
+        {"beam section", [](D& d) { d.m_BeamSec = CPtr<CSecBase>(PlateI300()); }},
+        {"brace section", [](D& d) { d.m_BraceSec = CPtr<CSecBase>(new CSecL); }},
+        {"brace section type", [](D& d) { d.m_nBraceSecType = 2; }},
+        {"angle", [](D& d) { d.m_Angle = 40.0; }},
+        {"brace form", [](D& d) { d.m_nBraceForm = 1; }},
+        {"connected leg", [](D& d) { d.m_nAngleLeg = 1; }},
+        {"joint type", [](D& d) { d.m_nJointType = 2; }},
+        {"bolt to purlin", [](D& d) { d.m_BoltToPurlin = 85.0; }},
+        {"bolt to flange", [](D& d) { d.m_BoltToFlange = 55.0; }},
+        {"effective length", [](D& d) { d.m_EffLength = 1500.0; }},
+        {"own effective length", [](D& d) { d.m_bUserEffLength = 1; }},
+        // A bolt is read back through its library.
+        {"bolt", [bolts](D& d) {
+             d.m_BoltLib = bolts->GetDefaultDBolts();
+             d.m_Bolt = *(++d.m_BoltLib->GetBeginDBolt());
+         }},
+        {"bolt library", [bolts](D& d) { d.m_BoltLib = bolts->GetDefaultDBolts(); }},
+        {"bolt end distance", [](D& d) { d.m_BoltEndDist = 35.0; }},
+        {"bolt spacing", [](D& d) { d.m_BoltSpacing = 60.0; }},
+        {"two bolts", [](D& d) { d.m_bTwoBolts = 1; }},
+        {"plate", [](D& d) {
+             d.SetSBans(3);
+             d.m_Plate = *(++d.m_PlateLib->GetBeginSBan());
+         }},
+        {"plate library", [](D& d) { d.SetSBans(3); }},
+        {"plate width", [](D& d) { d.m_PlateWidth = 90.0; }},
+        {"plate height", [](D& d) { d.m_PlateHeight = 100.0; }},
+        {"weld size", [](D& d) { d.m_WeldSize = 8.0; }},
+        {"drawing scale", [](D& d) { d.m_nDrawScale = 20; }},
+        {"drawing name", [](D& d) { d.m_GraphName = "隅撑节点图2"; }},
+    };
+}
+
+} // namespace
+
+// Each stored member on its own: a change is seen by the comparison, and a
+// copy and a reloaded record carry it.
+TEST(KneeBrace, EveryStoredMemberIsComparedCopiedSavedAndRead)
+{
+    for (const KneeMember& m : KneeMembers()) {
+        CKneeBraceDesign d;
+        m.change(d);
+        EXPECT_TRUE(d != CKneeBraceDesign()) << m.name;
+        CKneeBraceDesign copy(d), assigned;
+        assigned = d;
+        EXPECT_TRUE(copy == d) << m.name;
+        EXPECT_TRUE(assigned == d) << m.name;
+        CKneeBraceDesign back;
+        RoundTrip(d, back);
+        EXPECT_TRUE(back == d) << m.name;
+    }
+}
+
+// The record with every member changed, byte for byte in the order the
+// project file holds it.
+TEST(KneeBrace, RecordBytesWithEveryMemberChanged)
+{
+    CKneeBraceDesign d;
+    for (const KneeMember& m : KneeMembers())
+        m.change(d);
+    ASSERT_TRUE(d.m_Bolt && d.m_BoltLib && d.m_Plate && d.m_PlateLib);
+    ASSERT_NE(d.m_Bolt.get(), d.m_BoltLib->GetDefaultDBolt().get());
+
+    CStream want = CStream::CreateMemory();
+    auto flag = [&](int32_t on) { want << on; };
+    want << int32_t(1);
+    flag(1);
+    d.m_BeamSec->SaveContent(want);
+    flag(1);
+    d.m_BraceSec->SaveContent(want);
+    want << int32_t(2) << 40.0 << int32_t(1) << int32_t(1) << int32_t(2) << 85.0 << 55.0 << 1500.0 << int32_t(1);
+    want << d.m_Bolt->GetID() << d.m_BoltLib->GetID() << 35.0 << 60.0 << int32_t(1);
+    want << d.m_Plate->GetID() << int64_t(3) << 90.0 << 100.0 << 8.0 << int32_t(20) << CString("隅撑节点图2");
+    EXPECT_EQ(Hex(SaveBytes(d)), Hex(want.GetBytes()));
+
+    CKneeBraceDesign back;
+    RoundTrip(d, back);
+    EXPECT_TRUE(back == d);
+    EXPECT_EQ(back.m_Plate.get(), d.m_Plate.get());
+    EXPECT_EQ(back.m_PlateLib->GetID(), 3);
 }
 
 TEST(KneeBrace, PlateLibraryBySteel)

@@ -2,9 +2,12 @@
 // result queries, the force chapter, the automatic design with rollback, the
 // first design's retry and the refusal of inputs the rules break.
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "LinkBeamSecI.h"
+#include "MJGroup.h"
+#include "PinnailGroup.h"
 #include "LinkTestSupport.h"
 #include "MessageSink.h"
 #include "Output.h"
@@ -241,8 +244,7 @@ TEST_F(LinkBaseTest, AssignmentCopiesEveryCommonFieldAndEqualityWeighsTheUserFor
     EXPECT_FALSE(b.Comp(a));
     b.SetUserForce(false);
 
-    // Auto-search flag, message and results take no part.
-    b.SetAutoSearchForce(true);
+    // Message and results take no part.
     b.SetMessage("c");
     b.Check();
     EXPECT_TRUE(b.Comp(a));
@@ -258,6 +260,39 @@ TEST_F(LinkBaseTest, AssignmentCopiesEveryCommonFieldAndEqualityWeighsTheUserFor
     b.CopyFrom(other);
     EXPECT_TRUE(b.IsSeismic());
     EXPECT_FALSE(b.Comp(other));
+}
+
+// Stored inputs that only a hand-kept comparison would see: a changed one
+// must make the object unequal (the save question rests on it), and a copy
+// or a reloaded record must carry it.
+TEST_F(LinkBaseTest, EveryStoredInputTakesPartInTheComparison)
+{
+    struct Case {
+        const char* name;
+        std::function<CObj*()> make;
+        std::function<void(CObj&)> change;
+    };
+    const Case cases[] = {
+        {"anchorage length of the anchor bars", [] { return new CMJGroup; },
+         [](CObj& o) { static_cast<CMJGroup&>(o).SetLength(400.0); }},
+        {"Y layout of the studs", [] { return new CPinnailGroup; },
+         [](CObj& o) { static_cast<CPinnailGroup&>(o).Set(3, 4, 150.0, 1); }},
+        {"auto-search flag of the joint", [] { return new CLinkBeamSecI; },
+         [](CObj& o) { static_cast<CLinkBeamSecI&>(o).SetAutoSearchForce(true); }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CObj> changed(c.make()), plain(c.make());
+        c.change(*changed);
+        EXPECT_FALSE(changed->Comp(*plain)) << c.name;
+        EXPECT_FALSE(plain->Comp(*changed)) << c.name;
+        std::unique_ptr<CObj> copy(changed->Clone());
+        EXPECT_TRUE(copy->Comp(*changed)) << c.name;
+        plain->CopyFrom(*changed);
+        EXPECT_TRUE(plain->Comp(*changed)) << c.name;
+        std::unique_ptr<CObj> back(c.make());
+        RoundTrip(*changed, *back);
+        EXPECT_TRUE(back->Comp(*changed)) << c.name;
+    }
 }
 
 TEST_F(LinkBaseTest, ResultQueries)
