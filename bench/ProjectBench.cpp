@@ -175,7 +175,7 @@ void CloseCase(benchmark::State& state)
 
 // One crane beam's check inside an open project of the case's size: its
 // cost must not grow with the tools around it.
-void CraneCheckCase(benchmark::State& state)
+void CraneInProjectCase(benchmark::State& state)
 {
     const int64_t count = state.range(0);
     SetTarget(state, kDesignTargetMs);
@@ -214,7 +214,7 @@ void RegisterProjectCases()
         {"Project/Save", SaveCase}, {"Project/Open", OpenCase}, {"Project/Close", CloseCase}};
     for (const auto& [name, run] : cases)
         benchmark::RegisterBenchmark(name, run)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneCheckCase)
+    benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneInProjectCase)
         ->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 }
 

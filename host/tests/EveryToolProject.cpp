@@ -96,7 +96,9 @@ SToolCheck RunToolCheck(CTool& tool)
     auto* design = static_cast<CMemDesign*>(data);
     switch (type) {
     case 210:
+        // Its rows come from its check, as its result page runs it.
         design->Design();
+        static_cast<CCraneBeamDesign*>(design)->Check();
         static_cast<CCraneBeamDesign*>(design)->ExportResult(out.rows, 0);
         break;
     case 213:
