@@ -145,6 +145,7 @@ TEST_F(EditorTest, ColumnKindSwitchKeepsTheOtherKindForTheWayBack)
     const CLinkSec* column = static_cast<CLinkBeamSecI&>(*sheet.Joint()).GetColumn();
     const CSecBase* tapered = column->GetSec().get();
     ASSERT_EQ(tapered->GetType(), CString("Sec.Base.Taper"));
+    const CString taperedDesc = tapered->GetDesc();
     EXPECT_TRUE(CWndData(page).GetEdit(CPgColumnTop::IDC_COLUMN_LENGTH)->isEnabled());
     kind->setCurrentIndex(0);
     emit kind->activated(0);
@@ -152,5 +153,8 @@ TEST_F(EditorTest, ColumnKindSwitchKeepsTheOtherKindForTheWayBack)
     EXPECT_FALSE(CWndData(page).GetEdit(CPgColumnTop::IDC_COLUMN_LENGTH)->isEnabled());
     kind->setCurrentIndex(1);
     emit kind->activated(1);
-    EXPECT_EQ(column->GetSec().get(), tapered);
+    // The tapered section comes back as it was (the joint may hold it
+    // through a copy made by the page's check).
+    EXPECT_EQ(column->GetSec()->GetType(), CString("Sec.Base.Taper"));
+    EXPECT_EQ(column->GetSec()->GetDesc(), taperedDesc);
 }

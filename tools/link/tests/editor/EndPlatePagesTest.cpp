@@ -392,30 +392,36 @@ TEST_F(EndPlatePageTest, TypingL1KeepsTheFlangeBehindTheRowsBeforeIt)
     EXPECT_EQ(Parts().GetItemText(1, 3), CString::Formatted("%.1f", 80.0 + t / 2.0 - flangeStep));
 }
 
+// A refused extension is said in a box and the entry goes back to the value
+// last taken; the model never holds it, so the page can be left at once.
 TEST_F(EndPlatePageTest, TypedExtensionsHintWhatIsWrong)
 {
     for (int32_t id : {P::IDC_L1, P::IDC_L2}) {
         SCOPED_TRACE(id);
+        CMessageCollector said;
         Typed(id, "-5");
         EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 100.0);
         EXPECT_DOUBLE_EQ(Plate().GetL2().toD(), 100.0);
-        EXPECT_TRUE(PreviewSays(*m_Page, P::kNegative));
-        Edit(id)->setText("100");
+        EXPECT_FALSE(said.Joined().IsEmpty());
+        EXPECT_EQ(Edit(id)->text(), QString("100"));
     }
     // Text that is no number does nothing.
-    Typed(P::IDC_L1, "x");
-    EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 100.0);
-    // Over the limit the model takes it, the hint says why, and the page is
-    // not left until it is mended.
-    Typed(P::IDC_L1, "350");
-    EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 350.0);
-    EXPECT_TRUE(PreviewSays(*m_Page, "端板的受拉端外伸尺寸太大了！"));
-    CMessageCollector sink;
-    EXPECT_FALSE(m_Sheet->SetActivePage(ResultsTab()));
+    {
+        CMessageCollector said;
+        Typed(P::IDC_L1, "x");
+        EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 100.0);
+    }
+    {
+        CMessageCollector said;
+        Typed(P::IDC_L1, "350");
+        EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 100.0);
+        EXPECT_EQ(said.Joined(), CString("端板的受拉端外伸尺寸太大了！"));
+    }
     Typed(P::IDC_L1, "120");
-    EXPECT_TRUE(m_Sheet->SetActivePage(ResultsTab()));
     EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 120.0);
-    EXPECT_EQ(sink.Joined(), CString("端板的受拉端外伸尺寸太大了！"));
+    CMessageCollector sink;
+    EXPECT_TRUE(m_Sheet->SetActivePage(ResultsTab()));
+    EXPECT_EQ(sink.Joined(), CString());
 }
 
 TEST_F(EndPlatePageTest, ExtensionLimitsKeepTheTab)
