@@ -168,10 +168,10 @@ bool CCraneBeamDesign::CheckRibFatigue()
           << Ix * 1e-4 << "×10" << super("^2") << endl;
         o << tab << tab << tab << "=" << ds;
         StressUnit(o);
-    } else {
-        // The book's heading stands in the text; the tool's page needs a row.
-        m_results.Add(cranebook::HeadingRow(3, "肋端金属疲劳验算"));
     }
+    // The heading row stands whether or not a book is written: the page and
+    // the book read one list of rows.
+    m_results.Add(cranebook::HeadingRow(3, "肋端金属疲劳验算"));
     CResultInfo row;
     row.m_nKey1 = 3;
     row.m_strItem = "肋端金属应力幅(N/mm2)";

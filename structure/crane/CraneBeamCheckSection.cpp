@@ -559,9 +559,9 @@ CReal CCraneBeamDesign::CheckRibAdd()
         o << tab << "A" << sub("h") << "=" << bh << "×" << th << "×10" << super("^-2") << "=" << Ah * 0.01 << " cm"
           << super("^2") << endl;
         o << tab << "横向加劲肋补充验算强度比" << endl;
-    } else {
-        m_results.Add(cranebook::HeadingRow(3, "横向加劲肋补充验算"));
     }
+    // As with every heading, the row stands with or without a book.
+    m_results.Add(cranebook::HeadingRow(3, "横向加劲肋补充验算"));
     CResultInfo row;
     row.m_nKey1 = 3;
     row.m_strItem = "加劲肋补充验算强度比";

@@ -137,6 +137,30 @@ TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
 
 // Every picture of the book goes through the rasteriser into the book: the
 // cranes, the load diagrams and the stiffener layout, each at its size.
+// Writing the book runs the check: it leaves the same rows, headings
+// included, as the check run for the tool's pages.
+TEST_F(CraneBeamTest, TheBookAndTheCheckLeaveOneListOfRows)
+{
+    BlankRasteriser raster;
+    CraneProbe d;
+    d.Check();
+    std::vector<std::string> checked;
+    for (const CResultInfo& r : d.m_results)
+        checked.push_back(r.m_strItem.str());
+    Folder folder;
+    {
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()), COutput::MODE_CREATE));
+        d.Output(&out);
+        ASSERT_TRUE(out.Close());
+    }
+    std::vector<std::string> written;
+    for (const CResultInfo& r : d.m_results)
+        written.push_back(r.m_strItem.str());
+    EXPECT_EQ(written, checked);
+    EXPECT_NE(std::find(written.begin(), written.end(), "肋端金属疲劳验算"), written.end());
+}
+
 TEST_F(CraneBeamTest, BookPicturesGoThroughTheRasteriser)
 {
     BlankRasteriser raster;
