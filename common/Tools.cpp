@@ -1045,12 +1045,14 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         // A tool that writes what it wrote when it was loaded is written back
         // as it was read: a save never rewrites a record nobody changed.
         if (const SAsLoaded* kept = AsLoaded(tool, names[i])) {
+            // Written once, into memory: what goes to the file is either the
+            // record as read or these bytes.
             CStream now = CStream::CreateMemory();
             tool.Save(now);
-            if (now.GetBytes() == kept->written) {
-                stream.Write(kept->read.data(), kept->read.size());
-                continue;
-            }
+            const std::vector<uint8_t> bytes = now.GetBytes();
+            const std::vector<uint8_t>& out = bytes == kept->written ? kept->read : bytes;
+            stream.Write(out.data(), out.size());
+            continue;
         }
         tool.Save(stream);
     }
