@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "SBLibs.h"
 #include "SecRect.h"
 #include "Soil.h"
+#include "StoredMembers.h"
 #include "Stream.h"
 #include "Structure.h"
 
@@ -203,6 +205,175 @@ void LoadForces(CStream& ar, CFoundationDesign::ForceMap& map)
     }
 }
 
+// Library entries by identifier in the project's libraries; a library the
+// project cannot give finds nothing.
+template <class T>
+struct Tag {};
+CPtr<CSoils> FindInLibrary(Tag<CSoils>, int64_t id)
+{
+    CSoilsLib* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
+    return lib ? lib->GetSoils(id) : CPtr<CSoils>();
+}
+CPtr<CMatConcrete> FindInLibrary(Tag<CMatConcrete>, int64_t id)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    return mats ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>();
+}
+CPtr<CMatSteel> FindInLibrary(Tag<CMatSteel>, int64_t id)
+{
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    return mats ? mats->GetMatSteel(id) : CPtr<CMatSteel>();
+}
+CPtr<CSBBans> FindInLibrary(Tag<CSBBans>, int64_t id)
+{
+    CSBLibs* sb = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    return sb ? sb->bansLib.GetSBBans(id) : CPtr<CSBBans>();
+}
+CPtr<CSBHors> FindInLibrary(Tag<CSBHors>, int64_t id)
+{
+    CSBLibs* sb = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    return sb ? sb->horsLib.GetSBHors(id) : CPtr<CSBHors>();
+}
+CPtr<CSBCols> FindInLibrary(Tag<CSBCols>, int64_t id)
+{
+    CSBLibs* sb = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
+    return sb ? sb->colsLib.GetSBCols(id) : CPtr<CSBCols>();
+}
+
+// A scheme in the scheme library the footing holds.
+CPtr<CSBBan> FindInScheme(const CPtr<CSBBans>& lib, int64_t id)
+{
+    return lib ? lib->GetSBBan(id) : CPtr<CSBBan>();
+}
+CPtr<CSBHor> FindInScheme(const CPtr<CSBHors>& lib, int64_t id)
+{
+    return lib ? lib->GetSBHor(id) : CPtr<CSBHor>();
+}
+CPtr<CSBCol> FindInScheme(const CPtr<CSBCols>& lib, int64_t id)
+{
+    return lib ? lib->GetSBCol(id) : CPtr<CSBCol>();
+}
+
+namespace footstored {
+
+using FD = CFoundationDesign;
+
+// The shared visitors with the footing's own kinds of member: column
+// sections, library entries (Item), schemes within a scheme library held by
+// another member (Entry), force maps and texts. Sections and entries are
+// shared by a copy and compared by identity.
+struct Writer : stored::Writer<FD> {
+    void Section(CPtr<CSecBase> FD::*p) { SaveSection(ar, d.*p); }
+    template <class T>
+    void Item(CPtr<T> FD::*p) { ar << IdOf(d.*p); }
+    template <class T, class L>
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { ar << IdOf(d.*p); }
+    void Forces(FD::ForceMap FD::*p) { SaveForces(ar, d.*p); }
+    void Text(CString FD::*p) { ar << d.*p; }
+};
+
+// A scheme is looked up once its library has been read, which the record
+// holds after it.
+struct Reader : stored::Reader<FD> {
+    std::vector<std::function<void()>> entries{};
+    void Section(CPtr<CSecBase> FD::*p) { d.*p = LoadSection(ar); }
+    template <class T>
+    void Item(CPtr<T> FD::*p)
+    {
+        int64_t id = 0;
+        ar >> id;
+        Resolve(d.*p, id, [](int64_t i) { return FindInLibrary(Tag<T>(), i); });
+    }
+    template <class T, class L>
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*lib)
+    {
+        int64_t id = 0;
+        ar >> id;
+        FD& x = d;
+        entries.push_back([&x, p, lib, id] { Resolve(x.*p, id, [&](int64_t i) { return FindInScheme(x.*lib, i); }); });
+    }
+    void Forces(FD::ForceMap FD::*p) { LoadForces(ar, d.*p); }
+    void Text(CString FD::*p) { ar >> d.*p; }
+};
+
+struct Copier : stored::Copier<FD> {
+    void Section(CPtr<CSecBase> FD::*p) { Copy(p); }
+    template <class T>
+    void Item(CPtr<T> FD::*p) { Copy(p); }
+    template <class T, class L>
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { Copy(p); }
+    void Forces(FD::ForceMap FD::*p) { Copy(p); }
+    void Text(CString FD::*p) { Copy(p); }
+};
+
+struct Comparer : stored::Comparer<FD> {
+    void Section(CPtr<CSecBase> FD::*p) { Same(p); }
+    template <class T>
+    void Item(CPtr<T> FD::*p) { Same(p); }
+    template <class T, class L>
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { Same(p); }
+    void Forces(FD::ForceMap FD::*p) { equal = equal && SameForces(d.*p, o.*p); }
+    void Text(CString FD::*p) { Same(p); }
+};
+
+// The stored members in record order, which is their declaration order up
+// to m_CupGap3, then the texts: the record, the assignment and the
+// comparison walk this one list.
+template <class V>
+void VisitFooting(V& v)
+{
+    v.Int(&FD::m_TwoColumns);
+    v.Real(&FD::m_ColSpacing);
+    for (int32_t FD::*i : {&FD::m_ColDir, &FD::m_ColShape, &FD::m_RightColShape})
+        v.Int(i);
+    v.Section(&FD::m_ColSec);
+    v.Section(&FD::m_RightColSec);
+    v.Item(&FD::m_Soils);
+    for (CReal FD::*r : {&FD::m_Depth, &FD::m_IndoorLevel, &FD::m_OutdoorLevel, &FD::m_ForceLevel, &FD::m_Gamma})
+        v.Real(r);
+    v.Int(&FD::m_Reserved1);
+    v.Int(&FD::m_Reserved2);
+    v.Real(&FD::m_Reserved3);
+    v.Real(&FD::m_Reserved4);
+    for (int32_t FD::*i : {&FD::m_LoadMode, &FD::m_AddForces, &FD::m_Seismic})
+        v.Int(i);
+    v.Forces(&FD::m_ColForces);
+    v.Forces(&FD::m_RightColForces);
+    for (int32_t FD::*i : {&FD::m_BaseType, &FD::m_HasPedestal, &FD::m_CupJoint})
+        v.Int(i);
+    v.Real(&FD::m_PedestalHeight);
+    for (int32_t FD::*i : {&FD::m_CupKind, &FD::m_Symmetric, &FD::m_HasCushion, &FD::m_Steps})
+        v.Int(i);
+    v.Item(&FD::m_Concrete);
+    v.Item(&FD::m_Steel);
+    for (CReal FD::*r : {&FD::m_BX1, &FD::m_BX11, &FD::m_BX2, &FD::m_BX21, &FD::m_BY1, &FD::m_BY11, &FD::m_BY2,
+                         &FD::m_BY21, &FD::m_H1, &FD::m_H2, &FD::m_H3, &FD::m_DX1, &FD::m_DX2, &FD::m_DY1,
+                         &FD::m_DY2, &FD::m_DT1, &FD::m_DT2, &FD::m_Cover})
+        v.Real(r);
+    v.Entry(&FD::m_SlabBarX, &FD::m_SlabBars);
+    v.Item(&FD::m_SlabBars);
+    v.Entry(&FD::m_SlabBarY, &FD::m_SlabBars);
+    v.Entry(&FD::m_PedStirrup, &FD::m_PedStirrups);
+    v.Item(&FD::m_PedStirrups);
+    v.Entry(&FD::m_PedBar, &FD::m_PedBars);
+    v.Item(&FD::m_PedBars);
+    v.Int(&FD::m_PedMidBarsX);
+    v.Int(&FD::m_PedMidBarsY);
+    v.Entry(&FD::m_RightPedStirrup, &FD::m_RightPedStirrups);
+    v.Item(&FD::m_RightPedStirrups);
+    v.Entry(&FD::m_RightPedBar, &FD::m_RightPedBars);
+    v.Item(&FD::m_RightPedBars);
+    v.Int(&FD::m_RightPedMidBarsX);
+    v.Int(&FD::m_RightPedMidBarsY);
+    for (CReal FD::*r : {&FD::m_CushionThick, &FD::m_CushionOut, &FD::m_CupGap1, &FD::m_CupGap2, &FD::m_CupGap3})
+        v.Real(r);
+    v.Text(&FD::m_Text);
+    // Each text takes at least its length and its zero.
+    v.List(&FD::m_Texts, 5);
+}
+
+} // namespace footstored
+
 // The dimensions by field, from IN_BX1 on, with the words their rows say.
 const struct SFootingDimension {
     CReal CFoundationDesign::*member;
@@ -363,109 +534,16 @@ CFoundationDesign& CFoundationDesign::operator=(const CFoundationDesign& other)
 {
     if (this == &other)
         return *this;
-    m_TwoColumns = other.m_TwoColumns;
-    m_ColSpacing = other.m_ColSpacing;
-    m_ColDir = other.m_ColDir;
-    m_ColShape = other.m_ColShape;
-    m_RightColShape = other.m_RightColShape;
-    m_ColSec = other.m_ColSec;
-    m_RightColSec = other.m_RightColSec;
-    m_Soils = other.m_Soils;
-    m_Depth = other.m_Depth;
-    m_IndoorLevel = other.m_IndoorLevel;
-    m_OutdoorLevel = other.m_OutdoorLevel;
-    m_ForceLevel = other.m_ForceLevel;
-    m_Gamma = other.m_Gamma;
-    m_Reserved1 = other.m_Reserved1;
-    m_Reserved2 = other.m_Reserved2;
-    m_Reserved3 = other.m_Reserved3;
-    m_Reserved4 = other.m_Reserved4;
-    m_LoadMode = other.m_LoadMode;
-    m_AddForces = other.m_AddForces;
-    m_Seismic = other.m_Seismic;
-    m_ColForces = other.m_ColForces;
-    m_RightColForces = other.m_RightColForces;
-    m_BaseType = other.m_BaseType;
-    m_HasPedestal = other.m_HasPedestal;
-    m_CupJoint = other.m_CupJoint;
-    m_PedestalHeight = other.m_PedestalHeight;
-    m_CupKind = other.m_CupKind;
-    m_Symmetric = other.m_Symmetric;
-    m_HasCushion = other.m_HasCushion;
-    m_Steps = other.m_Steps;
-    m_Concrete = other.m_Concrete;
-    m_Steel = other.m_Steel;
-    m_BX1 = other.m_BX1;
-    m_BX11 = other.m_BX11;
-    m_BX2 = other.m_BX2;
-    m_BX21 = other.m_BX21;
-    m_BY1 = other.m_BY1;
-    m_BY11 = other.m_BY11;
-    m_BY2 = other.m_BY2;
-    m_BY21 = other.m_BY21;
-    m_H1 = other.m_H1;
-    m_H2 = other.m_H2;
-    m_H3 = other.m_H3;
-    m_DX1 = other.m_DX1;
-    m_DX2 = other.m_DX2;
-    m_DY1 = other.m_DY1;
-    m_DY2 = other.m_DY2;
-    m_DT1 = other.m_DT1;
-    m_DT2 = other.m_DT2;
-    m_Cover = other.m_Cover;
-    m_SlabBarX = other.m_SlabBarX;
-    m_SlabBars = other.m_SlabBars;
-    m_SlabBarY = other.m_SlabBarY;
-    m_PedStirrup = other.m_PedStirrup;
-    m_PedStirrups = other.m_PedStirrups;
-    m_PedBar = other.m_PedBar;
-    m_PedBars = other.m_PedBars;
-    m_PedMidBarsX = other.m_PedMidBarsX;
-    m_PedMidBarsY = other.m_PedMidBarsY;
-    m_RightPedStirrup = other.m_RightPedStirrup;
-    m_RightPedStirrups = other.m_RightPedStirrups;
-    m_RightPedBar = other.m_RightPedBar;
-    m_RightPedBars = other.m_RightPedBars;
-    m_RightPedMidBarsX = other.m_RightPedMidBarsX;
-    m_RightPedMidBarsY = other.m_RightPedMidBarsY;
-    m_CushionThick = other.m_CushionThick;
-    m_CushionOut = other.m_CushionOut;
-    m_CupGap1 = other.m_CupGap1;
-    m_CupGap2 = other.m_CupGap2;
-    m_CupGap3 = other.m_CupGap3;
-    m_Text = other.m_Text;
-    m_Texts = other.m_Texts;
+    footstored::Copier copier{{*this, other}};
+    footstored::VisitFooting(copier);
     return *this;
 }
 
 bool CFoundationDesign::operator==(const CFoundationDesign& other) const
 {
-    const CFoundationDesign& b = other;
-    return m_Soils == b.m_Soils && m_Gamma == b.m_Gamma && m_Depth == b.m_Depth && m_IndoorLevel == b.m_IndoorLevel
-           && m_OutdoorLevel == b.m_OutdoorLevel && m_TwoColumns == b.m_TwoColumns && m_ForceLevel == b.m_ForceLevel
-           && m_ColSpacing == b.m_ColSpacing && m_ColDir == b.m_ColDir && m_ColSec == b.m_ColSec
-           && m_RightColSec == b.m_RightColSec && m_LoadMode == b.m_LoadMode && m_AddForces == b.m_AddForces
-           && m_Seismic == b.m_Seismic && SameForces(m_ColForces, b.m_ColForces)
-           && SameForces(m_RightColForces, b.m_RightColForces) && m_Reserved1 == b.m_Reserved1
-           && m_Reserved2 == b.m_Reserved2 && m_Reserved3 == b.m_Reserved3 && m_Reserved4 == b.m_Reserved4
-           && m_BaseType == b.m_BaseType && m_HasPedestal == b.m_HasPedestal && m_CupJoint == b.m_CupJoint
-           && m_PedestalHeight == b.m_PedestalHeight && m_BX1 == b.m_BX1 && m_BX11 == b.m_BX11 && m_BX2 == b.m_BX2
-           && m_BX21 == b.m_BX21 && m_BY1 == b.m_BY1 && m_BY11 == b.m_BY11 && m_BY2 == b.m_BY2
-           && m_BY21 == b.m_BY21 && m_H1 == b.m_H1 && m_H2 == b.m_H2 && m_H3 == b.m_H3 && m_DX1 == b.m_DX1
-           && m_DX2 == b.m_DX2 && m_DY1 == b.m_DY1 && m_DY2 == b.m_DY2 && m_DT1 == b.m_DT1 && m_DT2 == b.m_DT2
-           && m_Cover == b.m_Cover
-           // What the pages edit beyond those.
-           && m_ColShape == b.m_ColShape && m_RightColShape == b.m_RightColShape && m_CupKind == b.m_CupKind
-           && m_Symmetric == b.m_Symmetric && m_HasCushion == b.m_HasCushion && m_Steps == b.m_Steps
-           && m_Concrete == b.m_Concrete && m_Steel == b.m_Steel && m_SlabBarX == b.m_SlabBarX
-           && m_SlabBars == b.m_SlabBars && m_SlabBarY == b.m_SlabBarY && m_PedStirrup == b.m_PedStirrup
-           && m_PedStirrups == b.m_PedStirrups && m_PedBar == b.m_PedBar && m_PedBars == b.m_PedBars
-           && m_PedMidBarsX == b.m_PedMidBarsX && m_PedMidBarsY == b.m_PedMidBarsY
-           && m_RightPedStirrup == b.m_RightPedStirrup && m_RightPedStirrups == b.m_RightPedStirrups
-           && m_RightPedBar == b.m_RightPedBar && m_RightPedBars == b.m_RightPedBars
-           && m_RightPedMidBarsX == b.m_RightPedMidBarsX && m_RightPedMidBarsY == b.m_RightPedMidBarsY
-           && m_CushionThick == b.m_CushionThick && m_CushionOut == b.m_CushionOut && m_CupGap1 == b.m_CupGap1
-           && m_CupGap2 == b.m_CupGap2 && m_CupGap3 == b.m_CupGap3 && m_Text == b.m_Text && m_Texts == b.m_Texts;
+    footstored::Comparer comparer{{*this, other}};
+    footstored::VisitFooting(comparer);
+    return comparer.equal;
 }
 
 void CFoundationDesign::InitialFigureData()
@@ -569,23 +647,8 @@ void CFoundationDesign::OutputHead()
 void CFoundationDesign::Save(CStream& ar)
 {
     ar << kBlockVersion;
-    ar << m_TwoColumns << m_ColSpacing << m_ColDir << m_ColShape << m_RightColShape;
-    SaveSection(ar, m_ColSec);
-    SaveSection(ar, m_RightColSec);
-    ar << IdOf(m_Soils) << m_Depth << m_IndoorLevel << m_OutdoorLevel << m_ForceLevel << m_Gamma << m_Reserved1
-       << m_Reserved2 << m_Reserved3 << m_Reserved4 << m_LoadMode << m_AddForces << m_Seismic;
-    SaveForces(ar, m_ColForces);
-    SaveForces(ar, m_RightColForces);
-    ar << m_BaseType << m_HasPedestal << m_CupJoint << m_PedestalHeight << m_CupKind << m_Symmetric << m_HasCushion
-       << m_Steps << IdOf(m_Concrete) << IdOf(m_Steel) << m_BX1 << m_BX11 << m_BX2 << m_BX21 << m_BY1 << m_BY11
-       << m_BY2 << m_BY21 << m_H1 << m_H2 << m_H3 << m_DX1 << m_DX2 << m_DY1 << m_DY2 << m_DT1 << m_DT2 << m_Cover
-       << IdOf(m_SlabBarX) << IdOf(m_SlabBars) << IdOf(m_SlabBarY) << IdOf(m_PedStirrup) << IdOf(m_PedStirrups)
-       << IdOf(m_PedBar) << IdOf(m_PedBars) << m_PedMidBarsX << m_PedMidBarsY << IdOf(m_RightPedStirrup)
-       << IdOf(m_RightPedStirrups) << IdOf(m_RightPedBar) << IdOf(m_RightPedBars) << m_RightPedMidBarsX
-       << m_RightPedMidBarsY << m_CushionThick << m_CushionOut << m_CupGap1 << m_CupGap2 << m_CupGap3 << m_Text;
-    ar << static_cast<int32_t>(m_Texts.size());
-    for (const CString& s : m_Texts)
-        ar << s;
+    footstored::Writer writer{{*this, ar}};
+    footstored::VisitFooting(writer);
 }
 
 void CFoundationDesign::Load(CStream& ar)
@@ -594,64 +657,13 @@ void CFoundationDesign::Load(CStream& ar)
     if (ar.GetRemaining() == 0)
         return;
     CFoundationDesign read(*this);
-    read.ReadBlock(ar);
-    *this = read;
-}
-
-void CFoundationDesign::ReadBlock(CStream& ar)
-{
     int32_t version = 0;
     ar >> version;
     if (version != kBlockVersion)
         CStream::ThrowReadError();
-    ar >> m_TwoColumns >> m_ColSpacing >> m_ColDir >> m_ColShape >> m_RightColShape;
-    m_ColSec = LoadSection(ar);
-    m_RightColSec = LoadSection(ar);
-    int64_t soils = 0;
-    ar >> soils >> m_Depth >> m_IndoorLevel >> m_OutdoorLevel >> m_ForceLevel >> m_Gamma >> m_Reserved1
-        >> m_Reserved2 >> m_Reserved3 >> m_Reserved4 >> m_LoadMode >> m_AddForces >> m_Seismic;
-    LoadForces(ar, m_ColForces);
-    LoadForces(ar, m_RightColForces);
-    int64_t concrete = 0, steel = 0;
-    ar >> m_BaseType >> m_HasPedestal >> m_CupJoint >> m_PedestalHeight >> m_CupKind >> m_Symmetric >> m_HasCushion
-        >> m_Steps >> concrete >> steel >> m_BX1 >> m_BX11 >> m_BX2 >> m_BX21 >> m_BY1 >> m_BY11 >> m_BY2 >> m_BY21
-        >> m_H1 >> m_H2 >> m_H3 >> m_DX1 >> m_DX2 >> m_DY1 >> m_DY2 >> m_DT1 >> m_DT2 >> m_Cover;
-    int64_t slabX = 0, slabs = 0, slabY = 0, stirrup = 0, stirrups = 0, bar = 0, bars = 0;
-    int64_t rStirrup = 0, rStirrups = 0, rBar = 0, rBars = 0;
-    ar >> slabX >> slabs >> slabY >> stirrup >> stirrups >> bar >> bars >> m_PedMidBarsX >> m_PedMidBarsY >> rStirrup
-        >> rStirrups >> rBar >> rBars >> m_RightPedMidBarsX >> m_RightPedMidBarsY >> m_CushionThick >> m_CushionOut
-        >> m_CupGap1 >> m_CupGap2 >> m_CupGap3 >> m_Text;
-    int32_t texts = 0;
-    ar >> texts;
-    // Each text takes at least its length and its zero.
-    if (texts < 0 || static_cast<uint64_t>(texts) > ar.GetRemaining() / 5)
-        CStream::ThrowReadError();
-    m_Texts.assign(static_cast<size_t>(texts), CString());
-    for (CString& s : m_Texts)
-        ar >> s;
-
-    // Library entries by identifier in the project's libraries.
-    CSoilsLib* soilLib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
-    Resolve(m_Soils, soils, [soilLib](int64_t id) { return soilLib ? soilLib->GetSoils(id) : CPtr<CSoils>(); });
-    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
-    Resolve(m_Concrete, concrete,
-            [mats](int64_t id) { return mats ? mats->GetMatConcrete(id) : CPtr<CMatConcrete>(); });
-    Resolve(m_Steel, steel, [mats](int64_t id) { return mats ? mats->GetMatSteel(id) : CPtr<CMatSteel>(); });
-    // Schemes are looked up in their own libraries, resolved first.
-    CSBLibs* sb = GetLibData<CSBLibs>(QD_TOOL_SBLIBS);
-    Resolve(m_SlabBars, slabs, [sb](int64_t id) { return sb ? sb->bansLib.GetSBBans(id) : CPtr<CSBBans>(); });
-    Resolve(m_PedStirrups, stirrups, [sb](int64_t id) { return sb ? sb->horsLib.GetSBHors(id) : CPtr<CSBHors>(); });
-    Resolve(m_PedBars, bars, [sb](int64_t id) { return sb ? sb->colsLib.GetSBCols(id) : CPtr<CSBCols>(); });
-    Resolve(m_RightPedStirrups, rStirrups,
-            [sb](int64_t id) { return sb ? sb->horsLib.GetSBHors(id) : CPtr<CSBHors>(); });
-    Resolve(m_RightPedBars, rBars, [sb](int64_t id) { return sb ? sb->colsLib.GetSBCols(id) : CPtr<CSBCols>(); });
-    Resolve(m_SlabBarX, slabX, [this](int64_t id) { return m_SlabBars ? m_SlabBars->GetSBBan(id) : CPtr<CSBBan>(); });
-    Resolve(m_SlabBarY, slabY, [this](int64_t id) { return m_SlabBars ? m_SlabBars->GetSBBan(id) : CPtr<CSBBan>(); });
-    Resolve(m_PedStirrup, stirrup,
-            [this](int64_t id) { return m_PedStirrups ? m_PedStirrups->GetSBHor(id) : CPtr<CSBHor>(); });
-    Resolve(m_PedBar, bar, [this](int64_t id) { return m_PedBars ? m_PedBars->GetSBCol(id) : CPtr<CSBCol>(); });
-    Resolve(m_RightPedStirrup, rStirrup,
-            [this](int64_t id) { return m_RightPedStirrups ? m_RightPedStirrups->GetSBHor(id) : CPtr<CSBHor>(); });
-    Resolve(m_RightPedBar, rBar,
-            [this](int64_t id) { return m_RightPedBars ? m_RightPedBars->GetSBCol(id) : CPtr<CSBCol>(); });
+    footstored::Reader reader{{read, ar}};
+    footstored::VisitFooting(reader);
+    for (const std::function<void()>& resolve : reader.entries)
+        resolve();
+    *this = read;
 }

@@ -238,7 +238,4 @@ public:
 protected:
     // "柱下独立基础验算计算书" with its basis lines, through m_pOutput.
     void OutputHead() override;
-
-private:
-    void ReadBlock(CStream& ar);
 };

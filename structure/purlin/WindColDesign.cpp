@@ -7,7 +7,34 @@
 #include "PurlinHelpers.h"
 #include "QuarvOutput.h"
 #include "SecBase.h"
-#include "StreamFlag.h"
+#include "StoredMembers.h"
+
+namespace {
+
+using WC = CWindColDesign;
+
+// The stored members in record order; the section sits where section() is
+// called. The record, the assignment and the comparison walk this one list.
+template <class V, class S>
+void VisitWindCol(V& v, S section)
+{
+    v.Real(&WC::m_Spacing);
+    v.Real(&WC::m_Height);
+    v.AreaLoad(&WC::m_Wk);
+    v.AreaLoad(&WC::m_WallLoad);
+    for (CReal WC::*r : {&WC::m_SelfWeight, &WC::m_L0x, &WC::m_L0y, &WC::m_DeflLimit})
+        v.Real(r);
+    v.Int(&WC::m_bWindStrongAxis);
+    v.Int(&WC::m_nSupportNum);
+    section();
+    v.Real(&WC::m_NetFactor);
+    v.Flag(&WC::m_bAutoSelfWeight);
+    for (CReal WC::*r : {&WC::m_TopDead, &WC::m_TopLive, &WC::m_BetaZ, &WC::m_MuZ, &WC::m_MuS, &WC::m_WindAdjust})
+        v.Real(r);
+    v.AreaLoad(&WC::m_W0);
+}
+
+} // namespace
 
 CWindColDesign::CWindColDesign() : m_pCode(new CCode)
 {
@@ -24,28 +51,12 @@ CWindColDesign& CWindColDesign::operator=(const CWindColDesign& other)
 {
     if (this == &other)
         return *this;
-    m_Spacing = other.m_Spacing;
-    m_Height = other.m_Height;
-    m_Wk = other.m_Wk;
-    m_WallLoad = other.m_WallLoad;
-    m_SelfWeight = other.m_SelfWeight;
-    m_L0x = other.m_L0x;
-    m_L0y = other.m_L0y;
-    CSecBase* sec = CloneSection(other.m_pSec);
-    delete m_pSec;
-    m_pSec = sec;
-    m_DeflLimit = other.m_DeflLimit;
-    m_bWindStrongAxis = other.m_bWindStrongAxis;
-    m_nSupportNum = other.m_nSupportNum;
-    m_NetFactor = other.m_NetFactor;
-    m_bAutoSelfWeight = other.m_bAutoSelfWeight;
-    m_TopDead = other.m_TopDead;
-    m_TopLive = other.m_TopLive;
-    m_BetaZ = other.m_BetaZ;
-    m_MuZ = other.m_MuZ;
-    m_MuS = other.m_MuS;
-    m_WindAdjust = other.m_WindAdjust;
-    m_W0 = other.m_W0;
+    stored::Copier<WC> copier{*this, other};
+    VisitWindCol(copier, [&] {
+        CSecBase* sec = CloneSection(other.m_pSec);
+        delete m_pSec;
+        m_pSec = sec;
+    });
     return *this;
 }
 
@@ -57,39 +68,29 @@ CWindColDesign::~CWindColDesign()
 
 bool CWindColDesign::operator==(const CWindColDesign& o) const
 {
-    const bool sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec;
-    return sameSec && m_Spacing == o.m_Spacing && m_Height == o.m_Height && SameAreaLoad(m_Wk, o.m_Wk) &&
-           SameAreaLoad(m_WallLoad, o.m_WallLoad) && m_SelfWeight == o.m_SelfWeight && m_L0x == o.m_L0x && m_L0y == o.m_L0y &&
-           m_DeflLimit == o.m_DeflLimit && m_bWindStrongAxis == o.m_bWindStrongAxis &&
-           m_nSupportNum == o.m_nSupportNum && m_NetFactor == o.m_NetFactor &&
-           m_bAutoSelfWeight == o.m_bAutoSelfWeight && m_TopDead == o.m_TopDead && m_TopLive == o.m_TopLive &&
-           m_BetaZ == o.m_BetaZ && m_MuZ == o.m_MuZ && m_MuS == o.m_MuS && m_WindAdjust == o.m_WindAdjust &&
-           SameAreaLoad(m_W0, o.m_W0);
+    stored::Comparer<WC> comparer{*this, o};
+    bool sameSec = true;
+    VisitWindCol(comparer, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
+    return sameSec && comparer.equal;
 }
 
 void CWindColDesign::Save(CStream& ar)
 {
     if (!m_pSec)
         CStream::ThrowWriteError();
-    ar << m_Spacing << m_Height << m_Wk << m_WallLoad << m_SelfWeight << m_L0x << m_L0y << m_DeflLimit
-       << m_bWindStrongAxis << m_nSupportNum;
-    m_pSec->SaveContent(ar);
-    ar << m_NetFactor;
-    WriteFlag(ar, m_bAutoSelfWeight);
-    ar << m_TopDead << m_TopLive << m_BetaZ << m_MuZ << m_MuS << m_WindAdjust << m_W0;
+    stored::Writer<WC> writer{*this, ar};
+    VisitWindCol(writer, [&] { m_pSec->SaveContent(ar); });
 }
 
 void CWindColDesign::Load(CStream& ar)
 {
-    ar >> m_Spacing >> m_Height >> m_Wk >> m_WallLoad >> m_SelfWeight >> m_L0x >> m_L0y >> m_DeflLimit >>
-        m_bWindStrongAxis >> m_nSupportNum;
-    // The old section goes only once the new one has been read whole.
-    CSecBase* sec = LoadSection(ar);
-    delete m_pSec;
-    m_pSec = sec;
-    ar >> m_NetFactor;
-    m_bAutoSelfWeight = ReadFlag(ar);
-    ar >> m_TopDead >> m_TopLive >> m_BetaZ >> m_MuZ >> m_MuS >> m_WindAdjust >> m_W0;
+    stored::Reader<WC> reader{*this, ar};
+    VisitWindCol(reader, [&] {
+        // The old section goes only once the new one has been read whole.
+        CSecBase* sec = LoadSection(ar);
+        delete m_pSec;
+        m_pSec = sec;
+    });
 }
 
 CReal CWindColDesign::SelfWeightInUse() const

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -784,3 +785,144 @@ TEST(FootingLoadCases, CombinationCopiesAndComparisons)
 }
 
 } // namespace
+
+namespace {
+
+// Every stored member of the footing, each changed from its default; the
+// library entries are new objects with identifiers of their own.
+struct FootingMember {
+    const char* name;
+    std::function<void(CFoundationDesign&)> change;
+};
+
+template <class T>
+CPtr<T> Entry(int64_t id)
+{
+    CPtr<T> p(new T);
+    p->SetID(id);
+    return p;
+}
+
+std::vector<FootingMember> FootingMembers()
+{
+    using D = CFoundationDesign;
+    std::vector<FootingMember> m = {
+        {"two columns", [](D& d) { d.m_TwoColumns = 1; }},
+        {"column spacing", [](D& d) { d.m_ColSpacing = 900.0; }},
+        {"column direction", [](D& d) { d.m_ColDir = 1; }},
+        {"column shape", [](D& d) { d.m_ColShape = 1; }},
+        {"right column shape", [](D& d) { d.m_RightColShape = 1; }},
+        {"column section", [](D& d) { d.m_ColSec = CPtr<CSecBase>(new CSecRound); }},
+        {"right column section", [](D& d) { d.m_RightColSec = CPtr<CSecBase>(); }},
+        {"soils", [](D& d) { d.m_Soils = Entry<CSoils>(901); }},
+        {"depth", [](D& d) { d.m_Depth = 1800.0; }},
+        {"indoor level", [](D& d) { d.m_IndoorLevel = 300.0; }},
+        {"outdoor level", [](D& d) { d.m_OutdoorLevel = -150.0; }},
+        {"force level", [](D& d) { d.m_ForceLevel = 600.0; }},
+        {"unit weight", [](D& d) { d.m_Gamma = 19.0; }},
+        {"reserved 1", [](D& d) { d.m_Reserved1 = 7; }},
+        {"reserved 2", [](D& d) { d.m_Reserved2 = 8; }},
+        {"reserved 3", [](D& d) { d.m_Reserved3 = 151.0; }},
+        {"reserved 4", [](D& d) { d.m_Reserved4 = 0.03; }},
+        {"load mode", [](D& d) { d.m_LoadMode = 1; }},
+        {"added forces", [](D& d) { d.m_AddForces = 1; }},
+        {"seismic", [](D& d) { d.m_Seismic = 1; }},
+        {"column forces", [](D& d) { d.m_ColForces = {{7, CD6(1, 2, 3, 0, 5, 6)}}; }},
+        {"right column forces", [](D& d) { d.m_RightColForces = {{-1, CD6(11, 12, 13, 0, 15, 16)}}; }},
+        {"base type", [](D& d) { d.m_BaseType = 1; }},
+        {"pedestal", [](D& d) { d.m_HasPedestal = 0; }},
+        {"cup joint", [](D& d) { d.m_CupJoint = 1; }},
+        {"pedestal height", [](D& d) { d.m_PedestalHeight = 650.0; }},
+        {"cup kind", [](D& d) { d.m_CupKind = 2; }},
+        {"symmetric", [](D& d) { d.m_Symmetric = 0; }},
+        {"cushion", [](D& d) { d.m_HasCushion = 0; }},
+        {"steps", [](D& d) { d.m_Steps = 0; }},
+        {"concrete", [](D& d) { d.m_Concrete = Entry<CMatConcrete>(902); }},
+        {"steel", [](D& d) { d.m_Steel = Entry<CMatSteel>(903); }},
+    };
+    // The seventeen dimensions, each to a value of its own.
+    const char* dims[] = {"BX1", "BX11", "BX2", "BX21", "BY1", "BY11", "BY2", "BY21", "H1",
+                          "H2",  "H3",   "DX1", "DX2",  "DY1", "DY2",  "DT1", "DT2"};
+    CReal D::*dimMembers[] = {&D::m_BX1, &D::m_BX11, &D::m_BX2, &D::m_BX21, &D::m_BY1, &D::m_BY11,
+                              &D::m_BY2, &D::m_BY21, &D::m_H1,  &D::m_H2,   &D::m_H3,  &D::m_DX1,
+                              &D::m_DX2, &D::m_DY1,  &D::m_DY2, &D::m_DT1,  &D::m_DT2};
+    for (int i = 0; i < 17; ++i) {
+        CReal D::*p = dimMembers[i];
+        m.push_back({dims[i], [p, i](D& d) { d.*p = 3001.0 + i; }});
+    }
+    std::vector<FootingMember> tail = {
+        {"cover", [](D& d) { d.m_Cover = 50.0; }},
+        {"slab bar X", [](D& d) { d.m_SlabBarX = Entry<CSBBan>(904); }},
+        {"slab bars", [](D& d) { d.m_SlabBars = Entry<CSBBans>(905); }},
+        {"slab bar Y", [](D& d) { d.m_SlabBarY = Entry<CSBBan>(906); }},
+        {"pedestal stirrup", [](D& d) { d.m_PedStirrup = Entry<CSBHor>(907); }},
+        {"pedestal stirrups", [](D& d) { d.m_PedStirrups = Entry<CSBHors>(908); }},
+        {"pedestal bar", [](D& d) { d.m_PedBar = Entry<CSBCol>(909); }},
+        {"pedestal bars", [](D& d) { d.m_PedBars = Entry<CSBCols>(910); }},
+        {"middle bars X", [](D& d) { d.m_PedMidBarsX = 3; }},
+        {"middle bars Y", [](D& d) { d.m_PedMidBarsY = 2; }},
+        {"right stirrup", [](D& d) { d.m_RightPedStirrup = Entry<CSBHor>(911); }},
+        {"right stirrups", [](D& d) { d.m_RightPedStirrups = Entry<CSBHors>(912); }},
+        {"right bar", [](D& d) { d.m_RightPedBar = Entry<CSBCol>(913); }},
+        {"right bars", [](D& d) { d.m_RightPedBars = Entry<CSBCols>(914); }},
+        {"right middle bars X", [](D& d) { d.m_RightPedMidBarsX = 4; }},
+        {"right middle bars Y", [](D& d) { d.m_RightPedMidBarsY = 5; }},
+        {"cushion thickness", [](D& d) { d.m_CushionThick = 150.0; }},
+        {"cushion outside", [](D& d) { d.m_CushionOut = 120.0; }},
+        {"cup gap 1", [](D& d) { d.m_CupGap1 = 60.0; }},
+        {"cup gap 2", [](D& d) { d.m_CupGap2 = 70.0; }},
+        {"cup gap 3", [](D& d) { d.m_CupGap3 = 90.0; }},
+        {"text", [](D& d) { d.m_Text = "note"; }},
+        {"texts", [](D& d) { d.m_Texts = {CString("a"), CString("乙")}; }},
+    };
+    m.insert(m.end(), tail.begin(), tail.end());
+    return m;
+}
+
+} // namespace
+
+// Each stored member on its own: a change is seen by the comparison and a
+// copy carries it.
+TEST(FootingRecord, EveryStoredMemberIsComparedAndCopied)
+{
+    CFoundationDesign base;
+    for (const FootingMember& m : FootingMembers()) {
+        CFoundationDesign d(base);
+        m.change(d);
+        EXPECT_TRUE(d != base) << m.name;
+        CFoundationDesign copy(d), assigned(base);
+        assigned = d;
+        EXPECT_TRUE(copy == d) << m.name;
+        EXPECT_TRUE(assigned == d) << m.name;
+    }
+}
+
+// The block with every member changed, byte for byte in the order the
+// project file holds it.
+TEST(FootingRecord, RecordBytesWithEveryMemberChanged)
+{
+    CFoundationDesign d;
+    for (const FootingMember& m : FootingMembers())
+        m.change(d);
+
+    CStream want = CStream::CreateMemory();
+    want << int32_t(1) << int32_t(1) << 900.0 << int32_t(1) << int32_t(1) << int32_t(1);
+    d.m_ColSec->SaveContent(want);
+    want << CString();
+    want << int64_t(901) << 1800.0 << 300.0 << -150.0 << 600.0 << 19.0 << int32_t(7) << int32_t(8) << 151.0 << 0.03
+         << int32_t(1) << int32_t(1) << int32_t(1);
+    want << int32_t(1) << int64_t(7) << 1.0 << 2.0 << 3.0 << 0.0 << 5.0 << 6.0;
+    want << int32_t(1) << int64_t(-1) << 11.0 << 12.0 << 13.0 << 0.0 << 15.0 << 16.0;
+    want << int32_t(1) << int32_t(0) << int32_t(1) << 650.0 << int32_t(2) << int32_t(0) << int32_t(0) << int32_t(0)
+         << int64_t(902) << int64_t(903);
+    for (int i = 0; i < 17; ++i)
+        want << 3001.0 + i;
+    want << 50.0 << int64_t(904) << int64_t(905) << int64_t(906) << int64_t(907) << int64_t(908) << int64_t(909)
+         << int64_t(910) << int32_t(3) << int32_t(2) << int64_t(911) << int64_t(912) << int64_t(913) << int64_t(914)
+         << int32_t(4) << int32_t(5) << 150.0 << 120.0 << 60.0 << 70.0 << 90.0 << CString("note");
+    want << int32_t(2) << CString("a") << CString("乙");
+
+    CStream ar = CStream::CreateMemory();
+    d.Save(ar);
+    EXPECT_EQ(ar.GetBytes(), want.GetBytes());
+}

@@ -1,6 +1,9 @@
 // Records of the purlin family's designs: every design saves, loads back and
 // compares; the roof purlin's and the girt's fields sit where the project
 // file expects them, as an independent reader (olefile) sees them.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "KneeBraceDesign.h"
@@ -52,6 +55,79 @@ TEST(PurlinRecords, EveryDesignSavesLoadsAndCompares)
     ExpectRecordRoundTrip("wind column flag", col, [](CWindColDesign& d) { d.m_bAutoSelfWeight = false; });
     CKneeBraceDesign knee;
     ExpectRecordRoundTrip("knee brace", knee, [](CKneeBraceDesign& d) { d.m_GraphName = "节点"; });
+}
+
+namespace {
+
+// Every stored member of the wind column, each changed from its default.
+struct WindColMember {
+    const char* name;
+    std::function<void(CWindColDesign&)> change;
+};
+
+std::vector<WindColMember> WindColMembers()
+{
+    using D = CWindColDesign;
+    return {
+        {"spacing", [](D& d) { d.m_Spacing = 6000.0; }},
+        {"height", [](D& d) { d.m_Height = 9000.0; }},
+        {"wind load", [](D& d) { d.m_Wk = 0.0007; }},
+        {"wall load", [](D& d) { d.m_WallLoad = 0.0004; }},
+        {"self weight", [](D& d) { d.m_SelfWeight = 0.5; }},
+        {"L0x", [](D& d) { d.m_L0x = 7000.0; }},
+        {"L0y", [](D& d) { d.m_L0y = 3000.0; }},
+        {"deflection limit", [](D& d) { d.m_DeflLimit = 400.0; }},
+        {"wind about the strong axis", [](D& d) { d.m_bWindStrongAxis = 1; }},
+        {"supports", [](D& d) { d.m_nSupportNum = 2; }},
+        {"section", [](D& d) {
+             delete d.m_pSec;
+             d.m_pSec = PlateI300();
+         }},
+        {"net factor", [](D& d) { d.m_NetFactor = 0.9; }},
+        {"own self weight", [](D& d) { d.m_bAutoSelfWeight = false; }},
+        {"top dead", [](D& d) { d.m_TopDead = 1000.0; }},
+        {"top live", [](D& d) { d.m_TopLive = 2000.0; }},
+        {"beta z", [](D& d) { d.m_BetaZ = 1.2; }},
+        {"mu z", [](D& d) { d.m_MuZ = 1.1; }},
+        {"mu s", [](D& d) { d.m_MuS = 0.8; }},
+        {"wind adjust", [](D& d) { d.m_WindAdjust = 1.1; }},
+        {"basic pressure", [](D& d) { d.m_W0 = 0.0006; }},
+    };
+}
+
+} // namespace
+
+// Each stored member of the wind column on its own: a change is seen by the
+// comparison, and a copy and a reloaded record carry it.
+TEST(PurlinRecords, WindColumnComparesCopiesAndStoresEveryMember)
+{
+    CWindColDesign base;
+    base.m_pSec = new CSecI;
+    for (const WindColMember& m : WindColMembers()) {
+        CWindColDesign d(base);
+        m.change(d);
+        EXPECT_TRUE(d != base) << m.name;
+        CWindColDesign copy(d), assigned;
+        assigned = d;
+        EXPECT_TRUE(copy == d) << m.name;
+        EXPECT_TRUE(assigned == d) << m.name;
+        CWindColDesign back;
+        RoundTrip(d, back);
+        EXPECT_TRUE(back == d) << m.name;
+    }
+}
+
+// The wind column's record with every member changed, byte for byte.
+TEST(PurlinRecords, WindColumnBytesWithEveryMemberChanged)
+{
+    CWindColDesign d;
+    for (const WindColMember& m : WindColMembers())
+        m.change(d);
+    CStream want = CStream::CreateMemory();
+    want << 6000.0 << 9000.0 << 0.0007 << 0.0004 << 0.5 << 7000.0 << 3000.0 << 400.0 << int32_t(1) << int32_t(2);
+    d.m_pSec->SaveContent(want);
+    want << 0.9 << int32_t(0) << 1000.0 << 2000.0 << 1.2 << 1.1 << 0.8 << 1.1 << 0.0006;
+    EXPECT_EQ(Hex(SaveBytes(d)), Hex(want.GetBytes()));
 }
 
 // The roof purlin's record in a compound file: olefile reads the bytes we
