@@ -143,15 +143,13 @@ void CBaseSecDlg::OnCreate()
     for (int32_t id : edits)
         if (QLineEdit* edit = data.GetEdit(id)) {
             edit->setFixedWidth(kEditWidth);
+            // A keystroke only fills the boxes that follow from this one; the
+            // section, its drawing and report take the entry once it is
+            // finished (Tab, Enter, the focus leaving, a save).
             QObject::connect(edit, &QLineEdit::textChanged, this,
                              [this, id] { Guarded([&] { OnEditChanged(id); }); });
-            // Letters are not dropped silently: leaving the box says why the
-            // section does not follow it.
-            QObject::connect(edit, &QLineEdit::editingFinished, this, [this, id] {
-                CReal v;
-                if (!m_bFilling && !CWndData(this).GetReal(id, v, CString()))
-                    QdMessageBox("请输入数值！", MB_OK);
-            });
+            QObject::connect(edit, &QLineEdit::editingFinished, this,
+                             [this] { Guarded([&] { OnEntryFinished(); }); });
         }
     if (m_Def.slope)
         for (int32_t index : {0, 1})
@@ -396,10 +394,9 @@ void CBaseSecDlg::OnSlopeChoice()
         }
     } else if (choice == 0) {
         data.SetEnable(IDC_SLOPE, false);
-        // A new text raises the edit's own change handling.
         data.SetString(IDC_SLOPE, "0");
     }
-    ReadAdvanceData();
+    OnDataChanged();
 }
 
 // ------------------------------------------------------------- change handling
@@ -430,7 +427,36 @@ void CBaseSecDlg::OnEditChanged(int32_t edit)
         else
             target->setText(ToQString(text));
     }
-    OnDataChanged();
+}
+
+void CBaseSecDlg::OnEntryFinished()
+{
+    // The box below takes the focus, which finishes the entry again.
+    if (m_bFilling || m_bFinishing)
+        return;
+    m_bFinishing = true;
+    CString refusal;
+    if (!ReadData())
+        refusal = "请输入数值！";
+    else if (!m_pSec->CheckData(refusal) && refusal.IsEmpty())
+        refusal = "输入数据不合法，请检查数据！";
+    if (refusal.IsEmpty()) {
+        ShowGraph();
+        ShowReport();
+    } else {
+        // Said where the engineer is, and every box goes back to the
+        // section last accepted.
+        QdMessageBox(refusal, MB_OK);
+        if (m_pAccepted)
+            m_pSec->CopyFrom(*m_pAccepted);
+        if (m_bDetail)
+            FillAdvanceData();
+        else
+            FillBasicData();
+        ShowGraph();
+        ShowReport();
+    }
+    m_bFinishing = false;
 }
 
 void CBaseSecDlg::OnDataChanged()

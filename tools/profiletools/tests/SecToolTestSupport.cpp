@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -179,7 +180,19 @@ void ChooseIn(QWidget* window, int32_t id, int index)
 
 void SOpened::Type(int32_t id, const char* text)
 {
+    Keys(id, text);
+    Finish(id);
+}
+
+void SOpened::Keys(int32_t id, const char* text)
+{
     TypeIn(dlg.get(), id, text);
+}
+
+void SOpened::Finish(int32_t id)
+{
+    if (QLineEdit* e = Edit(id))
+        Q_EMIT e->editingFinished();
 }
 
 void SOpened::Choose(int32_t id, int index)

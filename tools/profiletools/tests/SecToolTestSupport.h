@@ -73,8 +73,12 @@ struct SOpened {
     // What the edit shows.
     std::string Text(int32_t id) const;
 
-    // Types into an edit (the change notification follows).
+    // Types into an edit and finishes the entry, as Tab does.
     void Type(int32_t id, const char* text);
+    // Types into an edit without finishing the entry.
+    void Keys(int32_t id, const char* text);
+    // Finishes the entry of an edit, as Tab does.
+    void Finish(int32_t id);
     // Chooses an entry of a list as the engineer does.
     void Choose(int32_t id, int index);
     void Click(int32_t id);

@@ -125,8 +125,9 @@ TEST_F(SecToolTest, EveryToolConfirmsAValidSectionAndRefusesAnInvalidOne)
         const auto [edit, text] = InvalidEntry(type);
         CPtr<CSecBase> start = edit ? valid : InvalidSection(type);
         auto o = Open(type, 3, start.get());
+        // OK reads the boxes as they stand, the entry not yet finished.
         if (edit)
-            o->Type(edit, text);
+            o->Keys(edit, text);
         EXPECT_FALSE(o->Ok());
         EXPECT_TRUE(o->dlg->isVisible());
         EXPECT_EQ(messages->Texts().size(), 1u) << messages->Joined().str();

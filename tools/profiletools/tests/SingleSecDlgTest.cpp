@@ -127,7 +127,7 @@ TEST_F(SecToolTest, TypingIntoOneEditFillsTheEditsThatFollowFromIt)
         SCOPED_TRACE(testing::Message() << "tool " << c.type);
         auto o = c.detailed ? OpenDetailed(c.type) : OpenTyped(c.type);
         for (const SStep& s : c.steps) {
-            o->Type(s.edit, s.text);
+            o->Keys(s.edit, s.text);
             for (const auto& [edit, text] : s.expected)
                 EXPECT_EQ(o->Text(edit), text) << "after " << s.edit << " = " << s.text << ", edit " << edit;
         }
@@ -236,26 +236,28 @@ TEST_F(SecToolTest, EntriesThatAreNoNumberLeaveSectionReportAndDrawingAsTheyWere
     auto* preview = dynamic_cast<CViewPreview*>(o->Ctl(kPreview));
     const CGraph* drawing = preview->GetGraph().get();
     ASSERT_NE(drawing, nullptr);
-    o->Type(14003, "abc");
+    o->Keys(14003, "abc");
     EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_H).toD(), H);
     EXPECT_EQ(ReportText(o->Report(kReport)), report);
     EXPECT_EQ(preview->GetGraph().get(), drawing);
     EXPECT_FALSE(o->Ok());
     EXPECT_EQ(messages->Joined(), CString("输入数据不合法，请检查数据！"));
 
-    // A polygon of 6.5 sides is read and refused by the section's check;
-    // the tool keeps giving its last valid section.
+    // A polygon of 6.5 sides in its box is refused by OK with the section's
+    // check; the report stays on the last valid section, which the tool
+    // keeps giving.
     messages->Clear();
     auto poly = OpenTyped(9);
-    poly->Type(14046, "6.5");
+    const std::string polyReport = ReportText(poly->Report(kReport));
+    poly->Keys(14046, "6.5");
     const std::string refused = "正多边形的边数必须为整数个";
-    EXPECT_NE(ReportText(poly->Report(kReport)).find(refused), std::string::npos);
+    EXPECT_EQ(ReportText(poly->Report(kReport)), polyReport);
     EXPECT_DOUBLE_EQ(poly->Sec()->GetData().Value(SEC_N).toD(), 6.0);
     EXPECT_FALSE(poly->Ok());
     EXPECT_EQ(messages->Joined(), CString(refused));
     messages->Clear();
-    poly->Type(14046, "abc");
-    EXPECT_NE(ReportText(poly->Report(kReport)).find(refused), std::string::npos);
+    poly->Keys(14046, "abc");
+    EXPECT_EQ(ReportText(poly->Report(kReport)), polyReport);
     EXPECT_FALSE(poly->Ok());
     EXPECT_EQ(messages->Joined(), CString("输入数据不合法，请检查数据！"));
 }
@@ -333,7 +335,7 @@ TEST_F(SecToolTest, ButtonsAndReportFollowTheMode)
 
     // An invalid section is not offered to the library.
     messages->Clear();
-    o->Type(14003, "0");
+    o->Keys(14003, "0");
     o->Click(14117);
     EXPECT_EQ(o->owner.added.size(), 2u);
     EXPECT_EQ(messages->Texts().size(), 1u);
@@ -376,4 +378,47 @@ TEST_F(SecToolTest, DimensionLabelsStandOnTheDialogsOwnBackground)
     const QImage shot = o->dlg->grab().toImage();
     const QPoint at = label->mapTo(o->dlg.get(), QPoint(1, 1));
     EXPECT_NE(shot.pixelColor(at), QColor(Qt::black));
+}
+
+// A dimension is taken when its entry is finished: keystrokes leave the
+// preview and the report on the section last accepted; a refused entry is
+// said and its box goes back.
+TEST_F(SecToolTest, ADimensionIsTakenWhenItsEntryIsFinishedAndARefusedOneGoesBack)
+{
+    auto o = OpenTyped(0);
+    for (const auto& [edit, text] : {std::pair{14003, "300"}, {14004, "200"}, {14039, "8"}, {14035, "12"}, {14018, "0"}})
+        o->Type(edit, text);
+    auto* preview = dynamic_cast<CViewPreview*>(o->Ctl(kPreview));
+    ASSERT_TRUE(preview);
+    const auto shown = [&] { return preview->grab().toImage(); };
+    const QImage drawn = shown();
+    const std::string accepted = ReportText(o->Report(kReport));
+    messages->Clear();
+
+    // Tf 300 typed over 12 in a section 300 high, then "abc": no keystroke
+    // changes what is shown; finishing refuses aloud and shows 12 again.
+    for (const std::vector<const char*>& keys : {std::vector<const char*>{"3", "30", "300"}, {"a", "ab", "abc"}}) {
+        for (const char* k : keys) {
+            o->Keys(14035, k);
+            EXPECT_TRUE(shown() == drawn) << k;
+            EXPECT_EQ(ReportText(o->Report(kReport)), accepted) << k;
+        }
+        o->Finish(14035);
+        EXPECT_EQ(messages->Texts().size(), 1u) << keys.back();
+        EXPECT_EQ(o->Text(14035), "12") << keys.back();
+        EXPECT_TRUE(shown() == drawn) << keys.back();
+        EXPECT_EQ(ReportText(o->Report(kReport)), accepted) << keys.back();
+        EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_TF).toD(), 12.0) << keys.back();
+        messages->Clear();
+    }
+
+    // An accepted entry is drawn and reported once it is finished.
+    o->Keys(14035, "30");
+    EXPECT_TRUE(shown() == drawn);
+    o->Finish(14035);
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_FALSE(shown() == drawn);
+    EXPECT_NE(ReportText(o->Report(kReport)), accepted);
+    EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_TF).toD(), 30.0);
+    EXPECT_TRUE(o->Ok());
 }
