@@ -7,7 +7,13 @@
 #include "LibPictures.h"
 #include "MessageSink.h"
 
-CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
+CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib)
+    : CBoltFamilyDlg(lib,
+                     {false, 2, EAfterDelete::SamePosition, 0, "请选择要删除的锚栓库！", "不能删除基本锚栓库！",
+                      "您确定要删除这些锚栓库吗？", "请选择要用的锚栓！"},
+                     [](CAnchorRodLibs& s) { return s.GetCurAnchorRods(); },
+                     [](CAnchorRodLibs& s, int64_t id) { s.SetCurAnchorRods(id); },
+                     [](CAnchorRodLibs& s, int64_t id) { s.RemoveAnchorRods(id); })
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -19,16 +25,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
              return CString::Formatted("%d", static_cast<const CAnchorRods&>(e).GetBoltType());
          }},
     };
-    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
-    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
-    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
-    libs.onSelect = [this](int64_t id) {
-        m_pLib->SetCurAnchorRods(id);
-        Rebuild(1);
-        CAnchorRods* cur = CurLib();
-        SelectRowByData(1, cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : 0);
-        ShowInfo(1);
-    };
+    ListLibraries(libs);
     libs.onDoubleClick = [this] { RunLibDialog(CEntryDialog::MODE_EDIT); };
     libs.menuId = IDC_LIB_MENU;
     libs.menuCaption = "锚栓库操作";
@@ -38,12 +35,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
         {ID_EDIT_LIB, "编辑当前锚栓库...", [this] { RunLibDialog(CEntryDialog::MODE_EDIT); }},
         {ID_DELETE_LIB, "删除所选锚栓库", [this] { DeleteLib(); }},
         {},
-        {ID_DEFAULT_LIB, "设置默认锚栓库...",
-         [this] {
-             if (CurLib())
-                 m_pLib->SetDefaultId(CurLib()->GetID());
-             Rebuild(0);
-         }},
+        {ID_DEFAULT_LIB, "设置默认锚栓库...", [this] { SetDefaultLibrary(); }},
     };
 
     SLibGrid rods;
@@ -57,26 +49,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
          }},
         NumColumn<CDBolt>("do(mm)", 48, [](const CDBolt& b) { return b.Getdo().toD(); }),
     };
-    rods.entries = [this] {
-        std::vector<CObj*> v;
-        if (CAnchorRods* cur = CurLib())
-            for (auto it = cur->GetBeginDBolt(); it != cur->GetEndDBolt(); ++it)
-                v.push_back(it->get());
-        return v;
-    };
-    rods.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
-    rods.currentId = [this] {
-        CAnchorRods* cur = CurLib();
-        return cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : int64_t(1);
-    };
-    rods.paneId = IDC_PANE;
-    rods.report = [this](CObj& e, COutput& out) {
-        if (CAnchorRods* cur = CurLib())
-            cur->Output(out);
-        static_cast<CDBolt&>(e).Output(out, false);
-    };
-    rods.multiSelect = true;
-    rods.onDoubleClick = [this] { EditRod(); };
+    ListBolts(rods, IDC_PANE);
     rods.menuId = IDC_ROD_MENU;
     rods.menuCaption = "锚栓操作";
     rods.cancelId = 33017;
@@ -86,7 +59,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
              CDlgBolt dlg(0, CEntryDialog::MODE_ADD, this);
              dlg.DoModal();
          }},
-        {ID_EDIT, "编辑当前锚栓...", [this] { EditRod(); }},
+        {ID_EDIT, "编辑当前锚栓...", [this] { EditBolt(); }},
         {ID_DELETE, "删除所选锚栓",
          [this] {
              SDeleteSpec spec;
@@ -103,16 +76,7 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib) : m_pLib(lib)
                  RunReset(1, "本操作将重置该锚栓库，您确定吗？", [cur] { cur->GenDBolts(); });
          }},
     };
-    Define({libs, rods}, UseCancelButtons(this, [this] {
-               if (GetMode() == 3) {
-                   if (FirstSelectedRow(1) < 1 || !CurLib()) {
-                       QdMessageBox("请选择要用的锚栓！", MB_OK);
-                       return;
-                   }
-                   CurLib()->SetCurDBolt(FirstSelectedId(1));
-               }
-               EndPick(IDOK);
-           }));
+    Define({libs, rods}, PickButtons());
 }
 
 void CAnchorRodDlg::RunLibDialog(int32_t mode)
@@ -128,60 +92,6 @@ void CAnchorRodDlg::RunLibDialog(int32_t mode)
     Rebuild(1);
     SelectRow(1, 1);
     ShowInfo(1);
-}
-
-void CAnchorRodDlg::DeleteLib()
-{
-    const int32_t row = FirstSelectedRow(0);
-    if (row < 1) {
-        QdMessageBox("请选择要删除的锚栓库！", MB_OK);
-        return;
-    }
-    const int64_t id = FirstSelectedId(0);
-    if (id < 6) {
-        QdMessageBox("不能删除基本锚栓库！", MB_OK);
-        return;
-    }
-    if (QdMessageBox("您确定要删除这些锚栓库吗？", MB_YESNO) != IDYES)
-        return;
-    if (m_pLib->GetDefaultId() == id)
-        m_pLib->SetDefaultId(2);
-    m_pLib->RemoveAnchorRods(id);
-    Rebuild(0);
-    const int32_t last = Grid(0)->GetRowCount() - 1;
-    if (last >= 1) {
-        SelectRow(0, std::min(row, last));
-        m_pLib->SetCurAnchorRods(FirstSelectedId(0));
-    }
-    Rebuild(1);
-    SelectRow(1, 1);
-    ShowInfo(1);
-}
-
-void CAnchorRodDlg::EditRod()
-{
-    CAnchorRods* cur = CurLib();
-    if (FirstSelectedRow(1) < 1 || !cur) {
-        QdMessageBox("请选择要编辑的螺栓！", MB_OK);
-        return;
-    }
-    auto rod = cur->GetDBolt(FirstSelectedId(1));
-    if (!rod)
-        return;
-    CDlgBolt dlg(0, CEntryDialog::MODE_EDIT, this);
-    dlg.Bolt() = *rod;
-    dlg.Bolt().SetID(rod->GetID());
-    dlg.DoModal();
-}
-
-intptr_t CAnchorRodDlg::OnAddToLib(void* record)
-{
-    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record), false);
-}
-
-intptr_t CAnchorRodDlg::OnModifyInLib(void* record)
-{
-    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record), false);
 }
 
 namespace {
@@ -225,14 +135,8 @@ bool CDlgAnchorRodLib::OnInitDialog()
 {
     CEntryDialog::OnInitDialog();
     SetCaption(IDCANCEL, "取消");
-    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
-        t->clear();
-        t->addItem(ToQString("按默认库生成"), QVariant::fromValue<qlonglong>(0));
-        for (auto& l : m_pSet->GetLibList())
-            t->addItem(ToQString("按" + l->GetLibName() + "生成"), QVariant::fromValue<qlonglong>(l->GetID()));
-        t->setCurrentIndex(0);
-        t->setVisible(IsAdd());
-    }
+    FillTemplates(IDC_TEMPLATE,
+                  TemplateEntries(*m_pSet, [](const CAnchorRods& l) { return "按" + l.GetLibName() + "生成"; }, "按默认库生成"), 0);
     if (auto* n = dynamic_cast<QComboBox*>(GetDlgItem(IDC_NUTS)))
         n->setCurrentIndex(m_Lib.GetBoltType() == 1 ? 0 : 1);
     if (auto* e = dynamic_cast<QComboBox*>(GetDlgItem(IDC_END)))
@@ -282,24 +186,15 @@ void CDlgAnchorRodLib::OnChoiceChanged(int32_t id)
 void CDlgAnchorRodLib::Apply()
 {
     auto cur = m_pSet->GetCurAnchorRods();
-    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
-    if (m_pSet->GetLibByName(m_strName, skip)) {
-        QdMessageBox("库名与其它锚栓库相同，请用新的库名！", MB_OK);
-        FocusField(IDC_NAME);
+    if (NameTaken(*m_pSet, m_strName, cur ? cur->GetID() : 0, "库名与其它锚栓库相同，请用新的库名！", IDC_NAME))
         return;
-    }
     m_Lib.SetLibName(m_strName);
     if (!IsAdd()) {
-        if (cur) {
-            const int64_t id = cur->GetID();
-            *cur = m_Lib;
-            cur->SetID(id);
-        }
+        TakeKeepingId(cur, m_Lib);
         EndDialog(IDOK);
         return;
     }
-    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
-    const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+    const int64_t templ = ChosenTemplate(IDC_TEMPLATE);
     auto from = templ > 0 ? m_pSet->GetAnchorRods(templ) : CPtr<CAnchorRods>();
     CAnchorRods lib(m_Lib.GetEndType(), m_Lib.GetBoltType(), false);
     lib.SetLibName(m_strName);

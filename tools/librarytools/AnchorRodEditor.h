@@ -3,30 +3,22 @@
 #pragma once
 
 #include "AnchorRods.h"
+#include "BoltEditor.h"
 #include "EntryDialog.h"
 #include "LibEditor.h"
 #include "LibPictures.h"
 
-class CAnchorRodDlg : public CLibEditor {
+class CAnchorRodDlg : public CBoltFamilyDlg<CAnchorRodLibs, CAnchorRods> {
 public:
     enum : int32_t {
-        IDC_LIBS = 19029, IDC_RODS = 19030, IDC_PANE = 19031, IDC_LIB_MENU = 19045, IDC_ROD_MENU = 19046,
-        ID_ADD_LIB = 32960, ID_EDIT_LIB = 32961, ID_DELETE_LIB = 32962, ID_DEFAULT_LIB = 33026,
-        ID_ADD = 32956, ID_EDIT = 32957, ID_DELETE = 32958, ID_DEFAULT = 33056, ID_RESET = 33025,
+        IDC_RODS = IDC_ENTRIES, IDC_LIB_MENU = 19045, IDC_ROD_MENU = 19046, ID_ADD_LIB = 32960, ID_EDIT_LIB = 32961,
+        ID_DELETE_LIB = 32962, ID_DEFAULT_LIB = 33026, ID_ADD = 32956, ID_EDIT = 32957, ID_DELETE = 32958,
+        ID_DEFAULT = 33056, ID_RESET = 33025,
     };
     explicit CAnchorRodDlg(CAnchorRodLibs* lib);
 
-protected:
-    intptr_t OnAddToLib(void* record) override;
-    intptr_t OnModifyInLib(void* record) override;
-
 private:
-    CAnchorRods* CurLib() const { return m_pLib->GetCurAnchorRods().get(); }
     void RunLibDialog(int32_t mode);
-    void DeleteLib();
-    void EditRod();
-
-    CAnchorRodLibs* m_pLib;
 };
 
 class CDlgAnchorRodLib : public CEntryDialog {

@@ -26,7 +26,13 @@ std::vector<std::pair<int, const char*>> GradesOf(int type)
 
 } // namespace
 
-CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
+CBoltDlg::CBoltDlg(CDBoltLibs* lib)
+    : CBoltFamilyDlg(lib,
+                     {true, 4, EAfterDelete::LastRow, 1, "请选择要删除的螺栓库！", "不能删除基本螺栓库！",
+                      "您确定要删除这些螺栓库吗？", "请选择要用的螺栓！"},
+                     [](CDBoltLibs& s) { return s.GetCurDBolts(); },
+                     [](CDBoltLibs& s, int64_t id) { s.SetCurDBolts(id); },
+                     [](CDBoltLibs& s, int64_t id) { s.RemoveDBolts(id); })
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -36,16 +42,7 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
         TextColumn<CDBolts>("螺栓类型", 120, [](const CDBolts& l) { return l.GetBoltStrType(); }),
         TextColumn<CDBolts>("表面处理", 80, [](const CDBolts& l) { return l.GetSimpleSurface(-1); }),
     };
-    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
-    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
-    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
-    libs.onSelect = [this](int64_t id) {
-        m_pLib->SetCurDBolts(id);
-        Rebuild(1);
-        CDBolts* cur = CurLib();
-        SelectRowByData(1, cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : 1);
-        ShowInfo(1);
-    };
+    ListLibraries(libs);
     libs.onDoubleClick = [this] { EditLib(); };
     libs.menuId = IDC_LIB_MENU;
     libs.menuCaption = "螺栓库操作";
@@ -55,12 +52,7 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
         {ID_EDIT_LIB, "编辑当前螺栓库...", [this] { EditLib(); }},
         {ID_DELETE_LIB, "删除所选螺栓库", [this] { DeleteLib(); }},
         {},
-        {ID_DEFAULT_LIB, "设置默认螺栓库...",
-         [this] {
-             if (CurLib())
-                 m_pLib->SetDefaultId(CurLib()->GetID());
-             Rebuild(0);
-         }},
+        {ID_DEFAULT_LIB, "设置默认螺栓库...", [this] { SetDefaultLibrary(); }},
     };
 
     SLibGrid bolts;
@@ -79,26 +71,7 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
             cols.push_back(NumColumn<CDBolt>("预拉力P(kN)", 72, [](const CDBolt& b) { return b.GetP().toD() * 0.001; }));
         return cols;
     };
-    bolts.entries = [this] {
-        std::vector<CObj*> v;
-        if (CDBolts* cur = CurLib())
-            for (auto it = cur->GetBeginDBolt(); it != cur->GetEndDBolt(); ++it)
-                v.push_back(it->get());
-        return v;
-    };
-    bolts.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
-    bolts.currentId = [this] {
-        CDBolts* cur = CurLib();
-        return cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : int64_t(1);
-    };
-    bolts.paneId = IDC_PANE;
-    bolts.report = [this](CObj& e, COutput& out) {
-        if (CDBolts* cur = CurLib())
-            cur->Output(out);
-        static_cast<CDBolt&>(e).Output(out, true);
-    };
-    bolts.multiSelect = true;
-    bolts.onDoubleClick = [this] { EditBolt(); };
+    ListBolts(bolts, IDC_PANE);
     bolts.menuId = IDC_BOLT_MENU;
     bolts.menuCaption = "螺栓操作";
     bolts.cancelId = 33015;
@@ -129,16 +102,7 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib) : m_pLib(lib)
                  RunReset(1, "本操作将重置该螺栓库，您确定吗？", [cur] { cur->GenDBolts(); });
          }},
     };
-    Define({libs, bolts}, UseCancelButtons(this, [this] {
-               if (GetMode() == 3) {
-                   if (FirstSelectedRow(1) < 1 || !CurLib()) {
-                       QdMessageBox("请选择要用的螺栓！", MB_OK);
-                       return;
-                   }
-                   CurLib()->SetCurDBolt(FirstSelectedId(1));
-               }
-               EndPick(IDOK);
-           }));
+    Define({libs, bolts}, PickButtons());
 }
 
 void CBoltDlg::AddLib()
@@ -158,60 +122,6 @@ void CBoltDlg::EditLib()
         Rebuild(1);
         ShowInfo(1);
     }
-}
-
-void CBoltDlg::DeleteLib()
-{
-    const int32_t row = FirstSelectedRow(0);
-    if (row < 1) {
-        QdMessageBox("请选择要删除的螺栓库！", MB_OK);
-        return;
-    }
-    const int64_t id = FirstSelectedId(0);
-    if (id < 6) {
-        QdMessageBox("不能删除基本螺栓库！", MB_OK);
-        return;
-    }
-    if (QdMessageBox("您确定要删除这些螺栓库吗？", MB_YESNO) != IDYES)
-        return;
-    if (m_pLib->GetDefaultId() == id)
-        m_pLib->SetDefaultId(4);
-    m_pLib->RemoveDBolts(id);
-    Rebuild(0);
-    const int32_t last = Grid(0)->GetRowCount() - 1;
-    if (last >= 1) {
-        SelectRow(0, last);
-        m_pLib->SetCurDBolts(FirstSelectedId(0));
-        Rebuild(1);
-        SelectRow(1, 1);
-        ShowInfo(1);
-    }
-}
-
-void CBoltDlg::EditBolt()
-{
-    CDBolts* cur = CurLib();
-    if (FirstSelectedRow(1) < 1 || !cur) {
-        QdMessageBox("请选择要编辑的螺栓！", MB_OK);
-        return;
-    }
-    auto bolt = cur->GetDBolt(FirstSelectedId(1));
-    if (!bolt)
-        return;
-    CDlgBolt dlg(cur->GetBoltType(), CEntryDialog::MODE_EDIT, this);
-    dlg.Bolt() = *bolt;
-    dlg.Bolt().SetID(bolt->GetID());
-    dlg.DoModal();
-}
-
-intptr_t CBoltDlg::OnAddToLib(void* record)
-{
-    return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record), true);
-}
-
-intptr_t CBoltDlg::OnModifyInLib(void* record)
-{
-    return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record), true);
 }
 
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
@@ -364,14 +274,8 @@ bool CDlgBoltLib::OnInitDialog()
 {
     CEntryDialog::OnInitDialog();
     SetCaption(IDCANCEL, "取消");
-    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
-        t->clear();
-        t->addItem(ToQString("按默认库生成"), QVariant::fromValue<qlonglong>(0));
-        for (auto& l : m_pSet->GetLibList())
-            t->addItem(ToQString("按" + l->GetBoltsName() + "生成"), QVariant::fromValue<qlonglong>(l->GetID()));
-        t->setCurrentIndex(0);
-        t->setVisible(IsAdd());
-    }
+    FillTemplates(IDC_TEMPLATE,
+                  TemplateEntries(*m_pSet, [](const CDBolts& l) { return "按" + l.GetBoltsName() + "生成"; }, "按默认库生成"), 0);
     if (auto* types = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TYPE))) {
         types->clear();
         for (const STypeItem& t : kTypes) {
@@ -411,24 +315,15 @@ void CDlgBoltLib::OnCommand(int32_t id)
 void CDlgBoltLib::Apply()
 {
     auto cur = m_pSet->GetCurDBolts();
-    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
-    if (m_pSet->GetLibByName(m_strName, skip)) {
-        QdMessageBox("库名与其它螺栓库相同，请用新的库名！", MB_OK);
-        FocusField(IDC_NAME);
+    if (NameTaken(*m_pSet, m_strName, cur ? cur->GetID() : 0, "库名与其它螺栓库相同，请用新的库名！", IDC_NAME))
         return;
-    }
     m_Lib.SetDBoltsName(m_strName);
     if (!IsAdd()) {
-        if (cur) {
-            const int64_t id = cur->GetID();
-            *cur = m_Lib;
-            cur->SetID(id);
-        }
+        TakeKeepingId(cur, m_Lib);
         EndDialog(IDOK);
         return;
     }
-    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
-    const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+    const int64_t templ = ChosenTemplate(IDC_TEMPLATE);
     auto from = templ > 0 ? m_pSet->GetDBolts(templ) : CPtr<CDBolts>();
     if (!from) {
         m_Lib.GenDBolts();

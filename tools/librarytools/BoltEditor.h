@@ -3,32 +3,14 @@
 // the library dialog and the faying-surface dialog.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "DBolts.h"
 #include "EntryDialog.h"
 #include "LibEditor.h"
-
-class CBoltDlg : public CLibEditor {
-public:
-    enum : int32_t {
-        IDC_LIBS = 19029, IDC_BOLTS = 19030, IDC_PANE = 19031, IDC_LIB_MENU = 19027, IDC_BOLT_MENU = 19028,
-        ID_ADD_LIB = 32989, ID_EDIT_LIB = 32988, ID_DELETE_LIB = 32924, ID_DEFAULT_LIB = 33021,
-        ID_ADD = 32928, ID_EDIT = 32929, ID_DELETE = 32930, ID_DEFAULT = 33058, ID_RESET = 33022,
-    };
-    explicit CBoltDlg(CDBoltLibs* lib);
-
-protected:
-    intptr_t OnAddToLib(void* record) override;
-    intptr_t OnModifyInLib(void* record) override;
-
-private:
-    CDBolts* CurLib() const { return m_pLib->GetCurDBolts().get(); }
-    void AddLib();
-    void EditLib();
-    void DeleteLib();
-    void EditBolt();
-
-    CDBoltLibs* m_pLib;
-};
+#include "MessageSink.h"
 
 // Whether another entry of the library (another identifier) is listed
 // under the name the record would take (bolts: the bolt's description,
@@ -103,6 +85,170 @@ private:
     int32_t m_nType;
     CDBolt m_Bolt;
     double m_dD = 0, m_dDo = 0, m_dDe = 0;
+};
+
+// What the bolt and the anchor rod editors share, over a set of libraries
+// (CDBoltLibs, CAnchorRodLibs) of bolts (Lib: CDBolts, CAnchorRods): the
+// library list, the bolts of the current library with their report, the
+// edit of a bolt in the bolt dialog, the delete of a library past the basic
+// ones (identifiers 1 to 5), the pick, and the records the bolt dialog
+// sends. The words and the few differences come from SKind.
+template <class Set, class Lib>
+class CBoltFamilyDlg : public CLibEditor {
+public:
+    // The frame both editors share: the library grid, the bolt grid and the
+    // information pane.
+    enum : int32_t { IDC_LIBS = 19029, IDC_ENTRIES = 19030, IDC_PANE = 19031 };
+
+protected:
+    struct SKind {
+        bool bolts;               // lists bolts, else anchor rods
+        int64_t fallbackDefault;  // the default library once the default one goes
+        EAfterDelete afterDelete; // where the library selection goes after a delete
+        int64_t noCurrentRow;     // row data chosen in a library without a current bolt
+        const char* deleteNone;   // nothing selected to delete
+        const char* deleteBasic;  // a basic library selected
+        const char* deleteQuestion;
+        const char* pickNone;
+    };
+    // cur: the set's current library; setCur and remove act on the set.
+    CBoltFamilyDlg(Set* set, const SKind& kind, std::function<CPtr<Lib>(Set&)> cur,
+                   std::function<void(Set&, int64_t)> setCur, std::function<void(Set&, int64_t)> remove)
+        : m_pLib(set), m_Kind(kind), m_Cur(std::move(cur)), m_SetCur(std::move(setCur)), m_Remove(std::move(remove))
+    {
+    }
+
+    Lib* CurLib() const { return m_Cur(*m_pLib).get(); }
+
+    // The library grid's lists, its choice and its default command.
+    void ListLibraries(SLibGrid& libs)
+    {
+        libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
+        libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
+        libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+        libs.onSelect = [this](int64_t id) {
+            m_SetCur(*m_pLib, id);
+            Rebuild(1);
+            Lib* cur = CurLib();
+            SelectRowByData(1, cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : m_Kind.noCurrentRow);
+            ShowInfo(1);
+        };
+    }
+    void SetDefaultLibrary()
+    {
+        MakeDefaultLibrary(CurLib(), [this](int64_t id) { m_pLib->SetDefaultId(id); });
+    }
+
+    // The bolt grid's lists and report.
+    void ListBolts(SLibGrid& bolts, int32_t paneId)
+    {
+        bolts.entries = [this] {
+            std::vector<CObj*> v;
+            if (Lib* cur = CurLib())
+                for (auto it = cur->GetBeginDBolt(); it != cur->GetEndDBolt(); ++it)
+                    v.push_back(it->get());
+            return v;
+        };
+        bolts.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
+        bolts.currentId = [this] {
+            Lib* cur = CurLib();
+            return cur && cur->GetCurDBolt() ? cur->GetCurDBolt()->GetID() : int64_t(1);
+        };
+        bolts.paneId = paneId;
+        bolts.report = [this](CObj& e, COutput& out) {
+            if (Lib* cur = CurLib())
+                cur->Output(out);
+            static_cast<CDBolt&>(e).Output(out, m_Kind.bolts);
+        };
+        bolts.multiSelect = true;
+        bolts.onDoubleClick = [this] { EditBolt(); };
+    }
+
+    // The selected library goes, unless it is a basic one; the default
+    // passes to the fallback library.
+    void DeleteLib()
+    {
+        SDeleteSpec spec;
+        spec.none = m_Kind.deleteNone;
+        spec.question = m_Kind.deleteQuestion;
+        spec.refuse = [this](int64_t id) {
+            if (id >= 6)
+                return false;
+            QdMessageBox(m_Kind.deleteBasic, MB_OK);
+            return true;
+        };
+        spec.remove = [this](int64_t id) {
+            if (m_pLib->GetDefaultId() == id)
+                m_pLib->SetDefaultId(m_Kind.fallbackDefault);
+            m_Remove(*m_pLib, id);
+        };
+        spec.keep = [](int64_t) { return false; };
+        spec.after = m_Kind.afterDelete;
+        RunDelete(0, spec);
+    }
+
+    // The selected bolt in the bolt dialog of the library's bolt type.
+    void EditBolt()
+    {
+        Lib* cur = CurLib();
+        if (FirstSelectedRow(1) < 1 || !cur) {
+            QdMessageBox("请选择要编辑的螺栓！", MB_OK);
+            return;
+        }
+        auto bolt = cur->GetDBolt(FirstSelectedId(1));
+        if (!bolt)
+            return;
+        CDlgBolt dlg(m_Kind.bolts ? cur->GetBoltType() : 0, CEntryDialog::MODE_EDIT, this);
+        dlg.Bolt() = *bolt;
+        dlg.Bolt().SetID(bolt->GetID());
+        dlg.DoModal();
+    }
+
+    // The pick's use button: in mode 3 the selected bolt becomes current.
+    std::vector<SPickButton> PickButtons()
+    {
+        return UseCancelButtons(this, [this] {
+            if (GetMode() == 3) {
+                if (FirstSelectedRow(1) < 1 || !CurLib()) {
+                    QdMessageBox(m_Kind.pickNone, MB_OK);
+                    return;
+                }
+                CurLib()->SetCurDBolt(FirstSelectedId(1));
+            }
+            EndPick(IDOK);
+        });
+    }
+
+    intptr_t OnAddToLib(void* record) override
+    {
+        return AddBoltToLib(*this, CurLib(), *static_cast<CDBolt*>(record), m_Kind.bolts);
+    }
+    intptr_t OnModifyInLib(void* record) override
+    {
+        return ModifyBoltInLib(*this, CurLib(), *static_cast<CDBolt*>(record), m_Kind.bolts);
+    }
+
+    Set* m_pLib;
+
+private:
+    SKind m_Kind;
+    std::function<CPtr<Lib>(Set&)> m_Cur;
+    std::function<void(Set&, int64_t)> m_SetCur;
+    std::function<void(Set&, int64_t)> m_Remove;
+};
+
+class CBoltDlg : public CBoltFamilyDlg<CDBoltLibs, CDBolts> {
+public:
+    enum : int32_t {
+        IDC_BOLTS = IDC_ENTRIES, IDC_LIB_MENU = 19027, IDC_BOLT_MENU = 19028, ID_ADD_LIB = 32989, ID_EDIT_LIB = 32988,
+        ID_DELETE_LIB = 32924, ID_DEFAULT_LIB = 33021, ID_ADD = 32928, ID_EDIT = 32929, ID_DELETE = 32930,
+        ID_DEFAULT = 33058, ID_RESET = 33022,
+    };
+    explicit CBoltDlg(CDBoltLibs* lib);
+
+private:
+    void AddLib();
+    void EditLib();
 };
 
 class CDlgBoltLib : public CEntryDialog {

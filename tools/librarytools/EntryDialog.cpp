@@ -1,7 +1,10 @@
 #include "EntryDialog.h"
 
+#include <QComboBox>
+
 #include "LibEditor.h"
 #include "MessageSink.h"
+#include "RangeList.h"
 
 CEntryDialog::CEntryDialog(int32_t mode, const CString& caption, std::vector<SField> fields,
                            std::vector<SCtrlDef> other, CWnd* parent, int32_t okId, int32_t cancelId,
@@ -71,4 +74,33 @@ SCtrlDef ListAt(int32_t id, const char* caption, const char* items, int32_t row,
 SCtrlDef ButtonAt(int32_t id, const char* caption, int32_t row, int32_t col)
 {
     return SCtrlDef(id, ECtrl::Button, caption, "", {}, {}, SPlace(row, col));
+}
+
+void CEntryDialog::FillTemplates(int32_t id, const std::vector<std::pair<CString, int64_t>>& entries, int64_t selected)
+{
+    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(id));
+    if (!t)
+        return;
+    t->clear();
+    for (const auto& [text, libId] : entries) {
+        t->addItem(ToQString(text), QVariant::fromValue<qlonglong>(libId));
+        if (libId == selected)
+            t->setCurrentIndex(t->count() - 1);
+    }
+    t->setVisible(IsAdd());
+}
+
+int64_t CEntryDialog::ChosenTemplate(int32_t id)
+{
+    auto* t = dynamic_cast<QComboBox*>(GetDlgItem(id));
+    return t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+}
+
+bool CEntryDialog::ParseValueList(int32_t id, double step, const char* bad, std::vector<CReal>& values)
+{
+    if (ParseRangeList(GetText(id), values, step) && !values.empty())
+        return true;
+    QdMessageBox(bad, MB_OK);
+    FocusField(id);
+    return false;
 }

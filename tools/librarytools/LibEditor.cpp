@@ -566,3 +566,48 @@ void CLibEditor::ShowAddedEntries(unsigned before, unsigned after, const std::fu
     makeCurrent(FirstSelectedId(1));
     ShowInfo(1);
 }
+
+void CLibEditor::RunAddLibrary(const std::function<int()>& runDialog)
+{
+    if (runDialog() == IDOK)
+        ShowAddedLibrary();
+}
+
+void CLibEditor::RunEditLibrary(bool hasCurrent, const char* none, const std::function<int()>& runDialog)
+{
+    if (FirstSelectedRow(0) < 1 || !hasCurrent) {
+        QdMessageBox(none, MB_OK);
+        return;
+    }
+    if (runDialog() == IDOK) {
+        Rebuild(0);
+        ShowInfo(1);
+    }
+}
+
+void CLibEditor::RunAddEntries(const std::function<unsigned()>& count, const std::function<void()>& runDialog,
+                               const std::function<void(int64_t)>& makeCurrent)
+{
+    const unsigned before = count();
+    runDialog();
+    ShowAddedEntries(before, count(), makeCurrent);
+}
+
+void CLibEditor::RunEditEntry(bool hasLibrary, const char* none, const std::function<void(int64_t)>& makeCurrent,
+                              const std::function<void()>& runDialog)
+{
+    if (FirstSelectedRow(1) < 1 || !hasLibrary) {
+        QdMessageBox(none, MB_OK);
+        return;
+    }
+    makeCurrent(FirstSelectedId(1));
+    runDialog();
+    Rebuild(1);
+}
+
+void CLibEditor::MakeDefaultLibrary(const CObj* cur, const std::function<void(int64_t)>& setDefault)
+{
+    if (cur)
+        setDefault(cur->GetID());
+    Rebuild(0);
+}

@@ -18,9 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Dialog.h"
+#include "EntryDialog.h"
+#include "MessageSink.h"
 #include "Obj.h"
 #include "Ptr.h"
 
@@ -71,6 +74,16 @@ std::vector<CObj*> EntriesOf(Range&& range)
     std::vector<CObj*> v;
     for (auto& p : range)
         v.push_back(p.get());
+    return v;
+}
+
+// The entries of a list of shared elements between two of its iterators.
+template <class It>
+std::vector<CObj*> EntriesBetween(It begin, It end)
+{
+    std::vector<CObj*> v;
+    for (; begin != end; ++begin)
+        v.push_back(begin->get());
     return v;
 }
 
@@ -134,6 +147,37 @@ struct SLibGrid {
     // hidden (a pick within the current library hides the library list).
     std::vector<int32_t> hiddenInModes;
 };
+
+// The entries grid's lists over the current library of a two-level editor
+// (cur; null: none): entries(library) in list order, its default, the
+// identifier of current(library) (0: none), a report of the library and
+// then the entry; several rows may be selected.
+template <class Lib, class Entry>
+void ListCurrentLibrary(SLibGrid& g, const std::function<Lib*()>& cur,
+                        const std::function<std::vector<CObj*>(Lib&)>& entries,
+                        const std::function<CPtr<Entry>(Lib&)>& current, int32_t paneId)
+{
+    g.entries = [cur, entries] {
+        Lib* l = cur();
+        return l ? entries(*l) : std::vector<CObj*>();
+    };
+    g.defaultId = [cur] {
+        Lib* l = cur();
+        return l ? l->GetDefaultId() : int64_t(0);
+    };
+    g.currentId = [cur, current] {
+        Lib* l = cur();
+        const CPtr<Entry> e = l ? current(*l) : CPtr<Entry>();
+        return e ? e->GetID() : int64_t(0);
+    };
+    g.paneId = paneId;
+    g.report = [cur](CObj& e, COutput& out) {
+        if (Lib* l = cur())
+            l->Output(out);
+        static_cast<Entry&>(e).Output(out);
+    };
+    g.multiSelect = true;
+}
 
 struct SPickButton {
     int32_t id = 0;
@@ -220,6 +264,24 @@ public:
     // after): the last entry row selected and made current.
     void ShowAddedEntries(unsigned before, unsigned after, const std::function<void(int64_t)>& makeCurrent);
 
+    // The dialogs of a two-level editor. A library dialog in add mode:
+    // the library it added is shown.
+    void RunAddLibrary(const std::function<int()>& runDialog);
+    // A library dialog in edit mode on the selected library (none
+    // selected, or no current library: the message).
+    void RunEditLibrary(bool hasCurrent, const char* none, const std::function<int()>& runDialog);
+    // An entry dialog in add mode: the entries it added (count before and
+    // after) are shown, the last made current.
+    void RunAddEntries(const std::function<unsigned()>& count, const std::function<void()>& runDialog,
+                       const std::function<void(int64_t)>& makeCurrent);
+    // An entry dialog in edit mode on the selected entry, made current
+    // first (none selected, or no current library: the message).
+    void RunEditEntry(bool hasLibrary, const char* none, const std::function<void(int64_t)>& makeCurrent,
+                      const std::function<void()>& runDialog);
+
+    // The current library (none: nothing) becomes the set's default.
+    void MakeDefaultLibrary(const CObj* cur, const std::function<void(int64_t)>& setDefault);
+
     // Ends a pick: IDOK or IDCANCEL to the parent window.
     void EndPick(int32_t command);
 
@@ -263,4 +325,74 @@ private:
     std::set<int64_t> m_Kept;
     int32_t m_nMode = 0;
     bool m_bFilling = false;
+};
+
+// A two-level editor whose dialogs write the library themselves (plates,
+// studs): Set is the set of libraries, Lib a library of it, LibDlg and
+// EntryDlg the library and entry dialogs, built on (set or library, mode).
+// The access to the set and the library comes from SAccess.
+template <class Set, class Lib, class LibDlg, class EntryDlg>
+class CTwoLevelEditor : public CLibEditor {
+protected:
+    struct SAccess {
+        std::function<CPtr<Lib>(Set&)> cur;         // the current library
+        std::function<unsigned(Lib&)> count;        // its number of entries
+        std::function<void(Lib&, int64_t)> setCur;  // makes an entry current
+        const char* editLibNone;                    // no library selected to edit
+        const char* editNone;                       // no entry selected to edit
+        const char* pickNone;                       // no entry selected to use
+    };
+    CTwoLevelEditor(Set* set, SAccess access) : m_pLib(set), m_Access(std::move(access)) {}
+
+    Lib* CurLib() const { return m_Access.cur(*m_pLib).get(); }
+    // The library grid's lists and its default command.
+    void ListLibraries(SLibGrid& libs)
+    {
+        libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
+        libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
+        libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+    }
+    SLibCommand DefaultLibraryCommand(int32_t id, const char* text)
+    {
+        return {id, text, [this] { MakeDefaultLibrary(CurLib(), [this](int64_t lib) { m_pLib->SetDefaultId(lib); }); }};
+    }
+    void AddLib()
+    {
+        RunAddLibrary([this] { return LibDlg(m_pLib, CEntryDialog::MODE_ADD).DoModal(); });
+    }
+    void EditLib()
+    {
+        RunEditLibrary(CurLib(), m_Access.editLibNone,
+                       [this] { return LibDlg(m_pLib, CEntryDialog::MODE_EDIT).DoModal(); });
+    }
+    void AddEntries()
+    {
+        Lib* cur = CurLib();
+        if (!cur)
+            return;
+        RunAddEntries([this, cur] { return m_Access.count(*cur); },
+                      [cur] { EntryDlg(cur, CEntryDialog::MODE_ADD).DoModal(); },
+                      [this, cur](int64_t id) { m_Access.setCur(*cur, id); });
+    }
+    void EditEntry()
+    {
+        Lib* cur = CurLib();
+        RunEditEntry(cur, m_Access.editNone, [this, cur](int64_t id) { m_Access.setCur(*cur, id); },
+                     [cur] { EntryDlg(cur, CEntryDialog::MODE_EDIT).DoModal(); });
+    }
+    // The pick of the selected entry: made current, the pick ends.
+    void PickEntry()
+    {
+        if (FirstSelectedRow(1) < 1 || !CurLib()) {
+            QdMessageBox(m_Access.pickNone, MB_OK);
+            return;
+        }
+        m_Access.setCur(*CurLib(), FirstSelectedId(1));
+        EndPick(IDOK);
+    }
+
+    Set* m_pLib;
+
+private:
+    SAccess m_Access;
 };

@@ -18,7 +18,10 @@ CMats* ProjectMats()
 
 } // namespace
 
-CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
+CSBanDlg::CSBanDlg(CSBansLib* lib)
+    : CTwoLevelEditor(lib, {[](CSBansLib& s) { return s.GetCurSBans(); }, [](CSBans& l) { return l.GetSBanNum(); },
+                            [](CSBans& l, int64_t id) { l.SetCurSBan(id); }, "请选择要编辑的零件钢板库！",
+                            "请选择要编辑的零件钢板！", "请选择要用的零件板！"})
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -27,9 +30,7 @@ CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
         RowNoColumn("索引", 45),
         TextColumn<CSBans>("名称", 150, [](const CSBans& l) { return l.GetName(); }),
     };
-    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
-    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
-    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+    ListLibraries(libs);
     libs.onSelect = [this](int64_t id) {
         m_pLib->SetCurSBans(id);
         Rebuild(1);
@@ -53,12 +54,7 @@ CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
              RunDelete(0, spec);
          }},
         {},
-        {ID_DEFAULT_LIB, "设置默认库",
-         [this] {
-             if (CurLib())
-                 m_pLib->SetDefaultId(CurLib()->GetID());
-             Rebuild(0);
-         }},
+        DefaultLibraryCommand(ID_DEFAULT_LIB, "设置默认库"),
     };
 
     SLibGrid plates;
@@ -72,32 +68,17 @@ CSBanDlg::CSBanDlg(CSBansLib* lib) : m_pLib(lib)
             return m ? m->GetName() : CString();
         }),
     };
-    plates.entries = [this] {
-        std::vector<CObj*> v;
-        if (CSBans* cur = CurLib())
-            for (auto it = cur->GetBeginSBan(); it != cur->GetEndSBan(); ++it)
-                v.push_back(it->get());
-        return v;
-    };
-    plates.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
-    plates.currentId = [this] {
-        CSBans* cur = CurLib();
-        return cur && cur->GetCurSBan() ? cur->GetCurSBan()->GetID() : int64_t(0);
-    };
-    plates.paneId = IDC_PANE;
-    plates.report = [this](CObj& e, COutput& out) {
-        if (CSBans* cur = CurLib())
-            cur->Output(out);
-        static_cast<CSBan&>(e).Output(out);
-    };
-    plates.multiSelect = true;
-    plates.onDoubleClick = [this] { EditPlate(); };
+    ListCurrentLibrary<CSBans, CSBan>(
+        plates, [this] { return CurLib(); },
+        [](CSBans& l) { return EntriesBetween(l.GetBeginSBan(), l.GetEndSBan()); },
+        [](CSBans& l) { return l.GetCurSBan(); }, IDC_PANE);
+    plates.onDoubleClick = [this] { EditEntry(); };
     plates.menuId = IDC_PLATE_MENU;
     plates.menuCaption = "钢板操作";
     plates.cancelId = 33047;
     plates.menu = {
-        {ID_ADD, "添加新钢板...", [this] { AddPlates(); }},
-        {ID_EDIT, "修改当前钢板...", [this] { EditPlate(); }},
+        {ID_ADD, "添加新钢板...", [this] { AddEntries(); }},
+        {ID_EDIT, "修改当前钢板...", [this] { EditEntry(); }},
         {ID_DELETE, "删除所选钢板",
          [this] {
              SDeleteSpec spec;
@@ -138,56 +119,7 @@ void CSBanDlg::Use()
         EndPick(IDOK);
         return;
     }
-    if (FirstSelectedRow(1) < 1 || !CurLib()) {
-        QdMessageBox("请选择要用的零件板！", MB_OK);
-        return;
-    }
-    CurLib()->SetCurSBan(FirstSelectedId(1));
-    EndPick(IDOK);
-}
-
-void CSBanDlg::AddLib()
-{
-    CDlgSBanLib dlg(m_pLib, CEntryDialog::MODE_ADD);
-    if (dlg.DoModal() == IDOK)
-        ShowAddedLibrary();
-}
-
-void CSBanDlg::EditLib()
-{
-    if (FirstSelectedRow(0) < 1 || !CurLib()) {
-        QdMessageBox("请选择要编辑的零件钢板库！", MB_OK);
-        return;
-    }
-    CDlgSBanLib dlg(m_pLib, CEntryDialog::MODE_EDIT);
-    if (dlg.DoModal() == IDOK) {
-        Rebuild(0);
-        ShowInfo(1);
-    }
-}
-
-void CSBanDlg::AddPlates()
-{
-    CSBans* cur = CurLib();
-    if (!cur)
-        return;
-    const unsigned before = cur->GetSBanNum();
-    CDlgSBan dlg(cur, CEntryDialog::MODE_ADD);
-    dlg.DoModal();
-    ShowAddedEntries(before, cur->GetSBanNum(), [cur](int64_t id) { cur->SetCurSBan(id); });
-}
-
-void CSBanDlg::EditPlate()
-{
-    CSBans* cur = CurLib();
-    if (FirstSelectedRow(1) < 1 || !cur) {
-        QdMessageBox("请选择要编辑的零件钢板！", MB_OK);
-        return;
-    }
-    cur->SetCurSBan(FirstSelectedId(1));
-    CDlgSBan dlg(cur, CEntryDialog::MODE_EDIT);
-    dlg.DoModal();
-    Rebuild(1);
+    PickEntry();
 }
 
 CDlgSBan::CDlgSBan(CSBans* lib, int32_t mode)
@@ -239,50 +171,16 @@ void CDlgSBan::OnChoiceChanged(int32_t id)
 
 void CDlgSBan::Apply()
 {
-    std::vector<CReal> values;
-    if (!ParseRangeList(GetText(IDC_T), values, 2.0) || values.empty()) {
-        QdMessageBox("输入的钢板厚度不对，请修改！", MB_OK);
-        FocusField(IDC_T);
-        return;
-    }
-    for (const CReal& t : values) {
-        CSBan plate(m_Plate);
-        plate.SetT(t);
-        if (!InRange(plate.Range(), {{"厚度t", IDC_T}}))
-            return;
-    }
-    if (IsAdd()) {
-        CString question = "厚度为";
-        for (const CReal& t : values)
-            question += CString::Formatted("%gmm,", t.toD());
-        question = question.Left(question.GetLength() - 1) + "的" + m_Plate.GetMatDesc() +
-                   "钢板将加入零件钢板库，你确认吗？";
-        if (QdMessageBox(question, MB_YESNO) != IDYES) {
-            FocusField(IDC_T);
-            return;
-        }
-        CSBan plate(m_Plate);
-        for (const CReal& t : values) {
+    ApplyValueList<CSBan>(
+        IDC_T, 2.0, "输入的钢板厚度不对，请修改！",
+        [this](const CReal& t) {
+            CSBan plate(m_Plate);
             plate.SetT(t);
-            plate.SetID(0);
-            CPtr<CSBan> probe(new CSBan(plate));
-            if (!m_pPlates->IsAlreadyExist(probe))
-                m_pPlates->AddSBan(plate);
-        }
-        EndDialog(IDOK);
-        return;
-    }
-    CSBan plate(m_Plate);
-    plate.SetT(values.front());
-    CPtr<CSBan> probe(new CSBan(plate));
-    if (m_pPlates->IsAlreadyExist(probe)) {
-        QdMessageBox("零件钢板库已经存在相同材料厚度的钢板，请修改！", MB_OK);
-        FocusField(IDC_T);
-        return;
-    }
-    if (auto cur = m_pPlates->GetCurSBan())
-        *cur = plate;
-    EndDialog(IDOK);
+            return plate;
+        },
+        {{"厚度t", IDC_T}}, "厚度为", "的" + m_Plate.GetMatDesc() + "钢板将加入零件钢板库，你确认吗？", *m_pPlates,
+        [this](const CSBan& p) { m_pPlates->AddSBan(p); }, m_pPlates->GetCurSBan(),
+        "零件钢板库已经存在相同材料厚度的钢板，请修改！");
 }
 
 CDlgSBanLib::CDlgSBanLib(CSBansLib* set, int32_t mode)
@@ -303,15 +201,8 @@ bool CDlgSBanLib::OnInitDialog()
     CEntryDialog::OnInitDialog();
     SetCaption(IDCANCEL, "取消");
     auto cur = m_pSet->GetCurSBans();
-    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
-        t->clear();
-        for (auto& l : m_pSet->GetLibList()) {
-            t->addItem(ToQString(l->GetName()), QVariant::fromValue<qlonglong>(l->GetID()));
-            if (cur && l->GetID() == cur->GetID())
-                t->setCurrentIndex(t->count() - 1);
-        }
-        t->setVisible(IsAdd());
-    }
+    FillTemplates(IDC_TEMPLATE, TemplateEntries(*m_pSet, [](const CSBans& l) { return l.GetName(); }),
+                  cur ? cur->GetID() : -1);
     FocusField(IDC_NAME);
     return true;
 }
@@ -327,15 +218,10 @@ void CDlgSBanLib::OnChoiceChanged(int32_t id)
 void CDlgSBanLib::Apply()
 {
     auto cur = m_pSet->GetCurSBans();
-    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
-    if (m_pSet->GetLibByName(m_strName, skip)) {
-        QdMessageBox("库名与其他零件钢板库相同，请用新库名！", MB_OK);
-        FocusField(IDC_NAME);
+    if (NameTaken(*m_pSet, m_strName, cur ? cur->GetID() : 0, "库名与其他零件钢板库相同，请用新库名！", IDC_NAME))
         return;
-    }
     if (IsAdd()) {
-        auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
-        const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+        const int64_t templ = ChosenTemplate(IDC_TEMPLATE);
         auto from = templ ? m_pSet->GetSBans(templ) : CPtr<CSBans>();
         CSBans lib = from ? *from : CSBans();
         lib.SetName(m_strName);

@@ -7,26 +7,6 @@
 #include "LibEditor.h"
 #include "SBan.h"
 
-class CSBanDlg : public CLibEditor {
-public:
-    enum : int32_t {
-        IDC_LIBS = 19120, IDC_PLATES = 19121, IDC_PANE = 19031, IDC_LIB_MENU = 19057, IDC_PLATE_MENU = 19139,
-        ID_ADD_LIB = 33038, ID_EDIT_LIB = 33039, ID_DELETE_LIB = 33040, ID_DEFAULT_LIB = 33041,
-        ID_ADD = 33043, ID_EDIT = 33044, ID_DELETE = 33045, ID_DEFAULT = 33071, ID_RESET = 33046,
-    };
-    explicit CSBanDlg(CSBansLib* lib);
-
-private:
-    CSBans* CurLib() const { return m_pLib->GetCurSBans().get(); }
-    void Use();
-    void AddLib();
-    void EditLib();
-    void AddPlates();
-    void EditPlate();
-
-    CSBansLib* m_pLib;
-};
-
 class CDlgSBan : public CEntryDialog {
 public:
     enum : int32_t { IDC_MAT = 14008, IDC_T = 19032, IDC_HINT = 19142 };
@@ -55,4 +35,17 @@ protected:
 private:
     CSBansLib* m_pSet;
     CString m_strName;
+};
+
+class CSBanDlg : public CTwoLevelEditor<CSBansLib, CSBans, CDlgSBanLib, CDlgSBan> {
+public:
+    enum : int32_t {
+        IDC_LIBS = 19120, IDC_PLATES = 19121, IDC_PANE = 19031, IDC_LIB_MENU = 19057, IDC_PLATE_MENU = 19139,
+        ID_ADD_LIB = 33038, ID_EDIT_LIB = 33039, ID_DELETE_LIB = 33040, ID_DEFAULT_LIB = 33041,
+        ID_ADD = 33043, ID_EDIT = 33044, ID_DELETE = 33045, ID_DEFAULT = 33071, ID_RESET = 33046,
+    };
+    explicit CSBanDlg(CSBansLib* lib);
+
+private:
+    void Use();
 };

@@ -12,7 +12,11 @@ const char* const kBadSpacing = "输入的栓钉间距不对，请修改！";
 
 } // namespace
 
-CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
+CPinNailDlg::CPinNailDlg(CPinNailLib* lib)
+    : CTwoLevelEditor(lib, {[](CPinNailLib& s) { return s.GetCurPinNails(); },
+                            [](CPinNails& l) { return l.GetPinNailNum(); },
+                            [](CPinNails& l, int64_t id) { l.SetCurPinNail(id); }, "请选择要编辑的栓钉库！",
+                            "请选择要编辑的材料！", "请选择要用的栓钉！"})
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -22,9 +26,7 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
         TextColumn<CPinNails>("名称", 120, [](const CPinNails& l) { return l.GetName(); }),
         TextColumn<CPinNails>("生产标准", 80, [](const CPinNails& l) { return l.GetStrStandard(); }),
     };
-    libs.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
-    libs.defaultId = [this] { return m_pLib->GetDefaultId(); };
-    libs.currentId = [this] { return CurLib() ? CurLib()->GetID() : int64_t(0); };
+    ListLibraries(libs);
     libs.onSelect = [this](int64_t id) {
         m_pLib->SetCurPinNails(id);
         Rebuild(1);
@@ -63,12 +65,7 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
              RunDelete(0, spec);
          }},
         {},
-        {ID_DEFAULT_LIB, "设置默认库",
-         [this] {
-             if (CurLib())
-                 m_pLib->SetDefaultId(CurLib()->GetID());
-             Rebuild(0);
-         }},
+        DefaultLibraryCommand(ID_DEFAULT_LIB, "设置默认库"),
     };
 
     SLibGrid studs;
@@ -82,32 +79,17 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
         NumColumn<CPinNail>("高度(mm)", 60, [](const CPinNail& n) { return n.GetH().toD(); }),
         NumColumn<CPinNail>("间距(mm)", 60, [](const CPinNail& n) { return n.GetS().toD(); }),
     };
-    studs.entries = [this] {
-        std::vector<CObj*> v;
-        if (CPinNails* cur = CurLib())
-            for (auto it = cur->GetBeginPinNail(); it != cur->GetEndPinNail(); ++it)
-                v.push_back(it->get());
-        return v;
-    };
-    studs.defaultId = [this] { return CurLib() ? CurLib()->GetDefaultId() : int64_t(0); };
-    studs.currentId = [this] {
-        CPinNails* cur = CurLib();
-        return cur && cur->GetCurPinNail() ? cur->GetCurPinNail()->GetID() : int64_t(0);
-    };
-    studs.paneId = IDC_PANE;
-    studs.report = [this](CObj& e, COutput& out) {
-        if (CPinNails* cur = CurLib())
-            cur->Output(out);
-        static_cast<CPinNail&>(e).Output(out);
-    };
-    studs.multiSelect = true;
-    studs.onDoubleClick = [this] { EditStud(); };
+    ListCurrentLibrary<CPinNails, CPinNail>(
+        studs, [this] { return CurLib(); },
+        [](CPinNails& l) { return EntriesBetween(l.GetBeginPinNail(), l.GetEndPinNail()); },
+        [](CPinNails& l) { return l.GetCurPinNail(); }, IDC_PANE);
+    studs.onDoubleClick = [this] { EditEntry(); };
     studs.menuId = IDC_STUD_MENU;
     studs.menuCaption = "栓钉操作";
     studs.cancelId = 32955;
     studs.menu = {
-        {ID_ADD, "添加新栓钉...", [this] { AddStuds(); }},
-        {ID_EDIT, "修改当前栓钉...", [this] { EditStud(); }},
+        {ID_ADD, "添加新栓钉...", [this] { AddEntries(); }},
+        {ID_EDIT, "修改当前栓钉...", [this] { EditEntry(); }},
         {ID_DELETE, "删除所选栓钉",
          [this] {
              SDeleteSpec spec;
@@ -129,59 +111,11 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib) : m_pLib(lib)
          }},
     };
     Define({libs, studs}, UseCancelButtons(this, [this] {
-               if (GetMode() == 3) {
-                   if (FirstSelectedRow(1) < 1 || !CurLib()) {
-                       QdMessageBox("请选择要用的栓钉！", MB_OK);
-                       return;
-                   }
-                   CurLib()->SetCurPinNail(FirstSelectedId(1));
-               }
-               EndPick(IDOK);
+               if (GetMode() == 3)
+                   PickEntry();
+               else
+                   EndPick(IDOK);
            }));
-}
-
-void CPinNailDlg::AddLib()
-{
-    CDlgPinNailLib dlg(m_pLib, CEntryDialog::MODE_ADD);
-    if (dlg.DoModal() == IDOK)
-        ShowAddedLibrary();
-}
-
-void CPinNailDlg::EditLib()
-{
-    if (FirstSelectedRow(0) < 1 || !CurLib()) {
-        QdMessageBox("请选择要编辑的栓钉库！", MB_OK);
-        return;
-    }
-    CDlgPinNailLib dlg(m_pLib, CEntryDialog::MODE_EDIT);
-    if (dlg.DoModal() == IDOK) {
-        Rebuild(0);
-        ShowInfo(1);
-    }
-}
-
-void CPinNailDlg::AddStuds()
-{
-    CPinNails* cur = CurLib();
-    if (!cur)
-        return;
-    const unsigned before = cur->GetPinNailNum();
-    CDlgPinNail dlg(cur, CEntryDialog::MODE_ADD);
-    dlg.DoModal();
-    ShowAddedEntries(before, cur->GetPinNailNum(), [cur](int64_t id) { cur->SetCurPinNail(id); });
-}
-
-void CPinNailDlg::EditStud()
-{
-    CPinNails* cur = CurLib();
-    if (FirstSelectedRow(1) < 1 || !cur) {
-        QdMessageBox("请选择要编辑的材料！", MB_OK);
-        return;
-    }
-    cur->SetCurPinNail(FirstSelectedId(1));
-    CDlgPinNail dlg(cur, CEntryDialog::MODE_EDIT);
-    dlg.DoModal();
-    Rebuild(1);
 }
 
 CDlgPinNail::CDlgPinNail(CPinNails* lib, int32_t mode)
@@ -229,53 +163,18 @@ void CDlgPinNail::OnChoiceChanged(int32_t id)
 
 void CDlgPinNail::Apply()
 {
-    std::vector<CReal> spacings;
-    if (!ParseRangeList(GetText(IDC_S), spacings, 50.0) || spacings.empty()) {
-        QdMessageBox(kBadSpacing, MB_OK);
-        FocusField(IDC_S);
-        return;
-    }
     // Every stud to be stored, against the range its load holds it to.
-    for (const CReal& s : spacings) {
-        CPinNail stud(m_Nail);
-        stud.SetH(m_dH);
-        stud.SetS(s);
-        if (!InRange(stud.Range(), {{"直径d", IDC_D}, {"高度H", IDC_H}, {"间距S", IDC_S}}))
-            return;
-    }
-    if (IsAdd()) {
-        CString question = CString::Formatted("P%d*%g@", m_Nail.GetD(), m_dH);
-        for (const CReal& s : spacings)
-            question += CString::Formatted("%gmm,", s.toD());
-        question = question.Left(question.GetLength() - 1) + "的栓钉将加入栓钉库，你确认吗？";
-        if (QdMessageBox(question, MB_YESNO) != IDYES) {
-            FocusField(IDC_S);
-            return;
-        }
-        CPinNail stud(m_Nail);
-        stud.SetH(m_dH);
-        for (const CReal& s : spacings) {
+    ApplyValueList<CPinNail>(
+        IDC_S, 50.0, kBadSpacing,
+        [this](const CReal& s) {
+            CPinNail stud(m_Nail);
+            stud.SetH(m_dH);
             stud.SetS(s);
-            stud.SetID(0);
-            CPtr<CPinNail> probe(new CPinNail(stud));
-            if (!m_pNails->IsAlreadyExist(probe))
-                m_pNails->AddPinNail(stud);
-        }
-        EndDialog(IDOK);
-        return;
-    }
-    CPinNail stud(m_Nail);
-    stud.SetS(spacings.front());
-    stud.SetH(m_dH);
-    CPtr<CPinNail> probe(new CPinNail(stud));
-    if (m_pNails->IsAlreadyExist(probe)) {
-        QdMessageBox("栓钉库已经存在相同属性的栓钉，请修改！", MB_OK);
-        FocusField(IDC_S);
-        return;
-    }
-    if (auto cur = m_pNails->GetCurPinNail())
-        *cur = stud;
-    EndDialog(IDOK);
+            return stud;
+        },
+        {{"直径d", IDC_D}, {"高度H", IDC_H}, {"间距S", IDC_S}}, CString::Formatted("P%d*%g@", m_Nail.GetD(), m_dH),
+        "的栓钉将加入栓钉库，你确认吗？", *m_pNails, [this](const CPinNail& n) { m_pNails->AddPinNail(n); },
+        m_pNails->GetCurPinNail(), "栓钉库已经存在相同属性的栓钉，请修改！");
 }
 
 CDlgPinNailLib::CDlgPinNailLib(CPinNailLib* set, int32_t mode)
@@ -314,15 +213,8 @@ bool CDlgPinNailLib::OnInitDialog()
 {
     CEntryDialog::OnInitDialog();
     auto cur = m_pSet->GetCurPinNails();
-    if (auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE))) {
-        t->clear();
-        for (auto& l : m_pSet->GetLibList()) {
-            t->addItem(ToQString(l->GetName()), QVariant::fromValue<qlonglong>(l->GetID()));
-            if (cur && l->GetID() == cur->GetID())
-                t->setCurrentIndex(t->count() - 1);
-        }
-        t->setVisible(IsAdd());
-    }
+    FillTemplates(IDC_TEMPLATE, TemplateEntries(*m_pSet, [](const CPinNails& l) { return l.GetName(); }),
+                  cur ? cur->GetID() : -1);
     if (auto* s = dynamic_cast<QComboBox*>(GetDlgItem(IDC_STANDARD)))
         s->setCurrentIndex(cur ? cur->GetStandard() : 0);
     EnableStandard(cur && cur->GetStandard() != 0);
@@ -347,12 +239,8 @@ void CDlgPinNailLib::OnChoiceChanged(int32_t id)
 void CDlgPinNailLib::Apply()
 {
     auto cur = m_pSet->GetCurPinNails();
-    const int32_t skip = IsAdd() || !cur ? 0 : static_cast<int32_t>(cur->GetID());
-    if (m_pSet->GetLibByName(m_strName, skip)) {
-        QdMessageBox("库名与其他栓钉库相同，请用新库名！", MB_OK);
-        FocusField(IDC_NAME);
+    if (NameTaken(*m_pSet, m_strName, cur ? cur->GetID() : 0, "库名与其他栓钉库相同，请用新库名！", IDC_NAME))
         return;
-    }
     auto* s = dynamic_cast<QComboBox*>(GetDlgItem(IDC_STANDARD));
     const int standard = s ? std::max(0, s->currentIndex()) : 0;
     const auto fill = [&](CPinNails& l) {
@@ -367,8 +255,7 @@ void CDlgPinNailLib::Apply()
     if (!InRange(probe.Range(), {{"材料设计强度f", IDC_F}, {"材料强屈比γ", IDC_GAMA}}))
         return;
     if (IsAdd()) {
-        auto* t = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TEMPLATE));
-        const int64_t templ = t && t->currentIndex() >= 0 ? t->currentData().toLongLong() : 0;
+        const int64_t templ = ChosenTemplate(IDC_TEMPLATE);
         auto from = templ ? m_pSet->GetPinNails(templ) : CPtr<CPinNails>();
         CPinNails lib = from ? *from : CPinNails(0);
         fill(lib);

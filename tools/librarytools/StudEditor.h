@@ -7,25 +7,6 @@
 #include "LibEditor.h"
 #include "PinNail.h"
 
-class CPinNailDlg : public CLibEditor {
-public:
-    enum : int32_t {
-        IDC_LIBS = 19141, IDC_STUDS = 19142, IDC_PANE = 19031, IDC_LIB_MENU = 19143, IDC_STUD_MENU = 19144,
-        ID_ADD_LIB = 32948, ID_EDIT_LIB = 32949, ID_DELETE_LIB = 32950, ID_DEFAULT_LIB = 33048,
-        ID_ADD = 32952, ID_EDIT = 32953, ID_DELETE = 32954, ID_DEFAULT = 33066, ID_RESET = 33049,
-    };
-    explicit CPinNailDlg(CPinNailLib* lib);
-
-private:
-    CPinNails* CurLib() const { return m_pLib->GetCurPinNails().get(); }
-    void AddLib();
-    void EditLib();
-    void AddStuds();
-    void EditStud();
-
-    CPinNailLib* m_pLib;
-};
-
 class CDlgPinNail : public CEntryDialog {
 public:
     enum : int32_t { IDC_D = 19150, IDC_H = 14003, IDC_S = 19054, IDC_HINT = 19142 };
@@ -63,4 +44,14 @@ private:
     CString m_strStd;
     double m_dF = 0;
     double m_dGama = 0;
+};
+
+class CPinNailDlg : public CTwoLevelEditor<CPinNailLib, CPinNails, CDlgPinNailLib, CDlgPinNail> {
+public:
+    enum : int32_t {
+        IDC_LIBS = 19141, IDC_STUDS = 19142, IDC_PANE = 19031, IDC_LIB_MENU = 19143, IDC_STUD_MENU = 19144,
+        ID_ADD_LIB = 32948, ID_EDIT_LIB = 32949, ID_DELETE_LIB = 32950, ID_DEFAULT_LIB = 33048,
+        ID_ADD = 32952, ID_EDIT = 32953, ID_DELETE = 32954, ID_DEFAULT = 33066, ID_RESET = 33049,
+    };
+    explicit CPinNailDlg(CPinNailLib* lib);
 };
