@@ -148,8 +148,13 @@ void CBaseSecDlg::OnCreate()
             // finished (Tab, Enter, the focus leaving, a save).
             QObject::connect(edit, &QLineEdit::textChanged, this,
                              [this, id] { Guarded([&] { OnEditChanged(id); }); });
-            QObject::connect(edit, &QLineEdit::editingFinished, this,
-                             [this] { Guarded([&] { OnEntryFinished(); }); });
+            TakeWhenFinished(
+                edit, [this] { return ReadData(); },
+                [this] {
+                    ShowGraph();
+                    ShowReport();
+                },
+                [this] { m_bDetail ? FillAdvanceData() : FillBasicData(); });
         }
     if (m_Def.slope)
         for (int32_t index : {0, 1})
@@ -427,36 +432,6 @@ void CBaseSecDlg::OnEditChanged(int32_t edit)
         else
             target->setText(ToQString(text));
     }
-}
-
-void CBaseSecDlg::OnEntryFinished()
-{
-    // The box below takes the focus, which finishes the entry again.
-    if (m_bFilling || m_bFinishing)
-        return;
-    m_bFinishing = true;
-    CString refusal;
-    if (!ReadData())
-        refusal = "请输入数值！";
-    else if (!m_pSec->CheckData(refusal) && refusal.IsEmpty())
-        refusal = "输入数据不合法，请检查数据！";
-    if (refusal.IsEmpty()) {
-        ShowGraph();
-        ShowReport();
-    } else {
-        // Said where the engineer is, and every box goes back to the
-        // section last accepted.
-        QdMessageBox(refusal, MB_OK);
-        if (m_pAccepted)
-            m_pSec->CopyFrom(*m_pAccepted);
-        if (m_bDetail)
-            FillAdvanceData();
-        else
-            FillBasicData();
-        ShowGraph();
-        ShowReport();
-    }
-    m_bFinishing = false;
 }
 
 void CBaseSecDlg::OnDataChanged()

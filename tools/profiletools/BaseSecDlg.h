@@ -53,10 +53,6 @@ private:
     void OnSlopeChoice();
 
     void OnEditChanged(int32_t edit);
-    // A dimension entry finished: the section takes the boxes' values when
-    // its check accepts them; otherwise the refusal is said and the boxes
-    // go back to the section last accepted.
-    void OnEntryFinished();
     void OnDataChanged();
     bool ReadData();
     void ShowGraph();
@@ -77,7 +73,6 @@ private:
     const SSingleSecDef& m_Def;
     bool m_bDetail = false;
     bool m_bFilling = false;
-    bool m_bFinishing = false;
     CSecLibCursor m_Cursor;
     // The [ID] of the record each grid row shows (row 0 is the heading).
     std::vector<int32_t> m_RowIds;

@@ -88,7 +88,13 @@ void CSecComDlg::OnCreate()
     }
     for (int32_t id : {IDC_COM_D1, IDC_COM_D2})
         if (QLineEdit* edit = data.GetEdit(id))
-            QObject::connect(edit, &QLineEdit::textChanged, this, [this] { Guarded([&] { ReadSpacings(); }); });
+            TakeWhenFinished(
+                edit, [this] { return ReadSpacings(); },
+                [this] {
+                    RefreshPreviews();
+                    WriteReport(m_pReport, false);
+                },
+                [this] { ShowSpacings(); });
 }
 
 void CSecComDlg::ShowSection()
@@ -99,36 +105,37 @@ void CSecComDlg::ShowSection()
 void CSecComDlg::ShowSpacings()
 {
     CWndData data(this);
-    m_bFilling = true;
     if (m_pType && m_pType->spacings == 1) {
         data.SetReal(IDC_COM_D1, Com().GetCom(SEC_D), -1);
     } else if (m_pType && m_pType->spacings == 2) {
         data.SetReal(IDC_COM_D1, Com().GetCom(SEC_D1), -1);
         data.SetReal(IDC_COM_D2, Com().GetCom(SEC_D2), -1);
     }
-    m_bFilling = false;
     RefreshPreviews();
     WriteReport(m_pReport, false);
 }
 
-void CSecComDlg::ReadSpacings()
+bool CSecComDlg::ReadSpacings()
 {
-    if (m_bFilling || !m_pType)
-        return;
+    if (!m_pType)
+        return true;
     CWndData data(this);
     CSecData d;
     CReal d1, d2;
-    if (m_pType->spacings == 1 && data.GetReal(IDC_COM_D1, d1, CString())) {
+    if (m_pType->spacings == 1) {
+        if (!data.GetReal(IDC_COM_D1, d1, CString()))
+            return false;
         d[SEC_D] = d1;
-        Com().SetComData(d);
-    } else if (m_pType->spacings == 2 && data.GetReal(IDC_COM_D1, d1, CString()) &&
-               data.GetReal(IDC_COM_D2, d2, CString())) {
+    } else if (m_pType->spacings == 2) {
+        if (!data.GetReal(IDC_COM_D1, d1, CString()) || !data.GetReal(IDC_COM_D2, d2, CString()))
+            return false;
         d[SEC_D1] = d1;
         d[SEC_D2] = d2;
-        Com().SetComData(d);
+    } else {
+        return true;
     }
-    RefreshPreviews();
-    WriteReport(m_pReport, false);
+    Com().SetComData(d);
+    return true;
 }
 
 void CSecComDlg::OnControl(int32_t id)

@@ -46,15 +46,18 @@ protected:
     void Layout(int W, int H) override;
     void OnControl(int32_t id) override;
 
+    bool ReadForCheck() override { return ReadSpacings(); }
+
 private:
     CSecCom& Com() const;
     void ShowSpacings();
-    void ReadSpacings();
+    // Takes the spacings typed into the section; false when one is no
+    // number (the section keeps them all).
+    bool ReadSpacings();
     void EditKind(int32_t kind);
     void RefreshPreviews();
 
     const SComType* m_pType;
-    bool m_bFilling = false;
     CViewPreview* m_pMember1 = nullptr;
     CViewPreview* m_pMember2 = nullptr;
     CViewPreview* m_pWhole = nullptr;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -372,4 +373,32 @@ void CSecDlg::OnActivated(int32_t comboId, std::function<void()> fn)
         return;
     QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                      [fn = std::move(fn)](int) { Guarded(fn); });
+}
+
+void CSecDlg::TakeWhenFinished(QLineEdit* edit, std::function<bool()> read, std::function<void()> show,
+                               std::function<void()> refill)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, this, [this, read, show, refill] {
+        // The box below takes the focus, which finishes the entry again.
+        if (m_bFinishing)
+            return;
+        m_bFinishing = true;
+        Guarded([&] {
+            // A box that holds no number leaves the section as it was.
+            if (!read()) {
+                QdMessageBox("请输入数值！", MB_OK);
+                refill();
+                return;
+            }
+            CString refusal;
+            if (!IsValid(refusal)) {
+                QdMessageBox(refusal.IsEmpty() ? CString("输入数据不合法，请检查数据！") : refusal, MB_OK);
+                if (m_pAccepted)
+                    m_pSec->CopyFrom(*m_pAccepted);
+                refill();
+            }
+            show();
+        });
+        m_bFinishing = false;
+    });
 }

@@ -23,6 +23,7 @@ class CReportView;
 class CViewPreview;
 class QComboBox;
 class QGridLayout;
+class QLineEdit;
 class QPushButton;
 
 // Control ids every section dialog uses.
@@ -141,6 +142,15 @@ protected:
 
     CPtr<CSecBase> EditInTool(const CSecBase& sec, int32_t mode) { return EditSecInTool(sec, mode, this); }
 
+    // A dimension box takes an entry when it is finished (Tab, Enter, the
+    // focus leaving, a save), never keystroke by keystroke: read() takes
+    // the boxes into the section (false, the section untouched: a box holds
+    // no number); a section its check accepts is shown by show(); a refused
+    // entry is said, and the section and the boxes (refill()) go back to
+    // the section last accepted.
+    void TakeWhenFinished(QLineEdit* edit, std::function<bool()> read, std::function<void()> show,
+                          std::function<void()> refill);
+
     // Connects a combo box's choices by the engineer to a handler.
     void OnActivated(int32_t comboId, std::function<void()> fn);
 
@@ -156,4 +166,6 @@ protected:
 
 private:
     void AddOrConfirm();
+
+    bool m_bFinishing = false;
 };

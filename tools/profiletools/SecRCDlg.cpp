@@ -102,14 +102,15 @@ bool CSecRCDlg::IsValid(CString& msg) const
     return !steel || steel->CheckData(msg);
 }
 
-void CSecRCDlg::OnDataChanged()
+void CSecRCDlg::TakeOutlineEntry(QLineEdit* edit)
 {
-    if (m_bFilling || !ReadRCData())
-        return;
-    CString msg;
-    if (m_pSec->CheckData(msg))
-        ShowDrawings();
-    WriteReport(m_pReport, false);
+    TakeWhenFinished(
+        edit, [this] { return ReadRCData(); },
+        [this] {
+            ShowDrawings();
+            WriteReport(m_pReport, false);
+        },
+        [this] { FillRCData(); });
 }
 
 void CSecRCDlg::ShowDrawings()
@@ -155,18 +156,16 @@ void CSecSFDlg::OnCreate()
     for (const auto& [id, secId] : kEncased)
         if (QLineEdit* edit = data.GetEdit(id)) {
             edit->setFixedWidth(90);
-            QObject::connect(edit, &QLineEdit::textChanged, this, [this] { Guarded([&] { OnDataChanged(); }); });
+            TakeOutlineEntry(edit);
         }
 }
 
 void CSecSFDlg::FillRCData()
 {
     CSecRCDlg::FillRCData();
-    m_bFilling = true;
     CWndData data(this);
     for (const auto& [id, secId] : kEncased)
         data.SetReal(id, m_pSec->Get(secId), -1);
-    m_bFilling = false;
 }
 
 bool CSecSFDlg::ReadRCData()

@@ -9,6 +9,7 @@
 class CReportView;
 class CSecRCBase;
 class CViewPreview;
+class QLineEdit;
 
 enum : int32_t {
     IDC_RC_CONCRETE = 14009,
@@ -40,11 +41,10 @@ protected:
     virtual void FillRCData();
     // Takes the typed outline; false when an entry is no number.
     virtual bool ReadRCData() { return true; }
-    // The change handling of a typed entry.
-    void OnDataChanged();
 
     CSecRCBase& RC() const;
-    bool m_bFilling = false;
+    // A box of the typed outline: taken when its entry is finished.
+    void TakeOutlineEntry(QLineEdit* edit);
 
 private:
     void ShowDrawings();

@@ -92,9 +92,11 @@ TEST_F(SecToolTest, SpacingsAreReadOnlyWhenEveryOneIsANumber)
     auto two = Open(14, 3);
     two->Type(kD1, "30");
     two->Type(kD2, "40");
+    // "x" is refused and its box goes back to 40, so 35 is taken with it.
     two->Type(kD2, "x");
+    EXPECT_EQ(two->Text(kD2), "40");
     two->Type(kD1, "35");
-    EXPECT_DOUBLE_EQ(Com(*two).GetCom(SEC_D1).toD(), 30.0);
+    EXPECT_DOUBLE_EQ(Com(*two).GetCom(SEC_D1).toD(), 35.0);
     EXPECT_DOUBLE_EQ(Com(*two).GetCom(SEC_D2).toD(), 40.0);
     two->Type(kD2, "45");
     EXPECT_DOUBLE_EQ(Com(*two).GetCom(SEC_D1).toD(), 35.0);

@@ -96,12 +96,13 @@ TEST_F(SecToolTest, SteelConcreteSectionsAreCheckedInEveryPickMode)
 {
     for (int32_t mode : {3, 4, 5}) {
         auto o = Open(40, mode);
-        o->Type(14003, "1");
+        // OK reads the boxes as they stand, the entry not yet finished.
+        o->Keys(14003, "1");
         EXPECT_FALSE(o->Ok()) << mode;
         EXPECT_TRUE(o->dlg->isVisible());
         EXPECT_EQ(messages->Texts().size(), 1u) << mode;
         messages->Clear();
-        o->Type(14003, "x");
+        o->Keys(14003, "x");
         EXPECT_FALSE(o->Ok()) << mode;
         EXPECT_EQ(messages->Joined(), CString("输入数据不合法，请检查数据！"));
         messages->Clear();

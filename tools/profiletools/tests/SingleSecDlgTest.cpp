@@ -380,45 +380,60 @@ TEST_F(SecToolTest, DimensionLabelsStandOnTheDialogsOwnBackground)
     EXPECT_NE(shot.pixelColor(at), QColor(Qt::black));
 }
 
-// A dimension is taken when its entry is finished: keystrokes leave the
-// preview and the report on the section last accepted; a refused entry is
-// said and its box goes back.
+// A dimension is taken when its entry is finished, in every kind of section
+// dialog: keystrokes leave the preview and the report on the section last
+// accepted; a refused entry is said and its box goes back.
 TEST_F(SecToolTest, ADimensionIsTakenWhenItsEntryIsFinishedAndARefusedOneGoesBack)
 {
-    auto o = OpenTyped(0);
-    for (const auto& [edit, text] : {std::pair{14003, "300"}, {14004, "200"}, {14039, "8"}, {14035, "12"}, {14018, "0"}})
-        o->Type(edit, text);
-    auto* preview = dynamic_cast<CViewPreview*>(o->Ctl(kPreview));
-    ASSERT_TRUE(preview);
-    const auto shown = [&] { return preview->grab().toImage(); };
-    const QImage drawn = shown();
-    const std::string accepted = ReportText(o->Report(kReport));
-    messages->Clear();
-
-    // Tf 300 typed over 12 in a section 300 high, then "abc": no keystroke
-    // changes what is shown; finishing refuses aloud and shows 12 again.
-    for (const std::vector<const char*>& keys : {std::vector<const char*>{"3", "30", "300"}, {"a", "ab", "abc"}}) {
-        for (const char* k : keys) {
-            o->Keys(14035, k);
-            EXPECT_TRUE(shown() == drawn) << k;
-            EXPECT_EQ(ReportText(o->Report(kReport)), accepted) << k;
-        }
-        o->Finish(14035);
-        EXPECT_EQ(messages->Texts().size(), 1u) << keys.back();
-        EXPECT_EQ(o->Text(14035), "12") << keys.back();
-        EXPECT_TRUE(shown() == drawn) << keys.back();
-        EXPECT_EQ(ReportText(o->Report(kReport)), accepted) << keys.back();
-        EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_TF).toD(), 12.0) << keys.back();
+    struct SCase {
+        int32_t type;
+        int32_t box, preview, report;
+        std::vector<std::vector<const char*>> refused; // keystrokes, then finished
+        const char* accepted;
+    } cases[] = {
+        // Tf 300 over 12 in an I 300 high: the preview showed Tf 30.
+        {0, 14035, kPreview, kReport, {{"3", "30", "300"}, {"a", "ab", "abc"}}, "30"},
+        // The encased section's height: 1 is refused by its check.
+        {40, 14003, 14116, 14121, {{"1"}, {"x"}}, "1234"},
+        // A spacing of the combined section.
+        {14, 14056, 14120, 14114, {{"x", "xy"}}, "35"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.type);
+        auto o = c.type == 0 ? OpenTyped(0) : Open(c.type, 3);
+        if (c.type == 0)
+            for (const auto& [edit, text] :
+                 {std::pair{14003, "300"}, {14004, "200"}, {14039, "8"}, {14035, "12"}, {14018, "0"}})
+                o->Type(edit, text);
+        auto* preview = dynamic_cast<CViewPreview*>(o->Ctl(c.preview));
+        ASSERT_TRUE(preview);
+        const auto shown = [&] { return preview->grab().toImage(); };
+        const QImage drawn = shown();
+        const std::string report = ReportText(o->Report(c.report));
+        const std::string before = o->Text(c.box);
         messages->Clear();
-    }
 
-    // An accepted entry is drawn and reported once it is finished.
-    o->Keys(14035, "30");
-    EXPECT_TRUE(shown() == drawn);
-    o->Finish(14035);
-    EXPECT_TRUE(messages->Texts().empty());
-    EXPECT_FALSE(shown() == drawn);
-    EXPECT_NE(ReportText(o->Report(kReport)), accepted);
-    EXPECT_DOUBLE_EQ(o->Sec()->Get(SEC_TF).toD(), 30.0);
-    EXPECT_TRUE(o->Ok());
+        for (const std::vector<const char*>& keys : c.refused) {
+            for (const char* k : keys) {
+                o->Keys(c.box, k);
+                EXPECT_TRUE(shown() == drawn) << k;
+                EXPECT_EQ(ReportText(o->Report(c.report)), report) << k;
+            }
+            o->Finish(c.box);
+            EXPECT_EQ(messages->Texts().size(), 1u) << keys.back();
+            EXPECT_EQ(o->Text(c.box), before) << keys.back();
+            EXPECT_TRUE(shown() == drawn) << keys.back();
+            EXPECT_EQ(ReportText(o->Report(c.report)), report) << keys.back();
+            messages->Clear();
+        }
+
+        // An accepted entry is drawn and reported once it is finished.
+        o->Keys(c.box, c.accepted);
+        EXPECT_TRUE(shown() == drawn);
+        o->Finish(c.box);
+        EXPECT_TRUE(messages->Texts().empty()) << messages->Joined().str();
+        EXPECT_FALSE(shown() == drawn);
+        EXPECT_NE(ReportText(o->Report(c.report)), report);
+        EXPECT_TRUE(o->Ok());
+    }
 }
