@@ -17,6 +17,7 @@
 #include "GText.h"
 #include "Graph.h"
 #include "Layer.h"
+#include "MessageSink.h"
 #include "SecCom.h"
 #include "SecData.h"
 #include "SecDlg.h"
@@ -144,8 +145,10 @@ void CDefOptions::OnInitDialog()
             DrawMember();
         });
     });
+    // An offset is taken when its entry is finished, not keystroke by
+    // keystroke.
     for (int32_t id : {IDC_OPT_X, IDC_OPT_Y})
-        QObject::connect(data.GetEdit(id), &QLineEdit::textChanged, this,
+        QObject::connect(data.GetEdit(id), &QLineEdit::editingFinished, this,
                          [this, id] { CSecDlg::Guarded([&] { OnOffsetChanged(id); }); });
 
     // The preview drawing: no automatic frame, no fill, three layers.
@@ -170,11 +173,22 @@ void CDefOptions::ShowMember()
 
 void CDefOptions::OnOffsetChanged(int32_t id)
 {
-    CReal v;
-    if (!CWndData(m_pPage).GetReal(id, v, CString()))
+    // The box below takes the focus, which finishes the entry again.
+    if (m_bFinishing)
         return;
-    (id == IDC_OPT_X ? m_X : m_Y) = v;
-    DrawMember();
+    CWndData data(m_pPage);
+    CReal& offset = id == IDC_OPT_X ? m_X : m_Y;
+    CReal v;
+    if (data.GetReal(id, v, CString())) {
+        offset = v;
+        DrawMember();
+        return;
+    }
+    // A box that holds no number is said and goes back.
+    m_bFinishing = true;
+    QdMessageBox("请输入数值！", MB_OK);
+    data.SetReal(id, offset, -1);
+    m_bFinishing = false;
 }
 
 void CDefOptions::DrawMember()
@@ -254,6 +268,9 @@ void CDefOptions::OnMenuCommand(int32_t command)
 intptr_t CDefOptions::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t /*lParam*/)
 {
     if (msg == WM_COMMAND && wParam == IDOK) {
+        // OK finishes the entries still being typed.
+        for (int32_t id : {IDC_OPT_X, IDC_OPT_Y})
+            OnOffsetChanged(id);
         done(IDOK);
         return 1;
     }

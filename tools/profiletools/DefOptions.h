@@ -58,6 +58,7 @@ public:
     int32_t m_nPos = 0;
     CReal m_X;
     CReal m_Y;
+    bool m_bFinishing = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,8 @@
 #include "SecToolTestSupport.h"
 
 #include <QAction>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -11,6 +13,7 @@
 #include "Mats.h"
 #include "SecCom.h"
 #include "SecData.h"
+#include "ViewPreview.h"
 
 using namespace sectools;
 
@@ -188,6 +191,38 @@ TEST_F(SecToolTest, AUserDefinedCombinationOfTwoRectanglesHasTheirSummedProperti
     EXPECT_NEAR(sec.Get(SEC_A).toD(), 40000.0, 1e-6);
     EXPECT_NEAR(sec.Get(SEC_IX).toD(), 2 * 100.0 * 200 * 200 * 200 / 12, 1.0);
     EXPECT_NEAR(sec.Get(SEC_IY).toD(), 2 * (200.0 * 100 * 100 * 100 / 12 + 20000.0 * 100 * 100), 1.0);
+}
+
+// A member's offset is taken when its entry is finished: keystrokes leave
+// the placement preview as it was; an offset that is no number is said and
+// goes back.
+TEST_F(SecToolTest, AMembersOffsetIsTakenWhenItsEntryIsFinished)
+{
+    auto o = Open(34, 3);
+    OnNextModal([this](QWidget* options) {
+        auto* x = dynamic_cast<QLineEdit*>(GetDlgItem(options, 14069));
+        auto* preview = dynamic_cast<CViewPreview*>(GetDlgItem(options, 14072));
+        ASSERT_TRUE(x && preview);
+        const QImage drawn = preview->grab().toImage();
+        for (const char* keys : {"-", "-8", "-80"}) {
+            TypeIn(options, 14069, keys);
+            EXPECT_TRUE(preview->grab().toImage() == drawn) << keys;
+        }
+        Q_EMIT x->editingFinished();
+        const QImage moved = preview->grab().toImage();
+        EXPECT_FALSE(moved == drawn);
+        messages->Clear();
+        TypeIn(options, 14069, "abc");
+        Q_EMIT x->editingFinished();
+        EXPECT_EQ(messages->Joined(), CString("请输入数值！"));
+        EXPECT_EQ(ToCString(x->text()), CString("-80"));
+        EXPECT_TRUE(preview->grab().toImage() == moved);
+        messages->Clear();
+        AcceptModal(options);
+    });
+    Command(o->dlg.get(), kMenu, 14168);
+    ASSERT_EQ(Com(*o).GetSecNum(), 1u);
+    EXPECT_EQ(o->Grid(kGrid)->GetItemText(1, 1), CString("-80"));
 }
 
 TEST_F(SecToolTest, MembersAreDeletedAndEditedByTheirRows)
