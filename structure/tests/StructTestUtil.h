@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -283,3 +284,26 @@ private:
 };
 
 } // namespace structtest
+
+// Each stored member of a design on its own, as a table of {name, change}:
+// the change is seen by the comparison, a copy and an assignment carry it,
+// and so does the record read back by roundTrip(saved, read) when given.
+template <class D, class Member>
+void ExpectEachStoredMemberCarried(const D& base, const std::vector<Member>& members,
+                                   const std::function<void(D&, D&)>& roundTrip = {})
+{
+    for (const Member& m : members) {
+        D d(base);
+        m.change(d);
+        EXPECT_TRUE(d != base) << m.name;
+        D copy(d), assigned(base);
+        assigned = d;
+        EXPECT_TRUE(copy == d) << m.name;
+        EXPECT_TRUE(assigned == d) << m.name;
+        if (roundTrip) {
+            D back;
+            roundTrip(d, back);
+            EXPECT_TRUE(back == d) << m.name;
+        }
+    }
+}

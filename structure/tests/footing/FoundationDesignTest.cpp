@@ -885,16 +885,7 @@ std::vector<FootingMember> FootingMembers()
 // copy carries it.
 TEST(FootingRecord, EveryStoredMemberIsComparedAndCopied)
 {
-    CFoundationDesign base;
-    for (const FootingMember& m : FootingMembers()) {
-        CFoundationDesign d(base);
-        m.change(d);
-        EXPECT_TRUE(d != base) << m.name;
-        CFoundationDesign copy(d), assigned(base);
-        assigned = d;
-        EXPECT_TRUE(copy == d) << m.name;
-        EXPECT_TRUE(assigned == d) << m.name;
-    }
+    ExpectEachStoredMemberCarried<CFoundationDesign>(CFoundationDesign(), FootingMembers());
 }
 
 // The block with every member changed, byte for byte in the order the

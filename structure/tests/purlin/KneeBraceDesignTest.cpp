@@ -125,18 +125,7 @@ std::vector<KneeMember> KneeMembers()
 // copy and a reloaded record carry it.
 TEST(KneeBrace, EveryStoredMemberIsComparedCopiedSavedAndRead)
 {
-    for (const KneeMember& m : KneeMembers()) {
-        CKneeBraceDesign d;
-        m.change(d);
-        EXPECT_TRUE(d != CKneeBraceDesign()) << m.name;
-        CKneeBraceDesign copy(d), assigned;
-        assigned = d;
-        EXPECT_TRUE(copy == d) << m.name;
-        EXPECT_TRUE(assigned == d) << m.name;
-        CKneeBraceDesign back;
-        RoundTrip(d, back);
-        EXPECT_TRUE(back == d) << m.name;
-    }
+    ExpectEachStoredMemberCarried<CKneeBraceDesign>(CKneeBraceDesign(), KneeMembers(), RoundTrip<CKneeBraceDesign>);
 }
 
 // The record with every member changed, byte for byte in the order the

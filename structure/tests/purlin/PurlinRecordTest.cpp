@@ -103,18 +103,7 @@ TEST(PurlinRecords, WindColumnComparesCopiesAndStoresEveryMember)
 {
     CWindColDesign base;
     base.m_pSec = new CSecI;
-    for (const WindColMember& m : WindColMembers()) {
-        CWindColDesign d(base);
-        m.change(d);
-        EXPECT_TRUE(d != base) << m.name;
-        CWindColDesign copy(d), assigned;
-        assigned = d;
-        EXPECT_TRUE(copy == d) << m.name;
-        EXPECT_TRUE(assigned == d) << m.name;
-        CWindColDesign back;
-        RoundTrip(d, back);
-        EXPECT_TRUE(back == d) << m.name;
-    }
+    ExpectEachStoredMemberCarried<CWindColDesign>(base, WindColMembers(), RoundTrip<CWindColDesign>);
 }
 
 // The wind column's record with every member changed, byte for byte.
