@@ -1,5 +1,6 @@
-// The load-case library's lists of shared objects as they are stored: a
-// count, then each object's content through the class factory.
+// Stored objects read back through the class factory, and the load-case
+// library's lists of shared objects as they are stored: a count, then each
+// object's content.
 #pragma once
 
 #include <cstdint>
