@@ -244,87 +244,27 @@ void CSecI::GenGraph(bool withDims, bool preview) const
         CSecDimHelper(*this, CPt2D(xt, H), CPt2D(xt, H - Tf1), CPt2D(xt + Tw / 999.0, H), 0);
     }
 
-    CReal tx, ty;
+    const double rw = hasRw ? Rw : 0.0, rf = hasRf ? Rf : 0.0;
+    const SecOutstand bottomRight{wr, B2, 0.0, 1.0, Tf2, c2R, S}, topRight{wr, xR1, H, -1.0, Tf1, c1R, S};
+    const SecOutstand topLeft{wl, b2 - b1, H, -1.0, Tf1, c1L, S}, bottomLeft{wl, 0.0, 0.0, 1.0, Tf2, c2L, S};
     CPolyLine poly;
     poly.AddFirstLine(CPt2D(0.0, 0.0), CPt2D(B2, 0.0));
-    // Toe of the bottom flange's right outstand.
-    if (hasRf) {
-        GetTipArcCenter(Tf2, c2R, S, Rf, tx, ty);
-        if (ty > 0.0)
-            poly.AddNextLine(CPt2D(B2, ty));
-        SecArcTo(poly, CPt2D(B2 - tx.toD(), Tf2 - S * c2R / 2.0 + S * tx.toD()), Rf, false);
-    } else {
-        poly.AddNextLine(CPt2D(B2, Tf2 - S * c2R / 2.0));
-    }
-    // Root of the bottom flange's right outstand.
-    if (hasRw) {
-        GetRootArcCenter(Tf2, c2R, S, Rw, tx, ty);
-        poly.AddNextLine(CPt2D(wr + tx.toD(), Tf2 + S * c2R / 2.0 - S * tx.toD()));
-        SecArcTo(poly, CPt2D(wr, ty), Rw, true);
-    } else {
-        poly.AddNextLine(CPt2D(wr, Tf2 + S * c2R / 2.0));
-    }
-    // Root of the top flange's right outstand.
-    if (hasRw) {
-        GetRootArcCenter(Tf1, c1R, S, Rw, tx, ty);
-        poly.AddNextLine(CPt2D(wr, H - ty.toD()));
-        SecArcTo(poly, CPt2D(wr + tx.toD(), H - (Tf1 + S * c1R / 2.0 - S * tx.toD())), Rw, true);
-    } else {
-        poly.AddNextLine(CPt2D(wr, H - (Tf1 + S * c1R / 2.0)));
-    }
-    // Toe of the top flange's right outstand.
-    if (hasRf) {
-        GetTipArcCenter(Tf1, c1R, S, Rf, tx, ty);
-        poly.AddNextLine(CPt2D(xR1 - tx.toD(), H - (Tf1 - S * c1R / 2.0 + S * tx.toD())));
-        SecArcTo(poly, CPt2D(xR1, H - ty.toD()), Rf, false);
-        if (ty > 0.0)
-            poly.AddNextLine(CPt2D(xR1, H));
-    } else {
-        poly.AddNextLine(CPt2D(xR1, H - (Tf1 - S * c1R / 2.0)));
-        poly.AddNextLine(CPt2D(xR1, H));
-    }
+    SecOutstandToe(poly, bottomRight, rf, false);
+    SecOutstandRoot(poly, bottomRight, rw, false);
+    SecOutstandRoot(poly, topRight, rw, true);
+    SecOutstandToe(poly, topRight, rf, true);
     poly.AddNextLine(CPt2D(b2 - b1, H));
     if (withDims && hasS)
         CSecDimHelper(*this, CPt2D(b2 - b1 + c1L / 2.0, H - Tf1), 0.12 * L, kAngle5Q, SecFmt("1:%g", 1.0 / S));
-    // Toe of the top flange's left outstand.
-    if (hasRf) {
-        GetTipArcCenter(Tf1, c1L, S, Rf, tx, ty);
-        if (ty > 0.0)
-            poly.AddNextLine(CPt2D(b2 - b1, H - ty.toD()));
-        SecArcTo(poly, CPt2D(b2 - b1 + tx.toD(), H - (Tf1 - S * c1L / 2.0 + S * tx.toD())), Rf, false);
-    } else {
-        poly.AddNextLine(CPt2D(b2 - b1, H - (Tf1 - S * c1L / 2.0)));
-    }
-    // Root of the top flange's left outstand.
-    if (hasRw) {
-        GetRootArcCenter(Tf1, c1L, S, Rw, tx, ty);
-        poly.AddNextLine(CPt2D(wl - tx.toD(), H - (Tf1 + S * c1L / 2.0 - S * tx.toD())));
-        SecArcTo(poly, CPt2D(wl, H - ty.toD()), Rw, true);
-    } else {
-        poly.AddNextLine(CPt2D(wl, H - (Tf1 + S * c1L / 2.0)));
-    }
-    // Root of the bottom flange's left outstand.
-    if (hasRw) {
-        GetRootArcCenter(Tf2, c2L, S, Rw, tx, ty);
-        const CPt2D p1(wl, ty), p2(wl - tx.toD(), Tf2 + S * c2L / 2.0 - S * tx.toD());
-        poly.AddNextLine(p1);
-        SecArcTo(poly, p2, Rw, true);
-        if (withDims)
-            CSecDimHelper(*this, SecArcMiddle(p1, p2, Rw, true), 0.12 * L, kAngle3Q, SecFmt("%g", Rw));
-    } else {
-        poly.AddNextLine(CPt2D(wl, Tf2 + S * c2L / 2.0));
-    }
-    // Toe of the bottom flange's left outstand.
-    if (hasRf) {
-        GetTipArcCenter(Tf2, c2L, S, Rf, tx, ty);
-        const CPt2D p1(tx, Tf2 - S * c2L / 2.0 + S * tx.toD()), p2(0.0, ty);
-        poly.AddNextLine(p1);
-        SecArcTo(poly, p2, Rf, false);
-        if (withDims)
-            CSecDimHelper(*this, SecArcMiddle(p1, p2, Rf, false), 0.12 * L, kAngle3Q, SecFmt("%g", Rf));
-    } else {
-        poly.AddNextLine(CPt2D(0.0, Tf2 - S * c2L / 2.0));
-    }
+    SecOutstandToe(poly, topLeft, rf, false);
+    SecOutstandRoot(poly, topLeft, rw, false);
+    CPt2D p1, p2;
+    SecOutstandRoot(poly, bottomLeft, rw, true, &p1, &p2);
+    if (withDims && hasRw)
+        CSecDimHelper(*this, SecArcMiddle(p1, p2, Rw, true), 0.12 * L, kAngle3Q, SecFmt("%g", Rw));
+    SecOutstandToe(poly, bottomLeft, rf, true, false, &p1, &p2);
+    if (withDims && hasRf)
+        CSecDimHelper(*this, SecArcMiddle(p1, p2, Rf, false), 0.12 * L, kAngle3Q, SecFmt("%g", Rf));
     poly.AddCloseLine();
     m_pGraph->GetMani()->Add(poly);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "SecHelpers.h"
+
 CPt2D SecArcMiddle(const CPt2D& p1, const CPt2D& p2, const CReal& r, bool clockwise)
 {
     const double dx = p2.x.toD() - p1.x.toD(), dy = p2.y.toD() - p1.y.toD();
@@ -108,4 +110,65 @@ void SecRoundedPolygon(CPolyLine& poly, const std::vector<SecCorner>& corners)
             SecArcTo(poly, rd.out, rd.r, rd.clockwise);
     }
     poly.AddCloseLine();
+}
+
+namespace {
+
+// The point at x, v into the section from the outstand's outer face.
+CPt2D OutstandAt(const SecOutstand& o, double x, double v)
+{
+    return CPt2D(x, o.outer + o.in * v);
+}
+
+// The arc of radius r from the polyline's end to p, its ends told.
+void OutstandArc(CPolyLine& poly, const CPt2D& p, double r, bool clockwise, CPt2D* arcFrom, CPt2D* arcTo)
+{
+    if (arcFrom)
+        *arcFrom = poly.GetEdPt();
+    if (arcTo)
+        *arcTo = p;
+    SecArcTo(poly, p, r, clockwise);
+}
+
+} // namespace
+
+void SecOutstandRoot(CPolyLine& poly, const SecOutstand& o, double r, bool outward, CPt2D* arcFrom, CPt2D* arcTo)
+{
+    if (!(r > 0.0)) {
+        poly.AddNextLine(OutstandAt(o, o.face, o.tf + o.s * o.c / 2.0));
+        return;
+    }
+    const double dir = o.tip < o.face ? -1.0 : 1.0;
+    CReal tx, ty;
+    GetRootArcCenter(o.tf, o.c, o.s, r, tx, ty);
+    const CPt2D onWeb = OutstandAt(o, o.face, ty.toD());
+    const CPt2D onFlange = OutstandAt(o, o.face + dir * tx.toD(), o.tf + o.s * o.c / 2.0 - o.s * tx.toD());
+    poly.AddNextLine(outward ? onWeb : onFlange);
+    OutstandArc(poly, outward ? onFlange : onWeb, r, true, arcFrom, arcTo);
+}
+
+void SecOutstandToe(CPolyLine& poly, const SecOutstand& o, double r, bool outward, bool toOuter, CPt2D* arcFrom,
+                    CPt2D* arcTo)
+{
+    if (!(r > 0.0)) {
+        poly.AddNextLine(OutstandAt(o, o.tip, o.tf - o.s * o.c / 2.0));
+        if (outward && toOuter)
+            poly.AddNextLine(OutstandAt(o, o.tip, 0.0));
+        return;
+    }
+    const double dir = o.tip < o.face ? -1.0 : 1.0;
+    CReal tx, ty;
+    GetTipArcCenter(o.tf, o.c, o.s, r, tx, ty);
+    const CPt2D onTip = OutstandAt(o, o.tip, ty.toD());
+    const CPt2D onFlange = OutstandAt(o, o.tip - dir * tx.toD(), o.tf - o.s * o.c / 2.0 + o.s * tx.toD());
+    if (outward) {
+        poly.AddNextLine(onFlange);
+        OutstandArc(poly, onTip, r, false, arcFrom, arcTo);
+        if (toOuter && ty > 0.0)
+            poly.AddNextLine(OutstandAt(o, o.tip, 0.0));
+    } else {
+        if (ty > 0.0)
+            poly.AddNextLine(onTip);
+        OutstandArc(poly, onFlange, r, false, arcFrom, arcTo);
+    }
 }

@@ -46,3 +46,26 @@ struct SecCorner {
 // The closed outline through the corners in their order (counter-clockwise),
 // each corner rounded as it says, starting where it leaves the first corner.
 void SecRoundedPolygon(CPolyLine& poly, const std::vector<SecCorner>& corners);
+
+// A sloped flange outstand of a rolled section in the outline's frame: the
+// web face x it grows from, the x of its tip, the y of the flange's outer
+// face and the way into the section from it (+1 for a bottom flange, −1 for
+// a top one), its thickness at mid-width, its width from the web face and
+// its slope.
+struct SecOutstand {
+    double face, tip, outer, in, tf, c, s;
+};
+
+// The root corner of the outstand: the fillet of radius r (none when r is
+// not above 0) between the web face and the flange's inner face, walked from
+// the web to the flange (outward) or back. The arc's two ends go to arcFrom
+// and arcTo when there is an arc.
+void SecOutstandRoot(CPolyLine& poly, const SecOutstand& o, double r, bool outward, CPt2D* arcFrom = nullptr,
+                     CPt2D* arcTo = nullptr);
+
+// The toe corner of the outstand: the rounding of radius r (none when r is
+// not above 0) between the inner face and the tip, walked from the inner
+// face to the tip and on to the outer face (outward; toOuter ends the run at
+// the outer corner) or from the tip's outer corner back to the inner face.
+void SecOutstandToe(CPolyLine& poly, const SecOutstand& o, double r, bool outward, bool toOuter = true,
+                    CPt2D* arcFrom = nullptr, CPt2D* arcTo = nullptr);

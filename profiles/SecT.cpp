@@ -175,48 +175,20 @@ void CSecT::GenGraph(bool withDims, bool preview) const
                           SecFmt("1:%g", 1.0 / S));
     }
 
-    CReal tx, ty;
+    const double rw = hasRw ? Rw : 0.0, rf = hasRf ? Rf : 0.0;
+    const SecOutstand right{wr, B, H, -1.0, Tf, cR, S}, left{wl, 0.0, H, -1.0, Tf, cL, S};
     CPolyLine poly;
     poly.AddFirstLine(CPt2D(wl, 0.0), CPt2D(wr, 0.0));
-    if (hasRw) {
-        GetRootArcCenter(Tf, cR, S, Rw, tx, ty);
-        poly.AddNextLine(CPt2D(wr, H - ty.toD()));
-        SecArcTo(poly, CPt2D(wr + tx.toD(), H - (Tf + S * cR / 2.0 - S * tx.toD())), Rw, true);
-    } else {
-        poly.AddNextLine(CPt2D(wr, H - (Tf + S * cR / 2.0)));
-    }
-    if (hasRf) {
-        GetTipArcCenter(Tf, cR, S, Rf, tx, ty);
-        poly.AddNextLine(CPt2D(B - tx.toD(), H - (Tf - S * cR / 2.0 + S * tx.toD())));
-        SecArcTo(poly, CPt2D(B, H - ty.toD()), Rf, false);
-        if (ty > 0.0)
-            poly.AddNextLine(CPt2D(B, H));
-    } else {
-        poly.AddNextLine(CPt2D(B, H - (Tf - S * cR / 2.0)));
-        poly.AddNextLine(CPt2D(B, H));
-    }
+    SecOutstandRoot(poly, right, rw, true);
+    SecOutstandToe(poly, right, rf, true);
     poly.AddNextLine(CPt2D(0.0, H));
-    if (hasRf) {
-        GetTipArcCenter(Tf, cL, S, Rf, tx, ty);
-        if (ty > 0.0)
-            poly.AddNextLine(CPt2D(0.0, H - ty.toD()));
-        const CPt2D p1 = poly.GetEdPt(), p2(tx, H - (Tf - S * cL / 2.0 + S * tx.toD()));
-        SecArcTo(poly, p2, Rf, false);
-        if (withDims)
-            CSecDimHelper(*this, SecArcMiddle(p1, p2, Rf, false), 0.12 * L, kAngle5Q, SecFmt("%g", Rf));
-    } else {
-        poly.AddNextLine(CPt2D(0.0, H - (Tf - S * cL / 2.0)));
-    }
-    if (hasRw) {
-        GetRootArcCenter(Tf, cL, S, Rw, tx, ty);
-        const CPt2D p1(wl - tx.toD(), H - (Tf + S * cL / 2.0 - S * tx.toD())), p2(wl, H - ty.toD());
-        poly.AddNextLine(p1);
-        SecArcTo(poly, p2, Rw, true);
-        if (withDims)
-            CSecDimHelper(*this, SecArcMiddle(p1, p2, Rw, true), 0.12 * L, kAngle5Q, SecFmt("%g", Rw));
-    } else {
-        poly.AddNextLine(CPt2D(wl, H - (Tf + S * cL / 2.0)));
-    }
+    CPt2D p1, p2;
+    SecOutstandToe(poly, left, rf, false, true, &p1, &p2);
+    if (withDims && hasRf)
+        CSecDimHelper(*this, SecArcMiddle(p1, p2, Rf, false), 0.12 * L, kAngle5Q, SecFmt("%g", Rf));
+    SecOutstandRoot(poly, left, rw, false, &p1, &p2);
+    if (withDims && hasRw)
+        CSecDimHelper(*this, SecArcMiddle(p1, p2, Rw, true), 0.12 * L, kAngle5Q, SecFmt("%g", Rw));
     poly.AddCloseLine();
     m_pGraph->GetMani()->Add(poly);
 

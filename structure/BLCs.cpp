@@ -1,6 +1,7 @@
 #include "BLCs.h"
 
 #include "LoadLink.h"
+#include "StoredLists.h"
 
 #include <iterator>
 
@@ -111,21 +112,13 @@ void CBLCs::ResetBLCIndex()
 
 void CBLCs::DestroyAll()
 {
-    while (!m_List.empty()) {
-        CPtr<CBLC> p = m_List.front();
-        if (p)
-            p.DestroyShared();
-        else
-            m_List.pop_front();
-    }
+    DestroyEveryShared(m_List);
 }
 
 void CBLCs::Save(CStream& ar)
 {
     CLC::SaveCommon(ar);
-    ar << static_cast<int32_t>(m_List.size());
-    for (CPtr<CBLC>& p : m_List)
-        p->SaveContent(ar);
+    SaveContents(ar, m_List);
     ar << m_IDGen;
 }
 
@@ -134,19 +127,7 @@ void CBLCs::Load(CStream& ar)
     CLoadLinks::CScope scope;
     DestroyAll();
     CLC::LoadCommon(ar);
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0)
-        CStream::ThrowReadError();
-    for (int32_t i = 0; i < n; ++i) {
-        CObj* obj = CObj::LoadContent(ar);
-        CBLC* blc = dynamic_cast<CBLC*>(obj);
-        if (!blc) {
-            delete obj;
-            CStream::ThrowReadError();
-        }
-        m_List.push_back(CPtr<CBLC>(blc));
-    }
+    LoadContents(ar, m_List);
     ar >> m_IDGen;
     scope.Done();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BLCs.h"
+#include "StoredLists.h"
 
 CComLC::~CComLC() = default;
 
@@ -158,21 +159,13 @@ void CComLCs::RemoveGens()
 
 void CComLCs::DestroyAll()
 {
-    while (!m_List.empty()) {
-        CPtr<CComLC> p = m_List.front();
-        if (p)
-            p.DestroyShared();
-        else
-            m_List.pop_front();
-    }
+    DestroyEveryShared(m_List);
 }
 
 void CComLCs::Save(CStream& ar)
 {
     SaveCommon(ar);
-    ar << static_cast<int32_t>(m_List.size());
-    for (CPtr<CComLC>& p : m_List)
-        p->SaveContent(ar);
+    SaveContents(ar, m_List);
     ar << m_nKind << m_strName << m_IDGen;
 }
 
@@ -180,19 +173,7 @@ void CComLCs::Load(CStream& ar)
 {
     DestroyAll();
     LoadCommon(ar);
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0)
-        CStream::ThrowReadError();
-    for (int32_t i = 0; i < n; ++i) {
-        CObj* obj = CObj::LoadContent(ar);
-        CComLC* c = dynamic_cast<CComLC*>(obj);
-        if (!c) {
-            delete obj;
-            CStream::ThrowReadError();
-        }
-        m_List.push_back(CPtr<CComLC>(c));
-    }
+    LoadContents(ar, m_List);
     ar >> m_nKind >> m_strName >> m_IDGen;
 }
 

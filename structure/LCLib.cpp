@@ -1,6 +1,7 @@
 #include "LCLib.h"
 
 #include "LoadLink.h"
+#include "StoredLists.h"
 #include "StreamFlag.h"
 
 CLCLib::CLCLib()
@@ -39,13 +40,7 @@ CLCLib::~CLCLib()
 
 void CLCLib::DestroySets()
 {
-    while (!m_Sets.empty()) {
-        CPtr<CComLCs> p = m_Sets.front();
-        if (p)
-            p.DestroyShared();
-        else
-            m_Sets.pop_front();
-    }
+    DestroyEveryShared(m_Sets);
 }
 
 CPtr<CBLC> CLCLib::RemoveBLC(int64_t id)
@@ -224,19 +219,7 @@ void CLCLib::Load(CStream& ar)
     ar >> m_SetIDGen;
     DestroySets();
     m_SetOwner.Renew();
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0)
-        CStream::ThrowReadError();
-    for (int32_t i = 0; i < n; ++i) {
-        CObj* obj = CObj::LoadContent(ar);
-        CComLCs* s = dynamic_cast<CComLCs*>(obj);
-        if (!s) {
-            delete obj;
-            CStream::ThrowReadError();
-        }
-        m_Sets.push_back(CPtr<CComLCs>(s));
-    }
+    LoadContents(ar, m_Sets);
 
     int32_t cur = 0;
     ar >> cur;

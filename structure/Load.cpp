@@ -6,6 +6,7 @@
 #include "Coord.h"
 #include "LoadLink.h"
 #include "Output.h"
+#include "StoredLists.h"
 
 namespace {
 
@@ -24,20 +25,6 @@ void AppendLength(CString& s, const char* name, const CReal& r)
 CReal Cos(const CReal& angle)
 {
     return CReal(std::cos(angle.toD()));
-}
-
-// Reads one object of class T through the factory; anything else is a
-// corrupt record.
-template <class T>
-T* LoadAs(CStream& ar)
-{
-    CObj* obj = CObj::LoadContent(ar);
-    T* t = dynamic_cast<T*>(obj);
-    if (!t) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
-    return t;
 }
 
 } // namespace
@@ -634,20 +621,12 @@ CLoads::~CLoads()
 
 void CLoads::DestroyAll()
 {
-    while (!m_List.empty()) {
-        CPtr<CLoad> p = m_List.front();
-        if (p)
-            p.DestroyShared();
-        else
-            m_List.pop_front();
-    }
+    DestroyEveryShared(m_List);
 }
 
 void CLoads::Save(CStream& ar)
 {
-    ar << static_cast<int32_t>(m_List.size());
-    for (CPtr<CLoad>& p : m_List)
-        p->SaveContent(ar);
+    SaveContents(ar, m_List);
     ar << m_IDGen;
 }
 
@@ -657,12 +636,7 @@ void CLoads::Load(CStream& ar)
     CLoadLinks::SetReadingLoads(this);
     DestroyAll();
     m_Owner.Renew();
-    int32_t n = 0;
-    ar >> n;
-    if (n < 0)
-        CStream::ThrowReadError();
-    for (int32_t i = 0; i < n; ++i)
-        m_List.push_back(CPtr<CLoad>(LoadAs<CLoad>(ar)));
+    LoadContents(ar, m_List);
     ar >> m_IDGen;
     scope.Done();
 }

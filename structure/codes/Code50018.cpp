@@ -181,16 +181,16 @@ bool CCode50018::RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, co
         *o << fontbold << "毛截面应力计算" << normalstyle << endl << tab;
         WriteStressLines(o, LINE_GROSS, load, shape.rows, s, shape.lastEndlOnly);
     }
-    // Step 2: the greatest magnitude against the design strength.
+    // Step 2: the greatest magnitude against the design strength. A gross
+    // stress above f does not end the procedure: the widths still take σ1
+    // from the gross section (GB 50018-2002 5.6.7), and the check states the
+    // stress on the effective section.
     const CReal smax = GoverningAbs(s);
     m_maxStress = smax;
     const CReal f = shape.sec->GetF();
-    if (smax > f) {
-        if (o)
-            *o << tab << smax << "＞" << f << "，毛截面应力超过截面的设计强度，无需继续计算" << fontcolor(255)
-               << "，不合格！" << fontcolor(0) << endl;
-        return false;
-    }
+    if (smax > f && o)
+        *o << tab << smax << "＞" << f
+           << "，毛截面应力已超过截面的设计强度，仍按毛截面应力计算有效截面（GB 50018-2002 5.6.7）" << endl;
     // Step 3: elements.
     shape.link(s, shape.elements);
     std::vector<CPlateEle> ele;

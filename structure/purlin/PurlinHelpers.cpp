@@ -10,6 +10,7 @@
 #include "CodeStress.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "StoredLists.h"
 
 void AddCheckRow(CMemDesign& design, const CString& item, const CString& loadCase, const CReal& value,
                  const CReal& limit, bool write)
@@ -175,13 +176,7 @@ CSecBase* CloneSection(const CSecBase* sec)
 
 CSecBase* LoadSection(CStream& ar)
 {
-    CObj* obj = CObj::LoadContent(ar);
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-    if (!sec) {
-        delete obj;
-        CStream::ThrowReadError();
-    }
-    return sec;
+    return LoadAs<CSecBase>(ar);
 }
 
 void WriteWindLines(COutput& o, const CReal& w0, const CReal& muS, const CReal& muZ, const CReal& betaZ,

@@ -238,20 +238,8 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* l
     if (o)
         *o << title(3) << title << "应力计算" << title(0) << tab;
     CReal A, Wx1, Wx2, Wy1, Wy2;
-    m_pCode->GetCodeType()->m_maxStress = 0.0;
-    const bool effective = m_pCode->GetEffSec(0.0, Mx, My, A, Wx1, Wx2, Wy1, Wy2);
-    // A section whose gross stress already exceeds f has no effective
-    // section; the check still gives its own stress, on the gross moduli.
-    const bool overstressed = !effective && m_pCode->GetMaxStress() > sec.GetF();
-    if (!effective && !overstressed)
+    if (!m_pCode->GetEffSec(0.0, Mx, My, A, Wx1, Wx2, Wy1, Wy2))
         return false;
-    if (overstressed) {
-        Wx1 = sec.Get(isZ ? SEC_WV1 : SEC_WX);
-        Wx2 = sec.Get(isZ ? SEC_WV2 : SEC_WX);
-        if (o)
-            *o << tab << "按毛截面计算：W" << sub("x") << "=" << (Wx1 < Wx2 ? Wx1 : Wx2) / CReal(1000.0) << "cm"
-               << super("^3");
-    }
     if (o) {
         *o << endl << tab;
         flyModuli();

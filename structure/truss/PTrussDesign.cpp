@@ -1,5 +1,7 @@
 #include "PTrussDesign.h"
 
+#include <cmath>
+
 #include "Graph.h"
 #include "Obj.h"
 #include "Output.h"
@@ -152,6 +154,14 @@ CReal CPTrussDesign::GetWindLoad()
     return m_Wind;
 }
 
+CReal CPTrussDesign::HeightFactor() const
+{
+    const double factors = m_Mus.toD() * m_W0.toD() * m_WindAdjust.toD() * m_BetaZ.toD();
+    if (std::fabs(factors * 1000.0) < 1e-9)
+        return 1.0;
+    return m_Wind.toD() / factors;
+}
+
 void CPTrussDesign::Generate()
 {
     BuildBars(TRUSS_BAR_MIDDIAG, 0.0, {2});
@@ -262,10 +272,11 @@ void CPTrussDesign::OutputHead()
     o << "风载：" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
     if (IsShownAreaLoad(m_Wind)) {
         o << tab << "基本风压: " << m_W0 * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;
-        o << tab << "体型系数" << m_Mus << "；" << endl << tab;
+        const CReal muZ = HeightFactor();
+        o << tab << "体型系数" << m_Mus << "，风压高度变化系数" << muZ << "；" << endl << tab;
         o << tab << "风振系数为" << m_BetaZ << "；风压综合调整系数" << m_WindAdjust << "；" << endl << tab;
-        o << tab << "风载标准值：" << m_Mus << "×" << m_BetaZ << "×" << m_WindAdjust << "×" << m_W0 * CReal(1000.0)
-          << "=" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl
+        o << tab << "风载标准值：" << m_Mus << "×" << muZ << "×" << m_BetaZ << "×" << m_WindAdjust << "×"
+          << m_W0 * CReal(1000.0) << "=" << m_Wind * CReal(1000.0) << "kN/m" << super("^2") << endl
           << tab;
     }
 

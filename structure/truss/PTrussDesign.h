@@ -38,6 +38,9 @@ public:
     // m_Wind = m_Mus × m_W0 × m_WindAdjust × m_BetaZ, the height factor μz
     // taken as 1; a wk worked with μz is set into m_Wind directly.
     CReal GetWindLoad();
+    // μz that the stored wind load carries over the four factors (the design
+    // keeps no height or terrain of its own); 1 when they give no wind.
+    CReal HeightFactor() const;
 
     CReal m_Spacing = 1500.0;
     CReal m_Slope = 0.05;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "LoadWindRefer.h"
 #include "MessageSink.h"
 #include "Real.h"
+#include "WindHeight.h"
 #include "WndData.h"
 
 namespace {
@@ -42,20 +42,6 @@ float Pick(int32_t enclosure, double closed, double partly)
 float CalcWk(float w0, float adjust, float muS, float muZ, float betaZ)
 {
     return w0 * adjust * muS * muZ * betaZ;
-}
-
-bool HeightCoef(float refHeight, float endHeight, int32_t roughness, float& muZ)
-{
-    try {
-        // CECS 102:2002 A.0.1: below 10 m the coefficient of 10 m.
-        const float z = std::max(endHeight, refHeight + 10.0f);
-        CLoadWindRefer refer;
-        refer.InitWindRefer(z, 0.0f, 0.0f, 0.1f, CLoadWindRefer::KIND_HIGHRISE, roughness, refHeight, 1.0f);
-        muZ = refer.GetNiuZ(z);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, float area, float& muS)

@@ -1,7 +1,7 @@
 // The wind load of a member to GB 50009-2001 and CECS 102:2002: the
-// characteristic pressure from its factors, the height coefficient from the
-// load code's tables, the shape coefficient of components and cladding, and
-// the three dialogs that ask for them.
+// characteristic pressure from its factors, the shape coefficient of
+// components and cladding, and the three dialogs that ask for them (the
+// height coefficient is the model's, WindHeight.h).
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,6 @@
 
 // wk = w0 × adjust × μs × μz × βz, in single precision in that order.
 float CalcWk(float w0, float adjust, float muS, float muZ, float betaZ);
-
-// μz at the end height above the reference point (heights in m, roughness
-// 0 to 3 the terrain classes A to D) from the GB 50009-2001 table, below
-// 10 m the 10 m value as CECS 102:2002 A.0.1 takes it (terrain A: 1.38, not
-// the load code's 1.17 at 5 m); false when the load code's tables refuse
-// the arguments.
-bool HeightCoef(float refHeight, float endHeight, int32_t roughness, float& muZ);
 
 // μs of a component or cladding panel: mode 0 roof (wind suction only), 1
 // wall (always the middle zone), 2 general; zone 0 middle, 1 edge strip, 2

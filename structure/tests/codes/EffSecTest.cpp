@@ -86,15 +86,18 @@ TEST(EffSecC, UniformCompressionRemovesTheOracleStrips)
     EXPECT_TRUE(Has(e.book, "毛截面应力计算\n\tσ1=100/10.653×10+(0)/63.15×1000+(0)/30.76×1000=")) << e.book;
 }
 
-TEST(EffSecC, GrossStressAboveTheStrengthIsRefused)
+// A gross stress above f still gives the effective section (GB 50018-2002
+// 5.6.7): in pure tension every element keeps its width.
+TEST(EffSecC, GrossStressAboveTheStrengthStillGivesTheEffectiveSection)
 {
     FakeSec s = LippedChannel();
     CCode50018 c;
     const Eff e = EffOf(c, &s, -3e5, 0, 0);  // tension 281.6 > 205
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.A, -1.0);
+    EXPECT_TRUE(e.ok);
+    EXPECT_DOUBLE_EQ(e.A, 1065.3);
     EXPECT_NEAR(c.GetMaxStress().toD(), 3e5 / 1065.3, 1e-9);
-    EXPECT_TRUE(Has(e.book, "，毛截面应力超过截面的设计强度，无需继续计算，不合格！")) << e.book;
+    EXPECT_TRUE(Has(e.book, "，毛截面应力已超过截面的设计强度，仍按毛截面应力计算有效截面")) << e.book;
+    EXPECT_FALSE(Has(e.book, "无需继续计算")) << e.book;
 }
 
 // Tension with bending whose most compressed fibre carries no compression:
@@ -258,14 +261,15 @@ TEST(EffSecCC, ClosedBoxAndSeparateLimbs)
     EXPECT_NEAR(e.W1y, 2 * (limb->Get(SEC_WYMAX).toD() * Cx + A * dist * dist / 4) / (B1 + 20), 1e-6);
     EXPECT_TRUE(Has(e.book, "单肢受力")) << e.book;
     EXPECT_FALSE(Has(e.book, "N=")) << e.book;
-    // Limb 1 over its strength: false, and the tab text is one tab again.
+    // Limb 1 over its strength still has its effective section (GB 50018-2002
+    // 5.6.7), and the tab text is one tab again.
     std::string after;
     {
         c.SetSec(&cc, 0, 0);
         CReal a, w1, w2, w3, w4;
         after = TextBook([&](COutput& o) {
             c.SetOutput(&o);
-            EXPECT_FALSE(c.GetEffSec(1e7, 0, 0, a, w1, w2, w3, w4));
+            EXPECT_TRUE(c.GetEffSec(1e7, 0, 0, a, w1, w2, w3, w4));
             o << tab << "X";
             c.SetOutput(nullptr);
         });

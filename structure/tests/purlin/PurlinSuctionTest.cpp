@@ -89,11 +89,12 @@ TEST(PurlinSuction, RowOfTheSpanWhereTheFreeFlangeIsCompressed)
     }
 }
 
-// A gross stress above f leaves no effective section; the row still gives
-// the check's own stress on the gross moduli, not the gross stress of the
-// section: wk −2.5 kN/m² on the simple 6 m span, q = 4.879 kN/m, Mx =
-// 21.958 kN·m, My' = 1.5737 kN·m: 21.958e6/0.737/53 810 + 1.5737e6/10 743
-// = 553.67 + 146.48 = 700.15 where the row showed the gross 548.19.
+// A gross stress above f still has its effective section (GB 50018-2002
+// 5.6.7), and the row gives the check's own stress on it, not the gross
+// stress of the section: wk −2.5 kN/m² on the simple 6 m span, q = 4.879
+// kN/m, Mx = 21.958 kN·m, My' = 1.5737 kN·m; on the gross moduli already
+// 21.958e6/0.737/53 810 + 1.5737e6/10 743 = 553.67 + 146.48 = 700.15, the
+// gross stress of the section 548.19.
 TEST(PurlinSuction, OverstressedSectionShowsItsOwnStress)
 {
     CRPurlineDesign d;
@@ -101,9 +102,9 @@ TEST(PurlinSuction, OverstressedSectionShowsItsOwnStress)
     d.m_Wk = -0.0025;
     const std::string book = RunBook(d);
     const CResultInfo row = OneRow(d, "整稳", "1.0D+1.4W");
-    EXPECT_NEAR(row.m_dValue, 700.15, 0.05);
+    EXPECT_GT(row.m_dValue, 700.15);
     EXPECT_FALSE(row.m_bPassed);
-    EXPECT_TRUE(Has(book, "按毛截面计算")) << book;
+    EXPECT_TRUE(Has(book, "仍按毛截面应力计算有效截面")) << book;
 }
 
 // A girt clad on one flange under suction: its own and the wall's weight

@@ -537,3 +537,50 @@ TEST(RoofPurlin, ContinuousPurlinChecksTheFreeFlangeOverItsSupports)
         }
     }
 }
+
+// A gross stress above f goes on to the effective section, whose widths take
+// σ1 from the gross section (GB 50018-2002 5.6.7). C200×70×20×2.5 in bending
+// about x alone (Wx 53 810 mm³, Ix 538.05 cm⁴), net factor 0.98, worked by
+// hand from 5.6.1–5.6.5: compressed flange ψ = 1, k = 0.98, ξ = 200/70 ×
+// (0.98/23.87)^0.5 = 0.579, k1 = 1.314; web ψ = −1, k = 23.87, ξ = 1.727,
+// k1 = 0.4405; ρ = (205·k1·k/σ1)^0.5 and be = ((21.8αρ/(b/t))^0.5 − 0.1)·bc,
+// the web's strip 0.4be from its compressed edge; the effective section's
+// own centroid moves e away from the compressed flange, W = Iex/(100 + e).
+//   girt, wk −1.45 kN/m² at 1.5 m, 6 m: Mx = 13.70 kN·m, σ1 = 254.65;
+//   flange be 55.33, web be 85.49 of 100: Ae 825.24 mm², e 6.96 mm,
+//   Iex 485.78 cm⁴, W 45 415 mm³: 13.70e6/0.98/45 415 = 307.87.
+//   purlin, 8 m, q 1.5 kN/m: Mx = 12.0 kN·m, σ1 = 223.01; flange be 57.43,
+//   web be 88.71: Ae 838.54 mm², e 5.68 mm, Iex 494.88 cm⁴, W 46 827 mm³:
+//   261.49.
+TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
+{
+    CWPurlineDesign girt;
+    girt.m_pSec = TableC("C200x70x20x2.5");
+    girt.m_bAutoSelfWeight = false;
+    girt.m_SelfWeight = 0.0;
+    girt.m_WallWeight = 0.0;
+    girt.m_Wk = -0.00145;
+    CRPurlineDesign purlin = HandPurlin("C200x70x20x2.5");
+    purlin.m_Span = 8000.0;
+    struct Case {
+        const char* name;
+        CMemDesign* design;
+        const char* row;
+        double effective;
+    } cases[] = {
+        {"girt", &girt, "正应力σ", 307.87},
+        {"purlin", &purlin, "强度", 261.49},
+    };
+    for (const Case& c : cases) {
+        const std::string book = TextBook([&](COutput& o) {
+            c.design->m_pOutput = &o;
+            c.design->Design();
+            c.design->m_pOutput = nullptr;
+        });
+        const CResultInfo row = OneRow(*c.design, c.row);
+        EXPECT_NEAR(row.m_dValue, c.effective, 0.003 * c.effective) << c.name;
+        EXPECT_FALSE(row.m_bPassed) << c.name;
+        EXPECT_TRUE(Has(book, "仍按毛截面应力计算有效截面")) << c.name;
+        EXPECT_TRUE(Has(book, "扣除失效板件，计算可知")) << c.name;
+    }
+}

@@ -47,8 +47,15 @@ TEST(TrussBook, RoofHead)
     EXPECT_FALSE(Has(book, "集中荷载荷载布置简图"));
     // The default suction is shown with its make-up.
     EXPECT_TRUE(Has(book, "风载：-0.75075kN/m^2"));
-    EXPECT_TRUE(Has(book, "风载标准值：-1.3×1×1.05×0.55=-0.75075kN/m^2"));
+    EXPECT_TRUE(Has(book, "体型系数-1.3，风压高度变化系数1；"));
+    EXPECT_TRUE(Has(book, "风载标准值：-1.3×1×1×1.05×0.55=-0.75075kN/m^2"));
     EXPECT_FALSE(Has(book, "下弦悬挂荷载"));
+    // A wind worked with μz names it: terrain A below 10 m, 1.38 (GB
+    // 50009-2001 table 7.2.1 at 10 m, CECS 102:2002 A.0.1), −1.036035 kN/m².
+    d.m_Wind = -1.3 * 1.38 * 1.05 * 0.55 * 0.001;
+    book = Book(d);
+    EXPECT_TRUE(Has(book, "体型系数-1.3，风压高度变化系数1.38；")) << book;
+    EXPECT_TRUE(Has(book, "风载标准值：-1.3×1.38×1×1.05×0.55=-1.036")) << book;
 
     // A point load at the tolerance shows its picture, one below it not; a
     // hanging load of 0.5 kN/m² is shown; no wind leaves the "风载" line.

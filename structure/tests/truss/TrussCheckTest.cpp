@@ -679,8 +679,8 @@ TEST(TrussChecks, WholeBooksRecompute)
 // strength N/Ae + Mx/Wex + My/Wey, and out of plane
 // N/(φy·Ae) + Mx/(φb·Wex) + My/((1 − 0.8N/N'Ey)·Wey), at least the
 // 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
-// At w0 1.3 the gross stress passes f and the effective section cannot be
-// formed: the book says so and both rows fail.
+// At w0 1.3 the gross stress passes f; the widths still take σ1 from the
+// gross section (5.6.7) and both rows fail on the effective section.
 TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
 {
     for (double w0 : {0.0009, 0.0013}) {
@@ -714,11 +714,12 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         const bool formed = code.GetEffSec(N, Mx, My, Ae, W1x, W2x, W1y, W2y);
         const CResultInfo& strength = Row(d, "下弦杆件强度");
         const CResultInfo& stability = Row(d, "下弦杆件整稳");
+        ASSERT_TRUE(formed);
+        const double wx = std::min(W1x.toD(), W2x.toD()), wy = std::min(W1y.toD(), W2y.toD());
+        EXPECT_NEAR(strength.m_dValue, N / Ae.toD() + Mx / wx + My / wy, 1e-6);
+        EXPECT_EQ(book.find("有效截面不能计算"), std::string::npos);
         if (w0 == 0.0009) {
-            ASSERT_TRUE(formed);
             EXPECT_NEAR(Ae.toD(), 518.8, 0.05);
-            const double wx = std::min(W1x.toD(), W2x.toD()), wy = std::min(W1y.toD(), W2y.toD());
-            EXPECT_NEAR(strength.m_dValue, N / Ae.toD() + Mx / wx + My / wy, 1e-6);
             const double phiY = code.GetPhi(S, 2).toD(), phiB = code.GetPhiB(S).first.toD();
             const double E = 206000.0, ly = 3000.0 / S->Get(SEC_IYR).toD();
             const double NEy = 9.869604401088772 * E * Ae.toD() / (ly * ly) / 1.1;
@@ -726,14 +727,10 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
             EXPECT_NEAR(std::fabs(stability.m_dValue), outOfPlane, 1e-6);
             EXPECT_GT(std::fabs(stability.m_dValue), 229.3);
             EXPECT_FALSE(stability.m_bPassed);
-            EXPECT_EQ(book.find("有效截面不能计算"), std::string::npos);
         } else {
-            EXPECT_FALSE(formed);
             const double gross = code.GetMaxStress().toD();
             EXPECT_GT(gross, 205.0);
-            EXPECT_NE(book.find("毛截面最大应力"), std::string::npos);
-            EXPECT_NE(book.find("有效截面不能计算"), std::string::npos);
-            EXPECT_GE(strength.m_dValue, gross);
+            EXPECT_GT(strength.m_dValue, gross);
             EXPECT_FALSE(strength.m_bPassed);
             EXPECT_FALSE(stability.m_bPassed);
         }

@@ -8,6 +8,7 @@
 #include "CBraceElement.h"
 #include "MessageSink.h"
 #include "WindDialogs.h"
+#include "WindHeight.h"
 #include "WndData.h"
 
 namespace {

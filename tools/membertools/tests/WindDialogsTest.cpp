@@ -1,5 +1,4 @@
-// The wind load: wk from its factors, μz from the load code's table
-// (GB 50009-2001 table 7.2.1), μs of components and cladding (CECS
+// The wind load: wk from its factors, μs of components and cladding (CECS
 // 102:2002 table A.0.2), and the three dialogs run as the engineer runs
 // them.
 #include <QApplication>
@@ -29,31 +28,6 @@ TEST(WindLoad, CharacteristicPressureOfTheFactors)
     CDlgCalWind dlg(0, nullptr);
     EXPECT_FLOAT_EQ(dlg.CalcWk(), 0.55f * 1.05f);
     EXPECT_NEAR(CalcWk(0.55f, 1.05f, -1.15f, 1.0f, 1.0f), -0.664125, 1e-6);
-}
-
-// GB 50009-2001 table 7.2.1 above 10 m; below it the 10 m value, as CECS
-// 102:2002 A.0.1 takes it: terrain A 1.38 where the load code's table gives
-// 1.17 at 5 m and 1.296 at 8 m.
-TEST(WindLoad, HeightCoefficientFromTheLoadCode)
-{
-    struct SCase {
-        float ref, end;
-        int32_t roughness;
-        float muZ;
-    } cases[] = {
-        {0, 10, 1, 1.00f}, {0, 15, 1, 1.14f}, {0, 12.5f, 1, 1.07f}, {0, 10, 0, 1.38f},
-        {5, 5, 1, 1.00f},  {0, 3, 3, 0.62f},  {0, 500, 2, 3.12f},
-        {0, 5, 0, 1.38f},  {0, 8, 0, 1.38f},  {2, 9, 0, 1.38f},  {0, 0, 0, 1.38f},
-        {0, 15, 0, 1.52f}, {3, 18, 0, 1.52f}, {0, 5, 2, 0.74f},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ref << " " << c.end << " " << c.roughness);
-        float muZ = 0;
-        ASSERT_TRUE(HeightCoef(c.ref, c.end, c.roughness, muZ));
-        EXPECT_NEAR(muZ, c.muZ, 0.0005);
-    }
-    float muZ = 0;
-    EXPECT_FALSE(HeightCoef(0, 10, 4, muZ)) << "no fifth terrain class";
 }
 
 TEST(WindLoad, ShapeCoefficientOfComponentsAndCladding)

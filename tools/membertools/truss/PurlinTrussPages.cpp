@@ -320,10 +320,13 @@ void CPgPurlinTrussLoad::CalculateWind()
     dlg.m_fNiuS = d.m_Mus.toD();
     dlg.m_fAdjust = d.m_WindAdjust.toD();
     dlg.m_fBetZ = d.m_BetaZ.toD();
+    dlg.m_fNiuZ = m_fWindMuZ;
     dlg.m_fHeight = m_fWindHeight;
     dlg.m_nShapeMode = 0;
     if (dlg.DoModal() != IDOK)
         return;
+    m_fWindMuZ = dlg.m_fNiuZ;
+    m_fWindHeight = dlg.m_fHeight;
     m_fWind = dlg.m_fWk;
     m_fBetaZ = dlg.m_fBetZ;
     m_fMuS = dlg.m_fNiuS;
@@ -378,7 +381,7 @@ void CSH_PurlinTruss::PagesFromDesign()
     // The layout regenerates what the design holds, not a count of its own.
     m_Figure.m_nPanels = m_Design.GetNum();
     m_Figure.m_fSpan = m_Design.GetSpan().toD();
-    m_Load.m_fWindHeight = m_Design.m_Spacing.toD() * 0.001;
+    m_Load.m_fWindMuZ = m_Design.HeightFactor().toD();
     m_Result.m_fVertWeld = m_Design.m_VertWeld.toD();
     m_Result.m_fDiagWeld = m_Design.m_DiagWeld.toD();
 }

@@ -83,7 +83,12 @@ public:
     double m_fMuS = -1.3;
     double m_fAdjust = 1.05;
     double m_fW0 = 0.55;
-    double m_fWindHeight = 1.5; // m: where the wind dialog's height starts
+    // The wind dialog's height factor and the height it came from (m), kept
+    // while the page lives: μz starts from what the design's wind carries,
+    // the height from none (the height dialog then offers 10 m, the value
+    // CECS 102:2002 A.0.1 takes for a roof below 10 m).
+    double m_fWindMuZ = 1.0;
+    double m_fWindHeight = 0.0;
 
 protected:
     bool OnInitDialog() override;

@@ -276,3 +276,38 @@ TEST_F(PurlinTrussPages, FailedAnalysisStaysMarked)
     EXPECT_FALSE(m_Sheet->IsChanged());
     EXPECT_FALSE(Design().m_results.empty());
 }
+
+// The wind dialog's height is the roof's, never the purlin spacing: it starts
+// with none, so the height dialog offers 10 m. Terrain A at 8 m takes the
+// 10 m value of GB 50009-2001 table 7.2.1, μz = 1.38 (CECS 102:2002 A.0.1),
+// and wk = −1.3 × 1.38 × 1 × 1.05 × 0.55 = −1.036035 kN/m². Reopened, the
+// dialog keeps that μz: w0 0.6 gives −1.3 × 1.38 × 1.05 × 0.6 = −1.130220.
+TEST_F(PurlinTrussPages, WindTakesTheHeightFactorOfTheRoofNotTheSpacing)
+{
+    enum : int32_t { WINDBUTTON = 21036, MUZ = 21057, MUZ_BUTTON = 21071, W0 = 21059 };
+    enum : int32_t { ENDHEIGHT = 21050, ROUGHNESS = 21051 };
+    QWidget* load = &m_Sheet->m_Load;
+    ASSERT_EQ(ShowTab(m_Sheet, 1), 1) << Said();
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Text(w, MUZ), "1");
+        WhenShown([](QWidget* h) {
+            EXPECT_EQ(Text(h, ENDHEIGHT), "10");
+            Choose(h, ROUGHNESS, 0);
+            Type(h, ENDHEIGHT, "8");
+            Click(h, IDOK);
+        });
+        Click(w, MUZ_BUTTON);
+        EXPECT_EQ(Text(w, MUZ), "1.38");
+        Click(w, IDOK);
+    });
+    Click(load, WINDBUTTON);
+    EXPECT_NEAR(Design().m_Wind.toD() * 1000.0, -1.036035, 1e-5);
+    EXPECT_NEAR(Design().HeightFactor().toD(), 1.38, 1e-5);
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Text(w, MUZ), "1.38");
+        Type(w, W0, "0.6");
+        Click(w, IDOK);
+    });
+    Click(load, WINDBUTTON);
+    EXPECT_NEAR(Design().m_Wind.toD() * 1000.0, -1.13022, 1e-5);
+}
