@@ -11,5 +11,6 @@ void RegisterDatabaseCases();
 void RegisterProjectCases();
 void RegisterStartCases();
 void RegisterJointCases();
+void RegisterDrawingCases();
 
 } // namespace bench

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     bench::RegisterProjectCases();
     bench::RegisterStartCases();
     bench::RegisterJointCases();
+    bench::RegisterDrawingCases();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

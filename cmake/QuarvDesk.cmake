@@ -144,7 +144,8 @@ function(qd_add_tests name)
     # still links both runtimes for the libraries.
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined -g1)
   endif()
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  # The shared helpers of every test program (TestFiles.h) after its own.
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/common/tests)
   target_compile_definitions(${name} PRIVATE
     QD_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
     QD_SECTION_TABLE_DIR="${CMAKE_SOURCE_DIR}/profiletables/data"

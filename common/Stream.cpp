@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include <fcntl.h>
@@ -61,24 +62,22 @@ struct Node
     std::string name;   // UTF-8
     bool storage = false;
     std::vector<uint8_t> data;
+    // In the order of the file; changed only through AddChild, PutChild,
+    // RemoveChild and RenameChild, which keep `at` (the position of each
+    // child by its name's key) in step.
     std::vector<std::shared_ptr<Node>> children;
+    std::unordered_map<std::string, size_t> at;
 };
 
-bool SameName(const std::string& a, const std::string& b)
+// Names compare ignoring the case of ASCII letters: one key for all the ways
+// of writing a name.
+std::string NameKey(const std::string& name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<unsigned char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<unsigned char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
 }
 
 size_t Utf16Units(const std::string& s)
@@ -103,8 +102,36 @@ bool ValidName(const std::string& s)
 
 std::vector<std::shared_ptr<Node>>::iterator FindChild(Node& parent, const std::string& name)
 {
-    return std::find_if(parent.children.begin(), parent.children.end(),
-                        [&](const std::shared_ptr<Node>& n) { return SameName(n->name, name); });
+    const auto found = parent.at.find(NameKey(name));
+    if (found == parent.at.end())
+        return parent.children.end();
+    return parent.children.begin() + static_cast<std::ptrdiff_t>(found->second);
+}
+
+// Appends a child whose name no other child of the parent has.
+void AddChild(Node& parent, std::shared_ptr<Node> node)
+{
+    parent.at.emplace(NameKey(node->name), parent.children.size());
+    parent.children.push_back(std::move(node));
+}
+
+void RemoveChild(Node& parent, std::vector<std::shared_ptr<Node>>::iterator it)
+{
+    const size_t gone = static_cast<size_t>(it - parent.children.begin());
+    parent.at.erase(NameKey((*it)->name));
+    parent.children.erase(it);
+    for (auto& [key, pos] : parent.at)
+        if (pos > gone)
+            --pos;
+}
+
+// Renames a child to a name no other child of the parent has.
+void RenameChild(Node& parent, std::vector<std::shared_ptr<Node>>::iterator it, const std::string& name)
+{
+    const size_t pos = static_cast<size_t>(it - parent.children.begin());
+    parent.at.erase(NameKey((*it)->name));
+    (*it)->name = name;
+    parent.at.emplace(NameKey(name), pos);
 }
 
 std::shared_ptr<Node> DeepCopy(const Node& n)
@@ -113,8 +140,10 @@ std::shared_ptr<Node> DeepCopy(const Node& n)
     c->name = n.name;
     c->storage = n.storage;
     c->data = n.data;
+    c->children.reserve(n.children.size());
     for (const auto& ch : n.children)
         c->children.push_back(DeepCopy(*ch));
+    c->at = n.at;
     return c;
 }
 
@@ -123,10 +152,12 @@ std::shared_ptr<Node> DeepCopy(const Node& n)
 void PutChild(Node& parent, const std::shared_ptr<Node>& node)
 {
     auto it = FindChild(parent, node->name);
-    if (it != parent.children.end())
+    if (it != parent.children.end()) {
+        // The name's key is the same; the spelling is the new one's.
         *it = node;
-    else
-        parent.children.push_back(node);
+    } else {
+        AddChild(parent, node);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -305,7 +336,7 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
             NameReadTwice() = c->name;
             return false;   // two elements of one name: a corrupt directory
         }
-        node.children.push_back(std::move(c));
+        AddChild(node, std::move(c));
     }
     return true;
 }
@@ -1158,7 +1189,7 @@ bool CStorage::DestroyElement(const CString& name)
     auto it = FindChild(n, name.str());
     if (it == n.children.end())
         return false;
-    n.children.erase(it);
+    RemoveChild(n, it);
     m_pStorage->Touch();
     return true;
 }
@@ -1194,7 +1225,7 @@ bool CStorage::RenameElement(const CString& oldName, const CString& newName)
     auto other = FindChild(n, newName.str());
     if (other != n.children.end() && other != it)
         return false;
-    (*it)->name = newName.str();
+    RenameChild(n, it, newName.str());
     m_pStorage->Touch();
     return true;
 }

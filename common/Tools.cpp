@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "MessageSink.h"
@@ -77,13 +78,28 @@ bool OpenFull(const CStorage& file, CStorage& tools, CStorage& full)
     return file.IsAttached() && tools.Open(kTools, file) && full.Open(kFull, tools);
 }
 
-bool Listed(const std::vector<CString>& names, const CString& name)
+// The key a stream is found under: element names of a compound file ignore
+// the case of ASCII letters (see SameName).
+std::string NameKey(const CString& name)
 {
-    for (const CString& n : names)
-        if (SameName(n, name.c_str()))
-            return true;
-    return false;
+    return CString(name).MakeLower().str();
 }
+
+// Stream names, asked for one in constant time: a project lists thousands.
+class CNameSet
+{
+public:
+    explicit CNameSet(const std::vector<CString>& names)
+    {
+        m_Keys.reserve(names.size());
+        for (const CString& n : names)
+            m_Keys.insert(NameKey(n));
+    }
+    bool Has(const CString& name) const { return m_Keys.count(NameKey(name)) != 0; }
+
+private:
+    std::unordered_set<std::string> m_Keys;
+};
 
 // The key of a tool: the key its stream begins with when this program knows
 // it (the stream is what it says, whatever a damaged list record claims),
@@ -265,7 +281,7 @@ private:
 // Ends a load's hold on the streams it read, however the load ends.
 class CLoadingStreams {
 public:
-    CLoadingStreams(bool& loading, std::vector<std::pair<CString, std::vector<uint8_t>>>& streams)
+    CLoadingStreams(bool& loading, std::unordered_map<std::string, std::vector<uint8_t>>& streams)
         : m_loading(loading), m_streams(streams)
     {
         m_loading = true;
@@ -273,14 +289,14 @@ public:
     ~CLoadingStreams()
     {
         m_loading = false;
-        std::vector<std::pair<CString, std::vector<uint8_t>>>().swap(m_streams);
+        std::unordered_map<std::string, std::vector<uint8_t>>().swap(m_streams);
     }
     CLoadingStreams(const CLoadingStreams&) = delete;
     CLoadingStreams& operator=(const CLoadingStreams&) = delete;
 
 private:
     bool& m_loading;
-    std::vector<std::pair<CString, std::vector<uint8_t>>>& m_streams;
+    std::unordered_map<std::string, std::vector<uint8_t>>& m_streams;
 };
 
 } // namespace
@@ -482,7 +498,7 @@ CTool CTools::GetTool(int32_t type)
                 CString holds;
                 if (loaded == ELoad::Foreign) {
                     storedId = id;
-                    if (!Listed(m_Unlisted, name))
+                    if (!CNameSet(m_Unlisted).Has(name))
                         m_Unlisted.push_back(name);
                     const std::vector<uint8_t> bytes = StreamBytes(name);
                     holds = StoredKey(&bytes, -1);
@@ -666,13 +682,14 @@ bool CTools::Load()
             if (basic.GetRemaining() != 0)
                 throw CStream::ReadErrorText;
             CStorage full;
+            const CNameSet listed(names);
             if (tools.IsStorage(kFull) && full.Open(kFull, tools))
                 for (const CStorageElement& e : full.EnumElements()) {
                     CStream stream;
                     if (e.m_bStorage || !stream.Open(e.m_strName, full))
                         continue;
-                    m_LoadStreams.emplace_back(e.m_strName, stream.GetBytes());
-                    if (!Listed(names, e.m_strName))
+                    m_LoadStreams.emplace(NameKey(e.m_strName), stream.GetBytes());
+                    if (!listed.Has(e.m_strName))
                         m_Unlisted.push_back(e.m_strName);
                 }
         }
@@ -694,9 +711,10 @@ bool CTools::Load()
                 }
                 if (stored != key)
                     continue;
-                for (auto& [name, held] : m_LoadStreams)
-                    if (SameName(name, it->c_str()))
-                        name = names[i];
+                if (auto moved = m_LoadStreams.extract(NameKey(*it))) {
+                    moved.key() = NameKey(names[i]);
+                    m_LoadStreams.insert(std::move(moved));
+                }
                 m_StreamFrom.emplace_back(names[i], *it);
                 m_Unlisted.erase(it);
                 break;
@@ -870,23 +888,19 @@ void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vec
     } catch (...) {
         return;
     }
-    m_AsLoaded.push_back(std::move(kept));
+    m_AsLoaded.emplace(std::make_pair(kept.item, NameKey(name)), std::move(kept));
 }
 
 const CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name) const
 {
-    for (const SAsLoaded& kept : m_AsLoaded)
-        if (kept.item == tool.GetToolItem() && SameName(kept.name, name.c_str()))
-            return &kept;
-    return nullptr;
+    const auto it = m_AsLoaded.find(std::make_pair(tool.GetToolItem(), NameKey(name)));
+    return it == m_AsLoaded.end() ? nullptr : &it->second;
 }
 
 const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
 {
-    for (const auto& [stored, bytes] : m_LoadStreams)
-        if (SameName(stored, name.c_str()))
-            return &bytes;
-    return nullptr;
+    const auto it = m_LoadStreams.find(NameKey(name));
+    return it == m_LoadStreams.end() ? nullptr : &it->second;
 }
 
 bool CTools::Save()
@@ -1031,8 +1045,9 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     for (size_t i = 0; i < m_Tools.size(); ++i)
         if (!m_Tools[i].IsValid() && !carry(names[i]))
             return Fail(CStream::WriteErrorText);
+    const CNameSet listed(names);
     for (const CString& name : m_Unlisted)
-        if (!Listed(names, name) && !carry(name))
+        if (!listed.Has(name) && !carry(name))
             return Fail(CStream::WriteErrorText);
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.

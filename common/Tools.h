@@ -15,6 +15,9 @@
 // not know) stay in the list without an item and keep their streams unchanged.
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,9 +164,11 @@ private:
 
     // While Load runs: every stream of "Tools.Full", read from the file once,
     // so that neither a tool's load nor a library it asks for parses the
-    // whole file again. Released when Load ends.
+    // whole file again. Found by the key of their names (see NameKey).
+    // Released when Load ends.
     bool m_bLoading = false;
-    std::vector<std::pair<CString, std::vector<uint8_t>>> m_LoadStreams;
+    std::unordered_map<std::string, std::vector<uint8_t>> m_LoadStreams;
 
-    std::vector<SAsLoaded> m_AsLoaded;
+    // By item and the key of the stream's name; the first kept of each.
+    std::map<std::pair<const IToolItem*, std::string>, SAsLoaded> m_AsLoaded;
 };

@@ -5,6 +5,7 @@
 
 #include "Dim.h"
 #include "Graph.h"
+#include "PtrList.h"
 #include "RelationRecord.h"
 #include "Stream.h"
 #include "TextStyle.h"
@@ -112,7 +113,7 @@ void CDimStyle::SetDefaultDimStyle() {
 
 void CDimStyle::AddDim(CDim* dim) { m_Dims.push_back(dim); }
 
-void CDimStyle::RemoveDim(CDim* dim) { m_Dims.erase(std::remove(m_Dims.begin(), m_Dims.end(), dim), m_Dims.end()); }
+void CDimStyle::RemoveDim(CDim* dim) { EraseOnce(m_Dims, dim); }
 
 void CDimStyle::ForgetDim(CDim* dim) { RemoveDim(dim); }
 

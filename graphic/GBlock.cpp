@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "GOut.h"
 #include "Graph.h"
+#include "PtrList.h"
 #include "Stream.h"
 
 namespace {
@@ -346,10 +348,15 @@ CMx3 CGBlock::GetMxG() const
 
 CGEle* CGBlock::GetFromBlock(int64_t id) const
 {
+    // Identifiers are not unique (an element made from a template takes its
+    // identifier): the first in the order of the walk is the one. The walk
+    // enters plain blocks, those of this class itself (every class derived
+    // from it names a kind of its own), told by their class rather than by
+    // the name of their kind, which would build a string for each element.
     for (CGEle* c : m_Children) {
         if (c->GetID() == id)
             return c;
-        if (c->GetType() == "GEle.GBlock")
+        if (typeid(*c) == typeid(CGBlock))
             if (CGEle* hit = static_cast<CGBlock*>(c)->GetFromBlock(id))
                 return hit;
     }
@@ -397,8 +404,7 @@ std::unique_ptr<CGEle> CGBlock::RemoveGEle(int64_t id)
         // A piece appended without being attached: search the holder.
         holder = this;
     }
-    auto& list = holder->m_Children;
-    list.erase(std::remove(list.begin(), list.end(), e), list.end());
+    EraseOnce(holder->m_Children, e);
     e->SetParentLink(nullptr);
     return std::unique_ptr<CGEle>(e);
 }

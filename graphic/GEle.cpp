@@ -10,6 +10,7 @@
 #include "Graph.h"
 #include "Layer.h"
 #include "Line.h"
+#include "PtrList.h"
 #include "Stream.h"
 
 namespace {
@@ -62,8 +63,7 @@ void CGEle::SetParent(CGBlock* block)
     if (block == m_pParent)
         return;
     if (m_pParent != nullptr) {
-        auto& list = m_pParent->m_Children;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        EraseOnce(m_pParent->m_Children, this);
     }
     m_pParent = block;
     if (block == nullptr)

@@ -9,6 +9,7 @@
 #include "GEle.h"
 #include "Graph.h"
 #include "PolyLine.h"
+#include "PtrList.h"
 #include "RelationRecord.h"
 #include "Stream.h"
 
@@ -99,11 +100,7 @@ void CLayer::AddGEle(CGEle* ele)
 
 void CLayer::RemoveGEle(CGEle* ele)
 {
-    // An element is held once. Drawings are cleared last element first, so
-    // the search from the back keeps clearing a large drawing linear.
-    const auto at = std::find(m_Eles.rbegin(), m_Eles.rend(), ele);
-    if (at != m_Eles.rend())
-        m_Eles.erase(std::next(at).base());
+    EraseOnce(m_Eles, ele);
 }
 
 CGEle* CLayer::GetGEle(int64_t id) const

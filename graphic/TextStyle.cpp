@@ -7,6 +7,7 @@
 #include "GEle.h"
 #include "GText.h"
 #include "Graph.h"
+#include "PtrList.h"
 #include "RelationRecord.h"
 #include "Stream.h"
 #include "TextMetrics.h"
@@ -80,13 +81,11 @@ long CTextStyle::GetDeviceH() const {
 
 void CTextStyle::AddText(CText* text) { m_Texts.push_back(text); }
 
-void CTextStyle::RemoveText(CText* text) { m_Texts.erase(std::remove(m_Texts.begin(), m_Texts.end(), text), m_Texts.end()); }
+void CTextStyle::RemoveText(CText* text) { EraseOnce(m_Texts, text); }
 
 void CTextStyle::AddDimStyle(CDimStyle* style) { m_DimStyles.push_back(style); }
 
-void CTextStyle::RemoveDimStyle(CDimStyle* style) {
-    m_DimStyles.erase(std::remove(m_DimStyles.begin(), m_DimStyles.end(), style), m_DimStyles.end());
-}
+void CTextStyle::RemoveDimStyle(CDimStyle* style) { EraseOnce(m_DimStyles, style); }
 
 void CTextStyle::UnBuildRelation() {
     // Work on copies: the texts and styles call back into the lists.

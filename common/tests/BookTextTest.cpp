@@ -175,14 +175,7 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
          "            v = str(c.value)\n"
          "            print(c.coordinate, len(v.encode('utf-16-le')) // 2, v.encode('utf-8').hex())\n";
   }
-  std::string listing;
-  if (FILE* p = popen(("/usr/bin/python3 " + script + " " + path).c_str(), "r")) {
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-      listing.append(buf, n);
-    pclose(p);
-  }
+  const std::string listing = qdtest::RunCommand("/usr/bin/python3 " + script + " " + path);
   ASSERT_FALSE(listing.empty()) << "openpyxl did not read the workbook";
   std::istringstream rows(listing);
   std::string cell, hex, joined;

@@ -1,4 +1,5 @@
 #include "Log.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-std::string MakeDir() {
-  char tmpl[] = "/tmp/qdlogXXXXXX";
-  const char* d = mkdtemp(tmpl);
-  return d ? d : "/tmp";
-}
+std::string MakeDir() { return qdtest::MakeTempDir("qdlog"); }
 
 std::string Read(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

@@ -9,6 +9,7 @@
 
 #include "Obj.h"
 #include "Real.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -373,9 +374,9 @@ TEST(ObjTest, Versions)
 // Values, strings, versions, identifiers and objects through a real file.
 TEST(ObjTest, RoundTripThroughACompoundFile)
 {
-    char tmpl[] = "/tmp/qdobjXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const fs::path dir = tmpl;
+    const qdtest::CTempFolder folder("qdobj");
+    ASSERT_TRUE(folder.Ok());
+    const fs::path dir = folder.Path();
     const fs::path file = dir / "model.qd";
 
     CIDGen gen;
@@ -436,5 +437,4 @@ TEST(ObjTest, RoundTripThroughACompoundFile)
         EXPECT_EQ(r.toD(), -0.125);
         EXPECT_EQ(s.GetRemaining(), 0u);
     }
-    fs::remove_all(dir);
 }

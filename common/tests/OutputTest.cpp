@@ -1,6 +1,7 @@
 #include "Output.h"
 #include "OutputTXT.h"
 #include "Real.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +40,7 @@ template <class F> std::string Book(F&& write) {
   return wnd.text_;
 }
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/qdoutXXXXXX";
-  const char* d = mkdtemp(tmpl);
-  return d ? d : "/tmp";
-}
+std::string TempDir() { return qdtest::MakeTempDir("qdout"); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

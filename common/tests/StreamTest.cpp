@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "Real.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -79,19 +81,7 @@ std::string Hex(const Bytes& b)
 // The listing of a compound file by olefile (see ole_dump.py).
 std::string OleDump(const fs::path& file, int* status = nullptr)
 {
-    std::string cmd = "/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_dump.py' '" + file.string() + "'";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    int rc = pclose(p);
-    if (status)
-        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
+    return qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_dump.py' '" + file.string() + "'", status);
 }
 
 // The same listing made with our own reader, for comparison.
@@ -129,15 +119,10 @@ std::string OurDump(const fs::path& file)
 class StreamTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/qdstreamXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { ASSERT_TRUE(m_folder.Ok()); }
 
-    fs::path m_dir;
+    const qdtest::CTempFolder m_folder{"qdstream"};
+    const fs::path m_dir{m_folder.Path()};
 };
 
 } // namespace
@@ -439,6 +424,94 @@ TEST_F(StreamTest, StorageOperations)
     EXPECT_TRUE(r2.Commit());
     EXPECT_EQ(OleDump(other),
               "D Tools\nS Tools/Copy 09\nS Tools/Tools.Basic 07000000\n");
+}
+
+// Elements are found by name, in any case of ASCII letters, after removals,
+// renames and replacements in the middle of a storage, and keep the order
+// they were made in; a model list says what each name must find.
+TEST_F(StreamTest, ElementsAreFoundByNameAfterRemovalsRenamesAndReplacements)
+{
+    std::vector<std::pair<std::string, int>> model;
+    CStorage root;
+    ASSERT_TRUE(root.CreateFile((m_dir / "many.qd").string()));
+    CStream s;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "S" + std::to_string(100 + i);
+        ASSERT_TRUE(s.Create(name, root));
+        s << static_cast<char>(i);
+        model.emplace_back(name, i);
+    }
+    s.Release();
+    auto at = [&](const std::string& name) {
+        return std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == name; });
+    };
+    struct SStep {
+        char op;   // d: destroy, r: rename to `to`, c: create with `value`
+        const char* name;
+        const char* to;
+        int value;
+    };
+    const SStep steps[] = {
+        {'d', "s105", "", 0},    {'d', "S117", "", 0},     {'d', "S139", "", 0},
+        {'r', "S110", "Moved", 0}, {'r', "s111", "S105", 0}, {'c', "s120", "", 99},
+        {'c', "New", "", 77},    {'d', "S100", "", 0},     {'r', "moved", "MOVED", 0},
+    };
+    for (const SStep& step : steps) {
+        std::string upper = step.name;
+        std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+        auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) {
+            std::string u = e.first;
+            std::transform(u.begin(), u.end(), u.begin(), ::toupper);
+            return u == upper;
+        });
+        if (step.op == 'd') {
+            ASSERT_TRUE(root.DestroyElement(step.name)) << step.name;
+            model.erase(it);
+        } else if (step.op == 'r') {
+            ASSERT_TRUE(root.RenameElement(step.name, step.to)) << step.name;
+            it->first = step.to;
+        } else {
+            ASSERT_TRUE(s.Create(step.name, root));
+            s << static_cast<char>(step.value);
+            s.Release();
+            if (it == model.end())
+                model.emplace_back(step.name, step.value);
+            else
+                *it = {step.name, step.value};
+        }
+    }
+    EXPECT_FALSE(root.RenameElement("S101", "s102"));   // taken
+    EXPECT_FALSE(root.HasElement("S117"));
+    EXPECT_FALSE(root.HasElement("S110"));
+    EXPECT_NE(at("S105"), model.end());
+
+    auto expectModel = [&](const CStorage& st, bool inOrder) {
+        std::vector<std::string> order, want;
+        for (const auto& e : st.EnumElements())
+            order.push_back(e.m_strName.str());
+        for (const auto& [name, value] : model) {
+            want.push_back(name);
+            std::string lower = name;
+            std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+            for (const std::string& asked : {name, lower}) {
+                CStream r;
+                ASSERT_TRUE(r.Open(asked, st)) << asked;
+                EXPECT_EQ(r.GetBytes(), B({value})) << asked;
+            }
+        }
+        if (!inOrder) {
+            std::sort(order.begin(), order.end());
+            std::sort(want.begin(), want.end());
+        }
+        EXPECT_EQ(order, want);
+    };
+    expectModel(root, true);
+    ASSERT_TRUE(root.Commit());
+    root.Release();
+    CStorage again;
+    ASSERT_TRUE(again.OpenFile((m_dir / "many.qd").string()));
+    // The file's directory has an order of its own.
+    expectModel(again, false);
 }
 
 TEST_F(StreamTest, IndependentReaderSeesTheSameNamesAndBytes)

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdlib.h>
 #include <string>
+#include <system_error>
+
+#include <sys/wait.h>
 
 namespace qdtest {
 
@@ -18,19 +22,54 @@ inline std::string MakeTempDir(const std::string& prefix) {
   return d ? d : "/tmp";
 }
 
-// What the python script of the tests folder prints for the file.
-inline std::string RunTestScript(const std::string& script, const std::string& path) {
+// A new empty folder under /tmp, removed with all it holds when the object
+// goes; empty Path() when none could be made.
+class CTempFolder {
+public:
+  explicit CTempFolder(const std::string& prefix = "qdtest") {
+    std::string tmpl = "/tmp/" + prefix + "XXXXXX";
+    if (mkdtemp(&tmpl[0]))
+      m_Path = tmpl;
+  }
+  ~CTempFolder() {
+    std::error_code ec;
+    if (!m_Path.empty())
+      std::filesystem::remove_all(m_Path, ec);
+  }
+  CTempFolder(const CTempFolder&) = delete;
+  CTempFolder& operator=(const CTempFolder&) = delete;
+
+  const std::string& Path() const { return m_Path; }
+  std::string File(const std::string& name) const { return m_Path + "/" + name; }
+  bool Ok() const { return !m_Path.empty(); }
+
+private:
+  std::string m_Path;
+};
+
+// What the shell command prints on its standard output; status, when asked,
+// is its exit status (-1 when it did not start or did not end by itself).
+inline std::string RunCommand(const std::string& cmd, int* status = nullptr) {
   std::string out;
-  std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/" + script + " " + path;
+  int rc = -1;
   if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
+    char buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0)
       out.append(buf, n);
-    pclose(p);
+    rc = pclose(p);
   }
+  if (status)
+    *status = rc != -1 && WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
 }
+
+#ifdef QD_TEST_SOURCE_DIR
+// What the python script of the tests folder prints for the file.
+inline std::string RunTestScript(const std::string& script, const std::string& path) {
+  return RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/" + script + " " + path);
+}
+#endif
 
 inline std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

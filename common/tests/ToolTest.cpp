@@ -7,6 +7,7 @@
 
 #include "Obj.h"
 #include "PluginTree.h"
+#include "TestFiles.h"
 #include "Tool.h"
 #include "Wnd.h"
 
@@ -165,9 +166,9 @@ TEST(ToolHolder, UniqueNameUsesTheLow32BitsOfTheIdentifier)
 
 TEST(ToolSearch, DirectFileWinsThenDepthFirstBySortedName)
 {
-    char tmpl[] = "/tmp/qd-find-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const fs::path root = tmpl;
+    const qdtest::CTempFolder folder("qd-find-");
+    ASSERT_TRUE(folder.Ok());
+    const fs::path root = folder.Path();
     auto touch = [&](const fs::path& rel) {
         fs::create_directories((root / rel).parent_path());
         std::ofstream(root / rel) << "x";
@@ -189,8 +190,6 @@ TEST(ToolSearch, DirectFileWinsThenDepthFirstBySortedName)
     fs::create_directory_symlink(root, root / "b/loop");
     EXPECT_TRUE(FindFileInTree(dir, "S.so").IsEmpty());
     EXPECT_TRUE(FindFileInTree(dir, "p.so").IsEmpty()); // names are case-sensitive
-
-    fs::remove_all(root);
 }
 
 // ---------------------------------------------------------------- loader

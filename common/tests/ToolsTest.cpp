@@ -20,6 +20,7 @@
 #include "PluginTree.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
+#include "TestFiles.h"
 #include "Tools.h"
 
 namespace {
@@ -49,15 +50,7 @@ OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
                              "        print('D', p)\n"
                              "print('END')\n";
     OleDump dump;
-    const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
-        return dump;
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    pclose(pipe);
+    const std::string out = qdtest::RunCommand("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
     std::istringstream in(out);
     for (std::string kind; in >> kind;) {
         if (kind == "END") {
@@ -953,15 +946,9 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
         std::snprintf(two, sizeof two, "%02x", b);
         hex += two;
     }
-    std::string out;
-    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string() + "' " + what + " '"
-                            + element + "' " + std::to_string(offset) + " " + hex + "; echo rc=$?";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            out.append(buf, n);
-        pclose(p);
-    }
+    const std::string out = qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string()
+                                               + "' " + what + " '" + element + "' " + std::to_string(offset) + " "
+                                               + hex + "; echo rc=$?");
     EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
     return out.substr(0, out.find('\n'));
 }

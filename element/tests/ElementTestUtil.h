@@ -5,6 +5,7 @@
 #include "Element.h"
 #include "LibData.h"
 #include "Stream.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,25 +26,10 @@ protected:
 };
 
 // A private temporary folder, removed with what the test put in it.
-class TempDir {
+class TempDir : public qdtest::CTempFolder {
 public:
-    TempDir()
-    {
-        char tmpl[] = "/tmp/qd-element-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        if (made)
-            m_path = made;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    std::string Path(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
+    TempDir() : CTempFolder("qd-element-") {}
+    std::string Path(const std::string& name) const { return File(name); }
 };
 
 // Writes obj.Save into stream "Rec" of a new compound file, then loads that

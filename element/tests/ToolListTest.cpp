@@ -28,17 +28,7 @@ protected:
     }
 };
 
-std::string RunCommand(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        while (size_t n = fread(buf, 1, sizeof buf, p))
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+using qdtest::RunCommand;
 
 TEST_F(ToolListTest, WithoutToolListTheInProcessLibrariesServe)
 {

@@ -74,15 +74,8 @@ SReading ReadWithEzdxf(const CTempDir& dir, const std::string& dxf)
     const std::string script = dir.File("reader.py");
     std::ofstream(script) << kReader;
     SReading r;
-    const std::string cmd = "/usr/bin/python3 '" + script + "' '" + dxf + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr)
-        return r;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 '" + script + "' '" + dxf + "' 2>&1"));
+    for (std::string line; std::getline(out, line);) {
         r.lines.push_back(line);
         std::istringstream is(line);
         std::string tag;
@@ -98,7 +91,6 @@ SReading ReadWithEzdxf(const CTempDir& dir, const std::string& dxf)
             r.counts[type + " " + layer] = n;
         }
     }
-    pclose(p);
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include "Graph.h"
 #include "RenderDevice.h"
 #include "Stream.h"
+#include "TestFiles.h"
 
 class CRecordingDevice : public IRenderDevice {
 public:
@@ -96,24 +97,9 @@ inline std::vector<uint8_t> SavedBytes(CObj& obj)
 }
 
 // A private temporary folder, removed with its files at the end.
-class CTempDir {
+class CTempDir : public qdtest::CTempFolder {
 public:
-    CTempDir()
-    {
-        char tmpl[] = "/tmp/qd-draw-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        m_Path = d ? d : "/tmp";
-    }
-    ~CTempDir()
-    {
-        std::string cmd = "rm -rf '" + m_Path + "'";
-        if (m_Path.rfind("/tmp/qd-draw-", 0) == 0)
-            (void)std::system(cmd.c_str());
-    }
-    std::string File(const std::string& name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
+    CTempDir() : CTempFolder("qd-draw-") {}
 };
 
 // Saves a drawing into a compound file and reads it back into another.

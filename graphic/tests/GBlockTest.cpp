@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "Dim.h"
 #include "DrawTestSupport.h"
 #include "GOut.h"
 #include "GArc.h"
 #include "GBlock.h"
 #include "GCircle.h"
 #include "GLine.h"
+#include "GText.h"
 #include "Graph.h"
 #include "PolyLine.h"
 
@@ -281,4 +285,90 @@ TEST(GBlock, NestedBlocksAreBoundedOnLoad)
         error = e;
     }
     EXPECT_STREQ(error, CStream::ReadErrorText);
+}
+
+// Elements are found by identifier as the tree walk finds them: the first
+// it reaches, only through plain blocks. Removing elements in any order
+// leaves the others in their order in the block, on the layer and in the text
+// and dimension styles; a removed element outlives its drawing.
+TEST(GBlock, ElementsAreFoundAndRemovedByIdentifierKeepingTheOrderOfTheRest)
+{
+    auto g = std::make_unique<CGraph>();
+    CGMani* m = g->GetMani();
+    std::vector<CGEle*> own;   // the drawing's own children, in order
+    for (int i = 0; i < 12; ++i) {
+        const double x = i;
+        if (i % 4 == 1)
+            own.push_back(m->Add(CText(CPt2D(x, 0), "t", 0.0)));
+        else if (i % 4 == 2)
+            own.push_back(m->Add(CDim(CPt2D(x, 0), CPt2D(x + 1, 0), CPt2D(x, -1), "")));
+        else
+            own.push_back(m->AddLine(CPt2D(x, 0), CPt2D(x, 1)));
+    }
+    auto* block = static_cast<CGBlock*>(m->Add(CGBlock("B")));
+    own.push_back(block);
+    m->SetCurBlock(block);
+    CGEle* inner = m->AddLine(CPt2D(0, 0), CPt2D(2, 2));
+    CGEle* innerText = m->Add(CText(CPt2D(0, 0), "u", 0.0));
+    m->ResetCurBlock();
+    auto* ladder = new CLadder();
+    static_cast<CGEle*>(ladder)->SetParent(g.get());
+    own.push_back(ladder);
+    ladder->Extent();
+    ASSERT_GT(ladder->GetCount(), 0);
+
+    // The walk is the oracle, with identifiers shared or not.
+    auto expectLookups = [&] {
+        std::vector<const CGEle*> walked;
+        for (const CGEle* e : *g)
+            walked.push_back(e);
+        for (const CGEle* e : walked) {
+            const auto first = std::find_if(walked.begin(), walked.end(),
+                                            [&](const CGEle* w) { return w->GetID() == e->GetID(); });
+            EXPECT_EQ(g->GetFromBlock(e->GetID()), *first) << e->GetID();
+        }
+        EXPECT_EQ(block->GetFromBlock(inner->GetID()), inner);
+    };
+    expectLookups();
+    int64_t next = 1000;
+    for (CGEle* e : *g)
+        e->SetID(++next);
+    expectLookups();
+    // A generated child of an editable block is not entered; nor is a block
+    // asked for what lies outside it.
+    ladder->GetAt(0)->SetID(++next);
+    EXPECT_EQ(g->GetFromBlock(next), nullptr);
+    EXPECT_EQ(block->GetFromBlock(own[0]->GetID()), nullptr);
+
+    // Removed from the middle, the front and the back in turn.
+    CLayer* layer = own[0]->GetLayer();
+    auto texts = [&] { return g->GetDefaultTextStyle()->GetTexts(); };
+    auto dims = [&] { return g->GetDefaultDimStyle()->GetDims(); };
+    auto without = [](auto list, const CGEle* gone) {
+        list.erase(std::remove(list.begin(), list.end(), gone), list.end());
+        return list;
+    };
+    std::unique_ptr<CGEle> kept;
+    for (const size_t at : {size_t(5), size_t(0), size_t(11), size_t(3), size_t(0), size_t(1), size_t(6)}) {
+        const size_t pick = std::min(at, own.size() - 1);
+        CGEle* gone = own[pick];
+        const auto onLayer = without(layer->GetGEles(), gone);
+        const auto textsAfter = without(texts(), gone);
+        const auto dimsAfter = without(dims(), gone);
+        std::unique_ptr<CGEle> removed = m->RemoveGEle(gone->GetID());
+        ASSERT_EQ(removed.get(), gone);
+        own.erase(own.begin() + static_cast<std::ptrdiff_t>(pick));
+        EXPECT_EQ(g->GetChildren(), own);
+        EXPECT_EQ(layer->GetGEles(), onLayer);
+        EXPECT_EQ(texts(), textsAfter);
+        EXPECT_EQ(dims(), dimsAfter);
+        EXPECT_EQ(g->GetFromBlock(gone->GetID()), nullptr);
+        kept = std::move(removed);
+    }
+    // An element of a block leaves its own block.
+    ASSERT_EQ(m->RemoveGEle(innerText->GetID()).get(), innerText);
+    EXPECT_EQ(block->GetChildren(), std::vector<CGEle*>{inner});
+    EXPECT_EQ(g->GetFromBlock(inner->GetID()), inner);
+    g.reset();
+    kept.reset();
 }

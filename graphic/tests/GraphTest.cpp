@@ -237,12 +237,8 @@ TEST(Graph, EveryClassSurvivesACompoundFile)
     std::ofstream(script) << "import olefile, sys\n"
                              "f = olefile.OleFileIO(sys.argv[1])\n"
                              "print(len(f.openstream('Graph').read()))\n";
-    FILE* p = popen(("/usr/bin/python3 '" + script + "' '" + path + "'").c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    long n = -1;
-    EXPECT_EQ(fscanf(p, "%ld", &n), 1);
-    pclose(p);
-    EXPECT_EQ(n, static_cast<long>(bytes.size()));
+    const std::string read = qdtest::RunCommand("/usr/bin/python3 '" + script + "' '" + path + "'");
+    EXPECT_EQ(read, std::to_string(bytes.size()) + "\n");
 }
 
 TEST(Graph, RecordSizesOfTheElementClasses)

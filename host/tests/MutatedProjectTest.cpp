@@ -32,6 +32,7 @@
 #include "Mats.h"
 #include "PurlineDesign.h"
 #include "SecBase.h"
+#include "TestFiles.h"
 #include "ToolRegister.h"
 #include "Tools.h"
 
@@ -89,16 +90,8 @@ size_t ThreadsOfThisProcess()
 std::map<std::string, projmut::Bytes> OleStreams(const std::string& path)
 {
     std::map<std::string, projmut::Bytes> streams;
-    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_dump.py '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
-        return streams;
-    std::string out;
-    char buf[65536];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    pclose(pipe);
-    std::istringstream in(out);
+    std::istringstream in(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_dump.py '"
+                                             + path + "' 2>/dev/null"));
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("S Tools/", 0) != 0)
             continue;

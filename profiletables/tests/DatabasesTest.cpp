@@ -35,14 +35,7 @@ struct RunResult {
 RunResult RunGenerator(const std::string& data, const std::string& out)
 {
     RunResult r{-1, ""};
-    const std::string cmd = std::string(QD_MAKESECTIONDB) + " '" + data + "' '" + out + "' 2>&1";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-            r.output.append(buf, n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
+    r.output = qdtest::RunCommand(std::string(QD_MAKESECTIONDB) + " '" + data + "' '" + out + "' 2>&1", &r.status);
     return r;
 }
 

@@ -14,6 +14,7 @@
 
 #include "AnalysisContext.h"
 #include "MessageSink.h"
+#include "TestFiles.h"
 
 struct TestModel
 {
@@ -179,28 +180,13 @@ struct TestModel
   }
 };
 
-class WorkDir
+class WorkDir : public qdtest::CTempFolder
 {
 public:
-  WorkDir()
-  {
-    char tmpl[] = "/tmp/qd-solver-XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    EXPECT_NE(d, nullptr);
-    dir_ = d ? d : "/tmp";
-  }
-  ~WorkDir()
-  {
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    if (dir_.rfind("/tmp/qd-solver-", 0) == 0)
-      (void)std::system(cmd.c_str());
-  }
-  std::string Prefix() const { return dir_ + "/Common."; }
+  WorkDir() : CTempFolder("qd-solver-") { EXPECT_TRUE(Ok()); }
+  std::string Prefix() const { return CTempFolder::Path() + "/Common."; }
   std::string Path(const char* suffix) const { return Prefix() + suffix; }
-  const std::string& Dir() const { return dir_; }
-
-private:
-  std::string dir_;
+  const std::string& Dir() const { return CTempFolder::Path(); }
 };
 
 inline void WriteText(const std::string& path, const std::string& text)

@@ -22,6 +22,7 @@
 #include "SecRect.h"
 #include "Structure.h"
 #include "Support.h"
+#include "TestFiles.h"
 #include "WorkPath.h"
 
 namespace {
@@ -300,8 +301,9 @@ TEST_F(MemAnalysisTest, FailuresAreReported)
     }
     // The engine missing beside the program.
     {
-        char dir[] = "/tmp/qd-noengine-XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
+        const qdtest::CTempFolder folder("qd-noengine-");
+        ASSERT_TRUE(folder.Ok());
+        const char* dir = folder.Path().c_str();
         SetExeDir(dir);
         EXPECT_EQ(CallCalc("/nonexistent/Common.", 0, 0), -1.0);
         CMemLine mem;
@@ -315,7 +317,6 @@ TEST_F(MemAnalysisTest, FailuresAreReported)
         EXPECT_EQ(CallCalc("/nonexistent/Common.", 0, 0), -1.0);
         unlink(fake.c_str());
         SetExeDir(CString());
-        rmdir(dir);
     }
 }
 

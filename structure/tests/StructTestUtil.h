@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "Ptr.h"
 #include "Rasteriser.h"
 #include "Stream.h"
+#include "TestFiles.h"
 
 namespace structtest {
 
@@ -39,27 +41,9 @@ inline std::vector<uint8_t> SaveBytes(CObj& obj)
 }
 
 // A private folder removed with the object.
-class TempDir {
+class TempDir : public qdtest::CTempFolder {
 public:
-    TempDir()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qdstructXXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()))
-            m_path = buf.data();
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ec);
-    }
-    std::string File(const char* name) const { return m_path + "/" + name; }
-    bool Ok() const { return !m_path.empty(); }
-
-private:
-    std::string m_path;
+    TempDir() : CTempFolder("qdstruct") {}
 };
 
 // Writes the object with SaveContent into stream "Obj" of a new compound
@@ -108,15 +92,7 @@ inline std::string ContentHex(CObj& obj)
 // without the trailing line end; empty when it cannot run.
 inline std::string PythonOutput(const std::string& program, const std::string& path)
 {
-    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + path + "' 2>/dev/null";
-    std::string out;
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
-        pclose(f);
-    }
+    std::string out = qdtest::RunCommand("/usr/bin/python3 -c \"" + program + "\" '" + path + "' 2>/dev/null");
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out;
@@ -150,16 +126,9 @@ inline std::vector<std::string> PythonScriptLines(const std::string& script, con
     const std::string file = path + ".py";
     std::ofstream(file) << script;
     std::vector<std::string> lines;
-    if (FILE* p = popen(("/usr/bin/python3 '" + file + "' '" + path + "' 2>&1").c_str(), "r")) {
-        char buf[4096];
-        while (fgets(buf, sizeof buf, p)) {
-            std::string line(buf);
-            if (!line.empty() && line.back() == '\n')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        pclose(p);
-    }
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 '" + file + "' '" + path + "' 2>&1"));
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
     std::remove(file.c_str());
     return lines;
 }

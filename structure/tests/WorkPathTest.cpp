@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FEData.h"
+#include "TestFiles.h"
 #include "WorkPath.h"
 
 namespace {
@@ -19,9 +20,8 @@ class WorkPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/qd-work-XXXXXX";
-        ASSERT_TRUE(mkdtemp(tmpl));
-        m_Tmp = tmpl;
+        ASSERT_TRUE(m_Folder.Ok());
+        m_Tmp = m_Folder.Path();
         const char* old = getenv("TMPDIR");
         m_bHadOld = old != nullptr;
         if (old)
@@ -34,8 +34,8 @@ protected:
             setenv("TMPDIR", m_Old.c_str(), 1);
         else
             unsetenv("TMPDIR");
-        std::system(("rm -rf '" + m_Tmp + "'").c_str());
     }
+    const qdtest::CTempFolder m_Folder{"qd-work-"};
     std::string m_Tmp, m_Old;
     bool m_bHadOld = false;
 };

@@ -14,6 +14,7 @@
 #include "RBraceDesign.h"
 #include "SecTaper.h"
 #include "Structure.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -145,9 +146,9 @@ TEST_F(BraceAnalysisTest, AMissingOrShortResultFileIsNoAnalysis)
     bracetest::Open<CRBraceDesign> d;
     d.m_bRigid = true;
     d.Generate();
-    char tmpl[] = "/tmp/qd-brace-XXXXXX";
-    ASSERT_TRUE(mkdtemp(tmpl));
-    const std::string dir = tmpl;
+    const qdtest::CTempFolder tmp("qd-brace-");
+    ASSERT_TRUE(tmp.Ok());
+    const std::string dir = tmp.Path();
     const CString folder = CString(dir.c_str()) + "/";
     EXPECT_FALSE(d.ReadFromFile(folder));
     // Two elements of 21.
@@ -164,7 +165,6 @@ TEST_F(BraceAnalysisTest, AMissingOrShortResultFileIsNoAnalysis)
     EXPECT_DOUBLE_EQ(d.m_Lines[1].m_Force.toD(), 21000.0);
     EXPECT_DOUBLE_EQ(d.m_Lines[2].m_Force.toD(), 0.0);
     std::remove((dir + "/Common.F1T").c_str());
-    rmdir(dir.c_str());
 }
 
 TEST_F(BraceAnalysisTest, SupportForceCountsTheActiveBarsStartingThere)

@@ -17,6 +17,7 @@
 #include "Output.h"
 #include "Rasteriser.h"
 #include "StructTestUtil.h"
+#include "TestFiles.h"
 #include "codes/CodeTestSupport.h"
 
 using codetest::Has;
@@ -30,24 +31,13 @@ namespace {
 using structtest::BlankRasteriser;
 using Folder = structtest::TempDir;
 
-std::string Run(const std::string& cmd)
-{
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+using qdtest::RunCommand;
 
 // The paragraphs of a .docx as python-docx reads them, one a line, and the
 // number of its pictures in a last line "pictures=N".
 std::string DocxText(const std::string& path)
 {
-    return Run("/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
+    return RunCommand("/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
                "print('\\n'.join(p.text for p in d.paragraphs)); print('pictures=%d' % len(d.inline_shapes))\" '" +
                path + "' 2>&1");
 }
@@ -91,7 +81,7 @@ std::string Arithmetic(const std::string& book)
         return "no file";
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
-    return Run("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/crane/book_arithmetic.py' '" + path + "' 2>&1");
+    return RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/crane/book_arithmetic.py' '" + path + "' 2>&1");
 }
 
 } // namespace

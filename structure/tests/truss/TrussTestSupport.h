@@ -27,15 +27,14 @@
 #include "SecRect.h"
 #include "Stream.h"
 #include "StructTestUtil.h"
+#include "TestFiles.h"
 
 namespace trusstest {
 
 // A new empty folder under /tmp.
 inline std::string TempDir()
 {
-    char tmpl[] = "/tmp/qdtrussXXXXXX";
-    const char* d = mkdtemp(tmpl);
-    return d ? d : "/tmp";
+    return qdtest::MakeTempDir("qdtruss");
 }
 
 // A solid rectangle h × b of the project's default steel (E 206000).
@@ -178,14 +177,8 @@ inline std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vecto
     for (const std::string& p : paths)
         cmd += " '" + p + "'";
     std::vector<SDrawing> read;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p)
-        return read;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
+    std::istringstream out(qdtest::RunCommand(cmd + " 2>&1"));
+    for (std::string line; std::getline(out, line);) {
         std::istringstream is(line);
         std::string tag;
         is >> tag;
@@ -222,7 +215,6 @@ inline std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vecto
     }
     for (const std::string& f : paths)
         std::remove(f.c_str());
-    pclose(p);
     return read;
 }
 
