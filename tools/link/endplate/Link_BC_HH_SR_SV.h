@@ -13,6 +13,8 @@ class CLink_BC_HH_SR_SV : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SV)
 
 public:
+    // A rigid joint on a column: its panel keeps 7.4.2-2's thickness.
+    bool HasPanelZone() const override { return true; }
     // A column top: the column's length too.
     SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
 

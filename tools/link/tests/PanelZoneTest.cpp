@@ -82,6 +82,39 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
         }
     }
 
+    // The end-plate joints on a column's flange keep their own stricter
+    // τ ≤ fv row and take the thickness row over the same cases.
+    const char* const epKinds[] = {"Link.BC.HH.SR.V", "Link.BC.HH.SR.SV", "Link.BC.HH.SR.DV"};
+    for (const SCase& c : cases) {
+        for (const char* key : c.box ? std::vector<const char*>{"Link.BC.HX.R.V"}
+                                     : std::vector<const char*>(std::begin(epKinds), std::end(epKinds))) {
+            SCOPED_TRACE(key);
+            SCOPED_TRACE(c.M);
+            SCOPED_TRACE(c.t);
+            std::unique_ptr<CLinkBeamSecI> j = NewBeamJoint(key);
+            ASSERT_NE(j, nullptr);
+            OnColumn(*j, c.box ? BoxSection(400, 400, c.t, c.t) : ISection(400, 300, 16, 16, c.t), c.M);
+            EXPECT_NE(RowOf(*j, "节点域抗剪强度"), nullptr);
+            const CResultInfo* tw = RowOf(*j, "节点域腹板厚度(mm)");
+            ASSERT_NE(tw, nullptr) << FailedRows(*j);
+            EXPECT_EQ(tw->m_dValue, c.t);
+            EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
+            EXPECT_EQ(tw->m_bPassed, c.thick);
+            if (!c.thick) {
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
+    }
+    // The single-sided column top with its plate laid flat: the panel is
+    // its own web plate under the end plate (the library's 10 mm for the
+    // 9 mm beam web), held to the same least thickness.
+    std::unique_ptr<CLinkBeamSecI> sh = NewBeamJoint("Link.BC.HH.SR.SH");
+    OnColumn(*sh, ISection(400, 300, 16, 16, 10), 200e6);
+    const CResultInfo* shWeb = RowOf(*sh, "节点域腹板厚度(mm)");
+    ASSERT_NE(shWeb, nullptr) << FailedRows(*sh);
+    EXPECT_NEAR(shWeb->m_dLimit, 790.0 / 90.0, 1e-9);
+    EXPECT_EQ(shWeb->m_bPassed, shWeb->m_dValue >= 790.0 / 90.0);
+
     std::unique_ptr<CLinkBeamSecI> dh = NewBeamJoint("Link.BC.HH.SR.DH");
     OnColumn(*dh, ISection(400, 300, 16, 16, 10), 260e6);
     const CResultInfo* tau = RowOf(*dh, "节点域抗剪强度");
