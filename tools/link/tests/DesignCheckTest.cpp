@@ -28,6 +28,21 @@ bool FailsRow(const CLinkBase& j, const std::string& item)
     return false;
 }
 
+// Joint C: beam H450×200×9×14 on the columns H400×300×10×16, V 150 kN,
+// M 200 kN·m.
+void MakeJointC(CLinkBeamSecI& j)
+{
+    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
+    beam->Set(SEC_B, 200.0);
+    beam->Set(SEC_TF, 14.0);
+    j.Beam().SetSec(beam, nullptr);
+    j.SetColumnFlag(1);
+    j.GetColumn()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.GetSecond()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
+    j.Force(LF_V) = 150e3;
+    j.Force(LF_M) = 200e6;
+}
+
 } // namespace
 
 TEST_F(LinkTest, EveryDesignThatSaysSuccessPassesItsOwnCheck)
@@ -78,15 +93,7 @@ TEST_F(LinkTest, ADesignWhoseResultFailsARowFailsNamingIt)
     // kN. The design leaves a 6 mm web weld on the 20 mm web plate, whose
     // least leg is 1.5·√20 = 6.7 → 7 (GB 50017-2003 8.2.7): it fails
     // naming that row, and the joint stays as it was.
-    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
-    beam->Set(SEC_B, 200.0);
-    beam->Set(SEC_TF, 14.0);
-    j.Beam().SetSec(beam, nullptr);
-    j.SetColumnFlag(1);
-    j.GetColumn()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.GetSecond()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.Force(LF_V) = 150e3;
-    j.Force(LF_M) = 200e6;
+    MakeJointC(j);
     j.SetDesignMethod(0);
     EXPECT_FALSE(j.DesignAndCheck());
     EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
@@ -99,15 +106,7 @@ TEST_F(LinkTest, ASuccessfulDesignClearsTheMessage)
     // passes every row after its design (τ = 128.8 ≤ 166.7, 10 ≥ 8.78): a
     // message an earlier failure left is gone.
     CLink_BC_HH_SR_W j;
-    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
-    beam->Set(SEC_B, 200.0);
-    beam->Set(SEC_TF, 14.0);
-    j.Beam().SetSec(beam, nullptr);
-    j.SetColumnFlag(1);
-    j.LowerColumn().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.UpperColumn().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.Force(LF_V) = 150e3;
-    j.Force(LF_M) = 200e6;
+    MakeJointC(j);
     j.SetMessage("自动设计结果不满足验算要求,自动设计失败!不满足项：应力比");
     ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
     EXPECT_EQ(j.GetMessage().str(), "");
@@ -125,15 +124,7 @@ TEST_F(LinkTest, PreciseShareDesignOfTheHybridJointEndsOnItsOwnCheck)
     // N = 63.03 > 0.9·0.45·155 = 62.775 (1.004). The design does not say
     // success over that row: it fails naming it, or its result passes.
     CLink_BC_HH_SR_C j;
-    CPtr<CSecBase> beam = ISection(450, 200, 14, 14, 9);
-    beam->Set(SEC_B, 200.0);
-    beam->Set(SEC_TF, 14.0);
-    j.Beam().SetSec(beam, nullptr);
-    j.SetColumnFlag(1);
-    j.GetColumn()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.GetSecond()->SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.Force(LF_V) = 150e3;
-    j.Force(LF_M) = 200e6;
+    MakeJointC(j);
     j.SetDesignMethod(1);
     if (j.DesignAndCheck()) {
         EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
