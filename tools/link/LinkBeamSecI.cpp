@@ -528,15 +528,22 @@ bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<
         *o << endl;
     }
 
+    return CheckPanelThickness(tw, *column) && strong;
+}
+
+bool CLinkBeamSecI::CheckPanelThickness(const CReal& tw, const CLinkSec& column)
+{
+    const CReal hb = m_Beam.Get(SEC_H) - m_Beam.Get(SEC_TF1) - m_Beam.Get(SEC_TF2);
+    const CReal hc = column.Get(SEC_H) - column.Get(SEC_TF1) - column.Get(SEC_TF2);
     const CReal twMin = (hb + hc) / 90.0;
     const bool thick = CResultInfo::Holds(tw.toD(), twMin.toD(), "≥");
     AddResult(GeneralCheckRow("节点域腹板厚度(mm)", CString::Formatted("%g", tw.toD()),
                               CString::Formatted("最小限值%.2f", twMin.toD()), thick, tw.toD(), twMin.toD()));
-    if (o) {
+    if (COutput* o = m_pOutput) {
         *o << tab << "t" << sub("w") << "=" << tw << (thick ? " >= " : " < ") << "(h" << sub("b") << "+h" << sub("c")
            << ")/90=(" << hb << "+" << hc << ")/90=" << twMin;
         Verdict(thick);
         *o << endl;
     }
-    return strong && thick;
+    return thick;
 }

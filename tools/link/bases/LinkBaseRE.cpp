@@ -42,19 +42,10 @@ using concretebase::StudShear;
 
 } // namespace
 
-CLinkBaseRE::CLinkBaseRE()
+CLinkBaseRE::CLinkBaseRE() : CLinkConcreteColumn(CBarGroup::INPUT_ROW_DISTANCE)
 {
-    EditPlateOnItsOwnPage();
-    m_MainBars.SetInputKind(CBarGroup::INPUT_ROW_DISTANCE);
     m_Studs.ResizeInsPt(2);
     m_Stirrups.SetSBHor(15);
-    Eles().AddEle(&m_Studs);
-    Eles().AddEle(&m_MainBars);
-    Eles().AddEle(&m_Stirrups);
-    Eles().Reset();
-    SetIsRigid(true);
-    // The rods of an embedded base are detailing rods.
-    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
 }
 
@@ -78,7 +69,7 @@ const CRuleTable& CLinkBaseRE::EmbeddedRules()
 
 CRuleTable CLinkBaseRE::InputRules() const
 {
-    return WithColumnRules(concretebase::WithStudRules(EmbeddedRules(), FourFaceStuds()));
+    return ConcreteRules(EmbeddedRules());
 }
 
 bool CLinkBaseRE::InputValue(int32_t field, double& value) const
@@ -90,8 +81,7 @@ bool CLinkBaseRE::InputValue(int32_t field, double& value) const
     case IN_STIFFENER_OVER_EMBED: return InputDifference(m_StiffenerDepth.toD(), m_EmbedDepth.toD(), value);
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
     default:
-        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
-               CLinkColumn::InputValue(field, value);
+        return CLinkConcreteColumn::InputValue(field, value);
     }
 }
 
@@ -99,11 +89,9 @@ CLinkBaseRE& CLinkBaseRE::operator=(const CLinkBaseRE& other)
 {
     if (this == &other)
         return *this;
-    CLinkColumn::operator=(other);
+    CopyConcrete(other);
     m_nSpareInt = other.m_nSpareInt;
     m_nSplitPanel = other.m_nSplitPanel;
-    m_BeamConcrete = other.m_BeamConcrete;
-    m_EmbedDepth = other.m_EmbedDepth;
     m_StiffenerDepth = other.m_StiffenerDepth;
     m_ShearAreaX = other.m_ShearAreaX;
     m_ShearAreaY = other.m_ShearAreaY;
@@ -115,25 +103,10 @@ CLinkBaseRE::~CLinkBaseRE() = default;
 
 bool CLinkBaseRE::operator==(const CLinkBaseRE& other) const
 {
-    return CLinkColumn::operator==(other) && GetBeamConcrete().get() == other.GetBeamConcrete().get() &&
-           m_nSplitPanel == other.m_nSplitPanel && m_nSpareInt == other.m_nSpareInt &&
-           m_EmbedDepth == other.m_EmbedDepth && m_StiffenerDepth == other.m_StiffenerDepth &&
+    return SameConcrete(other) && m_nSplitPanel == other.m_nSplitPanel && m_nSpareInt == other.m_nSpareInt &&
+           m_StiffenerDepth == other.m_StiffenerDepth &&
            m_SpareLength == other.m_SpareLength && m_ShearAreaY == other.m_ShearAreaY &&
            m_ShearAreaX == other.m_ShearAreaX;
-}
-
-CPtr<CMatConcrete> CLinkBaseRE::GetBeamConcrete() const
-{
-    if (!m_BeamConcrete)
-        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
-            m_BeamConcrete = mats->GetDefaultConcrete();
-    return m_BeamConcrete;
-}
-
-void CLinkBaseRE::SetBeamConcrete(const CPtr<CMatConcrete>& con)
-{
-    if (con.get() != m_BeamConcrete.get())
-        m_BeamConcrete = con;
 }
 
 void CLinkBaseRE::Save(CStream& ar)
@@ -171,70 +144,13 @@ void CLinkBaseRE::SetDefaultForce()
     Force(LB_MY) = -1.89178e8;
 }
 
-void CLinkBaseRE::SetOutput(COutput* out)
-{
-    CLinkColumn::SetOutput(out);
-    m_Studs.SetOutput(out);
-    m_MainBars.SetOutput(out);
-    m_Stirrups.SetOutput(out);
-}
-
-void CLinkBaseRE::GetViews(bool& left, bool& front, bool& below, bool& extra) const
-{
-    left = below = true;
-    front = extra = false;
-}
-
-CReal CLinkBaseRE::GetColumnDrawLength() const
-{
-    return CReal(1.3) * m_EmbedDepth;
-}
-
 void CLinkBaseRE::InitEles()
 {
-    CLinkBanSolo& plate = BasePlate();
-    CLinkSec* column = GetColumn();
-    plate.SetAnchorRodGroup(&AnchorGroup());
-    plate.SetSec(column ? column->GetSec() : CPtr<CSecBase>());
-    plate.SetMat(GetConcrete());
-    if (column) {
-        column->SetPlane(1);
-        column->SetBeamId(1);
-    }
-    FilletWeld().SetPlane(0);
-    FilletWeld().SetBeamId(1);
-    for (CWeldButt* w : {&FlangeWeld1(), &FlangeWeld2()}) {
-        w->SetPlane(1);
-        w->SetBeamId(1);
-    }
+    CLinkConcreteColumn::InitEles();
     if (m_pStiffener) {
         m_pStiffener->SetPlane(0);
         m_pStiffener->SetBeamId(0);
     }
-    plate.SetPlane(0);
-    plate.SetBeamId(0);
-    m_Studs.SetPlane(2);
-    m_Studs.SetBeamId(1);
-    m_MainBars.SetPlane(1);
-    m_Stirrups.SetPlane(1);
-    FilletWeld().SetLinkBan2(&plate);
-    if (GetWeldType() != 0) {
-        FlangeWeld1().SetLinkBan2(&plate);
-        FlangeWeld2().SetLinkBan2(&plate);
-    }
-    if (m_pShape) {
-        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
-        m_pShape->BoundFilletByWeb(FilletWeld());
-    }
-}
-
-void CLinkBaseRE::SetShape(CBaseColumnShape* shape)
-{
-    m_pShape = shape;
-    SetColumn(shape ? &shape->End() : nullptr);
-    SetExtraFlangeWelds(shape ? shape->Weld3() : nullptr, shape ? shape->Weld4() : nullptr);
-    if (shape && shape->StudsOnFourFaces())
-        m_Studs.SetBoth(1);
 }
 
 void CLinkBaseRE::BuildShaped(CBaseColumnShape& shape, CLinkBanRect& stiffener, int stiffenerPoints)
@@ -310,12 +226,8 @@ void CLinkBaseRE::OutputBasic()
 {
     if (!m_pOutput)
         return;
-    CLinkColumn::OutputBasic();
+    OutputConcreteBasic();
     COutput& o = *m_pOutput;
-    const CPtr<CMatConcrete> con = GetBeamConcrete();
-    o << tab << "基础梁混凝土采用" << (con ? con->GetName() : CString()) << endl;
-    o << tab << "基础埋深：" << m_EmbedDepth.toD() / 1000.0 << "m" << endl;
-    m_Studs.OutputBasicInfo(CString(), m_pOutput);
     m_MainBars.OutputBasicInfo("实配钢筋：", m_pOutput);
     o << tab << "近似取X向钢筋保护层厚度：C" << sub("x") << "=" << m_MainBars.GetCx().toD() << " mm" << endl;
     o << tab << "近似取Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
@@ -332,8 +244,9 @@ CReal CLinkBaseRE::ButtWeldArea()
 int CLinkBaseRE::Check()
 {
     ClearResults();
-    const bool twoDirections = m_Studs.GetInsPtNum() > 2;
-    CheckWelds();
+    const bool twoDirections = BothStudDirections();
+    // A butt weld alone takes all five forces.
+    CheckWelds({true, "cm", false, false});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);
@@ -347,48 +260,6 @@ int CLinkBaseRE::Check()
     CheckBars();
     // Every failing row fails the check.
     return IsAllPassed() ? 1 : 0;
-}
-
-void CLinkBaseRE::CheckWelds()
-{
-    COutput* out = m_pOutput;
-    const double N = Force(LB_N).toD(), absN = std::fabs(N);
-    CWeldFillet& fillet = FilletWeld();
-    if (GetWeldType() == 1) {
-        // The flange butt welds checked as one weld, whose rows belong to
-        // the first.
-        CWeldButt both;
-        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
-        both.SetOutput(out);
-        if (!fillet.IsExist()) {
-            Heading(3, "对接焊缝验算");
-            both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
-            TakeRows(both);
-        } else {
-            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
-            CReal nb, nf;
-            share.Share(absN, nb, nf);
-            if (out) {
-                Heading(3, "内力分配");
-                concretebase::WriteButtShare(*out, share, "cm", false, absN, nb.toD(), nf.toD());
-            }
-            Heading(3, "翼缘对接焊缝验算");
-            both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
-            TakeRows(both);
-            Heading(3, "腹板角焊缝验算");
-            fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0);
-        }
-        both.SetOutput(nullptr);
-    } else {
-        Heading(3, "角焊缝验算");
-        fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
-    }
-    // A fillet weld out of use has nothing to report.
-    if (fillet.IsExist()) {
-        TakeRows(fillet);
-        fillet.CheckConstruct();
-        TakeRows(fillet);
-    }
 }
 
 void CLinkBaseRE::CheckStuds(bool twoDirections)
@@ -571,7 +442,7 @@ bool CLinkBaseRE::AutoDesign()
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
     const CReal Hs = m_EmbedDepth - plate.GetT() - 100.0;
-    const bool twoDirections = m_Studs.GetInsPtNum() > 2;
+    const bool twoDirections = BothStudDirections();
     if (!m_Studs.AutoDesign(ecfc, Hs, bx, StudShear(Force(LB_MY).toD(), hx, tx), 0.0, 0))
         fail(kStudXFailure);
     if (twoDirections &&

@@ -6,16 +6,12 @@
 // with four flanges, two more flange welds.
 #pragma once
 
-#include "BarGroup.h"
-#include "BaseColumnShapes.h"
-#include "Hoop.h"
-#include "LinkColumn.h"
-#include "PinnailGroup.h"
+#include "LinkConcreteColumn.h"
 
 class CGMani;
 class CLEleLayer;
 
-class CLinkBaseRE : public CLinkColumn {
+class CLinkBaseRE : public CLinkConcreteColumn {
     QD_DECLARE_LINK(CLinkBaseRE)
 
 public:
@@ -51,9 +47,6 @@ public:
     bool AutoDesign() override;
     void OutputBasic() override;
     void SetDefaultForce() override;
-    void SetOutput(COutput* out) override;
-    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
-    CReal GetColumnDrawLength() const override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The foundation beam's shear areas, the stiffener's depth within the
@@ -76,16 +69,7 @@ public:
     // of the least plate thickness; 0 without a panel of the column's shape.
     virtual CReal CheckMinPlateThickness(CReal& /*a*/, CReal& /*b*/) { return 0.0; }
 
-    // The foundation beam's concrete: the library's default on first use.
-    CPtr<CMatConcrete> GetBeamConcrete() const;
-    void SetBeamConcrete(const CPtr<CMatConcrete>& con);
-
-    CPinnailGroup& Studs() { return m_Studs; }
-    CBarGroup& MainBars() { return m_MainBars; }
-    CHoop& Stirrups() { return m_Stirrups; }
     CLinkBanRect* GetStiffenerPlate() const { return m_pStiffener; }
-    const CReal& GetEmbedDepth() const { return m_EmbedDepth; }
-    void SetEmbedDepth(const CReal& d) { m_EmbedDepth = d; }
     const CReal& GetStiffenerDepth() const { return m_StiffenerDepth; }
     void SetStiffenerDepth(const CReal& d) { m_StiffenerDepth = d; }
     const CReal& GetShearAreaX() const { return m_ShearAreaX; }
@@ -105,9 +89,6 @@ public:
     static const char* const kBarFailure;
 
 protected:
-    // The column of the type by its shape: the column, the extra flange
-    // welds and the studs' faces follow it.
-    void SetShape(CBaseColumnShape* shape);
     // A type's construction: the shape's column end, the stiffener with
     // its points and the shape's extra welds appended in record order, the
     // links set, the shear areas from the section, then the default
@@ -125,20 +106,11 @@ protected:
     virtual void PlaceStiffener(double /*z*/) {}
     virtual double TurnUpLimit() const { return 0.0; }
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
-    void SetExtraFlangeWelds(CWeldButt* w3, CWeldButt* w4)
-    {
-        m_pFlangeWeld3 = w3;
-        m_pFlangeWeld4 = w4;
-    }
 
 private:
-    // Whether the column's shape puts studs on all four faces.
-    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The area of the flange butt welds in use (two, or four with the extra
     // welds).
     CReal ButtWeldArea();
-    // The welds of column to plate, as the weld type has them.
-    void CheckWelds();
     // The studs on the column faces and their detailing.
     void CheckStuds(bool twoDirections);
     // The main bars under the moments at the stirrups' level.
@@ -151,16 +123,8 @@ private:
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts);
 
-    CPinnailGroup m_Studs;
-    CBarGroup m_MainBars;
-    CHoop m_Stirrups;
-    CBaseColumnShape* m_pShape = nullptr;
     CLinkBanRect* m_pStiffener = nullptr;
-    CWeldButt* m_pFlangeWeld3 = nullptr;
-    CWeldButt* m_pFlangeWeld4 = nullptr;
-    mutable CPtr<CMatConcrete> m_BeamConcrete;
     CReal m_StiffenerDepth = 50.0;
-    CReal m_EmbedDepth = 1500.0;
     int32_t m_nSpareInt = 0;
     int32_t m_nSplitPanel = 0;
     CReal m_SpareLength = 800.0;

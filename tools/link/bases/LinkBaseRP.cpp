@@ -32,17 +32,8 @@ constexpr double kPlateT = 20.0;
 
 } // namespace
 
-CLinkBaseRP::CLinkBaseRP()
+CLinkBaseRP::CLinkBaseRP() : CLinkConcreteColumn(CBarGroup::INPUT_COVER)
 {
-    EditPlateOnItsOwnPage();
-    m_MainBars.SetInputKind(CBarGroup::INPUT_COVER);
-    Eles().AddEle(&m_Studs);
-    Eles().AddEle(&m_MainBars);
-    Eles().AddEle(&m_Stirrups);
-    Eles().Reset();
-    SetIsRigid(true);
-    // The rods of an encased base are detailing rods.
-    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
     SetDefaultForce();
 }
 
@@ -72,7 +63,7 @@ const CRuleTable& CLinkBaseRP::EncasedRules()
 
 CRuleTable CLinkBaseRP::InputRules() const
 {
-    return WithColumnRules(concretebase::WithStudRules(EncasedRules(), FourFaceStuds()));
+    return ConcreteRules(EncasedRules());
 }
 
 bool CLinkBaseRP::InputValue(int32_t field, double& value) const
@@ -84,8 +75,7 @@ bool CLinkBaseRP::InputValue(int32_t field, double& value) const
     case IN_B2: value = m_EncaseY2.toD(); return true;
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
     default:
-        return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) ||
-               CLinkColumn::InputValue(field, value);
+        return CLinkConcreteColumn::InputValue(field, value);
     }
 }
 
@@ -93,9 +83,7 @@ CLinkBaseRP& CLinkBaseRP::operator=(const CLinkBaseRP& other)
 {
     if (this == &other)
         return *this;
-    CLinkColumn::operator=(other);
-    m_BeamConcrete = other.m_BeamConcrete;
-    m_EmbedDepth = other.m_EmbedDepth;
+    CopyConcrete(other);
     m_EncaseX1 = other.m_EncaseX1;
     m_EncaseX2 = other.m_EncaseX2;
     m_EncaseY1 = other.m_EncaseY1;
@@ -107,23 +95,8 @@ CLinkBaseRP::~CLinkBaseRP() = default;
 
 bool CLinkBaseRP::operator==(const CLinkBaseRP& other) const
 {
-    return CLinkColumn::operator==(other) && GetBeamConcrete().get() == other.GetBeamConcrete().get() &&
-           m_EmbedDepth == other.m_EmbedDepth && m_EncaseX1 == other.m_EncaseX1 &&
+    return SameConcrete(other) && m_EncaseX1 == other.m_EncaseX1 &&
            m_EncaseX2 == other.m_EncaseX2 && m_EncaseY1 == other.m_EncaseY1 && m_EncaseY2 == other.m_EncaseY2;
-}
-
-CPtr<CMatConcrete> CLinkBaseRP::GetBeamConcrete() const
-{
-    if (!m_BeamConcrete)
-        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
-            m_BeamConcrete = mats->GetDefaultConcrete();
-    return m_BeamConcrete;
-}
-
-void CLinkBaseRP::SetBeamConcrete(const CPtr<CMatConcrete>& con)
-{
-    if (con.get() != m_BeamConcrete.get())
-        m_BeamConcrete = con;
 }
 
 void CLinkBaseRP::Save(CStream& ar)
@@ -158,25 +131,6 @@ void CLinkBaseRP::SetDefaultForce()
     Force(LB_VY) = 129409.0;
     Force(LB_MX) = 2.82946e8;
     Force(LB_MY) = -4.09178e8;
-}
-
-void CLinkBaseRP::SetOutput(COutput* out)
-{
-    CLinkColumn::SetOutput(out);
-    m_Studs.SetOutput(out);
-    m_MainBars.SetOutput(out);
-    m_Stirrups.SetOutput(out);
-}
-
-void CLinkBaseRP::GetViews(bool& left, bool& front, bool& below, bool& extra) const
-{
-    left = below = true;
-    front = extra = false;
-}
-
-CReal CLinkBaseRP::GetColumnDrawLength() const
-{
-    return CReal(1.3) * m_EmbedDepth;
 }
 
 CLinkBaseRP::SSizes CLinkBaseRP::ColumnSizes() const
@@ -226,46 +180,7 @@ void CLinkBaseRP::UseShape(CBaseColumnShape* shape)
     shape->AppendEnd(Eles());
     shape->AppendWelds(Eles());
     Eles().Reset();
-    m_pShape = shape;
-    SetColumn(&shape->End());
-    m_pFlangeWeld3 = shape->Weld3();
-    m_pFlangeWeld4 = shape->Weld4();
-    if (shape->StudsOnFourFaces())
-        m_Studs.SetBoth(1);
-}
-
-void CLinkBaseRP::InitEles()
-{
-    CLinkBanSolo& plate = BasePlate();
-    CLinkSec* column = GetColumn();
-    plate.SetAnchorRodGroup(&AnchorGroup());
-    plate.SetSec(column ? column->GetSec() : CPtr<CSecBase>());
-    plate.SetMat(GetConcrete());
-    if (column) {
-        column->SetPlane(1);
-        column->SetBeamId(1);
-    }
-    FilletWeld().SetPlane(0);
-    FilletWeld().SetBeamId(1);
-    for (CWeldButt* w : {&FlangeWeld1(), &FlangeWeld2()}) {
-        w->SetPlane(1);
-        w->SetBeamId(1);
-    }
-    plate.SetPlane(0);
-    plate.SetBeamId(0);
-    m_Studs.SetPlane(2);
-    m_Studs.SetBeamId(1);
-    m_MainBars.SetPlane(1);
-    m_Stirrups.SetPlane(1);
-    FilletWeld().SetLinkBan2(&plate);
-    if (GetWeldType() != 0) {
-        FlangeWeld1().SetLinkBan2(&plate);
-        FlangeWeld2().SetLinkBan2(&plate);
-    }
-    if (m_pShape) {
-        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
-        m_pShape->BoundFilletByWeb(FilletWeld());
-    }
+    SetShape(shape);
 }
 
 void CLinkBaseRP::Generate()
@@ -306,12 +221,8 @@ void CLinkBaseRP::OutputBasic()
 {
     if (!m_pOutput)
         return;
-    CLinkColumn::OutputBasic();
+    OutputConcreteBasic();
     COutput& o = *m_pOutput;
-    const CPtr<CMatConcrete> con = GetBeamConcrete();
-    o << tab << "基础梁混凝土采用" << (con ? con->GetName() : CString()) << endl;
-    o << tab << "基础埋深：" << m_EmbedDepth.toD() / 1000.0 << "m" << endl;
-    m_Studs.OutputBasicInfo(CString(), m_pOutput);
     o << tab << "混凝土外包尺寸信息：" << endl;
     o << tab << tab << "X向：h" << sub("1") << "=" << m_EncaseX1.toD() << " mm" << endl;
     o << tab << tab << "X向：h" << sub("2") << "=" << m_EncaseX2.toD() << " mm" << endl;
@@ -321,42 +232,6 @@ void CLinkBaseRP::OutputBasic()
     o << tab << "X向钢筋保护层厚度：C" << sub("x") << "=" << m_MainBars.GetCx().toD() << " mm" << endl;
     o << tab << "Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
     m_Stirrups.OutputBasicInfo("实配箍筋：", m_pOutput);
-}
-
-void CLinkBaseRP::CheckWelds(const CReal& Nabs)
-{
-    COutput* out = m_pOutput;
-    if (GetWeldType() == 1) {
-        CWeldButt both;
-        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
-        both.SetOutput(out);
-        if (!FilletWeld().IsExist()) {
-            Heading(3, "对接焊缝验算");
-            both.Cal(Nabs, 0.0, 0.0, 0.0, 0.0);
-            both.SetOutput(nullptr);
-            TakeRows(both);
-        } else {
-            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
-            CReal nb, nf;
-            share.Share(Nabs.toD(), nb, nf);
-            if (out) {
-                Heading(3, "内力分配");
-                concretebase::WriteButtShare(*out, share, " cm", true, Nabs.toD(), nb.toD(), nf.toD());
-            }
-            Heading(3, "翼缘对接焊缝验算");
-            both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
-            both.SetOutput(nullptr);
-            TakeRows(both);
-            Heading(3, "腹板角焊缝验算");
-            FilletWeld().Cal(nf, 0.0, 0.0, 0.0, 0.0);
-        }
-    } else {
-        Heading(3, "角焊缝验算");
-        FilletWeld().Cal(Nabs, 0.0, 0.0, 0.0, 0.0);
-    }
-    TakeRows(FilletWeld());
-    FilletWeld().CheckConstruct();
-    TakeRows(FilletWeld());
 }
 
 void CLinkBaseRP::WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const
@@ -414,7 +289,9 @@ int CLinkBaseRP::Check()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     const CReal Nabs = std::fabs(N.toD());
     const SSizes s = ColumnSizes();
-    CheckWelds(Nabs);
+    // The welds take the axial force only; a fillet weld out of use is
+    // booked all the same.
+    CheckWelds({false, " cm", true, true});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);

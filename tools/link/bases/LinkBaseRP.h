@@ -8,13 +8,9 @@
 // the encasement.
 #pragma once
 
-#include "BarGroup.h"
-#include "BaseColumnShapes.h"
-#include "Hoop.h"
-#include "LinkColumn.h"
-#include "PinnailGroup.h"
+#include "LinkConcreteColumn.h"
 
-class CLinkBaseRP : public CLinkColumn {
+class CLinkBaseRP : public CLinkConcreteColumn {
     QD_DECLARE_LINK(CLinkBaseRP)
 
 public:
@@ -39,7 +35,6 @@ public:
     // passes.
     int Check() override;
     void Generate() override;
-    void InitEles() override;
     // Depth, weld, plate, encasement, stirrups, studs and bars, then the
     // full check: a design whose own check fails is a failure, with the
     // message of the weld or stud that could not be sized, else one naming
@@ -47,11 +42,8 @@ public:
     bool AutoDesign() override;
     void OutputBasic() override;
     void SetDefaultForce() override;
-    void SetOutput(COutput* out) override;
-    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
-    CReal GetColumnDrawLength() const override;
     // The encasement's widths and the embedment, as the basic page has them.
     static const CRuleTable& EncasedRules();
     // Those, the studs' columns, then the rules of every column base.
@@ -62,10 +54,6 @@ public:
     // 100 mm, when it is less.
     bool EnsureEmbedDepth();
 
-    // The encasement's concrete: the library's default on first use.
-    CPtr<CMatConcrete> GetBeamConcrete() const;
-    void SetBeamConcrete(const CPtr<CMatConcrete>& con);
-
     // The design shear of the encasement in one direction: |V|, and under
     // tension |V| + 0.4 |N|, since the tension raises the demand whatever
     // the sign of V.
@@ -75,14 +63,6 @@ public:
     // between the flanges.
     CReal StudShear(int dir) const;
 
-    CPinnailGroup& Studs() { return m_Studs; }
-    const CPinnailGroup& Studs() const { return m_Studs; }
-    CBarGroup& MainBars() { return m_MainBars; }
-    const CBarGroup& MainBars() const { return m_MainBars; }
-    CHoop& Stirrups() { return m_Stirrups; }
-    const CHoop& Stirrups() const { return m_Stirrups; }
-    const CReal& GetEmbedDepth() const { return m_EmbedDepth; }
-    void SetEmbedDepth(const CReal& d) { m_EmbedDepth = d; }
     const CReal& GetEncaseX1() const { return m_EncaseX1; }
     const CReal& GetEncaseX2() const { return m_EncaseX2; }
     const CReal& GetEncaseY1() const { return m_EncaseY1; }
@@ -94,8 +74,6 @@ public:
         m_EncaseY1 = y1;
         m_EncaseY2 = y2;
     }
-    CWeldButt* GetFlangeWeld3() const { return m_pFlangeWeld3; }
-    CWeldButt* GetFlangeWeld4() const { return m_pFlangeWeld4; }
 
     static const char* const kShearFailure;
     static const char* const kStudXFailure;
@@ -110,8 +88,6 @@ protected:
     void UseShape(CBaseColumnShape* shape);
 
 private:
-    // Whether the column's shape puts studs on all four faces.
-    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // The level of the studs' first row above the plate.
     static constexpr double kStudLevel = 50.0;
 
@@ -120,10 +96,6 @@ private:
         double hx = 0.0, bx = 0.0, tx = 0.0, hy = 0.0, by = 0.0, ty = 0.0;
     };
     SSizes ColumnSizes() const;
-    // Whether the studs stand on all four faces.
-    bool BothStudDirections() const { return m_Studs.GetInsPtNum() > 2; }
-    // The column-to-plate welds under |N|.
-    void CheckWelds(const CReal& Nabs);
     void CheckStuds(const SSizes& s, double ecfc);
     // The book line of the studs' shear of a direction (0 x, 1 y).
     void WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const;
@@ -134,16 +106,8 @@ private:
     void DrawPlanText(CGMani& mani, double h);
     void DrawElevationText(CGMani& mani, double h);
 
-    CPinnailGroup m_Studs;
-    CBarGroup m_MainBars;
-    CHoop m_Stirrups;
-    mutable CPtr<CMatConcrete> m_BeamConcrete;
-    CWeldButt* m_pFlangeWeld3 = nullptr;
-    CWeldButt* m_pFlangeWeld4 = nullptr;
-    CBaseColumnShape* m_pShape = nullptr;
     CReal m_EncaseX1 = 180.0;
     CReal m_EncaseX2 = 180.0;
     CReal m_EncaseY1 = 180.0;
     CReal m_EncaseY2 = 180.0;
-    CReal m_EmbedDepth = 1500.0;
 };

@@ -268,7 +268,9 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, con
     Heading(3, "节点域验算");
     const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
     TakeRows(m_EndPlate);
-    return plate != 0 && panel ? 1 : 0;
+    // A rigid joint's panel keeps its least thickness whatever stiffens it.
+    const bool thick = !HasPanelZone() || CheckPanelThickness(tp, column);
+    return plate != 0 && panel && thick ? 1 : 0;
 }
 
 int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
@@ -284,22 +286,42 @@ int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const 
 int CLinkBeamSecILinkBanEP::CheckWebWelds(const CReal& V)
 {
     // The beam web's fillet welds on the end plate, both faces over the
-    // web's clear depth, carry the shear (GB 50017-2003 7.1.3); the leg is
-    // the least from the minimum leg up that carries it, the largest
-    // allowed when none does, and the book gives it.
+    // web's clear depth, carry the shear along them.
     CLinkSecI& beam = Beam();
     const CReal L = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
-    CWeldFillet weld;
-    weld.SetLinkBan1(&m_EndPlate);
-    weld.SetLinkBan2(&beam.LinkBan2());
     const CLine line(CPt2D(0.0, CReal(0.0) - L / 2.0), CPt2D(0.0, L / 2.0));
+    return CheckWebWelds(m_EndPlate, beam.LinkBan2(), line, 0.0, 0.0, V);
+}
+
+int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np)
+{
+    // The beam stands on the mating plate through its panel web: the force
+    // normal to the plate and the one along it pass through the welds of
+    // the web's foot.
+    if (web.GetPtNum() < 2)
+        return 0;
+    const CLine foot(CPt2D(0.0, 0.0), CPt2D(CReal(std::hypot((web.Pt(1).x - web.Pt(0).x).toD(),
+                                                             (web.Pt(1).y - web.Pt(0).y).toD())),
+                                            0.0));
+    return CheckWebWelds(m_MatePlate, web, foot, Vp, Np, 0.0);
+}
+
+int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N,
+                                          const CReal& Vx, const CReal& Vy)
+{
+    // Both faces of the web along the line (GB 50017-2003 7.1.3); the leg
+    // is the least from the minimum leg up that carries the forces, the
+    // largest allowed when none does, and the book gives it.
+    CWeldFillet weld;
+    weld.SetLinkBan1(&plate);
+    weld.SetLinkBan2(&web);
     weld.AddLine(line);
     weld.AddLine(line);
-    if (!weld.AutoDesign(0.0, 0.0, V, 0.0, 0.0))
+    if (!weld.AutoDesign(N, Vx, Vy, 0.0, 0.0))
         weld.SetH(weld.GetMaxH());
     Heading(3, "梁腹板与端板角焊缝验算");
     weld.SetOutput(m_pOutput);
-    const int strength = weld.Cal(0.0, 0.0, V, 0.0, 0.0);
+    const int strength = weld.Cal(N, Vx, Vy, 0.0, 0.0);
     TakeRows(weld);
     weld.CheckConstruct();
     TakeRows(weld);

@@ -131,6 +131,11 @@ public:
     // their leg, under "梁腹板与端板角焊缝验算", the rows taken; 1 when
     // they pass.
     int CheckWebWelds(const CReal& V);
+    // The fillet welds of a panel web standing on the mating plate, both
+    // faces along its foot (its first two points), under the force Vp
+    // normal to the plate and Np along it, with their leg, under the same
+    // heading; 1 when they pass.
+    int CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
     // (its web thickness and its steel's fv; none needed with a diagonal
@@ -197,6 +202,10 @@ protected:
     void ReleaseFixed() override;
     void RestoreFixed() override;
     void FreeMateOnRetry() { m_bFreeMate = true; }
+    // A web's fillet welds on a plate, both faces along the line, under
+    // the force N normal to the plate and the shears along x and y.
+    int CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N, const CReal& Vx,
+                      const CReal& Vy);
 
     // The basic chapter: each beam's section under its title, the column's
     // where it is reported, the end-plate sketch, then each plate under its

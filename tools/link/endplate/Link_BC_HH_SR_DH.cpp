@@ -181,7 +181,8 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
 {
     CReal Vp, Np;
     CheckForces(Vp, Np);
-    return CheckEndPlate(M, Vp, Np, m_RightRib.IsExist() != 0);
+    const int plate = CheckEndPlate(M, Vp, Np, m_RightRib.IsExist() != 0);
+    return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
 int CLink_BC_HH_SR_DH::Check()

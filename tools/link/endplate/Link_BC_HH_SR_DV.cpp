@@ -249,6 +249,8 @@ int CLink_BC_HH_SR_DV::Check()
     if (!rp.CheckDomain(Force(LF_M) + m_LeftForces[LF_M], Beam(), m_Column, m_Column.Get(SEC_TW), fv, false))
         result = 0;
     TakeRows(rp);
+    if (!CheckPanelThickness(m_Column.Get(SEC_TW), m_Column))
+        result = 0;
     return result;
 }
 

@@ -15,6 +15,8 @@ class CLink_BC_HH_SR_DV : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_DV)
 
 public:
+    // A rigid joint on a column: its panel keeps 7.4.2-2's thickness.
+    bool HasPanelZone() const override { return true; }
     // A beam on each side of the column top.
     SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE | SBeamInputs::COLUMN_LENGTH}; }
 

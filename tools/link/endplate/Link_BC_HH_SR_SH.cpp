@@ -35,15 +35,7 @@ CPt2D SideNormal(const CLine& l, int r)
 
 CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH()
 {
-    SetColumnFlag(0);
-    KneeOnColumn(m_Column);
-    Eles().AddEle(&m_Column);
-    Eles().AddEle(&m_BeamRib);
-    Eles().AddEle(&m_ColumnRib);
-    Eles().AddEle(&m_Diagonal);
-    Eles().AddEle(&m_Vertical);
-    Eles().AddEle(&m_Panel);
-    Eles().Reset();
+    ListPlates({&m_BeamRib, &m_ColumnRib, &m_Diagonal, &m_Vertical, &m_Panel});
     m_BeamRib.SetExist(0);
     m_ColumnRib.SetExist(0);
     m_Diagonal.ResizeInsPt(2);
@@ -53,7 +45,7 @@ CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH()
 
 CLink_BC_HH_SR_SH& CLink_BC_HH_SR_SH::operator=(const CLink_BC_HH_SR_SH& other)
 {
-    CLinkBeamSecILinkBanEP::operator=(other);
+    CLinkColumnTopEP::operator=(other);
     return *this;
 }
 
@@ -61,9 +53,7 @@ CLink_BC_HH_SR_SH::~CLink_BC_HH_SR_SH() = default;
 
 void CLink_BC_HH_SR_SH::SetDefaultForce()
 {
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-    Force(LF_M) = 1.0e8;
+    DefaultForces(1.0e8);
 }
 
 void CLink_BC_HH_SR_SH::InitEles()
@@ -190,14 +180,7 @@ int CLink_BC_HH_SR_SH::Check()
 
 bool CLink_BC_HH_SR_SH::AutoDesign()
 {
-    InitEles();
-    CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           m_ColumnRib.IsExist() != 0, 0);
-                                  },
-                                  CLink_BC_HH_SR_V::kDesignFailure);
+    const bool ok = DesignEndPlate(m_ColumnRib.IsExist() != 0, 0);
     for (CLinkBan* rib : {&m_BeamRib, &m_ColumnRib})
         rib->SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
     return ok;

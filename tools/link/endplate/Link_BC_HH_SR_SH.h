@@ -7,16 +7,12 @@
 #pragma once
 
 #include "LinkBan.h"
-#include "LinkBeamSecILinkBanEP.h"
-#include "LinkSecI.h"
+#include "LinkColumnTopEP.h"
 
-class CLink_BC_HH_SR_SH : public CLinkBeamSecILinkBanEP {
+class CLink_BC_HH_SR_SH : public CLinkColumnTopEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SH)
 
 public:
-    // A column top: the column's length too.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
-
     // Elements in stored order: beam, end plate, column, beam-side rib,
     // column-side rib, diagonal stiffener, vertical stiffener, panel web.
     CLink_BC_HH_SR_SH();
@@ -34,7 +30,6 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
-    CLinkSecI& Column() { return m_Column; }
     CLinkBan& BeamRib() { return m_BeamRib; }
     CLinkBan& ColumnRib() { return m_ColumnRib; }
     CLinkBanSec& DiagonalStiffener() { return m_Diagonal; }
@@ -42,7 +37,6 @@ public:
     CLinkBan& PanelWeb() { return m_Panel; }
 
 private:
-    CLinkSecI m_Column;
     CLinkBan m_ColumnRib;
     CLinkBan m_BeamRib;
     CLinkBanSec m_Diagonal;

@@ -17,27 +17,11 @@ CLine Reversed(const CLine& l)
     return CLine(l.GetEdPt(), l.GetStPt());
 }
 
-// The thickness of a stiffener's library plate, or its own.
-CReal LibThickness(const CLinkBanSec& p)
-{
-    const CPtr<CSBan> lib = p.GetSBan();
-    return lib ? lib->GetT() : p.GetT();
-}
-
 } // namespace
 
 CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SS()
 {
-    SetColumnFlag(0);
-    KneeOnColumn(m_Column);
-    Eles().AddEle(&m_Column);
-    Eles().AddEle(&m_ColumnStiff);
-    Eles().AddEle(&m_Vertical);
-    Eles().AddEle(&m_UpperRib);
-    Eles().AddEle(&m_LowerRib);
-    Eles().AddEle(&m_FarRib);
-    Eles().AddEle(&m_NearRib);
-    Eles().Reset();
+    ListPlates({&m_ColumnStiff, &m_Vertical, &m_UpperRib, &m_LowerRib, &m_FarRib, &m_NearRib});
     m_ColumnStiff.ResizeInsPt(2);
     m_Vertical.ResizeInsPt(2);
     for (CLinkBan* r : {&m_UpperRib, &m_LowerRib, &m_FarRib, &m_NearRib})
@@ -48,7 +32,7 @@ CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SS()
 
 CLink_BC_HH_SR_SS& CLink_BC_HH_SR_SS::operator=(const CLink_BC_HH_SR_SS& other)
 {
-    CLinkBeamSecILinkBanEP::operator=(other);
+    CLinkColumnTopEP::operator=(other);
     return *this;
 }
 
@@ -56,9 +40,7 @@ CLink_BC_HH_SR_SS::~CLink_BC_HH_SR_SS() = default;
 
 void CLink_BC_HH_SR_SS::SetDefaultForce()
 {
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-    Force(LF_M) = 1.0e8;
+    DefaultForces(1.0e8);
 }
 
 void CLink_BC_HH_SR_SS::InitEles()
@@ -109,7 +91,7 @@ void CLink_BC_HH_SR_SS::Generate()
     // end plate.
     const CLine up(F.x, F.y, F.x, F.y + 100.0);
     const CPt2D G2 = LinkSecCross(up, b.topInner);
-    const CLine up2 = ShiftX(CLine(F, G2), CReal(R) * LibThickness(m_Vertical));
+    const CLine up2 = ShiftX(CLine(F, G2), CReal(R) * LibraryT(m_Vertical));
     m_Vertical.ClearPt();
     for (const CPt2D& p : {F, LinkSecCross(up2, b.botInner), LinkSecCross(up2, b.topInner), G2})
         m_Vertical.AddPt(p);
@@ -118,7 +100,7 @@ void CLink_BC_HH_SR_SS::Generate()
     // The column stiffener hanging from the column cut's lower corner.
     const CLine across(E.x, E.y, E.x + 100.0, E.y);
     const CPt2D E2 = LinkSecCross(across, c.farIn);
-    const CReal a2 = LibThickness(m_ColumnStiff);
+    const CReal a2 = LibraryT(m_ColumnStiff);
     const CLine below(E.x, E.y - a2, E2.x, E2.y - a2);
     m_ColumnStiff.ClearPt();
     for (const CPt2D& p : {E, E2, LinkSecCross(below, c.farIn), LinkSecCross(below, c.nearIn)})
@@ -164,14 +146,7 @@ int CLink_BC_HH_SR_SS::Check()
 
 bool CLink_BC_HH_SR_SS::AutoDesign()
 {
-    InitEles();
-    CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           m_UpperRib.IsExist() != 0, 1);
-                                  },
-                                  CLink_BC_HH_SR_V::kDesignFailure);
+    const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_Vertical.SetSBan(m_Column.Get(SEC_TF1), MemberSteel(Beam()));
     m_ColumnStiff.SetSBan(Beam().Get(SEC_TF1), MemberSteel(m_Column));
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));

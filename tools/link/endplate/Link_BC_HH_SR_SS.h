@@ -7,16 +7,12 @@
 #pragma once
 
 #include "LinkBan.h"
-#include "LinkBeamSecILinkBanEP.h"
-#include "LinkSecI.h"
+#include "LinkColumnTopEP.h"
 
-class CLink_BC_HH_SR_SS : public CLinkBeamSecILinkBanEP {
+class CLink_BC_HH_SR_SS : public CLinkColumnTopEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SS)
 
 public:
-    // A column top: the column's length too.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
-
     // Elements in stored order: beam, end plate, column, column stiffener,
     // vertical stiffener, upper rib, lower rib, far column rib, near column
     // rib.
@@ -28,7 +24,6 @@ public:
 
     // The end plate, then the column's panel zone.
     int Check() override;
-    bool HasPanelZone() const override { return true; }
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.
@@ -37,7 +32,6 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
-    CLinkSecI& Column() { return m_Column; }
     CLinkBanSec& ColumnStiffener() { return m_ColumnStiff; }
     CLinkBanSec& VerticalStiffener() { return m_Vertical; }
     CLinkBan& UpperRib() { return m_UpperRib; }
@@ -46,7 +40,6 @@ public:
     CLinkBan& NearColumnRib() { return m_NearRib; }
 
 private:
-    CLinkSecI m_Column;
     CLinkBanSec m_ColumnStiff;
     CLinkBanSec m_Vertical;
     CLinkBan m_UpperRib;

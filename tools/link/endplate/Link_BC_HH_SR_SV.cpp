@@ -18,27 +18,12 @@ CLine Horizontal(const CPt2D& p)
     return CLine(p.x, p.y, p.x + 100.0, p.y);
 }
 
-// The thickness of the plate's library part plate; its own without one.
-CReal LibraryT(const CLinkBanSec& plate)
-{
-    const CPtr<CSBan> b = plate.GetSBan();
-    return b ? b->GetT() : plate.GetT();
-}
-
 } // namespace
 
 CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
 {
-    KneeOnColumn(m_Column);
     SetColumnFlag(1);
-    Eles().AddEle(&m_Column);
-    Eles().AddEle(&m_HStiff);
-    Eles().AddEle(&m_UpperRib);
-    Eles().AddEle(&m_LowerRib);
-    Eles().AddEle(&m_ColumnRib);
-    Eles().AddEle(&m_Diagonal);
-    Eles().AddEle(&m_Cap);
-    Eles().Reset();
+    ListPlates({&m_HStiff, &m_UpperRib, &m_LowerRib, &m_ColumnRib, &m_Diagonal, &m_Cap});
     m_HStiff.ResizeInsPt(2);
     m_Diagonal.ResizeInsPt(2);
     for (CLinkBan* r : {&m_UpperRib, &m_LowerRib, &m_ColumnRib})
@@ -49,7 +34,7 @@ CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
 
 CLink_BC_HH_SR_SV& CLink_BC_HH_SR_SV::operator=(const CLink_BC_HH_SR_SV& other)
 {
-    CLinkBeamSecILinkBanEP::operator=(other);
+    CLinkColumnTopEP::operator=(other);
     return *this;
 }
 
@@ -57,9 +42,7 @@ CLink_BC_HH_SR_SV::~CLink_BC_HH_SR_SV() = default;
 
 void CLink_BC_HH_SR_SV::SetDefaultForce()
 {
-    Force(LF_N) = 0.0;
-    Force(LF_V) = 140219.0;
-    Force(LF_M) = 2.4e8;
+    DefaultForces(2.4e8);
 }
 
 void CLink_BC_HH_SR_SV::InitEles()
@@ -180,14 +163,7 @@ int CLink_BC_HH_SR_SV::Check()
 
 bool CLink_BC_HH_SR_SV::AutoDesign()
 {
-    InitEles();
-    CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           m_UpperRib.IsExist() != 0, 1);
-                                  },
-                                  CLink_BC_HH_SR_V::kDesignFailure);
+    const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     return ok;
 }

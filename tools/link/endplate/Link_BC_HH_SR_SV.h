@@ -6,16 +6,12 @@
 #pragma once
 
 #include "LinkBan.h"
-#include "LinkBeamSecILinkBanEP.h"
-#include "LinkSecI.h"
+#include "LinkColumnTopEP.h"
 
-class CLink_BC_HH_SR_SV : public CLinkBeamSecILinkBanEP {
+class CLink_BC_HH_SR_SV : public CLinkColumnTopEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_SV)
 
 public:
-    // A column top: the column's length too.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::COLUMN_LENGTH}; }
-
     // Elements in stored order: beam, end plate, column, horizontal
     // stiffener, upper rib, lower rib, column-side rib, diagonal stiffener,
     // cap plate. Both members share one tapered section, 500 deep at the
@@ -35,7 +31,6 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
-    CLinkSecI& Column() { return m_Column; }
     CLinkBanSec& HorizontalStiffener() { return m_HStiff; }
     CLinkBan& UpperRib() { return m_UpperRib; }
     CLinkBan& LowerRib() { return m_LowerRib; }
@@ -44,7 +39,6 @@ public:
     CLinkBanSec& CapPlate() { return m_Cap; }
 
 private:
-    CLinkSecI m_Column;
     CLinkBanSec m_HStiff;
     CLinkBan m_UpperRib;
     CLinkBan m_LowerRib;

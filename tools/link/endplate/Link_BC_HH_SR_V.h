@@ -11,6 +11,8 @@ class CLink_BC_HH_SR_V : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_SR_V)
 
 public:
+    // A rigid joint on a column: its panel keeps 7.4.2-2's thickness.
+    bool HasPanelZone() const override { return true; }
     // Elements in stored order: beam, end plate, upper column, lower column,
     // column stiffeners, top rib, bottom rib; the default forces; the first
     // design.

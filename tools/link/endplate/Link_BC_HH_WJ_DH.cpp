@@ -153,7 +153,8 @@ int CLink_BC_HH_WJ_DH::Check()
 {
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    return CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
+    const int plate = CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
+    return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
 bool CLink_BC_HH_WJ_DH::AutoDesign()

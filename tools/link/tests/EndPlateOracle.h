@@ -3,6 +3,8 @@
 // end plate with two columns of friction M20 10.9 bolts.
 #pragma once
 
+#include <cmath>
+
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SR_V.h"
@@ -33,6 +35,11 @@ inline void OracleParts(CLinkBanEP& ep)
 inline void MakeOracle(CLink_BC_HH_SR_V& j, double t)
 {
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    // The columns' own 10 mm web keeps the panel's least thickness,
+    // (374 + 374)/90 = 8.31.
+    j.SetColumnFlag(1);
+    for (CLinkSec* c : {j.GetColumn(), j.GetSecond()})
+        c->SetSec(ISection(400, 200, 13, 13, 10), nullptr);
     CLinkBanEP& ep = j.EndPlate();
     OracleParts(ep);
     ep.SetL1(100.0);
@@ -62,7 +69,10 @@ struct SJointA {
 inline void MakeJointA(CLink_BC_HH_SR_V& j, const SJointA& a = SJointA())
 {
     j.Beam().SetSec(ISection(a.H, 200, 14, 14, 9), nullptr);
-    const CPtr<CSecBase> column = ISection(a.H, a.columnB, a.columnTf, a.columnTf, 9);
+    // The column web in whole millimetres no thinner than the panel's
+    // least, (hb + hc)/90 (10 for H 450, 18 for H 800).
+    const double tw = std::ceil((a.H - 28.0 + a.H - 2.0 * a.columnTf) / 90.0);
+    const CPtr<CSecBase> column = ISection(a.H, a.columnB, a.columnTf, a.columnTf, tw);
     // A column of its own section, not the beam's.
     j.SetColumnFlag(1);
     j.LowerColumn().SetSec(column, nullptr);

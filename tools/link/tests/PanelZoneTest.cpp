@@ -43,10 +43,18 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
     // On the double-sided column top the rafters run on over the column and
     // the panel is the web plate closing them down (the library's 10 mm for
     // the 9 mm beam web).
-    const char* const hKinds[] = {"Link.BC.HH.SR.W",   "Link.BC.HH.SR.C",  "Link.BC.HH.SR.X",
-                                  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HH.SR.SS"};
-    const char* const boxKinds[] = {"Link.BC.HX.R.W", "Link.BC.HX.R.C", "Link.BC.HX.R.X", "Link.BC.HX.R.XC1",
-                                    "Link.BC.HX.R.XC2"};
+    // The end-plate joints on a column keep their own stricter τ ≤ fv row
+    // and take the thickness row over the same cases.
+    struct SKind {
+        const char* key;
+        bool box, ownShearRow;
+    } const kinds[] = {
+        {"Link.BC.HH.SR.W", false, false},  {"Link.BC.HH.SR.C", false, false},  {"Link.BC.HH.SR.X", false, false},
+        {"Link.BC.HH.SR.XC1", false, false}, {"Link.BC.HH.SR.XC2", false, false}, {"Link.BC.HH.SR.SS", false, false},
+        {"Link.BC.HX.R.W", true, false},    {"Link.BC.HX.R.C", true, false},    {"Link.BC.HX.R.X", true, false},
+        {"Link.BC.HX.R.XC1", true, false},  {"Link.BC.HX.R.XC2", true, false},  {"Link.BC.HH.SR.V", false, true},
+        {"Link.BC.HH.SR.SV", false, true},  {"Link.BC.HH.SR.DV", false, true},  {"Link.BC.HX.R.V", true, true},
+    };
     struct SCase {
         bool box;
         double t, M, tau, twMin;
@@ -59,28 +67,42 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
         {true, 6.0, 100e6, 56.55, 810.0 / 90.0, true, false},    // 6 < 9.0
     };
     for (const SCase& c : cases) {
-        for (const char* key : c.box ? std::vector<const char*>(std::begin(boxKinds), std::end(boxKinds))
-                                     : std::vector<const char*>(std::begin(hKinds), std::end(hKinds))) {
-            SCOPED_TRACE(key);
+        for (const SKind& k : kinds) {
+            if (k.box != c.box)
+                continue;
+            SCOPED_TRACE(k.key);
             SCOPED_TRACE(c.M);
             SCOPED_TRACE(c.t);
-            std::unique_ptr<CLinkBeamSecI> j = NewBeamJoint(key);
+            std::unique_ptr<CLinkBeamSecI> j = NewBeamJoint(k.key);
             ASSERT_NE(j, nullptr);
             OnColumn(*j, c.box ? BoxSection(400, 400, c.t, c.t) : ISection(400, 300, 16, 16, c.t), c.M);
             const CResultInfo* tau = RowOf(*j, "节点域抗剪强度");
             ASSERT_NE(tau, nullptr) << FailedRows(*j);
-            EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
-            EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
-            EXPECT_EQ(tau->m_bPassed, c.strong);
+            if (!k.ownShearRow) {
+                EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
+                EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
+                EXPECT_EQ(tau->m_bPassed, c.strong);
+            }
             const CResultInfo* tw = RowOf(*j, "节点域腹板厚度(mm)");
             ASSERT_NE(tw, nullptr);
+            EXPECT_EQ(tw->m_dValue, c.t);
             EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
             EXPECT_EQ(tw->m_bPassed, c.thick);
-            if (!c.strong || !c.thick) {
+            if ((!c.strong && !k.ownShearRow) || !c.thick) {
                 EXPECT_FALSE(j->IsAllPassed());
             }
         }
     }
+
+    // The single-sided column top with its plate laid flat: the panel is
+    // its own web plate under the end plate (the library's 10 mm for the
+    // 9 mm beam web), held to the same least thickness.
+    std::unique_ptr<CLinkBeamSecI> sh = NewBeamJoint("Link.BC.HH.SR.SH");
+    OnColumn(*sh, ISection(400, 300, 16, 16, 10), 200e6);
+    const CResultInfo* shWeb = RowOf(*sh, "节点域腹板厚度(mm)");
+    ASSERT_NE(shWeb, nullptr) << FailedRows(*sh);
+    EXPECT_NEAR(shWeb->m_dLimit, 790.0 / 90.0, 1e-9);
+    EXPECT_EQ(shWeb->m_bPassed, shWeb->m_dValue >= 790.0 / 90.0);
 
     std::unique_ptr<CLinkBeamSecI> dh = NewBeamJoint("Link.BC.HH.SR.DH");
     OnColumn(*dh, ISection(400, 300, 16, 16, 10), 260e6);

@@ -42,8 +42,10 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端双边强刚端板横放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
-    // The first design sizes the plate but cannot thicken the 6 mm panel.
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
+    // The first design sizes the plate but cannot thicken the 6 mm panel
+    // web, whose legs on the 22 mm plate have no size between
+    // 1.5·√22 = 7.04 → 8 and 1.2·6 = 7.2 → 7.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
     const CLEle* order[] = {&j.Beam(),     &j.EndPlate(), &j.LeftBeam(), &j.Column(),
                             &j.RightWeb(), &j.LeftWeb(),  &j.RightRib(), &j.LeftRib()};
     ASSERT_EQ(j.Eles().GetSize(), 8);
@@ -77,7 +79,7 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     // The default rafters' 6 mm web closes the panel: GB 50017-2003
     // 7.4.2-2 asks (484 + 484)/90 = 10.76 of it.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n节点域腹板厚度(mm)\n");
     j.Force(LF_M) = -1e8;
     j.Generate();
     EXPECT_TRUE(j.EndPlate().IsReverseOutput());
@@ -211,10 +213,13 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         // Every plate design passes its own rows, the sloped plate's with the
         // row it adds between rows too far apart across the neutral axis;
         // the rigid joints' 6 mm panel is below (484 + 484)/90 = 10.76,
-        // which no plate design mends.
+        // which no plate design mends, and the horizontal stack's 22 mm
+        // plate leaves its 6 mm panel web no leg (8 at least, 7 at most).
         const bool rigid = std::string(key) != "Link.BC.HH.SJ.DH";
         EXPECT_EQ(j->Check() != 0, !rigid);
-        EXPECT_EQ(FailedRows(*j), rigid ? "节点域腹板厚度(mm)\n" : "");
+        const char* failed = std::string(key) == "Link.BC.HH.SR.DH" ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n"
+                                                                      : rigid ? "节点域腹板厚度(mm)\n" : "";
+        EXPECT_EQ(FailedRows(*j), failed);
 
         j->Force(LF_M) = 5e10;
         j->Force(LF_V) = 5e8;

@@ -141,8 +141,10 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         double M;
         double ratio, tau;
         bool bolts, panel;
-    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (387.0 * 387.0 * 8.0), true, true},
-                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (387.0 * 387.0 * 8.0), false,
+    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (387.0 * 387.0 * 10.0), true, true},
+                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (387.0 * 387.0 * 10.0), false,
+                  true},
+                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (387.0 * 387.0 * 10.0), false,
                   false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.M);
@@ -163,7 +165,7 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         EXPECT_EQ(j.IsAllPassed(), rc == 1);
     }
     EXPECT_NEAR(12.5 / 62.78 + 92.29 / 124.0, 0.943, 0.0005);
-    EXPECT_NEAR(120e6 / (387.0 * 387.0 * 8.0), 100.15, 0.005);
+    EXPECT_NEAR(150e6 / (387.0 * 387.0 * 10.0), 100.15, 0.005);
 }
 
 TEST_F(LinkTest, OracleEndPlateThickness)
@@ -635,6 +637,57 @@ TEST_F(LinkTest, EndPlateWebWeldsCarryTheShear)
             EXPECT_NEAR(r->m_dValue, ratio, 2e-3) << book;
             EXPECT_EQ(r->m_bPassed, ratio <= 1.0);
             if (V > 1e6) {
+                EXPECT_FALSE(r->m_bPassed);
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
+    }
+}
+
+TEST_F(LinkTest, BeamsOnAColumnTopStandOnTheirPanelWebWelds)
+{
+    // The beams of the column-top stacks stand on the mating plate through
+    // the right panel web (tw 6): its two fillet welds along the foot carry
+    // V 140.219 kN normal to the plate (7.1.3-1, βf 1.22):
+    // σf = V/(2·0.7·hf·(l − 2hf)), against 1.22·160. The foot runs from the
+    // ridge to the face of the tapered column (half depth 250 at the top,
+    // 195 at 6000 below) at the column top, 299.37 below the ridge level
+    // with the 16 mm plates (250 − 55·299.37/6000 = 247.26) and 303.67 with
+    // the 22 mm ones (247.22); on the rocking top it runs on to the plate's
+    // end, 195 + 20 beyond the centre plus the leaning face's 3.71 at the
+    // plate level (218.71). Legs: 1.2·6 = 7.2 → 7 at most, 1.5·√16 = 6
+    // and 1.5·√22 = 7.04 → 8 at least (8.2.7), so the 22 mm plate leaves no
+    // leg that both rows accept.
+    struct SCase {
+        const char* key;
+        double foot, hf;
+        bool legPasses;
+    };
+    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.26, 6.0, true}, SCase{"Link.BC.HH.WJ.DH", 218.71, 6.0, true},
+                           SCase{"Link.BC.HH.SR.DH", 247.22, 7.0, false}}) {
+        for (double V : {140219.0, 3000e3}) {
+            SCOPED_TRACE(std::string(c.key) + " " + std::to_string(V));
+            std::unique_ptr<CLinkBeamSecILinkBanEP> j(
+                static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(c.key)));
+            ASSERT_NE(j, nullptr);
+            j->Generate();
+            j->Force(LF_V) = V;
+            j->Force(LF_N) = 0.0;
+            j->Check();
+            const CResultInfo* r = RowUnder(*j, "角焊缝验算", "应力比");
+            ASSERT_NE(r, nullptr) << FailedRows(*j);
+            if (V < 1e6) {
+                const double ratio = V / (2.0 * 0.7 * c.hf * (c.foot - 2.0 * c.hf)) / 1.22 / 160.0;
+                EXPECT_NEAR(r->m_dValue, ratio, 1e-3);
+                EXPECT_TRUE(r->m_bPassed);
+                const CResultInfo* least = RowUnder(*j, "角焊缝验算", "焊脚高度(mm)");
+                ASSERT_NE(least, nullptr);
+                bool legs = true;
+                for (const CResultInfo& row : j->Results())
+                    if (row.m_strItem == CString("焊脚高度(mm)") && !row.m_bPassed)
+                        legs = false;
+                EXPECT_EQ(legs, c.legPasses) << FailedRows(*j);
+            } else {
                 EXPECT_FALSE(r->m_bPassed);
                 EXPECT_FALSE(j->IsAllPassed());
             }

@@ -78,3 +78,42 @@ TEST_F(LinkTest, HybridSpliceWebBoltsTakeTheShearAtItsLever)
     ASSERT_NE(designed, nullptr);
     EXPECT_TRUE(designed->m_bPassed) << designed->m_dValue;
 }
+
+TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
+{
+    // The default splice: two friction M20 10.9 bolts 70 apart (y ±35) in
+    // each half, two planes, Nv = 2·0.9·0.45·155 = 125.55 kN; each group's
+    // centre stands e = (70 + 5)/2 = 37.5 from the splice line (7.2.2,
+    // eccentric group). At V 140.129 kN: V/2 = 70.06 and
+    // V·e·35/(2·35²) = 75.07, N = 102.69 kN, 0.818 (0.558 with V alone).
+    // The bolts reach Nv at V = 125.55/0.7328 = 171.33 kN, where the
+    // plates' net shear 171.33e3/1392 = 123.1 ≤ 125 still passes.
+    struct SCase {
+        double V;
+        bool bolts;
+    };
+    for (const SCase& c : {SCase{140129.0, true}, SCase{171000.0, true}, SCase{172000.0, false}}) {
+        SCOPED_TRACE(c.V);
+        CLink_BB_HH_SR_C j;
+        j.Force(LF_N) = 0.0;
+        j.Force(LF_V) = c.V;
+        j.Generate();
+        j.Check();
+        const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+        ASSERT_NE(bolt, nullptr);
+        const double V = c.V * 1e-3, N = std::hypot(V / 2.0, V * 37.5 * 35.0 / 2450.0);
+        EXPECT_NEAR(bolt->m_dValue, N / 125.55, 1e-3);
+        EXPECT_EQ(bolt->m_bPassed, c.bolts);
+        // Only the bolts fail: the plates' rows still pass.
+        for (const CResultInfo& r : j.Results())
+            if (!r.m_bPassed)
+                EXPECT_EQ(r.m_strItem.str(), "拉剪应力比");
+        EXPECT_EQ(j.IsAllPassed(), c.bolts);
+    }
+    CLink_BB_HH_SR_C j;
+    j.Generate();
+    j.Check();
+    const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NEAR(bolt->m_dValue, 0.818, 1e-3);
+}

@@ -1,0 +1,176 @@
+#include "LinkConcreteColumn.h"
+
+#include <cmath>
+
+#include "ConcreteBaseParts.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Output.h"
+
+CLinkConcreteColumn::CLinkConcreteColumn(CBarGroup::EInputKind barInput)
+{
+    EditPlateOnItsOwnPage();
+    m_MainBars.SetInputKind(barInput);
+    Eles().AddEle(&m_Studs);
+    Eles().AddEle(&m_MainBars);
+    Eles().AddEle(&m_Stirrups);
+    Eles().Reset();
+    SetIsRigid(true);
+    concretebase::UseDetailingRod(AnchorGroup().AnchorRod());
+}
+
+CLinkConcreteColumn::~CLinkConcreteColumn() = default;
+
+void CLinkConcreteColumn::CopyConcrete(const CLinkConcreteColumn& other)
+{
+    CLinkColumn::operator=(other);
+    m_BeamConcrete = other.m_BeamConcrete;
+    m_EmbedDepth = other.m_EmbedDepth;
+}
+
+bool CLinkConcreteColumn::SameConcrete(const CLinkConcreteColumn& other) const
+{
+    return CLinkColumn::operator==(other) && GetBeamConcrete().get() == other.GetBeamConcrete().get() &&
+           m_EmbedDepth == other.m_EmbedDepth;
+}
+
+CPtr<CMatConcrete> CLinkConcreteColumn::GetBeamConcrete() const
+{
+    if (!m_BeamConcrete)
+        if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+            m_BeamConcrete = mats->GetDefaultConcrete();
+    return m_BeamConcrete;
+}
+
+void CLinkConcreteColumn::SetBeamConcrete(const CPtr<CMatConcrete>& con)
+{
+    if (con.get() != m_BeamConcrete.get())
+        m_BeamConcrete = con;
+}
+
+void CLinkConcreteColumn::SetOutput(COutput* out)
+{
+    CLinkColumn::SetOutput(out);
+    m_Studs.SetOutput(out);
+    m_MainBars.SetOutput(out);
+    m_Stirrups.SetOutput(out);
+}
+
+void CLinkConcreteColumn::GetViews(bool& left, bool& front, bool& below, bool& extra) const
+{
+    left = below = true;
+    front = extra = false;
+}
+
+CReal CLinkConcreteColumn::GetColumnDrawLength() const
+{
+    return CReal(1.3) * m_EmbedDepth;
+}
+
+CRuleTable CLinkConcreteColumn::ConcreteRules(const CRuleTable& own) const
+{
+    return WithColumnRules(concretebase::WithStudRules(own, FourFaceStuds()));
+}
+
+bool CLinkConcreteColumn::InputValue(int32_t field, double& value) const
+{
+    return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) || CLinkColumn::InputValue(field, value);
+}
+
+void CLinkConcreteColumn::InitEles()
+{
+    CLinkBanSolo& plate = BasePlate();
+    CLinkSec* column = GetColumn();
+    plate.SetAnchorRodGroup(&AnchorGroup());
+    plate.SetSec(column ? column->GetSec() : CPtr<CSecBase>());
+    plate.SetMat(GetConcrete());
+    if (column) {
+        column->SetPlane(1);
+        column->SetBeamId(1);
+    }
+    FilletWeld().SetPlane(0);
+    FilletWeld().SetBeamId(1);
+    for (CWeldButt* w : {&FlangeWeld1(), &FlangeWeld2()}) {
+        w->SetPlane(1);
+        w->SetBeamId(1);
+    }
+    plate.SetPlane(0);
+    plate.SetBeamId(0);
+    m_Studs.SetPlane(2);
+    m_Studs.SetBeamId(1);
+    m_MainBars.SetPlane(1);
+    m_Stirrups.SetPlane(1);
+    FilletWeld().SetLinkBan2(&plate);
+    if (GetWeldType() != 0) {
+        FlangeWeld1().SetLinkBan2(&plate);
+        FlangeWeld2().SetLinkBan2(&plate);
+    }
+    if (m_pShape) {
+        m_pShape->LinkWelds(FilletWeld(), FlangeWeld1(), FlangeWeld2(), &plate, GetWeldType());
+        m_pShape->BoundFilletByWeb(FilletWeld());
+    }
+}
+
+void CLinkConcreteColumn::SetShape(CBaseColumnShape* shape)
+{
+    m_pShape = shape;
+    SetColumn(shape ? &shape->End() : nullptr);
+    m_pFlangeWeld3 = shape ? shape->Weld3() : nullptr;
+    m_pFlangeWeld4 = shape ? shape->Weld4() : nullptr;
+    if (shape && shape->StudsOnFourFaces())
+        m_Studs.SetBoth(1);
+}
+
+void CLinkConcreteColumn::OutputConcreteBasic()
+{
+    CLinkColumn::OutputBasic();
+    COutput& o = *m_pOutput;
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    o << tab << "基础梁混凝土采用" << (con ? con->GetName() : CString()) << endl;
+    o << tab << "基础埋深：" << m_EmbedDepth.toD() / 1000.0 << "m" << endl;
+    m_Studs.OutputBasicInfo(CString(), m_pOutput);
+}
+
+void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
+{
+    COutput* out = m_pOutput;
+    const double absN = std::fabs(Force(LB_N).toD());
+    CWeldFillet& fillet = FilletWeld();
+    if (GetWeldType() == 1) {
+        // The flange butt welds checked as one weld, whose rows belong to
+        // the first.
+        CWeldButt both;
+        concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
+        both.SetOutput(out);
+        if (!fillet.IsExist()) {
+            Heading(3, "对接焊缝验算");
+            if (book.buttTakesAllForces)
+                both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
+            else
+                both.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+            TakeRows(both);
+        } else {
+            const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
+            CReal nb, nf;
+            share.Share(absN, nb, nf);
+            if (out) {
+                Heading(3, "内力分配");
+                concretebase::WriteButtShare(*out, share, book.areaUnit, book.tabbedSum, absN, nb.toD(), nf.toD());
+            }
+            Heading(3, "翼缘对接焊缝验算");
+            both.Cal(nb, 0.0, 0.0, 0.0, 0.0);
+            TakeRows(both);
+            Heading(3, "腹板角焊缝验算");
+            fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0);
+        }
+        both.SetOutput(nullptr);
+    } else {
+        Heading(3, "角焊缝验算");
+        fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+    }
+    if (fillet.IsExist() || book.bookAbsentFillet) {
+        TakeRows(fillet);
+        fillet.CheckConstruct();
+        TakeRows(fillet);
+    }
+}

@@ -1,0 +1,88 @@
+// What the column bases set in concrete (embedded and encased) hold and do
+// alike: the column of a shape with its extra flange welds, the studs on
+// its faces, the main bars and stirrups around it, the concrete it stands
+// in and the embedment depth; the welds of column to plate under the axial
+// force, the elements' planes and the head of the basic book.
+#pragma once
+
+#include "BarGroup.h"
+#include "BaseColumnShapes.h"
+#include "Hoop.h"
+#include "LinkColumn.h"
+#include "PinnailGroup.h"
+
+class CLinkConcreteColumn : public CLinkColumn {
+public:
+    CLinkConcreteColumn(const CLinkConcreteColumn&) = delete;
+    ~CLinkConcreteColumn() override;
+
+    void SetOutput(COutput* out) override;
+    void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
+    CReal GetColumnDrawLength() const override;
+    // The planes and beams of plate, column, welds, studs and bars; the
+    // welds linked to the plate as the weld type and the shape have them.
+    void InitEles() override;
+    // The studs' values, then those of every column base.
+    bool InputValue(int32_t field, double& value) const override;
+
+    // The concrete the column stands in: the library's default on first use.
+    CPtr<CMatConcrete> GetBeamConcrete() const;
+    void SetBeamConcrete(const CPtr<CMatConcrete>& con);
+
+    CPinnailGroup& Studs() { return m_Studs; }
+    const CPinnailGroup& Studs() const { return m_Studs; }
+    CBarGroup& MainBars() { return m_MainBars; }
+    const CBarGroup& MainBars() const { return m_MainBars; }
+    CHoop& Stirrups() { return m_Stirrups; }
+    const CHoop& Stirrups() const { return m_Stirrups; }
+    const CReal& GetEmbedDepth() const { return m_EmbedDepth; }
+    void SetEmbedDepth(const CReal& d) { m_EmbedDepth = d; }
+    CWeldButt* GetFlangeWeld3() const { return m_pFlangeWeld3; }
+    CWeldButt* GetFlangeWeld4() const { return m_pFlangeWeld4; }
+
+protected:
+    // Studs, main bars (given as the base gives them) and stirrups are the
+    // elements after the column base's; the joint is rigid, its rods
+    // detailing rods.
+    explicit CLinkConcreteColumn(CBarGroup::EInputKind barInput);
+    // The column-base part, the concrete and the embedment; never the
+    // pointers to the types' own elements.
+    void CopyConcrete(const CLinkConcreteColumn& other);
+    // The column-base parts, the very same concrete and the embedment.
+    bool SameConcrete(const CLinkConcreteColumn& other) const;
+
+    // The column of the type by its shape: the column, the extra flange
+    // welds and the studs' faces follow it.
+    void SetShape(CBaseColumnShape* shape);
+    // Whether the column's shape puts studs on all four faces.
+    bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
+    // Whether the studs stand on all four faces.
+    bool BothStudDirections() const { return m_Studs.GetInsPtNum() > 2; }
+    // The type's own rules, the studs' columns, then every column base's.
+    CRuleTable ConcreteRules(const CRuleTable& own) const;
+    // The column base's lines, the concrete, the embedment and the studs.
+    void OutputConcreteBasic();
+
+    // How the welds of column to plate are booked.
+    struct SWeldBook {
+        // The forces on flange butt welds without a fillet weld: the axial
+        // force alone, or all five.
+        bool buttTakesAllForces = false;
+        // The unit of the areas in the share of the axial force.
+        const char* areaUnit = "cm";
+        bool tabbedSum = false;
+        // Whether a fillet weld out of use still books its rows.
+        bool bookAbsentFillet = false;
+    };
+    // The welds of column to plate under |N|, as the weld type has them.
+    void CheckWelds(const SWeldBook& book);
+
+    CPinnailGroup m_Studs;
+    CBarGroup m_MainBars;
+    CHoop m_Stirrups;
+    mutable CPtr<CMatConcrete> m_BeamConcrete;
+    CBaseColumnShape* m_pShape = nullptr;
+    CWeldButt* m_pFlangeWeld3 = nullptr;
+    CWeldButt* m_pFlangeWeld4 = nullptr;
+    CReal m_EmbedDepth = 1500.0;
+};
