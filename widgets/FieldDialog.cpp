@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -104,7 +105,8 @@ std::vector<SCtrlDef> ControlsOf(const std::vector<SField>& fields, std::vector<
 {
     std::vector<SCtrlDef> all;
     for (const SField& f : fields)
-        all.push_back(f.ctrl);
+        if (f.shown)
+            all.push_back(f.ctrl);
     all.insert(all.end(), other.begin(), other.end());
     return all;
 }
@@ -214,13 +216,17 @@ void CFieldDialog::ShowField(int32_t id)
 
 void ShowFieldIn(QWidget* wnd, const SField& f)
 {
-    QWidget* w = GetDlgItem(wnd, f.ctrl.id);
+    QWidget* w = f.shown ? GetDlgItem(wnd, f.ctrl.id) : nullptr;
     if (!w)
         return;
     switch (f.kind) {
     case EFieldKind::Real:
-        if (f.get)
-            SetControlText(w, RealText(ShownValue(f)));
+        if (f.get) {
+            const double v = ShownValue(f);
+            double shown = 0.0;
+            if (!ScanReal(GetControlText(w), shown, true) || !ReadsBackAs(shown, v, f.single))
+                SetControlText(w, RealText(v));
+        }
         break;
     case EFieldKind::Int:
         if (f.get)
@@ -241,6 +247,161 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
     }
 }
 
+bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
+{
+    QWidget* w = GetDlgItem(wnd, f.ctrl.id);
+    if (!w)
+        return false;
+    switch (f.kind) {
+    case EFieldKind::Real:
+    case EFieldKind::Int: {
+        // The whole text must be the number ("6m" is none).
+        double v = 0.0;
+        if (!ScanReal(GetControlText(w), v, true))
+            return false;
+        if (f.kind == EFieldKind::Int) {
+            value = v;
+            return v == std::trunc(v) && std::fabs(v) <= 2.0e9;
+        }
+        value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
+        return std::isfinite(value);
+    }
+    case EFieldKind::Choice:
+        value = CWndData(wnd).GetCurSel(f.ctrl.id);
+        return true;
+    case EFieldKind::Check:
+        value = CWndData(wnd).GetSelected(f.ctrl.id) == 1 ? 1 : 0;
+        return true;
+    case EFieldKind::Text:
+        break;
+    }
+    return false;
+}
+
+void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields)
+{
+    for (const SField& f : fields) {
+        if (f.kind != EFieldKind::Int || !f.IsShownValue())
+            continue;
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(wnd, f.ctrl.id)))
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    }
+}
+
+CString UnreadableTextOf(const SField& f)
+{
+    return f.unreadable ? CString(f.unreadable) : InvalidInputText(f.ctrl.caption);
+}
+
+namespace {
+
+// A shown value read from the field's control into its owner. A real that
+// reads back as the shown value keeps the owner's bits: the trip through
+// the scale each way would change them.
+void TakeRead(const SField& f, double v)
+{
+    if (!f.set)
+        return;
+    if (f.kind != EFieldKind::Real)
+        f.set(v);
+    else if (!f.get || !ReadsBackAs(v, ShownValue(f), f.single))
+        f.set(v / f.scale);
+}
+
+// Whether the field takes part in a reading: it is shown and its control
+// exists and is not hidden on purpose.
+bool ReadHere(QWidget* wnd, const SField& f)
+{
+    const QWidget* w = f.shown ? GetDlgItem(wnd, f.ctrl.id) : nullptr;
+    return w && !HiddenOnPurpose(w);
+}
+
+} // namespace
+
+std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& own,
+                               const SFieldTake& how)
+{
+    // Everything is read first; a value that does not read keeps its own.
+    std::set<int32_t> refused;
+    std::vector<double> previous;
+    int32_t firstUnreadable = 0;
+    for (const SField& f : fields) {
+        previous.push_back(f.get ? f.get() : 0.0);
+        if (!ReadHere(wnd, f))
+            continue;
+        if (f.kind == EFieldKind::Text) {
+            // A text is taken as typed: no rule tests it.
+            if (f.setText)
+                f.setText(GetControlText(GetDlgItem(wnd, f.ctrl.id)));
+            continue;
+        }
+        if (!f.IsShownValue())
+            continue;
+        double v = 0.0;
+        if (ReadFieldIn(wnd, f, v)) {
+            TakeRead(f, v);
+        } else {
+            refused.insert(f.ctrl.id);
+            if (!firstUnreadable)
+                firstUnreadable = f.ctrl.id;
+        }
+    }
+    const CInputRules rules = how.rules ? CInputRules(how.rules()) : own;
+    const FRuleValue value = [&](int32_t id, double& v) {
+        if (how.applies && !how.applies(id))
+            return false;
+        for (const SField& f : fields)
+            if (f.ctrl.id == id && f.IsValue()) {
+                v = ShownValue(f);
+                return true;
+            }
+        return false;
+    };
+    const SInputRule* first = rules.FirstBroken(value);
+    const std::set<int32_t> broken = rules.Refused(value);
+    refused.insert(broken.begin(), broken.end());
+    CString message;
+    int32_t focus = firstUnreadable;
+    if (refused.empty()) {
+        if (!how.more || how.more(message, focus))
+            return refused;
+        // The window's own check refuses the values together: all go back.
+        refused.insert(focus);
+        for (const SField& f : fields)
+            refused.insert(f.ctrl.id);
+    } else if (firstUnreadable) {
+        for (const SField& f : fields)
+            if (f.ctrl.id == firstUnreadable)
+                message = UnreadableTextOf(f);
+    } else {
+        message = first->message;
+        focus = first->FocusId();
+    }
+    // The refused values are put back before the failure is reported, so
+    // the focused control shows the value that stays, selected.
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const SField& f = fields[i];
+        if (refused.count(f.ctrl.id) && f.set) {
+            f.set(previous[i]);
+            ShowFieldIn(wnd, f);
+        }
+    }
+    if (how.message)
+        *how.message = message;
+    if (how.focus)
+        *how.focus = focus;
+    if (how.mode == CInputRules::MODE_TEXT) {
+        // Said beside the page: the focus stays where the engineer put it
+        // (moving it would finish the entry of another edit).
+        if (how.showText)
+            how.showText(message);
+    } else if (how.mode == CInputRules::MODE_MESSAGEBOX) {
+        CInputRules::FocusControl(wnd, focus);
+        QdMessageBox(message, MB_OK);
+    }
+    return refused;
+}
+
 bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules, int32_t mode,
                   SFieldValues& values, CString* message, int32_t* focus)
 {
@@ -256,29 +417,16 @@ bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputR
         return false;
     };
     for (const SField& f : fields) {
-        QWidget* w = GetDlgItem(wnd, f.ctrl.id);
-        if (!w || HiddenOnPurpose(w))
+        if (!ReadHere(wnd, f))
             continue;
-        switch (f.kind) {
-        case EFieldKind::Real:
-        case EFieldKind::Int: {
-            double v = 0;
-            const bool whole = f.kind == EFieldKind::Int;
-            if (!ScanReal(GetControlText(w), v, true) || (whole && v != std::floor(v)))
-                return fail(f.unreadable ? CString(f.unreadable) : InvalidInputText(f.ctrl.caption), f.ctrl.id);
-            values.numbers[f.ctrl.id] = f.single ? static_cast<double>(static_cast<float>(v)) : v;
-            break;
+        if (f.kind == EFieldKind::Text) {
+            values.texts[f.ctrl.id] = GetControlText(GetDlgItem(wnd, f.ctrl.id));
+            continue;
         }
-        case EFieldKind::Text:
-            values.texts[f.ctrl.id] = GetControlText(w);
-            break;
-        case EFieldKind::Choice:
-            values.numbers[f.ctrl.id] = CWndData(wnd).GetCurSel(f.ctrl.id);
-            break;
-        case EFieldKind::Check:
-            values.numbers[f.ctrl.id] = CWndData(wnd).GetSelected(f.ctrl.id) == 1 ? 1 : 0;
-            break;
-        }
+        double v = 0.0;
+        if (!ReadFieldIn(wnd, f, v))
+            return fail(UnreadableTextOf(f), f.ctrl.id);
+        values.numbers[f.ctrl.id] = v;
     }
     const auto value = [&values](int32_t field, double& v) {
         auto it = values.numbers.find(field);

@@ -1,15 +1,23 @@
-// The modal field dialog: one page of controls driven by a field table, each
-// field a number, a whole number, a text or a list choice with the getter
-// and setter of the value it edits and the factor between the value and what
-// the engineer sees. OK takes the fields all or nothing: every field is read
-// and tested (unreadable text, then the input rules, then the dialog's own
-// test) before any setter runs, so a refused OK changes nothing; the first
-// refused field is named in a message box and takes the focus.
+// The fields of every page and dialog of the tools: each field a number, a
+// whole number, a text or a list choice with its control, the getter and
+// setter of the value it edits and the factor between the value and what the
+// engineer sees. One rule serves them all: a value is taken when its entry is
+// finished (the edit left, Enter, a list entry chosen, a dialog's OK), a
+// value that does not read or that the input rules refuse is said in the
+// engineer's words and goes back to the last value taken.
+//
+// The modal field dialog takes its fields all or nothing at OK: every field
+// is read and tested (unreadable text, then the input rules, then the
+// dialog's own test) before any setter runs, so a refused OK changes
+// nothing; the first refused field is named in a message box and takes the
+// focus.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Dialog.h"
@@ -37,6 +45,15 @@ struct SField {
     // The value is kept in single precision: what is read is rounded to it
     // before the rules see it, so a rule tests what will be stored.
     bool single = false;
+    // False: a value kept and copied by its table but never shown or read.
+    bool shown = true;
+    // What the table's owner copies the value to and from (a design page:
+    // the design's member and the unit factor each way).
+    std::any link;
+
+    // A number or choice (a row without one is a control of the table only).
+    bool IsValue() const { return static_cast<bool>(get); }
+    bool IsShownValue() const { return IsValue() && shown; }
 };
 
 // The text of a real in an edit: "%g" ("C" locale). An edit left as shown
@@ -69,8 +86,46 @@ struct SFieldValues {
 
 // The field table of any window: the one reader and writer of fields,
 // shared by the field dialog and the pages built on field tables.
-// The value of the field into its control in wnd (nothing without one).
+// The value of the field into its control in wnd (nothing without one). A
+// real whose text still reads as its value keeps the text the engineer left.
 void ShowFieldIn(QWidget* wnd, const SField& f);
+// The shown value its control in wnd holds; false when it holds none (a
+// number that does not read, a whole number with a fraction or beyond what
+// an int holds, a real a float cannot keep).
+bool ReadFieldIn(QWidget* wnd, const SField& f, double& value);
+// Edits of whole numbers take digits only.
+void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields);
+// The text for a field whose control holds no number: it names the field.
+CString UnreadableTextOf(const SField& f);
+
+// How an entry is taken and its first failure reported.
+struct SFieldTake {
+    int32_t mode = 0; // CInputRules::MODE_SILENT, MODE_MESSAGEBOX or MODE_TEXT (showText)
+    // Whether a field takes part in the rules now; all when not given.
+    std::function<bool(int32_t)> applies;
+    // The rules, built after the reading (their bounds may follow the
+    // values just read); the table's own when not given.
+    std::function<std::vector<SInputRule>()> rules;
+    CString* message = nullptr; // receives the first failure's text
+    int32_t* focus = nullptr;   // receives the control to fix
+    std::function<void(const CString&)> showText;
+    // The window's own checks over the values taken, after the rules:
+    // false with the message and the control to fix, and every value taken
+    // goes back.
+    std::function<bool(CString&, int32_t&)> more;
+};
+
+// The rule of a finished entry. Reads the shown controls of wnd and takes
+// their values, then tests the rules over the values (a field applies()
+// refuses takes no part). A value that is no number, or that a rule
+// refuses, goes back to its last value taken (also in its control): what the
+// fields hold is always a value that passed. The first failure is reported
+// by mode (a message box with its control focused and its text selected, or
+// showText), unreadable values (named by their captions) before broken
+// rules, broken rules before the window's own checks. Returns the refused
+// fields (empty: every value passed).
+std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules,
+                               const SFieldTake& how);
 // Reads every field whose control wnd holds and shows (an explicitly hidden
 // control takes no part), then tests the rules over the shown values: the
 // first unreadable field in table order, else the first broken rule. On a

@@ -26,9 +26,9 @@ CString LibSchemeText(const CPtr<L>& lib, const CPtr<S>& scheme)
     return (lib ? lib->GetDesc() : CString()) + CString("-") + (scheme ? scheme->GetDesc() : CString());
 }
 
-std::vector<SPageField> SBFields(int32_t* mid)
+std::vector<SField> SBFields(int32_t* mid)
 {
-    std::vector<SPageField> f;
+    std::vector<SField> f;
     const auto bars = [&f](int32_t edit, const char* caption, int32_t button, int32_t row) {
         f.push_back(Ctrl(EditCtrl(edit, caption, row)));
         f.push_back(Ctrl(CtrlAt(button, ECtrl::Button, "...", row, 2)));

@@ -81,10 +81,10 @@ CReal FD::*const kDimMembers[Fig::kDims] = {
     &FD::m_H2,  &FD::m_H3,   &FD::m_DX1, &FD::m_DX2,  &FD::m_DY1, &FD::m_DY2,  &FD::m_DT1, &FD::m_DT2,
 };
 
-std::vector<SPageField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal,
+std::vector<SField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal,
                                      int32_t& cup, double& pedHeight, double* dims)
 {
-    std::vector<SPageField> f = {
+    std::vector<SField> f = {
         ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
         ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2),
                     Member(&FD::m_Steps)),

@@ -53,11 +53,11 @@ double R10(double x)
     return 10.0 * std::trunc(0.1 * x + 0.99);
 }
 
-std::vector<SPageField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1,
+std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1,
                                     double* s0, int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch,
                                     double* loads)
 {
-    std::vector<SPageField> f = {
+    std::vector<SField> f = {
         Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
         Ctrl(CtrlAt(Pg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
         RealField(span, EditCtrl(Pg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),

@@ -17,7 +17,7 @@ using Pg = CPgComBeamResult;
 // first kind is the engineer's own.
 const int32_t kKindLimits[3][3] = {{0, 0, 0}, {400, 250, 250}, {250, 250, 250}};
 
-std::vector<SPageField> ResultFields(int32_t* use, int32_t* cons, int32_t* total, int32_t* kind, int32_t* temp)
+std::vector<SField> ResultFields(int32_t* use, int32_t* cons, int32_t* total, int32_t* kind, int32_t* temp)
 {
     return {
         IntField(cons, EditCtrl(Pg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),

@@ -23,7 +23,7 @@ namespace {
 
 using Pg = CPgComBeamPegDesign;
 
-std::vector<SPageField> StudFields(int32_t* rows, double* spacing, double* nv, int32_t* user)
+std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv, int32_t* user)
 {
     return {
         Ctrl(EditCtrl(Pg::IDC_LIBNAME, "栓钉库选用", 0)),

@@ -15,7 +15,7 @@ CDesignSheet* SheetOf(const QWidget* page)
     return nullptr;
 }
 
-CPgDesign::CPgDesign(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
+CPgDesign::CPgDesign(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
                      std::vector<SInputRule> rules)
     : CPgDesign(caption, CFieldTable(std::move(fields), std::move(rules)), std::move(other))
 {

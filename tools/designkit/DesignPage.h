@@ -15,7 +15,7 @@ CDesignSheet* SheetOf(const QWidget* page);
 
 class CPgDesign : public CPropertyPage {
 public:
-    CPgDesign(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other = {},
+    CPgDesign(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other = {},
               std::vector<SInputRule> rules = {});
     CPgDesign(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other);
 

@@ -1,9 +1,10 @@
-// The field tables of the member tools' pages and dialogs. A field is a
-// page value (double or int) with its control, and, when the value belongs to
-// a design, the design's member and the unit factor each way. The range
-// checks are a table of input rules over the fields. Reading the controls
-// takes what passes: a value that is no number or breaks a rule gets its
-// previous value back, and the first such failure is reported.
+// The field tables of the member tools' pages and dialogs: the Widgets
+// fields over the page's own values (double or int), each linked, when the
+// value belongs to a design, to the design's member and the unit factor each
+// way. The range checks are a table of input rules over the fields. Reading
+// the controls is the fields' one rule: a finished entry takes what passes,
+// a value that is no number or breaks a rule gets its previous value back,
+// and the first such failure is reported.
 #pragma once
 
 #include <cstdint>
@@ -12,17 +13,10 @@
 #include <vector>
 
 #include "Dialog.h"
+#include "FieldDialog.h"
 #include "InputRules.h"
 #include "MemDesign.h"
 #include "Real.h"
-
-// How a page value is shown.
-enum class EPageValue : int32_t {
-    Real,   // double in an edit (RealText: reads back as the same double)
-    Int,    // int32_t in an edit of digits
-    Choice, // int32_t: the entry of a list, or the checked radio of a group
-    Check,  // int32_t 0/1: a check box
-};
 
 // A page unit against the design's: the design value is page × toDesign,
 // the page value design × toPage.
@@ -84,36 +78,24 @@ SDesignLink Member(bool D::*m, uint32_t marks = 0)
     return l;
 }
 
-// One field: its control (id, kind, caption, unit text, place), its value
-// and its link to the design. A row without a value is a control of the
-// table only (a label, a button, the further radios of a group: a group's
-// radios follow one another); a value without a control is kept and
+// The design link a field of a table carries; null for none.
+const SDesignLink* LinkOf(const SField& f);
+
+// Rows of a field table: a page value (and its design member). A row
+// without a value is a control of the table only (a label, a button, the
+// further radios of a group: a group's radios follow one another).
+SField RealField(double* value, SCtrlDef ctrl, SDesignLink link = {});
+SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+SField Ctrl(SCtrlDef ctrl);
+// A real its design keeps in a float: read rounded to that float, so the
+// rules test what will be stored, and shown in the digits that read back
+// as it.
+SField SingleField(double* value, SCtrlDef ctrl);
+// A value without a control, known to the table by key, kept and
 // transferred but never shown or read.
-struct SPageField {
-    SCtrlDef ctrl;
-    EPageValue kind = EPageValue::Real;
-    void* value = nullptr; // double* for Real, int32_t* otherwise; the page's
-    SDesignLink link;
-    bool shown = true;
-    // A real its design keeps in a float: read rounded to that float, so
-    // the rules test what will be stored, and shown in the digits that
-    // read back as it.
-    bool single = false;
-
-    bool IsValue() const { return value != nullptr; }
-    bool IsShownValue() const { return value && shown; }
-};
-
-// Rows of a field table.
-SPageField RealField(double* value, SCtrlDef ctrl, SDesignLink link = {});
-SPageField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SPageField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SPageField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SPageField Ctrl(SCtrlDef ctrl);
-// A real its design keeps in a float.
-SPageField SingleField(double* value, SCtrlDef ctrl);
-// A value without a control, known to the table by key.
-SPageField HiddenField(double* value, int32_t key, SDesignLink link);
+SField HiddenField(double* value, int32_t key, SDesignLink link);
 
 // Control rows: an edit or list with its caption (and unit) at (row, col),
 // any other control at its place.
@@ -125,12 +107,12 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
 // The fields of one window and their rules.
 class CFieldTable {
 public:
-    CFieldTable(std::vector<SPageField> fields, std::vector<SInputRule> rules)
+    CFieldTable(std::vector<SField> fields, std::vector<SInputRule> rules)
         : m_Fields(std::move(fields)), m_Rules(std::move(rules))
     {
     }
 
-    const std::vector<SPageField>& Fields() const { return m_Fields; }
+    const std::vector<SField>& Fields() const { return m_Fields; }
     const CInputRules& Rules() const { return m_Rules; }
     // The field controls followed by the others: a control table.
     std::vector<SCtrlDef> Controls(std::vector<SCtrlDef> other) const;
@@ -150,16 +132,7 @@ public:
     bool ReadControls(QWidget* wnd) const;
 
     // How TakeInput tests the values and reports the first failure.
-    struct STake {
-        int32_t mode = CInputRules::MODE_SILENT; // silent, message box, or showText
-        // Whether a field takes part in the rules now; all when not given.
-        std::function<bool(int32_t)> applies;
-        // The rules, built after the reading (their bounds may follow the
-        // values just read); the table's own when not given.
-        std::function<std::vector<SInputRule>()> rules;
-        CString* message = nullptr; // receives the first failure's text
-        std::function<void(const CString&)> showText;
-    };
+    using STake = SFieldTake;
 
     // Reads the controls of wnd into the values and tests them (a field
     // that applies() refuses takes no part in the rules). A value that is no
@@ -190,8 +163,8 @@ public:
     void CopyFromDesign(CMemDesign& design) const;
 
 private:
-    const SPageField* Find(int32_t id) const;
+    const SField* Find(int32_t id) const;
 
-    std::vector<SPageField> m_Fields;
+    std::vector<SField> m_Fields;
     CInputRules m_Rules;
 };

@@ -1,23 +1,20 @@
-// A dialog of the member tools run modally: its controls come from a field
-// table and a control table (CDialog), its frame is a modal window. OK reads
-// and tests the fields (OnOK of a dialog may test more) and closes with
-// IDOK; Cancel closes with IDCANCEL and leaves the values as they were.
+// A field dialog of the member tools over a field table: its fields are the
+// table's (page values with their design links), OK takes them by the
+// fields' rule (a refused value goes back to its last value, said in a box;
+// one the dialog's own checks refuse takes every value back with it)
+// and closes with IDOK when every value passed; Cancel closes with IDCANCEL
+// and leaves the values as they were.
 #pragma once
 
 #include <cstdint>
 
-#include "Dialog.h"
+#include "FieldDialog.h"
 #include "FieldTable.h"
 
-class CModalDialog : public CDialog {
+class CModalDialog : public CFieldDialog {
 public:
     CModalDialog(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other, CWnd* parent);
     ~CModalDialog() override;
-
-    // Shows the dialog over its parent and waits: IDOK or IDCANCEL.
-    int32_t DoModal();
-    // Ends the modal run with the result.
-    void EndDialog(int32_t result);
 
     const CFieldTable& Table() const { return m_Table; }
 
@@ -26,16 +23,15 @@ protected:
     bool OnInitDialog() override;
     // TakeInput, then IDOK when every value passed.
     void OnOK() override;
-    void OnCancel() override { EndDialog(IDCANCEL); }
-    // Reads and tests the fields (message box on the first failure).
+    // Reads and tests the fields, the dialog's own checks after the table's
+    // rules (message box on the first failure).
     bool TakeInput();
+    // The dialog's own checks over the values taken: false with the message
+    // and the control to fix, and every value taken goes back.
+    virtual bool CheckMore(CString& /*message*/, int32_t& /*id*/) { return true; }
 
 private:
-    CString m_strCaption;
     CFieldTable m_Table;
-    CWnd* m_pParent;
-    class CFrame;
-    CFrame* m_pFrame = nullptr; // while the dialog runs
 };
 
 // The OK and Cancel buttons of a dialog at the row, with their texts.

@@ -12,7 +12,7 @@ namespace {
 
 enum : int32_t { IDC_LIMITLABEL = 23075, IDC_LIMITKIND = 21014, IDC_LIMIT = 21016, IDC_LIMITSLASH = 23076 };
 
-std::vector<SPageField> ResultFields(CPgMemberResult* p, const CPgMemberResult::SStyle& s)
+std::vector<SField> ResultFields(CPgMemberResult* p, const CPgMemberResult::SStyle& s)
 {
     if (!s.limitItems)
         return {};

@@ -13,7 +13,7 @@
 
 class CPgWithSection : public CPgDesign {
 public:
-    CPgWithSection(const CString& caption, std::vector<SPageField> fields, std::vector<SInputRule> rules,
+    CPgWithSection(const CString& caption, std::vector<SField> fields, std::vector<SInputRule> rules,
                    int32_t previewId, int32_t reportId);
 
     CSecBase* GetSection() const { return m_pSec.get(); }

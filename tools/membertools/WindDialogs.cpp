@@ -106,14 +106,19 @@ bool CDlgWindHeightCoef::OnInitDialog()
     return CModalDialog::OnInitDialog();
 }
 
+bool CDlgWindHeightCoef::CheckMore(CString& message, int32_t& id)
+{
+    if (m_fEndHeight - m_fRefHeight >= 0.0f)
+        return true;
+    message = "终点高度必须大于参考点高度！";
+    id = IDC_ENDHEIGHT;
+    return false;
+}
+
 void CDlgWindHeightCoef::OnOK()
 {
     if (!TakeInput())
         return;
-    if (m_fEndHeight - m_fRefHeight < 0.0f) {
-        QdMessageBox("终点高度必须大于参考点高度！", MB_OK);
-        return;
-    }
     float muZ = 0.0f;
     if (!HeightCoef(m_fRefHeight, m_fEndHeight, m_nRoughness, muZ)) {
         QdMessageBox(kInvalidInputText, MB_OK);

@@ -31,6 +31,7 @@ public:
 protected:
     bool OnInitDialog() override;
     // The end height may not be below the reference.
+    bool CheckMore(CString& message, int32_t& id) override;
     void OnOK() override;
 };
 

@@ -30,7 +30,7 @@ namespace roundtrip {
 struct SStoredField {
     std::string name;
     SDesignLink link;
-    EPageValue kind = EPageValue::Real;
+    EFieldKind kind = EFieldKind::Real;
     int32_t id = 0;
     int32_t choices = 0; // entries of a list or radio group; 0 when unknown
     CPgDesign* page = nullptr;
@@ -94,7 +94,7 @@ SStoredField IntOf(const char* name, F f)
 {
     SStoredField s;
     s.name = name;
-    s.kind = EPageValue::Int;
+    s.kind = EFieldKind::Int;
     s.link.integer = [f](CMemDesign& d) -> int32_t& { return f(static_cast<D&>(d)); };
     return s;
 }
@@ -103,7 +103,7 @@ SStoredField FlagOf(const char* name, F f)
 {
     SStoredField s;
     s.name = name;
-    s.kind = EPageValue::Check;
+    s.kind = EFieldKind::Check;
     s.link.flag = [f](CMemDesign& d) -> bool& { return f(static_cast<D&>(d)); };
     return s;
 }
@@ -126,19 +126,20 @@ inline std::vector<SStoredField> LinkedFields(CDesignSheet& sheet)
         auto* page = dynamic_cast<CPgDesign*>(sheet.GetPage(p));
         if (!page)
             continue;
-        const std::vector<SPageField>& fields = page->Table().Fields();
+        const std::vector<SField>& fields = page->Table().Fields();
         for (size_t i = 0; i < fields.size(); ++i) {
-            const SPageField& pf = fields[i];
-            if (!pf.IsValue() || !pf.link.IsSet())
+            const SField& pf = fields[i];
+            const SDesignLink* link = LinkOf(pf);
+            if (!pf.IsValue() || !link)
                 continue;
             SStoredField f;
             f.name = page->windowTitle().toStdString() + ": " + pf.ctrl.caption + " (" +
                      std::to_string(pf.ctrl.id) + ")";
-            f.link = pf.link;
+            f.link = *link;
             f.kind = pf.kind;
             f.id = pf.ctrl.id;
             f.page = page;
-            if (pf.kind == EPageValue::Choice) {
+            if (pf.kind == EFieldKind::Choice) {
                 if (pf.ctrl.items && *pf.ctrl.items)
                     f.choices = 1 + static_cast<int32_t>(std::count(
                                         pf.ctrl.items, pf.ctrl.items + std::strlen(pf.ctrl.items), ';'));
@@ -160,7 +161,7 @@ inline std::vector<SStoredField> LinkedFields(CDesignSheet& sheet)
 // Values unlike the default, most natural first.
 inline std::vector<double> Candidates(const SStoredField& f, double d)
 {
-    if (f.link.flag || f.kind == EPageValue::Check)
+    if (f.link.flag || f.kind == EFieldKind::Check)
         return {d != 0.0 ? 0.0 : 1.0};
     if (f.link.integer) {
         std::vector<double> out;

@@ -35,7 +35,7 @@ enum : int32_t {
 
 const char* const kWeldForms = "T形组合焊缝 ;双面角焊缝";
 
-std::vector<SPageField> FilletFields(P* p)
+std::vector<SField> FilletFields(P* p)
 {
     return {
         CheckField(&p->m_bVarEnd, CtrlAt(P::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),

@@ -80,7 +80,7 @@ CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
     }
 }
 
-std::vector<SPageField> LoadFields(P* p)
+std::vector<SField> LoadFields(P* p)
 {
     return {
         ChoiceField(&p->m_nArrangement, ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),

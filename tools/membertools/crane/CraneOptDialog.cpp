@@ -36,7 +36,7 @@ const char* const kRatioText[SEC_DESIGN::RATIO_COUNT] = {
 const char* const kOptimise = "<<  进行截面优化设计";
 const char* const kReset = "重新设置优化参数  >>";
 
-std::vector<SPageField> OptFields(G* g)
+std::vector<SField> OptFields(G* g)
 {
     return {
         ChoiceField(&g->m_nHStep, ListCtrl(G::IDC_HSTEP, "腹板高度取值为", "100mm的倍数;50mm的倍数;50/20mm的倍数", 0)),

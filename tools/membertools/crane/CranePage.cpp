@@ -32,7 +32,7 @@ bool ReadCranePageNumber(const QWidget* page, int32_t id, double& value)
 
 } // namespace
 
-CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
+CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
                            std::vector<SCraneCheck> checks, std::vector<SInputRule> rules)
     : CPgDesign(caption, std::move(fields), std::move(other)), m_Checks(std::move(checks)),
       m_RuleList(std::move(rules))
@@ -65,22 +65,17 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
     for (const SCraneCheck& c : m_Checks) {
         if (!FieldApplies(c.id))
             continue;
-        const SPageField* field = nullptr;
-        for (const SPageField& f : Table().Fields())
-            if (f.ctrl.id == c.id && f.value)
+        const SField* field = nullptr;
+        for (const SField& f : Table().Fields())
+            if (f.ctrl.id == c.id && f.IsValue())
                 field = &f;
         // What the page held before: a refused entry gives it back, to the
         // page and to the edit, so that nothing refused is ever written.
-        const double before = !field ? 0.0
-                              : field->kind == EPageValue::Real ? *static_cast<double*>(field->value)
-                                                                 : *static_cast<int32_t*>(field->value);
+        const double before = field ? field->get() : 0.0;
         const auto putBack = [&] {
             if (!field)
                 return;
-            if (field->kind == EPageValue::Real)
-                *static_cast<double*>(field->value) = before;
-            else
-                *static_cast<int32_t*>(field->value) = static_cast<int32_t>(before);
+            field->set(before);
             const QSignalBlocker block(GetDlgItem(c.id));
             ShowField(c.id);
         };
@@ -102,11 +97,11 @@ bool CPgCraneBase::Validate(int32_t mode, CString* message)
         // reads back as the page's keeps its bits), a whole number only
         // when an int holds it.
         if (field) {
-            if (field->kind != EPageValue::Real) {
+            if (field->kind != EFieldKind::Real) {
                 if (std::fabs(v) < 2.0e9)
-                    *static_cast<int32_t*>(field->value) = static_cast<int32_t>(v);
+                    field->set(v);
             } else if (!ReadsBackAs(v, before, field->single)) {
-                *static_cast<double*>(field->value) = v;
+                field->set(v);
             }
         }
         std::vector<SInputRule> own;
@@ -165,7 +160,7 @@ void CPgCraneBase::ShowPageValues()
         return;
     // A real whose text still reads as its value keeps the text (the
     // table's ShowField leaves it).
-    for (const SPageField& f : Table().Fields()) {
+    for (const SField& f : Table().Fields()) {
         if (!f.IsShownValue())
             continue;
         QWidget* w = GetDlgItem(f.ctrl.id);

@@ -41,7 +41,7 @@ public:
         int32_t refreshes = 0;
     };
 
-    CPgCraneBase(const CString& caption, std::vector<SPageField> fields, std::vector<SCtrlDef> other,
+    CPgCraneBase(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
                  std::vector<SCraneCheck> checks, std::vector<SInputRule> rules);
 
     CCraneBeamDesign* Design() const;

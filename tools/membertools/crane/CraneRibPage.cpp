@@ -27,7 +27,7 @@ namespace {
 using D = CCraneBeamDesign;
 using P = CPgCraneBeamRib;
 
-std::vector<SPageField> RibFields(P* p)
+std::vector<SField> RibFields(P* p)
 {
     return {
         Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),

@@ -35,7 +35,7 @@ enum : int32_t {
     KEY_E2_HIGH,
 };
 
-std::vector<SPageField> SecFields(P* p)
+std::vector<SField> SecFields(P* p)
 {
     return {
         Ctrl(CtrlAt(23140, ECtrl::Label, "截面信息", 0, 0, 3)),

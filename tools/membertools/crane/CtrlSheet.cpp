@@ -24,7 +24,7 @@ namespace {
 
 using P = CPgCtrlBan;
 
-std::vector<SPageField> BanFields(P* p)
+std::vector<SField> BanFields(P* p)
 {
     return {
         RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 0)),

@@ -75,9 +75,9 @@ int32_t SecTypeIndex(const CSecBase* sec)
     return 4;
 }
 
-std::vector<SPageField> FigureFields(CPgPurlinFigure* p, bool roof)
+std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
 {
-    std::vector<SPageField> f{
+    std::vector<SField> f{
         Ctrl(EditCtrl(IDC_SECDESC, roof ? "截面" : "截面:", 0)),
         Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
         Ctrl(SCtrlDef(IDC_SECTYPE, ECtrl::DropList, "", "", {}, {}, SPlace(1, 1), "C形钢;Z形钢;H形钢;箱形;双槽箱形")),
@@ -242,7 +242,7 @@ void CPgPurlinFigure::OnCommand(int32_t id)
 
 // ---------------------------------------------------------------- loads
 
-CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SInputRule> rules, int32_t windRow,
+CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInputRule> rules, int32_t windRow,
                                      int32_t calcId, int32_t wkId, const char* muSCaption, int32_t shapeMode)
     : CPgWithSection("荷载参数", WithWind(this, std::move(own), windRow, calcId, wkId, muSCaption), std::move(rules),
                      22063, 22064),
@@ -251,10 +251,10 @@ CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SI
     SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
 }
 
-std::vector<SPageField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SPageField> f, int32_t row,
+std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SField> f, int32_t row,
                                                     int32_t calcId, int32_t wkId, const char* muSCaption)
 {
-    const SPageField wind[] = {
+    const SField wind[] = {
         Ctrl(Label("风荷载(标准值)", row)),
         RealField(&p->m_fBetaZ, EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
         RealField(&p->m_fMuZ, EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),

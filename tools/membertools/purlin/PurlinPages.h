@@ -71,14 +71,14 @@ public:
 protected:
     // The page's own fields, then the wind block from row on; the shape
     // dialog opens in shapeMode.
-    CPgPurlinLoadBase(std::vector<SPageField> own, std::vector<SInputRule> rules, int32_t windRow, int32_t calcId,
+    CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInputRule> rules, int32_t windRow, int32_t calcId,
                       int32_t wkId, const char* muSCaption, int32_t shapeMode);
     void OnCommand(int32_t id) override;
 
 private:
     // Runs before the page is constructed: it only takes the values'
     // addresses.
-    static std::vector<SPageField> WithWind(CPgPurlinLoadBase* page, std::vector<SPageField> own, int32_t row,
+    static std::vector<SField> WithWind(CPgPurlinLoadBase* page, std::vector<SField> own, int32_t row,
                                             int32_t calcId, int32_t wkId, const char* muSCaption);
 
     int32_t m_nCalcId;

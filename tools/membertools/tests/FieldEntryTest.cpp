@@ -35,9 +35,9 @@ std::string NameOf(const char* caption)
 
 // The edit a whole-number field is typed into; null when it has none (a
 // drop-down list, a check box or radio takes no typing).
-QLineEdit* EditOf(QWidget* wnd, const SPageField& f)
+QLineEdit* EditOf(QWidget* wnd, const SField& f)
 {
-    if (!f.IsShownValue() || f.kind == EPageValue::Real)
+    if (!f.IsShownValue() || f.kind == EFieldKind::Real)
         return nullptr;
     QWidget* w = GetDlgItem(wnd, f.ctrl.id);
     if (!w || !w->isEnabled())
@@ -55,10 +55,10 @@ protected:
     // keeps its value and its text, and the message names it.
     // watch gives, for a field, the test that what its window passes on
     // (a design) still holds what it held.
-    using Watch = std::function<std::function<void()>(const SPageField&)>;
+    using Watch = std::function<std::function<void()>(const SField&)>;
     void TypeEveryText(QWidget* wnd, const CFieldTable& table, const std::function<bool()>& leave, const Watch& watch)
     {
-        for (const SPageField& f : table.Fields()) {
+        for (const SField& f : table.Fields()) {
             QLineEdit* edit = EditOf(wnd, f);
             if (!edit)
                 continue;
@@ -101,15 +101,16 @@ TEST_F(FieldEntries, FiguresNoIntHoldsAreRefusedByNameAndChangeNothing)
         std::unique_ptr<CDesignItemBase> item = NewItem(type);
         CDesignSheet* sheet = Open(*item, view);
         ASSERT_NE(sheet, nullptr);
-        const Watch design = [sheet](const SPageField& f) -> std::function<void()> {
-            if (!f.link.integer)
+        const Watch design = [sheet](const SField& f) -> std::function<void()> {
+            const SDesignLink* link = LinkOf(f);
+            if (!link || !link->integer)
                 return [] {};
             // What reaches the design: the sheet's transfer of its pages.
             sheet->UpdateDesign();
-            const int32_t was = f.link.integer(sheet->Design());
-            return [sheet, f, was] {
+            const int32_t was = link->integer(sheet->Design());
+            return [sheet, link, was] {
                 sheet->UpdateDesign();
-                EXPECT_EQ(f.link.integer(sheet->Design()), was);
+                EXPECT_EQ(link->integer(sheet->Design()), was);
             };
         };
         for (int32_t i = 0; i < sheet->GetPageCount(); ++i) {
@@ -146,7 +147,7 @@ TEST_F(FieldEntries, FiguresNoIntHoldsAreRefusedByNameAndChangeNothing)
                                 dlg->SendMessage(WM_COMMAND, IDOK, 0);
                                 return !modal->isVisible();
                             },
-                            [](const SPageField&) { return [] {}; });
+                            [](const SField&) { return [] {}; });
                     }
                     if (modal->isVisible())
                         modal->close();

@@ -221,27 +221,21 @@ bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleVal
                        const STrussPanels& panels)
 {
     struct SSaved {
-        const SPageField* field;
-        double real;
-        int32_t integer;
+        const SField* field;
+        double value;
     };
     std::vector<SSaved> saved;
-    for (const SPageField& f : page.Table().Fields())
+    for (const SField& f : page.Table().Fields())
         if (f.IsShownValue())
-            saved.push_back({&f, f.kind == EPageValue::Real ? *static_cast<double*>(f.value) : 0.0,
-                             f.kind == EPageValue::Real ? 0 : *static_cast<int32_t*>(f.value)});
+            saved.push_back({&f, f.get()});
     if (!page.ReadControls())
         return false;
     auto value = [&page, &derived](int32_t id, double& v) { return derived(id, v) || page.GetValue(id, v); };
     if (const SInputRule* broken = rules.FirstBroken(value)) {
         rules.Check(CInputRules::MODE_MESSAGEBOX, value, &page);
         for (const SSaved& s : saved)
-            if (s.field->ctrl.id == broken->FocusId()) {
-                if (s.field->kind == EPageValue::Real)
-                    *static_cast<double*>(s.field->value) = s.real;
-                else
-                    *static_cast<int32_t*>(s.field->value) = s.integer;
-            }
+            if (s.field->ctrl.id == broken->FocusId())
+                s.field->set(s.value);
         page.ShowField(broken->FocusId());
         return false;
     }
@@ -272,7 +266,7 @@ void FillMemberGrid(CGridCtrl* grid, const std::vector<SKindSection>& rows)
     grid->ExpandColumnsToFit();
 }
 
-CPgTrussFigure::CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows)
+CPgTrussFigure::CPgTrussFigure(CTrussSheet& sheet, std::vector<SField> fields, int32_t gridRows)
     : CPgDesign("几何参数", std::move(fields)), m_Truss(sheet), m_nGridRows(gridRows)
 {
 }
@@ -325,7 +319,7 @@ bool CPgTrussFigure::OnKillActive()
     return true;
 }
 
-CPgTrussLoad::CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields)
+CPgTrussLoad::CPgTrussLoad(CTrussSheet& sheet, std::vector<SField> fields)
     : CPgDesign("荷载参数", std::move(fields)), m_Truss(sheet)
 {
 }

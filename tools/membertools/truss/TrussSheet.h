@@ -84,7 +84,7 @@ private:
 // (the page stays when it fails) and goes to the design.
 class CPgTrussFigure : public CPgDesign {
 public:
-    CPgTrussFigure(CTrussSheet& sheet, std::vector<SPageField> fields, int32_t gridRows);
+    CPgTrussFigure(CTrussSheet& sheet, std::vector<SField> fields, int32_t gridRows);
 
     // The geometry's check, all or nothing (CheckGeometryPage).
     virtual bool CheckInput() = 0;
@@ -120,7 +120,7 @@ private:
 // values go to the design.
 class CPgTrussLoad : public CPgDesign {
 public:
-    CPgTrussLoad(CTrussSheet& sheet, std::vector<SPageField> fields);
+    CPgTrussLoad(CTrussSheet& sheet, std::vector<SField> fields);
 
     // Typed loads that differ from the design's go into it and the member
     // and node loads follow (GuideForce); nothing when a field is no number.
