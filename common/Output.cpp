@@ -158,6 +158,14 @@ COutput& COutput::operator<<(const CString& s) {
   return *this;
 }
 
+COutput& COutput::Raised(const CString& s) {
+  if (m_pDevice)
+    m_pDevice->Raised(s);
+  if (!s.IsEmpty())
+    m_strLast = "^" + s.str().substr(s.str().size() > 7 ? s.str().size() - 7 : 0);
+  return *this;
+}
+
 COutput& COutput::operator<<(const char* s) { return *this << OutCs(s ? s : ""); }
 
 COutput& COutput::operator<<(int v) { return PutNumber(v); }
@@ -371,7 +379,14 @@ COutput& ApplyTitle(COutput& o, int i) {
   return o;
 }
 COutput& ApplySub(COutput& o, const CString& s) { return o << sub << s << normaltext; }
-COutput& ApplySuper(COutput& o, const CString& s) { return o << super << s << normaltext; }
+// A power may be written as plain text marks it ("^2"): the manipulator
+// raises it, so its caret is dropped here and nowhere else.
+COutput& ApplySuper(COutput& o, const CString& s) {
+  const std::string& t = s.str();
+  o << super;
+  o.Raised(!t.empty() && t[0] == '^' ? OutCs(t.substr(1)) : s);
+  return o << normaltext;
+}
 COutput& ApplyFontColor(COutput& o, const COLORREF& c) {
   o.SetFontColor(c);
   return o;

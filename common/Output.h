@@ -43,6 +43,8 @@ public:
   COutputDevice* GetDevice() const { return m_pDevice; }
 
   COutput& operator<<(const CString& s);
+  // A raised run: the super() manipulator's text.
+  COutput& Raised(const CString& s);
   COutput& operator<<(const char* s);
   COutput& operator<<(int v);
   COutput& operator<<(long v);

@@ -311,6 +311,8 @@ float COutputDevice::SetFontSize(float) { return 0.0f; }
 int COutputDevice::SetAlignment(int) { return 0; }
 COLORREF COutputDevice::SetFontColor(const COLORREF&) { return 0; }
 void COutputDevice::Tab() { *this << m_strTab; }
+
+COutputDevice& COutputDevice::Raised(const CString& s) { return *this << (CString("^") + s); }
 void COutputDevice::SetTableType(int) {}
 void COutputDevice::OutputTableHead() { TextTableHead(); }
 void COutputDevice::NextCell() { TextTableNextCell(); }

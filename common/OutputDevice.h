@@ -78,6 +78,10 @@ public:
   virtual COutputDevice& operator<<(long v) = 0;
   virtual COutputDevice& operator<<(int v) = 0;
   virtual COutputDevice& operator<<(const CString& s) = 0;
+  // A raised run, as the super() manipulator writes it while the superscript
+  // flag is set. Plain text marks it with a caret ("cm^2"); a device with
+  // fonts raises the text itself. Any other string goes in as it stands.
+  virtual COutputDevice& Raised(const CString& s);
   virtual int SetWidth(int w);
   virtual int SetStrWidth(int w);
   virtual uint32_t SetFlag(uint32_t flag);

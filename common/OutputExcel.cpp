@@ -23,12 +23,17 @@ const char* const kGeneratorProperty = "QuarvDeskBook";
 // A cell text that is a number written in decimals ("215", "-0.9962",
 // " 43.66"), read in the "C" locale; decimals is how many it prints after the
 // point, so that the sheet shows the figure as the book printed it ("0.000"
-// stays "0.000", not 0). Exponent forms and anything else stay text.
+// stays "0.000", not 0). Exponent forms, a text whose leading zeros or plus
+// sign a number would drop ("007", "+5": a name as typed) and anything else
+// stay text.
 bool ParseNumber(const std::string& cellText, double& value, int& decimals) {
   const size_t first = cellText.find_first_not_of(' ');
   if (first == std::string::npos)
     return false;
   const std::string text = cellText.substr(first, cellText.find_last_not_of(' ') + 1 - first);
+  const size_t lead = text[0] == '-' ? 1 : 0;
+  if (text[0] == '+' || (text.size() > lead + 1 && text[lead] == '0' && text[lead + 1] >= '0' && text[lead + 1] <= '9'))
+    return false;
   size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
   size_t digits = 0, point = std::string::npos;
   for (; i < text.size(); ++i) {
@@ -198,15 +203,17 @@ COutputDevice& COutputExcel::operator<<(const CString& s) {
   const std::string& t = s.str();
   if (t.empty() || !m_bOpen)
     return *this;
-  // A power such as "^2" is appended, unformatted and without its caret,
-  // as a superscript: the cell keeps everything written before it.
-  if (t[0] == '^') {
-    Append(t.substr(1), true);
-    return *this;
-  }
   int old = InTable() ? COutputDevice::SetStrWidth(0) : GetStrWidth();
   Append(OutStd(FormatString(s)));
   COutputDevice::SetStrWidth(old);
+  return *this;
+}
+
+// A power is appended unformatted as a superscript: the cell keeps
+// everything written before it.
+COutputDevice& COutputExcel::Raised(const CString& s) {
+  if (m_bOpen)
+    Append(OutStd(s), true);
   return *this;
 }
 

@@ -30,6 +30,7 @@ public:
   COutputDevice& operator<<(long v) override;
   COutputDevice& operator<<(int v) override;
   COutputDevice& operator<<(const CString& s) override;
+  COutputDevice& Raised(const CString& s) override;
   int SetAlignment(int alignment) override;
   void EndLine() override;
   void OutputTableHead() override;

@@ -59,11 +59,12 @@ COutputDevice& COutputRichEdit::operator<<(const CString& s) {
   const std::string& t = s.str();
   if (t.empty())
     return *this;
-  // A leading caret marks text that goes in as it stands.
-  if (t[0] == '^')
-    WriteText(t.substr(1));
-  else
-    WriteText(OutStd(FormatString(s)));
+  WriteText(OutStd(FormatString(s)));
+  return *this;
+}
+
+COutputDevice& COutputRichEdit::Raised(const CString& s) {
+  WriteText(OutStd(s));
   return *this;
 }
 

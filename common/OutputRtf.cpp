@@ -63,6 +63,12 @@ COutputDevice& COutputRtf::operator<<(const CString& s) {
   return *this;
 }
 
+COutputDevice& COutputRtf::Raised(const CString& s) {
+  if (m_pInner)
+    m_pInner->Raised(s);
+  return *this;
+}
+
 int COutputRtf::SetWidth(int w) { return m_pInner ? m_pInner->SetWidth(w) : 0; }
 int COutputRtf::SetStrWidth(int w) { return m_pInner ? m_pInner->SetStrWidth(w) : 0; }
 uint32_t COutputRtf::SetFlag(uint32_t f) { return m_pInner ? m_pInner->SetFlag(f) : 0; }

@@ -18,6 +18,7 @@ public:
   COutputDevice& operator<<(long v) override;
   COutputDevice& operator<<(int v) override;
   COutputDevice& operator<<(const CString& s) override;
+  COutputDevice& Raised(const CString& s) override;
   int SetWidth(int w) override;
   int SetStrWidth(int w) override;
   uint32_t SetFlag(uint32_t flag) override;

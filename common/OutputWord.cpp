@@ -335,13 +335,14 @@ COutputDevice& COutputWord::operator<<(const CString& s) {
   const std::string& t = s.str();
   if (t.empty())
     return *this;
-  if (t[0] == '^') {
-    TypeText(t.substr(1));
-    return *this;
-  }
   int old = InWordTable() ? COutputDevice::SetStrWidth(0) : GetStrWidth();
   TypeText(OutStd(FormatString(s)));
   COutputDevice::SetStrWidth(old);
+  return *this;
+}
+
+COutputDevice& COutputWord::Raised(const CString& s) {
+  TypeText(OutStd(s));
   return *this;
 }
 

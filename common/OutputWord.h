@@ -46,6 +46,7 @@ public:
   COutputDevice& operator<<(long v) override;
   COutputDevice& operator<<(int v) override;
   COutputDevice& operator<<(const CString& s) override;
+  COutputDevice& Raised(const CString& s) override;
   uint32_t SetFlag(uint32_t flag) override;
   float SetFontSize(float size) override;
   int SetAlignment(int alignment) override;

@@ -53,7 +53,7 @@ constexpr uint32_t DeleteResult = 115;
 constexpr uint32_t SaveToResults = 116;
 constexpr uint32_t RenameResult = 118;
 constexpr uint32_t CopyResult = 1128;
-// The sibling programs' tasks.
+// The tasks of the other programs that the start page links to.
 constexpr uint32_t SiblingFirst = 121;
 constexpr uint32_t SiblingLast = 127;
 } // namespace cmd

@@ -1,6 +1,8 @@
-// The sibling programs of the product family sit in the folder of the
-// desktop's program for ".quarv" files; the host finds that program through
-// the desktop's file associations and starts a sibling beside it.
+// The other programs that the start page links to (pre- and
+// post-processing, analysis, joints, drawings, foundations) are not part of
+// QuarvDesk: they sit in the folder of the desktop's program for ".quarv"
+// files; the host finds that program through the desktop's file
+// associations and starts the linked program beside it.
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>

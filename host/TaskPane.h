@@ -1,6 +1,6 @@
 // The host's task pane "操作面板": the start page (0), the results page (1),
 // one page per pane of the task-pane plug-in (pane i on page i + 2) and the
-// page of the sibling programs after them. CTaskPaneList loads the plug-in
+// page of the other programs it links to after them. CTaskPaneList loads the plug-in
 // and owns its panes.
 #pragma once
 
@@ -39,7 +39,7 @@ public:
 
     CTaskPane(CTaskPaneList* panes, QWidget* parent = nullptr);
 
-    // The pages in their order: start, results, the panes', siblings.
+    // The pages in their order: start, results, the panes', the linked programs'.
     void Build();
     // The page of the pane with the title; -1 when no pane has it.
     int32_t FindPageByCaption(const CString& caption) const;
@@ -48,7 +48,7 @@ public:
     int32_t GetRecentGroup() const { return m_nRecentGroup; }
 
     // Offers a command to the pane of the active page, then to the page's
-    // own commands (results and sibling programs). False when neither takes
+    // own commands (results and the linked programs). False when neither takes
     // it.
     bool RouteCommand(uint32_t id);
     // WM_OPENTOOL opens the tool; WM_COMMAND runs the command through the
@@ -70,7 +70,7 @@ public:
     void CopyResult();
     void DeleteResult();
 
-    // Starts a sibling program found beside the desktop's program for
+    // Starts a linked program found beside the desktop's program for
     // ".quarv" files.
     static void LaunchSibling(const char* program);
 

@@ -5,6 +5,124 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kMaxLimit = "最大限值";
+
+bool Number(const char* text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && std::isfinite(value);
+}
+
+const SCheckGridStyle& CheckListStyle()
+{
+    static const SCheckGridStyle style{{}, "满足", "不满足", 0, true};
+    return style;
+}
+
+SCheckGridStyle MemberResultStyle(int32_t loadCaseWidth)
+{
+    return {{{"验算项", 120}, {"验算工况", loadCaseWidth}, {"结果", 100}, {"限值", 100}, {"是否通过", 100}},
+            "通过",
+            "未通过",
+            25,
+            false};
+}
+
+} // namespace
+
+bool CheckRowFails(const CResultInfo& row)
+{
+    if (!row.m_bPassed)
+        return true;
+    const char* limit = row.m_strLimit.c_str();
+    if (std::strncmp(limit, kMaxLimit, std::strlen(kMaxLimit)) != 0)
+        return false;
+    double v = 0, l = 0;
+    if (!Number(row.m_strValue.c_str(), v) || !Number(limit + std::strlen(kMaxLimit), l))
+        return false;
+    return std::fabs(v) > l;
+}
+
+void ShowCheckRows(CGridCtrl& grid, const SCheckGridStyle& style, const std::vector<SCheckGridRow>& rows)
+{
+    std::vector<int32_t> selected;
+    grid.GetSel(selected);
+    const auto n = static_cast<int32_t>(rows.size());
+    if (style.heads.empty()) {
+        grid.DeleteNonFixedRows();
+        grid.SetRowCount(n + grid.GetFixedRowCount());
+    } else {
+        grid.DeleteAllItems();
+        const auto cols = static_cast<int32_t>(style.heads.size());
+        grid.SetRowCol(1, 0, n + 1, cols);
+        for (int32_t c = 0; c < cols; ++c) {
+            grid.SetItemText(0, c, style.heads[static_cast<size_t>(c)].text);
+            grid.SetColumnWidth(c, style.heads[static_cast<size_t>(c)].width);
+        }
+    }
+    const int32_t verdictCol = grid.GetColumnCount() - 1;
+    const uint32_t black = RGB(0, 0, 0), red = RGB(255, 0, 0), orange = RGB(255, 128, 0), blue = RGB(0, 0, 255);
+    int32_t at = grid.GetFixedRowCount();
+    for (const SCheckGridRow& r : rows) {
+        const auto cells = std::min(static_cast<int32_t>(r.cells.size()), verdictCol);
+        for (int32_t c = 0; c < cells; ++c)
+            grid.SetItemText(at, c, r.cells[static_cast<size_t>(c)]);
+        if (r.heading) {
+            grid.SetItemFgColour(at, 0, blue);
+            ++at;
+            continue;
+        }
+        grid.SetItemText(at, verdictCol, !r.verdict.IsEmpty() ? r.verdict : CString(r.passed ? style.pass : style.fail));
+        if (style.wholeRow) {
+            const uint32_t colour = r.passed ? black : r.advisory ? orange : red;
+            for (int32_t c = 0; c <= verdictCol; ++c)
+                grid.SetItemFgColour(at, c, colour);
+        } else {
+            for (size_t c = 0; c < r.failing.size() && static_cast<int32_t>(c) < verdictCol; ++c)
+                if (r.failing[c])
+                    grid.SetItemFgColour(at, static_cast<int32_t>(c), red);
+            grid.SetItemFgColour(at, verdictCol, r.passed ? black : red);
+        }
+        ++at;
+    }
+    if (style.rowHeight > 0)
+        for (int32_t r = 0; r < grid.GetRowCount(); ++r)
+            grid.SetRowHeight(r, style.rowHeight);
+    grid.ExpandColumnsToFit();
+    grid.SetSel(selected);
+}
+
+void ShowCheckList(CGridCtrl& grid, const std::vector<CResultInfo>& results)
+{
+    std::vector<SCheckGridRow> rows;
+    rows.reserve(results.size());
+    for (const CResultInfo& r : results) {
+        SCheckGridRow row;
+        if (r.m_nKey2 == 2) {
+            row.cells = {r.m_strItem};
+            row.heading = true;
+        } else {
+            const bool fails = CheckRowFails(r);
+            row.cells = {r.m_strItem, r.m_strValue, r.m_strLimit.IsEmpty() ? CString("最大限值1.0") : r.m_strLimit};
+            row.passed = !fails;
+            row.advisory = r.m_nKey2 == 1;
+            // A row that passed on its own but exceeds its maximum limit
+            // takes the failing word; otherwise the row's own verdict.
+            row.verdict = fails && r.m_bPassed ? CString() : r.m_strResult;
+        }
+        rows.push_back(std::move(row));
+    }
+    ShowCheckRows(grid, CheckListStyle(), rows);
+}
+
 CResultGrid::CResultGrid(QWidget* parent) : CGridCtrl(parent)
 {
     SetListStyle();
@@ -12,38 +130,30 @@ CResultGrid::CResultGrid(QWidget* parent) : CGridCtrl(parent)
 
 void CResultGrid::FillResults(const CResultInfos& results, int32_t loadCaseWidth)
 {
-    std::vector<int32_t> selected;
-    GetSel(selected);
-    DeleteAllItems();
-    static const std::pair<const char*, int32_t> heads[] = {
-        {"验算项", 120}, {"验算工况", 200}, {"结果", 100}, {"限值", 100}, {"是否通过", 100}};
-    SetRowCol(1, 0, results.GetSize() + 1, 5);
+    std::vector<SCheckGridRow> rows;
+    rows.reserve(results.size());
+    for (const CResultInfo& r : results) {
+        SCheckGridRow row;
+        row.cells = {r.m_strItem, r.m_strLoadCase, CString::Formatted("%g", r.m_dValue),
+                     CString::Formatted("%g", r.m_dLimit)};
+        row.passed = r.m_bPassed;
+        rows.push_back(std::move(row));
+    }
+    Fill(MemberResultStyle(loadCaseWidth), rows);
+}
+
+void CResultGrid::Fill(const SCheckGridStyle& style, const std::vector<SCheckGridRow>& rows)
+{
+    ShowCheckRows(*this, style, rows);
     m_widths.clear();
-    for (int32_t c = 0; c < 5; ++c) {
-        SetItemText(0, c, heads[c].first);
-        m_widths.push_back(c == 1 ? loadCaseWidth : heads[c].second);
-        SetColumnWidth(c, m_widths.back());
-    }
-    for (int32_t i = 0; i < results.GetSize(); ++i) {
-        const CResultInfo& r = results.GetAt(i);
-        const int32_t row = i + 1;
-        SetItemText(row, 0, r.m_strItem);
-        SetItemText(row, 1, r.m_strLoadCase);
-        SetItemText(row, 2, CString::Formatted("%g", r.m_dValue));
-        SetItemText(row, 3, CString::Formatted("%g", r.m_dLimit));
-        SetItemText(row, 4, r.m_bPassed ? "通过" : "未通过");
-        SetItemFgColour(row, 4, r.m_bPassed ? RGB(0, 0, 0) : RGB(255, 0, 0));
-    }
-    for (int32_t r = 0; r < GetRowCount(); ++r)
-        SetRowHeight(r, 25);
-    ExpandColumnsToFit();
-    SetSel(selected);
+    for (const SGridHead& h : style.heads)
+        m_widths.push_back(h.width);
 }
 
 void CResultGrid::resizeEvent(QResizeEvent* event)
 {
     CGridCtrl::resizeEvent(event);
-    if (static_cast<int32_t>(m_widths.size()) != GetColumnCount())
+    if (m_widths.empty() || static_cast<int32_t>(m_widths.size()) != GetColumnCount())
         return;
     for (int32_t c = 0; c < GetColumnCount(); ++c)
         SetColumnWidth(c, m_widths[c]);

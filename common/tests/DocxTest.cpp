@@ -107,7 +107,7 @@ TEST(WordDevice, ForeignFileIsNotContinued) {
   ::rmdir(dir.c_str());
 }
 
-// "结构简图如下所示：" used to be followed by nothing: the Word book dropped
+// "结构简图如下所示：" is followed by its picture: the Word book carries
 // every picture that the rich-text book carries. Each picture is in the
 // document where it was inserted, read back by python-docx and Pillow, a
 // wide one shrunk to the text column (8306 twips = 5274310 EMU); a book

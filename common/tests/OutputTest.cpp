@@ -123,9 +123,9 @@ TEST(OutputWriter, StreamsThroughTheDevice) {
                   "    ab     \t|\r\n");
 }
 
-// A string width left set at a line's end used to pad the empty title
-// number and the empty subscript of the lines after it: stray leading
-// blanks in every text book.
+// A string width left set at a line's end ends with it: the empty title
+// number and the empty subscript of the lines after it add no leading
+// blanks.
 TEST(OutputWriter, StringWidthEndsWithItsLine) {
   std::string text = Book([](COutput& o) {
     o << "A" << strwidth(3) << "x" << endl;

@@ -70,7 +70,7 @@ TEST(ResultInfo, PrintedRelationAgreesWithTheVerdict) {
 
 // A value or limit that is no finite number fails the row under every
 // relation, and the book says so: a net-section factor of 0 gives a stress of
-// -nan, which used to print "-nan≤205，合格！".
+// -nan, which never prints "-nan≤205，合格！".
 TEST(ResultInfo, NonFiniteValuesAndLimitsFailEveryRelation) {
   const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
   const double bad[] = {nan, -nan, inf, -inf};

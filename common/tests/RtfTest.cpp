@@ -45,10 +45,10 @@ TEST(RichEdit, CharacterFormatsFollowTheFlagWord) {
   o << fontcolor(0x0000FF) << "H" << normaltext << "I" << endl;
   o << alignment(1) << "J" << endl << "K";
   const CRichTextDoc& doc = wnd.doc_;
-  EXPECT_EQ(doc.PlainText(), "Araw padByCDEFGHI\nJ\nK");
+  EXPECT_EQ(doc.PlainText(), "A^raw padByCDEFGHI\nJ\nK");
   const CRichRun* a = FindRun(doc, "A");
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->text, "Araw pad"); // the caret string goes in without the width
+  EXPECT_EQ(a->text, "A^raw pad"); // a leading caret is text like any other
   EXPECT_EQ(a->format.face, CString("Arial"));
   EXPECT_EQ(a->format.height, 210); // 10.5 points of body text
   const CRichRun* y = FindRun(doc, "y");

@@ -542,8 +542,7 @@ TEST_F(Project, SavingKeepsTheProjectsModeAndANewProjectGetsTheUsersDefault)
 
 // A stream renamed in the file's directory, or one whose key was damaged:
 // the tool cannot be loaded, the engineer is told which (key and stream) when
-// the project opens, and the next save keeps the stream byte for byte (it
-// used to vanish without a word and be destroyed by the save).
+// the project opens, and the next save keeps the stream byte for byte.
 TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
 {
     AddDesign(tools, 206, "purlin", "span 6000");

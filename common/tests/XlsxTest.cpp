@@ -50,8 +50,8 @@ TEST(ExcelDevice, CellTextRules) {
   {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
-    // Two strings join in one cell, a line end starts the next row; a caret
-    // string joins them without its caret.
+    // Two strings join in one cell, a line end starts the next row; a
+    // string that starts with a caret is text like any other.
     o << "ab" << "cd" << endl << "ef";
     o.CreateTableHead("H", 4, 0); // earlier text keeps its cell
     o.SetTableContent(CString("x"));
@@ -60,7 +60,7 @@ TEST(ExcelDevice, CellTextRules) {
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
-  EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": \"oldnew\\t1.5\""),
+  EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": \"old^new\\t1.5\""),
             std::string::npos)
       << json;
   // Mode 3 on a workbook of ours starts a new workbook over it; a foreign
@@ -88,10 +88,10 @@ TEST(ExcelDevice, CellTextRules) {
   ::rmdir(dir.c_str());
 }
 
-// A power written after a text used to replace the cell's whole text: the
-// book line "截面面积 A=78.08cm²" and the verdict under it came out as "2" and
-// the verdict. Every character stays, the power as a superscript run, read
-// back by openpyxl and from the workbook's shared strings.
+// A power written after a text joins the cell: the book line
+// "截面面积 A=78.08cm²" and the verdict under it keep every character, the
+// power as a superscript run, read back by openpyxl and from the workbook's
+// shared strings.
 TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
   std::string dir = TempDir();
   std::string path = dir + "/power.xlsx";
@@ -118,9 +118,9 @@ TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
   ::rmdir(dir.c_str());
 }
 
-// A book of two thousand lines used to go into one cell between its tables;
-// past the size a rich cell may take it was written plain and lost every
-// exponent. A line per row keeps each one, counted in the shared strings.
+// A book of two thousand lines goes a line per row, never into one cell past
+// the size a rich cell may take: every exponent is kept, counted in the
+// shared strings.
 // Table figures read as the book printed them: "0.000" keeps its decimals
 // and " 43.66" is the number 43.66, shown with two.
 TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {

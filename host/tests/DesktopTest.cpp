@@ -1,5 +1,5 @@
 // The host and the desktop around it: a second copy of the program handing
-// over its project, the sibling programs found through the desktop's file
+// over its project, the linked programs found through the desktop's file
 // associations, the tray icon's hooks and the tray options.
 #include <QAction>
 #include <QCheckBox>

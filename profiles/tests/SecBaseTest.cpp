@@ -60,7 +60,7 @@ TEST(SecMechanic, RectangleByOutlineIntegration)
     for (const Case& c : cases)
         EXPECT_NEAR(r.Get(c.id).toD(), c.expected, std::max(1e-3, 1e-9 * std::fabs(c.expected)))
             << "id " << c.id;
-    // The drawing now has the centroid at its origin.
+    // The drawing has the centroid at its origin.
     CPtr<CGraph> g = r.GetGraph(true, true);
     ASSERT_TRUE(g);
     EXPECT_NEAR(g->GetCx(CString("Sec")).toD(), 0.0, 1e-9);

@@ -189,6 +189,15 @@ CReal BraceEffectA(const CReal& d)
     return core > 0.0 ? 3.1415926535897 / 4.0 * core * core : 0.0;
 }
 
+CReal TieBarSelfWeightMoment(const CBraceLine& bar)
+{
+    const CSecBase* sec = bar.GetSec();
+    if (!sec)
+        return 0.0;
+    const CReal L = static_cast<double>(bar.GetDist());
+    return CReal(1.2) * const_cast<CSecBase*>(sec)->GetLinearWeight() * L * L / 8.0;
+}
+
 STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
 {
     STieBarStress t;
@@ -199,8 +208,7 @@ STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
     t.phiX = code.GetPhi(sec, 3);
     const std::pair<CReal, bool> pb = code.GetPhiB(sec);
     t.phiB = pb.second ? pb.first : CReal(1.0);
-    const CReal q = sec->GetLinearWeight();
-    t.M = CReal(1.2) * q * v.L * v.L / 8.0;
+    t.M = TieBarSelfWeightMoment(bar);
     const CPtr<CMat> mat = sec->GetMat();
     t.E = mat ? mat->GetE() : CReal(0.0);
     t.lambdaX = v.L / sec->Get(SEC_IXR);

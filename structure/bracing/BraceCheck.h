@@ -46,6 +46,10 @@ SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLengt
 // The stress area of a threaded rod of nominal diameter d (mm²).
 CReal BraceEffectA(const CReal& d);
 
+// The bending of a tie bar's own weight, simply supported over its length:
+// M = 1.2·q·L²/8 (N·mm; 0 without a section).
+CReal TieBarSelfWeightMoment(const CBraceLine& bar);
+
 // Compression N (> 0) with the bending of the bar's own weight (1.2·q·L²/8)
 // in and out of the plane, with βmx = βtx = η = 1.0.
 struct STieBarStress {

@@ -150,7 +150,7 @@ void CComBeamDesign::OutputMainInfo(bool full, COutput* out)
         Line(out, 2, "上翼缘厚度：T", sub("f1"), "=", Tf1, " mm");
         Line(out, 2, "下翼缘厚度：T", sub("f2"), "=", Tf2, " mm");
         Line(out, 2, "翼缘与腹板交接圆弧半径：R", sub("w"), "=", Rw, " mm");
-        Line(out, 2, "截面形心到上翼缘距离：C", sub("^y"), "=", H - Cy, " mm");
+        Line(out, 2, "截面形心到上翼缘距离：C", sub("y"), "=", H - Cy, " mm");
         Line(out, 2, "钢梁面积：A=", A * 0.01, " cm", super("^2"));
         Line(out, 2, "截面惯性矩：I=", Ix * 0.0001, " cm", super("^4"));
         Line(out, 2, "截面抵抗矩：W=", Wx * 0.001, " cm", super("^3"));

@@ -374,9 +374,9 @@ bool CComBeamDesign::DefCheck()
              "×10", super("^-4"), "/12=", Icf * 0.0001, " cm", super("4"));
         Line(out, 1, "钢梁截面形心到混凝土翼板截面形心距离：");
         if (hpR <= 0.0)
-            Line(out, 2, "d", sub("c"), "=C", super("^y"), "+0.5×h", sub("c1"), "=", H - Cy, "+0.5×", hc1, "=", dc, " mm");
+            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+0.5×h", sub("c1"), "=", H - Cy, "+0.5×", hc1, "=", dc, " mm");
         else
-            Line(out, 2, "d", sub("c"), "=C", super("^y"), "+h", sub(SlabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"),
+            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+h", sub(SlabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"),
                  "=", H - Cy, "+", hp, "+0.5×", hc1, "=", dc, " mm");
         Line(out, 1, "抗剪连接件刚度系数：");
         Line(out, 2, "k=N", sub("vs"), "=", k, " N/mm");

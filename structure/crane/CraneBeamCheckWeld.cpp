@@ -34,8 +34,8 @@ private:
 // thicker part, the greatest by the thinner one.
 void LegLimits(const CReal& t, const CReal& tw, CReal& least, CReal& most)
 {
-    least = FilletWeldMinH(t > tw ? t : tw);
-    most = FilletWeldMaxH(t < tw ? t : tw, 0.0);
+    least = CCraneBeamDesign::LeastWeldLeg(t, tw);
+    most = CCraneBeamDesign::GreatestWeldLeg(t, tw);
 }
 
 // The required leg raised to the whole millimetre that carries it (a leg

@@ -1,6 +1,7 @@
 // The crane beam's data: construction with defaults, copy, comparison, the
 // stream form, the crane and plate accessors, and the small record helpers.
 #include "CraneBeamDesign.h"
+#include "WeldLimits.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -525,6 +526,29 @@ CReal CCraneBeamDesign::GetFilletF(int grade)
     case QD_STEEL_Q420: return 220.0;
     default: return 0.0;
     }
+}
+
+double CCraneBeamDesign::EtaOfSpan(double span)
+{
+    static const struct {
+        double below;
+        double eta;
+    } bands[] = {{7500, 1.03}, {10500, 1.04}, {13500, 1.05}, {18000, 1.07},
+                 {24000, 1.09}, {30000, 1.11}, {36000, 1.13}};
+    for (const auto& b : bands)
+        if (span < b.below)
+            return b.eta;
+    return 1.15;
+}
+
+CReal CCraneBeamDesign::LeastWeldLeg(const CReal& t1, const CReal& t2)
+{
+    return FilletWeldMinH(t1 > t2 ? t1 : t2);
+}
+
+CReal CCraneBeamDesign::GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge)
+{
+    return FilletWeldMaxH(t1 > t2 ? t2 : t1, edge);
 }
 
 void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const

@@ -124,8 +124,8 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* l
         w << "I" << sub("a") << "=";
         if (isZ) {
             w << t << "/" << 12 << "×(" << 2 << "×" << h << "/" << 3 << ")×((" << 2 << "×" << h << "/" << 3 << ")×("
-              << 2 << "×" << h << "/" << 3 << ")×cos(" << theta << ")×cos(" << theta << ")+" << t << "×" << t
-              << "×sin(" << theta << ")×sin(" << theta << "))";
+              << 2 << "×" << h << "/" << 3 << ")×cos(" << theta << "rad)×cos(" << theta << "rad)+" << t << "×"
+              << t << "×sin(" << theta << "rad)×sin(" << theta << "rad))";
         } else {
             w << "(" << h << "×" << 2 << "/" << 3 << ")" << "×" << t << "×" << t << "×" << t;
             if (isC)
@@ -177,7 +177,7 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* l
         w << endl << tab;
         w << "M" << sub("x") << "=" << q << "×" << L / 1000.0 << "×" << L / 1000.0;
         if (isZ)
-            w << "×cos(" << std::atan(tanA) * 57.29577951308402 << ")";
+            w << "×cos(" << std::atan(tanA) * 57.29577951308402 << "°)";
         w << "×" << beta << "×" << 1000000 << "=" << Mx << "Nmm" << endl << tab;
         w << "M" << sub("y") << "'=" << q << "×" << k << "×" << la / 1000.0 << "×" << la / 1000.0 << "×";
         if (n <= 1)

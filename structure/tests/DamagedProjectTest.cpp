@@ -109,11 +109,10 @@ protected:
 
 // A library whose stream carries a changed key and is cut short loads as
 // kept; the project's first request for it says which tool and stream could
-// not be read and gives the library's defaults, where the program used to
-// read the stream into the library and end on the uncaught read error. With
+// not be read and gives the library's defaults; no read error escapes. With
 // the materials so damaged, the part-plate library reads them from its
-// constructor inside the plug-in while the project loads, where the plug-in
-// used to be unloaded under its own feet.
+// constructor inside the plug-in while the project loads, and the plug-in
+// stays loaded while its code runs.
 TEST_F(DamagedProject, ALibraryOfAChangedKeyIsReadWithItsDefaultsAndNamed)
 {
     const struct {

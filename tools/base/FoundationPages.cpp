@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "DesignSheet.h"
 #include "FoundationDialogs.h"
 #include "FoundationSheet.h"
@@ -211,7 +211,7 @@ void CPgFoundationSBs::OnCommand(int32_t id)
         OnSetActive();
     } else if (id == IDC_CHECK) {
         if (m_pGrid)
-            FillCheckList(*m_pGrid, m_Results);
+            ShowCheckList(*m_pGrid, m_Results);
     } else {
         Pick(id);
     }
@@ -230,7 +230,7 @@ void CPgFoundationSBs::resizeEvent(QResizeEvent* event)
         b->setGeometry(185, h - 34, 110, 24);
     if (QWidget* b = GetDlgItem(IDC_CHECK))
         b->setGeometry(305, h - 34, 110, 24);
-    FillCheckList(*m_pGrid, m_Results);
+    ShowCheckList(*m_pGrid, m_Results);
 }
 
 // ------------------------------------------------------------ results
@@ -265,7 +265,7 @@ bool CPgFoundationResult::OnSetActive()
     if (d.RefuseInput(false))
         m_Results = d.m_results;
     if (m_pGrid)
-        FillCheckList(*m_pGrid, m_Results);
+        ShowCheckList(*m_pGrid, m_Results);
     return true;
 }
 
@@ -290,16 +290,16 @@ const struct {
     const char* text;
     int32_t right; // x = page width less this; 0: at x 10
 } kDrawButtons[] = {
-    {CPgDraw::IDC_ZOOMALL, "全 图(A)", 550}, {CPgDraw::IDC_ZOOM, "缩 放(Z)", 440},
-    {CPgDraw::IDC_WINDOW, "窗口缩放(W)", 330}, {CPgDraw::IDC_PAN, "平 移(P)", 220},
-    {CPgDraw::IDC_CANCEL, "取消视图操作(C)", 110}, {CPgDraw::IDC_DXFOUT, "DXF导出(O)", 0},
+    {CPgFootingDraw::IDC_ZOOMALL, "全 图(A)", 550}, {CPgFootingDraw::IDC_ZOOM, "缩 放(Z)", 440},
+    {CPgFootingDraw::IDC_WINDOW, "窗口缩放(W)", 330}, {CPgFootingDraw::IDC_PAN, "平 移(P)", 220},
+    {CPgFootingDraw::IDC_CANCEL, "取消视图操作(C)", 110}, {CPgFootingDraw::IDC_DXFOUT, "DXF导出(O)", 0},
 };
 
 } // namespace
 
-CPgDraw::CPgDraw() : CPropertyPage("出图") {}
+CPgFootingDraw::CPgFootingDraw() : CPropertyPage("出图") {}
 
-bool CPgDraw::OnInitDialog()
+bool CPgFootingDraw::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     m_pPreview = new CViewPreview;
@@ -313,7 +313,7 @@ bool CPgDraw::OnInitDialog()
     return true;
 }
 
-bool CPgDraw::OnSetActive()
+bool CPgFootingDraw::OnSetActive()
 {
     // The dimension drawing of the sheet's footing.
     CDesignSheet* sheet = SheetOf(this);
@@ -323,7 +323,7 @@ bool CPgDraw::OnSetActive()
     return true;
 }
 
-void CPgDraw::OnCommand(int32_t id)
+void CPgFootingDraw::OnCommand(int32_t id)
 {
     if (!m_pPreview)
         return;
@@ -338,7 +338,7 @@ void CPgDraw::OnCommand(int32_t id)
     }
 }
 
-void CPgDraw::resizeEvent(QResizeEvent* event)
+void CPgFootingDraw::resizeEvent(QResizeEvent* event)
 {
     CPropertyPage::resizeEvent(event);
     if (!m_pPreview)

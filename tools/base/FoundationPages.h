@@ -87,13 +87,13 @@ private:
 };
 
 // The drawing page: the dimension drawing with the preview's commands.
-class CPgDraw : public CPropertyPage {
+class CPgFootingDraw : public CPropertyPage {
 public:
     enum : int32_t {
         IDC_ZOOMALL = 25004, IDC_ZOOM = 25011, IDC_WINDOW = 25009, IDC_PAN = 25006, IDC_CANCEL = 25008,
         IDC_DXFOUT = 25005, IDC_PREVIEW = 25015,
     };
-    CPgDraw();
+    CPgFootingDraw();
 
     bool OnInitDialog() override;
     bool OnSetActive() override;

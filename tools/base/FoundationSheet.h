@@ -176,7 +176,7 @@ public:
     CPgFoundationSBs& Bars() { return m_Bars; }
     CPgFoundationResult& Result() { return m_Result; }
     CBookPageFn& Book() { return m_Book; }
-    CPgDraw& Draw() { return m_Draw; }
+    CPgFootingDraw& Draw() { return m_Draw; }
 
 protected:
     // The force maps the control-parameter page keeps.
@@ -189,7 +189,7 @@ private:
     CPgFoundationSBs m_Bars;
     CPgFoundationResult m_Result;
     CBookPageFn m_Book;
-    CPgDraw m_Draw;
+    CPgFootingDraw m_Draw;
 };
 
 // The sheet factory of the plug-in: a footing sheet for type 265.

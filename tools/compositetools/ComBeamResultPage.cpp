@@ -2,7 +2,7 @@
 // deflection limits with their standard kinds, and the shoring switch.
 #include <QLayout>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "ComBeamSheet.h"
 #include "GridCtrl.h"
 #include "ViewPreview.h"
@@ -85,7 +85,7 @@ void CPgComBeamResult::resizeEvent(QResizeEvent* event)
 void CPgComBeamResult::FillResultGrid()
 {
     if (m_pGrid)
-        FillCheckList(*m_pGrid, m_Results);
+        ShowCheckList(*m_pGrid, m_Results);
 }
 
 void CPgComBeamResult::OnLimitTyped()

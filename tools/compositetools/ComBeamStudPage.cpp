@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "DlgForTool.h"
 #include "LibData.h"
 #include "Tools.h"
@@ -152,7 +152,7 @@ void CPgComBeamPegDesign::ShowText(bool message)
 void CPgComBeamPegDesign::FillResultGrid()
 {
     if (m_pGrid)
-        FillCheckList(*m_pGrid, ResultsOfGroups(m_Results, kStudGroups, true));
+        ShowCheckList(*m_pGrid, ResultsOfGroups(m_Results, kStudGroups, true));
 }
 
 void CPgComBeamPegDesign::Rechecked()

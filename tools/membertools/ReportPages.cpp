@@ -3,8 +3,8 @@
 #include "DesignSheet.h"
 #include "Output.h"
 
-CPgOutput::CPgOutput()
-    : CPgOutput({{1, EReportRun::Calculate},
+CPgMemberOutput::CPgMemberOutput()
+    : CPgMemberOutput({{1, EReportRun::Calculate},
                  {2, EReportRun::Calculate},
                  {3, EReportRun::Calculate},
                  {4, EReportRun::SheetBook},
@@ -13,13 +13,13 @@ CPgOutput::CPgOutput()
 {
 }
 
-CPgOutput::CPgOutput(std::vector<SReportKind> kinds, int32_t buttonWidth, int32_t buttonStep)
+CPgMemberOutput::CPgMemberOutput(std::vector<SReportKind> kinds, int32_t buttonWidth, int32_t buttonStep)
     : CBookPage("计算书", {22071, 22072, 22073, buttonWidth, buttonStep}), m_Kinds(std::move(kinds))
 {
 }
 
 CPgSubOutput::CPgSubOutput()
-    : CPgOutput({{1, EReportRun::CalculateTwice},
+    : CPgMemberOutput({{1, EReportRun::CalculateTwice},
                  {2, EReportRun::Calculate},
                  {3, EReportRun::Calculate},
                  {4, EReportRun::Calculate}},
@@ -27,7 +27,7 @@ CPgSubOutput::CPgSubOutput()
 {
 }
 
-void CPgOutput::WriteReport(COutput* out)
+void CPgMemberOutput::WriteReport(COutput* out)
 {
     CDesignSheet* sheet = SheetOf(this);
     if (!sheet)
@@ -54,7 +54,7 @@ void CPgOutput::WriteReport(COutput* out)
     }
 }
 
-bool CPgOutput::CanWrite() const
+bool CPgMemberOutput::CanWrite() const
 {
     const CDesignSheet* sheet = SheetOf(this);
     return sheet && sheet->IsWndCreated();

@@ -24,11 +24,11 @@ struct SReportKind {
     EReportRun run;
 };
 
-class CPgOutput : public CBookPage {
+class CPgMemberOutput : public CBookPage {
 public:
     // Kinds 1 to 3 (roof purlin, wall girt, wind column) Calculate, 4 the
     // crane beam's book, 5 nothing.
-    CPgOutput();
+    CPgMemberOutput();
 
     void SetKind(int32_t kind) { m_nKind = kind; }
     int32_t GetKind() const { return m_nKind; }
@@ -37,7 +37,7 @@ public:
     void WriteReport(COutput* out);
 
 protected:
-    CPgOutput(std::vector<SReportKind> kinds, int32_t buttonWidth, int32_t buttonStep);
+    CPgMemberOutput(std::vector<SReportKind> kinds, int32_t buttonWidth, int32_t buttonStep);
     void WriteBook(COutput& out) override { WriteReport(&out); }
     // Nothing is written before the sheet's window exists.
     bool CanWrite() const override;
@@ -49,7 +49,7 @@ private:
 
 // The book page of the bracing and truss sheets: kind 1 (roof bracing) runs
 // twice, 2 to 4 once.
-class CPgSubOutput : public CPgOutput {
+class CPgSubOutput : public CPgMemberOutput {
 public:
     CPgSubOutput();
 };

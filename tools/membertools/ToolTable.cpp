@@ -12,7 +12,7 @@
 #include "FloorTrussPages.h"
 #include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
-#include "RoomBracePages.h"
+#include "RoofBracePages.h"
 #include "ColBracePages.h"
 #include "SecC.h"
 #include "SecI.h"
@@ -71,7 +71,7 @@ const SToolRow kTools[] = {
     {210, "Steel.CraneGirder", Item<CCraneBeamDesign>, Sheet<CSH_CraneBeam>, "吊车梁", "吊车梁设计", kCrane},
     {211, "Steel.WindColumn", Item<CWindColDesign>, Sheet<CSH_WindCol>, "抗风柱", "抗风柱设计", kPlain},
     {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
-    {221, "Steel.RoomBrace", Item<CRBraceDesign>, Sheet<CSH_RoomBrace>, "屋面支撑", "屋面支撑设计", kPlain},
+    {221, "Steel.RoomBrace", Item<CRBraceDesign>, Sheet<CSH_RoofBrace>, "屋面支撑", "屋面支撑设计", kPlain},
     {222, "Steel.ColBrace", Item<CCBraceDesign>, Sheet<CSH_ColBrace>, "柱间支撑", "柱间支撑设计", kPlain},
     {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, Sheet<CSH_PurlinTruss>, "桁架檩条", "", kNamed},
     {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, Sheet<CSH_FloorTruss>, "桁架次梁", "", kNamed},

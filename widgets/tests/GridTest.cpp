@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <functional>
+
 #include "../../common/tests/CommaLocale.h"
 #include "GridCtrl.h"
 #include "GridData.h"
@@ -277,4 +279,92 @@ TEST(GridData, ClicksCallTheItemsHandlerOnTheWindow)
     data.DbClickGrid(1);
     EXPECT_EQ(page.clicks, 1);
     EXPECT_EQ(page.doubles, 2);
+}
+
+// Every tool's check grid is filled by one mechanism from its rows; each
+// keeps its own heads and verdict words: the member tools "通过"/"未通过",
+// the check lists (crane beam, footing, composite beam, joints) the rows'
+// "满足"/"不满足", the bracings "是"/"否". A heading row carries its item
+// alone; a failing verdict is red.
+TEST(GridCtrl, EveryToolsCheckGridShowsItsRowsWithItsOwnWords)
+{
+    CResultInfo ok;
+    ok.m_strItem = "强度";
+    ok.m_strLoadCase = "1.2恒+1.4活";
+    ok.m_dValue = 180.5;
+    ok.m_dLimit = 215;
+    ok.m_strValue = "0.84";
+    ok.m_strLimit = "最大限值1.0";
+    ok.m_strResult = "满足";
+    CResultInfo bad = ok;
+    bad.m_strItem = "挠度";
+    bad.m_bPassed = false;
+    bad.m_strResult = "不满足";
+    CResultInfo heading;
+    heading.m_strItem = "截面验算";
+    heading.m_nKey2 = 2;
+    CResultInfos results;
+    for (const CResultInfo& r : {heading, ok, bad})
+        results.Add(r);
+
+    struct SCase {
+        const char* tool;
+        std::function<void(CResultGrid&)> fill;
+        std::vector<std::vector<CString>> cells; // every row, head row first
+        std::vector<bool> red;                   // each data row's verdict
+    };
+    const std::vector<SCase> cases = {
+        {"member tool", [&](CResultGrid& g) {
+             CResultInfos two;
+             two.Add(ok);
+             two.Add(bad);
+             g.FillResults(two);
+         },
+         {{"验算项", "验算工况", "结果", "限值", "是否通过"},
+          {"强度", "1.2恒+1.4活", "180.5", "215", "通过"},
+          {"挠度", "1.2恒+1.4活", "180.5", "215", "未通过"}},
+         {false, true}},
+        {"check list",
+         [&](CResultGrid& g) {
+             g.SetRowCol(1, 0, 1, 4);
+             for (int32_t c = 0; c < 4; ++c)
+                 g.SetItemText(0, c, std::vector<const char*>{"验算内容", "数值", "限值", "结果"}[c]);
+             ShowCheckList(g, results);
+         },
+         {{"验算内容", "数值", "限值", "结果"},
+          {"截面验算", "", "", ""},
+          {"强度", "0.84", "最大限值1.0", "满足"},
+          {"挠度", "0.84", "最大限值1.0", "不满足"}},
+         {false, false, true}},
+        {"bracing",
+         [&](CResultGrid& g) {
+             SCheckGridStyle style{{{"编号", 60}, {"类型", 60}, {"长细比", 150}, {"通过", 60}}, "是", "否", 20, false};
+             SCheckGridRow pass{{"1", "系杆", "150.0(220)"}, {}, true, false, false, {}};
+             SCheckGridRow fail{{"2", "腹杆", "230.0(220)"}, {false, false, true}, false, false, false, {}};
+             g.Fill(style, {pass, fail});
+         },
+         {{"编号", "类型", "长细比", "通过"}, {"1", "系杆", "150.0(220)", "是"}, {"2", "腹杆", "230.0(220)", "否"}},
+         {false, true}},
+    };
+    for (const SCase& c : cases) {
+        CResultGrid grid;
+        c.fill(grid);
+        ASSERT_EQ(grid.GetRowCount(), static_cast<int32_t>(c.cells.size())) << c.tool;
+        ASSERT_EQ(grid.GetColumnCount(), static_cast<int32_t>(c.cells[0].size())) << c.tool;
+        for (size_t r = 0; r < c.cells.size(); ++r)
+            for (size_t col = 0; col < c.cells[r].size(); ++col)
+                EXPECT_EQ(grid.GetItemText(static_cast<int32_t>(r), static_cast<int32_t>(col)), c.cells[r][col])
+                    << c.tool << " row " << r << " column " << col;
+        const int32_t verdict = grid.GetColumnCount() - 1;
+        for (size_t r = 0; r < c.red.size(); ++r) {
+            QTableWidgetItem* item = grid.item(static_cast<int32_t>(r) + 1, verdict);
+            const bool red = item && item->foreground().color() == QColor(255, 0, 0);
+            EXPECT_EQ(red, c.red[r]) << c.tool << " row " << r + 1;
+        }
+    }
+    // The bracing's failing slenderness is red beside its verdict.
+    CResultGrid brace;
+    cases[2].fill(brace);
+    EXPECT_EQ(brace.item(2, 2)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_NE(brace.item(1, 2)->foreground().color(), QColor(255, 0, 0));
 }

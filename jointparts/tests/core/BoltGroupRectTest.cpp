@@ -391,7 +391,7 @@ TEST_F(BoltGroupRectTest, AutomaticDesignFindsALayoutThatPasses)
 TEST_F(BoltGroupRectTest, AutomaticDesignEndsWhenNothingCarriesTheLoad)
 {
     // A grade the tables lack: every bolt has no capacity. The search with
-    // only the plate width fixed used to run for ever.
+    // only the plate width fixed ends.
     CBoltGroupRect g;
     g.Bolt() = BoltOf(1, 20, 1);
     Plates two({10, 10});

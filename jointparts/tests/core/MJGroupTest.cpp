@@ -257,8 +257,7 @@ TEST_F(AnchorBarTest, AutomaticDesignAddsBarsUntilTheCheckPasses)
 
 TEST_F(AnchorBarTest, AutomaticDesignEndsWhenNoLayoutCarriesTheLoad)
 {
-    // No wall: no concrete strength, no capacity. The search used to run for
-    // ever.
+    // No wall: no concrete strength, no capacity. The search ends.
     Embedded e(3, 2, 16, 2);
     e.group.SetWallSec(nullptr);
     EXPECT_FALSE(e.group.AutoDesign(0.0, 100e3, 0.0, false, 0.0, 400));

@@ -212,9 +212,8 @@ TEST_F(ComBeamTest, DrawingHoldsItsStudsAndSymmetryLines)
 }
 
 // The whole book through the Excel writer, read back by openpyxl, holds
-// every character of the text book: a power ("cm^2") used to replace the
-// cell's text, so the workbook kept a few hundred of thousands of
-// characters. The caret is the text file's way to write a superscript and
+// every character of the text book: a power ("cm^2") joins its cell's text
+// and replaces none of it. The caret is the text file's way to write a superscript and
 // white space is how each device lays out lines and tables; neither is
 // compared.
 TEST_F(ComBeamTest, ExcelBookHoldsTheTextBooksText)
@@ -296,4 +295,55 @@ TEST_F(ComBeamTest, TextBookRecomputes)
     structtest::BlankRasteriser raster;
     const std::string book = BookText([&](COutput* out) { d.Output(out); });
     EXPECT_TRUE(booktest::Recomputes(book, 11));
+}
+
+// The centroid distance C with its "y" is a subscript on every device, and
+// the slab's area and moment of inertia raise their powers like every other
+// line: the text book writes "cm^2", the sheet and the Word book raise the
+// figure (python-docx and the sheet's XML read them).
+TEST_F(ComBeamTest, CentroidDistanceIsLoweredAndPowersRaisedOnEveryDevice)
+{
+    Probe d;
+    SetExample(d);
+    d.Design();
+    const std::string text = BookText([&](COutput* out) { d.Output(out); });
+    EXPECT_NE(text.find("截面形心到上翼缘距离：Cy="), std::string::npos);
+    EXPECT_EQ(text.find("C^y"), std::string::npos);
+    EXPECT_EQ(text.find(" cm2"), std::string::npos);
+    EXPECT_EQ(text.find(" cm4"), std::string::npos);
+    EXPECT_NE(text.find(" cm^4"), std::string::npos);
+    structtest::BlankRasteriser raster;
+    structtest::TempDir dir;
+    for (const auto device : {COutput::DEVICE_WORD, COutput::DEVICE_EXCEL}) {
+        const std::string path = dir.File(device == COutput::DEVICE_WORD ? "book.docx" : "book.xlsx");
+        {
+            COutput out;
+            ASSERT_TRUE(out.InitDevice(device, CString(path.c_str()), COutput::MODE_CREATE));
+            d.Output(&out);
+            ASSERT_TRUE(out.Close()) << out.GetError().str();
+        }
+        // Every run that follows a run ending in "C" and starts with "y",
+        // with how it stands: "sub", "sup" or "none".
+        const std::string program =
+            device == COutput::DEVICE_WORD
+                ? "import docx,sys\n"
+                  "for p in docx.Document(sys.argv[1]).paragraphs:\n"
+                  "  rs=p.runs\n"
+                  "  for a,b in zip(rs,rs[1:]):\n"
+                  "    if a.text.endswith('C') and b.text.startswith('y'):\n"
+                  "      print('sub' if b.font.subscript else 'sup' if b.font.superscript else 'none')\n"
+                : "import zipfile,sys,xml.etree.ElementTree as ET\n"
+                  "m='{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'\n"
+                  "root=ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml'))\n"
+                  "for si in root.iter(m+'si'):\n"
+                  "  rs=list(si.iter(m+'r'))\n"
+                  "  for a,b in zip(rs,rs[1:]):\n"
+                  "    if (a.find(m+'t').text or '').endswith('C') and (b.find(m+'t').text or '').startswith('y'):\n"
+                  "      v=b.find(m+'rPr/'+m+'vertAlign')\n"
+                  "      print({'subscript':'sub','superscript':'sup'}.get(v.get('val') if v is not None else '', 'none'))\n";
+        const std::string runs = structtest::PythonOutput(program, path);
+        EXPECT_NE(runs.find("sub"), std::string::npos) << path << "\n" << runs;
+        EXPECT_EQ(runs.find("sup"), std::string::npos) << path << "\n" << runs;
+        EXPECT_EQ(runs.find("none"), std::string::npos) << path << "\n" << runs;
+    }
 }

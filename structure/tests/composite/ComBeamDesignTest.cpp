@@ -378,9 +378,9 @@ TEST_F(ComBeamProject, LibrariesComeFromTheProject)
     EXPECT_TRUE(m_said.Texts().empty()) << m_said.Joined().str();
 }
 
-// Without a concrete, or with one of no strength, the bending row used to
+// Without a concrete, or with one of no strength, the bending row may not
 // pass on the bare steel's plastic moment (304 kN·m against 268.6 by
-// GB 50017-2003 4.1.1); negative loads from code ran too. Such a beam is
+// GB 50017-2003 4.1.1), nor may negative loads from code run. Such a beam is
 // refused: one failing row, the book and the message name the cause.
 TEST_F(ComBeamTest, BeamWithoutConcreteOrWithNegativeLoadsIsRefused)
 {

@@ -495,3 +495,30 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
         }
     }
 }
+
+// η1 by span band, and the fillet weld legs between two plates of GB
+// 50017-2003 8.2.7 (the least 1.5√t of the thicker plate, raised to the
+// whole millimetre, t itself up to 4; the greatest 1.2·t of the thinner,
+// along a plate edge t > 6 at most t − 1), worked by hand.
+TEST(CraneBeamRules, SpanBandsAndTheWeldLegsOfTwoPlates)
+{
+    const struct {
+        double span, eta;
+    } bands[] = {{6000, 1.03}, {7499, 1.03}, {7500, 1.04}, {12000, 1.05}, {13500, 1.07},
+                 {20000, 1.09}, {29999, 1.11}, {30000, 1.13}, {36000, 1.15}, {60000, 1.15}};
+    for (const auto& b : bands)
+        EXPECT_EQ(CCraneBeamDesign::EtaOfSpan(b.span), b.eta) << b.span;
+    const struct {
+        double t1, t2, edge, least, greatest;
+    } legs[] = {
+        {10, 8, 0, 5, 9},    // 1.5√10 = 4.74 → 5; 1.2·8 = 9.6 → 9
+        {8, 10, 0, 5, 9},    // either order
+        {20, 10, 10, 7, 9},  // 1.5√20 = 6.71 → 7; 1.2·10 = 12, along a 10 mm edge 9
+        {4, 3, 0, 4, 3},     // t ≤ 4: t itself; 1.2·3 = 3.6 → 3
+        {45, 30, 0, 11, 36}, // 1.5√45 = 10.06 → 11; 1.2·30
+    };
+    for (const auto& l : legs) {
+        EXPECT_EQ(CCraneBeamDesign::LeastWeldLeg(l.t1, l.t2).toD(), l.least) << l.t1 << "/" << l.t2;
+        EXPECT_EQ(CCraneBeamDesign::GreatestWeldLeg(l.t1, l.t2, l.edge).toD(), l.greatest) << l.t1 << "/" << l.t2;
+    }
+}

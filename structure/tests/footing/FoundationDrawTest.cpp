@@ -93,7 +93,7 @@ TEST(FootingDrawing, SectionVariants)
     EXPECT_EQ(Key(Breaks(*d.m_Graph)[0].x1, 0, Breaks(*d.m_Graph)[0].x2, 0), Key(-325, 0, 325, 0));
 
     // The same in a drawing as the footing sets it up: millimetres at 1:1
-    // about the insertion point (it used to be every offset times 100).
+    // about the insertion point, each offset as it is.
     d.InitGraph(true, true);
     d.GenBaseSection(CPt2D(10.0, 20.0));
     EXPECT_TRUE(Has(Lines(*d.m_Graph), 10 - 1000, 20 - 1500, 10 + 1500, 20 - 1500));
@@ -597,10 +597,10 @@ TEST(FootingDrawing, EveryTypePassesAnIndependentAudit)
     }
 }
 
-// Every drawing as CAD reads it: millimetres at 1:1 (a 2.5 m footing used
-// to span 250,000 units under texts 296 high), no two texts overlapping,
-// every text between 1/200 and 1/20 of the drawing's extent; the dimension
-// drawing carries the footing's dimensions (it used to carry none).
+// Every drawing as CAD reads it: millimetres at 1:1 (a 2.5 m footing spans
+// 2,500 units), no two texts overlapping, every text between 1/200 and 1/20
+// of the drawing's extent; the dimension drawing carries the footing's
+// dimensions.
 TEST(FootingDrawing, DrawingsAreMillimetresWithReadableTexts)
 {
     const struct {

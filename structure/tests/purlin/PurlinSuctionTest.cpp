@@ -3,6 +3,7 @@
 // purlins, purlins with several sag rods, girts and overstressed sections
 // against figures worked by hand.
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "PurlinHelpers.h"
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
+#include "SecZ.h"
 #include "WPurlineDesign.h"
 
 using namespace purlintest;
@@ -123,4 +125,23 @@ TEST(PurlinSuction, GirtTakesItsWeightAboutTheWeakAxis)
     EXPECT_EQ(row.m_strLoadCase, CString("1.2D+1.4W"));
     EXPECT_NEAR(row.m_dValue, 191.43 + 1.2 * 0.2205 * 9e6 / 8 / 11230, 0.02);
     EXPECT_FALSE(row.m_bPassed);
+}
+
+// A Z purlin under suction writes the free flange's angle to the web in
+// radians and the purlin's own inclination in degrees, two lines apart:
+// each names its unit, and the two are complements (θ + α·π/180 = π/2).
+TEST(PurlinSuction, ZPurlinBookNamesTheUnitOfEachAngle)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecZ;
+    d.m_Wk = -0.0009;
+    const std::string book = RunBook(d);
+    std::smatch rad, deg;
+    ASSERT_TRUE(std::regex_search(book, rad, std::regex("cos\\(([0-9.]+)rad\\)"))) << book;
+    ASSERT_TRUE(std::regex_search(book, deg, std::regex("cos\\(([0-9.]+)°\\)"))) << book;
+    EXPECT_NEAR(std::stod(rad[1]) + std::stod(deg[1]) * M_PI / 180.0, M_PI / 2, 2e-3) << rad[0] << " " << deg[0];
+    const size_t from = book.find("考虑自由翼缘约束影响的修正系数η计算");
+    ASSERT_NE(from, std::string::npos);
+    const std::string suction = book.substr(from, book.find("M", book.find(deg[0])) - from);
+    EXPECT_FALSE(std::regex_search(suction, std::regex("(cos|sin)\\([0-9.]+\\)"))) << suction;
 }

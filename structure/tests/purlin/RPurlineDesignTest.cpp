@@ -353,7 +353,7 @@ TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
     EXPECT_NEAR(Ae.toD(), 825.87, 0.05);
     EXPECT_NEAR(W1x.toD(), 46290.0, 2.0);
     EXPECT_NEAR(W2x.toD(), 52600.0, 2.0);
-    // The row that read 202.05 against the gross axis now fails.
+    // On the effective section the row fails (202.05 on the gross axis).
     d.Design();
     EXPECT_FALSE(OneRow(d, "整稳", "1.2D+1.4L(活)+0.84W(纵)").m_bPassed);
 }

@@ -173,9 +173,7 @@ TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
     }
 }
 
-// Compression with bending writes both axes' stresses; the strong axis's
-// had no verdict, the row's verdict of the larger one standing under the
-// weak axis alone. Each axis now closes with
+// Compression with bending writes both axes' stresses. Each axis closes with
 // its own "σ=…≤f" line, the row's value is the larger of the two, and no
 // third verdict repeats it.
 TEST(WindColumn, EachStabilityAxisHasItsVerdict)

@@ -179,8 +179,8 @@ TEST(FootingEntry, ServesOnlyTheFooting)
     EXPECT_EQ(ReleaseLib(), 0);
 }
 
-// A footing's record used to be its base record alone: a reopened project
-// lost every dimension, force and bar.
+// A footing's record holds more than its base record: a reopened project
+// keeps every dimension, force and bar.
 TEST_F(FoundationTool, ProjectKeepsTheFootingsDataAfterItsBaseRecord)
 {
     CFoundationDesign& d = Design();
@@ -245,7 +245,7 @@ TEST_F(FoundationTool, BaseRecordAloneLoadsTheDefaults)
     EXPECT_EQ(Block(*static_cast<CFoundationDesign*>(reader->GetData())), Block(defaults));
 }
 
-// CreateUI used to drop the older sheet with the engineer's unsaved edits.
+// CreateUI keeps the older sheet's unsaved edits in the new sheet.
 TEST_F(FoundationTool, ANewSheetStartsFromTheOlderSheetsEdits)
 {
     CSH_Foundation* sheet = Open();
@@ -507,9 +507,9 @@ TEST_F(FoundationTool, DrawingAndBookPagesAtTheirPlaces)
     auto& draw = sheet->Draw();
     draw.resize(800, 500);
     EXPECT_EQ(draw.Preview()->geometry(), QRect(10, 10, 780, 447));
-    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_ZOOMALL)->geometry(), QRect(250, 467, 100, 23));
-    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_CANCEL)->geometry(), QRect(690, 467, 100, 23));
-    EXPECT_EQ(GetDlgItem(&draw, CPgDraw::IDC_DXFOUT)->geometry(), QRect(10, 467, 100, 23));
+    EXPECT_EQ(GetDlgItem(&draw, CPgFootingDraw::IDC_ZOOMALL)->geometry(), QRect(250, 467, 100, 23));
+    EXPECT_EQ(GetDlgItem(&draw, CPgFootingDraw::IDC_CANCEL)->geometry(), QRect(690, 467, 100, 23));
+    EXPECT_EQ(GetDlgItem(&draw, CPgFootingDraw::IDC_DXFOUT)->geometry(), QRect(10, 467, 100, 23));
     ASSERT_TRUE(draw.Preview()->GetGraph());
     const structtest::SDxf dxf = structtest::ExportDxf(draw.Preview()->GetGraph());
     EXPECT_EQ(dxf.errors, 0);
@@ -525,8 +525,8 @@ TEST_F(FoundationTool, DrawingAndBookPagesAtTheirPlaces)
     book.SaveTxt();
     EXPECT_TRUE(said.Said("no/such/book.txt")) << said.Joined().str();
     EXPECT_FALSE(said.Said("计算书输出完毕！"));
-    // The book written to a good place holds the footing's head (it used to
-    // be a file of 0 bytes).
+    // The book written to a good place holds the footing's head, not a file
+    // of 0 bytes.
     const std::string good = m_Dir + "/book.txt";
     wt::CScriptedFileChooser chooser2({CString(good.c_str())});
     said.Clear();

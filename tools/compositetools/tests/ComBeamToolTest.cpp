@@ -104,7 +104,7 @@ TEST_F(ComBeamTool, ItemNamesAndVersion)
     EXPECT_TRUE(m_pItem->GetVersion() == CVersion(0, 8, 0, 0));
 }
 
-// The engineer's stud capacity used to be lost with the project.
+// The engineer's stud capacity is kept with the project.
 TEST_F(ComBeamTool, StudCapacityIsKeptAfterTheDesignsRecord)
 {
     Design().UserNv = 1;
@@ -168,7 +168,7 @@ TEST_F(ComBeamTool, ParameterChecksAtTheirBounds)
     }
 }
 
-// A refused value used to stay in the page and reach the next run.
+// A refused value leaves the page and never reaches the next run.
 TEST_F(ComBeamTool, RefusedValueNeitherRunsNorReachesTheDesign)
 {
     CSH_ComBeam* sheet = Open();
@@ -234,7 +234,7 @@ TEST_F(ComBeamTool, ARefusedSpanGoesBackToTheLastAccepted)
     EXPECT_DOUBLE_EQ(Design().Span.toD(), 6000.0);
 }
 
-// A new sheet used to drop the older sheet's unsaved edits.
+// A new sheet keeps the older sheet's unsaved edits.
 TEST_F(ComBeamTool, ANewSheetStartsFromTheOlderSheetsEdits)
 {
     CSH_ComBeam* sheet = Open();

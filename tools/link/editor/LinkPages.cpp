@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "GText.h"
@@ -293,7 +293,7 @@ void CPgBase::FillResults()
     if (rows.empty() && joint->Results().size() == 1 && !joint->Results().front().m_bPassed &&
         joint->Results().front().m_strItem == CString("输入数据"))
         rows = joint->Results();
-    FillCheckList(*Grid(), rows);
+    ShowCheckList(*Grid(), rows);
 }
 
 bool CPgBase::OnSetActive()

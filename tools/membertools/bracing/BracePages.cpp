@@ -1,8 +1,9 @@
 #include "BracePages.h"
 
-#include "GridCtrl.h"
+#include "BraceCheck.h"
+
 #include "MenuButton.h"
-#include "QtColour.h"
+#include "ResultGrid.h"
 #include "SecBase.h"
 #include "ViewPreview.h"
 
@@ -125,9 +126,8 @@ bool CPgBraceResult::OnInitDialog()
     KeepFieldsLeftOf(450);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PREVIEW);
-    m_pGrid = new CGridCtrl;
+    m_pGrid = new CResultGrid;
     m_pGrid->Create(QRect(), this, IDC_RESULTS);
-    m_pGrid->SetListStyle();
     QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
     for (int32_t id : {IDC_SHOWGROUPS, IDC_SHOWALL})
         OnControl(id, [this] {
@@ -158,58 +158,43 @@ void CPgBraceResult::FillGrid()
     const std::vector<SBraceCheckRow> rows = BraceCheckRows(d, m_nShow == 1, seismic);
     // Roof: number, kind, force, stress, slenderness, passed; columns:
     // number, kind, slenderness, static and (seismic) stress, passed.
-    std::vector<std::pair<const char*, int32_t>> heads;
+    SCheckGridStyle style{{}, "是", "否", 20, false};
     if (m_Style.roof)
-        heads = {{"编号", 50}, {"类型", 100}, {"内力N/M", 100}, {"最大应力", 150}, {"长细比", 150}, {"通过", 80}};
+        style.heads = {{"编号", 50}, {"类型", 100}, {"内力N/M", 100}, {"最大应力", 150}, {"长细比", 150}};
     else
-        heads = {{"编号", 60}, {"类型", 60}, {"长细比", 150}, {"静力应力", 150}};
+        style.heads = {{"编号", 60}, {"类型", 60}, {"长细比", 150}, {"静力应力", 150}};
     if (seismic)
-        heads.push_back({"地震应力", 150});
-    if (!m_Style.roof)
-        heads.push_back({"通过", 60});
-    const auto cols = static_cast<int32_t>(heads.size());
-    const auto n = static_cast<int32_t>(rows.size());
-    m_pGrid->SetRowCol(1, 0, n + 1, cols);
-    for (int32_t c = 0; c < cols; ++c) {
-        m_pGrid->SetItemText(0, c, heads[static_cast<size_t>(c)].first);
-        m_pGrid->SetColumnWidth(c, heads[static_cast<size_t>(c)].second);
-    }
-    const uint32_t red = RGB(255, 0, 0);
-    const int32_t stressCol = 3;
-    const int32_t lambdaCol = m_Style.roof ? 4 : 2;
-    for (int32_t r = 1; r <= n; ++r) {
-        const SBraceCheckRow& row = rows[static_cast<size_t>(r - 1)];
+        style.heads.push_back({"地震应力", 150});
+    style.heads.push_back({"通过", m_Style.roof ? 80 : 60});
+    const size_t stressCol = 3;
+    const size_t lambdaCol = m_Style.roof ? 4 : 2;
+    std::vector<SCheckGridRow> gridRows;
+    for (const SBraceCheckRow& row : rows) {
         const CBraceLine& l = d.m_Lines[row.member];
         m_RowMembers.push_back(row.member);
-        m_pGrid->SetItemText(r, 0, CString::Formatted("%d", l.m_nID));
-        m_pGrid->SetItemText(r, 1, m_Style.kinds[static_cast<size_t>(l.m_nType)]);
-        if (m_Style.roof) {
-            CString force = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0);
-            if (l.m_nType == 2 && d.m_bSelfWeight && l.GetSec()) {
-                // The bar's own weight bends it: M = 1.2 q L² / 8.
-                const double L = l.GetDist();
-                const double M = 1.2 * l.GetSec()->GetLinearWeight().toD() * L * L / 8.0;
-                force = CString::Formatted("%.2f/%.2f", l.m_Force.toD() / 1000.0, M / 1e6);
-            }
-            m_pGrid->SetItemText(r, 2, force);
+        SCheckGridRow g;
+        g.cells.resize(style.heads.size() - 1);
+        g.failing.resize(g.cells.size());
+        g.cells[0] = CString::Formatted("%d", l.m_nID);
+        g.cells[1] = m_Style.kinds[static_cast<size_t>(l.m_nType)];
+        if (m_Style.roof)
+            g.cells[2] = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0);
+        if (m_Style.roof && l.m_nType == 2 && d.m_bSelfWeight && l.GetSec()) {
+            const double M = TieBarSelfWeightMoment(l).toD();
+            g.cells[2] = CString::Formatted("%.2f/%.2f", l.m_Force.toD() / 1000.0, M / 1e6);
         }
-        m_pGrid->SetItemText(r, stressCol, CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit));
-        m_pGrid->SetItemText(r, lambdaCol, LambdaText(l.m_Lambda, row.lambdaLimit));
+        g.cells[stressCol] = CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit);
+        g.failing[stressCol] = row.stressFails;
+        g.cells[lambdaCol] = LambdaText(l.m_Lambda, row.lambdaLimit);
+        g.failing[lambdaCol] = row.lambdaFails;
         if (seismic) {
-            m_pGrid->SetItemText(r, 4, CString::Formatted("%.2f(%.0f)", l.m_SeismStress.toD(), row.seismLimit));
-            if (row.seismFails)
-                m_pGrid->SetItemFgColour(r, 4, red);
+            g.cells[4] = CString::Formatted("%.2f(%.0f)", l.m_SeismStress.toD(), row.seismLimit);
+            g.failing[4] = row.seismFails;
         }
-        m_pGrid->SetItemText(r, cols - 1, row.Passed() ? "是" : "否");
-        if (row.stressFails)
-            m_pGrid->SetItemFgColour(r, stressCol, red);
-        if (row.lambdaFails)
-            m_pGrid->SetItemFgColour(r, lambdaCol, red);
-        if (!row.Passed())
-            m_pGrid->SetItemFgColour(r, cols - 1, red);
-        m_pGrid->SetRowHeight(r, 20);
+        g.passed = row.Passed();
+        gridRows.push_back(std::move(g));
     }
-    m_pGrid->ExpandColumnsToFit();
+    m_pGrid->Fill(style, gridRows);
 }
 
 void CPgBraceResult::Highlight()

@@ -11,6 +11,7 @@
 #include "DesignPage.h"
 
 class CMenuButton;
+class CResultGrid;
 class CViewPreview;
 
 // A command of the member selection menu and the kind it selects (−1 all).
@@ -65,7 +66,7 @@ public:
     CPgBraceResult(CBraceSheet& sheet, const SBraceStyle& style);
 
     void FillGrid();
-    CGridCtrl* GetGrid() const { return m_pGrid; }
+    CResultGrid* GetGrid() const { return m_pGrid; }
     // Shown, the sheet calculates.
     bool OnSetActive() override;
 
@@ -82,5 +83,5 @@ private:
     const SBraceStyle& m_Style;
     std::vector<size_t> m_RowMembers;
     CViewPreview* m_pPreview = nullptr; // children of the page
-    CGridCtrl* m_pGrid = nullptr;
+    CResultGrid* m_pGrid = nullptr;
 };

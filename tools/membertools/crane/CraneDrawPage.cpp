@@ -7,9 +7,9 @@
 #include "Graph.h"
 #include "ViewPreview.h"
 
-CPgDraw::CPgDraw() : CPgDrawBase("出图") {}
+CPgCraneDraw::CPgCraneDraw() : CPgDrawBase("出图") {}
 
-bool CPgDraw::OnInitDialog()
+bool CPgCraneDraw::OnInitDialog()
 {
     CPgDrawBase::OnInitDialog();
     // The crane beam's buttons carry no access letters.
@@ -24,7 +24,7 @@ bool CPgDraw::OnInitDialog()
     return true;
 }
 
-void CPgDraw::ShowGraph()
+void CPgCraneDraw::ShowGraph()
 {
     CDesignSheet* sheet = SheetOf(this);
     auto* design = sheet ? dynamic_cast<CCraneBeamDesign*>(&sheet->Design()) : nullptr;
@@ -36,13 +36,13 @@ void CPgDraw::ShowGraph()
         SetGraph(graph);
 }
 
-bool CPgDraw::OnSetActive()
+bool CPgCraneDraw::OnSetActive()
 {
     ShowGraph();
     return true;
 }
 
-void CPgDraw::resizeEvent(QResizeEvent* event)
+void CPgCraneDraw::resizeEvent(QResizeEvent* event)
 {
     CPgDrawBase::resizeEvent(event);
     if (!GetPreview())

@@ -5,9 +5,9 @@
 
 #include "DrawPages.h"
 
-class CPgDraw : public CPgDrawBase {
+class CPgCraneDraw : public CPgDrawBase {
 public:
-    CPgDraw();
+    CPgCraneDraw();
 
     // The design's drawing of all views into the preview; the preview
     // keeps what it showed when none comes back.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "GridCtrl.h"
@@ -202,7 +202,7 @@ void CPgCraneBeamFillet::UpdatePage()
         return;
     CResultInfos rows;
     Design()->ExportResult(rows, 2);
-    FillCheckList(*Grid(), rows);
+    ShowCheckList(*Grid(), rows);
     EnableControls();
 }
 

@@ -7,14 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "ResultGrid.h"
+
 class CGridCtrl;
 class CString;
 class QWidget;
-
-struct SGridHead {
-    const char* text;
-    int32_t width;
-};
 
 void SetUpCraneGrid(CGridCtrl& grid, bool editable);
 // Clears the grid to its head row of the columns (and rows - 1 empty

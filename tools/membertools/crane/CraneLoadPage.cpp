@@ -151,19 +151,6 @@ bool CraneLoadCellRefused(D::EInput field, double v, double margin = 0.0)
 
 CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
 
-double CPgCraneBeamLoad::EtaOfSpan(double span)
-{
-    static const struct {
-        double below;
-        double eta;
-    } bands[] = {{7500, 1.03}, {10500, 1.04}, {13500, 1.05}, {18000, 1.07},
-                 {24000, 1.09}, {30000, 1.11}, {36000, 1.13}};
-    for (const auto& b : bands)
-        if (span < b.below)
-            return b.eta;
-    return 1.15;
-}
-
 bool CPgCraneBeamLoad::OnInitDialog()
 {
     CPgCraneBase::OnInitDialog();
@@ -459,7 +446,7 @@ void CPgCraneBeamLoad::OnSpanChange()
         return;
     m_fSpan = read;
     m_fOutLen = m_fSpan;
-    m_fEta = EtaOfSpan(m_fSpan);
+    m_fEta = CCraneBeamDesign::EtaOfSpan(m_fSpan);
     ShowPageValues();
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {

@@ -44,9 +44,6 @@ public:
     // The first refusal of a grid value by its rules; empty when none.
     CString GridRefusal() const;
 
-    // η1 of a span band.
-    static double EtaOfSpan(double span);
-
     // The page values.
     int32_t m_nArrangement = 1;
     CPtr<CCrane> m_Crane[2];

@@ -7,7 +7,6 @@
 #include "Crane.h"
 #include "CraneBeamDesign.h"
 #include "Dib.h"
-#include "KneeBraceDesign.h"
 #include "Output.h"
 #include "SBan.h"
 #include "SecBase.h"
@@ -275,9 +274,8 @@ void HoleSizes(COutput& o)
 // whose edge the weld runs along for the maximum, 0 for none).
 void WeldLegs(COutput& o, const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0))
 {
-    const CReal thick = t1 > t2 ? t1 : t2, thin = t1 > t2 ? t2 : t1;
-    Line(o, {T("允许最小焊脚高度值：h"), S("fmin"), T("="), N(CKneeBraceDesign::GetMinH(thick)), MM});
-    Line(o, {T("允许最大焊脚高度值：h"), S("fmax"), T("="), N(CKneeBraceDesign::GetMaxH(thin, edge)), MM});
+    Line(o, {T("允许最小焊脚高度值：h"), S("fmin"), T("="), N(CCraneBeamDesign::LeastWeldLeg(t1, t2)), MM});
+    Line(o, {T("允许最大焊脚高度值：h"), S("fmax"), T("="), N(CCraneBeamDesign::GreatestWeldLeg(t1, t2, edge)), MM});
 }
 
 // Twice the hole diameter rounded up to 5 mm.

@@ -2,7 +2,7 @@
 
 #include <QLayout>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "CraneText.h"
@@ -23,9 +23,9 @@ CCraneBeamDesign* DesignOf(const QWidget* page)
 
 } // namespace
 
-CPgResult::CPgResult() : CPropertyPage("验算结果", {}) {}
+CPgCraneResult::CPgCraneResult() : CPropertyPage("验算结果", {}) {}
 
-bool CPgResult::OnInitDialog()
+bool CPgCraneResult::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     delete layout();
@@ -40,7 +40,7 @@ bool CPgResult::OnInitDialog()
     return true;
 }
 
-void CPgResult::resizeEvent(QResizeEvent* event)
+void CPgCraneResult::resizeEvent(QResizeEvent* event)
 {
     CPropertyPage::resizeEvent(event);
     if (!m_pGrid || !m_pView)
@@ -52,7 +52,7 @@ void CPgResult::resizeEvent(QResizeEvent* event)
     m_pMenu->setGeometry(440, cy - 32, 120, 22);
 }
 
-bool CPgResult::OnSetActive()
+bool CPgCraneResult::OnSetActive()
 {
     CCraneBeamDesign* d = DesignOf(this);
     CDesignSheet* sheet = SheetOf(this);
@@ -64,17 +64,17 @@ bool CPgResult::OnSetActive()
     m_Results.assign(rows.begin(), rows.end());
     ShowAuxiliary();
     if (m_pGrid)
-        FillCheckList(*m_pGrid, m_Results);
+        ShowCheckList(*m_pGrid, m_Results);
     return true;
 }
 
-void CPgResult::ShowAuxiliary()
+void CPgCraneResult::ShowAuxiliary()
 {
     if (CCraneBeamDesign* d = DesignOf(this))
         WriteIntoView(m_pView, [d](COutput& out) { d->OutputR(&out, false); });
 }
 
-void CPgResult::OnCommand(int32_t id)
+void CPgCraneResult::OnCommand(int32_t id)
 {
     ECraneFile kind;
     CCraneBeamDesign* d = DesignOf(this);

@@ -14,11 +14,11 @@ class CGridCtrl;
 class CMenuButton;
 class CReportView;
 
-class CPgResult : public CPropertyPage {
+class CPgCraneResult : public CPropertyPage {
 public:
     enum : int32_t { IDC_GRID = 24021, IDC_TEXT = 22064, IDC_FILEBUTTON = 24043 };
 
-    CPgResult();
+    CPgCraneResult();
 
     CGridCtrl* GetGrid() const { return m_pGrid; }
     CReportView* GetView() const { return m_pView; }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "CraneReportDialog.h"
@@ -250,7 +250,7 @@ void CPgCraneBeamRib::UpdatePage()
     FillSupportGrid();
     CResultInfos rows;
     d->ExportResult(rows, 3);
-    FillCheckList(*Grid(), rows);
+    ShowCheckList(*Grid(), rows);
 }
 
 void CPgCraneBeamRib::FillRibGrid()

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "Sketch.h"
@@ -254,7 +254,7 @@ void CPgCraneBeamSec::UpdatePage()
     data.SetString(IDC_EDGE, d->m_EdSec ? d->m_EdSec->GetDescWithMat() : CString());
     CResultInfos rows;
     d->ExportResult(rows, 1);
-    FillCheckList(*Grid(), rows);
+    ShowCheckList(*Grid(), rows);
     EnableControls();
 }
 

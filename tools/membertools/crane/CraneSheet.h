@@ -32,7 +32,7 @@ public:
     CPgCraneBeamFillet m_Fillet;
     CPgCraneBeamRib m_Rib;
     CPgCraneBeamPlot m_Plot;
-    CPgResult m_Result;
-    CPgOutput m_Output;
-    CPgDraw m_Draw;
+    CPgCraneResult m_Result;
+    CPgMemberOutput m_Output;
+    CPgCraneDraw m_Draw;
 };

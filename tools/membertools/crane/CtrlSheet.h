@@ -120,8 +120,8 @@ public:
     CSH_Ctrl(const CString& title, QWidget* parent);
 
     CPgCtrlBan m_Ban;
-    CPgOutput m_Output;
+    CPgMemberOutput m_Output;
     CPgCtrlBanPlot m_Plot;
-    CPgDraw m_Draw;
+    CPgCraneDraw m_Draw;
     CCtrl m_Ctrl;
 };

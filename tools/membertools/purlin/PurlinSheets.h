@@ -62,7 +62,7 @@ public:
     LoadPage m_Load;
     CPgPurlinWind m_Wind;
     CPgMemberResult m_Result;
-    CPgOutput m_Output;
+    CPgMemberOutput m_Output;
 
 protected:
     CPgWithSection& SectionPage() override { return m_Figure; }
@@ -90,7 +90,7 @@ public:
 
     CPgWindColParam m_Param;
     CPgMemberResult m_Result{CPgMemberResult::kWindCol};
-    CPgOutput m_Output;
+    CPgMemberOutput m_Output;
 
 protected:
     CPgWithSection& SectionPage() override { return m_Param; }
@@ -102,6 +102,6 @@ public:
     CSH_KneeBrace(const CString& title, QWidget* parent);
 
     CPgKneeBraceParam m_Param;
-    CPgOutput m_Output;
+    CPgMemberOutput m_Output;
     CPgKneeBracePlot m_Plot;
 };

@@ -189,9 +189,9 @@ std::vector<std::string> ResultRows(const CResultInfos& results)
 
 void ExpectBookThroughWord(CDesignSheet* sheet, const std::string& dir)
 {
-    auto* book = dynamic_cast<CPgOutput*>(sheet->GetPage(3));
+    auto* book = dynamic_cast<CPgMemberOutput*>(sheet->GetPage(3));
     ASSERT_NE(book, nullptr);
-    CPgOutput& output = *book;
+    CPgMemberOutput& output = *book;
     ASSERT_EQ(ShowTab(sheet, 2), 2);
     ASSERT_FALSE(sheet->IsChanged());
     const size_t rows = sheet->Design().m_results.size();

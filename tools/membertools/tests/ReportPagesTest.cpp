@@ -26,7 +26,7 @@ protected:
         SheetTest::SetUp();
         OpenTool(206);
     }
-    CPgOutput& Book() { return m_Sheet->m_Output; }
+    CPgMemberOutput& Book() { return m_Sheet->m_Output; }
     std::string ViewText() { return Book().GetView()->GetDocument().PlainText(); }
 };
 

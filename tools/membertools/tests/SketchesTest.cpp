@@ -17,7 +17,7 @@
 #include "Graph.h"
 #include "MemberToolsTestSupport.h"
 #include "PurlinTrussPages.h"
-#include "RoomBracePages.h"
+#include "RoofBracePages.h"
 #include "Sketch.h"
 #include "ViewPreview.h"
 
@@ -65,7 +65,7 @@ TEST_F(Sketches, EveryNamedSketchIsAResource)
 
 TEST_F(Sketches, BracingDialogsAndPage)
 {
-    CDlgRoomBraceFigure spans(1, nullptr);
+    CDlgRoofBraceFigure spans(1, nullptr);
     int32_t shown = 0;
     WhenShown([&](QWidget* w) {
         shown = ShownSketch(w, 23152);

@@ -346,8 +346,8 @@ TEST_F(SupportTool, SpringEditFollowsItsRadio)
     EXPECT_EQ(m_Said.Joined(), CString());
 }
 
-// Any leading number used to count as a stiffness: 0, negatives and
-// non-numbers are no spring.
+// Only a whole positive number is a stiffness, not any leading number: 0,
+// negatives and non-numbers are no spring.
 TEST_F(SupportTool, UnreadableOrNonPositiveStiffnessIsRefused)
 {
     CSupportDlg* dlg = Open();

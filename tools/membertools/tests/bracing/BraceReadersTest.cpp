@@ -8,7 +8,7 @@
 #include "ColBracePages.h"
 #include "DrawingTexts.h"
 #include "MemberToolsTestSupport.h"
-#include "RoomBracePages.h"
+#include "RoofBracePages.h"
 #include "SecData.h"
 #include "SecPipe.h"
 #include "StructTestUtil.h"

@@ -233,9 +233,9 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
 
 TEST_F(CranePlot, ACountIsHeldToItsRuleBeforeItBecomesAnInt)
 {
-    // A count no int holds used to be converted all the same (undefined);
-    // it is refused by the count's rule, as the design refuses it, and no
-    // number is no value.
+    // A count no int holds is never converted (that is undefined): it is
+    // refused by the count's rule, as the design refuses it, and no number
+    // is no value.
     Show();
     const SPlotData before = Page().Data();
     const struct {
@@ -401,6 +401,18 @@ TEST_F(CranePlot, HelpOfTheRows)
     cranetest::SetWeldedI(Design(), 1000, 300, 305, 10, 20, 20);
     EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=530 mm"));
     EXPECT_EQ(Page().ShownPicture(), 21022);
+}
+
+// A stiffener's weld help shows the legs of the design's own weld rule
+// (GB 50017-2003 8.2.7), web 10 mm and stiffener 6 mm: the least
+// 1.5·√10 = 4.74 → 5 mm, the greatest 1.2·6 = 7.2 → 7 mm.
+TEST_F(CranePlot, WeldHelpShowsTheDesignsLegs)
+{
+    Show();
+    ASSERT_EQ(Design().GetHRib()->GetT().toD(), 6.0);
+    const std::vector<std::string> help = Help("横向加劲肋焊脚高度hf(mm)");
+    EXPECT_TRUE(HasLine(help, "允许最小焊脚高度值：hfmin=5 mm"));
+    EXPECT_TRUE(HasLine(help, "允许最大焊脚高度值：hfmax=7 mm"));
 }
 
 // Each truss choice shows the truss both ways, the other switch as it stands.

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CheckListGrid.h"
+#include "ResultGrid.h"
 #include "CraneSheet.h"
 #include "CraneText.h"
 #include "GridCtrl.h"
@@ -412,7 +412,7 @@ TEST(CheckList, ColoursByRowKindAndSignedValues)
         r.m_nKey2 = kind;
         return r;
     };
-    FillCheckList(grid, {row("截面验算", "", "", true, 2), row("a", "0.50", "最大限值1.0", true, 0),
+    ShowCheckList(grid, {row("截面验算", "", "", true, 2), row("a", "0.50", "最大限值1.0", true, 0),
                          row("b", "1.20", "最大限值1.0", false, 0), row("c", "1.20", "最大限值1.0", false, 1),
                          row("d", "0.30", "", true, 0), row("e", "-1.30", "最大限值1.0", true, 0)});
     ASSERT_EQ(grid.GetRowCount(), 7);

@@ -10,8 +10,9 @@
 #include <set>
 
 #include "GridCtrl.h"
+#include "ResultGrid.h"
 #include "MemberToolsTestSupport.h"
-#include "RoomBracePages.h"
+#include "RoofBracePages.h"
 #include "SecBase.h"
 
 using namespace mttest;
@@ -21,10 +22,10 @@ namespace {
 enum : int32_t {
     SPACING = 24008, WIDTH = 24013, BRACENUM = 24015, RIGID = 24010, SHOWALL = 24020,
     COUNT = 24034, SPAN = 24035, ID_DELETE = 32772, ID_MOVEUP = 32791, ID_ADD = 32771,
-    SELECT_ALL = 32832, SELECT_WEBS = 32833, SELECT_TIES = 32834, PIPE = 40005,
+    SELECT_ALL = 32832, SELECT_WEBS = 32833, SELECT_TIES = 32834, PIPE = 40005, SELFWEIGHT = 23170,
 };
 
-class RoomBracePages : public SheetTest<CSH_RoomBrace> {
+class RoofBracePages : public SheetTest<CSH_RoofBrace> {
 protected:
     void SetUp() override
     {
@@ -32,7 +33,7 @@ protected:
         OpenTool(221);
     }
     CRBraceDesign& Design() { return m_Sheet->GetDesign(); }
-    CPgRoomBraceFigure& Figure() { return m_Sheet->m_Figure; }
+    CPgRoofBraceFigure& Figure() { return m_Sheet->m_Figure; }
     CHeard Said{m_Said};
 };
 
@@ -46,7 +47,7 @@ std::vector<std::string> Column(CGridCtrl* grid, int32_t col)
 
 } // namespace
 
-TEST_F(RoomBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
+TEST_F(RoofBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
 {
     // q = 1.4 × 0.00055 × 1.05 × 4000 = 3.234 N/mm over 6000 mm panels.
     EXPECT_EQ(Column(Figure().LoadGrid(), 1),
@@ -64,7 +65,7 @@ TEST_F(RoomBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
     EXPECT_EQ(Figure().SupportGrid()->GetColumnCount(), 6);
 }
 
-TEST_F(RoomBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
+TEST_F(RoofBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
 {
     struct SCase {
         int32_t id;
@@ -99,7 +100,7 @@ TEST_F(RoomBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
     EXPECT_DOUBLE_EQ(Design().m_ShareHeight.toD(), 4000.0);
 }
 
-TEST_F(RoomBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
+TEST_F(RoofBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
 {
     // A count typed but not yet checked, then a spacing that is no number.
     dynamic_cast<QLineEdit*>(Ctl(&Figure(), BRACENUM))->setText("3");
@@ -119,7 +120,7 @@ TEST_F(RoomBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
     EXPECT_FLOAT_EQ(Figure().m_fBraceNum, 2.0f);
 }
 
-TEST_F(RoomBracePages, SpanListOperationsAndTheEmptyList)
+TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
 {
     Figure().SpanCommand(ID_DELETE);
     EXPECT_EQ(Said(), "请选中要删除的项！");
@@ -147,7 +148,7 @@ TEST_F(RoomBracePages, SpanListOperationsAndTheEmptyList)
     EXPECT_EQ(Column(Figure().LoadGrid(), 1), (std::vector<std::string>{"8.085", "16.17", "16.17", "8.085"}));
 }
 
-TEST_F(RoomBracePages, SpanDialogLimits)
+TEST_F(RoofBracePages, SpanDialogLimits)
 {
     struct SCase {
         const char* count;
@@ -163,7 +164,7 @@ TEST_F(RoomBracePages, SpanDialogLimits)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.count) + " " + c.span);
-        CDlgRoomBraceFigure dlg(0, nullptr);
+        CDlgRoofBraceFigure dlg(0, nullptr);
         WhenShown([&c](QWidget* w) {
             Type(w, COUNT, c.count);
             Type(w, SPAN, c.span);
@@ -176,7 +177,7 @@ TEST_F(RoomBracePages, SpanDialogLimits)
     }
 }
 
-TEST_F(RoomBracePages, TheLastTwoSupportsStay)
+TEST_F(RoofBracePages, TheLastTwoSupportsStay)
 {
     CRBraceDesign& d = Design();
     ASSERT_EQ(d.GetSupportNum(), 2);
@@ -193,7 +194,7 @@ TEST_F(RoomBracePages, TheLastTwoSupportsStay)
     EXPECT_TRUE(m_Sheet->IsChanged());
 }
 
-TEST_F(RoomBracePages, NodeLoadsTypedInKilonewtons)
+TEST_F(RoofBracePages, NodeLoadsTypedInKilonewtons)
 {
     CGridCtrl* loads = Figure().LoadGrid();
     EXPECT_FALSE(loads->CommitEdit(2, 1, "0"));
@@ -205,7 +206,7 @@ TEST_F(RoomBracePages, NodeLoadsTypedInKilonewtons)
 // The load grid takes its rule from the design: what it refuses (silently,
 // the cell keeping its text) the design refuses in its own words, naming
 // the load's row.
-TEST_F(RoomBracePages, LoadGridAndDesignRefuseTheSameLoads)
+TEST_F(RoofBracePages, LoadGridAndDesignRefuseTheSameLoads)
 {
     CGridCtrl* loads = Figure().LoadGrid();
     const std::string shown = loads->GetItemText(2, 1).str();
@@ -227,20 +228,20 @@ TEST_F(RoomBracePages, LoadGridAndDesignRefuseTheSameLoads)
 
 // A roof bracing stored with a node load its rule refuses opens with the
 // load as stored, saying why it will not run.
-TEST_F(RoomBracePages, AToolStoredWithARefusedLoadOpensSayingWhy)
+TEST_F(RoofBracePages, AToolStoredWithARefusedLoadOpensSayingWhy)
 {
     auto item = NewItem(221);
     auto* stored = static_cast<CRBraceDesign*>(item->GetData());
     stored->m_Loads[2] = 0.0;
     CHostView view;
-    auto* sheet = dynamic_cast<CSH_RoomBrace*>(Open(*item, view));
+    auto* sheet = dynamic_cast<CSH_RoofBrace*>(Open(*item, view));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(Said(), "节点荷载F3：荷载设计值不得小于0.001kN！");
     EXPECT_EQ(sheet->m_Figure.LoadGrid()->GetItemText(3, 1).str(), "0");
     EXPECT_EQ(stored->m_Loads[2].toD(), 0.0);
 }
 
-TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
+TEST_F(RoofBracePages, KindCommandsSelectEveryMemberOfTheKind)
 {
     // Bars of one kind apart in the list: a tie moved to the end.
     CRBraceDesign& d = Design();
@@ -260,7 +261,7 @@ TEST_F(RoomBracePages, KindCommandsSelectEveryMemberOfTheKind)
         EXPECT_EQ(d.m_Lines[i].m_bSelect, want.count(i) == 1) << i;
 }
 
-TEST_F(RoomBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickChangesNothing)
+TEST_F(RoofBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickChangesNothing)
 {
     CPgBraceSec& sec = m_Sheet->m_Sec;
     ShowTab(m_Sheet, 1);
@@ -289,7 +290,7 @@ TEST_F(RoomBracePages, SectionAssignmentGivesEachMemberItsOwnCopyAndAnEmptyPickC
 namespace {
 
 // The forces "显示所有杆件" lists: (member number, text).
-std::vector<std::pair<int, std::string>> ShownForces(CSH_RoomBrace* sheet)
+std::vector<std::pair<int, std::string>> ShownForces(CSH_RoofBrace* sheet)
 {
     ShowTab(sheet, 2);
     CPgBraceResult& result = sheet->m_Result;
@@ -319,7 +320,7 @@ const double kStatics[] = {41.162, 13.721, -38.808, -29.106, -19.404};
 
 } // namespace
 
-TEST_F(RoomBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
+TEST_F(RoofBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
 {
     ShowTab(m_Sheet, 1);
     m_Sheet->m_Sec.SelectCommand(SELECT_ALL);
@@ -351,7 +352,34 @@ TEST_F(RoomBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
         EXPECT_TRUE(Shows(rows, n, 0.005)) << n;
 }
 
-TEST_F(RoomBracePages, WithTheRaftersStiffTheForcesAreThoseOfThePinJointedTruss)
+// With its own weight on, a tie shows N/M: the bending that the design's
+// check takes, 1.2·q·L²/8 of the tie's weight over its length. The pipe
+// 102×4.5: A = π/4·(102² − 93²) = 1378.4 mm², q = 78.5e-6 N/mm³·A =
+// 0.1082 N/mm; over 6 m, M = 1.2·0.1082·6000²/8 = 0.584 kN·m.
+TEST_F(RoofBracePages, ATieShowsTheSelfWeightMomentOfTheDesignsCheck)
+{
+    ShowTab(m_Sheet, 1);
+    m_Sheet->m_Sec.SelectCommand(SELECT_ALL);
+    m_Sheet->m_Sec.SectionCommand(PIPE);
+    Click(&m_Sheet->m_Sec, SELFWEIGHT);
+    ShowTab(m_Sheet, 2);
+    ASSERT_TRUE(Design().m_bSelfWeight);
+    CPgBraceResult& result = m_Sheet->m_Result;
+    Click(&result, SHOWALL);
+    CGridCtrl* grid = result.GetGrid();
+    int32_t ties = 0;
+    for (int32_t r = 1; r < grid->GetRowCount(); ++r) {
+        if (grid->GetItemText(r, 1).str() != "系杆")
+            continue;
+        ++ties;
+        const CBraceLine& l = Design().m_Lines[static_cast<size_t>(std::atoi(grid->GetItemText(r, 0).str().c_str()) - 1)];
+        ASSERT_NEAR(l.GetDist(), 6000.0, 1e-6);
+        EXPECT_EQ(grid->GetItemText(r, 2).str(), CString::Formatted("%.2f/0.58", l.m_Force.toD() / 1000.0).str());
+    }
+    EXPECT_GT(ties, 0);
+}
+
+TEST_F(RoofBracePages, WithTheRaftersStiffTheForcesAreThoseOfThePinJointedTruss)
 {
     ShowTab(m_Sheet, 1);
     for (int32_t kind : {SELECT_TIES, SELECT_WEBS}) {
@@ -366,7 +394,7 @@ TEST_F(RoomBracePages, WithTheRaftersStiffTheForcesAreThoseOfThePinJointedTruss)
         EXPECT_TRUE(Shows(rows, n, 0.001)) << n;
 }
 
-TEST_F(RoomBracePages, ARefusedAnalysisStaysMarkedChanged)
+TEST_F(RoofBracePages, ARefusedAnalysisStaysMarkedChanged)
 {
     // A member without a section: the design refuses to run.
     Design().m_Lines[0].SetSec(nullptr);

@@ -1,4 +1,4 @@
-#include "RoomBracePages.h"
+#include "RoofBracePages.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +51,7 @@ bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, doub
 
 // ---------------------------------------------------------------- span dialog
 
-CDlgRoomBraceFigure::CDlgRoomBraceFigure(int32_t mode, CWnd* parent)
+CDlgRoofBraceFigure::CDlgRoofBraceFigure(int32_t mode, CWnd* parent)
     : CModalDialog("屋面支撑几何参数操作",
                    CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 1)),
                                 RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 2, 0, "mm"))},
@@ -62,7 +62,7 @@ CDlgRoomBraceFigure::CDlgRoomBraceFigure(int32_t mode, CWnd* parent)
 {
 }
 
-bool CDlgRoomBraceFigure::OnInitDialog()
+bool CDlgRoofBraceFigure::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
     // The sketch of the span groups above the fields.
@@ -76,7 +76,7 @@ bool CDlgRoomBraceFigure::OnInitDialog()
 
 // ---------------------------------------------------------------- model page
 
-CPgRoomBraceFigure::CPgRoomBraceFigure(CSH_RoomBrace& sheet)
+CPgRoofBraceFigure::CPgRoofBraceFigure(CSH_RoofBrace& sheet)
     : CPgDesign("模型参数",
                 {
                     RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 0),
@@ -97,7 +97,7 @@ CPgRoomBraceFigure::CPgRoomBraceFigure(CSH_RoomBrace& sheet)
 {
 }
 
-bool CPgRoomBraceFigure::OnInitDialog()
+bool CPgRoofBraceFigure::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
@@ -150,7 +150,7 @@ bool CPgRoomBraceFigure::OnInitDialog()
     return true;
 }
 
-void CPgRoomBraceFigure::resizeEvent(QResizeEvent* event)
+void CPgRoofBraceFigure::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
     if (!m_pPreview)
@@ -165,7 +165,7 @@ void CPgRoomBraceFigure::resizeEvent(QResizeEvent* event)
     m_pSupports->setGeometry(450, height() - 95, w, 85);
 }
 
-void CPgRoomBraceFigure::OnCommand(int32_t id)
+void CPgRoofBraceFigure::OnCommand(int32_t id)
 {
     if (id == IDC_WIND)
         CalculateWind();
@@ -175,7 +175,7 @@ void CPgRoomBraceFigure::OnCommand(int32_t id)
         SpanCommand(m_pSpanButton->GetResult());
 }
 
-bool CPgRoomBraceFigure::CheckInput()
+bool CPgRoofBraceFigure::CheckInput()
 {
     const double spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
     // A field that does not read takes all three back; a refused count
@@ -205,7 +205,7 @@ bool CPgRoomBraceFigure::CheckInput()
     return true;
 }
 
-void CPgRoomBraceFigure::SpacingEdited()
+void CPgRoofBraceFigure::SpacingEdited()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
     if (!CheckInput() || CReal(m_fSpacing) == d.m_Bay)
@@ -217,7 +217,7 @@ void CPgRoomBraceFigure::SpacingEdited()
     Redraw();
 }
 
-void CPgRoomBraceFigure::WidthEdited()
+void CPgRoofBraceFigure::WidthEdited()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
     if (!CheckInput() || CReal(m_fWidth) == d.m_ShareHeight)
@@ -227,7 +227,7 @@ void CPgRoomBraceFigure::WidthEdited()
     GuideLoads();
 }
 
-void CPgRoomBraceFigure::GuideLoads()
+void CPgRoofBraceFigure::GuideLoads()
 {
     if (!CheckInput())
         return;
@@ -244,7 +244,7 @@ void CPgRoomBraceFigure::GuideLoads()
     Redraw();
 }
 
-void CPgRoomBraceFigure::CalculateWind()
+void CPgRoofBraceFigure::CalculateWind()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
     m_Wind.m_fBetZ = d.m_BetaZ.toD();
@@ -265,7 +265,7 @@ void CPgRoomBraceFigure::CalculateWind()
     GuideLoads();
 }
 
-int32_t CPgRoomBraceFigure::SelectedSpan() const
+int32_t CPgRoofBraceFigure::SelectedSpan() const
 {
     std::vector<int32_t> rows;
     if (m_pSpans)
@@ -276,7 +276,7 @@ int32_t CPgRoomBraceFigure::SelectedSpan() const
     return -1;
 }
 
-void CPgRoomBraceFigure::SpansChanged(int32_t selectRow)
+void CPgRoofBraceFigure::SpansChanged(int32_t selectRow)
 {
     FillSpans();
     if (m_pSpans && selectRow >= 1)
@@ -284,7 +284,7 @@ void CPgRoomBraceFigure::SpansChanged(int32_t selectRow)
     GuideLoads();
 }
 
-void CPgRoomBraceFigure::SpanCommand(int32_t command)
+void CPgRoofBraceFigure::SpanCommand(int32_t command)
 {
     const int32_t i = SelectedSpan();
     const auto n = static_cast<int32_t>(m_SpanNum.size());
@@ -298,7 +298,7 @@ void CPgRoomBraceFigure::SpanCommand(int32_t command)
             QdMessageBox("请选中要编辑的项！", MB_OK);
             return;
         }
-        CDlgRoomBraceFigure dlg(0, this);
+        CDlgRoofBraceFigure dlg(0, this);
         dlg.m_nCount = m_SpanNum[static_cast<size_t>(i)];
         dlg.m_fSpan = m_SpanLen[static_cast<size_t>(i)];
         if (dlg.DoModal() != IDOK)
@@ -309,7 +309,7 @@ void CPgRoomBraceFigure::SpanCommand(int32_t command)
         return;
     }
     case ID_ADD: {
-        CDlgRoomBraceFigure dlg(1, this);
+        CDlgRoofBraceFigure dlg(1, this);
         if (dlg.DoModal() != IDOK)
             return;
         m_SpanNum.push_back(dlg.m_nCount);
@@ -347,7 +347,7 @@ void CPgRoomBraceFigure::SpanCommand(int32_t command)
     }
 }
 
-bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
+bool CPgRoofBraceFigure::EditNodeLoad(int32_t row, const CString& text)
 {
     const std::string s = text.str();
     char* end = nullptr;
@@ -373,7 +373,7 @@ bool CPgRoomBraceFigure::EditNodeLoad(int32_t row, const CString& text)
     return true;
 }
 
-bool CPgRoomBraceFigure::ToggleSupport(int32_t downNode, bool checked)
+bool CPgRoofBraceFigure::ToggleSupport(int32_t downNode, bool checked)
 {
     if (!CheckInput())
         return false;
@@ -395,7 +395,7 @@ bool CPgRoomBraceFigure::ToggleSupport(int32_t downNode, bool checked)
     return true;
 }
 
-void CPgRoomBraceFigure::FillSpans()
+void CPgRoofBraceFigure::FillSpans()
 {
     if (!m_pSpans)
         return;
@@ -410,7 +410,7 @@ void CPgRoomBraceFigure::FillSpans()
     m_pSpans->ExpandColumnsToFit();
 }
 
-void CPgRoomBraceFigure::FillLoads()
+void CPgRoofBraceFigure::FillLoads()
 {
     if (!m_pLoads)
         return;
@@ -425,7 +425,7 @@ void CPgRoomBraceFigure::FillLoads()
     m_pLoads->ExpandColumnsToFit();
 }
 
-void CPgRoomBraceFigure::FillSupports()
+void CPgRoofBraceFigure::FillSupports()
 {
     if (!m_pSupports)
         return;
@@ -449,12 +449,12 @@ void CPgRoomBraceFigure::FillSupports()
         m_pSupports->ExpandColumnsToFit();
 }
 
-void CPgRoomBraceFigure::Redraw()
+void CPgRoofBraceFigure::Redraw()
 {
     m_Sheet.Draw(m_pPreview, 0);
 }
 
-bool CPgRoomBraceFigure::OnSetActive()
+bool CPgRoofBraceFigure::OnSetActive()
 {
     if (!IsSheetReady())
         return true;
@@ -463,7 +463,7 @@ bool CPgRoomBraceFigure::OnSetActive()
     return true;
 }
 
-bool CPgRoomBraceFigure::OnKillActive()
+bool CPgRoofBraceFigure::OnKillActive()
 {
     if (m_pLoads)
         m_pLoads->setCurrentItem(nullptr);
@@ -476,7 +476,7 @@ bool CPgRoomBraceFigure::OnKillActive()
 
 // ---------------------------------------------------------------- sheet
 
-const SBraceStyle CSH_RoomBrace::kStyle{
+const SBraceStyle CSH_RoofBrace::kStyle{
     {"下弦杆", "上弦杆", "系杆", "腹杆"},
     {{32832, "全选", -1}, {32833, "全选斜腹杆", 3}, {32834, "全选系杆", 2}, {32835, "全选上弦杆", 1}, {32836, "全选下弦杆", 0}},
     150,
@@ -485,7 +485,7 @@ const SBraceStyle CSH_RoomBrace::kStyle{
     2,
 };
 
-CSH_RoomBrace::CSH_RoomBrace(const CString& title, QWidget* parent)
+CSH_RoofBrace::CSH_RoofBrace(const CString& title, QWidget* parent)
     : CBraceSheetT(title, 221, parent), m_Figure(*this), m_Sec(*this, kStyle), m_Result(*this, kStyle)
 {
     AddInputPage(&m_Figure);
@@ -495,7 +495,7 @@ CSH_RoomBrace::CSH_RoomBrace(const CString& title, QWidget* parent)
     m_Output.SetKind(1);
 }
 
-void CSH_RoomBrace::PagesFromDesign()
+void CSH_RoofBrace::PagesFromDesign()
 {
     CRBraceDesign& d = m_Design;
     m_Figure.m_SpanNum = d.m_SpanNum;
@@ -515,7 +515,7 @@ void CSH_RoomBrace::PagesFromDesign()
     m_Figure.FillSpans();
 }
 
-void CSH_RoomBrace::AfterGenerate()
+void CSH_RoofBrace::AfterGenerate()
 {
     m_Figure.m_Loads.clear();
     for (const CReal& f : m_Design.m_Loads)
@@ -524,10 +524,10 @@ void CSH_RoomBrace::AfterGenerate()
     m_Figure.FillSupports();
 }
 
-void CSH_RoomBrace::DesignFromPages()
+void CSH_RoofBrace::DesignFromPages()
 {
     CRBraceDesign& d = m_Design;
-    const CPgRoomBraceFigure& f = m_Figure;
+    const CPgRoofBraceFigure& f = m_Figure;
     bool sameCounts = f.m_SpanNum == d.m_SpanNum;
     if (!sameCounts || !SameList(f.m_SpanLen, d.m_SpanLen, 1.0)) {
         d.m_SpanNum = f.m_SpanNum;

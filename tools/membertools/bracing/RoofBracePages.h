@@ -16,13 +16,13 @@
 
 class CGridCtrl;
 class CMenuButton;
-class CSH_RoomBrace;
+class CSH_RoofBrace;
 class CViewPreview;
 
 // "屋面支撑几何参数操作": one entry of the span list (mode 0 edit, 1 add).
-class CDlgRoomBraceFigure : public CModalDialog {
+class CDlgRoofBraceFigure : public CModalDialog {
 public:
-    CDlgRoomBraceFigure(int32_t mode, CWnd* parent);
+    CDlgRoofBraceFigure(int32_t mode, CWnd* parent);
 
     int32_t m_nCount = 2;
     double m_fSpan = 6000.0; // mm
@@ -34,9 +34,9 @@ private:
     int32_t m_nMode;
 };
 
-class CPgRoomBraceFigure : public CPgDesign {
+class CPgRoofBraceFigure : public CPgDesign {
 public:
-    explicit CPgRoomBraceFigure(CSH_RoomBrace& sheet);
+    explicit CPgRoofBraceFigure(CSH_RoofBrace& sheet);
 
     // The page's input check: spacing and wind width above 0 and at most
     // 50000 mm, the count acting together above 0 (a refused value gets its
@@ -92,7 +92,7 @@ private:
     void SpansChanged(int32_t selectRow);
     void Redraw();
 
-    CSH_RoomBrace& m_Sheet;
+    CSH_RoofBrace& m_Sheet;
     CViewPreview* m_pPreview = nullptr; // children of the page
     CGridCtrl* m_pSpans = nullptr;
     CGridCtrl* m_pLoads = nullptr;
@@ -100,13 +100,13 @@ private:
     CMenuButton* m_pSpanButton = nullptr;
 };
 
-class CSH_RoomBrace : public CBraceSheetT<CRBraceDesign> {
+class CSH_RoofBrace : public CBraceSheetT<CRBraceDesign> {
 public:
-    CSH_RoomBrace(const CString& title, QWidget* parent);
+    CSH_RoofBrace(const CString& title, QWidget* parent);
 
     static const SBraceStyle kStyle;
 
-    CPgRoomBraceFigure m_Figure;
+    CPgRoofBraceFigure m_Figure;
     CPgBraceSec m_Sec;
     CPgBraceResult m_Result;
     CPgSubOutput m_Output;
