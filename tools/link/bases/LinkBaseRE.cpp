@@ -112,8 +112,7 @@ bool CLinkBaseRE::operator==(const CLinkBaseRE& other) const
 void CLinkBaseRE::Save(CStream& ar)
 {
     CLinkColumn::Save(ar);
-    const CPtr<CMatConcrete> con = GetBeamConcrete();
-    ar << m_nSpareInt << static_cast<int64_t>(con ? con->GetID() : 0);
+    ar << m_nSpareInt << ConcreteId();
     ar << m_EmbedDepth.toD() << m_StiffenerDepth.toD() << m_ShearAreaX.toD() << m_ShearAreaY.toD()
        << m_SpareLength.toD() << m_nSplitPanel;
 }
@@ -124,10 +123,7 @@ void CLinkBaseRE::Load(CStream& ar)
     int64_t id = 0;
     double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     ar >> m_nSpareInt >> id >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> m_nSplitPanel;
-    // A missing identifier, or one of another material, keeps the concrete.
-    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
-        if (CPtr<CMatConcrete> con = mats->GetMatConcrete(id))
-            m_BeamConcrete = con;
+    LoadConcrete(id);
     m_EmbedDepth = v[0];
     m_StiffenerDepth = v[1];
     m_ShearAreaX = v[2];
@@ -188,38 +184,22 @@ void CLinkBaseRE::SetShearAreasFromSection()
 
 void CLinkBaseRE::Generate()
 {
-    if (m_pShape) {
-        InitEles();
-        m_pShape->TurnUp(TurnUpLimit());
-        // The column's parts stand on the plate, which lies on its bed.
-        m_pShape->SetPartStarts(BasePlate().GetT().toD() + kBed);
-        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
-        PlaceStiffener((m_EmbedDepth - m_StiffenerDepth).toD());
-        m_pShape->SetDefaultPts();
-        concretebase::AlignRodsWithPlate(*this);
-    }
-    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
-    CLinkSec* column = GetColumn();
-    const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
-    CLinkBanSolo& plate = BasePlate();
-    const double t = plate.GetT().toD();
-    plate.ResizeInsPt(1);
-    plate.GetInsPt(0) = CPt3D(0.0, 0.0, kBed + t / 2.0);
+    // The plate lies on its bed, the column's parts stand on it.
+    const double t = BasePlate().GetT().toD();
+    SLevels levels;
+    levels.turnUpLimit = TurnUpLimit();
+    levels.plateBottom = kBed;
+    levels.partsOnPlate = true;
+    levels.studLevel = t + 100.0;
+    levels.rodLength = baserules::EmbeddedRodLength(t, AnchorGroup().Getd().toD());
+    levels.barAnchorShort = t;
+    levels.barLevel = kBed;
+    GenerateConcrete(levels);
+}
 
-    concretebase::PlaceStuds(m_Studs, H, B1, t + 100.0);
-
-    CAnchorRodGroup& group = AnchorGroup();
-    if (group.GetInsPtNum() < 1)
-        group.ResizeInsPt(1);
-    group.GetInsPt(0).z = kBed + t;
-    group.AnchorRod().SetLength(baserules::EmbeddedRodLength(t, group.Getd().toD()));
-
-    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - t));
-
-    m_Stirrups.ResizeInsPt(1);
-    m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);
-    m_MainBars.ResizeInsPt(1);
-    m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, kBed);
+void CLinkBaseRE::PlaceColumnParts()
+{
+    PlaceStiffener((m_EmbedDepth - m_StiffenerDepth).toD());
 }
 
 void CLinkBaseRE::OutputBasic()
@@ -264,7 +244,6 @@ int CLinkBaseRE::Check()
 
 void CLinkBaseRE::CheckStuds(bool twoDirections)
 {
-    AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
     CLinkSec* column = GetColumn();
     CReal hxR, bxR, txR, twR, rR, extra;
     if (column)
@@ -274,14 +253,10 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
     const double Vsx = StudShear(My, hx, tx);
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
+    BeginStudBook(hx, tx);
     COutput* out = m_pOutput;
     if (out) {
         COutput& o = *out;
-        Heading(3, "栓钉验算");
-        m_Studs.OutputBasicInfo(CString(), out);
-        Heading(4, "X向栓钉验算");
-        o << tab << "X向截面高度：h" << sub("x") << "=" << hx << "mm" << endl;
-        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << tx << "mm" << endl;
         o << tab << "X向栓钉承受剪力：V=M" << sub("y") << "/(h" << sub("x") << "-t" << sub("x") << ")="
           << std::fabs(My) * 1e-6 << "/(" << hx << "-" << tx << ")" << "×10" << super("^3") << "=" << Vsx * 0.001
           << "kN" << endl;
@@ -295,11 +270,9 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
             column->GetSecParam(1, hyR, byR, tyR, twR, rR, extra);
         const double hy = hyR.toD(), ty = tyR.toD();
         const double Vsy = StudShear(Mx, hy, ty);
+        WriteStudSizesY(hy, ty);
         if (out) {
             COutput& o = *out;
-            Heading(4, "Y向栓钉验算");
-            o << tab << "Y向截面高度：h" << sub("y") << "=" << hy << "mm" << endl;
-            o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << ty << "mm" << endl;
             o << tab << "Y向栓钉承受剪力：V=M" << sub("x") << "/(h" << sub("y") << "-t" << sub("y") << ")="
               << std::fabs(Mx) * 1e-6 << "/(" << hy << "-" << ty << ")" << " ×10" << super("^3") << "="
               << Vsy * 0.001 << "kN" << endl;
@@ -307,9 +280,8 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
         m_Studs.CalShear(ecfc, Vsy, 1);
         TakeBookRows(m_Studs);
         second = byR.toD();
-    } else if (out) {
-        Heading(4, "Y向栓钉验算");
-        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+    } else {
+        WriteNoStudsY();
     }
     m_Studs.CheckConstruct(bx, second);
     TakeBookRows(m_Studs);
@@ -336,10 +308,7 @@ void CLinkBaseRE::CheckBars()
         o << tab << "Y向弯矩：My=|" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
           << "×10" << super("^-3") << "|=" << my.toD() / 1e6 << "kN·m" << endl;
     }
-    m_MainBars.CalM(mx, my);
-    TakeBookRows(m_MainBars);
-    m_MainBars.CheckConstruct();
-    TakeBookRows(m_MainBars);
+    CheckMainBars(mx, my);
 }
 
 bool CLinkBaseRE::DesignEmbedDepth()

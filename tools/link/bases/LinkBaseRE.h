@@ -104,6 +104,7 @@ protected:
     // The type's stiffener at the level z; the axis end below which the
     // column is turned up.
     virtual void PlaceStiffener(double /*z*/) {}
+    void PlaceColumnParts() override;
     virtual double TurnUpLimit() const { return 0.0; }
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
 

@@ -102,8 +102,7 @@ bool CLinkBaseRP::operator==(const CLinkBaseRP& other) const
 void CLinkBaseRP::Save(CStream& ar)
 {
     CLinkColumn::Save(ar);
-    const CPtr<CMatConcrete> con = GetBeamConcrete();
-    ar << static_cast<int64_t>(con ? con->GetID() : 0);
+    ar << ConcreteId();
     ar << m_EmbedDepth.toD() << m_EncaseX1.toD() << m_EncaseX2.toD() << m_EncaseY1.toD() << m_EncaseY2.toD();
 }
 
@@ -113,10 +112,7 @@ void CLinkBaseRP::Load(CStream& ar)
     int64_t id = 0;
     double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     ar >> id >> v[0] >> v[1] >> v[2] >> v[3] >> v[4];
-    // A missing identifier, or one of another material, keeps the concrete.
-    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
-        if (CPtr<CMatConcrete> con = mats->GetMatConcrete(id))
-            m_BeamConcrete = con;
+    LoadConcrete(id);
     m_EmbedDepth = v[0];
     m_EncaseX1 = v[1];
     m_EncaseX2 = v[2];
@@ -185,36 +181,15 @@ void CLinkBaseRP::UseShape(CBaseColumnShape* shape)
 
 void CLinkBaseRP::Generate()
 {
-    if (m_pShape) {
-        InitEles();
-        // Any column end that points down, even by a hair, is turned up.
-        m_pShape->TurnUp(0.001);
-        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
-        m_pShape->SetDefaultPts();
-        concretebase::AlignRodsWithPlate(*this);
-    }
-    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
-    CLinkSec* column = GetColumn();
-    const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
-    CLinkBanSolo& plate = BasePlate();
-    const double t = plate.GetT().toD();
-    plate.ResizeInsPt(1);
-    plate.GetInsPt(0) = CPt3D(0.0, 0.0, -t / 2.0);
-
-    CAnchorRodGroup& group = AnchorGroup();
-    if (group.GetInsPtNum() < 1)
-        group.ResizeInsPt(1);
-    group.GetInsPt(0).z = 0.0;
-    group.AnchorRod().SetLength(baserules::EncasedRodLength(group.Getd().toD()));
-
-    concretebase::PlaceStuds(m_Studs, H, B1, kStudLevel);
-    concretebase::AnchorMainBars(m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0));
-    // The cage stands on the plate's top face around the column.
-    m_MainBars.ResizeInsPt(1);
-    m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
-
-    m_Stirrups.ResizeInsPt(1);
-    m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);
+    // The plate's top face is the level 0: rods and the cage of main bars
+    // stand on it.
+    SLevels levels;
+    // Any column end that points down, even by a hair, is turned up.
+    levels.turnUpLimit = 0.001;
+    levels.plateBottom = -BasePlate().GetT().toD();
+    levels.studLevel = kStudLevel;
+    levels.rodLength = baserules::EncasedRodLength(AnchorGroup().Getd().toD());
+    GenerateConcrete(levels);
 }
 
 void CLinkBaseRP::OutputBasic()
@@ -250,34 +225,22 @@ void CLinkBaseRP::WriteStudShear(COutput& o, int dir, double h, double t, const 
 
 void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
 {
-    AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
     COutput* out = m_pOutput;
     const CReal vsx = StudShear(0);
-    if (out) {
-        COutput& o = *out;
-        Heading(3, "栓钉验算");
-        m_Studs.OutputBasicInfo(CString(), out);
-        Heading(4, "X向栓钉验算");
-        o << tab << "X向截面高度：h" << sub("x") << "=" << s.hx << "mm" << endl;
-        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << s.tx << "mm" << endl;
-        WriteStudShear(o, 0, s.hx, s.tx, vsx);
-    }
+    BeginStudBook(s.hx, s.tx);
+    if (out)
+        WriteStudShear(*out, 0, s.hx, s.tx, vsx);
     m_Studs.CalShear(ecfc, vsx, 0);
     TakeBookRows(m_Studs);
     if (BothStudDirections()) {
         const CReal vsy = StudShear(1);
-        if (out) {
-            COutput& o = *out;
-            Heading(4, "Y向栓钉验算");
-            o << tab << "Y向截面高度：h" << sub("y") << "=" << s.hy << "mm" << endl;
-            o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << s.ty << "mm" << endl;
-            WriteStudShear(o, 1, s.hy, s.ty, vsy);
-        }
+        WriteStudSizesY(s.hy, s.ty);
+        if (out)
+            WriteStudShear(*out, 1, s.hy, s.ty, vsy);
         m_Studs.CalShear(ecfc, vsy, 1);
         TakeBookRows(m_Studs);
-    } else if (out) {
-        Heading(4, "Y向栓钉验算");
-        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+    } else {
+        WriteNoStudsY();
     }
     m_Studs.CheckConstruct(s.bx, s.by);
     TakeBookRows(m_Studs);
@@ -309,10 +272,7 @@ int CLinkBaseRP::Check()
         *m_pOutput << tab << "X向弯矩：Mx=" << mx.toD() / 1e6 << "kN·m" << endl;
         *m_pOutput << tab << "Y向弯矩：My=" << my.toD() / 1e6 << "kN·m" << endl;
     }
-    m_MainBars.CalM(mx, my);
-    TakeBookRows(m_MainBars);
-    m_MainBars.CheckConstruct();
-    TakeBookRows(m_MainBars);
+    CheckMainBars(mx, my);
 
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();

@@ -6,6 +6,7 @@
 #include "LibData.h"
 #include "Mats.h"
 #include "Output.h"
+#include "SecData.h"
 
 CLinkConcreteColumn::CLinkConcreteColumn(CBarGroup::EInputKind barInput)
 {
@@ -173,4 +174,92 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         fillet.CheckConstruct();
         TakeRows(fillet);
     }
+}
+
+int64_t CLinkConcreteColumn::ConcreteId() const
+{
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    return con ? con->GetID() : 0;
+}
+
+void CLinkConcreteColumn::LoadConcrete(int64_t id)
+{
+    if (CMats* mats = GetLibData<CMats>(QD_TOOL_MATS))
+        if (CPtr<CMatConcrete> con = mats->GetMatConcrete(id))
+            m_BeamConcrete = con;
+}
+
+void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
+{
+    m_MainBars.CalM(mx, my);
+    TakeBookRows(m_MainBars);
+    m_MainBars.CheckConstruct();
+    TakeBookRows(m_MainBars);
+}
+
+void CLinkConcreteColumn::BeginStudBook(double hx, double tx)
+{
+    AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
+    if (COutput* out = m_pOutput) {
+        COutput& o = *out;
+        Heading(3, "栓钉验算");
+        m_Studs.OutputBasicInfo(CString(), out);
+        Heading(4, "X向栓钉验算");
+        o << tab << "X向截面高度：h" << sub("x") << "=" << hx << "mm" << endl;
+        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << tx << "mm" << endl;
+    }
+}
+
+void CLinkConcreteColumn::WriteStudSizesY(double hy, double ty)
+{
+    if (COutput* out = m_pOutput) {
+        COutput& o = *out;
+        Heading(4, "Y向栓钉验算");
+        o << tab << "Y向截面高度：h" << sub("y") << "=" << hy << "mm" << endl;
+        o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << ty << "mm" << endl;
+    }
+}
+
+void CLinkConcreteColumn::WriteNoStudsY()
+{
+    if (COutput* out = m_pOutput) {
+        Heading(4, "Y向栓钉验算");
+        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+    }
+}
+
+void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)
+{
+    CLinkBanSolo& plate = BasePlate();
+    if (m_pShape) {
+        InitEles();
+        m_pShape->TurnUp(levels.turnUpLimit);
+        if (levels.partsOnPlate)
+            m_pShape->SetPartStarts(plate.GetT().toD() + levels.plateBottom);
+        m_pShape->SwitchWelds(GetWeldType(), FilletWeld(), FlangeWeld1(), FlangeWeld2());
+        PlaceColumnParts();
+        m_pShape->SetDefaultPts();
+        concretebase::AlignRodsWithPlate(*this);
+    }
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
+    CLinkSec* column = GetColumn();
+    const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
+    const double t = plate.GetT().toD();
+    plate.ResizeInsPt(1);
+    plate.GetInsPt(0) = CPt3D(0.0, 0.0, levels.plateBottom + t / 2.0);
+
+    CAnchorRodGroup& group = AnchorGroup();
+    if (group.GetInsPtNum() < 1)
+        group.ResizeInsPt(1);
+    group.GetInsPt(0).z = levels.plateBottom + t;
+    group.AnchorRod().SetLength(levels.rodLength);
+
+    concretebase::PlaceStuds(m_Studs, H, B1, levels.studLevel);
+    concretebase::AnchorMainBars(
+        m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - levels.barAnchorShort));
+    m_MainBars.ResizeInsPt(1);
+    m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, levels.barLevel);
+
+    m_Stirrups.ResizeInsPt(1);
+    m_Stirrups.GetInsPt(0) = CPt3D(0.0, 0.0, m_EmbedDepth - 100.0);
 }

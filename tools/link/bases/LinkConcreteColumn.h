@@ -63,6 +63,41 @@ protected:
     // The column base's lines, the concrete, the embedment and the studs.
     void OutputConcreteBasic();
 
+    // The concrete's library identifier as stored, 0 for none.
+    int64_t ConcreteId() const;
+    // The concrete of a stored identifier; a missing identifier, or one of
+    // another material, keeps the concrete.
+    void LoadConcrete(int64_t id);
+    // The main bars under the moments, then their detailing.
+    void CheckMainBars(const CReal& mx, const CReal& my);
+    // The studs' heading row and book heading, then the sizes of the
+    // column in x.
+    void BeginStudBook(double hx, double tx);
+    // The sizes of the column in y under their heading.
+    void WriteStudSizesY(double hy, double ty);
+    // The line that the y faces carry no studs.
+    void WriteNoStudsY();
+
+    // Where the parts stand, mm above the foundation's top (the encased
+    // plate's top face is the level 0).
+    struct SLevels {
+        // The axis end below which the column is turned up.
+        double turnUpLimit = 0.0;
+        double plateBottom = 0.0;
+        // Whether the column's parts start on the plate's top face.
+        bool partsOnPlate = false;
+        double studLevel = 0.0;
+        double rodLength = 0.0;
+        // What the main bars' anchorage stops short of the rods by.
+        double barAnchorShort = 0.0;
+        double barLevel = 0.0;
+    };
+    // The column turned up on the plate with its welds in use, then plate,
+    // rods, studs, main bars and stirrups placed at the levels.
+    void GenerateConcrete(const SLevels& levels);
+    // The type's own parts placed once the column's welds are in use.
+    virtual void PlaceColumnParts() {}
+
     // How the welds of column to plate are booked.
     struct SWeldBook {
         // The forces on flange butt welds without a fillet weld: the axial
