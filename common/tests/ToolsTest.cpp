@@ -498,9 +498,17 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         ASSERT_EQ(saved.streams.count(own), 1u);
         if (c.id == 1) {
             // The library's own stream, which it could not read, is kept as
-            // it is while the defaults stay untouched; an edit is saved.
+            // it is while the defaults stay untouched; an edit replaces it
+            // only when the engineer, asked, says so.
             EXPECT_EQ(saved.streams.at(own), stream) << "the library's defaults replaced it";
             Data(mats)->payload = "Q235 edited";
+            {
+                CMessageCollector no;
+                ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+                EXPECT_EQ(no.Texts().size(), 1u) << "asked once";
+                EXPECT_EQ(Dump().streams.at(own), stream) << "replaced without asking";
+            }
+            CMessageCollector yes({IDYES});
             ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
             EXPECT_NE(Dump().streams.at(own), stream);
         } else {
