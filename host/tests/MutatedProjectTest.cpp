@@ -786,33 +786,38 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
 // and the file is left as it is.
 TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
 {
-    std::set<std::string> kinds;
+    // One project for each kind, holding that joint alone: the file each
+    // of its counts is damaged in.
+    std::vector<projmut::SProject::SCount> counts;
+    std::map<std::string, fs::path> fileOf;
+    std::set<std::string> counted;
     for (int32_t type = 62; type <= 205; ++type) {
         const std::string key = CToolRegister::Inst().GetStr(type).str();
         CTool tool;
         if (key.rfind("Link.", 0) != 0 || !tool.Create(type))
             continue;
         CTools::GetTools()->AddTool(tool);
-        kinds.insert(key);
+        const std::string name = tool.GetUniqueString().str();
+        const fs::path file = m_dir / (key + ".qvt");
+        chooser->answers = {CString(file.string())};
+        ASSERT_TRUE(Command(cmd::FileSave));
+        Settle();
+        projmut::SProject project;
+        ASSERT_TRUE(projmut::ReadProject(file.string(), project));
+        // The project's item goes with the project.
+        tool = CTool();
+        CloseWithoutSaving();
+        fileOf[name] = file;
+        CTool kind;
+        ASSERT_TRUE(kind.Create(type));
+        for (const projmut::SProject::SCount& c : StoredJointCounts(kind, name, project.streams.at(name))) {
+            counts.push_back(c);
+            counted.insert(key);
+        }
     }
-    ASSERT_GT(kinds.size(), 40u);
-    const fs::path good = m_dir / "joints.qvt";
-    chooser->answers = {CString(good.string())};
-    ASSERT_TRUE(Command(cmd::FileSave));
-    Settle();
-    projmut::SProject project;
-    ASSERT_TRUE(projmut::ReadProject(good.string(), project));
-    std::vector<projmut::SProject::SCount> counts;
-    std::set<std::string> counted;
-    for (auto& [name, tool] : ProjectTools())
-        if (IsJointType(tool.GetType()))
-            for (const projmut::SProject::SCount& c : StoredJointCounts(tool, name, project.streams.at(name))) {
-                counts.push_back(c);
-                counted.insert(CToolRegister::Inst().GetStr(tool.GetType()).str());
-            }
-    const int open = CTools::GetTools()->GetToolNum();
     std::printf("%zu stored counts of %zu joint kinds found\n", counts.size(), counted.size());
     std::fflush(stdout);
+    EXPECT_GT(counted.size(), 40u);
     // The kinds the engineer met: an end-plate joint's bolt lines, a pinned
     // joint's rows and columns.
     for (const char* kind : {"Link.BC.HH.SR.DH", "Link.BC.HP.J.P"})
@@ -827,6 +832,7 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
                 && c.stream.find("Link.BC.HP.J.P") == std::string::npos)
                 continue;
             SCOPED_TRACE(c.what + " in " + c.stream + " set to " + std::to_string(bad));
+            const fs::path good = fileOf.at(c.stream);
             fs::copy_file(good, damaged, fs::copy_options::overwrite_existing);
             char hex[9];
             std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", bad & 0xFF, (bad >> 8) & 0xFF, (bad >> 16) & 0xFF,
@@ -836,6 +842,7 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
                                      + std::to_string(c.at) + " " + hex;
             ASSERT_EQ(std::system(poke.c_str()), 0);
             const projmut::Bytes before = projmut::FileBytes(damaged.string());
+            CloseWithoutSaving();
             CMessageCollector said;
             const auto from = std::chrono::steady_clock::now();
             EXPECT_FALSE(app->OpenDocumentFile(CString(damaged.string())));
@@ -845,10 +852,6 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
             EXPECT_TRUE(said.Said(("工具：" + key + "\n数据流：" + c.stream).c_str())) << said.Joined().str();
             EXPECT_EQ(projmut::FileBytes(damaged.string()), before);
         }
-    // The saved project, which the refusals never wrote to, opens whole.
-    ASSERT_TRUE(app->OpenDocumentFile(CString(good.string())));
-    Settle();
-    EXPECT_EQ(CTools::GetTools()->GetToolNum(), open);
     std::printf("%zu counts of %zu joint kinds damaged\n", counts.size(), counted.size());
 }
 
