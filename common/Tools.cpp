@@ -528,7 +528,7 @@ CTool CTools::GetTool(int32_t type)
                     CString told;
                     SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
                     ReportRenumberedTools(told);
-                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name));
+                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name), loaded != ELoad::Loaded);
                     break;
                 }
         }
@@ -643,6 +643,7 @@ bool CTools::Load()
     std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
     size_t lost = 0;
+    std::vector<bool> fellBack;
     CString failure;
     try {
         CStorage file;
@@ -723,6 +724,7 @@ bool CTools::Load()
         // A compound file without "Tools" holds no tools: an empty project.
         file.Release();
         unlistedAtRead = m_Unlisted.size();
+        fellBack.assign(names.size(), false);
 
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (m_Tools[i].IsValid())
@@ -755,6 +757,7 @@ bool CTools::Load()
             if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
                 // A damaged library does not cost the project.
                 FallBackToDefaults(tool, type, tool.TempID(), error);
+                fellBack[i] = true;
                 loaded = tool.IsValid() ? ELoad::Loaded : ELoad::Kept;
             }
             if (loaded == ELoad::Failed) {
@@ -783,7 +786,7 @@ bool CTools::Load()
             SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             if (const std::vector<uint8_t>* bytes = LoadedStream(names[i]))
-                KeepAsLoaded(m_Tools[i], names[i], *bytes);
+                KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
     }
     if (!failure.IsEmpty()) {
         ReleaseAll();
@@ -874,13 +877,13 @@ CString CTools::InFile(const CString& name) const
     return name;
 }
 
-void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes)
+void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes, bool fellBack)
 {
     // Only a tool under the name it was read from: a renumbered one writes
     // its new identifier.
     if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
         return;
-    SAsLoaded kept{tool.GetToolItem(), name, bytes, {}};
+    SAsLoaded kept{tool.GetToolItem(), name, bytes, {}, fellBack};
     try {
         CStream written = CStream::CreateMemory();
         CTool(tool).Save(written);
@@ -891,10 +894,30 @@ void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vec
     m_AsLoaded.emplace(std::make_pair(kept.item, NameKey(name)), std::move(kept));
 }
 
-const CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name) const
+CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name)
 {
     const auto it = m_AsLoaded.find(std::make_pair(tool.GetToolItem(), NameKey(name)));
     return it == m_AsLoaded.end() ? nullptr : &it->second;
+}
+
+const std::vector<uint8_t>& CTools::KeptBytes(SAsLoaded& kept, const std::vector<uint8_t>& now) const
+{
+    if (now == kept.written)
+        return kept.read;
+    if (!kept.fellBack)
+        return now;
+    if (kept.replace == 0) {
+        const CString key = StoredKey(&kept.written, -1);
+        kept.replace = QdMessageBox("以下资料库载入时数据有误，已改用缺省数据，此后又有改动：\n工具：" + key + "\n数据流："
+                                        + kept.name
+                                        + "\n是否以现在的数据替换项目文件中原有的数据？选“否”则原有数据原样保留，"
+                                          "本次的改动不保存。",
+                                    MB_YESNO | MB_ICONQUESTION)
+                               == IDYES
+                           ? 1
+                           : -1;
+    }
+    return kept.replace > 0 ? now : kept.read;
 }
 
 const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
@@ -936,6 +959,8 @@ bool CTools::Save()
         if (ec)
             return Fail(CStream::WriteErrorText);
 
+        for (auto& [where, kept] : m_AsLoaded)
+            kept.replace = 0;
         // A tool that adds another while it is written leaves the list of
         // the file short: write again, now with the added tool listed.
         bool grew = false;
@@ -955,6 +980,11 @@ bool CTools::Save()
 
     if (ok) {
         m_strSourceFile = path;
+        // A library whose damaged stream the engineer let this save replace
+        // is what the file holds now: the next save does not ask again.
+        for (auto& [where, kept] : m_AsLoaded)
+            if (kept.replace > 0)
+                kept.fellBack = false;
         // The file written holds every stream under its listed name.
         m_StreamFrom.clear();
     } else if (!path.IsEmpty()) {
@@ -1059,13 +1089,13 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
             return Fail(CStream::WriteErrorText);
         // A tool that writes what it wrote when it was loaded is written back
         // as it was read: a save never rewrites a record nobody changed.
-        if (const SAsLoaded* kept = AsLoaded(tool, names[i])) {
+        if (SAsLoaded* kept = AsLoaded(tool, names[i])) {
             // Written once, into memory: what goes to the file is either the
             // record as read or these bytes.
             CStream now = CStream::CreateMemory();
             tool.Save(now);
             const std::vector<uint8_t> bytes = now.GetBytes();
-            const std::vector<uint8_t>& out = bytes == kept->written ? kept->read : bytes;
+            const std::vector<uint8_t>& out = KeptBytes(*kept, bytes);
             stream.Write(out.data(), out.size());
             continue;
         }

@@ -131,14 +131,25 @@ private:
         CString name;
         std::vector<uint8_t> read;     // the stream's bytes
         std::vector<uint8_t> written;  // what the tool wrote just after
+        // A library that could not read its stream and took its defaults:
+        // its stream is damaged data the engineer may still want.
+        bool fellBack = false;
+        // Whether this save replaces that stream (asked once per save).
+        int replace = 0;
     };
     // Notes a tool just loaded from its stream `name` (bytes): while what it
     // writes stays what it wrote then, the next save writes the stream as it
     // was read (a library that fell back to its defaults keeps the damaged
     // data it could not read; an untouched tool keeps its bytes).
-    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes);
+    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes,
+                      bool fellBack = false);
     // The tool as loaded under that name; null when it was not.
-    const SAsLoaded* AsLoaded(const CTool& tool, const CString& name) const;
+    SAsLoaded* AsLoaded(const CTool& tool, const CString& name);
+    // What a save writes for a tool kept as loaded, now writing `now`: the
+    // stream as read while the tool writes what it wrote then; a library
+    // that fell back to its defaults and has changed since replaces its
+    // damaged stream only when the engineer says so.
+    const std::vector<uint8_t>& KeptBytes(SAsLoaded& kept, const std::vector<uint8_t>& now) const;
 
     static CTools* m_pTools;
 

@@ -57,6 +57,15 @@ struct SProject {
     Bytes file;
     std::map<std::string, Bytes> streams;
     std::vector<std::string> names;
+    // Stored counts the caller found in the tool streams (the stream, where
+    // the four bytes lie, what they count): the count damage aims at each
+    // in turn.
+    struct SCount {
+        std::string stream;
+        size_t at = 0;
+        std::string what;
+    };
+    std::vector<SCount> counts;
 };
 
 // The streams of the project file; false when it has no tool list.
@@ -172,6 +181,7 @@ inline size_t DirectoryEntryOf(const Bytes& file, const std::string& name)
 // The kinds of damage, one for each index modulo kMutationKinds.
 enum EMutationKind : uint32_t {
     kFileBits, kFileCut, kStreamBits, kStreamCut, kField4, kField8Real, kField8Int, kShift, kRename,
+    kCount,         // a stored count of the project's list (SProject::counts), one after another
     kStoredId,      // a tool's stored identifier set to another tool's
     kListRecord,    // a record of the tool list: its identifier, name or type
     kIdCounter,     // the list's identifier counter
@@ -201,6 +211,19 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         return to;
     };
     switch (KindOf(index)) {
+    case kCount: {
+        if (good.counts.empty())
+            return false;
+        const SProject::SCount& c = good.counts[(index / kMutationKinds) % good.counts.size()];
+        Bytes counted = good.streams.at(c.stream);
+        const int32_t values[] = {INT32_MAX, -1, INT32_MIN, 201, 1000001, 65536};
+        const int32_t v = values[pick(std::size(values))];
+        if (c.at + 4 > counted.size())
+            return false;
+        std::memcpy(&counted[c.at], &v, 4);
+        what = c.what + " in " + c.stream + " set to " + std::to_string(v);
+        return WriteWith(good, path, c.stream, &counted);
+    }
     case kStoredId: {
         // The stream holds its tool's identifier after its key: the first
         // 8 bytes equal to it become the other tool's.

@@ -491,9 +491,17 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         ASSERT_EQ(saved.streams.count(own), 1u);
         if (c.id == 1) {
             // The library's own stream, which it could not read, is kept as
-            // it is while the defaults stay untouched; an edit is saved.
+            // it is while the defaults stay untouched; an edit replaces it
+            // only when the engineer, asked, says so.
             EXPECT_EQ(saved.streams.at(own), stream) << "the library's defaults replaced it";
             Data(mats)->payload = "Q235 edited";
+            {
+                CMessageCollector no;
+                ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+                EXPECT_EQ(no.Texts().size(), 1u) << "asked once";
+                EXPECT_EQ(Dump().streams.at(own), stream) << "replaced without asking";
+            }
+            CMessageCollector yes({IDYES});
             ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
             EXPECT_NE(Dump().streams.at(own), stream);
         } else {
@@ -1245,6 +1253,55 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
             EXPECT_EQ(Dump().streams, saved.streams);
             tools.UnInitial();
         }
+}
+
+// A stream that no link reaches and whose name is lost cannot be put back
+// in the tree: the load says how many streams are lost, the tool is named
+// as missing, and a save never replaces the file (a save under a new name
+// does, with every other stream as it was).
+TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 4; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump saved = Dump();
+    const std::string lost = "Tools/Tools.Full/3.Steel.Purlin";
+    // Its name zeroed and the link that reached it cut: the streams below it
+    // are found again by their names, this one by nothing.
+    Poke(path, "orphan", lost, 0, {0, 0});
+    const Bytes damaged = FileBytes(path);
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(),
+              "项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n保存项目时不覆盖原文件，请另存为其它文件。"
+              "\n以下工具的数据流在项目文件中缺失，未能载入：\n工具：Steel.Purlin\n数据流：3.Steel.Purlin");
+    for (int64_t id : {1, 2, 4})
+        EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
+    EXPECT_FALSE(tools.GetFromID(3).IsValid());
+
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str(), "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(FileBytes(path), damaged);
+    // ... also after a change.
+    CTool first = tools.GetFromID(1);
+    Data(first)->payload = "span 7000";
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
+
+    const fs::path other = root / "other.qvt";
+    tools.SetFileName(other.string());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump copy = ReadWithOlefile(other, root);
+    for (const auto& [name, bytes] : saved.streams)
+        if (name.find("Steel.Purlin") != std::string::npos && name != lost
+            && name != "Tools/Tools.Full/1.Steel.Purlin") {
+            EXPECT_EQ(copy.streams.at(name), bytes) << name;
+        }
+    EXPECT_EQ(Payloads(copy).at("Tools/Tools.Full/1.Steel.Purlin"), "span 7000");
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 // Damage the load reports as what it is: a stream whose directory name is

@@ -10,7 +10,10 @@ Usage:
       overwrites bytes of the stream's or storage's directory entry;
   ole_poke.py <file> firstchild <storage path> <field offset> <hex>
       the same in the entry that heads the storage's sibling tree, and
-      prints that entry's name.
+      prints that entry's name;
+  ole_poke.py <file> orphan <path> <field offset> <hex>
+      overwrites bytes of the element's entry and sets the link that reaches
+      it (a sibling or child field of another entry) to none.
 Exits with 2 when olefile cannot read the file or the element is missing."""
 import sys
 
@@ -54,9 +57,22 @@ def main():
             sid = entry.sid_child
             print(ole.direntries[sid].name)
         directory = chain(ole.first_dir_sector, ole.fat)
-        at = sid * 128
-        base = (directory[at // ss] + 1) * ss + at % ss
+
+        def entry_offset(e):
+            at = e * 128
+            return (directory[at // ss] + 1) * ss + at % ss
+
+        base = entry_offset(sid)
         offsets = [base + offset + k for k in range(len(data))]
+        if what == "orphan":
+            for other in ole.direntries:
+                if other is None:
+                    continue
+                for field, link in ((68, other.sid_left), (72, other.sid_right), (76, other.sid_child)):
+                    if link == sid:
+                        at = entry_offset(other.sid) + field
+                        offsets += range(at, at + 4)
+                        data += b"\xff\xff\xff\xff"
     ole.close()
     with open(path, "r+b") as f:
         for at, byte in zip(offsets, data):

@@ -26,10 +26,17 @@
 #include <QThreadPool>
 
 #include "../../common/tests/ProjectMutation.h"
+#include "AnchorRodGroup.h"
+#include "BarGroup.h"
+#include "BoltGroupRect.h"
 #include "BraceDesign.h"
 #include "Commands.h"
 #include "EveryToolProject.h"
+#include "Link.h"
+#include "LinkBanEP.h"
+#include "MJGroup.h"
 #include "Mats.h"
+#include "PinnailGroup.h"
 #include "PurlineDesign.h"
 #include "SecBase.h"
 #include "TestFiles.h"
@@ -155,6 +162,155 @@ std::vector<SBracePageRow> BracePageRows(CBraceDesign& d, bool roof)
                         !(l.m_Lambda != CReal(-1.0) && l.m_Lambda > CReal(220.0))});
     }
     return rows;
+}
+
+// The counts of the rectangular bolt group and the grids are their own: the
+// test reaches them as the group itself does.
+template <class Tag, typename Tag::type Member>
+struct SReach {
+    friend typename Tag::type MemberOf(Tag) { return Member; }
+};
+struct SRectRows {
+    using type = int32_t CBoltGroupRect::*;
+    friend type MemberOf(SRectRows);
+};
+struct SRectCols {
+    using type = int32_t CBoltGroupRect::*;
+    friend type MemberOf(SRectCols);
+};
+template struct SReach<SRectRows, &CBoltGroupRect::m_nRowNum>;
+template struct SReach<SRectCols, &CBoltGroupRect::m_nColNum>;
+struct SBarX {
+    using type = int32_t CBarGroup::*;
+    friend type MemberOf(SBarX);
+};
+struct SBarY {
+    using type = int32_t CBarGroup::*;
+    friend type MemberOf(SBarY);
+};
+template struct SReach<SBarX, &CBarGroup::m_nX>;
+template struct SReach<SBarY, &CBarGroup::m_nY>;
+struct SStudsX {
+    using type = PINGROUP_PARA CPinnailGroup::*;
+    friend type MemberOf(SStudsX);
+};
+struct SStudsY {
+    using type = PINGROUP_PARA CPinnailGroup::*;
+    friend type MemberOf(SStudsY);
+};
+template struct SReach<SStudsX, &CPinnailGroup::m_X>;
+template struct SReach<SStudsY, &CPinnailGroup::m_Y>;
+struct SGridCounts : CLEleGrid {
+    static int32_t& Rows(CLEleGrid& g) { return g.*(&SGridCounts::m_nRows); }
+    static int32_t& Cols(CLEleGrid& g) { return g.*(&SGridCounts::m_nCols); }
+};
+
+// The stored counts of a joint's elements (bolt lines of each segment, rows
+// and columns of rectangular groups and grids, anchor rods, studs, bars),
+// each as the element holds it.
+std::vector<std::pair<std::string, int32_t*>> JointCounts(CLinkBase& joint)
+{
+    std::vector<std::pair<std::string, int32_t*>> counts;
+    auto segments = [&counts](const std::string& what, CBoltGroup& g) {
+        for (size_t k = 0; k < g.RowCounts().size(); ++k)
+            counts.emplace_back(what + " bolt rows of segment " + std::to_string(k + 1),
+                                const_cast<int32_t*>(&g.RowCounts()[k]));
+        for (size_t k = 0; k < g.ColCounts().size(); ++k)
+            counts.emplace_back(what + " bolt columns of segment " + std::to_string(k + 1),
+                                const_cast<int32_t*>(&g.ColCounts()[k]));
+    };
+    auto grid = [&counts](const std::string& what, CLEleGrid& g) {
+        counts.emplace_back(what + " rows", &SGridCounts::Rows(g));
+        counts.emplace_back(what + " columns", &SGridCounts::Cols(g));
+    };
+    for (int i = 0; i < joint.Eles().GetSize(); ++i) {
+        CLEle* e = joint.Eles()[i];
+        const std::string key = e->GetType().str();
+        const std::string what = key + " " + std::to_string(i + 1);
+        if (key == "LEle.BoltGroup") {
+            segments(what, *static_cast<CBoltGroup*>(e));
+        } else if (key == "LEle.BoltGroupRect") {
+            auto* g = static_cast<CBoltGroupRect*>(e);
+            counts.emplace_back(what + " rows", &(g->*MemberOf(SRectRows())));
+            counts.emplace_back(what + " columns", &(g->*MemberOf(SRectCols())));
+            segments(what, *g);
+        } else if (key == "LEle.LinkBan.EP") {
+            segments(what, static_cast<CLinkBanEP*>(e)->BoltGroup());
+        } else if (key == "LEle.AnchorRodGroup") {
+            grid(what, *static_cast<CAnchorRodGroup*>(e));
+        } else if (key == "LEle.MJGroup") {
+            grid(what, *static_cast<CMJGroup*>(e));
+        } else if (key == "LEle.BarGroup") {
+            auto* g = static_cast<CBarGroup*>(e);
+            counts.emplace_back(what + " X bars", &(g->*MemberOf(SBarX())));
+            counts.emplace_back(what + " Y bars", &(g->*MemberOf(SBarY())));
+        } else if (key == "LEle.PinnailGroup") {
+            auto* g = static_cast<CPinnailGroup*>(e);
+            for (int dir : {0, 1}) {
+                PINGROUP_PARA& p = dir ? g->*MemberOf(SStudsY()) : g->*MemberOf(SStudsX());
+                counts.emplace_back(what + (dir ? " Y" : " X") + " stud rows", &p.Rows);
+                counts.emplace_back(what + (dir ? " Y" : " X") + " stud columns", &p.Cols);
+            }
+        }
+    }
+    return counts;
+}
+
+// Where each count of the joint tool lies in its stream (as the tool wrote
+// it): the four bytes that go from n to n + 1 when the element counts one
+// more, found by the tool's own writing.
+std::vector<projmut::SProject::SCount> StoredJointCounts(const CTool& tool, const std::string& stream,
+                                                         const projmut::Bytes& bytes)
+{
+    std::vector<projmut::SProject::SCount> found;
+    // Read again from the stream: a tool shown in a view writes its page's
+    // copy.
+    CTool held;
+    try {
+        CStream in = CStream::FromBytes(bytes);
+        if (!held.Create(tool.GetType()) || !held.Load(in)) {
+            ADD_FAILURE() << stream << " is not read";
+            return found;
+        }
+    } catch (...) {
+        ADD_FAILURE() << stream << " is not read";
+        return found;
+    }
+    auto written = [&held]() {
+        CStream out = CStream::CreateMemory();
+        held.Save(out);
+        return out.GetBytes();
+    };
+    if (written() != bytes) {
+        ADD_FAILURE() << stream << " is not written as the file holds it";
+        return found;
+    }
+    auto* joint = static_cast<CLinkBase*>(static_cast<ILink*>(held.GetData()));
+    for (const auto& [what, count] : JointCounts(*joint)) {
+        const int32_t n = *count;
+        *count = n + 1;
+        const projmut::Bytes more = written();
+        *count = n;
+        // Where the records part, or further on: a count may follow what it
+        // lays out.
+        size_t first = 0;
+        while (first < bytes.size() && first < more.size() && bytes[first] == more[first])
+            ++first;
+        const size_t last = bytes.size();
+        bool located = false;
+        for (size_t at = first >= 3 ? first - 3 : 0; at + 4 <= last && at + 4 <= more.size(); ++at) {
+            int32_t was = 0, now = 0;
+            std::memcpy(&was, &bytes[at], 4);
+            std::memcpy(&now, &more[at], 4);
+            if (was == n && now == n + 1) {
+                found.push_back({stream, at, CToolRegister::Inst().GetStr(tool.GetType()).str() + " " + what});
+                located = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(located) << stream << ": " << what << " is not stored where it changes";
+    }
+    return found;
 }
 
 // A tool of the saved project.
@@ -501,6 +657,13 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     }
     ASSERT_GT(m_tools.size(), 100u);
     ASSERT_EQ(m_good.names.size(), m_tools.size() + m_libraries.size() + 1);
+    // Every stored count of the joints, for the count damage to aim at.
+    for (auto& [name, tool] : ProjectTools())
+        if (IsJointType(tool.GetType()))
+            for (const projmut::SProject::SCount& c : StoredJointCounts(tool, name, m_good.streams.at(name)))
+                m_good.counts.push_back(c);
+    std::printf("stored joint counts aimed at: %zu\n", m_good.counts.size());
+    ASSERT_FALSE(m_good.counts.empty());
     // The good project itself passes nothing impossible.
     {
         Record r;
@@ -605,7 +768,84 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     EXPECT_EQ(f[kLost], f[kLostNamed]) << "tools lost without their key and stream named; see " << m_log;
     EXPECT_EQ(f[kNamedStreams], f[kNamedStreamsKept]) << m_log;
     EXPECT_EQ(f[kLostAtSave], 0u) << m_log;
+    EXPECT_EQ(f[kOwnDataReplaced], 0u) << m_log;
     EXPECT_EQ(f[kNonFinitePassed], 0u) << m_log;
+}
+
+// Every stored count of every joint kind (bolt lines of each segment, rows
+// and columns of bolt groups, anchor rods, studs, bars), damaged in a
+// project file where olefile finds it: the project is refused at once,
+// naming the tool and its stream, before any check loops over the count,
+// and the file is left as it is.
+TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
+{
+    // One project for each kind, holding that joint alone: the file each
+    // of its counts is damaged in.
+    std::vector<projmut::SProject::SCount> counts;
+    std::map<std::string, fs::path> fileOf;
+    std::set<std::string> counted;
+    for (int32_t type = 62; type <= 205; ++type) {
+        const std::string key = CToolRegister::Inst().GetStr(type).str();
+        CTool tool;
+        if (key.rfind("Link.", 0) != 0 || !tool.Create(type))
+            continue;
+        CTools::GetTools()->AddTool(tool);
+        const std::string name = tool.GetUniqueString().str();
+        const fs::path file = m_dir / (key + ".qvt");
+        chooser->answers = {CString(file.string())};
+        ASSERT_TRUE(Command(cmd::FileSave));
+        Settle();
+        projmut::SProject project;
+        ASSERT_TRUE(projmut::ReadProject(file.string(), project));
+        // The project's item goes with the project.
+        tool = CTool();
+        CloseWithoutSaving();
+        fileOf[name] = file;
+        CTool kind;
+        ASSERT_TRUE(kind.Create(type));
+        for (const projmut::SProject::SCount& c : StoredJointCounts(kind, name, project.streams.at(name))) {
+            counts.push_back(c);
+            counted.insert(key);
+        }
+    }
+    std::printf("%zu stored counts of %zu joint kinds found\n", counts.size(), counted.size());
+    std::fflush(stdout);
+    EXPECT_GT(counted.size(), 40u);
+    // The kinds the engineer met: an end-plate joint's bolt lines, a pinned
+    // joint's rows and columns.
+    for (const char* kind : {"Link.BC.HH.SR.DH", "Link.BC.HP.J.P"})
+        EXPECT_TRUE(counted.count(kind)) << kind;
+
+    const fs::path damaged = m_dir / "damaged.qvt";
+    // The count that hung the check, at each count; below the least the
+    // element reader's own test covers, here at the kinds the engineer met.
+    for (const projmut::SProject::SCount& c : counts)
+        for (const int32_t bad : {INT32_MAX, -1}) {
+            if (bad == -1 && c.stream.find("Link.BC.HH.SR.DH") == std::string::npos
+                && c.stream.find("Link.BC.HP.J.P") == std::string::npos)
+                continue;
+            SCOPED_TRACE(c.what + " in " + c.stream + " set to " + std::to_string(bad));
+            const fs::path good = fileOf.at(c.stream);
+            fs::copy_file(good, damaged, fs::copy_options::overwrite_existing);
+            char hex[9];
+            std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", bad & 0xFF, (bad >> 8) & 0xFF, (bad >> 16) & 0xFF,
+                          (static_cast<uint32_t>(bad) >> 24) & 0xFF);
+            const std::string poke = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '"
+                                     + damaged.string() + "' stream 'Tools/Tools.Full/" + c.stream + "' "
+                                     + std::to_string(c.at) + " " + hex;
+            ASSERT_EQ(std::system(poke.c_str()), 0);
+            const projmut::Bytes before = projmut::FileBytes(damaged.string());
+            CloseWithoutSaving();
+            CMessageCollector said;
+            const auto from = std::chrono::steady_clock::now();
+            EXPECT_FALSE(app->OpenDocumentFile(CString(damaged.string())));
+            Settle();
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(), 20.0);
+            const std::string key = c.stream.substr(c.stream.find('.') + 1);
+            EXPECT_TRUE(said.Said(("工具：" + key + "\n数据流：" + c.stream).c_str())) << said.Joined().str();
+            EXPECT_EQ(projmut::FileBytes(damaged.string()), before);
+        }
+    std::printf("%zu counts of %zu joint kinds damaged\n", counts.size(), counted.size());
 }
 
 // A section stores its kind after its key: a damaged kind turned the tool
@@ -752,6 +992,114 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
     Settle();
     EXPECT_EQ(OleStreams(good.string()).at(name), damaged.at(name));
     CloseWithoutSaving();
+}
+
+// A save writes back what it read. A change to the material library leaves
+// the section library's stream as the file held it (a shown section tool
+// offers its section to that library at every save). A material library
+// that fell back to its defaults at load ("已改用缺省数据") keeps its damaged
+// stream at a save, even after the engineer adds a steel to the defaults,
+// unless the engineer, asked, lets the save replace it.
+TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWhenAsked)
+{
+    CTool section;
+    ASSERT_TRUE(section.Create(CToolRegister::Inst().GetType("Sec.RC.SHBox")));
+    CTools::GetTools()->AddTool(section);
+    Show(section);
+    CTool purlin;
+    ASSERT_TRUE(purlin.Create(CToolRegister::Inst().GetType("Steel.Purlin")));
+    CTools::GetTools()->AddTool(purlin);
+    Show(purlin);
+    Settle();
+    const fs::path good = m_dir / "libraries.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    CloseWithoutSaving();
+    const std::map<std::string, projmut::Bytes> saved = OleStreams(good.string());
+    std::string secLib, matLib;
+    for (const auto& [name, bytes] : saved) {
+        if (name.find(".EleType.SecLib") != std::string::npos)
+            secLib = name;
+        if (name.find(".EleType.Mat") != std::string::npos)
+            matLib = name;
+    }
+    ASSERT_FALSE(secLib.empty());
+    ASSERT_FALSE(matLib.empty());
+
+    // Opens the file, shows its design tools and adds the engineer's own
+    // steel to the material library; what the load said.
+    auto openAndAddSteel = [&](const fs::path& file) {
+        CMessageCollector said;
+        EXPECT_TRUE(app->OpenDocumentFile(CString(file.string())));
+        Settle();
+        for (auto& [name, t] : ProjectTools())
+            if (!CTool::IsDefaultTool(t.GetType()))
+                Show(t);
+        auto* mats = static_cast<CMats*>(CTools::GetTools()->GetTool(QD_TOOL_MATS).GetData());
+        Settle();
+        if (!mats || !mats->GetMatSteel(2))
+            return std::string("no material library");
+        CMatSteel own(*mats->GetMatSteel(2));
+        own.SetID(0);
+        own.SetName("Q345OWN");
+        mats->AddMatSteel(own);
+        return said.Joined().str();
+    };
+    auto holdsOwnSteel = [](const projmut::Bytes& b) {
+        const std::string name = "Q345OWN";
+        return std::search(b.begin(), b.end(), name.begin(), name.end()) != b.end();
+    };
+
+    // A sound library changed: it is written, the section library is not.
+    {
+        SCOPED_TRACE("a steel added");
+        openAndAddSteel(good);
+        ASSERT_TRUE(Command(cmd::FileSave));
+        Settle();
+        const std::map<std::string, projmut::Bytes> after = OleStreams(good.string());
+        EXPECT_TRUE(holdsOwnSteel(after.at(matLib)));
+        EXPECT_EQ(after.at(secLib), saved.at(secLib));
+        CloseWithoutSaving();
+    }
+
+    // The length of the material library's description damaged: it falls
+    // back.
+    const fs::path damaged = m_dir / "fell-back.qvt";
+    fs::copy_file(good, damaged, fs::copy_options::overwrite_existing);
+    const projmut::Bytes mats = OleStreams(good.string()).at(matLib);
+    CStream head = CStream::CreateMemory();
+    head << CString("EleType.Mat") << CVersion(1, 0, 0, 0);
+    const size_t at = static_cast<size_t>(head.GetLength());
+    ASSERT_LT(at, mats.size());
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '"
+                            + damaged.string() + "' stream 'Tools/Tools.Full/" + matLib + "' "
+                            + std::to_string(at) + " ffffff7f";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const projmut::Bytes kept = OleStreams(damaged.string()).at(matLib);
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "replaced when asked" : "kept when the engineer says no");
+        const std::string told = openAndAddSteel(damaged);
+        EXPECT_NE(told.find("数据流：" + matLib + "\n已改用缺省数据"), std::string::npos) << told;
+        CMessageCollector asked({answer});
+        ASSERT_TRUE(Command(cmd::FileSave));
+        Settle();
+        EXPECT_NE(asked.Joined().str().find("工具：EleType.Mat\n数据流：" + matLib), std::string::npos)
+            << asked.Joined().str();
+        const std::map<std::string, projmut::Bytes> after = OleStreams(damaged.string());
+        EXPECT_EQ(after.at(secLib), saved.at(secLib));
+        if (answer == IDNO) {
+            EXPECT_EQ(after.at(matLib), kept);
+        } else {
+            EXPECT_TRUE(holdsOwnSteel(after.at(matLib)));
+            // What the file holds now is the library's: not asked again.
+            CMessageCollector again;
+            ASSERT_TRUE(Command(cmd::FileSave));
+            Settle();
+            EXPECT_TRUE(again.Texts().empty()) << again.Joined().str();
+        }
+        CloseWithoutSaving();
+    }
 }
 
 } // namespace
