@@ -230,8 +230,9 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         }
         across(1);
         AdjustText(14);
-        across(2);
-        across(3);
+        // The gauge between the bolt lines in one: its halves either side
+        // of the web are too short for their texts to stand apart.
+        Dim(mani, CPt2D(xs[2], bottom), CPt2D(xs[4], bottom), CPt2D(0.0, yp));
         if (B1 == W)
             AdjustText(10);
         across(4);

@@ -71,6 +71,11 @@ public:
     virtual bool CheckBasePlate() { return true; }
     virtual bool CheckAnchorBolts() { return true; }
     virtual CReal GetColumnDrawLength() const;
+    // The numbered callout of a detail in the plan: its leader from (x, y)
+    // at the angle, long enough that its circle (radius in text units)
+    // stands clear of the plan's outline x0..x1, y0..y1.
+    static void AddDetailCallout(const CPtr<CGraph>& graph, int number, double x, double y, double angle, double radius,
+                                 double x0, double x1, double y0, double y1);
 
     // The concrete under the plate: the library's C15, else its default,
     // on first use.

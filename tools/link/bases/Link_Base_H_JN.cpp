@@ -292,7 +292,8 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         mani.Add(CGLLStr(washers, CPt2D(w.x - 1.5 * d, w.y + 1.5 * d), 2.0 * M_PI / 3.0, 5.0 * g));
         if (m_WebRib1.IsExist() && mode == 3) {
             const CPt3D& p = m_WebRib1.GetInsPt(0);
-            mani.Add(CGLC(1, CPt2D(p.x.toD() + m_WebRib1.GetLx().toD(), p.y.toD()), M_PI / 4.0, 4.0 * g, 1.5 * g));
+            AddDetailCallout(graph, 1, p.x.toD() + m_WebRib1.GetLx().toD(), p.y.toD(), M_PI / 4.0, 4.0, -Lx / 2.0,
+                             Lx / 2.0, -Ly / 2.0, Ly / 2.0);
         }
     }
     CLEleLayer layer(*graph, "Dim");

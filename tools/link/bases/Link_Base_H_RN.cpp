@@ -655,7 +655,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (!rib.IsExist() || rib.GetInsPtNum() <= i)
             return;
         const CPt3D& p = rib.GetInsPt(i);
-        mani.Add(CGLC(number++, CPt2D(p.x.toD() + dx, p.y.toD() + dy), angle, 4.0, 12.0));
+        // As large as the circles over the details they call out.
+        AddDetailCallout(graph, number++, p.x.toD() + dx, p.y.toD() + dy, angle, 4.0, x0, x1, y0, y1);
     };
     if (m_nNoFlangeRibs != 0) {
         callout(m_XRib1, m_XRib1.GetInsPtNum() - 1, -m_XRib1.GetLx().toD(), 0.0, 3.0 * M_PI / 4.0);
