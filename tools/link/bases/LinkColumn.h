@@ -157,6 +157,10 @@ protected:
     // and along y at the edge x0, its line at x; neighbours' texts apart.
     static void DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y);
     static void DimChainY(CGMani& mani, const std::vector<double>& ys, double x0, double x);
+    // How far the row-th chain (1: the nearest) stands off the plate edge:
+    // a dimension text's cell is 3.5 text units, so rows 6 units apart
+    // keep the texts of neighbouring chains clear of each other.
+    static double DimRowOffset(double unit, int row) { return 6.0 * unit * row; }
     // The column's steel.
     CPtr<CMatSteel> ColumnSteel() const;
     // The shared elements' links, planes and member numbers around an I

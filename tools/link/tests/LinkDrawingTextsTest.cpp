@@ -178,9 +178,11 @@ TEST_F(LinkTest, WeldedPipeJointIsDrawnAtThePipeFaceWithItsRing)
 }
 
 // Every joint kind's default drawing: it audits clean, no mark of a plate
-// or a bolt group lies over a dimension's text, and the chain under an end
-// plate keeps its texts apart (the edge distances 49.5 of the 198 flange
-// every default end plate has).
+// or a bolt group lies over a dimension's text, no two texts overlap at all
+// (neighbouring chains, short steps whose texts move out, side chains
+// against the chain below), and the chain under an end plate keeps its
+// texts apart (the edge distances 49.5 of the 198 flange every default end
+// plate has).
 TEST_F(LinkTest, EveryJointDrawingKeepsItsMarksOffItsDimensions)
 {
     for (const char* key : JointKindKeys()) {
@@ -191,6 +193,7 @@ TEST_F(LinkTest, EveryJointDrawingKeepsItsMarksOffItsDimensions)
         ASSERT_EQ(d.fault, "");
         EXPECT_EQ(d.texts.errors, 0);
         EXPECT_EQ(MarksOverDimensions(d), "");
+        EXPECT_EQ(structtest::TextOverlaps(d.texts.texts, 0.05), "");
         std::vector<structtest::SDxfText> chain;
         for (size_t k = 0; k < d.texts.texts.size(); ++k)
             if (d.textLayers[k] == "Dim" && d.texts.texts[k].text == "49.5")
