@@ -242,6 +242,8 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
             across(5);
             AdjustText(14);
         }
+        if (B1 == W)
+            AdjustText(10);
         Dim(mani, M, N, CPt2D(0.0, bottom - 12.0 * e));
     }
 
