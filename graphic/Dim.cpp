@@ -222,11 +222,15 @@ void CDim::GenBlock() {
         }
     }
     text->SetText(str);
+    // Whether the text fits between the feet is a matter of its length along
+    // the dimension line, so it is measured unturned.
+    text->SetAngle(CReal(0.0));
+    const double textLength = text->GetRt2D().Width().toD();
     text->SetAngle(foot[0].GetAngle(foot[1]));
 
     int c = m_TextPos;
     const double dist = foot[0].GetDist(foot[1]).toD();
-    if (c == 14 && m_bAutoPosText && text->GetRt2D().Width().toD() - dist > prec) c = m_TextAdjustPos;
+    if (c == 14 && m_bAutoPosText && textLength - dist > prec) c = m_TextAdjustPos;
 
     const double d = 1.0 * F;
     CLine s(foot[0], foot[1]);

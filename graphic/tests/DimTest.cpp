@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "Dim.h"
@@ -105,6 +106,25 @@ TEST_F(DimTest, NarrowDimensionMovesItsText) {
     CText* t = TextOf(def);
     EXPECT_EQ(t->GetTextAlign(), 8);
     EXPECT_NEAR(t->GetPt().x.toD(), 2.0, 1e-9); // a gap of 1 past the second foot
+}
+
+// A text longer than the distance it gives moves past the second foot, in
+// whichever direction the dimension runs: "1000" at 3.5 high is some 8 long,
+// more than the 5 between the feet, though a turned text is only 3.5 wide.
+TEST_F(DimTest, TextLongerThanItsDimensionMovesWhateverTheDirection) {
+    const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
+    for (const auto& dir : {std::array<double, 2>{1.0, 0.0}, {0.0, 1.0}, {c, s}}) {
+        SCOPED_TRACE(dir[0]);
+        CDim* d = AddDim(CPt2D(0.0, 0.0), CPt2D(5.0 * dir[0], 5.0 * dir[1]), CPt2D(-5.0 * dir[1], 5.0 * dir[0]), 0);
+        d->SetText("1000");
+        d->SetTextAdjustPos(10);
+        d->GenBlock();
+        CText* t = TextOf(d);
+        EXPECT_EQ(t->GetTextAlign(), 8);
+        // A gap of 1 past the second foot, on the dimension line 5 off.
+        EXPECT_NEAR(t->GetPt().x.toD(), 6.0 * dir[0] - 5.0 * dir[1], 1e-6);
+        EXPECT_NEAR(t->GetPt().y.toD(), 6.0 * dir[1] + 5.0 * dir[0], 1e-6);
+    }
 }
 
 TEST_F(DimTest, StylesListIdentifiersAndNames) {

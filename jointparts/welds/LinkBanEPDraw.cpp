@@ -223,23 +223,27 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         const auto across = [&](int k) {
             Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp));
         };
-        AdjustText(8);
+        // A plate wider than the flange puts its overhangs' texts outside;
+        // the bolts' edge distances keep theirs over their own spans, since
+        // past the plate's edges they would stand in the side chains'
+        // columns, where those chains' lowest texts hang.
         if (!(CReal(xs[1] - xs[0]) == 0.0)) {
+            AdjustText(8);
             across(0);
-            AdjustText(14);
         }
-        across(1);
         AdjustText(14);
-        across(2);
-        across(3);
-        if (B1 == W)
-            AdjustText(10);
+        across(1);
+        // The gauge between the bolt lines in one: its halves either side
+        // of the web are too short for their texts to stand apart.
+        Dim(mani, CPt2D(xs[2], bottom), CPt2D(xs[4], bottom), CPt2D(0.0, yp));
         across(4);
         if (!(CReal(xs[6] - xs[5]) == 0.0)) {
             AdjustText(10);
             across(5);
             AdjustText(14);
         }
+        if (B1 == W)
+            AdjustText(10);
         Dim(mani, M, N, CPt2D(0.0, bottom - 12.0 * e));
     }
 

@@ -2,6 +2,8 @@
 // column drawing and the dimension helpers.
 #include "LinkBeamSecI.h"
 
+#include "GLLStr.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -9,7 +11,9 @@
 #include "BoltGroupRect.h"
 #include "Dim.h"
 #include "GEnv.h"
+#include "GLLStr.h"
 #include "GMani.h"
+#include "Geometry.h"
 #include "Graph.h"
 #include "LinkBan.h"
 #include "Mat.h"
@@ -377,6 +381,37 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
     CDim* d = graph.GetMani()->Add(CDim(a, b, mid, text));
     if (d && !text.IsEmpty())
         d->SetText(text);
+}
+
+namespace {
+
+CPt2D PlateCorner(const CLinkBanRect& plate, double sx, double sy)
+{
+    const CPt2D local(plate.GetLx() / 2.0 * sx, plate.GetLy() / 2.0 * sy);
+    const int n = plate.GetInsPtNum();
+    return n > 0 ? plate.GetPt(local, plate.GetPlane(), n - 1) : local;
+}
+
+} // namespace
+
+CReal ChainTop(const CLinkBanRect& plate, const CReal& du) { return PlateCorner(plate, 1.0, 1.0).y + du; }
+
+CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd) { return PlateCorner(plate, -1.0, -1.0).y - dd; }
+
+void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below, bool flip)
+{
+    // The leader's length is counted in the text unit the leader draws
+    // with; the chain along the bottom lies a chain step past the lower
+    // face, so a mark below goes one step further.
+    const CReal u = graph.GetDrawProp() * graph.GetMinTextProp();
+    if (u <= 0.0)
+        return;
+    const double s = below ? -1.0 : 1.0;
+    const CReal past = CReal(below ? 12.0 : 6.0) * u;
+    CReal rise = (face - from.y) * s + past;
+    if (rise < past)
+        rise = past;
+    graph.GetMani()->Add(CGLLStr(text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip));
 }
 
 CString PitchText(int lines, const CReal& pitch)

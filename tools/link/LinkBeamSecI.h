@@ -24,6 +24,16 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
               const CString& text = CString());
 // "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch);
+// The mark of a plate or bolt group beside the chains of its bolt group's
+// dimensions: a leader from `from` at 60° up (down with below) to a shelf
+// well past the beam face `face` the chains end on, so that the mark's
+// text stands clear of every chain text. flip turns the shelf back.
+// The beam faces the chains end on: du above the plate's top, dd below its
+// bottom, where DrawBoltGroupDims measures them.
+CReal ChainTop(const CLinkBanRect& plate, const CReal& du);
+CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd);
+void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below = false,
+                 bool flip = false);
 
 // Beam angles: the basic pages show degrees, the joint keeps the axis
 // direction. Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in

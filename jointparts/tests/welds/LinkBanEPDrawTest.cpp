@@ -204,8 +204,9 @@ TEST_F(LinkBanEPDrawTest, BoltsDrawnAtTheGaugeTheChecksTake)
 // The bolts stand B1/4 either side of the web: on a 198 flange that is 49.5,
 // which the dimension style wrote as "50", so that the chain under the plate
 // read 50 50 50 50 under the flange's 198 and the book's "2个×99mm". The
-// chain keeps the half millimetre (ezdxf reads the texts back), and its
-// parts add up to the flange.
+// chain keeps the half millimetre (ezdxf reads the texts back), gives the
+// gauge 99 the book gives in one, so that no two of its texts overlap, and
+// its parts add up to the flange.
 TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
 {
     const CLine axis(0, 0, 6000, 0);
@@ -255,5 +256,5 @@ TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
     std::vector<std::string> inner;
     for (const auto& [x, text] : chain)
         inner.push_back(text);
-    EXPECT_EQ(inner, (std::vector<std::string>{"49.5", "49.5", "49.5", "49.5"})) << texts;
+    EXPECT_EQ(inner, (std::vector<std::string>{"49.5", "99", "49.5"})) << texts;
 }

@@ -606,9 +606,10 @@ void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const
     CDim dim(a, b, at, CString());
     if (!text.IsEmpty())
         dim.SetText(text);
-    if (adjust != 0)
-        dim.SetTextAdjustPos(adjust);
-    mani.Add(dim);
+    // The drawing's current setting is taken on adding; this one's own after.
+    CDim* added = mani.Add(dim);
+    if (added && adjust != 0)
+        added->SetTextAdjustPos(adjust);
 }
 
 } // namespace
@@ -685,7 +686,9 @@ void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
     auto vdim = [&](double z1, double z2, double x, const CString& text = CString()) {
         AddDim(mani, CPt2D(x0, z1), CPt2D(x0, z2), CPt2D(x, z1), text);
     };
-    vdim(0.0, t + 50.0, x0 + 8.0 * h);
+    // The short first step's text goes below the foundation top, clear of
+    // the next step's.
+    AddDim(mani, CPt2D(x0, 0.0), CPt2D(x0, t + 50.0), CPt2D(x0 + 8.0 * h, 0.0), CString(), 8);
     vdim(t + 50.0, t + 100.0, x0 + 8.0 * h);
     const int n = m_Studs.GetRowNum(0);
     const CPtr<CPinNail> stud = m_Studs.GetPinNail(0);
@@ -757,14 +760,20 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
     // the plate's whole side.
     const double rowEdge = (Lyp - group.GetRowDist().toD()) / 2.0;
     const double xr = xL - 6.0 * h;
-    AddDim(mani, CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(xr - 8.0 * h, 0.0));
-    AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0));
+    // Edge distances too short for their texts put them outside the plate,
+    // each past its own edge, so the two never meet.
+    AddDim(mani, CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(xr - 8.0 * h, 0.0), CString(),
+           10);
+    AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0), CString(),
+           8);
     AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0),
            CPt2D(xL - 22.0 * h, 0.0));
     const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
     const double yr = yB - 6.0 * h;
-    AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h));
-    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yr), CPt2D(xc + Lxp / 2.0, yr), CPt2D(0.0, yr + 8.0 * h));
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
+           8);
+    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yr), CPt2D(xc + Lxp / 2.0, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
+           10);
     AddDim(mani, CPt2D(xc - Lxp / 2.0, yB - 14.0 * h), CPt2D(xc + Lxp / 2.0, yB - 14.0 * h), CPt2D(0.0, yB - 6.0 * h));
 
     // The studs across each face: the two edge distances and, with more

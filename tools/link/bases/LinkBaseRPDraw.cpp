@@ -25,9 +25,14 @@ namespace {
 // The share of the drawing's text unit the notes of an encased base use.
 constexpr double kTextShare = 0.55;
 
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString())
+// adjust: where a text too long for its dimension goes (8 before the lower
+// or left end, 10 past the upper or right one); the edge distance at the
+// lower or left edge takes 8 so that it never meets its neighbour's text.
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
+         int adjust = 0)
 {
-    mani.Add(CDim(a, b, at, text));
+    if (CDim* d = mani.Add(CDim(a, b, at, text)); d && adjust != 0)
+        d->SetTextAdjustPos(adjust);
 }
 
 // A short slanted stroke marking a bar or stirrup at p.
@@ -170,9 +175,11 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
 
     // Rod rows on the right, rod columns below, each with the plate's size.
     Dim(mani, CPt2D(uR, py + Lyp / 2.0), CPt2D(uR, py + Lyp / 2.0 - (Lyp - ar) / 2.0), CPt2D(uR + 8.0 * h, 0.0));
-    Dim(mani, CPt2D(uR, py - Lyp / 2.0 + (Lyp - ar) / 2.0), CPt2D(uR, py - Lyp / 2.0), CPt2D(uR + 8.0 * h, 0.0));
+    Dim(mani, CPt2D(uR, py - Lyp / 2.0 + (Lyp - ar) / 2.0), CPt2D(uR, py - Lyp / 2.0), CPt2D(uR + 8.0 * h, 0.0),
+        CString(), 8);
     Dim(mani, CPt2D(uR + 8.0 * h, py + Lyp / 2.0), CPt2D(uR + 8.0 * h, py - Lyp / 2.0), CPt2D(uR + 16.0 * h, 0.0));
-    Dim(mani, CPt2D(px - Lxp / 2.0, vB), CPt2D(px - Lxp / 2.0 + (Lxp - ac) / 2.0, vB), CPt2D(0.0, vB - 8.0 * h));
+    Dim(mani, CPt2D(px - Lxp / 2.0, vB), CPt2D(px - Lxp / 2.0 + (Lxp - ac) / 2.0, vB), CPt2D(0.0, vB - 8.0 * h),
+        CString(), 8);
     Dim(mani, CPt2D(px + Lxp / 2.0 - (Lxp - ac) / 2.0, vB), CPt2D(px + Lxp / 2.0, vB), CPt2D(0.0, vB - 8.0 * h));
     Dim(mani, CPt2D(px - Lxp / 2.0, vB - 8.0 * h), CPt2D(px + Lxp / 2.0, vB - 8.0 * h), CPt2D(0.0, vB - 16.0 * h));
 
@@ -181,9 +188,7 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
     const int m0 = m_Studs.GetColNum(0);
     const double e0 = (s.bx - c0 * (m0 - 1)) / 2.0, xs = uL - 8.0 * h;
     Dim(mani, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(uL - 16.0 * h, 0.0));
-    if (CDim* d = mani.Add(CDim(CPt2D(xs, -s.bx / 2.0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0),
-                                CString())))
-        d->SetTextAdjustPos(8);
+    Dim(mani, CPt2D(xs, -s.bx / 2.0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 8);
     if (m0 - 1 > 1)
         Dim(mani, CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0),
             SpacingText(c0, m0 - 1));
@@ -193,7 +198,7 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
         const int m1 = m_Studs.GetColNum(1);
         const double e1 = (s.by - c1 * (m1 - 1)) / 2.0;
         Dim(mani, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(0.0, vT + 8.0 * h));
-        Dim(mani, CPt2D(-s.by / 2.0, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h));
+        Dim(mani, CPt2D(-s.by / 2.0, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 8);
         if (m1 - 1 > 1)
             Dim(mani, CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h),
                 SpacingText(c1, m1 - 1));

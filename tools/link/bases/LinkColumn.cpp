@@ -1,11 +1,13 @@
 #include "LinkColumn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BaseRules.h"
 #include "BreakLine.h"
 #include "Dim.h"
 #include "GEnv.h"
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
@@ -641,4 +643,23 @@ CReal CLinkColumn::GenerateCommon(CLinkSecI& column)
     m_ShearKey.Generate();
     column.SetDefaultPts();
     return xc;
+}
+
+void CLinkColumn::AddDetailCallout(const CPtr<CGraph>& graph, int number, double x, double y, double angle,
+                                   double radius, double x0, double x1, double y0, double y1)
+{
+    const double k = TextUnit(*graph).toD();
+    if (!(k > 0.0))
+        return;
+    const double c = std::cos(angle), s = std::sin(angle), r = radius * k;
+    // The shortest leader, in whole text units from 4, whose circle keeps a
+    // text unit off the outline.
+    double length = 4.0;
+    for (; length < 1000.0; length += 1.0) {
+        const double cx = x + (length * k + r) * c, cy = y + (length * k + r) * s;
+        const double dx = std::max({x0 - cx, 0.0, cx - x1}), dy = std::max({y0 - cy, 0.0, cy - y1});
+        if (std::hypot(dx, dy) >= r + k)
+            break;
+    }
+    graph->GetMani()->Add(CGLC(number, CPt2D(x, y), angle, length, radius));
 }

@@ -71,6 +71,11 @@ public:
     virtual bool CheckBasePlate() { return true; }
     virtual bool CheckAnchorBolts() { return true; }
     virtual CReal GetColumnDrawLength() const;
+    // The numbered callout of a detail in the plan: its leader from (x, y)
+    // at the angle, long enough that its circle (radius in text units)
+    // stands clear of the plan's outline x0..x1, y0..y1.
+    static void AddDetailCallout(const CPtr<CGraph>& graph, int number, double x, double y, double angle, double radius,
+                                 double x0, double x1, double y0, double y1);
 
     // The concrete under the plate: the library's C15, else its default,
     // on first use.
@@ -152,6 +157,10 @@ protected:
     // and along y at the edge x0, its line at x; neighbours' texts apart.
     static void DimChainX(CGMani& mani, const std::vector<double>& xs, double y0, double y);
     static void DimChainY(CGMani& mani, const std::vector<double>& ys, double x0, double x);
+    // How far the row-th chain (1: the nearest) stands off the plate edge:
+    // a dimension text's cell is 3.5 text units, so rows 6 units apart
+    // keep the texts of neighbouring chains clear of each other.
+    static double DimRowOffset(double unit, int row) { return 6.0 * unit * row; }
     // The column's steel.
     CPtr<CMatSteel> ColumnSteel() const;
     // The shared elements' links, planes and member numbers around an I

@@ -292,7 +292,8 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         mani.Add(CGLLStr(washers, CPt2D(w.x - 1.5 * d, w.y + 1.5 * d), 2.0 * M_PI / 3.0, 5.0 * g));
         if (m_WebRib1.IsExist() && mode == 3) {
             const CPt3D& p = m_WebRib1.GetInsPt(0);
-            mani.Add(CGLC(1, CPt2D(p.x.toD() + m_WebRib1.GetLx().toD(), p.y.toD()), M_PI / 4.0, 4.0 * g, 1.5 * g));
+            AddDetailCallout(graph, 1, p.x.toD() + m_WebRib1.GetLx().toD(), p.y.toD(), M_PI / 4.0, 4.0, -Lx / 2.0,
+                             Lx / 2.0, -Ly / 2.0, Ly / 2.0);
         }
     }
     CLEleLayer layer(*graph, "Dim");
@@ -302,19 +303,19 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     for (int j = 0; j < cols; ++j)
         rodsX.push_back(group.GetAnchorPt(0, j, 0).x.toD());
     rodsX.push_back(x1);
-    DimChainX(mani, rodsX, y0, y0 - 3.0 * g);
+    DimChainX(mani, rodsX, y0, y0 - DimRowOffset(g, 1));
     std::vector<double> faces{x0, -H / 2.0};
     if (m_WebRib1.IsExist())
         faces.push_back(m_WebRib1.GetInsPt(0).x.toD());
     faces.push_back(H / 2.0);
     faces.push_back(x1);
-    DimChainX(mani, faces, y0, y0 - 6.0 * g);
-    DimChainX(mani, {x0, x1}, y0, y0 - 9.0 * g);
+    DimChainX(mani, faces, y0, y0 - DimRowOffset(g, 2));
+    DimChainX(mani, {x0, x1}, y0, y0 - DimRowOffset(g, 3));
     std::vector<double> rodsY{y0};
     for (int i = 0; i < rows; ++i)
         rodsY.push_back(group.GetAnchorPt(i, 0, 0).y.toD());
     rodsY.push_back(y1);
-    DimChainY(mani, rodsY, x0, x0 - 3.0 * g);
-    DimChainY(mani, {y0, -B / 2.0, B / 2.0, y1}, x0, x0 - 6.0 * g);
-    DimChainY(mani, {y0, y1}, x0, x0 - 9.0 * g);
+    DimChainY(mani, rodsY, x0, x0 - DimRowOffset(g, 1));
+    DimChainY(mani, {y0, -B / 2.0, B / 2.0, y1}, x0, x0 - DimRowOffset(g, 2));
+    DimChainY(mani, {y0, y1}, x0, x0 - DimRowOffset(g, 3));
 }

@@ -613,7 +613,7 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     for (int j = 0; j < cols; ++j)
         rodsX.push_back(group.GetAnchorPt(0, j, 0).x.toD());
     rodsX.push_back(x1);
-    DimChainX(mani, rodsX, y0, y0 - 6.0 * th);
+    DimChainX(mani, rodsX, y0, y0 - DimRowOffset(th, 1));
     std::vector<double> ribsX{x0};
     if (m_nNoFlangeRibs == 0) {
         for (int i = 0; i < m_YRib2.GetInsPtNum(); ++i)
@@ -627,13 +627,13 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         ribsX.push_back(y ? m_YRib2.GetInsPt(1).x.toD() : H / 2.0);
     }
     ribsX.push_back(x1);
-    DimChainX(mani, ribsX, y0, y0 - 12.0 * th);
-    DimChainX(mani, {x0, x1}, y0, y0 - 18.0 * th);
+    DimChainX(mani, ribsX, y0, y0 - DimRowOffset(th, 2));
+    DimChainX(mani, {x0, x1}, y0, y0 - DimRowOffset(th, 3));
     std::vector<double> rodsY{y1};
     for (int i = 0; i < rows; ++i)
         rodsY.push_back(-group.GetAnchorPt(i, 0, 0).y.toD());
     rodsY.push_back(y0);
-    DimChainY(mani, rodsY, x1, x1 + 6.0 * th);
+    DimChainY(mani, rodsY, x1, x1 + DimRowOffset(th, 1));
     std::vector<double> ribsY{y1};
     if (m_nNoFlangeRibs != 0) {
         for (int i = 0; i < m_XRib2.GetInsPtNum(); ++i)
@@ -645,8 +645,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         ribsY.push_back(m_FlangeRibs.GetInsPt(1).y.toD());
     }
     ribsY.push_back(y0);
-    DimChainY(mani, ribsY, x1, x1 + 12.0 * th);
-    DimChainY(mani, {y1, y0}, x1, x1 + 18.0 * th);
+    DimChainY(mani, ribsY, x1, x1 + DimRowOffset(th, 2));
+    DimChainY(mani, {y1, y0}, x1, x1 + DimRowOffset(th, 3));
     if (mode != 3)
         return;
     CLEleLayer text(*graph, "Text");
@@ -655,7 +655,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (!rib.IsExist() || rib.GetInsPtNum() <= i)
             return;
         const CPt3D& p = rib.GetInsPt(i);
-        mani.Add(CGLC(number++, CPt2D(p.x.toD() + dx, p.y.toD() + dy), angle, 4.0, 12.0));
+        // As large as the circles over the details they call out.
+        AddDetailCallout(graph, number++, p.x.toD() + dx, p.y.toD() + dy, angle, 4.0, x0, x1, y0, y1);
     };
     if (m_nNoFlangeRibs != 0) {
         callout(m_XRib1, m_XRib1.GetInsPtNum() - 1, -m_XRib1.GetLx().toD(), 0.0, 3.0 * M_PI / 4.0);

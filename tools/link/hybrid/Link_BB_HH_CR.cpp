@@ -75,8 +75,7 @@ void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     if (mode != 0) {
         const CLinkBanRect& rect = WebPlateRect();
         const CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), PI / 3.0,
-                         (end.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
+        ChainedMark(*graph, WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), ChainTop(rect, end.m_Du));
         LabelFarUpper(mani, u);
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 1, false, 5.0);
@@ -134,17 +133,18 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     CGMani& mani = *graph->GetMani();
     const CReal u = BlockTextUnit(graph);
     mani.SetCurLayer(CString("Text"));
+    const CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
         LabelFarUpper(mani, u);
         const CLinkBanRect& near = NearUpper();
         const CPt3D& nu = near.GetInsPt(0);
         const CReal w = near.GetLx(), h = near.GetLy();
-        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u), -PI / 3.0,
-                         std::sqrt((w * w + h * h).toD()) / 2.0 / u.toD()));
+        // Down past the chains, as the web plate's mark goes up past them.
+        ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u),
+                    ChainBottom(WebPlateRect(), end.m_Dl), true);
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 1, false, 5.0);
     }
-    const CWeldEnd43& end = WeldEnd43();
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, 0.0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), false);
 }

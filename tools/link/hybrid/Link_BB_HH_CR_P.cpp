@@ -77,8 +77,7 @@ void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
                          (MainBeam().Get(SEC_B1) / 2.0 + near.GetLx() / 2.0) / u));
         const CLinkBanRect& rect = WebPlateRect();
         CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), PI / 3.0,
-                         (end.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
+        ChainedMark(*graph, WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), ChainTop(rect, end.m_Du));
         LabelLowerPlates(mani, u);
         AddBoltNote(mani, 1, 2, false, 5.0);
     }

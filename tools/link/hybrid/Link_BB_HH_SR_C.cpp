@@ -134,8 +134,7 @@ void CLink_BB_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - u, P.y - u), PI / 3.0,
-                             (m_WeldEnd.m_Du + 6.0 * u) / std::sin(PI / 3.0) / u));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - u, P.y - u), ChainTop(WebPlateRect(), m_WeldEnd.m_Du));
         }
         AddBoltNote(mani, 1, 1, false, 5.0);
     }

@@ -94,9 +94,7 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            const double sin60 = std::sin(60.0 * PI / 180.0);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), 60.0 * PI / 180.0,
-                             (m_WeldEnd.m_Du + 6.0 * s) / sin60 / s));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - s, P.y - s), ChainTop(WebPlateRect(), m_WeldEnd.m_Du));
         }
         const CReal hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
         const CPt2D A(hc / 2.0, 0.0);

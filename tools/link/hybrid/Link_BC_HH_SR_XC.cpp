@@ -201,8 +201,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 4) {
             const CPt2D P = plate.Pt(4);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
-                             (E1 + 6.0 * k) / std::sin(60.0 * PI / 180.0) / k));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
         }
         if (m_ArmFlanges.IsExist())
             mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
@@ -353,8 +352,7 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - k, P.y - k), 1.0471975511965665,
-                             (E1 + 6.0 * k) / std::sin(60.0 * PI / 180.0) / k));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
         }
         if (m_ArmFlanges.IsExist())
             mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),

@@ -163,8 +163,7 @@ void CLink_BC_HH_WR_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 4) {
             const CPt2D P = plate.Pt(4);
-            mani.Add(CGLLStr(plate.GetNo(), CPt2D(P.x - s, P.y - s), PI / 3.0,
-                             (m_WeldEnd.m_Du + 6.0 * s) / std::sin(PI / 3.0) / s));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - s, P.y - s), ChainTop(WebPlateRect(), m_WeldEnd.m_Du));
         }
         mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.0 * PI / 3.0,
                          Beam().Get(SEC_H) / 3.0 / s));

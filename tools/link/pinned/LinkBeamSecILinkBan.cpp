@@ -422,9 +422,7 @@ void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal
     CGMani& mani = *graph->GetMani();
     const CReal s = BlockTextUnit(graph);
     const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
-    const double sin60 = std::sin(PI / 3.0);
-    mani.Add(CGLLStr(m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), PI / 3.0, (du + 6.0 * s) / sin60 / s,
-                     false));
+    ChainedMark(*graph, m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), ChainTop(m_PlateRect, du));
     CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
     p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
     CString note;

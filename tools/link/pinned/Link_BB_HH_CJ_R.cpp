@@ -116,8 +116,7 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     const CReal du = Beam().Getdu(rect), dd = Beam().Getdd(rect);
     if (mode != 0) {
         const CPt2D corner = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - u, corner.y - u), PI / 3.0,
-                         (du + 6.0 * u) / std::sin(PI / 3.0) / u, true));
+        ChainedMark(*graph, Plate().GetNo(), CPt2D(corner.x - u, corner.y - u), ChainTop(rect, du), false, true);
         if (m_Back.IsExist()) {
             const CPt3D& p = m_Back.GetInsPt(0);
             mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), PI, m_Back.GetLx() / 2.0 / u));

@@ -273,13 +273,13 @@ void CLink_WB_H_MJ::DrawLeftText(const CPtr<CGraph>& graph, int mode)
     mani.SetCurLayer(CString("Text"));
     if (mode != 0) {
         const CPt2D corner = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
-        mani.Add(CGLLStr(Plate().GetNo(), CPt2D(corner.x - X, corner.y - X), PI / 3.0, (du + 8.0 * X) / sin60 / X));
+        ChainedMark(*graph, Plate().GetNo(), CPt2D(corner.x - X, corner.y - X), ChainTop(rect, du));
         const CPt2D face(WallThickness(m_UpperWall) / 2.0, 0.0);
         const CPt2D knee = face.GetPt(120.0 * PI / 180.0, beam.Get(SEC_H) / 4.0 / sin60);
         mani.Add(CWeldFilletEndTag(face, knee, WebWeld().GetH(), false, 1, 0, false, 0));
         CPt2D p = bolts.GetPt(bolts.GetRBPt(), 1, 0);
         p.x = p.x + bolts.Bolt().Getdo() / 2.0;
-        mani.Add(CGLLStr(bolts.GetDesc(), p, -PI / 3.0, (bolts.GetColEdge() + dd + 10.0 * X) / sin60 / X));
+        ChainedMark(*graph, bolts.GetDesc(), p, ChainBottom(rect, dd), true);
     }
     // The anchorage from the anchor plate's inner face to the bar ends.
     mani.SetCurLayer(CString("Dim"));

@@ -3,6 +3,8 @@
 // window, and the joint types registered as the plug-in registers them.
 #pragma once
 
+#include <vector>
+
 #include "JointTestSupport.h"
 #include "Link.h"
 #include "LinkTypes.h"
@@ -12,3 +14,15 @@
 class LinkTest : public JointTest {};
 
 using sectest::Book;
+
+// The keys of the joint kinds the plug-in serves, in the registry's order.
+inline std::vector<const char*> JointKindKeys()
+{
+    size_t n = 0;
+    const SLinkType* rows = LinkTypeTable(n);
+    std::vector<const char*> keys;
+    for (size_t i = 0; i < n; ++i)
+        if (rows[i].toolId != 0)
+            keys.push_back(rows[i].key);
+    return keys;
+}

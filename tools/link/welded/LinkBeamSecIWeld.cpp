@@ -2,9 +2,13 @@
 // shared by check and design, the chapters and the beam end's drawing.
 #include "LinkBeamSecIWeld.h"
 
+#include <cmath>
+
 #include "GBlock.h"
 #include "GMani.h"
+#include "WeldEndTag.h"
 #include "Graph.h"
+#include "LinkSecPipe.h"
 #include "LinkShared.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -52,14 +56,26 @@ void CLinkBeamSecIWeld::SetOutput(COutput* out)
     Beam().SetOutput(out);
 }
 
-void CLinkBeamSecIWeld::FitWeldEnd()
+void CLinkBeamSecIWeld::FitWeldEnd() { FitWeldEnd(m_WeldEnd); }
+
+void CLinkBeamSecIWeld::FitWeldEnd(CWeldEnd43& end) const
 {
     const CLinkSecI& beam = Beam();
-    m_WeldEnd.m_E0 = 0.0;
-    m_WeldEnd.m_T1 = beam.Get(SEC_TF1);
-    m_WeldEnd.m_T2 = beam.Get(SEC_TF2);
-    m_WeldEnd.m_H = beam.Get(SEC_H);
-    m_WeldEnd.m_Theta = beam.Line().GetAngle();
+    end.m_E0 = 0.0;
+    end.m_T1 = beam.Get(SEC_TF1);
+    end.m_T2 = beam.Get(SEC_TF2);
+    end.m_H = beam.Get(SEC_H);
+    end.m_Theta = beam.Line().GetAngle();
+}
+
+CReal CLinkBeamSecIWeld::ColumnFace() const
+{
+    const CLinkSec* column = GetColumn();
+    if (!column)
+        return 0.0;
+    if (dynamic_cast<const CLinkSecPipe*>(column))
+        return column->Get(SEC_D) / 2.0;
+    return column->Get(SEC_H) / 2.0;
 }
 
 void CLinkBeamSecIWeld::PlaceWebWeld(const CLine& from, const CLine& to)
@@ -247,9 +263,27 @@ void CLinkBeamSecIWeld::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     mani.SetCurLayer(CString("Beam"));
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
     CGBlock* previous = mani.SetCurBlock(block);
-    m_WeldEnd.OutputGraph(graph, mode, view, false, true);
-    const CReal Hc = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
+    // The beam end is drawn as the beam stands, whether or not the stored
+    // detail was fitted to it.
+    CWeldEnd43 end = m_WeldEnd;
+    FitWeldEnd(end);
+    end.OutputGraph(graph, mode, view, false, true);
     if (block)
-        block->MoveXY(Hc / 2.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
+        block->MoveXY(ColumnFace(), CReal(0.0) - Beam().Get(SEC_H) / 2.0);
     mani.SetCurBlock(previous);
+}
+
+void CLinkBeamSecIWeld::AddWebWeldTag(CGMani& mani) const
+{
+    const CPt2D p0(ColumnFace(), 0.0);
+    const CReal H = Beam().Get(SEC_H);
+    const CPt2D p1 = p0.GetPt((H / 4.0) / std::sin(1.0471975511965665), 1.036725575684601);
+    mani.AddT(CWeldFilletEndTag(p0, p1, m_WebWeld.GetH(), false, 1, 0, false, 0));
+}
+
+CReal CLinkBeamSecIWeld::WebWeldLength() const
+{
+    const CLinkSecI& beam = Beam();
+    const CLine web(beam.Line2().GetStPt(), beam.Line3().GetStPt());
+    return web.GetLength() - m_WeldEnd.m_R - m_WeldEnd.m_HB;
 }

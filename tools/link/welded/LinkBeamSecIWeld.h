@@ -11,6 +11,8 @@
 #include "WeldEnd.h"
 #include "WeldFillet.h"
 
+class CGMani;
+
 class CLinkBeamSecIWeld : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIWeld)
 
@@ -54,6 +56,14 @@ protected:
     void PlaceWebWeld(const CLine& from, const CLine& to);
     // The weld end detail takes the beam's flanges, depth and angle.
     void FitWeldEnd();
+    void FitWeldEnd(CWeldEnd43& end) const;
+    // Where the beam end meets the column: its face, the pipe's outer face
+    // or half the depth of an H or box.
+    CReal ColumnFace() const;
+    // The web weld's mark with its leg at the column face.
+    void AddWebWeldTag(CGMani& mani) const;
+    // The web weld's length as placed: the clear web less both access holes.
+    CReal WebWeldLength() const;
 
 private:
     CWeldFillet m_WebWeld;

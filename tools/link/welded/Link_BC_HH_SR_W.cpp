@@ -177,12 +177,8 @@ void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag())
         mani.Add(CGLLStr(m_Ribs.GetNo(), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
-    if (mode != 0 && GetColumn()) {
-        const CPt2D p0(GetColumn()->Get(SEC_H) / 2.0, 0.0);
-        const CReal H = Beam().Get(SEC_H);
-        const CPt2D p1 = p0.GetPt((H / 4.0) / std::sin(1.0471975511965665), 1.036725575684601);
-        mani.AddT(CWeldFilletEndTag(p0, p1, WebWeld().GetH(), false, 1, 0, false, 0));
-    }
+    if (mode != 0 && GetColumn())
+        AddWebWeldTag(mani);
 }
 
 CLink_BC_HX_R_W::CLink_BC_HX_R_W()

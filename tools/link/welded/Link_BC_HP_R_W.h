@@ -22,6 +22,13 @@ public:
     void Generate() override;
     void InitEles() override;
     void SetDefaultForce() override;
+    // The pipe runs on through the joint above the beam.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The stiffening ring edge-on at both flange levels.
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The ring's and the pipe's marks, the web weld's mark, the ring width
+    // and the web weld's length.
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkSecPipe& LowerColumn() { return m_Lower; }
     CLinkBanRing& Ring() { return m_Ring; }
