@@ -24,7 +24,7 @@ namespace {
 // in the order they were made. An element made from a template takes the
 // template's identifier: each is given one of its own, so that a removal
 // names one element.
-std::vector<int64_t> Fill(CGraph& g, int64_t count)
+std::vector<int64_t> FillDrawing(CGraph& g, int64_t count)
 {
     CGMani* m = g.GetMani();
     std::vector<int64_t> ids;
@@ -67,7 +67,7 @@ void RemoveEveryElement(benchmark::State& state, bool lastFirst)
     // In proportion to the elements: 20 ms a thousand.
     SetTarget(state, 20.0 * static_cast<double>(count) / 1000.0);
     auto made = [&](CGraph& g) {
-        std::vector<int64_t> ids = Fill(g, count);
+        std::vector<int64_t> ids = FillDrawing(g, count);
         if (lastFirst)
             std::reverse(ids.begin(), ids.end());
         return ids;

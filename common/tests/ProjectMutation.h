@@ -210,7 +210,9 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
             to = good.names[pick(good.names.size())];
         return to;
     };
-    switch (KindOf(index)) {
+    // A project without stored counts (no joints) takes the bit damage instead.
+    const EMutationKind kind = KindOf(index) == kCount && good.counts.empty() ? kStreamBits : KindOf(index);
+    switch (kind) {
     case kCount: {
         if (good.counts.empty())
             return false;
@@ -326,7 +328,7 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
     default:
         break;
     }
-    switch (KindOf(index)) {
+    switch (kind) {
     case kFileBits: {
         Bytes f = good.file;
         const int flips = 1 + static_cast<int>(pick(4));

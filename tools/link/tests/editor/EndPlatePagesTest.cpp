@@ -54,18 +54,6 @@ void ExpectPositions(const CLinkBanEP& ep, const std::vector<double>& expected)
         EXPECT_NEAR(got[i], expected[i], 1e-9) << "part " << i;
 }
 
-// Whether the preview shows the text (the hint draws it as a text).
-bool PreviewSays(CPgLink& page, const char* text)
-{
-    const CPtr<CGraph> g = page.Preview()->GetGraph();
-    if (!g)
-        return false;
-    for (CGEle* e : g->GetChildren())
-        if (auto* t = dynamic_cast<CText*>(e); t && t->GetText() == CString(text))
-            return true;
-    return false;
-}
-
 // Runs the script on the modal dialog once it shows.
 void WhenShown(std::function<void(QWidget*)> script)
 {

@@ -161,7 +161,7 @@ int NextIndex(It begin, It end, const T* current)
 }
 
 template <class It>
-auto NextRecord(It begin, It end, int i)
+auto NextRecord(It begin, [[maybe_unused]] It end, int i)
 {
     std::advance(begin, i);
     return *begin;

@@ -105,9 +105,11 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
         EXPECT_NEAR(bolt->m_dValue, N / 125.55, 1e-3);
         EXPECT_EQ(bolt->m_bPassed, c.bolts);
         // Only the bolts fail: the plates' rows still pass.
-        for (const CResultInfo& r : j.Results())
-            if (!r.m_bPassed)
+        for (const CResultInfo& r : j.Results()) {
+            if (!r.m_bPassed) {
                 EXPECT_EQ(r.m_strItem.str(), "拉剪应力比");
+            }
+        }
         EXPECT_EQ(j.IsAllPassed(), c.bolts);
     }
     CLink_BB_HH_SR_C j;
