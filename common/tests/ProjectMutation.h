@@ -214,8 +214,6 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
     const EMutationKind kind = KindOf(index) == kCount && good.counts.empty() ? kStreamBits : KindOf(index);
     switch (kind) {
     case kCount: {
-        if (good.counts.empty())
-            return false;
         const SProject::SCount& c = good.counts[(index / kMutationKinds) % good.counts.size()];
         Bytes counted = good.streams.at(c.stream);
         const int32_t values[] = {INT32_MAX, -1, INT32_MIN, 201, 1000001, 65536};

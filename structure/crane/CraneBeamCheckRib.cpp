@@ -11,7 +11,6 @@
 #include "Output.h"
 #include "SecBase.h"
 #include "SecGeneral.h"
-#include "WeldLimits.h"
 
 using cranebook::Heading;
 using cranebook::StressUnit;
@@ -631,10 +630,10 @@ void CCraneBeamDesign::DesignSupport()
         x = std::trunc(x.toD() + 0.998);
         if (x < 6.0)
             x = 6.0;
-        const CReal least = FilletWeldMinH(Larger(t, tw));
+        const CReal least = CCraneBeamDesign::LeastWeldLeg(t, tw);
         if (least > x)
             x = least;
-        const CReal most = FilletWeldMaxH(Smaller(t, tw), 0.0);
+        const CReal most = CCraneBeamDesign::GreatestWeldLeg(t, tw);
         if (x > most)
             x = most;
         hf = x;
@@ -906,8 +905,8 @@ bool CCraneBeamDesign::CheckSupportCons()
         const CReal bs = m_FRibB, hff = m_FRibHf;
         add("平板加劲肋外伸宽度(mm)", bs, h0 / 30.0 + 40.0, false);
         add("横向加劲肋厚度(mm)", t, bs / 15.0, false);
-        add("平板加劲肋焊脚高度(mm)", hff, Larger(hmin0, FilletWeldMinH(Larger(t, tw))), false);
-        add("平板加劲肋焊脚高度(mm)", hff, FilletWeldMaxH(Smaller(t, tw), 0.0), true);
+        add("平板加劲肋焊脚高度(mm)", hff, Larger(hmin0, CCraneBeamDesign::LeastWeldLeg(t, tw)), false);
+        add("平板加劲肋焊脚高度(mm)", hff, CCraneBeamDesign::GreatestWeldLeg(t, tw), true);
     }
     if (m_nSupport != 0) {
         const CReal tp = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
@@ -915,8 +914,8 @@ bool CCraneBeamDesign::CheckSupportCons()
         add("突缘加劲肋外伸宽度(mm)", (bsf - tw) * 0.5, h0 / 30.0 + 40.0, false);
         add("突缘加劲肋厚度(mm)", tp, (bsf - tw) / 30.0, false);
         add("突缘加劲肋下伸长度(mm)", m_PRibExt, tp * 2.0, true);
-        add("突缘加劲肋焊脚高度(mm)", hfp, Larger(hmin0, FilletWeldMinH(Larger(tp, tw))), false);
-        add("突缘加劲肋焊脚高度(mm)", hfp, FilletWeldMaxH(Smaller(tp, tw), 0.0), true);
+        add("突缘加劲肋焊脚高度(mm)", hfp, Larger(hmin0, CCraneBeamDesign::LeastWeldLeg(tp, tw)), false);
+        add("突缘加劲肋焊脚高度(mm)", hfp, CCraneBeamDesign::GreatestWeldLeg(tp, tw), true);
     }
     return true;
 }

@@ -16,7 +16,6 @@
 #include "SecBase.h"
 #include "GText.h"
 #include "TextStyle.h"
-#include "WeldLimits.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ CReal Up10(const CReal& x) { return 10.0 * std::trunc(x.toD() / 10.0 + 0.998); }
 // least 6.
 CReal WeldLeg(const CReal& t1, const CReal& t2)
 {
-    const CReal h = FilletWeldMinH(t1 > t2 ? t1 : t2);
+    const CReal h = CCraneBeamDesign::LeastWeldLeg(t1, t2);
     return h > 6.0 ? h : CReal(6.0);
 }
 
