@@ -294,6 +294,14 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     return s;
 }
 
+CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
+{
+    // With inner plates the plate check counts every plate of the flange,
+    // on both sides of the web: they carry the whole flange force. The
+    // outer plate alone is counted on one side, with that side's force.
+    return m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
+}
+
 int CLinkBeamSecIBolt::Check()
 {
     CLinkBeamSecI::Check();
@@ -317,11 +325,7 @@ int CLinkBeamSecIBolt::Check()
     m_FlangeBolts.CheckConstruct(0.0, s.Vf, 0.0);
     TakeRows(m_FlangeBolts);
     Heading(3, "翼缘连接板验算");
-    // With inner plates the plate check counts every plate of the flange,
-    // on both sides of the web: they carry the whole flange force. The
-    // outer plate alone is counted on one side, with that side's force.
-    const CReal flangePlateForce = m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
-    m_FlangeBolts.CheckLinkBan(flangePlateForce, 0.0, "翼缘");
+    m_FlangeBolts.CheckLinkBan(FlangePlateForce(s), 0.0, "翼缘");
     TakeRows(m_FlangeBolts);
 
     Heading(3, "腹板螺栓群验算");
@@ -619,8 +623,25 @@ bool CLinkBeamSecIBolt::AutoDesign()
             pick(m_UpperPlate, AtLeast(B1 * tf1 / (2.0 * bf - 2.0 * nf * d0f) / 2.0 + 2.0, 10.0));
         } else {
             pick(m_FlangeLayout, AtLeast(tf1 + 2.0, 10.0));
-            m_UpperPlate.SetSBan(m_FlangeLayout.GetT(), m_FlangeLayout.GetMat());
         }
+        // The plates then carry the forces the check gives them over their
+        // net section (GB 50017-2003 7.1.1): each is thickened to the next
+        // stock plate until its row passes. With inner plates the outer
+        // plate is thickened; an outer plate alone is the flange layout.
+        Generate();
+        const SShares c = Distribute(method, SShareRule{});
+        auto thicken = [&](CBoltGroupRect& bolts, CLinkBanRect& plate, const CReal& N, const CReal& V) {
+            for (int i = 0; ok && i < 40; ++i) {
+                if (LEleRatioPasses(bolts.CheckLinkBan(N, V, CString()).toD()))
+                    return;
+                pick(plate, plate.GetT() + 1.0);
+            }
+        };
+        const bool inner = m_LowerPlate.IsExist() != 0;
+        thicken(m_FlangeBolts, inner ? m_UpperPlate : m_FlangeLayout, FlangePlateForce(c), 0.0);
+        if (!inner)
+            m_UpperPlate.SetSBan(m_FlangeLayout.GetT(), m_FlangeLayout.GetMat());
+        thicken(m_WebBolts, m_WebLayout, c.Nw, c.Vw);
     }
 
     if (m_pExtra) {

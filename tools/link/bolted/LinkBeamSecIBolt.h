@@ -75,6 +75,8 @@ public:
     };
     // The distribution; its lines go to the writer when one is attached.
     SShares Distribute(int method, const SShareRule& rule);
+    // The force the flange plates' net section carries in the check.
+    CReal FlangePlateForce(const SShares& s) const;
 
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
     CBoltGroupRect& FlangeBolts() { return m_FlangeBolts; }

@@ -16,7 +16,7 @@
 QD_IMPLEMENT_LINK(CLinkBeamSecIComposit, "Link.BeamSecIComposit")
 
 const char* const CLinkBeamSecIComposit::kBoltFailure = "螺栓群无法满足受力条件或者连接板尺寸条件,自动设计失败!";
-const char* const CLinkBeamSecIComposit::kWeldFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
+const char* const CLinkBeamSecIComposit::kWeldFailure = "角焊缝无法满足受力条件,自动设计失败!";
 
 namespace {
 
@@ -273,73 +273,81 @@ int CLinkBeamSecIComposit::Check()
 
 bool CLinkBeamSecIComposit::AutoDesign()
 {
+    // The design writes nothing into a book.
+    COutput* const saved = m_pOutput;
+    SetOutput(nullptr);
     InitEles();
     Generate();
-    bool result = true;
-    const CWeldButt flange = CombinedFlangeWeld();
-    const CReal N = Force(LF_N), M = Force(LF_M), V = Force(LF_V);
+    const CReal M = Force(LF_M);
     const int method = GetDesignMethod();
-    CReal N2 = 0.0;
-    const SCompositShareIn in = WeldShareIn(flange);
-    const CReal A1 = in.A11 + in.A12, A2 = in.A2;
-    if (method != 2 && N * 0.001 != 0.0 && A1 + A2 > 0.0)
-        N2 = A2 / (A1 + A2) * N;
-
     const CReal hmax = m_pWeldEnd ? m_pWeldEnd->GetMaxH() : CReal(0.0);
-    CReal h = hmax, w = 0.0;
-    auto design = [&](const CReal& Mb, const CReal& Vb, CReal& hh, CReal& ww) {
-        if (!m_WebBolts.AutoDesignShear(Mb, Vb, N2, hh, ww, true, false, false, false))
+
+    // The web's forces as the check shares them, by the welds as they stand.
+    auto share = [&] { return ShareForces(WeldShareIn(CombinedFlangeWeld())); };
+    // The bolt layout for the web's forces and the plate that holds it, the
+    // joint regenerated on them: the weld then runs along the plate's edge
+    // and takes its least leg from the plate's thickness.
+    auto layBolts = [&](const CReal& Mb, const CReal& Vb, const CReal& Nb) {
+        CReal h = hmax, w = 0.0, tp = 0.0;
+        if (!m_WebBolts.AutoDesignShear(Mb, Vb, Nb, h, w, true, false, false, false))
             return false;
-        m_WebPlateRect.SetLx(ww);
-        m_WebPlateRect.SetLy(hh);
+        // No plate fits between the access holes: the design has failed.
+        if (!WebPlateThickness(h, 8.0, tp))
+            return false;
+        m_WebPlateRect.SetLx(w);
+        m_WebPlateRect.SetLy(h);
+        m_WebPlateRect.SetSBan(tp, MemberSteel(Beam()));
+        Generate();
+        CentreBoltsOnPlate();
         Generate();
         return true;
     };
-    CReal Mw = 0.0, Vw = V;
-    bool ok = true;
-    if (method == 0) {
-        ok = design(0.0, V, h, w);
-    } else {
-        CReal h0 = hmax, w0 = 0.0;
-        const CReal Mb0 = method == 1 ? CReal(0.15) * M : CReal(0.0);
-        const CReal Vb0 = method == 1 ? V : CReal(0.85) * Beam().GetV_Web(nullptr);
-        ok = design(Mb0, Vb0, h0, w0);
-        if (ok) {
-            if (method == 1) {
-                const SCompositShareIn now = WeldShareIn(CombinedFlangeWeld());
-                const CReal I1 = now.I1, I2 = now.I2;
-                Mw = I1 + I2 > 0.0 ? I2 / (I1 + I2) * M : CReal(0.0);
-                Vw = V;
-            } else {
-                Mw = 0.0;
-                Vw = Beam().GetV_Web(&m_WebBolts);
-            }
-            ok = design(Mw, Vw, h, w);
-        } else {
-            Vw = 0.0;
-            Mw = method == 1 ? CReal(0.15) * M : CReal(0.0);
-        }
+
+    // A first layout from an estimate of the web's share: the shear alone,
+    // 15 % of the moment with it (precise share), or 85 % of the web's
+    // gross shear capacity (equal strength).
+    const SCompositShare first = share();
+    bool boltsOk = method == 1   ? layBolts(CReal(0.15) * M, first.V2, first.N2)
+                   : method == 2 ? layBolts(0.0, CReal(0.85) * Beam().GetV_Web(nullptr), first.N2)
+                                 : layBolts(first.M2, first.V2, first.N2);
+    // The weld's size and the plate's length move the web's share (the
+    // weld's moment of inertia and area) and the bolts' holes move the
+    // web's capacity: weld and bolts are designed in turn until a round
+    // changes neither. The bolts' forces only ever grow, the larger of
+    // what they had and what the share now gives, so that the rounds end
+    // on a layout that carries the share of the weld it leaves.
+    SCompositShare bolted;
+    auto grow = [](CReal& kept, const CReal& now) {
+        if (LinkFabs(now) > LinkFabs(kept))
+            kept = now;
+    };
+    bool weldOk = false;
+    for (int round = 0; boltsOk && round < 8; ++round) {
+        const CBoltGroupRect bolts = m_WebBolts;
+        const CReal lx = m_WebPlateRect.GetLx(), ly = m_WebPlateRect.GetLy(), tp = m_WebPlateRect.GetT();
+        const CReal leg = m_WebWeld.GetH();
+        SCompositShare s = share();
+        weldOk = m_WebWeld.AutoDesign(s.N2, 0.0, s.V2, s.M2, 0.0);
+        s = share();
+        grow(bolted.M2, s.M2);
+        grow(bolted.V2, s.V2);
+        grow(bolted.N2, s.N2);
+        boltsOk = layBolts(bolted.M2, bolted.V2, bolted.N2);
+        if (bolts == m_WebBolts && lx == m_WebPlateRect.GetLx() && ly == m_WebPlateRect.GetLy() &&
+            tp == m_WebPlateRect.GetT() && leg == m_WebWeld.GetH())
+            break;
     }
-    if (!ok) {
+
+    bool result = true;
+    if (!boltsOk) {
         SetMessage(CString(kBoltFailure));
         result = false;
-    }
-
-    CReal tp = 0.0;
-    if (WebPlateThickness(h, 8.0, tp)) {
-        m_WebPlateRect.SetSBan(tp, MemberSteel(Beam()));
-    } else {
-        // No plate fits between the access holes: the design has failed.
-        SetMessage(CString(kBoltFailure));
+    } else if (!weldOk) {
+        SetMessage(CString(kWeldFailure));
         result = false;
     }
-
-    if (!m_WebWeld.AutoDesign(N2, 0.0, Vw, Mw, 0.0)) {
-        SetMessage(GetMessage() + CString(kWeldFailure));
-        result = false;
-    }
-
     CentreBoltsOnPlate();
+    SetOutput(saved);
     return result;
 }
 

@@ -119,20 +119,23 @@ void CLinkBeamSecIL::InitEles()
     if (m_Angle.GetSec() && !LEleSameSec(m_Angle2.GetSec(), m_Angle.GetSec()))
         m_Angle2.SetSec(CPtr<CSecBase>(static_cast<CSecBase*>(m_Angle.GetSec()->Clone())));
 
-    // The web bolts bear on the web leg(s) first, the support bolts on the
-    // support leg. A pair of angles holds the beam web between two alike
-    // legs: both legs' net sections take the shear.
+    // The plies each bolt passes through, which the bearing takes its least
+    // thickness from: the web bolts the web leg(s) and the beam web (a pair
+    // of angles holds the web between two alike legs, whose net sections
+    // both take the shear; a single angle and the web are single shear),
+    // the support bolts the support leg and the column's wall facing the
+    // beam.
     m_WebBolts.ClearLinkBan();
     m_WebBolts.AddLinkBan(&m_WebLegRect);
-    if (m_nAngleForm == 1) {
-        m_WebBolts.AddLinkBan(&Beam().LinkBan2());
+    m_WebBolts.AddLinkBan(&Beam().LinkBan2());
+    if (m_nAngleForm == 1)
         m_WebBolts.AddLinkBan(&m_WebLegRect);
-    } else {
-        m_WebBolts.AddLinkBan(&m_Angle.LinkBan1());
-    }
     m_FlangeBolts.ClearLinkBan();
     m_FlangeBolts.AddLinkBan(&m_FlangeLegRect);
-    m_FlangeBolts.AddLinkBan(&m_Angle.LinkBan2());
+    const CLinkSecI* column = dynamic_cast<const CLinkSecI*>(GetColumn());
+    if (column && column->GetSec())
+        m_FlangeBolts.AddLinkBan(
+            ColumnWall(BoxWallAcrossBeam(*column), CPtr<CMatSteel>(column->GetSec()->GetMat())));
 }
 
 void CLinkBeamSecIL::SetOutput(COutput* out)
