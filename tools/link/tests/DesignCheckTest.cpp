@@ -1,6 +1,7 @@
 // Every joint's automatic design ends with its own full check: a design
 // that says success leaves every row passing and an empty message, one
 // whose result fails a row says which.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,16 +89,6 @@ TEST_F(LinkTest, ADesignWhoseResultFailsARowFailsNamingIt)
     EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
     EXPECT_FALSE(j.AutoDesignWithBackup());
     EXPECT_TRUE(j.Comp(*kept));
-
-    // Joint C: beam H450×200×9×14 on H400×300×10×16 at M 200 kN·m, V 150
-    // kN. The design leaves a 6 mm web weld on the 20 mm web plate, whose
-    // least leg is 1.5·√20 = 6.7 → 7 (GB 50017-2003 8.2.7): it fails
-    // naming that row, and the joint stays as it was.
-    MakeJointC(j);
-    j.SetDesignMethod(0);
-    EXPECT_FALSE(j.DesignAndCheck());
-    EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
-    EXPECT_TRUE(FailsRow(j, "焊脚高度(mm)"));
 }
 
 TEST_F(LinkTest, ASuccessfulDesignClearsTheMessage)
@@ -115,34 +106,60 @@ TEST_F(LinkTest, ASuccessfulDesignClearsTheMessage)
 
 TEST_F(LinkTest, PreciseShareDesignOfTheHybridJointEndsOnItsOwnCheck)
 {
-    // Joint C by the precise share (method 1). The flanges' butt welds,
-    // 2·(200·14³/12 + 200·14·218²) = 26 622.6 cm⁴, and the web's 6 mm
-    // fillets, 2·4.2·288³/12 = 1 672.2 cm⁴, share M 200: the web takes
-    // M2 = 1672.2/28 294.7·200 = 11.82 kN·m with V 150. Four M20 10.9
-    // friction bolts 70 apart, one plane: Σy² = 2·(35² + 105²) = 24 500,
-    // Nmx = 11.82e3·105/24 500 = 50.66, Nv = 150/4 = 37.5,
-    // N = 63.03 > 0.9·0.45·155 = 62.775 (1.004). The design does not say
-    // success over that row: it fails naming it, or its result passes.
-    CLink_BC_HH_SR_C j;
-    MakeJointC(j);
-    j.SetDesignMethod(1);
-    if (j.DesignAndCheck()) {
-        EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
-        return;
-    }
-    const std::string item = NamedItem(j);
-    ASSERT_FALSE(item.empty()) << j.GetMessage().str();
-    EXPECT_TRUE(FailsRow(j, item)) << item;
-    if (item == "拉剪应力比" && j.WebBolts().GetRowNum() == 4 && j.WebBolts().GetColNum() == 1 &&
-        j.WebBolts().GetRowDist() == 70.0) {
-        const CResultInfo* r = nullptr;
-        for (const CResultInfo& row : j.Results())
-            if (!r && row.m_strItem == CString("拉剪应力比"))
-                r = &row;
-        ASSERT_NE(r, nullptr);
-        const double M2 = 1672.151 / (26622.587 + 1672.151) * 200.0;
-        const double N = std::hypot(M2 * 1e3 * 105.0 / 24500.0, 150.0 / 4.0);
-        EXPECT_NEAR(N, 63.03, 0.01);
-        EXPECT_NEAR(r->m_dValue, N / 62.775, 1e-3);
+    // Joint C, on the H column and on a box 400×300×16×16, designed with
+    // the web taking V alone (method 0) and by the precise share (method
+    // 1). The web's share follows the welds: the flanges' butt welds,
+    // I1 = 2·(200·14³/12 + 200·14·218²) = 26 622.6 cm⁴, and the web plate's
+    // two fillets, I2 = 2·0.7·hf·lw³/12 with lw = Ly − 2·hf, take
+    // M2 = I2/(I1 + I2)·M. A layout sized before the weld fails its own
+    // check: four M20 10.9 friction bolts 70 apart under the 6 mm fillets
+    // on a 300 plate (I2 = 2·4.2·288³/12 = 1 672.2 cm⁴, M2 = 11.82 kN·m,
+    // Σy² = 2·(35² + 105²) = 24 500) carry N = √(50.66² + 37.5²) = 63.03 >
+    // 0.9·0.45·155 = 62.775 (1.004); a 6 mm leg on a 20 mm plate is below
+    // 1.5·√20 = 6.7 → 7 (GB 50017-2003 8.2.7). The design ends on a joint
+    // whose every row passes, its bolts carrying the share of the weld it
+    // leaves, its leg within the plates' limits.
+    CLink_BC_HH_SR_C h;
+    CLink_BC_HX_R_C x;
+    for (CLink_BC_HH_SR_C* j : {&h, static_cast<CLink_BC_HH_SR_C*>(&x)}) {
+        MakeJointC(*j);
+        if (j == &x) {
+            x.BoxBelow().SetSec(BoxSection(400, 300, 16, 16), nullptr);
+            x.BoxAbove().SetSec(BoxSection(400, 300, 16, 16), nullptr);
+        }
+        for (int method : {0, 1}) {
+            SCOPED_TRACE(j->GetType().str() + " method " + std::to_string(method));
+            j->SetDesignMethod(method);
+            ASSERT_TRUE(j->DesignAndCheck()) << j->GetMessage().str() << "\n" << FailedRows(*j);
+            EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+
+            // The leg between 1.5·√t of the thicker and 1.2·t of the thinner
+            // of the plate and the 16 mm column face.
+            const double hf = j->WebWeld().GetH().toD(), tp = j->WebPlateRect().GetT().toD();
+            EXPECT_GE(hf, std::ceil(1.5 * std::sqrt(std::max(tp, 16.0)))) << tp;
+            EXPECT_LE(hf, std::floor(1.2 * std::min(tp, 16.0))) << tp;
+
+            // The web bolts' corner bolt under the share of the weld left.
+            const double lw = j->WebPlateRect().GetLy().toD() - 2.0 * hf;
+            const double I1 = 2.0 * (200.0 * std::pow(14.0, 3) / 12.0 + 200.0 * 14.0 * 218.0 * 218.0);
+            const double I2 = 2.0 * 0.7 * hf * std::pow(lw, 3) / 12.0;
+            const double M2 = method == 1 ? I2 / (I1 + I2) * 200e6 : 0.0;
+            const CBoltGroupRect& b = j->WebBolts();
+            ASSERT_EQ(b.Bolt().Getd(), 20);
+            const int rows = b.GetRowNum(), cols = b.GetColNum(), n = rows * cols;
+            const double pr = b.GetRowDist().toD(), pc = b.GetColDist().toD();
+            double sum = 0.0;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c)
+                    sum += std::pow((r - (rows - 1) / 2.0) * pr, 2) + std::pow((c - (cols - 1) / 2.0) * pc, 2);
+            const double Nmx = sum > 0.0 ? M2 * (rows - 1) * pr / 2.0 / sum : 0.0;
+            const double Nmy = sum > 0.0 ? M2 * (cols - 1) * pc / 2.0 / sum : 0.0;
+            const double N = std::hypot(Nmx, Nmy + 150e3 / n);
+            const CResultInfo* r = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
+            ASSERT_NE(r, nullptr);
+            EXPECT_NEAR(r->m_dValue, N / 62775.0, 1e-3) << rows << "×" << cols << " hf " << hf << " Ly "
+                                                        << j->WebPlateRect().GetLy().toD();
+            EXPECT_LE(N, 62775.0);
+        }
     }
 }

@@ -2,7 +2,10 @@
 // distribution, bolt checks, plate size checks and the design, against hand
 // calculations for a 400×200×8×13 beam with friction M20 10.9 bolts
 // (P = 155 kN, μ = 0.45, d0 = 22: 125.55 kN in two planes, 62.78 in one).
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_B.h"
@@ -232,15 +235,7 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
             Prepare(j);
             j.SetDesignMethod(method);
             j.LowerPlate().SetExist(inner ? 1 : 0);
-            // The design sizes the outer-only plate from the flange
-            // thickness alone, not from its net section: where that fails,
-            // the design fails naming it.
-            const bool designed = j.AutoDesignWithBackup();
-            if (!designed) {
-                ASSERT_FALSE(inner) << j.GetMessage().str();
-                EXPECT_NE(j.GetMessage().str().find("净截面"), std::string::npos) << j.GetMessage().str();
-                continue;
-            }
+            ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
             j.Generate();
             j.Check();
             for (const CResultInfo& r : j.Results())
@@ -253,6 +248,88 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
             if (!inner) {
                 EXPECT_EQ(j.UpperPlate().GetT().toD(), j.FlangeLayout().GetT().toD());
             }
+        }
+    }
+}
+
+namespace {
+
+// The design strength of Q235 plate t thick (GB 50017-2003 table 3.4.1-1).
+double Q235f(double t) { return t <= 16.0 ? 215.0 : t <= 40.0 ? 205.0 : 200.0; }
+
+// The net-section ratio of one side's outer flange plate bf × t with `rows`
+// holes d0 across and `cols` friction bolts along the force F
+// (GB 50017-2003 5.1.1-3: (1 − 0.5·n1/n)·F/An on the net section, F/A on
+// the gross).
+double OuterPlateRatio(double F, double bf, double t, int rows, int cols, double d0)
+{
+    const double net = (1.0 - 0.5 / cols) * F / ((bf - rows * d0) * t), gross = F / (bf * t);
+    return std::max(net, gross) / Q235f(t);
+}
+
+} // namespace
+
+TEST_F(LinkTest, OuterOnlySplicePlatesAreSizedForTheirNetSection)
+{
+    // The splice of the hand calculations with outer plates alone: the
+    // flange force of one side is M/(H − tf)/2 = 150e6/387/2 = 193.80 kN on
+    // one row of four M20 friction bolts (d0 22) in a 70 mm plate. At the
+    // flange's 13 + 2 → 16 mm it is 0.875·193.80e3/((70 − 22)·16) = 220.8 >
+    // 215 (1.027); the design takes 18 mm: 0.875·193.80e3/(48·18) = 196.3 ≤
+    // 205 (0.957).
+    {
+        CLink_BB_HH_SR_B j;
+        Prepare(j);
+        j.LowerPlate().SetExist(0);
+        ASSERT_TRUE(j.DesignAndCheck()) << j.GetMessage().str() << "\n" << FailedRows(j);
+        ASSERT_EQ(j.FlangeBolts().GetRowNum(), 1);
+        ASSERT_EQ(j.FlangeBolts().GetColNum(), 4);
+        ASSERT_EQ(j.FlangeLayout().GetLy().toD(), 70.0);
+        EXPECT_NEAR(OuterPlateRatio(150e6 / 387.0 / 2.0, 70.0, 16.0, 1, 4, 22.0), 1.027, 1e-3);
+        EXPECT_EQ(j.FlangeLayout().GetT().toD(), 18.0);
+        EXPECT_EQ(j.UpperPlate().GetT().toD(), 18.0);
+        const CResultInfo* r = RowUnder(j, "翼缘连接板验算", "净截面正应力比");
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->m_dValue, 0.957, 1e-3);
+    }
+
+    // Every bolted kind at its defaults with outer plates alone, each
+    // design method: the flange plate's net section passes; with the web
+    // taking V alone (method 0) its ratio is the hand one, the moment at
+    // the splice M (beam splice) or M + V·(L + a/2) (stub splices).
+    for (const char* key : {"Link.BB.HH.SR.B", "Link.BC.HH.SR.X", "Link.BC.HH.WR.X", "Link.BC.HP.R.X",
+                            "Link.BC.HX.R.X"}) {
+        for (int method : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(key) + " method " + std::to_string(method));
+            std::unique_ptr<CLinkBeamSecIBolt> j(static_cast<CLinkBeamSecIBolt*>(CObjCreator::Inst().Create(key)));
+            ASSERT_NE(j, nullptr);
+            j->SetDesignMethod(method);
+            j->LowerPlate().SetExist(0);
+            j->Generate();
+            if (!j->AutoDesign()) {
+                // Only the pipe column's ring may refuse the equal-strength
+                // forces; the plates never stop the design.
+                EXPECT_EQ(method, 2) << j->GetMessage().str();
+                continue;
+            }
+            j->Generate();
+            j->Check();
+            const CResultInfo* r = RowUnder(*j, "翼缘连接板验算", "净截面正应力比");
+            ASSERT_NE(r, nullptr);
+            EXPECT_TRUE(r->m_bPassed) << r->m_dValue;
+            EXPECT_EQ(j->UpperPlate().GetT(), j->FlangeLayout().GetT());
+            if (method != 0)
+                continue;
+            const CLinkSecI& b = j->Beam();
+            const bool splice = std::string(key) == "Link.BB.HH.SR.B";
+            const double M = j->Force(LF_M).toD(), V = j->Force(LF_V).toD();
+            const double Ml = splice ? M : M + V * (j->GetL().toD() + j->GetGap().toD() / 2.0);
+            const double F = std::fabs(Ml) / (b.Get(SEC_H) - b.Get(SEC_TF1)).toD() / 2.0;
+            const CBoltGroupRect& g = j->FlangeBolts();
+            EXPECT_NEAR(r->m_dValue,
+                        OuterPlateRatio(F, j->FlangeLayout().GetLy().toD(), j->FlangeLayout().GetT().toD(),
+                                        g.GetRowNum(), g.GetColNum(), g.Bolt().Getdo().toD()),
+                        1e-3);
         }
     }
 }

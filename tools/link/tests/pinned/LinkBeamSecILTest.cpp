@@ -2,6 +2,8 @@
 // distribution to both bolt groups by the angle form, the general checks,
 // the design of both groups and the leg swap, the geometry of both column
 // types and its mirror image, and the drawings read back by ezdxf.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -407,5 +409,61 @@ TEST_F(LinkTest, AngleWidthRowsAreUpperLimitsPerLeg)
         j->Force(LF_N) = 100e3;
         const std::string tension = PinnedCheckBook(*j);
         EXPECT_NE(tension.find("小偏心受拉，所有螺栓均受拉"), std::string::npos) << tension;
+    }
+}
+
+TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
+{
+    // M20 grade 8.8 bearing-type bolts (fv 250, fc 470 on Q235) in both
+    // groups at the defaults, V 140.219 kN. A web bolt passes the web leg(s)
+    // and the 6 mm beam web: one angle is single shear with Σt =
+    // min(t_leg, tw), a pair double shear with min(2·t_leg, tw)
+    // (GB 50017-2003 7.2.2: N_c^b = d·Σt·f_c^b). With 10 mm legs both give
+    // 20·6·470 = 56.4 kN; the default three rows at 70 with e = 10 + 90/2
+    // carry V·e = 7.712 kN·m and V: N = √(55.086² + 46.74²) = 72.24 kN, so
+    // the single angle fails at 72.24/56.4 = 1.281 (the legs alone would
+    // give 20·10·470 = 94 and 72.24/78.54 = 0.920). A support bolt passes
+    // the support leg and the column wall facing the beam: Σt = min(t_leg,
+    // t_wall), checked as 1.2·V_d/N_c^b beside V_d/N_v^b (7.2.3).
+    CLink_BC_HH_SJ_J h;
+    CLink_BC_HX_J_J x;
+    for (CLinkAngleOnColumn* j : {static_cast<CLinkAngleOnColumn*>(&h), static_cast<CLinkAngleOnColumn*>(&x)}) {
+        for (int form : {0, 1}) {
+            SCOPED_TRACE(j->GetType().str() + (form == 0 ? " single" : " pair"));
+            j->SetAngleForm(form);
+            j->WebBolts().Bolt() = BoltOf(5, 20, 4);
+            j->FlangeBolts().Bolt() = BoltOf(5, 20, 4);
+            j->Generate();
+            j->Check();
+            const double V = j->Force(LF_V).toD(), tl = j->WebLegRect().GetT().toD();
+            const double tw = j->Beam().Get(SEC_TW).toD(), tc = j->GetColumn()->Get(SEC_TF1).toD();
+            const double Nv1 = 3.14159265358979 * 100.0 * 250.0;
+
+            const CBoltGroupRect& w = j->WebBolts();
+            ASSERT_EQ(w.GetColNum(), 1);
+            const int n = w.GetRowNum();
+            const double p = w.GetRowDist().toD(), e = j->GetGap().toD() + j->WebLegRect().GetLx().toD() / 2.0;
+            double sy2 = 0.0;
+            for (int i = 0; i < n; ++i)
+                sy2 += std::pow((i - (n - 1) / 2.0) * p, 2);
+            const double N = std::hypot(V * e * (n - 1) * p / 2.0 / sy2, V / n);
+            const double webNc = 20.0 * std::min(form == 1 ? 2.0 * tl : tl, tw) * 470.0;
+            const double webRatio = N / std::min((form + 1) * Nv1, webNc);
+            const CResultInfo* web = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
+            ASSERT_NE(web, nullptr);
+            EXPECT_NEAR(web->m_dValue, webRatio, 1e-3);
+            EXPECT_EQ(web->m_bPassed, webRatio <= 1.0);
+            if (form == 0) {
+                EXPECT_NEAR(webRatio, 1.281, 1e-3);
+                EXPECT_FALSE(web->m_bPassed);
+            }
+
+            const CBoltGroupRect& f = j->FlangeBolts();
+            const double Vd = V * (form == 1 ? 0.5 : 1.0) / (f.GetRowNum() * f.GetColNum());
+            const double Nc = 20.0 * std::min(tl, tc) * 470.0;
+            const CResultInfo* support = RowUnder(*j, "柱翼缘螺栓群验算", "拉剪应力比");
+            ASSERT_NE(support, nullptr);
+            EXPECT_NEAR(support->m_dValue, std::max(Vd / Nv1, 1.2 * Vd / Nc), 1e-3) << tc;
+        }
     }
 }
