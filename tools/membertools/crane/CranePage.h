@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "DesignPage.h"
@@ -46,12 +47,15 @@ public:
 
     CCraneBeamDesign* Design() const;
 
-    // Reads the validated edits in table order into the page values and
-    // tests each against its rules; the first failure puts its field's value
-    // back (page and edit), is reported by mode (CInputRules' modes: silent,
-    // box with focus, text pane) and its text put into message. Nothing is
-    // written into the design.
-    bool Validate(int32_t mode, CString* message = nullptr);
+    // The fields' one rule (TakeFieldsIn) over the validated edits that
+    // apply now, with their rules: what passes is taken into the page, a
+    // refused value goes back (page and edit), the first failure is reported
+    // by mode (CInputRules' modes: silent, box with focus, text pane) and its
+    // text put into message. Nothing is written into the design. Returns the
+    // refused fields.
+    std::set<int32_t> Take(int32_t mode, CString* message = nullptr);
+    // Whether Take refused nothing.
+    bool Validate(int32_t mode, CString* message = nullptr) { return Take(mode, message).empty(); }
     // Page values into the design (UpdateDesign) and design into the page
     // values and controls (UpdatePage).
     virtual void UpdateDesign();
