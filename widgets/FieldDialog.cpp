@@ -250,16 +250,17 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
 namespace {
 
 // The number a number field's text holds: the whole text must be the
-// number ("6m" is none), a whole number for Int (of any size: whether an
-// int holds it is asked apart), finite and kept as its field keeps it.
+// number ("6m" is none), a whole number for Int (or its whole part; of any
+// size: whether an int holds it is asked apart), finite and kept as its
+// field keeps it.
 bool NumberOfText(const SField& f, const CString& text, double& value)
 {
     double v = 0.0;
     if (!ScanReal(text, v, true))
         return false;
     if (f.kind == EFieldKind::Int) {
-        value = v;
-        return v == std::trunc(v);
+        value = f.wholePart ? std::trunc(v) : v;
+        return value == std::trunc(value);
     }
     value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
     return std::isfinite(value);
@@ -338,8 +339,8 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
                                const SFieldTake& how)
 {
     // Everything is read first; a value that does not read keeps its own.
-    // A whole number no int holds is never put into its field: the rules
-    // see it as read, and it is refused after them.
+    // A whole part no int holds is never put into its field: the rules see
+    // it as read, and it is refused after them.
     std::set<int32_t> refused;
     std::vector<double> previous;
     std::map<int32_t, double> unheld;
@@ -365,8 +366,10 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
             continue;
         double v = 0.0;
         bool read = false;
-        if (f.kind == EFieldKind::Real || f.kind == EFieldKind::Int)
+        if (f.kind == EFieldKind::Real)
             read = NumberOfText(f, text, v);
+        else if (f.kind == EFieldKind::Int)
+            read = NumberOfText(f, text, v) && (f.wholePart || FitsInt(v));
         else if (how.entry)
             read = ScanReal(text, v, true) && FitsInt(v);
         else

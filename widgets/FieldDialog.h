@@ -45,6 +45,10 @@ struct SField {
     // The value is kept in single precision: what is read is rounded to it
     // before the rules see it, so a rule tests what will be stored.
     bool single = false;
+    // A whole number typed as a real (Int): the part before the point is
+    // the value, held to the rules as read even where no int holds it
+    // (refused as no number after them).
+    bool wholePart = false;
     // False: a value kept and copied by its table but never shown or read.
     bool shown = true;
     // What the table's owner copies the value to and from (a design page:
@@ -129,8 +133,9 @@ struct SFieldTake {
 // values (a field applies() refuses takes no part). A value that is no
 // number, or that a rule refuses, goes back to its last value taken (also in
 // its control): what the fields hold is always a value that passed. A whole
-// number no int holds is held to the rules as read and then refused as no
-// number; it never reaches its field. The first failure is reported by mode
+// number no int holds is refused as no number; one of a field that takes
+// the whole part is held to the rules as read first. Neither reaches its
+// field. The first failure is reported by mode
 // (a message box with its control focused and its text selected, or
 // showText), unreadable values (named by their captions) before broken
 // rules, broken rules before whole numbers no int holds, those before the

@@ -399,10 +399,14 @@ std::vector<SField> PlotFields(SPlotData& p)
     for (int32_t i = 0; i < PV_COUNT; ++i)
         add(RealField(
             SCtrlDef(KEY_VALUE + i, ECtrl::Label), [q, i] { return q->v[i]; }, [q, i](double v) { q->v[i] = v; }));
-    for (int32_t i = 0; i < PS_COUNT; ++i)
-        add(IntField(
+    // A scale or a count of rows is the part before the point.
+    for (int32_t i = 0; i < PS_COUNT; ++i) {
+        SField f = IntField(
             SCtrlDef(KEY_SWITCH + i, ECtrl::Label), [q, i] { return static_cast<double>(q->sw[i]); },
-            [q, i](double v) { q->sw[i] = static_cast<int32_t>(v); }));
+            [q, i](double v) { q->sw[i] = static_cast<int32_t>(v); });
+        f.wholePart = true;
+        add(std::move(f));
+    }
     return fields;
 }
 

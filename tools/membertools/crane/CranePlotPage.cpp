@@ -195,27 +195,16 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
         return false;
     // The cell's entry as its field reads it. A number the grid does not
     // take (none, like an empty cell, or a clearly negative one) is no
-    // number: refused, never read as 0. A scale or count of rows is the part
-    // before the point, held to its own rule before it becomes a whole
-    // number; a list gives its entry's switch value.
+    // number: refused, never read as 0. A list gives its entry's switch
+    // value.
     CString entry = text;
     double x = 0.0;
-    switch (row.kind) {
-    case EPlotRow::Combo:
+    if (row.kind == EPlotRow::Combo) {
         if (index < 0 || static_cast<size_t>(index) >= row.optionValues.size())
             return false;
         entry = CString::Formatted("%d", row.optionValues[static_cast<size_t>(index)]);
-        break;
-    case EPlotRow::Scale:
-    case EPlotRow::Rows:
-        entry = CellEntry(text, x) ? CString::Formatted("%.0f", std::trunc(x)) : CString();
-        break;
-    case EPlotRow::Value:
-        if (!CellEntry(text, x))
-            entry = CString();
-        break;
-    default:
-        break;
+    } else if (row.kind != EPlotRow::Name && !CellEntry(text, x)) {
+        entry = CString();
     }
     CString message;
     SFieldTake how;
