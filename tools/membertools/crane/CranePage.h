@@ -1,13 +1,13 @@
 // The input pages of the crane beam sheet share one pattern: a validation
-// table (the edits read as numbers in order, each with the text for an
-// entry that is no number, then the range rules of each), and an event
-// table that maps the engineer's edits to a design step. A finished entry
-// is validated, written into the sheet's design, the step runs and the page
-// is refreshed from the design; the controls are rewritten with their
-// signals blocked, so a refresh never runs a handler again. A refused entry
-// goes back to the value the page held, and the refusal to the page's text
-// pane and a box; leaving the page (or a button that acts on the values) reports it
-// in a box, its edit focused.
+// table (the edits, each with the text for an entry that is no number, and
+// the range rules of each) taken by the fields' one rule, and an event table
+// that maps the engineer's edits to a design step. A finished entry is
+// taken, written into the sheet's design, the step runs and the page is
+// refreshed from the design; the controls are rewritten with their signals
+// blocked, so a refresh never runs a handler again. A refused entry goes
+// back to the value the page held, and the refusal to the page's text pane
+// and a box; leaving the page (or a button that acts on the values) reports
+// it in a box, its edit focused.
 #pragma once
 
 #include <cstdint>

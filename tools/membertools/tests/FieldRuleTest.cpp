@@ -45,65 +45,49 @@ protected:
 
 TEST_F(FieldRule, EveryKindOfWindowTakesAFinishedEntryAndGivesARefusedOneBack)
 {
-    // A design page: the crane beam's span (12000 mm).
-    {
-        CPgCraneBeamLoad& page = m_Sheet->m_Load;
-        ASSERT_EQ(ShowTab(m_Sheet, TabOf(&page)), TabOf(&page));
-        QLineEdit* span = EditIn(&page, CPgCraneBeamLoad::IDC_SPAN);
-        ASSERT_NE(span, nullptr);
-        ExpectTheRule({"design page", [span](const char* t) { TypeInto(span, t); },
-                       [span](const char* t) {
-                           if (span->text() != QString::fromUtf8(t))
-                               TypeInto(span, t);
-                           emit span->editingFinished();
-                       },
-                       [&page] {
-                           double v = 0.0;
-                           EXPECT_TRUE(page.Table().GetValue(CPgCraneBeamLoad::IDC_SPAN, v));
-                           return v;
-                       },
-                       [span] { return span->text().toStdString(); }, "abc", "吊车梁跨度输入不对！", "15000",
-                       15000.0});
-    }
-    // A design page left by its tab: the calculation length (the span set
-    // it to 15000 mm; up to twice the span).
-    {
-        CPgCraneBeamLoad& page = m_Sheet->m_Load;
+    // Design pages: the crane beam's span (12000 mm), then the calculation
+    // length the span sets (up to twice it) with the page's tab left, and a
+    // rule that follows the section (d2 at most half the 300 mm top flange).
+    const struct {
+        const char* kind;
+        CPgDesign* page;
+        int32_t id;
+        bool byTab; // finished by leaving the tab, else the edit
+        const char* refused;
+        const char* said;
+        const char* accepted;
+        double value;
+    } pages[] = {
+        {"design page", &m_Sheet->m_Load, CPgCraneBeamLoad::IDC_SPAN, false, "abc", "吊车梁跨度输入不对！", "15000",
+         15000.0},
+        {"design page, its tab left", &m_Sheet->m_Load, CPgCraneBeamLoad::IDC_OUTLEN, true, "30001",
+         "吊车梁计算跨度太大了！", "20000", 20000.0},
+        {"design page, a rule of the section", &m_Sheet->m_Sec, CPgCraneBeamSec::IDC_D2, false, "150.5",
+         "附加螺栓孔直径太大了！", "22", 22.0},
+    };
+    for (const auto& c : pages) {
+        CPgDesign& page = *c.page;
         const int32_t tab = TabOf(&page);
-        QLineEdit* length = EditIn(&page, CPgCraneBeamLoad::IDC_OUTLEN);
-        ASSERT_NE(length, nullptr);
-        ExpectTheRule({"design page, its tab left", [length](const char* t) { TypeInto(length, t); },
-                       [this, tab](const char*) {
-                           ShowTab(m_Sheet, tab + 1);
-                           ShowTab(m_Sheet, tab);
+        ASSERT_EQ(ShowTab(m_Sheet, tab), tab);
+        QLineEdit* edit = EditIn(&page, c.id);
+        ASSERT_NE(edit, nullptr);
+        const bool byTab = c.byTab;
+        ExpectTheRule({c.kind, [edit](const char* t) { TypeInto(edit, t); },
+                       [this, edit, tab, byTab](const char* t) {
+                           if (edit->text() != QString::fromUtf8(t))
+                               TypeInto(edit, t);
+                           if (!byTab) {
+                               emit edit->editingFinished();
+                           } else if (ShowTab(m_Sheet, tab + 1) == tab + 1) {
+                               ShowTab(m_Sheet, tab);
+                           }
                        },
-                       [&page] {
+                       [&page, &c] {
                            double v = 0.0;
-                           EXPECT_TRUE(page.Table().GetValue(CPgCraneBeamLoad::IDC_OUTLEN, v));
+                           EXPECT_TRUE(page.Table().GetValue(c.id, v));
                            return v;
                        },
-                       [length] { return length->text().toStdString(); }, "30001", "吊车梁计算跨度太大了！", "20000",
-                       20000.0});
-    }
-    // A design page's edit whose rule follows the section: the additional
-    // hole's diameter d2, at most half the top flange (150 mm).
-    {
-        CPgCraneBeamSec& page = m_Sheet->m_Sec;
-        ASSERT_EQ(ShowTab(m_Sheet, TabOf(&page)), TabOf(&page));
-        QLineEdit* d2 = EditIn(&page, CPgCraneBeamSec::IDC_D2);
-        ASSERT_NE(d2, nullptr);
-        ExpectTheRule({"design page, a rule of the section", [d2](const char* t) { TypeInto(d2, t); },
-                       [d2](const char* t) {
-                           if (d2->text() != QString::fromUtf8(t))
-                               TypeInto(d2, t);
-                           emit d2->editingFinished();
-                       },
-                       [&page] {
-                           double v = 0.0;
-                           EXPECT_TRUE(page.Table().GetValue(CPgCraneBeamSec::IDC_D2, v));
-                           return v;
-                       },
-                       [d2] { return d2->text().toStdString(); }, "150.5", "附加螺栓孔直径太大了！", "22", 22.0});
+                       [edit] { return edit->text().toStdString(); }, c.refused, c.said, c.accepted, c.value});
     }
     // A drawing page's grid: the flat support's base plate length (520 mm).
     {
