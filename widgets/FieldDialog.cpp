@@ -247,6 +247,32 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
     }
 }
 
+namespace {
+
+// The number a number field's text holds: the whole text must be the
+// number ("6m" is none), a whole number for Int (or its whole part; of any
+// size: whether an int holds it is asked apart), finite and kept as its
+// field keeps it.
+bool NumberOfText(const SField& f, const CString& text, double& value)
+{
+    double v = 0.0;
+    if (!ScanReal(text, v, true))
+        return false;
+    if (f.kind == EFieldKind::Int) {
+        value = f.wholePart ? std::trunc(v) : v;
+        return value == std::trunc(value);
+    }
+    value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
+    return std::isfinite(value);
+}
+
+bool FitsInt(double v)
+{
+    return std::fabs(v) <= 2.0e9;
+}
+
+} // namespace
+
 bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
 {
     QWidget* w = GetDlgItem(wnd, f.ctrl.id);
@@ -254,18 +280,9 @@ bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
         return false;
     switch (f.kind) {
     case EFieldKind::Real:
-    case EFieldKind::Int: {
-        // The whole text must be the number ("6m" is none).
-        double v = 0.0;
-        if (!ScanReal(GetControlText(w), v, true))
-            return false;
-        if (f.kind == EFieldKind::Int) {
-            value = v;
-            return v == std::trunc(v) && std::fabs(v) <= 2.0e9;
-        }
-        value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
-        return std::isfinite(value);
-    }
+        return NumberOfText(f, GetControlText(w), value);
+    case EFieldKind::Int:
+        return NumberOfText(f, GetControlText(w), value) && FitsInt(value);
     case EFieldKind::Choice:
         value = CWndData(wnd).GetCurSel(f.ctrl.id);
         return true;
@@ -322,70 +339,122 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
                                const SFieldTake& how)
 {
     // Everything is read first; a value that does not read keeps its own.
+    // A whole part no int holds is never put into its field: the rules see
+    // it as read, and it is refused after them.
     std::set<int32_t> refused;
     std::vector<double> previous;
+    std::map<int32_t, double> unheld;
     int32_t firstUnreadable = 0;
     for (const SField& f : fields) {
         previous.push_back(f.get ? f.get() : 0.0);
-        if (!ReadHere(wnd, f))
+        CString text;
+        if (how.entry) {
+            if (!how.entry(f, text))
+                continue;
+        } else if (!ReadHere(wnd, f)) {
             continue;
+        } else if (f.kind != EFieldKind::Choice && f.kind != EFieldKind::Check) {
+            text = GetControlText(GetDlgItem(wnd, f.ctrl.id));
+        }
         if (f.kind == EFieldKind::Text) {
             // A text is taken as typed: no rule tests it.
             if (f.setText)
-                f.setText(GetControlText(GetDlgItem(wnd, f.ctrl.id)));
+                f.setText(text);
             continue;
         }
-        if (!f.IsShownValue())
+        if (!f.IsValue())
             continue;
         double v = 0.0;
-        if (ReadFieldIn(wnd, f, v)) {
-            TakeRead(f, v);
-        } else {
+        bool read = false;
+        if (f.kind == EFieldKind::Real)
+            read = NumberOfText(f, text, v);
+        else if (f.kind == EFieldKind::Int)
+            read = NumberOfText(f, text, v) && (f.wholePart || FitsInt(v));
+        else if (how.entry)
+            read = ScanReal(text, v, true) && FitsInt(v);
+        else
+            read = ReadFieldIn(wnd, f, v);
+        if (!read) {
             refused.insert(f.ctrl.id);
             if (!firstUnreadable)
                 firstUnreadable = f.ctrl.id;
+        } else if (f.kind == EFieldKind::Int && !FitsInt(v)) {
+            unheld[f.ctrl.id] = v;
+        } else {
+            TakeRead(f, v);
         }
     }
     const CInputRules rules = how.rules ? CInputRules(how.rules()) : own;
     const FRuleValue value = [&](int32_t id, double& v) {
         if (how.applies && !how.applies(id))
             return false;
+        if (auto it = unheld.find(id); it != unheld.end()) {
+            v = it->second;
+            return true;
+        }
         for (const SField& f : fields)
             if (f.ctrl.id == id && f.IsValue()) {
                 v = ShownValue(f);
                 return true;
             }
-        return false;
+        return how.derived && how.derived(id, v);
     };
     const SInputRule* first = rules.FirstBroken(value);
-    const std::set<int32_t> broken = rules.Refused(value);
-    refused.insert(broken.begin(), broken.end());
+    refused.merge(rules.Refused(value));
+    // A rule over a value the window derives refuses the field it names.
+    for (const SInputRule& r : rules.Rules())
+        if (r.FocusId() != r.field && CRuleTable({r}).FirstBroken(value))
+            refused.insert(r.FocusId());
+    int32_t firstUnheld = 0;
+    for (const auto& [id, v] : unheld)
+        if (refused.insert(id).second && !firstUnheld)
+            firstUnheld = id;
+    const auto unreadableText = [&fields](int32_t id) {
+        for (const SField& f : fields)
+            if (f.ctrl.id == id)
+                return UnreadableTextOf(f);
+        return CString();
+    };
     CString message;
-    int32_t focus = firstUnreadable;
-    if (refused.empty()) {
-        if (!how.more || how.more(message, focus))
-            return refused;
-        // The window's own check refuses the values together: all go back.
-        refused.insert(focus);
-        for (const SField& f : fields)
-            refused.insert(f.ctrl.id);
-    } else if (firstUnreadable) {
-        for (const SField& f : fields)
-            if (f.ctrl.id == firstUnreadable)
-                message = UnreadableTextOf(f);
-    } else {
+    int32_t focus = 0;
+    if (firstUnreadable) {
+        message = unreadableText(firstUnreadable);
+        focus = firstUnreadable;
+    } else if (first) {
         message = first->message;
         focus = first->FocusId();
+    } else if (firstUnheld) {
+        message = unreadableText(firstUnheld);
+        focus = firstUnheld;
     }
-    // The refused values are put back before the failure is reported, so
-    // the focused control shows the value that stays, selected.
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const SField& f = fields[i];
-        if (refused.count(f.ctrl.id) && f.set) {
-            f.set(previous[i]);
-            ShowFieldIn(wnd, f);
+    // The refused values are put back before anything is reported, so the
+    // focused control shows the value that stays, selected, and the
+    // window's own check sees what the fields keep.
+    const auto putBack = [&] {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const SField& f = fields[i];
+            if (refused.count(f.ctrl.id) && f.set) {
+                f.set(previous[i]);
+                ShowFieldIn(wnd, f);
+            }
         }
+    };
+    putBack();
+    CString why;
+    int32_t at = 0;
+    if (how.more && !how.more(why, at)) {
+        // The window's own check refuses the values together: all go back.
+        if (refused.empty()) {
+            message = why;
+            focus = at;
+        }
+        refused.insert(at);
+        for (const SField& f : fields)
+            refused.insert(f.ctrl.id);
+        putBack();
     }
+    if (refused.empty())
+        return refused;
     if (how.message)
         *how.message = message;
     if (how.focus)

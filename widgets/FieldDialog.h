@@ -45,6 +45,10 @@ struct SField {
     // The value is kept in single precision: what is read is rounded to it
     // before the rules see it, so a rule tests what will be stored.
     bool single = false;
+    // A whole number typed as a real (Int): the part before the point is
+    // the value, held to the rules as read even where no int holds it
+    // (refused as no number after them).
+    bool wholePart = false;
     // False: a value kept and copied by its table but never shown or read.
     bool shown = true;
     // What the table's owner copies the value to and from (a design page:
@@ -106,24 +110,38 @@ struct SFieldTake {
     // The rules, built after the reading (their bounds may follow the
     // values just read); the table's own when not given.
     std::function<std::vector<SInputRule>()> rules;
+    // Entries made elsewhere than in wnd's controls (the cells of a grid):
+    // the text entered for the field (a choice: the number of its value);
+    // false: the field has no entry now and is not read. Given, no control
+    // is read.
+    std::function<bool(const SField&, CString&)> entry;
+    // Values the rules test besides the fields' (keys of values the window
+    // derives from its fields, read after the fields are taken); false: the
+    // rule takes no part.
+    std::function<bool(int32_t, double&)> derived;
     CString* message = nullptr; // receives the first failure's text
     int32_t* focus = nullptr;   // receives the control to fix
     std::function<void(const CString&)> showText;
-    // The window's own checks over the values taken, after the rules:
-    // false with the message and the control to fix, and every value taken
-    // goes back.
+    // The window's own checks over the values the fields keep (the refused
+    // ones put back), after the rules: false with the message and the
+    // control to fix, and every value taken goes back.
     std::function<bool(CString&, int32_t&)> more;
 };
 
-// The rule of a finished entry. Reads the shown controls of wnd and takes
-// their values, then tests the rules over the values (a field applies()
-// refuses takes no part). A value that is no number, or that a rule
-// refuses, goes back to its last value taken (also in its control): what the
-// fields hold is always a value that passed. The first failure is reported
-// by mode (a message box with its control focused and its text selected, or
+// The rule of a finished entry. Reads the shown controls of wnd (or the
+// entries how gives) and takes their values, then tests the rules over the
+// values (a field applies() refuses takes no part). A value that is no
+// number, or that a rule refuses, goes back to its last value taken (also in
+// its control): what the fields hold is always a value that passed. A whole
+// number no int holds is refused as no number; one of a field that takes
+// the whole part is held to the rules as read first. Neither reaches its
+// field. The first failure is reported by mode
+// (a message box with its control focused and its text selected, or
 // showText), unreadable values (named by their captions) before broken
-// rules, broken rules before the window's own checks. Returns the refused
-// fields (empty: every value passed).
+// rules, broken rules before whole numbers no int holds, those before the
+// window's own checks. The window's own checks run whenever they are given,
+// over what the fields keep; when they fail every value goes back. Returns
+// the refused fields (empty: every value passed).
 std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules,
                                const SFieldTake& how);
 // Reads every field whose control wnd holds and shows (an explicitly hidden

@@ -197,8 +197,9 @@ void CPgLink::OnEntryFinished(int32_t id)
         OnControlChanged(id);
         return;
     }
-    // Refused: every field shows the value last taken again, the joint is
-    // drawn as it holds them, and the engineer is told where he is.
+    // Refused: every field shows the value the page holds (a refused one
+    // the value last taken), the joint is drawn as it holds them, and the
+    // engineer is told where he is.
     ShowFields();
     ShowPreview(1, CString());
     QdMessageBox(message, MB_OK);
@@ -221,31 +222,34 @@ bool CPgLink::ValidateInput(bool show)
 
 bool CPgLink::ReadAndCheck(CString& message, int32_t& id)
 {
-    SFieldValues values;
-    bool ok = ReadFieldsIn(this, m_Fields, m_Rules, CInputRules::MODE_SILENT, values, &message, &id);
-    if (ok) {
-        // The page's own checks see the values read.
-        std::vector<double> kept;
-        for (const SField& f : m_Fields)
-            kept.push_back(f.get ? f.get() : 0.0);
-        WriteFields(m_Fields, values);
-        ok = CheckMore(message, id);
-        if (!ok) {
-            for (size_t i = 0; i < m_Fields.size(); ++i)
-                if (m_Fields[i].set)
-                    m_Fields[i].set(kept[i]);
-        }
-    }
-    return ok;
+    // A list or box is taken as it is used: a switch that asks for another
+    // value (two rows ask for their spacing) stays while that value is
+    // entered. The entries go by the fields' rule.
+    std::vector<SField> switches, entries;
+    for (const SField& f : m_Fields)
+        (f.kind == EFieldKind::Choice || f.kind == EFieldKind::Check ? switches : entries).push_back(f);
+    TakeFieldsIn(this, switches, CInputRules(), SFieldTake());
+    SFieldTake how;
+    how.mode = CInputRules::MODE_SILENT;
+    how.message = &message;
+    how.focus = &id;
+    how.derived = [&switches](int32_t key, double& value) {
+        for (const SField& f : switches)
+            if (f.ctrl.id == key && f.IsValue()) {
+                value = f.get();
+                return true;
+            }
+        return false;
+    };
+    how.more = [this](CString& why, int32_t& at) { return CheckMore(why, at); };
+    return TakeFieldsIn(this, entries, m_Rules, how).empty();
 }
 
 bool CPgLink::TakeControls()
 {
-    SFieldValues values;
-    if (!ReadFieldsIn(this, m_Fields, CInputRules(), CInputRules::MODE_SILENT, values))
-        return false;
-    WriteFields(m_Fields, values);
-    return true;
+    SFieldTake how;
+    how.mode = CInputRules::MODE_SILENT;
+    return TakeFieldsIn(this, m_Fields, CInputRules(), how).empty();
 }
 
 void CPgLink::ShowPreview(int32_t view, const CString& message)

@@ -69,10 +69,9 @@ public:
     // The view this page always shows the joint in, whatever view the
     // caller asks for (−1: the caller's).
     void SetJointView(int32_t view) { m_nJointView = view; }
-    // Reads and tests the fields and the page's own checks; on success the
-    // values are in the page. Failing: with show, the message in a box and
-    // its control focused with its text selected; without, the hint in the
-    // preview. Nothing is taken then.
+    // Takes the fields and tests the page's own checks (ReadAndCheck).
+    // Failing: with show, the message in a box and its control focused with
+    // its text selected; without, the hint in the preview.
     bool ValidateInput(bool show);
 
 protected:
@@ -105,8 +104,8 @@ protected:
     bool BeginActivation();
     // The grid starts at this height; the fields keep above it.
     void SetGridTop(int32_t top) { m_nGridTop = top; }
-    // The controls into the page values, untested; false (nothing taken)
-    // when one does not read.
+    // The controls into the page values, untested by the rules: a value
+    // that does not read goes back to the page's (false then).
     bool TakeControls();
     // The control changed: an edit typed in, a list entry chosen, a box or
     // radio clicked. By default a change of the page (OnEditChange).
@@ -124,11 +123,14 @@ protected:
 private:
     void PlaceChildren();
     // An edit's finished entry: a change of the page when every field
-    // passes, else the fields go back to the values last taken, said in a
+    // passes, else the refused go back to the values last taken, said in a
     // box.
     void OnEntryFinished(int32_t id);
-    // Reads and tests the fields and the page's own checks; passing, the
-    // values are in the page; else the message and the control to fix.
+    // The lists and boxes as they are set, then the fields' one rule
+    // (TakeFieldsIn) over the entries with the page's own checks after it:
+    // what passes is taken, a refused value goes back to the page's, a
+    // failed own check gives every entry back; false with the message and
+    // the control to fix.
     bool ReadAndCheck(CString& message, int32_t& id);
     std::vector<SField> m_Fields;
     CInputRules m_Rules;

@@ -426,31 +426,26 @@ CString CPgCraneBeamLoad::GridRefusal() const
 
 void CPgCraneBeamLoad::OnSpanChange()
 {
-    // A span sets the calculation length and η1 by its band; a refused one
-    // sets nothing, and the three fields keep the values that passed.
+    // A new span sets the calculation length and η1 by its band, as if they
+    // were entered with it; a refusal gives all three back, so the page never
+    // holds a span the loads were not guided by.
     const double span = m_fSpan, outLen = m_fOutLen, eta = m_fEta;
-    const auto putBack = [&] {
+    double read = 0;
+    if (ScanReal(GetControlText(GetDlgItem(IDC_SPAN)), read, true)) {
+        // Focus passing through leaves the engineer's length and η1 alone.
+        if (ReadsBackAs(read, m_fSpan, false))
+            return;
+        m_fSpan = read;
+        m_fOutLen = read;
+        m_fEta = CCraneBeamDesign::EtaOfSpan(read);
+        ShowPageValues();
+    }
+    CString message;
+    if (!Validate(CInputRules::MODE_SILENT, &message)) {
         m_fSpan = span;
         m_fOutLen = outLen;
         m_fEta = eta;
         ShowPageValues();
-    };
-    double read = 0;
-    if (!ScanReal(GetControlText(GetDlgItem(IDC_SPAN)), read, true)) {
-        putBack();
-        SayRefusal("吊车梁跨度输入不对！");
-        return;
-    }
-    // Focus passing through leaves the engineer's length and η1 alone.
-    if (ReadsBackAs(read, m_fSpan, false))
-        return;
-    m_fSpan = read;
-    m_fOutLen = m_fSpan;
-    m_fEta = CCraneBeamDesign::EtaOfSpan(m_fSpan);
-    ShowPageValues();
-    CString message;
-    if (!Validate(CInputRules::MODE_SILENT, &message)) {
-        putBack();
         SayRefusal(message);
         return;
     }

@@ -23,13 +23,6 @@ namespace {
 
 enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
 
-// The edit's text as one number ("C" locale); false when it holds none.
-bool ReadCranePageNumber(const QWidget* page, int32_t id, double& value)
-{
-    const QWidget* w = GetDlgItem(page, id);
-    return w && ScanReal(GetControlText(w), value, true);
-}
-
 } // namespace
 
 CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
@@ -59,78 +52,35 @@ void CPgCraneBase::resizeEvent(QResizeEvent* event)
     m_Pane.Layout(width(), height());
 }
 
-bool CPgCraneBase::Validate(int32_t mode, CString* message)
+std::set<int32_t> CPgCraneBase::Take(int32_t mode, CString* message)
 {
     ++m_Counts.validations;
+    // The page's edits in the table's order that apply now, each with its
+    // own text for an entry that is no number. The lists and boxes are the
+    // handlers' to take: a handler may test the values before it takes the
+    // switch it answers.
+    std::vector<SField> edits;
     for (const SCraneCheck& c : m_Checks) {
         if (!FieldApplies(c.id))
             continue;
-        const SField* field = nullptr;
         for (const SField& f : Table().Fields())
-            if (f.ctrl.id == c.id && f.IsValue())
-                field = &f;
-        // What the page held before: a refused entry gives it back, to the
-        // page and to the edit, so that nothing refused is ever written.
-        const double before = field ? field->get() : 0.0;
-        const auto putBack = [&] {
-            if (!field)
-                return;
-            field->set(before);
-            const QSignalBlocker block(GetDlgItem(c.id));
-            ShowField(c.id);
-        };
-        double v = 0;
-        if (!ReadCranePageNumber(this, c.id, v)) {
-            putBack();
-            const CString text = NotNumberText(c);
-            if (message)
-                *message = text;
-            if (mode == CInputRules::MODE_TEXT) {
-                SayRefusal(text);
-            } else if (mode == CInputRules::MODE_MESSAGEBOX) {
-                CInputRules::FocusControl(this, c.id);
-                QdMessageBox(text, MB_OK);
+            if (f.ctrl.id == c.id && f.IsShownValue()) {
+                edits.push_back(f);
+                edits.back().unreadable = NotNumberText(c);
             }
-            return false;
-        }
-        // The value goes into the page as read: a real as typed (one that
-        // reads back as the page's keeps its bits), a whole number only
-        // when an int holds it.
-        if (field) {
-            if (field->kind != EFieldKind::Real) {
-                if (std::fabs(v) < 2.0e9)
-                    field->set(v);
-            } else if (!ReadsBackAs(v, before, field->single)) {
-                field->set(v);
-            }
-        }
-        std::vector<SInputRule> own;
-        for (const SInputRule& r : m_RuleList)
-            if (r.FocusId() == c.id)
-                own.push_back(r);
-        const FRuleValue value = [&](int32_t key, double& out) {
-            if (key > kDerivedRuleKey)
-                return DerivedValue(key, out);
-            return GetValue(key, out);
-        };
-        // The refusal is read before the value goes back and reported
-        // after: no focus moves while an entry is finished, so no other
-        // edit's entry is finished by it.
-        CString why;
-        if (!CInputRules(own).Check(CInputRules::MODE_SILENT, value, this, &why)) {
-            putBack();
-            if (message)
-                *message = why;
-            if (mode == CInputRules::MODE_TEXT) {
-                SayRefusal(why);
-            } else if (mode == CInputRules::MODE_MESSAGEBOX) {
-                CInputRules::FocusControl(this, c.id);
-                QdMessageBox(why, MB_OK);
-            }
-            return false;
-        }
     }
-    return true;
+    // The rules of those edits; a derived value is read after them.
+    std::vector<SInputRule> rules;
+    for (const SInputRule& r : m_RuleList)
+        for (const SField& f : edits)
+            if (r.FocusId() == f.ctrl.id)
+                rules.push_back(r);
+    SFieldTake how;
+    how.mode = mode;
+    how.message = message;
+    how.derived = [this](int32_t key, double& value) { return key > kDerivedRuleKey && DerivedValue(key, value); };
+    how.showText = [this](const CString& why) { SayRefusal(why); };
+    return TakeFieldsIn(this, edits, CInputRules(std::move(rules)), how);
 }
 
 void CPgCraneBase::UpdateDesign()

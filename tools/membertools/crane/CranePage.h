@@ -1,17 +1,18 @@
 // The input pages of the crane beam sheet share one pattern: a validation
-// table (the edits read as numbers in order, each with the text for an
-// entry that is no number, then the range rules of each), and an event
-// table that maps the engineer's edits to a design step. A finished entry
-// is validated, written into the sheet's design, the step runs and the page
-// is refreshed from the design; the controls are rewritten with their
-// signals blocked, so a refresh never runs a handler again. A refused entry
-// goes back to the value the page held, and the refusal to the page's text
-// pane and a box; leaving the page (or a button that acts on the values) reports it
-// in a box, its edit focused.
+// table (the edits, each with the text for an entry that is no number, and
+// the range rules of each) taken by the fields' one rule, and an event table
+// that maps the engineer's edits to a design step. A finished entry is
+// taken, written into the sheet's design, the step runs and the page is
+// refreshed from the design; the controls are rewritten with their signals
+// blocked, so a refresh never runs a handler again. A refused entry goes
+// back to the value the page held, and the refusal to the page's text pane
+// and a box; leaving the page (or a button that acts on the values) reports
+// it in a box, its edit focused.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "DesignPage.h"
@@ -46,12 +47,15 @@ public:
 
     CCraneBeamDesign* Design() const;
 
-    // Reads the validated edits in table order into the page values and
-    // tests each against its rules; the first failure puts its field's value
-    // back (page and edit), is reported by mode (CInputRules' modes: silent,
-    // box with focus, text pane) and its text put into message. Nothing is
-    // written into the design.
-    bool Validate(int32_t mode, CString* message = nullptr);
+    // The fields' one rule (TakeFieldsIn) over the validated edits that
+    // apply now, with their rules: what passes is taken into the page, a
+    // refused value goes back (page and edit), the first failure is reported
+    // by mode (CInputRules' modes: silent, box with focus, text pane) and its
+    // text put into message. Nothing is written into the design. Returns the
+    // refused fields.
+    std::set<int32_t> Take(int32_t mode, CString* message = nullptr);
+    // Whether Take refused nothing.
+    bool Validate(int32_t mode, CString* message = nullptr) { return Take(mode, message).empty(); }
     // Page values into the design (UpdateDesign) and design into the page
     // values and controls (UpdatePage).
     virtual void UpdateDesign();

@@ -355,7 +355,7 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
 
 // ------------------------------------------------------------------ rules
 
-bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& message)
+CString PlotRefusal(const CCraneBeamDesign& d, const SPlotData& p)
 {
     // The rules are the design's: a copy of it takes the working copy,
     // every switch with it, and is asked as the design is asked.
@@ -365,10 +365,69 @@ bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& messag
         probe.*kSwitches[i] = p.sw[i];
     const CRuleTable rules(CCraneBeamDesign::DrawingRules());
     const SInputRule* broken = rules.FirstBroken([&probe](int32_t f, double& v) { return probe.DrawingValue(f, v); });
-    if (!broken)
+    return broken ? probe.RuleMessage(*broken) : CString();
+}
+
+bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& message)
+{
+    const CString why = PlotRefusal(d, p);
+    if (why.IsEmpty())
         return true;
-    message = probe.RuleMessage(*broken) + "，修改无效!";
+    message = why + "，修改无效!";
     return false;
+}
+
+// ------------------------------------------------------------------ fields
+
+namespace {
+
+enum : int32_t { KEY_NAME = 1000, KEY_VALUE = 1100, KEY_SWITCH = 1200 };
+
+} // namespace
+
+std::vector<SField> PlotFields(SPlotData& p)
+{
+    SPlotData* q = &p; // the page's own, which outlives its fields
+    std::vector<SField> fields;
+    const auto add = [&fields](SField f) {
+        f.shown = false;
+        f.unreadable = "";
+        fields.push_back(std::move(f));
+    };
+    add(TextField(
+        SCtrlDef(KEY_NAME, ECtrl::Label), [q] { return q->name; }, [q](const CString& t) { q->name = t; }));
+    for (int32_t i = 0; i < PV_COUNT; ++i)
+        add(RealField(
+            SCtrlDef(KEY_VALUE + i, ECtrl::Label), [q, i] { return q->v[i]; }, [q, i](double v) { q->v[i] = v; }));
+    // A scale or a count of rows is the part before the point.
+    for (int32_t i = 0; i < PS_COUNT; ++i) {
+        SField f = IntField(
+            SCtrlDef(KEY_SWITCH + i, ECtrl::Label), [q, i] { return static_cast<double>(q->sw[i]); },
+            [q, i](double v) { q->sw[i] = static_cast<int32_t>(v); });
+        f.wholePart = true;
+        add(std::move(f));
+    }
+    return fields;
+}
+
+int32_t PlotFieldKey(const SPlotRow& row)
+{
+    switch (row.kind) {
+    case EPlotRow::Name: return KEY_NAME;
+    case EPlotRow::Value: return KEY_VALUE + row.index;
+    case EPlotRow::Scale:
+    case EPlotRow::Rows:
+    case EPlotRow::Combo: return KEY_SWITCH + row.index;
+    default: return 0;
+    }
+}
+
+std::vector<SInputRule> PlotInputRules()
+{
+    return D::Rules().ForFields({{D::IN_SCALE_L, KEY_SWITCH + PS_SCALEL},
+                                 {D::IN_SCALE_H, KEY_SWITCH + PS_SCALEH},
+                                 {D::IN_SCALE_S, KEY_SWITCH + PS_SCALES},
+                                 {D::IN_LINK_ROWS, KEY_SWITCH + PS_LINKROWS}});
 }
 
 // ------------------------------------------------------------------ rows

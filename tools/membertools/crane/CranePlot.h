@@ -1,14 +1,16 @@
-// The crane beam's drawing information as the "绘图参数" page edits it: a
-// working copy of the design's detailing values (lengths as reals), the
-// rows of the page's grid, the check of the design's drawing rules on the
-// copy, and the help text of each row. Plain functions over the working
-// copy, so the page holds no rule of its own.
+// The crane beam's drawing information as the "绘图参数" page edits it: the
+// page's values of the design's detailing (lengths as reals) and their
+// fields, the rows of the page's grid, the check of the design's drawing
+// rules on the values, and the help text of each row. Plain functions over
+// the values, so the page holds no rule of its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "FieldDialog.h"
 #include "Ptr.h"
+#include "RuleTable.h"
 #include "String.h"
 
 class CCraneBeamDesign;
@@ -67,9 +69,12 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d);
 // an int holds, which the design's rule refuses).
 void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d);
 
-// The design's drawing rules (scales, bolt rows, detailing) in order over
-// the working copy as d would hold it: false with the first broken rule's
-// message, which ends "，修改无效!".
+// The first of the design's drawing rules (scales, bolt rows, detailing),
+// in order, that the working copy as d would hold it breaks, in the design's
+// words; empty when none.
+CString PlotRefusal(const CCraneBeamDesign& d, const SPlotData& p);
+// The same as the page says it: false with the message, which ends
+// "，修改无效!".
 bool ValidatePlot(const CCraneBeamDesign& d, const SPlotData& p, CString& message);
 
 enum class EPlotRow : int32_t {
@@ -99,6 +104,17 @@ struct SPlotRow {
 
 // The rows the working copy shows, in order.
 std::vector<SPlotRow> PlotRows(const SPlotData& p);
+
+// The working copy as fields: the designation (a text), each length (a
+// real) and each switch (a whole number), keyed by PlotFieldKey. They have
+// no controls of their own: the grid's value cells are their entries, and
+// a number that is no entry of the grid reads as none, said in no words.
+std::vector<SField> PlotFields(SPlotData& p);
+// The key of a row's field; 0 for a row without one (a header, a plate).
+int32_t PlotFieldKey(const SPlotRow& row);
+// The rules a typed scale or count of bolt rows keeps before it is taken,
+// over the fields' keys, in the design's words.
+std::vector<SInputRule> PlotInputRules();
 // The value cell's text of a row.
 CString PlotCellText(const SPlotData& p, const SPlotRow& row);
 

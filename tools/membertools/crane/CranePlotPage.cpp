@@ -41,7 +41,7 @@ const std::vector<EPlotValue>& GroupValues(int32_t group)
 
 } // namespace
 
-CPgCraneBeamPlot::CPgCraneBeamPlot() : CPgCraneBase("绘图参数", {}, {}, {}, {}) {}
+CPgCraneBeamPlot::CPgCraneBeamPlot() : CPgCraneBase("绘图参数", PlotFields(m_Data), {}, {}, {}) {}
 
 bool CPgCraneBeamPlot::OnInitDialog()
 {
@@ -189,16 +189,45 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     if (r < 1 || r > static_cast<int32_t>(m_Rows.size()))
         return false;
     const SPlotRow row = m_Rows[static_cast<size_t>(r - 1)];
-    if (row.readOnly)
+    const CCraneBeamDesign* d = Design();
+    const int32_t key = PlotFieldKey(row);
+    if (row.readOnly || !d || !key)
         return false;
-    switch (row.kind) {
-    case EPlotRow::Name:
-        m_Data.name = text;
-        return true;
-    case EPlotRow::Combo:
+    // The cell's entry as its field reads it. A number the grid does not
+    // take (none, like an empty cell, or a clearly negative one) is no
+    // number: refused, never read as 0. A list gives its entry's switch
+    // value.
+    CString entry = text;
+    double x = 0.0;
+    if (row.kind == EPlotRow::Combo) {
         if (index < 0 || static_cast<size_t>(index) >= row.optionValues.size())
             return false;
-        m_Data.sw[row.index] = row.optionValues[static_cast<size_t>(index)];
+        entry = CString::Formatted("%d", row.optionValues[static_cast<size_t>(index)]);
+    } else if (row.kind != EPlotRow::Name && !CellEntry(text, x)) {
+        entry = CString();
+    }
+    CString message;
+    SFieldTake how;
+    how.mode = CInputRules::MODE_SILENT;
+    how.message = &message;
+    how.entry = [key, &entry](const SField& f, CString& typed) {
+        typed = entry;
+        return f.ctrl.id == key;
+    };
+    how.applies = [key](int32_t id) { return id == key; };
+    // A length is taken only while the whole copy keeps the drawing rules.
+    if (row.kind == EPlotRow::Value)
+        how.more = [this, d](CString& why, int32_t&) {
+            why = PlotRefusal(*d, m_Data);
+            return why.IsEmpty();
+        };
+    if (!TakeFieldsIn(this, Table().Fields(), CInputRules(PlotInputRules()), how).empty()) {
+        if (!message.IsEmpty())
+            QdMessageBox(message + "，修改无效!", MB_OK);
+        return false;
+    }
+    switch (row.kind) {
+    case EPlotRow::Combo:
         // The joint and the truss's members change which rows take values
         // and the sketch.
         BuildGrid();
@@ -206,47 +235,13 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
             m_pGrid->SelectRow(r);
         ShowRow();
         return true;
-    default:
-        break;
-    }
-    // A typed number: no number, like an empty cell, is refused (it never
-    // reads as 0), as is a clearly negative one.
-    double x = 0.0;
-    const CCraneBeamDesign* d = Design();
-    if (!d || !CellEntry(text, x))
-        return false;
-    if (row.kind == EPlotRow::Scale || row.kind == EPlotRow::Rows) {
-        // A whole number, the part before the point, held to its own rule
-        // as the design holds it before it becomes an int; one no count
-        // can hold is no value.
-        const double whole = std::trunc(x);
-        static const std::pair<EPlotSwitch, CCraneBeamDesign::EInput> fields[] = {
-            {PS_SCALEL, CCraneBeamDesign::IN_SCALE_L}, {PS_SCALEH, CCraneBeamDesign::IN_SCALE_H},
-            {PS_SCALES, CCraneBeamDesign::IN_SCALE_S}, {PS_LINKROWS, CCraneBeamDesign::IN_LINK_ROWS}};
-        for (const auto& f : fields) {
-            const CString why = f.first == row.index ? CellRefusal(f.second, whole) : CString();
-            if (!why.IsEmpty()) {
-                QdMessageBox(why + "，修改无效!", MB_OK);
-                return false;
-            }
-        }
-        if (!(whole < 2147483648.0))
-            return false;
-        m_Data.sw[row.index] = static_cast<int32_t>(whole);
+    case EPlotRow::Scale:
+    case EPlotRow::Rows:
         FillRow(r);
         return false; // the cell shows the whole number, not what was typed
+    default:
+        return true;
     }
-    if (row.kind != EPlotRow::Value)
-        return false;
-    SPlotData next = m_Data;
-    next.v[row.index] = x;
-    CString message;
-    if (!ValidatePlot(*d, next, message)) {
-        QdMessageBox(message, MB_OK);
-        return false;
-    }
-    m_Data = next;
-    return true;
 }
 
 void CPgCraneBeamPlot::DoubleClick(int32_t r)

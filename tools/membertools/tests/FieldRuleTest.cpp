@@ -1,14 +1,13 @@
-// One rule for every kind of window that edits values: what is typed is not
-// taken until its entry is finished (the edit left, a grid cell's edit
-// ended, a dialog's OK); a finished entry is taken; a refused one is said in
-// the engineer's words and the window keeps, and shows, the value it took
-// last.
+// One rule for every kind of window that edits values (FieldRuleSupport.h):
+// the design pages, the drawing page's grid and a modal dialog. The joint
+// pages keep it too (the joint editor's own test, in its program).
 #include <QLineEdit>
 
 #include <functional>
 #include <string>
 
 #include "CraneSheet.h"
+#include "FieldRuleSupport.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "WidgetsTestSupport.h"
@@ -20,69 +19,9 @@ using namespace mttest;
 
 namespace {
 
-// One field of a window, and how an entry reaches it.
-struct SWindowField {
-    const char* kind;
-    // Puts the text into the control as typed, unfinished; null where the
-    // window takes a whole entry at once (a grid cell).
-    std::function<void(const char*)> type;
-    // Finishes the entry of the text.
-    std::function<void(const char*)> finish;
-    std::function<double()> held;       // what the window has taken
-    std::function<std::string()> shown; // what its control shows
-    const char* refused;
-    const char* said;
-    const char* accepted; // null: the refusal alone
-    double acceptedValue;
-};
-
-QLineEdit* EditIn(QWidget* w, int32_t id)
-{
-    auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(w, id));
-    EXPECT_NE(edit, nullptr) << id;
-    return edit;
-}
-
-void TypeInto(QLineEdit* edit, const char* text)
-{
-    const QString all = QString::fromUtf8(text);
-    edit->clear();
-    for (int n = 1; n <= all.size(); ++n) {
-        edit->setText(all.left(n));
-        emit edit->textEdited(edit->text());
-    }
-}
-
-// The rule over one field: a refused entry first (said, the value and the
-// text as they were), then an accepted one (typed: not yet taken; finished:
-// taken, nothing said).
-void ExpectTheRule(const SWindowField& f)
-{
-    SCOPED_TRACE(f.kind);
-    const double before = f.held();
-    const std::string shown = f.shown();
-    {
-        CMessageCollector sink;
-        if (f.type)
-            f.type(f.refused);
-        EXPECT_EQ(sink.Joined(), CString()) << "said while typing";
-        EXPECT_EQ(f.held(), before) << "taken while typing";
-        f.finish(f.refused);
-        EXPECT_EQ(sink.Joined(), CString(f.said));
-        EXPECT_EQ(f.held(), before) << "a refused value kept";
-        EXPECT_EQ(f.shown(), shown) << "a refused value left in its control";
-    }
-    if (!f.accepted)
-        return;
-    CMessageCollector sink;
-    if (f.type) {
-        f.type(f.accepted);
-        EXPECT_EQ(f.held(), before) << "taken before the entry was finished";
-    }
-    f.finish(f.accepted);
-    EXPECT_EQ(sink.Joined(), CString());
-    EXPECT_DOUBLE_EQ(f.held(), f.acceptedValue);
-}
+using wt::EditIn;
+using wt::ExpectTheRule;
+using wt::TypeInto;
 
 class FieldRule : public SheetTest<CSH_CraneBeam> {
 protected:
@@ -106,25 +45,49 @@ protected:
 
 TEST_F(FieldRule, EveryKindOfWindowTakesAFinishedEntryAndGivesARefusedOneBack)
 {
-    // A design page: the crane beam's span (12000 mm).
-    {
-        CPgCraneBeamLoad& page = m_Sheet->m_Load;
-        ASSERT_EQ(ShowTab(m_Sheet, TabOf(&page)), TabOf(&page));
-        QLineEdit* span = EditIn(&page, CPgCraneBeamLoad::IDC_SPAN);
-        ASSERT_NE(span, nullptr);
-        ExpectTheRule({"design page", [span](const char* t) { TypeInto(span, t); },
-                       [span](const char* t) {
-                           if (span->text() != QString::fromUtf8(t))
-                               TypeInto(span, t);
-                           emit span->editingFinished();
+    // Design pages: the crane beam's span (12000 mm), then the calculation
+    // length the span sets (up to twice it) with the page's tab left, and a
+    // rule that follows the section (d2 at most half the 300 mm top flange).
+    const struct {
+        const char* kind;
+        CPgDesign* page;
+        int32_t id;
+        bool byTab; // finished by leaving the tab, else the edit
+        const char* refused;
+        const char* said;
+        const char* accepted;
+        double value;
+    } pages[] = {
+        {"design page", &m_Sheet->m_Load, CPgCraneBeamLoad::IDC_SPAN, false, "abc", "吊车梁跨度输入不对！", "15000",
+         15000.0},
+        {"design page, its tab left", &m_Sheet->m_Load, CPgCraneBeamLoad::IDC_OUTLEN, true, "30001",
+         "吊车梁计算跨度太大了！", "20000", 20000.0},
+        {"design page, a rule of the section", &m_Sheet->m_Sec, CPgCraneBeamSec::IDC_D2, false, "150.5",
+         "附加螺栓孔直径太大了！", "22", 22.0},
+    };
+    for (const auto& c : pages) {
+        CPgDesign& page = *c.page;
+        const int32_t tab = TabOf(&page);
+        ASSERT_EQ(ShowTab(m_Sheet, tab), tab);
+        QLineEdit* edit = EditIn(&page, c.id);
+        ASSERT_NE(edit, nullptr);
+        const bool byTab = c.byTab;
+        ExpectTheRule({c.kind, [edit](const char* t) { TypeInto(edit, t); },
+                       [this, edit, tab, byTab](const char* t) {
+                           if (edit->text() != QString::fromUtf8(t))
+                               TypeInto(edit, t);
+                           if (!byTab) {
+                               emit edit->editingFinished();
+                           } else if (ShowTab(m_Sheet, tab + 1) == tab + 1) {
+                               ShowTab(m_Sheet, tab);
+                           }
                        },
-                       [&page] {
+                       [&page, &c] {
                            double v = 0.0;
-                           EXPECT_TRUE(page.Table().GetValue(CPgCraneBeamLoad::IDC_SPAN, v));
+                           EXPECT_TRUE(page.Table().GetValue(c.id, v));
                            return v;
                        },
-                       [span] { return span->text().toStdString(); }, "abc", "吊车梁跨度输入不对！", "15000",
-                       15000.0});
+                       [edit] { return edit->text().toStdString(); }, c.refused, c.said, c.accepted, c.value});
     }
     // A drawing page's grid: the flat support's base plate length (520 mm).
     {
@@ -137,6 +100,14 @@ TEST_F(FieldRule, EveryKindOfWindowTakesAFinishedEntryAndGivesARefusedOneBack)
                        [&page] { return page.Data().v[PV_FSLENGTH]; },
                        [&page, row] { return page.Grid()->GetItemText(row, 2).str(); }, "100",
                        "平板支座底板高度太小了，修改无效!", "600", 600.0});
+        // A scale: the part before the point, held to its rule first.
+        const int32_t scale = page.RowOf("梁高方向比例1:");
+        ASSERT_GT(scale, 0);
+        ExpectTheRule({"drawing page, a whole number", nullptr,
+                       [&page, scale](const char* t) { page.Grid()->CommitEdit(scale, 2, t); },
+                       [&page] { return static_cast<double>(page.Data().sw[PS_SCALEH]); },
+                       [&page, scale] { return page.Grid()->GetItemText(scale, 2).str(); }, "0.5",
+                       "梁宽方向的画图比例不能小于1，修改无效!", "2.9", 2.0});
     }
     // A modal dialog: the reference height of μz (0 m; the end height
     // starts at 10 m and may not be below it). Its finish is OK.

@@ -141,7 +141,7 @@ TEST_F(EditorTest, EmbeddedAndEncasedBaseLimits)
         {124, {{RE::IDC_RIB_DISTANCE, "1500.5"}}, "加劲板距离基础梁顶面不得大于柱脚埋深长度！"},
         {124, {{RE::IDC_RIB_DISTANCE, "0.01"}}, "加劲板距离基础梁顶面不得小于或者等于零！"},
         {124, {{RE::IDC_RIB_DISTANCE, "100"}, {RE::IDC_EMBED, "10001"}}, "柱脚埋深不得大于10 m！"},
-        {124, {{RE::IDC_EMBED, "10000"}}, nullptr},
+        {124, {{RE::IDC_RIB_DISTANCE, "100"}, {RE::IDC_EMBED, "10000"}}, nullptr},
         {124, {{RE::IDC_SHEAR_X, "150000000"}}, "基础梁X向抗剪面积不得超过100000000 mm2！"},
         {124, {{RE::IDC_SHEAR_X, "1000"}, {RE::IDC_SHEAR_Y, "abc"}}, "请输入数值！"},
         {124, {{RE::IDC_SHEAR_Y, "0"}}, "基础梁Y向抗剪面积不得小于或等于零！"},

@@ -190,6 +190,9 @@ TEST_F(EndPlateEditorTest, BeamLengthLimitsKeepTheTabAndSelectTheText)
     } cases[] = {{"1000", "梁构件长度太小了"},   {"1000.5", nullptr},
                  {"100000", nullptr},             {"100000.5", "梁构件长度太大了"},
                  {"6000x", "梁构件长度输入不对"}, {"-59.9", "梁构件长度太小了"}};
+    // A refused length goes back to the one last taken, selected.
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    QString taken = Edit(CPgBCInfo::IDC_LENGTH)->text();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(m_Sheet->SetActivePage(0));
@@ -202,8 +205,9 @@ TEST_F(EndPlateEditorTest, BeamLengthLimitsKeepTheTabAndSelectTheText)
             EXPECT_EQ(m_Sheet->GetActiveIndex(), 0);
             EXPECT_TRUE(Edit(CPgBCInfo::IDC_LENGTH)->hasFocus() ||
                         QApplication::focusWidget() == Edit(CPgBCInfo::IDC_LENGTH));
-            EXPECT_EQ(Edit(CPgBCInfo::IDC_LENGTH)->selectedText(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(Edit(CPgBCInfo::IDC_LENGTH)->selectedText(), taken);
         } else {
+            taken = QString::fromUtf8(c.typed);
             EXPECT_EQ(sink.Joined(), CString());
             EXPECT_NEAR(Joint().Beam().GetLength().toD(), std::atof(c.typed), 0.01);
         }

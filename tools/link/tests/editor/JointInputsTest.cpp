@@ -215,7 +215,9 @@ TEST_F(EditorTest, PageAndJointRefuseTheSameValuesInTheSameWords)
             EXPECT_EQ(sink.Joined(), CString(c.message));
         }
         EXPECT_EQ(sheet.Joint()->InputRefusal(), CString(""));
-        page->ApplyToLink(); // unchecked
+        // The refused entry went back; typed again, it is written unchecked.
+        TypeIn(page, c.id, c.typed);
+        page->ApplyToLink();
         EXPECT_EQ(sheet.Joint()->InputRefusal(), CString(c.message));
     }
 }

@@ -299,7 +299,13 @@ TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
     data.GetButton(CPgPlate::IDC_TWO_ROWS)->setChecked(false);
     EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "0"}}), CString("X向布置两排时，其间距必须大于零！"));
     data.GetButton(CPgPlate::IDC_TWO_COLS)->setChecked(false);
-    EXPECT_EQ(Leave({{CPgPlate::IDC_DIST_X, "150"}}), CString());
+    // A refused leave gave every entry back: the sizes at their limits are
+    // entered again with the spacing.
+    EXPECT_EQ(Leave({{CPgPlate::IDC_L, "5000"},
+                     {CPgPlate::IDC_B, "400"},
+                     {CPgPlate::IDC_WELD_SIZE, "30"},
+                     {CPgPlate::IDC_DIST_X, "150"}}),
+              CString());
     EXPECT_EQ(rods.GetColNum(), 1);
     EXPECT_EQ(rods.GetRowNum(), 1);
     EXPECT_DOUBLE_EQ(rods.GetDistX().toD(), 0.0);
