@@ -288,23 +288,26 @@ bool CLinkBeamSecILinkBan::AutoDesign()
 
     m_PlateRect.SetLx(W);
     m_PlateRect.SetLy(H);
+    const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     // A failed bolt design may leave no plate height; the design has failed
     // already and no thickness follows from it.
-    const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     if (H > 0.0) {
         m_PlateRect.SetSBan(PlateThickness(H), steel);
         m_Plate.SetSBan(m_PlateRect.GetSBan());
     }
 
-    if (m_WebWeld.IsExist()) {
+    // The welded edge's section needs the plate laid out.
+    if (m_WebWeld.IsExist())
         Generate();
-        // A plate too thin for the bending of its sections grows a
-        // millimetre at a time, up to 40 mm more, before its weld is sized.
-        for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V)));
-             ++more) {
-            m_PlateRect.SetSBan(m_PlateRect.GetT() + 1.0, steel);
-            m_Plate.SetSBan(m_PlateRect.GetSBan());
-        }
+    // A plate too thin for the bending of its sections grows a millimetre
+    // at a time, up to 40 mm more, before its weld is sized.
+    for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V)));
+         ++more) {
+        m_PlateRect.SetSBan(m_PlateRect.GetT() + 1.0, steel);
+        m_Plate.SetSBan(m_PlateRect.GetSBan());
+    }
+
+    if (m_WebWeld.IsExist()) {
         if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), Force(LF_V) * WeldLever(), 0.0)) {
             SetMessage(CString(kWeldFailure));
             ok = false;

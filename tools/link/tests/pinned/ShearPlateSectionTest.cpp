@@ -4,11 +4,7 @@
 // figures worked by hand.
 #include <memory>
 
-#include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SJ_P.h"
-#include "Link_BC_HP_J_P.h"
-#include "Link_BC_HX_J_P.h"
-#include "Link_WB_H_MJ.h"
 #include "PinnedCheckBook.h"
 #include "PinnedTestSupport.h"
 #include "SecData.h"
@@ -21,7 +17,7 @@ std::vector<const CResultInfo*> SectionRows(const CLinkBase& j, const char* head
 {
     const CResultInfos& rows = j.Results();
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].m_strItem == CString(heading) && i + 3 < rows.size() + 0)
+        if (rows[i].m_strItem == CString(heading) && i + 3 < rows.size())
             return {&rows[i + 1], &rows[i + 2], &rows[i + 3]};
     return {};
 }
@@ -54,8 +50,9 @@ void LayWideColumn(CLink_BC_HH_WJ_P& j)
 
 } // namespace
 
-// Every welded shear plate at its defaults (Q235, f 215, fv 125, 1.1f
-// 236.5); the lever runs from the welded edge to the bolts' centre.
+// Every shear plate fixed to its support at its defaults (Q235, f 215,
+// fv 125, 1.1f 236.5); the lever runs from the section to the bolts'
+// centre.
 //  - on a column flange, a box wall or a pipe: h 300, t 10, e = 10 + 70/2
 //    = 45, V 140.219 kN: σ = 140219 × 45 / (10 × 300² / 6) = 42.066,
 //    τ = 140219 / 3000 = 46.740, (42.066² + 3 × 46.740²)^0.5 = 91.233.
@@ -67,6 +64,10 @@ void LayWideColumn(CLink_BC_HH_WJ_P& j)
 //  - on a wall's anchor plate: h 230, t 12, e 45, V 123 kN: σ = 123000 ×
 //    45 / (12 × 230² / 6) = 52.316, τ = 123000 / 2760 = 44.565,
 //    (52.316² + 3 × 44.565²)^0.5 = 93.248.
+//  - a main beam's stiffener lapping the secondary beam: it steps down to
+//    230 × 12 at c2 = 10 inside the flange tips, e = 10 + 10 + 70/2 = 55,
+//    V 100.219 kN: σ = 100219 × 55 / 105 800 = 52.099, τ = 100219 / 2760
+//    = 36.311, (52.099² + 3 × 36.311²)^0.5 = 81.669.
 TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
 {
     const SSectionCase cases[] = {
@@ -76,6 +77,7 @@ TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
         {"Link.BC.HH.WJ.P", "连接板焊缝处截面验算", 374, 10, 140219, 84.807 / 215, 37.492 / 125, 106.814 / 236.5},
         {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 42.066 / 215, 46.740 / 125, 91.233 / 236.5},
         {"Link.WB.H.MJ", "连接板焊缝处截面验算", 230, 12, 123000, 52.316 / 215, 44.565 / 125, 93.248 / 236.5},
+        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 52.099 / 215, 36.311 / 125, 81.669 / 236.5},
     };
     for (const SSectionCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.heading);
