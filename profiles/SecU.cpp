@@ -208,16 +208,14 @@ void CSecU::GenGraph(bool withDims, bool preview) const
         // of the drawing's proportion); a text too long for its dimension
         // hangs below the line.
         const double cell = 3.7 * (m_pGraph->GetMinTextProp() * m_pGraph->GetDrawProp()).toD();
-        // The places below are those of the default text settings, whatever
-        // an earlier drawing left; the settings stay as they were.
+        // The places below are those of the default text settings: the
+        // leaders' texts from their ends up and right, a dimension's text
+        // that does not fit under its line, whatever an earlier drawing
+        // left (a column base leaves them past the far end); the settings
+        // stay as they were.
         const CGEnvKeep keep;
-        CGEnv& env = CGEnv::Inst();
-        env.SetTextAlign(8);
-        env.SetDimType(0);
-        env.SetIsAutoText(true);
-        env.SetIsAutoPosText(true);
-        env.SetTextPos(14);
-        env.SetTextAdjustPos(6);
+        CGEnv::Inst().SetTextAlign(8);
+        CGEnv::Inst().SetTextAdjustPos(6);
         const double off = 0.12 * F;
         // The bottom plate's half and the thickness below it, led off to the
         // right past the bend's radius.
