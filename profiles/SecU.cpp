@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GEnv.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "Line.h"
@@ -202,19 +203,40 @@ void CSecU::GenGraph(bool withDims, bool preview) const
         auto dim = [this](const CPt2D& p1, const CPt2D& p2, double off) {
             CSecDimHelper(*this, p1, p2, CLine(p1, p2).Parallel(off).GetMidPt(), 14);
         };
-        dim(Pt(xb, Tw - H), Pt(B / 2.0, Tw - H), -0.12 * F);
-        dim(Pt(B / 2.0, Tw - H), Pt(B - xb, Tw - H), -0.12 * F);
-        CSecDimHelper(*this, Pt(B / 2.0, Tw - H), Pt(B / 2.0, 2.0 * Tw - H), Pt(B / 2.0, 1.5 * Tw - H), 14);
+        // The texts stand as far apart as they are high at the drawing's
+        // scale (a dimension text 2.96 high in a cell of 2.96 / 0.8 per unit
+        // of the drawing's proportion); a text too long for its dimension
+        // hangs below the line.
+        const double cell = 3.7 * (m_pGraph->GetMinTextProp() * m_pGraph->GetDrawProp()).toD();
+        // The places below are those of the default text settings: the
+        // leaders' texts from their ends up and right, a dimension's text
+        // that does not fit under its line, whatever an earlier drawing
+        // left (a column base leaves them past the far end); the settings
+        // stay as they were.
+        const CGEnvKeep keep;
+        CGEnv::Inst().SetTextAlign(8);
+        CGEnv::Inst().SetTextAdjustPos(6);
+        const double off = 0.12 * F;
+        // The bottom plate's half and the thickness below it, led off to the
+        // right past the bend's radius.
+        dim(Pt(xb, Tw - H), Pt(B / 2.0, Tw - H), -off);
+        CSecDimHelper(*this, Pt(B / 2.0 + B2 / 2.0, Tw - H), 1.8 * cell, -kSecQuarterPi, SecFmt("%g", Tw));
+        // The flanges' bend on the left, led off down and out below the
+        // width chain.
         if (hasRf)
-            CSecDimHelper(*this, SecArcMiddle(rf1, rf2, Rf, true), 0.12 * F, -kSecQuarterPi, SecFmt("%g", Rf));
+            CSecDimHelper(*this, SecArcMiddle(Pt(B1 - t, 0.0), Pt(B1 - t + Rf * cu, Rf * su - Rf), Rf, true),
+                          1.3 * cell, -3.0 * kSecQuarterPi, SecFmt("%g", Rf));
         if (hasRw)
-            CSecDimHelper(*this, SecArcMiddle(rw1, rw2, Rw, true), 0.12 * F, 2.35619449019227, SecFmt("%g", Rw));
-        dim(Pt(0.0, Tw), Pt(B1, Tw), 0.12 * F);
-        dim(Pt(B1, Tw), Pt(B / 2.0, Tw), 0.12 * F);
-        dim(Pt(B / 2.0, Tw), Pt(B - B1, Tw), 0.12 * F);
-        dim(Pt(B - B1, Tw), Pt(B, Tw), 0.12 * F);
-        dim(Pt(0.0, Tw), Pt(B, Tw), 0.18 * F);
-        dim(Pt(B, Tw - H), Pt(B, Tw), -0.12 * F);
+            CSecDimHelper(*this, SecArcMiddle(rw1, rw2, Rw, true), off, 2.35619449019227, SecFmt("%g", Rw));
+        // The width chain clear of the flanges even where its text hangs,
+        // the overall width a row above it.
+        const double chain = std::fmax(off, 1.2 * cell);
+        dim(Pt(0.0, Tw), Pt(B1, Tw), chain);
+        dim(Pt(B1, Tw), Pt(B / 2.0, Tw), chain);
+        dim(Pt(B / 2.0, Tw), Pt(B - B1, Tw), chain);
+        dim(Pt(B - B1, Tw), Pt(B, Tw), chain);
+        dim(Pt(0.0, Tw), Pt(B, Tw), chain + 1.2 * cell);
+        dim(Pt(B, Tw - H), Pt(B, Tw), -off);
     }
     m_pGraph->SetCurLayer(CString("Sec"));
     m_pGraph->GetMani()->Add(poly);

@@ -162,7 +162,9 @@ TEST(SecU, DataChecks)
 TEST(SecU, DrawingAndStream)
 {
     CSecU u;
-    EXPECT_EQ(sectest::CountOn(u, "Dim", "GEle.Dim", true), 9);
+    // The width chain (4), the overall width, the depth and half the bottom;
+    // the thickness is led off like the bends.
+    EXPECT_EQ(sectest::CountOn(u, "Dim", "GEle.Dim", true), 7);
     CSecU w;
     EXPECT_EQ(sectest::CountOn(w, "Dim", "GEle.Dim", false), 0);
     u.Get(SEC_A);

@@ -158,7 +158,113 @@ int CLinkBeamSecILinkBan::Check()
     }
 
     CheckWebBolts(m_WebBolts, M, V, N);
+    CheckPlateSections(N, V);
     return 1;
+}
+
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLinkBeamSecILinkBan::PlateSections() const
+{
+    if (!m_WebWeld.IsExist() || m_WebWeld.GetLineNum() < 1)
+        return {};
+    return {{m_WebWeld.GetLine(0).GetLength(), WeldLever(), "连接板焊缝处截面"}};
+}
+
+namespace {
+
+// The stresses of a plate section h deep and t thick under N, V and V
+// times the lever, and their ratios to f, fv and 1.1f.
+struct SPlateStress {
+    double A = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
+    double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
+
+    SPlateStress(double h, double t, double lever, double N, double V, double f, double fv)
+    {
+        const double n = std::fabs(N), v = std::fabs(V);
+        A = h * t;
+        W = t * h * h / 6.0;
+        M = v * std::fabs(lever);
+        // A section without area carries nothing.
+        sigma = A > 0.0 ? n / A + M / W : HUGE_VAL;
+        tau = A > 0.0 ? v / A : HUGE_VAL;
+        reduced = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        rSigma = LEleGuardRatio(LEleRatio(sigma, f));
+        rTau = LEleGuardRatio(LEleRatio(tau, fv));
+        rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
+    }
+    double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
+};
+
+} // namespace
+
+double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) const
+{
+    const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
+    double worst = 0.0;
+    for (const SPlateSection& s : PlateSections())
+        worst = std::fmax(worst, SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv).Worst());
+    return worst;
+}
+
+void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
+{
+    const std::vector<SPlateSection> sections = PlateSections();
+    if (sections.empty())
+        return;
+    // The plate as the bolt checks take it: its thickness and steel.
+    const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
+    COutput* o = m_pOutput;
+    Heading(3, CString("腹板连接板截面验算"));
+    for (const SPlateSection& s : sections) {
+        const double h = s.h.toD(), e = std::fabs(s.lever.toD());
+        const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv);
+        if (o) {
+            auto against = [&](double stress, bool passed, const char* limitName, const char* subscript,
+                               double limit) {
+                *o << CReal(stress) << (passed ? " <= " : " > ") << limitName;
+                if (*subscript)
+                    *o << sub(subscript);
+                *o << "=" << CReal(limit) << " N/mm" << super("^2");
+                Verdict(passed);
+                *o << endl;
+            };
+            *o << tab << s.name << "：h=" << CReal(h) << " mm，t=" << CReal(t) << " mm" << endl;
+            *o << tab << "弯矩：M=V·e=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e)
+               << "/1000=" << CReal(p.M * 1e-6) << " kN·m" << endl;
+            *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
+               << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
+            *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h)
+               << super("^2") << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3")
+               << endl;
+            *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
+               << "+" << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
+            against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
+            *o << tab << "剪应力：τ=V/A=" << CReal(std::fabs(V.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
+               << "=";
+            against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
+            *o << tab << "折算应力：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
+            against(p.reduced, LEleRatioPasses(p.rReduced), "1.1f", "", 1.1 * f);
+        }
+        const int32_t key = m_Plate.GetRowKey();
+        CResultInfo head;
+        head.m_strItem = CString(s.name) + CString("验算");
+        head.m_nKey1 = key;
+        head.m_nKey2 = LROW_HEAD;
+        AddResult(head);
+        for (const auto& [item, ratio] : {std::pair<const char*, double>{"正应力比", p.rSigma},
+                                          {"剪应力比", p.rTau},
+                                          {"折算应力比", p.rReduced}}) {
+            CResultInfo r;
+            r.m_strItem = CString(item);
+            r.m_strValue = CString::Formatted("%.3lf", ratio);
+            r.m_dValue = ratio;
+            r.m_dLimit = 1.0;
+            r.m_nKey1 = key;
+            r.m_nKey2 = LROW_RATIO;
+            r.m_bPassed = LEleRatioPasses(ratio);
+            r.m_strResult = LEleVerdictText(r.m_bPassed);
+            AddResult(r);
+        }
+    }
 }
 
 CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const
@@ -182,16 +288,26 @@ bool CLinkBeamSecILinkBan::AutoDesign()
 
     m_PlateRect.SetLx(W);
     m_PlateRect.SetLy(H);
+    const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     // A failed bolt design may leave no plate height; the design has failed
     // already and no thickness follows from it.
     if (H > 0.0) {
-        m_PlateRect.SetSBan(PlateThickness(H), beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat())
-                                                             : CPtr<CMatSteel>());
+        m_PlateRect.SetSBan(PlateThickness(H), steel);
+        m_Plate.SetSBan(m_PlateRect.GetSBan());
+    }
+
+    // The welded edge's section needs the plate laid out.
+    if (m_WebWeld.IsExist())
+        Generate();
+    // A plate too thin for the bending of its sections grows a millimetre
+    // at a time, up to 40 mm more, before its weld is sized.
+    for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V)));
+         ++more) {
+        m_PlateRect.SetSBan(m_PlateRect.GetT() + 1.0, steel);
         m_Plate.SetSBan(m_PlateRect.GetSBan());
     }
 
     if (m_WebWeld.IsExist()) {
-        Generate();
         if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), Force(LF_V) * WeldLever(), 0.0)) {
             SetMessage(CString(kWeldFailure));
             ok = false;
@@ -291,6 +407,9 @@ void CLinkBeamSecILinkBan::OutputBasic()
     if (m_WebWeld.IsExist())
         m_WebWeld.OutputBasicInfo(CString("梁腹板角焊缝："), o);
     m_PlateRect.OutputBasicInfo(CString("腹板连接板："), o);
+    // The plate as drawn and marked; its bolted part is the one above.
+    if (o && m_Plate.IsExist() && m_Plate.GetPtNum() > 0)
+        *o << tab << "腹板连接板规格：" << m_Plate.GetNo() << endl;
     if (o)
         *o << tab << "间距为：a=" << m_Gap.toD() << "mm" << endl;
 }

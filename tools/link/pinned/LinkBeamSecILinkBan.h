@@ -8,6 +8,8 @@
 // The types differ only where their row of PinnedTypes says so.
 #pragma once
 
+#include <vector>
+
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBeamSecI.h"
@@ -115,6 +117,23 @@ protected:
     // The distance from the plate's weld to the bolts' centre, the shear's
     // lever on the weld: the bolts' eccentricity from the support's face.
     virtual CReal WeldLever() const { return BoltEccentricity(); }
+    // A section across the plate between the support and the bolts: its
+    // depth, the lever of the shear about it (to the bolts' centre) and its
+    // name in the book and the rows.
+    struct SPlateSection {
+        CReal h;
+        CReal lever;
+        const char* name;
+    };
+    // The sections whose bending the shear's lever governs: the plate's
+    // welded edge at the support (none without the weld).
+    virtual std::vector<SPlateSection> PlateSections() const;
+    // Each section under N, V and V times its lever (GB 50017-2003 4.1):
+    // σ = N/A + M/W against f, τ = V/A against fv and the reduced stress
+    // (σ² + 3τ²)^0.5 against 1.1f.
+    void CheckPlateSections(const CReal& N, const CReal& V);
+    // The greatest of those ratios over the sections; 0 for none.
+    double PlateSectionRatio(const CReal& N, const CReal& V) const;
     // The mark of the plate's weld to the support face at x, in the
     // elevation.
     void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x);

@@ -43,6 +43,13 @@ void CLink_BB_HH_CJ_R::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, 
     out.emplace_back(&m_Back, StiffenerWidth(GetC1()));
 }
 
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_R::PlateSections() const
+{
+    if (!Plate().IsExist())
+        return {};
+    return {{PlateRect().GetLy(), BoltEccentricity() + GetC2(), "连接板螺栓区截面"}};
+}
+
 void CLink_BB_HH_CJ_R::Generate()
 {
     InitEles();

@@ -30,6 +30,9 @@ public:
 
 protected:
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
+    // The bolted part where the stiffener steps down, c2 inside the main
+    // beam's flange tips: the root of what projects to the bolts.
+    std::vector<SPlateSection> PlateSections() const override;
 
 private:
     CLinkBanRect m_Back;

@@ -142,6 +142,13 @@ CReal CLink_BC_HH_WJ_P::WeldLever() const
     return BoltEccentricity() + (m_ColumnBelow.Get(SEC_B1) - m_ColumnBelow.Get(SEC_TW)) / 2.0;
 }
 
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BC_HH_WJ_P::PlateSections() const
+{
+    std::vector<SPlateSection> sections = CLinkBeamSecILinkBan::PlateSections();
+    sections.push_back({PlateRect().GetLy(), BoltEccentricity(), "连接板螺栓区截面"});
+    return sections;
+}
+
 void CLink_BC_HH_WJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     CLinkBeamSecILinkBan::DrawText(graph, mode, view);

@@ -73,6 +73,9 @@ public:
 protected:
     // From the column web to the bolts' centre.
     CReal WeldLever() const override;
+    // The stepped plate: its full depth at the column web (the weld's
+    // edge), and its bolted part where it steps down past the flange tips.
+    std::vector<SPlateSection> PlateSections() const override;
 
 private:
     // The stiffeners' distance from the column web's axis on the beam side.
