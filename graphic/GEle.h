@@ -37,6 +37,11 @@ public:
     bool operator==(const CGEle& other) const;
     bool operator!=(const CGEle& other) const { return !(*this == other); }
 
+    // The identifier, as CObj keeps it; set through the element, so that the
+    // blocks above it that look elements up by identifier stay in step.
+    // Identifiers need not be distinct.
+    void SetID(int64_t id);
+
     // Structure.
     CGBlock* GetParent() const { return m_pParent; }
     void SetParent(CGBlock* block);

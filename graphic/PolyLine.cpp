@@ -123,6 +123,7 @@ void CPolyLine::SetStEdPt(const CPt2D& st, const CPt2D& ed)
 void CPolyLine::Reverse()
 {
     std::reverse(m_Children.begin(), m_Children.end());
+    ChildrenChanged();
     for (CGEle* piece : m_Children)
         piece->Reverse();
 }

@@ -104,6 +104,7 @@ void CRegion::SetPolygonOut(const CPolyLine& p)
     e->SetParent(this);
     // The outer outline comes first, whatever was there before.
     std::rotate(m_Children.begin(), m_Children.end() - 1, m_Children.end());
+    ChildrenChanged();
     *np = p;
     np->SetIsInner(true);
     e->BuildRelation();
@@ -128,6 +129,7 @@ void CRegion::RemovePolygonInner(int i)
     CGEle* hole = m_Children[pos];
     hole->UnBuildRelation();
     m_Children.erase(m_Children.begin() + static_cast<std::ptrdiff_t>(pos));
+    ChildrenChanged();
     delete hole;
 }
 
