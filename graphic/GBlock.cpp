@@ -384,37 +384,37 @@ CReal SumClosed(const std::vector<CGEle*>& children, F f)
 
 CReal CGBlock::GetArea()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetArea(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetArea(); });
 }
 
 CReal CGBlock::GetPerimeter()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetPerimeter(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetPerimeter(); });
 }
 
 CReal CGBlock::GetIx()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIx(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIx(); });
 }
 
 CReal CGBlock::GetIy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIy(); });
 }
 
 CReal CGBlock::GetIxy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIxy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIxy(); });
 }
 
 CReal CGBlock::GetSx()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetSx(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetSx(); });
 }
 
 CReal CGBlock::GetSy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetSy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetSy(); });
 }
 
 void CGBlock::SetInfo(CReal x, CReal y, CReal angle, CReal sx, CReal sy)
@@ -515,8 +515,7 @@ void CGBlock::ClearData()
             static_cast<CGBlock*>(c)->ClearData();
         c->UnBuildRelation();
     }
-    std::vector<CGEle*> old;
-    old.swap(m_Children);
+    const std::vector<CGEle*> old = m_Children.TakeAll();
     for (CGEle* c : old)
         delete c;
 }

@@ -81,7 +81,7 @@ public:
     CMx3 GetMxG() const;
 
     // Children.
-    const std::vector<CGEle*>& GetChildren() const { return m_Children; }
+    const std::vector<CGEle*>& GetChildren() const { return m_Children.Items(); }
     int GetCount() const { return static_cast<int>(m_Children.size()); }
     CGEle* GetAt(int i) const { return m_Children[static_cast<size_t>(i)]; }
     CGEle* GetFromBlock(int64_t id) const;
@@ -137,7 +137,7 @@ protected:
     friend class CGEle;
     friend class CGMani;
 
-    std::vector<CGEle*> m_Children;
+    TPtrList<CGEle, &ChildPos> m_Children;
 
 private:
     // Look-up by identifier, in the order of the walk, made when the block

@@ -58,6 +58,16 @@ bool CGEle::operator==(const CGEle& o) const
            m_LineWidthMode == o.m_LineWidthMode;
 }
 
+CListPos& ChildPos(CGEle* e)
+{
+    return e->m_ChildPos;
+}
+
+CListPos& LayerPos(CGEle* e)
+{
+    return e->m_LayerPos;
+}
+
 void CGEle::SetID(int64_t id)
 {
     const int64_t old = GetID();
@@ -72,7 +82,7 @@ void CGEle::SetParent(CGBlock* block)
         return;
     if (m_pParent != nullptr) {
         CGBlock::Leaving(this);
-        EraseOnce(m_pParent->m_Children, this);
+        m_pParent->m_Children.Erase(this);
     }
     m_pParent = block;
     if (block == nullptr)
