@@ -1,8 +1,10 @@
 // A large drawing taken apart element by element, as an engineer who clears
 // a drawing or undoes its making meets it: lines, texts, dimensions and
-// blocks, each found by its identifier and removed, first made first.
+// blocks, each found by its identifier and removed, first made first, last
+// made first, or in an order scattered over the drawing.
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -59,19 +61,35 @@ std::vector<int64_t> FillDrawing(CGraph& g, int64_t count)
     return ids;
 }
 
-// Removes every element of a drawing of the case's size by its identifier,
-// first made first or last made first.
-void RemoveEveryElement(benchmark::State& state, bool lastFirst)
+enum class Order { FirstMadeFirst, LastMadeFirst, Scattered };
+
+// The identifiers in the order they are removed in. Scattered: a stride
+// prime to the count walks every element once, each step far from the last.
+std::vector<int64_t> InOrder(std::vector<int64_t> ids, Order order)
+{
+    if (order == Order::LastMadeFirst)
+        std::reverse(ids.begin(), ids.end());
+    if (order == Order::Scattered) {
+        const size_t n = ids.size();
+        size_t stride = n / 2 + 1;
+        while (std::gcd(stride, n) != 1)
+            ++stride;
+        std::vector<int64_t> out;
+        out.reserve(n);
+        for (size_t i = 0, at = 0; i < n; ++i, at = (at + stride) % n)
+            out.push_back(ids[at]);
+        ids.swap(out);
+    }
+    return ids;
+}
+
+// Removes every element of a drawing of the case's size by its identifier.
+void RemoveEveryElement(benchmark::State& state, Order order)
 {
     const int64_t count = state.range(0);
     // In proportion to the elements: 20 ms a thousand.
     SetTarget(state, 20.0 * static_cast<double>(count) / 1000.0);
-    auto made = [&](CGraph& g) {
-        std::vector<int64_t> ids = FillDrawing(g, count);
-        if (lastFirst)
-            std::reverse(ids.begin(), ids.end());
-        return ids;
-    };
+    auto made = [&](CGraph& g) { return InOrder(FillDrawing(g, count), order); };
     std::string why;
     {
         CGraph g;
@@ -103,9 +121,11 @@ void RegisterDrawingCases()
 {
     // Sizes a step of ten apart: the growth shows a cost in proportion to
     // the elements or to their square.
-    benchmark::RegisterBenchmark("Drawing/RemoveFirstMadeFirst", RemoveEveryElement, false)
+    benchmark::RegisterBenchmark("Drawing/RemoveFirstMadeFirst", RemoveEveryElement, Order::FirstMadeFirst)
         ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Drawing/RemoveLastMadeFirst", RemoveEveryElement, true)
+    benchmark::RegisterBenchmark("Drawing/RemoveLastMadeFirst", RemoveEveryElement, Order::LastMadeFirst)
+        ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Drawing/RemoveScattered", RemoveEveryElement, Order::Scattered)
         ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
 }
 

@@ -272,3 +272,8 @@ void CDim::Load(CStream& ar) {
     CDimStyle* s = g ? g->GetDimStyle(id) : nullptr;
     if (s != m_pDimStyle || (s && !m_bRegistered)) SetDimStyle(s);
 }
+
+CListPos& DimStylePos(CDim* d)
+{
+    return static_cast<CGEle*>(d)->m_StylePos;
+}

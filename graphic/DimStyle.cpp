@@ -113,13 +113,12 @@ void CDimStyle::SetDefaultDimStyle() {
 
 void CDimStyle::AddDim(CDim* dim) { m_Dims.push_back(dim); }
 
-void CDimStyle::RemoveDim(CDim* dim) { EraseOnce(m_Dims, dim); }
+void CDimStyle::RemoveDim(CDim* dim) { m_Dims.Erase(dim); }
 
 void CDimStyle::ForgetDim(CDim* dim) { RemoveDim(dim); }
 
 void CDimStyle::UnBuildRelation() {
-    std::vector<CDim*> dims;
-    dims.swap(m_Dims);
+    const std::vector<CDim*> dims = m_Dims.TakeAll();
     for (CDim* d : dims) d->ForgetDimStyle(this);
     SetDimChg();
     if (m_pTextStyle && m_bTextStyleRegistered) m_pTextStyle->RemoveDimStyle(this);
@@ -149,11 +148,11 @@ void CDimStyle::Load(CStream& ar) {
     SetTextStyle(m_pGraph ? m_pGraph->GetTextStyle(id) : nullptr);
 }
 
-void CDimStyle::SaveRelation(CStream& ar) const { SaveRelationRecord(ar, m_Dims); }
+void CDimStyle::SaveRelation(CStream& ar) const { SaveRelationRecord(ar, m_Dims.Items()); }
 
 void CDimStyle::LoadRelation(CStream& ar) {
     // The dimensions entered themselves when they loaded.
-    LoadRelationRecord(ar, m_Dims);
+    m_Dims.Rearrange([&ar](std::vector<CDim*>& v) { LoadRelationRecord(ar, v); });
 }
 
 // ---------------------------------------------------------------- CDimStyles

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "Obj.h"
+#include "PtrList.h"
 #include "Real.h"
 #include "String.h"
 #include "StyleList.h"
 
 class CStream;
 class CDim;
+
+CListPos& DimStylePos(CDim* d);
 class CGraph;
 class CTextStyle;
 
@@ -65,7 +68,7 @@ public:
 
     void AddDim(CDim* dim);
     void RemoveDim(CDim* dim);
-    const std::vector<CDim*>& GetDims() const { return m_Dims; }
+    const std::vector<CDim*>& GetDims() const { return m_Dims.Items(); }
     // Called by a dimension that is going away.
     void ForgetDim(CDim* dim);
 
@@ -81,7 +84,7 @@ private:
 
     CString m_Name;
     CGraph* m_pGraph = nullptr;
-    std::vector<CDim*> m_Dims;
+    TPtrList<CDim, &DimStylePos> m_Dims;
     mutable CTextStyle* m_pTextStyle = nullptr;
     // Whether this style entered its text style's list (only those leave it again).
     mutable bool m_bTextStyleRegistered = false;

@@ -1,13 +1,14 @@
 #include "GBlock.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "GOut.h"
 #include "Graph.h"
-#include "PtrList.h"
 #include "Stream.h"
 
 namespace {
@@ -47,7 +48,138 @@ CGEle* CreateElement(const CString& key)
     return ele;
 }
 
+// The blocks a walk enters: plain blocks, those of this class itself (every
+// class derived from it names a kind of its own), told by their class rather
+// than by the name of their kind, which would build a string for each one.
+bool IsPlain(const CGEle* e)
+{
+    return typeid(*e) == typeid(CGBlock);
+}
+
+// f for e and, below a plain block, for every element the walk reaches, in
+// the order of the walk.
+template <class F>
+void ForWalked(CGEle* e, F& f)
+{
+    f(e);
+    if (IsPlain(e))
+        for (CGEle* c : static_cast<CGBlock*>(e)->GetChildren())
+            ForWalked(c, f);
+}
+
 } // namespace
+
+// Each element the walk reaches has a position in it; the first with an
+// identifier is the least entry of that identifier. An element appended
+// after the last one takes the next position; any other change that moves
+// elements within the walk drops the index, which is made anew when next
+// asked.
+struct CGBlock::CIDIndex {
+    bool valid = false;
+    uint64_t next = 0;
+    std::unordered_map<const CGEle*, uint64_t> at;
+    std::map<std::pair<int64_t, uint64_t>, CGEle*> byID;
+
+    void Drop()
+    {
+        valid = false;
+        next = 0;
+        at.clear();
+        byID.clear();
+    }
+    void Add(CGEle* e)
+    {
+        if (!at.emplace(e, next).second) {
+            Drop();
+            return;
+        }
+        byID.emplace(std::make_pair(e->GetID(), next), e);
+        ++next;
+    }
+    void Remove(const CGEle* e)
+    {
+        auto it = at.find(e);
+        if (it == at.end() || byID.erase({e->GetID(), it->second}) == 0) {
+            Drop();
+            return;
+        }
+        at.erase(it);
+    }
+    void Rename(CGEle* e, int64_t old)
+    {
+        auto it = at.find(e);
+        if (it == at.end() || byID.erase({old, it->second}) == 0) {
+            Drop();
+            return;
+        }
+        byID.emplace(std::make_pair(e->GetID(), it->second), e);
+    }
+};
+
+template <class F>
+void CGBlock::ForWalkers(F f)
+{
+    for (CGBlock* b = this; b != nullptr; b = b->GetParent()) {
+        f(*b);
+        if (!IsPlain(b))
+            break;
+    }
+}
+
+void CGBlock::Listed(CGEle* ele)
+{
+    // Appended to its parent, the element (with what the walk reaches below
+    // it) ends the parent's walk, and the walk of each block above whose
+    // last child leads down to it.
+    const CGEle* below = ele;
+    bool last = true;
+    ele->GetParent()->ForWalkers([&](CGBlock& b) {
+        last = last && !b.m_Children.empty() && b.m_Children.back() == below;
+        below = &b;
+        CIDIndex* ix = b.m_pIDIndex.get();
+        if (ix == nullptr || !ix->valid)
+            return;
+        if (!last) {
+            ix->Drop();
+            return;
+        }
+        auto add = [ix](CGEle* e) { ix->Add(e); };
+        ForWalked(ele, add);
+    });
+}
+
+void CGBlock::Leaving(CGEle* ele)
+{
+    ele->GetParent()->ForWalkers([&](CGBlock& b) {
+        CIDIndex* ix = b.m_pIDIndex.get();
+        if (ix == nullptr || !ix->valid)
+            return;
+        auto remove = [ix](CGEle* e) {
+            if (ix->valid)
+                ix->Remove(e);
+        };
+        ForWalked(ele, remove);
+    });
+}
+
+void CGBlock::Renamed(CGEle* ele, int64_t old)
+{
+    if (ele->GetParent() == nullptr)
+        return;
+    ele->GetParent()->ForWalkers([&](CGBlock& b) {
+        CIDIndex* ix = b.m_pIDIndex.get();
+        if (ix != nullptr && ix->valid)
+            ix->Rename(ele, old);
+    });
+}
+
+void CGBlock::ChildrenChanged()
+{
+    ForWalkers([](CGBlock& b) {
+        if (b.m_pIDIndex)
+            b.m_pIDIndex->Drop();
+    });
+}
 
 CObj* CGBlock::CGBlockCreate()
 {
@@ -252,37 +384,37 @@ CReal SumClosed(const std::vector<CGEle*>& children, F f)
 
 CReal CGBlock::GetArea()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetArea(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetArea(); });
 }
 
 CReal CGBlock::GetPerimeter()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetPerimeter(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetPerimeter(); });
 }
 
 CReal CGBlock::GetIx()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIx(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIx(); });
 }
 
 CReal CGBlock::GetIy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIy(); });
 }
 
 CReal CGBlock::GetIxy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetIxy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetIxy(); });
 }
 
 CReal CGBlock::GetSx()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetSx(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetSx(); });
 }
 
 CReal CGBlock::GetSy()
 {
-    return SumClosed(m_Children, [](CGEle* c) { return c->GetSy(); });
+    return SumClosed(m_Children.Items(), [](CGEle* c) { return c->GetSy(); });
 }
 
 void CGBlock::SetInfo(CReal x, CReal y, CReal angle, CReal sx, CReal sy)
@@ -349,18 +481,19 @@ CMx3 CGBlock::GetMxG() const
 CGEle* CGBlock::GetFromBlock(int64_t id) const
 {
     // Identifiers are not unique (an element made from a template takes its
-    // identifier): the first in the order of the walk is the one. The walk
-    // enters plain blocks, those of this class itself (every class derived
-    // from it names a kind of its own), told by their class rather than by
-    // the name of their kind, which would build a string for each element.
-    for (CGEle* c : m_Children) {
-        if (c->GetID() == id)
-            return c;
-        if (typeid(*c) == typeid(CGBlock))
-            if (CGEle* hit = static_cast<CGBlock*>(c)->GetFromBlock(id))
-                return hit;
+    // identifier): the first in the order of the walk is the one.
+    if (!m_pIDIndex)
+        m_pIDIndex = std::make_unique<CIDIndex>();
+    CIDIndex& ix = *m_pIDIndex;
+    if (!ix.valid) {
+        ix.Drop();
+        ix.valid = true;
+        auto add = [&ix](CGEle* e) { ix.Add(e); };
+        for (CGEle* c : m_Children)
+            ForWalked(c, add);
     }
-    return nullptr;
+    auto it = ix.byID.lower_bound({id, 0});
+    return it != ix.byID.end() && it->first.first == id ? it->second : nullptr;
 }
 
 CGBlock* CGBlock::GetBlockByName(const CString& name) const
@@ -374,6 +507,7 @@ CGBlock* CGBlock::GetBlockByName(const CString& name) const
 
 void CGBlock::ClearData()
 {
+    ChildrenChanged();
     // Last first: the elements leave their layers from the back.
     for (auto it = m_Children.rbegin(); it != m_Children.rend(); ++it) {
         CGEle* c = *it;
@@ -381,8 +515,7 @@ void CGBlock::ClearData()
             static_cast<CGBlock*>(c)->ClearData();
         c->UnBuildRelation();
     }
-    std::vector<CGEle*> old;
-    old.swap(m_Children);
+    const std::vector<CGEle*> old = m_Children.TakeAll();
     for (CGEle* c : old)
         delete c;
 }
@@ -391,21 +524,17 @@ void CGBlock::AddPiece(CGEle* ele)
 {
     ele->SetParentLink(this);
     m_Children.push_back(ele);
+    Listed(ele);
 }
 
 std::unique_ptr<CGEle> CGBlock::RemoveGEle(int64_t id)
 {
+    // Every element the walk reaches is linked to the block that holds it.
     CGEle* e = GetFromBlock(id);
     if (e == nullptr)
         return nullptr;
     e->UnBuildRelation();
-    CGBlock* holder = e->GetParent();
-    if (holder == nullptr) {
-        // A piece appended without being attached: search the holder.
-        holder = this;
-    }
-    EraseOnce(holder->m_Children, e);
-    e->SetParentLink(nullptr);
+    e->SetParent(nullptr);
     return std::unique_ptr<CGEle>(e);
 }
 

@@ -81,7 +81,7 @@ public:
     CMx3 GetMxG() const;
 
     // Children.
-    const std::vector<CGEle*>& GetChildren() const { return m_Children; }
+    const std::vector<CGEle*>& GetChildren() const { return m_Children.Items(); }
     int GetCount() const { return static_cast<int>(m_Children.size()); }
     CGEle* GetAt(int i) const { return m_Children[static_cast<size_t>(i)]; }
     CGEle* GetFromBlock(int64_t id) const;
@@ -123,8 +123,6 @@ protected:
     void BuildRelation() override;
     void UnBuildRelation() override;
 
-    // Appends without attaching (no parent, no identifier).
-    void AddGEle(CGEle* ele) { m_Children.push_back(ele); }
     // Appends an outline piece: parent link set, no identifier, no layer entry.
     void AddPiece(CGEle* ele);
     std::unique_ptr<CGEle> RemoveGEle(int64_t id);
@@ -132,13 +130,30 @@ protected:
     void LoadGEle(CStream& ar);
     // The placement is changed after the existing one.
     virtual void Placed(const CMx3& m);
+    // For a block that reorders or takes out its children itself: the
+    // look-ups above it are made again when next asked.
+    void ChildrenChanged();
 
     friend class CGEle;
     friend class CGMani;
 
-    std::vector<CGEle*> m_Children;
+    TPtrList<CGEle, &ChildPos> m_Children;
 
 private:
+    // Look-up by identifier, in the order of the walk, made when the block
+    // is first asked and kept in step with every change below it.
+    struct CIDIndex;
+    mutable std::unique_ptr<CIDIndex> m_pIDIndex;
+    // The changes an element tells the blocks whose walk reaches it: it was
+    // appended to its parent's children, it is about to leave them, its
+    // identifier changed from old.
+    static void Listed(CGEle* ele);
+    static void Leaving(CGEle* ele);
+    static void Renamed(CGEle* ele, int64_t old);
+    // The blocks whose walk reaches the children of this one, this first.
+    template <class F>
+    void ForWalkers(F f);
+
     CString m_Name;
     CMx3 m_Mx;
     bool m_bFixedScale = true;

@@ -58,17 +58,37 @@ bool CGEle::operator==(const CGEle& o) const
            m_LineWidthMode == o.m_LineWidthMode;
 }
 
+CListPos& ChildPos(CGEle* e)
+{
+    return e->m_ChildPos;
+}
+
+CListPos& LayerPos(CGEle* e)
+{
+    return e->m_LayerPos;
+}
+
+void CGEle::SetID(int64_t id)
+{
+    const int64_t old = GetID();
+    CObj::SetID(id);
+    if (id != old)
+        CGBlock::Renamed(this, old);
+}
+
 void CGEle::SetParent(CGBlock* block)
 {
     if (block == m_pParent)
         return;
     if (m_pParent != nullptr) {
-        EraseOnce(m_pParent->m_Children, this);
+        CGBlock::Leaving(this);
+        m_pParent->m_Children.Erase(this);
     }
     m_pParent = block;
     if (block == nullptr)
         return;
     block->m_Children.push_back(this);
+    CGBlock::Listed(this);
     if (CGraph* g = GetGraph())
         g->SetGEleID(this);
 }
@@ -300,7 +320,10 @@ void CGEle::SaveCommon(CStream& ar)
 
 void CGEle::LoadCommon(CStream& ar)
 {
+    const int64_t old = GetID();
     LoadID(ar);
+    if (GetID() != old)
+        CGBlock::Renamed(this, old);
     int64_t layerId = 0;
     ar >> m_Color >> m_ColorMode >> m_LineType >> m_LineTypeMode >> m_LineWidth >> m_LineWidthMode >>
         layerId;

@@ -11,6 +11,7 @@
 
 #include "Mx3.h"
 #include "Obj.h"
+#include "PtrList.h"
 #include "Pt2D.h"
 #include "Real.h"
 #include "Rt2D.h"
@@ -26,6 +27,15 @@ class CGArc;
 class CGOut;
 class CDXFOut;
 class CStream;
+class CText;
+class CDim;
+class CGEle;
+
+// The places of an element in the lists that hold it.
+CListPos& ChildPos(CGEle* e);
+CListPos& LayerPos(CGEle* e);
+CListPos& TextStylePos(CText* t);
+CListPos& DimStylePos(CDim* d);
 
 class CGEle : public CObj {
 public:
@@ -36,6 +46,11 @@ public:
 
     bool operator==(const CGEle& other) const;
     bool operator!=(const CGEle& other) const { return !(*this == other); }
+
+    // The identifier, as CObj keeps it; set through the element, so that the
+    // blocks above it that look elements up by identifier stay in step.
+    // Identifiers need not be distinct.
+    void SetID(int64_t id);
 
     // Structure.
     CGBlock* GetParent() const { return m_pParent; }
@@ -151,6 +166,16 @@ protected:
     friend class CGFrame;
 
 private:
+    // Its places in the lists that hold it: its block's children, its
+    // layer's elements, and its text or dimension style's users.
+    friend CListPos& ChildPos(CGEle* e);
+    friend CListPos& LayerPos(CGEle* e);
+    friend CListPos& TextStylePos(CText* t);
+    friend CListPos& DimStylePos(CDim* d);
+    CListPos m_ChildPos;
+    CListPos m_LayerPos;
+    CListPos m_StylePos;
+
     CGBlock* m_pParent = nullptr;
     mutable CLayer* m_pLayer = nullptr;
     bool m_bSelect = false;

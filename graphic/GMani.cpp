@@ -161,5 +161,13 @@ void CGMani::AddRt2D(const CRt2D& r) {
 
 std::unique_ptr<CGEle> CGMani::RemoveGEle(int64_t id) {
     if (!m_pGraph) return nullptr;
-    return m_pGraph->RemoveGEle(id);
+    std::unique_ptr<CGEle> out = m_pGraph->RemoveGEle(id);
+    // A current block that left with the element no longer belongs to the
+    // drawing: what is added next goes to the drawing itself.
+    for (const CGEle* b = m_pCurBlock; out && b; b = b->GetParent())
+        if (b == out.get()) {
+            m_pCurBlock = m_pGraph;
+            break;
+        }
+    return out;
 }

@@ -329,3 +329,8 @@ void CText::Load(CStream& ar) {
     CGraph* g = GetGraph();
     SetTextStyle(g ? g->GetTextStyle(id) : nullptr);
 }
+
+CListPos& TextStylePos(CText* t)
+{
+    return static_cast<CGEle*>(t)->m_StylePos;
+}

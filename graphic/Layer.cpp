@@ -100,7 +100,7 @@ void CLayer::AddGEle(CGEle* ele)
 
 void CLayer::RemoveGEle(CGEle* ele)
 {
-    EraseOnce(m_Eles, ele);
+    m_Eles.Erase(ele);
 }
 
 CGEle* CLayer::GetGEle(int64_t id) const
@@ -113,8 +113,7 @@ CGEle* CLayer::GetGEle(int64_t id) const
 
 void CLayer::UnBuildRelation()
 {
-    std::vector<CGEle*> eles;
-    eles.swap(m_Eles);
+    const std::vector<CGEle*> eles = m_Eles.TakeAll();
     for (CGEle* e : eles)
         if (e->GetLayerField() == this)
             e->SetLayerField(nullptr);
@@ -295,14 +294,14 @@ void CLayer::Load(CStream& ar)
 
 void CLayer::SaveRelation(CStream& ar) const
 {
-    SaveRelationRecord(ar, m_Eles);
+    SaveRelationRecord(ar, m_Eles.Items());
 }
 
 void CLayer::LoadRelation(CStream& ar)
 {
     // Each element's own record filed it under its layer; listing it again
     // would count its area twice.
-    LoadRelationRecord(ar, m_Eles);
+    m_Eles.Rearrange([&ar](std::vector<CGEle*>& v) { LoadRelationRecord(ar, v); });
 }
 
 // ---------------------------------------------------------------------------

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "Obj.h"
+#include "PtrList.h"
 #include "Real.h"
 #include "Rt2D.h"
 #include "String.h"
 
 class CGEle;
+
+CListPos& LayerPos(CGEle* e);
 class CGraph;
 class CGOut;
 class CDXFOut;
@@ -58,7 +61,7 @@ public:
     void SetDefaultLayer();
 
     // The listed elements; kept by CGEle::SetLayer.
-    const std::vector<CGEle*>& GetGEles() const { return m_Eles; }
+    const std::vector<CGEle*>& GetGEles() const { return m_Eles.Items(); }
     void AddGEle(CGEle* ele);
     void RemoveGEle(CGEle* ele);
     CGEle* GetGEle(int64_t id) const;
@@ -99,7 +102,7 @@ protected:
 private:
     std::vector<CGEle*> Counting() const;
 
-    std::vector<CGEle*> m_Eles;
+    TPtrList<CGEle, &LayerPos> m_Eles;
     CString m_Name;
     int32_t m_On = 1;
     int32_t m_Frozen = 0;

@@ -122,7 +122,8 @@ void CPolyLine::SetStEdPt(const CPt2D& st, const CPt2D& ed)
 
 void CPolyLine::Reverse()
 {
-    std::reverse(m_Children.begin(), m_Children.end());
+    m_Children.Rearrange([](std::vector<CGEle*>& v) { std::reverse(v.begin(), v.end()); });
+    ChildrenChanged();
     for (CGEle* piece : m_Children)
         piece->Reverse();
 }

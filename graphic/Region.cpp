@@ -103,7 +103,8 @@ void CRegion::SetPolygonOut(const CPolyLine& p)
     CGEle* e = np;
     e->SetParent(this);
     // The outer outline comes first, whatever was there before.
-    std::rotate(m_Children.begin(), m_Children.end() - 1, m_Children.end());
+    m_Children.Rearrange([](std::vector<CGEle*>& v) { std::rotate(v.begin(), v.end() - 1, v.end()); });
+    ChildrenChanged();
     *np = p;
     np->SetIsInner(true);
     e->BuildRelation();
@@ -127,7 +128,8 @@ void CRegion::RemovePolygonInner(int i)
     // Taken by position: identifiers of outlines need not be distinct.
     CGEle* hole = m_Children[pos];
     hole->UnBuildRelation();
-    m_Children.erase(m_Children.begin() + static_cast<std::ptrdiff_t>(pos));
+    m_Children.Erase(hole);
+    ChildrenChanged();
     delete hole;
 }
 

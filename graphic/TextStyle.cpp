@@ -81,7 +81,7 @@ long CTextStyle::GetDeviceH() const {
 
 void CTextStyle::AddText(CText* text) { m_Texts.push_back(text); }
 
-void CTextStyle::RemoveText(CText* text) { EraseOnce(m_Texts, text); }
+void CTextStyle::RemoveText(CText* text) { m_Texts.Erase(text); }
 
 void CTextStyle::AddDimStyle(CDimStyle* style) { m_DimStyles.push_back(style); }
 
@@ -89,8 +89,7 @@ void CTextStyle::RemoveDimStyle(CDimStyle* style) { EraseOnce(m_DimStyles, style
 
 void CTextStyle::UnBuildRelation() {
     // Work on copies: the texts and styles call back into the lists.
-    std::vector<CText*> texts;
-    texts.swap(m_Texts);
+    const std::vector<CText*> texts = m_Texts.TakeAll();
     for (CText* t : texts) t->ForgetTextStyle(this);
     std::vector<CDimStyle*> dims;
     dims.swap(m_DimStyles);
@@ -118,13 +117,13 @@ void CTextStyle::Load(CStream& ar) {
 }
 
 void CTextStyle::SaveRelation(CStream& ar) const {
-    SaveRelationRecord(ar, m_Texts);
+    SaveRelationRecord(ar, m_Texts.Items());
     SaveRelationRecord(ar, m_DimStyles);
 }
 
 void CTextStyle::LoadRelation(CStream& ar) {
     // The texts and dimension styles entered themselves when they loaded.
-    LoadRelationRecord(ar, m_Texts);
+    m_Texts.Rearrange([&ar](std::vector<CText*>& v) { LoadRelationRecord(ar, v); });
     LoadRelationRecord(ar, m_DimStyles);
 }
 

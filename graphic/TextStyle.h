@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "Obj.h"
+#include "PtrList.h"
 #include "Real.h"
 #include "String.h"
 #include "StyleList.h"
 
 class CStream;
 class CText;
+
+CListPos& TextStylePos(CText* t);
 class CDimStyle;
 class CGraph;
 
@@ -80,7 +83,7 @@ public:
     void RemoveText(CText* text);
     void AddDimStyle(CDimStyle* style);
     void RemoveDimStyle(CDimStyle* style);
-    const std::vector<CText*>& GetTexts() const { return m_Texts; }
+    const std::vector<CText*>& GetTexts() const { return m_Texts.Items(); }
     const std::vector<CDimStyle*>& GetDimStyles() const { return m_DimStyles; }
 
     // Every text and dimension style that uses this style forgets it.
@@ -97,7 +100,7 @@ private:
     CString m_FaceName;
     int32_t m_DisplayType = 0;
     CReal m_TextH;
-    std::vector<CText*> m_Texts;
+    TPtrList<CText, &TextStylePos> m_Texts;
     std::vector<CDimStyle*> m_DimStyles;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -371,4 +372,106 @@ TEST(GBlock, ElementsAreFoundAndRemovedByIdentifierKeepingTheOrderOfTheRest)
     EXPECT_EQ(g->GetFromBlock(inner->GetID()), inner);
     g.reset();
     kept.reset();
+}
+
+// Identifiers shared by many elements (every element made from a template
+// takes the template's) and changed after the elements are placed: after
+// each change below a drawing, look-up by identifier, from the drawing and
+// from a block inside it, answers what the walk answers, and removal by
+// identifier takes exactly the element the look-up gives, from whichever
+// block holds it, leaving the walk otherwise as it was.
+TEST(GBlock, LookupAndRemovalByIdentifierFollowTheWalkThroughEveryChange)
+{
+    auto g = std::make_unique<CGraph>();
+    CGMani* m = g->GetMani();
+    // The oracle: the first element the walk reaches with the identifier.
+    auto firstWalked = [](const CGBlock& b, int64_t id) -> const CGEle* {
+        for (const CGEle* e : b)
+            if (e->GetID() == id)
+                return e;
+        return nullptr;
+    };
+    auto walk = [&] {
+        std::vector<const CGEle*> w;
+        for (const CGEle* e : *g)
+            w.push_back(e);
+        return w;
+    };
+    auto* outer = static_cast<CGBlock*>(m->Add(CGBlock("outer")));
+    auto* inner = static_cast<CGBlock*>(m->Add(CGBlock("inner")));
+    static_cast<CGEle*>(inner)->SetParent(outer);
+    auto expectLookups = [&](const char* step) {
+        for (int64_t id = -1; id <= 12; ++id) {
+            EXPECT_EQ(g->GetFromBlock(id), firstWalked(*g, id)) << step << " id " << id;
+            EXPECT_EQ(outer->GetFromBlock(id), firstWalked(*outer, id)) << step << " id " << id;
+        }
+    };
+    // Elements made from templates, in the drawing and in both blocks; the
+    // template's identifier is 0 or 5.
+    CGLine five(CPt2D(0, 0), CPt2D(1, 1));
+    five.SetID(5);
+    auto fill = [&](CGBlock* into, int n) {
+        m->SetCurBlock(into);
+        for (int i = 0; i < n; ++i)
+            i % 2 ? m->Add(five) : m->AddLine(CPt2D(i, 0), CPt2D(i, 1));
+        m->ResetCurBlock();
+    };
+    fill(g.get(), 4);
+    fill(inner, 3);
+    fill(outer, 3);
+    fill(g.get(), 3);
+    auto* ladder = new CLadder();
+    static_cast<CGEle*>(ladder)->SetParent(g.get());
+    ladder->Extent();
+    expectLookups("made");
+
+    CGBlock* back = nullptr;
+    using Step = std::pair<const char*, std::function<void()>>;
+    const std::vector<Step> steps = {
+        {"identifiers set in place", [&] {
+             int64_t id = 0;
+             for (CGEle* e : *g)
+                 e->SetID(++id % 4 + 4);
+         }},
+        {"a generated child renamed", [&] { ladder->GetAt(0)->SetID(7); }},
+        {"added to a block not last", [&] { fill(inner, 2); }},
+        {"added to the drawing", [&] { fill(g.get(), 2); }},
+        {"a block with children moved", [&] { static_cast<CGEle*>(inner)->SetParent(g.get()); }},
+        {"moved back", [&] { static_cast<CGEle*>(inner)->SetParent(outer); }},
+        {"an element moved up", [&] { outer->GetAt(1)->SetParent(g.get()); }},
+        {"a block read back", [&] {
+             CStream s = CStream::CreateMemory();
+             outer->Save(s);
+             s.SeekToBegin();
+             back = static_cast<CGBlock*>(m->Add(CGBlock()));
+             back->Load(s);
+         }},
+        {"a block emptied", [&] { inner->ClearData(); }},
+        {"a block assigned", [&] { *inner = *back; }},
+    };
+    for (const Step& step : steps) {
+        step.second();
+        expectLookups(step.first);
+    }
+
+    // Removed by identifier until none is left: each time the element the
+    // look-up gave, and only it (with what it holds).
+    std::vector<std::unique_ptr<CGEle>> removed;
+    for (int64_t id : {5, 4, 6, 7, 0}) {
+        while (const CGEle* expected = g->GetFromBlock(id)) {
+            std::vector<const CGEle*> rest = walk();
+            const auto at = std::find(rest.begin(), rest.end(), expected);
+            size_t span = 1;
+            if (auto* b = dynamic_cast<const CGBlock*>(expected); b && b->GetType() == "GEle.GBlock")
+                for (auto it = b->begin(); it != b->end(); ++it)
+                    ++span;
+            rest.erase(at, at + static_cast<std::ptrdiff_t>(span));
+            removed.push_back(m->RemoveGEle(id));
+            ASSERT_EQ(removed.back().get(), expected) << "id " << id;
+            EXPECT_EQ(removed.back()->GetParent(), nullptr);
+            EXPECT_EQ(walk(), rest) << "id " << id;
+            expectLookups("removed");
+        }
+    }
+    g.reset();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GArc.h"
 #include "GCircle.h"
 #include "GEnv.h"
@@ -93,6 +95,29 @@ TEST(GManiTest, CurrentBlockReceivesElements) {
     auto removed = m->RemoveGEle(b->GetID());
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(g.GetCount(), 1);
+}
+
+// The current block taken out of the drawing, by itself or with the block
+// around it: the builder adds to the drawing again, not to a block that is
+// no longer in it.
+TEST(GManiTest, CurrentBlockRemovedLeavesTheBuilderOnTheDrawing) {
+    for (const bool outerRemoved : {false, true}) {
+        CGraph g;
+        CGMani* m = g.GetMani();
+        auto* outer = static_cast<CGBlock*>(m->AddT(CGBlock("outer")));
+        m->SetCurBlock(outer);
+        auto* inner = static_cast<CGBlock*>(m->AddT(CGBlock("inner")));
+        m->SetCurBlock(inner);
+        CGEle* gone = outerRemoved ? static_cast<CGEle*>(outer) : inner;
+        g.SetGEleID(gone);
+        std::unique_ptr<CGEle> removed = m->RemoveGEle(gone->GetID());
+        ASSERT_EQ(removed.get(), gone) << outerRemoved;
+        EXPECT_EQ(m->GetCurBlock(), &g) << outerRemoved;
+        CGLine* line = m->AddLine(CPt2D(0.0, 0.0), CPt2D(1.0, 1.0));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetGraph(), &g) << outerRemoved;
+        EXPECT_EQ(g.GetAt(g.GetCount() - 1), line) << outerRemoved;
+    }
 }
 
 } // namespace
