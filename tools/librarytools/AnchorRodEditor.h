@@ -10,11 +10,8 @@
 
 class CAnchorRodDlg : public CBoltFamilyDlg<CAnchorRodLibs, CAnchorRods> {
 public:
-    enum : int32_t {
-        IDC_RODS = IDC_ENTRIES, IDC_LIB_MENU = 19045, IDC_ROD_MENU = 19046, ID_ADD_LIB = 32960, ID_EDIT_LIB = 32961,
-        ID_DELETE_LIB = 32962, ID_DEFAULT_LIB = 33026, ID_ADD = 32956, ID_EDIT = 32957, ID_DELETE = 32958,
-        ID_DEFAULT = 33056, ID_RESET = 33025,
-    };
+    QD_TWO_LEVEL_IDS(19045, 32960, 32961, 32962, 33026, 32956, 32957, 32958, 33056, 33025);
+    enum : int32_t { IDC_RODS = IDC_ENTRIES, IDC_ROD_MENU = 19046 };
     explicit CAnchorRodDlg(CAnchorRodLibs* lib);
 
 private:

@@ -22,6 +22,16 @@ struct SRangeField {
     int32_t id;
 };
 
+// The steps of an entry dialog that fills its fields, follows the choices
+// of its lists and writes the entry (the declarations after it are private).
+#define QD_ENTRY_DIALOG_STEPS                     \
+protected:                                       \
+    bool OnInitDialog() override;                \
+    void OnChoiceChanged(int32_t id) override;   \
+    void Apply() override;                       \
+                                                 \
+private:
+
 class CEntryDialog : public CFieldDialog {
 public:
     enum { MODE_EDIT = 0, MODE_ADD = 1 };
