@@ -23,6 +23,7 @@
 #include "MessageSink.h"
 #include "Stream.h"
 #include "TestFiles.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 #include "ViewPreview.h"
 #include "WidgetsTestSupport.h"
@@ -37,30 +38,20 @@ namespace {
 
 using Pg = CPgComBeamParam;
 
-class CHostView : public CQdWnd {
-public:
-    CHostView()
-    {
-        resize(1000, 700);
-        show();
-    }
-};
+using tooltest::CHostView;
 
-class ComBeamTool : public ::testing::Test {
+class ComBeamTool : public tooltest::ToolsFixture {
 protected:
     void SetUp() override
     {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
+        ToolsFixture::SetUp();
         m_pItem.reset(new CComBeamTool);
     }
     // The beam goes before the libraries whose entries it holds.
-    void TearDown() override
+    void ReleaseTools() override
     {
         m_pItem.reset();
-        m_Tools.UnInitial();
-        CTools::SetTools(nullptr);
-        SetExeDir("");
+        ToolsFixture::ReleaseTools();
     }
     CComBeamDesign& Design() { return *static_cast<CComBeamDesign*>(m_pItem->GetData()); }
     CSH_ComBeam* Open()
@@ -79,7 +70,6 @@ protected:
     }
 
     CMessageCollector m_Said;
-    CTools m_Tools;
     CHostView m_View;
     std::unique_ptr<CComBeamTool> m_pItem;
 };

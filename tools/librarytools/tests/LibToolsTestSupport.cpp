@@ -16,35 +16,6 @@
 
 namespace lttest {
 
-CHostView::CHostView()
-{
-    resize(1000, 700);
-    show();
-}
-
-intptr_t CHostView::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t)
-{
-    if (msg == WM_COMMAND)
-        commands.push_back(wParam);
-    return 0;
-}
-
-void LibToolTest::SetUp()
-{
-    SetExeDir(QD_BIN_DIR);
-    CTools::SetTools(&m_Tools);
-    m_Dir = qdtest::MakeTempDir("qd-librarytools-");
-}
-
-void LibToolTest::TearDown()
-{
-    m_Tools.UnInitial();
-    CTools::SetTools(nullptr);
-    SetExeDir("");
-    std::error_code ec;
-    std::filesystem::remove_all(m_Dir, ec);
-}
-
 IToolItem* LibToolTest::Item(int32_t type)
 {
     IToolItem* item = m_Tools.GetTool(type).GetToolItem();
