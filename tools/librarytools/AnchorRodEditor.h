@@ -25,14 +25,9 @@ public:
     };
     CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    // "...": the end types as pictures.
-    void OnCommand(int32_t id) override;
-    void Apply() override;
+    // The command of "...": the end types as pictures.
+    QD_ENTRY_DIALOG_STEPS_AND_COMMANDS
 
-private:
     CString ProposedName() const;
 
     CAnchorRodLibs* m_pSet;

@@ -255,13 +255,8 @@ public:
     CDlgBoltLib(CDBoltLibs* set, int32_t mode);
     CDBolts& Lib() { return m_Lib; }
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void OnCommand(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS_AND_COMMANDS
 
-private:
     CString ProposedName() const;
     void ShowSurface();
 

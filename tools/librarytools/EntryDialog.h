@@ -32,6 +32,12 @@ protected:                                       \
                                                  \
 private:
 
+// The same for a dialog whose buttons run commands of its own.
+#define QD_ENTRY_DIALOG_STEPS_AND_COMMANDS        \
+protected:                                       \
+    void OnCommand(int32_t id) override;         \
+    QD_ENTRY_DIALOG_STEPS
+
 class CEntryDialog : public CFieldDialog {
 public:
     enum { MODE_EDIT = 0, MODE_ADD = 1 };

@@ -56,10 +56,7 @@ protected:
     CComBeamDesign& Design() { return *static_cast<CComBeamDesign*>(m_pItem->GetData()); }
     CSH_ComBeam* Open()
     {
-        m_pItem->SetParam(0, &m_View, nullptr);
-        m_pItem->CreateUI(&m_View);
-        m_pItem->ResizeUI(&m_View);
-        m_pItem->ShowUI();
+        m_View.Open(*m_pItem);
         return static_cast<CSH_ComBeam*>(m_pItem->GetSheet());
     }
     static void Type(QWidget* page, int32_t id, const char* text)

@@ -12,6 +12,7 @@
 
 #include "AppPath.h"
 #include "TestFiles.h"
+#include "ToolItem.h"
 #include "Tools.h"
 #include "WndBase.h"
 
@@ -26,6 +27,15 @@ public:
     {
         resize(width, height);
         show();
+    }
+    // Opens the tool in the view as the host does: SetParam (the mode),
+    // CreateUI, ResizeUI, ShowUI.
+    void Open(IToolItem& item, int32_t mode = 0)
+    {
+        item.SetParam(mode, this, nullptr);
+        item.CreateUI(this);
+        item.ResizeUI(this);
+        item.ShowUI();
     }
     intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t) override
     {

@@ -28,10 +28,7 @@ CLibEditor* LibToolTest::Open(int32_t type, int32_t mode)
     IToolItem* item = Item(type);
     if (!item)
         return nullptr;
-    item->SetParam(mode, &m_View, nullptr);
-    item->CreateUI(&m_View);
-    item->ResizeUI(&m_View);
-    item->ShowUI();
+    m_View.Open(*item, mode);
     auto* base = dynamic_cast<CToolItemWithDlg*>(item);
     return base ? dynamic_cast<CLibEditor*>(base->GetDlg()) : nullptr;
 }

@@ -30,10 +30,7 @@ std::unique_ptr<CDesignItemBase> ProjectTest::NewItem(int32_t type)
 
 CDesignSheet* ProjectTest::Open(IToolItem& item, CHostView& view)
 {
-    item.SetParam(0, &view, nullptr);
-    item.CreateUI(&view);
-    item.ResizeUI(&view);
-    item.ShowUI();
+    view.Open(item);
     auto* base = dynamic_cast<CDesignItemBase*>(&item);
     return base ? base->GetSheet() : nullptr;
 }

@@ -95,10 +95,7 @@ protected:
     CSupportDlg* Open()
     {
         IToolItem* item = Item();
-        item->SetParam(0, &m_View, nullptr);
-        item->CreateUI(&m_View);
-        item->ResizeUI(&m_View);
-        item->ShowUI();
+        m_View.Open(*item);
         return static_cast<CSupportTool*>(item)->GetListDlg();
     }
     static void Select(CSupportDlg* dlg, const std::vector<int32_t>& rows)
