@@ -9,29 +9,8 @@
 #include "BLC.h"
 #include "StoredLists.h"
 
-// The body the library's lists and combinations share: assignment (and
-// CopyFrom) copies the identifier only, and two of one class compare equal.
-#define QD_LC_OBJECT(Class, Key)                                                                 \
-public:                                                                                        \
-    Class& operator=(const Class& other)                                                       \
-    {                                                                                          \
-        CLC::operator=(other);                                                                 \
-        return *this;                                                                          \
-    }                                                                                          \
-    CObj* Clone() const override { return new Class(*this); }                                 \
-    void CopyFrom(const CObj& other) override { CLC::operator=(dynamic_cast<const Class&>(other)); } \
-    CString GetType() const override { return Key; }                                           \
-    static CObj* Class##Create() { return new Class; }                                         \
-    bool operator==(const Class&) const { return true; }                                       \
-    bool operator!=(const Class&) const { return false; }                                      \
-                                                                                               \
-protected:                                                                                     \
-    bool CompSameType(const CObj&) const override { return true; }                             \
-                                                                                               \
-public:
-
 class CBLCs : public CLC, public CStoredList<CBLC> {
-    QD_LC_OBJECT(CBLCs, "LC.BLCs")
+    QD_LC_OBJECT(CBLCs, CLC, "LC.BLCs")
 
     CBLCs();
     // Shares the same case objects and copies the identifier generator.

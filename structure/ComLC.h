@@ -16,7 +16,7 @@ struct CComLCTerm {
 };
 
 class CComLC : public CLC {
-    QD_LC_OBJECT(CComLC, "LC.ComLC")
+    QD_LC_OBJECT(CComLC, CLC, "LC.ComLC")
 
     typedef std::vector<CComLCTerm> Terms;
 
@@ -59,7 +59,7 @@ private:
 };
 
 class CComLCs : public CLC, public CStoredList<CComLC> {
-    QD_LC_OBJECT(CComLCs, "LC.ComLCs")
+    QD_LC_OBJECT(CComLCs, CLC, "LC.ComLCs")
 
     // The set kinds.
     enum { BASIC = 0, STANDARD = 1, FLOORBEAM = 2, QUASI = 3 };

@@ -14,7 +14,7 @@
 
 // Derives the list of its combination sets.
 class CLCLib : public CLC, private CStoredList<CComLCs> {
-    QD_LC_OBJECT(CLCLib, "LC.LCLib")
+    QD_LC_OBJECT(CLCLib, CLC, "LC.LCLib")
 
     typedef CStoredList<CComLCs>::Iter SetIter;
     typedef CStoredList<CComLCs>::ConstIter SetConstIter;
