@@ -268,6 +268,33 @@ void CSecBase::LoadCommon(CStream& ar)
     m_pMat = mats ? mats->GetMat(matId) : CPtr<CMat>();
 }
 
+bool CSecBase::Refuse(CString& msg, const char* text)
+{
+    msg = CString(text);
+    return false;
+}
+
+bool CSecBase::CheckWebAndFlangeSizes(CString& msg) const
+{
+    const CSecData& d = m_Data;
+    const CReal H = d.Value(SEC_H), B = d.Value(SEC_B), Tw = d.Value(SEC_TW), Tf = d.Value(SEC_TF);
+    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
+    if (Tw <= 0.0) return Refuse(msg, "截面腹板厚度必须大于零");
+    if (B <= 0.0) return Refuse(msg, "截面翼缘宽度必须大于零");
+    if (B > 10000.0) return Refuse(msg, "截面翼缘宽度太大了");
+    if (Tf <= 0.0) return Refuse(msg, "截面翼缘厚度必须大于零");
+    if (d.Value(SEC_RF) < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (d.Value(SEC_RW) < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    return true;
+}
+
+CReal CSecBase::ThickerOfTwTf() const
+{
+    const CReal tw = m_Data.Value(SEC_TW), tf = m_Data.Value(SEC_TF);
+    return tf > tw ? tf : tw;
+}
+
 // ---------------------------------------------------------------- drawing
 
 bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
@@ -293,6 +320,15 @@ bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
     m_pGraph->AddLayer(layer);
     layer.SetInfo(kDimLayer, 0x00FF00, 0, 0.15);
     m_pGraph->AddLayer(layer);
+    return true;
+}
+
+bool CSecBase::BeginOutline(bool withDims, bool preview) const
+{
+    if (!InitGraph(withDims, preview))
+        return false;
+    m_bGraphChg = false;
+    m_pGraph->SetCurLayer(CString(kSecLayer));
     return true;
 }
 

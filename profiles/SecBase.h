@@ -154,6 +154,17 @@ public:
 protected:
     // Checks the data and starts a new drawing with the layers "Sec" and "Dim".
     bool InitGraph(bool withDims, bool preview) const;
+    // InitGraph, then the drawing is the current one, drawn on layer "Sec".
+    bool BeginOutline(bool withDims, bool preview) const;
+    // Why the data are refused: msg gets the text; false, for CheckData to
+    // return.
+    static bool Refuse(CString& msg, const char* text);
+    // The first checks of a shape of a web (Tw) and one flange (B, Tf)
+    // within its height H: sizes above zero (H and B up to 10 m), then the
+    // toe and root radii Rf and Rw not negative.
+    bool CheckWebAndFlangeSizes(CString& msg) const;
+    // The thicker of the web (Tw) and the flange (Tf).
+    CReal ThickerOfTwTf() const;
     // First moments of the half sections (66, 67) of a drawn outline.
     void GenS(const CPolyLine& outline) const;
     void GenRegionS(const CRegion& outline) const;
@@ -194,6 +205,26 @@ public:                                                         \
                                                                 \
 protected:                                                      \
     bool CompSameType(const CObj& other) const override;        \
+                                                                \
+public:
+
+// The overrides every single shape with an outline of its own defines in
+// its source: description, extent, the basic-data test, the checks, the
+// drawing, the detailed data from the basic, the book's lines and the
+// properties worked out from the dimensions.
+#define QD_SEC_OUTLINE                                          \
+public:                                                         \
+    CString GetDesc() const override;                           \
+    CRt2D GetRt2D() const override;                             \
+    bool IsBasicData() const override;                          \
+    bool CheckData(CString& msg) const override;                \
+    void GenGraph(bool withDims, bool preview) const override;  \
+                                                                \
+protected:                                                      \
+    void GenAdvanceData() override;                             \
+    void OutputBasic(COutput& out) override;                    \
+    void OutputAdvance(COutput& out) override;                  \
+    CReal GetMechanic(int id) const override;                   \
                                                                 \
 public:
 

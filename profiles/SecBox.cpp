@@ -107,34 +107,28 @@ bool CSecBox::CheckData(CString& msg) const
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B0 = d.Value(SEC_B0);
     const CReal Tf1 = d.Value(SEC_TF1), Tf2 = d.Value(SEC_TF2), Rwo = d.Value(SEC_RWO), Rwi = d.Value(SEC_RWI);
     const CReal b1 = d.Value(SEC_b1), b2 = d.Value(SEC_b2);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (!(Tw > 0.0)) return fail("截面腹板厚度必须大于零");
-    if (!(B0 > 0.0)) return fail("翼缘宽度必须大于零");
-    if (!(Tf1 > 0.0)) return fail("截面上翼缘厚度必须大于零");
-    if (!(Tf2 > 0.0)) return fail("截面下翼缘厚度必须大于零");
-    if (!(B0 > 2.0 * Tw.toD())) return fail("截面翼缘宽度必须大于2倍的腹板厚度");
-    if (!(B0 > 2.0 * Tw.toD() + 2.0 * Rwi.toD())) return fail("截面翼缘宽度太小");
-    if (!(H > Tf1.toD() + Tf2.toD())) return fail("截面高度必须大于2倍的翼缘厚度");
-    if (!(H > Tf1.toD() + Tf2.toD() + 2.0 * Rwi.toD())) return fail("截面高度太小");
-    if (Rwo < 0.0) return fail("截面翼缘与腹板外交圆弧半径不能小于零");
-    if (Rwi < 0.0) return fail("截面翼缘与腹板内交圆弧半径不能小于零");
-    if (b1 < 0.0) return fail("截面上翼缘外伸自由长度不能小于零");
-    if (b2 < 0.0) return fail("截面下翼缘外伸自由长度不能小于零");
-    if (b1 > 0.0 && b1 < Rwo) return fail("截面上翼缘外伸自由长度不能小于外交圆弧半径");
-    if (b2 > 0.0 && b2 < Rwo) return fail("截面下翼缘外伸自由长度不能小于外交圆弧半径");
+    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
+    if (!(Tw > 0.0)) return Refuse(msg, "截面腹板厚度必须大于零");
+    if (!(B0 > 0.0)) return Refuse(msg, "翼缘宽度必须大于零");
+    if (!(Tf1 > 0.0)) return Refuse(msg, "截面上翼缘厚度必须大于零");
+    if (!(Tf2 > 0.0)) return Refuse(msg, "截面下翼缘厚度必须大于零");
+    if (!(B0 > 2.0 * Tw.toD())) return Refuse(msg, "截面翼缘宽度必须大于2倍的腹板厚度");
+    if (!(B0 > 2.0 * Tw.toD() + 2.0 * Rwi.toD())) return Refuse(msg, "截面翼缘宽度太小");
+    if (!(H > Tf1.toD() + Tf2.toD())) return Refuse(msg, "截面高度必须大于2倍的翼缘厚度");
+    if (!(H > Tf1.toD() + Tf2.toD() + 2.0 * Rwi.toD())) return Refuse(msg, "截面高度太小");
+    if (Rwo < 0.0) return Refuse(msg, "截面翼缘与腹板外交圆弧半径不能小于零");
+    if (Rwi < 0.0) return Refuse(msg, "截面翼缘与腹板内交圆弧半径不能小于零");
+    if (b1 < 0.0) return Refuse(msg, "截面上翼缘外伸自由长度不能小于零");
+    if (b2 < 0.0) return Refuse(msg, "截面下翼缘外伸自由长度不能小于零");
+    if (b1 > 0.0 && b1 < Rwo) return Refuse(msg, "截面上翼缘外伸自由长度不能小于外交圆弧半径");
+    if (b2 > 0.0 && b2 < Rwo) return Refuse(msg, "截面下翼缘外伸自由长度不能小于外交圆弧半径");
     return true;
 }
 
 void CSecBox::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const CSecData& d = m_Data;
     const double H = d.Value(SEC_H).toD(), Tw = d.Value(SEC_TW).toD(), B0 = d.Value(SEC_B0).toD();

@@ -256,76 +256,72 @@ bool CSecC::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2);
     const CReal Tf1 = d.Value(SEC_TF1), Tf2 = d.Value(SEC_TF2), C = d.Value(SEC_C);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (H > 10000.0) return fail("截面高度太大了");
-    if (!(Tw > 0.0)) return fail("截面腹板厚度必须大于零");
-    if (!(B1 > 0.0)) return fail("截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return fail("截面上翼缘宽度太大了");
-    if (!(B2 > 0.0)) return fail("截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return fail("截面下翼缘宽度太大了");
-    if (!(Tf1 > 0.0)) return fail("截面上翼缘厚度必须大于零");
-    if (!(Tf2 > 0.0)) return fail("截面下翼缘厚度必须大于零");
-    if (d.Value(SEC_RF) < 0.0) return fail("截面翼缘收边圆弧半径不能小于零");
-    if (d.Value(SEC_RW) < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
-    if (d.Value(SEC_S) < 0.0) return fail("截面翼缘坡度不能小于零");
-    if (!(B1 > Tw)) return fail("截面上翼缘宽度必须大于腹板厚度");
-    if (!(B2 > Tw)) return fail("截面下翼缘宽度必须大于腹板厚度");
-    if (!(H > Tf1)) return fail("截面高度必须大于上翼缘厚度");
-    if (!(H > Tf2)) return fail("截面高度必须大于下翼缘厚度");
-    if (!(CReal(q.e2) > 0.0)) return fail("截面翼缘坡度斜率太大或下翼缘宽度太大");
-    if (!(CReal(q.e1) > 0.0)) return fail("截面翼缘坡度斜率太大或上翼缘宽度太大");
+    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
+    if (!(Tw > 0.0)) return Refuse(msg, "截面腹板厚度必须大于零");
+    if (!(B1 > 0.0)) return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
+    if (!(B2 > 0.0)) return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
+    if (!(Tf1 > 0.0)) return Refuse(msg, "截面上翼缘厚度必须大于零");
+    if (!(Tf2 > 0.0)) return Refuse(msg, "截面下翼缘厚度必须大于零");
+    if (d.Value(SEC_RF) < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (d.Value(SEC_RW) < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (d.Value(SEC_S) < 0.0) return Refuse(msg, "截面翼缘坡度不能小于零");
+    if (!(B1 > Tw)) return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
+    if (!(B2 > Tw)) return Refuse(msg, "截面下翼缘宽度必须大于腹板厚度");
+    if (!(H > Tf1)) return Refuse(msg, "截面高度必须大于上翼缘厚度");
+    if (!(H > Tf2)) return Refuse(msg, "截面高度必须大于下翼缘厚度");
+    if (!(CReal(q.e2) > 0.0)) return Refuse(msg, "截面翼缘坡度斜率太大或下翼缘宽度太大");
+    if (!(CReal(q.e1) > 0.0)) return Refuse(msg, "截面翼缘坡度斜率太大或上翼缘宽度太大");
 
     CReal rx1, ry1, rx2, ry2, tx, ty;
     if (C > 0.0) {
-        if (!(C > Tf1)) return fail("截面垂边长度必须大于上翼缘厚度");
-        if (!(C > Tf2)) return fail("截面垂边长度必须大于下翼缘厚度");
-        if (C > 10000.0) return fail("截面垂边长度太大了");
+        if (!(C > Tf1)) return Refuse(msg, "截面垂边长度必须大于上翼缘厚度");
+        if (!(C > Tf2)) return Refuse(msg, "截面垂边长度必须大于下翼缘厚度");
+        if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
         GetRootArcCenter(q.Tf1, q.w1, q.i, q.Rw, rx1, ry1);
         GetRootArcCenter(q.Tf2, q.w2, q.i, q.Rw, rx2, ry2);
         if (!(d.Value(SEC_ALPHA) > kSecHalfPi)) {
             const LipB b(q);
             if (CReal(-(q.C - b.l1 * b.t) * b.s) >= q.w1 - b.l1 * b.t)
-                return fail("截面上翼缘宽度太小或垂边长度太大");
+                return Refuse(msg, "截面上翼缘宽度太小或垂边长度太大");
             if (CReal(-(q.C - b.l2 * b.t) * b.s) >= q.w2 - b.l2 * b.t)
-                return fail("截面下翼缘宽度太小或垂边长度太大");
+                return Refuse(msg, "截面下翼缘宽度太小或垂边长度太大");
             GetTipArcCenter(b.l1, q.C, 0.0, q.Rf, tx, ty);
-            if (CReal(tx.toD() + b.g) >= q.C - b.l1 * b.t) return fail("截面垂边长度太小或截面圆弧半径太大");
+            if (CReal(tx.toD() + b.g) >= q.C - b.l1 * b.t) return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
             GetTipArcCenter(b.l2, q.C, 0.0, q.Rf, tx, ty);
-            if (CReal(tx.toD() + b.g) >= q.C - b.l2 * b.t) return fail("截面垂边长度太小或截面圆弧半径太大");
-            if (CReal(ry1.toD() + ry2.toD()) >= H) return fail("截面高度太小或交接圆弧半径太大");
+            if (CReal(tx.toD() + b.g) >= q.C - b.l2 * b.t) return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
+            if (CReal(ry1.toD() + ry2.toD()) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
             if (CReal(rx1.toD() + q.Tw + b.g * q.ct + b.l1 * b.t) >= B1)
-                return fail("截面上翼缘宽度太小或交接圆弧半径太大");
+                return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
             if (CReal(rx2.toD() + q.Tw + b.g * q.ct + b.l2 * b.t) >= B2)
-                return fail("截面下翼缘宽度太小或交接圆弧半径太大");
+                return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
         } else {
             const LipC c(q);
             const double tp = std::tan(c.psi);
-            if (CReal(c.d2 + q.Rw * c.T) >= B2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
-            if (CReal(q.Rw * c.T) >= C) return fail("截面垂边长度太小或交接圆弧半径太大");
-            if (CReal(c.d1 + q.Rw * c.T) >= B1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(c.d2 + q.Rw * c.T) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(q.Rw * c.T) >= C) return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
+            if (CReal(c.d1 + q.Rw * c.T) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
             GetTipArcCenter(c.W2, q.C, 0.0, q.Rf, tx, ty);
-            if (tx >= q.C + c.W2 * tp) return fail("截面垂边长度太小或收边圆弧半径太大");
+            if (tx >= q.C + c.W2 * tp) return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
             GetTipArcCenter(c.W1, q.C, 0.0, q.Rf, tx, ty);
-            if (tx >= q.C + c.W1 * tp) return fail("截面垂边长度太小或收边圆弧半径太大");
-            if (rx1 >= q.w1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
-            if (rx2 >= q.w2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
-            if (CReal(ry1.toD() + ry2.toD()) >= H) return fail("截面高度太小或交接圆弧半径太大");
+            if (tx >= q.C + c.W1 * tp) return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
+            if (rx1 >= q.w1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+            if (rx2 >= q.w2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(ry1.toD() + ry2.toD()) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
             // The rounded outer faces of the lip bends lie on the flanges' inner
             // faces, between the root fillets and the lips' rounded ends.
             const OuterBends o(q, m_nMachineType);
             if (o.lip2 > 0.0) {
-                if (CReal(q.Tw + q.Rw + o.lip2 * c.T) >= B2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
-                if (CReal(q.Tw + q.Rw + o.lip1 * c.T) >= B1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
+                if (CReal(q.Tw + q.Rw + o.lip2 * c.T) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+                if (CReal(q.Tw + q.Rw + o.lip1 * c.T) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
                 GetTipArcCenter(c.W2, q.C, 0.0, q.Rf, tx, ty);
                 if (CReal(tx.toD() + o.lip2 * c.T) >= q.C + c.W2 * tp)
-                    return fail("截面垂边长度太小或交接圆弧半径太大");
+                    return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
                 GetTipArcCenter(c.W1, q.C, 0.0, q.Rf, tx, ty);
                 if (CReal(tx.toD() + o.lip1 * c.T) >= q.C + c.W1 * tp)
-                    return fail("截面垂边长度太小或交接圆弧半径太大");
+                    return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
             }
         }
         return true;
@@ -333,14 +329,14 @@ bool CSecC::CheckData(CString& msg) const
 
     CReal tx1, ty1, tx2, ty2;
     GetTipArcCenter(q.Tf1, q.w1, q.i, q.Rf, tx1, ty1);
-    if (tx1 < 0.0) return fail("截面上翼缘边距太小或收边圆弧半径太大");
+    if (tx1 < 0.0) return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(q.Tf1, q.w1, q.i, q.Rw, rx1, ry1);
-    if (CReal(rx1.toD() + tx1.toD()) > q.w1) return fail("截面上翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rx1.toD() + tx1.toD()) > q.w1) return Refuse(msg, "截面上翼缘边距太小或截面圆弧半径太大");
     GetTipArcCenter(q.Tf2, q.w2, q.i, q.Rf, tx2, ty2);
-    if (tx2 < 0.0) return fail("截面下翼缘边距太小或收边圆弧半径太大");
+    if (tx2 < 0.0) return Refuse(msg, "截面下翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(q.Tf2, q.w2, q.i, q.Rw, rx2, ry2);
-    if (CReal(rx2.toD() + tx2.toD()) > q.w2) return fail("截面下翼缘边距太小或截面圆弧半径太大");
-    if (H < ry1.toD() + ry2.toD()) return fail("截面高度太小或截面腹板与翼缘交接圆弧半径太大");
+    if (CReal(rx2.toD() + tx2.toD()) > q.w2) return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
+    if (H < ry1.toD() + ry2.toD()) return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
     return true;
 }
 
@@ -505,10 +501,8 @@ void CSecC::DrawTurned(CPolyLine& poly, bool withDims) const
 
 void CSecC::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const Geo q(m_Data);
     const bool lipped = m_Data.Value(SEC_C) > 0.0;

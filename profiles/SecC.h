@@ -11,30 +11,19 @@ class CPolyLine;
 
 class CSecC : public CSecBase {
     QD_DECLARE_SEC(CSecC)
+    QD_SEC_OUTLINE
 
 public:
     // The default: C-200*70*20*2 of "[冷弯卷边C型钢]", record 15, cold-formed.
     CSecC();
-    CSecC(const CSecC& other) = default;
-    CSecC& operator=(const CSecC& other) = default;
-    ~CSecC() override = default;
 
-    CString GetDesc() const override;
     CReal GetMaxT() const override;
     CReal GetHo() const override;
-    CRt2D GetRt2D() const override;
     CString GetDefaultDesc() const override { return CString("槽形"); }
-    bool IsBasicData() const override;
-    bool CheckData(CString& msg) const override;
-    void GenGraph(bool withDims, bool preview) const override;
 
 protected:
-    void GenAdvanceData() override;
     void GenBasicData() override;
     void SetAdvanceDataFromBasicData(int id) override;
-    void OutputBasic(COutput& out) override;
-    void OutputAdvance(COutput& out) override;
-    CReal GetMechanic(int id) const override;
     void GenMechanic() const override;
 
 private:

@@ -86,12 +86,6 @@ CString CSecL::GetDesc() const
     return s;
 }
 
-CReal CSecL::GetMaxT() const
-{
-    const CReal tw = m_Data.Value(SEC_TW), tf = m_Data.Value(SEC_TF);
-    return tf > tw ? tf : tw;
-}
-
 CRt2D CSecL::GetRt2D() const
 {
     return CRt2D(CReal(0.0), CReal(0.0), m_Data.Value(SEC_B), m_Data.Value(SEC_H));
@@ -115,26 +109,16 @@ bool CSecL::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), B = d.Value(SEC_B), Tw = d.Value(SEC_TW), Tf = d.Value(SEC_TF);
     const CReal Rw = d.Value(SEC_RW), Rf = d.Value(SEC_RF), C = d.Value(SEC_C);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
+    if (!CheckWebAndFlangeSizes(msg))
         return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (H > 10000.0) return fail("截面高度太大了");
-    if (Tw <= 0.0) return fail("截面腹板厚度必须大于零");
-    if (B <= 0.0) return fail("截面翼缘宽度必须大于零");
-    if (B > 10000.0) return fail("截面翼缘宽度太大了");
-    if (Tf <= 0.0) return fail("截面翼缘厚度必须大于零");
-    if (Rf < 0.0) return fail("截面翼缘收边圆弧半径不能小于零");
-    if (Rw < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
-    if (B <= Tw) return fail("截面翼缘宽度必须大于腹板厚度");
-    if (H <= Tf) return fail("截面高度必须大于翼缘厚度");
-    if (C < 0.0) return fail("截面垂边长度不能小于零");
-    if (C > 0.0 && C <= Tf) return fail("截面垂边长度必须大于翼缘厚度");
-    if (C > 0.0 && C <= Tw) return fail("截面垂边长度必须大于腹板厚度");
-    if (C > 10000.0) return fail("截面垂边长度太大了");
+    if (B <= Tw) return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
+    if (H <= Tf) return Refuse(msg, "截面高度必须大于翼缘厚度");
+    if (C < 0.0) return Refuse(msg, "截面垂边长度不能小于零");
+    if (C > 0.0 && C <= Tf) return Refuse(msg, "截面垂边长度必须大于翼缘厚度");
+    if (C > 0.0 && C <= Tw) return Refuse(msg, "截面垂边长度必须大于腹板厚度");
+    if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
     const double g = -d.Value(SEC_ALPHA).toD();
-    if (CReal(g) <= -kSecHalfPi || CReal(g) >= kSecHalfPi) return fail("截面垂边偏离角度绝对值不能大于90度");
+    if (CReal(g) <= -kSecHalfPi || CReal(g) >= kSecHalfPi) return Refuse(msg, "截面垂边偏离角度绝对值不能大于90度");
 
     double ef, hf, ew, hw;
     ToeExtent(Tf.toD(), Rf.toD(), ef, hf);
@@ -143,24 +127,22 @@ bool CSecL::CheckData(CString& msg) const
     if (C > 0.0) {
         const double t = std::tan(kSecQuarterPi + g / 2.0), c = C.toD();
         const CReal m = CReal(B.toD() - tw) < CReal(H.toD() - tf) ? B.toD() - tw : H.toD() - tf;
-        if (CReal(c * std::sin(g)) >= m) return fail("截面垂边长度太大或偏离角度太大");
+        if (CReal(c * std::sin(g)) >= m) return Refuse(msg, "截面垂边长度太大或偏离角度太大");
         if (CReal(rw * t + ef) > c - tf * t || CReal(rw * t + ew) > c - tw * t)
-            return fail("截面垂边长度太小或圆弧半径太大");
-        if (CReal(tw + rw + rw * t) > B.toD() - tf * t) return fail("截面翼缘宽度太小或圆弧半径太大");
-        if (CReal(tf + rw + rw * t) > H.toD() - tw * t) return fail("截面腹板高度太小或圆弧半径太大");
+            return Refuse(msg, "截面垂边长度太小或圆弧半径太大");
+        if (CReal(tw + rw + rw * t) > B.toD() - tf * t) return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
+        if (CReal(tf + rw + rw * t) > H.toD() - tw * t) return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
     } else {
-        if (CReal(tw + rw + ef) > B) return fail("截面翼缘宽度太小或圆弧半径太大");
-        if (CReal(tf + rw + ew) > H) return fail("截面腹板高度太小或圆弧半径太大");
+        if (CReal(tw + rw + ef) > B) return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
+        if (CReal(tf + rw + ew) > H) return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
     }
     return true;
 }
 
 void CSecL::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
     if (withDims) {
         CLayer layer;
         layer.SetInfo(CString("Sec"), 0x00FFFF, 0, 0.15);

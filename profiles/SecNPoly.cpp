@@ -83,16 +83,12 @@ bool CSecNPoly::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal D = d.Value(SEC_D), T = d.Value(SEC_T), N = d.Value(SEC_N);
     const int n = Sides(d);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(D > 0.0)) return fail("截面外接圆直径必须大于零");
-    if (D > 10000.0) return fail("截面外接圆直径太大了");
-    if (n <= 2) return fail("正多边形的边数必须大于2");
-    if (CReal(n) < N) return fail("正多边形的边数必须为整数个");
-    if (n > 100) return fail("正多边形的边数太大了");
-    if (T < 0.0) return fail("截面厚度必须大于零");
+    if (!(D > 0.0)) return Refuse(msg, "截面外接圆直径必须大于零");
+    if (D > 10000.0) return Refuse(msg, "截面外接圆直径太大了");
+    if (n <= 2) return Refuse(msg, "正多边形的边数必须大于2");
+    if (CReal(n) < N) return Refuse(msg, "正多边形的边数必须为整数个");
+    if (n > 100) return Refuse(msg, "正多边形的边数太大了");
+    if (T < 0.0) return Refuse(msg, "截面厚度必须大于零");
     const double r = D.toD() * std::cos(kSecPi / n) / 2.0;
     if (T >= r) {
         msg.Format("截面厚度必须小于%g", r);
@@ -103,10 +99,8 @@ bool CSecNPoly::CheckData(CString& msg) const
 
 void CSecNPoly::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const double D = m_Data.Value(SEC_D).toD(), T = m_Data.Value(SEC_T).toD();
     const bool tube = m_Data.Value(SEC_T) > 0.0;

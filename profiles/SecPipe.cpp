@@ -48,23 +48,17 @@ CRt2D CSecPipe::GetRt2D() const
 bool CSecPipe::CheckData(CString& msg) const
 {
     const CReal D = m_Data.Value(SEC_D), T = m_Data.Value(SEC_T);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(D > 0.0)) return fail("截面直径必须大于零");
-    if (D > 10000.0) return fail("截面直径太大了");
-    if (!(T > 0.0)) return fail("截面厚度必须大于零");
-    if (!(CReal(D.toD() / 2.0) > T)) return fail("圆管半径必须大于圆管厚度");
+    if (!(D > 0.0)) return Refuse(msg, "截面直径必须大于零");
+    if (D > 10000.0) return Refuse(msg, "截面直径太大了");
+    if (!(T > 0.0)) return Refuse(msg, "截面厚度必须大于零");
+    if (!(CReal(D.toD() / 2.0) > T)) return Refuse(msg, "圆管半径必须大于圆管厚度");
     return true;
 }
 
 void CSecPipe::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
     const double D = m_Data.Value(SEC_D).toD(), T = m_Data.Value(SEC_T).toD();
     m_pGraph->GetMani()->Add(CDonut(CPt2D(D / 2.0, D / 2.0), D / 2.0, D / 2.0 - T));
     if (withDims) {

@@ -9,9 +9,6 @@ class CSecPipe : public CSecBase {
 public:
     // The default: φ102 × 4.5 of "[热轧无缝圆钢管]", record 101, rolled.
     CSecPipe();
-    CSecPipe(const CSecPipe& other) = default;
-    CSecPipe& operator=(const CSecPipe& other) = default;
-    ~CSecPipe() override = default;
 
     CString GetDesc() const override;
     CReal GetMaxT() const override { return m_Data.Value(SEC_T); }

@@ -73,10 +73,8 @@ CReal CSecRect::GetMechanic(int id) const
 
 void CSecRect::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
     const double H = m_Data.Value(SEC_H).toD(), B = m_Data.Value(SEC_B).toD();
     CPolyLine poly;
     poly.AddFirstLine(CPt2D(0.0, 0.0), CPt2D(B, 0.0));
@@ -165,10 +163,8 @@ CReal CSecRound::GetMechanic(int id) const
 
 void CSecRound::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
     const double D = m_Data.Value(SEC_D).toD();
     m_pGraph->GetMani()->Add(CGCircle(CPt2D(D / 2.0, D / 2.0), D / 2.0));
     if (withDims)

@@ -9,9 +9,6 @@ class CSecRect : public CSecBase {
 public:
     // The default: a user-defined 60 × 6 bar.
     CSecRect();
-    CSecRect(const CSecRect& other) = default;
-    CSecRect& operator=(const CSecRect& other) = default;
-    ~CSecRect() override = default;
 
     CString GetDesc() const override;
     CRt2D GetRt2D() const override;
@@ -35,9 +32,6 @@ class CSecRound : public CSecBase {
 public:
     // The default: record 17 of "[热轧圆钢]", ROUND-20, rolled.
     CSecRound();
-    CSecRound(const CSecRound& other) = default;
-    CSecRound& operator=(const CSecRound& other) = default;
-    ~CSecRound() override = default;
 
     CString GetDesc() const override;
     CRt2D GetRt2D() const override;

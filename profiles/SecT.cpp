@@ -53,12 +53,6 @@ CString CSecT::GetDesc() const
     return s;
 }
 
-CReal CSecT::GetMaxT() const
-{
-    const CReal tw = m_Data.Value(SEC_TW), tf = m_Data.Value(SEC_TF);
-    return tf > tw ? tf : tw;
-}
-
 CRt2D CSecT::GetRt2D() const
 {
     return CRt2D(CReal(0.0), CReal(0.0), m_Data.Value(SEC_B), m_Data.Value(SEC_H));
@@ -98,36 +92,26 @@ bool CSecT::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), B = d.Value(SEC_B), Tw = d.Value(SEC_TW), Tf = d.Value(SEC_TF);
     const CReal Rw = d.Value(SEC_RW), Rf = d.Value(SEC_RF), S = d.Value(SEC_S), b1 = d.Value(SEC_b1);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
+    if (!CheckWebAndFlangeSizes(msg))
         return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (H > 10000.0) return fail("截面高度太大了");
-    if (Tw <= 0.0) return fail("截面腹板厚度必须大于零");
-    if (B <= 0.0) return fail("截面翼缘宽度必须大于零");
-    if (B > 10000.0) return fail("截面翼缘宽度太大了");
-    if (Tf <= 0.0) return fail("截面翼缘厚度必须大于零");
-    if (Rf < 0.0) return fail("截面翼缘收边圆弧半径不能小于零");
-    if (Rw < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
-    if (S < 0.0) return fail("截面翼缘坡度不能小于零");
-    if (B <= Tw) return fail("截面翼缘宽度必须大于腹板厚度");
-    if (H <= Tf) return fail("截面高度必须大于翼缘厚度");
-    if (b1 <= 0.0) return fail("截面翼缘边距必须大于零");
+    if (S < 0.0) return Refuse(msg, "截面翼缘坡度不能小于零");
+    if (B <= Tw) return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
+    if (H <= Tf) return Refuse(msg, "截面高度必须大于翼缘厚度");
+    if (b1 <= 0.0) return Refuse(msg, "截面翼缘边距必须大于零");
     const CReal cL = b1.toD() - Tw.toD() / 2.0, cR = B.toD() - b1.toD() - Tw.toD() / 2.0;
     if (CReal(cL.toD() * S.toD()) >= 2.0 * Tf.toD() || CReal(cR.toD() * S.toD()) >= Tf.toD())
-        return fail("截面翼缘坡度斜率太大");
+        return Refuse(msg, "截面翼缘坡度斜率太大");
     CReal tipXL, tipYL, rootXL, rootYL, tipXR, tipYR, rootXR, rootYR;
     GetTipArcCenter(Tf, cL, S, Rf, tipXL, tipYL);
-    if (tipXL < 0.0) return fail("截面上翼缘边距太小或收边圆弧半径太大");
+    if (tipXL < 0.0) return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(Tf, cL, S, Rw, rootXL, rootYL);
-    if (CReal(rootXL.toD() + tipXL.toD()) > cL) return fail("截面翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rootXL.toD() + tipXL.toD()) > cL) return Refuse(msg, "截面翼缘边距太小或截面圆弧半径太大");
     GetTipArcCenter(Tf, cR, S, Rf, tipXR, tipYR);
-    if (tipXR < 0.0) return fail("截面翼缘边距太大或收边圆弧半径太大");
+    if (tipXR < 0.0) return Refuse(msg, "截面翼缘边距太大或收边圆弧半径太大");
     GetRootArcCenter(Tf, cR, S, Rw, rootXR, rootYR);
-    if (CReal(rootXR.toD() + tipXR.toD()) > cR) return fail("截面翼缘边距太大或截面圆弧半径太大");
+    if (CReal(rootXR.toD() + tipXR.toD()) > cR) return Refuse(msg, "截面翼缘边距太大或截面圆弧半径太大");
     if (H < std::max(rootYL.toD(), rootYR.toD()))
-        return fail("截面高度太小或截面腹板与翼缘交接圆弧半径太大");
+        return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
     return true;
 }
 
@@ -152,10 +136,8 @@ CReal CSecT::GetMechanic(int id) const
 
 void CSecT::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const CSecData& d = m_Data;
     const double H = d.Value(SEC_H).toD(), B = d.Value(SEC_B).toD();

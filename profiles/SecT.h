@@ -6,29 +6,18 @@
 
 class CSecT : public CSecBase {
     QD_DECLARE_SEC(CSecT)
+    QD_SEC_OUTLINE
 
 public:
     // The default: record 3 of "[热轧窄翼缘T型钢]", T-75*75*5*7, rolled.
     CSecT();
-    CSecT(const CSecT& other) = default;
-    CSecT& operator=(const CSecT& other) = default;
-    ~CSecT() override = default;
 
-    CString GetDesc() const override;
-    CReal GetMaxT() const override;
-    CRt2D GetRt2D() const override;
+    CReal GetMaxT() const override { return ThickerOfTwTf(); }
     CString GetDefaultDesc() const override { return CString("T形"); }
-    bool IsBasicData() const override;
-    bool CheckData(CString& msg) const override;
-    void GenGraph(bool withDims, bool preview) const override;
 
 protected:
-    void GenAdvanceData() override;
     void GenBasicData() override {}
     void SetAdvanceDataFromBasicData(int id) override;
-    void OutputBasic(COutput& out) override;
-    void OutputAdvance(COutput& out) override;
-    CReal GetMechanic(int id) const override;
     // The flange as the top flange of an I: B for id 9, Tf for id 11.
     CReal GetSpecial(int id) const override;
 };

@@ -107,37 +107,31 @@ bool CSecU::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2);
     const CReal Rf = d.Value(SEC_RF), Rw = d.Value(SEC_RW);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (H > 10000.0) return fail("截面高度太大了");
-    if (Tw <= 0.0) return fail("截面厚度必须大于零");
-    if (B1 <= 0.0) return fail("截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return fail("截面上翼缘宽度太大了");
-    if (B2 <= 0.0) return fail("截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return fail("截面下翼缘宽度太大了");
-    if (Rf < 0.0) return fail("截面翼缘收边圆弧半径不能小于零");
-    if (Rw < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
-    if (H <= Tw) return fail("截面高度必须大于截面厚度");
-    if (B1 <= Tw) return fail("截面上翼缘宽度必须大于截面厚度");
+    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
+    if (Tw <= 0.0) return Refuse(msg, "截面厚度必须大于零");
+    if (B1 <= 0.0) return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
+    if (B2 <= 0.0) return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
+    if (Rf < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (Rw < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (H <= Tw) return Refuse(msg, "截面高度必须大于截面厚度");
+    if (B1 <= Tw) return Refuse(msg, "截面上翼缘宽度必须大于截面厚度");
     if (CReal(2.0 * B1.toD() + 2.0 * B2.toD()) >= d.Value(SEC_B) && (Rf != CReal(0.0) || Rw != CReal(0.0)))
-        return fail("下翼缘外凸时,不能考虑截面收边圆弧,请切换到简单数据操作");
+        return Refuse(msg, "下翼缘外凸时,不能考虑截面收边圆弧,请切换到简单数据操作");
     // The bends must leave a straight web tangent to both: otherwise the web
     // has no inclination and no outline can be drawn.
     double u = 0.0;
     if (!Inclination(d, u))
-        return fail("截面交接圆弧半径太大,腹板无法与圆弧相切");
+        return Refuse(msg, "截面交接圆弧半径太大,腹板无法与圆弧相切");
     return true;
 }
 
 void CSecU::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const CSecData& d = m_Data;
     const double H = d.Value(SEC_H).toD(), B = d.Value(SEC_B).toD(), B1 = d.Value(SEC_B1).toD();

@@ -7,28 +7,17 @@
 
 class CSecU : public CSecBase {
     QD_DECLARE_SEC(CSecU)
+    QD_SEC_OUTLINE
 
 public:
     // The default: U 59.50*150(30-9)*2.50 with bends of 8 and 15, cold-formed.
     CSecU();
-    CSecU(const CSecU& other) = default;
-    CSecU& operator=(const CSecU& other) = default;
-    ~CSecU() override = default;
 
-    CString GetDesc() const override;
-    CRt2D GetRt2D() const override;
     CString GetDefaultDesc() const override { return CString("U形"); }
-    bool IsBasicData() const override;
-    bool CheckData(CString& msg) const override;
-    void GenGraph(bool withDims, bool preview) const override;
 
 protected:
-    void GenAdvanceData() override;
     void GenBasicData() override;
     void SetAdvanceDataFromBasicData(int) override {}
-    void OutputBasic(COutput& out) override;
-    void OutputAdvance(COutput& out) override;
-    CReal GetMechanic(int id) const override;
     // The web inclination (id 16).
     CReal GetSpecial(int id) const override;
 };

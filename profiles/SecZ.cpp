@@ -124,30 +124,26 @@ bool CSecZ::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), T = d.Value(SEC_T), C = d.Value(SEC_C);
     const CReal B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2), a = d.Value(SEC_ALPHA);
-    auto fail = [&msg](const char* text) {
-        msg = CString(text);
-        return false;
-    };
-    if (!(H > 0.0)) return fail("截面高度必须大于零");
-    if (H > 10000.0) return fail("截面高度太大了");
-    if (T <= 0.0) return fail("截面板厚度必须大于零");
-    if (C < 0.0) return fail("截面垂边长度不能小于零");
-    if (C > 10000.0) return fail("截面垂边长度太大了");
-    if (C > 0.0 && C <= T) return fail("截面垂边长度必须大于截面厚度");
-    if (H <= T) return fail("截面高度必须大于截面板厚度");
-    if (H <= 2.0 * T.toD()) return fail("截面高度必须大于2倍截面板厚度");
-    if (B1 <= 0.0) return fail("截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return fail("截面上翼缘宽度太大了");
-    if (B2 <= 0.0) return fail("截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return fail("截面下翼缘宽度太大了");
-    if (B1 <= T) return fail("截面上翼缘宽度必须大于腹板厚度");
-    if (B2 <= T) return fail("截面下翼缘宽度必须大于截面板厚度");
+    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
+    if (T <= 0.0) return Refuse(msg, "截面板厚度必须大于零");
+    if (C < 0.0) return Refuse(msg, "截面垂边长度不能小于零");
+    if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
+    if (C > 0.0 && C <= T) return Refuse(msg, "截面垂边长度必须大于截面厚度");
+    if (H <= T) return Refuse(msg, "截面高度必须大于截面板厚度");
+    if (H <= 2.0 * T.toD()) return Refuse(msg, "截面高度必须大于2倍截面板厚度");
+    if (B1 <= 0.0) return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
+    if (B2 <= 0.0) return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
+    if (B1 <= T) return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
+    if (B2 <= T) return Refuse(msg, "截面下翼缘宽度必须大于截面板厚度");
     const double reach = std::min(B1.toD() - T.toD(), B2.toD() - T.toD());
-    if (CReal(-C.toD() * std::sin(a.toD())) >= reach) return fail("截面垂边长度太大或偏离角度太大");
-    if (a <= -kSecHalfPi) return fail("截面垂边偏离角度必须大于-90度");
-    if (a > kSecPi) return fail("截面垂边偏离角度不能大于180度");
+    if (CReal(-C.toD() * std::sin(a.toD())) >= reach) return Refuse(msg, "截面垂边长度太大或偏离角度太大");
+    if (a <= -kSecHalfPi) return Refuse(msg, "截面垂边偏离角度必须大于-90度");
+    if (a > kSecPi) return Refuse(msg, "截面垂边偏离角度不能大于180度");
     const CReal Rw = d.Value(SEC_RW);
-    if (Rw < 0.0) return fail("截面翼缘与腹板交接圆弧半径不能小于零");
+    if (Rw < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
     if (Rw > 0.0) {
         // A bend of inner radius Rw turning through pi/2 - alpha takes
         // Rw·|tan(pi/4 - alpha/2)| of each face it joins (Rw at the web), on
@@ -158,20 +154,18 @@ bool CSecZ::CheckData(CString& msg) const
         const double r = Rw.toD(), tt = T.toD();
         const double turn = C > 0.0 ? std::fabs(std::tan(kSecQuarterPi - a.toD() / 2.0)) : 0.0;
         const double lipIn = C > 0.0 ? std::max(tt * std::tan(kSecQuarterPi - a.toD() / 2.0), 0.0) : 0.0;
-        if (CReal(2.0 * (r + tt)) >= H) return fail("截面高度太小或交接圆弧半径太大");
-        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B1) return fail("截面上翼缘宽度太小或交接圆弧半径太大");
-        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B2) return fail("截面下翼缘宽度太小或交接圆弧半径太大");
-        if (C > 0.0 && CReal(r * turn) >= C.toD() - lipIn) return fail("截面垂边长度太小或交接圆弧半径太大");
+        if (CReal(2.0 * (r + tt)) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+        if (C > 0.0 && CReal(r * turn) >= C.toD() - lipIn) return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
     }
     return true;
 }
 
 void CSecZ::GenGraph(bool withDims, bool preview) const
 {
-    if (!InitGraph(withDims, preview))
+    if (!BeginOutline(withDims, preview))
         return;
-    m_bGraphChg = false;
-    m_pGraph->SetCurLayer(CString("Sec"));
 
     const CSecData& d = m_Data;
     const double H = d.Value(SEC_H).toD(), B1 = d.Value(SEC_B1).toD(), B2 = d.Value(SEC_B2).toD();
@@ -334,38 +328,35 @@ void CSecZ::GenMechanic() const
 }
 
 namespace {
-void AngleLine(COutput& out, double alpha, const char* unit)
+// The book's lines: the height, the flange width (the top and bottom ones
+// in the detailed data), the lip, the plate, the bend radius and the lip
+// angle, whose unit the basic data write "度" and the detailed "℃".
+void OutputZ(COutput& out, const CSecData& d, bool detailed)
 {
-    out << tab << CString("垂边偏离角度") << strwidth(3) << CString("C") << strwidth(1) << sub(CString("α "))
-        << CString("=") << alpha * kSecDeg << CString(unit) << endl;
+    OutputSecDimLine(out, "截面高度", 7, "H", "  ", d.Value(SEC_H));
+    if (detailed) {
+        OutputSecDimLine(out, "上翼缘宽度", 5, "B", "1 ", d.Value(SEC_B1));
+        OutputSecDimLine(out, "下翼缘宽度", 5, "B", "2 ", d.Value(SEC_B2));
+    } else {
+        OutputSecDimLine(out, "截面宽度", 7, "B", "  ", d.Value(SEC_B));
+    }
+    if (d.Value(SEC_C) > 0.0)
+        OutputSecDimLine(out, "垂边长度", 7, "C", "  ", d.Value(SEC_C));
+    OutputSecDimLine(out, "截面板厚度", 5, "T", "  ", d.Value(SEC_T));
+    if (d.Value(SEC_RW) > 0.0)
+        OutputSecDimLine(out, "交接圆弧半径", 3, "R", "w ", d.Value(SEC_RW));
+    if (d.Value(SEC_ALPHA) > 0.0)
+        out << tab << CString("垂边偏离角度") << strwidth(3) << CString("C") << strwidth(1) << sub(CString("α "))
+            << CString("=") << d.Value(SEC_ALPHA).toD() * kSecDeg << CString(detailed ? "℃" : "度") << endl;
 }
 } // namespace
 
 void CSecZ::OutputBasic(COutput& out)
 {
-    const CSecData& d = m_Data;
-    OutputSecDimLine(out, "截面高度", 7, "H", "  ", d.Value(SEC_H));
-    OutputSecDimLine(out, "截面宽度", 7, "B", "  ", d.Value(SEC_B));
-    if (d.Value(SEC_C) > 0.0)
-        OutputSecDimLine(out, "垂边长度", 7, "C", "  ", d.Value(SEC_C));
-    OutputSecDimLine(out, "截面板厚度", 5, "T", "  ", d.Value(SEC_T));
-    if (d.Value(SEC_RW) > 0.0)
-        OutputSecDimLine(out, "交接圆弧半径", 3, "R", "w ", d.Value(SEC_RW));
-    if (d.Value(SEC_ALPHA) > 0.0)
-        AngleLine(out, d.Value(SEC_ALPHA).toD(), "度");
+    OutputZ(out, m_Data, false);
 }
 
 void CSecZ::OutputAdvance(COutput& out)
 {
-    const CSecData& d = m_Data;
-    OutputSecDimLine(out, "截面高度", 7, "H", "  ", d.Value(SEC_H));
-    OutputSecDimLine(out, "上翼缘宽度", 5, "B", "1 ", d.Value(SEC_B1));
-    OutputSecDimLine(out, "下翼缘宽度", 5, "B", "2 ", d.Value(SEC_B2));
-    if (d.Value(SEC_C) > 0.0)
-        OutputSecDimLine(out, "垂边长度", 7, "C", "  ", d.Value(SEC_C));
-    OutputSecDimLine(out, "截面板厚度", 5, "T", "  ", d.Value(SEC_T));
-    if (d.Value(SEC_RW) > 0.0)
-        OutputSecDimLine(out, "交接圆弧半径", 3, "R", "w ", d.Value(SEC_RW));
-    if (d.Value(SEC_ALPHA) > 0.0)
-        AngleLine(out, d.Value(SEC_ALPHA).toD(), "℃");
+    OutputZ(out, m_Data, true);
 }

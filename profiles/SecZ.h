@@ -8,28 +8,17 @@
 
 class CSecZ : public CSecBase {
     QD_DECLARE_SEC(CSecZ)
+    QD_SEC_OUTLINE
 
 public:
     // The default: Z-180*70*3*20(0) of "[冷弯卷边Z形]", record 13, cold-formed.
     CSecZ();
-    CSecZ(const CSecZ& other) = default;
-    CSecZ& operator=(const CSecZ& other) = default;
-    ~CSecZ() override = default;
 
-    CString GetDesc() const override;
     CReal GetMaxT() const override { return m_Data.Value(SEC_T); }
-    CRt2D GetRt2D() const override;
     CString GetDefaultDesc() const override { return CString("Z形"); }
-    bool IsBasicData() const override;
-    bool CheckData(CString& msg) const override;
-    void GenGraph(bool withDims, bool preview) const override;
 
 protected:
-    void GenAdvanceData() override;
     void GenBasicData() override;
     void SetAdvanceDataFromBasicData(int id) override;
-    void OutputBasic(COutput& out) override;
-    void OutputAdvance(COutput& out) override;
-    CReal GetMechanic(int id) const override;
     void GenMechanic() const override;
 };

@@ -106,30 +106,36 @@ protected:
     CReal m_rCom;
 };
 
+// The body the objects of the load-case library share: assignment (and
+// CopyFrom) copies what Base copies (for CLC the identifier only), and two
+// of one class compare equal.
+#define QD_LC_OBJECT(Class, Base, Key)                                                            \
+public:                                                                                         \
+    Class& operator=(const Class& other)                                                        \
+    {                                                                                           \
+        Base::operator=(other);                                                                 \
+        return *this;                                                                           \
+    }                                                                                           \
+    CObj* Clone() const override { return new Class(*this); }                                  \
+    void CopyFrom(const CObj& other) override { Base::operator=(dynamic_cast<const Class&>(other)); } \
+    CString GetType() const override { return Key; }                                            \
+    static CObj* Class##Create() { return new Class; }                                          \
+    bool operator==(const Class&) const { return true; }                                        \
+    bool operator!=(const Class&) const { return false; }                                       \
+                                                                                                \
+protected:                                                                                      \
+    bool CompSameType(const CObj&) const override { return true; }                              \
+                                                                                                \
+public:
+
 // The body of one kind: its key, texts, copies and create function.
 #define QD_BLC_KIND_COMMON(Class, KindValue)                                        \
-public:                                                                             \
+    QD_LC_OBJECT(Class, CBLC, KindKey(KindValue))                                   \
     Class() : CBLC(KindValue) {}                                                    \
     Class(const Class&) = default;                                                  \
-    Class& operator=(const Class& o)                                                \
-    {                                                                               \
-        CBLC::operator=(o);                                                         \
-        return *this;                                                               \
-    }                                                                               \
-    CObj* Clone() const override { return new Class(*this); }                      \
-    void CopyFrom(const CObj& o) override { CBLC::operator=(dynamic_cast<const Class&>(o)); } \
-    CString GetType() const override { return KindKey(KindValue); }                 \
     CString GetFullDesc() const override;                                           \
     CString GetSimpleDesc() const override;                                         \
-    CString GetSimpleSymbol() const override;                                       \
-    bool operator==(const Class&) const { return true; }                            \
-    bool operator!=(const Class&) const { return false; }                           \
-    static CObj* Class##Create() { return new Class; }                              \
-                                                                                    \
-protected:                                                                          \
-    bool CompSameType(const CObj&) const override { return true; }                  \
-                                                                                    \
-public:
+    CString GetSimpleSymbol() const override;
 
 #define QD_BLC_KIND(Class, KindValue)                                               \
     class Class : public CBLC {                                                     \

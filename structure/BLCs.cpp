@@ -1,7 +1,6 @@
 #include "BLCs.h"
 
 #include "LoadLink.h"
-#include "StoredLists.h"
 
 #include <iterator>
 
@@ -11,15 +10,9 @@ CBLCs::CBLCs()
     m_List.EnableIndex(false);
 }
 
-CBLCs::CBLCs(const CBLCs& other) : CLC(other), m_List(other.m_List), m_IDGen(other.m_IDGen)
+CBLCs::CBLCs(const CBLCs& other) : CLC(other), CStoredList<CBLC>(other)
 {
     m_List.EnableIndex(false);
-}
-
-CBLCs& CBLCs::operator=(const CBLCs& other)
-{
-    CLC::operator=(other);
-    return *this;
 }
 
 CBLCs::~CBLCs() = default;
@@ -56,9 +49,7 @@ CPtr<CBLC> CBLCs::AddBLC(const CString& key)
 
 CPtr<CBLC> CBLCs::RemoveBLC(int64_t id)
 {
-    CPtr<CBLC> p = GetBLC(id);
-    if (p)
-        p.ResetOthers();
+    CPtr<CBLC> p = TakeOut(id);
     ResetBLCIndex();
     return p;
 }
@@ -108,11 +99,6 @@ void CBLCs::ResetBLCIndex()
         }
         prev = key;
     }
-}
-
-void CBLCs::DestroyAll()
-{
-    DestroyEveryShared(m_List);
 }
 
 void CBLCs::Save(CStream& ar)

@@ -125,19 +125,12 @@ CComLCs::~CComLCs() = default;
 
 CPtr<CComLC> CComLCs::AddComLC(const CComLC& c)
 {
-    CPtr<CComLC> p(new CComLC(c));
-    if (p->GetID() == 0)
-        p->SetID(m_IDGen.NewID());
-    m_List.push_back(p);
-    return p;
+    return Append(new CComLC(c), false);
 }
 
 CPtr<CComLC> CComLCs::RemoveComLC(int64_t id)
 {
-    CPtr<CComLC> p = GetComLC(id);
-    if (p)
-        p.ResetOthers();
-    return p;
+    return TakeOut(id);
 }
 
 template <class Pred>
@@ -155,11 +148,6 @@ void CComLCs::RemoveInvalids()
 void CComLCs::RemoveGens()
 {
     RemoveIf([](const CComLC& c) { return c.IsCustom() == 0; });
-}
-
-void CComLCs::DestroyAll()
-{
-    DestroyEveryShared(m_List);
 }
 
 void CComLCs::Save(CStream& ar)

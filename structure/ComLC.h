@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "BLC.h"
+#include "BLCs.h"
 #include "FEData.h"
-
-class CBLCs;
 
 // One term: a factor on a basic case (shared with the library's case list).
 struct CComLCTerm {
@@ -18,30 +16,21 @@ struct CComLCTerm {
 };
 
 class CComLC : public CLC {
-public:
+    QD_LC_OBJECT(CComLC, CLC, "LC.ComLC")
+
     typedef std::vector<CComLCTerm> Terms;
 
     CComLC() = default;
     // Identifier, terms (the same cases) and the custom flag.
     CComLC(const CComLC&) = default;
-    // Copies the identifier only.
-    CComLC& operator=(const CComLC& other)
-    {
-        CLC::operator=(other);
-        return *this;
-    }
     ~CComLC() override;
 
-    CObj* Clone() const override { return new CComLC(*this); }
-    void CopyFrom(const CObj& other) override { CLC::operator=(dynamic_cast<const CComLC&>(other)); }
-    CString GetType() const override { return "LC.ComLC"; }
     // The combination as text: "1.20*D+1.40*L".
     CString GetDesc() const override;
     // Identifier, custom flag and the factors; the cases follow apart in the
     // relation record, once every case has been read.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
-    static CObj* CComLCCreate() { return new CComLC; }
 
     void SaveRelation(CStream& ar, const CBLCs& blcs) const;
     void LoadRelation(CStream& ar, const CBLCs& blcs);
@@ -62,16 +51,6 @@ public:
     const Terms& GetTerms() const { return m_Terms; }
     int GetTermNum() const { return static_cast<int>(m_Terms.size()); }
 
-    bool operator==(const CComLC&) const { return true; }
-    bool operator!=(const CComLC&) const { return false; }
-
-protected:
-    bool CompSameType(const CObj& other) const override
-    {
-        (void)dynamic_cast<const CComLC&>(other);
-        return true;
-    }
-
 private:
     const CComLCTerm* FindTerm(const CString& key) const;
 
@@ -79,11 +58,8 @@ private:
     int32_t m_nCustom = 0;
 };
 
-class CComLCs : public CLC {
-public:
-    typedef CPtrlist<CComLC> List;
-    typedef List::iterator Iter;
-    typedef List::const_iterator ConstIter;
+class CComLCs : public CLC, public CStoredList<CComLC> {
+    QD_LC_OBJECT(CComLCs, CLC, "LC.ComLCs")
 
     // The set kinds.
     enum { BASIC = 0, STANDARD = 1, FLOORBEAM = 2, QUASI = 3 };
@@ -91,32 +67,17 @@ public:
     CComLCs() = default;
     // Identifier, the same combination objects, kind, name and generator.
     CComLCs(const CComLCs&) = default;
-    // Copies the identifier only.
-    CComLCs& operator=(const CComLCs& other)
-    {
-        CLC::operator=(other);
-        return *this;
-    }
     ~CComLCs() override;
 
-    CObj* Clone() const override { return new CComLCs(*this); }
-    void CopyFrom(const CObj& other) override { CLC::operator=(dynamic_cast<const CComLCs&>(other)); }
-    CString GetType() const override { return "LC.ComLCs"; }
     CString GetDesc() const override { return CString(); }
     void Save(CStream& ar) override;
     // Destroys the combinations held (every holder is emptied), then reads.
     void Load(CStream& ar) override;
-    static CObj* CComLCsCreate() { return new CComLCs; }
 
     void SaveRelation(CStream& ar, const CBLCs& blcs) const;
     void LoadRelation(CStream& ar, const CBLCs& blcs);
 
-    int GetNum() const { return static_cast<int>(m_List.size()); }
-    Iter GetBegin() { return m_List.begin(); }
-    Iter GetEnd() { return m_List.end(); }
-    ConstIter GetBegin() const { return m_List.begin(); }
-    ConstIter GetEnd() const { return m_List.end(); }
-    CPtr<CComLC> GetComLC(int64_t id) const { return m_List.GetPtrByID(id); }
+    CPtr<CComLC> GetComLC(int64_t id) const { return Find(id); }
 
     // Stores a clone; a combination without identifier gets the next one.
     CPtr<CComLC> AddComLC(const CComLC& c);
@@ -131,25 +92,11 @@ public:
     void SetLoadComType(int n) { m_nKind = n; }
     CString GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
-    const CIDGen& GetIDGen() const { return m_IDGen; }
-
-    bool operator==(const CComLCs&) const { return true; }
-    bool operator!=(const CComLCs&) const { return false; }
-
-protected:
-    bool CompSameType(const CObj& other) const override
-    {
-        (void)dynamic_cast<const CComLCs&>(other);
-        return true;
-    }
 
 private:
     template <class Pred>
     void RemoveIf(Pred pred);
-    void DestroyAll();
 
-    List m_List;
     int32_t m_nKind = 0;
     CString m_strName;
-    CIDGen m_IDGen;
 };

@@ -19,9 +19,8 @@ CLCLib::CLCLib()
 }
 
 CLCLib::CLCLib(const CLCLib& other)
-    : CLC(other), m_bChanged(other.m_bChanged), m_Gen(other.m_Gen), m_BLCs(other.m_BLCs), m_Sets(other.m_Sets),
-      m_SetIDGen(other.m_SetIDGen), m_pCurLC(other.m_pCurLC), m_pCurSet(other.m_pCurSet),
-      m_SetOwner(other.m_SetOwner)
+    : CLC(other), CStoredList<CComLCs>(other), m_bChanged(other.m_bChanged), m_Gen(other.m_Gen),
+      m_BLCs(other.m_BLCs), m_pCurLC(other.m_pCurLC), m_pCurSet(other.m_pCurSet), m_SetOwner(other.m_SetOwner)
 {
     m_Gen.SetLCLib(this);
 }
@@ -30,23 +29,15 @@ CLCLib::~CLCLib()
 {
     CLoadLinks::Forget(this);
     // A copy that still holds the same sets keeps them.
-    if (m_SetOwner.IsSole())
-        DestroySets();
-    else
-        m_Sets.clear();
+    LetGoAll(m_SetOwner.IsSole());
     m_pCurLC = CPtr<CLC>();
     m_pCurSet = CPtr<CComLCs>();
-}
-
-void CLCLib::DestroySets()
-{
-    DestroyEveryShared(m_Sets);
 }
 
 CPtr<CBLC> CLCLib::RemoveBLC(int64_t id)
 {
     CPtr<CBLC> p = m_BLCs.RemoveBLC(id);
-    for (CPtr<CComLCs>& s : m_Sets)
+    for (CPtr<CComLCs>& s : m_List)
         if (s)
             s->RemoveInvalids();
     return p;
@@ -127,7 +118,7 @@ int CLCLib::GetStaticLCNum() const
 
 CPtr<CComLCs> CLCLib::GetComLCs(const CString& name) const
 {
-    for (const CPtr<CComLCs>& s : m_Sets)
+    for (const CPtr<CComLCs>& s : m_List)
         if (s && s->GetName() == name)
             return s;
     return CPtr<CComLCs>();
@@ -135,11 +126,9 @@ CPtr<CComLCs> CLCLib::GetComLCs(const CString& name) const
 
 CPtr<CComLCs> CLCLib::AddComLCs(const CString& name, int kind)
 {
-    CPtr<CComLCs> p(new CComLCs);
-    p->SetID(m_SetIDGen.NewID());
+    CPtr<CComLCs> p = Append(new CComLCs, true);
     p->SetLoadComType(kind);
     p->SetName(name);
-    m_Sets.push_back(p);
     return p;
 }
 
@@ -178,10 +167,8 @@ void CLCLib::Save(CStream& ar)
     WriteFlag(ar, m_bChanged);
     m_Gen.Save(ar);
     m_BLCs.Save(ar);
-    ar << m_SetIDGen;
-    ar << static_cast<int32_t>(m_Sets.size());
-    for (CPtr<CComLCs>& s : m_Sets)
-        s->SaveContent(ar);
+    ar << m_IDGen;
+    SaveContents(ar, m_List);
 
     ar << static_cast<int32_t>(m_pCurLC ? 1 : 0);
     if (m_pCurLC) {
@@ -194,7 +181,7 @@ void CLCLib::Save(CStream& ar)
             if (m_pCurSet && m_pCurSet->GetComLC(m_pCurLC->GetID()).get() == m_pCurLC.get()) {
                 setID = m_pCurSet->GetID();
             } else {
-                for (const CPtr<CComLCs>& s : m_Sets)
+                for (const CPtr<CComLCs>& s : m_List)
                     if (s && s->GetComLC(m_pCurLC->GetID()).get() == m_pCurLC.get()) {
                         setID = s->GetID();
                         break;
@@ -204,7 +191,7 @@ void CLCLib::Save(CStream& ar)
         }
         ar << static_cast<int64_t>(m_pCurLC->GetID());
     }
-    for (CPtr<CComLCs>& s : m_Sets)
+    for (CPtr<CComLCs>& s : m_List)
         s->SaveRelation(ar, m_BLCs);
 }
 
@@ -216,10 +203,10 @@ void CLCLib::Load(CStream& ar)
     m_bChanged = ReadFlag(ar);
     m_Gen.Load(ar);
     m_BLCs.Load(ar);
-    ar >> m_SetIDGen;
-    DestroySets();
+    ar >> m_IDGen;
+    DestroyAll();
     m_SetOwner.Renew();
-    LoadContents(ar, m_Sets);
+    LoadContents(ar, m_List);
 
     int32_t cur = 0;
     ar >> cur;
@@ -244,7 +231,7 @@ void CLCLib::Load(CStream& ar)
                 m_pCurLC = p;
         }
     }
-    for (CPtr<CComLCs>& s : m_Sets)
+    for (CPtr<CComLCs>& s : m_List)
         s->LoadRelation(ar, m_BLCs);
     scope.Done();
 }

@@ -12,11 +12,12 @@
 #include "ComLCGen.h"
 #include "SharedOwner.h"
 
-class CLCLib : public CLC {
-public:
-    typedef CPtrlist<CComLCs> SetList;
-    typedef SetList::iterator SetIter;
-    typedef SetList::const_iterator SetConstIter;
+// Derives the list of its combination sets.
+class CLCLib : public CLC, private CStoredList<CComLCs> {
+    QD_LC_OBJECT(CLCLib, CLC, "LC.LCLib")
+
+    typedef CStoredList<CComLCs>::Iter SetIter;
+    typedef CStoredList<CComLCs>::ConstIter SetConstIter;
 
     // The usual cases (dead, live, two wind, gravity, two horizontal
     // earthquake) and the four sets with their generated combinations.
@@ -26,21 +27,11 @@ public:
     // generator of the copy works on the copy. The last of a library and its
     // copies to go destroys the sets for every holder.
     CLCLib(const CLCLib& other);
-    // Copies the identifier only.
-    CLCLib& operator=(const CLCLib& other)
-    {
-        CLC::operator=(other);
-        return *this;
-    }
     ~CLCLib() override;
 
-    CObj* Clone() const override { return new CLCLib(*this); }
-    void CopyFrom(const CObj& other) override { CLC::operator=(dynamic_cast<const CLCLib&>(other)); }
-    CString GetType() const override { return "LC.LCLib"; }
     CString GetDesc() const override { return CString(); }
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
-    static CObj* CLCLibCreate() { return new CLCLib; }
 
     // Basic cases.
     int GetBLCNum() const { return m_BLCs.GetNum(); }
@@ -68,12 +59,12 @@ public:
     int GetStaticLCNum() const;
 
     // Combination sets.
-    SetIter GetComLCsBegin() { return m_Sets.begin(); }
-    SetIter GetComLCsEnd() { return m_Sets.end(); }
-    SetConstIter GetComLCsBegin() const { return m_Sets.begin(); }
-    SetConstIter GetComLCsEnd() const { return m_Sets.end(); }
+    SetIter GetComLCsBegin() { return GetBegin(); }
+    SetIter GetComLCsEnd() { return GetEnd(); }
+    SetConstIter GetComLCsBegin() const { return GetBegin(); }
+    SetConstIter GetComLCsEnd() const { return GetEnd(); }
     CPtr<CComLCs> GetComLCs(const CString& name) const;
-    CPtr<CComLCs> GetComLCs(int64_t id) const { return m_Sets.GetPtrByID(id); }
+    CPtr<CComLCs> GetComLCs(int64_t id) const { return Find(id); }
     CPtr<CComLCs> AddComLCs(const CString& name, int kind);
 
     // Generation: one kind, or (4) all four in the order basic, standard,
@@ -108,25 +99,12 @@ public:
         b = x - 1000 * a;
     }
 
-    bool operator==(const CLCLib&) const { return true; }
-    bool operator!=(const CLCLib&) const { return false; }
-
-protected:
-    bool CompSameType(const CObj& other) const override
-    {
-        (void)dynamic_cast<const CLCLib&>(other);
-        return true;
-    }
-
 private:
     int CountKinds(const char* const* keys, int n) const;
-    void DestroySets();
 
     bool m_bChanged = false;
     CLCGen m_Gen;
     CBLCs m_BLCs;
-    SetList m_Sets;
-    CIDGen m_SetIDGen;
     CPtr<CLC> m_pCurLC;
     CPtr<CComLCs> m_pCurSet;
     CSharedOwner m_SetOwner;   // shared by copies that hold the same sets

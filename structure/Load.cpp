@@ -585,7 +585,7 @@ void CLoad::Output(COutput& out) const
 // ---------------------------------------------------------------------------
 
 CLoads::CLoads(const CLoads& other)
-    : CObj(other), m_List(other.m_List), m_IDGen(other.m_IDGen), m_Owner(other.m_Owner)
+    : CObj(other), CStoredList<CLoad>(other), m_Owner(other.m_Owner)
 {
 }
 
@@ -613,15 +613,7 @@ CLoads::~CLoads()
     // Loads and cases hold each other: the library that owns the loads
     // takes them out of every holder, so neither side is kept alive by the
     // other once the library is gone.
-    if (m_Owner.IsSole())
-        DestroyAll();
-    else
-        m_List.clear();
-}
-
-void CLoads::DestroyAll()
-{
-    DestroyEveryShared(m_List);
+    LetGoAll(m_Owner.IsSole());
 }
 
 void CLoads::Save(CStream& ar)
@@ -665,16 +657,10 @@ bool CLoads::CompSameType(const CObj& other) const
 
 CPtr<CLoad> CLoads::AddLoad(const CLoad& load)
 {
-    CPtr<CLoad> p(new CLoad(load));
-    p->SetID(m_IDGen.NewID());
-    m_List.push_back(p);
-    return p;
+    return Append(new CLoad(load), true);
 }
 
 CPtr<CLoad> CLoads::RemoveLoad(int64_t id)
 {
-    CPtr<CLoad> p = GetLoad(id);
-    if (p)
-        p.ResetOthers();
-    return p;
+    return TakeOut(id);
 }

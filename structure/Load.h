@@ -12,6 +12,7 @@
 #include "Ptr.h"
 #include "Real.h"
 #include "SharedOwner.h"
+#include "StoredLists.h"
 
 class CBLC;
 class CCoord;
@@ -363,12 +364,8 @@ private:
 };
 
 // The loads of the project's member-load library.
-class CLoads : public CObj {
+class CLoads : public CObj, public CStoredList<CLoad> {
 public:
-    typedef CPtrlist<CLoad> List;
-    typedef List::iterator Iter;
-    typedef List::const_iterator ConstIter;
-
     CLoads() = default;
     // Shares the same loads; copies the identifier and the generator.
     CLoads(const CLoads& other);
@@ -395,22 +392,11 @@ public:
     CPtr<CLoad> AddLoad(const CLoad& load);
     // Takes the load out of the whole model: every other holder is emptied.
     CPtr<CLoad> RemoveLoad(int64_t id);
-    CPtr<CLoad> GetLoad(int64_t id) const { return m_List.GetPtrByID(id); }
-
-    Iter GetBegin() { return m_List.begin(); }
-    Iter GetEnd() { return m_List.end(); }
-    ConstIter GetBegin() const { return m_List.begin(); }
-    ConstIter GetEnd() const { return m_List.end(); }
-    int GetNum() const { return static_cast<int>(m_List.size()); }
-    const CIDGen& GetIDGen() const { return m_IDGen; }
+    CPtr<CLoad> GetLoad(int64_t id) const { return Find(id); }
 
 protected:
     bool CompSameType(const CObj& other) const override;
 
 private:
-    void DestroyAll();
-
-    List m_List;
-    CIDGen m_IDGen;
     CSharedOwner m_Owner;
 };

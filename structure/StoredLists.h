@@ -56,3 +56,62 @@ void DestroyEveryShared(CPtrlist<T>& list)
             list.pop_front();
     }
 }
+
+// A stored list of shared objects that hands out their identifiers: the
+// walk over the list, the look-up by identifier, appending and taking an
+// object out of the whole model. A class that keeps such a list derives
+// from it after its CObj base.
+template <class T>
+class CStoredList {
+public:
+    typedef CPtrlist<T> List;
+    typedef typename List::iterator Iter;
+    typedef typename List::const_iterator ConstIter;
+
+    Iter GetBegin() { return m_List.begin(); }
+    Iter GetEnd() { return m_List.end(); }
+    ConstIter GetBegin() const { return m_List.begin(); }
+    ConstIter GetEnd() const { return m_List.end(); }
+    int GetNum() const { return static_cast<int>(m_List.size()); }
+    const CIDGen& GetIDGen() const { return m_IDGen; }
+
+protected:
+    CPtr<T> Find(int64_t id) const { return m_List.GetPtrByID(id); }
+
+    // Holds the new object at the end; one without identifier (or every
+    // one, with always) gets the next identifier.
+    CPtr<T> Append(T* obj, bool always)
+    {
+        CPtr<T> p(obj);
+        if (always || p->GetID() == 0)
+            p->SetID(m_IDGen.NewID());
+        m_List.push_back(p);
+        return p;
+    }
+
+    // Every other holder of the object is emptied, so the returned holder
+    // is its only one.
+    CPtr<T> TakeOut(int64_t id)
+    {
+        CPtr<T> p = Find(id);
+        if (p)
+            p.ResetOthers();
+        return p;
+    }
+
+    // Takes every object of the list out of all its holders.
+    void DestroyAll() { DestroyEveryShared(m_List); }
+
+    // The last of the copies that hold the same objects (sole) destroys
+    // them for every holder; an earlier one only lets go of them.
+    void LetGoAll(bool sole)
+    {
+        if (sole)
+            DestroyAll();
+        else
+            m_List.clear();
+    }
+
+    List m_List;
+    CIDGen m_IDGen;
+};

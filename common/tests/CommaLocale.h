@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "TestFiles.h"
+
 class CCommaLocale
 {
 public:
@@ -46,25 +48,19 @@ public:
     bool Active() const { return m_active; }
 
 private:
-    // The locale compiled once per test program, removed when it ends.
+    // The locale compiled once per test program (a process-wide folder: the
+    // guards of every test set LOCPATH to it), removed when the program ends.
     struct CompiledLocale
     {
+        qdtest::CTempFolder folder{"qdlocale"};
         std::string path;
         CompiledLocale()
         {
-            char tmpl[] = "/tmp/qdlocaleXXXXXX";
-            if (!mkdtemp(tmpl))
+            if (!folder.Ok())
                 return;
-            std::string cmd = std::string("localedef -i de_DE -f UTF-8 '") + tmpl + "/de_DE.UTF-8' >/dev/null 2>&1";
+            const std::string cmd = "localedef -i de_DE -f UTF-8 '" + folder.File("de_DE.UTF-8") + "' >/dev/null 2>&1";
             if (system(cmd.c_str()) == 0)
-                path = tmpl;
-            else
-                std::filesystem::remove_all(tmpl);
-        }
-        ~CompiledLocale()
-        {
-            if (!path.empty())
-                std::filesystem::remove_all(path);
+                path = folder.Path();
         }
     };
     static CompiledLocale& Compiled()

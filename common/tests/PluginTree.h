@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "AppPath.h"
+#include "TestFiles.h"
 #include "Tool.h"
 #include "plugins/TestPlugin.h"
 
@@ -44,9 +45,8 @@ class PluginTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/qd-tools-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(folder.Ok());
+        root = folder.Path();
         fs::create_directories(root / "Tool");
         logPath = root / "plugins.log";
         setenv(QD_TEST_PLUGIN_LOG, logPath.c_str(), 1);
@@ -60,8 +60,6 @@ protected:
             EXPECT_FALSE(IsModuleLoaded(p)) << p << " is still loaded";
         SetExeDir("");
         unsetenv(QD_TEST_PLUGIN_LOG);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Copies a built plug-in into Tool/<sub>; the test expects it to be
@@ -91,6 +89,7 @@ protected:
 
     static TestToolData* Data(CTool& tool) { return static_cast<TestToolData*>(tool.GetData()); }
 
+    qdtest::CTempFolder folder{"qd-tools-"};
     fs::path root;
     fs::path logPath;
     std::vector<fs::path> copies;

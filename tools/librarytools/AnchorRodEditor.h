@@ -10,11 +10,8 @@
 
 class CAnchorRodDlg : public CBoltFamilyDlg<CAnchorRodLibs, CAnchorRods> {
 public:
-    enum : int32_t {
-        IDC_RODS = IDC_ENTRIES, IDC_LIB_MENU = 19045, IDC_ROD_MENU = 19046, ID_ADD_LIB = 32960, ID_EDIT_LIB = 32961,
-        ID_DELETE_LIB = 32962, ID_DEFAULT_LIB = 33026, ID_ADD = 32956, ID_EDIT = 32957, ID_DELETE = 32958,
-        ID_DEFAULT = 33056, ID_RESET = 33025,
-    };
+    QD_TWO_LEVEL_IDS(19045, 32960, 32961, 32962, 33026, 32956, 32957, 32958, 33056, 33025);
+    enum : int32_t { IDC_RODS = IDC_ENTRIES, IDC_ROD_MENU = 19046 };
     explicit CAnchorRodDlg(CAnchorRodLibs* lib);
 
 private:
@@ -28,14 +25,9 @@ public:
     };
     CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    // "...": the end types as pictures.
-    void OnCommand(int32_t id) override;
-    void Apply() override;
+    // The command of "...": the end types as pictures.
+    QD_ENTRY_DIALOG_STEPS_AND_COMMANDS
 
-private:
     CString ProposedName() const;
 
     CAnchorRodLibs* m_pSet;

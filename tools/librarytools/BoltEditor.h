@@ -239,11 +239,8 @@ private:
 
 class CBoltDlg : public CBoltFamilyDlg<CDBoltLibs, CDBolts> {
 public:
-    enum : int32_t {
-        IDC_BOLTS = IDC_ENTRIES, IDC_LIB_MENU = 19027, IDC_BOLT_MENU = 19028, ID_ADD_LIB = 32989, ID_EDIT_LIB = 32988,
-        ID_DELETE_LIB = 32924, ID_DEFAULT_LIB = 33021, ID_ADD = 32928, ID_EDIT = 32929, ID_DELETE = 32930,
-        ID_DEFAULT = 33058, ID_RESET = 33022,
-    };
+    QD_TWO_LEVEL_IDS(19027, 32989, 32988, 32924, 33021, 32928, 32929, 32930, 33058, 33022);
+    enum : int32_t { IDC_BOLTS = IDC_ENTRIES, IDC_BOLT_MENU = 19028 };
     explicit CBoltDlg(CDBoltLibs* lib);
 
 private:
@@ -258,13 +255,8 @@ public:
     CDlgBoltLib(CDBoltLibs* set, int32_t mode);
     CDBolts& Lib() { return m_Lib; }
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void OnCommand(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS_AND_COMMANDS
 
-private:
     CString ProposedName() const;
     void ShowSurface();
 

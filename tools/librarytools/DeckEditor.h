@@ -33,12 +33,8 @@ public:
     CDlgSPlate(int32_t mode, CWnd* parent);
     CSPlate& Plate() { return m_Plate; }
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     static std::vector<SField> FieldsOf(CSPlate* p);
     CSPlate m_Plate;
 };

@@ -194,6 +194,17 @@ class CLibEditor;
 std::vector<SPickButton> UseCancelButtons(CLibEditor* editor, std::function<void()> use, const char* useCaption = "确定",
                                           int32_t width = 70);
 
+// The ids of a two-level editor (libraries above, their entries below): the
+// library menu and its add, edit, delete and default commands, then the
+// entry menu's add, edit, delete, default and reset. Each editor names its
+// entry grid and entry menu itself.
+#define QD_TWO_LEVEL_IDS(libMenu, addLib, editLib, deleteLib, defaultLib, add, edit, del, def, reset)            \
+    enum : int32_t {                                                                                          \
+        IDC_LIB_MENU = libMenu, ID_ADD_LIB = addLib, ID_EDIT_LIB = editLib, ID_DELETE_LIB = deleteLib,       \
+        ID_DEFAULT_LIB = defaultLib, ID_ADD = add, ID_EDIT = edit, ID_DELETE = del, ID_DEFAULT = def,         \
+        ID_RESET = reset,                                                                                     \
+    }
+
 // Where the selection goes after a delete.
 enum class EAfterDelete : int32_t { LastRow, SamePosition };
 

@@ -43,12 +43,8 @@ public:
 
     static int32_t ShapeOf(const CLoad& load);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     static std::vector<SField> FieldsOf(int32_t shape, CDlgLoad* dlg);
     void FillDirections();
 

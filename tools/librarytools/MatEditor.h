@@ -55,12 +55,8 @@ public:
 
     CMat& Record() { return *m_pRecord; }
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     CDlgMat(bool steel, int32_t mode, CWnd* parent, CMat* rec);
     static std::vector<SField> FieldsOf(bool steel, CMat* rec);
     CMat* Template(int64_t id) const;

@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kGrades = "HPB235;HRB335;HRB400;RRB400";
-const char* const kSurfaces = "光面;带肋";
 const char* const kHelp = "钢筋直径、间距批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n "
                           "(间距:150,200-300@50 表示增加的间距有150,200,250,300)\n 其中增量@2、@50不写时分别默认为@2、@50";
 
@@ -23,7 +21,7 @@ SCtrlDef Span(SCtrlDef d, int32_t cols)
 } // namespace
 
 CDlgSBBan::CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlg("板纵筋方案", add, IDC_DESC,
+    : CSBSchemeDlgOf(lib, "板纵筋方案", add, IDC_DESC,
                    {Span(EditAt(IDC_DESC, "方案描述:", 0), 3), EditAt(IDC_D1, "钢筋直径:", 1, 0, "mm"),
                     ListAt(IDC_GRADE1, "等级:", kGrades, 1, 3), EditAt(IDC_GAP1, "分布间距:", 2, 0, "mm"),
                     ListAt(IDC_SURFACE1, "表面:", kSurfaces, 2, 3),
@@ -32,8 +30,7 @@ CDlgSBBan::CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent)
                     EditAt(IDC_GAP2, "分布间距:", 5, 0, "mm"), ListAt(IDC_SURFACE2, "表面:", kSurfaces, 5, 3),
                     SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(6, 0, 1, 5)),
                     ButtonAt(IDC_OK, "确定", 7, 3), ButtonAt(IDC_CANCEL, "取消", 7, 4)},
-                   parent, IDC_OK, IDC_CANCEL),
-      m_pLib(lib)
+                   parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBatchField(IDC_GAP1, 50.0, [this](const CReal& v) { m_Scheme.SetGap1(v); });

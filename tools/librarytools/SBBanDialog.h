@@ -6,7 +6,7 @@
 #include "SBBan.h"
 #include "SBSchemeDialog.h"
 
-class CDlgSBBan : public CSBSchemeDlg {
+class CDlgSBBan : public CSBSchemeDlgOf<CSBBans, CSBBan> {
 public:
     enum : int32_t {
         IDC_DESC = 19066, IDC_D1 = 19104, IDC_GRADE1 = 19029, IDC_GAP1 = 19013, IDC_SURFACE1 = 19030,
@@ -21,15 +21,10 @@ protected:
     bool OnInitDialog() override;
     void OnChoiceChanged(int32_t id) override;
     void Apply() override;
-    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
-    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
 
 private:
     void OnTwoBars();
     bool TwoBars() const;
     // The first bar the lower grade code.
     static void Order(CSBBan& s);
-
-    CPtr<CSBBans> m_pLib;
-    CSBBan m_Scheme;
 };

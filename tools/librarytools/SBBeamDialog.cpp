@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kGrades = "HPB235;HRB335;HRB400;RRB400";
-const char* const kSurfaces = "光面;带肋";
 const char* const kHelp = "钢筋直径批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n 其中增量@2不写时默认为@2";
 
 std::vector<SCtrlDef> BeamControls()
@@ -21,9 +19,9 @@ std::vector<SCtrlDef> BeamControls()
     int32_t row = 2;
     for (int k = 0; k < 3; ++k) {
         c.push_back(EditAt(D::kEnd[k], "端部直径:", row, 0, "mm"));
-        c.push_back(ListAt(D::kGrade[k], "等级:", kGrades, row, 3));
+        c.push_back(ListAt(D::kGrade[k], "等级:", D::kGrades, row, 3));
         c.push_back(EditAt(D::kMid[k], "中间直径:", row + 1, 0, "mm"));
-        c.push_back(ListAt(D::kSurface[k], "表面:", kSurfaces, row + 1, 3));
+        c.push_back(ListAt(D::kSurface[k], "表面:", D::kSurfaces, row + 1, 3));
         row += 2;
         if (k > 0)
             c.push_back(EditAt(k == 1 ? D::IDC_GAP2 : D::IDC_GAP3, k == 1 ? "至一排排距:" : "至二排排距:", row++, 0, "mm"));
@@ -43,7 +41,7 @@ CString Num(const CReal& v)
 } // namespace
 
 CDlgSBBeam::CDlgSBBeam(const CPtr<CSBBeams>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlg("梁纵筋方案", add, IDC_DESC, BeamControls(), parent, IDC_OK, IDC_CANCEL), m_pLib(lib)
+    : CSBSchemeDlgOf(lib, "梁纵筋方案", add, IDC_DESC, BeamControls(), parent, IDC_OK, IDC_CANCEL)
 {
     // The loops run row 1 middle (outermost), row 1 end, row 2 middle, ...
     for (int k = 0; k < 3; ++k) {

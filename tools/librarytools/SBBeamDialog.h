@@ -6,7 +6,7 @@
 #include "SBBeam.h"
 #include "SBSchemeDialog.h"
 
-class CDlgSBBeam : public CSBSchemeDlg {
+class CDlgSBBeam : public CSBSchemeDlgOf<CSBBeams, CSBBeam> {
 public:
     enum : int32_t {
         IDC_DESC = 19066, IDC_ROWS = 19029, IDC_GAP2 = 19107, IDC_GAP3 = 19108, IDC_HELP = 19141, IDC_OK = 14054,
@@ -29,8 +29,6 @@ protected:
     void OnChoiceChanged(int32_t id) override;
     void OnTextEdited(int32_t id) override;
     void Apply() override;
-    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
-    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
 
 private:
     int32_t RowCount() const;
@@ -41,8 +39,6 @@ private:
     bool CheckRowGap(int32_t k);
     double LargestOfRow(int32_t k) const;
 
-    CPtr<CSBBeams> m_pLib;
-    CSBBeam m_Scheme;
     // The loops' current diameters: middle and end of each row.
     CReal m_Mid[3];
     CReal m_End[3];

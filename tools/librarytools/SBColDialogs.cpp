@@ -7,9 +7,6 @@
 
 namespace {
 
-const char* const kGrades = "HPB235;HRB335;HRB400;RRB400";
-const char* const kSurfaces = "光面;带肋";
-
 SCtrlDef Wide(SCtrlDef d)
 {
     d.place.colSpan = 4;
@@ -26,15 +23,14 @@ CString Num(const CReal& v)
 // ------------------------------------------------------------ rectangular columns
 
 CDlgSBCol::CDlgSBCol(const CPtr<CSBCols>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlg("柱纵筋方案", add, IDC_DESC,
+    : CSBSchemeDlgOf(lib, "柱纵筋方案", add, IDC_DESC,
                    {Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D1, "上下侧直径:", 1, 0, "mm"),
                     ListAt(IDC_GRADE, "等级:", kGrades, 1, 3), EditAt(IDC_D2, "左右侧直径:", 2, 0, "mm"),
                     ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3), EditAt(IDC_D3, "角筋直径:", 3, 0, "mm"),
                     ListAt(IDC_CGRADE, "等级:", kGrades, 3, 3), ListAt(IDC_CSURFACE, "表面:", kSurfaces, 4, 3),
                     SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
                     ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
-                   parent, IDC_OK, IDC_CANCEL),
-      m_pLib(lib)
+                   parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBarField(IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); });
@@ -106,14 +102,13 @@ void CDlgSBCol::Apply()
 // ------------------------------------------------------------ round columns
 
 CDlgSBRoundCol::CDlgSBRoundCol(const CPtr<CSBRoundCols>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlg("圆柱纵筋方案", add, IDC_DESC,
+    : CSBSchemeDlgOf(lib, "圆柱纵筋方案", add, IDC_DESC,
                    {Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D, "直径:", 1, 0, "mm"),
                     ListAt(IDC_GRADE, "等级", kGrades, 1, 3), EditAt(IDC_NUM, "根数:", 2, 0),
                     ListAt(IDC_SURFACE, "表面", kSurfaces, 2, 3),
                     SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(3, 0, 1, 5)),
                     ButtonAt(IDC_OK, "确定", 4, 3), ButtonAt(IDC_CANCEL, "取消", 4, 4)},
-                   parent, IDC_OK, IDC_CANCEL),
-      m_pLib(lib)
+                   parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     // A count is cut to a whole number toward zero.
@@ -150,15 +145,7 @@ bool CDlgSBRoundCol::OnInitDialog()
 
 void CDlgSBRoundCol::OnChoiceChanged(int32_t id)
 {
-    CWndData data(this);
-    const bool shown = DescShowsScheme();
-    if (id == IDC_GRADE)
-        m_Scheme.SetGrade(data.GetCurSel(id) + 1);
-    else if (id == IDC_SURFACE)
-        m_Scheme.SetSurface(data.GetCurSel(id));
-    else
-        return;
-    SchemeChanged(shown);
+    ChooseGradeOrSurface(id, IDC_GRADE, IDC_SURFACE);
 }
 
 void CDlgSBRoundCol::Apply()

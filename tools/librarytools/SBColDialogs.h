@@ -8,7 +8,7 @@
 #include "SBRoundCol.h"
 #include "SBSchemeDialog.h"
 
-class CDlgSBCol : public CSBSchemeDlg {
+class CDlgSBCol : public CSBSchemeDlgOf<CSBCols, CSBCol> {
 public:
     enum : int32_t {
         IDC_DESC = 19066, IDC_D1 = 19108, IDC_D2 = 19109, IDC_GRADE = 19124, IDC_SURFACE = 19031, IDC_D3 = 19069,
@@ -16,19 +16,10 @@ public:
     };
     CDlgSBCol(const CPtr<CSBCols>& lib, bool add, CWnd* parent);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
-    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
-    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
-
-private:
-    CPtr<CSBCols> m_pLib;
-    CSBCol m_Scheme;
+    QD_ENTRY_DIALOG_STEPS
 };
 
-class CDlgSBRoundCol : public CSBSchemeDlg {
+class CDlgSBRoundCol : public CSBSchemeDlgOf<CSBRoundCols, CSBRoundCol> {
 public:
     enum : int32_t {
         IDC_DESC = 6016, IDC_D = 19163, IDC_GRADE = 19029, IDC_NUM = 19164, IDC_SURFACE = 19030, IDC_HELP = 19162,
@@ -36,14 +27,5 @@ public:
     };
     CDlgSBRoundCol(const CPtr<CSBRoundCols>& lib, bool add, CWnd* parent);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
-    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
-    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
-
-private:
-    CPtr<CSBRoundCols> m_pLib;
-    CSBRoundCol m_Scheme;
+    QD_ENTRY_DIALOG_STEPS
 };

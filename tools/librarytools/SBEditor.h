@@ -85,12 +85,8 @@ public:
     enum : int32_t { IDC_NAME = 19035, IDC_TEMPLATE = 19111, IDC_OK = 14054 };
     CDlgSBLib(ISBKind& kind, bool add, CWnd* parent);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     void Propose();
 
     ISBKind& m_Kind;

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const kGrades = "HPB235;HRB335;HRB400;RRB400";
-const char* const kSurfaces = "光面;带肋";
 const char* const kStyleLabels[6] = {"矩形箍筋", "圆形箍筋", "矩形内设圆形", "圆形内设拉筋", "矩形内设菱形", "圆形内设菱形"};
 
 // The whole number a leg field begins with.
@@ -26,7 +24,7 @@ bool LeadingInt(const CString& text, int& n)
 } // namespace
 
 CDlgSBHor::CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlg("箍筋方案", add, IDC_DESC,
+    : CSBSchemeDlgOf(lib, "箍筋方案", add, IDC_DESC,
                    {[] {
                         SCtrlDef d = EditAt(IDC_DESC, "方案描述:", 0);
                         d.place.colSpan = 4;
@@ -39,8 +37,7 @@ CDlgSBHor::CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent)
                     EditAt(IDC_YLEGS, "X", 4, 3),
                     SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
                     ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
-                   parent, IDC_OK, IDC_CANCEL),
-      m_pLib(lib)
+                   parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     AddBatchField(IDC_GAP, 50.0, [this](const CReal& v) { m_Scheme.SetGap(v); });
@@ -93,15 +90,7 @@ void CDlgSBHor::ShowStyle()
 
 void CDlgSBHor::OnChoiceChanged(int32_t id)
 {
-    CWndData data(this);
-    const bool shown = DescShowsScheme();
-    if (id == IDC_GRADE)
-        m_Scheme.SetGrade(data.GetCurSel(id) + 1);
-    else if (id == IDC_SURFACE)
-        m_Scheme.SetSurface(data.GetCurSel(id));
-    else
-        return;
-    SchemeChanged(shown);
+    ChooseGradeOrSurface(id, IDC_GRADE, IDC_SURFACE);
 }
 
 void CDlgSBHor::OnTextEdited(int32_t id)

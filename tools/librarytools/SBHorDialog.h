@@ -7,7 +7,7 @@
 #include "SBHor.h"
 #include "SBSchemeDialog.h"
 
-class CDlgSBHor : public CSBSchemeDlg {
+class CDlgSBHor : public CSBSchemeDlgOf<CSBHors, CSBHor> {
 public:
     enum : int32_t {
         IDC_DESC = 19066, IDC_D = 19104, IDC_GRADE = 19029, IDC_GAP = 19013, IDC_SURFACE = 19030,
@@ -25,16 +25,11 @@ protected:
     void OnTextEdited(int32_t id) override;
     void OnCommand(int32_t id) override;
     void Apply() override;
-    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
-    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
 
 private:
     void ShowStyle();
     // A leg field that begins with a whole number; false names it.
     bool CheckLegs(int32_t id);
-
-    CPtr<CSBHors> m_pLib;
-    CSBHor m_Scheme;
 };
 
 // The arrangement picker: six pictures, the chosen one on light green.

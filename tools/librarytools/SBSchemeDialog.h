@@ -6,15 +6,22 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "EntryDialog.h"
 #include "FieldDialog.h"
+#include "Ptr.h"
 #include "Real.h"
+#include "WndData.h"
 
 class CSBSchemeDlg : public CFieldDialog {
 public:
     // The description field's text while the fields describe several schemes.
     static constexpr const char* kBatchCaption = "多个配筋方案添加";
+    // The lists of the bar grades and surfaces.
+    static constexpr const char* kGrades = "HPB235;HRB335;HRB400;RRB400";
+    static constexpr const char* kSurfaces = "光面;带肋";
 
     bool IsAdd() const { return m_bAdd; }
 
@@ -111,4 +118,37 @@ private:
     int32_t m_nDescId;
     std::vector<SBatchField> m_Fields;
     CString m_strShownDesc; // the scheme's description before the last change
+};
+
+// A scheme dialog of one kind of scheme: the library it writes (Lib) and
+// the working scheme (Scheme), whose description and name it gives.
+template <class Lib, class Scheme>
+class CSBSchemeDlgOf : public CSBSchemeDlg {
+protected:
+    CSBSchemeDlgOf(const CPtr<Lib>& lib, const CString& caption, bool add, int32_t descId,
+                   std::vector<SCtrlDef> controls, CWnd* parent, int32_t okId, int32_t cancelId)
+        : CSBSchemeDlg(caption, add, descId, std::move(controls), parent, okId, cancelId), m_pLib(lib)
+    {
+    }
+
+    CString SchemeDesc() const override { return m_Scheme.GetDesc(); }
+    void SetSchemeName(const CString& name) override { m_Scheme.SetName(name); }
+    // A choice of the grade or surface list of a scheme of one bar kind:
+    // written into the working scheme, and the description follows; other
+    // lists are left alone.
+    void ChooseGradeOrSurface(int32_t id, int32_t gradeId, int32_t surfaceId)
+    {
+        if (id != gradeId && id != surfaceId)
+            return;
+        const bool shown = DescShowsScheme();
+        const int32_t sel = CWndData(this).GetCurSel(id);
+        if (id == gradeId)
+            m_Scheme.SetGrade(sel + 1);
+        else
+            m_Scheme.SetSurface(sel);
+        SchemeChanged(shown);
+    }
+
+    CPtr<Lib> m_pLib;
+    Scheme m_Scheme;
 };

@@ -35,12 +35,8 @@ public:
     enum : int32_t { IDC_NAME = 19035, IDC_TEMPLATE = 19157, IDC_WATER = 33087, IDC_LEVEL = 19067, IDC_OK = 14054 };
     CDlgSoilLib(CSoilsLib* lib, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     CString Proposal() const;
     bool Water() const;
 
@@ -58,12 +54,8 @@ public:
     };
     CDlgSoil(CSoils* profile, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     CSoils* m_pProfile;
     CSoil m_Soil;
 };

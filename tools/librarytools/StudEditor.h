@@ -12,12 +12,8 @@ public:
     enum : int32_t { IDC_D = 19150, IDC_H = 14003, IDC_S = 19054, IDC_HINT = 19142 };
     CDlgPinNail(CPinNails* lib, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     CPinNails* m_pNails;
     CPinNail m_Nail;
     double m_dH = 0;
@@ -31,12 +27,8 @@ public:
     };
     CDlgPinNailLib(CPinNailLib* set, int32_t mode);
 
-protected:
-    bool OnInitDialog() override;
-    void OnChoiceChanged(int32_t id) override;
-    void Apply() override;
+    QD_ENTRY_DIALOG_STEPS
 
-private:
     void EnableStandard(bool other);
 
     CPinNailLib* m_pSet;
@@ -48,10 +40,7 @@ private:
 
 class CPinNailDlg : public CTwoLevelEditor<CPinNailLib, CPinNails, CDlgPinNailLib, CDlgPinNail> {
 public:
-    enum : int32_t {
-        IDC_LIBS = 19141, IDC_STUDS = 19142, IDC_PANE = 19031, IDC_LIB_MENU = 19143, IDC_STUD_MENU = 19144,
-        ID_ADD_LIB = 32948, ID_EDIT_LIB = 32949, ID_DELETE_LIB = 32950, ID_DEFAULT_LIB = 33048,
-        ID_ADD = 32952, ID_EDIT = 32953, ID_DELETE = 32954, ID_DEFAULT = 33066, ID_RESET = 33049,
-    };
+    QD_TWO_LEVEL_IDS(19143, 32948, 32949, 32950, 33048, 32952, 32953, 32954, 33066, 33049);
+    enum : int32_t { IDC_LIBS = 19141, IDC_STUDS = 19142, IDC_PANE = 19031, IDC_STUD_MENU = 19144 };
     explicit CPinNailDlg(CPinNailLib* lib);
 };

@@ -5,8 +5,8 @@
 
 #include "DesignToolItem.h"
 #include "EveryFieldRoundTrip.h"
-#include "RoundTripFixture.h"
 #include "FoundationDesign.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 
 extern "C" {
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kFootingTool = 265;
 
-using FootingEveryField = roundtrip::ToolsAndFolder;
+using FootingEveryField = tooltest::ToolsFixture;
 
 } // namespace
 

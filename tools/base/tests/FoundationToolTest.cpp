@@ -34,6 +34,7 @@
 #include "SBBan.h"
 #include "Stream.h"
 #include "TestFiles.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 #include "FoundationDialogs.h"
 #include "QtColour.h"
@@ -53,14 +54,7 @@ namespace {
 constexpr int32_t kFooting = 265;
 using Fig = CPgFoundationFigure;
 
-class CHostView : public CQdWnd {
-public:
-    CHostView()
-    {
-        resize(1000, 700);
-        show();
-    }
-};
+using tooltest::CHostView;
 
 std::string Hex(const std::vector<uint8_t>& bytes)
 {
@@ -104,13 +98,11 @@ std::vector<uint8_t> Block(CFoundationDesign& d)
     return s.GetBytes();
 }
 
-class FoundationTool : public ::testing::Test {
+class FoundationTool : public tooltest::ToolsFixture {
 protected:
     void SetUp() override
     {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
-        m_Dir = qdtest::MakeTempDir("qd-base-");
+        ToolsFixture::SetUp();
         m_Tools.SetFileName((m_Dir + "/p.qdp").c_str());
         CTool tool;
         ASSERT_TRUE(tool.Create(kFooting));
@@ -118,21 +110,11 @@ protected:
         m_pItem = dynamic_cast<CDesignItemBase*>(tool.GetToolItem());
         ASSERT_NE(m_pItem, nullptr);
     }
-    void TearDown() override
-    {
-        ReleaseFootingsFirst(m_Tools);
-        CTools::SetTools(nullptr);
-        SetExeDir("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
+    void ReleaseTools() override { ReleaseFootingsFirst(m_Tools); }
     CFoundationDesign& Design() { return *static_cast<CFoundationDesign*>(m_pItem->GetData()); }
     CSH_Foundation* Open()
     {
-        m_pItem->SetParam(0, &m_View, nullptr);
-        m_pItem->CreateUI(&m_View);
-        m_pItem->ResizeUI(&m_View);
-        m_pItem->ShowUI();
+        m_View.Open(*m_pItem);
         return static_cast<CSH_Foundation*>(m_pItem->GetSheet());
     }
     static void Type(QWidget* page, int32_t id, const char* text)
@@ -154,9 +136,7 @@ protected:
     }
 
     CMessageCollector m_Said;
-    CTools m_Tools;
     CHostView m_View;
-    std::string m_Dir;
     CDesignItemBase* m_pItem = nullptr;
 };
 

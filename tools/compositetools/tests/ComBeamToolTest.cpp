@@ -23,6 +23,7 @@
 #include "MessageSink.h"
 #include "Stream.h"
 #include "TestFiles.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 #include "ViewPreview.h"
 #include "WidgetsTestSupport.h"
@@ -37,38 +38,25 @@ namespace {
 
 using Pg = CPgComBeamParam;
 
-class CHostView : public CQdWnd {
-public:
-    CHostView()
-    {
-        resize(1000, 700);
-        show();
-    }
-};
+using tooltest::CHostView;
 
-class ComBeamTool : public ::testing::Test {
+class ComBeamTool : public tooltest::ToolsFixture {
 protected:
     void SetUp() override
     {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
+        ToolsFixture::SetUp();
         m_pItem.reset(new CComBeamTool);
     }
     // The beam goes before the libraries whose entries it holds.
-    void TearDown() override
+    void ReleaseTools() override
     {
         m_pItem.reset();
-        m_Tools.UnInitial();
-        CTools::SetTools(nullptr);
-        SetExeDir("");
+        ToolsFixture::ReleaseTools();
     }
     CComBeamDesign& Design() { return *static_cast<CComBeamDesign*>(m_pItem->GetData()); }
     CSH_ComBeam* Open()
     {
-        m_pItem->SetParam(0, &m_View, nullptr);
-        m_pItem->CreateUI(&m_View);
-        m_pItem->ResizeUI(&m_View);
-        m_pItem->ShowUI();
+        m_View.Open(*m_pItem);
         return static_cast<CSH_ComBeam*>(m_pItem->GetSheet());
     }
     static void Type(QWidget* page, int32_t id, const char* text)
@@ -79,7 +67,6 @@ protected:
     }
 
     CMessageCollector m_Said;
-    CTools m_Tools;
     CHostView m_View;
     std::unique_ptr<CComBeamTool> m_pItem;
 };

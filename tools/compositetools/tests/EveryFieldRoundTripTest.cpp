@@ -5,12 +5,12 @@
 
 #include "ComBeamSheet.h"
 #include "EveryFieldRoundTrip.h"
-#include "RoundTripFixture.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 
 namespace {
 
-using ComBeamEveryField = roundtrip::ToolsAndFolder;
+using ComBeamEveryField = tooltest::ToolsFixture;
 
 } // namespace
 

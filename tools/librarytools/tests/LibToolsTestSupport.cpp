@@ -16,35 +16,6 @@
 
 namespace lttest {
 
-CHostView::CHostView()
-{
-    resize(1000, 700);
-    show();
-}
-
-intptr_t CHostView::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t)
-{
-    if (msg == WM_COMMAND)
-        commands.push_back(wParam);
-    return 0;
-}
-
-void LibToolTest::SetUp()
-{
-    SetExeDir(QD_BIN_DIR);
-    CTools::SetTools(&m_Tools);
-    m_Dir = qdtest::MakeTempDir("qd-librarytools-");
-}
-
-void LibToolTest::TearDown()
-{
-    m_Tools.UnInitial();
-    CTools::SetTools(nullptr);
-    SetExeDir("");
-    std::error_code ec;
-    std::filesystem::remove_all(m_Dir, ec);
-}
-
 IToolItem* LibToolTest::Item(int32_t type)
 {
     IToolItem* item = m_Tools.GetTool(type).GetToolItem();
@@ -57,10 +28,7 @@ CLibEditor* LibToolTest::Open(int32_t type, int32_t mode)
     IToolItem* item = Item(type);
     if (!item)
         return nullptr;
-    item->SetParam(mode, &m_View, nullptr);
-    item->CreateUI(&m_View);
-    item->ResizeUI(&m_View);
-    item->ShowUI();
+    m_View.Open(*item, mode);
     auto* base = dynamic_cast<CToolItemWithDlg*>(item);
     return base ? dynamic_cast<CLibEditor*>(base->GetDlg()) : nullptr;
 }

@@ -16,26 +16,16 @@
 #include "LibEditor.h"
 #include "MessageSink.h"
 #include "Stream.h"
-#include "Tools.h"
-#include "WndBase.h"
+#include "ToolTestHost.h"
 
 class CGridCtrl;
 
 namespace lttest {
 
-// The host's tool view, or the window a pick opens in.
-class CHostView : public CQdWnd {
-public:
-    CHostView();
-    intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
-    std::vector<uintptr_t> commands; // WM_COMMAND ids received
-};
+using tooltest::CHostView;
 
-class LibToolTest : public ::testing::Test {
+class LibToolTest : public tooltest::ToolsFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // The project's library tool of the type, through the loader.
     IToolItem* Item(int32_t type);
     template <class Lib>
@@ -47,12 +37,10 @@ protected:
     // ResizeUI, ShowUI) and returns its editor page.
     CLibEditor* Open(int32_t type, int32_t mode = 0);
 
-    // What the editors say (answers scripted per test); first, so that it
-    // outlives every window of the test.
+    // What the editors say (answers scripted per test); before the
+    // windows of the test, so that it outlives them.
     CMessageCollector m_Said;
-    CTools m_Tools;
     CHostView m_View;
-    std::string m_Dir;
 };
 
 QWidget* Ctl(QWidget* page, int32_t id);

@@ -21,36 +21,7 @@
 
 namespace mttest {
 
-CHostView::CHostView()
-{
-    resize(1000, 700);
-    show();
-}
-
-intptr_t CHostView::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t)
-{
-    SMessage m{msg, CString()};
-    if (msg == WM_REFRESHDESC && wParam)
-        m.text = *reinterpret_cast<const CString*>(wParam);
-    messages.push_back(m);
-    return 0;
-}
-
-void ProjectTest::SetUp()
-{
-    SetExeDir(QD_BIN_DIR "/membertoolstests");
-    CTools::SetTools(&m_Tools);
-    m_Dir = qdtest::MakeTempDir("qd-membertools-");
-}
-
-void ProjectTest::TearDown()
-{
-    m_Tools.UnInitial();
-    CTools::SetTools(nullptr);
-    SetExeDir("");
-    std::error_code ec;
-    std::filesystem::remove_all(m_Dir, ec);
-}
+ProjectTest::ProjectTest() : tooltest::ToolsFixture(QD_BIN_DIR "/membertoolstests") {}
 
 std::unique_ptr<CDesignItemBase> ProjectTest::NewItem(int32_t type)
 {
@@ -59,10 +30,7 @@ std::unique_ptr<CDesignItemBase> ProjectTest::NewItem(int32_t type)
 
 CDesignSheet* ProjectTest::Open(IToolItem& item, CHostView& view)
 {
-    item.SetParam(0, &view, nullptr);
-    item.CreateUI(&view);
-    item.ResizeUI(&view);
-    item.ShowUI();
+    view.Open(item);
     auto* base = dynamic_cast<CDesignItemBase*>(&item);
     return base ? base->GetSheet() : nullptr;
 }

@@ -17,8 +17,7 @@
 
 #include "DesignToolItem.h"
 #include "MessageSink.h"
-#include "Tools.h"
-#include "WndBase.h"
+#include "ToolTestHost.h"
 
 class CPropertyPage;
 class CGridCtrl;
@@ -27,26 +26,14 @@ class CResultInfos;
 
 namespace mttest {
 
-// The host's tool view: a window the sheet fills; it records the messages
-// it gets.
-class CHostView : public CQdWnd {
-public:
-    CHostView();
-    intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
-    struct SMessage {
-        uint32_t msg;
-        CString text; // WM_REFRESHDESC: the description handed over
-    };
-    std::vector<SMessage> messages;
-};
+using tooltest::CHostView;
 
 // A project (tool list) in a program folder whose Tool folder holds the
 // plug-in, a section-tool plug-in whose tools answer OK at once (a lipped
 // channel becomes C200x70x20x3 in Q235) and the library tools.
-class ProjectTest : public ::testing::Test {
+class ProjectTest : public tooltest::ToolsFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    ProjectTest();
 
     // A new item of the tool, made by this test's copy of the plug-in's
     // code (so that its sheet and pages can be reached).
@@ -58,11 +45,9 @@ protected:
     // (ExpectBookThroughWord).
     void ExpectBooksThroughWord(std::initializer_list<int32_t> types);
 
-    // What the pages say (answering OK); first, so that it outlives
-    // every window of the test.
+    // What the pages say (answering OK); before the windows of the
+    // test, so that it outlives them.
     CMessageCollector m_Said;
-    CTools m_Tools;
-    std::string m_Dir; // a private folder for files
 };
 
 // A tool of the sheet class S opened in a host view.

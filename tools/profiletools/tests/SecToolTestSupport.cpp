@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 #include "AppPath.h"
 #include "GridCtrl.h"
@@ -19,6 +20,7 @@
 #include "ReportView.h"
 #include "SecData.h"
 #include "Secs.h"
+#include "TestFiles.h"
 #include "Widgets.h"
 #include "WndData.h"
 
@@ -45,9 +47,9 @@ public:
         m_pApp = new QApplication(argc, argv);
         InitWidgets();
 
-        char tmpl[] = "/tmp/qd-sectools-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        g_root = tmpl;
+        m_pFolder = std::make_unique<qdtest::CTempFolder>("qd-sectools-");
+        ASSERT_TRUE(m_pFolder->Ok());
+        g_root = m_pFolder->Path();
         const fs::path bin(QD_BIN_DIR);
         CopyInto(bin / "Tool" / "ProfileTools.so", g_root / "Tool");
         CopyInto(bin / "profiletoolstests" / "Tool" / "LibraryTools.so", g_root / "Tool");
@@ -61,12 +63,14 @@ public:
     {
         delete m_pApp;
         m_pApp = nullptr;
-        std::error_code ec;
-        fs::remove_all(g_root, ec);
+        m_pFolder.reset();
     }
 
 private:
     QApplication* m_pApp = nullptr;
+    // The program folder, the same for every test of the run: the plug-ins
+    // load from it once.
+    std::unique_ptr<qdtest::CTempFolder> m_pFolder;
 };
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new CEnvironment);

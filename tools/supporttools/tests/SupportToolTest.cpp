@@ -23,6 +23,7 @@
 #include "SupportDlg.h"
 #include "SupportTool.h"
 #include "TestFiles.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
 
 extern "C" {
@@ -34,22 +35,6 @@ int32_t ReleaseLib();
 namespace {
 
 constexpr int32_t kSupportType = 61;
-
-class CHostView : public CQdWnd {
-public:
-    CHostView()
-    {
-        resize(800, 600);
-        show();
-    }
-    intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t) override
-    {
-        if (msg == WM_COMMAND)
-            commands.push_back(wParam);
-        return 0;
-    }
-    std::vector<uintptr_t> commands;
-};
 
 // Runs the script on the next modal dialog once it shows.
 void WhenShown(std::function<void(QWidget*)> script)
@@ -103,31 +88,14 @@ CSupport Spring(int32_t dir, double k)
     return s;
 }
 
-class SupportTool : public ::testing::Test {
+class SupportTool : public tooltest::ToolsFixture {
 protected:
-    void SetUp() override
-    {
-        SetExeDir(QD_BIN_DIR);
-        CTools::SetTools(&m_Tools);
-        m_Dir = qdtest::MakeTempDir("qd-supporttools-");
-    }
-    void TearDown() override
-    {
-        m_Tools.UnInitial();
-        CTools::SetTools(nullptr);
-        SetExeDir("");
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
     IToolItem* Item() { return m_Tools.GetTool(kSupportType).GetToolItem(); }
     CSupports& Lib() { return *static_cast<CSupports*>(Item()->GetData()); }
     CSupportDlg* Open()
     {
         IToolItem* item = Item();
-        item->SetParam(0, &m_View, nullptr);
-        item->CreateUI(&m_View);
-        item->ResizeUI(&m_View);
-        item->ShowUI();
+        m_View.Open(*item);
         return static_cast<CSupportTool*>(item)->GetListDlg();
     }
     static void Select(CSupportDlg* dlg, const std::vector<int32_t>& rows)
@@ -143,9 +111,7 @@ protected:
     }
 
     CMessageCollector m_Said;
-    CTools m_Tools;
-    CHostView m_View;
-    std::string m_Dir;
+    tooltest::CHostView m_View{800, 600};
 };
 
 } // namespace
