@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ namespace structtest {
 
 struct SDxfText {
     std::string text;
+    std::string layer;
     double x = 0, y = 0, height = 0, rotation = 0;
     int hJust = 0, vJust = 0;
     // Corners of the text's box, counter-clockwise.
@@ -47,51 +50,111 @@ struct SDxfTexts {
     int errors = -1;
     double extent = 0; // the larger side of the box round everything but the texts
     std::vector<SDxfText> texts;
+    // Per layer: min x, min y, max x, max y of everything but the texts.
+    std::map<std::string, std::array<double, 4>> layers;
+    // The circles listed with the texts: layer, centre x, y and radius.
+    struct SCircle {
+        std::string layer;
+        double x = 0, y = 0, r = 0;
+    };
+    std::vector<SCircle> circles;
 };
 
-// With explode, the texts inside blocks and dimensions are listed too, as
-// ezdxf explodes them into what CAD shows; without it, the model space's
-// own texts only.
-inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
+// What ezdxf reads in each of the DXF files, in one python run: its audit,
+// the box of everything but the texts (as a whole and per layer), the texts
+// and the circles. With explode, the texts and circles inside blocks and
+// dimensions are listed too, as ezdxf explodes them into what CAD shows;
+// without it, the model space's own only. A file ezdxf cannot read keeps
+// errors at -1.
+inline std::vector<SDxfTexts> ReadDxfTextsOf(const std::vector<std::string>& paths, bool explode = false)
 {
-    SDxfTexts r;
+    std::vector<SDxfTexts> read(paths.size());
+    if (paths.empty())
+        return read;
+    TempDir dir;
+    const std::string list = dir.File("dxf-files");
+    {
+        std::ofstream out(list);
+        for (const std::string& path : paths)
+            out << path << "\n";
+    }
     const std::string script = std::string(explode ? "explode = True\n" : "explode = False\n") + R"PY(
 import sys
 from ezdxf import recover, bbox
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-msp = doc.modelspace()
-box = bbox.extents(e for e in msp if e.dxftype() not in ("TEXT", "MTEXT"))
-print("EXTENT", max(box.size.x, box.size.y) if box.has_data else 0.0)
 def walk(entities):
     for e in entities:
         t = e.dxftype()
         if explode and t in ("INSERT", "DIMENSION"):
             walk(e.virtual_entities())
+        elif t == "CIRCLE":
+            print("CIRCLE", e.dxf.layer, e.dxf.center[0], e.dxf.center[1], e.dxf.radius)
         elif t == "TEXT":
             h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
             p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
-            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-walk(msp)
+            print("TEXT", e.dxf.layer, p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+def read(path):
+    doc, auditor = recover.readfile(path)
+    print("ERRORS", len(auditor.errors))
+    msp = doc.modelspace()
+    cache = bbox.Cache()
+    whole, layers = bbox.BoundingBox(), {}
+    for e in msp:
+        if e.dxftype() in ("TEXT", "MTEXT"):
+            continue
+        box = bbox.extents([e], cache=cache)
+        if box.has_data:
+            whole.extend(box)
+            layers.setdefault(e.dxf.layer, bbox.BoundingBox()).extend(box)
+    print("EXTENT", max(whole.size.x, whole.size.y) if whole.has_data else 0.0)
+    for layer, box in sorted(layers.items()):
+        print("LAYER", layer, box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
+    walk(msp)
+for number, path in enumerate(open(sys.argv[1], encoding="utf-8").read().splitlines()):
+    print("FILE", number, flush=True)
+    try:
+        read(path)
+    except Exception as e:
+        print("FAILED", repr(e))
+    sys.stdout.flush()
 )PY";
-    for (const std::string& line : PythonScriptLines(script, path)) {
+    SDxfTexts* r = nullptr;
+    for (const std::string& line : PythonScriptLines(script, list)) {
         std::istringstream in(line);
-        std::string key;
+        std::string key, layer;
         in >> key;
-        if (key == "ERRORS") {
-            in >> r.errors;
+        if (key == "FILE") {
+            size_t number = 0;
+            in >> number;
+            r = number < read.size() ? &read[number] : nullptr;
+        } else if (!r) {
+            continue;
+        } else if (key == "ERRORS") {
+            in >> r->errors;
         } else if (key == "EXTENT") {
-            in >> r.extent;
+            in >> r->extent;
+        } else if (key == "LAYER") {
+            std::array<double, 4> b{};
+            if (in >> layer >> b[0] >> b[1] >> b[2] >> b[3])
+                r->layers[layer] = b;
+        } else if (key == "CIRCLE") {
+            SDxfTexts::SCircle c;
+            if (in >> c.layer >> c.x >> c.y >> c.r)
+                r->circles.push_back(c);
         } else if (key == "TEXT") {
             SDxfText t;
-            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+            in >> t.layer >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
             std::getline(in, t.text);
             if (!t.text.empty() && t.text[0] == ' ')
                 t.text.erase(0, 1);
-            r.texts.push_back(t);
+            r->texts.push_back(t);
         }
     }
-    return r;
+    return read;
+}
+
+inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
+{
+    return ReadDxfTextsOf({path}, explode).front();
 }
 
 // Whether two convex quadrilaterals overlap by more than a sliver: no axis
@@ -159,26 +222,42 @@ inline std::string TextOverlaps(const std::vector<SDxfText>& texts, double share
     return f.str();
 }
 
+// What makes each drawing unreadable, one finding a line; empty when none.
+// The drawings are read in one ezdxf run.
+inline std::vector<std::string> TextFaultsOf(const std::vector<CPtr<CGraph>>& graphs)
+{
+    std::vector<std::string> faults(graphs.size());
+    TempDir dir;
+    std::vector<std::string> paths;
+    std::vector<size_t> written;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const std::string path = dir.File("drawing" + std::to_string(i) + ".dxf");
+        faults[i] = dir.Ok() && graphs[i] ? WriteDxf(graphs[i], path) : "no drawing\n";
+        if (faults[i].empty()) {
+            paths.push_back(path);
+            written.push_back(i);
+        }
+    }
+    const std::vector<SDxfTexts> read = ReadDxfTextsOf(paths);
+    for (size_t k = 0; k < read.size(); ++k) {
+        const SDxfTexts& r = read[k];
+        std::ostringstream f;
+        if (r.errors != 0)
+            f << "audit errors " << r.errors << "\n";
+        for (const SDxfText& t : r.texts)
+            if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
+                f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
+                  << " /200../20\n";
+        f << TextOverlaps(r.texts, 0.05);
+        faults[written[k]] = f.str();
+    }
+    return faults;
+}
+
 // What makes a drawing unreadable, one finding a line; empty when none.
 inline std::string TextFaults(const CPtr<CGraph>& graph)
 {
-    TempDir dir;
-    if (!dir.Ok() || !graph)
-        return "no drawing\n";
-    const std::string path = dir.File("drawing.dxf");
-    const std::string written = WriteDxf(graph, path);
-    if (!written.empty())
-        return written;
-    const SDxfTexts r = ReadDxfTexts(path);
-    std::ostringstream f;
-    if (r.errors != 0)
-        f << "audit errors " << r.errors << "\n";
-    for (const SDxfText& t : r.texts)
-        if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
-            f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
-              << " /200../20\n";
-    f << TextOverlaps(r.texts, 0.05);
-    return f.str();
+    return TextFaultsOf({graph}).front();
 }
 
 } // namespace structtest
