@@ -222,42 +222,55 @@ inline std::string TextOverlaps(const std::vector<SDxfText>& texts, double share
     return f.str();
 }
 
-// What makes each drawing unreadable, one finding a line; empty when none.
-// The drawings are read in one ezdxf run.
-inline std::vector<std::string> TextFaultsOf(const std::vector<CPtr<CGraph>>& graphs)
-{
-    std::vector<std::string> faults(graphs.size());
-    TempDir dir;
-    std::vector<std::string> paths;
-    std::vector<size_t> written;
-    for (size_t i = 0; i < graphs.size(); ++i) {
-        const std::string path = dir.File("drawing" + std::to_string(i) + ".dxf");
-        faults[i] = dir.Ok() && graphs[i] ? WriteDxf(graphs[i], path) : "no drawing\n";
-        if (faults[i].empty()) {
-            paths.push_back(path);
-            written.push_back(i);
+// Drawings written as DXF as they are added (a caller may change or reuse
+// a drawing after), all read in one ezdxf run.
+class CDrawingTextBatch {
+public:
+    void Add(const CPtr<CGraph>& graph)
+    {
+        const std::string path = m_dir.File("drawing" + std::to_string(m_written.size()) + ".dxf");
+        m_written.push_back(m_dir.Ok() ? WriteDxf(graph, path) : "no drawing\n");
+        if (m_written.back().empty())
+            m_paths.push_back(path);
+    }
+
+    // What makes each drawing unreadable, one finding a line (empty when
+    // none), in the order they were added.
+    std::vector<std::string> TextFaults() const
+    {
+        std::vector<std::string> faults = m_written;
+        const std::vector<SDxfTexts> read = ReadDxfTextsOf(m_paths);
+        size_t k = 0;
+        for (std::string& f : faults) {
+            if (!f.empty())
+                continue;
+            const SDxfTexts& r = read[k++];
+            std::ostringstream out;
+            if (r.errors != 0)
+                out << "audit errors " << r.errors << "\n";
+            for (const SDxfText& t : r.texts)
+                if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
+                    out << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
+                        << " /200../20\n";
+            out << TextOverlaps(r.texts, 0.05);
+            f = out.str();
         }
+        return faults;
     }
-    const std::vector<SDxfTexts> read = ReadDxfTextsOf(paths);
-    for (size_t k = 0; k < read.size(); ++k) {
-        const SDxfTexts& r = read[k];
-        std::ostringstream f;
-        if (r.errors != 0)
-            f << "audit errors " << r.errors << "\n";
-        for (const SDxfText& t : r.texts)
-            if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
-                f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
-                  << " /200../20\n";
-        f << TextOverlaps(r.texts, 0.05);
-        faults[written[k]] = f.str();
-    }
-    return faults;
-}
+
+private:
+    TempDir m_dir;
+    // Per drawing: empty when written, else what went wrong.
+    std::vector<std::string> m_written;
+    std::vector<std::string> m_paths;
+};
 
 // What makes a drawing unreadable, one finding a line; empty when none.
 inline std::string TextFaults(const CPtr<CGraph>& graph)
 {
-    return TextFaultsOf({graph}).front();
+    CDrawingTextBatch batch;
+    batch.Add(graph);
+    return batch.TextFaults().front();
 }
 
 } // namespace structtest
