@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -68,16 +67,6 @@ struct SDxfTexts {
 // errors at -1.
 inline std::vector<SDxfTexts> ReadDxfTextsOf(const std::vector<std::string>& paths, bool explode = false)
 {
-    std::vector<SDxfTexts> read(paths.size());
-    if (paths.empty())
-        return read;
-    TempDir dir;
-    const std::string list = dir.File("dxf-files");
-    {
-        std::ofstream out(list);
-        for (const std::string& path : paths)
-            out << path << "\n";
-    }
     const std::string script = std::string(explode ? "explode = True\n" : "explode = False\n") + R"PY(
 import sys
 from ezdxf import recover, bbox
@@ -109,44 +98,35 @@ def read(path):
     for layer, box in sorted(layers.items()):
         print("LAYER", layer, box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
     walk(msp)
-for number, path in enumerate(open(sys.argv[1], encoding="utf-8").read().splitlines()):
-    print("FILE", number, flush=True)
-    try:
-        read(path)
-    except Exception as e:
-        print("FAILED", repr(e))
-    sys.stdout.flush()
 )PY";
-    SDxfTexts* r = nullptr;
-    for (const std::string& line : PythonScriptLines(script, list)) {
-        std::istringstream in(line);
-        std::string key, layer;
-        in >> key;
-        if (key == "FILE") {
-            size_t number = 0;
-            in >> number;
-            r = number < read.size() ? &read[number] : nullptr;
-        } else if (!r) {
-            continue;
-        } else if (key == "ERRORS") {
-            in >> r->errors;
-        } else if (key == "EXTENT") {
-            in >> r->extent;
-        } else if (key == "LAYER") {
-            std::array<double, 4> b{};
-            if (in >> layer >> b[0] >> b[1] >> b[2] >> b[3])
-                r->layers[layer] = b;
-        } else if (key == "CIRCLE") {
-            SDxfTexts::SCircle c;
-            if (in >> c.layer >> c.x >> c.y >> c.r)
-                r->circles.push_back(c);
-        } else if (key == "TEXT") {
-            SDxfText t;
-            in >> t.layer >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
-            std::getline(in, t.text);
-            if (!t.text.empty() && t.text[0] == ' ')
-                t.text.erase(0, 1);
-            r->texts.push_back(t);
+    const std::vector<std::vector<std::string>> lines = PythonReadEach(script, paths);
+    std::vector<SDxfTexts> read(paths.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SDxfTexts& r = read[i];
+        for (const std::string& line : lines[i]) {
+            std::istringstream in(line);
+            std::string key, layer;
+            in >> key;
+            if (key == "ERRORS") {
+                in >> r.errors;
+            } else if (key == "EXTENT") {
+                in >> r.extent;
+            } else if (key == "LAYER") {
+                std::array<double, 4> b{};
+                if (in >> layer >> b[0] >> b[1] >> b[2] >> b[3])
+                    r.layers[layer] = b;
+            } else if (key == "CIRCLE") {
+                SDxfTexts::SCircle c;
+                if (in >> c.layer >> c.x >> c.y >> c.r)
+                    r.circles.push_back(c);
+            } else if (key == "TEXT") {
+                SDxfText t;
+                in >> t.layer >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+                std::getline(in, t.text);
+                if (!t.text.empty() && t.text[0] == ' ')
+                    t.text.erase(0, 1);
+                r.texts.push_back(t);
+            }
         }
     }
     return read;

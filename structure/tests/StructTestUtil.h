@@ -133,22 +133,47 @@ inline std::vector<std::string> PythonScriptLines(const std::string& script, con
     return lines;
 }
 
-// What ezdxf finds in each of the DXF files, in one python run; a file it
-// cannot read keeps errors at -1.
-inline std::vector<SDxf> ReadDxfOf(const std::vector<std::string>& paths)
+// What a python script prints for each of the files, in one python run:
+// the script defines read(path), run on each file in turn; a file whose
+// read raises gets the line "FAILED" and what it raised.
+inline std::vector<std::vector<std::string>> PythonReadEach(const std::string& script,
+                                                              const std::vector<std::string>& paths)
 {
-    std::vector<SDxf> read(paths.size());
+    std::vector<std::vector<std::string>> lines(paths.size());
     if (paths.empty())
-        return read;
+        return lines;
     TempDir dir;
-    const std::string list = dir.File("dxf-files");
+    const std::string list = dir.File("files");
     {
         std::ofstream out(list);
         for (const std::string& path : paths)
             out << path << "\n";
     }
-    SDxf* r = nullptr;
-    for (const std::string& line : PythonScriptLines(R"PY(
+    std::vector<std::string>* file = nullptr;
+    for (const std::string& line : PythonScriptLines(script + R"PY(
+for number, path in enumerate(open(sys.argv[1], encoding="utf-8").read().splitlines()):
+    print("FILE", number)
+    try:
+        read(path)
+    except Exception as e:
+        print("FAILED", repr(e))
+)PY",
+                                                     list)) {
+        if (line.rfind("FILE ", 0) == 0) {
+            const size_t number = std::stoul(line.substr(5));
+            file = number < lines.size() ? &lines[number] : nullptr;
+        } else if (file) {
+            file->push_back(line);
+        }
+    }
+    return lines;
+}
+
+// What ezdxf finds in each of the DXF files, in one python run; a file it
+// cannot read keeps errors at -1.
+inline std::vector<SDxf> ReadDxfOf(const std::vector<std::string>& paths)
+{
+    const std::vector<std::vector<std::string>> lines = PythonReadEach(R"PY(
 import sys
 from collections import Counter
 from ezdxf import recover
@@ -167,35 +192,29 @@ def read(path):
     for e in msp:
         if e.dxftype() == "TEXT":
             print("TEXT", e.dxf.text)
-for number, path in enumerate(open(sys.argv[1], encoding="utf-8").read().splitlines()):
-    print("FILE", number)
-    try:
-        read(path)
-    except Exception as e:
-        print("FAILED", repr(e))
 )PY",
-                                                        list)) {
-        if (line.rfind("FILE ", 0) == 0) {
-            const size_t number = std::stoul(line.substr(5));
-            r = number < read.size() ? &read[number] : nullptr;
-        } else if (!r)
-            continue;
-        else if (line.rfind("ERRORS ", 0) == 0)
-            r->errors = std::stoi(line.substr(7));
-        else if (line.rfind("FIXES ", 0) == 0)
-            r->fixes = std::stoi(line.substr(6));
-        else if (line.rfind("LAYER ", 0) == 0)
-            r->layers.insert(line.substr(6));
-        else if (line.rfind("LTYPE ", 0) == 0) {
-            const size_t sp = line.find(' ', 6);
-            if (sp != std::string::npos)
-                r->lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
+                                                                       paths);
+    std::vector<SDxf> read(paths.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SDxf& r = read[i];
+        for (const std::string& line : lines[i]) {
+            if (line.rfind("ERRORS ", 0) == 0)
+                r.errors = std::stoi(line.substr(7));
+            else if (line.rfind("FIXES ", 0) == 0)
+                r.fixes = std::stoi(line.substr(6));
+            else if (line.rfind("LAYER ", 0) == 0)
+                r.layers.insert(line.substr(6));
+            else if (line.rfind("LTYPE ", 0) == 0) {
+                const size_t sp = line.find(' ', 6);
+                if (sp != std::string::npos)
+                    r.lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
+            }
+            else if (line.rfind("COUNT ", 0) == 0) {
+                const size_t sp = line.rfind(' ');
+                r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
+            } else if (line.rfind("TEXT ", 0) == 0)
+                r.texts.push_back(line.substr(5));
         }
-        else if (line.rfind("COUNT ", 0) == 0) {
-            const size_t sp = line.rfind(' ');
-            r->counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
-        } else if (line.rfind("TEXT ", 0) == 0)
-            r->texts.push_back(line.substr(5));
     }
     return read;
 }
