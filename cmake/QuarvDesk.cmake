@@ -154,7 +154,7 @@ function(qd_add_tests name)
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
   # The longest runs start first (their seconds on two cores), so that none
   # of them is left running alone at the end of a parallel run.
-  set(costs "StructureTests.DamagedProject=80;LinkTests.LinkTest=75;LinkTests.EveryJointField=55;LinkTests=60;StructureTests=50;StructureTests.CraneBeamTest=48;HostTests.EveryTool=42;HostTests.MutatedProject=40;MemberToolsTests=32")
+  set(costs "LinkTests.LinkTest=70;HostTests.PageTexts=69;StructureTests.DamagedProject=62;HostTests.MutatedProject=62;MemberToolsTests=61;StructureTests.CraneBeamTest=52;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)

@@ -14,7 +14,14 @@ Usage:
   ole_poke.py <file> orphan <path> <field offset> <hex>
       overwrites bytes of the element's entry and sets the link that reaches
       it (a sibling or child field of another entry) to none.
-Exits with 2 when olefile cannot read the file or the element is missing."""
+Exits with 2 when olefile cannot read the file or the element is missing.
+
+  ole_poke.py batch <jobs file>
+      one job a line, its fields split by tabs:
+      <source> <copy> <verb> <path> <offset> <hex>; copies the source to the
+      copy and damages the copy as the verb says. Prints a line a job, in
+      order: "ok <copy>" and what the verb prints, or "failed <copy> <why>"."""
+import shutil
 import sys
 
 import olefile
@@ -29,10 +36,15 @@ def chain(start, table):
     return out
 
 
-def main():
-    path, what, name, offset, data = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), bytes.fromhex(sys.argv[5])
+class Unreadable(Exception):
+    pass
+
+
+def poke(path, what, name, offset, data):
+    """Damages the file; returns what the verb prints."""
+    printed = ""
     if not olefile.isOleFile(path):
-        sys.exit(2)
+        raise Unreadable(path)
     ole = olefile.OleFileIO(path)
     ss = ole.sectorsize
     sid = ole._find(name.split("/"))
@@ -55,7 +67,7 @@ def main():
     else:
         if what == "firstchild":
             sid = entry.sid_child
-            print(ole.direntries[sid].name)
+            printed = ole.direntries[sid].name
         directory = chain(ole.first_dir_sector, ole.fat)
 
         def entry_offset(e):
@@ -78,6 +90,32 @@ def main():
         for at, byte in zip(offsets, data):
             f.seek(at)
             f.write(bytes([byte]))
+    return printed
+
+
+def batch(jobs):
+    for line in open(jobs, encoding="utf-8").read().splitlines():
+        if not line:
+            continue
+        source, copy, what, name, offset, data = line.split("\t")
+        try:
+            shutil.copyfile(source, copy)
+            printed = poke(copy, what, name, int(offset), bytes.fromhex(data))
+            print(("ok %s %s" % (copy, printed)).rstrip())
+        except Exception as e:
+            print("failed %s %r" % (copy, e))
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "batch":
+        batch(sys.argv[2])
+        return
+    try:
+        printed = poke(sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), bytes.fromhex(sys.argv[5]))
+    except Unreadable:
+        sys.exit(2)
+    if sys.argv[2] == "firstchild":
+        print(printed)
 
 
 if __name__ == "__main__":

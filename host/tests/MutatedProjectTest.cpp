@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -816,35 +817,52 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
     for (const char* kind : {"Link.BC.HH.SR.DH", "Link.BC.HP.J.P"})
         EXPECT_TRUE(counted.count(kind)) << kind;
 
-    const fs::path damaged = m_dir / "damaged.qvt";
     // The count that hung the check, at each count; below the least the
     // element reader's own test covers, here at the kinds the engineer met.
+    // One olefile run makes every damaged copy.
+    struct SDamage {
+        const projmut::SProject::SCount* count;
+        int32_t bad;
+        fs::path file;
+    };
+    std::vector<SDamage> damages;
+    std::ostringstream jobs;
     for (const projmut::SProject::SCount& c : counts)
         for (const int32_t bad : {INT32_MAX, -1}) {
             if (bad == -1 && c.stream.find("Link.BC.HH.SR.DH") == std::string::npos
                 && c.stream.find("Link.BC.HP.J.P") == std::string::npos)
                 continue;
-            SCOPED_TRACE(c.what + " in " + c.stream + " set to " + std::to_string(bad));
-            const fs::path good = fileOf.at(c.stream);
-            fs::copy_file(good, damaged, fs::copy_options::overwrite_existing);
+            const fs::path file = m_dir / ("damaged" + std::to_string(damages.size()) + ".qvt");
             char hex[9];
             std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", bad & 0xFF, (bad >> 8) & 0xFF, (bad >> 16) & 0xFF,
                           (static_cast<uint32_t>(bad) >> 24) & 0xFF);
-            const std::string poke = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '"
-                                     + damaged.string() + "' stream 'Tools/Tools.Full/" + c.stream + "' "
-                                     + std::to_string(c.at) + " " + hex;
-            ASSERT_EQ(std::system(poke.c_str()), 0);
-            const projmut::Bytes before = projmut::FileBytes(damaged.string());
-            CloseWithoutSaving();
-            CMessageCollector said;
-            const auto from = std::chrono::steady_clock::now();
-            EXPECT_FALSE(app->OpenDocumentFile(CString(damaged.string())));
-            Settle();
-            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(), 20.0);
-            const std::string key = c.stream.substr(c.stream.find('.') + 1);
-            EXPECT_TRUE(said.Said(("工具：" + key + "\n数据流：" + c.stream).c_str())) << said.Joined().str();
-            EXPECT_EQ(projmut::FileBytes(damaged.string()), before);
+            jobs << fileOf.at(c.stream).string() << '\t' << file.string() << "\tstream\tTools/Tools.Full/"
+                 << c.stream << '\t' << c.at << '\t' << hex << '\n';
+            damages.push_back({&c, bad, file});
         }
+    const fs::path jobFile = m_dir / "damage.jobs";
+    std::ofstream(jobFile) << jobs.str();
+    std::istringstream poked(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR
+                                                "/../../common/tests/ole_poke.py batch '"
+                                                + jobFile.string() + "' 2>&1"));
+    std::string pokedLine;
+    for (const SDamage& d : damages) {
+        const projmut::SProject::SCount& c = *d.count;
+        SCOPED_TRACE(c.what + " in " + c.stream + " set to " + std::to_string(d.bad));
+        ASSERT_TRUE(std::getline(poked, pokedLine));
+        ASSERT_EQ(pokedLine, "ok " + d.file.string());
+        const projmut::Bytes before = projmut::FileBytes(d.file.string());
+        CloseWithoutSaving();
+        CMessageCollector said;
+        const auto from = std::chrono::steady_clock::now();
+        EXPECT_FALSE(app->OpenDocumentFile(CString(d.file.string())));
+        Settle();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(), 20.0);
+        const std::string key = c.stream.substr(c.stream.find('.') + 1);
+        EXPECT_TRUE(said.Said(("工具：" + key + "\n数据流：" + c.stream).c_str())) << said.Joined().str();
+        EXPECT_EQ(projmut::FileBytes(d.file.string()), before);
+        fs::remove(d.file);
+    }
     std::printf("%zu counts of %zu joint kinds damaged\n", counts.size(), counted.size());
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -170,22 +171,40 @@ inline std::vector<const CGLine*> Lines(const CGraph& g)
     return lines;
 }
 
-// The drawing written as DXF and read back by ezdxf (dxf_audit.py): its
-// "ERRORS n", "FIXES n" and "COUNT type layer n" lines.
-inline std::string AuditDxf(const CGraph& g)
+// Each drawing written as DXF and read back by ezdxf (dxf_audit.py), all
+// in one run: per drawing, its "ERRORS n", "FIXES n" and "COUNT type layer
+// n" lines.
+inline std::vector<std::string> AuditDxfOf(const std::vector<const CGraph*>& graphs)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-joint-");
-    const std::string path = dir + "/joint.dxf";
-    {
+    std::vector<std::string> results(graphs.size());
+    qdtest::CTempFolder dir("qd-joint-");
+    std::string paths;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const std::string path = dir.File("joint" + std::to_string(i) + ".dxf");
         CDXFOut out;
         if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
-            return "no template: " + out.GetLastError().str();
-        g.DXFOut(out);
+            return std::vector<std::string>(graphs.size(), "no template: " + out.GetLastError().str());
+        graphs[i]->DXFOut(out);
         if (!out.EndOutput())
-            return "not written: " + out.GetLastError().str();
+            results[i] = "not written: " + out.GetLastError().str();
+        paths += " '" + path + "'";
     }
-    const std::string result = qdtest::RunTestScript("dxf_audit.py", path);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
-    return result;
+    // One file's lines come without a heading.
+    std::istringstream read(qdtest::RunTestScript("dxf_audit.py", paths));
+    std::string* result = graphs.size() == 1 && results[0].empty() ? &results[0] : nullptr;
+    for (std::string line; std::getline(read, line);) {
+        if (line.rfind("FILE ", 0) == 0) {
+            const size_t number = std::stoul(line.substr(5));
+            result = number < results.size() && results[number].empty() ? &results[number] : nullptr;
+        } else if (result) {
+            *result += line + "\n";
+        }
+    }
+    return results;
+}
+
+// The one drawing's lines of AuditDxfOf.
+inline std::string AuditDxf(const CGraph& g)
+{
+    return AuditDxfOf({&g}).front();
 }

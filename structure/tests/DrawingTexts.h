@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace structtest {
 
 struct SDxfText {
     std::string text;
+    std::string layer;
     double x = 0, y = 0, height = 0, rotation = 0;
     int hJust = 0, vJust = 0;
     // Corners of the text's box, counter-clockwise.
@@ -47,51 +49,92 @@ struct SDxfTexts {
     int errors = -1;
     double extent = 0; // the larger side of the box round everything but the texts
     std::vector<SDxfText> texts;
+    // Per layer: min x, min y, max x, max y of everything but the texts.
+    std::map<std::string, std::array<double, 4>> layers;
+    // The circles listed with the texts: layer, centre x, y and radius.
+    struct SCircle {
+        std::string layer;
+        double x = 0, y = 0, r = 0;
+    };
+    std::vector<SCircle> circles;
 };
 
-// With explode, the texts inside blocks and dimensions are listed too, as
-// ezdxf explodes them into what CAD shows; without it, the model space's
-// own texts only.
-inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
+// What ezdxf reads in each of the DXF files, in one python run: its audit,
+// the box of everything but the texts (as a whole and per layer), the texts
+// and the circles. With explode, the texts and circles inside blocks and
+// dimensions are listed too, as ezdxf explodes them into what CAD shows;
+// without it, the model space's own only. A file ezdxf cannot read keeps
+// errors at -1.
+inline std::vector<SDxfTexts> ReadDxfTextsOf(const std::vector<std::string>& paths, bool explode = false)
 {
-    SDxfTexts r;
     const std::string script = std::string(explode ? "explode = True\n" : "explode = False\n") + R"PY(
 import sys
 from ezdxf import recover, bbox
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-msp = doc.modelspace()
-box = bbox.extents(e for e in msp if e.dxftype() not in ("TEXT", "MTEXT"))
-print("EXTENT", max(box.size.x, box.size.y) if box.has_data else 0.0)
 def walk(entities):
     for e in entities:
         t = e.dxftype()
         if explode and t in ("INSERT", "DIMENSION"):
             walk(e.virtual_entities())
+        elif t == "CIRCLE":
+            print("CIRCLE", e.dxf.layer, e.dxf.center[0], e.dxf.center[1], e.dxf.radius)
         elif t == "TEXT":
             h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
             p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
-            print("TEXT", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-walk(msp)
+            print("TEXT", e.dxf.layer, p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
+def read(path):
+    doc, auditor = recover.readfile(path)
+    print("ERRORS", len(auditor.errors))
+    msp = doc.modelspace()
+    cache = bbox.Cache()
+    whole, layers = bbox.BoundingBox(), {}
+    for e in msp:
+        if e.dxftype() in ("TEXT", "MTEXT"):
+            continue
+        box = bbox.extents([e], cache=cache)
+        if box.has_data:
+            whole.extend(box)
+            layers.setdefault(e.dxf.layer, bbox.BoundingBox()).extend(box)
+    print("EXTENT", max(whole.size.x, whole.size.y) if whole.has_data else 0.0)
+    for layer, box in sorted(layers.items()):
+        print("LAYER", layer, box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
+    walk(msp)
 )PY";
-    for (const std::string& line : PythonScriptLines(script, path)) {
-        std::istringstream in(line);
-        std::string key;
-        in >> key;
-        if (key == "ERRORS") {
-            in >> r.errors;
-        } else if (key == "EXTENT") {
-            in >> r.extent;
-        } else if (key == "TEXT") {
-            SDxfText t;
-            in >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
-            std::getline(in, t.text);
-            if (!t.text.empty() && t.text[0] == ' ')
-                t.text.erase(0, 1);
-            r.texts.push_back(t);
+    const std::vector<std::vector<std::string>> lines = PythonReadEach(script, paths);
+    std::vector<SDxfTexts> read(paths.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SDxfTexts& r = read[i];
+        for (const std::string& line : lines[i]) {
+            std::istringstream in(line);
+            std::string key, layer;
+            in >> key;
+            if (key == "ERRORS") {
+                in >> r.errors;
+            } else if (key == "EXTENT") {
+                in >> r.extent;
+            } else if (key == "LAYER") {
+                std::array<double, 4> b{};
+                if (in >> layer >> b[0] >> b[1] >> b[2] >> b[3])
+                    r.layers[layer] = b;
+            } else if (key == "CIRCLE") {
+                SDxfTexts::SCircle c;
+                if (in >> c.layer >> c.x >> c.y >> c.r)
+                    r.circles.push_back(c);
+            } else if (key == "TEXT") {
+                SDxfText t;
+                in >> t.layer >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
+                std::getline(in, t.text);
+                if (!t.text.empty() && t.text[0] == ' ')
+                    t.text.erase(0, 1);
+                r.texts.push_back(t);
+            }
         }
     }
-    return r;
+    return read;
+}
+
+inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
+{
+    return ReadDxfTextsOf({path}, explode).front();
 }
 
 // Whether two convex quadrilaterals overlap by more than a sliver: no axis
@@ -159,26 +202,55 @@ inline std::string TextOverlaps(const std::vector<SDxfText>& texts, double share
     return f.str();
 }
 
+// Drawings written as DXF as they are added (a caller may change or reuse
+// a drawing after), all read in one ezdxf run.
+class CDrawingTextBatch {
+public:
+    void Add(const CPtr<CGraph>& graph)
+    {
+        const std::string path = m_dir.File("drawing" + std::to_string(m_written.size()) + ".dxf");
+        m_written.push_back(m_dir.Ok() ? WriteDxf(graph, path) : "no drawing\n");
+        if (m_written.back().empty())
+            m_paths.push_back(path);
+    }
+
+    // What makes each drawing unreadable, one finding a line (empty when
+    // none), in the order they were added.
+    std::vector<std::string> TextFaults() const
+    {
+        std::vector<std::string> faults = m_written;
+        const std::vector<SDxfTexts> read = ReadDxfTextsOf(m_paths);
+        size_t k = 0;
+        for (std::string& f : faults) {
+            if (!f.empty())
+                continue;
+            const SDxfTexts& r = read[k++];
+            std::ostringstream out;
+            if (r.errors != 0)
+                out << "audit errors " << r.errors << "\n";
+            for (const SDxfText& t : r.texts)
+                if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
+                    out << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
+                        << " /200../20\n";
+            out << TextOverlaps(r.texts, 0.05);
+            f = out.str();
+        }
+        return faults;
+    }
+
+private:
+    TempDir m_dir;
+    // Per drawing: empty when written, else what went wrong.
+    std::vector<std::string> m_written;
+    std::vector<std::string> m_paths;
+};
+
 // What makes a drawing unreadable, one finding a line; empty when none.
 inline std::string TextFaults(const CPtr<CGraph>& graph)
 {
-    TempDir dir;
-    if (!dir.Ok() || !graph)
-        return "no drawing\n";
-    const std::string path = dir.File("drawing.dxf");
-    const std::string written = WriteDxf(graph, path);
-    if (!written.empty())
-        return written;
-    const SDxfTexts r = ReadDxfTexts(path);
-    std::ostringstream f;
-    if (r.errors != 0)
-        f << "audit errors " << r.errors << "\n";
-    for (const SDxfText& t : r.texts)
-        if (!(t.height >= r.extent / 200.0 && t.height <= r.extent / 20.0))
-            f << "height " << t.height << " of \"" << t.text << "\" outside extent " << r.extent
-              << " /200../20\n";
-    f << TextOverlaps(r.texts, 0.05);
-    return f.str();
+    CDrawingTextBatch batch;
+    batch.Add(graph);
+    return batch.TextFaults().front();
 }
 
 } // namespace structtest

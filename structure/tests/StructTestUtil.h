@@ -133,61 +133,140 @@ inline std::vector<std::string> PythonScriptLines(const std::string& script, con
     return lines;
 }
 
-inline SDxf ReadDxf(const std::string& path)
+// What a python script prints for each of the files, in one python run:
+// the script defines read(path), run on each file in turn; a file whose
+// read raises gets the line "FAILED" and what it raised.
+inline std::vector<std::vector<std::string>> PythonReadEach(const std::string& script,
+                                                              const std::vector<std::string>& paths)
 {
-    SDxf r;
-    for (const std::string& line : PythonScriptLines(R"PY(
+    std::vector<std::vector<std::string>> lines(paths.size());
+    if (paths.empty())
+        return lines;
+    TempDir dir;
+    const std::string list = dir.File("files");
+    {
+        std::ofstream out(list);
+        for (const std::string& path : paths)
+            out << path << "\n";
+    }
+    std::vector<std::string>* file = nullptr;
+    for (const std::string& line : PythonScriptLines(script + R"PY(
+for number, path in enumerate(open(sys.argv[1], encoding="utf-8").read().splitlines()):
+    print("FILE", number)
+    try:
+        read(path)
+    except Exception as e:
+        print("FAILED", repr(e))
+)PY",
+                                                     list)) {
+        if (line.rfind("FILE ", 0) == 0) {
+            const size_t number = std::stoul(line.substr(5));
+            file = number < lines.size() ? &lines[number] : nullptr;
+        } else if (file) {
+            file->push_back(line);
+        }
+    }
+    return lines;
+}
+
+// What ezdxf finds in each of the DXF files, in one python run; a file it
+// cannot read keeps errors at -1.
+inline std::vector<SDxf> ReadDxfOf(const std::vector<std::string>& paths)
+{
+    const std::vector<std::vector<std::string>> lines = PythonReadEach(R"PY(
 import sys
 from collections import Counter
 from ezdxf import recover
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-print("FIXES", len(auditor.fixes))
-for layer in doc.layers:
-    print("LAYER", layer.dxf.name)
-    lt = layer.dxf.linetype
-    dashes = doc.linetypes.get(lt).simplified_line_pattern() if lt in doc.linetypes else []
-    print("LTYPE", layer.dxf.name, " ".join([lt] + ["%g" % d for d in dashes]))
-msp = doc.modelspace()
-for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()):
-    print("COUNT", t + "@" + l, n)
-for e in msp:
-    if e.dxftype() == "TEXT":
-        print("TEXT", e.dxf.text)
+def read(path):
+    doc, auditor = recover.readfile(path)
+    print("ERRORS", len(auditor.errors))
+    print("FIXES", len(auditor.fixes))
+    for layer in doc.layers:
+        print("LAYER", layer.dxf.name)
+        lt = layer.dxf.linetype
+        dashes = doc.linetypes.get(lt).simplified_line_pattern() if lt in doc.linetypes else []
+        print("LTYPE", layer.dxf.name, " ".join([lt] + ["%g" % d for d in dashes]))
+    msp = doc.modelspace()
+    for (t, l), n in sorted(Counter((e.dxftype(), e.dxf.layer) for e in msp).items()):
+        print("COUNT", t + "@" + l, n)
+    for e in msp:
+        if e.dxftype() == "TEXT":
+            print("TEXT", e.dxf.text)
 )PY",
-                                                        path)) {
-        if (line.rfind("ERRORS ", 0) == 0)
-            r.errors = std::stoi(line.substr(7));
-        else if (line.rfind("FIXES ", 0) == 0)
-            r.fixes = std::stoi(line.substr(6));
-        else if (line.rfind("LAYER ", 0) == 0)
-            r.layers.insert(line.substr(6));
-        else if (line.rfind("LTYPE ", 0) == 0) {
-            const size_t sp = line.find(' ', 6);
-            if (sp != std::string::npos)
-                r.lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
+                                                                       paths);
+    std::vector<SDxf> read(paths.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SDxf& r = read[i];
+        for (const std::string& line : lines[i]) {
+            if (line.rfind("ERRORS ", 0) == 0)
+                r.errors = std::stoi(line.substr(7));
+            else if (line.rfind("FIXES ", 0) == 0)
+                r.fixes = std::stoi(line.substr(6));
+            else if (line.rfind("LAYER ", 0) == 0)
+                r.layers.insert(line.substr(6));
+            else if (line.rfind("LTYPE ", 0) == 0) {
+                const size_t sp = line.find(' ', 6);
+                if (sp != std::string::npos)
+                    r.lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
+            }
+            else if (line.rfind("COUNT ", 0) == 0) {
+                const size_t sp = line.rfind(' ');
+                r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
+            } else if (line.rfind("TEXT ", 0) == 0)
+                r.texts.push_back(line.substr(5));
         }
-        else if (line.rfind("COUNT ", 0) == 0) {
-            const size_t sp = line.rfind(' ');
-            r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
-        } else if (line.rfind("TEXT ", 0) == 0)
-            r.texts.push_back(line.substr(5));
     }
-    return r;
+    return read;
 }
+
+inline SDxf ReadDxf(const std::string& path)
+{
+    return ReadDxfOf({path}).front();
+}
+
+// Drawings written as DXF to a private folder as they are added (a caller
+// may change or reuse a drawing after), all read back in one ezdxf run.
+class CDxfExports {
+public:
+    void Add(const CPtr<CGraph>& graph)
+    {
+        m_paths.emplace_back();
+        if (!m_dir.Ok() || !graph)
+            return;
+        m_paths.back() = m_dir.File("drawing" + std::to_string(m_paths.size()) + ".dxf");
+        CDXFOut out;
+        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), m_paths.back().c_str()), 0)
+            << out.GetLastError().c_str();
+        graph->DXFOut(out);
+        EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
+    }
+
+    // What ezdxf reads in each, in the order they were added.
+    std::vector<SDxf> Read() const
+    {
+        std::vector<std::string> paths;
+        for (const std::string& p : m_paths)
+            if (!p.empty())
+                paths.push_back(p);
+        const std::vector<SDxf> read = ReadDxfOf(paths);
+        std::vector<SDxf> all(m_paths.size());
+        for (size_t i = 0, k = 0; i < m_paths.size(); ++i)
+            if (!m_paths[i].empty())
+                all[i] = read[k++];
+        return all;
+    }
+
+private:
+    TempDir m_dir;
+    std::vector<std::string> m_paths;
+};
 
 // Writes the drawing to a DXF file of a private folder and reads it back.
 inline SDxf ExportDxf(const CPtr<CGraph>& graph)
 {
-    TempDir dir;
-    if (!dir.Ok() || !graph)
-        return SDxf();
-    const std::string path = dir.File("drawing.dxf");
-    CDXFOut out;
-    EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
-    graph->DXFOut(out);
-    EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
-    return ReadDxf(path);
+    CDxfExports exports;
+    exports.Add(graph);
+    return exports.Read().front();
 }
 
 inline bool HasText(const SDxf& r, const std::string& t)

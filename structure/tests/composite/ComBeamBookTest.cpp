@@ -123,6 +123,8 @@ TEST_F(ComBeamTest, PreviewProportion)
 // (every label overlapped at a text height of 296).
 TEST_F(ComBeamTest, DrawingTextsAreReadable)
 {
+    structtest::CDrawingTextBatch drawings;
+    std::vector<std::string> what;
     for (int slab : {0, 1, 2, 3}) {
         Probe d;
         SetExample(d);
@@ -137,9 +139,14 @@ TEST_F(ComBeamTest, DrawingTextsAreReadable)
             d.SlabType = 1;
             d.DeckDir = 1;
         }
-        for (int kind : {1, 2})
-            EXPECT_EQ(structtest::TextFaults(d.GetGraph(true, true, kind)), "") << slab << " " << kind;
+        for (int kind : {1, 2}) {
+            drawings.Add(d.GetGraph(true, true, kind));
+            what.push_back(std::to_string(slab) + " " + std::to_string(kind));
+        }
     }
+    const std::vector<std::string> faults = drawings.TextFaults();
+    for (size_t i = 0; i < faults.size(); ++i)
+        EXPECT_EQ(faults[i], "") << what[i];
 }
 
 // Every slab kind, beam position and connection runs its checks and writes

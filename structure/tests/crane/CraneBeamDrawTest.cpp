@@ -190,15 +190,19 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
     d.GetRibPos();
+    structtest::CDxfExports drawings;
+    for (int kind = 0; kind <= 16; ++kind)
+        drawings.Add(d.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1));
+    for (int panel : {0, 2})
+        drawings.Add(d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, panel));
+    const std::vector<structtest::SDxf> read = drawings.Read();
     for (int kind = 0; kind <= 16; ++kind) {
-        CPtr<CGraph> g = d.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1);
-        const structtest::SDxf r = structtest::ExportDxf(g);
+        const structtest::SDxf& r = read[kind];
         ExpectClean(r, {"Crane", "Dim", "GForce"}, "kind " + std::to_string(kind));
         EXPECT_GT(r.counts.count("LINE@Crane") ? r.counts.at("LINE@Crane") : 0, 0) << kind;
     }
     for (int panel : {0, 2}) {
-        CPtr<CGraph> g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, panel);
-        const structtest::SDxf r = structtest::ExportDxf(g);
+        const structtest::SDxf& r = read[17 + panel / 2];
         ExpectClean(r, {"Crane", "Dim"}, "panel " + std::to_string(panel));
         EXPECT_TRUE(structtest::HasText(r, "Ⅰ")) << panel;
     }

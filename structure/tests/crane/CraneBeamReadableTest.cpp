@@ -151,9 +151,11 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
 // the drawing's extent (texts 296 high on a 760 × 1500 section overlapped).
 TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
 {
+    structtest::CDrawingTextBatch drawings;
+    std::vector<std::string> cases;
     for (int kind : {0, 1, 2}) {
         for (int row : {0, 1}) {
-            SCOPED_TRACE("kind " + std::to_string(kind) + " row " + std::to_string(row));
+            cases.push_back("kind " + std::to_string(kind) + " row " + std::to_string(row));
             CraneProbe d;
             SetWeldedI(d, 1500, 760, 500, 14, 30, 25);
             d.m_bCtrl = 1;
@@ -163,8 +165,13 @@ TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
             d.m_CtrlT = kind == 1 ? 1500 : 14;
             d.m_CtrlLap = 30;
             d.m_CtrlEdLap = 30;
-            EXPECT_EQ(structtest::TextFaults(d.GetCtrlGraph()), "");
+            drawings.Add(d.GetCtrlGraph());
         }
+    }
+    const std::vector<std::string> faults = drawings.TextFaults();
+    for (size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(cases[i]);
+        EXPECT_EQ(faults[i], "");
     }
 }
 

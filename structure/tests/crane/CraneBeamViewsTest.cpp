@@ -165,6 +165,8 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     // Brake kinds 0 to 2 in both column rows, bolted and welded.
     for (int brake = 0; brake < 6; ++brake)
         cases.push_back({0, 0, 0, 0, 10 + brake});
+    structtest::CDxfExports drawings;
+    std::vector<std::string> whats;
     for (const Case& c : cases) {
         CraneProbe d;
         DefaultSpan(d);
@@ -190,7 +192,13 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) +
                                  " end " + std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
                                  std::to_string(c.ribs);
-        const structtest::SDxf r = structtest::ExportDxf(d.OutputGraph(7, 0, c.bay == 1, CString()));
+        drawings.Add(d.OutputGraph(7, 0, c.bay == 1, CString()));
+        whats.push_back(what);
+    }
+    const std::vector<structtest::SDxf> read = drawings.Read();
+    for (size_t i = 0; i < read.size(); ++i) {
+        const structtest::SDxf& r = read[i];
+        const std::string& what = whats[i];
         EXPECT_EQ(r.errors, 0) << what;
         EXPECT_EQ(r.fixes, 0) << what;
         for (const char* layer : {"Beam", "Dim", "Axis", "Support", "Section"})

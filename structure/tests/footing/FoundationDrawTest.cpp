@@ -607,6 +607,8 @@ TEST(FootingDrawing, DrawingsAreMillimetresWithReadableTexts)
         const char* name;
         int two, base, steps;
     } shapes[] = {{"sloped", 0, 0, 1}, {"stepped", 0, 1, 2}, {"two columns", 1, 0, 0}};
+    structtest::CDrawingTextBatch drawings;
+    std::vector<std::string> what;
     for (const auto& shape : shapes) {
         CFoundationDesign d;
         d.m_TwoColumns = shape.two;
@@ -624,8 +626,10 @@ TEST(FootingDrawing, DrawingsAreMillimetresWithReadableTexts)
             profile->AddSoil(s);
         }
         d.m_Soils = profile;
-        for (int type : {0, 1, 2})
-            EXPECT_EQ(structtest::TextFaults(d.GetGraph(true, type != 2, type)), "") << shape.name << " " << type;
+        for (int type : {0, 1, 2}) {
+            drawings.Add(d.GetGraph(true, type != 2, type));
+            what.push_back(std::string(shape.name) + " " + std::to_string(type));
+        }
 
         const structtest::SDxf dims = structtest::ExportDxf(d.GetGraph(true, true, 1));
         auto has = [&](double v) { return structtest::HasText(dims, CString::Formatted("%g", v).str()); };
@@ -642,6 +646,9 @@ TEST(FootingDrawing, DrawingsAreMillimetresWithReadableTexts)
                                 std::abs(l.y1 + d.m_Depth.toD()) < 1e-6);
         EXPECT_TRUE(bottom) << shape.name;
     }
+    const std::vector<std::string> faults = drawings.TextFaults();
+    for (size_t i = 0; i < faults.size(); ++i)
+        EXPECT_EQ(faults[i], "") << what[i];
 }
 
 } // namespace

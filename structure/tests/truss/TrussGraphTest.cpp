@@ -186,12 +186,19 @@ TEST(TrussGraph, ForceLabelsLieOnTheirBars)
     CFTrussDesign floor;
     roof.Generate();
     SmallLayout(small);
+    structtest::CDrawingTextBatch drawings;
+    std::vector<int> labels;
     for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&small),
                             static_cast<CTrussDesign*>(&floor)}) {
         load(*d);
-        for (int label : {1, 2, 4})
-            EXPECT_EQ(structtest::TextFaults(d->GetGraph(true, label, -1)), "") << label;
+        for (int label : {1, 2, 4}) {
+            drawings.Add(d->GetGraph(true, label, -1));
+            labels.push_back(label);
+        }
     }
+    const std::vector<std::string> faults = drawings.TextFaults();
+    for (size_t i = 0; i < faults.size(); ++i)
+        EXPECT_EQ(faults[i], "") << labels[i];
 }
 
 // The model sketch of each default truss, as the book and the DXF take it:

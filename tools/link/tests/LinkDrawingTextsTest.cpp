@@ -20,77 +20,49 @@ std::unique_ptr<CLinkBase> NewDrawnJoint(const char* key)
 }
 
 struct SDrawnJoint {
+    // The texts with their layers, and each layer's extent.
     structtest::SDxfTexts texts;
-    // The layer of each text, in the order of texts.
-    std::vector<std::string> textLayers;
-    // Per layer: min x, min y, max x, max y of everything but the texts.
-    std::map<std::string, std::array<double, 4>> layers;
     // The circles on the text layer: centre x, y and radius.
     std::vector<std::array<double, 3>> callouts;
     std::string fault;
 };
 
-// The joint's drawing of the view (3: every view) written as DXF and read
-// back, dimensions and blocks exploded as CAD shows them.
-SDrawnJoint ReadJointDrawing(CLinkBase& j, int view = 3)
+// The DXF files read back, dimensions and blocks exploded as CAD shows
+// them, in one ezdxf run.
+std::vector<SDrawnJoint> ReadJointDrawings(const std::vector<std::string>& paths)
 {
-    SDrawnJoint r;
+    std::vector<SDrawnJoint> drawn(paths.size());
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
+    for (size_t i = 0; i < read.size(); ++i) {
+        drawn[i].texts = read[i];
+        for (const structtest::SDxfTexts::SCircle& c : read[i].circles)
+            if (c.layer == "Text")
+                drawn[i].callouts.push_back({c.x, c.y, c.r});
+    }
+    return drawn;
+}
+
+// Writes the joint's drawing of the view (3: every view) as DXF; empty
+// when it was written, else what went wrong.
+std::string WriteJointDrawing(CLinkBase& j, const std::string& path, int view = 3)
+{
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, view, false);
     j.GenGraph(g, 3, view);
+    return structtest::WriteDxf(g, path);
+}
+
+SDrawnJoint ReadJointDrawing(CLinkBase& j, int view = 3)
+{
     structtest::TempDir dir;
     const std::string path = dir.File("joint.dxf");
-    r.fault = structtest::WriteDxf(g, path);
-    if (!r.fault.empty())
+    const std::string fault = WriteJointDrawing(j, path, view);
+    if (!fault.empty()) {
+        SDrawnJoint r;
+        r.fault = fault;
         return r;
-    for (const std::string& line : structtest::PythonScriptLines(R"PY(
-import sys
-from ezdxf import recover, bbox
-doc, auditor = recover.readfile(sys.argv[1])
-print("ERRORS", len(auditor.errors))
-msp = doc.modelspace()
-for layer in sorted({e.dxf.layer for e in msp}):
-    box = bbox.extents(e for e in msp if e.dxf.layer == layer and e.dxftype() not in ("TEXT", "MTEXT"))
-    if box.has_data:
-        print("LAYER", layer, box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
-def walk(entities):
-    for e in entities:
-        t = e.dxftype()
-        if t in ("INSERT", "DIMENSION"):
-            walk(e.virtual_entities())
-        elif t == "CIRCLE" and e.dxf.layer == "Text":
-            print("CIRCLE", e.dxf.center[0], e.dxf.center[1], e.dxf.radius)
-        elif t == "TEXT":
-            h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
-            p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
-            print("TEXT", e.dxf.layer, p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, e.dxf.text)
-walk(msp)
-)PY",
-                                                                 path)) {
-        std::istringstream in(line);
-        std::string key, name;
-        in >> key;
-        if (key == "ERRORS") {
-            in >> r.texts.errors;
-        } else if (key == "CIRCLE") {
-            std::array<double, 3> c{};
-            if (in >> c[0] >> c[1] >> c[2])
-                r.callouts.push_back(c);
-        } else if (key == "LAYER") {
-            std::array<double, 4> b{};
-            if (in >> name >> b[0] >> b[1] >> b[2] >> b[3])
-                r.layers[name] = b;
-        } else if (key == "TEXT") {
-            structtest::SDxfText t;
-            in >> name >> t.x >> t.y >> t.height >> t.rotation >> t.hJust >> t.vJust;
-            std::getline(in, t.text);
-            if (!t.text.empty() && t.text[0] == ' ')
-                t.text.erase(0, 1);
-            r.texts.texts.push_back(t);
-            r.textLayers.push_back(name);
-        }
     }
-    return r;
+    return ReadJointDrawings({path}).front();
 }
 
 // The marks (texts on the text layer) that overlap a dimension's text, one
@@ -98,8 +70,8 @@ walk(msp)
 std::string MarksOverDimensions(const SDrawnJoint& d)
 {
     std::vector<structtest::SDxfText> marks, dims;
-    for (size_t i = 0; i < d.texts.texts.size(); ++i)
-        (d.textLayers[i] == "Dim" ? dims : marks).push_back(d.texts.texts[i]);
+    for (const structtest::SDxfText& t : d.texts.texts)
+        (t.layer == "Dim" ? dims : marks).push_back(t);
     std::string found;
     for (const structtest::SDxfText& m : marks)
         for (const structtest::SDxfText& t : dims)
@@ -149,12 +121,12 @@ TEST_F(LinkTest, WeldedPipeJointIsDrawnAtThePipeFaceWithItsRing)
     const SDrawnJoint d = ReadJointDrawing(j);
     ASSERT_EQ(d.fault, "");
     EXPECT_EQ(d.texts.errors, 0);
-    ASSERT_EQ(d.layers.count("Beam"), 1u);
-    ASSERT_EQ(d.layers.count("Column"), 1u);
-    ASSERT_EQ(d.layers.count("Pannel"), 1u);
-    const auto& b = d.layers.at("Beam");
-    const auto& c = d.layers.at("Column");
-    const auto& ring = d.layers.at("Pannel");
+    ASSERT_EQ(d.texts.layers.count("Beam"), 1u);
+    ASSERT_EQ(d.texts.layers.count("Column"), 1u);
+    ASSERT_EQ(d.texts.layers.count("Pannel"), 1u);
+    const auto& b = d.texts.layers.at("Beam");
+    const auto& c = d.texts.layers.at("Column");
+    const auto& ring = d.texts.layers.at("Pannel");
     // The beam end at the pipe's face, R = 390 / 2 = 195, its flanges within
     // ±H/2 = ±195.
     EXPECT_NEAR(b[0], 195.0, 0.5);
@@ -185,19 +157,28 @@ TEST_F(LinkTest, WeldedPipeJointIsDrawnAtThePipeFaceWithItsRing)
 // plate has).
 TEST_F(LinkTest, EveryJointDrawingKeepsItsMarksOffItsDimensions)
 {
-    for (const char* key : JointKindKeys()) {
+    // Every kind's drawing is written first and all are read in one run.
+    structtest::TempDir dir;
+    const std::vector<const char*> keys = JointKindKeys();
+    std::vector<std::string> paths;
+    for (const char* key : keys) {
         SCOPED_TRACE(key);
         std::unique_ptr<CLinkBase> j = NewDrawnJoint(key);
         ASSERT_NE(j, nullptr);
-        const SDrawnJoint d = ReadJointDrawing(*j);
-        ASSERT_EQ(d.fault, "");
+        paths.push_back(dir.File(std::string(key) + ".dxf"));
+        ASSERT_EQ(WriteJointDrawing(*j, paths.back()), "");
+    }
+    const std::vector<SDrawnJoint> drawn = ReadJointDrawings(paths);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const SDrawnJoint& d = drawn[i];
         EXPECT_EQ(d.texts.errors, 0);
         EXPECT_EQ(MarksOverDimensions(d), "");
         EXPECT_EQ(structtest::TextOverlaps(d.texts.texts, 0.05), "");
         std::vector<structtest::SDxfText> chain;
-        for (size_t k = 0; k < d.texts.texts.size(); ++k)
-            if (d.textLayers[k] == "Dim" && d.texts.texts[k].text == "49.5")
-                chain.push_back(d.texts.texts[k]);
+        for (const structtest::SDxfText& t : d.texts.texts)
+            if (t.layer == "Dim" && t.text == "49.5")
+                chain.push_back(t);
         EXPECT_EQ(structtest::TextOverlaps(chain, 0.05), "");
     }
 }
@@ -214,8 +195,8 @@ TEST_F(LinkTest, DetailCalloutsStandClearOfTheBasePlan)
         const SDrawnJoint d = ReadJointDrawing(*j, 0);
         ASSERT_EQ(d.fault, "");
         EXPECT_EQ(d.texts.errors, 0);
-        ASSERT_EQ(d.layers.count("Pannel"), 1u);
-        const auto& plan = d.layers.at("Pannel");
+        ASSERT_EQ(d.texts.layers.count("Pannel"), 1u);
+        const auto& plan = d.texts.layers.at("Pannel");
         if (std::string(key) == "Link.Base.H.RN") {
             EXPECT_EQ(d.callouts.size(), 2u);
         }

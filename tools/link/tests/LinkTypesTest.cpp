@@ -35,6 +35,10 @@ std::unique_ptr<CLinkBase> NewJoint(const char* key)
 
 TEST_F(LinkTest, EveryTypeRoundTripsAndRunsItsOperations)
 {
+    // The drawings are audited together after the loop.
+    std::vector<CPtr<CGraph>> drawings;
+    std::vector<const CGraph*> graphs;
+    std::vector<const char*> keys;
     for (const SLinkType* t : ToolTypes()) {
         SCOPED_TRACE(t->key);
         std::unique_ptr<CLinkBase> j = NewJoint(t->key);
@@ -54,7 +58,14 @@ TEST_F(LinkTest, EveryTypeRoundTripsAndRunsItsOperations)
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);
         j->GenGraph(g, 3, 3);
-        const std::string audit = AuditDxf(*g);
+        drawings.push_back(g);
+        graphs.push_back(g.get());
+        keys.push_back(t->key);
+    }
+    const std::vector<std::string> audits = AuditDxfOf(graphs);
+    for (size_t i = 0; i < audits.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const std::string& audit = audits[i];
         EXPECT_NE(audit.find("ERRORS 0"), std::string::npos) << audit;
         EXPECT_EQ(audit.find("AUDIT"), std::string::npos) << audit;
         EXPECT_NE(audit.find("COUNT"), std::string::npos) << audit;
