@@ -115,6 +115,14 @@ private:
     // why); runs while Load still holds the streams.
     void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
                          const std::vector<std::pair<CString, CString>>& refused) const;
+    // The lines that name a tool whose stream is kept as it is (bytes: the
+    // stream's; type: the record's listed type, -1 for a stream no record
+    // names): its key and stream, and the other kind when the list and the
+    // stream's data disagree.
+    CString KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, const CString& stream) const;
+    // Whether another stream of "Tools.Full" is named as a tool of `held`
+    // and holds data of `listed`: the other half of two swapped names.
+    bool SwappedWith(const CString& held, const CString& listed, const CString& stream) const;
     // The bytes Load read of the stream of "Tools.Full"; null when there is
     // no such stream.
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;
@@ -157,9 +165,6 @@ private:
     CIDGen m_IDGen;
     CString m_strFileName;
 
-    // The file the list was last read from or written to: streams of tools
-    // without an item are carried over from it when saving under a new name.
-    CString m_strSourceFile;
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
     // A file read without some of its streams (CStorage::LostStreams): Save
@@ -168,9 +173,15 @@ private:
     // Streams of "Tools.Full" that no listed tool named when the project was
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;
-    // Listed streams read from another element of the file (one whose name
-    // the directory lost): the listed name, and the name in the file.
+    // Streams read from an element of the file under another name (one whose
+    // name the directory lost, or one no element can be written under): the
+    // name the project knows the stream by, and the name in the file.
     std::vector<std::pair<CString, CString>> m_StreamFrom;
+    // The bytes the load read of the streams a save keeps as they are (of
+    // records without an item, and streams no listed tool named), by the key
+    // of the name they are saved under (see NameKey): a save writes them
+    // whatever has become of the file they were read from.
+    std::unordered_map<std::string, std::vector<uint8_t>> m_Kept;
     CString m_strError;
 
     // While Load runs: every stream of "Tools.Full", read from the file once,
