@@ -70,7 +70,9 @@ public:
     // Writes the project file: the new file is written whole beside the
     // project and renamed over it only when everything was written. False
     // (with GetErrorText) when nothing was saved; the previous file is then
-    // unchanged.
+    // unchanged. The streams kept as they are (see Load) are written as the
+    // load read them, whatever has become of that file; one that cannot be
+    // written fails the save, the text naming it.
     bool Save();
     // Reads the project file. False (with GetErrorText) when the file is
     // missing, unreadable or corrupt; the list is then empty, and a file that
@@ -79,7 +81,11 @@ public:
     // A project that opens with design tools left without an item, or with
     // streams no listed tool names (a renamed stream), says which (key and
     // stream, message sink); their streams are kept as they are at the next
-    // save. A listed tool whose stream the file lacks is said to be missing.
+    // save. A stream whose data names another kind than its name and its
+    // record is named under both kinds. A stream whose name no element can
+    // be written under goes back to its listed tool as one whose name the
+    // directory lost does, or is kept under a name of its own. A listed tool
+    // whose stream the file lacks is said to be missing.
     // A file whose directory lost streams says so, and Save then refuses to
     // replace it. Two elements of one name are refused naming the stream.
     bool Load();
