@@ -1164,6 +1164,11 @@ bool CStorage::IsDirty() const
 
 const char* const CStorage::kUnnamedPrefix = "~unnamed.";
 
+bool CStorage::IsElementName(const CString& name)
+{
+    return ValidName(name.str());
+}
+
 CString CStorage::NameReadTwice()
 {
     return CString(::NameReadTwice());

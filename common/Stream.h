@@ -218,6 +218,9 @@ public:
     // An element whose name the file's directory lost is read under
     // kUnnamedPrefix and a number.
     static const char* const kUnnamedPrefix;
+    // Whether an element can be made under the name: a damaged directory
+    // may hold names (a forbidden character, too long) that no file can.
+    static bool IsElementName(const CString& name);
     // When the last OpenFile failed because two elements of one storage have
     // one name: that name; empty otherwise.
     static CString NameReadTwice();

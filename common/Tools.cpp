@@ -25,6 +25,8 @@ const char* const kFull = "Tools.Full";
 
 // A save over a file read without some of its streams.
 const char* const kIncompleteText = "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。";
+// A stream the load promised to keep that the save cannot write.
+const char* const kKeptNotWrittenText = "以下数据流应原样保留，但无法写入项目文件，未保存：\n数据流：";
 
 // The smallest stored tool record: an empty name (4 + 1), type (4), id (8).
 const uint64_t kMinRecordBytes = 17;
@@ -101,11 +103,8 @@ private:
     std::unordered_set<std::string> m_Keys;
 };
 
-// The key of a tool: the key its stream begins with when this program knows
-// it (the stream is what it says, whatever a damaged list record claims),
-// else the registry's key of its listed type, else the stream's key as it
-// stands.
-CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
+// The key a tool's stream begins with; empty when it holds none.
+CString DataKey(const std::vector<uint8_t>* bytes)
 {
     CString stored;
     if (bytes) {
@@ -115,6 +114,16 @@ CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
         } catch (...) {
         }
     }
+    return stored;
+}
+
+// The key of a tool: the key its stream begins with when this program knows
+// it (the stream is what it says, whatever a damaged list record claims),
+// else the registry's key of its listed type, else the stream's key as it
+// stands.
+CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
+{
+    const CString stored = DataKey(bytes);
     if (!stored.IsEmpty() && CToolRegister::Inst().GetType(stored) >= 0)
         return stored;
     const CString known = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
@@ -158,6 +167,8 @@ public:
         const int32_t low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t.GetID())));
         return low == m_nLow && SameName(CToolRegister::Inst().GetStr(t.GetType()), m_Key.c_str());
     }
+    // Whether the name is a tool's name of that key.
+    bool HasKey(const CString& key) const { return m_bSplit && SameName(m_Key, key.c_str()); }
 
 private:
     CString m_Whole;
@@ -307,11 +318,11 @@ CTools::CTools(const CTools& other)
     : m_Tools(other.m_Tools),
       m_IDGen(other.m_IDGen),
       m_strFileName(other.m_strFileName),
-      m_strSourceFile(other.m_strSourceFile),
       m_strUnreadable(other.m_strUnreadable),
       m_strIncomplete(other.m_strIncomplete),
       m_Unlisted(other.m_Unlisted),
       m_StreamFrom(other.m_StreamFrom),
+      m_Kept(other.m_Kept),
       m_AsLoaded(other.m_AsLoaded)
 {
 }
@@ -325,11 +336,11 @@ CTools& CTools::operator=(const CTools& other)
         m_Tools = other.m_Tools;
         m_IDGen = other.m_IDGen;
         m_strFileName = other.m_strFileName;
-        m_strSourceFile = other.m_strSourceFile;
         m_strUnreadable = other.m_strUnreadable;
         m_strIncomplete = other.m_strIncomplete;
         m_Unlisted = other.m_Unlisted;
         m_StreamFrom = other.m_StreamFrom;
+        m_Kept = other.m_Kept;
         m_AsLoaded = other.m_AsLoaded;
     }
     return *this;
@@ -375,11 +386,11 @@ void CTools::UnInitial()
     ReleaseAll();
     m_IDGen = CIDGen();
     m_strFileName.Empty();
-    m_strSourceFile.Empty();
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
     m_Unlisted.clear();
     m_StreamFrom.clear();
+    m_Kept.clear();
     m_AsLoaded.clear();
 }
 
@@ -459,8 +470,8 @@ CTool CTools::GetTool(int32_t type)
                         std::vector<uint8_t> bytes;
                         if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
                             bytes = *held;
-                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + StoredKey(&bytes, type)
-                                         + "\n数据流：" + first,
+                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留："
+                                         + KeptToolLines(&bytes, type, first),
                                      MB_OK | MB_ICONWARNING);
                     }
                     tool.Release();
@@ -501,12 +512,13 @@ CTool CTools::GetTool(int32_t type)
                     if (!CNameSet(m_Unlisted).Has(name))
                         m_Unlisted.push_back(name);
                     const std::vector<uint8_t> bytes = StreamBytes(name);
-                    holds = StoredKey(&bytes, -1);
+                    m_Kept.emplace(NameKey(name), bytes);
+                    holds = KeptToolLines(&bytes, type, name);
                 }
                 FallBackToDefaults(tool, type, storedId, error);
-                // ... and is named as the tool whose data it holds.
+                // ... and is named (see KeptToolLines).
                 if (!holds.IsEmpty())
-                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + holds + "\n数据流：" + name,
+                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + holds,
                                  MB_OK | MB_ICONWARNING);
             }
             // Found again: loading may have run code that changed the list.
@@ -628,6 +640,7 @@ bool CTools::Load()
     m_strError.Empty();
     m_Unlisted.clear();
     m_StreamFrom.clear();
+    m_Kept.clear();
     m_AsLoaded.clear();
 
     const CString path = m_strFileName;
@@ -689,9 +702,19 @@ bool CTools::Load()
                     CStream stream;
                     if (e.m_bStorage || !stream.Open(e.m_strName, full))
                         continue;
-                    m_LoadStreams.emplace(NameKey(e.m_strName), stream.GetBytes());
-                    if (!listed.Has(e.m_strName))
-                        m_Unlisted.push_back(e.m_strName);
+                    // A name no element can be written under (a damaged
+                    // character) is read as a name the directory lost: the
+                    // stream goes back to its listed tool, or is kept under
+                    // a name a save can write.
+                    CString name = e.m_strName;
+                    if (!CStorage::IsElementName(name)) {
+                        for (size_t n = 1; name == e.m_strName || full.HasElement(name) || LoadedStream(name); ++n)
+                            name = CString(CStorage::kUnnamedPrefix) + CString::Formatted("%zu", n);
+                        m_StreamFrom.emplace_back(name, e.m_strName);
+                    }
+                    m_LoadStreams.emplace(NameKey(name), stream.GetBytes());
+                    if (!listed.Has(name))
+                        m_Unlisted.push_back(name);
                 }
         }
         // A listed tool without a stream takes back its data from a stream
@@ -703,20 +726,17 @@ bool CTools::Load()
             for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
                 if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
                     continue;
-                const std::vector<uint8_t>* bytes = LoadedStream(*it);
-                CString stored;
-                try {
-                    CStream data = CStream::FromBytes(*bytes);
-                    data >> stored;
-                } catch (...) {
-                }
-                if (stored != key)
+                if (DataKey(LoadedStream(*it)) != key)
                     continue;
                 if (auto moved = m_LoadStreams.extract(NameKey(*it))) {
                     moved.key() = NameKey(names[i]);
                     m_LoadStreams.insert(std::move(moved));
                 }
-                m_StreamFrom.emplace_back(names[i], *it);
+                const CString inFile = InFile(*it);
+                m_StreamFrom.erase(std::remove_if(m_StreamFrom.begin(), m_StreamFrom.end(),
+                                                  [&](const auto& from) { return SameName(from.first, it->c_str()); }),
+                                   m_StreamFrom.end());
+                m_StreamFrom.emplace_back(names[i], inFile);
                 m_Unlisted.erase(it);
                 break;
             }
@@ -785,19 +805,25 @@ bool CTools::Load()
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
-            if (const std::vector<uint8_t>* bytes = LoadedStream(names[i]))
+            if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
                 KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
+                if (!m_Tools[i].IsValid())
+                    m_Kept.emplace(NameKey(names[i]), *bytes);
+            }
+        for (const CString& name : m_Unlisted)
+            if (const std::vector<uint8_t>* bytes = LoadedStream(name))
+                m_Kept.emplace(NameKey(name), *bytes);
     }
     if (!failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
         m_Unlisted.clear();
+        m_Kept.clear();
         m_strUnreadable = path;
         m_strError = failure;
         return false;
     }
 
-    m_strSourceFile = path;
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
     if (lost) {
@@ -847,7 +873,7 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
         return;
     CString text("以下工具未能载入，其数据在保存项目时原样保留：");
     for (const auto& [type, name] : lost) {
-        text += "\n工具：" + StoredKey(LoadedStream(name), type) + "\n数据流：" + name;
+        text += KeptToolLines(LoadedStream(name), type, name);
         for (const auto& [stream, why] : refused)
             if (SameName(stream, name.c_str())) {
                 text += "\n原因：" + why;
@@ -855,6 +881,44 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
             }
     }
     QdMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+CString CTools::KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, const CString& stream) const
+{
+    const CString listed = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
+    const CString data = DataKey(bytes);
+    const CString named = "\n工具：" + StoredKey(bytes, type) + "\n数据流：" + stream;
+    if (listed.IsEmpty() || CToolRegister::Inst().GetType(data) < 0 || SameName(listed, data.c_str())
+        || CToolName(stream).HasKey(data))
+        return named;
+    // The list and the stream's name say one kind, its data another: a
+    // stream swapped with one of that kind holds that tool's data; else the
+    // key in the data is what was damaged.
+    if (SwappedWith(data, listed, stream))
+        return named + "\n项目列表记为：" + listed;
+    return "\n工具：" + listed + "\n数据流：" + stream + "\n数据中记为：" + data;
+}
+
+bool CTools::SwappedWith(const CString& held, const CString& listed, const CString& stream) const
+{
+    auto partner = [&](const CString& name, const std::vector<uint8_t>& bytes) {
+        return !SameName(name, stream.c_str()) && CToolName(name).HasKey(held) && SameName(DataKey(&bytes), listed.c_str());
+    };
+    if (m_bLoading) {
+        for (const auto& [key, bytes] : m_LoadStreams)
+            if (partner(CString(key), bytes))
+                return true;
+        return false;
+    }
+    CStorage file, tools, full;
+    if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
+        return false;
+    for (const CStorageElement& e : full.EnumElements()) {
+        CStream other;
+        if (!e.m_bStorage && other.Open(e.m_strName, full) && partner(e.m_strName, other.GetBytes()))
+            return true;
+    }
+    return false;
 }
 
 std::vector<uint8_t> CTools::StreamBytes(const CString& name) const
@@ -979,7 +1043,6 @@ bool CTools::Save()
     }
 
     if (ok) {
-        m_strSourceFile = path;
         // A library whose damaged stream the engineer let this save replace
         // is what the file holds now: the next save does not ask again.
         for (auto& [where, kept] : m_AsLoaded)
@@ -1006,13 +1069,6 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         if (target.IsStorage(kTools) && targetTools.Open(kTools, target) && targetTools.IsStorage(kFull))
             targetFull.Open(kFull, targetTools);
     }
-    // Saved under a new name, the tools without an item still have their
-    // streams in the file the list was read from.
-    CStorage source, sourceTools, sourceFull;
-    if (!m_strSourceFile.IsEmpty() && m_strSourceFile != m_strFileName && FileExists(m_strSourceFile)
-        && source.OpenFile(m_strSourceFile))
-        OpenFull(source, sourceTools, sourceFull);
-
     // The temporary file is renamed over the project: it takes the project's
     // mode (a new project gets the user's default).
     CStorage file;
@@ -1061,24 +1117,29 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
                 return Fail(CStream::WriteErrorText);
 
     // Tools without an item, and streams no listed tool named, keep their
-    // streams byte for byte, from the file the list was read from: saved
-    // under the name of another project, the file replaced may hold a stream
-    // of the same name that is that project's.
+    // streams byte for byte, as the load read them: saved under the name of
+    // another project, the file replaced may hold a stream of the same name
+    // that is that project's. A record whose stream the file lacked has
+    // nothing to keep; one that the save cannot write fails it by name.
     auto carry = [&](const CString& name) {
-        const CString from = InFile(name);
-        if (sourceFull.IsAttached())
-            return !sourceFull.IsStream(from) || sourceFull.CopyElementTo(from, full, name);
-        if (targetFull.IsAttached() && targetFull.IsStream(from))
-            return targetFull.CopyElementTo(from, full, name);
+        const auto kept = m_Kept.find(NameKey(name));
+        if (kept == m_Kept.end())
+            return true;
+        CStream stream;
+        if (!stream.Create(name, full)) {
+            m_strError = CString(kKeptNotWrittenText) + name;
+            return false;
+        }
+        stream.Write(kept->second.data(), kept->second.size());
         return true;
     };
     for (size_t i = 0; i < m_Tools.size(); ++i)
         if (!m_Tools[i].IsValid() && !carry(names[i]))
-            return Fail(CStream::WriteErrorText);
+            return false;
     const CNameSet listed(names);
     for (const CString& name : m_Unlisted)
         if (!listed.Has(name) && !carry(name))
-            return Fail(CStream::WriteErrorText);
+            return false;
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.
         CTool tool = m_Tools[i];

@@ -70,7 +70,9 @@ public:
     // Writes the project file: the new file is written whole beside the
     // project and renamed over it only when everything was written. False
     // (with GetErrorText) when nothing was saved; the previous file is then
-    // unchanged.
+    // unchanged. The streams kept as they are (see Load) are written as the
+    // load read them, whatever has become of that file; one that cannot be
+    // written fails the save, the text naming it.
     bool Save();
     // Reads the project file. False (with GetErrorText) when the file is
     // missing, unreadable or corrupt; the list is then empty, and a file that
@@ -79,7 +81,11 @@ public:
     // A project that opens with design tools left without an item, or with
     // streams no listed tool names (a renamed stream), says which (key and
     // stream, message sink); their streams are kept as they are at the next
-    // save. A listed tool whose stream the file lacks is said to be missing.
+    // save. A stream whose data names another kind than its name and its
+    // record is named under both kinds. A stream whose name no element can
+    // be written under goes back to its listed tool as one whose name the
+    // directory lost does, or is kept under a name of its own. A listed tool
+    // whose stream the file lacks is said to be missing.
     // A file whose directory lost streams says so, and Save then refuses to
     // replace it. Two elements of one name are refused naming the stream.
     bool Load();
@@ -115,6 +121,14 @@ private:
     // why); runs while Load still holds the streams.
     void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
                          const std::vector<std::pair<CString, CString>>& refused) const;
+    // The lines that name a tool whose stream is kept as it is (bytes: the
+    // stream's; type: the record's listed type, -1 for a stream no record
+    // names): its key and stream, and the other kind when the list and the
+    // stream's data disagree.
+    CString KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, const CString& stream) const;
+    // Whether another stream of "Tools.Full" is named as a tool of `held`
+    // and holds data of `listed`: the other half of two swapped names.
+    bool SwappedWith(const CString& held, const CString& listed, const CString& stream) const;
     // The bytes Load read of the stream of "Tools.Full"; null when there is
     // no such stream.
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;
@@ -157,9 +171,6 @@ private:
     CIDGen m_IDGen;
     CString m_strFileName;
 
-    // The file the list was last read from or written to: streams of tools
-    // without an item are carried over from it when saving under a new name.
-    CString m_strSourceFile;
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
     // A file read without some of its streams (CStorage::LostStreams): Save
@@ -168,9 +179,15 @@ private:
     // Streams of "Tools.Full" that no listed tool named when the project was
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;
-    // Listed streams read from another element of the file (one whose name
-    // the directory lost): the listed name, and the name in the file.
+    // Streams read from an element of the file under another name (one whose
+    // name the directory lost, or one no element can be written under): the
+    // name the project knows the stream by, and the name in the file.
     std::vector<std::pair<CString, CString>> m_StreamFrom;
+    // The bytes the load read of the streams a save keeps as they are (of
+    // records without an item, and streams no listed tool named), by the key
+    // of the name they are saved under (see NameKey): a save writes them
+    // whatever has become of the file they were read from.
+    std::unordered_map<std::string, std::vector<uint8_t>> m_Kept;
     CString m_strError;
 
     // While Load runs: every stream of "Tools.Full", read from the file once,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -466,14 +467,15 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
 
         CMessageCollector said;
         CTool mats = tools.GetTool(45);
-        // A stream holding another tool's data is kept, and named as that tool.
+        // A stream holding data of another kind is kept, and named with both
+        // kinds; a key no tool has is named as the list names the tool.
         const bool foreign = c.id != 1;
         EXPECT_EQ(said.Joined().str(),
                   std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。"
                       + (foreign ? "\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
-                                       + std::string(std::strcmp(c.what, "stream of another tool") == 0 ? "EleType.Crane"
-                                                                                                       : "EleType.Mam")
-                                       + "\n数据流：1.EleType.Mat"
+                                       + std::string(std::strcmp(c.what, "stream of another tool") == 0
+                                                         ? "EleType.Mat\n数据流：1.EleType.Mat\n数据中记为：EleType.Crane"
+                                                         : "EleType.Mat\n数据流：1.EleType.Mat")
                                  : ""));
         ASSERT_TRUE(mats.IsValid());
         EXPECT_EQ(mats.GetID(), c.id);
@@ -960,6 +962,19 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
     return out.substr(0, out.find('\n'));
 }
 
+// The name field of a directory entry: the name in UTF-16 (64 bytes), then
+// its byte count with the closing zero.
+Bytes EntryName(const std::string& name)
+{
+    Bytes b(64, 0);
+    for (size_t k = 0; k < name.size(); ++k)
+        b[2 * k] = static_cast<uint8_t>(name[k]);
+    const uint16_t n = static_cast<uint16_t>(2 * name.size() + 2);
+    b.push_back(static_cast<uint8_t>(n));
+    b.push_back(static_cast<uint8_t>(n >> 8));
+    return b;
+}
+
 Bytes Int64Bytes(int64_t v)
 {
     Bytes b(8);
@@ -1084,19 +1099,9 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const OleDump good = Dump();
-    // The names of the two directory entries (UTF-16, then their byte count).
-    auto entryName = [](const std::string& name) {
-        Bytes b(64, 0);
-        for (size_t k = 0; k < name.size(); ++k)
-            b[2 * k] = static_cast<uint8_t>(name[k]);
-        const uint16_t n = static_cast<uint16_t>(2 * name.size() + 2);
-        b.push_back(static_cast<uint8_t>(n));
-        b.push_back(static_cast<uint8_t>(n >> 8));
-        return b;
-    };
-    Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, entryName("2.Steel.Purlix"));
-    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, entryName("1.EleType.Mat"));
-    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, entryName("2.Steel.Purlin"));
+    Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, EntryName("2.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, EntryName("1.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, EntryName("2.Steel.Purlin"));
 
     tools.SetFileName(path.string());
     CMessageCollector said;
@@ -1120,9 +1125,9 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     AddDesign(tools, 206, "purlin", "span 6000");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    Poke(path, "entry", "Tools/Tools.Full/2.EleType.Mat", 0, entryName("3.Steel.Purlix"));
-    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, entryName("2.EleType.Mat"));
-    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlix", 0, entryName("3.Steel.Purlin"));
+    Poke(path, "entry", "Tools/Tools.Full/2.EleType.Mat", 0, EntryName("3.Steel.Purlix"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, EntryName("2.EleType.Mat"));
+    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlix", 0, EntryName("3.Steel.Purlin"));
     tools.SetFileName(path.string());
     CTools::SetTools(&tools);
     CMessageCollector again;
@@ -1363,6 +1368,94 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     const OleDump after = Dump();
     EXPECT_EQ(after.streams.at(second), saved.streams.at(second));
     EXPECT_EQ(Payloads(after).at("Tools/Tools.Full/5.Steel.Purlin"), "span 6000");
+}
+
+// Whatever damage left a tool's stream to be kept as it is (a name no
+// element can be written under, a name lost, names swapped, no directory
+// link reaching it, or a key in its data that is not the list's), every
+// stream's bytes of the damaged file are in the next save: in place, under a
+// new name, and under a new name once the file read is gone. A stream whose
+// data names another kind than its name and the list is named under both:
+// first the kind of the list, unless another stream holds the list's kind
+// under a name of the data's kind (two names swapped).
+TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 Q345 own";
+    }
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const std::string third = "Tools/Tools.Full/3.Steel.Purlin";
+    auto rename = [&](const char* from, const char* to) { Poke(path, "entry", from, 0, EntryName(to)); };
+    const struct {
+        const char* what;
+        const char* key;                  // written over "Steel.Purlin" at the start of the third stream
+        std::function<void()> directory;  // damage to the directory
+        bool loads;                       // the third tool comes back
+        const char* said;                 // part of what the load says; nothing said when empty
+    } cases[] = {
+        {"a forbidden character in the name", nullptr, [&] { rename(third.c_str(), "3.\\teel.Purlin"); }, true, ""},
+        {"a forbidden character and a key no tool has", "Steel.Purlix",
+         [&] { rename(third.c_str(), "3.St:el.Purlin"); }, false, "工具：Steel.Purlix\n数据流：~unnamed.1"},
+        {"the name lost", nullptr, [&] { Poke(path, "entry", third, 0, {0, 0}); }, true, ""},
+        {"no link reaches the streams", nullptr,
+         [&] { Poke(path, "entry", "Tools/Tools.Full", 76, {0xFF, 0xFF, 0xFF, 0xFF}); }, true, ""},
+        {"a key no tool has", "Steel.Purlix", [] {}, false, "工具：Steel.Purlin\n数据流：3.Steel.Purlin"},
+        {"the key of another kind", "Sec.Com.LLCs", [] {}, false,
+         "工具：Steel.Purlin\n数据流：3.Steel.Purlin\n数据中记为：Sec.Com.LLCs"},
+        {"a library's and a design's names swapped", nullptr,
+         [&] {
+             rename("Tools/Tools.Full/1.EleType.Mat", "3.Steel.Purlix");
+             rename(third.c_str(), "1.EleType.Mat");
+             rename("Tools/Tools.Full/3.Steel.Purlix", "3.Steel.Purlin");
+         },
+         false, "工具：Steel.Purlin\n数据流：1.EleType.Mat\n项目列表记为：EleType.Mat"},
+    };
+    const fs::path other = root / "other.qvt";
+    for (const auto& c : cases)
+        for (const std::string save : {"in place", "under a new name", "under a new name, the file read gone"}) {
+            SCOPED_TRACE(std::string(c.what) + ", saved " + save);
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+            fs::remove(other);
+            if (c.key)
+                Poke(path, "stream", third, 4, Bytes(c.key, c.key + std::strlen(c.key)));
+            // The streams' bytes, before the directory damage hides some of
+            // them from olefile too.
+            std::multiset<Bytes> held;
+            for (const auto& [name, bytes] : Dump().streams)
+                if (name.rfind("Tools/Tools.Full/", 0) == 0)
+                    held.insert(bytes);
+            ASSERT_EQ(held.size(), 5u);
+            c.directory();
+
+            tools.SetFileName(path.string());
+            CMessageCollector said;
+            ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+            tools.GetTool(45);
+            EXPECT_EQ(tools.GetFromID(3).IsValid(), c.loads);
+            if (*c.said)
+                EXPECT_TRUE(said.Said(c.said)) << said.Joined().str();
+            else
+                EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+            if (save != "in place")
+                tools.SetFileName(other.string());
+            if (save.find("gone") != std::string::npos)
+                fs::remove(path);
+            const bool written = tools.Save();
+            EXPECT_TRUE(written) << tools.GetErrorText();
+
+            std::multiset<Bytes> saved;
+            for (const auto& [name, bytes] : ReadWithOlefile(tools.GetFileName().str(), root).streams)
+                saved.insert(bytes);
+            for (const Bytes& bytes : held)
+                EXPECT_TRUE(!written || saved.count(bytes) >= held.count(bytes)) << std::string(bytes.begin(), bytes.end());
+            tools.UnInitial();
+        }
 }
 
 } // namespace

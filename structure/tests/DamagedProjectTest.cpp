@@ -138,11 +138,11 @@ TEST_F(DamagedProject, ALibraryOfAChangedKeyIsReadWithItsDefaultsAndNamed)
         ASSERT_TRUE(doc.Load()) << doc.GetErrorText().str();
         for (int type : kLibraries)
             EXPECT_NE(GetLibData<void>(type), nullptr) << type;
-        // The stream its changed key makes another tool's is kept as it is,
-        // and named so.
+        // The stream whose changed key is no tool's is kept as it is, and
+        // named as the library the list names.
         EXPECT_EQ(said.Joined().str(), std::string(kReadError) + "\n工具：" + c.key + "\n数据流：" + name
                                            + "\n已改用缺省数据。\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
-                                           + c.damaged + "\n数据流：" + name);
+                                           + c.key + "\n数据流：" + name);
         if (c.type == 51) {
             EXPECT_EQ(GetLibData<CAnchorRodLibs>(51)->GetAnchorRodsNum(), CAnchorRodLibs().GetAnchorRodsNum());
         } else {
