@@ -77,6 +77,11 @@ CString CLink_BB_HH_CJ_P::BoltLeverText(const CReal& Lx, const CReal& e) const
     return text;
 }
 
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_P::PlateSections() const
+{
+    return {BoltLineSection(BoltEccentricity(), "连接板螺栓处净截面")};
+}
+
 bool CLink_BB_HH_CJ_P::StiffenersFit() const
 {
     return StiffenerWidth(GetC1()) > 0.0 && StiffenerWidth(GetC2()) > 0.0;

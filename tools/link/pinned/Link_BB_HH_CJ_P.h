@@ -48,6 +48,10 @@ public:
 
 protected:
     CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
+    // The plate bends between the patterns with no moment halfway: at each
+    // pattern's bolt line the moment is V times half their distance, on
+    // the section less that line's holes.
+    std::vector<SPlateSection> PlateSections() const override;
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:
