@@ -508,6 +508,16 @@ void CLinkBeamSecILinkBan::WeldEdgeToSupport(const CLine& edge)
     m_WebWeld.AddLine(edge);
 }
 
+void CLinkBeamSecILinkBan::WeldToWall(const CLinkSec& member, const CReal& t)
+{
+    m_WebWeld.SetExist(1);
+    m_WebWeld.SetPlane(1);
+    m_WebWeld.SetBeamId(1);
+    m_WebWeld.SetLinkBan1(&m_Plate);
+    if (member.GetSec())
+        m_WebWeld.SetLinkBan2(ColumnWall(t, CPtr<CMatSteel>(member.GetSec()->GetMat())));
+}
+
 void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x)
 {
     const CPt2D A(x, 0.0);

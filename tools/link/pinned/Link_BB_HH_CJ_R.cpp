@@ -36,15 +36,8 @@ void CLink_BB_HH_CJ_R::InitEles()
     Plate().SetBeamId(1);
     m_Back.SetPlane(1);
     m_Back.SetBeamId(1);
-    // The stiffening plate is welded to the main beam's web whatever an
-    // older record says: its leg limits take that web.
-    CLinkSecI& main = MainBeam();
-    WebWeld().SetExist(1);
-    WebWeld().SetPlane(1);
-    WebWeld().SetBeamId(1);
-    WebWeld().SetLinkBan1(&Plate());
-    if (main.GetSec())
-        WebWeld().SetLinkBan2(ColumnWall(main.Get(SEC_TW), CPtr<CMatSteel>(main.GetSec()->GetMat())));
+    // The stiffening plate is welded to the main beam's web.
+    WeldToWall(MainBeam(), MainBeam().Get(SEC_TW));
 }
 
 CReal CLink_BB_HH_CJ_R::WeldLever() const
@@ -151,6 +144,9 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
             mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), PI, m_Back.GetLx() / 2.0 / u));
         }
         DrawBoltNote(graph);
+        // The stiffening plate's weld on the main beam's web, as checked.
+        if (Plate().IsExist() && WebWeld().GetLineNum() > 0)
+            DrawSupportWeldTag(graph, Side() * MainBeam().Get(SEC_TW) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), rect, du, dd, GetGap(), GetExtraEccentricity(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);

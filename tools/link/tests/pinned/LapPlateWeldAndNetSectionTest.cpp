@@ -72,6 +72,10 @@ TEST_F(LinkTest, LapByStiffeningPlateWeldOnTheMainBeamWebAgainstHandFigures)
         EXPECT_NE(book.find("最大焊脚高度：6×1.2=7mm"), std::string::npos) << book;
         EXPECT_NE(book.find("最小焊脚高度：12^0.5×1.5=6mm"), std::string::npos) << book;
         EXPECT_EQ(FailedRows(j), c.failing) << book;
+        // The elevation marks the weld it checks.
+        CPtr<CGraph> g = JointGraph();
+        j.DrawText(g, 3, 1);
+        EXPECT_EQ(CountByLayer(*g)["GEle.WeldFilletEndTag Text"], 1);
     }
 }
 
