@@ -508,12 +508,12 @@ void CLinkBeamSecILinkBan::WeldEdgeToSupport(const CLine& edge)
     m_WebWeld.AddLine(edge);
 }
 
-void CLinkBeamSecILinkBan::WeldToWall(const CLinkSec& member, const CReal& t)
+void CLinkBeamSecILinkBan::WeldToWall(ILinkBan& plate, const CLinkSec& member, const CReal& t)
 {
     m_WebWeld.SetExist(1);
     m_WebWeld.SetPlane(1);
     m_WebWeld.SetBeamId(1);
-    m_WebWeld.SetLinkBan1(&m_Plate);
+    m_WebWeld.SetLinkBan1(&plate);
     if (member.GetSec())
         m_WebWeld.SetLinkBan2(ColumnWall(t, CPtr<CMatSteel>(member.GetSec()->GetMat())));
 }

@@ -115,9 +115,10 @@ protected:
     // The plate's weld on both faces along its edge on the support.
     void WeldEdgeToSupport(const CLine& edge);
     // The plate is fillet-welded to a support's wall t thick, whatever an
-    // older record says: the weld is present and its leg limits take that
-    // wall (the steel of the member's section; none without a section).
-    void WeldToWall(const CLinkSec& member, const CReal& t);
+    // older record says: the weld is present and its leg limits take the
+    // plate and that wall (the steel of the member's section; none without
+    // a section).
+    void WeldToWall(ILinkBan& plate, const CLinkSec& member, const CReal& t);
     // The distance from the plate's weld to the bolts' centre, the shear's
     // lever on the weld: the bolts' eccentricity from the support's face.
     virtual CReal WeldLever() const { return BoltEccentricity(); }

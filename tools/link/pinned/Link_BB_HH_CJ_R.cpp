@@ -37,7 +37,7 @@ void CLink_BB_HH_CJ_R::InitEles()
     m_Back.SetPlane(1);
     m_Back.SetBeamId(1);
     // The stiffening plate is welded to the main beam's web.
-    WeldToWall(MainBeam(), MainBeam().Get(SEC_TW));
+    WeldToWall(Plate(), MainBeam(), MainBeam().Get(SEC_TW));
 }
 
 CReal CLink_BB_HH_CJ_R::WeldLever() const

@@ -127,7 +127,7 @@ void CLink_BC_HH_WJ_P::InitEles()
     m_Stiffeners.SetBeamId(1);
     // The plate is fillet-welded to the column web on both faces, whatever
     // an older record says: its leg limits take the web.
-    WeldToWall(m_ColumnBelow, m_ColumnBelow.Get(SEC_TW));
+    WeldToWall(Plate(), m_ColumnBelow, m_ColumnBelow.Get(SEC_TW));
 }
 
 CReal CLink_BC_HH_WJ_P::WeldLever() const

@@ -48,7 +48,7 @@ void CLink_BC_HP_J_P::InitEles()
     m_ColumnAbove.SetBeamId(4);
     // The plate is fillet-welded to the pipe, whatever an older record
     // says: its leg limits take the pipe wall.
-    WeldToWall(m_ColumnBelow, m_ColumnBelow.Get(SEC_T));
+    WeldToWall(Plate(), m_ColumnBelow, m_ColumnBelow.Get(SEC_T));
 }
 
 void CLink_BC_HP_J_P::Generate()

@@ -1,8 +1,9 @@
-// The two laps of a secondary beam on a main beam where the plate carries
-// more than its bolts: the stiffening plate's fillet welds on the main
-// beam's web (GB 50017-2003 7.1.3, 8.2.7) and the connecting plate's net
-// section at its bolt lines (4.1.1, 4.1.4), against figures worked by hand,
-// and the design that sizes the weld for them.
+// The laps of a secondary beam on a main beam where the plate carries more
+// than its bolts: the loaded plate's fillet welds on the main beam's web
+// (GB 50017-2003 7.1.3, 8.2.7) and the connecting plate's net section at
+// its bolt lines (4.1.1, 4.1.4), against figures worked by hand, and the
+// design that sizes the weld for them.
+#include <memory>
 #include <string>
 
 #include "LinkFamilyTestSupport.h"
@@ -30,67 +31,95 @@ std::vector<const CResultInfo*> RowsUnder(const CLinkBase& j, const char* headin
 
 } // namespace
 
-// The stiffening plate at its defaults (12 mm, Lx 70, gap 10, secondary and
-// main beam H390×198×6×8, Q235, ffw 160) is welded to the main beam's web
-// on both faces over its clear depth l = 390 − 2 × 8 = 374, hf 6 (8.2.7:
-// 1.5√12 = 5.2 → 6 ≤ hf ≤ 1.2 × 6 = 7.2 → 7), he = 4.2, lw = 374 − 12 =
-// 362. The lever runs from the web face to the bolts: e = 10 + 70/2 +
-// (198 − 6)/2 = 141.
-//  - V 100.219 kN: M = 14.131 kN·m; τ = 100219 / (2 × 4.2 × 362) = 32.958;
-//    I = 2 × 4.2 × 362³ / 12 = 33.206e6 mm⁴, at the plate's edge (187)
-//    W = 177 575 mm³, σM = 79.577; ((79.577/1.22)² + 32.958²)^0.5 =
-//    73.081 ≤ 160 (0.457). (At lw/2 = 181: W = 183 455, σM = 77.027,
-//    71.22: the same verdict.)
-//  - a main beam 500 wide (H390×500×8×6) at V 125 kN: e = 45 + (500 −
-//    6)/2 = 292, M = 36.5 kN·m, σM = 205.546, τ = 41.108; ((205.546 /
-//    1.22)² + 41.108²)^0.5 = 173.42 > 160 (1.084; 168.2 at lw/2). Its
-//    bolts (3 × M20 10.9 friction at 70, 62.775 kN) carry Nv = 41.667 and
-//    Nm = 125 × 45 × 70 / 9800 = 40.179: 57.88 (0.922); its plate at the
-//    web σ = 36.5e6 / (12 × 374² / 6) = 130.47: the weld alone fails.
-TEST_F(LinkTest, LapByStiffeningPlateWeldOnTheMainBeamWebAgainstHandFigures)
+// The plate each lap's bolts load is fillet-welded on both faces to the
+// main beam's web (H390×198×6×8, Q235, ffw 160) over its clear depth l =
+// 390 − 2 × 8 = 374; lw = l − 2hf, he = 0.7hf, I = 2·he·lw³/12 with the
+// fibre at the plate's edge (l/2 = 187), σf = ((σM/1.22)² + τ²)^0.5
+// (7.1.3). The lever runs from the web face to where the shear acts.
+//  - by stiffening plate (12 mm, Lx 70, gap 10), hf 6 (8.2.7: 1.5√12 =
+//    5.2 → 6 ≤ hf ≤ 1.2 × 6 → 7): e = 10 + 70/2 + (198 − 6)/2 = 141. At
+//    V 100.219 kN: M = 14.131 kN·m, σM = 79.577, τ = 100219 / (2 × 4.2 ×
+//    362) = 32.958, σf = 73.081 (0.457; 71.22 with the fibre at lw/2).
+//  - by connecting plate, on the near stiffener (6 mm, the secondary web),
+//    hf 4 (1.5√6 = 3.7 → 4): the bolts' centre on it is (198 − 6)/2 − 10
+//    − 70/2 = 51 from the web and the shear acts half the patterns'
+//    distance beyond, 47.5: e = 98.5. At V 100.219 kN: σM = 80.682,
+//    τ = 48.897, σf = 82.246 (0.514).
+//  - by the secondary web, on the near stiffener, hf 4: e = 51 + 15 +
+//    70/2 = 101. At V 100 kN: σM = 82.549, τ = 48.790, σf = 83.419
+//    (0.521).
+// On a main beam 500 wide (H390×500×8×6) the lever grows by (500 − 198)/2
+// = 151 and the weld alone fails: stiffening plate at 125 kN, e 292:
+// σM = 205.547, τ = 41.108, σf = 173.42 (1.084; its bolts 0.922, its
+// plate at the web 130.5 ≤ 215); connecting plate at 110 kN, e 249.5:
+// σM = 224.313, τ = 53.669, σf = 191.54 (1.197; bolts 0.833); secondary
+// web at 110 kN, e 252: σM = 226.561, σf = 193.31 (1.208; bolts 0.856,
+// the stiffener's own section at the web 0.922).
+TEST_F(LinkTest, LapsWeldTheirLoadedPlateToTheMainBeamWeb)
 {
     struct Case {
-        double B, V, sf;
+        const char* key;
+        double B, V, hf, sf;
+        const char* minLeg;
         const char* failing;
     };
-    for (const Case& c : {Case{198.0, 100219.0, 73.081, ""}, Case{500.0, 125000.0, 173.42, "应力比\n"}}) {
-        SCOPED_TRACE(c.B);
-        CLink_BB_HH_CJ_R j;
-        j.MainBeam().SetSec(ISection(390, c.B, 8, 8, 6), nullptr);
-        j.Force(LF_V) = c.V;
-        j.Generate();
-        ASSERT_EQ(j.WebWeld().GetH().toD(), 6.0);
-        ASSERT_EQ(j.PlateRect().GetT().toD(), 12.0);
-        const std::string book = PinnedCheckBook(j);
-        const std::vector<const CResultInfo*> weld = RowsUnder(j, "角焊缝验算", 3);
+    const Case cases[] = {
+        {"Link.BB.HH.CJ.R", 198.0, 100219.0, 6.0, 73.081, "最小焊脚高度：12^0.5×1.5=6mm", ""},
+        {"Link.BB.HH.CJ.R", 500.0, 125000.0, 6.0, 173.42, "最小焊脚高度：12^0.5×1.5=6mm", "应力比\n"},
+        {"Link.BB.HH.CJ.P", 198.0, 100219.0, 4.0, 82.246, "最小焊脚高度：6^0.5×1.5=4mm", ""},
+        {"Link.BB.HH.CJ.P", 500.0, 110000.0, 4.0, 191.54, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n"},
+        {"Link.BB.HH.CJ.W", 198.0, 100000.0, 4.0, 83.419, "最小焊脚高度：6^0.5×1.5=4mm", ""},
+        {"Link.BB.HH.CJ.W", 500.0, 110000.0, 4.0, 193.31, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.B));
+        std::unique_ptr<CLinkPinnedLap> j(static_cast<CLinkPinnedLap*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->MainBeam().SetSec(ISection(390, c.B, 8, 8, 6), nullptr);
+        j->Force(LF_V) = c.V;
+        j->Generate();
+        ASSERT_EQ(j->WebWeld().GetH().toD(), c.hf);
+        ASSERT_EQ(j->PlateRect().GetLx().toD(), 70.0);
+        const std::string book = PinnedCheckBook(*j);
+        const std::vector<const CResultInfo*> weld = RowsUnder(*j, "角焊缝验算", 3);
         ASSERT_EQ(weld.size(), 3u) << book;
         EXPECT_EQ(weld[0]->m_strItem, CString("应力比"));
         EXPECT_NEAR(weld[0]->m_dValue, c.sf / 160.0, 5e-4);
-        // The leg rows: at most 7, at least 6.
+        // The leg rows: at most 1.2 × 6 → 7 on the main beam's web.
         EXPECT_TRUE(weld[1]->m_bPassed);
         EXPECT_TRUE(weld[2]->m_bPassed);
         EXPECT_NE(book.find("最大焊脚高度：6×1.2=7mm"), std::string::npos) << book;
-        EXPECT_NE(book.find("最小焊脚高度：12^0.5×1.5=6mm"), std::string::npos) << book;
-        EXPECT_EQ(FailedRows(j), c.failing) << book;
+        EXPECT_NE(book.find(c.minLeg), std::string::npos) << book;
+        EXPECT_EQ(FailedRows(*j), c.failing) << book;
         // The elevation marks the weld it checks.
         CPtr<CGraph> g = JointGraph();
-        j.DrawText(g, 3, 1);
+        j->DrawText(g, 3, 1);
         EXPECT_EQ(CountByLayer(*g)["GEle.WeldFilletEndTag Text"], 1);
     }
 }
 
-// The design of that wide joint at V 125 kN sizes the weld its check then
-// passes: hf 7 gives he 4.9, lw 360 and ((36.5e6 × 187 / (2 × 4.9 × 360³
-// / 12) / 1.22)² + (125000 / 7056)²)^0.5 = 151.0 ≤ 160.
-TEST_F(LinkTest, LapByStiffeningPlateDesignSizesItsWeld)
+// The designs of those wide joints size the weld their check then passes,
+// one leg up at least: on the stiffening plate hf 7 gives he 4.9, lw 360
+// and ((36.5e6 × 187 / (2 × 4.9 × 360³ / 12) / 1.22)² + (125000 /
+// 7056)²)^0.5 = 151.0 ≤ 160.
+TEST_F(LinkTest, LapDesignsSizeTheWeldOnTheMainBeamWeb)
 {
-    CLink_BB_HH_CJ_R j;
-    j.MainBeam().SetSec(ISection(390, 500, 8, 8, 6), nullptr);
-    j.Force(LF_V) = 125000.0;
-    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
-    EXPECT_GE(j.WebWeld().GetH().toD(), 7.0);
-    EXPECT_EQ(FailedRows(j), "");
-    EXPECT_EQ(RowsUnder(j, "角焊缝验算", 1).size(), 1u);
+    struct Case {
+        const char* key;
+        double V, hf;
+    };
+    for (const Case& c : {Case{"Link.BB.HH.CJ.R", 125000.0, 7.0}, Case{"Link.BB.HH.CJ.P", 110000.0, 5.0},
+                          Case{"Link.BB.HH.CJ.W", 110000.0, 5.0}}) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkPinnedLap> j(static_cast<CLinkPinnedLap*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->MainBeam().SetSec(ISection(390, 500, 8, 8, 6), nullptr);
+        j->Force(LF_V) = c.V;
+        ASSERT_TRUE(j->AutoDesignWithBackup()) << j->GetMessage().str();
+        EXPECT_GE(j->WebWeld().GetH().toD(), c.hf);
+        EXPECT_EQ(FailedRows(*j), "");
+        EXPECT_EQ(RowsUnder(*j, "角焊缝验算", 1).size(), 1u);
+    }
 }
 
 // The connecting plate at its defaults (230 × 12, Q235: f 215, fv 125;
