@@ -169,22 +169,37 @@ std::vector<CLinkBeamSecILinkBan::SPlateSection> CLinkBeamSecILinkBan::PlateSect
     return {{m_WebWeld.GetLine(0).GetLength(), WeldLever(), "连接板焊缝处截面"}};
 }
 
+CLinkBeamSecILinkBan::SPlateSection CLinkBeamSecILinkBan::BoltLineSection(const CReal& lever, const char* name) const
+{
+    SPlateSection s{m_PlateRect.GetLy(), lever, name};
+    s.d0 = m_WebBolts.Bolt().Getdo();
+    for (int i = 0; i < m_WebBolts.GetRowNum(); ++i)
+        s.holes.push_back(m_WebBolts.GetBoltPt(i, 0).y.toD());
+    return s;
+}
+
 namespace {
 
-// The stresses of a plate section h deep and t thick under N, V and V
-// times the lever, and their ratios to f, fv and 1.1f.
+// The stresses of a plate section h deep and t thick, less its holes,
+// under N, V and V times the lever, and their ratios to f, fv and 1.1f.
 struct SPlateStress {
-    double A = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
+    double A = 0.0, I = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
     double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
 
-    SPlateStress(double h, double t, double lever, double N, double V, double f, double fv)
+    SPlateStress(double h, double t, double lever, double N, double V, double f, double fv, double d0 = 0.0,
+                 const std::vector<double>& holes = {})
     {
         const double n = std::fabs(N), v = std::fabs(V);
-        A = h * t;
-        W = t * h * h / 6.0;
+        A = (h - d0 * static_cast<double>(holes.size())) * t;
+        // Each hole takes its own second moment and its area's at its
+        // offset from the middle.
+        I = t * h * h * h / 12.0;
+        for (double y : holes)
+            I -= t * d0 * (d0 * d0 / 12.0 + y * y);
+        W = h > 0.0 ? I / (h / 2.0) : 0.0;
         M = v * std::fabs(lever);
         // A section without area carries nothing.
-        sigma = A > 0.0 ? n / A + M / W : HUGE_VAL;
+        sigma = A > 0.0 && W > 0.0 ? n / A + M / W : HUGE_VAL;
         tau = A > 0.0 ? v / A : HUGE_VAL;
         reduced = std::sqrt(sigma * sigma + 3.0 * tau * tau);
         rSigma = LEleGuardRatio(LEleRatio(sigma, f));
@@ -201,7 +216,8 @@ double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) c
     const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
     double worst = 0.0;
     for (const SPlateSection& s : PlateSections())
-        worst = std::fmax(worst, SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv).Worst());
+        worst = std::fmax(worst,
+                          SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv, s.d0.toD(), s.holes).Worst());
     return worst;
 }
 
@@ -216,7 +232,9 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
     Heading(3, CString("腹板连接板截面验算"));
     for (const SPlateSection& s : sections) {
         const double h = s.h.toD(), e = std::fabs(s.lever.toD());
-        const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv);
+        const double d0 = s.d0.toD();
+        const size_t holes = s.holes.size();
+        const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv, d0, s.holes);
         if (o) {
             auto against = [&](double stress, bool passed, const char* limitName, const char* subscript,
                                double limit) {
@@ -230,11 +248,26 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
             *o << tab << s.name << "：h=" << CReal(h) << " mm，t=" << CReal(t) << " mm" << endl;
             *o << tab << "弯矩：M=V·e=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e)
                << "/1000=" << CReal(p.M * 1e-6) << " kN·m" << endl;
-            *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
-               << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
-            *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h)
-               << super("^2") << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3")
-               << endl;
+            if (holes == 0) {
+                *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
+                   << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
+                *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h)
+                   << super("^2") << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3")
+                   << endl;
+            } else {
+                double y2 = 0.0;
+                for (double y : s.holes)
+                    y2 += y * y;
+                *o << tab << "螺栓孔：n=" << static_cast<int>(holes) << "，d" << sub("0") << "=" << CReal(d0)
+                   << " mm，∑y" << super("^2") << "=" << CReal(y2) << " mm" << super("^2") << endl;
+                *o << tab << "净截面面积：A=(h-n·d" << sub("0") << ")·t=(" << CReal(h) << "-" << static_cast<int>(holes)
+                   << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01)
+                   << " cm" << super("^2") << endl;
+                *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
+                   << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4")
+                   << endl;
+                *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+            }
             *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
                << "+" << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
             against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
@@ -473,6 +506,16 @@ void CLinkBeamSecILinkBan::WeldEdgeToSupport(const CLine& edge)
     m_WebWeld.ClearLine();
     m_WebWeld.AddLine(edge);
     m_WebWeld.AddLine(edge);
+}
+
+void CLinkBeamSecILinkBan::WeldToWall(ILinkBan& plate, const CLinkSec& member, const CReal& t)
+{
+    m_WebWeld.SetExist(1);
+    m_WebWeld.SetPlane(1);
+    m_WebWeld.SetBeamId(1);
+    m_WebWeld.SetLinkBan1(&plate);
+    if (member.GetSec())
+        m_WebWeld.SetLinkBan2(ColumnWall(t, CPtr<CMatSteel>(member.GetSec()->GetMat())));
 }
 
 void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x)

@@ -114,23 +114,36 @@ protected:
     void PlateToSupport();
     // The plate's weld on both faces along its edge on the support.
     void WeldEdgeToSupport(const CLine& edge);
+    // The plate is fillet-welded to a support's wall t thick, whatever an
+    // older record says: the weld is present and its leg limits take the
+    // plate and that wall (the steel of the member's section; none without
+    // a section).
+    void WeldToWall(ILinkBan& plate, const CLinkSec& member, const CReal& t);
     // The distance from the plate's weld to the bolts' centre, the shear's
     // lever on the weld: the bolts' eccentricity from the support's face.
     virtual CReal WeldLever() const { return BoltEccentricity(); }
-    // A section across the plate between the support and the bolts: its
-    // depth, the lever of the shear about it (to the bolts' centre) and its
-    // name in the book and the rows.
+    // A section across the plate: its depth, the lever of the shear about
+    // it (to the bolts' centre) and its name in the book and the rows; a
+    // section through a bolt line also has its holes' diameter and their
+    // centres measured from the section's middle, and the holes are taken
+    // off its area and its modulus.
     struct SPlateSection {
         CReal h;
         CReal lever;
         const char* name;
+        CReal d0 = 0.0;
+        std::vector<double> holes = {};
     };
+    // The section through one bolt column of the group, as deep as the
+    // plate rectangle and centred on the group.
+    SPlateSection BoltLineSection(const CReal& lever, const char* name) const;
     // The sections whose bending the shear's lever governs: the plate's
     // welded edge at the support (none without the weld).
     virtual std::vector<SPlateSection> PlateSections() const;
-    // Each section under N, V and V times its lever (GB 50017-2003 4.1):
-    // σ = N/A + M/W against f, τ = V/A against fv and the reduced stress
-    // (σ² + 3τ²)^0.5 against 1.1f.
+    // Each section under N, V and V times its lever (GB 50017-2003 4.1,
+    // on the net section where holes cross it): σ = N/A + M/W against f,
+    // τ = V/A against fv and the reduced stress (σ² + 3τ²)^0.5 against
+    // 1.1f.
     void CheckPlateSections(const CReal& N, const CReal& V);
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;

@@ -113,6 +113,26 @@ void CLinkPinnedLap::CheckGeneral()
     AddResult(GeneralCheckRow("加劲肋宽度(mm)", value, CString("最小限值0"), false, least.toD(), 0.0));
 }
 
+void CLinkPinnedLap::WeldNearStiffener(CLinkBanRect& near)
+{
+    WeldToWall(near, m_MainBeam, m_MainBeam.Get(SEC_TW));
+}
+
+void CLinkPinnedLap::LayNearStiffenerWeld(const CLinkBanRect& near)
+{
+    if (StiffenerWidth(m_C2) <= 0.0) {
+        WebWeld().ClearLine();
+        return;
+    }
+    const CReal h = near.GetLy() / 2.0;
+    WeldEdgeToSupport(CLine(CPt2D(0.0, CReal(0.0) - h), CPt2D(0.0, h)));
+}
+
+CReal CLinkPinnedLap::WeldLever() const
+{
+    return BoltEccentricity() + StiffenerWidth(m_C2) - PlateRect().GetLx() / 2.0;
+}
+
 void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph)
 {
     const CBoltGroupRect& bolts = WebBolts();

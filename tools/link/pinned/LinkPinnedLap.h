@@ -65,6 +65,15 @@ protected:
     void DrawBoltNote(const CPtr<CGraph>& graph);
     // The stiffeners of the lap with their widths.
     virtual void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const = 0;
+    // The near stiffener that the bolts load is fillet-welded on both faces
+    // to the main beam's web over its height: the weld's plates, and its
+    // line (none when the stiffener has no width).
+    void WeldNearStiffener(CLinkBanRect& near);
+    void LayNearStiffenerWeld(const CLinkBanRect& near);
+    // From the main beam's web face to where the shear acts on the near
+    // stiffener: the bolts' centre on it, (B_M − Tw_M)/2 − c2 − Lx/2 from
+    // the web, and their eccentricity beyond.
+    CReal WeldLever() const override;
 
 private:
     CLinkSecI m_MainBeam;

@@ -57,6 +57,7 @@ void CLink_BB_HH_CJ_P::InitEles()
         s->SetPlane(1);
         s->SetBeamId(1);
     }
+    WeldNearStiffener(m_NearStiffener);
 }
 
 void CLink_BB_HH_CJ_P::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const
@@ -75,6 +76,11 @@ CString CLink_BB_HH_CJ_P::BoltLeverText(const CReal& Lx, const CReal& e) const
     CString text;
     text.Format("(%g+%g+%g)/2=%g", GetC2().toD(), GetGap().toD(), Lx.toD(), e.toD());
     return text;
+}
+
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_P::PlateSections() const
+{
+    return {BoltLineSection(BoltEccentricity(), "连接板螺栓处净截面")};
 }
 
 bool CLink_BB_HH_CJ_P::StiffenersFit() const
@@ -106,6 +112,7 @@ void CLink_BB_HH_CJ_P::Generate()
     m_NearStiffener.GetInsPt(0) = CPt3D(s * ((BM + TwM) / 4.0 - c2 / 2.0).toD(), 0.0, 0.0);
     for (CLinkBanRect* r : {&m_FarStiffener, &m_NearStiffener})
         r->SetSBan(TwS, SteelOfSection(b));
+    LayNearStiffenerWeld(m_NearStiffener);
 
     CLinkBan& plate = Plate();
     if (!StiffenersFit()) {
@@ -188,6 +195,7 @@ void CLink_BB_HH_CJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         mani.Add(CGLLStr(m_NearStiffener.GetNo(), CPt2D(pn.x - s * (wn / 2.0 - u).toD(), pn.z + hn / 2.0 - u), away,
                          (MainBeam().Get(SEC_B1) / 2.0 + wn / 2.0) / u));
         DrawPlateNotes(graph, du);
+        DrawSupportWeldTag(graph, s * MainBeam().Get(SEC_TW).toD() / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), PlateRect(), du, dd, GetGap(), GetExtraEccentricity(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);

@@ -5,7 +5,8 @@
 // lies against one face of the secondary beam's web: each bolt is in single
 // shear and the plate's net section counts once. The two patterns stand
 // c2 + gap + Lx apart and their moments together balance V over that
-// distance: each pattern takes V with half of it as its eccentricity.
+// distance: each pattern takes V with half of it as its eccentricity. The
+// near stiffener's weld to the main beam's web is the joint's weld.
 #pragma once
 
 #include "LinkPinnedLap.h"
@@ -48,6 +49,10 @@ public:
 
 protected:
     CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
+    // The plate bends between the patterns with no moment halfway: at each
+    // pattern's bolt line the moment is V times half their distance, on
+    // the section less that line's holes.
+    std::vector<SPlateSection> PlateSections() const override;
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:

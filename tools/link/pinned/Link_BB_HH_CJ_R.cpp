@@ -36,6 +36,14 @@ void CLink_BB_HH_CJ_R::InitEles()
     Plate().SetBeamId(1);
     m_Back.SetPlane(1);
     m_Back.SetBeamId(1);
+    // The stiffening plate is welded to the main beam's web.
+    WeldToWall(Plate(), MainBeam(), MainBeam().Get(SEC_TW));
+}
+
+CReal CLink_BB_HH_CJ_R::WeldLever() const
+{
+    const CLinkSecI& main = MainBeam();
+    return BoltEccentricity() + (main.Get(SEC_B1) - main.Get(SEC_TW)) / 2.0;
 }
 
 void CLink_BB_HH_CJ_R::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const
@@ -47,7 +55,9 @@ std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_R::PlateSections
 {
     if (!Plate().IsExist())
         return {};
-    return {{PlateRect().GetLy(), BoltEccentricity() + GetC2(), "连接板螺栓区截面"}};
+    std::vector<SPlateSection> sections = CLinkPinnedLap::PlateSections();
+    sections.push_back({PlateRect().GetLy(), BoltEccentricity() + GetC2(), "连接板螺栓区截面"});
+    return sections;
 }
 
 void CLink_BB_HH_CJ_R::Generate()
@@ -93,9 +103,14 @@ void CLink_BB_HH_CJ_R::Generate()
     p.x = 0.0;
     p.y = y;
     p.z = b.z;
-    // Again, now that the plate stands at the bolts' level.
-    if (fits)
+    // Again, now that the plate stands at the bolts' level; its edge on
+    // the main beam's web is welded.
+    if (fits) {
         beam.InterSecWebBanLL(plate, main, Ly, Lx + g, c2, false);
+        WeldEdgeToSupport(CLine(plate.Pt(5), plate.Pt(6)));
+    } else {
+        WebWeld().ClearLine();
+    }
 }
 
 void CLink_BB_HH_CJ_R::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -129,6 +144,9 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
             mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), PI, m_Back.GetLx() / 2.0 / u));
         }
         DrawBoltNote(graph);
+        // The stiffening plate's weld on the main beam's web, as checked.
+        if (Plate().IsExist() && WebWeld().GetLineNum() > 0)
+            DrawSupportWeldTag(graph, Side() * MainBeam().Get(SEC_TW) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), rect, du, dd, GetGap(), GetExtraEccentricity(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);

@@ -3,7 +3,9 @@
 // beam's side fills the main beam between its flanges, projects across the
 // gap and laps the secondary beam's web, bolted to it by one pattern that
 // takes the eccentric moment; a back stiffener stands in the same plane on
-// the other side of the main beam's web.
+// the other side of the main beam's web. The stiffening plate is
+// fillet-welded on both faces to the main beam's web, which takes the shear
+// at its lever to the bolts.
 #pragma once
 
 #include "LinkPinnedLap.h"
@@ -30,9 +32,13 @@ public:
 
 protected:
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
-    // The bolted part where the stiffener steps down, c2 inside the main
-    // beam's flange tips: the root of what projects to the bolts.
+    // The welded edge on the main beam's web, and the bolted part where the
+    // stiffener steps down, c2 inside the main beam's flange tips: the root
+    // of what projects to the bolts.
     std::vector<SPlateSection> PlateSections() const override;
+    // From the main beam's web face to the bolts: the bolts' eccentricity
+    // from the flange tips and (B_M − Tw_M)/2.
+    CReal WeldLever() const override;
 
 private:
     CLinkBanRect m_Back;

@@ -41,6 +41,7 @@ void CLink_BB_HH_CJ_W::InitEles()
         p->SetPlane(1);
         p->SetBeamId(1);
     }
+    WeldNearStiffener(m_Near);
 }
 
 void CLink_BB_HH_CJ_W::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const
@@ -78,6 +79,7 @@ void CLink_BB_HH_CJ_W::Generate()
     // The lap's bolts bear on the near stiffener as built: the rectangle
     // that models it takes its plate.
     rect.SetSBan(m_Near.GetSBan());
+    LayNearStiffenerWeld(m_Near);
 }
 
 void CLink_BB_HH_CJ_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -135,6 +137,8 @@ void CLink_BB_HH_CJ_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
             mani.Add(CGLLStr(m_Near.GetNo(), at, -1.0471975511965665, 12.0));
         }
         DrawBoltNote(graph);
+        if (m_Near.IsExist())
+            DrawSupportWeldTag(graph, s * MainBeam().Get(SEC_TW) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), rect, du, dd, 0.0, GetExtraEccentricity(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), false);

@@ -3,8 +3,9 @@
 // stiffeners between its flanges, one each side of its web; the secondary
 // beam's flanges stop the gap short of the main beam's flange tips, its web
 // runs on up to the main beam's web and laps the near stiffener, bolted to
-// it by one pattern. There is no connecting plate and no plate weld; the
-// plate rectangle models the lap at the near stiffener's thickness.
+// it by one pattern. There is no connecting plate; the plate rectangle
+// models the lap at the near stiffener's thickness, and the near
+// stiffener's weld to the main beam's web is the joint's weld.
 #pragma once
 
 #include "LinkPinnedLap.h"

@@ -127,12 +127,7 @@ void CLink_BC_HH_WJ_P::InitEles()
     m_Stiffeners.SetBeamId(1);
     // The plate is fillet-welded to the column web on both faces, whatever
     // an older record says: its leg limits take the web.
-    WebWeld().SetExist(1);
-    WebWeld().SetPlane(1);
-    WebWeld().SetBeamId(1);
-    WebWeld().SetLinkBan1(&Plate());
-    if (m_ColumnBelow.GetSec())
-        WebWeld().SetLinkBan2(ColumnWall(m_ColumnBelow.Get(SEC_TW), CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())));
+    WeldToWall(Plate(), m_ColumnBelow, m_ColumnBelow.Get(SEC_TW));
 }
 
 CReal CLink_BC_HH_WJ_P::WeldLever() const

@@ -48,12 +48,7 @@ void CLink_BC_HP_J_P::InitEles()
     m_ColumnAbove.SetBeamId(4);
     // The plate is fillet-welded to the pipe, whatever an older record
     // says: its leg limits take the pipe wall.
-    WebWeld().SetExist(1);
-    WebWeld().SetPlane(1);
-    WebWeld().SetBeamId(1);
-    WebWeld().SetLinkBan1(&Plate());
-    if (m_ColumnBelow.GetSec())
-        WebWeld().SetLinkBan2(ColumnWall(m_ColumnBelow.Get(SEC_T), CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())));
+    WeldToWall(Plate(), m_ColumnBelow, m_ColumnBelow.Get(SEC_T));
 }
 
 void CLink_BC_HP_J_P::Generate()

@@ -40,7 +40,8 @@ TEST_F(LinkTest, PinnedLapByPlateDefaultsAndRecord)
     EXPECT_EQ(j.GetColumnName(), CString("被搭接梁"));
     EXPECT_EQ(j.GetColumnFlag(), 1);
     EXPECT_FALSE(j.MainBeam().IsAxial());
-    EXPECT_EQ(j.WebWeld().IsExist(), 0);
+    // The near stiffener is welded to the main beam's web.
+    EXPECT_EQ(j.WebWeld().IsExist(), 1);
     ASSERT_EQ(j.Eles().GetSize(), 8);
     EXPECT_EQ(j.Eles()[5], &j.MainBeam());
     EXPECT_EQ(j.Eles()[6], &j.FarStiffener());

@@ -36,7 +36,8 @@ TEST_F(LinkTest, LapByStiffeningPlateListsItsElementsAndDefaults)
     EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
     EXPECT_EQ(j.Force(LF_V).toD(), 100219.0);
     EXPECT_EQ(j.WebBolts().GetInsPtNum(), 1);
-    EXPECT_EQ(j.WebWeld().IsExist(), 0);
+    // The stiffening plate is welded to the main beam's web.
+    EXPECT_EQ(j.WebWeld().IsExist(), 1);
     EXPECT_EQ(j.PlateRect().IsExist(), 0);
     EXPECT_EQ(j.GetPlateOffset().toD(), 0.0);
     // The moment stays when the forces are reset.

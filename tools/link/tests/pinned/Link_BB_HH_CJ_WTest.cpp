@@ -33,7 +33,8 @@ TEST_F(LinkTest, LapByWebListsItsElementsAndDefaults)
     EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
     EXPECT_EQ(j.Force(LF_V).toD(), 100000.0);
     EXPECT_EQ(j.Plate().IsExist(), 0);
-    EXPECT_EQ(j.WebWeld().IsExist(), 0);
+    // The near stiffener is welded to the main beam's web.
+    EXPECT_EQ(j.WebWeld().IsExist(), 1);
     EXPECT_EQ(j.PlateRect().IsExist(), 0);
     EXPECT_EQ(j.WebBolts().GetInsPtNum(), 1);
     j.Force(LF_M) = 2e6;
