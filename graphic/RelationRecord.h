@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "Stream.h"
@@ -28,22 +30,28 @@ void LoadRelationRecord(CStream& ar, std::vector<T*>& users)
     ar >> count;
     if (count < 0)
         CStream::ThrowReadError();
-    std::vector<T*> rest = users;
+    // Identifiers of copied elements need not be unique: the first user
+    // not yet placed takes the place. Each identifier's users wait in list
+    // order, so a long list is read in one pass.
+    std::unordered_map<int64_t, std::deque<size_t>> waiting;
+    for (size_t i = 0; i < users.size(); ++i)
+        waiting[users[i]->GetID()].push_back(i);
+    std::vector<bool> placed(users.size(), false);
     std::vector<T*> ordered;
     ordered.reserve(users.size());
     for (int32_t i = 0; i < count; ++i) {
         int64_t id = 0;
         ar >> id;
-        // Identifiers of copied elements need not be unique: the first
-        // user not yet placed takes the place.
-        for (auto it = rest.begin(); it != rest.end(); ++it) {
-            if ((*it)->GetID() == id) {
-                ordered.push_back(*it);
-                rest.erase(it);
-                break;
-            }
-        }
+        auto found = waiting.find(id);
+        if (found == waiting.end() || found->second.empty())
+            continue;
+        const size_t at = found->second.front();
+        found->second.pop_front();
+        placed[at] = true;
+        ordered.push_back(users[at]);
     }
-    ordered.insert(ordered.end(), rest.begin(), rest.end());
+    for (size_t i = 0; i < users.size(); ++i)
+        if (!placed[i])
+            ordered.push_back(users[i]);
     users.swap(ordered);
 }

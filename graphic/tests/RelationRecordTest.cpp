@@ -37,6 +37,23 @@ TEST(RelationRecord, OrdersTheListedUsersAndPassesOverTheRest)
     }
 }
 
+// Copied elements share an identifier: each mention places the first of them
+// not yet placed, and the ones never mentioned keep their order at the end.
+TEST(RelationRecord, UsersSharingAnIdentifierTakeTheirPlacesInListOrder)
+{
+    CText a, b, c, d;
+    a.SetID(5);
+    b.SetID(7);
+    c.SetID(5);
+    d.SetID(5);
+    CStream ar = CStream::CreateMemory();
+    ar << int32_t(3) << int64_t(7) << int64_t(5) << int64_t(5);
+    ar.SeekToBegin();
+    std::vector<CText*> users{&a, &b, &c, &d};
+    LoadRelationRecord(ar, users);
+    EXPECT_EQ(users, (std::vector<CText*>{&b, &a, &c, &d}));
+}
+
 TEST(RelationRecord, NegativeCountIsADamagedRecord)
 {
     CStream ar = CStream::CreateMemory();
