@@ -225,8 +225,7 @@ int CLinkBaseRE::Check()
 {
     ClearResults();
     const bool twoDirections = BothStudDirections();
-    // A butt weld alone takes all five forces.
-    CheckWelds({true, "cm", false, false});
+    CheckWelds({"cm", false});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);

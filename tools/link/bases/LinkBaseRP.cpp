@@ -252,9 +252,7 @@ int CLinkBaseRP::Check()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     const CReal Nabs = std::fabs(N.toD());
     const SSizes s = ColumnSizes();
-    // The welds take the axial force only; a fillet weld out of use is
-    // booked all the same.
-    CheckWelds({false, " cm", true, true});
+    CheckWelds({" cm", true});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);

@@ -4,8 +4,9 @@
 // main bars and stirrups around it; the concrete reaches beyond the column
 // by an encasement thickness on each of its four sides. The H, box and
 // cross types give the column end and, with four flanges, two more flange
-// butt welds. The welds carry the axial force only; shear and moments go to
-// the encasement.
+// butt welds. Flange butt welds alone carry all five forces; with a fillet
+// weld the welds share the axial force, and shear and moments go to the
+// encasement.
 #pragma once
 
 #include "LinkConcreteColumn.h"
@@ -30,7 +31,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    // Welds under the axial force, the concrete under the plate, the studs,
+    // The welds of column to plate, the concrete under the plate, the studs,
     // the main bars and the shear of the encasement; 1 when every row
     // passes.
     int Check() override;

@@ -144,11 +144,12 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
         both.SetOutput(out);
         if (!fillet.IsExist()) {
+            // The butt welds alone join column and plate: they take every
+            // force (GB 50017-2003 7.1.2). The weld lies in the column's
+            // axes (the depth along x), so each force keeps its axis; the
+            // column's N is positive in compression, the weld's in tension.
             Heading(3, "对接焊缝验算");
-            if (book.buttTakesAllForces)
-                both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
-            else
-                both.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+            both.Cal(CReal(0.0) - Force(LB_N), Force(LB_VX), Force(LB_VY), Force(LB_MX), Force(LB_MY));
             TakeRows(both);
         } else {
             const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
@@ -169,7 +170,8 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         Heading(3, "角焊缝验算");
         fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
     }
-    if (fillet.IsExist() || book.bookAbsentFillet) {
+    // A fillet weld out of use is neither checked nor booked.
+    if (fillet.IsExist()) {
         TakeRows(fillet);
         fillet.CheckConstruct();
         TakeRows(fillet);

@@ -1,8 +1,8 @@
 // What the column bases set in concrete (embedded and encased) hold and do
 // alike: the column of a shape with its extra flange welds, the studs on
 // its faces, the main bars and stirrups around it, the concrete it stands
-// in and the embedment depth; the welds of column to plate under the axial
-// force, the elements' planes and the head of the basic book.
+// in and the embedment depth; the welds of column to plate, the elements'
+// planes and the head of the basic book.
 #pragma once
 
 #include "BarGroup.h"
@@ -98,18 +98,16 @@ protected:
     // The type's own parts placed once the column's welds are in use.
     virtual void PlaceColumnParts() {}
 
-    // How the welds of column to plate are booked.
+    // How the share of the axial force between butt and fillet welds is
+    // booked.
     struct SWeldBook {
-        // The forces on flange butt welds without a fillet weld: the axial
-        // force alone, or all five.
-        bool buttTakesAllForces = false;
-        // The unit of the areas in the share of the axial force.
+        // The unit of the areas.
         const char* areaUnit = "cm";
         bool tabbedSum = false;
-        // Whether a fillet weld out of use still books its rows.
-        bool bookAbsentFillet = false;
     };
-    // The welds of column to plate under |N|, as the weld type has them.
+    // The welds of column to plate, as the weld type has them: flange butt
+    // welds alone under all five forces, butt and fillet welds sharing |N|
+    // by their areas, a fillet weld alone under |N|.
     void CheckWelds(const SWeldBook& book);
 
     CPinnailGroup m_Studs;
