@@ -97,9 +97,8 @@ private:
         double hx = 0.0, bx = 0.0, tx = 0.0, hy = 0.0, by = 0.0, ty = 0.0;
     };
     SSizes ColumnSizes() const;
-    void CheckStuds(const SSizes& s, double ecfc);
     // The book line of the studs' shear of a direction (0 x, 1 y).
-    void WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const;
+    void WriteStudShear(COutput& o, int dir, const SStudRun& run) const;
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.

@@ -199,35 +199,37 @@ void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
     TakeBookRows(m_MainBars);
 }
 
-void CLinkConcreteColumn::BeginStudBook(double hx, double tx)
+void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
+                                     const StudShearLine& line)
 {
     AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
-    if (COutput* out = m_pOutput) {
-        COutput& o = *out;
+    COutput* out = m_pOutput;
+    if (out) {
         Heading(3, "栓钉验算");
         m_Studs.OutputBasicInfo(CString(), out);
-        Heading(4, "X向栓钉验算");
-        o << tab << "X向截面高度：h" << sub("x") << "=" << hx << "mm" << endl;
-        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << tx << "mm" << endl;
     }
-}
-
-void CLinkConcreteColumn::WriteStudSizesY(double hy, double ty)
-{
-    if (COutput* out = m_pOutput) {
-        COutput& o = *out;
-        Heading(4, "Y向栓钉验算");
-        o << tab << "Y向截面高度：h" << sub("y") << "=" << hy << "mm" << endl;
-        o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << ty << "mm" << endl;
+    for (int dir : {0, 1}) {
+        const char* const axis = dir == 0 ? "X" : "Y";
+        if (dir == 1 && !BothStudDirections()) {
+            if (out) {
+                Heading(4, "Y向栓钉验算");
+                *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+            }
+            continue;
+        }
+        const SStudRun& run = runs[dir];
+        if (out) {
+            const char* const v = dir == 0 ? "x" : "y";
+            Heading(4, CString(axis) + "向栓钉验算");
+            *out << tab << axis << "向截面高度：h" << sub(v) << "=" << run.h << "mm" << endl;
+            *out << tab << axis << "向翼缘厚度：t" << sub(v) << "=" << run.t << "mm" << endl;
+            line(*out, dir, run);
+        }
+        m_Studs.CalShear(ecfc, run.V, dir);
+        TakeBookRows(m_Studs);
     }
-}
-
-void CLinkConcreteColumn::WriteNoStudsY()
-{
-    if (COutput* out = m_pOutput) {
-        Heading(4, "Y向栓钉验算");
-        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
-    }
+    m_Studs.CheckConstruct(bx, second);
+    TakeBookRows(m_Studs);
 }
 
 void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)

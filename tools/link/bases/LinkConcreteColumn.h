@@ -5,6 +5,8 @@
 // planes and the head of the basic book.
 #pragma once
 
+#include <functional>
+
 #include "BarGroup.h"
 #include "BaseColumnShapes.h"
 #include "Hoop.h"
@@ -70,13 +72,20 @@ protected:
     void LoadConcrete(int64_t id);
     // The main bars under the moments, then their detailing.
     void CheckMainBars(const CReal& mx, const CReal& my);
-    // The studs' heading row and book heading, then the sizes of the
-    // column in x.
-    void BeginStudBook(double hx, double tx);
-    // The sizes of the column in y under their heading.
-    void WriteStudSizesY(double hy, double ty);
-    // The line that the y faces carry no studs.
-    void WriteNoStudsY();
+    // The studs of one direction (0 x, 1 y): the column's depth and
+    // flange thickness across it and the shear they take.
+    struct SStudRun {
+        double h = 0.0, t = 0.0;
+        CReal V;
+    };
+    // The book line of a direction's stud shear, as the type derives it.
+    using StudShearLine = std::function<void(COutput&, int dir, const SStudRun&)>;
+    // The studs' heading row and book heading; for each direction with
+    // studs its sizes, its shear line and the studs' check under its shear
+    // (the y faces without studs say so); then the studs' detailing over
+    // the widths bx and second.
+    void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
+                    const StudShearLine& line);
 
     // Where the parts stand, mm above the foundation's top (the encased
     // plate's top face is the level 0).
