@@ -21,6 +21,32 @@ template <class J> void Prepare(J& j, double M, double V)
     j.Generate();
 }
 
+// The four welded kinds with the 400×200×8×13 beam, on columns whose panel
+// zones hold (H 400×200×13×10, box 400×400×10; the pipe and the splice
+// follow the beam), method 0.
+std::vector<std::unique_ptr<CLinkBeamSecIWeld>> WeldedKinds()
+{
+    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
+    joints.emplace_back(new CLink_BB_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HX_R_W);
+    joints.emplace_back(new CLink_BC_HP_R_W);
+    for (auto& j : joints) {
+        if (j->GetType() == CString("Link.BC.HH.SR.W")) {
+            auto& h = static_cast<CLink_BC_HH_SR_W&>(*j);
+            h.SetColumnFlag(1);
+            h.LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+            h.UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+        } else if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(j.get())) {
+            box->SetColumnFlag(1);
+            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
+            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
+        }
+        Prepare(*j, 0.0, 0.0);
+    }
+    return joints;
+}
+
 } // namespace
 
 TEST_F(LinkTest, WeldedHColumnFlangeWeldsCarryTheMoment)
@@ -51,31 +77,15 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
     struct SCase {
         double V, hf;
     } cases[] = {{320e3, 6.0}, {100e3, 5.0}};
-    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
-    joints.emplace_back(new CLink_BB_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HX_R_W);
-    joints.emplace_back(new CLink_BC_HP_R_W);
-    for (auto& jp : joints) {
+    // The H column's web is one its panel zone accepts (GB 50017-2003
+    // 7.4.2-2: (374 + 374)/90 = 8.31 > the beam's 8); its 13 mm flange then
+    // asks a leg of at least 1.5·√13 → 6. The box likewise: walls of 10
+    // (374 + 380)/90 = 8.38 accepts, where the beam's 8 does not; its wall
+    // asks no more than 1.5·√10 → 5.
+    for (auto& jp : WeldedKinds()) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
-        // The H column gets a web its panel zone accepts (GB 50017-2003
-        // 7.4.2-2: (374 + 374)/90 = 8.31 > the beam's 8); its 13 mm flange
-        // then asks a leg of at least 1.5·√13 → 6.
-        auto* h = dynamic_cast<CLink_BC_HH_SR_W*>(&j);
-        const bool onH = h && j.GetType() == CString("Link.BC.HH.SR.W");
-        if (onH) {
-            h->SetColumnFlag(1);
-            h->LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-            h->UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-        }
-        // The box likewise: walls of 10 (374 + 380)/90 = 8.38 accepts, where
-        // the beam's 8 does not; its wall asks no more than 1.5·√10 → 5.
-        if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(&j)) {
-            box->SetColumnFlag(1);
-            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-        }
+        const bool onH = j.GetType() == CString("Link.BC.HH.SR.W");
         for (const SCase& c : cases) {
             Prepare(j, 150e6, c.V);
             ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
@@ -441,35 +451,6 @@ TEST_F(LinkTest, WeldedTubeColumnWebWeldLegsTakeTheWall)
     }
 }
 
-namespace {
-
-// The four welded kinds with the 400×200×8×13 beam, on columns whose panel
-// zones hold (H 400×200×13×10, box 400×400×10; the pipe and the splice
-// follow the beam), method 0.
-std::vector<std::unique_ptr<CLinkBeamSecIWeld>> WeldedKinds()
-{
-    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
-    joints.emplace_back(new CLink_BB_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HX_R_W);
-    joints.emplace_back(new CLink_BC_HP_R_W);
-    for (auto& j : joints) {
-        if (j->GetType() == CString("Link.BC.HH.SR.W")) {
-            auto& h = static_cast<CLink_BC_HH_SR_W&>(*j);
-            h.SetColumnFlag(1);
-            h.LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-            h.UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-        } else if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(j.get())) {
-            box->SetColumnFlag(1);
-            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-        }
-        Prepare(*j, 0.0, 0.0);
-    }
-    return joints;
-}
-
-} // namespace
 
 TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
 {
