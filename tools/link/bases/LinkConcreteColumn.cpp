@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BaseRules.h"
 #include "ConcreteBaseParts.h"
 #include "LibData.h"
 #include "Mats.h"
@@ -146,10 +147,9 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         if (!fillet.IsExist()) {
             // The butt welds alone join column and plate: they take every
             // force (GB 50017-2003 7.1.2). The weld lies in the column's
-            // axes (the depth along x), so each force keeps its axis; the
-            // column's N is positive in compression, the weld's in tension.
+            // axes (the depth along x), so each force keeps its axis.
             Heading(3, "对接焊缝验算");
-            both.Cal(CReal(0.0) - Force(LB_N), Force(LB_VX), Force(LB_VY), Force(LB_MX), Force(LB_MY));
+            both.Cal(baserules::ButtWeldAxial(Force(LB_N)), Force(LB_VX), Force(LB_VY), Force(LB_MX), Force(LB_MY));
             TakeRows(both);
         } else {
             const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
