@@ -543,3 +543,40 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheShareItsLegDraws)
             EXPECT_TRUE(sectest::Has(book, s)) << s << "\n" << book;
     }
 }
+
+TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
+{
+    // Beam 400×200×12×13 in Q235 (fy 235, fu 375), seismic, V 100 kN, M 100
+    // kN·m: the strength rows take a leg of 6 (1.5·√13 → 6), but the joint's
+    // ultimate moment needs more. Mbp = (200·13·387 + 0.25·374²·12)·235 =
+    // 335.07 kN·m and 1.3·Mbp = 435.59; Mu2 = 200·13·387·375 + 0.25·Aw·lw·
+    // 375/√3 with Aw = 2·0.7·hf·lw, lw = 289 − 2hf:
+    //   hf 10: Aw = 3766, lw 269: 377.33 + 54.83 = 432.16 < 435.59;
+    //   hf 11: Aw = 4111.8, lw 267: 377.33 + 59.42 = 436.75 ≥ 435.59;
+    // Mu1 = (200·13·387 + 0.25·374²·12)·375 = 534.69 and Vu = 4111.8·375/√3
+    // = 890.2 ≥ Vbp = 0.58·374·12·235 = 611.7 kN hold.
+    for (auto& jp : WeldedKinds()) {
+        CLinkBeamSecIWeld& j = *jp;
+        SCOPED_TRACE(j.GetType().str());
+        CPtr<CSecBase> beam = ISection(400, 200, 13, 13, 12);
+        beam->Set(SEC_B, 200.0);
+        beam->Set(SEC_TF, 13.0);
+        j.Beam().SetSec(beam, nullptr);
+        j.SetSeismic(true);
+        j.Force(LF_V) = 100e3;
+        j.Force(LF_M) = 100e6;
+        j.Generate();
+        ASSERT_TRUE(j.DesignAndCheck()) << j.GetMessage().str() << "\n" << FailedRows(j);
+        EXPECT_EQ(j.WebWeld().GetH().toD(), 11.0);
+        const CResultInfo* mu = RowOf(j, "极限抗弯承载力(kN·m)");
+        ASSERT_NE(mu, nullptr);
+        EXPECT_NEAR(mu->m_dLimit * 1e-6, 436.75, 0.01);
+        EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+        j.WebWeld().SetH(10.0);
+        j.Generate();
+        j.Check();
+        ASSERT_NE(RowOf(j, "极限抗弯承载力(kN·m)"), nullptr);
+        EXPECT_NEAR(RowOf(j, "极限抗弯承载力(kN·m)")->m_dLimit * 1e-6, 432.16, 0.01);
+        EXPECT_FALSE(RowOf(j, "极限抗弯承载力(kN·m)")->m_bPassed);
+    }
+}
