@@ -152,6 +152,9 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
             both.Cal(baserules::ButtWeldAxial(Force(LB_N)), Force(LB_VX), Force(LB_VY), Force(LB_MX), Force(LB_MY));
             TakeRows(both);
         } else {
+            // Beside a fillet weld the welds take |N| alone: the column's
+            // moments and shears reach the foundation through the concrete
+            // around it, checked on the main bars (|Mx|, |My|) and the studs.
             const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
             CReal nb, nf;
             share.Share(absN, nb, nf);
@@ -167,6 +170,7 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         }
         both.SetOutput(nullptr);
     } else {
+        // So does a fillet weld alone.
         Heading(3, "角焊缝验算");
         fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
     }

@@ -46,6 +46,16 @@ std::string CheckButtOnly(CLinkConcreteColumn& j, const SForces& f, int grade)
     });
 }
 
+// H400×300×10×14 with the flange's width and thickness also in the basic
+// data, as the section editor keeps them.
+CPtr<CSecBase> H400()
+{
+    CPtr<CSecBase> column = ISection(400, 300, 14, 14, 10);
+    column->Set(SEC_B, 300.0);
+    column->Set(SEC_TF, 14.0);
+    return column;
+}
+
 const CResultInfo* ButtRow(CLinkConcreteColumn& j, const char* item)
 {
     for (const CResultInfo& r : j.Results())
@@ -58,48 +68,64 @@ const CResultInfo* ButtRow(CLinkConcreteColumn& j, const char* item)
 
 TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
 {
-    // H400×300×10×14, Q235: flange welds 300×14 with run-off tabs at ±193,
-    // A = 8400 mm², Wy = 2·(300·14³/12 + 300·14·193²)/193 = 1 621 910 mm³
-    // (strong axis), Wx = 2·14·300²/6 = 420 000 mm³; along the flanges at
-    // y = 0, τ = V·S/(I·t) = V·(2·14·150·75)/(2·14·300³/12·28) = V/5600.
-    // f_c^w = 215, f_t^w = 215 (grade one or two) or 185 (grade three),
-    // f_v^w = 125 (GB 50017-2003 7.1.2, Table 3.4.1-3). N is positive in
-    // compression.
-    //  A: N 1000, My 300, Mx 20 kN·m, Vy 200 kN: |σc| = 119.05 + 184.97 +
-    //     47.62 = 351.63 (1.636), σt = 113.54 (0.528), τ = 35.71 (0.286);
-    //     |N| alone gives 119.05 (0.554) and passes.
-    //  B: grade three, N −600 (tension), My 200: σt = 71.43 + 123.31 =
-    //     194.74 > 185 (1.053), |σc| = 51.88 (0.241); with N taken as
-    //     compression both rows pass (0.280, 0.906).
+    // N is positive in compression; f_c^w = 215, f_t^w = 215 (grade one or
+    // two) or 185 (grade three), f_v^w = 125 (GB 50017-2003 7.1.2, Table
+    // 3.4.1-3, every wall here up to 16 thick); the reduced stress
+    // (σ² + 3τ²)^0.5 <= 1.1 f_t^w where σ and τ meet. Each wall's weld at
+    // its mid-thickness about the column's centre; W to the weld lines.
+    //  A: N 1000, My 300, Mx 20 kN·m, Vy 200 kN. B: grade three, N −600
+    //  (tension), My 200 kN·m.
+    //  H400×300×10×14: flange welds 300×14 at x = ±193, A = 8400 mm², Wy =
+    //   2·(300·14³/12 + 300·14·193²)/193 = 1 621 910 mm³, Wx = 2·14·300²/6
+    //   = 420 000 mm³; τ = V·(2·14·150·75)/(2·14·300³/12·28) = V/5600.
+    //   A: |σc| = 119.05 + 184.97 + 47.62 = 351.63 (1.636), σt = 113.54
+    //   (0.528), τ = 35.71 (0.286), reduced (351.63² + 3·35.71²)^0.5 =
+    //   357.03 (1.510); |N| alone gives 119.05 (0.554) and passes. B: σt =
+    //   71.43 + 123.31 = 194.74 > 185 (1.053), |σc| = 51.88 (0.241).
+    //  Box 400×200×10×10: walls 200 at x = ±195, sides 380 at y = ±95, A =
+    //   400·200 − 380·180 = 11 600, Iy = (200·400³ − 180·380³)/12 =
+    //   243 586 667, Wy = Iy/195 = 1 249 162, Ix = (400·200³ − 380·180³)/12
+    //   = 81 986 667, Wx = Ix/100 = 819 867; at y = 0, S = 2·10·100²/2 +
+    //   10·380·95 = 461 000, t = 20, τ = V·S/(Ix·t).
+    //   A: |σc| = 86.21 + 240.16 + 24.39 = 350.77 (1.632), σt = 178.35
+    //   (0.830), τ = 56.23 (0.450), reduced 364.05 (1.539). B: σt = 51.72 +
+    //   160.11 = 211.83 (1.145), |σc| = 108.38 (0.504).
+    //  Cross of T 200×140×10×14 and I 390×198×6×8: T flange welds 140 at
+    //   x = ±196, I flange welds 198 at y = ±191, the group at the thinner
+    //   flange's 8 mm: A = 5408, Iy = 2·(140·8³/12 + 1120·196²) +
+    //   2·8·198³/12 = 96 413 643, Wy = Iy/196 = 491 906, Ix = 2·8·140³/12 +
+    //   2·(198·8³/12 + 1584·191²) = 119 247 371, Wx = Ix/191 = 624 332; S =
+    //   2·8·70²/2 + 8·198·191 = 341 744, t = 16.
+    //   A: |σc| = 184.91 + 609.87 + 32.03 = 826.82 (3.846), σt = 456.99
+    //   (2.126), τ = 35.82 (0.287), reduced 829.15 (3.506). B: σt = 110.95 +
+    //   406.58 = 517.53 (2.797), |σc| = 295.63 (1.375).
     struct SCase {
         SForces f;
         int grade;
-        double compression, tension, shear;
     } cases[] = {
-        {{1000e3, 0.0, 200e3, 20e6, 300e6}, 0, 1.6355, 0.5281, 0.2857},
-        {{-600e3, 0.0, 0.0, 0.0, 200e6}, 1, 0.2413, 1.0526, 0.0},
+        {{1000e3, 0.0, 200e3, 20e6, 300e6}, 0},
+        {{-600e3, 0.0, 0.0, 0.0, 200e6}, 1},
+    };
+    struct SRatios {
+        double compression, tension, shear, reduced; // reduced < 0: no row
     };
     const struct {
         const char *embedded, *encased;
-    } shapes[] = {{"Link.Base.H.RE", "Link.Base.H.RP"},
-                  {"Link.Base.X.RE", "Link.Base.X.RP"},
-                  {"Link.Base.C.RE", "Link.Base.C.RP"}};
+        SRatios r[2];
+    } shapes[] = {{"Link.Base.H.RE", "Link.Base.H.RP", {{1.6355, 0.5281, 0.2857, 1.5097}, {0.2413, 1.0526, 0.0, -1}}},
+                  {"Link.Base.X.RE", "Link.Base.X.RP", {{1.6315, 0.8295, 0.4498, 1.5392}, {0.5041, 1.1450, 0.0, -1}}},
+                  {"Link.Base.C.RE", "Link.Base.C.RP", {{3.8457, 2.1256, 0.2866, 3.5059}, {1.3750, 2.7974, 0.0, -1}}}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.encased);
         std::unique_ptr<CLinkConcreteColumn> re = Make(shape.embedded), rp = Make(shape.encased);
         ASSERT_TRUE(re && rp);
-        const bool h = std::string(shape.encased) == "Link.Base.H.RP";
-        if (h) {
-            // The flange's width and thickness also in the basic data, as the
-            // section editor keeps them.
-            CPtr<CSecBase> column = ISection(400, 300, 14, 14, 10);
-            column->Set(SEC_B, 300.0);
-            column->Set(SEC_TF, 14.0);
-            re->GetColumn()->SetSec(column, nullptr);
-        }
+        if (std::string(shape.encased) == "Link.Base.H.RP")
+            re->GetColumn()->SetSec(H400(), nullptr);
         // Both families on the same column.
         rp->GetColumn()->SetSec(re->GetColumn()->GetSec(), nullptr);
-        for (const SCase& c : cases) {
+        for (int k = 0; k < 2; ++k) {
+            const SCase& c = cases[k];
+            const SRatios& want = shape.r[k];
             SCOPED_TRACE(c.f.N);
             for (CLinkConcreteColumn* j : {re.get(), rp.get()}) {
                 SCOPED_TRACE(j->GetType().str());
@@ -116,21 +142,25 @@ TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
                     for (const char* force : {"剪力：Vy=200kN", "弯矩：Mx=20kN·m", "弯矩：My=300kN·m"})
                         EXPECT_NE(book.find(force), std::string::npos) << force << "\n" << book;
                 }
+                // The same rows in both families, whatever level the plate
+                // puts the column's foot at.
+                const std::pair<const char*, double> rows[] = {{"抗压应力比", want.compression},
+                                                               {"抗拉应力比", want.tension},
+                                                               {"抗剪应力比", want.shear},
+                                                               {"折算应力比", want.reduced}};
+                for (const auto& [item, ratio] : rows) {
+                    SCOPED_TRACE(item);
+                    const CResultInfo* r = ButtRow(*j, item);
+                    if (ratio < 0.0) {
+                        EXPECT_FALSE(r);
+                        continue;
+                    }
+                    ASSERT_TRUE(r);
+                    EXPECT_NEAR(r->m_dValue, ratio, 0.0006);
+                    EXPECT_EQ(r->m_bPassed, ratio <= 1.0);
+                }
+                EXPECT_FALSE(j->IsAllPassed());
             }
-            // The four-walled shapes lay their welds out apart from this.
-            if (!h)
-                continue;
-            for (const char* item : {"抗压应力比", "抗拉应力比", "抗剪应力比"}) {
-                SCOPED_TRACE(item);
-                const CResultInfo *a = ButtRow(*re, item), *b = ButtRow(*rp, item);
-                ASSERT_TRUE(a && b);
-                EXPECT_EQ(b->m_strValue, a->m_strValue);
-                EXPECT_EQ(b->m_bPassed, a->m_bPassed);
-            }
-            EXPECT_NEAR(ButtRow(*rp, "抗压应力比")->m_dValue, c.compression, 0.0006);
-            EXPECT_NEAR(ButtRow(*rp, "抗拉应力比")->m_dValue, c.tension, 0.0006);
-            EXPECT_NEAR(ButtRow(*rp, "抗剪应力比")->m_dValue, c.shear, 0.0006);
-            EXPECT_FALSE(rp->IsAllPassed());
         }
     }
 }
