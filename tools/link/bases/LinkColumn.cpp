@@ -453,6 +453,12 @@ CReal CLinkColumn::GetColumnDrawLength() const
     return m_pColumn ? CReal(1.3) * m_pColumn->Get(SEC_H) : CReal(0.0);
 }
 
+void CLinkColumn::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGEnvKeep keep;
+    CLinkBase::GenGraph(graph, mode, view);
+}
+
 void CLinkColumn::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (!m_pColumn)
