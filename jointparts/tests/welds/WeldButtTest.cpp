@@ -26,6 +26,15 @@ struct Flange {
     }
 };
 
+// Two flange welds 200 × 12 at y = ±200 joining the plate.
+void FlangePair(CWeldButt& flanges, ILinkBan& plate)
+{
+    flanges.AddLine(CLine(-100, 200, 100, 200));
+    flanges.AddLine(CLine(-100, -200, 100, -200));
+    flanges.SetH(12);
+    flanges.SetLinkBan1(&plate);
+}
+
 } // namespace
 
 using WeldButtTest = JointTest;
@@ -277,10 +286,7 @@ TEST_F(WeldButtTest, ShearOfFlangeWeldsAndOfAWebWeld)
     TestPlate plate(12, 14);
     // Two flange welds b wide at ±d/2, shear along them: τ = 0.75·V/(b·t).
     CWeldButt flanges;
-    flanges.AddLine(CLine(-100, 200, 100, 200));
-    flanges.AddLine(CLine(-100, -200, 100, -200));
-    flanges.SetH(12);
-    flanges.SetLinkBan1(&plate);
+    FlangePair(flanges, plate);
     flanges.Cal(0, 100000, 0, 0, 0);
     EXPECT_NEAR(Row(flanges, "抗剪应力比")->m_dValue, 0.75 * 100000 / (200 * 12) / 125, 1e-9);
 
@@ -325,10 +331,7 @@ TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "M " << c.M << " grade " << c.grade);
         CWeldButt flanges;
-        flanges.AddLine(CLine(-100, 200, 100, 200));
-        flanges.AddLine(CLine(-100, -200, 100, -200));
-        flanges.SetH(12);
-        flanges.SetLinkBan1(&plate);
+        FlangePair(flanges, plate);
         flanges.SetGrade(c.grade);
         const std::string book =
             sectest::Book([&](COutput& out) {
@@ -346,10 +349,7 @@ TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
     }
     // Normal stress alone (or shear alone) has no reduced stress.
     CWeldButt flanges;
-    flanges.AddLine(CLine(-100, 200, 100, 200));
-    flanges.AddLine(CLine(-100, -200, 100, -200));
-    flanges.SetH(12);
-    flanges.SetLinkBan1(&plate);
+    FlangePair(flanges, plate);
     flanges.Cal(0, 0, 0, 180e6, 0);
     EXPECT_FALSE(Row(flanges, "折算应力比"));
     flanges.Cal(0, 300e3, 0, 0, 0);
