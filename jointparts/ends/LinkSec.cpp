@@ -25,25 +25,30 @@ CLine LinkSecMidLine(const CLine& a, const CLine& b)
 }
 
 void LinkSecButtAcross(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w4, const CLine& e, const CLine& m1,
-                       const CLine& m2, const CReal& b, const CReal& h, const CReal& t, const CReal& z3,
-                       const CReal& z4)
+                       const CLine& m2, const CReal& b, const CReal& t, const CReal& across, const CReal& tAcross,
+                       const CReal& d)
 {
+    // The group stands on the end's own axes: x from the middle between the
+    // first two welds, no level, so that the welds' section does not move
+    // with the plate the member stands on.
     const CPt2D x1 = LinkSecCross(e, m1), x2 = LinkSecCross(e, m2);
-    const std::pair<CWeldButt*, CPt2D> along[2] = {{&w1, x1}, {&w2, x2}};
+    const CReal xc = (x1.x + x2.x) / 2.0;
+    const std::pair<CWeldButt*, CReal> along[2] = {{&w1, x1.x - xc}, {&w2, x2.x - xc}};
     for (const auto& [w, x] : along) {
         w->ClearLine();
         w->AddLine(CLine(0.0, -b / 2.0, 0.0, b / 2.0));
-        w->GetInsPt(0) = CPt3D(x.x - t / 2.0, 0.0, x.y);
+        w->GetInsPt(0) = CPt3D(x, 0.0, 0.0);
         w->SetH(t);
     }
-    const std::pair<CWeldButt*, CReal> across[2] = {{w3, z3}, {w4, z4}};
-    for (const auto& [w, z] : across) {
+    const std::pair<CWeldButt*, CReal> sides[2] = {{w3, CReal(0.0) - d}, {w4, d}};
+    for (const auto& [w, z] : sides) {
         if (!w)
             continue;
         w->ClearLine();
-        w->AddLine(CLine(-h / 2.0, 0.0, h / 2.0, 0.0));
+        w->AddLine(CLine(-across / 2.0, 0.0, across / 2.0, 0.0));
+        // Across the first two in the merged group's plane.
         w->GetInsPt(0) = CPt3D(0.0, z, z);
-        w->SetH(t);
+        w->SetH(tAcross);
     }
 }
 

@@ -119,11 +119,13 @@ CPt2D LinkSecCross(const CLine& a, const CLine& b);
 void LinkSecMoveStart(CLine& l, const CReal& d);
 // The butt welds across the end of a member of two walls (or flanges) of
 // width b and thickness t, at the mid-lines m1 and m2 of the walls where
-// they meet the end line e, and (when given) the two across the depth h at
-// levels z3 and z4; each weld gets the thickness t.
+// they meet the end line e, and (when given) the two of length `across` and
+// thickness tAcross at ±d (the mid-thickness of the other two walls). The
+// group is laid about the end's centre (midway between m1 and m2) at level
+// 0, whatever level the end stands at.
 void LinkSecButtAcross(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w4, const CLine& e, const CLine& m1,
-                       const CLine& m2, const CReal& b, const CReal& h, const CReal& t, const CReal& z3,
-                       const CReal& z4);
+                       const CLine& m2, const CReal& b, const CReal& t, const CReal& across, const CReal& tAcross,
+                       const CReal& d);
 // The mid-line of the plate between two outline lines.
 CLine LinkSecMidLine(const CLine& a, const CLine& b);
 // The section's own outline drawing added as one block (an empty drawing

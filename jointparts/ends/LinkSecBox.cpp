@@ -44,9 +44,11 @@ void CLinkSecBox::CheckColWTratio()
 
 void CLinkSecBox::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w4)
 {
-    const CReal b1 = Get(SEC_B1), tf1 = Get(SEC_TF1);
+    // The walls across the width run the full width; the side walls between
+    // them, at their own mid-thickness.
+    const CReal b1 = Get(SEC_B1), tf1 = Get(SEC_TF1), tw = Get(SEC_TW);
     LinkSecButtAcross(w1, w2, w3, w4, CLine(Line1().GetStPt(), Line4().GetStPt()), LinkSecMidLine(Line1(), Line2()),
-                      LinkSecMidLine(Line3(), Line4()), b1, Get(SEC_H), tf1, -b1 / 2.0 + tf1, b1 / 2.0);
+                      LinkSecMidLine(Line3(), Line4()), b1, tf1, Get(SEC_H) - 2.0 * tf1, tw, (b1 - tw) / 2.0);
     for (CWeldButt* w : {&w1, &w2, w3, w4})
         if (w)
             w->SetExist(1);

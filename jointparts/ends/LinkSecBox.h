@@ -22,9 +22,10 @@ public:
     // Both walls' width-thickness ratios, as detailing rows; a ratio fails
     // only above its upper limit.
     void CheckColWTratio() override;
-    // The four walls' butt welds across the end: the first two along the
-    // width at the two walls across it, the other two (when given) along the
-    // depth; each as thick as the walls across the width.
+    // The four walls' butt welds across the end, each at its wall's
+    // mid-thickness about the box's centre: the first two along the full
+    // width, the other two (when given) along the depth between them; each
+    // as thick as its wall.
     void InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w4) override;
     // The fillet weld around the box's end (four lines); nothing when flag.
     void InterSecFillet(CWeldFillet& weld, int flag) override;

@@ -159,12 +159,21 @@ void CLinkSecC::InterSecFillet(CWeldFillet& weld, int webOnly)
 
 void CLinkSecC::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWeldButt& w4)
 {
-    CReal H0, B0, tf0, tw0, H1, B1, tf1, tw1, r, extra;
-    GetSecParam(0, H0, B0, tf0, tw0, r, extra);
-    GetSecParam(1, H1, B1, tf1, tw1, r, extra);
+    CPtr<CSecBase> iPart, tPart;
+    if (!Parts(iPart, tPart))
+        return;
+    // The flanges in the drawing's plane (the T parts' along the axis, else
+    // the I part's) take the first two welds, the other two the last two:
+    // the I's at half its depth, a T's its height beyond the I's web face,
+    // each at its flange's mid-thickness.
+    const CReal iH = iPart->Get(SEC_H), iB = iPart->Get(SEC_B1), iTf = iPart->Get(SEC_TF1), iTw = iPart->Get(SEC_TW);
+    const CReal tH = tPart->Get(SEC_H), tB = tPart->Get(SEC_B1), tTf = tPart->Get(SEC_TF1);
+    const CReal iMid = (iH - iTf) / 2.0, tMid = tH + iTw / 2.0 - tTf / 2.0;
+    const bool tAlong = IsAxial();
     LinkSecButtAcross(w1, w2, &w3, &w4, CLine(m_Lines[0].GetStPt(), m_Lines[3].GetStPt()),
-                      LinkSecMidLine(m_Lines[0], m_Lines[1]), LinkSecMidLine(m_Lines[6], m_Lines[7]), B0, B1, tf0,
-                      -H1 - tw0 / 2.0 + tf1, H1 + tw0 / 2.0);
+                      LinkSecMidLine(m_Lines[0], m_Lines[1]), LinkSecMidLine(m_Lines[6], m_Lines[7]),
+                      tAlong ? tB : iB, tAlong ? tTf : iTf, tAlong ? iB : tB, tAlong ? iTf : tTf,
+                      tAlong ? iMid : tMid);
 }
 
 void CLinkSecC::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const

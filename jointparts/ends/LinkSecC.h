@@ -70,8 +70,9 @@ public:
     // The eight web lines, and unless webOnly the twenty flange lines, in
     // the section's own coordinates; the weld is marked present.
     void InterSecFillet(CWeldFillet& weld, int webOnly) override;
-    // Across the flanges of the I part and of the T parts, each weld as
-    // thick as the flanges seen in mode 0.
+    // Across the flanges of the I part and of the T parts, each at its
+    // flange's mid-thickness about the cross's centre and as thick as its
+    // flange.
     void InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWeldButt& w4);
     using CLinkSec::InterSecButt;
     // In its own plane the outline with dashed webs and a break line;

@@ -65,7 +65,7 @@ bool CLinkSecSFI::ButtWelds(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldBu
         return false;
     const CReal bs = steel->Get(SEC_B1), tfs = steel->Get(SEC_TF1), hs = steel->Get(SEC_H);
     LinkSecButtAcross(w1, w2, w3, w4, CLine(Line1().GetStPt(), Line4().GetStPt()), LinkSecMidLine(Line1(), Line2()),
-                      LinkSecMidLine(Line3(), Line4()), bs, hs, tfs, -bs / 2.0 + tfs, bs / 2.0);
+                      LinkSecMidLine(Line3(), Line4()), bs, tfs, hs - 2.0 * tfs, tfs, (bs - tfs) / 2.0);
     return true;
 }
 

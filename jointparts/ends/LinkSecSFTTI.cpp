@@ -75,10 +75,11 @@ bool CLinkSecSFTTI::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CW
         return false;
     const CReal bi = iPart->Get(SEC_B1), twi = iPart->Get(SEC_TW), tfi = iPart->Get(SEC_TF1);
     const CReal ht = tPart->Get(SEC_H), bt = tPart->Get(SEC_B1), tft = tPart->Get(SEC_TF1);
-    // Each weld runs across its flange's own width.
+    // Each weld runs across its flange's own width; a T's flange stands its
+    // height beyond the I's web face.
     LinkSecButtAcross(w1, w2, &w3, &w4, CLine(Line1().GetStPt(), Line4().GetStPt()),
-                      LinkSecMidLine(Line1(), Line2()), LinkSecMidLine(Line7(), Line8()), bi, bt, tfi,
-                      -2.0 * ht - twi / 2.0 + tft, 2.0 * ht + twi / 2.0);
+                      LinkSecMidLine(Line1(), Line2()), LinkSecMidLine(Line7(), Line8()), bi, tfi, bt, tft,
+                      ht + twi / 2.0 - tft / 2.0);
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     void Cross(const CReal& x) override;
     using CLinkSecSFI::InterSecButt;
     // Across the I part's flanges and the T parts' flanges, each weld as
-    // thick as the I part's flange 1. False, the welds untouched, without
+    // thick as its flange. False, the welds untouched, without
     // those parts.
     bool InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWeldButt& w4);
 

@@ -81,8 +81,7 @@ CReal CWeldButt::Strength(int kind) const
     CReal t;
     if (!FirstPlateSteel(code, t))
         return 0.0;
-    const bool sectionPart = GetLinkBan1()->GetType() == "LEle.LinkBan.Sec";
-    return WeldButtStrength(code, sectionPart, t.toD(), static_cast<WELD_BUTT_STRENGTH>(kind));
+    return WeldButtStrength(code, t.toD(), static_cast<WELD_BUTT_STRENGTH>(kind));
 }
 
 CReal CWeldButt::Getft() const
@@ -120,6 +119,10 @@ void CWeldButt::CombineButt(const CWeldButt& a, const CWeldButt& b)
         for (int i = 0; i < w->GetLineNum(); ++i)
             lines.emplace_back(w->GetPt(w->GetLine(i).GetStPt(), view, 0), w->GetPt(w->GetLine(i).GetEdPt(), view, 0));
     *this = a;
+    // The lines already stand where both welds do: the group's origin is
+    // the plane's, so that a group merged again keeps them there.
+    ResizeInsPt(1);
+    GetInsPt(0) = CPt3D();
     ClearLine();
     ClearValid();
     for (const CLine& l : lines) {

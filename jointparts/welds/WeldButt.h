@@ -50,7 +50,8 @@ public:
     // The length, the size, the grade and the tabs, on three lines.
     void OutputBasicInfo(const CString& title, COutput* out) const override;
     // This weld becomes a's element data, size, grade and tabs with the lines
-    // of a and then of b, all in a's plane (each flagged 1).
+    // of a and then of b, all in a's plane (each flagged 1) and measured from
+    // the plane's origin, where the group's insertion point stands.
     void CombineButt(const CWeldButt& a, const CWeldButt& b);
     // Seismic capacities of the whole area at the strength f.
     CReal Get_SeismNu(const CReal& f) const;

@@ -1,6 +1,7 @@
 // The stress check of a butt weld: normal stresses of the axial force and
 // both moments against the tension and compression strengths, the shear
 // stress of both shears against the shear strength.
+#include <algorithm>
 #include <cmath>
 
 #include "Output.h"
@@ -142,9 +143,31 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
         WriteCannotCheck("抗剪强度为零");
     const double rv = shearLost ? kLEleNoRatio : StressRatio(tau.toD(), fv.toD());
 
+    // GB 50017-2003 7.1.2: where normal and shear stress act together,
+    // (σ² + 3τ²)^0.5 <= 1.1 f_t^w. The largest normal stress is taken with
+    // the largest shear: on flange welds both stand at the flange's middle,
+    // elsewhere the pair bounds every point of the weld.
+    const double sigma = std::max(std::fabs(st.toD()), std::fabs(sc.toD()));
+    const bool reduced = !normalLost && !shearLost && sigma > 0.0 && tau > 0.0;
+    double rr = 0.0;
+    if (reduced) {
+        const double s = std::sqrt(sigma * sigma + 3.0 * tau.toD() * tau.toD()), limit = 1.1 * ft.toD();
+        rr = StressRatio(s, limit);
+        if (out) {
+            const bool rPass = LEleRatioPasses(rr);
+            *out << tab << "折算应力：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=("
+                 << sigma << super("^2") << "+3×" << tau << super("^2") << ")" << super("^0.5") << "=" << s
+                 << (rPass ? " <= " : " > ") << "1.1×" << ft << "=" << limit;
+            WriteVerdict(rPass);
+            *out << endl;
+        }
+    }
+
     AddCheckRow(LROW_HEAD, "对接焊缝验算", CString(), CString(), 0.0, 1.0, true);
     bool passed = AddRatioRow("抗压应力比", rc, "%.3f");
     passed = AddRatioRow("抗拉应力比", rt, "%.3f") && passed;
     passed = AddRatioRow("抗剪应力比", rv, "%.3f") && passed;
+    if (reduced)
+        passed = AddRatioRow("折算应力比", rr, "%.3f") && passed;
     return passed ? 1 : 0;
 }

@@ -1,29 +1,23 @@
 #include "WeldStrength.h"
 
-#include <limits>
-
 #include "Real.h"
 
 namespace {
 
-constexpr double kNoBound = std::numeric_limits<double>::infinity();
-
 // One steel's thickness groups: the upper bounds of the first three groups
-// (the fourth is open) and the strengths per group.
+// (the fourth is open) and the strengths per group. Rolled sections and
+// plates share the groups.
 struct ButtRow {
     int code;
-    bool sectionPart;
     double bounds[3];
     double f[3][4]; // by WELD_BUTT_STRENGTH, then group
 };
 
 const ButtRow kButt[] = {
-    {14, false, {16, 40, 60}, {{215, 205, 200, 190}, {185, 175, 170, 160}, {125, 120, 115, 110}}},
-    {15, false, {16, 35, 50}, {{310, 295, 265, 250}, {265, 250, 225, 210}, {180, 170, 155, 145}}},
-    {16, false, {16, 35, 50}, {{350, 335, 315, 295}, {300, 285, 270, 250}, {205, 190, 180, 170}}},
-    {17, false, {16, 35, 50}, {{380, 360, 340, 325}, {320, 305, 290, 275}, {220, 210, 195, 185}}},
-    // Parts of Q235 sections: three groups, bounds 15 and 20.
-    {14, true, {15, 20, kNoBound}, {{215, 200, 190, 190}, {185, 170, 160, 160}, {125, 115, 110, 110}}},
+    {14, {16, 40, 60}, {{215, 205, 200, 190}, {185, 175, 170, 160}, {125, 120, 115, 110}}},
+    {15, {16, 35, 50}, {{310, 295, 265, 250}, {265, 250, 225, 210}, {180, 170, 155, 145}}},
+    {16, {16, 35, 50}, {{350, 335, 315, 295}, {300, 285, 270, 250}, {205, 190, 180, 170}}},
+    {17, {16, 35, 50}, {{380, 360, 340, 325}, {320, 305, 290, 275}, {220, 210, 195, 185}}},
 };
 
 struct FilletRow {
@@ -38,13 +32,11 @@ int TableCode(int code) { return code > 17 ? 17 : code < 14 ? 0 : code; }
 
 } // namespace
 
-double WeldButtStrength(int steelCode, bool sectionPart, double t, WELD_BUTT_STRENGTH kind)
+double WeldButtStrength(int steelCode, double t, WELD_BUTT_STRENGTH kind)
 {
     const int code = TableCode(steelCode);
-    // Only Q235 has its own groups for section parts.
-    sectionPart = sectionPart && code == 14;
     for (const ButtRow& r : kButt) {
-        if (r.code != code || r.sectionPart != sectionPart)
+        if (r.code != code)
             continue;
         int group = 0;
         while (group < 3 && !(CReal(t) <= CReal(r.bounds[group])))

@@ -11,9 +11,8 @@ enum WELD_BUTT_STRENGTH {
     WELD_BUTT_FV = 2,     // shear
 };
 
-// A butt weld in a plate t thick; sectionPart for a flange or web of a
-// rolled or welded section (its own thickness groups for Q235). Thickness
-// bounds hold within the CReal tolerance.
-double WeldButtStrength(int steelCode, bool sectionPart, double t, WELD_BUTT_STRENGTH kind);
+// A butt weld in a plate t thick (a flange or web of a section takes its own
+// thickness). Thickness bounds hold within the CReal tolerance.
+double WeldButtStrength(int steelCode, double t, WELD_BUTT_STRENGTH kind);
 // A fillet weld (f_f^w).
 double WeldFilletStrength(int steelCode);

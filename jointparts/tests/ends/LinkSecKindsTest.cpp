@@ -1,6 +1,7 @@
 // The other member-end kinds: box, steel-concrete I and cross, built-up
 // cross, pipe, angle and wall.
 #include <cmath>
+#include <functional>
 
 #include "EndTestSupport.h"
 #include "LinkSecBox.h"
@@ -52,14 +53,15 @@ TEST_F(LinkSecKindsTest, BoxEndWeldsItsFourWalls)
     for (CWeldButt& x : w)
         x.SetExist(0);
     box.InterSecButt(w[0], w[1], &w[2], &w[3]);
-    for (const CWeldButt& x : w) {
-        ASSERT_EQ(x.GetLineNum(), 1);
-        EXPECT_EQ(x.GetH().toD(), 14.0);
-        EXPECT_EQ(x.IsExist(), 1);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(w[i].GetLineNum(), 1);
+        EXPECT_EQ(w[i].GetH().toD(), i < 2 ? 14.0 : 10.0) << "each as thick as its wall";
+        EXPECT_EQ(w[i].IsExist(), 1);
     }
+    // The side walls' welds between the others, at their mid-thickness.
     EXPECT_EQ(w[0].GetLine(0).GetLength().toD(), 300.0);
-    EXPECT_EQ(w[2].GetLine(0).GetLength().toD(), 400.0);
-    EXPECT_EQ(w[3].GetInsPt(0), CPt3D(0, 150, 150));
+    EXPECT_EQ(w[2].GetLine(0).GetLength().toD(), 400.0 - 2 * 14);
+    EXPECT_EQ(w[3].GetInsPt(0), CPt3D(0, 145, 145));
     CWeldButt a, b;
     box.InterSecButt(a, b, nullptr, nullptr);
     EXPECT_EQ(a.GetLineNum(), 1) << "missing walls are skipped";
@@ -125,7 +127,7 @@ TEST_F(LinkSecKindsTest, SteelConcreteIEndCutsSixLinesAndWeldsItsSteel)
     EXPECT_EQ(w1.GetLine(0).GetLength(), rc->GetSec()->Get(SEC_B1));
     EXPECT_EQ(w3.GetLineNum(), 1) << "only two welds";
     EXPECT_TRUE(e.InterSecButt(w1, w2, w3, w4));
-    EXPECT_EQ(w4.GetLine(0).GetLength(), rc->GetSec()->Get(SEC_H));
+    EXPECT_EQ(w4.GetLine(0).GetLength(), rc->GetSec()->Get(SEC_H) - 2.0 * rc->GetSec()->Get(SEC_TF1));
 }
 
 TEST_F(LinkSecKindsTest, SteelConcreteCrossTakesItsSevenPlatesFromTheSteelParts)
@@ -159,9 +161,9 @@ TEST_F(LinkSecKindsTest, SteelConcreteCrossTakesItsSevenPlatesFromTheSteelParts)
     // Each weld runs across its own flange's width.
     CWeldButt w[4];
     EXPECT_TRUE(e.InterSecButt(w[0], w[1], w[2], w[3]));
-    for (const CWeldButt& x : w) {
-        ASSERT_EQ(x.GetLineNum(), 1);
-        EXPECT_EQ(x.GetH().toD(), 20.0);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(w[i].GetLineNum(), 1);
+        EXPECT_EQ(w[i].GetH().toD(), i < 2 ? 20.0 : 16.0) << "each as thick as its flange";
     }
     EXPECT_EQ(w[0].GetLine(0).GetLength().toD(), 300.0);
     EXPECT_EQ(w[2].GetLine(0).GetLength().toD(), 250.0);
@@ -224,6 +226,98 @@ TEST_F(LinkSecKindsTest, BuiltUpCrossOutlineWeldsAndViews)
     CPtr<CGraph> end = JointGraph();
     c.OutputGraph(end, 0, 1, false);
     EXPECT_EQ(end->GetChildren().size(), 1u) << "end-on: the section";
+}
+
+TEST_F(LinkSecKindsTest, ButtGroupOfEveryEndShapeIsItsWallsSectionAtAnyLevel)
+{
+    // The welds merged as the column bases merge them (the first two in
+    // plane 1, the others in plane 0) make the walls' own section, the same
+    // whatever level the end stands at. Closed forms, depth along x:
+    //  I 400×300×14×14: A = 2·300·14 = 8400, Iy = 2·(300·14³/12 + 4200·193²)
+    //   = 313 028 800, Ix = 2·14·300³/12 = 63 000 000.
+    //  Box 400×200×10×10: A = 400·200 − 380·180 = 11 600, Iy = (200·400³ −
+    //   180·380³)/12 = 243 586 667, Ix = (400·200³ − 380·180³)/12 =
+    //   81 986 667.
+    //  Cross of I 400×200×10×14 and T 200×150×10×14: the T flanges 150×14
+    //   at x = ±(200 + 5 − 7) = ±198, the I flanges 200×14 at y = ±193:
+    //   A = 2·150·14 + 2·200·14 = 9800, Iy = 2·(150·14³/12 + 2100·198²) +
+    //   2·14·200³/12 = 183 392 067, Ix = 2·14·150³/12 + 2·(200·14³/12 +
+    //   2800·193²) = 216 560 867.
+    struct SShape {
+        const char* name;
+        std::function<void(const CLine&, CWeldButt (&)[4], bool&)> lay;
+        double A, Ix, Iy;
+    };
+    auto asCross = [](CSecBase& s) {
+        SizeCross(s, {{SEC_H, 400}, {SEC_TF1, 14}, {SEC_TW, 10}, {SEC_TF2, 14}, {SEC_B1, 200}},
+                  {{SEC_H, 200}, {SEC_TF1, 14}, {SEC_TF, 14}, {SEC_TW, 10}, {SEC_B1, 150}, {SEC_B, 150}});
+    };
+    const SShape shapes[] = {
+        {"I",
+         [](const CLine& axis, CWeldButt(&w)[4], bool& four) {
+             CLinkSecI e;
+             e.SetSec(ISection(400, 300, 14, 14, 10), &axis);
+             e.InterSecButt(w[0], w[1], nullptr, nullptr);
+             four = false;
+         },
+         8400, 63000000, 313028800},
+        {"box",
+         [](const CLine& axis, CWeldButt(&w)[4], bool& four) {
+             CLinkSecBox e;
+             e.SetSec(BoxSection(400, 200, 10, 10), &axis);
+             e.InterSecButt(w[0], w[1], &w[2], &w[3]);
+             four = true;
+         },
+         11600, 81986666.667, 243586666.667},
+        {"built-up cross",
+         [&](const CLine& axis, CWeldButt(&w)[4], bool& four) {
+             CLinkSecC e;
+             asCross(*e.GetSec());
+             e.SetSec(e.GetSec(), &axis);
+             e.InterSecButt(w[0], w[1], w[2], w[3]);
+             four = true;
+         },
+         9800, 216560866.667, 183392066.667},
+        {"steel-concrete cross",
+         [&](const CLine& axis, CWeldButt(&w)[4], bool& four) {
+             CLinkSecSFTTI e;
+             CSecSFTTI* rc = new CSecSFTTI;
+             asCross(*rc->GetSec());
+             e.SetSec(CPtr<CSecBase>(rc));
+             // The I part's flanges, across the axis; the T parts' flanges
+             // stand beyond its web.
+             const double y = axis.GetStPt().y.toD();
+             e.Line1() = CLine(-200, y, -200, y + 3000);
+             e.Line2() = CLine(-186, y, -186, y + 3000);
+             e.Line7() = CLine(186, y, 186, y + 3000);
+             e.Line8() = CLine(200, y, 200, y + 3000);
+             EXPECT_TRUE(e.InterSecButt(w[0], w[1], w[2], w[3]));
+             four = true;
+         },
+         // The I part's flanges along, the T parts' across.
+         9800, 183392066.667, 216560866.667},
+    };
+    for (const SShape& s : shapes) {
+        for (double level : {0.0, 70.0}) {
+            SCOPED_TRACE(testing::Message() << s.name << " at level " << level);
+            CWeldButt w[4];
+            for (int i = 0; i < 4; ++i)
+                w[i].SetPlane(i < 2 ? 1 : 0);
+            bool four = false;
+            s.lay(CLine(0, level, 0, level + 3000), w, four);
+            CWeldButt both;
+            both.CombineButt(w[0], w[1]);
+            for (int i = 2; four && i < 4; ++i) {
+                CWeldButt more;
+                more.CombineButt(both, w[i]);
+                both = more;
+            }
+            EXPECT_NEAR(both.GetA().toD(), s.A, 1e-6);
+            EXPECT_NEAR(both.GetIx().toD(), s.Ix, 1e-3);
+            EXPECT_NEAR(both.GetIy().toD(), s.Iy, 1e-3);
+            EXPECT_NEAR(both.GetCenter().x.toD(), 0.0, 1e-9) << "symmetric about the centroid";
+        }
+    }
 }
 
 TEST_F(LinkSecKindsTest, PipeColumnMeetsItsBeams)

@@ -1,6 +1,7 @@
 // The butt weld: defaults, record, effective lengths, strengths (GB
 // 50017-2003 table 3.4.1-3), the merge of two welds, the basic lines and
 // the stress check.
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -24,6 +25,15 @@ struct Flange {
         weld.SetGrade(grade);
     }
 };
+
+// Two flange welds 200 × 12 at y = ±200 joining the plate.
+void FlangePair(CWeldButt& flanges, ILinkBan& plate)
+{
+    flanges.AddLine(CLine(-100, 200, 100, 200));
+    flanges.AddLine(CLine(-100, -200, 100, -200));
+    flanges.SetH(12);
+    flanges.SetLinkBan1(&plate);
+}
 
 } // namespace
 
@@ -119,38 +129,47 @@ TEST_F(WeldButtTest, EffectiveLengthsWithAndWithoutRunOffTabs)
 
 TEST_F(WeldButtTest, StrengthsFollowTheTableByThicknessGroup)
 {
+    // GB 50017-2003 Table 3.4.1-3, f_c^w (= f_t^w grades one and two),
+    // f_t^w grade three, f_v^w, at both sides of every group bound; rolled
+    // sections and plates alike (the first bound is "<= 16").
     struct Case {
         int code;
-        bool part;
-        double t;
-        WELD_BUTT_STRENGTH kind;
-        double f;
+        double t, fc, ft3, fv;
     };
     const Case cases[] = {
-        {14, false, 16, WELD_BUTT_FC, 215},   {14, false, 16.0005, WELD_BUTT_FC, 215},
-        {14, false, 16.5, WELD_BUTT_FC, 205}, {14, false, 61, WELD_BUTT_FV, 110},
-        {15, false, 40, WELD_BUTT_FT3, 225},  {16, false, 12, WELD_BUTT_FV, 205},
-        {17, false, 40, WELD_BUTT_FC, 340},   {20, false, 40, WELD_BUTT_FC, 340},
-        {3, false, 10, WELD_BUTT_FC, 0},      {14, true, 18, WELD_BUTT_FC, 200},
-        {14, true, 18, WELD_BUTT_FV, 115},    {14, true, 25, WELD_BUTT_FT3, 160},
-        {15, true, 18, WELD_BUTT_FC, 295},
+        {14, 16, 215, 185, 125},  {14, 16.0005, 215, 185, 125}, {14, 16.5, 205, 175, 120}, {14, 17, 205, 175, 120},
+        {14, 40, 205, 175, 120},  {14, 41, 200, 170, 115},     {14, 60, 200, 170, 115},   {14, 61, 190, 160, 110},
+        {14, 100, 190, 160, 110}, {15, 16, 310, 265, 180},     {15, 17, 295, 250, 170},   {15, 35, 295, 250, 170},
+        {15, 36, 265, 225, 155},  {15, 50, 265, 225, 155},     {15, 51, 250, 210, 145},   {16, 16, 350, 300, 205},
+        {16, 17, 335, 285, 190},  {16, 35, 335, 285, 190},     {16, 36, 315, 270, 180},   {16, 50, 315, 270, 180},
+        {16, 51, 295, 250, 170},  {17, 16, 380, 320, 220},     {17, 17, 360, 305, 210},   {17, 35, 360, 305, 210},
+        {17, 36, 340, 290, 195},  {17, 50, 340, 290, 195},     {17, 51, 325, 275, 185},   {20, 40, 340, 290, 195},
+        {3, 10, 0, 0, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(WeldButtStrength(c.code, c.part, c.t, c.kind), c.f) << c.code << " " << c.part << " t " << c.t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " t " << c.t);
+        EXPECT_EQ(WeldButtStrength(c.code, c.t, WELD_BUTT_FC), c.fc);
+        EXPECT_EQ(WeldButtStrength(c.code, c.t, WELD_BUTT_FT3), c.ft3);
+        EXPECT_EQ(WeldButtStrength(c.code, c.t, WELD_BUTT_FV), c.fv);
+    }
 
-    // Through the weld: the first plate's steel, thickness and kind; grade
-    // three in tension; no tension strength for any other grade.
-    TestPlate sec(18, 14, "LEle.LinkBan.Sec");
-    CWeldButt w;
-    EXPECT_EQ(w.Getfc().toD(), 0.0) << "no first plate";
-    w.SetLinkBan1(&sec);
-    EXPECT_EQ(w.Getfc().toD(), 200.0);
-    EXPECT_EQ(w.Getfv().toD(), 115.0);
-    w.SetGrade(1);
-    EXPECT_EQ(w.Getft().toD(), 170.0);
-    w.SetGrade(2);
-    EXPECT_EQ(w.Getft().toD(), 0.0);
-    EXPECT_EQ(w.Getfc().toD(), 200.0);
+    // Through the weld: the first plate's steel, thickness and kind (a
+    // section's flange as a plate); grade three in tension; no tension
+    // strength for any other grade.
+    for (const auto& [t, fc, ft3, fv] : {std::array<double, 4>{16, 215, 185, 125}, {18, 205, 175, 120}}) {
+        TestPlate sec(t, 14, "LEle.LinkBan.Sec");
+        CWeldButt w;
+        EXPECT_EQ(w.Getfc().toD(), 0.0) << "no first plate";
+        w.SetLinkBan1(&sec);
+        EXPECT_EQ(w.Getfc().toD(), fc) << t;
+        EXPECT_EQ(w.Getft().toD(), fc) << t;
+        EXPECT_EQ(w.Getfv().toD(), fv) << t;
+        w.SetGrade(1);
+        EXPECT_EQ(w.Getft().toD(), ft3) << t;
+        w.SetGrade(2);
+        EXPECT_EQ(w.Getft().toD(), 0.0);
+        EXPECT_EQ(w.Getfc().toD(), fc);
+    }
 }
 
 TEST_F(WeldButtTest, MergedWeldStandsInTheFirstWeldsPlane)
@@ -174,6 +193,18 @@ TEST_F(WeldButtTest, MergedWeldStandsInTheFirstWeldsPlane)
     EXPECT_EQ(m.GetLine(2), CLine(-50, -100, 50, -100));
     EXPECT_EQ(m.GetGrade(), 1);
     EXPECT_EQ(m.GetH().toD(), 12.0);
+
+    // Merged again with a weld of the other plane (a wall across the first
+    // two, at z = 95): the lines merged before stay where they stand.
+    CWeldButt c, all;
+    c.SetPlane(0);
+    c.GetInsPt(0) = CPt3D(0, 95, 95);
+    c.AddLine(CLine(-50, 0, 50, 0));
+    all.CombineButt(m, c);
+    ASSERT_EQ(all.GetLineNum(), 4);
+    EXPECT_EQ(all.GetLine(0), CLine(-50, 100, 50, 100));
+    EXPECT_EQ(all.GetLine(2), CLine(-50, -100, 50, -100));
+    EXPECT_EQ(all.GetLine(3), CLine(-50, 95, 50, 95));
 }
 
 TEST_F(WeldButtTest, BasicLinesShowOneFlangesLengthForTwoEqualLines)
@@ -255,10 +286,7 @@ TEST_F(WeldButtTest, ShearOfFlangeWeldsAndOfAWebWeld)
     TestPlate plate(12, 14);
     // Two flange welds b wide at ±d/2, shear along them: τ = 0.75·V/(b·t).
     CWeldButt flanges;
-    flanges.AddLine(CLine(-100, 200, 100, 200));
-    flanges.AddLine(CLine(-100, -200, 100, -200));
-    flanges.SetH(12);
-    flanges.SetLinkBan1(&plate);
+    FlangePair(flanges, plate);
     flanges.Cal(0, 100000, 0, 0, 0);
     EXPECT_NEAR(Row(flanges, "抗剪应力比")->m_dValue, 0.75 * 100000 / (200 * 12) / 125, 1e-9);
 
@@ -275,6 +303,57 @@ TEST_F(WeldButtTest, ShearOfFlangeWeldsAndOfAWebWeld)
     web.SetLinkBan1(&plate);
     web.Cal(0, 0, 100000, 0, 0);
     EXPECT_NEAR(Row(web, "抗剪应力比")->m_dValue, 1.5 * 100000 / (12 * 300) / 125, 1e-9);
+}
+
+TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
+{
+    // Two flange welds 200 × 12 at y = ±200, Q235 (f_t^w 215 grades one and
+    // two, 185 grade three; f_v^w 125). Ix = 2·(200·12³/12 + 2400·200²) =
+    // 192 057 600 mm⁴, Wx = Ix/200 = 960 288 mm³; a shear along the welds
+    // peaks at their middles, τ = 0.75·V/2400, where σ = M/Wx also acts.
+    // GB 50017-2003 7.1.2: (σ² + 3τ²)^0.5 <= 1.1 f_t^w.
+    //  Mx 180, V 300: σ 187.44 (0.872), τ 93.75 (0.750) each pass, reduced
+    //  247.997 > 236.5: 1.0486, fails.
+    //  Mx 150, V 250: reduced 206.664: 0.8738 (grade one) passes, 1.0155
+    //  against 1.1 × 185 = 203.5 (grade three) fails.
+    struct Case {
+        double M, V;
+        int grade;
+        double reduced;
+        int result;
+    };
+    const Case cases[] = {
+        {180e6, 300e3, 0, 1.04861, 0},
+        {150e6, 250e3, 0, 0.87384, 1},
+        {150e6, 250e3, 1, 1.01555, 0},
+    };
+    TestPlate plate(12, 14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "M " << c.M << " grade " << c.grade);
+        CWeldButt flanges;
+        FlangePair(flanges, plate);
+        flanges.SetGrade(c.grade);
+        const std::string book =
+            sectest::Book([&](COutput& out) {
+                flanges.SetOutput(&out);
+                EXPECT_EQ(flanges.Cal(0, c.V, 0, c.M, 0), c.result);
+                flanges.SetOutput(nullptr);
+            });
+        EXPECT_TRUE(Row(flanges, "抗拉应力比")->m_bPassed);
+        EXPECT_TRUE(Row(flanges, "抗剪应力比")->m_bPassed);
+        const CResultInfo* r = Row(flanges, "折算应力比");
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->m_dValue, c.reduced, 1e-5);
+        EXPECT_EQ(r->m_bPassed, c.result == 1);
+        EXPECT_TRUE(sectest::Has(book, "折算应力")) << book;
+    }
+    // Normal stress alone (or shear alone) has no reduced stress.
+    CWeldButt flanges;
+    FlangePair(flanges, plate);
+    flanges.Cal(0, 0, 0, 180e6, 0);
+    EXPECT_FALSE(Row(flanges, "折算应力比"));
+    flanges.Cal(0, 300e3, 0, 0, 0);
+    EXPECT_FALSE(Row(flanges, "折算应力比"));
 }
 
 TEST_F(WeldButtTest, ForcesOnNoSectionOrWithoutStrengthFail)

@@ -1,6 +1,6 @@
 // The small rules that every column base shares: the design uplift of the
 // anchor rods, the sharing of the axial force between flange butt welds and
-// web fillet welds by their areas, the minimum anchor spacing and the
+// web fillet welds by their areas and the butt welds' sign of it, the minimum anchor spacing and the
 // rounding steps of plates, spacings and ribs.
 #pragma once
 
@@ -16,6 +16,9 @@ CReal Uplift(const CReal& dead, const CReal& wind, const CReal& brace);
 // any butt-weld area the web welds carry the whole force; without any area
 // at all, too.
 void ShareByWeldAreas(const CReal& a11, const CReal& a12, const CReal& a2, const CReal& N, CReal& n1, CReal& n2);
+// The axial force of a butt weld of column to plate from the column's: the
+// column's is positive in compression, the weld's in tension.
+inline CReal ButtWeldAxial(const CReal& columnN) { return CReal(0.0) - columnN; }
 
 // 10 × ⌊x/10 + 0.98⌋: x rounded up to whole centimetres.
 double RoundUp10(double x);

@@ -51,7 +51,22 @@ void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldB
         both = more;
     }
     both.SetID(joint.FlangeWeld1().GetID());
-    both.SetLinkBan1(joint.FlangeWeld1().GetLinkBan1());
+    // One size serves the whole group: the thinnest wall's, with the
+    // strength of the thickest wall's plate, so that no wall lends the group
+    // more than it has.
+    CReal h = joint.FlangeWeld1().GetH();
+    ILinkBan* plate = joint.FlangeWeld1().GetLinkBan1();
+    for (const CWeldButt* w : {&joint.FlangeWeld2(), w3, w4}) {
+        if (!w)
+            continue;
+        if (w->GetH() < h)
+            h = w->GetH();
+        ILinkBan* p = w->GetLinkBan1();
+        if (p && (!plate || p->GetT() > plate->GetT()))
+            plate = p;
+    }
+    both.SetH(h);
+    both.SetLinkBan1(plate);
 }
 
 void SButtShare::Share(double absN, CReal& nb, CReal& nf) const

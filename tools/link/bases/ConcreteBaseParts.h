@@ -28,7 +28,8 @@ void UseDetailingRod(CAnchorRod& rod);
 // with the extra welds given.
 void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt* w3, CWeldButt* w4);
 // The flange butt welds in use as one weld whose rows belong to the first:
-// the first two and the extra ones given.
+// the first two and the extra ones given, at the thinnest weld's size and
+// with the strengths of the thickest wall's plate.
 void CombineFlangeButts(CLinkColumn& joint, CWeldButt* w3, CWeldButt* w4, CWeldButt& both);
 
 // The axial force shared between the flange butt welds (areas ab1 to ab4,

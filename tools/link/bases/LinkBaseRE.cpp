@@ -225,8 +225,7 @@ int CLinkBaseRE::Check()
 {
     ClearResults();
     const bool twoDirections = BothStudDirections();
-    // A butt weld alone takes all five forces.
-    CheckWelds({true, "cm", false, false});
+    CheckWelds({"cm", false});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);
@@ -245,46 +244,27 @@ int CLinkBaseRE::Check()
 void CLinkBaseRE::CheckStuds(bool twoDirections)
 {
     CLinkSec* column = GetColumn();
-    CReal hxR, bxR, txR, twR, rR, extra;
-    if (column)
-        column->GetSecParam(0, hxR, bxR, txR, twR, rR, extra);
-    const double hx = hxR.toD(), bx = bxR.toD(), tx = txR.toD();
-    const double My = Force(LB_MY).toD(), Mx = Force(LB_MX).toD();
-    const double Vsx = StudShear(My, hx, tx);
+    SStudRun runs[2];
+    double widths[2] = {0.0, 0.0};
+    const double M[2] = {Force(LB_MY).toD(), Force(LB_MX).toD()};
+    for (int dir = 0; dir < (twoDirections ? 2 : 1); ++dir) {
+        CReal h, b, t, tw, r, extra;
+        if (column)
+            column->GetSecParam(dir, h, b, t, tw, r, extra);
+        runs[dir] = {h.toD(), t.toD(), StudShear(M[dir], h.toD(), t.toD())};
+        widths[dir] = b.toD();
+    }
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
-    BeginStudBook(hx, tx);
-    COutput* out = m_pOutput;
-    if (out) {
-        COutput& o = *out;
-        o << tab << "X向栓钉承受剪力：V=M" << sub("y") << "/(h" << sub("x") << "-t" << sub("x") << ")="
-          << std::fabs(My) * 1e-6 << "/(" << hx << "-" << tx << ")" << "×10" << super("^3") << "=" << Vsx * 0.001
-          << "kN" << endl;
-    }
-    m_Studs.CalShear(ecfc, Vsx, 0);
-    TakeBookRows(m_Studs);
-    double second = hx;
-    if (twoDirections) {
-        CReal hyR, byR, tyR;
-        if (column)
-            column->GetSecParam(1, hyR, byR, tyR, twR, rR, extra);
-        const double hy = hyR.toD(), ty = tyR.toD();
-        const double Vsy = StudShear(Mx, hy, ty);
-        WriteStudSizesY(hy, ty);
-        if (out) {
-            COutput& o = *out;
-            o << tab << "Y向栓钉承受剪力：V=M" << sub("x") << "/(h" << sub("y") << "-t" << sub("y") << ")="
-              << std::fabs(Mx) * 1e-6 << "/(" << hy << "-" << ty << ")" << " ×10" << super("^3") << "="
-              << Vsy * 0.001 << "kN" << endl;
-        }
-        m_Studs.CalShear(ecfc, Vsy, 1);
-        TakeBookRows(m_Studs);
-        second = byR.toD();
-    } else {
-        WriteNoStudsY();
-    }
-    m_Studs.CheckConstruct(bx, second);
-    TakeBookRows(m_Studs);
+    // Without y studs the detailing's second width is the depth.
+    CLinkConcreteColumn::CheckStuds(runs, ecfc, widths[0], twoDirections ? widths[1] : runs[0].h,
+                                    [&](COutput& o, int dir, const SStudRun& run) {
+                                        const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
+                                        o << tab << (dir == 0 ? "X" : "Y") << "向栓钉承受剪力：V=M" << sub(m) << "/(h"
+                                          << sub(v) << "-t" << sub(v) << ")=" << std::fabs(M[dir]) * 1e-6 << "/("
+                                          << run.h << "-" << run.t << ")" << (dir == 0 ? "×10" : " ×10")
+                                          << super("^3") << "=" << run.V.toD() * 0.001 << "kN" << endl;
+                                    });
 }
 
 void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const

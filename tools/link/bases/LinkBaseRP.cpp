@@ -209,7 +209,7 @@ void CLinkBaseRP::OutputBasic()
     m_Stirrups.OutputBasicInfo("实配箍筋：", m_pOutput);
 }
 
-void CLinkBaseRP::WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const
+void CLinkBaseRP::WriteStudShear(COutput& o, int dir, const SStudRun& run) const
 {
     // The line shows the moment StudShear takes: the column's, less the
     // shear's moment over the embedment above the shear's lever.
@@ -219,31 +219,8 @@ void CLinkBaseRP::WriteStudShear(COutput& o, int dir, double h, double t, const 
     const double Vf = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
     o << tab << axis << "向栓钉承受剪力：V=|M" << sub(m) << "-V" << sub(v) << "×(d-" << kShearLever << ")|/(h" << sub(v)
       << "-t" << sub(v) << ")=|" << M / 1e6 << (Vf < 0.0 ? "+" : "-") << std::fabs(Vf) / 1e3 << "×(" << m_EmbedDepth.toD() / 1000.0 << "-"
-      << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << h << "-" << t << ")=" << V.toD() * 0.001 << "kN"
-      << endl;
-}
-
-void CLinkBaseRP::CheckStuds(const SSizes& s, double ecfc)
-{
-    COutput* out = m_pOutput;
-    const CReal vsx = StudShear(0);
-    BeginStudBook(s.hx, s.tx);
-    if (out)
-        WriteStudShear(*out, 0, s.hx, s.tx, vsx);
-    m_Studs.CalShear(ecfc, vsx, 0);
-    TakeBookRows(m_Studs);
-    if (BothStudDirections()) {
-        const CReal vsy = StudShear(1);
-        WriteStudSizesY(s.hy, s.ty);
-        if (out)
-            WriteStudShear(*out, 1, s.hy, s.ty, vsy);
-        m_Studs.CalShear(ecfc, vsy, 1);
-        TakeBookRows(m_Studs);
-    } else {
-        WriteNoStudsY();
-    }
-    m_Studs.CheckConstruct(s.bx, s.by);
-    TakeBookRows(m_Studs);
+      << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << run.h << "-" << run.t << ")=" << run.V.toD() * 0.001
+      << "kN" << endl;
 }
 
 int CLinkBaseRP::Check()
@@ -252,9 +229,7 @@ int CLinkBaseRP::Check()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     const CReal Nabs = std::fabs(N.toD());
     const SSizes s = ColumnSizes();
-    // The welds take the axial force only; a fillet weld out of use is
-    // booked all the same.
-    CheckWelds({false, " cm", true, true});
+    CheckWelds({" cm", true});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);
@@ -264,7 +239,9 @@ int CLinkBaseRP::Check()
 
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const double fc = con ? con->GetFc().toD() : 0.0, Ec = con ? con->GetE().toD() : 0.0;
-    CheckStuds(s, Ec * fc);
+    const SStudRun runs[2] = {{s.hx, s.tx, StudShear(0)}, {s.hy, s.ty, StudShear(1)}};
+    CheckStuds(runs, Ec * fc, s.bx, s.by,
+               [this](COutput& o, int dir, const SStudRun& run) { WriteStudShear(o, dir, run); });
 
     const CReal mx = std::fabs(Mx.toD()), my = std::fabs(My.toD());
     Heading(3, "钢筋验算");
@@ -365,10 +342,10 @@ bool CLinkBaseRP::DesignEncased()
     }
 
     const CReal e = m_EmbedDepth - BasePlate().GetT() - kStudTopClear;
-    if (!m_Studs.AutoDesign(Ec * fc, e, s.bx, StudShear(0), 0.0, 0))
-        SetMessage(kStudXFailure);
-    if (BothStudDirections() && !m_Studs.AutoDesign(Ec * fc, e, s.by, StudShear(1), 0.0, 1))
-        SetMessage(kStudYFailure);
+    for (int dir : {0, 1})
+        if ((dir == 0 || BothStudDirections()) &&
+            !m_Studs.AutoDesign(Ec * fc, e, dir == 0 ? s.bx : s.by, StudShear(dir), 0.0, dir))
+            SetMessage(dir == 0 ? kStudXFailure : kStudYFailure);
 
     m_MainBars.SetLy(m_EncaseY1 + m_EncaseY2 + s.hy);
     m_MainBars.SetLx(m_EncaseX1 + m_EncaseX2 + s.hx);

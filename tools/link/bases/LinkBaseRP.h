@@ -4,8 +4,9 @@
 // main bars and stirrups around it; the concrete reaches beyond the column
 // by an encasement thickness on each of its four sides. The H, box and
 // cross types give the column end and, with four flanges, two more flange
-// butt welds. The welds carry the axial force only; shear and moments go to
-// the encasement.
+// butt welds. Flange butt welds alone carry all five forces; with a fillet
+// weld the welds share the axial force, and shear and moments go to the
+// encasement.
 #pragma once
 
 #include "LinkConcreteColumn.h"
@@ -30,7 +31,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    // Welds under the axial force, the concrete under the plate, the studs,
+    // The welds of column to plate, the concrete under the plate, the studs,
     // the main bars and the shear of the encasement; 1 when every row
     // passes.
     int Check() override;
@@ -96,9 +97,8 @@ private:
         double hx = 0.0, bx = 0.0, tx = 0.0, hy = 0.0, by = 0.0, ty = 0.0;
     };
     SSizes ColumnSizes() const;
-    void CheckStuds(const SSizes& s, double ecfc);
     // The book line of the studs' shear of a direction (0 x, 1 y).
-    void WriteStudShear(COutput& o, int dir, double h, double t, const CReal& V) const;
+    void WriteStudShear(COutput& o, int dir, const SStudRun& run) const;
     // Raises the encasement to what plate, covers and studs need.
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.

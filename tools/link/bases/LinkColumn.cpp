@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BaseRules.h"
+#include "ConcreteBaseParts.h"
 #include "BreakLine.h"
 #include "Dim.h"
 #include "GEnv.h"
@@ -328,13 +329,19 @@ int CLinkColumn::Check()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     bool weldsOk = true;
     if (m_nWeldType == 1) {
+        // One weld of both flanges, whose rows and strengths are the first's.
         CWeldButt both;
-        both.CombineButt(m_FlangeWeld1, m_FlangeWeld2);
-        both.SetID(m_FlangeWeld1.GetID());
-        const double a11 = m_FlangeWeld1.GetA().toD() / 100.0, a12 = m_FlangeWeld2.GetA().toD() / 100.0,
-                     a2 = m_FilletWeld.GetA().toD() / 100.0;
+        concretebase::CombineFlangeButts(*this, nullptr, nullptr, both);
         CReal n1, n2;
-        baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
+        double a11 = 0.0, a12 = 0.0, a2 = 0.0;
+        {
+            // The book prints the areas as values.
+            CWeldQuiet quiet(m_FilletWeld);
+            a11 = m_FlangeWeld1.GetA().toD() / 100.0;
+            a12 = m_FlangeWeld2.GetA().toD() / 100.0;
+            a2 = m_FilletWeld.GetA().toD() / 100.0;
+            baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
+        }
         if (out) {
             Heading(3, "内力分配");
             out->SetPrecision(2);
@@ -350,7 +357,7 @@ int CLinkColumn::Check()
         }
         Heading(3, "翼缘对接焊缝验算");
         both.SetOutput(out);
-        weldsOk = both.Cal(n1, 0.0, Vy, Mx, My) != 0;
+        weldsOk = both.Cal(baserules::ButtWeldAxial(n1), 0.0, Vy, Mx, My) != 0;
         both.SetOutput(nullptr);
         TakeRows(both);
         Heading(3, "腹板角焊缝验算");
@@ -444,6 +451,12 @@ void CLinkColumn::OutputForce()
 CReal CLinkColumn::GetColumnDrawLength() const
 {
     return m_pColumn ? CReal(1.3) * m_pColumn->Get(SEC_H) : CReal(0.0);
+}
+
+void CLinkColumn::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGEnvKeep keep;
+    CLinkBase::GenGraph(graph, mode, view);
 }
 
 void CLinkColumn::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)

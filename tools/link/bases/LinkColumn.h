@@ -59,6 +59,9 @@ public:
     void SetDefaultForce() override;
     void OutputForce() override;
     void SetOutput(COutput* out) override;
+    // The joint's drawing; the drawing settings the bases change for their
+    // dimensions are given back as they were.
+    void GenGraph(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
     // The leg of the column's fillet weld: more than nothing, at most 1.5

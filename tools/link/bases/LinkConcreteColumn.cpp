@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BaseRules.h"
 #include "ConcreteBaseParts.h"
 #include "LibData.h"
 #include "Mats.h"
@@ -144,13 +145,16 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         concretebase::CombineFlangeButts(*this, m_pFlangeWeld3, m_pFlangeWeld4, both);
         both.SetOutput(out);
         if (!fillet.IsExist()) {
+            // The butt welds alone join column and plate: they take every
+            // force (GB 50017-2003 7.1.2). The weld lies in the column's
+            // axes (the depth along x), so each force keeps its axis.
             Heading(3, "对接焊缝验算");
-            if (book.buttTakesAllForces)
-                both.Cal(Force(LB_N), Force(LB_VY), Force(LB_VX), Force(LB_MY), Force(LB_MX));
-            else
-                both.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+            both.Cal(baserules::ButtWeldAxial(Force(LB_N)), Force(LB_VX), Force(LB_VY), Force(LB_MX), Force(LB_MY));
             TakeRows(both);
         } else {
+            // Beside a fillet weld the welds take |N| alone: the column's
+            // moments and shears reach the foundation through the concrete
+            // around it, checked on the main bars (|Mx|, |My|) and the studs.
             const concretebase::SButtShare share = concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4);
             CReal nb, nf;
             share.Share(absN, nb, nf);
@@ -166,10 +170,12 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         }
         both.SetOutput(nullptr);
     } else {
+        // So does a fillet weld alone.
         Heading(3, "角焊缝验算");
         fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
     }
-    if (fillet.IsExist() || book.bookAbsentFillet) {
+    // A fillet weld out of use is neither checked nor booked.
+    if (fillet.IsExist()) {
         TakeRows(fillet);
         fillet.CheckConstruct();
         TakeRows(fillet);
@@ -197,35 +203,37 @@ void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
     TakeBookRows(m_MainBars);
 }
 
-void CLinkConcreteColumn::BeginStudBook(double hx, double tx)
+void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
+                                     const StudShearLine& line)
 {
     AddHeadingRow("栓钉群验算", m_Studs.GetRowKey());
-    if (COutput* out = m_pOutput) {
-        COutput& o = *out;
+    COutput* out = m_pOutput;
+    if (out) {
         Heading(3, "栓钉验算");
         m_Studs.OutputBasicInfo(CString(), out);
-        Heading(4, "X向栓钉验算");
-        o << tab << "X向截面高度：h" << sub("x") << "=" << hx << "mm" << endl;
-        o << tab << "X向翼缘厚度：t" << sub("x") << "=" << tx << "mm" << endl;
     }
-}
-
-void CLinkConcreteColumn::WriteStudSizesY(double hy, double ty)
-{
-    if (COutput* out = m_pOutput) {
-        COutput& o = *out;
-        Heading(4, "Y向栓钉验算");
-        o << tab << "Y向截面高度：h" << sub("y") << "=" << hy << "mm" << endl;
-        o << tab << "Y向翼缘厚度：t" << sub("y") << "=" << ty << "mm" << endl;
+    for (int dir : {0, 1}) {
+        const char* const axis = dir == 0 ? "X" : "Y";
+        if (dir == 1 && !BothStudDirections()) {
+            if (out) {
+                Heading(4, "Y向栓钉验算");
+                *out << tab << "Y向未布置栓钉，满足要求！" << endl;
+            }
+            continue;
+        }
+        const SStudRun& run = runs[dir];
+        if (out) {
+            const char* const v = dir == 0 ? "x" : "y";
+            Heading(4, CString(axis) + "向栓钉验算");
+            *out << tab << axis << "向截面高度：h" << sub(v) << "=" << run.h << "mm" << endl;
+            *out << tab << axis << "向翼缘厚度：t" << sub(v) << "=" << run.t << "mm" << endl;
+            line(*out, dir, run);
+        }
+        m_Studs.CalShear(ecfc, run.V, dir);
+        TakeBookRows(m_Studs);
     }
-}
-
-void CLinkConcreteColumn::WriteNoStudsY()
-{
-    if (COutput* out = m_pOutput) {
-        Heading(4, "Y向栓钉验算");
-        *out << tab << "Y向未布置栓钉，满足要求！" << endl;
-    }
+    m_Studs.CheckConstruct(bx, second);
+    TakeBookRows(m_Studs);
 }
 
 void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)

@@ -1,9 +1,11 @@
 // What the column bases set in concrete (embedded and encased) hold and do
 // alike: the column of a shape with its extra flange welds, the studs on
 // its faces, the main bars and stirrups around it, the concrete it stands
-// in and the embedment depth; the welds of column to plate under the axial
-// force, the elements' planes and the head of the basic book.
+// in and the embedment depth; the welds of column to plate, the elements'
+// planes and the head of the basic book.
 #pragma once
+
+#include <functional>
 
 #include "BarGroup.h"
 #include "BaseColumnShapes.h"
@@ -70,13 +72,20 @@ protected:
     void LoadConcrete(int64_t id);
     // The main bars under the moments, then their detailing.
     void CheckMainBars(const CReal& mx, const CReal& my);
-    // The studs' heading row and book heading, then the sizes of the
-    // column in x.
-    void BeginStudBook(double hx, double tx);
-    // The sizes of the column in y under their heading.
-    void WriteStudSizesY(double hy, double ty);
-    // The line that the y faces carry no studs.
-    void WriteNoStudsY();
+    // The studs of one direction (0 x, 1 y): the column's depth and
+    // flange thickness across it and the shear they take.
+    struct SStudRun {
+        double h = 0.0, t = 0.0;
+        CReal V;
+    };
+    // The book line of a direction's stud shear, as the type derives it.
+    using StudShearLine = std::function<void(COutput&, int dir, const SStudRun&)>;
+    // The studs' heading row and book heading; for each direction with
+    // studs its sizes, its shear line and the studs' check under its shear
+    // (the y faces without studs say so); then the studs' detailing over
+    // the widths bx and second.
+    void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
+                    const StudShearLine& line);
 
     // Where the parts stand, mm above the foundation's top (the encased
     // plate's top face is the level 0).
@@ -98,18 +107,16 @@ protected:
     // The type's own parts placed once the column's welds are in use.
     virtual void PlaceColumnParts() {}
 
-    // How the welds of column to plate are booked.
+    // How the share of the axial force between butt and fillet welds is
+    // booked.
     struct SWeldBook {
-        // The forces on flange butt welds without a fillet weld: the axial
-        // force alone, or all five.
-        bool buttTakesAllForces = false;
-        // The unit of the areas in the share of the axial force.
+        // The unit of the areas.
         const char* areaUnit = "cm";
         bool tabbedSum = false;
-        // Whether a fillet weld out of use still books its rows.
-        bool bookAbsentFillet = false;
     };
-    // The welds of column to plate under |N|, as the weld type has them.
+    // The welds of column to plate, as the weld type has them: flange butt
+    // welds alone under all five forces, butt and fillet welds sharing |N|
+    // by their areas, a fillet weld alone under |N|.
     void CheckWelds(const SWeldBook& book);
 
     CPinnailGroup m_Studs;

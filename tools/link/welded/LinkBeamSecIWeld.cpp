@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GBlock.h"
+#include "LEleDesign.h"
 #include "GMani.h"
 #include "WeldEndTag.h"
 #include "Graph.h"
@@ -98,6 +99,9 @@ CLinkBeamSecIWeld::SShares CLinkBeamSecIWeld::Distribute(int method, CWeldButt& 
     const CReal N = Force(LF_N), V = Force(LF_V), M = Force(LF_M);
     combined.CombineButt(m_TopButt, m_BottomButt);
     combined.SetLinkBan1(&beam.LinkBan1());
+    // The book prints the welds' sections as values: their derivations stay
+    // out of these lines.
+    CWeldQuiet quietWeb(m_WebWeld), quietFlanges(combined);
 
     if ((method == 0 || method == 1) && N * 0.001 != 0.0) {
         const CReal A11 = m_TopButt.GetA(), A12 = m_BottomButt.GetA(), A2 = m_WebWeld.GetA();
@@ -208,13 +212,85 @@ bool CLinkBeamSecIWeld::AutoDesign()
     COutput* const saved = m_pOutput;
     SetOutput(nullptr);
     InitEles();
-    CWeldButt combined;
-    const SShares s = Distribute(GetDesignMethod(), combined);
-    const bool ok = m_WebWeld.AutoDesign(s.N2, 0.0, s.V2, s.M2, 0.0);
-    if (!ok)
-        SetMessage(GetMessage() + "\n角焊缝无法满足受力条件,自动设计失败!");
+    const bool ok = DesignWelds();
     SetOutput(saved);
     return ok;
+}
+
+bool CLinkBeamSecIWeld::DesignWelds()
+{
+    // The flange butt welds as the engineer gave them; when they cannot
+    // carry their share, with run-off tabs (full length, GB 50017-2003
+    // 7.1.2), then also of grade one or two (f_t^w = f). Each is tried with
+    // the web weld designed for the shares it leaves.
+    struct SButtKind {
+        int grade, tabs;
+    };
+    const int grade = m_TopButt.GetGrade(), tabs = m_TopButt.GetEPlate();
+    std::vector<SButtKind> kinds{{grade, tabs}};
+    if (tabs == 0)
+        kinds.push_back({grade, 1});
+    if (grade != 0)
+        kinds.push_back({0, 1});
+    for (const SButtKind& k : kinds) {
+        for (CWeldButt* w : {&m_TopButt, &m_BottomButt}) {
+            w->SetGrade(k.grade);
+            w->SetEPlate(k.tabs);
+        }
+        if (!DesignWebWeld()) {
+            SetMessage(GetMessage() + "\n角焊缝无法满足受力条件,自动设计失败!");
+            return false;
+        }
+        CWeldButt combined;
+        const SShares s = Distribute(GetDesignMethod(), combined);
+        if (combined.Cal(s.N1, 0.0, 0.0, s.M1, 0.0) == 1)
+            return true;
+    }
+    // The flange welds, as thick as their flanges, fail at their best: the
+    // joint's own check names the first row that fails.
+    return DesignPassesCheck();
+}
+
+bool CLinkBeamSecIWeld::DesignWebWeld()
+{
+    CReal hmax, hmin;
+    {
+        CWeldQuiet quiet(m_WebWeld);
+        hmax = m_WebWeld.GetMaxH();
+        hmin = m_WebWeld.GetMinH();
+    }
+    std::vector<double> legs{hmax.toD()};
+    for (double h = hmax.toD() - 1.0; !(CReal(h) < hmin); h -= 1.0)
+        legs.push_back(h);
+    // Each leg under the shares it takes itself: a larger leg draws more of
+    // N and, by the precise share, of M. Of the legs that carry them the
+    // least wins, one that also passes the seismic rows before any other.
+    return LEleDesignOverValues(
+        legs, hmax.toD(), false, [&](double h) { m_WebWeld.SetH(h); },
+        [&](double& score) {
+            CWeldButt combined;
+            const SShares s = Distribute(GetDesignMethod(), combined);
+            score = m_WebWeld.GetH().toD();
+            if (m_WebWeld.Cal(s.N2, 0.0, s.V2, s.M2, 0.0) != 1)
+                return false;
+            if (!SeismicWebWeldPasses())
+                score += 1000.0;
+            return true;
+        });
+}
+
+bool CLinkBeamSecIWeld::SeismicWebWeldPasses()
+{
+    if (!IsSeismic())
+        return true;
+    const CResultInfos kept = Results();
+    ClearResults();
+    CheckSeismicWeld(m_WebWeld);
+    const bool passed = IsAllPassed();
+    ClearResults();
+    for (const CResultInfo& r : kept)
+        AddResult(r);
+    return passed;
 }
 
 void CLinkBeamSecIWeld::OutputBasic()

@@ -2,8 +2,9 @@
 // penetration, the web fillet welded on both faces between the weld access
 // holes of the beam end. It owns the four weld elements, distributes the
 // forces between the flange butt welds and the web fillet welds, designs the
-// web weld, writes the check and basic-data chapters and draws the beam
-// end; a concrete type adds its members and places the welds.
+// web weld's leg and the flange welds' grade and run-off tabs, writes the
+// check and basic-data chapters and draws the beam end; a concrete type adds
+// its members and places the welds.
 #pragma once
 
 #include "LinkBeamSecI.h"
@@ -26,6 +27,10 @@ public:
     bool operator==(const CLinkBeamSecIWeld& other) const { return CLinkBeamSecI::operator==(other); }
 
     int Check() override;
+    // The welds for the shares the design method gives them. A web weld no
+    // leg carries fails with its message; flange welds that fail at their
+    // best fail the design, the message naming the first failing row of the
+    // joint's check.
     bool AutoDesign() override;
     void OutputBasic() override;
     void CheckGeneral() override;
@@ -66,6 +71,16 @@ protected:
     CReal WebWeldLength() const;
 
 private:
+    // The flange butt welds and the web weld that carry the shares they
+    // leave one another; on failure the message says which.
+    bool DesignWelds();
+    // The least web weld leg between its limits that carries the shares it
+    // draws itself; false when none does.
+    bool DesignWebWeld();
+    // The seismic rows of the web weld as it stands (true without seismic
+    // design); the joint's rows stay as they were.
+    bool SeismicWebWeldPasses();
+
     CWeldFillet m_WebWeld;
     CWeldButt m_TopButt;
     CWeldButt m_BottomButt;

@@ -197,10 +197,7 @@ CLink_BC_HX_R_W::CLink_BC_HX_R_W()
     UpperColumn().SetExist(0);
     Ribs().ResizeInsPt(2);
     SetDefaultForce();
-    InitEles();
-    Generate();
-    AutoDesign();
-    Generate();
+    FirstDesign();
 }
 
 CLink_BC_HX_R_W& CLink_BC_HX_R_W::operator=(const CLink_BC_HX_R_W& other)

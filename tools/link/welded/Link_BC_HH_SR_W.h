@@ -24,8 +24,8 @@ public:
     // The welded base's rows, then on an H column the rib plates against
     // the beam flanges they continue and the column's panel zone.
     int Check() override;
-    // The web weld as the base designs it; the column's panel zone is not
-    // sized here, so a panel that fails fails the design.
+    // The welds as the base designs them; the ribs and the column's panel
+    // zone are not sized here, so one that fails fails the design.
     bool AutoDesign() override;
     // Only while the user gives the forces.
     void SetDefaultForce() override;

@@ -160,3 +160,52 @@ TEST_F(RigidBaseTest, RecordCopiesBookAndDrawing)
     ExpectBookAndDrawing(j, {"“H柱外露刚接”节点计算书", "底板验算", "底板下混凝土受压验算", "锚栓抗拔力验算",
                              "锚栓拉力验算"});
 }
+
+TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
+{
+    // Column 300×300×10×14 of Q235: f_t^w = 185 at grade three, f_c^w = 215
+    // (GB 50017-2003 7.1.2, Table 3.4.1-3). Flange butt welds 300×14 at ±143
+    // with run-off tabs: A_b = 8400 mm², Wy = 2·(300·14³/12 + 300·14·143²)
+    // /143 = 1 202 159 mm³; web fillet welds of 8 on two lines of 272:
+    // A_f = 2·0.7·8·(272 − 16) = 2867.2 mm². N = −600 kN is tension:
+    // n1 = 8400/11 267.2·600 = 447.3 kN, σN = 53.25; My = 170 kN·m gives
+    // σM = 141.41, so σt = 194.66 > 185 (1.052) and |σc| = 88.16 (0.410).
+    // Taken as compression the rows read 0.477 and 0.905 and pass; the
+    // strengths are the flange's, never 0.
+    CLink_Base_H_RN j;
+    MakeColumn(j, 600.0, 400.0);
+    j.SetWeldType(1);
+    j.FilletWeld().SetH(8.0);
+    for (CWeldButt* w : {&j.FlangeWeld1(), &j.FlangeWeld2()})
+        w->SetGrade(1);
+    j.Force(LB_N) = -600e3;
+    j.Force(LB_VX) = 0.0;
+    j.Force(LB_VY) = 0.0;
+    j.Force(LB_MX) = 0.0;
+    j.Force(LB_MY) = 170e6;
+    j.Generate();
+    ASSERT_NEAR(j.FilletWeld().GetA().toD(), 2867.2, 0.01);
+    const std::string book = Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+    // The share's lines print the areas as values, with no derivation run
+    // into them.
+    EXPECT_EQ(book.find("1 内力分配\r\n\t上翼缘对接焊缝面积"), 0u) << book;
+    const struct {
+        const char* item;
+        double ratio;
+        bool passed;
+    } rows[] = {{"抗拉应力比", 1.0522, false}, {"抗压应力比", 0.4100, true}};
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.item);
+        const CResultInfo* row = nullptr;
+        for (const CResultInfo& r : j.Results())
+            if (r.m_nKey1 == j.FlangeWeld1().GetRowKey() && r.m_strItem == CString(c.item))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(row->m_dValue, c.ratio, 0.0006);
+        EXPECT_EQ(row->m_bPassed, c.passed);
+    }
+}

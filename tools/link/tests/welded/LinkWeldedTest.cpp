@@ -21,6 +21,32 @@ template <class J> void Prepare(J& j, double M, double V)
     j.Generate();
 }
 
+// The four welded kinds with the 400×200×8×13 beam, on columns whose panel
+// zones hold (H 400×200×13×10, box 400×400×10; the pipe and the splice
+// follow the beam), method 0.
+std::vector<std::unique_ptr<CLinkBeamSecIWeld>> WeldedKinds()
+{
+    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
+    joints.emplace_back(new CLink_BB_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HH_SR_W);
+    joints.emplace_back(new CLink_BC_HX_R_W);
+    joints.emplace_back(new CLink_BC_HP_R_W);
+    for (auto& j : joints) {
+        if (j->GetType() == CString("Link.BC.HH.SR.W")) {
+            auto& h = static_cast<CLink_BC_HH_SR_W&>(*j);
+            h.SetColumnFlag(1);
+            h.LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+            h.UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
+        } else if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(j.get())) {
+            box->SetColumnFlag(1);
+            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
+            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
+        }
+        Prepare(*j, 0.0, 0.0);
+    }
+    return joints;
+}
+
 } // namespace
 
 TEST_F(LinkTest, WeldedHColumnFlangeWeldsCarryTheMoment)
@@ -51,31 +77,15 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
     struct SCase {
         double V, hf;
     } cases[] = {{320e3, 6.0}, {100e3, 5.0}};
-    std::vector<std::unique_ptr<CLinkBeamSecIWeld>> joints;
-    joints.emplace_back(new CLink_BB_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HH_SR_W);
-    joints.emplace_back(new CLink_BC_HX_R_W);
-    joints.emplace_back(new CLink_BC_HP_R_W);
-    for (auto& jp : joints) {
+    // The H column's web is one its panel zone accepts (GB 50017-2003
+    // 7.4.2-2: (374 + 374)/90 = 8.31 > the beam's 8); its 13 mm flange then
+    // asks a leg of at least 1.5·√13 → 6. The box likewise: walls of 10
+    // (374 + 380)/90 = 8.38 accepts, where the beam's 8 does not; its wall
+    // asks no more than 1.5·√10 → 5.
+    for (auto& jp : WeldedKinds()) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
-        // The H column gets a web its panel zone accepts (GB 50017-2003
-        // 7.4.2-2: (374 + 374)/90 = 8.31 > the beam's 8); its 13 mm flange
-        // then asks a leg of at least 1.5·√13 → 6.
-        auto* h = dynamic_cast<CLink_BC_HH_SR_W*>(&j);
-        const bool onH = h && j.GetType() == CString("Link.BC.HH.SR.W");
-        if (onH) {
-            h->SetColumnFlag(1);
-            h->LowerColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-            h->UpperColumn().SetSec(ISection(400, 200, 13, 13, 10), nullptr);
-        }
-        // The box likewise: walls of 10 (374 + 380)/90 = 8.38 accepts, where
-        // the beam's 8 does not; its wall asks no more than 1.5·√10 → 5.
-        if (auto* box = dynamic_cast<CLink_BC_HX_R_W*>(&j)) {
-            box->SetColumnFlag(1);
-            box->LowerBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-            box->UpperBox().SetSec(BoxSection(400, 400, 10, 10), nullptr);
-        }
+        const bool onH = j.GetType() == CString("Link.BC.HH.SR.W");
         for (const SCase& c : cases) {
             Prepare(j, 150e6, c.V);
             ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
@@ -381,9 +391,11 @@ TEST_F(LinkTest, WeldedBoxColumnPanelZone)
         }
     }
 
-    // The design cannot thicken the box: it says so and keeps the joint.
+    // The design cannot thicken the box: it says so and keeps the joint. At
+    // 200 kN·m the flange welds hold (σ = 200e6·225/266.2e6 = 169 ≤ 215),
+    // so the panel is what fails.
     CLink_BC_HX_R_W thin;
-    PrepareOnBox(thin, 8.0, 300e6, 150e3);
+    PrepareOnBox(thin, 8.0, 200e6, 150e3);
     std::unique_ptr<CObj> kept(thin.Clone());
     EXPECT_FALSE(thin.AutoDesignWithBackup());
     EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
@@ -436,5 +448,135 @@ TEST_F(LinkTest, WeldedTubeColumnWebWeldLegsTakeTheWall)
         EXPECT_EQ(legs[0]->m_bPassed, c.maxOk);
         EXPECT_EQ(legs[1]->m_dLimit, c.min);
         EXPECT_EQ(legs[1]->m_bPassed, c.minOk);
+    }
+}
+
+
+TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
+{
+    // The flange butt welds are 200×13 at ±193.5 (GB 50017-2003 7.1.2):
+    // with run-off tabs Wx = 194 772 933/193.5 = 1 006 579 mm³; without,
+    // each is 200 − 2·13 = 174 long and Wx = 2·(174·13³/12 + 174·13·193.5²)
+    // /193.5 = 875 723 mm³. Q235 at 13 mm: f_t^w = 215 for grade one or
+    // two, 185 for grade three (Table 3.4.1-3). The design keeps the
+    // engineer's grade three without tabs while it carries M, then takes
+    // tabs, then grade one or two; past that the flanges cannot carry M.
+    struct SCase {
+        double M;
+        bool designed;
+        int grade, tabs;
+        double ratio;
+    } cases[] = {
+        {150e6, true, 1, 0, 0.926},  // 150e6/875 723 = 171.3 ≤ 185
+        {170e6, true, 1, 1, 0.913},  // 194.1 > 185 without tabs; 168.9 with
+        {200e6, true, 0, 1, 0.924},  // 198.7 > 185; ≤ 215 at grade one or two
+        {230e6, false, 0, 1, 1.063}, // 228.5 > 215 at best
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.M);
+        for (auto& jp : WeldedKinds()) {
+            CLinkBeamSecIWeld& j = *jp;
+            SCOPED_TRACE(j.GetType().str());
+            Prepare(j, c.M, 100e3);
+            for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
+                w->SetGrade(1);
+                w->SetEPlate(0);
+            }
+            ASSERT_EQ(j.DesignAndCheck(), c.designed) << j.GetMessage().str() << "\n" << FailedRows(j);
+            for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
+                EXPECT_EQ(w->GetGrade(), c.grade);
+                EXPECT_EQ(w->GetEPlate(), c.tabs);
+            }
+            const CResultInfo* tension = RowOf(j, "抗拉应力比");
+            ASSERT_NE(tension, nullptr);
+            EXPECT_NEAR(tension->m_dValue, c.ratio, 0.0006);
+            if (c.designed) {
+                EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+            } else {
+                // The message names the flange weld's first failing row.
+                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
+                EXPECT_FALSE(tension->m_bPassed);
+            }
+        }
+    }
+}
+
+TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheShareItsLegDraws)
+{
+    // N 400 kN, V 300 kN, M 50 kN·m by method 0: the web weld takes
+    // N2 = A2/(5200 + A2)·N and all of V (GB 50017-2003 7.1.3, βf 1.22,
+    // ffw 160), on two lines of 289 − 2hf:
+    //   hf 5: A2 = 2·3.5·279 = 1953, σf = 400e3/7153 = 55.92,
+    //         τf = 300e3/1953 = 153.61, √((55.92/1.22)² + 153.61²) = 160.30
+    //         > 160 (1.002);
+    //   hf 6: A2 = 2·4.2·277 = 2326.8, σf = 53.14, τf = 128.93, 136.1.
+    // A design that shares N by the leg it starts from (4 mm: N2 = 92.9 kN,
+    // 158.5 at hf 5) stops at 5; the leg is 6 whatever it starts from.
+    for (auto& jp : WeldedKinds()) {
+        CLinkBeamSecIWeld& j = *jp;
+        SCOPED_TRACE(j.GetType().str());
+        Prepare(j, 50e6, 300e3);
+        j.Force(LF_N) = 400e3;
+        for (double start : {4.0, 9.0}) {
+            SCOPED_TRACE(start);
+            j.WebWeld().SetH(start);
+            j.Generate();
+            ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str() << "\n" << FailedRows(j);
+            EXPECT_EQ(j.WebWeld().GetH().toD(), 6.0);
+            EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+            const CResultInfo* weld = RowOf(j, "应力比");
+            ASSERT_NE(weld, nullptr);
+            EXPECT_NEAR(weld->m_dValue, 136.1 / 160.0, 0.001);
+        }
+        // At 5 mm the row refuses the weld.
+        j.WebWeld().SetH(5.0);
+        j.Generate();
+        j.Check();
+        ASSERT_NE(RowOf(j, "应力比"), nullptr);
+        EXPECT_NEAR(RowOf(j, "应力比")->m_dValue, 1.002, 0.001);
+        EXPECT_FALSE(RowOf(j, "应力比")->m_bPassed);
+        // The distribution's lines print the sections' values alone, with
+        // no derivation of the welds' areas or inertias run into them.
+        j.SetDesignMethod(1);
+        const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+        for (const char* s : {"内力分配\r\n\t上翼缘对接焊缝面积", "对接焊缝惯性矩：\r\n\t\tI1=", "\n\t角焊缝惯性矩：I2="})
+            EXPECT_TRUE(sectest::Has(book, s)) << s << "\n" << book;
+    }
+}
+
+TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
+{
+    // Beam 400×200×12×13 in Q235 (fy 235, fu 375), seismic, V 100 kN, M 100
+    // kN·m: the strength rows take a leg of 6 (1.5·√13 → 6), but the joint's
+    // ultimate moment needs more. Mbp = (200·13·387 + 0.25·374²·12)·235 =
+    // 335.07 kN·m and 1.3·Mbp = 435.59; Mu2 = 200·13·387·375 + 0.25·Aw·lw·
+    // 375/√3 with Aw = 2·0.7·hf·lw, lw = 289 − 2hf:
+    //   hf 10: Aw = 3766, lw 269: 377.33 + 54.83 = 432.16 < 435.59;
+    //   hf 11: Aw = 4111.8, lw 267: 377.33 + 59.42 = 436.75 ≥ 435.59;
+    // Mu1 = (200·13·387 + 0.25·374²·12)·375 = 534.69 and Vu = 4111.8·375/√3
+    // = 890.2 ≥ Vbp = 0.58·374·12·235 = 611.7 kN hold.
+    for (auto& jp : WeldedKinds()) {
+        CLinkBeamSecIWeld& j = *jp;
+        SCOPED_TRACE(j.GetType().str());
+        CPtr<CSecBase> beam = ISection(400, 200, 13, 13, 12);
+        beam->Set(SEC_B, 200.0);
+        beam->Set(SEC_TF, 13.0);
+        j.Beam().SetSec(beam, nullptr);
+        j.SetSeismic(true);
+        j.Force(LF_V) = 100e3;
+        j.Force(LF_M) = 100e6;
+        j.Generate();
+        ASSERT_TRUE(j.DesignAndCheck()) << j.GetMessage().str() << "\n" << FailedRows(j);
+        EXPECT_EQ(j.WebWeld().GetH().toD(), 11.0);
+        const CResultInfo* mu = RowOf(j, "极限抗弯承载力(kN·m)");
+        ASSERT_NE(mu, nullptr);
+        EXPECT_NEAR(mu->m_dLimit * 1e-6, 436.75, 0.01);
+        EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+        j.WebWeld().SetH(10.0);
+        j.Generate();
+        j.Check();
+        ASSERT_NE(RowOf(j, "极限抗弯承载力(kN·m)"), nullptr);
+        EXPECT_NEAR(RowOf(j, "极限抗弯承载力(kN·m)")->m_dLimit * 1e-6, 432.16, 0.01);
+        EXPECT_FALSE(RowOf(j, "极限抗弯承载力(kN·m)")->m_bPassed);
     }
 }
