@@ -332,11 +332,13 @@ bool CLinkBeamSecILinkBan::AutoDesign()
     // The welded edge's section needs the plate laid out.
     if (m_WebWeld.IsExist())
         Generate();
-    // A plate too thin for the bending of its sections grows a millimetre
-    // at a time, up to 40 mm more, before its weld is sized.
+    // A plate too thin for the bending of its sections takes the next
+    // stock plate, up to 40 times, before its weld is sized; with no
+    // thicker stock it stays, and the check names the failing section.
     for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V)));
          ++more) {
-        m_PlateRect.SetSBan(m_PlateRect.GetT() + 1.0, steel);
+        if (!m_PlateRect.PickSBan(m_PlateRect.GetT() + 1.0, steel))
+            break;
         m_Plate.SetSBan(m_PlateRect.GetSBan());
     }
 

@@ -122,6 +122,13 @@ protected:
     // The distance from the plate's weld to the bolts' centre, the shear's
     // lever on the weld: the bolts' eccentricity from the support's face.
     virtual CReal WeldLever() const { return BoltEccentricity(); }
+    // The lever of a plate welded to a member's web between its flanges:
+    // the bolts' eccentricity from the flange tips and the flange's
+    // outstand from the web.
+    CReal LeverFromWebOf(const CLinkSec& member) const
+    {
+        return BoltEccentricity() + (member.Get(SEC_B1) - member.Get(SEC_TW)) / 2.0;
+    }
     // A section across the plate: its depth, the lever of the shear about
     // it (to the bolts' centre) and its name in the book and the rows; a
     // section through a bolt line also has its holes' diameter and their

@@ -42,8 +42,7 @@ void CLink_BB_HH_CJ_R::InitEles()
 
 CReal CLink_BB_HH_CJ_R::WeldLever() const
 {
-    const CLinkSecI& main = MainBeam();
-    return BoltEccentricity() + (main.Get(SEC_B1) - main.Get(SEC_TW)) / 2.0;
+    return LeverFromWebOf(MainBeam());
 }
 
 void CLink_BB_HH_CJ_R::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const

@@ -134,7 +134,7 @@ CReal CLink_BC_HH_WJ_P::WeldLever() const
 {
     // The weld runs on the column web, the plate's inner part away from
     // the flange tips the bolts' eccentricity is taken from.
-    return BoltEccentricity() + (m_ColumnBelow.Get(SEC_B1) - m_ColumnBelow.Get(SEC_TW)) / 2.0;
+    return LeverFromWebOf(m_ColumnBelow);
 }
 
 std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BC_HH_WJ_P::PlateSections() const
