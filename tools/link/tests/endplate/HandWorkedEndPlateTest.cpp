@@ -1,0 +1,217 @@
+// Every end-plate joint kind at its defaults, its governing rows held
+// against figures worked by hand from the design codes, not from the
+// program:
+// - bolts: friction-type M20 10.9 (P 155 kN, μ 0.45 for sand-blasted
+//   Q235, GB 50017-2003 tables 7.2.2-1/-2), M22 10.9 where stated
+//   (P 190 kN); N_v^b = 0.9·nf·μ·P and N_t^b = 0.8·P (7.2.2-1), tension and
+//   shear together N_v/N_v^b + N_t/N_t^b ≤ 1 (7.2.2-2). Under the moment
+//   the pretensioned group turns about its centroid, so the bolt of the
+//   tension edge row takes N_t = M·y1/Σyi² (two bolts a row); the shear is
+//   shared evenly, N_v = V/n.
+// - plate: CECS 102:2002 7.2.9, the first row in the stiffened extension
+//   and the first row inside the flange both supported on two edges of an
+//   extended plate, t ≥ √(6·ef·ew·N_t^b / ((ew·b + 2·ef·(ef + ew))·f)),
+//   ef = the row's distance to the flange less tf/2, ew = b/4 − tw/2;
+//   never less than 16 mm.
+// - panel zone: GB 50017-2003 7.4.2, (Mb1 + Mb2)/(hb·hc·tw) ≤ (4/3)·fv and
+//   tw ≥ (hb + hc)/90, hb and hc the web depths of beam and column.
+// Most kinds default to the beam H-390×198×6×8 (or the tapered
+// H-500(390)×198×8×6) of Q235, M 100 kN·m and V 140.219 kN, and their plate
+// rows from the tension edge as the layouts below list them; the case pins
+// the forces so that a changed default is seen here first.
+//
+// Left out on purpose, each reported with its working: the bolt rows of the
+// column-top horizontal plates (V is normal to such a plate, so it is bolt
+// tension, not shear), the panel rows that still check M/(db·dc·tc) ≤ fv
+// without 4/3 or 1.8, and the sloped plate's rows where V has a component
+// across the plate.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LinkFamilyTestSupport.h"
+
+namespace {
+
+// Where a row's figure sits.
+enum EHandField { HAND_VALUE, HAND_LIMIT };
+
+struct SHandEndPlateRow {
+    const char* heading; // the row's heading (the element's block)
+    const char* item;
+    EHandField field;
+    double expected;
+    double tol;
+    bool passed;
+};
+
+struct SHandEndPlateCase {
+    const char* key;
+    double M, V, N; // the joint's forces the figures were worked for (kN·m, kN)
+    std::vector<SHandEndPlateRow> rows;
+};
+
+// Required thickness of a plate panel supported on two edges of an extended
+// end plate (CECS 102:2002 7.2.9).
+double TwoEdgeExtendedT(double ef, double ew, double Nt, double b, double f)
+{
+    return std::sqrt(6.0 * ef * ew * Nt / ((ew * b + 2.0 * ef * (ef + ew)) * f));
+}
+
+// N_v/N_v^b + N_t/N_t^b of the friction bolt at the tension edge of a group
+// of two bolts a row at `rows` (mm from the tension edge) under M (N·mm)
+// and V (N), the group turning about its centroid (GB 50017-2003 7.2.2).
+double EdgeBoltRatio(const std::vector<double>& rows, double M, double V, double P)
+{
+    double c = 0.0;
+    for (double r : rows)
+        c += r;
+    c /= static_cast<double>(rows.size());
+    double s = 0.0;
+    for (double r : rows)
+        s += 2.0 * (r - c) * (r - c);
+    const double Nt = M * (c - rows.front()) / s;
+    const double Nv = V / (2.0 * static_cast<double>(rows.size()));
+    return Nv / (0.9 * 0.45 * P) + Nt / (0.8 * P);
+}
+
+// Positions of the rows from the distances between them.
+std::vector<double> Positions(std::initializer_list<double> gaps)
+{
+    std::vector<double> at;
+    double s = 0.0;
+    for (double g : gaps)
+        at.push_back(s += g);
+    return at;
+}
+
+const double kP20 = 155e3, kP22 = 190e3;
+const double kV = 140.219e3; // the end-plate kinds' default shear
+// ef = 44 − 8/2 = 40 from the first row to the 8 mm flange, ew = 198/4 − 6/2
+// = 46.5; the 22 mm plate of Q235 has f = 205: 20.46 mm.
+const double kT22 = TwoEdgeExtendedT(40.0, 46.5, 0.8 * kP20, 198.0, 205.0);
+// Tapered beam H-500(390)×198×8×6: web depths 500 − 2·8 = 484 at the column.
+const double kTw484 = (484.0 + 484.0) / 90.0;
+const double kTw374 = (374.0 + 374.0) / 90.0;
+
+std::vector<SHandEndPlateCase> HandEndPlateCases()
+{
+    return {
+        // Rigid plate on the H column flange: rows at 45, 129, 199, 361,
+        // 431, 515 of a 560 plate; y1 = 235, Σy² = 338 348, N_t = 69.46 kN,
+        // N_v = 11.68 kN: 0.1861 + 0.5601 = 0.7463. Plate 22 ≥ 20.46.
+        // Panel tw 6 < (374 + 374)/90 = 8.31 (7.4.2-2).
+        {"Link.BC.HH.SR.V",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio({45, 129, 199, 361, 431, 515}, 100e6, kV, kP20),
+           1e-3, true},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw374, 1e-3, false}}},
+        // Pinned plate: V alone on 2 rows × 2 bolts, 35.05/62.78 = 0.5584;
+        // no bolt in tension, so the plate needs the 16 mm floor.
+        {"Link.BC.HH.SJ.V",
+         0.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, kV / 4.0 / (0.9 * 0.45 * kP20), 1e-3, true},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, 16.0, 1e-6, true}}},
+        // Column-top vertical plate, M22: rows 50, 134, 209, 468, 543, 627;
+        // y1 = 288.5, Σy² = 567 291, M 240: N_t = 122.05 kN of 152, N_v =
+        // 11.68 of 76.95: 0.9548. The 16 mm plate (f 215) needs
+        // √(6·40·46.5·152e3/((46.5·198 + 2·40·86.5)·215)) = 22.12: fails.
+        // The tapered beam tilts the rows a little; the ratio is held to
+        // 0.001.
+        {"Link.BC.HH.SR.SV",
+         240.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({50, 84, 75, 259, 75, 84}), 240e6, kV, kP22),
+           1e-3, true},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, TwoEdgeExtendedT(40.0, 46.5, 0.8 * kP22, 198.0, 215.0), 1e-3,
+           false},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Column-top horizontal plate: the plate's own requirement, 20.46
+        // for the first row (30 mm plate passes), and the column panel.
+        {"Link.BC.HH.SR.SH",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Sloped plate: panel of the tapered column under the one beam,
+        // 100e6/(484·484·6) = 71.15 ≤ 166.67 (7.4.2-1).
+        {"Link.BC.HH.SR.SS",
+         100.0,
+         140.219,
+         0.0,
+         {{"节点域验算", "节点域抗剪强度", HAND_VALUE, 100e6 / (484.0 * 484.0 * 6.0), 1e-2, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Two vertical plates on the column top, each: rows 45, 129, 199,
+        // 469, 539; centroid 276.2, y1 = 231.2, Σy² = 374 634: N_t = 61.71,
+        // N_v = 140.219/10 = 14.02: 0.2234 + 0.4977 = 0.7211.
+        {"Link.BC.HH.SR.DV",
+         100.0,
+         140.219,
+         0.0,
+         {{"左边端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20),
+           1e-3, true},
+          {"左边端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"右边端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20),
+           1e-3, true},
+          {"右边端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Two horizontal plates on the column top: the plate's requirement
+        // and the column panel's thickness.
+        {"Link.BC.HH.SR.DH",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Box column: the plate and its bolts as on the H column (0.7463,
+        // 20.46).
+        {"Link.BC.HX.R.V",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio({45, 129, 199, 361, 431, 515}, 100e6, kV, kP20),
+           1e-3, true},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true}}},
+        // Beam splice: rows 45, 129, 199, 363, 433, 517 of a 562 plate; y1 =
+        // 236, Σy² = 342 096: N_t = 68.99, 0.1861 + 0.5564 = 0.7425.
+        {"Link.BB.HH.SR.V",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 164, 70, 84}), 100e6, kV, kP20),
+           1e-3, true},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true}}},
+    };
+}
+
+} // namespace
+
+TEST_F(LinkTest, EndPlateKindsAgreeWithHandWorkedFigures)
+{
+    for (const SHandEndPlateCase& c : HandEndPlateCases()) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        EXPECT_NEAR(j->Force(LF_M).toD(), c.M * 1e6, 1.0);
+        EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
+        EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
+        j->Generate();
+        j->Check();
+        for (const SHandEndPlateRow& r : c.rows) {
+            SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
+            const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+            ASSERT_NE(row, nullptr);
+            const double got = r.field == HAND_VALUE ? row->m_dValue : row->m_dLimit;
+            EXPECT_NEAR(got, r.expected, r.tol);
+            EXPECT_EQ(row->m_bPassed, r.passed);
+        }
+    }
+}
