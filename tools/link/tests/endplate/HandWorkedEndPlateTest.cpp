@@ -13,6 +13,12 @@
 //   extended plate, t ≥ √(6·ef·ew·N_t^b / ((ew·b + 2·ef·(ef + ew))·f)),
 //   ef = the row's distance to the flange less tf/2, ew = b/4 − tw/2;
 //   never less than 16 mm.
+// - web welds: the beam web's two fillet welds to the plate take V,
+//   τ = V/(2·0.7·hf·(hw − 2·hf)) ≤ 160 (GB 50017-2003 7.1.3, E43 on Q235);
+// - detailing (GB 50017-2003 table 8.3.4, d0 22): end distance ≥ 2·d0 = 44,
+//   spacing ≥ 3·d0 = 66, tension rows no further apart than min(16·d0,
+//   24·t) with t the thinner outer part (the 8 mm column flange): 192; the
+//   bolt centre ≥ 35 from a flange face (CECS 102:2002 7.2, wrench room);
 // - panel zone: GB 50017-2003 7.4.2, (Mb1 + Mb2)/(hb·hc·tw) ≤ (4/3)·fv and
 //   tw ≥ (hb + hc)/90, hb and hc the web depths of beam and column.
 // Most kinds default to the beam H-390×198×6×8 (or the tapered
@@ -25,6 +31,7 @@
 // tension, not shear), the panel rows that still check M/(db·dc·tc) ≤ fv
 // without 4/3 or 1.8, and the sloped plate's rows where V has a component
 // across the plate.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -95,6 +102,12 @@ const double kT22 = TwoEdgeExtendedT(40.0, 46.5, 0.8 * kP20, 198.0, 205.0);
 const double kTw484 = (484.0 + 484.0) / 90.0;
 const double kTw374 = (374.0 + 374.0) / 90.0;
 
+// 7.1.3: the web's fillet welds (web 374 deep) under V.
+double WebWeldRatio(double hf)
+{
+    return kV / (2.0 * 0.7 * hf * (374.0 - 2.0 * hf)) / 160.0;
+}
+
 std::vector<SHandEndPlateCase> HandEndPlateCases()
 {
     return {
@@ -109,7 +122,13 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio({45, 129, 199, 361, 431, 515}, 100e6, kV, kP20),
            1e-3, true},
           {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
-          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw374, 1e-3, false}}},
+          {"端板构造验算", "1号螺栓端距(mm)", HAND_LIMIT, 2.0 * 22.0, 1e-9, true},
+          {"端板构造验算", "1号螺栓距翼缘(mm)", HAND_LIMIT, 35.0, 1e-9, true},
+          {"端板构造验算", "3号与4号螺栓间距(mm)", HAND_LIMIT, 3.0 * 22.0, 1e-9, true},
+          {"端板构造验算", "4号与7号受拉螺栓最大间距(mm)", HAND_LIMIT, std::min(16.0 * 22.0, 24.0 * 8.0), 1e-9, true},
+          {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw374, 1e-3, false},
+          // hf 7: τ = 140 219/(2·4.9·360) = 39.74: 0.2484.
+          {"角焊缝验算", "应力比", HAND_VALUE, WebWeldRatio(7.0), 1e-3, true}}},
         // Pinned plate: V alone on 2 rows × 2 bolts, 35.05/62.78 = 0.5584;
         // no bolt in tension, so the plate needs the 16 mm floor.
         {"Link.BC.HH.SJ.V",
@@ -117,7 +136,9 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          140.219,
          0.0,
          {{"端板承载力验算", "拉剪应力比", HAND_VALUE, kV / 4.0 / (0.9 * 0.45 * kP20), 1e-3, true},
-          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, 16.0, 1e-6, true}}},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, 16.0, 1e-6, true},
+          // hf 6: τ = 140 219/(2·4.2·362) = 46.11: 0.2882.
+          {"角焊缝验算", "应力比", HAND_VALUE, WebWeldRatio(6.0), 1e-3, true}}},
         // Column-top vertical plate, M22: rows 50, 134, 209, 468, 543, 627;
         // y1 = 288.5, Σy² = 567 291, M 240: N_t = 122.05 kN of 152, N_v =
         // 11.68 of 76.95: 0.9548. The 16 mm plate (f 215) needs
@@ -179,7 +200,8 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          0.0,
          {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio({45, 129, 199, 361, 431, 515}, 100e6, kV, kP20),
            1e-3, true},
-          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true}}},
+          {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
+          {"角焊缝验算", "应力比", HAND_VALUE, WebWeldRatio(7.0), 1e-3, true}}},
         // Beam splice: rows 45, 129, 199, 363, 433, 517 of a 562 plate; y1 =
         // 236, Σy² = 342 096: N_t = 68.99, 0.1861 + 0.5564 = 0.7425.
         {"Link.BB.HH.SR.V",
