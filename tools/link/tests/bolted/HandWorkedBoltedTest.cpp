@@ -58,7 +58,8 @@ std::vector<SHandBoltedRow> HandBoltedRows(const SHandBoltedCase& c)
         {"翼缘连接板验算", "净截面正应力比", (1.0 - 0.5 * 2.0 / 4.0) * F / An / 215.0, 1e-3, true},
     };
     if (c.panel)
-        rows.push_back({"节点域验算", "节点域抗剪强度", kBoltM / ((c.box ? 1.8 : 1.0) * 374.0 * 374.0 * 6.0), 1e-2, true});
+        rows.push_back(
+            {"节点域验算", "节点域抗剪强度", kBoltM / ((c.box ? 1.8 : 1.0) * 374.0 * 374.0 * 6.0), 1e-2, true});
     return rows;
 }
 
@@ -70,36 +71,42 @@ std::vector<SHandBoltedRow> HandBoltedRows(const SHandBoltedCase& c)
 // HP.R.X: Ml = 100 + 40.239·0.5025 = 120.22, F = 314.71: bolts 0.6267,
 // plates 90.23: 0.4197 (its ring is left out, see the report).
 const SHandBoltedCase kHandBoltedCases[] = {
-    {"Link.BB.HH.SR.B", 140.129, 0.0, false, false}, {"Link.BC.HH.SR.X", 140.219, 300.0, true, false},
+    {"Link.BB.HH.SR.B", 140.129, 0.0, false, false},   {"Link.BC.HH.SR.X", 140.219, 300.0, true, false},
     {"Link.BC.HH.WR.X", 140.219, 300.0, false, false}, {"Link.BC.HP.R.X", 40.239, 500.0, false, false},
     {"Link.BC.HX.R.X", 140.219, 300.0, true, true},
 };
 
 } // namespace
 
+// M and V reversed together reverse the moment at the splice and leave every
+// figure as it was.
 TEST_F(LinkTest, BoltedKindsAgreeWithHandWorkedFigures)
 {
-    for (const SHandBoltedCase& c : kHandBoltedCases) {
-        SCOPED_TRACE(c.key);
-        std::unique_ptr<CLinkBase> base(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
-        ASSERT_NE(base, nullptr);
-        CLinkBeamSecIBolt* j = dynamic_cast<CLinkBeamSecIBolt*>(base.get());
-        ASSERT_NE(j, nullptr);
-        EXPECT_NEAR(j->Force(LF_M).toD(), kBoltM, 1.0);
-        EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
-        EXPECT_NEAR(j->Force(LF_N).toD(), 0.0, 1.0);
-        EXPECT_EQ(j->GetDesignMethod(), 0);
-        j->Generate();
-        EXPECT_NEAR(j->GetGap().toD(), 5.0, 1e-9);
-        if (c.L > 0.0)
-            EXPECT_NEAR(j->GetL().toD(), c.L, 1e-9);
-        j->Check();
-        for (const SHandBoltedRow& r : HandBoltedRows(c)) {
-            SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
-            const CResultInfo* row = RowUnder(*j, r.heading, r.item);
-            ASSERT_NE(row, nullptr);
-            EXPECT_NEAR(row->m_dValue, r.expected, r.tol);
-            EXPECT_EQ(row->m_bPassed, r.passed);
+    for (double sign : {1.0, -1.0})
+        for (const SHandBoltedCase& c : kHandBoltedCases) {
+            SCOPED_TRACE(c.key);
+            SCOPED_TRACE(sign);
+            std::unique_ptr<CLinkBase> base(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+            ASSERT_NE(base, nullptr);
+            CLinkBeamSecIBolt* j = dynamic_cast<CLinkBeamSecIBolt*>(base.get());
+            ASSERT_NE(j, nullptr);
+            EXPECT_NEAR(j->Force(LF_M).toD(), kBoltM, 1.0);
+            EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
+            EXPECT_NEAR(j->Force(LF_N).toD(), 0.0, 1.0);
+            EXPECT_EQ(j->GetDesignMethod(), 0);
+            j->Force(LF_M) = sign * kBoltM;
+            j->Force(LF_V) = sign * c.V * 1e3;
+            j->Generate();
+            EXPECT_NEAR(j->GetGap().toD(), 5.0, 1e-9);
+            if (c.L > 0.0)
+                EXPECT_NEAR(j->GetL().toD(), c.L, 1e-9);
+            j->Check();
+            for (const SHandBoltedRow& r : HandBoltedRows(c)) {
+                SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
+                const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+                ASSERT_NE(row, nullptr);
+                EXPECT_NEAR(row->m_dValue, r.expected, r.tol);
+                EXPECT_EQ(row->m_bPassed, r.passed);
+            }
         }
-    }
 }

@@ -29,8 +29,9 @@
 // Left out on purpose, each reported with its working: the bolt rows of the
 // column-top horizontal plates (V is normal to such a plate, so it is bolt
 // tension, not shear), the panel rows that still check M/(db·dc·tc) ≤ fv
-// without 4/3 or 1.8, and the sloped plate's rows where V has a component
-// across the plate.
+// without 4/3 or 1.8, the sloped plate's rows where V has a component
+// across the plate, and, under a reversed moment, the thickness of a plate
+// whose tension end is flush (7.2.9 asks the flush form there).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -55,8 +56,11 @@ struct SHandEndPlateRow {
 
 struct SHandEndPlateCase {
     const char* key;
-    double M, V, N; // the joint's forces the figures were worked for (kN·m, kN)
+    double M, V, N; // the joint's default forces (kN·m, kN)
     std::vector<SHandEndPlateRow> rows;
+    // The moment the case is worked for when it is not the default (kN·m).
+    double applyM = 0.0;
+    bool setM = false;
 };
 
 // Required thickness of a plate panel supported on two edges of an extended
@@ -78,7 +82,7 @@ double EdgeBoltRatio(const std::vector<double>& rows, double M, double V, double
     double s = 0.0;
     for (double r : rows)
         s += 2.0 * (r - c) * (r - c);
-    const double Nt = M * (c - rows.front()) / s;
+    const double Nt = M * std::fabs(c - rows.front()) / s;
     const double Nv = V / (2.0 * static_cast<double>(rows.size()));
     return Nv / (0.9 * 0.45 * P) + Nt / (0.8 * P);
 }
@@ -149,8 +153,8 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          240.0,
          140.219,
          0.0,
-         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({50, 84, 75, 259, 75, 84}), 240e6, kV, kP22),
-           1e-3, true},
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE,
+           EdgeBoltRatio(Positions({50, 84, 75, 259, 75, 84}), 240e6, kV, kP22), 1e-3, true},
           {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, TwoEdgeExtendedT(40.0, 46.5, 0.8 * kP22, 198.0, 215.0), 1e-3,
            false},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
@@ -177,11 +181,11 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          100.0,
          140.219,
          0.0,
-         {{"左边端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20),
-           1e-3, true},
+         {{"左边端板承载力验算", "拉剪应力比", HAND_VALUE,
+           EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20), 1e-3, true},
           {"左边端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
-          {"右边端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20),
-           1e-3, true},
+          {"右边端板承载力验算", "拉剪应力比", HAND_VALUE,
+           EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20), 1e-3, true},
           {"右边端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
         // Two horizontal plates on the column top: the plate's requirement
@@ -208,32 +212,77 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          100.0,
          140.219,
          0.0,
-         {{"端板承载力验算", "拉剪应力比", HAND_VALUE, EdgeBoltRatio(Positions({45, 84, 70, 164, 70, 84}), 100e6, kV, kP20),
-           1e-3, true},
+         {{"端板承载力验算", "拉剪应力比", HAND_VALUE,
+           EdgeBoltRatio(Positions({45, 84, 70, 164, 70, 84}), 100e6, kV, kP20), 1e-3, true},
           {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true}}},
     };
 }
 
+// The moment reversed: the other flange is in tension. The plates that are
+// extended and ribbed at both ends give the same figures; the vertical
+// column-top plate of the right beam turns about the same centroid, so its
+// far row, y = 539 − 276.2 = 262.8, takes N_t = 70.15 kN: 0.2234 + 0.5657 =
+// 0.7891.
+std::vector<SHandEndPlateCase> HandEndPlateReversedCases()
+{
+    const auto reversed = [](SHandEndPlateCase c, double M) {
+        c.applyM = M;
+        c.setM = true;
+        return c;
+    };
+    const std::vector<SHandEndPlateCase> all = HandEndPlateCases();
+    const auto byKey = [&](const char* key) {
+        for (const SHandEndPlateCase& c : all)
+            if (std::string(c.key) == key)
+                return c;
+        return SHandEndPlateCase{key, 0.0, 0.0, 0.0, {}};
+    };
+    SHandEndPlateCase dv = byKey("Link.BC.HH.SR.DV");
+    dv.rows = {{"右边端板承载力验算", "拉剪应力比", HAND_VALUE,
+                EdgeBoltRatio({539, 469, 199, 129, 45}, 100e6, kV, kP20), 1e-3, true},
+               {"左边端板承载力验算", "拉剪应力比", HAND_VALUE,
+                EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20), 1e-3, true}};
+    SHandEndPlateCase dh = byKey("Link.BC.HH.SR.DH");
+    return {reversed(byKey("Link.BC.HH.SR.V"), -100.0),
+            reversed(byKey("Link.BC.HX.R.V"), -100.0),
+            reversed(byKey("Link.BB.HH.SR.V"), -100.0),
+            reversed(byKey("Link.BC.HH.SR.SV"), -240.0),
+            reversed(dv, -100.0),
+            reversed(dh, -100.0)};
+}
+
+void CheckHandEndPlateCase(const SHandEndPlateCase& c)
+{
+    SCOPED_TRACE(c.key);
+    std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+    ASSERT_NE(j, nullptr);
+    EXPECT_NEAR(j->Force(LF_M).toD(), c.M * 1e6, 1.0);
+    EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
+    EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
+    if (c.setM)
+        j->Force(LF_M) = c.applyM * 1e6;
+    j->Generate();
+    j->Check();
+    for (const SHandEndPlateRow& r : c.rows) {
+        SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
+        const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+        ASSERT_NE(row, nullptr);
+        const double got = r.field == HAND_VALUE ? row->m_dValue : row->m_dLimit;
+        EXPECT_NEAR(got, r.expected, r.tol);
+        EXPECT_EQ(row->m_bPassed, r.passed);
+    }
+}
+
 } // namespace
+
+TEST_F(LinkTest, EndPlateKindsAgreeWithHandWorkedFiguresUnderAReversedMoment)
+{
+    for (const SHandEndPlateCase& c : HandEndPlateReversedCases())
+        CheckHandEndPlateCase(c);
+}
 
 TEST_F(LinkTest, EndPlateKindsAgreeWithHandWorkedFigures)
 {
-    for (const SHandEndPlateCase& c : HandEndPlateCases()) {
-        SCOPED_TRACE(c.key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
-        ASSERT_NE(j, nullptr);
-        EXPECT_NEAR(j->Force(LF_M).toD(), c.M * 1e6, 1.0);
-        EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
-        EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
-        j->Generate();
-        j->Check();
-        for (const SHandEndPlateRow& r : c.rows) {
-            SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
-            const CResultInfo* row = RowUnder(*j, r.heading, r.item);
-            ASSERT_NE(row, nullptr);
-            const double got = r.field == HAND_VALUE ? row->m_dValue : row->m_dLimit;
-            EXPECT_NEAR(got, r.expected, r.tol);
-            EXPECT_EQ(row->m_bPassed, r.passed);
-        }
-    }
+    for (const SHandEndPlateCase& c : HandEndPlateCases())
+        CheckHandEndPlateCase(c);
 }

@@ -77,8 +77,8 @@ std::vector<SHandHybridCase> HandHybridCases()
 {
     const SHandHybridRow flange = {"对接焊缝验算", "抗拉应力比", false, FlangeWeldRatio(0.0), 1e-3, true};
     const SHandHybridRow panelH = {"节点域验算", "节点域抗剪强度", false, kHybM / (374.0 * 374.0 * 6.0), 1e-2, true};
-    const SHandHybridRow panelBox = {
-        "节点域验算", "节点域抗剪强度", false, kHybM / (1.8 * 374.0 * 374.0 * 6.0), 1e-2, true};
+    const SHandHybridRow panelBox = {"节点域验算", "节点域抗剪强度", false, kHybM / (1.8 * 374.0 * 374.0 * 6.0), 1e-2,
+                                     true};
     const SHandHybridRow tw = {"节点域验算", "节点域腹板厚度(mm)", true, (374.0 + 374.0) / 90.0, 1e-3, false};
     // The pipe columns' flange welds with N 20 kN: 165.27 + 20e3/5 412 =
     // 168.96: 0.7859; ring T = 261.78 + 11.71/2 = 267.63 kN: 168.96, 0.7859.
@@ -119,26 +119,30 @@ std::vector<SHandHybridCase> HandHybridCases()
 
 } // namespace
 
+// M and V reversed together: the other flange is in tension, the same
+// figures.
 TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFigures)
 {
-    for (const SHandHybridCase& c : HandHybridCases()) {
-        SCOPED_TRACE(c.key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
-        ASSERT_NE(j, nullptr);
-        EXPECT_NEAR(j->Force(LF_M).toD(), kHybM, 1.0);
-        EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
-        EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
-        EXPECT_EQ(j->GetDesignMethod(), 0);
-        if (c.onArm)
-            j->Force(LF_V) = 0.0;
-        j->Generate();
-        j->Check();
-        for (const SHandHybridRow& r : c.rows) {
-            SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
-            const CResultInfo* row = RowUnder(*j, r.heading, r.item);
-            ASSERT_NE(row, nullptr);
-            EXPECT_NEAR(r.onLimit ? row->m_dLimit : row->m_dValue, r.expected, r.tol);
-            EXPECT_EQ(row->m_bPassed, r.passed);
+    for (double sign : {1.0, -1.0})
+        for (const SHandHybridCase& c : HandHybridCases()) {
+            SCOPED_TRACE(c.key);
+            SCOPED_TRACE(sign);
+            std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+            ASSERT_NE(j, nullptr);
+            EXPECT_NEAR(j->Force(LF_M).toD(), kHybM, 1.0);
+            EXPECT_NEAR(j->Force(LF_V).toD(), c.V * 1e3, 1.0);
+            EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
+            EXPECT_EQ(j->GetDesignMethod(), 0);
+            j->Force(LF_M) = sign * kHybM;
+            j->Force(LF_V) = c.onArm ? 0.0 : sign * c.V * 1e3;
+            j->Generate();
+            j->Check();
+            for (const SHandHybridRow& r : c.rows) {
+                SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
+                const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+                ASSERT_NE(row, nullptr);
+                EXPECT_NEAR(r.onLimit ? row->m_dLimit : row->m_dValue, r.expected, r.tol);
+                EXPECT_EQ(row->m_bPassed, r.passed);
+            }
         }
-    }
 }

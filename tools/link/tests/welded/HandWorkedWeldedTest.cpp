@@ -49,7 +49,8 @@ double WebFilletRatio(double hf)
 std::vector<SHandWeldedCase> HandWeldedCases()
 {
     const SHandWeldedRow flange = {"对接焊缝验算", "抗拉应力比", HAND_WELD_VALUE, kFlangeWeld, 1e-3, true};
-    const SHandWeldedRow tw = {"节点域验算", "节点域腹板厚度(mm)", HAND_WELD_LIMIT, (374.0 + 374.0) / 90.0, 1e-3, false};
+    const SHandWeldedRow tw = {"节点域验算", "节点域腹板厚度(mm)", HAND_WELD_LIMIT, (374.0 + 374.0) / 90.0, 1e-3,
+                               false};
     return {
         // H column: hf 5, lw 279, τ = 71.80: 0.4487; panel 100e6/(374·374·6)
         // = 119.15 ≤ 166.67.
@@ -73,28 +74,34 @@ std::vector<SHandWeldedCase> HandWeldedCases()
 
 } // namespace
 
+// M and V reversed together give the same stresses: the other flange is in
+// tension, the shear runs the other way.
 TEST_F(LinkTest, WeldedKindsAgreeWithHandWorkedFigures)
 {
-    for (const SHandWeldedCase& c : HandWeldedCases()) {
-        SCOPED_TRACE(c.key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
-        ASSERT_NE(j, nullptr);
-        EXPECT_NEAR(j->Force(LF_M).toD(), kWeldM, 1.0);
-        EXPECT_NEAR(j->Force(LF_V).toD(), kWeldV, 1.0);
-        EXPECT_NEAR(j->Force(LF_N).toD(), 0.0, 1.0);
-        EXPECT_EQ(j->GetDesignMethod(), 0);
-        j->Generate();
-        j->Check();
-        for (const SHandWeldedRow& r : c.rows) {
-            SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
-            const CResultInfo* row = RowUnder(*j, r.heading, r.item);
-            ASSERT_NE(row, nullptr);
-            EXPECT_NEAR(r.field == HAND_WELD_VALUE ? row->m_dValue : row->m_dLimit, r.expected, r.tol);
-            EXPECT_EQ(row->m_bPassed, r.passed);
+    for (double sign : {1.0, -1.0})
+        for (const SHandWeldedCase& c : HandWeldedCases()) {
+            SCOPED_TRACE(c.key);
+            SCOPED_TRACE(sign);
+            std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+            ASSERT_NE(j, nullptr);
+            EXPECT_NEAR(j->Force(LF_M).toD(), kWeldM, 1.0);
+            EXPECT_NEAR(j->Force(LF_V).toD(), kWeldV, 1.0);
+            EXPECT_NEAR(j->Force(LF_N).toD(), 0.0, 1.0);
+            EXPECT_EQ(j->GetDesignMethod(), 0);
+            j->Force(LF_M) = sign * kWeldM;
+            j->Force(LF_V) = sign * kWeldV;
+            j->Generate();
+            j->Check();
+            for (const SHandWeldedRow& r : c.rows) {
+                SCOPED_TRACE(std::string(r.heading) + " / " + r.item);
+                const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+                ASSERT_NE(row, nullptr);
+                EXPECT_NEAR(r.field == HAND_WELD_VALUE ? row->m_dValue : row->m_dLimit, r.expected, r.tol);
+                EXPECT_EQ(row->m_bPassed, r.passed);
+            }
+            // The compression side sees the same stress.
+            const CResultInfo* c2 = RowUnder(*j, "对接焊缝验算", "抗压应力比");
+            ASSERT_NE(c2, nullptr);
+            EXPECT_NEAR(c2->m_dValue, kFlangeWeld, 1e-3);
         }
-        // The compression side sees the same stress.
-        const CResultInfo* c2 = RowUnder(*j, "对接焊缝验算", "抗压应力比");
-        ASSERT_NE(c2, nullptr);
-        EXPECT_NEAR(c2->m_dValue, kFlangeWeld, 1e-3);
-    }
 }
