@@ -110,3 +110,28 @@ TEST_F(LinkTest, BoltedKindsAgreeWithHandWorkedFigures)
             }
         }
 }
+
+// N 60 kN in tension: the flanges take their share of the section,
+// Nf = Af/(Af + Aw)·N = 3 168/5 412·60 = 35.12 kN, half on each flange, so
+// the tension flange carries F = Ml/(h − tf) + Nf/2. SR.X: F = 372.82 +
+// 17.56 = 390.38 kN, bolts 97.59/125.55 = 0.7773, plates 0.75·390 378/2 616
+// = 111.92: 0.5206. SR.B: F = 279.34, 0.5562 and 0.3725.
+TEST_F(LinkTest, BoltedFlangesAgreeWithHandWorkedFiguresUnderTension)
+{
+    const double N = 60e3, Nf = 3168.0 / (3168.0 + 2244.0) * N;
+    for (const SHandBoltedCase& c : {kHandBoltedCases[0], kHandBoltedCases[1]}) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->Force(LF_N) = N;
+        j->Generate();
+        j->Check();
+        const double F = SpliceMoment(c) / (390.0 - 8.0) + Nf / 2.0;
+        const CResultInfo* bolts = RowUnder(*j, "翼缘螺栓群验算", "拉剪应力比");
+        ASSERT_NE(bolts, nullptr);
+        EXPECT_NEAR(bolts->m_dValue, F / 4.0 / (0.9 * 2.0 * 0.45 * 155e3), 1e-3);
+        const CResultInfo* plates = RowUnder(*j, "翼缘连接板验算", "净截面正应力比");
+        ASSERT_NE(plates, nullptr);
+        EXPECT_NEAR(plates->m_dValue, 0.75 * F / 2616.0 / 215.0, 1e-3);
+    }
+}

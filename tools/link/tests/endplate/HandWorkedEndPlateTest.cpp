@@ -61,6 +61,8 @@ struct SHandEndPlateCase {
     // The moment the case is worked for when it is not the default (kN·m).
     double applyM = 0.0;
     bool setM = false;
+    // The axial force applied over the default (kN, tension positive).
+    double applyN = 0.0;
 };
 
 // Required thickness of a plate panel supported on two edges of an extended
@@ -261,6 +263,8 @@ void CheckHandEndPlateCase(const SHandEndPlateCase& c)
     EXPECT_NEAR(j->Force(LF_N).toD(), c.N * 1e3, 1.0);
     if (c.setM)
         j->Force(LF_M) = c.applyM * 1e6;
+    if (c.applyN != 0.0)
+        j->Force(LF_N) = c.applyN * 1e3;
     j->Generate();
     j->Check();
     for (const SHandEndPlateRow& r : c.rows) {
@@ -274,6 +278,23 @@ void CheckHandEndPlateCase(const SHandEndPlateCase& c)
 }
 
 } // namespace
+
+// N 60 kN in tension along the beam, whose axis passes through the bolt
+// group's centroid (the plates are symmetric): each of the 12 bolts takes
+// N/12 = 5 kN more, 0.7463 + 5/124 = 0.7866 (GB 50017-2003 7.2.2-2).
+TEST_F(LinkTest, EndPlateBoltsAgreeWithHandWorkedFiguresUnderTension)
+{
+    SHandEndPlateCase c = {"Link.BC.HH.SR.V", 100.0, 140.219, 0.0, {}};
+    c.applyN = 60.0;
+    const double tension = 60e3 / 12.0 / (0.8 * kP20);
+    c.rows = {{"端板承载力验算", "拉剪应力比", HAND_VALUE,
+               EdgeBoltRatio({45, 129, 199, 361, 431, 515}, 100e6, kV, kP20) + tension, 1e-3, true}};
+    CheckHandEndPlateCase(c);
+    c.key = "Link.BB.HH.SR.V";
+    c.rows = {{"端板承载力验算", "拉剪应力比", HAND_VALUE,
+               EdgeBoltRatio(Positions({45, 84, 70, 164, 70, 84}), 100e6, kV, kP20) + tension, 1e-3, true}};
+    CheckHandEndPlateCase(c);
+}
 
 TEST_F(LinkTest, EndPlateKindsAgreeWithHandWorkedFiguresUnderAReversedMoment)
 {

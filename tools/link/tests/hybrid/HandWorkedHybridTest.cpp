@@ -146,3 +146,41 @@ TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFigures)
             }
         }
 }
+
+// N 60 kN in tension.
+// - On the column face (SR.C) the flange butt welds and the shear plate's
+//   two 6 mm fillet welds (lw 230 − 12 = 218) form one weld group: σN =
+//   60 000/(3 168 + 2·4.2·218) = 12.00, flange 177.27: 0.8245 (7.1.2/7.1.3).
+// - The beam splice (SR.C between beams) shares N by the section: the
+//   flanges Af/(Af + Aw)·N = 35.12 kN, σ = 11.09, flange 176.35: 0.8202;
+//   the web bolts Nw = 24.88 kN, 12.44 each along the beam with the 75.07 of
+//   V·e: √(87.51² + 70.06²) = 112.10/125.55 = 0.8929.
+TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFiguresUnderTension)
+{
+    const double N = 60e3;
+    {
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create("Link.BC.HH.SR.C")));
+        ASSERT_NE(j, nullptr);
+        j->Force(LF_N) = N;
+        j->Generate();
+        j->Check();
+        const CResultInfo* flange = RowUnder(*j, "对接焊缝验算", "抗拉应力比");
+        ASSERT_NE(flange, nullptr);
+        EXPECT_NEAR(flange->m_dValue, (kCouple + N / (kAf + 2.0 * 0.7 * 6.0 * 218.0)) / 215.0, 1e-3);
+    }
+    {
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create("Link.BB.HH.SR.C")));
+        ASSERT_NE(j, nullptr);
+        j->Force(LF_N) = N;
+        j->Generate();
+        j->Check();
+        const CResultInfo* flange = RowUnder(*j, "对接焊缝验算", "抗拉应力比");
+        ASSERT_NE(flange, nullptr);
+        EXPECT_NEAR(flange->m_dValue, FlangeWeldRatio(N), 1e-3);
+        const double V = 140.129e3, Nw = kAw / (kAf + kAw) * N;
+        const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0) + Nw / 2.0;
+        const CResultInfo* bolts = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
+        ASSERT_NE(bolts, nullptr);
+        EXPECT_NEAR(bolts->m_dValue, std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3), 1e-3);
+    }
+}

@@ -11,6 +11,7 @@
 // - panel zone (7.4.2): (Mb1 + Mb2)/Vp ≤ (4/3)·fv, Vp = hb·hc·tw on an H
 //   column and 1.8·hb·hc·tw on a box, hb and hc the web depths (374), and
 //   tw ≥ (hb + hc)/90.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,4 +105,38 @@ TEST_F(LinkTest, WeldedKindsAgreeWithHandWorkedFigures)
             ASSERT_NE(c2, nullptr);
             EXPECT_NEAR(c2->m_dValue, kFlangeWeld, 1e-3);
         }
+}
+
+// N 60 kN in tension spreads evenly over the joint's whole weld group, the
+// flange butt welds' 2·198·8 = 3 168 mm² and the web fillet welds' throats
+// 2·0.7·hf·lw (7.1.3): σN adds to the tension flange's couple and joins the
+// shear in the fillet welds as √((σN/1.22)² + τ²) (7.1.3-3, βf 1.22).
+TEST_F(LinkTest, WeldedKindsAgreeWithHandWorkedFiguresUnderTension)
+{
+    const double N = 60e3;
+    const struct {
+        const char* key;
+        double hf;
+    } cases[] = {{"Link.BC.HH.SR.W", 5.0}, {"Link.BB.HH.SR.W", 4.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->Force(LF_N) = N;
+        j->Generate();
+        j->Check();
+        const double throat = 2.0 * 0.7 * c.hf * (374.0 - 35.0 - 50.0 - 2.0 * c.hf);
+        const double sigmaN = N / (2.0 * 198.0 * 8.0 + throat);
+        // SR.W: σN = 60 000/(3 168 + 1 953) = 11.72, flange 176.98: 0.8232;
+        // web √((11.72/1.22)² + 71.80²) = 72.44: 0.4527.
+        const CResultInfo* flange = RowUnder(*j, "对接焊缝验算", "抗拉应力比");
+        ASSERT_NE(flange, nullptr);
+        EXPECT_NEAR(flange->m_dValue, (kFlangeWeld * 215.0 + sigmaN) / 215.0, 1e-3);
+        const CResultInfo* compression = RowUnder(*j, "对接焊缝验算", "抗压应力比");
+        ASSERT_NE(compression, nullptr);
+        EXPECT_NEAR(compression->m_dValue, (kFlangeWeld * 215.0 - sigmaN) / 215.0, 1e-3);
+        const CResultInfo* web = RowUnder(*j, "角焊缝验算", "应力比");
+        ASSERT_NE(web, nullptr);
+        EXPECT_NEAR(web->m_dValue, std::hypot(sigmaN / 1.22, kWeldV / throat) / 160.0, 1e-3);
+    }
 }
