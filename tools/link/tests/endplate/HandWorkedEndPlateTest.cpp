@@ -198,6 +198,23 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
          0.0,
          {{"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
+        // Pinned column-top cap plates: their force rows wait for the
+        // reading of V as bolt tension; the rows 40 from the 8 mm rib keep
+        // 40 − 4 = 36 ≥ 35 of wrench room (CECS 102:2002 7.2).
+        {"Link.BC.HH.SJ.DH",
+         100.0,
+         140.219,
+         0.0,
+         {{"端板构造验算", "2号螺栓距3号加劲板(mm)", HAND_VALUE, 40.0 - 8.0 / 2.0, 1e-9, true},
+          {"端板构造验算", "2号螺栓距3号加劲板(mm)", HAND_LIMIT, 35.0, 1e-9, true},
+          {"端板构造验算", "4号螺栓距3号加劲板(mm)", HAND_VALUE, 40.0 - 8.0 / 2.0, 1e-9, true}}},
+        {"Link.BC.HH.WJ.DH",
+         0.0,
+         140.219,
+         0.0,
+         {{"端板构造验算", "2号螺栓距3号加劲板(mm)", HAND_VALUE, 40.0 - 8.0 / 2.0, 1e-9, true},
+          {"端板构造验算", "2号螺栓距3号加劲板(mm)", HAND_LIMIT, 35.0, 1e-9, true},
+          {"端板构造验算", "4号螺栓距3号加劲板(mm)", HAND_VALUE, 40.0 - 8.0 / 2.0, 1e-9, true}}},
         // Box column: the plate and its bolts as on the H column (0.7463,
         // 20.46).
         {"Link.BC.HX.R.V",
