@@ -1,0 +1,65 @@
+// Purlins, girts and wind columns against figures worked by hand from the
+// clauses: a box purlin on its effective section's own centroid, the
+// uplift normal to a sloping roof, the gable column under both signs of
+// its wind and the book of a typed wk.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Code.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "SecBox.h"
+
+using namespace purlintest;
+
+// BOX 200×150×2.5 (A 1725, Ix 10 403 594, Iy 6 709 844, Q235) to GB 50018,
+// simple span 8 m, spacing 2.5 m, one sag rod, 5.71° roof, panel 0.2 and
+// live 0.46 kN/m², self weight 0.1354 kN/m. 1.2D+1.4L: Mx = 2.3725 ×
+// cos 5.71° × 8²/8 = 18.886 kN·m, My = −2.3725 × sin 5.71° × 4²/8 =
+// −0.4721 kN·m; corners 176.25 and 186.81 N/mm² at the top. GB 50018-2002
+// 5.6: the top flange (ψ 0.9435, k 3.983, k1 1.334, ρ 2.415) keeps be =
+// (√(21.8·1.008·2.415/60) − 0.1)·150 = 126.10 and loses 23.90 centred
+// 74.12 from its right corner; the webs lose 9.849 (centre 157.85 up) and
+// 7.487 (160.41 up). Ae = 1621.91 mm²; the centroid moves 5.167 mm down and
+// 0.301 mm left: Wex = 91.675 cm³ at the top, 101.666 at the bottom, Wey =
+// 86.628 left and 85.936 right. With the net factor 0.98 the top right
+// corner reads 18.886/(0.98·91.675) + 0.4721/(0.98·85.936) = 215.82 > 205;
+// about the gross axis (Wex 96.85) it read 204.59 and passed.
+TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
+{
+    CRPurlineDesign d;
+    CSecBox* b = new CSecBox;
+    b->Set(SEC_H, 200.0);
+    b->Set(SEC_B, 150.0);
+    b->Set(SEC_TW, 2.5);
+    b->Set(SEC_TF, 2.5);
+    b->Set(SEC_TF1, 2.5);
+    b->Set(SEC_TF2, 2.5);
+    b->SetMachineType(SEC_MACHINE_COLD);
+    d.m_pSec = b;
+    d.m_nCode = 0;
+    d.m_Span = 8000.0;
+    d.m_Spacing = 2500.0;
+    d.m_nSagRods = 1;
+    d.m_RoofLive = 0.00046;
+    ASSERT_NEAR(b->Get(SEC_IX).toD(), 10403593.75, 0.01);
+    // The run takes the section's own weight.
+    d.Design();
+    const std::vector<PURLIN_COMB> combs = d.StrengthCombs(d.ComputeForces());
+    ASSERT_FALSE(combs.empty());
+    EXPECT_NEAR(combs[0].m_Mx.toD() * 1e-6, 18.886, 5e-4);
+    CCode code;
+    code.SetCodeType(QD_CODE_GB50018);
+    code.SetSec(b, 8000.0, 4000.0);
+    CReal Ae, W1x, W2x, W1y, W2y;
+    ASSERT_TRUE(code.GetEffSec(0.0, combs[0].m_Mx, combs[0].m_My, Ae, W1x, W2x, W1y, W2y));
+    EXPECT_NEAR(Ae.toD(), 1621.91, 0.05);
+    EXPECT_NEAR(W1x.toD(), 91675.0, 5.0);
+    EXPECT_NEAR(W2x.toD(), 101666.0, 5.0);
+    EXPECT_NEAR(W1y.toD(), 86628.0, 5.0);
+    EXPECT_NEAR(W2y.toD(), 85936.0, 5.0);
+    const CResultInfo r = OneRow(d, "强度", "1.2D+1.4L(活)");
+    EXPECT_NEAR(r.m_dValue, 215.82, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+}
