@@ -63,3 +63,30 @@ TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
     EXPECT_NEAR(r.m_dValue, 215.82, 0.02);
     EXPECT_FALSE(r.m_bPassed);
 }
+
+// Suction acts normal to the roof; the dead load opposes it only with its
+// normal component, γG 1.0 (CECS 102:2002 E.0.5). C200×70×20×2.5 on a 30°
+// roof, span 6 m, spacing 1.5 m, two sag rods, panel 0.2 and other dead
+// 0.2 kN/m², self weight 0.0705 kN/m (g = 0.6705), wk −1.06 kN/m²:
+// q = 1.4 × 1.06 × 1.5 − 0.6705 × cos 30° = 2.226 − 0.5807 = 1.6453 kN/m
+// (1.5555 with the whole g), Mx = 1.6453 × 6²/8 = 7.404 kN·m, and the
+// free flange reads 216.92 > 205 (202.69 before).
+TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_RoofSlope = 30.0 * M_PI / 180.0;
+    d.m_nSagRods = 2;
+    d.m_OtherDead = 0.0002;
+    d.m_Wk = -0.00106;
+    const std::string book = RunBook(d);
+    const double g = 0.3 + 0.3 + d.m_pSec->GetLinearWeight().toD();
+    EXPECT_NEAR(g, 0.6705, 5e-4);
+    const double q = 1.4 * 1.06 * 1.5 - g * std::cos(M_PI / 6);
+    EXPECT_NEAR(q, 1.6453, 5e-4);
+    EXPECT_TRUE(Has(book, "q=(-1.4×(-1.06)×1.5-0.6705×cos(30°))=1.645KN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mx=1.645×6×6×0.125×1000000=7403")) << book;
+    const CResultInfo r = OneRow(d, "整稳", "1.0D+1.4W");
+    EXPECT_NEAR(r.m_dValue, 216.92, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+}
