@@ -10,6 +10,8 @@
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
 #include "SecBox.h"
+#include "SecI.h"
+#include "WindColDesign.h"
 
 using namespace purlintest;
 
@@ -89,4 +91,49 @@ TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
     const CResultInfo r = OneRow(d, "整稳", "1.0D+1.4W");
     EXPECT_NEAR(r.m_dValue, 216.92, 0.02);
     EXPECT_FALSE(r.m_bPassed);
+}
+
+// A gable column sees its wind both ways. WI350×200×6×10 welded (A 5980,
+// Ix 133.60e6, Wx 763 439, iy 47.23), 9 m high, l0x 8 m, girts 5 m apart
+// on the outer flange, 8 m strip of wall 0.3 kN/m², own weight 0.4694
+// kN/m: N = 1.2 × 2.8694 × 4.5 = 15.49 kN, M = 1.4 × 0.8 × 8 × 9²/8 =
+// 90.72 kN·m. GB 50017 5.2.2-3 out of the plane (φy of class c):
+//  - pressure, l0y 5 m: λy 105.87, φy 0.4368, φb = 1.07 − λy²/44000 =
+//    0.8153: 15 495/(0.4368 × 5980) + 90.72e6/(0.8153 × 763 439) = 151.69;
+//  - suction, the inner flange free over 9 m: λy 190.56 > 150, φy 0.1912,
+//    φb of B.1 with βb 1.0 = 0.5189: 13.55 + 229.00 = 242.55 > 215.
+// Entering either sign gives both rows, the entered one first.
+TEST(PurlinClauseCases, WindColumnChecksBothSignsOfItsWind)
+{
+    for (double wk : {0.0008, -0.0008}) {
+        SCOPED_TRACE(wk);
+        CWindColDesign d;
+        CSecI* s = new CSecI;
+        s->Set(SEC_RW, 0.0);
+        s->Set(SEC_H, 350.0);
+        s->Set(SEC_TW, 6.0);
+        s->Set(SEC_B1, 200.0);
+        s->Set(SEC_B2, 200.0);
+        s->Set(SEC_TF1, 10.0);
+        s->Set(SEC_TF2, 10.0);
+        s->SetMachineType(SEC_MACHINE_WELD);
+        d.m_pSec = s;
+        d.m_Height = 9000.0;
+        d.m_Wk = wk;
+        const std::string book = RunBook(d);
+        const char* const first = wk > 0 ? "1.2D+1.4W(风压)" : "1.2D+1.4W(风吸)";
+        EXPECT_EQ(Rows(d, "整稳").at(0).m_strLoadCase, CString(first));
+        const CResultInfo pressure = OneRow(d, "整稳", "1.2D+1.4W(风压)");
+        const CResultInfo suction = OneRow(d, "整稳", "1.2D+1.4W(风吸)");
+        EXPECT_NEAR(pressure.m_dValue, 151.69, 0.05);
+        EXPECT_TRUE(pressure.m_bPassed);
+        EXPECT_NEAR(suction.m_dValue, 242.55, 0.05);
+        EXPECT_FALSE(suction.m_bPassed);
+        EXPECT_EQ(Rows(d, "强度").size(), 2u);
+        const CResultInfo lambda = OneRow(d, "弱轴长细比");
+        EXPECT_NEAR(lambda.m_dValue, 190.56, 0.02);
+        EXPECT_FALSE(lambda.m_bPassed);
+        EXPECT_TRUE(Has(book, "Mx=1.4×(-64.8)=-90.72kN·m")) << book;
+        EXPECT_TRUE(Has(book, "l0y=l1=H=9m")) << book;
+    }
 }
