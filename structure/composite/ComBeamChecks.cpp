@@ -104,13 +104,14 @@ bool CComBeamDesign::ConsCheck()
     *out << tab << "上翼缘宽厚比：B" << sub("0") << "/T" << sub("f1") << "=";
     if (inSlab)
         *out << B0 << "/" << Tf1 << "=";
-    Line(out, 0, rb, bOk ? "<=" : ">", "[b", sub("0"), "/t]", tab, Verdict(bOk), s);
+    Line(out, 0, rb, bOk ? "<=" : ">", "[b", sub("0"), "/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(bOk), s);
     Line(out, 1, "截面腹板高厚比限值(按弹性设计)：");
     Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=80*C", sub("F"), "=", 80, "×", ek, "=", 80.0 * ek);
     *out << tab << "腹板高厚比：H" << sub("0") << "/T" << sub("w") << "=";
     if (inSlab)
         *out << H0 << "/" << Tw << "=";
-    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]", tab, Verdict(hOk), s);
+    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab, Verdict(hOk),
+         s);
 
     Heading(out, 3, "、正应力强度验算：");
     if (rb <= 13.0 * ek)

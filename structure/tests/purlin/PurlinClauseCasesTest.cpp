@@ -12,6 +12,7 @@
 #include "SecBox.h"
 #include "SecI.h"
 #include "WindColDesign.h"
+#include "WPurlineDesign.h"
 
 using namespace purlintest;
 
@@ -136,4 +137,24 @@ TEST(PurlinClauseCases, WindColumnChecksBothSignsOfItsWind)
         EXPECT_TRUE(Has(book, "Mx=1.4×(-64.8)=-90.72kN·m")) << book;
         EXPECT_TRUE(Has(book, "l0y=l1=H=9m")) << book;
     }
+}
+
+// A wk typed on the page is not the product of the factors beside it
+// (−1.1 × 1 × 1 × 1.05 × 0.55 = −0.635): the book names it as entered and
+// shows it alone; a wk the factors give keeps its derivation.
+TEST(PurlinClauseCases, TypedWkIsShownAsTyped)
+{
+    CWPurlineDesign girt;
+    girt.m_pSec = TableC("C200x70x20x2.5");
+    girt.m_MuS = -1.1;
+    girt.m_Wk = -0.001;
+    std::string book = RunBook(girt);
+    EXPECT_TRUE(Has(book, "风载标准值（直接输入）：-1kN/m^2；")) << book;
+    EXPECT_FALSE(Has(book, "×0.55=")) << book;
+    EXPECT_FALSE(Has(book, "基本风压")) << book;
+    CRPurlineDesign roof;
+    roof.m_pSec = TableC("C200x70x20x2.5");
+    book = RunBook(roof);
+    EXPECT_TRUE(Has(book, "风载标准值：-1.15×1×1×1.05×0.55=-0.6641kN/m^2；")) << book;
+    EXPECT_FALSE(Has(book, "直接输入")) << book;
 }
