@@ -11,6 +11,7 @@
 #include "CodeTestSupport.h"
 #include "EffSec.h"
 #include "SecBox.h"
+#include "SecComBoxC.h"
 #include "SecI.h"
 
 using codetest::FakeSec;
@@ -150,4 +151,30 @@ TEST(EffSecOwnCentroid, OwnCentroidOfRemovedStrips)
     const CEffSection g = OwnCentroid(1000.0, 833333.333, 1.0e4, {StripAt(0.0, 3.0, -1.0, 0.0, 0.0)});
     EXPECT_DOUBLE_EQ(g.Wx(50.0).toD(), 833333.333 / 50.0);
     EXPECT_DOUBLE_EQ(g.WyPair(-20.0).toD(), -1.0e4 / 20.0);
+}
+
+// Two channels with a gap: each limb takes Mx/2 on its own effective
+// section, and the whole keeps the limbs' top and bottom moduli apart. A
+// moment that compresses the lower flanges moves each limb's centroid up,
+// so the compressed bottom has the smaller modulus (it took the top's).
+TEST(EffSecOwnCentroid, DoubleChannelKeepsTopAndBottomApart)
+{
+    CSecCC cc;
+    CSecData d;
+    d[SEC_D] = 40.0;
+    cc.SetComData(d);
+    cc.SetMat(Steel());
+    cc.SetMachineType(SEC_MACHINE_COLD);
+    CSecBase* limb = cc.GetSec(CString("Sec.Base.C")).get();
+    ASSERT_NE(limb, nullptr);
+    limb->SetMat(Steel());
+    limb->SetMachineType(SEC_MACHINE_COLD);
+    const double Mx = -2.0 * 0.9 * 205.0 * limb->Get(SEC_WX).toD();
+    const OwnEff one = OwnEffOf(limb, 0.0, Mx / 2, 0.0);
+    const OwnEff both = OwnEffOf(&cc, 0.0, Mx, 0.0);
+    ASSERT_TRUE(one.ok);
+    ASSERT_TRUE(both.ok);
+    EXPECT_LT(one.W2x, one.W1x);
+    EXPECT_NEAR(both.W1x, 2 * one.W1x, 1e-6 * one.W1x);
+    EXPECT_NEAR(both.W2x, 2 * one.W2x, 1e-6 * one.W2x);
 }
