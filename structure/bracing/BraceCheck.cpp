@@ -457,6 +457,10 @@ void CBraceDesign::ReportGroups(bool seismic)
         o << "截面面积：A=" << v.A / 100.0 << "cm" << super("^2") << endl << tab;
         if (seismic)
             o << "截面强度：f=" << v.f << "/" << 0.8 << "=" << fBase << "MPa" << endl << tab;
+        // The factor's kind of angle as the section has it: its legs equal
+        // or not.
+        const char* const kindText = angle && !(sec->Get(SEC_B) == sec->Get(SEC_H)) ? "不等边单角钢强度折减系数："
+                                                                                    : "等边单角钢强度折减系数：";
         auto angleLines = [&](const char* factorText) {
             o << factorText << c << endl << tab;
             o << "单角钢修正强度取值：" << fBase << "×" << c << "=" << fBase * CReal(static_cast<double>(c)) << "N/mm"
@@ -465,7 +469,7 @@ void CBraceDesign::ReportGroups(bool seismic)
         if (sense > 0) {
             o << "强度验算：";
             if (angle)
-                angleLines(seismic ? "等边单角钢强度折减系数：" : "单角钢强度折减系数：");
+                angleLines(seismic ? kindText : "单角钢强度折减系数：");
             o << "σ=" << force / 1000.0 << "/" << v.A / 100.0 << "×10=" << stress << "N/mm" << super("^2");
             Verdict(o, Passes(stress, limit), limit, false);
             if (IsRod(sec)) {
@@ -519,7 +523,7 @@ void CBraceDesign::ReportGroups(bool seismic)
             // The seismic text gives a tie bar under self weight no factor
             // lines (its factor is 1).
             if (angle && (!seismic || !tie))
-                angleLines("等边单角钢强度折减系数：");
+                angleLines(kindText);
             if (tie) {
                 const STieBarStress t = TieBarStress(*m_pCode, p, N);
                 stress = TieBarGoverning(t);

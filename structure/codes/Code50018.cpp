@@ -145,6 +145,54 @@ void WriteBoldHeading(COutput* o, const CString& text)
         *o << tab << fontbold << text << normalstyle << endl;
 }
 
+CEffStrip StripAt(const CReal& a, const CReal& x, const CReal& y, const CReal& ownX, const CReal& ownY)
+{
+    return {a, x, y, ownX + a * y * y, ownY + a * x * x};
+}
+
+CEffSection OwnCentroid(const CReal& A, const CReal& Ix, const CReal& Iy, const std::vector<CEffStrip>& strips)
+{
+    CReal Ae = A, Sx = 0.0, Sy = 0.0, Ixg = Ix, Iyg = Iy;
+    for (const CEffStrip& s : strips) {
+        Ae -= s.a;
+        Sx += s.a * s.y;
+        Sy += s.a * s.x;
+        Ixg -= s.Ixx;
+        Iyg -= s.Iyy;
+    }
+    CEffSection e;
+    e.A = Ae;
+    e.ey = -Sx / Ae;
+    e.ex = -Sy / Ae;
+    e.Ix = Ixg - Ae * e.ey * e.ey;
+    e.Iy = Iyg - Ae * e.ex * e.ex;
+    return e;
+}
+
+namespace {
+
+// I over the distance from the moved axis at e to the fibre at c, with the
+// sign of c (the gross modulus's).
+CReal OverDistance(const CReal& I, const CReal& c, const CReal& e)
+{
+    const CReal d = c - e;
+    return c < 0.0 ? I / -d : I / d;
+}
+
+// The farther of a fibre at c and its image at −c from the axis at e.
+CReal OverPairDistance(const CReal& I, const CReal& c, const CReal& e)
+{
+    const CReal ae = AbsReal(e);
+    return c < 0.0 ? I / (c - ae) : I / (c + ae);
+}
+
+} // namespace
+
+CReal CEffSection::Wx(const CReal& y) const { return OverDistance(Ix, y, ey); }
+CReal CEffSection::Wy(const CReal& x) const { return OverDistance(Iy, x, ex); }
+CReal CEffSection::WxPair(const CReal& y) const { return OverPairDistance(Ix, y, ey); }
+CReal CEffSection::WyPair(const CReal& x) const { return OverPairDistance(Iy, x, ex); }
+
 void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
                const CReal& W2y, bool oneXModulus)
 {

@@ -39,6 +39,34 @@ struct CEffShape {
 // max(a, b) as the shapes choose neighbours: a when a > b, else b.
 inline CReal MaxOf(const CReal& a, const CReal& b) { return a > b ? a : b; }
 
+// One strip that local buckling removes from a wall, about the gross
+// centroidal axes (a Z section's: its principal axes v for x, u for y): its
+// area, the coordinates of its centre and its second moments about the two
+// gross axes, its own included.
+struct CEffStrip {
+    CReal a, x, y, Ixx, Iyy;
+};
+// A strip of area a centred at (x, y) with its own second moments ownX and
+// ownY about its centre.
+CEffStrip StripAt(const CReal& a, const CReal& x, const CReal& y, const CReal& ownX, const CReal& ownY);
+
+// The gross section less its removed strips, taken about the effective
+// section's own centroid (GB 50018-2002 5.6): the strips move the centroid
+// by (ex, ey) from the gross one, and the moduli are the inertia about the
+// moved axes over the distances from them to the fibres.
+struct CEffSection {
+    CReal A, ex, ey, Ix, Iy;
+    // The modulus at a fibre whose coordinate from the gross centroid is y
+    // (x); the gross modulus's sign is kept.
+    CReal Wx(const CReal& y) const;
+    CReal Wy(const CReal& x) const;
+    // The modulus that a fibre at y (x) shares with its image through the
+    // centroid: the farther of the two from the moved axis governs.
+    CReal WxPair(const CReal& y) const;
+    CReal WyPair(const CReal& x) const;
+};
+CEffSection OwnCentroid(const CReal& A, const CReal& Ix, const CReal& Iy, const std::vector<CEffStrip>& strips);
+
 // Stores the effective area and moduli in out (A, W1x, W2x, W1y, W2y) and
 // writes the result lines: "W_ex", "W_ey1", "W_ey2" for a channel (one x
 // modulus), "W_ex1" … "W_ey2" for the others, then "A_e".

@@ -52,20 +52,24 @@ CEffShape BoxShape(const CBoxValues& v)
         e[2].adjacent = e[3].adjacent = MaxOf(s[0], s[1]) > MaxOf(s[2], s[3]) ? 0 : 1;
     };
     shape.reduce = [v](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
+        // Strips about the gross axes: y up from Cy, x from Cx towards the
+        // left web (the flanges' removal positions run leftwards from their
+        // right corners); the flange strips at the inner faces of their
+        // flanges, the web strips at the webs' mid-thickness.
         const CReal duf = e[0].m_delWidth, dlf = e[1].m_delWidth, drw = e[2].m_delWidth, dlw = e[3].m_delWidth;
         const CReal t1 = v.t1, t2 = v.t2, tw = v.tw;
-        const CReal yu = v.H - v.Cy - t1, yl = v.Cy - t2;
-        const CReal yr = e[2].m_delPos - v.Cy, yle = e[3].m_delPos - v.Cy;
-        const CReal xu = e[0].m_delPos - v.Cx, xl = e[1].m_delPos - v.Cx;
-        const CReal xr = v.Cx - tw / 2.0, xle = v.B1 - v.Cx + tw / 2.0;
-        const CReal Ae = v.A - (drw + dlw) * tw - duf * t1 - dlf * t2;
-        const CReal Iex = v.Ix - duf * t1 * t1 * t1 / 12.0 - duf * t1 * yu * yu - dlf * t2 * t2 * t2 / 12.0 -
-                          dlf * t2 * yl * yl - drw * drw * drw * tw / 12.0 - drw * tw * yr * yr -
-                          dlw * dlw * dlw * tw / 12.0 - dlw * tw * yle * yle;
-        const CReal Iey = v.Iy - duf * duf * duf * t1 / 12.0 - duf * t1 * xu * xu - dlf * dlf * dlf * t2 / 12.0 -
-                          dlf * t2 * xl * xl - drw * tw * tw * tw / 12.0 - drw * tw * xr * xr -
-                          dlw * tw * tw * tw / 12.0 - dlw * tw * xle * xle;
-        FinishEff(o, out, Ae, Iex / v.Cy, Iex / v.Cy, Iey / v.Cx, Iey / v.Cx);
+        auto flange = [&](const CReal& d, const CReal& t, const CReal& pos, const CReal& y) {
+            return StripAt(d * t, pos - v.Cx, y, d * t * t * t / 12.0, d * d * d * t / 12.0);
+        };
+        auto web = [&](const CReal& d, const CReal& x, const CReal& pos) {
+            return StripAt(d * tw, x, pos - v.Cy, d * d * d * tw / 12.0, d * tw * tw * tw / 12.0);
+        };
+        const CEffSection eff =
+            OwnCentroid(v.A, v.Ix, v.Iy,
+                        {flange(duf, t1, e[0].m_delPos, v.H - v.Cy - t1),
+                         flange(dlf, t2, e[1].m_delPos, t2 - v.Cy), web(drw, tw / 2.0 - v.Cx, e[2].m_delPos),
+                         web(dlw, v.B1 - tw / 2.0 - v.Cx, e[3].m_delPos)});
+        FinishEff(o, out, eff.A, eff.Wx(v.H - v.Cy), eff.Wx(-v.Cy), eff.Wy(v.B1 - v.Cx), eff.Wy(-v.Cx));
     };
     return shape;
 }

@@ -21,23 +21,17 @@ bool CCode50018::GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     shape.rows = CornerRows(CORNER_C, Wx, Wx, Wymax, Wy);
     SetChannelElements(shape, sec);
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
+        // Strips about the gross axes: y up from Cy, x from Cx towards the
+        // lips; the flange strips at the inner faces of their flanges, the
+        // web strip at the web's mid-thickness.
         const CReal du = e[0].m_delWidth, dl = e[1].m_delWidth, dw = e[2].m_delWidth;
-        const CReal yu = H - Cy - t1, yl = Cy - t2, yw = e[2].m_delPos - Cy;
-        const CReal xu = e[0].m_delPos - Cx, xl = e[1].m_delPos - Cx, xw = Cx - tw / 2.0;
-        const CReal Ae = A0 - du * t1 - dl * t2 - dw * tw;
-        const CReal Iex = Ix - (du * t1 * t1 * t1 / 12.0 + du * t1 * yu * yu) -
-                          (dl * t2 * t2 * t2 / 12.0 + dl * t2 * yl * yl) - (dw * dw * dw * tw / 12.0 + dw * tw * yw * yw);
-        const CReal Iey = Iy - (du * du * du * t1 / 12.0 + du * t1 * xu * xu) -
-                          (dl * dl * dl * t2 / 12.0 + dl * t2 * xl * xl) - (dw * tw * tw * tw / 12.0 + dw * tw * xw * xw);
-        // The removed strips move the centroid (GB 50018-2002 5.6): the
-        // moduli are the effective section's inertia about its own axes over
-        // the distances from those axes to its own extreme fibres.
-        const CReal ey = -(du * t1 * yu - dl * t2 * yl + dw * tw * yw) / Ae;
-        const CReal ex = -(du * t1 * xu + dl * t2 * xl - dw * tw * xw) / Ae;
-        const CReal Iexe = Iex - Ae * ey * ey, Ieye = Iey - Ae * ex * ex;
-        const CReal W1x = Iexe / (H - Cy - ey), W2x = Iexe / (Cy + ey);
-        const CReal W1y = Ieye / (Iy / Wymax + ex), W2y = Ieye / (Iy / Wy - ex);
-        FinishEff(o, out, Ae, W1x, W2x, W1y, W2y, W1x == W2x);
+        const CEffSection eff = OwnCentroid(
+            A0, Ix, Iy,
+            {StripAt(du * t1, e[0].m_delPos - Cx, H - Cy - t1, du * t1 * t1 * t1 / 12.0, du * du * du * t1 / 12.0),
+             StripAt(dl * t2, e[1].m_delPos - Cx, t2 - Cy, dl * t2 * t2 * t2 / 12.0, dl * dl * dl * t2 / 12.0),
+             StripAt(dw * tw, tw / 2.0 - Cx, e[2].m_delPos - Cy, dw * dw * dw * tw / 12.0, dw * tw * tw * tw / 12.0)});
+        const CReal W1x = eff.Wx(H - Cy), W2x = eff.Wx(-Cy);
+        FinishEff(o, out, eff.A, W1x, W2x, eff.Wy(-(Iy / Wymax)), eff.Wy(Iy / Wy), W1x == W2x);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -86,19 +86,22 @@ bool CCode50018::GetEffSecCC(CSecCom* sec, const CReal& N, const CReal& Mx, cons
         return false;
     indent.Set(false);
     const CReal Ae = A1 + A2;
-    const CReal Wex = W1x1 + W1x2;
+    // Each limb's moduli at the upper and at the lower fibre, about its own
+    // effective centroid: the top and bottom moduli stay apart.
+    const CReal Wex1 = W1x1 + W1x2, Wex2 = W2x1 + W2x2;
     const CReal Iey = W1y1 * Cx + A1 * d * d / 4.0 + W1y2 * Cx + A2 * d * d / 4.0;
     const CReal Wey = Iey / (B1 + D / 2.0);
     if (o) {
         *o << tab << fontbold << "得到有效截面" << normalstyle << endl << tab;
         const char* const names[4] = {"ex1", "ex2", "ey1", "ey2"};
-        const CReal w[4] = {Wex, Wex, Wey, Wey};
+        const CReal w[4] = {Wex1, Wex2, Wey, Wey};
         for (int i = 0; i < 4; ++i)
             *o << "W" << sub(names[i]) << "=" << w[i] / 1000.0 << "cm" << super("^3") << endl << tab;
         *o << "A" << sub("e") << "=" << Ae / 100.0 << "cm" << super("^2") << endl;
     }
     A = Ae;
-    W1x = W2x = Wex;
+    W1x = Wex1;
+    W2x = Wex2;
     W1y = W2y = Wey;
     return true;
 }

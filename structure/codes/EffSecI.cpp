@@ -63,18 +63,20 @@ bool CCode50018::GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         e[4].adjacent = pick;
     };
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
-        const CReal du = e[0].m_delWidth + e[1].m_delWidth, dl = e[2].m_delWidth + e[3].m_delWidth;
-        const CReal dw = e[4].m_delWidth;
-        const CReal yu = H - Cy - t1, yl = Cy - t2, yw = e[4].m_delPos - Cy;
-        const CReal Ae = A0 - du * t1 - dl * t2 - dw * tw;
-        const CReal Iex = Ix - du * t1 * t1 * t1 / 12.0 - du * t1 * yu * yu - dl * t2 * t2 * t2 / 12.0 - dl * t2 * yl * yl -
-                          dw * dw * dw * tw / 12.0 - dw * tw * yw * yw;
-        CReal Iey = Iy - dw * tw * tw * tw / 12.0;
+        // Strips about the gross axes: y up from Cy, x from the web line
+        // towards the left outstands; the flange strips at the inner faces
+        // of their flanges, the web strip on the web line.
+        std::vector<CEffStrip> strips;
         for (int i = 0; i < 4; ++i) {
-            const CReal d = e[i].m_delWidth, t = e[i].m_t, pos = e[i].m_delPos;
-            Iey -= d * d * d * t / 12.0 + d * t * pos * pos;
+            const bool upper = i < 2, left = i == 0 || i == 3;
+            const CReal d = e[i].m_delWidth, t = upper ? t1 : t2, pos = e[i].m_delPos;
+            strips.push_back(StripAt(d * t, left ? pos : -pos, upper ? H - Cy - t : t - Cy,
+                                     d * t * t * t / 12.0, d * d * d * t / 12.0));
         }
-        FinishEff(o, out, Ae, Iex / Cy, Iex / Cy, Iey / Cx, Iey / Cx);
+        const CReal dw = e[4].m_delWidth;
+        strips.push_back(StripAt(dw * tw, 0.0, e[4].m_delPos - Cy, dw * dw * dw * tw / 12.0, dw * tw * tw * tw / 12.0));
+        const CEffSection eff = OwnCentroid(A0, Ix, Iy, strips);
+        FinishEff(o, out, eff.A, eff.Wx(H - Cy), eff.Wx(-Cy), eff.Wy(Cx), eff.Wy(-Cx));
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

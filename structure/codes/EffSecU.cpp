@@ -61,38 +61,31 @@ bool CCode50018::GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         e[2].adjacent = s[2] > s[3] ? 3 : 4;
     };
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
-        CReal Iex = Ix, Iey = Iy, Ae = A0;
-        for (const CPlateEle& p : e)
-            Ae -= t * p.m_delWidth;
+        // Strips about the gross axes: y up from Cy, x from the axis of
+        // symmetry towards the left; the flange strips on the top and
+        // bottom lines, the web strips along the inclined webs.
         const CReal own = t * t * t / 12.0;
-        // Upper flanges on the top line, pos beyond the top of their web.
+        std::vector<CEffStrip> strips;
+        // Upper flanges: pos beyond the top of their web.
         for (int i = 0; i < 2; ++i) {
-            const CReal d = e[i].m_delWidth;
-            if (d == CReal(0.0))
-                continue;
-            const CReal y = H - Cy, x = xTop + e[i].m_delPos;
-            Iex -= d * own + d * t * y * y;
-            Iey -= t * d * d * d / 12.0 + t * d * x * x;
+            const CReal d = e[i].m_delWidth, x = xTop + e[i].m_delPos;
+            strips.push_back(StripAt(d * t, i == 0 ? x : -x, H - Cy, d * own, t * d * d * d / 12.0));
         }
-        // Lower flange on the bottom line, its centre |B2 − pos| from the axis.
-        if (e[2].m_delWidth != CReal(0.0)) {
-            const CReal d = e[2].m_delWidth, x = B2 - e[2].m_delPos;
-            Iex -= d * own + d * t * Cy * Cy;
-            Iey -= t * d * d * d / 12.0 + t * d * x * x;
-        }
-        // Web strips along the inclined webs: own second moments of the
-        // inclined strip plus its parallel-axis terms about the gross axes.
+        // Lower flange: pos from its left edge at B2.
+        const CReal dlf = e[2].m_delWidth;
+        strips.push_back(StripAt(dlf * t, B2 - e[2].m_delPos, -Cy, dlf * own, t * dlf * dlf * dlf / 12.0));
+        // Webs: pos up along the web from its bottom; the strip's own second
+        // moments turned through the web's inclination.
         for (int i = 3; i < 5; ++i) {
-            const CReal d = e[i].m_delWidth;
-            if (d == CReal(0.0))
-                continue;
-            const CReal pos = e[i].m_delPos;
-            const CReal y = pos * c - Cy, x = B2 + pos * sn;
+            const CReal d = e[i].m_delWidth, pos = e[i].m_delPos;
             const CReal along = t * d * d * d / 12.0, across = d * own;
-            Iex -= along * (c * c) + across * (sn * sn) + d * t * y * y;
-            Iey -= along * (sn * sn) + across * (c * c) + d * t * x * x;
+            const CReal x = B2 + pos * sn;
+            strips.push_back(StripAt(d * t, i == 3 ? x : -x, pos * c - Cy, along * (c * c) + across * (sn * sn),
+                                     along * (sn * sn) + across * (c * c)));
         }
-        FinishEff(o, out, Ae, Iex / (Ix / Wxmax), Iex / (Ix / Wx), Iey / (Iy / Wy), Iey / (Iy / Wy));
+        const CEffSection eff = OwnCentroid(A0, Ix, Iy, strips);
+        const CReal cy = Iy / Wy;
+        FinishEff(o, out, eff.A, eff.Wx(Ix / Wxmax), eff.Wx(-(Ix / Wx)), eff.Wy(cy), eff.Wy(-cy));
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -25,55 +25,34 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
         const double c = std::cos(theta), sn = std::sin(theta), tn = std::tan(theta);
         const CReal half = H / 2.0, h2c = H / (2.0 * c);
-        // Distance from the v axis and coordinate along it of a flange point
-        // at s from the web junction.
+        // Distance from the v axis (q) and coordinate along it (p) of a
+        // flange point at s from the web junction; the lower flange's points
+        // are the images of the upper's through the centroid.
         auto q = [&](const CReal& s) { return half * c + s * sn; };
         auto p = [&](const CReal& s) { return s * c - half * sn; };
-        CReal Iev = Iv, Ieu = Iu;
+        // Strips about the principal axes: y across v (q), x along it (p).
+        std::vector<CEffStrip> strips;
         const CReal dw = e[2].m_delWidth;
-        const CReal ew = half - e[2].m_delPos;
-        const CReal webOwn = tw * dw * dw * dw / 12.0 + tw * dw * ew * ew;
-        const bool web = dw != CReal(0.0);
-        if (web)
-            Iev -= webOwn * (c * c);
+        if (dw != CReal(0.0)) {
+            // The web strip at (0, pos − H/2) from the centroid.
+            const CReal yw = e[2].m_delPos - half, own = tw * dw * dw * dw / 12.0;
+            strips.push_back(StripAt(dw * tw, -yw * sn, yw * c, own * (c * c), own * (sn * sn)));
+        }
         for (int i = 0; i < 2; ++i) {
             const CReal d = e[i].m_delWidth;
             if (d == CReal(0.0))
                 continue;
-            const CReal s1 = e[i].m_delPos - d / 2.0, s2 = e[i].m_delPos + d / 2.0;
-            Iev -= SliceSum(tw * d / 500.0, p(s1), p(s2), [&](const CReal& pp) { return pp * tn + h2c; });
+            // Each flange strip summed in 500 slices about either axis.
+            const CReal s1 = e[i].m_delPos - d / 2.0, s2 = e[i].m_delPos + d / 2.0, a = tw * d / 500.0;
+            const CReal sv = SliceSum(a, p(s1), p(s2), [&](const CReal& pp) { return pp * tn + h2c; });
+            const CReal su = SliceSum(a, q(s1), q(s2), [&](const CReal& qq) { return (qq - h2c) / tn; });
+            const CReal sign = i == 0 ? 1.0 : -1.0, pos = e[i].m_delPos;
+            strips.push_back({d * (i == 0 ? t1 : t2), sign * p(pos), sign * q(pos), sv, su});
         }
-        if (web)
-            Ieu -= webOwn * (sn * sn);
-        for (int i = 0; i < 2; ++i) {
-            const CReal d = e[i].m_delWidth;
-            if (d == CReal(0.0))
-                continue;
-            const CReal s1 = e[i].m_delPos - d / 2.0, s2 = e[i].m_delPos + d / 2.0;
-            Ieu -= SliceSum(tw * d / 500.0, q(s1), q(s2), [&](const CReal& qq) { return (qq - h2c) / tn; });
-        }
-        const CReal cv1 = Iv / Wv1, cv2 = Iv / Wv2, cu1 = Iu / Wu1, cu2 = Iu / Wu2;
-        const CReal Ae = A0 - e[0].m_delWidth * t1 - e[1].m_delWidth * t2 - dw * tw;
-        // The removed strips move the centroid (GB 50018-2002 5.6): first
-        // moments of the strips about the gross axes, the upper flange's
-        // strip at (s, H/2), the lower's at (-s, -H/2), the web's at
-        // (0, pos - H/2); q is the coordinate across v, p along it.
-        CReal Sq = 0.0, Sp = 0.0;
-        const CReal yw = e[2].m_delPos - half;
-        Sq += dw * tw * yw * c;
-        Sp -= dw * tw * yw * sn;
-        for (int i = 0; i < 2; ++i) {
-            const CReal a = e[i].m_delWidth * (i == 0 ? t1 : t2);
-            const double sign = i == 0 ? 1.0 : -1.0;
-            Sq += a * q(e[i].m_delPos) * sign;
-            Sp += a * p(e[i].m_delPos) * sign;
-        }
-        const CReal dq = -Sq / Ae, dp = -Sp / Ae;
-        const CReal Ieve = Iev - Ae * dq * dq, Ieue = Ieu - Ae * dp * dp;
-        // A corner and its image through the centroid share a modulus: the
-        // farther of the two from the moved axis governs both.
-        const CReal aq = CReal(std::fabs(dq.toD())), ap = CReal(std::fabs(dp.toD()));
-        FinishEff(o, out, Ae, Ieve / (cv1 + aq), Ieve / (cv2 + aq), Ieue / (cu1 + ap), Ieue / (cu2 + ap));
+        const CEffSection eff = OwnCentroid(A0, Iv, Iu, strips);
+        // A corner and its image through the centroid share a modulus.
+        FinishEff(o, out, eff.A, eff.WxPair(Iv / Wv1), eff.WxPair(Iv / Wv2), eff.WyPair(Iu / Wu1),
+                  eff.WyPair(Iu / Wu2));
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
 }

@@ -104,13 +104,14 @@ bool CComBeamDesign::ConsCheck()
     *out << tab << "上翼缘宽厚比：B" << sub("0") << "/T" << sub("f1") << "=";
     if (inSlab)
         *out << B0 << "/" << Tf1 << "=";
-    Line(out, 0, rb, bOk ? "<=" : ">", "[b", sub("0"), "/t]", tab, Verdict(bOk), s);
+    Line(out, 0, rb, bOk ? "<=" : ">", "[b", sub("0"), "/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(bOk), s);
     Line(out, 1, "截面腹板高厚比限值(按弹性设计)：");
     Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=80*C", sub("F"), "=", 80, "×", ek, "=", 80.0 * ek);
     *out << tab << "腹板高厚比：H" << sub("0") << "/T" << sub("w") << "=";
     if (inSlab)
         *out << H0 << "/" << Tw << "=";
-    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]", tab, Verdict(hOk), s);
+    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab, Verdict(hOk),
+         s);
 
     Heading(out, 3, "、正应力强度验算：");
     if (rb <= 13.0 * ek)
@@ -204,10 +205,17 @@ bool CComBeamDesign::FaceShearCheck()
     const double r2 = flowOk ? LEleRatio(Vl, Vu2) : kLEleNoRatio;
     const double t2 = Positive(hc1) ? Vtr2 / hc1 / 0.75 : 0.0;
 
+    // A slab whose bar schemes the project's library does not hold has no
+    // transverse bars yet: its rows say so (and stay failed, the minimum
+    // being unmet) rather than show a ratio of 0.
+    const char* const kNoBars = "未给出横向钢筋";
+    const bool noBars1 = !bottom, noBars2 = !bottom && !top;
     const bool ok1 = AddRow("栓钉包络界面抗剪承载力比值", Fmt("%.3f", r1), "1.0", CReal(r1) <= 1.0, kSecondKey);
-    const bool okt1 = AddRow("栓钉包络界面横向钢筋配筋量比值", Fmt("%.3f", t1), "最小限值1.0", !(CReal(t1) < 1.0), kSecondKey);
+    const bool okt1 = AddRow("栓钉包络界面横向钢筋配筋量比值", noBars1 ? CString(kNoBars) : Fmt("%.3f", t1), "最小限值1.0",
+                             !(CReal(t1) < 1.0), kSecondKey);
     const bool ok2 = AddRow("翼板纵向界面抗剪承载力比值", Fmt("%.3f", r2), "1.0", CReal(r2) <= 1.0, kSecondKey);
-    const bool okt2 = AddRow("翼板纵向界面横向钢筋配筋量比值", Fmt("%.3f", t2), "最小限值1.0", !(CReal(t2) < 1.0), kSecondKey);
+    const bool okt2 = AddRow("翼板纵向界面横向钢筋配筋量比值", noBars2 ? CString(kNoBars) : Fmt("%.3f", t2), "最小限值1.0",
+                             !(CReal(t2) < 1.0), kSecondKey);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -236,14 +244,16 @@ bool CComBeamDesign::FaceShearCheck()
             Line(out, 2, "V", sub("s"), "=min(V", sub("s1"), ",V", sub("s2"), ")=", pl.Vu, " N/mm");
             Line(out, 1, "抗剪承载力：V", sub("s"), pl.ok ? ">=V，满足" : "<V，不满足");
         };
-        auto barLines = [&](const Plane& pl) {
+        auto barLines = [&](const Plane& pl, bool none) {
             Line(out, 1, "横向钢筋配筋量比值计算：");
+            if (none)
+                Line(out, 2, "翼板的横向钢筋尚未给出");
             Line(out, 2, "V", sub("s,tr"), "/u=", pl.Vtr, "/", pl.u, "=", Positive(pl.u) ? pl.Vtr / pl.u : 0.0,
                  pl.okt ? ">=0.75" : "<0.75", " N/mm", super("^2"), pl.okt ? "，满足" : "，不满足");
         };
         planeLines({u1, Vtr1, Vu1, r1, t1, ok1, okt1});
         Heading(out, 3, "、包络栓钉的纵向界面横向钢筋配筋量验算");
-        barLines({u1, Vtr1, Vu1, r1, t1, ok1, okt1});
+        barLines({u1, Vtr1, Vu1, r1, t1, ok1, okt1}, noBars1);
         Heading(out, 3, "、混凝土翼板纵向界面受剪承载力验算");
         Line(out, 1, "单位长度内纵向界面剪力：");
         Line(out, 2, "按外侧有效宽度计算：V", sub("1"), "=V", sub("s"), "×b", sub("1"), "/b", sub("e"), "=", vs, "×", b1,
@@ -259,7 +269,7 @@ bool CComBeamDesign::FaceShearCheck()
              Ab, "/1000×", fyb, "+", At, "/1000×", fyt, "=", Vtr2, " N/mm");
         planeLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2});
         Heading(out, 3, "、混凝土翼板纵向界面横向钢筋配筋量验算");
-        barLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2});
+        barLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2}, noBars2);
     }
     return ok1 && okt1 && ok2 && okt2;
 }

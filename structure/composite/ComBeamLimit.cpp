@@ -272,11 +272,11 @@ bool CComBeamDesign::LimitCheck()
             Line(out, 1, "截面自由外伸宽厚比限值(按塑性设计)：");
             Line(out, 2, "[b", sub("0"), "/t]=9*C", sub("F"), "=", 9, "×", CF, "=", 9.0 * CF);
             Line(out, 1, "上翼缘宽厚比：B", sub("0"), "/T", sub("f1"), "=", B0, "/", Tf1, "=", rf, fOk ? "<=" : ">", "[b",
-                 sub("0"), "/t]", tab, Verdict(fOk));
+                 sub("0"), "/t]=", 9.0 * CF, "(按塑性设计)", tab, Verdict(fOk));
             Line(out, 1, "截面腹板高厚比限值：");
             Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=72*C", sub("F"), "=", 72, "×", CF, "=", 72.0 * CF);
             Line(out, 1, "腹板高厚比：H", sub("0"), "/T", sub("w"), "=", H0, "/", Tw, "=", rw, wOk ? "<=" : ">", "[h",
-                 sub("0"), "/t", sub("w"), "]", tab, Verdict(wOk));
+                 sub("0"), "/t", sub("w"), "]=", 72.0 * CF, "(按塑性设计)", tab, Verdict(wOk));
         }
     }
     return DefCheck();
@@ -446,7 +446,7 @@ bool CComBeamDesign::DefCheck()
                 Line(out, 3, "=", c.wst, " mm");
                 Line(out, 1, qs("准永久组合下该组合梁的最大挠度计算：", "标准组合下该组合梁的最大挠度计算："));
                 Line(out, 2, "ω", sub(qs("d", "s")), "=ω", sub(qs("dcom", "scom")), "+0.5*(ω", sub(qs("ds", "ss")), "-ω",
-                     sub(qs("dcom", "scom")), "*(1-1/ξ", sub("s"), ")");
+                     sub(qs("dcom", "scom")), ")*(1-1/ξ", sub("s"), ")");
                 Line(out, 3, "=", c.wcom, "+0.5×(", c.wst, "-", c.wcom, ")×(1-1/", xis, ")");
                 Line(out, 3, "=", c.w, " mm(参栓钉承载力验算)");
             } else if (q) {

@@ -75,8 +75,9 @@ CSecBase* CloneSection(const CSecBase* sec);
 CSecBase* LoadSection(CStream& ar);
 
 // The wind block of a book head (pressures shown in kN/m²): basic pressure,
-// the factors and the stored w_k after "=" (a value entered by hand is not
-// their product). Nothing without wind (|w_k| below the CReal precision).
+// the factors and their product w_k; a w_k the factors do not give was
+// entered by hand and is shown alone, said to be entered. Nothing without
+// wind (|w_k| below the CReal precision).
 void WriteWindLines(COutput& out, const CReal& w0, const CReal& muS, const CReal& muZ, const CReal& betaZ,
                     const CReal& adjust, const CReal& wk);
 

@@ -108,14 +108,16 @@ protected:
     void OutputSec();
     void OutputWind();
     // Stability of a purlin restrained by its sheeting under wind suction
-    // (CECS 102:2002 appendix E), g the dead line load against the suction,
-    // deadMy a design moment of the dead load about the weak axis that adds
+    // (CECS 102:2002 appendix E), g the dead line load (vertical) and slope
+    // the angle of the sheeting to the horizontal: the part g·cos(slope)
+    // normal to the sheeting acts against the suction, with γG 1.0; deadMy a design moment of the dead load about the weak axis that adds
     // to the free flange's stress (a girt's weight between its sag rods),
     // loadCase the row's. Appends its row and returns true, on the gross
     // section where its gross stress exceeds f; false when the effective
     // section cannot be found otherwise or the section has no steel (no row
     // then).
-    bool CheckE05(const CReal& g, const CReal& deadMy = CReal(0.0), const char* loadCase = "1.0D+1.4W");
+    bool CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy = CReal(0.0),
+                  const char* loadCase = "1.0D+1.4W");
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the

@@ -31,7 +31,7 @@ void Heading3(COutput* o, const CString& text, const char* index = nullptr, cons
 
 } // namespace
 
-bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* loadCase)
+bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy, const char* loadCase)
 {
     CSecBase& sec = *m_pSec;
     COutput* o = m_pOutput;
@@ -150,7 +150,10 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* l
     }
 
     // 5.–8. Uplift, strong-axis moment and lateral moment of the free flange.
-    const double q = -1.4 * m_Wk.toD() * s - g.toD();
+    // Only the dead load's component normal to the sheeting opposes the
+    // suction, which acts normal to it.
+    const double cosSlope = std::cos(slope.toD());
+    const double q = -1.4 * m_Wk.toD() * s - g.toD() * cosSlope;
     // Uplift compresses the free flange in the spans, where the moment of a
     // continuous purlin is the span's, not the support's.
     const double beta = ContBeamSpanMomentCoef(m_bSimple ? 1 : m_nSpans);
@@ -165,8 +168,10 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& deadMy, const char* l
     if (o) {
         COutput& w = *o;
         Heading3(o, "对主轴y－y的弯矩计算");
-        w << "q=(" << "-" << 1.4 << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g << ")=" << q << "KN/m"
-          << endl << tab;
+        w << "q=(" << "-" << 1.4 << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g;
+        if (!IsZero(slope))
+            w << "×cos(" << slope.toD() * 57.29577951308402 << "°)";
+        w << ")=" << q << "KN/m" << endl << tab;
         if (isC)
             w << "k=" << e0 - x0 + b / 2.0 << "/" << h << "=" << k;
         else if (isZ)

@@ -467,8 +467,7 @@ void CRPurlineDesign::Design()
     if (m_bPanelRestraint && suction) {
         if (m_pOutput)
             *m_pOutput << " 按CECS102:2002中6.3.7第3条进行验算" << endl << tab;
-        CReal g = f.qdw;
-        if (!CheckE05(g))
+        if (!CheckE05(f.qdw, m_RoofSlope))
             AddFailedRow(*this, "整稳", "1.0D+1.4W", m_pCode->GetMaxStress(), fd);
     } else if (m_bPanelRestraint && f.ns == 1) {
         if (m_pOutput)

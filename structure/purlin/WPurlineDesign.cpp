@@ -253,7 +253,7 @@ void CWPurlineDesign::Design()
             // suction: they bend the girt about its weak axis, adding to the
             // free flange's stress, with the factor of an unfavourable dead
             // load.
-            if (!CheckE05(0.0, My, kComb))
+            if (!CheckE05(0.0, 0.0, My, kComb))
                 AddFailedRow(*this, "整稳", kComb, m_pCode->GetMaxStress(), f);
         } else {
             stabilityHeading();

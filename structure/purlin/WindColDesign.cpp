@@ -138,7 +138,9 @@ std::vector<WINDCOL_COMB> CWindColDesign::Combinations(const CReal& qd, const CR
 
 CReal CWindColDesign::SuctionUnbracedLength() const
 {
-    const bool suction = m_Wk.toD() < 0.0 && !IsZero(m_Wk * CReal(1000.0));
+    // The gable sees the entered wind and its reverse: any wind brings
+    // suction.
+    const bool suction = !IsZero(m_Wk * CReal(1000.0));
     return suction && !m_bWindStrongAxis && m_Height > m_L0y ? m_Height : m_L0y;
 }
 
@@ -229,21 +231,44 @@ void CWindColDesign::Design()
     const bool aboutY = m_bWindStrongAxis != 0;
     const char* axis = aboutY ? "y" : "x";
     const CReal I = m_pSec->Get(aboutY ? SEC_IY : SEC_IX);
-    const std::vector<WINDCOL_COMB> combs = Combinations(qd, Mw);
+    // A gable column takes pressure and suction alike: the entered wind and
+    // its reverse, each row naming its sign (the entered one first).
+    struct SignedComb {
+        WINDCOL_COMB c;
+        bool suction = false;
+        CReal Mw;
+    };
+    std::vector<SignedComb> combs;
+    const bool wind = !IsZero(m_Wk * CReal(1000.0));
+    const bool enteredSuction = m_Wk.toD() < 0.0;
+    for (int pass = 0; pass < (wind ? 2 : 1); ++pass) {
+        const bool suction = wind && (pass == 0 ? enteredSuction : !enteredSuction);
+        const CReal mw = pass == 0 ? Mw : -Mw;
+        for (WINDCOL_COMB c : Combinations(qd, mw)) {
+            if (wind)
+                c.m_Name += suction ? "(风吸)" : "(风压)";
+            combs.push_back({c, suction, mw});
+        }
+    }
     const bool several = combs.size() > 1;
     if (out) {
         COutput& o = *out;
         if (several)
             o << "确定需要的进行验算的荷载工况：" << endl << tab;
         int k = 0;
-        for (const WINDCOL_COMB& c : combs) {
+        for (const SignedComb& sc : combs) {
+            const WINDCOL_COMB& c = sc.c;
             ++k;
             o << "工况";
             if (several)
                 o << k;
             o << "：" << c.m_Name << endl << tab;
-            o << tab << "M" << sub(axis) << "=" << c.m_gW << "×" << Mw * CReal(0.000001) << "=" << c.m_M * CReal(0.000001)
-              << "kN·m" << endl << tab << tab;
+            o << tab << "M" << sub(axis) << "=" << c.m_gW << "×";
+            if (sc.Mw < 0.0)
+                o << "(" << sc.Mw * CReal(0.000001) << ")";
+            else
+                o << sc.Mw * CReal(0.000001);
+            o << "=" << c.m_M * CReal(0.000001) << "kN·m" << endl << tab << tab;
             o << "N" << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
             if (c.m_gL != 0.0)
                 o << "+" << c.m_gL << "×" << m_TopLive / CReal(1000.0);
@@ -251,13 +276,28 @@ void CWindColDesign::Design()
         }
     }
 
-    // Each combination with the moment about the bending axis.
+    // Each combination with the moment about the bending axis. Under
+    // suction the girts hold the compressed flange no longer: the inner
+    // flange is free over the column's height.
+    const CReal l0ySuction = SuctionUnbracedLength();
+    const bool innerFlange = l0ySuction != m_L0y;
     auto run = [&](bool stability, const char* item) {
         int k = 0;
-        for (const WINDCOL_COMB& c : combs) {
+        bool noted = false;
+        for (const SignedComb& sc : combs) {
+            const WINDCOL_COMB& c = sc.c;
             ++k;
             if (out && several)
                 *out << endl << tab << "工况" << k << "：" << c.m_Name << endl << tab;
+            const bool innerFree = stability && innerFlange && sc.suction;
+            if (stability)
+                m_pCode->SetSec(m_pSec, m_L0x, innerFree ? l0ySuction : m_L0y);
+            if (innerFree && out && !noted) {
+                *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl << tab
+                     << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1") << "=H="
+                     << Hm << "m" << endl << tab;
+                noted = true;
+            }
             const CReal Mx = aboutY ? CReal(0.0) : c.m_M, My = aboutY ? c.m_M : CReal(0.0);
             // GB 50017 always carries the strength check out.
             const bool done =
@@ -276,24 +316,13 @@ void CWindColDesign::Design()
     };
     run(false, "强度");
     WriteSection(out, " 整稳验算");
-    // The girts hold the outer flange. Suction bends the column the other
-    // way: the inner flange is compressed and, with no fly braces the design
-    // knows of, free over the column's height.
-    const CReal l0y = SuctionUnbracedLength();
-    const bool innerFlange = l0y != m_L0y;
-    if (innerFlange) {
-        m_pCode->SetSec(m_pSec, m_L0x, l0y);
-        if (out)
-            *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl << tab
-                 << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1") << "=H="
-                 << Hm << "m" << endl << tab;
-    }
-    // Both axes' stresses are written; each gets its verdict.
+    // Both axes' stresses are written; each gets its verdict. The girts
+    // hold the outer flange; suction bends the column the other way, and the
+    // inner flange, with no fly braces the design knows of, is compressed.
     m_pCode->SetAxisVerdicts(true);
     run(true, "整稳");
     m_pCode->SetAxisVerdicts(false);
-    if (innerFlange)
-        m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
+    m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
 
     // Deflection under the unfactored wind.
     WriteSection(out, " 挠度");

@@ -67,9 +67,10 @@ public:
     // The combinations of the dead line load q_d (N/mm) and the wind moment
     // M_w (N·mm).
     std::vector<WINDCOL_COMB> Combinations(const CReal& qd, const CReal& Mw) const;
-    // The out-of-plane length of the stability check: m_L0y, the girts'
-    // spacing on the outer flange, unless suction (m_Wk < 0) bending about
-    // x compresses the inner flange, which is then free over the height.
+    // The out-of-plane length of the suction rows: m_L0y, the girts'
+    // spacing on the outer flange, unless suction bending about x compresses
+    // the inner flange, which is then free over the height. Every wind is
+    // checked with its reverse, so any wind brings the suction rows.
     CReal SuctionUnbracedLength() const;
 
     CReal m_Spacing = 8000.0;       // mm, width of the wall strip

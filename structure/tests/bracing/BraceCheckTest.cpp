@@ -467,3 +467,15 @@ TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
 }
 
 } // namespace
+
+// The factor's line names the angle it belongs to: an unequal angle in
+// compression, λ 300/20 = 15 taken as 20, its leg not recorded: the smaller
+// of 0.5 + 0.0025 × 20 = 0.55 and 0.7 (GB 50017-2003 3.4.2).
+TEST_F(BraceCheckTest, UnequalAngleFactorIsNamedUnequal)
+{
+    CCBraceDesign d;
+    d.m_Lines = {MakeBar("Sec.Base.L", 2, -30000, 300.0, false), MakeBar("Sec.Base.I", 0, -30000)};
+    const std::string book = CheckedBook(d);
+    EXPECT_TRUE(codetest::Has(book, "不等边单角钢强度折减系数：0.55")) << book;
+    EXPECT_FALSE(codetest::Has(book, "\t等边单角钢强度折减系数")) << book;
+}

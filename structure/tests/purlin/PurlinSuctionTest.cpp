@@ -63,17 +63,19 @@ TEST(PurlinSuction, RowOfTheSpanWhereTheFreeFlangeIsCompressed)
         int spans, sagRods;
         double span, wk, sigma;
     } cases[] = {
-        // q = 1.4·0.9·1.5 − 0.3705 = 1.5195 kN/m; Mx = 0.08·q·6² = 4.376
-        // kN·m in the end span, where uplift compresses the free flange;
-        // R = 0.2551 over 3 m, η = 0.8968, My' = q·k·3²·η/8 = 0.4900 kN·m;
-        // R0 = 5.103, l_fly = 2196 mm, λn = 0.8953, χ = 0.737:
-        // σ = 4.376e6/0.737/53 810 + 0.49e6/10 743 = 110.36 + 45.61. The
-        // support's −0.1 set the two terms against each other: 92.33.
-        {"three spans", false, 3, 1, 6000, -0.0009, 155.97},
+        // q = 1.4·0.9·1.5 − 0.3705·cos 5.71° = 1.5213 kN/m (the dead load
+        // normal to the roof); Mx = 0.08·q·6² = 4.381 kN·m in the end span,
+        // where uplift compresses the free flange; R = 0.2551 over 3 m,
+        // η = 0.8968, My' = q·k·3²·η/8 = 0.4906 kN·m; R0 = 5.103, l_fly =
+        // 2196 mm, λn = 0.8953, χ = 0.737: σ = 4.381e6/0.737/53 810 +
+        // 0.4906e6/10 743 = 110.49 + 45.67 = 156.16. The support's −0.1 set
+        // the two terms against each other: 92.33.
+        {"three spans", false, 3, 1, 6000, -0.0009, 156.16},
         // Two sag rods at thirds: R = 0.063 over 2 m, the flange over
         // three bays on the spring peaks at the sag rods at 0.0984·q·k·l_a²
-        // where the fixed-ended bay's η/24 gave 0.0411: the row fails.
-        {"two sag rods", true, 1, 2, 6000, -0.00095, 213.61},
+        // where the fixed-ended bay's η/24 gave 0.0411: the row fails
+        // (q = 1.6263 kN/m with the normal dead load; 213.61 on 1.6245).
+        {"two sag rods", true, 1, 2, 6000, -0.00095, 213.90},
     };
     for (const Case& c : cases) {
         CRPurlineDesign d;
@@ -138,7 +140,9 @@ TEST(PurlinSuction, ZPurlinBookNamesTheUnitOfEachAngle)
     const std::string book = RunBook(d);
     std::smatch rad, deg;
     ASSERT_TRUE(std::regex_search(book, rad, std::regex("cos\\(([0-9.]+)rad\\)"))) << book;
-    ASSERT_TRUE(std::regex_search(book, deg, std::regex("cos\\(([0-9.]+)°\\)"))) << book;
+    // The strong-axis moment's angle (the uplift's line before it takes the
+    // roof's slope in degrees too).
+    ASSERT_TRUE(std::regex_search(book, deg, std::regex("×cos\\(([0-9.]+)°\\)×"))) << book;
     EXPECT_NEAR(std::stod(rad[1]) + std::stod(deg[1]) * M_PI / 180.0, M_PI / 2, 2e-3) << rad[0] << " " << deg[0];
     const size_t from = book.find("考虑自由翼缘约束影响的修正系数η计算");
     ASSERT_NE(from, std::string::npos);

@@ -129,7 +129,8 @@ TEST(PurlinBase, SectionAndWindReport)
         EXPECT_FALSE(Has(book, c.hasNot)) << book;
         EXPECT_TRUE(Has(book, "风载标准值：-1.1×1×1×1.05×0.55=-0.6352kN/m^2；")) << book;
     }
-    // Without wind, no wind lines at all; a hand-entered w_k is shown as is.
+    // Without wind, no wind lines at all; a hand-entered w_k is shown as
+    // entered, without factors whose product it is not.
     CWPurlineDesign d;
     d.m_pSec = new CSecC;
     d.m_Wk = 0.0;
@@ -137,7 +138,7 @@ TEST(PurlinBase, SectionAndWindReport)
     EXPECT_FALSE(Has(book, "风载：")) << book;
     d.m_Wk = -0.0009;
     book = RunBook(d);
-    EXPECT_TRUE(Has(book, "=-0.9kN/m^2；")) << book;
+    EXPECT_TRUE(Has(book, "风载标准值（直接输入）：-0.9kN/m^2；")) << book;
 }
 
 // The free flange of every section shape: the row is there and finite.

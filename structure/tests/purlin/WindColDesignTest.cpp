@@ -25,30 +25,36 @@ CWindColDesign Column()
 
 } // namespace
 
-// Defaults: H = s = 8 m, w_k 0.5775 kN/m², wall 0.3 kN/m², no self-weight.
+// Defaults: H = s = 8 m, w_k 0.5775 kN/m², wall 0.3 kN/m², no self-weight;
+// the wind checked as entered and reversed.
 TEST(WindColumn, DefaultsByHand)
 {
     CWindColDesign d = Column();
     const std::string book = RunBook(d);
-    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4W", "整稳|1.2D+1.4W", "挠度|D+W", "强轴长细比|－",
-                                                    "弱轴长细比|－"}));
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4W(风压)", "强度|1.2D+1.4W(风吸)",
+                                                    "整稳|1.2D+1.4W(风压)", "整稳|1.2D+1.4W(风吸)", "挠度|D+W",
+                                                    "强轴长细比|－", "弱轴长细比|－"}));
     const std::vector<WINDCOL_COMB> c = d.Combinations(2.4, 36.96e6);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 51.744e6);
     EXPECT_DOUBLE_EQ(c[0].m_N.toD(), 11520.0);
     const double v = 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 14700e4);
-    const CResultInfo& defl = d.m_results.GetAt(2);
+    const CResultInfo& defl = d.m_results.GetAt(4);
     EXPECT_NEAR(defl.m_dValue, v, 1e-9);
     EXPECT_DOUBLE_EQ(defl.m_dLimit, 32.0);
     EXPECT_TRUE(Has(book, "qz=0.3×8+0=2.4kN/m")) << book;
     EXPECT_TRUE(Has(book, "qw=0.5775×8=4.62kN/m")) << book;
     EXPECT_TRUE(Has(book, "Mw=0.125×4.62×8×8=36.96kN·m")) << book;
-    EXPECT_TRUE(Has(book, "工况：1.2D+1.4W\n\t\tMx=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×0=11.52kN")) << book;
-    EXPECT_FALSE(Has(book, "确定需要的进行验算的荷载工况")) << book;
+    EXPECT_TRUE(Has(book, "工况1：1.2D+1.4W(风压)\n\t\tMx=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×0=11.52kN"))
+        << book;
+    EXPECT_TRUE(Has(book, "工况2：1.2D+1.4W(风吸)\n\t\tMx=1.4×(-36.96)=-51.744kN·m\n")) << book;
+    EXPECT_TRUE(Has(book, "确定需要的进行验算的荷载工况")) << book;
     EXPECT_TRUE(Has(book, "抗风柱高度为8m，抗风柱间距为8m；")) << book;
     EXPECT_TRUE(Has(book, "风载标准值：1×1×1×1.05×0.55=0.5775kN/m^2；")) << book;
+    // Under suction the inner flange is free over the 8 m height: λy =
+    // 8000/43.1 = 185.6 > 150; every other row passes.
     for (const CResultInfo& r : d.m_results)
-        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str();
+        EXPECT_EQ(r.m_bPassed, r.m_strItem != CString("弱轴长细比")) << r.m_strItem.str();
 }
 
 // A live load at the top gives the two combinations with live load.
@@ -65,10 +71,13 @@ TEST(WindColumn, LiveLoadAtTheTop)
     EXPECT_DOUBLE_EQ(c[0].m_N.toD(), 1.2 * 2.4 * 4000 + 1.2 * 5000 + 1.4 * 10000);
     EXPECT_DOUBLE_EQ(c[1].m_N.toD(), 1.2 * 2.4 * 4000 + 1.2 * 5000 + 0.98 * 10000);
     EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 0.84 * 36.96e6);
-    EXPECT_TRUE(Has(book, "工况2：1.2D+0.98L+1.4W\n\t\tMy=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×5+0.98×10=")) << book;
-    EXPECT_TRUE(Has(book, "\n\t工况1：1.2D+1.4L+0.84W\n")) << book;
-    EXPECT_EQ(Rows(d, "强度").size(), 2u);
-    EXPECT_EQ(Rows(d, "整稳").size(), 2u);
+    EXPECT_TRUE(
+        Has(book, "工况2：1.2D+0.98L+1.4W(风压)\n\t\tMy=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×5+0.98×10="))
+        << book;
+    EXPECT_TRUE(Has(book, "\n\t工况1：1.2D+1.4L+0.84W(风压)\n")) << book;
+    EXPECT_TRUE(Has(book, "\n\t工况4：1.2D+0.98L+1.4W(风吸)\n")) << book;
+    EXPECT_EQ(Rows(d, "强度").size(), 4u);
+    EXPECT_EQ(Rows(d, "整稳").size(), 4u);
     // About the weak axis the deflection takes Iy.
     EXPECT_NEAR(OneRow(d, "挠度").m_dValue, 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 1040e4), 1e-9);
 }
@@ -82,23 +91,26 @@ TEST(WindColumn, FailedRowsReadAsFailed)
         d.m_Wk = wk;
         const std::string book = RunBook(d);
         for (const char* item : {"强度", "整稳", "挠度"}) {
-            const CResultInfo row = OneRow(d, item);
-            EXPECT_GT(row.m_dValue, row.m_dLimit) << item << " " << wk;
-            EXPECT_FALSE(row.m_bPassed) << item << " " << wk;
+            ASSERT_FALSE(Rows(d, item).empty()) << item;
+            for (const CResultInfo& row : Rows(d, item)) {
+                EXPECT_GT(row.m_dValue, row.m_dLimit) << item << " " << wk;
+                EXPECT_FALSE(row.m_bPassed) << item << " " << wk;
+            }
         }
         EXPECT_TRUE(Has(book, "，不合格！")) << book;
     }
 }
 
 // Bending alone on a beam GB 50017 exempts (l1/b1 = 2000/198 with a
-// support): the stability check is not required and its row passes.
+// support): under pressure the stability check is not required and its row
+// passes.
 TEST(WindColumn, StabilityNotRequiredPasses)
 {
     CWindColDesign d = Column();
     d.m_WallLoad = 0.0;
     d.m_L0y = 2000;
     const std::string book = RunBook(d);
-    const CResultInfo row = OneRow(d, "整稳");
+    const CResultInfo row = OneRow(d, "整稳", "1.2D+1.4W(风压)");
     EXPECT_EQ(row.m_dValue, 0.0);
     EXPECT_TRUE(row.m_bPassed);
     EXPECT_TRUE(Has(book, "不需要验算整体稳定")) << book;
@@ -165,7 +177,7 @@ TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
         const double lambdaY = c.l0y / std::sqrt(Iy / A), phiB = 1.07 - lambdaY * lambdaY / 44000;
         const double N = 1.2 * 0.0003 * c.spacing * H / 2, M = 1.4 * 0.125 * 0.0005775 * c.spacing * H * H;
         const double sigma = N / (phiOf(c.yClass, lambdaY) * A) + M / (phiB * Ix / 150);
-        EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01) << c.sigma;
+        EXPECT_NEAR(OneRow(d, "整稳", "1.2D+1.4W(风压)").m_dValue, sigma, 0.01) << c.sigma;
         EXPECT_NEAR(sigma, c.sigma, 0.005);
         if (c.l0y == 5000) {
             EXPECT_TRUE(Has(book, "双轴对称工字形截面：φb=1.07-103.175^2/44000×235/235=0.8281")) << book;
@@ -180,11 +192,13 @@ TEST(WindColumn, EachStabilityAxisHasItsVerdict)
 {
     CWindColDesign d = Column();
     const std::string book = RunBook(d);
-    const CResultInfo row = OneRow(d, "整稳");
+    const CResultInfo row = OneRow(d, "整稳", "1.2D+1.4W(风压)");
     const size_t strong = book.find("验算强轴整稳："), weak = book.find("验算弱轴整稳：");
     ASSERT_NE(strong, std::string::npos) << book;
     ASSERT_NE(weak, std::string::npos) << book;
-    const size_t end = book.find("挠度", weak);
+    // The pressure case's block ends where the suction case's begins.
+    const size_t end = book.find("工况2：", weak);
+    ASSERT_NE(end, std::string::npos) << book;
     // The stress an axis's expression line gives, and its verdict line.
     auto axis = [&](size_t from, size_t to, double& stress, double& verdict) {
         const std::string block = book.substr(from, to - from);
@@ -232,6 +246,7 @@ double PhiClassB(double lambda)
 //  - Suction, the inner flange free over 9 m: λy 185.72, φy 0.2126, φb =
 //    4320/λy² × 5680 × 300 / 634 062 × √(1 + (λy × 10 / (4.4 × 300))²) =
 //    0.5810, 9720 / (0.2126 × 5680) + 51.03e6 / (0.5810 × 634 062) = 146.57.
+// Either sign entered gives both rows; the slenderness is the suction's.
 TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
 {
     const double A = 5680, Ix = 2 * (200 * 1000.0 / 12 + 2000 * 145.0 * 145) + 6 * 280.0 * 280 * 280 / 12;
@@ -239,9 +254,10 @@ TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
     const struct {
         double wk, l;
         double sigma, lambdaY;
+        const char* loadCase;
     } cases[] = {
-        {0.0006, 1500, 82.32, 30.95},
-        {-0.0006, 9000, 146.57, 185.72},
+        {0.0006, 1500, 82.32, 30.95, "1.2D+1.4W(风压)"},
+        {-0.0006, 9000, 146.57, 185.72, "1.2D+1.4W(风吸)"},
     };
     for (const auto& c : cases) {
         CWindColDesign d;
@@ -253,8 +269,6 @@ TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
         d.m_L0x = H;
         d.m_L0y = 1500;
         d.m_Spacing = 6000;
-        d.m_Wk = c.wk;
-        const std::string book = RunBook(d);
         const double lambdaY = c.l / iy, Wx = Ix / 150;
         double phiB = 1.07 - lambdaY * lambdaY / 44000;
         if (lambdaY > 120) {
@@ -267,10 +281,13 @@ TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
         const double sigma = N / (PhiClassB(lambdaY) * A) + M / (phiB * Wx);
         EXPECT_NEAR(sigma, c.sigma, 0.01);
         EXPECT_NEAR(lambdaY, c.lambdaY, 0.01);
-        EXPECT_NEAR(OneRow(d, "整稳").m_dValue, sigma, 0.01) << c.wk;
-        EXPECT_NEAR(OneRow(d, "弱轴长细比").m_dValue, lambdaY, 0.01);
-        EXPECT_EQ(Has(book, "风吸力作用下内翼缘受压"), c.wk < 0) << book;
-        if (c.wk < 0) {
+        for (double sign : {1.0, -1.0}) {
+            // The same rows whichever sign is entered.
+            d.m_Wk = sign * c.wk;
+            const std::string book = RunBook(d);
+            EXPECT_NEAR(OneRow(d, "整稳", c.loadCase).m_dValue, sigma, 0.01) << c.wk;
+            EXPECT_NEAR(OneRow(d, "弱轴长细比").m_dValue, 9000 / iy, 0.01);
+            EXPECT_TRUE(Has(book, "风吸力作用下内翼缘受压")) << book;
             EXPECT_TRUE(Has(book, "l0y=l1=H=9m")) << book;
         }
     }
@@ -296,6 +313,8 @@ TEST(WindColumn, SlendernessHeldToTheColumnLimit)
         d.m_Height = 9000;
         d.m_L0x = 9000;
         d.m_L0y = l0y;
+        // No wind, so no suction frees the inner flange: l0y stands.
+        d.m_Wk = 0.0;
         const std::string book = RunBook(d);
         const CResultInfo row = OneRow(d, "弱轴长细比");
         EXPECT_NEAR(row.m_dValue, l0y / iy, 0.01);

@@ -587,8 +587,10 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
 // 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
 // stability takes the effective section of its gravity compression with both
-// moments (Ae 527.48, Wex 8 060, Wey 10 862.7): 210.46 > 205, also where the
-// uplift of w0 0.88 (bottom brace 750) makes its tension the larger force.
+// moments, about that section's own centroid (Ae 527.48, Wex 8 268.1, Wey
+// 10 825.7; about the gross axes 8 060 and 10 862.7, 210.46): 210.03 > 205,
+// also where the uplift of w0 0.88 (bottom brace 750) makes its tension the
+// larger force.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -612,7 +614,7 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         ASSERT_NE(at, std::string::npos) << book;
         EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 210.46, 0.01);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 210.03, 0.01);
         EXPECT_FALSE(row.m_bPassed);
     }
 }

@@ -1,0 +1,160 @@
+// Purlins, girts and wind columns against figures worked by hand from the
+// clauses: a box purlin on its effective section's own centroid, the
+// uplift normal to a sloping roof, the gable column under both signs of
+// its wind and the book of a typed wk.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Code.h"
+#include "PurlinTestSupport.h"
+#include "RPurlineDesign.h"
+#include "SecBox.h"
+#include "SecI.h"
+#include "WindColDesign.h"
+#include "WPurlineDesign.h"
+
+using namespace purlintest;
+
+// BOX 200×150×2.5 (A 1725, Ix 10 403 594, Iy 6 709 844, Q235) to GB 50018,
+// simple span 8 m, spacing 2.5 m, one sag rod, 5.71° roof, panel 0.2 and
+// live 0.46 kN/m², self weight 0.1354 kN/m. 1.2D+1.4L: Mx = 2.3725 ×
+// cos 5.71° × 8²/8 = 18.886 kN·m, My = −2.3725 × sin 5.71° × 4²/8 =
+// −0.4721 kN·m; corners 176.25 and 186.81 N/mm² at the top. GB 50018-2002
+// 5.6: the top flange (ψ 0.9435, k 3.983, k1 1.334, ρ 2.415) keeps be =
+// (√(21.8·1.008·2.415/60) − 0.1)·150 = 126.10 and loses 23.90 centred
+// 74.12 from its right corner; the webs lose 9.849 (centre 157.85 up) and
+// 7.487 (160.41 up). Ae = 1621.91 mm²; the centroid moves 5.167 mm down and
+// 0.301 mm left: Wex = 91.675 cm³ at the top, 101.666 at the bottom, Wey =
+// 86.628 left and 85.936 right. With the net factor 0.98 the top right
+// corner reads 18.886/(0.98·91.675) + 0.4721/(0.98·85.936) = 215.82 > 205;
+// about the gross axis (Wex 96.85) it read 204.59 and passed.
+TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
+{
+    CRPurlineDesign d;
+    CSecBox* b = new CSecBox;
+    b->Set(SEC_H, 200.0);
+    b->Set(SEC_B, 150.0);
+    b->Set(SEC_TW, 2.5);
+    b->Set(SEC_TF, 2.5);
+    b->Set(SEC_TF1, 2.5);
+    b->Set(SEC_TF2, 2.5);
+    b->SetMachineType(SEC_MACHINE_COLD);
+    d.m_pSec = b;
+    d.m_nCode = 0;
+    d.m_Span = 8000.0;
+    d.m_Spacing = 2500.0;
+    d.m_nSagRods = 1;
+    d.m_RoofLive = 0.00046;
+    ASSERT_NEAR(b->Get(SEC_IX).toD(), 10403593.75, 0.01);
+    // The run takes the section's own weight.
+    d.Design();
+    const std::vector<PURLIN_COMB> combs = d.StrengthCombs(d.ComputeForces());
+    ASSERT_FALSE(combs.empty());
+    EXPECT_NEAR(combs[0].m_Mx.toD() * 1e-6, 18.886, 5e-4);
+    CCode code;
+    code.SetCodeType(QD_CODE_GB50018);
+    code.SetSec(b, 8000.0, 4000.0);
+    CReal Ae, W1x, W2x, W1y, W2y;
+    ASSERT_TRUE(code.GetEffSec(0.0, combs[0].m_Mx, combs[0].m_My, Ae, W1x, W2x, W1y, W2y));
+    EXPECT_NEAR(Ae.toD(), 1621.91, 0.05);
+    EXPECT_NEAR(W1x.toD(), 91675.0, 5.0);
+    EXPECT_NEAR(W2x.toD(), 101666.0, 5.0);
+    EXPECT_NEAR(W1y.toD(), 86628.0, 5.0);
+    EXPECT_NEAR(W2y.toD(), 85936.0, 5.0);
+    const CResultInfo r = OneRow(d, "强度", "1.2D+1.4L(活)");
+    EXPECT_NEAR(r.m_dValue, 215.82, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+}
+
+// Suction acts normal to the roof; the dead load opposes it only with its
+// normal component, γG 1.0 (CECS 102:2002 E.0.5). C200×70×20×2.5 on a 30°
+// roof, span 6 m, spacing 1.5 m, two sag rods, panel 0.2 and other dead
+// 0.2 kN/m², self weight 0.0705 kN/m (g = 0.6705), wk −1.06 kN/m²:
+// q = 1.4 × 1.06 × 1.5 − 0.6705 × cos 30° = 2.226 − 0.5807 = 1.6453 kN/m
+// (1.5555 with the whole g), Mx = 1.6453 × 6²/8 = 7.404 kN·m, and the
+// free flange reads 216.92 > 205 (202.69 before).
+TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
+{
+    CRPurlineDesign d;
+    d.m_pSec = TableC("C200x70x20x2.5");
+    d.m_RoofSlope = 30.0 * M_PI / 180.0;
+    d.m_nSagRods = 2;
+    d.m_OtherDead = 0.0002;
+    d.m_Wk = -0.00106;
+    const std::string book = RunBook(d);
+    const double g = 0.3 + 0.3 + d.m_pSec->GetLinearWeight().toD();
+    EXPECT_NEAR(g, 0.6705, 5e-4);
+    const double q = 1.4 * 1.06 * 1.5 - g * std::cos(M_PI / 6);
+    EXPECT_NEAR(q, 1.6453, 5e-4);
+    EXPECT_TRUE(Has(book, "q=(-1.4×(-1.06)×1.5-0.6705×cos(30°))=1.645KN/m")) << book;
+    EXPECT_TRUE(Has(book, "Mx=1.645×6×6×0.125×1000000=7403")) << book;
+    const CResultInfo r = OneRow(d, "整稳", "1.0D+1.4W");
+    EXPECT_NEAR(r.m_dValue, 216.92, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+}
+
+// A gable column sees its wind both ways. WI350×200×6×10 welded (A 5980,
+// Ix 133.60e6, Wx 763 439, iy 47.23), 9 m high, l0x 8 m, girts 5 m apart
+// on the outer flange, 8 m strip of wall 0.3 kN/m², own weight 0.4694
+// kN/m: N = 1.2 × 2.8694 × 4.5 = 15.49 kN, M = 1.4 × 0.8 × 8 × 9²/8 =
+// 90.72 kN·m. GB 50017 5.2.2-3 out of the plane (φy of class c):
+//  - pressure, l0y 5 m: λy 105.87, φy 0.4368, φb = 1.07 − λy²/44000 =
+//    0.8153: 15 495/(0.4368 × 5980) + 90.72e6/(0.8153 × 763 439) = 151.69;
+//  - suction, the inner flange free over 9 m: λy 190.56 > 150, φy 0.1912,
+//    φb of B.1 with βb 1.0 = 0.5189: 13.55 + 229.00 = 242.55 > 215.
+// Entering either sign gives both rows, the entered one first.
+TEST(PurlinClauseCases, WindColumnChecksBothSignsOfItsWind)
+{
+    for (double wk : {0.0008, -0.0008}) {
+        SCOPED_TRACE(wk);
+        CWindColDesign d;
+        CSecI* s = new CSecI;
+        s->Set(SEC_RW, 0.0);
+        s->Set(SEC_H, 350.0);
+        s->Set(SEC_TW, 6.0);
+        s->Set(SEC_B1, 200.0);
+        s->Set(SEC_B2, 200.0);
+        s->Set(SEC_TF1, 10.0);
+        s->Set(SEC_TF2, 10.0);
+        s->SetMachineType(SEC_MACHINE_WELD);
+        d.m_pSec = s;
+        d.m_Height = 9000.0;
+        d.m_Wk = wk;
+        const std::string book = RunBook(d);
+        const char* const first = wk > 0 ? "1.2D+1.4W(风压)" : "1.2D+1.4W(风吸)";
+        EXPECT_EQ(Rows(d, "整稳").at(0).m_strLoadCase, CString(first));
+        const CResultInfo pressure = OneRow(d, "整稳", "1.2D+1.4W(风压)");
+        const CResultInfo suction = OneRow(d, "整稳", "1.2D+1.4W(风吸)");
+        EXPECT_NEAR(pressure.m_dValue, 151.69, 0.05);
+        EXPECT_TRUE(pressure.m_bPassed);
+        EXPECT_NEAR(suction.m_dValue, 242.55, 0.05);
+        EXPECT_FALSE(suction.m_bPassed);
+        EXPECT_EQ(Rows(d, "强度").size(), 2u);
+        const CResultInfo lambda = OneRow(d, "弱轴长细比");
+        EXPECT_NEAR(lambda.m_dValue, 190.56, 0.02);
+        EXPECT_FALSE(lambda.m_bPassed);
+        EXPECT_TRUE(Has(book, "Mx=1.4×(-64.8)=-90.72kN·m")) << book;
+        EXPECT_TRUE(Has(book, "l0y=l1=H=9m")) << book;
+    }
+}
+
+// A wk typed on the page is not the product of the factors beside it
+// (−1.1 × 1 × 1 × 1.05 × 0.55 = −0.635): the book names it as entered and
+// shows it alone; a wk the factors give keeps its derivation.
+TEST(PurlinClauseCases, TypedWkIsShownAsTyped)
+{
+    CWPurlineDesign girt;
+    girt.m_pSec = TableC("C200x70x20x2.5");
+    girt.m_MuS = -1.1;
+    girt.m_Wk = -0.001;
+    std::string book = RunBook(girt);
+    EXPECT_TRUE(Has(book, "风载标准值（直接输入）：-1kN/m^2；")) << book;
+    EXPECT_FALSE(Has(book, "×0.55=")) << book;
+    EXPECT_FALSE(Has(book, "基本风压")) << book;
+    CRPurlineDesign roof;
+    roof.m_pSec = TableC("C200x70x20x2.5");
+    book = RunBook(roof);
+    EXPECT_TRUE(Has(book, "风载标准值：-1.15×1×1×1.05×0.55=-0.6641kN/m^2；")) << book;
+    EXPECT_FALSE(Has(book, "直接输入")) << book;
+}
