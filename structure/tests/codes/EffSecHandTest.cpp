@@ -116,6 +116,20 @@ FakeSec HandZ()
                    2.5);
 }
 
+// The same Z on its principal axes, worked on its centre line (web 157.5,
+// flanges 57.5, lips 18.75): Ix 3 051 009, Iy 627 064, Ixy 1 024 893,
+// tan θ = 0.36614, Iv 3 426 261, Iu 251 812; the web-flange junction lies
+// 73.949 from the v axis, the flange-lip junction 93.719.
+FakeSec HandZBent()
+{
+    return ColdSec("Sec.Base.Z",
+                   {{SEC_H, 160}, {SEC_TW, 2.5}, {SEC_B1, 60}, {SEC_B2, 60}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
+                    {SEC_C, 20}, {SEC_A, 775}, {SEC_IU, 251811.7}, {SEC_IV, 3426261.2}, {SEC_WU1, 9300.3},
+                    {SEC_WU2, 9354.4}, {SEC_WV1, 3426261.2 / 73.9491}, {SEC_WV2, 3426261.2 / 93.7186},
+                    {SEC_TAN, 0.366138}, {SEC_IXR, 66.5}, {SEC_IYR, 18.0}},
+                   2.5);
+}
+
 // Box 200×200×3: A 2364, Ix = Iy = 15 294 292.
 FakeSec HandBox()
 {
@@ -180,6 +194,15 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         // d 14.208 each; web k 4, ξ = 60/160·√(4/0.98) = 0.7576, k1 1.1489,
         // ρ 2.1437, be 120.723, d 39.277. Ae = 775 − 2.5·67.693 = 605.77.
         {"lipped Z 160x60x20x2.5, N 100", HandZ, 100e3, 0, 605.770, 0, 0},
+        // Lipped Z about its major axis v, Mv 7.3 kN·m: σ 157.56 at the
+        // web-flange junction, 199.68 at the flange-lip junction. Flange ψ
+        // 0.7891 with σmax at the lip: k = 1.15 − 0.22ψ + 0.045ψ² = 1.0044,
+        // ξ = 160/60·√(1.0044/23.87) = 0.5470, k1 1.3521, ρ 1.1808,
+        // α 1.0316, be 57.114, d 2.886 at 2be/(5 − ψ) + d/2 = 28.569 from
+        // the lip; web ψ −1 fully effective (be 80 of bc 80). The effective
+        // centroid moves (−0.295, −0.740); Iv about it 3 373 937;
+        // W = Iv/73.65 at the junction, Iv/94.52 at the lip corner.
+        {"lipped Z 160x60x20x2.5, Mv 7.3", HandZBent, 0, 7.3e6, 767.784, 45138.9, 35697.3},
         // Box, Mx 30 kN·m, σ 196.15: upper flange k 4, ξ = 200/200·√(4/23.87)
         // = 0.4094, k1 1.5630, ρ 2.5561, be 162.851, d 37.149 at mid-width;
         // webs ψ −1, ξ 2.4428, k1 0.2724, ρ 2.6069, be 89.012, d 10.988
