@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkColumn.h"
 #include "LinkFamilyTestSupport.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct HandBaseRow {
 
 struct HandBaseCase {
     const char* key;
+    std::vector<std::pair<int, double>> forces;  // set over the defaults (N, N·mm)
     std::vector<const char*> inputs;  // book lines the working rests on
     std::vector<HandBaseRow> rows;
 };
@@ -47,6 +49,7 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // (0.4 × 300) = 0.67186. Anchor M20 Q235 (3.4.1-4, ft 140,
         // Ae 244.8): 34.27 kN.
         {"Link.Base.H.JN",
+         {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：5mm", "底板尺寸：590 mm×300 mm，厚：20 mm", "底板下混凝土采用C20",
           "采用锚栓：M20（Q235）", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "Y向剪力：Vy=10 kN"},
          {{nullptr, "应力比", 0.36121}, {nullptr, "抗压应力比", 0.17655}, {nullptr, "抗剪应力比", 0.67186},
@@ -63,6 +66,7 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // the plate table 0.0804: M = 0.0804 × 4.866 × 186² = 13 538 N·mm/mm,
         // t = √(6M/205) = 19.91 ≤ 20.
         {"Link.Base.H.RN",
+         {},
          {"柱截面：H-390*198*10*14", "底板尺寸：630 mm×440 mm，厚：20 mm", "个数：6", "M24（Q345）",
           "底板下混凝土采用C20", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "绕Y向弯矩：My=80 kN·m",
           "计算方向最外侧两锚栓间距：ｓ=530 mm"},
@@ -78,6 +82,7 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // flange force 189.178e6/(390 − 8) = 495.23 kN on 8 studs: 61.904,
         // 0.86868.
         {"Link.Base.H.RE",
+         {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：520 mm×330 mm", "基础梁混凝土采用C30",
           "X向栓钉采用：M19×100", "列向排列：200×8", "轴力：N=1592.32 kN", "绕Y向弯矩：My=-189.178 kN·m"},
          {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659}, {"栓钉群验算", "X向抗剪应力比", 0.86868}}},
@@ -87,6 +92,7 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // C25 (28 000 × 11.9): 0.43 × 283.53 × √333 200 = 70.375 kN; the
         // flange force 189.178e6/(400 − 10) = 485.07 kN on 9: 0.76588.
         {"Link.Base.X.RE",
+         {},
          {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "基础梁混凝土采用C25",
           "列向排列：200×9", "轴力：N=1592.32 kN", "绕Y向弯矩：My=-189.178 kN·m"},
          {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394}, {"栓钉群验算", "X向抗剪应力比", 0.76588}}},
@@ -95,28 +101,56 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // √526 050 = 118.55 > 0.7 × 380.13 × 215 × 1.67 = 95.541 kN; the
         // flange force 289.178e6/(406 − 14) = 737.70 kN on 8: 92.212, 0.96516.
         {"Link.Base.C.RE",
+         {},
          {"底板尺寸：510 mm×490 mm", "基础梁混凝土采用C35", "X向栓钉采用：M22×120", "列向排列：200×8",
           "轴力：N=1592.32 kN", "绕Y向弯矩：My=-289.178 kN·m", "X向截面高度：hx=406mm", "X向翼缘厚度：tx=14mm"},
          {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向抗剪应力比", 0.96516}}},
         // Encased H 390×198×6×8: the weld and plate of the embedded case,
         // 1.17569 and 0.96659.
         {"Link.Base.H.RP",
+         {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：520 mm×330 mm", "底板下混凝土采用C20",
           "轴力：N=1592.32 kN"},
          {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659}}},
         // Encased box 400×200×10: 0.95270 and 0.75394 as embedded.
         {"Link.Base.X.RP",
+         {},
          {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "轴力：N=1592.32 kN"},
          {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394}}},
         // Encased cross column: concrete 0.66374 as embedded.
-        {"Link.Base.C.RP", {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN"},
+        {"Link.Base.C.RP", {}, {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN"},
          {{nullptr, "抗压应力比", 0.66374}}},
+        // The pinned base again under N 500, Vx 150, Vy 50 kN: the web welds
+        // take N and Vx, √((98.658/1.22)² + 58.870²) = 100.03, 0.62516;
+        // concrete 500e3/177 000 = 2.8249, 0.29426; friction
+        // √(150² + 50²)/(0.4 × 500) = 0.79057.
+        {"Link.Base.H.JN",
+         {{LB_N, 500e3}, {LB_VX, 150e3}, {LB_VY, 50e3}},
+         {"轴力：N=500 kN", "X向剪力：Vx=150 kN", "Y向剪力：Vy=50 kN"},
+         {{nullptr, "应力比", 0.62516}, {nullptr, "抗压应力比", 0.29426}, {nullptr, "抗剪应力比", 0.79057}}},
+        // The rigid base with the load inside the kern, N 600 kN, My 50 kN·m
+        // (e 83.3 ≤ L/6 = 105): σmax = N/(BL) + 6M/(BL²) = 2.1645 + 1.7180 =
+        // 3.8825, 0.40441; no anchor pulls; friction 80/(0.4 × 600) = 0.33333.
+        {"Link.Base.H.RN",
+         {{LB_N, 600e3}, {LB_MY, 50e6}},
+         {"轴力：N=600 kN", "绕Y向弯矩：My=50 kN·m"},
+         {{nullptr, "抗压应力比", 0.40441}, {nullptr, "抗剪应力比", 0.33333}}},
+        // N 500 kN, My 60 kN·m: e 120 lies between L/6 and L/6 + d/3 =
+        // 121.67, so the plate lifts short of the anchors: a triangle over
+        // x = 3(L/2 − e) = 585, σmax = 2N/(Bx) = 3.8850, 0.40469; friction
+        // 80/(0.4 × 500) = 0.4.
+        {"Link.Base.H.RN",
+         {{LB_N, 500e3}, {LB_MY, 60e6}},
+         {"轴力：N=500 kN", "绕Y向弯矩：My=60 kN·m"},
+         {{nullptr, "抗压应力比", 0.40469}, {nullptr, "抗剪应力比", 0.4}}},
     };
     for (const HandBaseCase& c : cases) {
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
         j->Generate();
+        for (const auto& f : c.forces)
+            j->Force(f.first) = f.second;
         j->Check();
         const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
         for (const char* in : c.inputs)

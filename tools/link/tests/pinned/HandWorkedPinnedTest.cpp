@@ -31,6 +31,7 @@ struct PinnedHandRow {
 
 struct PinnedHandCase {
     const char* key;
+    double V;  // 0: the joint's default shear
     std::vector<const char*> inputs;
     std::vector<PinnedHandRow> rows;
 };
@@ -60,6 +61,7 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // /(2In/230) = 57.337, 0.26668. Stiffener welds 2 × (374 − 8), hf 4,
         // M = V × 98.5: 81.12/160 = 0.50696.
         {"Link.BB.HH.CJ.P",
+         0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "腹板连接板：230 mm×70 mm，厚：12 mm", "剪力：V=100.219 kN",
           "腹板螺栓群偏心：e=(10+15+70)/2=47.5mm", "M=100.219×98.5/1000", "焊脚高度为4mm"},
          {{"拉剪应力比", 0, 0.75934}, {"净截面剪应力比", 0, 0.40739}, {"正应力比", 0, 0.26668},
@@ -69,6 +71,7 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // weld, M = V × 141: 14.131e6/(12·374²/6) = 50.512, 0.23494. Welds
         // 2 × (374 − 12), hf 6: 71.22/160 = 0.44512.
         {"Link.BB.HH.CJ.R",
+         0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=100.219 kN", "腹板螺栓群偏心：e=10+70/2+0=45mm",
           "M=100.219×141/1000", "焊脚高度为6mm", "连接板焊缝处截面：h=374 mm，t=12 mm"},
          {{"拉剪应力比", 0, 0.73927}, {"净截面剪应力比", 0, 0.40739}, {"正应力比", 0, 0.23494},
@@ -78,6 +81,7 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // 374 × 6, M = V × 101: 72.207, 0.33585. Welds 2 × 366, hf 4:
         // 82.25/160 = 0.51406.
         {"Link.BB.HH.CJ.W",
+         0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=100 kN", "腹板螺栓群偏心：e=15+70/2+0=50mm",
           "M=100×101/1000", "腹板连接板：230 mm×70 mm，厚：6 mm"},
          {{"拉剪应力比", 0, 0.77822}, {"净截面剪应力比", 0, 0.81301}, {"正应力比", 0, 0.33585},
@@ -88,6 +92,7 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // 0.34200; the column-flange bolts V/2 on 3 in single shear:
         // 23.370/62.775 = 0.37228.
         {"Link.BC.HH.SJ.J",
+         0,
          {"角钢截面：L-100*10", "10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+90/2=55mm", "角钢连接形式：双角钢连接"},
          {{"拉剪应力比", 0, 0.57541}, {"净截面剪应力比", 0, 0.34200}, {"拉剪应力比", 1, 0.37228}}},
@@ -97,18 +102,21 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // 6.3099e6/(10·300²/6) = 42.066, 0.19565. Welds 2 × (300 − 10), hf 5:
         // 86.89/160 = 0.54306.
         {"Link.BC.HH.SJ.P",
+         0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：300 mm×70 mm，厚：10 mm", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
          {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
           {"应力比", 0, 0.54306, kPinnedSafeSide}}},
         // The same plate on a pipe column.
         {"Link.BC.HP.J.P",
+         0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：300 mm×70 mm，厚：10 mm", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
          {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
           {"应力比", 0, 0.54306, kPinnedSafeSide}}},
         // The same plate on a box column.
         {"Link.BC.HX.J.P",
+         0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：300 mm×70 mm，厚：10 mm", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
          {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
@@ -121,16 +129,36 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         // 1180.74 and ≥ M/(0.4·αr·αb·fy·z) = 391.92, of 12 × 113.10 = 1357.17:
         // 0.87000. Welds 2 × (230 − 12), hf 6: 95.72/160 = 0.59822.
         {"Link.WB.H.MJ",
+         0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=123 kN", "腹板螺栓群偏心：e=10+70/2+0=45mm",
           "采用锚筋：φ12", "排列为：4行；行间距86mm；3列；列间距60mm；", "锚筋强度：fy=210N/mm^2",
           "αb=0.6+0.25×t/d=0.6+0.25×8/12", "腹板连接板：230 mm×70 mm，厚：12 mm", "焊脚高度为6mm"},
          {{"拉剪应力比", 0, 0.90732}, {"抗剪应力比", 0, 0.87000}, {"应力比", 0, 0.59822, kPinnedSafeSide}}},
+        // The H-column shear plate under V 200 kN: 50.000 and 9e6·105/24 500 =
+        // 38.571, 63.147/62.775 = 1.00595 (fails); An 94.340, 0.75472; at the
+        // weld 9e6/150 000 = 60.0, 0.27907; welds 123.94/160 = 0.77459.
+        {"Link.BC.HH.SJ.P",
+         200e3,
+         {"剪力：V=200 kN", "排列为：4行；行间距70mm；1列；", "腹板连接板：300 mm×70 mm，厚：10 mm"},
+         {{"拉剪应力比", 0, 1.00595}, {"净截面剪应力比", 0, 0.75472}, {"正应力比", 0, 0.27907},
+          {"应力比", 0, 0.77459, kPinnedSafeSide}}},
+        // Lap by web under V 150 kN: 50.000 and 53.571, 73.276/62.775 =
+        // 1.16728 (fails); the 6 mm web's net section 152.44, 1.21951
+        // (fails); at the weld 15.15e6/139 876 = 108.31, 0.50377; welds
+        // 123.38/160 = 0.77109.
+        {"Link.BB.HH.CJ.W",
+         150e3,
+         {"剪力：V=150 kN", "腹板螺栓群偏心：e=15+70/2+0=50mm", "腹板连接板：230 mm×70 mm，厚：6 mm"},
+         {{"拉剪应力比", 0, 1.16728}, {"净截面剪应力比", 0, 1.21951}, {"正应力比", 0, 0.50377},
+          {"应力比", 0, 0.77109, kPinnedSafeSide}}},
     };
     for (const PinnedHandCase& c : cases) {
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
         j->Generate();
+        if (c.V > 0)
+            j->Force(LF_V) = c.V;
         j->Check();
         const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
         for (const char* in : c.inputs)
