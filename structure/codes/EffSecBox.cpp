@@ -54,8 +54,8 @@ CEffShape BoxShape(const CBoxValues& v)
     shape.reduce = [v](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
         // Strips about the gross axes: y up from Cy, x from Cx towards the
         // left web (the flanges' removal positions run leftwards from their
-        // right corners); the flange strips at the inner faces of their
-        // flanges, the web strips at the webs' mid-thickness.
+        // right corners); every strip at its own centre: the flange strips at
+        // their flanges' mid-thickness, the web strips at the webs'.
         const CReal duf = e[0].m_delWidth, dlf = e[1].m_delWidth, drw = e[2].m_delWidth, dlw = e[3].m_delWidth;
         const CReal t1 = v.t1, t2 = v.t2, tw = v.tw;
         auto flange = [&](const CReal& d, const CReal& t, const CReal& pos, const CReal& y) {
@@ -66,8 +66,8 @@ CEffShape BoxShape(const CBoxValues& v)
         };
         const CEffSection eff =
             OwnCentroid(v.A, v.Ix, v.Iy,
-                        {flange(duf, t1, e[0].m_delPos, v.H - v.Cy - t1),
-                         flange(dlf, t2, e[1].m_delPos, t2 - v.Cy), web(drw, tw / 2.0 - v.Cx, e[2].m_delPos),
+                        {flange(duf, t1, e[0].m_delPos, v.H - v.Cy - t1 / 2.0),
+                         flange(dlf, t2, e[1].m_delPos, t2 / 2.0 - v.Cy), web(drw, tw / 2.0 - v.Cx, e[2].m_delPos),
                          web(dlw, v.B1 - tw / 2.0 - v.Cx, e[3].m_delPos)});
         FinishEff(o, out, eff.A, eff.Wx(v.H - v.Cy), eff.Wx(-v.Cy), eff.Wy(v.B1 - v.Cx), eff.Wy(-v.Cx));
     };

@@ -64,13 +64,13 @@ bool CCode50018::GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     };
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
         // Strips about the gross axes: y up from Cy, x from the web line
-        // towards the left outstands; the flange strips at the inner faces
-        // of their flanges, the web strip on the web line.
+        // towards the left outstands; the flange strips at their flanges'
+        // mid-thickness (the strip's own centre), the web strip on the web line.
         std::vector<CEffStrip> strips;
         for (int i = 0; i < 4; ++i) {
             const bool upper = i < 2, left = i == 0 || i == 3;
             const CReal d = e[i].m_delWidth, t = upper ? t1 : t2, pos = e[i].m_delPos;
-            strips.push_back(StripAt(d * t, left ? pos : -pos, upper ? H - Cy - t : t - Cy,
+            strips.push_back(StripAt(d * t, left ? pos : -pos, upper ? H - Cy - t / 2.0 : t / 2.0 - Cy,
                                      d * t * t * t / 12.0, d * d * d * t / 12.0));
         }
         const CReal dw = e[4].m_delWidth;

@@ -2,7 +2,8 @@
 // strips that buckle; its moduli are taken about its own centroid, which the
 // removed strips move. Worked by hand from 5.6.1 to 5.6.5 (k, k1, ρ, be and
 // the position of the removed strip) for the shapes other than C and Z,
-// with the flange strips at the inner faces of their flanges.
+// each removed strip at its own centre (a flange strip at its flange's
+// mid-thickness).
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST(EffSecOwnCentroid, BoxAndIInBending)
         double A, Ix, Mx;
         double Ae, W1x, W2x;
     } cases[] = {
-        {&box, 2364.0, 15294292.0, 30e6, 2186.62, 130411.0, 149201.0},
-        {&i, 792.0, 5175456.0, 6e6, 741.75, 45241.0, 50687.0},
+        {&box, 2364.0, 15294292.0, 30e6, 2186.62, 129990.7, 148948.1},
+        {&i, 792.0, 5175456.0, 6e6, 741.75, 45159.5, 50639.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sec->GetType().c_str());

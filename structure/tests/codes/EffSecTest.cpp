@@ -78,8 +78,8 @@ TEST(EffSecC, UniformCompressionRemovesTheOracleStrips)
     ASSERT_TRUE(e.ok);
     EXPECT_NEAR(e.A, 1065.3 - (65.86 + 2 * 22.71) * 2.5, 0.05);
     // The web strip sits at mid-height on the x axis; the flange strips at
-    // the inner faces of the flanges.
-    const double dw = 65.864, df = 22.706, y = 200 - 100 - 2.5;
+    // their own centres, the flanges' mid-thickness.
+    const double dw = 65.864, df = 22.706, y = 200 - 100 - 2.5 / 2;
     const double Iex = 6.315e6 - 2 * (df * 2.5 * 2.5 * 2.5 / 12 + df * 2.5 * y * y) - dw * dw * dw * 2.5 / 12;
     EXPECT_NEAR(e.W1x, Iex / 100, 0.002 * Iex / 100);
     EXPECT_TRUE(Has(e.book, "上翼缘σ1=1×205=205N/mm^2")) << e.book;

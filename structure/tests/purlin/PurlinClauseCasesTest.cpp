@@ -24,10 +24,11 @@ using namespace purlintest;
 // 5.6: the top flange (ψ 0.9435, k 3.983, k1 1.334, ρ 2.415) keeps be =
 // (√(21.8·1.008·2.415/60) − 0.1)·150 = 126.10 and loses 23.90 centred
 // 74.12 from its right corner; the webs lose 9.849 (centre 157.85 up) and
-// 7.487 (160.41 up). Ae = 1621.91 mm²; the centroid moves 5.167 mm down and
-// 0.301 mm left: Wex = 91.675 cm³ at the top, 101.666 at the bottom, Wey =
+// 7.487 (160.41 up), the flange strip at its mid-thickness. Ae = 1621.91 mm²;
+// the centroid moves 5.213 mm down and 0.301 mm left: Wex = 91.488 cm³ at
+// the top, 101.552 at the bottom, Wey =
 // 86.628 left and 85.936 right. With the net factor 0.98 the top right
-// corner reads 18.886/(0.98·91.675) + 0.4721/(0.98·85.936) = 215.82 > 205;
+// corner reads 18.886/(0.98·91.488) + 0.4721/(0.98·85.936) = 216.25 > 205;
 // about the gross axis (Wex 96.85) it read 204.59 and passed.
 TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
 {
@@ -58,12 +59,12 @@ TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
     CReal Ae, W1x, W2x, W1y, W2y;
     ASSERT_TRUE(code.GetEffSec(0.0, combs[0].m_Mx, combs[0].m_My, Ae, W1x, W2x, W1y, W2y));
     EXPECT_NEAR(Ae.toD(), 1621.91, 0.05);
-    EXPECT_NEAR(W1x.toD(), 91675.0, 5.0);
-    EXPECT_NEAR(W2x.toD(), 101666.0, 5.0);
+    EXPECT_NEAR(W1x.toD(), 91488.0, 5.0);
+    EXPECT_NEAR(W2x.toD(), 101552.0, 5.0);
     EXPECT_NEAR(W1y.toD(), 86628.0, 5.0);
     EXPECT_NEAR(W2y.toD(), 85936.0, 5.0);
     const CResultInfo r = OneRow(d, "强度", "1.2D+1.4L(活)");
-    EXPECT_NEAR(r.m_dValue, 215.82, 0.02);
+    EXPECT_NEAR(r.m_dValue, 216.25, 0.02);
     EXPECT_FALSE(r.m_bPassed);
 }
 
@@ -73,7 +74,8 @@ TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
 // 0.2 kN/m², self weight 0.0705 kN/m (g = 0.6705), wk −1.06 kN/m²:
 // q = 1.4 × 1.06 × 1.5 − 0.6705 × cos 30° = 2.226 − 0.5807 = 1.6453 kN/m
 // (1.5555 with the whole g), Mx = 1.6453 × 6²/8 = 7.404 kN·m, and the
-// free flange reads 216.92 > 205 (202.69 before).
+// free flange reads 217.11 > 205 (202.69 before), its flange strips at
+// their flanges' mid-thickness.
 TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
 {
     CRPurlineDesign d;
@@ -90,7 +92,7 @@ TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
     EXPECT_TRUE(Has(book, "q=(-1.4×(-1.06)×1.5-0.6705×cos(30°))=1.645KN/m")) << book;
     EXPECT_TRUE(Has(book, "Mx=1.645×6×6×0.125×1000000=7403")) << book;
     const CResultInfo r = OneRow(d, "整稳", "1.0D+1.4W");
-    EXPECT_NEAR(r.m_dValue, 216.92, 0.02);
+    EXPECT_NEAR(r.m_dValue, 217.11, 0.02);
     EXPECT_FALSE(r.m_bPassed);
 }
 

@@ -75,7 +75,7 @@ TEST(PurlinSuction, RowOfTheSpanWhereTheFreeFlangeIsCompressed)
         // three bays on the spring peaks at the sag rods at 0.0984·q·k·l_a²
         // where the fixed-ended bay's η/24 gave 0.0411: the row fails
         // (q = 1.6263 kN/m with the normal dead load; 213.61 on 1.6245).
-        {"two sag rods", true, 1, 2, 6000, -0.00095, 213.90},
+        {"two sag rods", true, 1, 2, 6000, -0.00095, 214.08},
     };
     for (const Case& c : cases) {
         CRPurlineDesign d;

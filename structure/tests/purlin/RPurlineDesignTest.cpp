@@ -329,13 +329,13 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 // Wex is the effective inertia about that axis over the distance to the
 // extreme fibre. C200×70×20×2.5 (Ix 538.05 cm⁴, A 8.982 cm², Cy 100) as a
 // strut of 16 kN longitudinal wind, combination 1.2D+1.4L+0.84W: the
-// upper flange loses 13.362 mm centred 97.5 above the axis, the web 15.571
-// mm centred at 151.719 (51.719 above). Ae = 898.2 − 2.5 × 28.933 =
-// 825.87 mm²; about the gross axis Iex = 5 380 500 − 317 565 − 104 911 =
-// 4 958 024 mm⁴ (the old Wex 49 580 = Iex/100); the centroid moves
-// ey = −(3256.99 + 2013.30)/825.87 = −6.382 mm; about it Iex = 4 958 024 −
-// 825.87 × 6.382² = 4 924 387; Wex = 4 924 387/106.382 = 46 290 mm³ at the
-// compressed top, 4 924 387/93.618 = 52 600 at the bottom.
+// upper flange loses 13.362 mm centred 98.75 above the axis (the flange's
+// mid-thickness), the web 15.571 mm centred at 151.719 (51.719 above).
+// Ae = 898.2 − 2.5 × 28.933 = 825.87 mm²; about the gross axis Iex =
+// 5 380 500 − 325 768 − 104 912 = 4 949 820 mm⁴; the centroid moves
+// ey = −(3298.74 + 2013.30)/825.87 = −6.432 mm; about it Iex = 4 949 820 −
+// 825.87 × 6.432² = 4 915 652; Wex = 4 915 652/106.432 = 46 186 mm³ at the
+// compressed top, 4 915 652/93.568 = 52 536 at the bottom.
 TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
 {
     CRPurlineDesign d;
@@ -351,8 +351,8 @@ TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
     CReal Ae, W1x, W2x, W1y, W2y;
     ASSERT_TRUE(code.GetEffSec(c->m_N, c->m_Mx, -c->m_My, Ae, W1x, W2x, W1y, W2y));
     EXPECT_NEAR(Ae.toD(), 825.87, 0.05);
-    EXPECT_NEAR(W1x.toD(), 46290.0, 2.0);
-    EXPECT_NEAR(W2x.toD(), 52600.0, 2.0);
+    EXPECT_NEAR(W1x.toD(), 46186.0, 2.0);
+    EXPECT_NEAR(W2x.toD(), 52536.0, 2.0);
     // On the effective section the row fails (202.05 on the gross axis).
     d.Design();
     EXPECT_FALSE(OneRow(d, "整稳", "1.2D+1.4L(活)+0.84W(纵)").m_bPassed);
@@ -390,8 +390,8 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
         double governing[2];        // the two strut combinations, rounded, with the moduli
         bool inPlane;               // about the effective section's own axis
     } cases[] = {
-        {1, 0.5, 1.35, 0.14, {271.56, 298.69}, false},
-        {2, 0.33, 1.37, 0.06, {218.66, 233.56}, true},
+        {1, 0.5, 1.35, 0.14, {271.99, 299.06}, false},
+        {2, 0.33, 1.37, 0.06, {219.05, 233.92}, true},
     };
     for (const auto& c : cases) {
         const CRPurlineDesign held = run(1, c.sagRods), free = run(0, c.sagRods);
