@@ -132,7 +132,7 @@ bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
                          [&] {
                              CReal Vp, Np;
                              PlateForces(Vp, Np);
-                             return m_EndPlate.AutoDesign(0.0, Vp, Np, ribs, 0);
+                             return m_EndPlate.AutoDesign(0.0, Np, BoltTension(Vp), ribs, 0);
                          },
                          CLink_BC_HH_SR_V::kDesignFailure);
 }

@@ -175,8 +175,13 @@ public:
     // and the thinner flange's thickness of the column given.
     static void OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column);
     // The joint's shear and axial force resolved across and along the end
-    // plate's line.
+    // plate's line: Vp normal to the plate, Np along it.
     void PlateForces(CReal& Vp, CReal& Np) const;
+    // What the bolts through plates on which beams stand read of those
+    // forces: the force normal to the plates pulls them (of either sign,
+    // since the joint's shear fixes no side the reaction lifts to), the
+    // one along them shears them.
+    static CReal BoltTension(const CReal& Vp) { return LinkFabs(Vp); }
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.
@@ -215,8 +220,8 @@ protected:
         const char* title;
     };
     void OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates);
-    // The design of the end plate for the shear and axial force across and
-    // along it without moment, in the thickness loop.
+    // The design of the end plate for the force normal to it (bolt tension)
+    // and along it (bolt shear) without moment, in the thickness loop.
     bool DesignWithoutMoment(bool ribs);
 
     // The thickness loop of the automatic design: runs the pass (always at

@@ -181,7 +181,10 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
 {
     CReal Vp, Np;
     CheckForces(Vp, Np);
-    const int plate = CheckEndPlate(M, Vp, Np, m_RightRib.IsExist() != 0);
+    // The beams stand on the level plates: the force normal to them pulls
+    // the bolts and bends the plate, the one along them shears the bolts,
+    // as they pass through the panel web's foot welds.
+    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
@@ -201,7 +204,7 @@ bool CLink_BC_HH_SR_DH::AutoDesign()
                                   [&] {
                                       CReal Vp, Np;
                                       PlateForces(Vp, Np);
-                                      return ep.AutoDesign(Force(LF_M), Vp, Np, m_RightRib.IsExist() != 0, 2);
+                                      return ep.AutoDesign(Force(LF_M), Np, BoltTension(Vp), m_RightRib.IsExist() != 0, 2);
                                   },
                                   CLink_BC_HH_SR_V::kDesignFailure);
     m_RightRib.SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));

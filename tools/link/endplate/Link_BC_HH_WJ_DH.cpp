@@ -153,7 +153,8 @@ int CLink_BC_HH_WJ_DH::Check()
 {
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    const int plate = CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
+    // Normal to the level plates the bolts are pulled, along them sheared.
+    const int plate = CheckEndPlate(0.0, Np, BoltTension(Vp), m_RightStiff.IsExist() != 0);
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 

@@ -654,16 +654,17 @@ TEST_F(LinkTest, BeamsOnAColumnTopStandOnTheirPanelWebWelds)
     // 195 at 6000 below) at the column top, 299.37 below the ridge level
     // with the 16 mm plates (250 − 55·299.37/6000 = 247.26) and 303.67 with
     // the 22 mm ones (247.22); on the rocking top it runs on to the plate's
-    // end, 195 + 20 beyond the centre plus the leaning face's 3.71 at the
-    // plate level (218.71). Legs: 1.2·6 = 7.2 → 7 at most, 1.5·√16 = 6
-    // and 1.5·√22 = 7.04 → 8 at least (8.2.7), so the 22 mm plate leaves no
-    // leg that both rows accept.
+    // end, 195 + 20 beyond the centre plus the leaning face's
+    // 55·(372.7 + 2t)/6000 at the plate level (218.82 with t 22). Legs:
+    // 1.2·6 = 7.2 → 7 at most, 1.5·√22 = 7.04 → 8 at least (8.2.7), so the
+    // 22 mm plates leave no leg that both rows accept. Every stack has
+    // them: V pulls the bolts, and the rows in tension ask 20.03 mm.
     struct SCase {
         const char* key;
         double foot, hf;
         bool legPasses;
     };
-    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.26, 6.0, true}, SCase{"Link.BC.HH.WJ.DH", 218.71, 6.0, true},
+    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.22, 7.0, false}, SCase{"Link.BC.HH.WJ.DH", 218.82, 7.0, false},
                            SCase{"Link.BC.HH.SR.DH", 247.22, 7.0, false}}) {
         for (double V : {140219.0, 3000e3}) {
             SCOPED_TRACE(std::string(c.key) + " " + std::to_string(V));
