@@ -252,22 +252,29 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
 
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
 {
-    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
-    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), MemberSteel(column), diagonal);
     // The end plate closes the beam's end: its web is welded on over the
     // clear depth.
     const int welds = CheckWebWelds(Force(LF_V));
     return joint != 0 && welds != 0 ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
-                                               bool diagonal)
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp,
+                                               const CPtr<CMatSteel>& steel, bool diagonal)
 {
     const CReal M = Force(LF_M);
     const int plate = CheckEndPlate(M, Force(LF_V), Force(LF_N), ribs);
-    Heading(3, "节点域验算");
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
-    TakeRows(m_EndPlate);
+    bool panel = true;
+    if (diagonal) {
+        Heading(3, "节点域验算");
+        const CReal fv = steel ? steel->GetFv(tp, 4) : CReal(0.0);
+        panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, true);
+        TakeRows(m_EndPlate);
+    } else {
+        // The panel takes GB 50017-2003 7.4.2-1 as every rigid joint on a
+        // column does: 4/3·fv, and 1.8 on a box.
+        panel = CheckPanelShear(M, tp, steel);
+    }
     // A rigid joint's panel keeps its least thickness whatever stiffens it.
     const bool thick = !HasPanelZone() || CheckPanelThickness(tp, column);
     return plate != 0 && panel && thick ? 1 : 0;

@@ -138,13 +138,14 @@ public:
     int CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
-    // (its web thickness and its steel's fv; none needed with a diagonal
-    // stiffener), then the beam web's welds on the end plate, the rows
-    // taken after each; 1 when all pass.
+    // (GB 50017-2003 7.4.2 with its web thickness and steel; the strength
+    // needs no check with a diagonal stiffener), then the beam web's welds
+    // on the end plate, the rows taken after each; 1 when all pass.
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
-    // The plate and the panel with the panel's thickness and shear strength
-    // given (the end plate of a column top, whose welds are not the web's).
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
+    // The plate and the panel with the panel's thickness and steel given
+    // (the end plate of a column top, whose welds are not the web's).
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel,
+                           bool diagonal);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation. The second form draws the plate given into a block of
     // the name given and returns the block.

@@ -20,7 +20,7 @@ std::unique_ptr<CLinkBeamSecILinkBanEP> NewLevelPlateJoint(const char* key)
 }
 
 // The joint's end plate at its own design, under the forces given.
-void Load(CLinkBeamSecILinkBanEP& j, double N, double V, double M)
+void LoadLevelPlate(CLinkBeamSecILinkBanEP& j, double N, double V, double M)
 {
     j.Force(LF_N) = N;
     j.Force(LF_V) = V;
@@ -61,7 +61,7 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
 
         // N −300 kN along the plate: 75 kN of shear on each bolt,
         // 75 / 62.775 = 1.195 > 1.
-        Load(*j, -300e3, 0.0, 0.0);
+        LoadLevelPlate(*j, -300e3, 0.0, 0.0);
         const CResultInfo* ratio = RowOf(*j, "拉剪应力比");
         ASSERT_NE(ratio, nullptr) << FailedRows(*j);
         EXPECT_NEAR(ratio->m_dValue, 75.0 / 62.775, 0.002);
@@ -73,7 +73,7 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
         // 50 / 62.775 = 0.797).
         for (double V : {200e3, -200e3}) {
             SCOPED_TRACE(V);
-            Load(*j, 0.0, V, 0.0);
+            LoadLevelPlate(*j, 0.0, V, 0.0);
             ratio = RowOf(*j, "拉剪应力比");
             ASSERT_NE(ratio, nullptr);
             EXPECT_NEAR(ratio->m_dValue, 50.0 / 124.0, 0.002);
@@ -83,7 +83,7 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
         }
 
         // Both together: 75/62.775 + 50/124 = 1.598.
-        Load(*j, -300e3, 200e3, 0.0);
+        LoadLevelPlate(*j, -300e3, 200e3, 0.0);
         EXPECT_NEAR(RowOf(*j, "拉剪应力比")->m_dValue, 75.0 / 62.775 + 50.0 / 124.0, 0.003);
     }
 }

@@ -141,11 +141,13 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         double M;
         double ratio, tau;
         bool bolts, panel;
-    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (387.0 * 387.0 * 10.0), true, true},
-                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (387.0 * 387.0 * 10.0), false,
+    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (374.0 * 374.0 * 10.0), true, true},
+                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (374.0 * 374.0 * 10.0), false,
                   true},
-                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (387.0 * 387.0 * 10.0), false,
-                  false}};
+                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (374.0 * 374.0 * 10.0), false,
+                  true}};
+    // The panel (GB 50017-2003 7.4.2-1): the webs' clear heights
+    // hb = hc = 400 − 2·13 = 374, τ = M/(374·374·10) ≤ (4/3)·125 = 166.67.
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.M);
         CLink_BC_HH_SR_V j;
@@ -165,7 +167,7 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         EXPECT_EQ(j.IsAllPassed(), rc == 1);
     }
     EXPECT_NEAR(12.5 / 62.78 + 92.29 / 124.0, 0.943, 0.0005);
-    EXPECT_NEAR(150e6 / (387.0 * 387.0 * 10.0), 100.15, 0.005);
+    EXPECT_NEAR(200e6 / (374.0 * 374.0 * 10.0), 142.98, 0.005);
 }
 
 TEST_F(LinkTest, OracleEndPlateThickness)
