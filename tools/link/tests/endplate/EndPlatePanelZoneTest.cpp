@@ -72,6 +72,13 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
         EXPECT_TRUE(tw->m_bPassed);
         if (!c.strong)
             EXPECT_FALSE(j->IsAllPassed());
+        // Its design offers only what its full check accepts.
+        if (j->DesignAndCheck())
+            EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+        else
+            EXPECT_NE(j->GetMessage().str(), "");
+        if (!c.strong)
+            EXPECT_FALSE(j->IsAllPassed());
     }
 
     // Two beams on the column: Mb1 + Mb2 = 150 + 100 kN·m over the H
@@ -96,5 +103,9 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
         EXPECT_NEAR(tau->m_dValue, (right + left) / (468.0 * 368.0 * 10.0), 0.01);
         EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
         EXPECT_EQ(tau->m_bPassed, passes);
+        if (j.DesignAndCheck())
+            EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+        else
+            EXPECT_NE(j.GetMessage().str(), "");
     }
 }

@@ -5,6 +5,7 @@
 // slip plane: P 155 kN, μ 0.45, N_v^b = 0.9·1·0.45·155 = 62.775 kN
 // (GB 50017-2003 7.2.2-1), N_t^b = 0.8·155 = 124 kN (7.2.2-2).
 #include <memory>
+#include <utility>
 
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
@@ -85,5 +86,24 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
         // Both together: 75/62.775 + 50/124 = 1.598.
         LoadLevelPlate(*j, -300e3, 200e3, 0.0);
         EXPECT_NEAR(RowOf(*j, "拉剪应力比")->m_dValue, 75.0 / 62.775 + 50.0 / 124.0, 0.003);
+
+        // The automatic design under each of these forces offers only what
+        // its own full check accepts.
+        for (const auto& [N, V] : {std::make_pair(-300e3, 0.0), std::make_pair(0.0, 200e3),
+                                   std::make_pair(0.0, -200e3), std::make_pair(-300e3, 200e3)}) {
+            SCOPED_TRACE(N);
+            SCOPED_TRACE(V);
+            j->Force(LF_N) = N;
+            j->Force(LF_V) = V;
+            j->SetMessage(CString());
+            if (j->DesignAndCheck()) {
+                EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+                // The bolts carry the shear along the plates.
+                EXPECT_LE(RowOf(*j, "拉剪应力比")->m_dValue, 1.0);
+            } else {
+                EXPECT_NE(j->GetMessage().str(), "");
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
     }
 }

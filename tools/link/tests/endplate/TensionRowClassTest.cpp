@@ -56,4 +56,12 @@ TEST_F(LinkTest, TensionRowBetweenABoltRowAndARibIsATwoEdgePlate)
     EXPECT_TRUE(sectest::Has(book, "第3排受拉螺栓为两边支承类（端板外伸）")) << book;
     EXPECT_TRUE(sectest::Has(book, "6×68×46.5×124")) << book;
     EXPECT_TRUE(sectest::Has(book, "=21.52")) << book;
+
+    // The design from here ends on a plate its own check accepts.
+    if (j.DesignAndCheck()) {
+        EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+        EXPECT_GE(j.EndPlate().GetT().toD(), RowOf(j, "端板厚度(mm)")->m_dLimit);
+    } else {
+        EXPECT_NE(j.GetMessage().str(), "");
+    }
 }
