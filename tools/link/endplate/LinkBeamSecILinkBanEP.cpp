@@ -339,6 +339,42 @@ int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const 
     return strength == 1 && construct ? 1 : 0;
 }
 
+void CLinkBeamSecILinkBanEP::DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib,
+                                            CLinkBan& leftRib, CLinkBan& rightWeb, CLinkBan& leftWeb)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        for (CLinkBan* p : {&rightRib, &leftRib, &rightWeb, &leftWeb})
+            p->OutputGraph(graph, mode, 1, false);
+        m_EndPlate.OutputGraph(graph, mode, 1, false, false);
+        m_MatePlate.OutputGraphRect(graph, mode, 1, false);
+    } else if (view == 2) {
+        DrawEndPlateFace(graph, mode);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
+                                             const CLinkBan& leftRib, const CLinkBan& rightWeb,
+                                             const CLinkBan& leftWeb)
+{
+    if (view != 1 || mode == 0)
+        return;
+    const double kPi = 3.1415926535897;
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    // The panel webs are labelled at their edges over the column faces.
+    const CReal h = TextUnit(*graph);
+    auto edgeLabel = [&](const CLinkBan& web, int a, int b, int towards, double angle) {
+        if (web.GetPtNum() < 4)
+            return;
+        const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
+        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
+    };
+    edgeLabel(rightWeb, 1, 2, -1, 0.0);
+    edgeLabel(leftWeb, 0, 3, 1, kPi);
+    Labels(graph, {{&rightRib, false, -kPi / 3.0, false}, {&leftRib, false, -2.0 * kPi / 3.0, false}});
+}
+
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
 {
     DrawPlateFace(graph, mode, m_EndPlate, "EndPlate");

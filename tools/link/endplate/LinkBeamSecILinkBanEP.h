@@ -146,6 +146,17 @@ public:
     // (the end plate of a column top, whose welds are not the web's).
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel,
                            bool diagonal);
+    // The plate stack on a column top with the beams standing on it through
+    // their panel webs, on "Pannel": in the elevation the ribs under the
+    // projections, the webs, the end plate and the mating plate edge-on;
+    // in the front view the end plate's face.
+    void DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib, CLinkBan& leftRib,
+                        CLinkBan& rightWeb, CLinkBan& leftWeb);
+    // Their numbers in the elevation on "Text": the webs' at their outer
+    // edges (points 1–2 of the right web, 0–3 of the left), the ribs' while
+    // they exist.
+    static void LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
+                                const CLinkBan& leftRib, const CLinkBan& rightWeb, const CLinkBan& leftWeb);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation. The second form draws the plate given into a block of
     // the name given and returns the block.

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "GLLStr.h"
-#include "GMani.h"
-#include "Graph.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HH_WJ_DH.h"
 #include "SecData.h"
@@ -23,7 +20,6 @@ CPt2D MirrorX(const CPt2D& p)
     return CPt2D(CReal(0.0) - p.x, p.y);
 }
 
-const double kPi = 3.1415926535897;
 
 } // namespace
 
@@ -223,32 +219,10 @@ void CLink_BC_HH_SR_DH::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 
 void CLink_BC_HH_SR_DH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
-    graph->GetMani()->SetCurLayer(CString("Pannel"));
-    if (view == 1) {
-        for (CLinkBan* p : {&m_RightRib, &m_LeftRib, &m_RightWeb, &m_LeftWeb})
-            p->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false, false);
-        MatePlate().OutputGraphRect(graph, mode, 1, false);
-    } else if (view == 2) {
-        DrawEndPlateFace(graph, mode);
-    }
+    DrawLevelStack(graph, mode, view, m_RightRib, m_LeftRib, m_RightWeb, m_LeftWeb);
 }
 
 void CLink_BC_HH_SR_DH::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (view != 1 || mode == 0)
-        return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    // The panel webs are labelled at their edges over the column faces.
-    const CReal h = TextUnit(*graph);
-    auto edgeLabel = [&](const CLinkBan& web, int a, int b, int towards, double angle) {
-        if (web.GetPtNum() < 4)
-            return;
-        const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
-        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
-    };
-    edgeLabel(m_RightWeb, 1, 2, -1, 0.0);
-    edgeLabel(m_LeftWeb, 0, 3, 1, kPi);
-    Labels(graph, {{&m_RightRib, false, -kPi / 3.0, false}, {&m_LeftRib, false, -2.0 * kPi / 3.0, false}});
+    LabelLevelStack(graph, mode, view, m_RightRib, m_LeftRib, m_RightWeb, m_LeftWeb);
 }

@@ -175,3 +175,18 @@ void CLink_BC_HH_WJ_DH::OutputBasic()
         m_Column.OutputBasicInfo(GetColumnName() + "截面：", m_pOutput);
     EndPlate().OutputBasicInfo("端板信息：", m_pOutput);
 }
+
+void CLink_BC_HH_WJ_DH::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    DrawBeams(graph, mode, view, {&Beam(), &m_Left});
+}
+
+void CLink_BC_HH_WJ_DH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    DrawLevelStack(graph, mode, view, m_RightStiff, m_LeftStiff, m_RightWeb, m_LeftWeb);
+}
+
+void CLink_BC_HH_WJ_DH::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    LabelLevelStack(graph, mode, view, m_RightStiff, m_LeftStiff, m_RightWeb, m_LeftWeb);
+}
