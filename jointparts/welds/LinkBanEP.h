@@ -241,6 +241,11 @@ private:
     CReal AxialLever() const;
     // The largest spacing of neighbouring rows of which one is in tension.
     CReal TensionGapMax() const;
+    // The support class of a tension bolt row i that no flange borders as
+    // the first row inside or outside the tension flange, with its e_f
+    // and a (tf the tension flange's thickness, twoEdges the two-edge
+    // class of the plate's extension).
+    void ClassifyInnerRow(int i, double tf, int twoEdges, bool extStiffener, int& cls, double& ef, double& a) const;
     // Bolt rows, evenly spaced, between the first two neighbouring rows
     // that stand farther apart than that spacing with one of them in
     // tension under the forces of the check; false when there is no such

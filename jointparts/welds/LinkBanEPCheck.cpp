@@ -299,6 +299,47 @@ int CLinkBanEP::CheckBoltGap()
     return result;
 }
 
+void CLinkBanEP::ClassifyInnerRow(int i, double tf, int twoEdges, bool extStiffener, int& cls, double& ef,
+                                  double& a) const
+{
+    const int parts = GetPartNum();
+    const double at = GetPartPos(i).toD();
+    int flange = -1;
+    for (int k = 0; k < parts && flange < 0; ++k)
+        if (GetType(k) == PART_FLANGE)
+            flange = k;
+    if (flange > i) {
+        ef = GetPartPos(flange).toD() - at - tf / 2.0;
+        cls = extStiffener ? twoEdges : 0;
+        return;
+    }
+    ef = HUGE_VAL;
+    double edge = HUGE_VAL;
+    a = HUGE_VAL;
+    for (int k : {i - 1, i + 1}) {
+        if (k < 0 || k >= parts)
+            continue;
+        const double d = std::fabs(GetPartPos(k).toD() - at);
+        if (GetType(k) == PART_RIB)
+            ef = std::fmin(ef, d - GetEleT(k).toD() / 2.0);
+        else if (GetType(k) == PART_FLANGE)
+            edge = std::fmin(edge, d - GetEleT(k).toD() / 2.0);
+        else
+            a = std::fmin(a, d);
+    }
+    if (std::isfinite(ef) || std::isfinite(edge)) {
+        ef = std::fmin(ef, edge);
+        cls = twoEdges;
+        return;
+    }
+    // Between bolt rows only: the no-stiffener strip of the nearer row; a
+    // row with no neighbour at all takes no width from one.
+    cls = 1;
+    ef = 0.0;
+    if (!std::isfinite(a))
+        a = 0.0;
+}
+
 bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
 {
     std::vector<CReal> T;
@@ -367,9 +408,12 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
             }
         }
         if (cls < 0) {
-            if (out)
-                *out << endl;
-            continue;
+            // A row that no flange borders still bends the plate around its
+            // bolts (CECS 102:2002 7.2.9): in the extension a cantilever from
+            // the tension flange; inside it the field between the web and a
+            // neighbouring rib, else the flange's field it stands in (a flange
+            // next to it), else the strip between neighbouring bolt rows.
+            ClassifyInnerRow(i, tf, twoEdges, extStiffener, cls, ef, a);
         }
         static const char* const kClassText[] = {"为伸臂类", "为无加劲肋类", "为两边支承类（端板外伸）",
                                                  "为两边支承类（端板平齐）", "为三边支承类"};

@@ -29,6 +29,14 @@ double UpTo5(double v)
     return CReal(k - 5.0 * std::trunc(k / 5.0)) == CReal(0.0) ? k : 5.0 * (std::trunc(k / 5.0) + 1.0);
 }
 
+// The whole millimetres a required thickness asks for: a need of 20.03
+// takes 21, since the check refuses 20 (the tolerance of a comparison
+// excepted).
+double WholeMillimetres(const CReal& need)
+{
+    return std::ceil(need.toD() - CReal::GetPrecition());
+}
+
 } // namespace
 
 void CLinkBanEP::GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const
@@ -159,7 +167,7 @@ int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        if (!SetThickness(std::trunc(need.toD() + 0.95) + (plus2 ? 2.0 : 0.0)))
+        if (!SetThickness(WholeMillimetres(need) + (plus2 ? 2.0 : 0.0)))
             break;
         rc = CheckAddingRows(M, V, N, extStiffener, ratio);
     }
@@ -190,7 +198,7 @@ CReal CLinkBanEP::AutoDesign_noM(const CReal& V, const CReal& N, bool extStiffen
         CReal need;
         if (!RequiredThickness(need) || !std::isfinite(need.toD()))
             break;
-        if (!SetThickness(std::trunc(need.toD() + 0.95)))
+        if (!SetThickness(WholeMillimetres(need)))
             break;
         rc = CheckAddingRows(0.0, V, N, extStiffener, ratio);
     }

@@ -523,6 +523,14 @@ bool CLinkBeamSecI::CheckPanelZone()
 
 bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel)
 {
+    if (!m_pColumn)
+        return true;
+    const bool strong = CheckPanelShear(Mj, tw, steel);
+    return CheckPanelThickness(tw, *m_pColumn) && strong;
+}
+
+bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel)
+{
     const CLinkSec* column = m_pColumn;
     if (!column)
         return true;
@@ -562,8 +570,7 @@ bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<
         Verdict(strong);
         *o << endl;
     }
-
-    return CheckPanelThickness(tw, *column) && strong;
+    return strong;
 }
 
 bool CLinkBeamSecI::CheckPanelThickness(const CReal& tw, const CLinkSec& column)

@@ -150,6 +150,8 @@ public:
     bool CheckPanelZone();
     // The same with the moment and the panel's thickness and steel given.
     bool CheckPanelZone(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel);
+    // 7.4.2-1 alone, under its heading: whether it passes.
+    bool CheckPanelShear(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel);
     // 7.4.2-2 alone, tw ≥ (hb + hc)/90 with the beam's and the given
     // column's web heights: the row appended; whether it passes.
     bool CheckPanelThickness(const CReal& tw, const CLinkSec& column);

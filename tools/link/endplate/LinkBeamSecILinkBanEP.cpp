@@ -132,7 +132,7 @@ bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
                          [&] {
                              CReal Vp, Np;
                              PlateForces(Vp, Np);
-                             return m_EndPlate.AutoDesign(0.0, Vp, Np, ribs, 0);
+                             return m_EndPlate.AutoDesign(0.0, Np, BoltTension(Vp), ribs, 0);
                          },
                          CLink_BC_HH_SR_V::kDesignFailure);
 }
@@ -252,22 +252,29 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
 
 int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
 {
-    const CReal fv = column.GetSec() ? column.GetSec()->GetFv() : CReal(0.0);
-    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), fv, diagonal);
+    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), MemberSteel(column), diagonal);
     // The end plate closes the beam's end: its web is welded on over the
     // clear depth.
     const int welds = CheckWebWelds(Force(LF_V));
     return joint != 0 && welds != 0 ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv,
-                                               bool diagonal)
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp,
+                                               const CPtr<CMatSteel>& steel, bool diagonal)
 {
     const CReal M = Force(LF_M);
     const int plate = CheckEndPlate(M, Force(LF_V), Force(LF_N), ribs);
-    Heading(3, "节点域验算");
-    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
-    TakeRows(m_EndPlate);
+    bool panel = true;
+    if (diagonal) {
+        Heading(3, "节点域验算");
+        const CReal fv = steel ? steel->GetFv(tp, 4) : CReal(0.0);
+        panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, true);
+        TakeRows(m_EndPlate);
+    } else {
+        // The panel takes GB 50017-2003 7.4.2-1 as every rigid joint on a
+        // column does: 4/3·fv, and 1.8 on a box.
+        panel = CheckPanelShear(M, tp, steel);
+    }
     // A rigid joint's panel keeps its least thickness whatever stiffens it.
     const bool thick = !HasPanelZone() || CheckPanelThickness(tp, column);
     return plate != 0 && panel && thick ? 1 : 0;
@@ -330,6 +337,42 @@ int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const 
         construct = construct && row.m_bPassed;
     weld.SetOutput(nullptr);
     return strength == 1 && construct ? 1 : 0;
+}
+
+void CLinkBeamSecILinkBanEP::DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib,
+                                            CLinkBan& leftRib, CLinkBan& rightWeb, CLinkBan& leftWeb)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        for (CLinkBan* p : {&rightRib, &leftRib, &rightWeb, &leftWeb})
+            p->OutputGraph(graph, mode, 1, false);
+        m_EndPlate.OutputGraph(graph, mode, 1, false, false);
+        m_MatePlate.OutputGraphRect(graph, mode, 1, false);
+    } else if (view == 2) {
+        DrawEndPlateFace(graph, mode);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
+                                             const CLinkBan& leftRib, const CLinkBan& rightWeb,
+                                             const CLinkBan& leftWeb)
+{
+    if (view != 1 || mode == 0)
+        return;
+    const double kPi = 3.1415926535897;
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    // The panel webs are labelled at their edges over the column faces.
+    const CReal h = TextUnit(*graph);
+    auto edgeLabel = [&](const CLinkBan& web, int a, int b, int towards, double angle) {
+        if (web.GetPtNum() < 4)
+            return;
+        const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
+        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
+    };
+    edgeLabel(rightWeb, 1, 2, -1, 0.0);
+    edgeLabel(leftWeb, 0, 3, 1, kPi);
+    Labels(graph, {{&rightRib, false, -kPi / 3.0, false}, {&leftRib, false, -2.0 * kPi / 3.0, false}});
 }
 
 void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)

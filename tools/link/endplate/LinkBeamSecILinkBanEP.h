@@ -138,13 +138,25 @@ public:
     int CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
-    // (its web thickness and its steel's fv; none needed with a diagonal
-    // stiffener), then the beam web's welds on the end plate, the rows
-    // taken after each; 1 when all pass.
+    // (GB 50017-2003 7.4.2 with its web thickness and steel; the strength
+    // needs no check with a diagonal stiffener), then the beam web's welds
+    // on the end plate, the rows taken after each; 1 when all pass.
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
-    // The plate and the panel with the panel's thickness and shear strength
-    // given (the end plate of a column top, whose welds are not the web's).
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
+    // The plate and the panel with the panel's thickness and steel given
+    // (the end plate of a column top, whose welds are not the web's).
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel,
+                           bool diagonal);
+    // The plate stack on a column top with the beams standing on it through
+    // their panel webs, on "Pannel": in the elevation the ribs under the
+    // projections, the webs, the end plate and the mating plate edge-on;
+    // in the front view the end plate's face.
+    void DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib, CLinkBan& leftRib,
+                        CLinkBan& rightWeb, CLinkBan& leftWeb);
+    // Their numbers in the elevation on "Text": the webs' at their outer
+    // edges (points 1–2 of the right web, 0–3 of the left), the ribs' while
+    // they exist.
+    static void LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
+                                const CLinkBan& leftRib, const CLinkBan& rightWeb, const CLinkBan& leftWeb);
     // The end plate's face in the front view: a block "EndPlate" level with
     // the elevation. The second form draws the plate given into a block of
     // the name given and returns the block.
@@ -175,8 +187,13 @@ public:
     // and the thinner flange's thickness of the column given.
     static void OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column);
     // The joint's shear and axial force resolved across and along the end
-    // plate's line.
+    // plate's line: Vp normal to the plate, Np along it.
     void PlateForces(CReal& Vp, CReal& Np) const;
+    // What the bolts through plates on which beams stand read of those
+    // forces: the force normal to the plates pulls them (of either sign,
+    // since the joint's shear fixes no side the reaction lifts to), the
+    // one along them shears them.
+    static CReal BoltTension(const CReal& Vp) { return LinkFabs(Vp); }
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.
@@ -215,8 +232,8 @@ protected:
         const char* title;
     };
     void OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates);
-    // The design of the end plate for the shear and axial force across and
-    // along it without moment, in the thickness loop.
+    // The design of the end plate for the force normal to it (bolt tension)
+    // and along it (bolt shear) without moment, in the thickness loop.
     bool DesignWithoutMoment(bool ribs);
 
     // The thickness loop of the automatic design: runs the pass (always at

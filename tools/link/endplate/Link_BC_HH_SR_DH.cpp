@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "GLLStr.h"
-#include "GMani.h"
-#include "Graph.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_BC_HH_WJ_DH.h"
 #include "SecData.h"
@@ -23,7 +20,6 @@ CPt2D MirrorX(const CPt2D& p)
     return CPt2D(CReal(0.0) - p.x, p.y);
 }
 
-const double kPi = 3.1415926535897;
 
 } // namespace
 
@@ -181,7 +177,10 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
 {
     CReal Vp, Np;
     CheckForces(Vp, Np);
-    const int plate = CheckEndPlate(M, Vp, Np, m_RightRib.IsExist() != 0);
+    // The beams stand on the level plates: the force normal to them pulls
+    // the bolts and bends the plate, the one along them shears the bolts,
+    // as they pass through the panel web's foot welds.
+    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
@@ -201,7 +200,7 @@ bool CLink_BC_HH_SR_DH::AutoDesign()
                                   [&] {
                                       CReal Vp, Np;
                                       PlateForces(Vp, Np);
-                                      return ep.AutoDesign(Force(LF_M), Vp, Np, m_RightRib.IsExist() != 0, 2);
+                                      return ep.AutoDesign(Force(LF_M), Np, BoltTension(Vp), m_RightRib.IsExist() != 0, 2);
                                   },
                                   CLink_BC_HH_SR_V::kDesignFailure);
     m_RightRib.SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
@@ -220,32 +219,10 @@ void CLink_BC_HH_SR_DH::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 
 void CLink_BC_HH_SR_DH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
-    graph->GetMani()->SetCurLayer(CString("Pannel"));
-    if (view == 1) {
-        for (CLinkBan* p : {&m_RightRib, &m_LeftRib, &m_RightWeb, &m_LeftWeb})
-            p->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false, false);
-        MatePlate().OutputGraphRect(graph, mode, 1, false);
-    } else if (view == 2) {
-        DrawEndPlateFace(graph, mode);
-    }
+    DrawLevelStack(graph, mode, view, m_RightRib, m_LeftRib, m_RightWeb, m_LeftWeb);
 }
 
 void CLink_BC_HH_SR_DH::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (view != 1 || mode == 0)
-        return;
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Text"));
-    // The panel webs are labelled at their edges over the column faces.
-    const CReal h = TextUnit(*graph);
-    auto edgeLabel = [&](const CLinkBan& web, int a, int b, int towards, double angle) {
-        if (web.GetPtNum() < 4)
-            return;
-        const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
-        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
-    };
-    edgeLabel(m_RightWeb, 1, 2, -1, 0.0);
-    edgeLabel(m_LeftWeb, 0, 3, 1, kPi);
-    Labels(graph, {{&m_RightRib, false, -kPi / 3.0, false}, {&m_LeftRib, false, -2.0 * kPi / 3.0, false}});
+    LabelLevelStack(graph, mode, view, m_RightRib, m_LeftRib, m_RightWeb, m_LeftWeb);
 }

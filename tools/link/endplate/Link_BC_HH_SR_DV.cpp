@@ -243,13 +243,9 @@ int CLink_BC_HH_SR_DV::Check()
                  "右边端板") != 0)
         result = 0;
     TakeRows(rp);
-    // The panel zone is the column's web: its thickness and its steel.
-    Heading(3, "节点域验算");
-    const CReal fv = m_Column.GetSec() ? m_Column.GetSec()->GetFv() : CReal(0.0);
-    if (!rp.CheckDomain(Force(LF_M) + m_LeftForces[LF_M], Beam(), m_Column, m_Column.Get(SEC_TW), fv, false))
-        result = 0;
-    TakeRows(rp);
-    if (!CheckPanelThickness(m_Column.Get(SEC_TW), m_Column))
+    // The panel zone is the column's web, sheared by both beams' moments
+    // (GB 50017-2003 7.4.2-1: Mb1 + Mb2).
+    if (!CheckPanelZone(Force(LF_M) + m_LeftForces[LF_M], m_Column.Get(SEC_TW), MemberSteel(m_Column)))
         result = 0;
     return result;
 }

@@ -173,9 +173,8 @@ void CLink_BC_HH_SR_SH::Generate()
 
 int CLink_BC_HH_SR_SH::Check()
 {
-    const CPtr<CSBan> web = m_Panel.GetSBan();
-    return CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(),
-                              web ? web->GetFv() : CReal(0.0), m_Diagonal.IsExist() != 0);
+    return CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetMat(),
+                              m_Diagonal.IsExist() != 0);
 }
 
 bool CLink_BC_HH_SR_SH::AutoDesign()

@@ -153,7 +153,8 @@ int CLink_BC_HH_WJ_DH::Check()
 {
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    const int plate = CheckEndPlate(0.0, Vp, Np, m_RightStiff.IsExist() != 0);
+    // Normal to the level plates the bolts are pulled, along them sheared.
+    const int plate = CheckEndPlate(0.0, Np, BoltTension(Vp), m_RightStiff.IsExist() != 0);
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
@@ -173,4 +174,19 @@ void CLink_BC_HH_WJ_DH::OutputBasic()
     if (GetColumnFlag() != 0 || GetColumnName() != CString("柱"))
         m_Column.OutputBasicInfo(GetColumnName() + "截面：", m_pOutput);
     EndPlate().OutputBasicInfo("端板信息：", m_pOutput);
+}
+
+void CLink_BC_HH_WJ_DH::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    DrawBeams(graph, mode, view, {&Beam(), &m_Left});
+}
+
+void CLink_BC_HH_WJ_DH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    DrawLevelStack(graph, mode, view, m_RightStiff, m_LeftStiff, m_RightWeb, m_LeftWeb);
+}
+
+void CLink_BC_HH_WJ_DH::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    LabelLevelStack(graph, mode, view, m_RightStiff, m_LeftStiff, m_RightWeb, m_LeftWeb);
 }

@@ -33,6 +33,11 @@ public:
     // The planes and member numbers only.
     void InitEles() override;
     void SetDefaultForce() override;
+    // Both beams cut in the elevation; the plate stack with its webs and
+    // stiffeners, and the end plate's face, as the rigid stack draws them.
+    void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     // Where two flange lines of the beams meet: their crossing, or, when
     // they run parallel (apart or on one line), the right beam's line above

@@ -43,8 +43,9 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
     // On the double-sided column top the rafters run on over the column and
     // the panel is the web plate closing them down (the library's 10 mm for
     // the 9 mm beam web).
-    // The end-plate joints on a column keep their own stricter τ ≤ fv row
-    // and take the thickness row over the same cases.
+    // The single-sided column top has its diagonal stiffener, and the
+    // double-sided one adds the left beam's moment: their shear rows are
+    // held where they are built; they take the thickness row here.
     struct SKind {
         const char* key;
         bool box, ownShearRow;
@@ -52,8 +53,8 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
         {"Link.BC.HH.SR.W", false, false},  {"Link.BC.HH.SR.C", false, false},  {"Link.BC.HH.SR.X", false, false},
         {"Link.BC.HH.SR.XC1", false, false}, {"Link.BC.HH.SR.XC2", false, false}, {"Link.BC.HH.SR.SS", false, false},
         {"Link.BC.HX.R.W", true, false},    {"Link.BC.HX.R.C", true, false},    {"Link.BC.HX.R.X", true, false},
-        {"Link.BC.HX.R.XC1", true, false},  {"Link.BC.HX.R.XC2", true, false},  {"Link.BC.HH.SR.V", false, true},
-        {"Link.BC.HH.SR.SV", false, true},  {"Link.BC.HH.SR.DV", false, true},  {"Link.BC.HX.R.V", true, true},
+        {"Link.BC.HX.R.XC1", true, false},  {"Link.BC.HX.R.XC2", true, false},  {"Link.BC.HH.SR.V", false, false},
+        {"Link.BC.HH.SR.SV", false, true},  {"Link.BC.HH.SR.DV", false, true},  {"Link.BC.HX.R.V", true, false},
     };
     struct SCase {
         bool box;

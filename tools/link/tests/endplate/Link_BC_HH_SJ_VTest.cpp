@@ -54,7 +54,8 @@ TEST_F(LinkTest, PinnedJointDesignsWithoutTheMomentAndChecksWithIt)
         if (r.m_strItem == CString("节点域抗剪强度"))
             panel = &r;
     ASSERT_NE(panel, nullptr);
-    EXPECT_NEAR(panel->m_dValue, 5e9 / (387.0 * 387.0 * 8.0), 0.01);
+    // GB 50017-2003 7.4.2-1 over the webs' clear heights, 400 − 2·13.
+    EXPECT_NEAR(panel->m_dValue, 5e9 / (374.0 * 374.0 * 8.0), 0.01);
     EXPECT_FALSE(panel->m_bPassed);
 }
 

@@ -165,7 +165,14 @@ TEST_F(LinkTest, PinnedDoubleSidedHorizontalJointIgnoresTheMoment)
     EXPECT_EQ(j.GetDesc(), CString("梁柱双边强铰顶端端板横放"));
     EXPECT_EQ(j.GetType(), CString("Link.BC.HH.SJ.DH"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    EXPECT_EQ(j.GetMessage(), CString());
+    // Its default V pulls the bolts: the rows in tension ask 20.03 mm, and
+    // the 22 mm stock plate leaves the 6 mm panel web no leg (8 at least,
+    // 7 at most), as on the rigid twin. Under its axial force alone (along
+    // the plates, bolt shear) the design passes.
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
+    j.Force(LF_V) = 0.0;
+    j.Force(LF_N) = 50e3;
+    ASSERT_TRUE(j.AutoDesign());
     auto rows = [](CLink_BC_HH_SR_DH& joint) {
         joint.Generate();
         joint.Check();
@@ -213,12 +220,14 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         // Every plate design passes its own rows, the sloped plate's with the
         // row it adds between rows too far apart across the neutral axis;
         // the rigid joints' 6 mm panel is below (484 + 484)/90 = 10.76,
-        // which no plate design mends, and the horizontal stack's 22 mm
-        // plate leaves its 6 mm panel web no leg (8 at least, 7 at most).
-        const bool rigid = std::string(key) != "Link.BC.HH.SJ.DH";
-        EXPECT_EQ(j->Check() != 0, !rigid);
-        const char* failed = std::string(key) == "Link.BC.HH.SR.DH" ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n"
-                                                                      : rigid ? "节点域腹板厚度(mm)\n" : "";
+        // which no plate design mends, and the horizontal stacks' 22 mm
+        // plate (V pulls their bolts) leaves the 6 mm panel web no leg (8 at
+        // least, 7 at most).
+        EXPECT_FALSE(j->Check());
+        const std::string k = key;
+        const char* failed = k == "Link.BC.HH.SR.DH"   ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n"
+                             : k == "Link.BC.HH.SJ.DH" ? "焊脚高度(mm)\n"
+                                                       : "节点域腹板厚度(mm)\n";
         EXPECT_EQ(FailedRows(*j), failed);
 
         j->Force(LF_M) = 5e10;

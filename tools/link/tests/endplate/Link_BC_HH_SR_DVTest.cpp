@@ -73,10 +73,11 @@ TEST_F(LinkTest, DoubleSidedPanelZoneIsTheColumnWeb)
         if (r.m_strItem == CString("节点域抗剪强度"))
             panel = &r;
     ASSERT_NE(panel, nullptr);
-    // Both moments over the column's web of 12 mm between the flanges'
-    // centres, against the column steel's fv of 125.
-    EXPECT_NEAR(panel->m_dValue, 1e8 / (387.0 * 387.0 * 12.0), 0.01);
-    EXPECT_NEAR(panel->m_dLimit, 125.0, 1e-9);
+    // Both moments over the column's 12 mm web between the flanges' inner
+    // faces (GB 50017-2003 7.4.2-1), hb = hc = 400 − 26 = 374, against
+    // (4/3)·fv of the column steel, (4/3)·125.
+    EXPECT_NEAR(panel->m_dValue, 1e8 / (374.0 * 374.0 * 12.0), 0.01);
+    EXPECT_NEAR(panel->m_dLimit, 500.0 / 3.0, 1e-9);
 }
 
 TEST_F(LinkTest, DoubleSidedForceChapterAndDesignFailure)

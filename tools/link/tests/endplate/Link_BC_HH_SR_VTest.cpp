@@ -141,11 +141,13 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         double M;
         double ratio, tau;
         bool bolts, panel;
-    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (387.0 * 387.0 * 10.0), true, true},
-                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (387.0 * 387.0 * 10.0), false,
+    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (374.0 * 374.0 * 10.0), true, true},
+                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (374.0 * 374.0 * 10.0), false,
                   true},
-                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (387.0 * 387.0 * 10.0), false,
-                  false}};
+                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (374.0 * 374.0 * 10.0), false,
+                  true}};
+    // The panel (GB 50017-2003 7.4.2-1): the webs' clear heights
+    // hb = hc = 400 − 2·13 = 374, τ = M/(374·374·10) ≤ (4/3)·125 = 166.67.
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.M);
         CLink_BC_HH_SR_V j;
@@ -165,7 +167,7 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         EXPECT_EQ(j.IsAllPassed(), rc == 1);
     }
     EXPECT_NEAR(12.5 / 62.78 + 92.29 / 124.0, 0.943, 0.0005);
-    EXPECT_NEAR(150e6 / (387.0 * 387.0 * 10.0), 100.15, 0.005);
+    EXPECT_NEAR(200e6 / (374.0 * 374.0 * 10.0), 142.98, 0.005);
 }
 
 TEST_F(LinkTest, OracleEndPlateThickness)
@@ -654,16 +656,17 @@ TEST_F(LinkTest, BeamsOnAColumnTopStandOnTheirPanelWebWelds)
     // 195 at 6000 below) at the column top, 299.37 below the ridge level
     // with the 16 mm plates (250 − 55·299.37/6000 = 247.26) and 303.67 with
     // the 22 mm ones (247.22); on the rocking top it runs on to the plate's
-    // end, 195 + 20 beyond the centre plus the leaning face's 3.71 at the
-    // plate level (218.71). Legs: 1.2·6 = 7.2 → 7 at most, 1.5·√16 = 6
-    // and 1.5·√22 = 7.04 → 8 at least (8.2.7), so the 22 mm plate leaves no
-    // leg that both rows accept.
+    // end, 195 + 20 beyond the centre plus the leaning face's
+    // 55·(372.7 + 2t)/6000 at the plate level (218.82 with t 22). Legs:
+    // 1.2·6 = 7.2 → 7 at most, 1.5·√22 = 7.04 → 8 at least (8.2.7), so the
+    // 22 mm plates leave no leg that both rows accept. Every stack has
+    // them: V pulls the bolts, and the rows in tension ask 20.03 mm.
     struct SCase {
         const char* key;
         double foot, hf;
         bool legPasses;
     };
-    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.26, 6.0, true}, SCase{"Link.BC.HH.WJ.DH", 218.71, 6.0, true},
+    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.22, 7.0, false}, SCase{"Link.BC.HH.WJ.DH", 218.82, 7.0, false},
                            SCase{"Link.BC.HH.SR.DH", 247.22, 7.0, false}}) {
         for (double V : {140219.0, 3000e3}) {
             SCOPED_TRACE(std::string(c.key) + " " + std::to_string(V));
