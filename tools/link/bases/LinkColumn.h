@@ -87,6 +87,12 @@ public:
 
     // The design uplift of the anchor rods, as the editor shows it.
     CReal GetUplift() const;
+    // What the rods pull out: the larger of the uplift and the column's
+    // tension.
+    CReal GetRodPull() const;
+    // The rods' pull-out rows under that pull; the book says when the
+    // column's tension governs. False when a row fails.
+    bool CheckRodPullOut();
 
     CLinkBanSolo& BasePlate() { return m_BasePlate; }
     const CLinkBanSolo& BasePlate() const { return m_BasePlate; }

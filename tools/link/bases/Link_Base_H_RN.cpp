@@ -459,8 +459,7 @@ bool CLink_Base_H_RN::CheckAnchorBolts()
     AddHeadingRow("锚栓验算", group.GetRowKey());
     Heading(3, "锚栓验算");
     Heading(4, "锚栓抗拔力验算");
-    const bool pullOk = group.CheckPullOut(GetUplift()) != 0;
-    TakeRows(group);
+    const bool pullOk = CheckRodPullOut();
     Heading(4, "锚栓拉力验算");
     CReal sigma, Nt;
     BearingAndTension(sigma, Nt);
