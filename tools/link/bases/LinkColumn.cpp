@@ -325,6 +325,12 @@ bool CLinkColumn::DesignWeld()
     return weldOk;
 }
 
+CString CLinkColumn::PlateFailureText() const
+{
+    const CReal t = m_BasePlate.GetRefusedT();
+    return t > 0.0 ? CString(kPlateFailure) + StockShortText(t) : CString(kPlateFailure);
+}
+
 bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
 {
     if (!weldOk) {
@@ -333,7 +339,7 @@ bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
     }
     // A plate that does not bear the forces is a failed design, not a pass.
     if (!plateOk) {
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
         ClearResults();
         AddPlateFailureRow();
         return false;
@@ -341,7 +347,7 @@ bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
     return true;
 }
 
-int CLinkColumn::Check()
+int CLinkColumn::RunCheck()
 {
     ClearResults();
     COutput* out = m_pOutput;

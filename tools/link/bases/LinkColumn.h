@@ -50,7 +50,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override {}
     void InitEles() override {}
     bool AutoDesign() override;
@@ -119,6 +119,9 @@ public:
     static const char* const kNoSection;
     static const char* const kWeldFailure;
     static const char* const kPlateFailure;
+    // kPlateFailure, and when the plate library could not give the
+    // thickness the plate needs, the words that say so.
+    CString PlateFailureText() const;
 
 protected:
     // A type's own rows first, then those of every column base.

@@ -182,7 +182,7 @@ bool CLink_Base_H_JN::DesignBasePlate()
     bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
     ok = DesignShearKey() && ok;
     if (!ok && GetMessage().IsEmpty())
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
     return ok;
 }
 

@@ -165,11 +165,11 @@ void CLink_Base_H_RN::InitEles()
     }
 }
 
-int CLink_Base_H_RN::Check()
+int CLink_Base_H_RN::RunCheck()
 {
     InitEles();
     Generate();
-    return CLinkColumn::Check();
+    return CLinkColumn::RunCheck();
 }
 
 bool CLink_Base_H_RN::AutoDesign()
@@ -427,11 +427,11 @@ bool CLink_Base_H_RN::DesignBasePlate()
     } else {
         ok = DesignPlateThickness(panel.kind, sigma, panel.a, panel.b, Nt);
         if (!ok)
-            SetMessage(kPlateFailure);
+            SetMessage(PlateFailureText());
     }
     const bool keyOk = DesignShearKey();
     if (!keyOk && ok)
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
     return ok && keyOk;
 }
 

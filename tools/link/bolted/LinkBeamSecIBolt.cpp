@@ -420,9 +420,9 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
     AddResult(row);
 }
 
-int CLinkBeamSecIBolt::Check()
+int CLinkBeamSecIBolt::RunCheck()
 {
-    CLinkBeamSecI::Check();
+    CLinkBeamSecI::RunCheck();
     Heading(3, "内力分配");
     const SShares s = Distribute(GetDesignMethod(), SShareRule{});
     const CReal H = Beam().Get(SEC_H), tf = Beam().Get(SEC_TF1);
