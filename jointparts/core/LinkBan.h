@@ -140,6 +140,12 @@ public:
     void SetSBan(const CPtr<CSBan>& plate) override;
     // The thickness and the steel (the default steel when none is given).
     void SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) override;
+    // The same: a plate cut to a section takes any thickness.
+    bool PickSBan(const CReal& t, const CPtr<CMatSteel>& steel) override
+    {
+        SetSBan(t, steel);
+        return true;
+    }
 
 private:
     void TakeSteel(const CPtr<CMatSteel>& steel);

@@ -51,6 +51,7 @@ CLinkBanBase& CLinkBanBase::operator=(const CLinkBanBase& other)
         return *this;
     ILinkBan::operator=(other);
     m_Ref = other.m_Ref;
+    m_RefusedT = other.m_RefusedT;
     return *this;
 }
 
@@ -69,6 +70,7 @@ void CLinkBanBase::SetSBanByIndex(int i)
     for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it) {
         if (i-- == 0) {
             m_Ref.SetEntry(*it);
+            m_RefusedT = 0.0;
             return;
         }
     }
@@ -79,7 +81,12 @@ CString StockShortText(const CReal& t)
     return CString::Formatted("钢板库中没有厚度不小于%gmm的钢板，请在钢板库中补充！", t.toD());
 }
 
-void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) { PickSBan(t, steel); }
+void CLinkBanBase::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel)
+{
+    // The refusal is kept so that the joint's check can say it.
+    if (!PickSBan(t, steel))
+        m_RefusedT = t;
+}
 
 bool CLinkBanBase::PickSBan(const CReal& t, const CPtr<CMatSteel>& steel)
 {
@@ -91,6 +98,7 @@ bool CLinkBanBase::PickSBan(const CReal& t, const CPtr<CMatSteel>& steel)
     if (!plate || plate->GetT() < t)
         return false;
     m_Ref.SetEntry(plate);
+    m_RefusedT = 0.0;
     return true;
 }
 

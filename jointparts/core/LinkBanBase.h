@@ -87,8 +87,16 @@ public:
     void SetSBans(const CPtr<CSBans>& lib) { m_Ref.SetLib(lib); }
     void SetSBans(int64_t id) { m_Ref.SetLib(id); }
     CPtr<CSBan> GetSBan() const { return m_Ref.GetEntry(); }
-    virtual void SetSBan(const CPtr<CSBan>& plate) { m_Ref.SetEntry(plate); }
-    void SetSBan(int64_t id) { m_Ref.SetEntry(id); }
+    virtual void SetSBan(const CPtr<CSBan>& plate)
+    {
+        m_Ref.SetEntry(plate);
+        m_RefusedT = 0.0;
+    }
+    void SetSBan(int64_t id)
+    {
+        m_Ref.SetEntry(id);
+        m_RefusedT = 0.0;
+    }
     // The i-th plate of the library in its order (none outside it).
     void SetSBanByIndex(int i);
     // The library's plate for the thickness and steel. A thickness beyond
@@ -97,7 +105,11 @@ public:
     void SetSBan(const CReal& t, const CPtr<CMatSteel>& steel) override;
     // The same, false when refused (or without a library), so that the
     // caller can tell the engineer (StockShortText).
-    bool PickSBan(const CReal& t, const CPtr<CMatSteel>& steel);
+    virtual bool PickSBan(const CReal& t, const CPtr<CMatSteel>& steel);
+    // The thickness the last SetSBan by thickness could not get from the
+    // library (the plate kept is not the one asked for); 0 once a plate is
+    // set as asked. Not stored: the geometry or the design asks again.
+    CReal GetRefusedT() const { return m_RefusedT; }
 
     CReal GetT() const override;
     CPtr<CMatSteel> GetMat() const override;
@@ -123,4 +135,5 @@ protected:
 
 private:
     TLibRef<SBanRefTraits> m_Ref;
+    CReal m_RefusedT = 0.0;
 };

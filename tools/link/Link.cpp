@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LinkTypes.h"
+#include "LinkBanBase.h"
 #include "InputRefusal.h"
 #include "Output.h"
 #include "QuarvOutput.h"
@@ -126,6 +127,42 @@ bool CLinkBase::IsAllPassed() const
         if (!r.m_bPassed)
             return false;
     return true;
+}
+
+int CLinkBase::Check()
+{
+    // Whatever a type answers, a failing row is a failing joint.
+    const int own = RunCheck();
+    AddRefusedPlateRows();
+    return own != 0 && IsAllPassed() ? 1 : 0;
+}
+
+void CLinkBase::AddRefusedPlateRows()
+{
+    // A plate the library could not give keeps an earlier, thinner one: the
+    // rows above checked a plate nobody asked for.
+    for (int i = 0; i < m_Eles.GetSize(); ++i) {
+        const auto* plate = dynamic_cast<const CLinkBanBase*>(m_Eles[i]);
+        if (!plate || !plate->IsExist() || !(plate->GetRefusedT() > 0.0))
+            continue;
+        const CReal t = plate->GetRefusedT();
+        CResultInfo r;
+        r.m_strItem = "钢板库中无此钢板";
+        r.m_strValue = CString::Formatted("%g", t.toD());
+        r.m_strLimit = CString::Formatted("现用%g", plate->GetT().toD());
+        r.m_dValue = t.toD();
+        r.m_dLimit = plate->GetT().toD();
+        r.m_nKey1 = plate->GetRowKey();
+        r.m_nKey2 = LROW_DETAIL;
+        r.m_bPassed = false;
+        r.m_strResult = LEleVerdictText(false);
+        m_Results.push_back(r);
+        if (m_pOutput) {
+            *m_pOutput << tab << StockShortText(t);
+            Verdict(false);
+            *m_pOutput << endl;
+        }
+    }
 }
 
 void CLinkBase::GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const

@@ -92,6 +92,10 @@ public:
     void SetDesignMethod(int method) override { m_nDesignMethod = method; }
     void GetResults(CResultInfos& out) const override { out = m_Results; }
     bool IsAllPassed() const override;
+    // The joint's checks (RunCheck), then a failing row for each plate the
+    // library could not give; 1 only when the type's own answer and every
+    // row pass, 0 as soon as one row fails.
+    int Check() override;
     void OutputBasic() override;
 
     // The joint's own inputs (what its joint-level pages hold) and their
@@ -177,6 +181,13 @@ public:
     void InsertPicture() const;
 
 protected:
+    // The type's checks: fills the result list and writes the check chapter
+    // while a writer is attached; 0 when the type itself finds a failure.
+    virtual int RunCheck() = 0;
+    // A failing row for every existing plate whose thickness the plate
+    // library could not give, with its line in the book.
+    void AddRefusedPlateRows();
+
     // What FirstDesign frees for its second try and fixes again afterwards;
     // the types with something fixed override both.
     virtual void ReleaseFixed() {}

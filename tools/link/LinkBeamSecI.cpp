@@ -284,7 +284,7 @@ void CLinkBeamSecI::Load(CStream& ar)
     m_BoltDist = d;
 }
 
-int CLinkBeamSecI::Check()
+int CLinkBeamSecI::RunCheck()
 {
     ClearResults();
     CheckGeneral();

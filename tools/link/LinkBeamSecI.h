@@ -116,7 +116,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override {}
     bool AutoDesign() override { return true; }
     void OutputBasic() override {}

@@ -221,7 +221,7 @@ CReal CLinkBaseRE::ButtWeldArea()
     return a;
 }
 
-int CLinkBaseRE::Check()
+int CLinkBaseRE::RunCheck()
 {
     ClearResults();
     const bool twoDirections = BothStudDirections();

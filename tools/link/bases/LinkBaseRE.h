@@ -37,7 +37,7 @@ public:
 
     // The welds of column to plate, the concrete under the plate, the
     // foundation beam, the studs and the main bars; 1 when every row passes.
-    int Check() override;
+    int RunCheck() override;
     // With a column shape: the column turned up and standing on the plate,
     // its welds in use, the stiffener placed; then the shared geometry.
     void Generate() override;

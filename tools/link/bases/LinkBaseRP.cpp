@@ -223,7 +223,7 @@ void CLinkBaseRP::WriteStudShear(COutput& o, int dir, const SStudRun& run) const
       << "kN" << endl;
 }
 
-int CLinkBaseRP::Check()
+int CLinkBaseRP::RunCheck()
 {
     ClearResults();
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);

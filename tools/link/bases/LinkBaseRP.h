@@ -34,7 +34,7 @@ public:
     // The welds of column to plate, the concrete under the plate, the studs,
     // the main bars and the shear of the encasement; 1 when every row
     // passes.
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     // Depth, weld, plate, encasement, stirrups, studs and bars, then the
     // full check: a design whose own check fails is a failure, with the

@@ -176,6 +176,25 @@ CReal CLinkColumn::GetUplift() const
     return baserules::Uplift(m_UpliftDead, m_UpliftWind, m_UpliftBrace);
 }
 
+CReal CLinkColumn::GetRodPull() const
+{
+    const CReal uplift = GetUplift();
+    const CReal tension = CReal(0.0) - Force(LB_N);
+    return tension > uplift ? tension : uplift;
+}
+
+bool CLinkColumn::CheckRodPullOut()
+{
+    const CReal pull = GetRodPull();
+    // A column in tension pulls on the rods as well as the separate uplift.
+    if (m_pOutput && pull > GetUplift())
+        *m_pOutput << tab << "柱轴向拉力：N=" << Force(LB_N).toD() * 0.001 << "kN，锚栓群承受的总上拔力取柱轴向拉力"
+                   << endl;
+    const bool ok = m_AnchorGroup.CheckPullOut(pull) != 0;
+    TakeRows(m_AnchorGroup);
+    return ok;
+}
+
 void CLinkColumn::SetUplift(const CReal& dead, const CReal& wind, const CReal& brace)
 {
     m_UpliftDead = dead;
@@ -280,7 +299,7 @@ bool CLinkColumn::AutoDesign()
 bool CLinkColumn::DesignPlateSize()
 {
     const CReal N = Force(LB_N), Mx = Force(LB_MX), My = Force(LB_MY);
-    return m_bPlateMoments ? m_BasePlate.AutoDesign(N, Mx, My, GetUplift()) : m_BasePlate.AutoDesign(N);
+    return m_bPlateMoments ? m_BasePlate.AutoDesign(N, Mx, My, GetRodPull()) : m_BasePlate.AutoDesign(N);
 }
 
 bool CLinkColumn::DesignWeld()
@@ -306,6 +325,12 @@ bool CLinkColumn::DesignWeld()
     return weldOk;
 }
 
+CString CLinkColumn::PlateFailureText() const
+{
+    const CReal t = m_BasePlate.GetRefusedT();
+    return t > 0.0 ? CString(kPlateFailure) + StockShortText(t) : CString(kPlateFailure);
+}
+
 bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
 {
     if (!weldOk) {
@@ -314,7 +339,7 @@ bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
     }
     // A plate that does not bear the forces is a failed design, not a pass.
     if (!plateOk) {
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
         ClearResults();
         AddPlateFailureRow();
         return false;
@@ -322,7 +347,7 @@ bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
     return true;
 }
 
-int CLinkColumn::Check()
+int CLinkColumn::RunCheck()
 {
     ClearResults();
     COutput* out = m_pOutput;
@@ -373,8 +398,24 @@ int CLinkColumn::Check()
     Heading(3, "底板验算");
     Heading(4, "底板下混凝土受压验算");
     AddHeadingRow("底板验算", m_BasePlate.GetRowKey());
-    const bool bearingOk = (m_bPlateMoments ? m_BasePlate.CheckN(N, Mx, My) : m_BasePlate.CheckN(N)) != 0;
-    TakeRows(m_BasePlate);
+    bool bearingOk = true;
+    if (!m_bPlateMoments && N < 0.0) {
+        // A column in tension lifts the plate off the grout: the concrete
+        // carries nothing and the rods take the tension.
+        if (out)
+            *out << tab << "柱轴向拉力：N=" << N.toD() * 0.001 << "kN，底板下混凝土不受压" << endl;
+        CResultInfo r;
+        r.m_strItem = "抗压应力比";
+        r.m_strValue = "不受压";
+        r.m_nKey1 = m_BasePlate.GetRowKey();
+        r.m_nKey2 = LROW_RATIO;
+        r.m_bPassed = true;
+        r.m_strResult = LEleVerdictText(true);
+        AddResult(r);
+    } else {
+        bearingOk = (m_bPlateMoments ? m_BasePlate.CheckN(N, Mx, My) : m_BasePlate.CheckN(N)) != 0;
+        TakeRows(m_BasePlate);
+    }
     CheckBasePlate();
     CheckAnchorBolts();
     return weldsOk && bearingOk ? 1 : 0;

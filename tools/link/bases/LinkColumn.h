@@ -50,7 +50,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override {}
     void InitEles() override {}
     bool AutoDesign() override;
@@ -87,6 +87,12 @@ public:
 
     // The design uplift of the anchor rods, as the editor shows it.
     CReal GetUplift() const;
+    // What the rods pull out: the larger of the uplift and the column's
+    // tension.
+    CReal GetRodPull() const;
+    // The rods' pull-out rows under that pull; the book says when the
+    // column's tension governs. False when a row fails.
+    bool CheckRodPullOut();
 
     CLinkBanSolo& BasePlate() { return m_BasePlate; }
     const CLinkBanSolo& BasePlate() const { return m_BasePlate; }
@@ -113,6 +119,9 @@ public:
     static const char* const kNoSection;
     static const char* const kWeldFailure;
     static const char* const kPlateFailure;
+    // kPlateFailure, and when the plate library could not give the
+    // thickness the plate needs, the words that say so.
+    CString PlateFailureText() const;
 
 protected:
     // A type's own rows first, then those of every column base.

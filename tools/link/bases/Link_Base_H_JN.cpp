@@ -182,7 +182,7 @@ bool CLink_Base_H_JN::DesignBasePlate()
     bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
     ok = DesignShearKey() && ok;
     if (!ok && GetMessage().IsEmpty())
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
     return ok;
 }
 
@@ -194,25 +194,11 @@ bool CLink_Base_H_JN::CheckBasePlate()
     return CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
 }
 
-CReal CLink_Base_H_JN::GetRodPull() const
-{
-    const CReal uplift = GetUplift();
-    const CReal tension = CReal(0.0) - Force(LB_N);
-    return tension > uplift ? tension : uplift;
-}
-
 bool CLink_Base_H_JN::CheckAnchorBolts()
 {
     AddHeadingRow("锚栓验算", AnchorGroup().GetRowKey());
     Heading(3, "锚栓抗拔力验算");
-    const CReal pull = GetRodPull();
-    // A column in tension pulls on the rods as well as the separate uplift.
-    if (m_pOutput && pull > GetUplift())
-        *m_pOutput << tab << "柱轴向拉力：N=" << Force(LB_N).toD() * 0.001 << "kN，锚栓群承受的总上拔力取柱轴向拉力"
-                   << endl;
-    const bool ok = AnchorGroup().CheckPullOut(pull) != 0;
-    TakeRows(AnchorGroup());
-    return ok;
+    return CheckRodPullOut();
 }
 
 CReal CLink_Base_H_JN::GetColumnDrawLength() const

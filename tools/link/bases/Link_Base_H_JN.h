@@ -56,9 +56,6 @@ public:
     // The plate panel supported on the web and the flanges (or the ribs):
     // a along the depth, b the flange outstand.
     void GetPanel(CReal& a, CReal& b) const;
-    // What the rods pull out: the larger of the uplift and the column's
-    // tension.
-    CReal GetRodPull() const;
 
     static const char* const kRodFailure;
 

@@ -165,11 +165,11 @@ void CLink_Base_H_RN::InitEles()
     }
 }
 
-int CLink_Base_H_RN::Check()
+int CLink_Base_H_RN::RunCheck()
 {
     InitEles();
     Generate();
-    return CLinkColumn::Check();
+    return CLinkColumn::RunCheck();
 }
 
 bool CLink_Base_H_RN::AutoDesign()
@@ -427,11 +427,11 @@ bool CLink_Base_H_RN::DesignBasePlate()
     } else {
         ok = DesignPlateThickness(panel.kind, sigma, panel.a, panel.b, Nt);
         if (!ok)
-            SetMessage(kPlateFailure);
+            SetMessage(PlateFailureText());
     }
     const bool keyOk = DesignShearKey();
     if (!keyOk && ok)
-        SetMessage(kPlateFailure);
+        SetMessage(PlateFailureText());
     return ok && keyOk;
 }
 
@@ -459,8 +459,7 @@ bool CLink_Base_H_RN::CheckAnchorBolts()
     AddHeadingRow("锚栓验算", group.GetRowKey());
     Heading(3, "锚栓验算");
     Heading(4, "锚栓抗拔力验算");
-    const bool pullOk = group.CheckPullOut(GetUplift()) != 0;
-    TakeRows(group);
+    const bool pullOk = CheckRodPullOut();
     Heading(4, "锚栓拉力验算");
     CReal sigma, Nt;
     BearingAndTension(sigma, Nt);

@@ -34,7 +34,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     void InitEles() override;
     bool AutoDesign() override;

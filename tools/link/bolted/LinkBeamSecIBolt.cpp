@@ -15,6 +15,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "WeldButt.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecIBolt, "Link.BeamSecIBolt")
 
@@ -199,7 +200,7 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
 
     // The forces act at the column face; the splice centre lies L + a/2
     // from it. The beam splice has its forces at the splice itself.
-    const bool atSplice = !rule.moveMomentForAll && GetType() == CString("Link.BB.HH.SR.B");
+    const bool atSplice = rule.atFace || (!rule.moveMomentForAll && GetType() == CString("Link.BB.HH.SR.B"));
     s.Ml = atSplice ? M : M + V * (m_L + 0.5 * m_a);
     auto momentLine = [&] {
         if (!o)
@@ -294,6 +295,49 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     return s;
 }
 
+CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::FaceShares(int method)
+{
+    // The shares of the joint's forces where they act, at the column face:
+    // what the ring and the stub's weld there carry, whatever the moment
+    // at the splice.
+    COutput* const saved = m_pOutput;
+    m_pOutput = nullptr;
+    SShareRule rule;
+    rule.atFace = true;
+    const SShares s = Distribute(method, rule);
+    m_pOutput = saved;
+    return s;
+}
+
+CReal CLinkBeamSecIBolt::RingTension(const SShares& face) const
+{
+    const CReal lever = Beam().Get(SEC_H) - Beam().Get(SEC_TF1);
+    return (lever > 0.0 ? LinkFabs(face.Mf) / lever : CReal(0.0)) + face.Nf / 2.0;
+}
+
+void CLinkBeamSecIBolt::CheckStubWebWeld(const SShares& face)
+{
+    // Between the rings the stub's web plate is butt welded to the column
+    // over its thickness: at the column face it carries the web's share of
+    // the forces there, the shear and, with the precise method, its part
+    // of the moment (the rings carry the flanges' part).
+    CLinkBanSec& web = SecPlate2();
+    const CReal hw = Beam().Get(SEC_H) - 2.0 * (m_pExtra ? m_pExtra->GetT() : Beam().Get(SEC_TF1));
+    CWeldButt weld;
+    weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));
+    weld.SetLinkBan1(&web);
+    weld.SetH(web.GetT());
+    Heading(3, "悬伸段腹板与柱连接焊缝验算");
+    CResultInfo head;
+    head.m_strItem = "悬伸段腹板与柱连接焊缝验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    weld.SetOutput(m_pOutput);
+    weld.Cal(face.Nw, 0.0, face.Vw, face.Mw, 0.0);
+    weld.SetOutput(nullptr);
+    TakeRows(weld);
+}
+
 CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
 {
     // With inner plates the plate check counts every plate of the flange,
@@ -302,20 +346,99 @@ CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
     return m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
 }
 
-int CLinkBeamSecIBolt::Check()
+CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
 {
-    CLinkBeamSecI::Check();
+    // The beam's flange carries the whole flange force to its first bolt
+    // line, where its holes weaken it (GB 50017-2003 5.1.1): N/An, and with
+    // friction-type bolts (1 - 0.5·n1/n)·N/An, the first line passing half
+    // of its bolts' share ahead of it, beside N/A on the gross flange. The
+    // first line holds nf bolts on each side of the web of the n = 2·nf·nc
+    // on one side of the splice. The flange with the smaller net area
+    // governs.
+    SFlangeNet r;
+    CLinkSecI& beam = Beam();
+    r.nf = m_FlangeBolts.GetRowNum();
+    r.nc = m_FlangeBolts.GetColNum();
+    r.d0 = m_FlangeBolts.Bolt().Getdo();
+    const CReal B1 = beam.Get(SEC_B1), tf1 = beam.Get(SEC_TF1);
+    const CReal B2 = beam.Get(SEC_B2) > 0.0 ? beam.Get(SEC_B2) : B1;
+    const CReal tf2 = beam.Get(SEC_TF2) > 0.0 ? beam.Get(SEC_TF2) : tf1;
+    const CReal An1 = (B1 - 2.0 * r.nf * r.d0) * tf1, An2 = (B2 - 2.0 * r.nf * r.d0) * tf2;
+    const bool top = !(An2 < An1);
+    r.B = top ? B1 : B2;
+    r.tf = top ? tf1 : tf2;
+    r.An = top ? An1 : An2;
+    r.N = LinkFabs(2.0 * s.Vf);
+    const CPtr<CMatSteel> steel = BeamSteel(beam);
+    r.f = steel ? steel->GetF(r.tf, 4) : CReal(0.0);
+    r.friction = m_FlangeBolts.Bolt().GetBoltType() == CDBolts::BOLT_FRICTION && r.nf > 0 && r.nc > 0;
+    const double relief = r.friction ? 1.0 - 0.5 / r.nc : 1.0;
+    const CReal A = r.B * r.tf;
+    const bool hasNet = r.An > 0.0;
+    r.sigma = hasNet ? relief * r.N.toD() / r.An.toD() : 0.0;
+    r.sigmaGross = r.friction && A > 0.0 ? r.N.toD() / A.toD() : 0.0;
+    r.ratio = hasNet ? LEleGuardRatio(LEleRatio(std::fmax(r.sigma, r.sigmaGross), r.f.toD())) : kLEleNoRatio;
+    return r;
+}
+
+void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
+{
+    const SFlangeNet r = BeamFlangeNet(s);
+    const bool passed = LEleRatioPasses(r.ratio);
+    const int n1 = 2 * r.nf, n = 2 * r.nf * r.nc;
+    if (COutput* o = m_pOutput) {
+        *o << tab << "梁翼缘在第一排螺栓处的净截面验算：" << endl;
+        *o << tab << "梁翼缘承受的轴力：N=" << r.N * 0.001 << " kN" << endl;
+        *o << tab << "梁翼缘净面积：A" << sub("n") << "=(" << r.B << "-2×" << r.nf << "×" << r.d0 << ")×" << r.tf
+           << "=" << r.An << " mm" << super("^2") << endl;
+        if (!(r.An > 0.0)) {
+            *o << tab << "梁翼缘净截面面积不大于零，承载力不满足要求";
+        } else if (r.friction) {
+            *o << tab << "梁翼缘毛截面正应力：σ=N/A=" << r.N * 0.001 << "×10" << super("^3") << "/(" << r.B << "×"
+               << r.tf << ")=" << CReal(r.sigmaGross) << " N/mm" << super("^2") << endl;
+            *o << tab << "梁翼缘净截面正应力(摩擦型高强螺栓，n" << sub("1") << "=" << n1 << "，n=" << n << ")：" << endl;
+            *o << tab << tab << "σ=(1-0.5n" << sub("1") << "/n)N/A" << sub("n") << "=(1-0.5×" << n1 << "/" << n
+               << ")×" << r.N * 0.001 << "×10" << super("^3") << "/" << r.An << "=" << CReal(r.sigma) << " N/mm"
+               << super("^2");
+        } else {
+            *o << tab << "梁翼缘净截面正应力：σ=N/A" << sub("n") << "=" << r.N * 0.001 << "×10" << super("^3") << "/"
+               << r.An << "=" << CReal(r.sigma) << " N/mm" << super("^2");
+        }
+        if (r.An > 0.0)
+            *o << (passed ? " <= " : " > ") << r.f;
+        Verdict(passed);
+        *o << endl;
+    }
+    CResultInfo row;
+    row.m_strItem = "梁翼缘净截面正应力比";
+    row.m_strValue = CString::Formatted("%.3lf", r.ratio);
+    row.m_dValue = r.ratio;
+    row.m_dLimit = 1.0;
+    row.m_nKey2 = LROW_RATIO;
+    row.m_bPassed = passed;
+    row.m_strResult = LEleVerdictText(passed);
+    AddResult(row);
+}
+
+int CLinkBeamSecIBolt::RunCheck()
+{
+    CLinkBeamSecI::RunCheck();
     Heading(3, "内力分配");
     const SShares s = Distribute(GetDesignMethod(), SShareRule{});
     const CReal H = Beam().Get(SEC_H), tf = Beam().Get(SEC_TF1);
-    const CReal T = LinkFabs(s.Mf / (H - tf)) + s.Nf / 2.0;
-    if (m_pExtra && m_pOutput) {
-        COutput& o = *m_pOutput;
-        o << tab << "加劲环承受的最大拉力为：" << endl;
-        o << tab << "T=M" << sub("f") << "/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
-        o << tab << tab << "=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf << ")×1e3"
-          << "+" << s.Nf / 1000.0 << "/2" << endl;
-        o << tab << tab << "=" << T / 1000.0 << "kN" << endl;
+    CReal T = 0.0;
+    if (m_pExtra) {
+        const SShares face = FaceShares(GetDesignMethod());
+        T = RingTension(face);
+        if (COutput* o = m_pOutput) {
+            *o << tab << "加劲环位于柱面，翼缘承担柱面处的弯矩：M" << sub("f") << "=" << face.Mf / 1.0e6 << "kN·m"
+               << endl;
+            *o << tab << "加劲环承受的最大拉力为：" << endl;
+            *o << tab << "T=|M" << sub("f") << "|/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
+            *o << tab << tab << "=" << LinkFabs(face.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×1e3"
+               << "+" << face.Nf / 1000.0 << "/2" << endl;
+            *o << tab << tab << "=" << T / 1000.0 << "kN" << endl;
+        }
     }
 
     CReal ratio = 0.0;
@@ -327,6 +450,10 @@ int CLinkBeamSecIBolt::Check()
     Heading(3, "翼缘连接板验算");
     m_FlangeBolts.CheckLinkBan(FlangePlateForce(s), 0.0, "翼缘");
     TakeRows(m_FlangeBolts);
+    // The equal-strength forces are the weakened beam's own capacity,
+    // taken from this net section: the beam needs no check against them.
+    if (GetDesignMethod() != 2)
+        CheckBeamFlangeNet(s);
 
     Heading(3, "腹板螺栓群验算");
     m_WebBolts.CalShear(s.Mw, s.Vw, s.Nw, ratio, "腹板");
@@ -343,6 +470,7 @@ int CLinkBeamSecIBolt::Check()
         TakeRows(*m_pExtra);
         m_pExtra->CheckC();
         TakeRows(*m_pExtra);
+        CheckStubWebWeld(FaceShares(GetDesignMethod()));
     }
     CheckSplicePlates();
     CheckPanelZone();
@@ -646,7 +774,7 @@ bool CLinkBeamSecIBolt::AutoDesign()
 
     if (m_pExtra) {
         m_pExtra->SetSBan(tf1, steel);
-        const CReal T = LinkFabs(s.Mf / (H - tf1)) + s.Nf / 2.0;
+        const CReal T = RingTension(FaceShares(method));
         if (!m_pExtra->AutoDesignB(T, B1, 0))
             fail("加劲环悬伸板无法满足受力条件,自动设置成满足受力的最小宽度!");
         const int type = m_pExtra->GetPerType();

@@ -36,7 +36,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     bool AutoDesign() override;
     void OutputBasic() override;
     void CheckGeneral() override;
@@ -72,11 +72,29 @@ public:
         bool moveMomentForAll = false;
         double factor = 1.0;
         bool grossFirst = false;
+        bool atFace = false; // the moment where the forces act, at the column face
     };
     // The distribution; its lines go to the writer when one is attached.
     SShares Distribute(int method, const SShareRule& rule);
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
+    // The distribution of the forces at the column face, without the book;
+    // the ring's tension T = |Mf|/(h - tf) + Nf/2 from it.
+    SShares FaceShares(int method);
+    CReal RingTension(const SShares& face) const;
+    // The stub web's butt weld to the pipe at the column face: its rows.
+    void CheckStubWebWeld(const SShares& face);
+    // The beam's flange at the first bolt line, beside the flange plates'
+    // net section: one ratio row.
+    void CheckBeamFlangeNet(const SShares& s);
+    // The figures of that row.
+    struct SFlangeNet {
+        int nf = 0, nc = 0;           // the group's rows across and columns along
+        CReal d0, B, tf, An, N, f;    // hole, governing flange, its net area, force, strength
+        bool friction = false;
+        double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
+    };
+    SFlangeNet BeamFlangeNet(const SShares& s);
 
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
     CBoltGroupRect& FlangeBolts() { return m_FlangeBolts; }

@@ -58,7 +58,9 @@ void CLink_BC_HH_SR_X::Generate()
     const CPtr<CMatSteel> columnSteel =
         m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
     // The ribs reach from the column web to 10 mm inside the flange tips.
-    rib.SetSBan((Bc1 - twc) / 2.0 - 10.0, columnSteel);
+    // The rib's plate is picked by this figure as it always was; where the
+    // library has none that thick the rib keeps its plate.
+    rib.PickSBan((Bc1 - twc) / 2.0 - 10.0, columnSteel);
     const CReal c = twc / 2.0 + rib.GetT() / 2.0;
     // The second pair at the top flange.
     const CReal dz = LinkFlangeLevels(beam);

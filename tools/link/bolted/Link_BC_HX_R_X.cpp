@@ -55,7 +55,9 @@ void CLink_BC_HX_R_X::Generate()
     // The diaphragms span the box inside its walls; the second one sits at
     // the top flange.
     const CPtr<CMatSteel> steel = m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    rib.SetSBan(m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2), steel);
+    // The rib's plate is picked by this figure as it always was; where the
+    // library has none that thick the rib keeps its plate.
+    rib.PickSBan(m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2), steel);
     if (rib.GetInsPtNum() > 1)
         rib.GetInsPt(1).z = LinkFlangeLevels(beam);
     PlaceStubSplice(m_Lower);

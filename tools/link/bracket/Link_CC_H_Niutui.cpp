@@ -112,7 +112,7 @@ bool CLink_CC_H_Niutui::AutoDesign()
     return passed;
 }
 
-int CLink_CC_H_Niutui::Check()
+int CLink_CC_H_Niutui::RunCheck()
 {
     ClearResults();
     if (m_pOutput)

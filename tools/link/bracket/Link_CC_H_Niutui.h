@@ -71,7 +71,7 @@ public:
     void Load(CStream& ar) override;
 
     // The bracket's checks; always 1, the verdicts are the rows.
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     void OutputBasic() override;

@@ -246,9 +246,9 @@ SCompositShareIn CLinkBeamSecIComposit::WeldShareIn(const CWeldButt& flange)
     return in;
 }
 
-int CLinkBeamSecIComposit::Check()
+int CLinkBeamSecIComposit::RunCheck()
 {
-    CLinkBeamSecI::Check();
+    CLinkBeamSecI::RunCheck();
     Generate();
     CWeldButt flange = CombinedFlangeWeld();
     Heading(3, CString("内力分配"));
@@ -429,7 +429,9 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 {
     column.InterSecRibBan(stiffeners, Beam());
     const CReal extent = HStiffenerExtent(column);
-    stiffeners.SetSBan(extent, MemberSteel(column));
+    // The plate is picked by this figure as it always was; where the
+    // library has none that thick the plate stays as it is.
+    stiffeners.PickSBan(extent, MemberSteel(column));
     const CReal y0 = column.Get(SEC_TW) / 2.0 + extent / 2.0, h = FlangeMidDistance();
     stiffeners.ResizeInsPt(4);
     stiffeners.GetInsPt(0) = CPt3D(0.0, y0, 0.0);
@@ -441,7 +443,9 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent)
 {
     box.InterSecRibBan(diaphragms, Beam());
-    diaphragms.SetSBan(extent, MemberSteel(box));
+    // The plate is picked by this figure as it always was; where the
+    // library has none that thick the plate stays as it is.
+    diaphragms.PickSBan(extent, MemberSteel(box));
     diaphragms.ResizeInsPt(2);
     diaphragms.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
     diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());

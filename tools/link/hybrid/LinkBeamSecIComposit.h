@@ -42,7 +42,7 @@ public:
     ~CLinkBeamSecIComposit() override;
     bool operator==(const CLinkBeamSecIComposit& other) const { return CLinkBeamSecI::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     bool AutoDesign() override;
     void OutputBasic() override;
     void CheckGeneral() override;

@@ -207,9 +207,9 @@ SCompositShareIn CLinkBeamSecICompositXuan::SectionShareIn() const
     return in;
 }
 
-int CLinkBeamSecICompositXuan::Check()
+int CLinkBeamSecICompositXuan::RunCheck()
 {
-    if (CLinkBeamSecI::Check() == 0)
+    if (CLinkBeamSecI::RunCheck() == 0)
         return 0;
     Heading(3, CString("内力分配"));
     CWeldButt flange = CombinedFlangeWeld();

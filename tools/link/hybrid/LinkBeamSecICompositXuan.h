@@ -28,7 +28,7 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    int Check() override;
+    int RunCheck() override;
     bool AutoDesign() override;
     void OutputBasic() override;
     void CheckGeneral() override;

@@ -153,9 +153,9 @@ void CLinkBeamSecIL::GetViews(bool& left, bool& front, bool& below, bool& extra)
     extra = false;
 }
 
-int CLinkBeamSecIL::Check()
+int CLinkBeamSecIL::RunCheck()
 {
-    if (!CLinkBeamSecI::Check())
+    if (!CLinkBeamSecI::RunCheck())
         return 0;
     const CReal N = Force(LF_N), V = Force(LF_V);
     const bool hasN = N * 0.001 != 0.0, hasV = V * 0.001 != 0.0;

@@ -116,9 +116,9 @@ CString CLinkBeamSecILinkBan::BoltLeverText(const CReal& Lx, const CReal& e) con
     return text;
 }
 
-int CLinkBeamSecILinkBan::Check()
+int CLinkBeamSecILinkBan::RunCheck()
 {
-    if (CLinkBeamSecI::Check() == 0)
+    if (CLinkBeamSecI::RunCheck() == 0)
         return 0;
     const CReal N = Force(LF_N), V = Force(LF_V);
     const CReal e = BoltEccentricity();

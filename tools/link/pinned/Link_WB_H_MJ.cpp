@@ -142,10 +142,10 @@ bool CLink_WB_H_MJ::AutoDesign()
     return ok;
 }
 
-int CLink_WB_H_MJ::Check()
+int CLink_WB_H_MJ::RunCheck()
 {
     ClearResults();
-    CLinkBeamSecILinkBan::Check();
+    CLinkBeamSecILinkBan::RunCheck();
     CResultInfo head;
     head.m_strItem = CString("锚筋群验算");
     head.m_nKey1 = static_cast<int>(m_AnchorBars.GetID());

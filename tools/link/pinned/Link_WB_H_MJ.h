@@ -44,7 +44,7 @@ public:
     ~CLink_WB_H_MJ() override;
     bool operator==(const CLink_WB_H_MJ& other) const { return CLinkBeamSecILinkBan::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     void OutputBasic() override;

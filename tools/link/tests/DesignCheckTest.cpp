@@ -163,3 +163,53 @@ TEST_F(LinkTest, PreciseShareDesignOfTheHybridJointEndsOnItsOwnCheck)
         }
     }
 }
+
+// The library's answer of a check follows its rows: every kind, with its
+// sample forces and with a moment its default joint cannot carry, answers
+// 1 only when no row fails.
+TEST_F(LinkTest, EveryCheckAnswersFailureWhenARowFails)
+{
+    size_t n = 0;
+    const SLinkType* rows = LinkTypeTable(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (rows[i].toolId == 0)
+            continue;
+        SCOPED_TRACE(rows[i].key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(rows[i].key)));
+        ASSERT_NE(j, nullptr);
+        for (double scale : {1.0, 20.0}) {
+            for (CReal& f : j->Forces())
+                f = f * scale;
+            j->Generate();
+            const int answer = j->Check();
+            EXPECT_EQ(answer, j->IsAllPassed() ? 1 : 0) << scale;
+        }
+    }
+    // The hybrid joint of the review: its panel zone fails while the rest
+    // passes; the answer is failure.
+    CLink_BC_HH_SR_C j;
+    MakeJointC(j);
+    j.Force(LF_M) = -420e6;
+    j.Generate();
+    EXPECT_EQ(j.Check(), 0);
+    EXPECT_FALSE(j.IsAllPassed());
+}
+
+// No joint asks the plate library for a plate it cannot give with its own
+// defaults: a refused plate fails the check, so a false one would fail
+// every new joint of its kind.
+TEST_F(LinkTest, NoDefaultJointHasARefusedPlate)
+{
+    size_t n = 0;
+    const SLinkType* rows = LinkTypeTable(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (rows[i].toolId == 0)
+            continue;
+        SCOPED_TRACE(rows[i].key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(rows[i].key)));
+        ASSERT_NE(j, nullptr);
+        j->Generate();
+        j->Check();
+        EXPECT_FALSE(FailsRow(*j, "钢板库中无此钢板"));
+    }
+}

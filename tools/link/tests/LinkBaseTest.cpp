@@ -34,10 +34,10 @@ public:
 
     void Generate() override { ++generates; }
     void SetOutput(COutput* out) override { m_pOutput = out; }
-    int Check() override
+    int RunCheck() override
     {
         ++checks;
-        return CLinkBeamSecI::Check();
+        return CLinkBeamSecI::RunCheck();
     }
     bool AutoDesign() override
     {

@@ -187,9 +187,9 @@ CLinkBeamSecIWeld::SShares CLinkBeamSecIWeld::Distribute(int method, CWeldButt& 
     return s;
 }
 
-int CLinkBeamSecIWeld::Check()
+int CLinkBeamSecIWeld::RunCheck()
 {
-    CLinkBeamSecI::Check();
+    CLinkBeamSecI::RunCheck();
     Heading(3, "内力分配");
     CWeldButt combined;
     combined.SetOutput(m_pOutput);

@@ -26,7 +26,7 @@ public:
     ~CLinkBeamSecIWeld() override;
     bool operator==(const CLinkBeamSecIWeld& other) const { return CLinkBeamSecI::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     // The welds for the shares the design method gives them. A web weld no
     // leg carries fails with its message; flange welds that fail at their
     // best fail the design, the message naming the first failing row of the

@@ -113,9 +113,9 @@ CPtr<CMatSteel> CLink_BC_HH_SR_W::ColumnSteel() const
 
 bool CLink_BC_HH_SR_W::OnHColumn() const { return GetColumn() == &m_Lower && m_Lower.IsExist(); }
 
-int CLink_BC_HH_SR_W::Check()
+int CLink_BC_HH_SR_W::RunCheck()
 {
-    int r = CLinkBeamSecIWeld::Check();
+    int r = CLinkBeamSecIWeld::RunCheck();
     const bool ribs = CheckRibs();
     const bool panel = CheckPanelZone();
     return ribs && panel ? r : 0;

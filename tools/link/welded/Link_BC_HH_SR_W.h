@@ -23,7 +23,7 @@ public:
     bool HasPanelZone() const override { return true; }
     // The welded base's rows, then on an H column the rib plates against
     // the beam flanges they continue and the column's panel zone.
-    int Check() override;
+    int RunCheck() override;
     // The welds as the base designs them; the ribs and the column's panel
     // zone are not sized here, so one that fails fails the design.
     bool AutoDesign() override;

@@ -32,9 +32,12 @@ TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
     EXPECT_EQ(j.SecPlate1().GetT().toD(), j.Beam().Get(SEC_TF1).toD());
 
     // The column copies the beam's 6 mm web: GB 50017-2003 7.4.2-2 asks
-    // (374 + 374)/90 = 8.31 of the panel.
+    // (374 + 374)/90 = 8.31 of the panel. The flanges carry M + V·(L +
+    // a/2) = 142.42 kN·m at the splice, 142.42e6/382 = 372.8 kN: the
+    // beam's gross flange alone takes 372.8e3/(198·8) = 235.4 > 215
+    // (5.1.1), so no bolt layout passes.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
     // A stub adds the two lap rows: heading and five size rows.
     EXPECT_EQ(j.Results()[1].m_strItem, CString("翼缘连接板搭接长度(mm)"));
     EXPECT_EQ(j.Results()[1].m_strLimit, CString("悬伸长度300"));
@@ -85,9 +88,10 @@ TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
     EXPECT_NEAR(j.WebPlate().GetInsPt(0).x.toD(), H / 2.0 + 302.5, 1e-6);
     // The second diaphragm one flange-to-flange distance above the first.
     EXPECT_NEAR((j.RibPlate().GetInsPt(1).z - j.RibPlate().GetInsPt(0).z).toD(), H - j.Beam().Get(SEC_TF1).toD(), 1e-6);
-    // The box copies the beam: its 6 mm webs are below (374 + 374)/90 = 8.31.
+    // The box copies the beam: its 6 mm webs are below (374 + 374)/90 = 8.31;
+    // the beam's flange at the splice is overloaded as on the H column.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
 }
 
 TEST_F(LinkTest, CantileverBoltedJointOnWeakAxis)

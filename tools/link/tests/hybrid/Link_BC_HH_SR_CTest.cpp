@@ -170,7 +170,8 @@ TEST_F(LinkTest, HybridDesignWithNoRoomForThePlate)
     EXPECT_TRUE(std::isfinite(j.WebPlateRect().GetT().toD()));
     EXPECT_EQ(j.WebPlateRect().GetT().toD(), before.toD());
     j.Generate();
-    EXPECT_EQ(j.Check(), 1);
+    // The plate height row fails, so the check answers failure.
+    EXPECT_EQ(j.Check(), 0);
     const CResultInfo* height = FindHybridRow(j, 0, "连接板高度(mm)");
     ASSERT_NE(height, nullptr);
     EXPECT_FALSE(height->m_bPassed);
