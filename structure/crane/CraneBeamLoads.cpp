@@ -203,9 +203,16 @@ bool CCraneBeamDesign::IsTwoCraneSame() const
 
 bool CCraneBeamDesign::IsHeavyWork() const
 {
-    if (GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A4_A5)
-        return true;
-    return !IsTwoCraneSame() && GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+    return BeamWorkGrade() > CCrane::GRADE_A4_A5;
+}
+
+int CCraneBeamDesign::BeamWorkGrade() const
+{
+    const int first = GetCrane(0)->GetWorkGrade();
+    if (IsTwoCraneSame())
+        return first;
+    const int second = GetCrane(1)->GetWorkGrade();
+    return second > first ? second : first;
 }
 
 CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
@@ -608,12 +615,14 @@ void CCraneBeamDesign::GuideLoad()
         m_Mvk = GetMaxM(m_PosMvk, v, CAL_MVK);
     }
 
-    // 5: deflection limit from the work grade of the governing crane.
-    const int grade = GetCrane(m_PosMvk.m_nLead == 0 ? 0 : 1)->GetWorkGrade();
+    // 5: deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
+    // heaviest duty of its cranes, whichever crane gives the moment.
+    const int grade = BeamWorkGrade();
     m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
 
-    // 6: fatigue, without the fatigue coefficient.
-    if (m_bFatigue || IsHeavyWork()) {
+    // 6: fatigue, without the fatigue coefficient; light-duty cranes have
+    // no αf to divide by.
+    if (FatigueApplies()) {
         auto leadAlphaF = [&](const CRANE_POS& p) { return GetAlphaF(p.m_nLead == 0 ? 0 : 1, nullptr); };
         if (one) {
             m_Mvp = m_Mvk;
