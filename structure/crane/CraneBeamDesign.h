@@ -132,6 +132,9 @@ public:
         CAL_PIC_CRANE1 = 17,
         CAL_PIC_CRANE2 = 18,
         CAL_PIC_PANEL = 19,
+        // Two different cranes' horizontal moment, each crane with its own
+        // larger lateral force (sway of an A6~A8 crane, else braking).
+        CAL_MH_OWN = 20,
     };
 
     // One wheel of a wheel row, left to right along the beam.

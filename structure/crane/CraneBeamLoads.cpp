@@ -142,6 +142,15 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     case CAL_RH:
         writeBraking();
         return BrakeRatio(k);
+    case CAL_MH_OWN: {
+        int lateral = 0;
+        const CReal r = HtoVRatio(k, lateral);
+        if (lateral == 1)
+            writeTimesPmax(r);
+        else
+            writeBraking();
+        return r;
+    }
     case CAL_MVP:
     case CAL_VP:
         if (out)
@@ -515,7 +524,7 @@ CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list,
 
 CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
 {
-    const bool design = kind <= CAL_MH;
+    const bool design = kind <= CAL_MH || kind == CAL_MH_OWN;
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
     std::vector<Arrangement> list;
     if (m_nCraneMode == 0) {
@@ -602,6 +611,17 @@ void CCraneBeamDesign::GuideLoad()
                 m_Mh = m;
                 m_PosMh = p;
                 m_nMhType = CAL_MH_SWING;
+            }
+            // GB 50017-2003 3.2.2 with GB 50009-2001 5.1.2: each crane may
+            // act with its own larger force, the heavy-duty one swaying
+            // while the other brakes.
+            CRANE_POS own;
+            CReal v3;
+            const CReal m3 = GetMaxM(own, v3, CAL_MH_OWN);
+            if (m3 > m_Mh) {
+                m_Mh = m3;
+                m_PosMh = own;
+                m_nMhType = CAL_MH_OWN;
             }
         }
     }

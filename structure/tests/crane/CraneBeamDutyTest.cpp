@@ -266,3 +266,57 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
     }
 }
+
+// GB 50017-2003 3.2.2 with GB 50009-2001 5.1.2: with two different cranes
+// each acts with its own larger lateral force: the A7 hard-hook crane's
+// sway αPmax = 0.2 × 30 t = 6 t a wheel (its braking 0.2 × (24 + 9)/4 =
+// 1.65 t), the A5 crane's braking 0.1 × (17.6 + 6.6)/4 = 0.605 t (it has no
+// sway force). Mh = 1.4 × g × the largest moment of these wheel forces over
+// the span, both orders and each crane alone, by a scan; it exceeds both
+// cranes braking and both swaying (the A5 crane then idle).
+TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
+{
+    for (double span : {6000.0, 9000.0, 12000.0}) {
+        SCOPED_TRACE(span);
+        CraneProbe d;
+        d.m_nCraneMode = 2;
+        PutCrane(d, DutyCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
+        PutCrane(d, DutyCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 1);
+        d.m_Alpha[0] = 0.2;
+        d.m_Beta[0] = 0.2;
+        d.m_Alpha[1] = 0.0;
+        d.m_Beta[1] = 0.1;
+        d.m_Span = span;
+        d.m_OutLen = span;
+        d.m_AddHLoad = 0.0;
+        d.GuideLoad();
+        const double brake[2] = {0.2 * (24.0 + 9.0) / 4.0 * 1000.0, 0.1 * (17.6 + 6.6) / 4.0 * 1000.0};
+        const double sway[2] = {0.2 * 30.0 * 1000.0, 0.0};
+        // The largest moment (kg·mm) of per-wheel forces h[0], h[1] over
+        // every arrangement of the two cranes.
+        auto largest = [&](const double* h) {
+            double best = 0.0;
+            for (int lead = 0; lead < 2; ++lead) {
+                for (int both = 0; both < 2; ++both) {
+                    std::vector<CCraneBeamDesign::CraneLoad> row;
+                    d.GetCraneLoad(d.GetCrane(lead), both ? d.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0, 1.0, row);
+                    for (auto& w : row)
+                        w.m_P = w.m_nCrane == 1 ? h[lead] : h[1 - lead];
+                    best = std::max(best, cranetest::ScanMaxMoment(row, span, 1.0));
+                }
+            }
+            return best;
+        };
+        const double own[2] = {std::max(brake[0], sway[0]), std::max(brake[1], sway[1])};
+        const double G = 1.4 * 9.8;
+        const double hand = largest(own) * G;
+        EXPECT_GT(hand, largest(brake) * G);
+        EXPECT_GT(hand, largest(sway) * G * 1.01);
+        EXPECT_NEAR(d.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
+        EXPECT_EQ(d.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
+        // The book names each crane's force.
+        const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMh(&o, true); });
+        EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;
+        EXPECT_NE(text.find("0.2×30"), std::string::npos) << text;
+    }
+}
