@@ -300,7 +300,7 @@ void CCraneBeamDesign::OutputLoad()
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
         GetMaxMhk(out, false);
-        if (m_bFatigue || IsHeavyWork()) {
+        if (FatigueApplies()) {
             HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
             GetMaxMvp(out, false);
             HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
@@ -312,16 +312,19 @@ void CCraneBeamDesign::OutputLoad()
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
         GetMaxMhk(out, false);
-        if (m_PosMvp == m_PosMvk) {
-            HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
-        } else {
-            HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
-            InsertPicture(o, "图Ⅶ——跨中最大弯矩标准值Mvp计算简图", CAL_MVP, -1);
+        // Light-duty cranes have no fatigue forces (no αf).
+        if (BeamWorkGrade() >= CCrane::GRADE_A4_A5) {
+            if (m_PosMvp == m_PosMvk) {
+                HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
+            } else {
+                HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
+                InsertPicture(o, "图Ⅶ——跨中最大弯矩标准值Mvp计算简图", CAL_MVP, -1);
+            }
+            GetMaxMvp(out, false);
+            HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
+            InsertPicture(o, "图Ⅷ——支座最大剪力标准值Vp计算简图", CAL_VP, -1);
+            GetVp(out, false);
         }
-        GetMaxMvp(out, false);
-        HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
-        InsertPicture(o, "图Ⅷ——支座最大剪力标准值Vp计算简图", CAL_VP, -1);
-        GetVp(out, false);
     }
     if (m_bTorque) {
         HeadingBreak(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");

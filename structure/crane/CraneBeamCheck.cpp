@@ -73,7 +73,20 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
 
 bool CCraneBeamDesign::FatigueApplies() const
 {
-    return m_bFatigue || IsHeavyWork();
+    return IsHeavyWork() || (m_bFatigue && BeamWorkGrade() >= CCrane::GRADE_A4_A5);
+}
+
+void CCraneBeamDesign::NoFatigueRow()
+{
+    if (!m_bFatigue || FatigueApplies())
+        return;
+    // GB 50017-2003 6.2.3 gives αf for medium and heavy duty only: a beam
+    // of light-duty cranes (A1~A3) has no fatigue check to show.
+    if (m_pOutput) {
+        cranebook::Heading(*m_pOutput, 2, "吊车梁疲劳计算:");
+        *m_pOutput << tab << "吊车均为轻级工作制(A1~A3)，依《钢规》6.2.3条，无须进行疲劳验算！" << endl;
+    }
+    m_results.Add(cranebook::TextRow(2, 0, "疲劳验算", "轻级工作制", "不需验算", true));
 }
 
 int CCraneBeamDesign::LocalCraneNumber() const
@@ -192,6 +205,7 @@ void CCraneBeamDesign::Check()
         CheckBeamFatigue();
         CheckRibFatigue();
     }
+    NoFatigueRow();
 
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
@@ -273,6 +287,8 @@ bool CCraneBeamDesign::CheckBeamSecond()
     m_results.RemoveAll();
     if (RefuseRun(2, false))
         return false;
+    // The fatigue ranges take the net section.
+    CalNetMechanics();
     CalHeadMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
@@ -281,6 +297,7 @@ bool CCraneBeamDesign::CheckBeamSecond()
     ok = CheckBeamFillet() && ok;
     if (FatigueApplies())
         ratio(CheckBeamFatigue());
+    NoFatigueRow();
     return ok;
 }
 
@@ -289,6 +306,7 @@ bool CCraneBeamDesign::CheckRib()
     m_results.RemoveAll();
     if (RefuseRun(3, false))
         return false;
+    CalNetMechanics();
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
     CheckPS(positions, panels);

@@ -72,8 +72,12 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     const FatigueMoments m = Moments(*this);
     const int crane = FatigueCraneIndex();
     const CReal af = GetAlphaF(crane, nullptr);
-    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
-    const CReal ds = af * m.dM * (Cy - tf2) / Ix;
+    // GB 50017-2003 6.2.3: the stress range on the net section, as the
+    // strength rows take it (the rail holes move the axis and Ix).
+    const CReal tf2 = m_Sec->Get(SEC_TF2), Cny = m_Yn, Inx = m_Inx;
+    const CReal ds = af * m.dM * (Cny - tf2) / Inx;
+    // The weld's shear flow is the gross section's.
+    const CReal Cy = m_Sec->Get(SEC_CY), Ix = m_Sec->Get(SEC_IX);
     const bool fillet = m_nDnWeld == 1;
     const double limit = !fillet ? kRangeClass2 : m_nWeldProc == 1 ? kRangeClass3 : kRangeClass4;
     if (m_pOutput) {
@@ -91,9 +95,9 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         o << endl;
         WriteMomentRange(o, *this, m);
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
-        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("y") << "-T" << sub("f2")
-          << ")/I" << sub("x") << endl;
-        o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cy << "-" << tf2 << ")/" << Ix * 1e-4
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("ny") << "-T" << sub("f2")
+          << ")/I" << sub("nx") << endl;
+        o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cny << "-" << tf2 << ")/" << Inx * 1e-4
           << "×10" << super("^2") << endl;
         o << tab << tab << tab << "=" << ds;
         StressUnit(o);
@@ -147,7 +151,8 @@ bool CCraneBeamDesign::CheckRibFatigue()
     const FatigueMoments m = Moments(*this);
     const int crane = FatigueCraneIndex();
     const CReal af = GetAlphaF(crane, nullptr);
-    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
+    // On the net section, as the bottom flange's range.
+    const CReal Cy = m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Inx;
     const CReal c = m_HRibGap;
     const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
     const double limit = RibEndRange(*this);
@@ -162,8 +167,8 @@ bool CCraneBeamDesign::CheckRibFatigue()
         StressUnit(o);
         o << endl;
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
-        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("y") << "-T" << sub("f2")
-          << "-a)/I" << sub("x") << endl;
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("ny") << "-T" << sub("f2")
+          << "-a)/I" << sub("nx") << endl;
         o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cy << "-" << tf2 << "-" << c << ")/"
           << Ix * 1e-4 << "×10" << super("^2") << endl;
         o << tab << tab << tab << "=" << ds;
@@ -187,7 +192,9 @@ bool CCraneBeamDesign::DesignRibGap()
     }
     const FatigueMoments m = Moments(*this);
     const CReal af = GetAlphaF(FatigueCraneIndex(), nullptr);
-    const CReal Cy = m_Sec->Get(SEC_CY), tf2 = m_Sec->Get(SEC_TF2), Ix = m_Sec->Get(SEC_IX);
+    // The net section of the rib end's check.
+    CalNetMechanics();
+    const CReal Cy = m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.
     if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {

@@ -695,14 +695,21 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
     // bay is no mirror image of itself (its last panels run to the support
     // over the column and past it to the end stiffener).
     const int n = static_cast<int>(m_Panels.size()) - 1;
-    if (n < 1)
-        return;
+    for (int i = 0; i < n; ++i) {
+        CRANE_POS pos;
+        panels.push_back(CheckPSPanel(i, pos));
+        positions.push_back(pos);
+    }
+}
+
+CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS& pos)
+{
     CReal x0;
     const CReal L = CalPSLen(x0);
     const double end = CalPSEnd().toD();
     const bool two = m_nCraneMode != 0;
     const bool same = IsTwoCraneSame();
-    for (int i = 0; i < n; ++i) {
+    {
         const CReal x1 = m_Panels[i].m_F - x0, x2 = m_Panels[i + 1].m_F - x0;
         const CReal H = GetMeanH(m_Panels[i].m_F, m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
@@ -711,7 +718,7 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
             return CheckPartStable(vrib, F, V, M, H, a, CString(), false);
         };
         std::vector<CraneLoad> row;
-        CRANE_POS pos;
+        pos = CRANE_POS();
         pos.m_nLead = 0;
         PartStableInfo rec;
         if (!two)
@@ -733,7 +740,6 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
                 pos = pos2;
             }
         }
-        panels.push_back(rec);
-        positions.push_back(pos);
+        return rec;
     }
 }

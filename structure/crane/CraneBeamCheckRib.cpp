@@ -413,7 +413,11 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
     PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
     double worstLong = -1.0, worstShort = -1.0;
     // Every panel the layout made, an end bay's overhang past the column
-    // support too.
+    // support too; but the overhang's length is the column offset, not a
+    // stiffener spacing, so it keeps the maximum 2·h0 only: the minimum
+    // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
+    // places. The overhang's own stability is the panel check's.
+    const size_t overhang = m_nBayType != 0 && m_Panels.size() >= 3 ? m_Panels.size() - 2 : m_Panels.size();
     for (size_t i = 0; i + 1 < m_Panels.size(); ++i) {
         const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
         const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
@@ -425,7 +429,7 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
             s.aLong = len;
             s.limLong = h * 2.0;
         }
-        if (len > 0.0 && underShort > worstShort) {
+        if (i != overhang && len > 0.0 && underShort > worstShort) {
             worstShort = underShort;
             s.aShort = len;
             s.limShort = h * 0.5;
@@ -723,6 +727,19 @@ void CCraneBeamDesign::DesignSupport()
     }
 }
 
+CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
+{
+    const CReal H = m_Sec->Get(SEC_H), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal l0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    const CReal Vd = GetVd(nullptr, true);
+    CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+    const CReal fw =
+        GetFilletF(std::min(GradeOf(m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    // A flat stiffener's pair of plates: four welds; the protruding plate's
+    // two carry 1.2·Vd.
+    return protruding ? Vd * 1.2 * 0.5 / 0.7 / l0 / fw / hf : Vd / 4.0 / 0.7 / l0 / fw / hf;
+}
+
 bool CCraneBeamDesign::CheckSupportRib()
 {
     CResultInfo row = cranebook::HeadingRow(3, "支座加劲肋强度验算");
@@ -810,7 +827,7 @@ bool CCraneBeamDesign::CheckSupportRib()
 
         const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hff = m_FRibHf;
-        const CReal xw = Vd / 4.0 / 0.7 / l0 / fwf / hff;
+        const CReal xw = SupportWeldRatio(false, hff);
         if (out) {
             COutput& o = *out;
             Heading(o, 3, "平板加劲肋与腹板连接焊缝验算:");
@@ -869,7 +886,7 @@ bool CCraneBeamDesign::CheckSupportRib()
 
         const CReal fwp = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hfp = m_PRibHfw;
-        const CReal xw = Vd * 1.2 * 0.5 / 0.7 / l0 / fwp / hfp;
+        const CReal xw = SupportWeldRatio(true, hfp);
         if (out) {
             COutput& o = *out;
             Heading(o, 3, "突缘与腹板连接焊缝验算:");

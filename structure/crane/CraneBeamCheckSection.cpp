@@ -2,7 +2,10 @@
 // shear, web bearing under a wheel, overall stability, plate slenderness,
 // deflections, the supplementary checks under torque, the brake structure's
 // plate or panel, and the beam-to-column bolts.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Code.h"
 #include "CraneBeamDesign.h"
@@ -22,6 +25,83 @@ CReal SteelF(const CSecBase& sec, const CReal& t)
 {
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     return steel ? steel->GetF(t, 4) : CReal(0.0);
+}
+
+// E·I times the deflection at x of a simple span L under loads P at the
+// points at (those off the span carry nothing).
+double SpanDeflectionEI(const std::vector<double>& P, const std::vector<double>& at, double L, double x)
+{
+    double s = 0.0;
+    for (size_t j = 0; j < P.size(); ++j) {
+        const double a = at[j], b = L - a;
+        if (!(a > 0.0) || !(a < L))
+            continue;
+        s += x <= a ? P[j] * b * x * (L * L - b * b - x * x) / (6.0 * L)
+                    : P[j] * a * (L - x) * (2.0 * L * x - x * x - a * a) / (6.0 * L);
+    }
+    return s;
+}
+
+// The largest of f over [a, b]: a scan of n steps, then a golden-section
+// search around the best step; x takes its place.
+template <typename F> double LargestOver(double a, double b, int n, const F& f, double& x)
+{
+    const double h = (b - a) / n;
+    double best = f(a);
+    x = a;
+    for (int i = 1; i <= n; ++i) {
+        const double t = a + h * i, v = f(t);
+        if (v > best) {
+            best = v;
+            x = t;
+        }
+    }
+    double lo = std::max(a, x - h), hi = std::min(b, x + h);
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    double c = hi - r * (hi - lo), d = lo + r * (hi - lo), fc = f(c), fd = f(d);
+    for (int k = 0; k < 60 && hi - lo > 1e-9 * (b - a); ++k) {
+        if (fc > fd) {
+            hi = d, d = c, fd = fc, c = hi - r * (hi - lo), fc = f(c);
+        } else {
+            lo = c, c = d, fc = fd, d = lo + r * (hi - lo), fd = f(d);
+        }
+    }
+    const double m = 0.5 * (lo + hi), fm = f(m);
+    if (fm > best) {
+        best = fm;
+        x = m;
+    }
+    return best;
+}
+
+// The wheel row (loads P, distances gaps[j] from wheel j − 1) at the place
+// on the simple span L where it deflects the beam most: E·I·δ, the point
+// and the first wheel's place.
+struct RowDeflection {
+    double EIdelta = 0.0, x = 0.0, x0 = 0.0;
+};
+
+RowDeflection LargestRowDeflection(const std::vector<double>& P, const std::vector<double>& gaps, double L)
+{
+    RowDeflection r;
+    if (P.empty() || !(L > 0.0))
+        return r;
+    std::vector<double> offset(P.size(), 0.0);
+    for (size_t j = 1; j < P.size(); ++j)
+        offset[j] = offset[j - 1] + gaps[j];
+    std::vector<double> at(P.size());
+    auto place = [&](double x0) {
+        for (size_t j = 0; j < P.size(); ++j)
+            at[j] = x0 + offset[j];
+    };
+    auto curve = [&](double x0, double& x) {
+        place(x0);
+        return LargestOver(0.0, L, 200, [&](double t) { return SpanDeflectionEI(P, at, L, t); }, x);
+    };
+    double xAt = 0.0;
+    r.EIdelta = LargestOver(-offset.back(), L, 400, [&](double x0) { return curve(x0, xAt); }, r.x0);
+    curve(r.x0, r.x);
+    return r;
 }
 
 } // namespace
@@ -373,23 +453,66 @@ CReal CCraneBeamDesign::CheckVDef()
     CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
     m_results.Add(row);
     const CReal l = m_Span, n = m_VDefLimit;
-    const CReal Mvk = GetMaxMvk(nullptr, true);
     const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Ix = m_Sec->Get(SEC_IX), Id = m_EndIx;
     const CReal limit = l / n;
-    const CReal delta = Mvk * 0.1 * l * l / (E * Ix) * (1.0 + 0.12 * (1.0 - Id / Ix));
+    // The characteristic wheel loads of Mvk (η, no dynamic factor: GB
+    // 50017-2003 3.1.6) at the place where they deflect the beam most; a
+    // handbook's 0.1·Mvk·l²/(E·Ix) falls short for two wheels.
+    std::vector<CraneLoad> W;
+    int cranes = 1;
+    GetCraneLoadByPos(m_PosMvk, CAL_MVK, W, cranes);
+    const CReal unit = m_GFactor * m_Eta;
+    std::vector<double> P, gaps;
+    for (const CraneLoad& w : W) {
+        P.push_back((w.m_P * unit).toD());
+        gaps.push_back(w.m_Dist.toD());
+    }
+    const double L = l.toD();
+    const RowDeflection wheels = LargestRowDeflection(P, gaps, L);
+    const CReal q = m_AddVLoad;
+    const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
+    // A moment the engineer gives scales the deflection of the loads.
+    CReal scale = 1.0;
+    const CReal own = m_Mvk * unit + q * 0.125 * l * l;
+    if (m_bUserForce && own > 0.0)
+        scale = GetMaxMvk(nullptr, true) / own;
+    const CReal EI = E * Ix;
+    const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
+    const CReal dq = EI > 0.0 ? EIdq / EI : CReal(0.0);
+    const CReal factor = Ix > 0.0 ? 1.0 + 0.12 * (1.0 - Id / Ix) : CReal(1.0);
+    const CReal delta = (dc + dq) * scale * factor;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 2, "吊车梁变形计算:");
         Heading(o, 3, "竖向挠度计算");
         o << tab << "竖向挠度限值：[δ]=l/" << n << "=" << limit << " mm" << endl;
+        o << tab << "吊车轮压标准值(计入η" << sub("v") << "，不计动力系数)移至挠度最大处：" << endl;
+        double a = wheels.x0;
+        for (size_t j = 0; j < P.size(); ++j) {
+            if (j > 0)
+                a += gaps[j];
+            if (!(a > 0.0) || !(a < L))
+                continue;
+            o << tab << tab << "P" << sub(std::to_string(j + 1).c_str()) << "=" << P[j] * 1e-3 << " kN，距左支座"
+              << a << " mm" << endl;
+        }
+        o << tab << "距左支座" << wheels.x << " mm处挠度最大，按等截面简支梁逐轮叠加：" << endl;
+        o << tab << tab << "δ" << sub("c") << "=ΣP*a*b*(l" << super("^2") << "-a" << super("^2") << "-b"
+          << super("^2") << ")/(6*E*I" << sub("x") << "*l)=" << dc << " mm" << endl;
+        o << tab << tab << "δ" << sub("q") << "=5*q*l" << super("^4") << "/(384*E*I" << sub("x") << ")=5×" << q << "×"
+          << l << super("^4") << "/384/" << E << "/" << Ix << "=" << dq << " mm" << endl;
+        if (m_bUserForce)
+            o << tab << tab << "用户取M" << sub("vk") << "，挠度按弯矩比例取：k=" << scale << endl;
         o << tab << "按渐变式变截面梁计算吊车梁竖向挠度" << endl;
-        o << tab << tab << "δ=M" << sub("vk") << "*l" << super("^2") << "/E/I" << sub("x") << "/10*(1+0.12*(1-I"
-          << sub("d") << "/I" << sub("x") << "))" << endl;
-        o << tab << tab << tab << "=" << Mvk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Ix * 1e-4 << "/10"
-          << endl;
-        o << tab << tab << tab << "×(1+0.12×(1-" << Id * 1e-4 << "/" << Ix * 1e-4 << "))" << "×10" << super("^2")
-          << endl;
+        o << tab << tab << "δ=(δ" << sub("c") << "+δ" << sub("q") << ")";
+        if (m_bUserForce)
+            o << "*k";
+        o << "*(1+0.12*(1-I" << sub("d") << "/I" << sub("x") << "))" << endl;
+        o << tab << tab << tab << "=(" << dc << "+" << dq << ")";
+        if (m_bUserForce)
+            o << "×" << scale;
+        o << "×(1+0.12×(1-" << Id * 1e-4 << "/" << Ix * 1e-4 << "))" << endl;
         o << tab << tab << tab << "=" << delta << " mm";
     }
     row.m_nKey2 = 0;

@@ -5,6 +5,7 @@
 #include "CraneBeamDesign.h"
 #include "CraneBeamText.h"
 #include "Mat.h"
+#include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "WeldLimits.h"
@@ -16,19 +17,6 @@ namespace {
 // The most end heights one search tries; each step rises by at least a
 // grid step, so the section height is reached long before.
 const int kMaxEndHeightSteps = 1000;
-
-// Marks a design run inside the end height's redesign and clears the mark
-// on every exit.
-class RedesignScope {
-public:
-    explicit RedesignScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    RedesignScope(const RedesignScope&) = delete;
-    RedesignScope& operator=(const RedesignScope&) = delete;
-    ~RedesignScope() { m_flag = false; }
-
-private:
-    bool& m_flag;
-};
 
 // The leg limits of a flange t thick on the web tw thick: the least by the
 // thicker part, the greatest by the thinner one.
@@ -61,40 +49,73 @@ bool CCraneBeamDesign::DesignHead()
 {
     if (!m_bVarEnd)
         return true;
-    // Raises hd from half the web until the end shear and the deflection
-    // hold, at most to the section height; true when they hold.
-    auto search = [&]() {
-        const CReal H = m_Sec->Get(SEC_H);
-        const CReal h0 = H - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
-        CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
-        if (hd > H)
-            hd = H;
-        for (int k = 0; k < kMaxEndHeightSteps; ++k) {
-            m_EndH = hd;
-            CalHeadMechanics();
-            if (!cranebook::Exceeds(CheckV(), 1.0) && !cranebook::Exceeds(CheckVDef(), 1.0))
-                return true;
-            if (!(hd < H))
-                return false;
-            const CReal next = GetLenByLen(hd, m_nOptHRound, true);
-            hd = next < H ? next : H;
-        }
-        return false;
-    };
-    if (!search() && !m_bInRedesign) {
-        // The section itself is too weak: design it anew once, then search
-        // again; rows that still fail stay.
-        {
-            RedesignScope scope(m_bInRedesign);
-            Design();
-        }
-        search();
-    }
-    if (m_nEndType == 0) {
-        const CReal H = m_Sec->Get(SEC_H);
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW);
+    const CReal h0 = H - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+    // A taper reaches the full height over su + 4·(H − hd), in 50 mm; at
+    // least the next 50 mm past su, which an end without a step (hd = H)
+    // would otherwise round down to.
+    auto taper = [&]() {
+        if (m_nEndType != 0)
+            return;
         m_EndL2 = 50.0 * std::trunc((m_EndL1 * 0.02 + (H - m_EndH) * 0.08).toD());
+        if (!(m_EndL2 > m_EndL1))
+            m_EndL2 = 50.0 * (std::trunc((m_EndL1 / 50.0).toD()) + 1.0);
+    };
+    // What the end height decides: the end shear, the deflection, the
+    // bearing stiffener's welds at their greatest leg, and the local
+    // stability of the panels on the reduced web (GB 50017-2003 4.3.3).
+    auto holds = [&]() {
+        CalHeadMechanics();
+        if (cranebook::Exceeds(CheckV(), 1.0) || cranebook::Exceeds(CheckVDef(), 1.0))
+            return false;
+        for (int protruding = 0; protruding < 2; ++protruding) {
+            if (protruding ? m_nSupport == 0 : m_nSupport == 1)
+                continue;
+            CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+            const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
+            if (cranebook::Exceeds(SupportWeldRatio(protruding != 0, most), 1.0))
+                return false;
+        }
+        // The panels at the supports, whose length the end's shape fixes
+        // (the stiffener design closes up the others); at hd = H too,
+        // where no end height helps a panel too long for the web.
+        GetRibPos();
+        const int records = static_cast<int>(m_Panels.size());
+        const int right = records - (m_nBayType != 0 ? 2 : 1);
+        for (int i : {0, right - 1}) {
+            if (i < 0 || i + 1 >= records)
+                continue;
+            CRANE_POS pos;
+            if (cranebook::Exceeds(CheckPSPanel(i, pos).m_Value, 1.0))
+                return false;
+        }
+        return true;
+    };
+    // Raises hd from half the web, at most to the section height.
+    CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
+    if (hd > H)
+        hd = H;
+    for (int k = 0; k < kMaxEndHeightSteps; ++k) {
+        m_EndH = hd;
+        taper();
+        if (holds())
+            return true;
+        if (!(hd < H))
+            break;
+        const CReal next = GetLenByLen(hd, m_nOptHRound, true);
+        hd = next < H ? next : H;
     }
-    return true;
+    // No end height holds: a check never changes the engineer's section.
+    // The end stays at the full height, the rows that fail show why.
+    m_EndH = H;
+    taper();
+    CalHeadMechanics();
+    GetRibPos();
+    if (!m_bInRedesign)
+        QdMessageBox("吊车梁降低端部高度后，在截面高度以内找不到满足端部抗剪、竖向挠度、端部区格局部稳定和"
+                     "支座加劲肋焊缝要求的端部高度。\n截面未作修改，请调整截面或梁端形式。",
+                     MB_ICONWARNING);
+    return false;
 }
 
 bool CCraneBeamDesign::DesignUpFillet()

@@ -132,6 +132,9 @@ public:
         CAL_PIC_CRANE1 = 17,
         CAL_PIC_CRANE2 = 18,
         CAL_PIC_PANEL = 19,
+        // Two different cranes' horizontal moment, each crane with its own
+        // larger lateral force (sway of an A6~A8 crane, else braking).
+        CAL_MH_OWN = 20,
     };
 
     // One wheel of a wheel row, left to right along the beam.
@@ -205,8 +208,10 @@ public:
     // ------------------------------------------------------ design steps
     // The first section from rules of thumb: H, Tw, B1 = B2, Tf1 = Tf2, hd.
     void DesignSection();
-    // The end height of reduced ends that lets the end shear and the
-    // deflection hold; always true.
+    // The least end height of reduced ends at which the end shear, the
+    // deflection, the panels on the reduced web and the bearing
+    // stiffener's welds hold; false (and a word to the engineer) when none
+    // up to the section height does. The section is never changed.
     bool DesignHead();
     // Transverse, longitudinal and short stiffeners; rebuilds the stiffener
     // list; always true.
@@ -252,6 +257,9 @@ public:
     // For each examined panel (the left half, the middle one included) the
     // governing crane position and panel record.
     void CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels);
+    // Panel i of the stiffener list (from m_Panels[i] to m_Panels[i + 1])
+    // under its worst crane position, which pos takes.
+    PartStableInfo CheckPSPanel(int i, CRANE_POS& pos);
     // The web-panel local stability report.
     void OutputPS(COutput* out);
     void OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0);
@@ -522,9 +530,10 @@ public:
     CReal CalPSEnd() const;
     // First and last record of the inner stiffener region of m_Panels.
     void GetRibNumber(int& nA, int& nB) const;
-    // The longest and the shortest panel of the stiffener list (an end bay's
-    // overhang included), each beside its limit 2·h0 or 0.5·h0 at the web
-    // height where it stands; the one nearest to or farthest past its limit.
+    // The longest and the shortest panel of the stiffener list, each beside
+    // its limit 2·h0 or 0.5·h0 at the web height where it stands; the one
+    // nearest to or farthest past its limit. An end bay's overhang past the
+    // column support counts for the longest only.
     struct PanelSpacing {
         CReal aLong, limLong, aShort, limShort;
         bool TooLong() const;
@@ -534,6 +543,9 @@ public:
     // The moment of inertia of a stiffener t thick and b wide, as the layout
     // sets it (a pair or one side), mm⁴.
     CReal RibStiffness(const CReal& t, const CReal& b) const;
+    // The ratio of the support stiffener's welds to the web at the leg hf:
+    // the protruding plate's or the flat stiffener's.
+    CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
     // The longitudinal stiffener's least moment of inertia at the spacing
     // m_HRibA, mm⁴.
     CReal VRibNeededIy() const;
@@ -596,6 +608,8 @@ protected:
     CReal GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const;
     CReal GetAlphaF(int i, COutput* out) const;
     bool IsHeavyWork() const;
+    // The heaviest work grade of the cranes on the beam.
+    int BeamWorkGrade() const;
     bool IsTwoCraneSame() const;
     CReal GetIncreaseFactor(int number, COutput* out) const;
     CReal GetDecreaseFactor(int i, COutput* out) const;
@@ -851,8 +865,8 @@ public:
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
     CCode* m_pCode = nullptr;
-    // Set while a design run is inside the redesign of DesignHead: the run
-    // within does not redesign again.
+    // Set while the optimiser tries a candidate: an end height that no
+    // search finds fails the candidate without a word to the engineer.
     bool m_bInRedesign = false;
     // The plate the last stiffener design asked of the plate library and did
     // not find ("Q345及以上、厚度不小于10mm"), empty when every one was found.
@@ -922,6 +936,10 @@ private:
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
     // The web-panel summary of the book around the governing panel.
     void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
-    // Fatigue applies: the medium-duty option or a heavy-duty crane.
+    // Fatigue applies: a heavy-duty crane, or the medium-duty option with a
+    // crane of medium duty or above (light cranes have no αf).
     bool FatigueApplies() const;
+    // The fatigue option is on and every crane is light-duty: one row and
+    // the book's word that fatigue is not required.
+    void NoFatigueRow();
 };

@@ -71,6 +71,7 @@ CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind) const
     case CAL_VM: return m_PosMv;
     case CAL_MH_SWING:
     case CAL_MH:
+    case CAL_MH_OWN:
     case CAL_MHP_SWING:
     case CAL_MHP: return m_PosMh;
     case CAL_MVK:

@@ -186,7 +186,10 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
             textKind = CAL_MHP_SWING;
     }
     const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
-    const CString craneText = swingText ? "考虑卡轨力系数后单轮横向作用力标准值：" : row.craneText;
+    const bool ownText = force == FORCE_MH && m_nMhType == CAL_MH_OWN;
+    const CString craneText = ownText     ? "取各自较大横向作用力(卡轨力或刹车力)后单轮横向作用力标准值："
+                              : swingText ? "考虑卡轨力系数后单轮横向作用力标准值："
+                                          : row.craneText;
     OutputRtfCraneLoad(pos, out, craneText, row.craneSub, textKind);
     if (!vm)
         o << "=" << C * scale << unit << endl;
@@ -295,6 +298,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
             break;
         case CAL_MH_SWING:
         case CAL_MH:
+        case CAL_MH_OWN:
             o << m_Gamma << "×" << m_GFactor;
             break;
         case CAL_MVK:
@@ -312,7 +316,8 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     case CAL_VM:
     case CAL_VD: phi = m_Gamma * m_Eta * m_GFactor; break;
     case CAL_MH_SWING:
-    case CAL_MH: phi = m_Gamma * m_GFactor; break;
+    case CAL_MH:
+    case CAL_MH_OWN: phi = m_Gamma * m_GFactor; break;
     case CAL_MVK:
     case CAL_MVP:
     case CAL_VP: phi = m_Eta * m_GFactor; break;
@@ -323,7 +328,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     const bool two = cranes == 2 && f < n && e >= n;
 
     // 2: support shear.
-    if (kind >= CAL_VD && kind != CAL_VM) {
+    if (kind >= CAL_VD && kind != CAL_VM && kind != CAL_MH_OWN) {
         auto spanSum = [&](int from, int to) {  // "-" L(f, j) for j = from … to
             for (int j = from; j <= to; ++j)
                 o << "-" << L(f, j);

@@ -142,6 +142,15 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     case CAL_RH:
         writeBraking();
         return BrakeRatio(k);
+    case CAL_MH_OWN: {
+        int lateral = 0;
+        const CReal r = HtoVRatio(k, lateral);
+        if (lateral == 1)
+            writeTimesPmax(r);
+        else
+            writeBraking();
+        return r;
+    }
     case CAL_MVP:
     case CAL_VP:
         if (out)
@@ -203,9 +212,16 @@ bool CCraneBeamDesign::IsTwoCraneSame() const
 
 bool CCraneBeamDesign::IsHeavyWork() const
 {
-    if (GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A4_A5)
-        return true;
-    return !IsTwoCraneSame() && GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+    return BeamWorkGrade() > CCrane::GRADE_A4_A5;
+}
+
+int CCraneBeamDesign::BeamWorkGrade() const
+{
+    const int first = GetCrane(0)->GetWorkGrade();
+    if (IsTwoCraneSame())
+        return first;
+    const int second = GetCrane(1)->GetWorkGrade();
+    return second > first ? second : first;
 }
 
 CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
@@ -508,7 +524,7 @@ CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list,
 
 CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
 {
-    const bool design = kind <= CAL_MH;
+    const bool design = kind <= CAL_MH || kind == CAL_MH_OWN;
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
     std::vector<Arrangement> list;
     if (m_nCraneMode == 0) {
@@ -596,6 +612,17 @@ void CCraneBeamDesign::GuideLoad()
                 m_PosMh = p;
                 m_nMhType = CAL_MH_SWING;
             }
+            // GB 50017-2003 3.2.2 with GB 50009-2001 5.1.2: each crane may
+            // act with its own larger force, the heavy-duty one swaying
+            // while the other brakes.
+            CRANE_POS own;
+            CReal v3;
+            const CReal m3 = GetMaxM(own, v3, CAL_MH_OWN);
+            if (m3 > m_Mh) {
+                m_Mh = m3;
+                m_PosMh = own;
+                m_nMhType = CAL_MH_OWN;
+            }
         }
     }
 
@@ -608,12 +635,14 @@ void CCraneBeamDesign::GuideLoad()
         m_Mvk = GetMaxM(m_PosMvk, v, CAL_MVK);
     }
 
-    // 5: deflection limit from the work grade of the governing crane.
-    const int grade = GetCrane(m_PosMvk.m_nLead == 0 ? 0 : 1)->GetWorkGrade();
+    // 5: deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
+    // heaviest duty of its cranes, whichever crane gives the moment.
+    const int grade = BeamWorkGrade();
     m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
 
-    // 6: fatigue, without the fatigue coefficient.
-    if (m_bFatigue || IsHeavyWork()) {
+    // 6: fatigue, without the fatigue coefficient; light-duty cranes have
+    // no αf to divide by.
+    if (FatigueApplies()) {
         auto leadAlphaF = [&](const CRANE_POS& p) { return GetAlphaF(p.m_nLead == 0 ? 0 : 1, nullptr); };
         if (one) {
             m_Mvp = m_Mvk;

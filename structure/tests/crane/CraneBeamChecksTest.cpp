@@ -108,15 +108,27 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     EXPECT_EQ(bf->m_nKey2, 0);
     EXPECT_STREQ(bf->m_strResult, "满足");
 
-    // The deflection with equal end and mid-span sections against l/1000.
+    // The deflection with equal end and mid-span sections against l/1000:
+    // crane 37's wheels (η, no dynamic factor, GB 50017-2003 3.1.6) where
+    // they bend the beam most, by a scan of the wheels over the span, with
+    // the additional load's 5·q·l⁴/384 (the handbook's 0.1·Mvk·l²/(E·Ix)
+    // gave 12.128).
     d.m_VDefLimit = 1000.0;
-    const double E = 206000.0, Ix = d.m_Sec->Get(SEC_IX).toD();
-    const double delta = 0.1 * d.GetMaxMvk(nullptr, true).toD() * 12000.0 * 12000.0 / (E * Ix);
-    EXPECT_NEAR(delta, 12.128, 0.001);
-    EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, 1e-6);
+    const double E = 206000.0, Ix = d.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
+    std::vector<CCraneBeamDesign::CraneLoad> wheels;
+    d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
+    std::vector<double> P, at;
+    for (const auto& w : wheels) {
+        P.push_back(w.m_P.toD() * 9.8 * d.m_Eta.toD());
+        at.push_back((at.empty() ? 0.0 : at.back()) + w.m_Dist.toD());
+    }
+    const double q = d.m_AddVLoad.toD();
+    const double delta = (cranetest::ScanMaxDeflectionEI(P, at, L, 2.5) + 5.0 * q * L * L * L * L / 384.0) / (E * Ix);
+    EXPECT_GT(delta, 12.128 * 1.02);
+    EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
     const CResultInfo* def = FindRow(d, "竖向挠度计算值(mm)");
     ASSERT_TRUE(def);
-    EXPECT_STREQ(def->m_strValue, "12.13");
+    EXPECT_STREQ(def->m_strValue, CString::Formatted("%.2f", delta));
     EXPECT_STREQ(def->m_strLimit, "最大限值12.0");
     EXPECT_STREQ(def->m_strResult, "不满足");
     EXPECT_EQ(def->m_nKey1, 2);
@@ -169,9 +181,11 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     d.m_bFatigue = 1;
     d.m_UserMvp = 650e6;
     ASSERT_EQ(d.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
-    const double cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
-    const double ds = 0.5 * 650e6 * (cy - 20.0) / Ix;
-    EXPECT_NEAR(ds, 41.76, 0.005);
+    // GB 50017-2003 6.2.3 on the net section of the strength rows (the
+    // fixture's oracle: Inx 3.87891e9, Cny 524.56; the gross section's
+    // 41.76 was low).
+    const double ds = 0.5 * 650e6 * (524.56 - 20.0) / 3.87891e9;
+    EXPECT_NEAR(ds, 42.28, 0.005);
 
     // [Δσ] = (C / 2×10⁶)^(1/β) of GB 50017-2003 table 6.2.1.
     auto range = [](double C, double beta) { return std::pow(C / 2e6, 1.0 / beta); };
@@ -184,7 +198,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
         d.m_nWeldProc = c.proc;
         d.m_results.RemoveAll();
         const double limit = std::round(range(c.C, c.beta));
-        EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 1e-6) << c.weld << c.proc;
+        EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
         const CResultInfo* r = FindRow(d, "下翼处金属应力幅(N/mm2)");
         ASSERT_TRUE(r);
         EXPECT_STREQ(r->m_strLimit, CString::Formatted("最大限值%.1f", limit));
@@ -595,7 +609,8 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
 }
 
 // The end height search stops at the section height; a beam whose end shear
-// fails even there is designed anew once, and the run ends.
+// fails even there keeps its section (a check never changes it), the end
+// stays at the full height with a taper the rules accept, and the run ends.
 TEST_F(CraneBeamTest, EndHeightIsBoundedByTheSectionHeight)
 {
     CraneProbe d;
@@ -607,10 +622,16 @@ TEST_F(CraneBeamTest, EndHeightIsBoundedByTheSectionHeight)
     d.m_bUserForce = 1;
     d.m_UserVd = 5e6;
     d.m_Sec->Set(SEC_TW, 6.0);
-    EXPECT_TRUE(d.DesignHead());
-    EXPECT_LE(d.m_EndH.toD(), d.m_Sec->Get(SEC_H).toD() + 1e-9);
+    const double H = d.m_Sec->Get(SEC_H).toD();
+    CMessageCollector said;
+    EXPECT_FALSE(d.DesignHead());
+    EXPECT_EQ(said.Texts().size(), 1u);
+    EXPECT_EQ(d.m_Sec->Get(SEC_TW).toD(), 6.0);
+    EXPECT_EQ(d.m_Sec->Get(SEC_H).toD(), H);
+    EXPECT_EQ(d.m_EndH.toD(), H);
     EXPECT_FALSE(d.m_bInRedesign);
     EXPECT_TRUE(std::isfinite(d.m_EndL2.toD()));
+    EXPECT_GT(d.m_EndL2.toD(), d.m_EndL1.toD());
 }
 
 TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
@@ -820,7 +841,15 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     const auto one = cranetest::Row({48000, 48000, 48000, 48000}, {0, 950, 6000, 950});
     const double Mk = cranetest::ScanMaxMoment(one, 15000, 0.5) * 9.8;
     const double cy = d.m_Sec->Get(SEC_CY).toD(), tf2 = d.m_Sec->Get(SEC_TF2).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
-    const double ds = 0.5 * Mk * (cy - tf2) / Ix;
+    // The normal stress ranges on the net section (the rail holes out of
+    // the top flange, GB 50017-2003 6.2.3); the weld's shear flow on the
+    // gross one.
+    double Inx = 0.0, cny = 0.0;
+    const CSecBase& s = *d.m_Sec;
+    ASSERT_EQ(d.m_nRailFix, 1);
+    cranetest::WeldedIProps(s.Get(SEC_H).toD(), s.Get(SEC_B1).toD() - 2.0 * d.m_RailHoleD.toD() - d.m_AddHoleD.toD(),
+                            s.Get(SEC_B2).toD(), s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), tf2, Inx, cny);
+    const double ds = 0.5 * Mk * (cny - tf2) / Inx;
     d.m_results.RemoveAll();
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
@@ -835,7 +864,7 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     EXPECT_FALSE(Has(text, "自重作用下跨中弯矩")) << text;
     const CResultInfo* rib = FindRow(d, "肋端金属应力幅(N/mm2)");
     ASSERT_TRUE(rib);
-    EXPECT_STREQ(rib->m_strValue, CString::Formatted("%.2f", 0.5 * Mk * (cy - tf2 - d.m_HRibGap.toD()) / Ix));
+    EXPECT_STREQ(rib->m_strValue, CString::Formatted("%.2f", 0.5 * Mk * (cny - tf2 - d.m_HRibGap.toD()) / Inx));
     // The flange weld's shear range: the support shear of the same load,
     // P(4 − (950 + 6950 + 7900)/15000).
     if (d.m_nDnWeld == 1) {
@@ -1421,21 +1450,19 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         }
         d.m_results.RemoveAll();
         d.CheckRibCons();
-        // Between the supports every panel passes; an end bay's overhang
-        // past the column support (to the end stiffener 163 from the end,
-        // or to a protruding support's plate) is the shortest panel.
-        char overhangLength[32];
-        std::snprintf(overhangLength, sizeof overhangLength, "%.2f",
-                      (d.m_Panels.back().m_F - d.m_Panels[right].m_F).toD());
+        // Every spacing row passes: an end bay's overhang past the column
+        // support (to the end stiffener 163 from the end, or to a
+        // protruding support's plate), shorter than 0.5·h0, is the column
+        // offset's and keeps the maximum only (GB 50017-2003 4.3.6 bounds
+        // the spacing of intermediate stiffeners).
+        int spacingRows = 0;
         for (const CResultInfo& r : d.m_results) {
             if (r.m_strItem == "横向加劲肋间距(mm)") {
-                const bool overhang = c.bay != 0 && std::string(r.m_strLimit.str()) == "最小限值685.0";
-                EXPECT_EQ(r.m_bPassed, !overhang) << r.m_strValue.str() << " " << r.m_strLimit.str();
-                if (overhang) {
-                    EXPECT_STREQ(r.m_strValue, overhangLength);
-                }
+                ++spacingRows;
+                EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " " << r.m_strLimit.str();
             }
         }
+        EXPECT_EQ(spacingRows, 2);
 
         // A layout with a 100 mm panel at the right support fails its row.
         CCraneBeamDesign::PartStableInfo extra = d.m_Panels[right - 1];
@@ -1703,7 +1730,9 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     EXPECT_NEAR(p.m_M.toD() * 1e-6, -90.190, 0.001);
     EXPECT_NEAR(p.m_Value.toD(), 0.4381, 0.0001);
 
-    // The overhang's panel stands in the spacing rows: 437 < 0.5 × 1168.
+    // The overhang's panel (437 < 0.5 × 1168) is the column offset's, not
+    // a stiffener spacing: the minimum row takes the panels between the
+    // stiffeners the layout places (2400 ≥ 584) and passes.
     d.m_results.RemoveAll();
     d.CheckRibCons();
     const CResultInfo* shortest = nullptr;
@@ -1711,9 +1740,8 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
         if (r.m_strItem == "横向加劲肋间距(mm)" && std::string(r.m_strLimit.str()).find("最小") != std::string::npos)
             shortest = &r;
     ASSERT_TRUE(shortest);
-    EXPECT_STREQ(shortest->m_strValue, "437.00");
     EXPECT_STREQ(shortest->m_strLimit, "最小限值584.0");
-    EXPECT_FALSE(shortest->m_bPassed);
+    EXPECT_TRUE(shortest->m_bPassed) << shortest->m_strValue.str();
 
     // The panel report names it and shows the hogging edge.
     const std::string text = codetest::TextBook([&](COutput& o) { d.OutputPS(&o); });

@@ -147,38 +147,70 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 // height, welds, stiffeners, supports and detailing designed anew), passes
 // every row of the full check, fatigue, welds and supports among them; the
 // candidates come lightest first. The A8 crane's fatigue and weld rows are
-// what the nine section ratios leave out.
+// what the nine section ratios leave out. The cases:
+//  - a middle bay of 9 m, the rule-of-thumb beam;
+//  - an end bay of 12 m whose beam is 1400 high (h0 1350): the overhang past
+//    the column support (600 − 163 = 437 < 0.5·h0 = 675) is the column
+//    offset's, not a stiffener spacing (GB 50017-2003 4.3.6 bounds the
+//    intermediate stiffeners' spacing), so the designed beam passes and the
+//    optimiser has sections to offer (it had none but the current one).
 TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
 {
-    CraneProbe d;
-    HeavyDutyBay(d);
-    d.Design();
-    d.InitSecOpt();
-    const auto start = std::chrono::steady_clock::now();
-    d.OptSection();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("optimiser, A8 crane on 9 m: %zu entries in %.0f ms\n", d.m_SecDesigns.size(), ms);
-    ASSERT_GE(d.m_SecDesigns.size(), 2u);
-
-    double lastArea = 0.0;
-    int number = 0;
-    for (size_t i = 1; i < d.m_SecDesigns.size(); ++i) {
-        const SEC_DESIGN& c = d.m_SecDesigns[i];
-        SCOPED_TRACE(c.GetDesc().str());
-        if (c.m_Desc != "经验截面") {
-            EXPECT_STREQ(c.m_Desc, CString::Formatted("优化截面%d", ++number));
-            EXPECT_GE(c.m_Area.toD(), lastArea);
-            lastArea = c.m_Area.toD();
+    struct Case {
+        const char* what;
+        bool endBay;
+    } cases[] = {{"A8 crane, middle bay of 9 m", false}, {"A8 crane, end bay of 12 m, 1400 high", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CraneProbe d;
+        HeavyDutyBay(d);
+        if (k.endBay) {
+            d.m_Span = 12000.0;
+            d.m_OutLen = 12000.0;
+            d.m_nBayType = 1;
+            d.m_ColOff = 600.0;
+            d.m_EndRibD = 163.0;
+            d.m_bCtrl = 1;
+            d.m_nCtrlType = 0;
+            d.m_CtrlB = 1000.0;
+            d.GuideLoad();
+            SetWeldedI(d, 1400, 600, 450, 12, 28, 22);
+            d.DesignBeam();
+            d.DesignOther();
+            d.SetPlotInfo(0);
+            d.Check();
+            EXPECT_EQ(FailingRows(d), "");
+        } else {
+            d.Design();
         }
-        CraneProbe e(d);
-        e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
-        SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
-        e.DesignBeam();
-        e.DesignOther();
-        e.SetPlotInfo(0);
-        e.Check();
-        EXPECT_EQ(FailingRows(e), "");
+        d.InitSecOpt();
+        const auto start = std::chrono::steady_clock::now();
+        d.OptSection();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("optimiser, %s: %zu entries in %.0f ms\n", k.what, d.m_SecDesigns.size(), ms);
+        ASSERT_GE(d.m_SecDesigns.size(), 2u);
+
+        double lastArea = 0.0;
+        int number = 0;
+        for (size_t i = 1; i < d.m_SecDesigns.size(); ++i) {
+            const SEC_DESIGN& c = d.m_SecDesigns[i];
+            SCOPED_TRACE(c.GetDesc().str());
+            if (c.m_Desc != "经验截面") {
+                EXPECT_STREQ(c.m_Desc, CString::Formatted("优化截面%d", ++number));
+                EXPECT_GE(c.m_Area.toD(), lastArea);
+                lastArea = c.m_Area.toD();
+            }
+            CraneProbe e(d);
+            e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+            SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
+            e.DesignBeam();
+            e.DesignOther();
+            e.SetPlotInfo(0);
+            e.Check();
+            EXPECT_EQ(FailingRows(e), "");
+        }
+        EXPECT_GE(number, 1) << "no optimised section";
     }
 }
 

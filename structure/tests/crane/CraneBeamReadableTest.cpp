@@ -126,11 +126,13 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
     const double h0 = 1000 - 40, a = d.m_HRibA.toD();
     ASSERT_TRUE(a <= 2 * h0 && a >= 0.5 * h0) << a;
     EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
-    // The lower bound is held by the shortest panel the layout makes, the
-    // end bay's overhang past the column support (600 − 163 = 437) among
-    // them, which may be shorter than the nominal spacing.
+    // The lower bound is held by the shortest panel between the stiffeners
+    // the layout places, which may be shorter than the nominal spacing; the
+    // end bay's overhang past the column support (600 − 163 = 437) is the
+    // column offset's, not a spacing, and is left out.
+    ASSERT_EQ(d.m_nBayType, 1);
     double least = a;
-    for (size_t i = 0; i + 1 < d.m_Panels.size(); ++i)
+    for (size_t i = 0; i + 2 < d.m_Panels.size(); ++i)
         least = std::min(least, (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD());
     bool shortest = false;
     for (const CResultInfo& r : d.m_results) {

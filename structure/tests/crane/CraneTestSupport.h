@@ -129,6 +129,30 @@ inline double ScanMaxShear(const std::vector<CCraneBeamDesign::CraneLoad>& row, 
     return best;
 }
 
+// E·I times the largest deflection of a simple span L under the loads P
+// (N) at the given distances from the first, the row moved in steps of
+// step and the deflection read every step along the span: a load P at a
+// deflects the point x ≤ a by P·b·x·(L² − b² − x²)/(6L), b = L − a.
+inline double ScanMaxDeflectionEI(const std::vector<double>& P, const std::vector<double>& offsets, double L,
+                                  double step)
+{
+    double best = 0.0;
+    for (double x0 = -offsets.back(); x0 <= L; x0 += step) {
+        for (double x = step; x < L; x += step) {
+            double v = 0.0;
+            for (size_t j = 0; j < P.size(); ++j) {
+                const double a = x0 + offsets[j];
+                if (a <= 0.0 || a >= L)
+                    continue;
+                const double lo = std::min(a, x), hi = std::max(a, x), b = L - hi;
+                v += P[j] * b * lo * (L * L - b * b - lo * lo) / (6.0 * L);
+            }
+            best = std::max(best, v);
+        }
+    }
+    return best;
+}
+
 // Sets the beam section to a welded I of the given plates (no root fillet).
 inline void SetWeldedI(CCraneBeamDesign& d, double H, double B1, double B2, double tw, double t1, double t2)
 {

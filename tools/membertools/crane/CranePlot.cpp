@@ -278,10 +278,25 @@ void WeldLegs(COutput& o, const CReal& t1, const CReal& t2, const CReal& edge = 
     Line(o, {T("允许最大焊脚高度值：h"), S("fmax"), T("="), N(CCraneBeamDesign::GreatestWeldLeg(t1, t2, edge)), MM});
 }
 
-// Twice the hole diameter rounded up to 5 mm.
+// The hole diameter rounded up to 5 mm, as the design details the holes.
+double HoleUp5(double d0)
+{
+    return 5.0 * std::trunc(d0 / 5.0 + 0.998);
+}
+
+// The edge distance the design gives a bolt row (SetPlotInfo: d3 = B −
+// 4·up5(d0), the fill height (n − 1)·d2 + 4·up5(d0)): twice the hole
+// diameter rounded up to 5 mm.
 double EdgeMin(double d0)
 {
-    return 5.0 * std::trunc(0.4 * d0 + 0.998);
+    return 2.0 * HoleUp5(d0);
+}
+
+// The line of the edge distance: "d_min=2*d0'=", d0' the hole rounded up.
+void EdgeLine(COutput& o, const char* text, double d0)
+{
+    Line(o, {T("孔径按5mm向上取整：d"), S("0'"), T("="), N(HoleUp5(d0)), MM});
+    Line(o, {T(text), T("d"), S("min"), T("=2*d"), S("0'"), T("="), N(EdgeMin(d0)), MM});
 }
 
 void D0Line(COutput& o, const CReal& d0)
@@ -772,7 +787,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         }
         const double e = EdgeMin(d0);
         Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
-        Line(o, {T("螺栓孔到梁翼缘边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        EdgeLine(o, "螺栓孔到梁翼缘边距允许最小距离：", d0);
         Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e), T("="),
                  N(B2.toD() - 2.0 * e), MM});
         return;
@@ -824,7 +839,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         banner("连接螺栓孔间距");
         D0Line(o, d.m_LinkHoleD0);
         Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
-        Line(o, {T("螺栓孔到加劲肋边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_LinkHoleD0.toD());
         Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_PRibB), T("-2*"), N(e),
                  T("="), N(d.m_PRibB.toD() - 2.0 * e), MM});
         return;
@@ -841,7 +856,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
         Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
         Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_LinkHoleD0), MM});
-        Line(o, {T("螺栓孔端距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(e), MM});
+        EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_LinkHoleD0.toD());
         Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"), N(d2),
                  T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
         return;

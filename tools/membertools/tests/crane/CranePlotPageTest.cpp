@@ -393,14 +393,40 @@ TEST_F(CranePlot, HelpOfTheRows)
     Show();
     // 0.5 × 1000 − 10 − 0.5 × 2 × 120.
     EXPECT_TRUE(HasLine(Help("螺栓孔距加劲肋顶部d1(mm)"), "=370 mm"));
-    // (3 − 1) × 120 + 2 × 45.
-    EXPECT_TRUE(HasLine(Help("填板高度(mm)"), "=330 mm"));
+    // (3 − 1) × 120 + 2 × 50: the design's edge distance 2 × up5(21.5).
+    EXPECT_TRUE(HasLine(Help("填板高度(mm)"), "=340 mm"));
     // B2 300: 30 × 10 + 220.
     EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=520 mm"));
     EXPECT_EQ(Help("梁端信息").front(), PlotBanner("梁端信息").str());
     cranetest::SetWeldedI(Design(), 1000, 300, 305, 10, 20, 20);
     EXPECT_TRUE(HasLine(Help("底板长度H(mm)"), "b2+220=530 mm"));
     EXPECT_EQ(Page().ShownPicture(), 21022);
+}
+
+// The help's edge distances are the ones the design details: twice the
+// hole rounded up to 5 mm (d3 = B − 4·up5(d0), the fill height
+// (n − 1)·d2 + 4·up5(d0)): B − 100 for 21.5 and 22 mm holes, B − 120 for
+// 26 mm ones (the help said B − 90, B − 90 and B − 110).
+TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
+{
+    const struct {
+        double d0, up5;
+    } cases[] = {{21.5, 25.0}, {22.0, 25.0}, {26.0, 30.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.d0);
+        Design().m_nSupport = 1;
+        Design().m_LinkHoleD0 = c.d0;
+        Design().m_SupHoleD0 = c.d0;
+        Design().SetPlotInfo(0);
+        const double B = Design().m_PRibB.toD(), B2 = Design().m_Sec->Get(SEC_B2).toD();
+        ASSERT_DOUBLE_EQ(Design().m_LinkHoleD3.toD(), B - 4.0 * c.up5);
+        ASSERT_DOUBLE_EQ(Design().m_SupHoleD2.toD(), B2 - 4.0 * c.up5);
+        Show();
+        auto mm = [](double v) { return "=" + CString::Formatted("%g", v).str() + " mm"; };
+        EXPECT_TRUE(HasLine(Help("螺栓孔水平间距d3(mm)"), mm(B - 4.0 * c.up5)));
+        EXPECT_TRUE(HasLine(Help("填板高度(mm)"), mm(Design().m_FillH.toD())));
+        EXPECT_TRUE(HasLine(Help("支座螺栓孔竖向间距d3(mm)"), mm(B2 - 4.0 * c.up5)));
+    }
 }
 
 // A stiffener's weld help shows the legs of the design's own weld rule

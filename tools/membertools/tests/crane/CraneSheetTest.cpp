@@ -367,7 +367,10 @@ TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
         }
         if (rows[i].m_strItem == CString("竖向挠度计算值(mm)")) {
             deflection = true;
-            EXPECT_EQ(grid->GetItemText(r, 1), CString("12.13"));
+            // Crane 37's wheels where they bend the beam most (the
+            // structure tests scan them: 12.471; the handbook's
+            // 0.1·Mvk·l²/(E·Ix) gave 12.13).
+            EXPECT_EQ(grid->GetItemText(r, 1), CString("12.47"));
             EXPECT_EQ(grid->GetItemText(r, 2), CString("最大限值12.0"));
             EXPECT_EQ(grid->GetItemText(r, 3), CString("不满足"));
             EXPECT_EQ(grid->item(r, 3)->foreground().color(), QColor(255, 0, 0));

@@ -1,0 +1,322 @@
+// The crane beam's checks where the duty, the wheels or the beam's ends
+// decide: the deflection of the wheels where they bend the beam most, the
+// deflection limit of a beam carrying cranes of two duties, the fatigue
+// ranges on the net section and light cranes that need none, and an end
+// height that no search finds.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CraneTestSupport.h"
+#include "LibData.h"
+#include "Mat.h"
+#include "Mats.h"
+#include "MessageSink.h"
+#include "Output.h"
+#include "ResultInfo.h"
+#include "SecBase.h"
+#include "codes/CodeTestSupport.h"
+
+using cranetest::CraneBeamTest;
+using cranetest::CraneProbe;
+using cranetest::PutCrane;
+using cranetest::SetWeldedI;
+using cranetest::WeldedIProps;
+
+namespace {
+
+// A two-wheel crane: loads in t, lengths in mm.
+CPtr<CCrane> DutyCrane(double pmax, double tread, double width, int grade, int hook)
+{
+    CPtr<CCrane> c(new CCrane);
+    c->SetMaxWheelPress(pmax);
+    c->SetMinWheelPress(pmax * 0.3);
+    c->SetHoistLoad(pmax * 0.8);
+    c->SetLittleCraneWheight(pmax * 0.3);
+    c->SetWheelCount(2);
+    c->SetCraneWidth(width);
+    c->SetCraneTread1(tread);
+    c->SetWorkGrade(grade);
+    c->SetCraneType(hook);
+    return c;
+}
+
+const CResultInfo* DutyRow(const CCraneBeamDesign& d, const char* item)
+{
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_strItem == item)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+// GB 50017-2003 A.1.1 and 3.1.6: the vertical deflection under the
+// characteristic wheel loads (η, no dynamic factor) where they bend the
+// beam most, against l/800, l/1000 or l/1200 of the beam's heaviest duty.
+//  - Two 11.5 t wheels 3400 apart on 7.5 m (10 t A3 with 5 t A2), Q345
+//    605 × 320/260 × 8 × 14/12: symmetric at b = 2050 from each support,
+//    P = 11.5 × 9.8 × 1.05 = 118.335 kN, Ix = 7.823e8,
+//    δ = P·b·(3L² − 4b²)/(24·E·Ix) = 9.530 > 7500/800 = 9.375 (the handbook
+//    0.1·Mk·l²/(E·Ix) gave 9.26 and passed).
+//  - 50 t A5 (43 t wheels) with 20 t A8 (hard hook) on 9 m: the 50 t crane
+//    bends it most, the A8 crane makes it heavy duty: l/1200 = 7.5.
+//  - 12 m beam of crane 37 (four wheels): a brute-force scan of the wheels
+//    over the span.
+TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
+{
+    struct Case {
+        const char* what;
+        double span, H, B1, B2, tw, t1, t2;
+        int steel;  // 0 Q235, 1 Q345
+        int cranes;
+        double p1, tread1, width1;
+        int grade1, hook1;
+        double p2, tread2, width2;
+        int grade2, hook2;
+        double eta, q;
+        double limit;   // mm
+        double closed;  // the hand figure, 0: the scan's
+    } cases[] = {
+        {"two 11.5 t wheels on 7.5 m", 7500, 605, 320, 260, 8, 14, 12, 1, 2, 11.5, 3400, 4400,
+         CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK, 7.5, 3000, 3800, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK,
+         1.05, 0.0, 9.375, 9.530},
+        {"50 t A5 with 20 t A8 on 9 m", 9000, 1200, 500, 400, 12, 22, 20, 1, 2, 43.0, 5250, 6650,
+         CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK, 23.0, 4400, 5600, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK,
+         1.04, 1.5, 7.5, 0.0},
+        {"20 t A8 with 50 t A5 on 9 m", 9000, 1200, 500, 400, 12, 22, 20, 1, 2, 23.0, 4400, 5600,
+         CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK, 43.0, 5250, 6650, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK,
+         1.04, 0.0, 7.5, 0.0},
+        {"one A5 crane on 12 m", 12000, 1000, 400, 300, 10, 20, 20, 0, 0, 28.0, 4400, 5600,
+         CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK, 0, 0, 0, 0, 0, 1.05, 1.0, 12.0, 0.0},
+    };
+    CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        d.m_nCraneMode = c.cranes;
+        PutCrane(d, DutyCrane(c.p1, c.tread1, c.width1, c.grade1, c.hook1), 0);
+        if (c.cranes == 2)
+            PutCrane(d, DutyCrane(c.p2, c.tread2, c.width2, c.grade2, c.hook2), 1);
+        d.m_Span = c.span;
+        d.m_OutLen = c.span;
+        d.m_AddVLoad = c.q;
+        d.m_bVarEnd = 0;
+        d.GuideLoad();
+        d.m_Eta = c.eta;
+        if (c.steel == 1) {
+            d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(2)));
+            ASSERT_EQ(d.m_Sec->GetMat()->GetTypeDetail(), QD_STEEL_Q345);
+        }
+        SetWeldedI(d, c.H, c.B1, c.B2, c.tw, c.t1, c.t2);
+        double Ix = 0.0, cy = 0.0;
+        WeldedIProps(c.H, c.B1, c.B2, c.tw, c.t1, c.t2, Ix, cy);
+        const double E = 206000.0, L = c.span;
+        ASSERT_NEAR(d.m_Sec->Get(SEC_IX).toD(), Ix, Ix * 1e-9);
+        // The crane bending the beam most: the heavier one alone.
+        const bool first = c.cranes == 0 || c.p1 > c.p2;
+        const double p = (first ? c.p1 : c.p2) * 1000.0 * 9.8 * c.eta;
+        const double tread = first ? c.tread1 : c.tread2;
+        double hand = c.closed;
+        if (hand == 0.0)
+            hand = (cranetest::ScanMaxDeflectionEI({p, p}, {0.0, tread}, L, 2.5) + 5.0 * c.q * L * L * L * L / 384.0) / (E * Ix);
+        d.m_results.RemoveAll();
+        const double ratio = d.CheckVDef().toD();
+        EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);
+        EXPECT_NEAR(L / d.m_VDefLimit.toD(), c.limit, 1e-9);
+        const CResultInfo* row = DutyRow(d, "竖向挠度计算值(mm)");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->m_bPassed, hand <= c.limit + 1e-3) << row->m_strValue.str() << " " << row->m_strLimit.str();
+    }
+}
+
+// GB 50017-2003 6.2.3 gives αf for medium and heavy duty only: with the
+// fatigue option on (its default), a beam of light cranes (A1~A3, one crane
+// or two) gets one row saying fatigue is not required, and no stress-range
+// rows of zeros; with an A4~A5 crane beside it the ranges are checked.
+TEST_F(CraneBeamTest, LightCranesNeedNoFatigue)
+{
+    struct Case {
+        int cranes, grade2;
+        bool fatigue;
+    } cases[] = {{0, 0, false}, {2, CCrane::GRADE_A1_A3, false}, {2, CCrane::GRADE_A4_A5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cranes) + " " + std::to_string(c.grade2));
+        CraneProbe d;
+        d.m_nCraneMode = c.cranes;
+        PutCrane(d, DutyCrane(16.0, 4000, 5000, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK), 0);
+        if (c.cranes == 2)
+            PutCrane(d, DutyCrane(12.0, 3600, 4600, c.grade2, CCrane::CRANE_SOFT_HOOK), 1);
+        d.m_Span = 9000.0;
+        d.m_OutLen = 9000.0;
+        ASSERT_EQ(d.m_bFatigue, 1);
+        d.Design();
+        const std::string book = codetest::TextBook([&](COutput& o) { d.Output(&o); });
+        for (const char* item : {"下翼处金属应力幅(N/mm2)", "肋端金属应力幅(N/mm2)", "下翼角焊缝剪应力幅(N/mm2)"}) {
+            const CResultInfo* r = DutyRow(d, item);
+            if (c.fatigue && std::string(item) != "下翼角焊缝剪应力幅(N/mm2)") {
+                ASSERT_TRUE(r) << item;
+                EXPECT_GT(std::atof(r->m_strValue.str().c_str()), 1.0) << item;
+            } else if (!c.fatigue) {
+                EXPECT_FALSE(r) << item << " " << r->m_strValue.str();
+            }
+        }
+        const CResultInfo* none = DutyRow(d, "疲劳验算");
+        EXPECT_EQ(none != nullptr, !c.fatigue);
+        if (none) {
+            EXPECT_STREQ(none->m_strLimit, "不需验算");
+            EXPECT_TRUE(none->m_bPassed);
+        }
+        EXPECT_EQ(book.find("无须进行疲劳验算") != std::string::npos, !c.fatigue);
+        // The end page's group says the same.
+        EXPECT_TRUE(d.CheckBeamSecond());
+        EXPECT_EQ(DutyRow(d, "疲劳验算") != nullptr, !c.fatigue);
+        EXPECT_EQ(DutyRow(d, "下翼处金属应力幅(N/mm2)") != nullptr, c.fatigue);
+    }
+}
+
+// A check never changes the engineer's section: 1500 × 560/460 × 12 ×
+// 25/20 with reduced ends whose end cannot carry the end shear even at the
+// full height (Vd 5000 kN on a 12 mm web: 1.2·Vd/(h0·tw) ≈ 344 > fv) keeps
+// its plates; the end stays at the full height, the engineer is told, and
+// the end shear row fails. (It became 1850 × 940 × 16 × 38 without a word.)
+TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
+{
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        d.GuideLoad();
+        SetWeldedI(d, 1500, 560, 460, 12, 25, 20);
+        d.m_bVarEnd = 1;
+        d.m_nEndType = kind;
+        d.m_bUserForce = 1;
+        d.m_UserVd = 5e6;
+        CMessageCollector said;
+        EXPECT_FALSE(d.DesignHead());
+        d.DesignBeam();
+        const CSecBase& s = *d.m_Sec;
+        EXPECT_EQ(s.Get(SEC_H).toD(), 1500.0);
+        EXPECT_EQ(s.Get(SEC_B1).toD(), 560.0);
+        EXPECT_EQ(s.Get(SEC_B2).toD(), 460.0);
+        EXPECT_EQ(s.Get(SEC_TW).toD(), 12.0);
+        EXPECT_EQ(s.Get(SEC_TF1).toD(), 25.0);
+        EXPECT_EQ(s.Get(SEC_TF2).toD(), 20.0);
+        EXPECT_EQ(d.m_EndH.toD(), 1500.0);
+        EXPECT_TRUE(said.Said("截面未作修改")) << said.Joined().str();
+        d.m_results.RemoveAll();
+        d.CheckV();
+        const CResultInfo* shear = DutyRow(d, "端部腹板剪应力强度比");
+        ASSERT_TRUE(shear);
+        EXPECT_FALSE(shear->m_bPassed);
+    }
+}
+
+// The end height holds the end panel too (GB 50017-2003 4.3.3), whose
+// length the step fixes: 12 m, one A8 40 t crane (hard hook), 1400 × 600/450
+// × 10 × 28/22 with a brake plate, ends stepped at 720 mm. At hd = 1150 the
+// end shear and the deflection hold but the first panel, 720 long on the
+// lowered web, fails; the search goes on to 1300, where every row of the
+// designed beam holds.
+TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
+{
+    for (int support : {0, 1}) {
+        SCOPED_TRACE(support);
+        CraneProbe d;
+        d.m_nCraneMode = 0;
+        PutCrane(d, DutyCrane(40.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+        d.m_Span = 12000.0;
+        d.m_OutLen = 12000.0;
+        d.m_nBayType = 0;
+        d.m_nSupport = support;
+        d.m_bCtrl = 1;
+        d.m_nCtrlType = 0;
+        d.m_CtrlB = 1000.0;
+        d.GuideLoad();
+        SetWeldedI(d, 1400, 600, 450, 10, 28, 22);
+        d.m_bVarEnd = 1;
+        d.m_nEndType = 1;
+        d.m_EndL1 = 1200.0;
+        d.m_EndL2 = 720.0;
+
+        CraneProbe low(d);
+        low.m_EndH = 1150.0;
+        low.CalHeadMechanics();
+        EXPECT_LE(low.CheckV().toD(), 1.0);
+        EXPECT_LE(low.CheckVDef().toD(), 1.0);
+        low.DesignUpFillet();
+        low.DesignDnFillet();
+        low.DesignOther();
+        low.SetPlotInfo(0);
+        low.Check();
+        const CResultInfo* first = DutyRow(low, "区格Ⅰ局稳强度比");
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(first->m_bPassed) << first->m_strValue.str();
+
+        CMessageCollector said;
+        EXPECT_TRUE(d.DesignHead());
+        EXPECT_EQ(d.m_EndH.toD(), 1300.0);
+        d.DesignBeam();
+        d.DesignOther();
+        d.SetPlotInfo(0);
+        d.Check();
+        for (const CResultInfo& r : d.m_results)
+            EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+    }
+}
+
+// GB 50017-2003 3.2.2 with GB 50009-2001 5.1.2: with two different cranes
+// each acts with its own larger lateral force: the A7 hard-hook crane's
+// sway αPmax = 0.2 × 30 t = 6 t a wheel (its braking 0.2 × (24 + 9)/4 =
+// 1.65 t), the A5 crane's braking 0.1 × (17.6 + 6.6)/4 = 0.605 t (it has no
+// sway force). Mh = 1.4 × g × the largest moment of these wheel forces over
+// the span, both orders and each crane alone, by a scan; it exceeds both
+// cranes braking and both swaying (the A5 crane then idle).
+TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
+{
+    for (double span : {6000.0, 9000.0, 12000.0}) {
+        SCOPED_TRACE(span);
+        CraneProbe d;
+        d.m_nCraneMode = 2;
+        PutCrane(d, DutyCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
+        PutCrane(d, DutyCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 1);
+        d.m_Alpha[0] = 0.2;
+        d.m_Beta[0] = 0.2;
+        d.m_Alpha[1] = 0.0;
+        d.m_Beta[1] = 0.1;
+        d.m_Span = span;
+        d.m_OutLen = span;
+        d.m_AddHLoad = 0.0;
+        d.GuideLoad();
+        const double brake[2] = {0.2 * (24.0 + 9.0) / 4.0 * 1000.0, 0.1 * (17.6 + 6.6) / 4.0 * 1000.0};
+        const double sway[2] = {0.2 * 30.0 * 1000.0, 0.0};
+        // The largest moment (kg·mm) of per-wheel forces h[0], h[1] over
+        // every arrangement of the two cranes.
+        auto largest = [&](const double* h) {
+            double best = 0.0;
+            for (int lead = 0; lead < 2; ++lead) {
+                for (int both = 0; both < 2; ++both) {
+                    std::vector<CCraneBeamDesign::CraneLoad> row;
+                    d.GetCraneLoad(d.GetCrane(lead), both ? d.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0, 1.0, row);
+                    for (auto& w : row)
+                        w.m_P = w.m_nCrane == 1 ? h[lead] : h[1 - lead];
+                    best = std::max(best, cranetest::ScanMaxMoment(row, span, 1.0));
+                }
+            }
+            return best;
+        };
+        const double own[2] = {std::max(brake[0], sway[0]), std::max(brake[1], sway[1])};
+        const double G = 1.4 * 9.8;
+        const double hand = largest(own) * G;
+        EXPECT_GT(hand, largest(brake) * G);
+        EXPECT_GT(hand, largest(sway) * G * 1.01);
+        EXPECT_NEAR(d.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
+        EXPECT_EQ(d.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
+        // The book names each crane's force.
+        const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMh(&o, true); });
+        EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;
+        EXPECT_NE(text.find("0.2×30"), std::string::npos) << text;
+    }
+}
