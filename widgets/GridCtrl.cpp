@@ -11,6 +11,7 @@
 #include <set>
 
 #include "QtColour.h"
+#include "WndData.h"
 
 namespace {
 
@@ -213,12 +214,11 @@ int32_t CGridCtrl::TextWidth(int32_t col) const
         const QTableWidgetItem* it = item(r, col);
         if (!it || it->text().isEmpty() || columnSpan(r, col) > 1)
             continue;
-        const QByteArray bytes = it->text().trimmed().toUtf8();
-        if (bytes.isEmpty())
+        const QString shown = it->text().trimmed();
+        if (shown.isEmpty())
             continue;
-        char* end = nullptr;
-        std::strtod(bytes.constData(), &end);
-        text = text || end != bytes.constData() + bytes.size();
+        double number = 0.0;
+        text = text || !ScanReal(ToCString(shown), number);
         need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
     }
     return text ? need : 0;

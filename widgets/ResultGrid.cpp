@@ -2,6 +2,7 @@
 
 #include "QtColour.h"
 #include "ResultInfo.h"
+#include "WndData.h"
 
 #include <QResizeEvent>
 
@@ -14,11 +15,11 @@ namespace {
 
 constexpr const char* kMaxLimit = "最大限值";
 
+// The number a result's text begins with ("125", "125 N/mm²"), read in the
+// "C" locale whatever the engineer's is.
 bool Number(const char* text, double& value)
 {
-    char* end = nullptr;
-    value = std::strtod(text, &end);
-    return end != text && std::isfinite(value);
+    return ScanReal(CString(text), value, false);
 }
 
 const SCheckGridStyle& CheckListStyle()

@@ -24,12 +24,14 @@ class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
 
-// Reads a number the way "%lf" does under the "C" locale: leading blanks,
-// a sign, digits with a point and an exponent; text after the number is
-// ignored. "nan", "inf" and hexadecimal forms are no number. With whole set
-// only blanks may follow the number. False, value unchanged, when there is
-// no finite number.
-bool ScanReal(const CString& text, double& value, bool whole = false);
+// The one reader of a typed number, under the "C" locale: leading blanks,
+// a sign, digits with a point and an exponent, then only blanks. A letter
+// for a zero ("15O"), a second point ("7..5"), "nan", "inf", hexadecimal
+// forms, a number no double holds ("1e999") and an empty text are no
+// number: false, value unchanged. whole false reads the number that begins
+// a longer text (a list's item "5@100"), ignoring what follows it; never
+// for a value the engineer typed.
+bool ScanReal(const CString& text, double& value, bool whole = true);
 
 // A control's text, whatever kind of control it is.
 CString GetControlText(const QWidget* control);

@@ -660,8 +660,8 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
     const int32_t dim = m_Cell[row][col == 1 ? 0 : 1];
     if (dim < 0)
         return false;
-    // Only a text that begins with a finite number is a dimension; an
-    // empty text, a word, "nan" or "inf" keeps the old value, and so does a
+    // Only a text that is wholly a finite number is a dimension; an empty
+    // text, a word, "1200abc", "nan" or "inf" keeps the old value, and so does a
     // value the footing's rules refuse (silently, as the grid says nothing).
     double v = 0.0;
     if (!ScanReal(text, v))

@@ -9,6 +9,7 @@
 
 #include "ComBeamSheet.h"
 #include "ConcretePick.h"
+#include "Dialog.h"
 #include "DlgForTool.h"
 #include "GridCtrl.h"
 #include "LibData.h"
@@ -322,8 +323,14 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
     const int32_t r = row - 1, c = col - 1;
     if (r < 0 || r > 3 || c < 0 || c > 2 || !LoadCellShown(r, c))
         return false;
+    // Text that is not wholly a number is said; a load of none is refused
+    // as the grid always did.
     double v = 0.0;
-    if (!ScanReal(text, v, true) || !std::isfinite(v) || v < 0.000001)
+    if (!ScanReal(text, v)) {
+        QdMessageBox(kInvalidInputText, MB_OK);
+        return false;
+    }
+    if (v < 0.000001)
         return false;
     if (v > 999999.0) {
         QdMessageBox("您输入的数据太大了，修改无效！", MB_OK);

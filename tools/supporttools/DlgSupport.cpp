@@ -125,7 +125,8 @@ void CDlgSupport::OnDirectionClicked(int32_t dir)
 
 bool CDlgSupport::ReadStiffness(int32_t dir, double& value)
 {
-    // Any leading number is a stiffness, but a spring needs a finite one above 0.
+    // Only a text that is wholly a number is a stiffness, and a spring needs
+    // one above 0.
     double v = 0.0;
     if (!ScanReal(GetText(EditId(dir)), v) || !(v > 0.0)) {
         QdMessageBox(kBadStiffness, MB_OK);

@@ -241,7 +241,7 @@ TEST_F(FoundationTool, ANewSheetStartsFromTheOlderSheetsEdits)
     EXPECT_EQ(sheet->Figure().Grid()->GetItemText(1, 1), CString("3000"));
 }
 
-TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatBeginWithANumber)
+TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatAreWhollyANumber)
 {
     CSH_Foundation* sheet = Open();
     ASSERT_TRUE(sheet->SetActivePage(1));
@@ -252,7 +252,7 @@ TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatBeginWithANumber)
         float value;
     } cases[] = {
         {"", false, 0}, {"   ", false, 0}, {"abc", false, 0}, {"nan", false, 0}, {"inf", false, 0},
-        {"-5", false, 0}, {"-0.0005", true, -0.0005f}, {"1200abc", true, 1200.0f}, {"2750.5", true, 2750.5f},
+        {"-5", false, 0}, {"-0.0005", true, -0.0005f}, {"1200abc", false, 0}, {"2750.5", true, 2750.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -614,8 +614,17 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
     EXPECT_EQ(grid->GetItemText(2, 3), CString("0.5"));
     CMessageCollector said;
     EXPECT_FALSE(grid->CommitEdit(1, 1, "0"));
-    EXPECT_FALSE(grid->CommitEdit(1, 1, "abc"));
     EXPECT_EQ(said.Joined(), CString(""));
+    // Text that is not wholly a number is said and keeps the load.
+    for (const char* typo : {"abc", "5O", "12abc", "7..5", "inf", "nan", "1e999", ""}) {
+        SCOPED_TRACE(typo);
+        said.Clear();
+        EXPECT_FALSE(grid->CommitEdit(1, 1, typo));
+        EXPECT_EQ(said.Joined(), CString("输入数据不合法，请检查数据！"));
+        EXPECT_EQ(grid->GetItemText(1, 1), CString("5"));
+        EXPECT_DOUBLE_EQ(sheet->GetDesign().DeadLoad.toD(), 5.0);
+    }
+    said.Clear();
     EXPECT_FALSE(grid->CommitEdit(1, 1, "1000000"));
     EXPECT_EQ(said.Joined(), CString("您输入的数据太大了，修改无效！"));
     EXPECT_FALSE(grid->CommitEdit(1, 3, "2"));

@@ -262,7 +262,8 @@ void CPgEndPlate::OnControlChanged(int32_t id)
 
 bool CPgEndPlate::TypedExtension(int32_t id, double& value)
 {
-    // Read as "%f" reads: a leading number; other text does nothing.
+    // Only a text that is wholly a number; any other does nothing here (the
+    // field's own rule has said so).
     CString text;
     if (!m_pEndPlate || !CWndData(this).GetString(id, text) || !ScanReal(text, value))
         return false;

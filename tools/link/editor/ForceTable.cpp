@@ -1,6 +1,10 @@
 #include "ForceTable.h"
 
+#include <cmath>
+
+#include "Dialog.h"
 #include "GridCtrl.h"
+#include "MessageSink.h"
 #include "WndData.h"
 
 namespace {
@@ -117,12 +121,17 @@ bool CForceTable::Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString&
 {
     if (col != 1 || row < 1 || row > static_cast<int32_t>(m_Rows.size()))
         return false;
-    double typed = 0.0;
-    if (!ScanReal(text, typed))
-        return false;
-    // Read as a single-precision number, as the value is typed.
-    const float value = static_cast<float>(typed);
     const SForceRow& r = m_Rows[static_cast<size_t>(row - 1)];
+    // Read as a single-precision number, as the value is typed. A text that
+    // is not wholly a number ("15O") is refused in words: read as far as it
+    // goes it would be a tenth of the force.
+    double typed = 0.0;
+    const bool read = ScanReal(text, typed) && std::isfinite(static_cast<float>(typed));
+    if (!read) {
+        QdMessageBox(InvalidInputText(r.text), MB_OK);
+        return false;
+    }
+    const float value = static_cast<float>(typed);
     CLinkForces& side = r.otherSide && other ? *other : forces;
     side[static_cast<size_t>(r.index)] = static_cast<double>(value) * r.toJoint;
     grid.SetItemText(row, col, CString::Formatted("%g", static_cast<double>(value)));

@@ -40,9 +40,9 @@ public:
     // those rows show and take the joint's own).
     void Fill(CGridCtrl& grid, bool user, const CLinkForces& forces, const CLinkForceSets& sets,
               const CLinkForces* other = nullptr) const;
-    // An edit of a value cell: a text that starts with a number stores it
-    // and shows it again ("%g"); any other refuses the edit (false; the cell
-    // keeps its text).
+    // An edit of a value cell: a text that is wholly a number stores it and
+    // shows it again ("%g"); any other is refused with a message naming the
+    // row (false; the cell keeps its text and the force its value).
     bool Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString& text, CLinkForces& forces,
               CLinkForces* other = nullptr) const;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "Dialog.h"
 #include "GridCtrl.h"
 #include "MenuButton.h"
 #include "MessageSink.h"
@@ -349,20 +350,26 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
 
 bool CPgRoofBraceFigure::EditNodeLoad(int32_t row, const CString& text)
 {
-    const std::string s = text.str();
-    char* end = nullptr;
-    const double kN = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || row < 1 || static_cast<size_t>(row) > m_Loads.size())
+    if (row < 1 || static_cast<size_t>(row) > m_Loads.size())
         return false;
-    // Tested as the page holds it: a number beyond a float's range is no
-    // load (held as infinite, which the rules refuse).
-    const double held = std::fabs(kN) > std::numeric_limits<float>::max() ? kN * HUGE_VAL : kN;
-    const bool refused = CRBraceDesign::LoadRules().FirstBroken([held](int32_t field, double& value) {
+    // The cell keeps the load last taken; a refusal names the load's row,
+    // as the design does.
+    const CString where = CString::Formatted("节点荷载F%d：", static_cast<int>(row));
+    // The page holds the load in a float: a number beyond its range is no
+    // load.
+    double held = 0.0;
+    if (!ScanReal(text, held) || std::fabs(held) > std::numeric_limits<float>::max()) {
+        QdMessageBox(where + kInvalidInputText, MB_OK);
+        return false;
+    }
+    const SInputRule* broken = CRBraceDesign::LoadRules().FirstBroken([held](int32_t field, double& value) {
         value = held;
         return field == CBraceDesign::IN_NODELOAD;
-    }) != nullptr;
-    if (refused)
+    });
+    if (broken) {
+        QdMessageBox(where + broken->message, MB_OK);
         return false;
+    }
     CRBraceDesign& d = m_Sheet.GetDesign();
     const auto i = static_cast<size_t>(row - 1);
     m_Loads[i] = held;

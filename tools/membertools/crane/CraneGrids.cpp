@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "CraneBeamDesign.h"
+#include "Dialog.h"
 #include "GridCtrl.h"
+#include "MessageSink.h"
 #include "QtColour.h"
 #include "String.h"
 #include "WndBase.h"
+#include "WndData.h"
 
 void SetUpCraneGrid(CGridCtrl& grid, bool editable)
 {
@@ -64,17 +67,20 @@ CGridCtrl* GridOf(const QWidget* wnd, int32_t id)
 
 bool CellNumber(const CString& text, double& value)
 {
-    const CString t = CString(text).Trim();
-    if (t.IsEmpty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return ScanReal(text, value);
 }
 
 bool CellEntry(const CString& text, double& value)
 {
-    return CellNumber(text, value) && value >= -0.001;
+    double v = 0.0;
+    if (!CellNumber(text, v)) {
+        QdMessageBox(kInvalidInputText, MB_OK);
+        return false;
+    }
+    if (v < -0.001)
+        return false;
+    value = v;
+    return true;
 }
 
 CString CellRefusal(int32_t field, double value, double margin)

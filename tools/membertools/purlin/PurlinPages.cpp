@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "DesignSheet.h"
+#include "MessageSink.h"
 #include "RPurlineDesign.h"
 #include "SecBox.h"
 #include "SecC.h"
@@ -36,6 +37,29 @@ enum : int32_t {
     IDC_BOLTHALF = 21003, IDC_ECC = 21008, IDC_EVERYRIB = 21006, IDC_OTHERRIB = 21007, IDC_FASTENERS = 21011,
     IDC_SINGLESPAN = 21004, IDC_MULTISPAN = 21005, IDC_SHEETIEFF = 21013,
 };
+
+// A number entry is taken when it is finished (Tab, Enter, the focus
+// leaving it), as on the other tools' pages: a refused one ("7..5", "6x", a
+// value a rule refuses) is said at once and its edit shows the value kept.
+// No focus moves, so no other entry is finished by the box.
+void TakeEntriesWhenFinished(CPgDesign* page)
+{
+    for (const SField& f : page->Table().Fields()) {
+        if (!f.IsShownValue() || (f.kind != EFieldKind::Real && f.kind != EFieldKind::Int))
+            continue;
+        auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(page, f.ctrl.id));
+        if (!edit)
+            continue;
+        QObject::connect(edit, &QLineEdit::editingFinished, page, [page] {
+            CString message;
+            CFieldTable::STake how;
+            how.mode = CInputRules::MODE_SILENT;
+            how.message = &message;
+            if (!page->Table().TakeInput(page, how).empty() && !message.IsEmpty())
+                QdMessageBox(message, MB_OK);
+        });
+    }
+}
 
 const char* const kSheetingText[] = {
     "双侧挂压型钢板，且可靠连接，不必验算整体稳定！",
@@ -168,6 +192,7 @@ bool CPgPurlinFigure::OnInitDialog()
     if (QLineEdit* edit = data.GetEdit(IDC_SECDESC))
         edit->setReadOnly(true);
     OnControl(IDC_SECTYPE, [this] { OnTypeChosen(); });
+    TakeEntriesWhenFinished(this);
     return true;
 }
 
@@ -268,6 +293,13 @@ std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vecto
     };
     f.insert(f.end(), std::begin(wind), std::end(wind));
     return f;
+}
+
+bool CPgPurlinLoadBase::OnInitDialog()
+{
+    CPgWithSection::OnInitDialog();
+    TakeEntriesWhenFinished(this);
+    return true;
 }
 
 bool CPgPurlinLoadBase::OnSetActive()
@@ -440,6 +472,7 @@ bool CPgPurlinWind::OnInitDialog()
         RefreshEccentricity(m_pSec.get());
     });
     EnableEcc();
+    TakeEntriesWhenFinished(this);
     return true;
 }
 

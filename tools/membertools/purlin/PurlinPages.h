@@ -73,6 +73,7 @@ protected:
     // dialog opens in shapeMode.
     CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInputRule> rules, int32_t windRow, int32_t calcId,
                       int32_t wkId, const char* muSCaption, int32_t shapeMode);
+    bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
 
 private:

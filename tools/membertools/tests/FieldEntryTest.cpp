@@ -51,7 +51,8 @@ QLineEdit* EditOf(QWidget* wnd, const SField& f)
 class FieldEntries : public ProjectTest {
 protected:
     // Types each text into every whole-number field of the table and leaves
-    // it through leave() (false: the window refused to be left); the field
+    // it through leave() (false: the window refused to be left; a window
+    // that said so as the entry was finished may be left); the field
     // keeps its value and its text, and the message names it.
     // watch gives, for a field, the test that what its window passes on
     // (a design) still holds what it held.
@@ -73,7 +74,13 @@ protected:
                 const size_t heard = m_Said.Texts().size();
                 edit->setText(QString::fromUtf8(text));
                 emit edit->editingFinished();
-                EXPECT_FALSE(leave());
+                // A window that says the refusal as the entry is finished
+                // puts the value before it back, and may then be left.
+                const bool toldAtOnce = m_Said.Texts().size() > heard;
+                const bool left = leave();
+                if (!toldAtOnce) {
+                    EXPECT_FALSE(left);
+                }
                 ASSERT_GT(m_Said.Texts().size(), heard) << "refused without a word";
                 const std::string said = m_Said.Texts().back().str();
                 EXPECT_NE(said.find(NameOf(f.ctrl.caption)), std::string::npos) << said;

@@ -164,7 +164,7 @@ TEST_F(LoaderTest, MessagesOfThePagesCarryTheProgramsCaption)
     CDesignSheet* sheet = Open(*item, view);
     ASSERT_NE(sheet, nullptr);
     CCaptionSink sink;
+    // The refusal is said as the entry is finished.
     Type(sheet->GetPage(0), 21075, "0");
-    EXPECT_EQ(ShowTab(sheet, 1), 0);
     EXPECT_EQ(sink.captions, std::vector<CString>{CString("QUARV")});
 }

@@ -334,7 +334,7 @@ bool CPgFloorTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& te
     // Text that is no number is refused: reading it as 0 would remove the
     // load without a word.
     double kN = 0.0;
-    if (!ParseNodeLoad(text, kN))
+    if (!ParseNodeLoad(text, kN, "集中荷载"))
         return false;
     d.m_Points[static_cast<size_t>(row - 1)].m_Point = kN * 1000.0;
     m_Sheet.MarkChanged();

@@ -341,7 +341,7 @@ bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& t
     CPTrussDesign& d = m_Sheet.GetDesign();
     double kN = 0.0;
     if (row < 1 || row > static_cast<int32_t>(d.m_Points.size()) || (col != 1 && col != 2) ||
-        !ParseNodeLoad(text, kN))
+        !ParseNodeLoad(text, kN, col == 1 ? "集中荷载" : "施工荷载"))
         return false;
     CTrussPoint& p = d.m_Points[static_cast<size_t>(row - 1)];
     (col == 1 ? p.m_Point : p.m_ConsLive) = kN * 1000.0;

@@ -4,8 +4,10 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "Dialog.h"
 #include "GridCtrl.h"
 #include "Graph.h"
 #include "MessageSink.h"
@@ -403,12 +405,20 @@ void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& d, int32_t numberWidth, c
     }
 }
 
-bool ParseNodeLoad(const CString& text, double& kN)
+bool ParseNodeLoad(const CString& text, double& kN, const char* what)
 {
-    const std::string s = text.str();
-    char* end = nullptr;
-    kN = std::strtod(s.c_str(), &end);
-    return end != s.c_str() && kN >= -0.00001;
+    // Held in N: a number whose N no double holds is no load either.
+    double typed = 0.0;
+    if (!ScanReal(text, typed) || !std::isfinite(typed * 1000.0)) {
+        QdMessageBox(InvalidInputText(what), MB_OK);
+        return false;
+    }
+    if (typed < -0.00001) {
+        QdMessageBox(CString(what) + "不得小于0！", MB_OK);
+        return false;
+    }
+    kN = typed;
+    return true;
 }
 
 bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)

@@ -227,8 +227,10 @@ struct SNodeColumn {
 };
 void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& design, int32_t numberWidth,
                   const std::vector<SNodeColumn>& columns);
-// A node load typed in kN: a number, not below zero (−0.00001 passes).
-bool ParseNodeLoad(const CString& text, double& kN);
+// A node load typed in kN into the column named what: wholly a number, not
+// below zero (−0.00001 passes). A refusal says why, naming the column; kN
+// is then unchanged.
+bool ParseNodeLoad(const CString& text, double& kN, const char* what);
 
 // Typed loads into the design where they differ, compared as the page shows
 // them (in N/mm² every area load is within CReal's tolerance of every

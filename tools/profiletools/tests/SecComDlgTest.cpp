@@ -87,7 +87,10 @@ TEST_F(SecToolTest, FixedCombinationsShowTheirSpacingsAndMemberButtons)
 TEST_F(SecToolTest, SpacingsAreReadOnlyWhenEveryOneIsANumber)
 {
     auto one = Open(15, 3);
-    one->Type(kD1, "12abc");
+    one->Type(kD1, "12");
+    EXPECT_DOUBLE_EQ(Com(*one).GetCom(SEC_D).toD(), 12.0);
+    // A letter after the number is no number: 15 is not taken.
+    one->Type(kD1, "15abc");
     EXPECT_DOUBLE_EQ(Com(*one).GetCom(SEC_D).toD(), 12.0);
     one->Type(kD1, "");
     EXPECT_DOUBLE_EQ(Com(*one).GetCom(SEC_D).toD(), 12.0);

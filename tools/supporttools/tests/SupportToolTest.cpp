@@ -332,14 +332,20 @@ TEST_F(SupportTool, UnreadableOrNonPositiveStiffnessIsRefused)
         EXPECT_EQ(said.Joined(), CString("输入弹簧刚度有误\n输入弹簧刚度有误"));
         EXPECT_EQ(Bytes(Lib()), before);
     }
-    // A number followed by other text still reads as its number.
+    // A number followed by other text is no number ("35kN" is not 35): the
+    // dialog stays; the number alone is taken.
+    CMessageCollector said;
     WhenShown([](QWidget* w) {
         Click(w, CDlgSupport::RadioId(1, 2));
         Edit(w, 1)->setText("35kN");
         Click(w, IDOK);
+        EXPECT_TRUE(w->isVisible());
+        Edit(w, 1)->setText("35");
+        Click(w, IDOK);
         Click(w, IDCANCEL);
     });
     Click(dlg, CSupportDlg::IDC_ADD);
+    EXPECT_TRUE(said.Said("输入弹簧刚度有误")) << said.Joined();
     ASSERT_EQ(Lib().GetSupportNum(), 3u);
     int kind = 0;
     CReal k;

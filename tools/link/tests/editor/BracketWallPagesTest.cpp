@@ -307,7 +307,11 @@ TEST_F(BracketWallPagesTest, BracketLoadAndPicks)
     EXPECT_EQ(grid.GetItemText(1, 0), CString("加劲肋集中力 V(kN)"));
     EXPECT_EQ(grid.GetItemText(1, 1), CString("140"));
     grid.CommitEdit(1, 1, "150");
-    grid.CommitEdit(1, 1, "abc");
+    {
+        CMessageCollector said;
+        grid.CommitEdit(1, 1, "abc");
+        EXPECT_EQ(said.Joined(), CString("加劲肋集中力 V：输入数据不合法，请检查数据！"));
+    }
     EXPECT_EQ(grid.GetItemText(1, 1), CString("150"));
     ASSERT_TRUE(m_Sheet->SetActivePage(1));
     EXPECT_DOUBLE_EQ(j.Force(0).toD(), 150000.0);
@@ -422,8 +426,12 @@ TEST_F(BracketWallPagesTest, WallForceRowsRefuseText)
     EXPECT_EQ(grid.GetItemText(2, 0), CString("剪力 V(kN)"));
     EXPECT_EQ(grid.GetItemText(2, 1), CString("123"));
     EXPECT_TRUE(grid.CommitEdit(1, 1, "12.5") || grid.GetItemText(1, 1) == CString("12.5"));
-    grid.CommitEdit(2, 1, "abc");
-    grid.CommitEdit(2, 1, "");
+    {
+        CMessageCollector said;
+        grid.CommitEdit(2, 1, "abc");
+        grid.CommitEdit(2, 1, "");
+        EXPECT_EQ(said.Joined(), CString("剪力 V：输入数据不合法，请检查数据！\n剪力 V：输入数据不合法，请检查数据！"));
+    }
     EXPECT_EQ(grid.GetItemText(2, 1), CString("123"));
     ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgAnchorWall>(*m_Sheet)));
     EXPECT_DOUBLE_EQ(Wall().Force(0).toD(), 12500.0);

@@ -99,6 +99,7 @@ std::string Comparable(const std::string& book)
 TEST_F(EndPlateEditorTest, ForceTableStoresJointUnitsAndRefusesNonNumbers)
 {
     ASSERT_NE(m_Page, nullptr);
+    CMessageCollector said;
     CGridCtrl& grid = *m_Page->Grid();
     ASSERT_EQ(grid.GetRowCount(), 4);
     EXPECT_EQ(grid.GetItemText(2, 0), CString("剪力 V(kN)"));
@@ -109,16 +110,19 @@ TEST_F(EndPlateEditorTest, ForceTableStoresJointUnitsAndRefusesNonNumbers)
         size_t index;
         double stored;
         const char* shown;
-    } cases[] = {{3, "120", LF_M, 1.2e8, "120"},
-                 {1, "12.5", LF_N, 12500.0, "12.5"},
-                 {2, "12.50kN", LF_V, 12500.0, "12.5"},
-                 {3, "abc", LF_M, 1.2e8, "120"},
-                 {3, "", LF_M, 1.2e8, "120"}};
+        const char* said; // the refusal; null: taken
+    } cases[] = {{3, "120", LF_M, 1.2e8, "120", nullptr},
+                 {1, "12.5", LF_N, 12500.0, "12.5", nullptr},
+                 {2, "12.50kN", LF_V, 100000.0, "100", "剪力 V：输入数据不合法，请检查数据！"},
+                 {3, "abc", LF_M, 1.2e8, "120", "弯矩 M：输入数据不合法，请检查数据！"},
+                 {3, "", LF_M, 1.2e8, "120", "弯矩 M：输入数据不合法，请检查数据！"}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
+        said.Clear();
         grid.CommitEdit(c.row, 1, c.typed);
         EXPECT_EQ(grid.GetItemText(c.row, 1), CString(c.shown));
         EXPECT_DOUBLE_EQ(m_Page->m_forces[c.index].toD(), c.stored);
+        EXPECT_EQ(said.Joined(), CString(c.said ? c.said : ""));
     }
     // Leaving the page hands the forces to the joint.
     EXPECT_TRUE(m_Sheet->SetActivePage(1));

@@ -203,9 +203,9 @@ TEST_F(RoofBracePages, NodeLoadsTypedInKilonewtons)
     EXPECT_NEAR(Design().m_Loads[1].toD(), 1.0, 1e-6);
 }
 
-// The load grid takes its rule from the design: what it refuses (silently,
-// the cell keeping its text) the design refuses in its own words, naming
-// the load's row.
+// The load grid takes its rule from the design: what it refuses (the cell
+// keeping its text) it says in the design's own words, naming the load's
+// row; text that is no number it says is none.
 TEST_F(RoofBracePages, LoadGridAndDesignRefuseTheSameLoads)
 {
     CGridCtrl* loads = Figure().LoadGrid();
@@ -219,11 +219,13 @@ TEST_F(RoofBracePages, LoadGridAndDesignRefuseTheSameLoads)
         CRBraceDesign d;
         d.m_Loads[1] = std::strtod(typed, nullptr) * 1000.0;
         EXPECT_EQ(d.InputRefusal(), CString("节点荷载F2：荷载设计值不得小于0.001kN！"));
+        const bool number = std::isfinite(std::strtod(typed, nullptr));
+        EXPECT_EQ(Said(), number ? "节点荷载F2：荷载设计值不得小于0.001kN！" : "节点荷载F2：输入数据不合法，请检查数据！");
     }
-    // Beyond a float's range: infinite, refused.
+    // Beyond a float's range: no load the page can hold.
     EXPECT_FALSE(loads->CommitEdit(2, 1, "1e300"));
     EXPECT_EQ(Design().m_Loads[1].toD(), held);
-    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(Said(), "节点荷载F2：输入数据不合法，请检查数据！");
 }
 
 // A roof bracing stored with a node load its rule refuses opens with the

@@ -104,8 +104,13 @@ TEST_F(CraneRib, SupportListFollowsTheSpanPosition)
 TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
 {
     const double width = Design().m_HRibB.toD();
-    for (const char* typo : {"abc", "", "-3"})
+    // No number is said; a clearly negative one is refused silently.
+    for (const char* typo : {"abc", ""})
         Ribs()->CommitEdit(1, 2, typo);
+    EXPECT_EQ(m_Said.Texts().size(), 2u) << m_Said.Joined();
+    EXPECT_TRUE(m_Said.Said("输入数据不合法，请检查数据！"));
+    m_Said.Clear();
+    Ribs()->CommitEdit(1, 2, "-3");
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
     EXPECT_DOUBLE_EQ(Design().m_HRibB.toD(), width);
     Ribs()->CommitEdit(1, 2, "0");

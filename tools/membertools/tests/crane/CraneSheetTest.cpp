@@ -202,13 +202,14 @@ TEST_F(CraneSheet, UserForcesAreTakenInKiloNewtonsAndDroppedByANewArrangement)
     EXPECT_EQ(grid->GetItemText(2, 2), CString("250.000"));
     grid->CommitEdit(1, 2, "300");
     EXPECT_DOUBLE_EQ(Design().m_UserVd.toD(), 3.0e5);
-    // A typo, an empty cell and a value below −0.001 are refused silently;
-    // a tiny negative one and a huge one with the row's message.
+    // A typo and an empty cell are refused in words, a value below −0.001
+    // silently; a tiny negative one and a huge one with the row's message.
     for (const char* text : {"25o", "", "abc", "-5"}) {
+        m_Said.Clear();
         grid->CommitEdit(2, 2, text);
         EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8) << text;
+        EXPECT_EQ(m_Said.Joined(), CString(text == std::string("-5") ? "" : "输入数据不合法，请检查数据！")) << text;
     }
-    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
     grid->CommitEdit(2, 2, "-0.0005");
     EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值不应小于零！"));
     grid->CommitEdit(2, 2, "100001");

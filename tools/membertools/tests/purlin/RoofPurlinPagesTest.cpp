@@ -61,9 +61,11 @@ TEST_F(RoofPurlinPages, HandCalculatedPurlinThroughThePages)
     EXPECT_EQ(Text(Figure(), SECDESC), "C-200*70*20*3-Q235");
     Type(Figure(), SPACING, "1.5");
     Type(Figure(), SPAN, "6");
+    // A flat roof is refused as the entry is finished; the slope before it
+    // stays.
     Type(Figure(), SLOPE, "0");
-    ASSERT_EQ(ShowTab(m_Sheet, 1), 0) << "a flat roof is refused";
     EXPECT_EQ(m_Said.Joined(), CString("屋面倾角不合理！"));
+    EXPECT_EQ(Text(Figure(), SLOPE), "5.71");
     m_Said.Clear();
     Type(Figure(), SLOPE, "0.01");
     Type(Figure(), SAGRODS, "1");
@@ -114,28 +116,28 @@ TEST_F(RoofPurlinPages, GeometryChecksInTheirOrder)
         SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
         m_Said.Clear();
         const std::string before = Text(Figure(), c.id);
+        // Said as the entry is finished; the refused value gives way to the
+        // one before, and the page is left with it.
         Type(Figure(), c.id, c.text);
-        const bool left = ShowTab(m_Sheet, 1) == 1;
-        EXPECT_EQ(left, c.said == nullptr);
         EXPECT_EQ(m_Said.Joined(), CString(c.said ? c.said : ""));
         if (c.said) {
-            // The refused value gives way to the one before, selected.
             EXPECT_EQ(Text(Figure(), c.id), before);
-        } else {
-            ShowTab(m_Sheet, 0);
         }
+        EXPECT_EQ(ShowTab(m_Sheet, 1), 1);
+        EXPECT_EQ(m_Said.Joined(), CString(c.said ? c.said : ""));
+        ShowTab(m_Sheet, 0);
     }
 }
 
 TEST_F(RoofPurlinPages, RefusedValuesNeverReachTheDesign)
 {
-    // Two bad values at once: the first is told, neither is taken, and a
+    // Two bad values: each is told as it is typed, neither is taken, and a
     // good value typed beside them is.
     Type(Figure(), SPACING, "0");
     Type(Figure(), SPAN, "0");
     Type(Figure(), NETFACTOR, "0.9");
     m_Sheet->UpdateDesign();
-    EXPECT_EQ(m_Said.Joined(), CString("檩条间距必须大于0！"));
+    EXPECT_EQ(m_Said.Joined(), CString("檩条间距必须大于0！\n檩条跨度必须大于0！"));
     EXPECT_DOUBLE_EQ(Design().m_Spacing.toD(), 1500.0);
     EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 6000.0);
     EXPECT_NEAR(Design().m_NetFactor.toD(), 0.9, 1e-6);
@@ -216,9 +218,10 @@ TEST_F(RoofPurlinPages, LimitListAndTypedLimitRecalculate)
 
 TEST_F(RoofPurlinPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
 {
-    // Each value typed on its page keeps the page with the page's message;
-    // the design given the same value (in its own units) refuses it with
-    // the same words.
+    // Each value typed on its page is refused with the page's message as it
+    // is typed, and the page is left with the value before it; the design
+    // given the same value (in its own units) refuses it with the same
+    // words.
     struct SCase {
         int32_t page, id;
         const char* text;
@@ -240,9 +243,10 @@ TEST_F(RoofPurlinPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
         QWidget* page = m_Sheet->GetPage(c.page);
         const std::string before = Text(page, c.id);
         Type(page, c.id, c.text);
-        EXPECT_EQ(ShowTab(m_Sheet, c.page == 0 ? 1 : 0), c.page);
         EXPECT_EQ(m_Said.Joined(), CString(c.said));
         EXPECT_EQ(Text(page, c.id), before);
+        EXPECT_EQ(ShowTab(m_Sheet, c.page == 0 ? 1 : 0), c.page == 0 ? 1 : 0);
+        EXPECT_EQ(m_Said.Joined(), CString(c.said));
         CRPurlineDesign d;
         c.set(d);
         EXPECT_EQ(d.InputRefusal(), CString(c.said));

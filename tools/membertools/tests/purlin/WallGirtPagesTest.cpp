@@ -115,13 +115,18 @@ TEST_F(WallGirtPages, NegativeLoadsAreRefused)
 {
     ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
     Click(Load(), AUTOWEIGHT);
+    // Said as the entry is finished; the page is left with the weight
+    // before it.
     Type(Load(), SELFWEIGHT, "-1");
-    EXPECT_EQ(ShowTab(m_Sheet, 2), 1);
     EXPECT_EQ(m_Said.Joined(), CString("荷载必须不小于0！"));
-    // Collected for a calculation, the load page tells nothing, but its
-    // refused value stays out of the design.
+    EXPECT_EQ(ShowTab(m_Sheet, 2), 2);
+    ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
+    // Collected for a calculation, the load page tells nothing more, and
+    // its refused value stays out of the design.
     m_Said.Clear();
     Type(Load(), OTHERDEAD, "1001");
+    EXPECT_EQ(m_Said.Joined(), CString("荷载值太大了！"));
+    m_Said.Clear();
     m_Sheet->UpdateDesign();
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
     EXPECT_DOUBLE_EQ(Design().m_OtherDead.toD(), 0.0);

@@ -148,9 +148,11 @@ TEST_F(FloorTrussPages, SuspendedPointLoads)
     EXPECT_TRUE(nodes->CommitEdit(2, 1, "2"));
     EXPECT_DOUBLE_EQ(Design().m_Points[1].m_Point.toD(), 2000.0);
     // No number does not remove the load; nor does a row past the nodes or
-    // a load below zero reach the design.
+    // a load below zero reach the design. Each refusal is said.
     EXPECT_FALSE(nodes->CommitEdit(2, 1, "abc"));
+    EXPECT_EQ(Said(), "集中荷载：输入数据不合法，请检查数据！");
     EXPECT_FALSE(nodes->CommitEdit(2, 1, "-0.1"));
+    EXPECT_EQ(Said(), "集中荷载不得小于0！");
     EXPECT_DOUBLE_EQ(Design().m_Points[1].m_Point.toD(), 2000.0);
     EXPECT_TRUE(nodes->CommitEdit(3, 1, "-0.000005"));
     EXPECT_FALSE(m_Sheet->m_Load.EditNodeLoad(n + 1, 1, "5"));
