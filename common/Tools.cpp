@@ -425,9 +425,17 @@ CTool CTools::GetTool(int32_t type)
     if (!library)
         return tool;
 
-    const int64_t id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
-    if (tool.IsValid())
-        tool.SetID(id);
+    // The counter moves only for a library that joins the project with a
+    // new identifier: one that comes back from its record keeps the stored
+    // identifier.
+    int64_t id = 0;
+    bool drawn = false;
+    auto newId = [&]() {
+        if (!drawn)
+            id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
+        drawn = true;
+        return id;
+    };
 
     if (placeholder) {
         if (tool.IsValid()) {
@@ -435,7 +443,7 @@ CTool CTools::GetTool(int32_t type)
             // from the stream its record names (a damaged identifier must
             // not send it to a stream that is not there and let its own
             // stream go at the next save).
-            int64_t storedId = id;
+            int64_t storedId = 0;
             CString name;
             for (const CTool& rec : m_Tools)
                 if (!rec.IsValid() && rec.TempType() == type) {
@@ -443,6 +451,8 @@ CTool CTools::GetTool(int32_t type)
                     name = rec.GetUniqueString();
                     break;
                 }
+            if (name.IsEmpty())
+                storedId = newId();
             tool.SetID(storedId);
             if (name.IsEmpty())
                 name = tool.GetUniqueString();
@@ -508,7 +518,7 @@ CTool CTools::GetTool(int32_t type)
                 // byte for byte, and the defaults take a stream of their own.
                 CString holds;
                 if (loaded == ELoad::Foreign) {
-                    storedId = id;
+                    storedId = newId();
                     if (!CNameSet(m_Unlisted).Has(name))
                         m_Unlisted.push_back(name);
                     const std::vector<uint8_t> bytes = StreamBytes(name);
@@ -545,11 +555,13 @@ CTool CTools::GetTool(int32_t type)
                 }
         }
     } else {
-        if (!tool.IsValid()) {
+        if (tool.IsValid())
+            tool.SetID(newId());
+        else {
             // A library whose plug-in is missing is still listed under its
             // type and identifier, so a save writes a sound record for it.
             tool.TempType() = type;
-            tool.TempID() = id;
+            tool.TempID() = newId();
         }
         m_Tools.push_back(tool);
     }
@@ -664,6 +676,8 @@ bool CTools::Load()
             const CString twice = CStorage::NameReadTwice();
             if (!twice.IsEmpty())
                 failure = CString(CStream::ReadErrorText) + "\n数据流：" + twice + "\n原因：项目文件中有两个同名的数据流";
+            else if (!CStorage::ReadDamage().IsEmpty())
+                failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
             throw CStream::ReadErrorText;
         }
         lost = file.LostStreams();

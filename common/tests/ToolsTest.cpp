@@ -1216,10 +1216,15 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
 
     // A stream that claims more bytes than the file holds: the file is
     // unreadable, not quietly short of the streams beside it.
+    // The refusal names the entry and what is wrong with it.
     Poke(path, "firstchild", "Tools/Tools.Full", 123, {0xF2});
     tools.SetFileName(path.string());
     EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText(), kReadError);
+    const std::string refusal = tools.GetErrorText().str();
+    EXPECT_EQ(refusal.rfind(std::string(kReadError) + "\n原因：目录已损坏：数据流 Tools/Tools.Full/" + head + " 记载的长度（", 0),
+              0u) << refusal;
+    EXPECT_NE(refusal.find("字节）超出文件（" + std::to_string(fs::file_size(path)) + "字节）"), std::string::npos)
+        << refusal;
 }
 
 
@@ -1459,3 +1464,85 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
 }
 
 } // namespace
+
+// Each storage's children are written as a balanced red-black tree in name
+// order, as the file format describes it: python3-olefile, which walks the
+// tree recursively, reads a project of 5,000 tools at its default recursion
+// limit, and ole_tree.py finds every tree sound and shallow.
+TEST_F(Project, AProjectOfFiveThousandToolsIsWrittenAsBalancedTrees)
+{
+    const int kTools = 5000;
+    for (int k = 0; k < kTools; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", "p");
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    int status = -1;
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_tree.py '" + path.string()
+                                                  + "' 2>&1",
+                                              &status));
+    ASSERT_EQ(status, 0) << out.str();
+    std::string word;
+    size_t elements = 0;
+    out >> word >> elements;
+    // Tools, Tools.Basic, Tools.Full and a stream a tool (the designs, the
+    // material library and the section library every save adds).
+    EXPECT_EQ(elements, 3u + kTools + 2);
+    std::map<std::string, std::pair<size_t, size_t>> trees;
+    for (std::string storage, verdict; out >> storage;) {
+        size_t n = 0, height = 0;
+        out >> n >> height >> verdict;
+        EXPECT_EQ(verdict, "ok") << storage;
+        trees[storage] = {n, height};
+    }
+    ASSERT_EQ(trees.size(), 3u);
+    EXPECT_EQ(trees["(root)"].first, 1u);
+    EXPECT_EQ(trees["Tools"].first, 2u);
+    // 5,002 children: a balanced tree is 13 levels deep (2^12 <= 5002 < 2^13).
+    EXPECT_EQ(trees["Tools/Tools.Full"], std::make_pair(size_t(kTools + 2), size_t(13)));
+    // Read back by us too, every tool.
+    tools.UnInitial();
+    tools.SetFileName(path.string());
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(tools.GetToolNum(), kTools + 2);
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        ASSERT_TRUE(tools.Get(i).IsValid()) << i;
+}
+
+// The tool list's identifier counter moves only when a tool joins the
+// project: loading and saving with nothing added leaves it where it was,
+// also when a design fetches a library stored after it while it loads.
+TEST_F(Project, TheIdentifierCounterMovesOnlyWhenAToolIsAdded)
+{
+    {
+        AddDesign(tools, 206, "purlin", "need 45");
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235";
+        AddDesign(tools, 0, "beam", "b");
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const Basic saved = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
+    // Purlin 1, materials 2, beam 3, section library 4.
+    EXPECT_EQ(saved.last, 4);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CTools reopened;
+        CTools::SetTools(&reopened);
+        ASSERT_TRUE(reopened.Initial(path.string())) << reopened.GetErrorText();
+        ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
+        const Basic again = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
+        EXPECT_EQ(again.last, saved.last);
+        EXPECT_EQ(again.records, saved.records);
+        reopened.UnInitial();
+        CTools::SetTools(nullptr);
+    }
+    // A tool added: the counter moves by one.
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial(path.string())) << reopened.GetErrorText();
+    CTool added = AddDesign(reopened, 206, "purlin 2", "p");
+    EXPECT_EQ(added.GetID(), 5);
+    ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
+    EXPECT_EQ(ParseBasic(Dump().streams.at("Tools/Tools.Basic")).last, 5);
+    reopened.UnInitial();
+    CTools::SetTools(nullptr);
+}
