@@ -275,6 +275,9 @@ struct ReadLimits
     uint64_t fileSize;
     size_t elements;
     size_t unnamed = 0;
+    // Paths of streams whose directory entries claim more bytes than the
+    // file holds: counted lost, left out of the tree.
+    std::set<std::string> dropped;
 };
 
 // The name two elements of one storage had in the file last read; empty
@@ -364,6 +367,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
         g_object_unref(child);
         if (!ok)
             return false;
+        if (!c->storage && lim.dropped.count(where))
+            continue;
         if (FindChild(node, c->name) != node.children.end()) {
             NameReadTwice() = c->name;
             ReadDamage() = "目录已损坏：存储中有两个名为 " + where + " 的元素";
@@ -398,11 +403,13 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // turned back after it held all it must (the loop closes at its last
 // sector) is ended there and loses nothing; one cut short by its loop makes
 // the file unreadable.
-// False when the file cannot be read whole (an entry reached from the root
-// that claims a stream longer than the file, which libgsf would drop with
-// every element beside and below it; a chain cut short by a loop); `damage`
+// - An entry reached from the root that claims a stream longer than the
+//   file would have libgsf drop it with every element beside and below it:
+//   it is read as an empty stream whose path goes into `dropped`, and is
+//   counted in `lost`.
+// False when the file cannot be read (a chain cut short by a loop); `damage`
 // then says what is damaged and where.
-bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage)
+bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped)
 {
     lost = 0;
     const uint32_t kNone = 0xFFFFFFFFu;
@@ -552,9 +559,12 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage)
             const uint32_t size = u32(at + 120);
             uint8_t& type = b[at + 66];
             if (type == 2 && size > b.size()) {
-                damage = Formatted("目录已损坏：数据流 %s 记载的长度（%u字节）超出文件（%zu字节）",
-                                   pathOf(s.entry).c_str(), size, b.size());
-                return false;
+                // Its bytes are not in the file: the stream is read as lost,
+                // and the elements beside and below it as they are.
+                dropped.insert(pathOf(s.entry));
+                ++lost;
+                put32(at + 116, kEndOfChain);
+                put32(at + 120, 0);
             }
             const uint32_t nameBytes = u16(at + 64);
             if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
@@ -572,8 +582,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage)
         }
         return true;
     };
-    if (!walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76))
-        return false;
+    walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
 
     // Two names of one storage are the same name when they differ only in
     // the case of ASCII letters.
@@ -625,8 +634,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage)
         for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
             link = entryAt(cur) + 72;
         put32(link, e);
-        if (!walk(e, storage, link))
-            return false;
+        walk(e, storage, link);
     }
 
     // The chains of the bytes libgsf reads: the mini FAT, the mini stream
@@ -688,7 +696,8 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
-    if (!MendDirectory(bytes, lost, ReadDamage()))
+    std::set<std::string> dropped;
+    if (!MendDirectory(bytes, lost, ReadDamage(), dropped))
         return nullptr;
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
@@ -729,7 +738,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
         return nullptr;
     auto root = std::make_shared<Node>();
     root->storage = true;
-    ReadLimits lim{bytes.size(), 0};
+    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped)};
     bool ok = ReadTree(ole, *root, 0, lim, "");
     g_object_unref(ole);
     return ok ? root : nullptr;

@@ -364,12 +364,6 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     Bytes badName = name;
     badName[12] = 0xFF; // the name's length, now far beyond the stream
     badName[15] = 0x7F;
-    const Bytes purlin = ToolBytes("Steel.Purlin", "p", 1, "x");
-    const Bytes cutPurlin(purlin.begin(), purlin.begin() + 40); // inside the item's own data
-    const Bytes purlinName = BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}});
-
-    // A design tool whose data cannot be read is named with its stream.
-    const std::string purlinFailed = std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin";
     const struct {
         const char* what;
         ProjectLayout layout;
@@ -380,7 +374,6 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}, kReadError},
         {"name length beyond the stream", {true, badName, {}}, kReadError},
         {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
-        {"tool stream cut short", {true, purlinName, {{"1.Steel.Purlin", cutPurlin}}}, purlinFailed},
         {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
     };
     for (const auto& c : cases) {
@@ -523,9 +516,16 @@ TEST_F(Project, AToolWhoseDataNamesAnotherKindIsUnreadable)
 {
     WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 207")}}});
-    EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin");
-    EXPECT_EQ(tools.GetToolNum(), 0);
+    {
+        // It costs only itself: kept as it is, and named.
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n"
+                                                   "数据流：1.Steel.Purlin\n原因：")
+                                           + kReadError);
+        ASSERT_EQ(tools.GetToolNum(), 1);
+        EXPECT_FALSE(tools.Get(0).IsValid());
+    }
 
     WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 206")}}});
@@ -822,11 +822,13 @@ TEST_F(Project, AMissingLibraryIsListedAndLoadedOnceItsPluginIsBack)
     EXPECT_FALSE(tools.GetTool(46).IsValid());
     ASSERT_EQ(tools.GetToolNum(), 4);
     EXPECT_EQ(tools.Get(3).TempType(), 46);
-    EXPECT_EQ(tools.Get(3).TempID(), 5);
+    EXPECT_EQ(tools.Get(3).TempID(), 4);
     ASSERT_TRUE(tools.Save());
     const Basic basic = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
-    EXPECT_EQ(basic.last, 6); // every library request takes an identifier
-    EXPECT_EQ(basic.records.back(), (BasicRecord{"5.EleType.Crane", 46, 5}));
+    // Only the library that joined the project took an identifier: asking
+    // for the stored one again takes none.
+    EXPECT_EQ(basic.last, 4);
+    EXPECT_EQ(basic.records.back(), (BasicRecord{"4.EleType.Crane", 46, 4}));
 
     Put("LibraryTools.so");
     CTool mats = tools.GetTool(45);
@@ -1214,17 +1216,26 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
     EXPECT_EQ(Dump().streams, good.streams);
     tools.UnInitial();
 
-    // A stream that claims more bytes than the file holds: the file is
-    // unreadable, not quietly short of the streams beside it.
-    // The refusal names the entry and what is wrong with it.
+    // A stream that claims more bytes than the file holds costs only itself:
+    // the streams beside and below it load, the engineer is told, and the
+    // file is never replaced by a save that lacks it.
     Poke(path, "firstchild", "Tools/Tools.Full", 123, {0xF2});
+    const Bytes damaged = FileBytes(path);
     tools.SetFileName(path.string());
-    EXPECT_FALSE(tools.Load());
-    const std::string refusal = tools.GetErrorText().str();
-    EXPECT_EQ(refusal.rfind(std::string(kReadError) + "\n原因：目录已损坏：数据流 Tools/Tools.Full/" + head + " 记载的长度（", 0),
-              0u) << refusal;
-    EXPECT_NE(refusal.find("字节）超出文件（" + std::to_string(fs::file_size(path)) + "字节）"), std::string::npos)
-        << refusal;
+    said.Clear();
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    const std::string told = said.Joined().str();
+    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。", 0), 0u) << told;
+    EXPECT_NE(told.find("\n数据流：" + head), std::string::npos) << told;
+    int valid = 0;
+    for (int i = 0; i < tools.GetToolNum(); ++i) {
+        const bool lost = tools.Get(i).GetUniqueString().str() == head;
+        EXPECT_EQ(tools.Get(i).IsValid(), !lost) << tools.Get(i).GetUniqueString().str();
+        valid += !lost;
+    }
+    EXPECT_EQ(valid, tools.GetToolNum() - 1);
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 
@@ -1545,4 +1556,97 @@ TEST_F(Project, TheIdentifierCounterMovesOnlyWhenAToolIsAdded)
     EXPECT_EQ(ParseBasic(Dump().streams.at("Tools/Tools.Basic")).last, 5);
     reopened.UnInitial();
     CTools::SetTools(nullptr);
+}
+
+// One design whose stream cannot be read (cut short inside its own data)
+// costs only itself: the other tools load, the engineer is told which tool
+// and stream and why, and the save writes the others while the damaged
+// stream stays byte for byte.
+TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump saved = Dump();
+    const std::string damaged = "Tools/Tools.Full/2.Steel.Purlin";
+    const Bytes whole = saved.streams.at(damaged);
+    const Bytes cut(whole.begin(), whole.begin() + 40);   // inside the identifier
+    {
+        CStorage file, stg, full;
+        ASSERT_TRUE(file.OpenFile(path.string()));
+        ASSERT_TRUE(stg.Open("Tools", file) && full.Open("Tools.Full", stg));
+        CStream s;
+        ASSERT_TRUE(s.Create("2.Steel.Purlin", full));
+        s.Write(cut.data(), cut.size());
+        ASSERT_TRUE(file.Commit());
+    }
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流："
+                                               "2.Steel.Purlin\n原因：")
+                                       + kReadError);
+    EXPECT_TRUE(tools.GetFromID(1).IsValid());
+    EXPECT_FALSE(tools.GetFromID(2).IsValid());
+    EXPECT_TRUE(tools.GetFromID(3).IsValid());
+    CTool first = tools.GetFromID(1);
+    Data(first)->payload = "span 7000";
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump again = Dump();
+    EXPECT_EQ(again.streams.at(damaged), cut);
+    EXPECT_EQ(again.streams.at("Tools/Tools.Full/3.Steel.Purlin"), saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
+    EXPECT_EQ(again.streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "d", 1, "span 7000"));
+    EXPECT_EQ(ParseBasic(again.streams.at("Tools/Tools.Basic")).records,
+              ParseBasic(saved.streams.at("Tools/Tools.Basic")).records);
+}
+
+// Refusals for a damaged compound file say what is damaged and where, and a
+// tool-list name whose bytes are no text shows them as escapes, never as
+// characters of some other tool's name.
+TEST_F(Project, DamageIsToldAsWhatAndWhere)
+{
+    const Bytes purlin = ToolBytes("Steel.Purlin", "p", 1, "x");
+    for (const std::string& raw : {std::string("1.Steel.Purlin\xE6\xB6\x93"), std::string("1.Steel.Purlin\xE6\xB6")}) {
+        Bytes basic = BasicBytes(1, 1, {});
+        const int32_t n = static_cast<int32_t>(raw.size());
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&n), reinterpret_cast<const uint8_t*>(&n) + 4);
+        basic.insert(basic.end(), raw.begin(), raw.end());
+        basic.push_back(0);
+        const int32_t type = 206;
+        const int64_t id = 1;
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&type), reinterpret_cast<const uint8_t*>(&type) + 4);
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&id), reinterpret_cast<const uint8_t*>(&id) + 8);
+        WriteProject(path, {true, basic, {{"1.Steel.Purlin", purlin}}});
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        const std::string shown = raw.size() == 17 ? "1.Steel.Purlin\\xE6\\xB6\\x93" : "1.Steel.Purlin\\xE6\\xB6";
+        EXPECT_NE(told.find("\n数据流：" + shown + "\n"), std::string::npos) << told;
+        EXPECT_EQ(told.find("涓"), std::string::npos) << told;
+        tools.UnInitial();
+        tools.SetFileName(path.string());
+    }
+
+    // The header: no compound file's mark, or a sector size the format
+    // does not have.
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}), {{"1.Steel.Purlin", purlin}}});
+    const Bytes good = FileBytes(path);
+    const struct {
+        size_t at;
+        uint8_t byte;
+        const char* said;
+    } cases[] = {
+        {0, 0x00, "文件头已损坏：不是复合文件的标识"},
+        {0x1E, 0x0A, "文件头已损坏：扇区大小（2的10次方字节）不可用"},
+    };
+    for (const auto& c : cases) {
+        Bytes b = good;
+        b[c.at] = c.byte;
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        EXPECT_FALSE(tools.Load());
+        EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n原因：" + c.said);
+    }
 }
