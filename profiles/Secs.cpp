@@ -74,7 +74,9 @@ bool CSecs::IsAlreadyExist(const CPtr<CSecBase>& sec) const
         if (s && s->Comp(*sec))
             return true;
     // Compared again with the materials as records (see TakeEntrysMaterials),
-    // on a copy: the section asked about stays as it is.
+    // on a copy: the section asked about stays as it is. An entry without a
+    // material of its own keeps the project's default once asked, as any
+    // copy of it would.
     for (const auto& s : m_Secs) {
         if (!s || s->GetType() != sec->GetType())
             continue;
