@@ -533,7 +533,6 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     std::vector<bool> seen(entries, false);
     std::vector<uint32_t> storageOf(entries, 0);
     std::vector<size_t> reachedBy(entries, 0);
-    seen[0] = true;
     auto pathOf = [&](uint32_t e) {
         std::string path = nameOf(entryAt(e));
         for (uint32_t s = storageOf[e], hops = 0; s != 0 && s < entries && hops < entries; s = storageOf[s], ++hops)
@@ -544,13 +543,20 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         uint32_t entry, storage;
         size_t link;
     };
+    // Links that reach an entry already reached under another storage.
+    std::vector<SStep> crossed;
     auto walk = [&](uint32_t first, uint32_t storage, size_t link) {
         std::vector<SStep> todo{{first, storage, link}};
         while (!todo.empty()) {
             const SStep s = todo.back();
             todo.pop_back();
-            if (s.entry >= entries || seen[s.entry])
+            if (s.entry >= entries)
                 continue;
+            if (seen[s.entry]) {
+                if (s.entry != 0 && storageOf[s.entry] != s.storage)
+                    crossed.push_back(s);
+                continue;
+            }
             seen[s.entry] = true;
             storageOf[s.entry] = s.storage;
             reachedBy[s.entry] = s.link;
@@ -558,14 +564,6 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             const uint32_t child = u32(at + 76);
             const uint32_t size = u32(at + 120);
             uint8_t& type = b[at + 66];
-            if (type == 2 && size > b.size()) {
-                // Its bytes are not in the file: the stream is read as lost,
-                // and the elements beside and below it as they are.
-                dropped.insert(pathOf(s.entry));
-                ++lost;
-                put32(at + 116, kEndOfChain);
-                put32(at + 120, 0);
-            }
             const uint32_t nameBytes = u16(at + 64);
             if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
                 if (type != 1 && type != 2)
@@ -580,9 +578,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             todo.push_back({u32(at + 72), s.storage, at + 72});
             todo.push_back({u32(at + 68), s.storage, at + 68});
         }
-        return true;
     };
-    walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
 
     // Two names of one storage are the same name when they differ only in
     // the case of ASCII letters.
@@ -601,40 +597,84 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         }
         return true;
     };
-    for (uint32_t e = 1; e < entries; ++e) {
-        const size_t at = entryAt(e);
-        const uint8_t type = b[at + 66];
-        const uint32_t size = u32(at + 120);
-        if (seen[e] || (type != 1 && type != 2))
-            continue;
-        if (!named(at)) {
-            if (type == 2 && size != 0 && size <= b.size())
-                ++lost;
-            continue;
-        }
-        if (type == 2 && (size > b.size() || (size != 0 && u32(at + 116) >= 0xFFFFFFFAu)))
-            continue;
+    // The storage an entry belongs to by its place in the array: the file is
+    // written storage by storage, each element after its storage.
+    auto storageBefore = [&](uint32_t e) {
         uint32_t k = e - 1;
         while (!seen[k])
             --k;
         const uint8_t kType = b[entryAt(k) + 66];
-        const uint32_t storage = (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
-        bool taken = false;
-        for (uint32_t other = 0; other < entries && !taken; ++other)
-            taken = other != 0 && seen[other] && storageOf[other] == storage && sameName(entryAt(other), at);
-        if (taken) {
-            if (type == 2 && size != 0)
-                ++lost;
-            continue;
+        return (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+    };
+    // One pass: the walk from the root, then every entry no link reached
+    // linked into its storage's tree.
+    auto mend = [&]() {
+        std::fill(seen.begin(), seen.end(), false);
+        seen[0] = true;
+        crossed.clear();
+        lost = 0;
+        walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
+        for (uint32_t e = 1; e < entries; ++e) {
+            const size_t at = entryAt(e);
+            const uint8_t type = b[at + 66];
+            const uint32_t size = u32(at + 120);
+            if (seen[e] || (type != 1 && type != 2))
+                continue;
+            if (!named(at)) {
+                if (type == 2 && size != 0 && size <= b.size())
+                    ++lost;
+                continue;
+            }
+            if (type == 2 && (size > b.size() || (size != 0 && u32(at + 116) >= 0xFFFFFFFAu)))
+                continue;
+            const uint32_t storage = storageBefore(e);
+            bool taken = false;
+            for (uint32_t other = 0; other < entries && !taken; ++other)
+                taken = other != 0 && seen[other] && storageOf[other] == storage && sameName(entryAt(other), at);
+            if (taken) {
+                if (type == 2 && size != 0)
+                    ++lost;
+                continue;
+            }
+            // The first free place in the storage's tree along its right
+            // siblings: a link that is empty, or that is not the one its
+            // entry was reached by.
+            size_t link = entryAt(storage) + 76;
+            for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
+                link = entryAt(cur) + 72;
+            put32(link, e);
+            walk(e, storage, link);
         }
-        // The first free place in the storage's tree along its right
-        // siblings: a link that is empty, or that is not the one its entry
-        // was reached by.
-        size_t link = entryAt(storage) + 76;
-        for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
-            link = entryAt(cur) + 72;
-        put32(link, e);
-        walk(e, storage, link);
+    };
+    // An entry reached from two storages (a link damaged into another
+    // storage's tree) would be read under the storage that reached it first,
+    // and be missing where it belongs. Of the two links, the one from the
+    // storage it does not belong to is cut (it belongs to the nearer of the
+    // two storages before it in the array, see storageBefore), and the
+    // directory is walked again: what the cut leaves unreached is linked
+    // back where it belongs.
+    mend();
+    for (size_t pass = 0; !crossed.empty() && pass < 16; ++pass) {
+        for (const SStep& c : crossed) {
+            const uint32_t first = storageOf[c.entry], second = c.storage;
+            const bool firstBefore = first < c.entry, secondBefore = second < c.entry;
+            const bool toSecond = secondBefore && (!firstBefore || second > first);
+            put32(toSecond ? reachedBy[c.entry] : c.link, kNone);
+            if (toSecond)
+                break;   // the walk that reached it first is gone: walk again
+        }
+        mend();
+    }
+    // A stream whose bytes are not in the file is read as lost, and the
+    // elements beside and below it as they are.
+    for (uint32_t e = 1; e < entries; ++e) {
+        const size_t at = entryAt(e);
+        if (seen[e] && b[at + 66] == 2 && u32(at + 120) > b.size()) {
+            dropped.insert(pathOf(e));
+            ++lost;
+            put32(at + 116, kEndOfChain);
+            put32(at + 120, 0);
+        }
     }
 
     // The chains of the bytes libgsf reads: the mini FAT, the mini stream

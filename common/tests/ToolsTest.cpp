@@ -1650,3 +1650,62 @@ TEST_F(Project, DamageIsToldAsWhatAndWhere)
         EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n原因：" + c.said);
     }
 }
+
+// A link of the directory damaged into another storage's tree (a sibling
+// or child link of "Tools" or "Tools.Basic" pointing at an entry of
+// "Tools.Full", or the other way round) would read those entries under the
+// wrong storage: the tools missing and the libraries at their defaults. The
+// entry is put back where it belongs: every tool loads with its own data,
+// nothing is said, and the next save writes every stream as it was.
+TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
+{
+    for (int k = 0; k < 9; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "user steel Q345GJ";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    // The entry at the top of Tools.Full's tree (its type byte rewritten as
+    // it is).
+    const std::string top = "Tools/Tools.Full/" + Poke(path, "firstchild", "Tools/Tools.Full", 66, {2});
+    ASSERT_EQ(FileBytes(path), good);
+    const std::string mats = "Tools/Tools.Full/10.EleType.Mat";
+    ASSERT_EQ(saved.streams.count(mats), 1u);
+    const struct {
+        const char* element;
+        int field;
+        std::string target;
+    } cases[] = {
+        {"Tools/Tools.Basic", 72, top},  {"Tools/Tools.Basic", 72, mats}, {"Tools/Tools.Basic", 68, mats},
+        {"Tools", 76, top},              {"Tools", 76, mats},             {"Tools/Tools.Full", 72, mats},
+        {mats.c_str(), 72, "Tools/Tools.Basic"}, {"Tools", 72, mats},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " field " + std::to_string(c.field) + " to " + c.target);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        int status = -1;
+        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + path.string() + "' link '"
+                               + c.element + "' " + std::to_string(c.field) + " '" + c.target + "'",
+                           &status);
+        ASSERT_EQ(status, 0);
+        ASSERT_NE(FileBytes(path), good);
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        ASSERT_EQ(tools.GetToolNum(), 11);
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        CTool library = tools.GetTool(45);
+        EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(Dump().streams, saved.streams);
+        tools.UnInitial();
+    }
+}
