@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -273,6 +275,9 @@ struct ReadLimits
     uint64_t fileSize;
     size_t elements;
     size_t unnamed = 0;
+    // Paths of streams whose directory entries claim more bytes than the
+    // file holds: counted lost, left out of the tree.
+    std::set<std::string> dropped;
 };
 
 // The name two elements of one storage had in the file last read; empty
@@ -283,7 +288,26 @@ std::string& NameReadTwice()
     return name;
 }
 
-bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
+// What made the last file read unreadable, and where (empty when it was
+// read, or was no compound file at all).
+std::string& ReadDamage()
+{
+    static std::string text;
+    return text;
+}
+
+std::string Formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Formatted(const char* format, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
+}
+
+bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const std::string& path)
 {
     if (depth > kMaxDepth)
         return false;
@@ -291,13 +315,17 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
     if (n < 0)
         return false;
     for (int i = 0; i < n; ++i) {
-        if (++lim.elements > kMaxElements)
+        if (++lim.elements > kMaxElements) {
+            ReadDamage() = Formatted("目录已损坏：目录项超过%zu个", kMaxElements);
             return false;
+        }
         const char* name = gsf_infile_name_by_index(infile, i);
         GsfInput* child = gsf_infile_child_by_index(infile, i);
         if (!name || !child) {
             if (child)
                 g_object_unref(child);
+            if (ReadDamage().empty())
+                ReadDamage() = Formatted("目录已损坏：存储 %s 的第%d个元素未能读出", path.empty() ? "(根)" : path.c_str(), i + 1);
             return false;
         }
         auto c = std::make_shared<Node>();
@@ -308,9 +336,12 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         if (c->name.empty())
             c->name = CStorage::kUnnamedPrefix + std::to_string(++lim.unnamed);
         bool ok = true;
+        const std::string where = path + c->name;
         if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
             c->storage = true;
-            ok = ReadTree(GSF_INFILE(child), *c, depth + 1, lim);
+            ok = ReadTree(GSF_INFILE(child), *c, depth + 1, lim, where + "/");
+            if (depth + 1 > kMaxDepth && ReadDamage().empty())
+                ReadDamage() = "目录已损坏：存储 " + where + " 嵌套过深";
         } else {
             gsf_off_t size = gsf_input_size(child);
             // Every byte of a stream comes from the file, so a stream longer
@@ -318,13 +349,17 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
             if (size < 0 || static_cast<uint64_t>(size) > lim.fileSize ||
                 static_cast<uint64_t>(size) > kMaxStreamSize) {
                 ok = false;
+                ReadDamage() = "目录已损坏：数据流 " + where + " 记载的长度超出文件";
             } else {
                 c->data.resize(static_cast<size_t>(size));
                 size_t done = 0;
                 while (ok && done < c->data.size()) {
                     size_t chunk = std::min<size_t>(c->data.size() - done, 65536);
-                    if (!gsf_input_read(child, chunk, c->data.data() + done))
+                    if (!gsf_input_read(child, chunk, c->data.data() + done)) {
                         ok = false;
+                        ReadDamage() = Formatted("数据流 %s 的扇区链已损坏：只读出%zu字节，应有%zu字节", where.c_str(),
+                                                 done, c->data.size());
+                    }
                     done += chunk;
                 }
             }
@@ -332,8 +367,11 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
         g_object_unref(child);
         if (!ok)
             return false;
+        if (!c->storage && lim.dropped.count(where))
+            continue;
         if (FindChild(node, c->name) != node.children.end()) {
             NameReadTwice() = c->name;
+            ReadDamage() = "目录已损坏：存储中有两个名为 " + where + " 的元素";
             return false;   // two elements of one name: a corrupt directory
         }
         AddChild(node, std::move(c));
@@ -359,10 +397,19 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim)
 //   storage by storage, each element after its storage). One whose name
 //   another element of that storage already has is left out, and counted in
 //   `lost` when it holds bytes.
-// False when an entry reached from the root claims a stream longer than the
-// file: libgsf would drop it with every element beside and below it, and the
-// file is unreadable rather than quietly short of them.
-bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
+// Every chain of sectors the reader follows (the directory's, the mini FAT's,
+// the mini stream's, each stream's) ends at a sector it already passed: a
+// FAT entry pointing back would have libgsf follow it for ever. A chain that
+// turned back after it held all it must (the loop closes at its last
+// sector) is ended there and loses nothing; one cut short by its loop makes
+// the file unreadable.
+// - An entry reached from the root that claims a stream longer than the
+//   file would have libgsf drop it with every element beside and below it:
+//   it is read as an empty stream whose path goes into `dropped`, and is
+//   counted in `lost`.
+// False when the file cannot be read (a chain cut short by a loop); `damage`
+// then says what is damaged and where.
+bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped)
 {
     lost = 0;
     const uint32_t kNone = 0xFFFFFFFFu;
@@ -378,8 +425,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
         return true;
     const uint32_t shift = u16(0x1E);
-    if (shift != 9 && shift != 12)
-        return true;
+    if (shift != 9 && shift != 12) {
+        damage = Formatted("文件头已损坏：扇区大小（2的%u次方字节）不可用", shift);
+        return false;
+    }
     const size_t sector = size_t(1) << shift;
     const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
     auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
@@ -395,25 +444,87 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
             fatSectors.push_back(u32(at + 4 * k));
         difat = u32(at + sector - 4);
     }
-    auto next = [&](uint32_t s) -> uint32_t {
+    // Where the FAT entry of a sector lies; npos outside the FAT.
+    const size_t npos = size_t(-1);
+    auto fatAt = [&](uint32_t s) -> size_t {
         const size_t per = sector / 4;
         const size_t which = s / per;
         if (which >= fatSectors.size() || fatSectors[which] >= sectors)
-            return kNone;
-        return u32(offsetOf(fatSectors[which]) + 4 * (s % per));
+            return npos;
+        return offsetOf(fatSectors[which]) + 4 * (s % per);
     };
-    // The directory's sectors, in order.
-    std::vector<uint32_t> dir;
-    for (uint32_t s = u32(0x30); s < sectors && dir.size() <= sectors; s = next(s))
-        dir.push_back(s);
+    auto next = [&](uint32_t s) -> uint32_t {
+        const size_t at = fatAt(s);
+        return at == npos ? kNone : u32(at);
+    };
+    const uint32_t kEndOfChain = 0xFFFFFFFEu;
+    // Follows a chain from `first` through `nextOf`, each sector once: the
+    // sectors in order. A sector it already passed ends it; `loop` then
+    // holds the sector whose entry turned back and the one it named.
+    struct SLoop {
+        bool found = false;
+        uint32_t from = 0, to = 0;
+    };
+    std::vector<uint32_t> stamp;
+    uint32_t mark = 0;
+    auto follow = [&](uint32_t first, size_t limit, auto nextOf, SLoop& loop) {
+        if (stamp.size() < limit)
+            stamp.resize(limit, 0);
+        ++mark;
+        std::vector<uint32_t> out;
+        for (uint32_t s = first; s < limit; s = nextOf(s)) {
+            if (stamp[s] == mark) {
+                loop = {true, out.back(), s};
+                break;
+            }
+            stamp[s] = mark;
+            out.push_back(s);
+        }
+        return out;
+    };
+    auto loopText = [](const char* chain, const SLoop& loop, const char* unit) {
+        return Formatted("%s有环：%s%u指回%s%u", chain, unit, loop.from, unit, loop.to);
+    };
+    // The directory's sectors, in order. Its length is nowhere else: a loop
+    // is ended where it turns back, and the directory is whole when no link
+    // of what it holds names an entry beyond it.
+    SLoop dirLoop;
+    const std::vector<uint32_t> dir = follow(u32(0x30), sectors, next, dirLoop);
+    if (dirLoop.found && fatAt(dirLoop.from) != npos)
+        put32(fatAt(dirLoop.from), kEndOfChain);
     const size_t perSector = sector / 128;
     const size_t entries = dir.size() * perSector;
     auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
     if (entries == 0)
         return true;
+    if (dirLoop.found)
+        for (uint32_t e = 0; e < entries; ++e) {
+            const size_t at = entryAt(e);
+            const uint8_t type = b[at + 66];
+            if (type != 1 && type != 2 && type != 5)
+                continue;
+            for (size_t field : {68, 72, 76}) {
+                const uint32_t link = u32(at + field);
+                if (link != kNone && link >= entries) {
+                    damage = loopText("目录的扇区链", dirLoop, "扇区") + "，其后的目录未能读出";
+                    return false;
+                }
+            }
+        }
     auto named = [&](size_t at) {
         const uint32_t nameBytes = u16(at + 64);
         return nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0 && u16(at) != 0;
+    };
+    // An entry's name and path, for the engineer.
+    auto nameOf = [&](size_t at) {
+        const uint32_t nameBytes = std::min<uint32_t>(u16(at + 64), 64);
+        std::vector<gunichar2> units;
+        for (uint32_t k = 0; k + 1 < nameBytes && u16(at + k) != 0; k += 2)
+            units.push_back(static_cast<gunichar2>(u16(at + k)));
+        gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
+        std::string out = text ? text : "?";
+        g_free(text);
+        return out;
     };
 
     // The walk libgsf makes: each entry once, its left siblings, then its
@@ -422,18 +533,30 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
     std::vector<bool> seen(entries, false);
     std::vector<uint32_t> storageOf(entries, 0);
     std::vector<size_t> reachedBy(entries, 0);
-    seen[0] = true;
+    auto pathOf = [&](uint32_t e) {
+        std::string path = nameOf(entryAt(e));
+        for (uint32_t s = storageOf[e], hops = 0; s != 0 && s < entries && hops < entries; s = storageOf[s], ++hops)
+            path = nameOf(entryAt(s)) + "/" + path;
+        return path;
+    };
     struct SStep {
         uint32_t entry, storage;
         size_t link;
     };
+    // Links that reach an entry already reached under another storage.
+    std::vector<SStep> crossed;
     auto walk = [&](uint32_t first, uint32_t storage, size_t link) {
         std::vector<SStep> todo{{first, storage, link}};
         while (!todo.empty()) {
             const SStep s = todo.back();
             todo.pop_back();
-            if (s.entry >= entries || seen[s.entry])
+            if (s.entry >= entries)
                 continue;
+            if (seen[s.entry]) {
+                if (s.entry != 0 && storageOf[s.entry] != s.storage)
+                    crossed.push_back(s);
+                continue;
+            }
             seen[s.entry] = true;
             storageOf[s.entry] = s.storage;
             reachedBy[s.entry] = s.link;
@@ -441,8 +564,6 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
             const uint32_t child = u32(at + 76);
             const uint32_t size = u32(at + 120);
             uint8_t& type = b[at + 66];
-            if (type == 2 && size > b.size())
-                return false;
             const uint32_t nameBytes = u16(at + 64);
             if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
                 if (type != 1 && type != 2)
@@ -457,10 +578,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
             todo.push_back({u32(at + 72), s.storage, at + 72});
             todo.push_back({u32(at + 68), s.storage, at + 68});
         }
-        return true;
     };
-    if (!walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76))
-        return false;
 
     // Two names of one storage are the same name when they differ only in
     // the case of ASCII letters.
@@ -479,41 +597,131 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost)
         }
         return true;
     };
-    for (uint32_t e = 1; e < entries; ++e) {
-        const size_t at = entryAt(e);
-        const uint8_t type = b[at + 66];
-        const uint32_t size = u32(at + 120);
-        if (seen[e] || (type != 1 && type != 2))
-            continue;
-        if (!named(at)) {
-            if (type == 2 && size != 0 && size <= b.size())
-                ++lost;
-            continue;
-        }
-        if (type == 2 && (size > b.size() || (size != 0 && u32(at + 116) >= 0xFFFFFFFAu)))
-            continue;
+    // The storage an entry belongs to by its place in the array: the file is
+    // written storage by storage, each element after its storage.
+    auto storageBefore = [&](uint32_t e) {
         uint32_t k = e - 1;
         while (!seen[k])
             --k;
         const uint8_t kType = b[entryAt(k) + 66];
-        const uint32_t storage = (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
-        bool taken = false;
-        for (uint32_t other = 0; other < entries && !taken; ++other)
-            taken = other != 0 && seen[other] && storageOf[other] == storage && sameName(entryAt(other), at);
-        if (taken) {
-            if (type == 2 && size != 0)
-                ++lost;
-            continue;
+        return (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+    };
+    // One pass: the walk from the root, then every entry no link reached
+    // linked into its storage's tree.
+    auto mend = [&]() {
+        std::fill(seen.begin(), seen.end(), false);
+        seen[0] = true;
+        crossed.clear();
+        lost = 0;
+        walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
+        for (uint32_t e = 1; e < entries; ++e) {
+            const size_t at = entryAt(e);
+            const uint8_t type = b[at + 66];
+            const uint32_t size = u32(at + 120);
+            if (seen[e] || (type != 1 && type != 2))
+                continue;
+            if (!named(at)) {
+                if (type == 2 && size != 0 && size <= b.size())
+                    ++lost;
+                continue;
+            }
+            if (type == 2 && (size > b.size() || (size != 0 && u32(at + 116) >= 0xFFFFFFFAu)))
+                continue;
+            const uint32_t storage = storageBefore(e);
+            bool taken = false;
+            for (uint32_t other = 0; other < entries && !taken; ++other)
+                taken = other != 0 && seen[other] && storageOf[other] == storage && sameName(entryAt(other), at);
+            if (taken) {
+                if (type == 2 && size != 0)
+                    ++lost;
+                continue;
+            }
+            // The first free place in the storage's tree along its right
+            // siblings: a link that is empty, or that is not the one its
+            // entry was reached by.
+            size_t link = entryAt(storage) + 76;
+            for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
+                link = entryAt(cur) + 72;
+            put32(link, e);
+            walk(e, storage, link);
         }
-        // The first free place in the storage's tree along its right
-        // siblings: a link that is empty, or that is not the one its entry
-        // was reached by.
-        size_t link = entryAt(storage) + 76;
-        for (uint32_t cur = u32(link); cur < entries && seen[cur] && reachedBy[cur] == link; cur = u32(link))
-            link = entryAt(cur) + 72;
-        put32(link, e);
-        if (!walk(e, storage, link))
+    };
+    // An entry reached from two storages (a link damaged into another
+    // storage's tree) would be read under the storage that reached it first,
+    // and be missing where it belongs. Of the two links, the one from the
+    // storage it does not belong to is cut (it belongs to the nearer of the
+    // two storages before it in the array, see storageBefore), and the
+    // directory is walked again: what the cut leaves unreached is linked
+    // back where it belongs.
+    mend();
+    for (size_t pass = 0; !crossed.empty() && pass < 16; ++pass) {
+        for (const SStep& c : crossed) {
+            const uint32_t first = storageOf[c.entry], second = c.storage;
+            const bool firstBefore = first < c.entry, secondBefore = second < c.entry;
+            const bool toSecond = secondBefore && (!firstBefore || second > first);
+            put32(toSecond ? reachedBy[c.entry] : c.link, kNone);
+            if (toSecond)
+                break;   // the walk that reached it first is gone: walk again
+        }
+        mend();
+    }
+    // A stream whose bytes are not in the file is read as lost, and the
+    // elements beside and below it as they are.
+    for (uint32_t e = 1; e < entries; ++e) {
+        const size_t at = entryAt(e);
+        if (seen[e] && b[at + 66] == 2 && u32(at + 120) > b.size()) {
+            dropped.insert(pathOf(e));
+            ++lost;
+            put32(at + 116, kEndOfChain);
+            put32(at + 120, 0);
+        }
+    }
+
+    // The chains of the bytes libgsf reads: the mini FAT, the mini stream
+    // (the root entry's chain, which holds the small streams) and every
+    // stream reached.
+    const uint32_t cutoff = u32(0x38);
+    auto sectorsFor = [](uint64_t bytes, size_t unit) { return static_cast<size_t>((bytes + unit - 1) / unit); };
+    SLoop loop;
+    const std::vector<uint32_t> miniFat = follow(u32(0x3C), sectors, next, loop);
+    if (loop.found) {
+        if (miniFat.size() < u32(0x40)) {
+            damage = loopText("小扇区分配表的扇区链", loop, "扇区");
             return false;
+        }
+        put32(fatAt(loop.from), kEndOfChain);
+    }
+    loop = SLoop();
+    const uint32_t rootSize = u32(entryAt(0) + 120);
+    const std::vector<uint32_t> ministream = follow(u32(entryAt(0) + 116), sectors, next, loop);
+    if (loop.found) {
+        if (ministream.size() < sectorsFor(rootSize, sector)) {
+            damage = loopText("小数据流所在的扇区链", loop, "扇区");
+            return false;
+        }
+        put32(fatAt(loop.from), kEndOfChain);
+    }
+    const size_t kMini = 64;
+    const size_t perFatSector = sector / 4;
+    const size_t miniSectors = miniFat.size() * perFatSector;
+    auto miniAt = [&](uint32_t s) { return offsetOf(miniFat[s / perFatSector]) + 4 * (s % perFatSector); };
+    auto nextMini = [&](uint32_t s) { return u32(miniAt(s)); };
+    for (uint32_t e = 1; e < entries; ++e) {
+        const size_t at = entryAt(e);
+        const uint32_t size = u32(at + 120);
+        if (!seen[e] || b[at + 66] != 2 || size == 0)
+            continue;
+        loop = SLoop();
+        const bool small = size < cutoff;
+        const std::vector<uint32_t> chain = small ? follow(u32(at + 116), miniSectors, nextMini, loop)
+                                                  : follow(u32(at + 116), sectors, next, loop);
+        if (!loop.found)
+            continue;
+        if (chain.size() < sectorsFor(size, small ? kMini : sector)) {
+            damage = loopText(("数据流 " + pathOf(e) + " 的扇区链").c_str(), loop, small ? "小扇区" : "扇区");
+            return false;
+        }
+        put32(small ? miniAt(loop.from) : fatAt(loop.from), kEndOfChain);
     }
     return true;
 }
@@ -524,10 +732,12 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
 {
     lost = 0;
     NameReadTwice().clear();
+    ReadDamage().clear();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
-    if (!MendDirectory(bytes, lost))
+    std::set<std::string> dropped;
+    if (!MendDirectory(bytes, lost, ReadDamage(), dropped))
         return nullptr;
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
@@ -544,14 +754,32 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     GError* err = nullptr;
     GsfInfile* ole = gsf_infile_msole_new(input, &err);
     g_object_unref(input);
+    if (!ole) {
+        // libgsf's own words for what it could not read, said as the part
+        // of the file that is damaged.
+        const std::string why = err && err->message ? err->message : "";
+        if (why.find("signature") != std::string::npos)
+            ReadDamage() = "文件头已损坏：不是复合文件的标识";
+        else if (why.find("block sizes") != std::string::npos)
+            ReadDamage() = "文件头已损坏：扇区大小不可用";
+        else if (why.find("Inconsistent") != std::string::npos)
+            ReadDamage() = "扇区分配表已损坏：文件头所列的分配表扇区超出文件";
+        else if (why.find("making block") != std::string::npos)
+            ReadDamage() = Formatted("目录的扇区链已损坏：自扇区%u起的链未以结束标记结束", bytes.size() >= 0x34
+                                         ? static_cast<unsigned>(bytes[0x30] | (bytes[0x31] << 8) | (bytes[0x32] << 16)
+                                                                 | (static_cast<unsigned>(bytes[0x33]) << 24))
+                                         : 0u);
+        else
+            ReadDamage() = "目录已损坏：根目录项未能读出";
+    }
     if (err)
         g_error_free(err);
     if (!ole)
         return nullptr;
     auto root = std::make_shared<Node>();
     root->storage = true;
-    ReadLimits lim{bytes.size(), 0};
-    bool ok = ReadTree(ole, *root, 0, lim);
+    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped)};
+    bool ok = ReadTree(ole, *root, 0, lim, "");
     g_object_unref(ole);
     return ok ? root : nullptr;
 }
@@ -580,6 +808,83 @@ bool WriteTree(GsfOutfile* parent, const Node& node)
     return true;
 }
 
+size_t CountNodes(const Node& node)
+{
+    size_t n = 0;
+    for (const auto& c : node.children)
+        n += 1 + (c->storage ? CountNodes(*c) : 0);
+    return n;
+}
+
+// libgsf links the children of each storage as one chain of right siblings
+// in name order, all black: a reader that walks the tree recursively (as
+// the file format lets it) goes as deep as the storage has children. Each
+// storage's children are relinked here as the balanced red-black tree the
+// format describes, in the same order: the middle child at the top, each
+// half the same way below it; every level black but the last one below a
+// full tree, which is red, so each path from the top holds as many black
+// entries. The directory holds `count` entries in a row from its first
+// sector (libgsf writes it so). False when the file is not as expected.
+bool BalanceDirectory(FILE* file, size_t count)
+{
+    if (fflush(file) != 0)
+        return false;
+    const int fd = fileno(file);
+    uint8_t header[512];
+    if (pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
+        return false;
+    auto get32 = [](const uint8_t* p) {
+        return static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) | (static_cast<uint32_t>(p[3]) << 24);
+    };
+    auto set32 = [](uint8_t* p, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            p[k] = static_cast<uint8_t>(v >> (8 * k));
+    };
+    const unsigned shift = header[0x1E] | (header[0x1F] << 8);
+    if (shift != 9 && shift != 12)
+        return false;
+    const off_t at = (static_cast<off_t>(get32(header + 0x30)) + 1) << shift;
+    std::vector<uint8_t> dir(count * 128);
+    if (pread(fd, dir.data(), dir.size(), at) != static_cast<ssize_t>(dir.size()) || dir[66] != 5)
+        return false;
+    const uint32_t kNone = 0xFFFFFFFFu;
+    auto entry = [&dir](uint32_t e) { return dir.data() + 128 * static_cast<size_t>(e); };
+    std::vector<uint32_t> row;
+    unsigned redDepth = 0;
+    // Links the children row[lo, hi) below one another; the top one's index.
+    std::function<uint32_t(size_t, size_t, unsigned)> build = [&](size_t lo, size_t hi, unsigned depth) {
+        if (lo >= hi)
+            return kNone;
+        const size_t mid = lo + (hi - lo) / 2;
+        uint8_t* e = entry(row[mid]);
+        set32(e + 68, build(lo, mid, depth + 1));
+        set32(e + 72, build(mid + 1, hi, depth + 1));
+        e[67] = depth == redDepth ? 0 : 1;   // 0 red, 1 black
+        return row[mid];
+    };
+    for (uint32_t s = 0; s < count; ++s) {
+        uint8_t* e = entry(s);
+        if (e[66] != 1 && e[66] != 5)
+            continue;
+        row.clear();
+        for (uint32_t c = get32(e + 76); c != kNone; c = get32(entry(c) + 72)) {
+            if (c >= count || row.size() >= count)
+                return false;
+            row.push_back(c);
+        }
+        if (row.empty())
+            continue;
+        // The deepest level: floor(log2(n)) below the top; red only when
+        // it is not the top itself.
+        unsigned deepest = 0;
+        while ((size_t(2) << deepest) <= row.size())
+            ++deepest;
+        redDepth = deepest == 0 ? ~0u : deepest;
+        set32(e + 76, build(0, row.size(), 0));
+    }
+    return pwrite(fd, dir.data(), dir.size(), at) == static_cast<ssize_t>(dir.size());
+}
+
 // Writes the tree to a temporary file beside the target and renames it over
 // the target; the target is untouched unless everything succeeded. The file
 // takes the mode of modeOf (the target when empty).
@@ -599,6 +904,7 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
             if (!gsf_output_close(GSF_OUTPUT(ole)))
                 ok = false;
             g_object_unref(ole);
+            ok = ok && BalanceDirectory(out.File(), 1 + CountNodes(root));
         }
         // The compound file closes its sink itself; close it here only when
         // that did not happen.
@@ -1172,6 +1478,11 @@ bool CStorage::IsElementName(const CString& name)
 CString CStorage::NameReadTwice()
 {
     return CString(::NameReadTwice());
+}
+
+CString CStorage::ReadDamage()
+{
+    return CString(::ReadDamage());
 }
 
 size_t CStorage::LostStreams() const

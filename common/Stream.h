@@ -224,6 +224,10 @@ public:
     // When the last OpenFile failed because two elements of one storage have
     // one name: that name; empty otherwise.
     static CString NameReadTwice();
+    // When the last OpenFile failed because the file is damaged: what is
+    // damaged (the header, a sector chain, the directory) and where; empty
+    // otherwise.
+    static CString ReadDamage();
 
     void Release();
     IStorage* Get() const { return m_pStorage; }

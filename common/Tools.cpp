@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Codec.h"
 #include "MessageSink.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
@@ -54,13 +56,37 @@ CString TempPathOf(const CString& path)
     return CString(p.substr(0, cut) + "." + p.substr(cut) + "." + TempFileMark() + ".save");
 }
 
+// A stream name as the engineer is shown it. Tools are named in plain ASCII
+// ("<number>.<key>"): a byte outside it (a damaged name, which would show as
+// some unrelated character) is shown as an escape ("\xE6"), so the engineer
+// can tell the tool.
+CString EscapedBytes(const std::string& bytes)
+{
+    std::string out;
+    for (const char c : bytes) {
+        if (c >= 0x20 && c < 0x7F)
+            out += c;
+        else
+            out += CString::Formatted("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c))).str();
+    }
+    return CString(out);
+}
+
+CString ShownName(const CString& name)
+{
+    const std::string bytes = CCodec::ToGB18030(name);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return name;
+    return EscapedBytes(bytes);
+}
+
 // The text of a failed tool load: the failure, then the tool (its type key)
 // and the stream it was read from.
 CString ToolLoadError(const char* text, int32_t type, const CString& stream)
 {
     const CString key = CToolRegister::Inst().GetStr(type);
     return CString(text) + "\n工具：" + (key.IsEmpty() ? CString::Formatted("%d", type) : key) + "\n数据流："
-           + stream;
+           + ShownName(stream);
 }
 
 // A library whose stored data cannot be trusted starts again from its
@@ -244,8 +270,8 @@ void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CStr
         break;
     }
     tool.SetID(UnusedToolID(gen, tools, unlisted, tool.GetType(), index));
-    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + from + "\n与 " + other
-            + " 编号相同，改存为 " + tool.GetUniqueString();
+    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + ShownName(from) + "\n与 "
+            + ShownName(other) + " 编号相同，改存为 " + tool.GetUniqueString();
 }
 
 // A library whose record names a stream the file does not hold (a damaged
@@ -425,9 +451,17 @@ CTool CTools::GetTool(int32_t type)
     if (!library)
         return tool;
 
-    const int64_t id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
-    if (tool.IsValid())
-        tool.SetID(id);
+    // The counter moves only for a library that joins the project with a
+    // new identifier: one that comes back from its record keeps the stored
+    // identifier.
+    int64_t id = 0;
+    bool drawn = false;
+    auto newId = [&]() {
+        if (!drawn)
+            id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
+        drawn = true;
+        return id;
+    };
 
     if (placeholder) {
         if (tool.IsValid()) {
@@ -435,7 +469,7 @@ CTool CTools::GetTool(int32_t type)
             // from the stream its record names (a damaged identifier must
             // not send it to a stream that is not there and let its own
             // stream go at the next save).
-            int64_t storedId = id;
+            int64_t storedId = 0;
             CString name;
             for (const CTool& rec : m_Tools)
                 if (!rec.IsValid() && rec.TempType() == type) {
@@ -443,6 +477,8 @@ CTool CTools::GetTool(int32_t type)
                     name = rec.GetUniqueString();
                     break;
                 }
+            if (name.IsEmpty())
+                storedId = newId();
             tool.SetID(storedId);
             if (name.IsEmpty())
                 name = tool.GetUniqueString();
@@ -508,7 +544,7 @@ CTool CTools::GetTool(int32_t type)
                 // byte for byte, and the defaults take a stream of their own.
                 CString holds;
                 if (loaded == ELoad::Foreign) {
-                    storedId = id;
+                    storedId = newId();
                     if (!CNameSet(m_Unlisted).Has(name))
                         m_Unlisted.push_back(name);
                     const std::vector<uint8_t> bytes = StreamBytes(name);
@@ -545,11 +581,13 @@ CTool CTools::GetTool(int32_t type)
                 }
         }
     } else {
-        if (!tool.IsValid()) {
+        if (tool.IsValid())
+            tool.SetID(newId());
+        else {
             // A library whose plug-in is missing is still listed under its
             // type and identifier, so a save writes a sound record for it.
             tool.TempType() = type;
-            tool.TempID() = id;
+            tool.TempID() = newId();
         }
         m_Tools.push_back(tool);
     }
@@ -663,7 +701,9 @@ bool CTools::Load()
         if (!file.OpenFile(path)) {
             const CString twice = CStorage::NameReadTwice();
             if (!twice.IsEmpty())
-                failure = CString(CStream::ReadErrorText) + "\n数据流：" + twice + "\n原因：项目文件中有两个同名的数据流";
+                failure = CString(CStream::ReadErrorText) + "\n数据流：" + ShownName(twice) + "\n原因：项目文件中有两个同名的数据流";
+            else if (!CStorage::ReadDamage().IsEmpty())
+                failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
             throw CStream::ReadErrorText;
         }
         lost = file.LostStreams();
@@ -683,11 +723,21 @@ bool CTools::Load()
                 throw CStream::ReadErrorText;
             basic >> m_IDGen;
             m_Tools.resize(static_cast<size_t>(count));
+            const std::vector<uint8_t> listBytes = basic.GetBytes();
             for (CTool& tool : m_Tools) {
                 CString name;
                 int32_t type = 0;
                 int64_t id = 0;
+                const uint64_t at = basic.GetPosition();
                 basic >> name >> type >> id;
+                // Stored bytes that are no text (a damaged name) read as
+                // '?': the name keeps them as escapes, so the engineer can
+                // tell the tool.
+                int32_t n = 0;
+                std::memcpy(&n, listBytes.data() + at, 4);
+                const std::string raw(reinterpret_cast<const char*>(listBytes.data()) + at + 4, static_cast<size_t>(n));
+                if (CCodec::ToGB18030(name) != raw)
+                    name = EscapedBytes(raw);
                 tool.TempType() = type;
                 tool.TempID() = id;
                 tool.m_TempName = name;
@@ -781,8 +831,12 @@ bool CTools::Load()
                 loaded = tool.IsValid() ? ELoad::Loaded : ELoad::Kept;
             }
             if (loaded == ELoad::Failed) {
-                failure = error;
-                break;
+                // One design that cannot be read costs only itself: it stays
+                // in the list without an item, its stream kept byte for byte,
+                // and the engineer is told which and why.
+                const std::string& text = error.str();
+                refused.emplace_back(names[i], CString(text.substr(0, text.find("\n工具："))));
+                loaded = ELoad::Kept;
             }
             if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid())
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
@@ -861,7 +915,7 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
     CString missing;
     for (auto it = lost.begin(); it != lost.end();) {
         if (it->first >= 0 && !LoadedStream(it->second)) {
-            missing += "\n工具：" + StoredKey(nullptr, it->first) + "\n数据流：" + it->second;
+            missing += "\n工具：" + StoredKey(nullptr, it->first) + "\n数据流：" + ShownName(it->second);
             it = lost.erase(it);
         } else {
             ++it;
@@ -887,7 +941,7 @@ CString CTools::KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, c
 {
     const CString listed = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
     const CString data = DataKey(bytes);
-    const CString named = "\n工具：" + StoredKey(bytes, type) + "\n数据流：" + stream;
+    const CString named = "\n工具：" + StoredKey(bytes, type) + "\n数据流：" + ShownName(stream);
     if (listed.IsEmpty() || CToolRegister::Inst().GetType(data) < 0 || SameName(listed, data.c_str())
         || CToolName(stream).HasKey(data))
         return named;
@@ -896,7 +950,7 @@ CString CTools::KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, c
     // key in the data is what was damaged.
     if (SwappedWith(data, listed, stream))
         return named + "\n项目列表记为：" + listed;
-    return "\n工具：" + listed + "\n数据流：" + stream + "\n数据中记为：" + data;
+    return "\n工具：" + listed + "\n数据流：" + ShownName(stream) + "\n数据中记为：" + data;
 }
 
 bool CTools::SwappedWith(const CString& held, const CString& listed, const CString& stream) const
@@ -1127,7 +1181,7 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
             return true;
         CStream stream;
         if (!stream.Create(name, full)) {
-            m_strError = CString(kKeptNotWrittenText) + name;
+            m_strError = CString(kKeptNotWrittenText) + ShownName(name);
             return false;
         }
         stream.Write(kept->second.data(), kept->second.size());

@@ -1,8 +1,32 @@
 #include "Secs.h"
 
 #include <iterator>
+#include <typeinfo>
 
+#include "Mat.h"
+#include "SecRCBase.h"
 #include "Stream.h"
+
+namespace {
+
+// Sections compare their materials as objects. The library and a tool may
+// hold two objects of one material record (one made again when the material
+// library was edited or fell back to its defaults): the copy takes the
+// entry's object wherever both name the same record, in the section and in
+// the steel section of a steel-concrete one.
+void TakeEntrysMaterials(const CSecBase& entry, CSecBase& copy)
+{
+    const CPtr<CMat> mine = entry.GetMat(), theirs = copy.GetMat();
+    if (mine && theirs && mine.get() != theirs.get() && mine->GetID() == theirs->GetID()
+        && typeid(*mine) == typeid(*theirs))
+        copy.SetMat(mine);
+    const auto* rcEntry = dynamic_cast<const CSecRCBase*>(&entry);
+    const auto* rcCopy = dynamic_cast<const CSecRCBase*>(&copy);
+    if (rcEntry && rcCopy && rcEntry->GetSec() && rcCopy->GetSec())
+        TakeEntrysMaterials(*rcEntry->GetSec(), *rcCopy->GetSec());
+}
+
+} // namespace
 
 CSecs::CSecs() : m_itCur(m_Secs.end()) {}
 
@@ -49,6 +73,18 @@ bool CSecs::IsAlreadyExist(const CPtr<CSecBase>& sec) const
     for (const auto& s : m_Secs)
         if (s && s->Comp(*sec))
             return true;
+    // Compared again with the materials as records (see TakeEntrysMaterials),
+    // on a copy: the section asked about stays as it is. An entry without a
+    // material of its own keeps the project's default once asked, as any
+    // copy of it would.
+    for (const auto& s : m_Secs) {
+        if (!s || s->GetType() != sec->GetType())
+            continue;
+        CPtr<CSecBase> copy(static_cast<CSecBase*>(sec->Clone()));
+        TakeEntrysMaterials(*s, *copy);
+        if (s->Comp(*copy))
+            return true;
+    }
     return false;
 }
 

@@ -364,12 +364,6 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     Bytes badName = name;
     badName[12] = 0xFF; // the name's length, now far beyond the stream
     badName[15] = 0x7F;
-    const Bytes purlin = ToolBytes("Steel.Purlin", "p", 1, "x");
-    const Bytes cutPurlin(purlin.begin(), purlin.begin() + 40); // inside the item's own data
-    const Bytes purlinName = BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}});
-
-    // A design tool whose data cannot be read is named with its stream.
-    const std::string purlinFailed = std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin";
     const struct {
         const char* what;
         ProjectLayout layout;
@@ -380,7 +374,6 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}, kReadError},
         {"name length beyond the stream", {true, badName, {}}, kReadError},
         {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
-        {"tool stream cut short", {true, purlinName, {{"1.Steel.Purlin", cutPurlin}}}, purlinFailed},
         {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
     };
     for (const auto& c : cases) {
@@ -523,9 +516,16 @@ TEST_F(Project, AToolWhoseDataNamesAnotherKindIsUnreadable)
 {
     WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 207")}}});
-    EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n工具：Steel.Purlin\n数据流：1.Steel.Purlin");
-    EXPECT_EQ(tools.GetToolNum(), 0);
+    {
+        // It costs only itself: kept as it is, and named.
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n"
+                                                   "数据流：1.Steel.Purlin\n原因：")
+                                           + kReadError);
+        ASSERT_EQ(tools.GetToolNum(), 1);
+        EXPECT_FALSE(tools.Get(0).IsValid());
+    }
 
     WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 206")}}});
@@ -822,11 +822,13 @@ TEST_F(Project, AMissingLibraryIsListedAndLoadedOnceItsPluginIsBack)
     EXPECT_FALSE(tools.GetTool(46).IsValid());
     ASSERT_EQ(tools.GetToolNum(), 4);
     EXPECT_EQ(tools.Get(3).TempType(), 46);
-    EXPECT_EQ(tools.Get(3).TempID(), 5);
+    EXPECT_EQ(tools.Get(3).TempID(), 4);
     ASSERT_TRUE(tools.Save());
     const Basic basic = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
-    EXPECT_EQ(basic.last, 6); // every library request takes an identifier
-    EXPECT_EQ(basic.records.back(), (BasicRecord{"5.EleType.Crane", 46, 5}));
+    // Only the library that joined the project took an identifier: asking
+    // for the stored one again takes none.
+    EXPECT_EQ(basic.last, 4);
+    EXPECT_EQ(basic.records.back(), (BasicRecord{"4.EleType.Crane", 46, 4}));
 
     Put("LibraryTools.so");
     CTool mats = tools.GetTool(45);
@@ -1214,12 +1216,26 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
     EXPECT_EQ(Dump().streams, good.streams);
     tools.UnInitial();
 
-    // A stream that claims more bytes than the file holds: the file is
-    // unreadable, not quietly short of the streams beside it.
+    // A stream that claims more bytes than the file holds costs only itself:
+    // the streams beside and below it load, the engineer is told, and the
+    // file is never replaced by a save that lacks it.
     Poke(path, "firstchild", "Tools/Tools.Full", 123, {0xF2});
+    const Bytes damaged = FileBytes(path);
     tools.SetFileName(path.string());
-    EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText(), kReadError);
+    said.Clear();
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    const std::string told = said.Joined().str();
+    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。", 0), 0u) << told;
+    EXPECT_NE(told.find("\n数据流：" + head), std::string::npos) << told;
+    int valid = 0;
+    for (int i = 0; i < tools.GetToolNum(); ++i) {
+        const bool lost = tools.Get(i).GetUniqueString().str() == head;
+        EXPECT_EQ(tools.Get(i).IsValid(), !lost) << tools.Get(i).GetUniqueString().str();
+        valid += !lost;
+    }
+    EXPECT_EQ(valid, tools.GetToolNum() - 1);
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 
@@ -1459,3 +1475,237 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
 }
 
 } // namespace
+
+// Each storage's children are written as a balanced red-black tree in name
+// order, as the file format describes it: python3-olefile, which walks the
+// tree recursively, reads a project of 5,000 tools at its default recursion
+// limit, and ole_tree.py finds every tree sound and shallow.
+TEST_F(Project, AProjectOfFiveThousandToolsIsWrittenAsBalancedTrees)
+{
+    const int kTools = 5000;
+    for (int k = 0; k < kTools; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", "p");
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    int status = -1;
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_tree.py '" + path.string()
+                                                  + "' 2>&1",
+                                              &status));
+    ASSERT_EQ(status, 0) << out.str();
+    std::string word;
+    size_t elements = 0;
+    out >> word >> elements;
+    // Tools, Tools.Basic, Tools.Full and a stream a tool (the designs, the
+    // material library and the section library every save adds).
+    EXPECT_EQ(elements, 3u + kTools + 2);
+    std::map<std::string, std::pair<size_t, size_t>> trees;
+    for (std::string storage, verdict; out >> storage;) {
+        size_t n = 0, height = 0;
+        out >> n >> height >> verdict;
+        EXPECT_EQ(verdict, "ok") << storage;
+        trees[storage] = {n, height};
+    }
+    ASSERT_EQ(trees.size(), 3u);
+    EXPECT_EQ(trees["(root)"].first, 1u);
+    EXPECT_EQ(trees["Tools"].first, 2u);
+    // 5,002 children: a balanced tree is 13 levels deep (2^12 <= 5002 < 2^13).
+    EXPECT_EQ(trees["Tools/Tools.Full"], std::make_pair(size_t(kTools + 2), size_t(13)));
+    // Read back by us too, every tool.
+    tools.UnInitial();
+    tools.SetFileName(path.string());
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(tools.GetToolNum(), kTools + 2);
+    for (int i = 0; i < tools.GetToolNum(); ++i)
+        ASSERT_TRUE(tools.Get(i).IsValid()) << i;
+}
+
+// The tool list's identifier counter moves only when a tool joins the
+// project: loading and saving with nothing added leaves it where it was,
+// also when a design fetches a library stored after it while it loads.
+TEST_F(Project, TheIdentifierCounterMovesOnlyWhenAToolIsAdded)
+{
+    {
+        AddDesign(tools, 206, "purlin", "need 45");
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235";
+        AddDesign(tools, 0, "beam", "b");
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const Basic saved = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
+    // Purlin 1, materials 2, beam 3, section library 4.
+    EXPECT_EQ(saved.last, 4);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CTools reopened;
+        CTools::SetTools(&reopened);
+        ASSERT_TRUE(reopened.Initial(path.string())) << reopened.GetErrorText();
+        ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
+        const Basic again = ParseBasic(Dump().streams.at("Tools/Tools.Basic"));
+        EXPECT_EQ(again.last, saved.last);
+        EXPECT_EQ(again.records, saved.records);
+        reopened.UnInitial();
+        CTools::SetTools(nullptr);
+    }
+    // A tool added: the counter moves by one.
+    CTools reopened;
+    CTools::SetTools(&reopened);
+    ASSERT_TRUE(reopened.Initial(path.string())) << reopened.GetErrorText();
+    CTool added = AddDesign(reopened, 206, "purlin 2", "p");
+    EXPECT_EQ(added.GetID(), 5);
+    ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
+    EXPECT_EQ(ParseBasic(Dump().streams.at("Tools/Tools.Basic")).last, 5);
+    reopened.UnInitial();
+    CTools::SetTools(nullptr);
+}
+
+// One design whose stream cannot be read (cut short inside its own data)
+// costs only itself: the other tools load, the engineer is told which tool
+// and stream and why, and the save writes the others while the damaged
+// stream stays byte for byte.
+TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    tools.GetTool(45);
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleDump saved = Dump();
+    const std::string damaged = "Tools/Tools.Full/2.Steel.Purlin";
+    const Bytes whole = saved.streams.at(damaged);
+    const Bytes cut(whole.begin(), whole.begin() + 40);   // inside the identifier
+    {
+        CStorage file, stg, full;
+        ASSERT_TRUE(file.OpenFile(path.string()));
+        ASSERT_TRUE(stg.Open("Tools", file) && full.Open("Tools.Full", stg));
+        CStream s;
+        ASSERT_TRUE(s.Create("2.Steel.Purlin", full));
+        s.Write(cut.data(), cut.size());
+        ASSERT_TRUE(file.Commit());
+    }
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流："
+                                               "2.Steel.Purlin\n原因：")
+                                       + kReadError);
+    EXPECT_TRUE(tools.GetFromID(1).IsValid());
+    EXPECT_FALSE(tools.GetFromID(2).IsValid());
+    EXPECT_TRUE(tools.GetFromID(3).IsValid());
+    CTool first = tools.GetFromID(1);
+    Data(first)->payload = "span 7000";
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump again = Dump();
+    EXPECT_EQ(again.streams.at(damaged), cut);
+    EXPECT_EQ(again.streams.at("Tools/Tools.Full/3.Steel.Purlin"), saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
+    EXPECT_EQ(again.streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "d", 1, "span 7000"));
+    EXPECT_EQ(ParseBasic(again.streams.at("Tools/Tools.Basic")).records,
+              ParseBasic(saved.streams.at("Tools/Tools.Basic")).records);
+}
+
+// Refusals for a damaged compound file say what is damaged and where, and a
+// tool-list name whose bytes are no text shows them as escapes, never as
+// characters of some other tool's name.
+TEST_F(Project, DamageIsToldAsWhatAndWhere)
+{
+    const Bytes purlin = ToolBytes("Steel.Purlin", "p", 1, "x");
+    for (const std::string& raw : {std::string("1.Steel.Purlin\xE6\xB6\x93"), std::string("1.Steel.Purlin\xE6\xB6")}) {
+        Bytes basic = BasicBytes(1, 1, {});
+        const int32_t n = static_cast<int32_t>(raw.size());
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&n), reinterpret_cast<const uint8_t*>(&n) + 4);
+        basic.insert(basic.end(), raw.begin(), raw.end());
+        basic.push_back(0);
+        const int32_t type = 206;
+        const int64_t id = 1;
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&type), reinterpret_cast<const uint8_t*>(&type) + 4);
+        basic.insert(basic.end(), reinterpret_cast<const uint8_t*>(&id), reinterpret_cast<const uint8_t*>(&id) + 8);
+        WriteProject(path, {true, basic, {{"1.Steel.Purlin", purlin}}});
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        const std::string shown = raw.size() == 17 ? "1.Steel.Purlin\\xE6\\xB6\\x93" : "1.Steel.Purlin\\xE6\\xB6";
+        EXPECT_NE(told.find("\n数据流：" + shown + "\n"), std::string::npos) << told;
+        EXPECT_EQ(told.find("涓"), std::string::npos) << told;
+        tools.UnInitial();
+        tools.SetFileName(path.string());
+    }
+
+    // The header: no compound file's mark, or a sector size the format
+    // does not have.
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}), {{"1.Steel.Purlin", purlin}}});
+    const Bytes good = FileBytes(path);
+    const struct {
+        size_t at;
+        uint8_t byte;
+        const char* said;
+    } cases[] = {
+        {0, 0x00, "文件头已损坏：不是复合文件的标识"},
+        {0x1E, 0x0A, "文件头已损坏：扇区大小（2的10次方字节）不可用"},
+    };
+    for (const auto& c : cases) {
+        Bytes b = good;
+        b[c.at] = c.byte;
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        EXPECT_FALSE(tools.Load());
+        EXPECT_EQ(tools.GetErrorText().str(), std::string(kReadError) + "\n原因：" + c.said);
+    }
+}
+
+// A link of the directory damaged into another storage's tree (a sibling
+// or child link of "Tools" or "Tools.Basic" pointing at an entry of
+// "Tools.Full", or the other way round) would read those entries under the
+// wrong storage: the tools missing and the libraries at their defaults. The
+// entry is put back where it belongs: every tool loads with its own data,
+// nothing is said, and the next save writes every stream as it was.
+TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
+{
+    for (int k = 0; k < 9; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "user steel Q345GJ";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    // The entry at the top of Tools.Full's tree (its type byte rewritten as
+    // it is).
+    const std::string top = "Tools/Tools.Full/" + Poke(path, "firstchild", "Tools/Tools.Full", 66, {2});
+    ASSERT_EQ(FileBytes(path), good);
+    const std::string mats = "Tools/Tools.Full/10.EleType.Mat";
+    ASSERT_EQ(saved.streams.count(mats), 1u);
+    const struct {
+        const char* element;
+        int field;
+        std::string target;
+    } cases[] = {
+        {"Tools/Tools.Basic", 72, top},  {"Tools/Tools.Basic", 72, mats}, {"Tools/Tools.Basic", 68, mats},
+        {"Tools", 76, top},              {"Tools", 76, mats},             {"Tools/Tools.Full", 72, mats},
+        {mats.c_str(), 72, "Tools/Tools.Basic"}, {"Tools", 72, mats},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " field " + std::to_string(c.field) + " to " + c.target);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        int status = -1;
+        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + path.string() + "' link '"
+                               + c.element + "' " + std::to_string(c.field) + " '" + c.target + "'",
+                           &status);
+        ASSERT_EQ(status, 0);
+        ASSERT_NE(FileBytes(path), good);
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        ASSERT_EQ(tools.GetToolNum(), 11);
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        CTool library = tools.GetTool(45);
+        EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(Dump().streams, saved.streams);
+        tools.UnInitial();
+    }
+}

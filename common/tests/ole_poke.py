@@ -13,7 +13,10 @@ Usage:
       prints that entry's name;
   ole_poke.py <file> orphan <path> <field offset> <hex>
       overwrites bytes of the element's entry and sets the link that reaches
-      it (a sibling or child field of another entry) to none.
+      it (a sibling or child field of another entry) to none;
+  ole_poke.py <file> link <path> <field offset> <target path>
+      sets a link field (68 left, 72 right, 76 child) of the element's
+      entry to the entry of another element.
 Exits with 2 when olefile cannot read the file or the element is missing.
 
   ole_poke.py batch <jobs file>
@@ -109,6 +112,14 @@ def batch(jobs):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "batch":
         batch(sys.argv[2])
+        return
+    if len(sys.argv) == 6 and sys.argv[2] == "link":
+        if not olefile.isOleFile(sys.argv[1]):
+            sys.exit(2)
+        ole = olefile.OleFileIO(sys.argv[1])
+        target = ole._find(sys.argv[5].split("/"))
+        ole.close()
+        poke(sys.argv[1], "entry", sys.argv[3], int(sys.argv[4]), target.to_bytes(4, "little"))
         return
     try:
         printed = poke(sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), bytes.fromhex(sys.argv[5]))

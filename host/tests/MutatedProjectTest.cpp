@@ -775,9 +775,10 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
 
 // Every stored count of every joint kind (bolt lines of each segment, rows
 // and columns of bolt groups, anchor rods, studs, bars), damaged in a
-// project file where olefile finds it: the project is refused at once,
-// naming the tool and its stream, before any check loops over the count,
-// and the file is left as it is.
+// project file where olefile finds it: the tool is refused at once, naming
+// the tool and its stream, before any check loops over the count; the
+// project opens without it (its stream kept as it is) and the file is left
+// as it is.
 TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
 {
     // One project for each kind, holding that joint alone: the file each
@@ -855,7 +856,7 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
         CloseWithoutSaving();
         CMessageCollector said;
         const auto from = std::chrono::steady_clock::now();
-        EXPECT_FALSE(app->OpenDocumentFile(CString(d.file.string())));
+        EXPECT_TRUE(app->OpenDocumentFile(CString(d.file.string())));
         Settle();
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(), 20.0);
         const std::string key = c.stream.substr(c.stream.find('.') + 1);
@@ -868,8 +869,8 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
 
 // A section stores its kind after its key: a damaged kind turned the tool
 // into another section without a word (a polygon came back as a kind its
-// data was never written for). The project is refused, naming the tool and
-// its stream.
+// data was never written for). The tool is refused, naming it and its
+// stream; the project opens without it.
 TEST_F(MutatedProject, ASectionWhoseStoredKindIsDamagedIsRefusedNamingIt)
 {
     const int32_t polygon = CToolRegister::Inst().GetType("Sec.Base.NPoly");
@@ -901,15 +902,15 @@ TEST_F(MutatedProject, ASectionWhoseStoredKindIsDamagedIsRefusedNamingIt)
     ASSERT_TRUE(projmut::WriteWith(project, damaged, name, &bytes));
 
     CMessageCollector said;
-    EXPECT_FALSE(app->OpenDocumentFile(CString(damaged)));
+    EXPECT_TRUE(app->OpenDocumentFile(CString(damaged)));
     Settle();
     EXPECT_TRUE(said.Said(("工具：Sec.Base.NPoly\n数据流：" + name).c_str())) << said.Joined().str();
 }
 
 // A stored text whose length is damaged to 0 must not end the text early
 // and shift the fields after it: a tapered section read its identifier out
-// of its description's characters and loaded without a word. The project is
-// refused, naming the tool and its stream.
+// of its description's characters and loaded without a word. The tool is
+// refused, naming it and its stream; the project opens without it.
 TEST_F(MutatedProject, ATextWhoseLengthIsDamagedIsRefusedNamingTheTool)
 {
     const int32_t taper = CToolRegister::Inst().GetType("Sec.Base.Taper");
@@ -945,7 +946,7 @@ TEST_F(MutatedProject, ATextWhoseLengthIsDamagedIsRefusedNamingTheTool)
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     CMessageCollector said;
-    EXPECT_FALSE(app->OpenDocumentFile(CString(good.string())));
+    EXPECT_TRUE(app->OpenDocumentFile(CString(good.string())));
     Settle();
     EXPECT_TRUE(said.Said(("工具：Sec.Base.Taper\n数据流：" + name).c_str())) << said.Joined().str();
 }

@@ -53,8 +53,9 @@ TEST(Secs, AlreadyExistComparesKeyAndContent)
     EXPECT_FALSE(list.IsAlreadyExist(NewRect(10)));
     CPtr<CSecBase> listed = list.AddSec(NewRect(10));
     CPtr<CSecBase> same = NewRect(10);
-    // Equal sections share their material object as well.
-    EXPECT_FALSE(list.IsAlreadyExist(same));
+    // Equal sections have the same material record: one that takes the
+    // project's default is the entry that takes it too.
+    EXPECT_TRUE(list.IsAlreadyExist(same));
     listed->GetMat();
     EXPECT_TRUE(list.IsAlreadyExist(same));
     EXPECT_FALSE(list.IsAlreadyExist(NewRect(11)));

@@ -1,0 +1,191 @@
+// Sector chains of a compound file that loop back (a FAT or mini FAT entry
+// pointing at a sector the chain already passed), made with ole_chain.py
+// where python3-olefile finds each chain. Every open ends within a second,
+// in a child process so that a hang costs the test, not the run.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Stream.h"
+#include "TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ChainBytes = std::vector<uint8_t>;
+
+// What an open of the file gives: "hang" when it took more than a second,
+// "refused: <why>" or "read" followed by every stream's path and bytes.
+std::string OpenWithin(const fs::path& file, double* seconds)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "no pipe";
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        alarm(1);
+        std::string out;
+        CStorage root;
+        if (!root.OpenFile(file.string())) {
+            out = "refused: " + CStorage::ReadDamage().str();
+        } else {
+            out = "read";
+            std::vector<std::pair<CStorage, std::string>> todo{{root, ""}};
+            while (!todo.empty()) {
+                auto [stg, prefix] = todo.back();
+                todo.pop_back();
+                for (const CStorageElement& e : stg.EnumElements()) {
+                    if (e.m_bStorage) {
+                        CStorage child;
+                        child.Open(e.m_strName, stg);
+                        todo.emplace_back(child, prefix + e.m_strName.str() + "/");
+                    } else {
+                        CStream s;
+                        s.Open(e.m_strName, stg);
+                        const ChainBytes b = s.GetBytes();
+                        out += "\n" + prefix + e.m_strName.str() + " " + std::to_string(b.size()) + " "
+                               + std::to_string(std::hash<std::string>()(std::string(b.begin(), b.end())));
+                    }
+                }
+            }
+            out += "\nlost " + std::to_string(root.LostStreams());
+        }
+        (void)!write(fds[1], out.data(), out.size());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (WIFSIGNALED(status))
+        return "hang";
+    return out;
+}
+
+class SectorChain : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.Ok());
+        good = m_dir / "good.qd";
+        CStorage root, tools, full;
+        ASSERT_TRUE(root.CreateFile(good.string()));
+        ASSERT_TRUE(tools.Create("Tools", root));
+        ASSERT_TRUE(full.Create("Tools.Full", tools));
+        // Enough small streams for a directory of many sectors and a mini
+        // FAT of two, and one stream in big sectors.
+        for (int k = 0; k < 160; ++k) {
+            CStream s;
+            ASSERT_TRUE(s.Create(CString::Formatted("%d.Steel.Purlin", k + 1), full));
+            for (int i = 0; i < 40; ++i)
+                s << static_cast<int64_t>(k * 1000 + i);
+        }
+        CStream big;
+        ASSERT_TRUE(big.Create("Big", root));
+        for (int i = 0; i < 3000; ++i)
+            big << static_cast<int32_t>(i);
+        ASSERT_TRUE(root.Commit());
+    }
+
+    // Damages a copy of the good file; the sectors the script names.
+    std::string Loop(const fs::path& copy, const std::string& chain, int from, int to)
+    {
+        fs::copy_file(good, copy, fs::copy_options::overwrite_existing);
+        int status = -1;
+        const std::string out = qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_chain.py' '"
+                                                       + copy.string() + "' '" + chain + "' "
+                                                       + std::to_string(from) + " " + std::to_string(to),
+                                                   &status);
+        EXPECT_EQ(status, 0) << chain << " " << from << " " << to;
+        return out.substr(0, out.find('\n'));
+    }
+
+    const qdtest::CTempFolder m_folder{"qdchain"};
+    const fs::path m_dir{m_folder.Path()};
+    fs::path good;
+};
+
+} // namespace
+
+// A loop that closes at a chain's last sector loses nothing: the chain holds
+// all its sectors before it turns back. The file reads whole, nothing is
+// counted lost, and the next save writes a sound file.
+TEST_F(SectorChain, ALoopAtAChainsLastSectorReadsEverything)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    ASSERT_EQ(whole.rfind("read\n", 0), 0u) << whole;
+    ASSERT_NE(whole.find("\nlost 0"), std::string::npos);
+    struct Case {
+        const char* chain;
+        int from, to;
+    };
+    for (const Case& c : {Case{"dir", -1, -1}, Case{"dir", -1, 0}, Case{"dir", -1, 3}, Case{"ministream", -1, 1},
+                          Case{"minifat", -1, 0}, Case{"stream:Big", -1, 2}, Case{"stream:Big", -1, -1},
+                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", -1, 0}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        const std::string sectors = Loop(bad, c.chain, c.from, c.to);
+        SCOPED_TRACE(std::string(c.chain) + " " + sectors);
+        EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+        EXPECT_LT(seconds, 1.0);
+        {
+            CStorage root;
+            ASSERT_TRUE(root.OpenFile(bad.string()));
+            CStream s;
+            ASSERT_TRUE(s.Create("New", root));
+            ASSERT_TRUE(root.Commit());
+        }
+        const std::string saved = OpenWithin(bad, &seconds);
+        EXPECT_NE(saved.find("\nNew 0 "), std::string::npos) << saved;
+    }
+}
+
+// A loop that turns back before the chain holds what it must: the file is
+// refused within a second, and the refusal names the chain and its sectors.
+TEST_F(SectorChain, ALoopThatCutsAChainShortIsRefusedByName)
+{
+    struct Case {
+        const char* chain;
+        int from, to;
+        const char* said;
+        const char* unit;   // sectors, or the mini stream's small sectors
+    };
+    for (const Case& c : {Case{"dir", 2, 1, "目录的扇区链", "扇区"}, Case{"dir", 3, 0, "目录的扇区链", "扇区"},
+                          Case{"dir", 1, 1, "目录的扇区链", "扇区"},
+                          Case{"ministream", 2, 0, "小数据流所在的扇区链", "扇区"},
+                          Case{"minifat", 0, 0, "小扇区分配表的扇区链", "扇区"},
+                          Case{"stream:Big", 5, 5, "数据流 Big 的扇区链", "扇区"},
+                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 2, 1,
+                               "数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链", "小扇区"}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        const std::string sectors = Loop(bad, c.chain, c.from, c.to);
+        SCOPED_TRACE(std::string(c.chain) + " " + sectors);
+        double seconds = 0;
+        const std::string got = OpenWithin(bad, &seconds);
+        EXPECT_LT(seconds, 1.0);
+        EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
+        EXPECT_NE(got.find(c.said), std::string::npos) << got;
+        // Where: the sector whose entry turns back, and the one it names.
+        const std::string from = sectors.substr(0, sectors.find(' '));
+        const std::string to = sectors.substr(sectors.find(' ') + 1);
+        EXPECT_NE(got.find(c.unit + from + "指回" + c.unit + to), std::string::npos) << got;
+    }
+}
