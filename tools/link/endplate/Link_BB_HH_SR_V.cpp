@@ -141,7 +141,7 @@ void CLink_BB_HH_SR_V::Generate()
     TellRibs(ep, m_Upper, m_Lower);
 }
 
-int CLink_BB_HH_SR_V::Check()
+int CLink_BB_HH_SR_V::RunCheck()
 {
     ClearResults();
     Heading(3, "端板验算");

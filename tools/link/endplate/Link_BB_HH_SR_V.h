@@ -22,7 +22,7 @@ public:
     ~CLink_BB_HH_SR_V() override;
     bool operator==(const CLink_BB_HH_SR_V& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

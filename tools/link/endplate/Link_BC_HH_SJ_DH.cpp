@@ -24,7 +24,7 @@ void CLink_BC_HH_SJ_DH::Generate()
     ep.SetHasL2Ban(LeftRib().IsExist() != 0);
 }
 
-int CLink_BC_HH_SJ_DH::Check()
+int CLink_BC_HH_SJ_DH::RunCheck()
 {
     return CheckPlate(0.0);
 }

@@ -15,7 +15,7 @@ public:
     ~CLink_BC_HH_SJ_DH() override;
     bool operator==(const CLink_BC_HH_SJ_DH& other) const { return CLink_BC_HH_SR_DH::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     // Neither the reverse output nor the ribs' plates are touched.
     void Generate() override;
     bool AutoDesign() override;

@@ -61,7 +61,7 @@ void CLink_BC_HH_SJ_V::Generate()
     ep.SetHasL2Ban(false);
 }
 
-int CLink_BC_HH_SJ_V::Check()
+int CLink_BC_HH_SJ_V::RunCheck()
 {
     return CheckPlateAndPanel(false, m_Lower);
 }

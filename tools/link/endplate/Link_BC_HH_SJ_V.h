@@ -17,7 +17,7 @@ public:
     ~CLink_BC_HH_SJ_V() override;
     bool operator==(const CLink_BC_HH_SJ_V& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     // Sized for V and N alone: the joint's moment is not used.
     bool AutoDesign() override;

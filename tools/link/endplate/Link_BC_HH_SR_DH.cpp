@@ -184,7 +184,7 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
-int CLink_BC_HH_SR_DH::Check()
+int CLink_BC_HH_SR_DH::RunCheck()
 {
     const int plate = CheckPlate(Force(LF_M));
     // The rafters run on over the column top: the panel between the column

@@ -27,7 +27,7 @@ public:
 
     // The end plate under M and the shear and axial force across and along
     // it, then the panel zone.
-    int Check() override;
+    int RunCheck() override;
     bool HasPanelZone() const override { return true; }
     void Generate() override;
     bool AutoDesign() override;

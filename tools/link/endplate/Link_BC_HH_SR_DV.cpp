@@ -227,7 +227,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
     return ok;
 }
 
-int CLink_BC_HH_SR_DV::Check()
+int CLink_BC_HH_SR_DV::RunCheck()
 {
     ClearResults();
     int result = 1;

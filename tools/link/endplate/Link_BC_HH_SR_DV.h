@@ -35,7 +35,7 @@ public:
     void Load(CStream& ar) override;
 
     // Both end plates, then the column's panel zone under both moments.
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     // Both end plates, each again while its thickness changes.
     bool AutoDesign() override;

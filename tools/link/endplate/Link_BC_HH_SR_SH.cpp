@@ -171,7 +171,7 @@ void CLink_BC_HH_SR_SH::Generate()
     ep.SetL2T(m_BeamRib.GetT());
 }
 
-int CLink_BC_HH_SR_SH::Check()
+int CLink_BC_HH_SR_SH::RunCheck()
 {
     return CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetMat(),
                               m_Diagonal.IsExist() != 0);

@@ -21,7 +21,7 @@ public:
     ~CLink_BC_HH_SR_SH() override;
     bool operator==(const CLink_BC_HH_SR_SH& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

@@ -138,7 +138,7 @@ void CLink_BC_HH_SR_SS::Generate()
     TellRibs(ep, m_UpperRib, m_LowerRib);
 }
 
-int CLink_BC_HH_SR_SS::Check()
+int CLink_BC_HH_SR_SS::RunCheck()
 {
     const int plate = CheckEndPlate(Force(LF_M), Force(LF_V), Force(LF_N), m_UpperRib.IsExist() != 0);
     return CheckPanelZone() ? plate : 0;

@@ -23,7 +23,7 @@ public:
     bool operator==(const CLink_BC_HH_SR_SS& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
     // The end plate, then the column's panel zone.
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

@@ -156,7 +156,7 @@ void CLink_BC_HH_SR_SV::Generate()
     TellRibs(ep, m_UpperRib, m_LowerRib);
 }
 
-int CLink_BC_HH_SR_SV::Check()
+int CLink_BC_HH_SR_SV::RunCheck()
 {
     return CheckPlateAndPanel(m_UpperRib.IsExist() != 0, m_Column, m_Diagonal.IsExist() != 0);
 }

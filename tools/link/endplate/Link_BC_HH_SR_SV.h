@@ -22,7 +22,7 @@ public:
     ~CLink_BC_HH_SR_SV() override;
     bool operator==(const CLink_BC_HH_SR_SV& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

@@ -149,7 +149,7 @@ CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoP
     return h;
 }
 
-int CLink_BC_HH_SR_V::Check()
+int CLink_BC_HH_SR_V::RunCheck()
 {
     return CheckPlateAndPanel(m_TopRib.IsExist() != 0, m_Lower);
 }

@@ -23,7 +23,7 @@ public:
     ~CLink_BC_HH_SR_V() override;
     bool operator==(const CLink_BC_HH_SR_V& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     void InitEles() override;

@@ -149,7 +149,7 @@ void CLink_BC_HH_WJ_DH::Generate()
     C.SetDefaultPts();
 }
 
-int CLink_BC_HH_WJ_DH::Check()
+int CLink_BC_HH_WJ_DH::RunCheck()
 {
     CReal Vp, Np;
     PlateForces(Vp, Np);

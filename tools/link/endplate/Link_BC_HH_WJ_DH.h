@@ -26,7 +26,7 @@ public:
 
     // The end plate under the shear and axial force along and across it,
     // with no moment.
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
     void OutputBasic() override;

@@ -51,7 +51,7 @@ void CLink_BC_HX_R_V::Generate()
     Stiffeners().GetInsPt(1) = CPt3D(0.0, 0.0, h);
 }
 
-int CLink_BC_HX_R_V::Check()
+int CLink_BC_HX_R_V::RunCheck()
 {
     const int r = CheckPlateAndPanel(TopRib().IsExist() != 0, m_LowerBox);
     return CheckWallAndPlates() ? r : 0;

@@ -19,7 +19,7 @@ public:
     ~CLink_BC_HX_R_V() override;
     bool operator==(const CLink_BC_HX_R_V& other) const { return CLink_BC_HH_SR_V::operator==(other); }
 
-    int Check() override;
+    int RunCheck() override;
     void Generate() override;
     // A failed design gives false (the diaphragm and rib thicknesses are set
     // either way), so that the rollback and the first design's retry run.
