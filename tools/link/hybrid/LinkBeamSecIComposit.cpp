@@ -125,10 +125,10 @@ CWeldButt CLinkBeamSecIComposit::CombinedFlangeWeld() const
     return w;
 }
 
-SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bool bySection)
+SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bool bySection, const CReal* moment)
 {
     SCompositShare s;
-    const CReal N = Force(LF_N), M = Force(LF_M), V = Force(LF_V);
+    const CReal N = Force(LF_N), M = moment ? *moment : Force(LF_M), V = Force(LF_V);
     const int method = GetDesignMethod();
     COutput* o = m_pOutput;
     if (o)

@@ -69,8 +69,9 @@ public:
     // lines while a writer is attached. The shares go by the welds (flange
     // butt welds and web fillet welds) or, at a splice away from the
     // support, by the beam section's flanges and web (A11 the flanges, A12
-    // 0, the book lines with the section's own formulas).
-    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false);
+    // 0, the book lines with the section's own formulas). The moment is the
+    // joint's unless another section's is given.
+    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false, const CReal* moment = nullptr);
     // The distribution's inputs from the welds: flange weld areas, web weld
     // area, the combined flange weld's and the web weld's Ix.
     SCompositShareIn WeldShareIn(const CWeldButt& flange);

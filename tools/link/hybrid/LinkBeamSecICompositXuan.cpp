@@ -190,6 +190,32 @@ void CLinkBeamSecICompositXuan::SetOutput(COutput* out)
         m_pRing->SetOutput(out);
 }
 
+bool CLinkBeamSecICompositXuan::SpliceBeyondFace() const
+{
+    const SHybridType* row = FindHybridType(GetType());
+    return row && row->armFromFace;
+}
+
+CReal CLinkBeamSecICompositXuan::SpliceLever() const
+{
+    const CReal gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
+    return m_ArmLength + gap / 2.0;
+}
+
+CReal CLinkBeamSecICompositXuan::SpliceMoment(bool book)
+{
+    const CReal M = Force(LF_M);
+    if (!SpliceBeyondFace())
+        return M;
+    const CReal V = Force(LF_V), gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
+    const CReal Ml = M + V * SpliceLever();
+    if (book && m_pOutput)
+        *m_pOutput << tab << "翼缘对接焊缝处梁截面弯矩：M" << sub("l") << "=M+V*(L+0.5*a)=" << M.toD() * 1e-6 << "+"
+                   << V.toD() * 0.001 << "×(" << m_ArmLength.toD() << "+0.5×" << gap.toD() << ")×10" << super("^-3")
+                   << "=" << Ml.toD() * 1e-6 << "kN·m" << endl;
+    return Ml;
+}
+
 CReal CLinkBeamSecICompositXuan::RingTension(const SCompositShare& s) const
 {
     const CReal lever = Beam().Get(SEC_H) - Beam().Get(SEC_TF1);
@@ -213,14 +239,25 @@ int CLinkBeamSecICompositXuan::Check()
         return 0;
     Heading(3, CString("内力分配"));
     CWeldButt flange = CombinedFlangeWeld();
-    const SCompositShare s = ShareForces(SectionShareIn(), true);
-    const CReal T = RingTension(s);
+    const SCompositShareIn in = SectionShareIn();
+    // The flange welds and web bolts sit at the splice and take its moment;
+    // the ring sits at the column face and takes the joint's.
+    const CReal Ml = SpliceMoment(true);
+    const SCompositShare s = ShareForces(in, true, &Ml);
+    SCompositShare face = s;
+    if (SpliceBeyondFace()) {
+        COutput* const book = m_pOutput;
+        m_pOutput = nullptr;
+        face = ShareForces(in, true);
+        m_pOutput = book;
+    }
+    const CReal T = RingTension(face);
     if (m_pRing && m_pOutput) {
         COutput& o = *m_pOutput;
         o << tab << "加劲环承受的最大拉力为：" << endl;
-        o << tab << "T=M" << sub("f") << "/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
-        o << tab << tab << "=" << s.M1.toD() * 1e-6 << "/(" << Beam().Get(SEC_H).toD() << "-"
-          << Beam().Get(SEC_TF1).toD() << ") ×1000" << "+" << s.N1.toD() * 0.001 << "/2" << endl;
+        o << tab << "T=|M" << sub("f") << "|/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
+        o << tab << tab << "=" << LinkFabs(face.M1).toD() * 1e-6 << "/(" << Beam().Get(SEC_H).toD() << "-"
+          << Beam().Get(SEC_TF1).toD() << ") ×1000" << "+" << face.N1.toD() * 0.001 << "/2" << endl;
         o << tab << tab << "=" << T.toD() * 0.001 << "kN" << endl;
     }
 
@@ -271,9 +308,11 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     if (method != 2 && N * 0.001 != 0.0 && in.A11 + in.A2 > 0.0)
         share.N1 = in.A11 / (in.A11 + in.A2) * N;
     if (method == 0 || method == 1) {
-        const CReal I = in.I1 + in.I2;
-        const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * M : CReal(0.0);
-        share.M1 = M - Mw;
+        // The web's share of the splice's moment to the bolts, the flanges'
+        // share of the face's to the ring.
+        const CReal I = in.I1 + in.I2, Ml = SpliceMoment(false);
+        const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * Ml : CReal(0.0);
+        share.M1 = method == 1 && I > 0.0 ? in.I1 / I * M : M;
         ok = DesignWebBoltsWithLever(Mw, V, Nw, h, w, widthGiven);
     } else if (method == 2) {
         CReal h1 = h, w1 = w;

@@ -57,6 +57,16 @@ public:
 
     // The largest tension in one stiffening ring: |M_f|/(H − Tf1) + N_f/2.
     CReal RingTension(const SCompositShare& s) const;
+    // Whether the joint's forces act at the supporting member's face with
+    // the splice at the arm's end beyond it (the beam-to-column arms).
+    bool SpliceBeyondFace() const;
+    // The distance from that face to the flange welds' line: the arm and
+    // half the weld gap.
+    CReal SpliceLever() const;
+    // The moment at the splice, M + V·(L + a/2) for an arm from the face
+    // (signed, as the joint's forces), else the joint's M; with its book
+    // line when the book is asked for and the splice lies beyond the face.
+    CReal SpliceMoment(bool book);
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
 
