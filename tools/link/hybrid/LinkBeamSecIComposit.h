@@ -75,6 +75,9 @@ public:
     // The distribution's inputs from the welds: flange weld areas, web weld
     // area, the combined flange weld's and the web weld's Ix.
     SCompositShareIn WeldShareIn(const CWeldButt& flange);
+    // The lever of the shear about each web bolt group for the plate width
+    // Lx: 0 where the group sits at the section whose forces it takes.
+    virtual CReal WebBoltLever(const CReal& /*Lx*/) const { return 0.0; }
 
     CLinkBan& WebPlate() { return m_WebPlate; }
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
@@ -139,6 +142,13 @@ protected:
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();
+    // The web bolt group's moment: the web's share M2 and, with a lever,
+    // the shear's moment about the group, with its book lines.
+    CReal WebBoltMoment(const CReal& M2, const CReal& V2);
+    // The web bolt group's layout for the web's moment share, the shear and
+    // the axial share, the shear's lever following the width chosen.
+    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w,
+                                 bool widthGiven);
 
 private:
     CLinkBan m_WebPlate;

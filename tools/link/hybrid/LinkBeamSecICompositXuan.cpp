@@ -351,43 +351,6 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     return result;
 }
 
-CReal CLinkBeamSecICompositXuan::WebBoltMoment(const CReal& M2, const CReal& V2)
-{
-    const CReal e = WebBoltLever(WebPlateRect().GetLx());
-    if (e == 0.0)
-        return M2;
-    // The shear acts at the splice line, e from each group's centre; the
-    // sign least favourable to the group adds it to the web's moment.
-    const CReal M = LinkFabs(M2) + LinkFabs(V2) * e;
-    if (COutput* o = m_pOutput) {
-        *o << tab << "腹板螺栓群偏心：e=" << e.toD() << "mm" << endl;
-        *o << tab << "腹板螺栓群承受弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(M2).toD() * 1e-6
-           << "+" << LinkFabs(V2).toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
-    }
-    return M;
-}
-
-bool CLinkBeamSecICompositXuan::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
-                                                        CReal& w, bool widthGiven)
-{
-    CBoltGroupRect& bolts = WebBolts();
-    const CReal h0 = h;
-    // The width the layout chooses moves the lever: up to two more passes
-    // with the new width, the last with the width kept.
-    for (int pass = 0; pass < 3; ++pass) {
-        const CReal w0 = w;
-        const bool last = pass == 2;
-        h = h0;
-        const CReal e = WebBoltLever(w);
-        const CReal M = e == 0.0 ? Mw : LinkFabs(Mw) + LinkFabs(V) * e;
-        if (!bolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven || last, false, false))
-            return false;
-        if (last || w == w0 || WebBoltLever(w) == 0.0)
-            return true;
-    }
-    return true;
-}
-
 bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)
 {
     const CReal B1 = Beam().Get(SEC_B1);

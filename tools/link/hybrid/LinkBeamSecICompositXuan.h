@@ -42,9 +42,6 @@ public:
 
     // The given width of the web plates for the bolt design; 0 for none.
     virtual CReal GetPlateOffset() const { return 0.0; }
-    // The lever of the shear about each web bolt group for the plate width
-    // Lx: 0 where the group sits at the section whose forces it takes.
-    virtual CReal WebBoltLever(const CReal& /*Lx*/) const { return 0.0; }
 
     // The shares' inputs from the beam section: flange area and web area,
     // flange and web moments of inertia.
@@ -74,13 +71,6 @@ public:
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
 protected:
-    // The web bolt group's moment: the web's share M2 and, with a lever,
-    // the shear's moment about the group, with its book lines.
-    CReal WebBoltMoment(const CReal& M2, const CReal& V2);
-    // The web bolt group's layout for the web's moment share, the shear and
-    // the axial share, the shear's lever following the width chosen.
-    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w,
-                                 bool widthGiven);
     // The type's own ring, which the checks, the design and the general
     // checks then take in; never copied.
     void SetRing(CLinkBanRing* ring) { m_pRing = ring; }
