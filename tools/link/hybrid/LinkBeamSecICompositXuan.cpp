@@ -5,6 +5,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "HybridRing.h"
 #include "HybridTypes.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -218,8 +219,7 @@ CReal CLinkBeamSecICompositXuan::SpliceMoment(bool book)
 
 CReal CLinkBeamSecICompositXuan::RingTension(const SCompositShare& s) const
 {
-    const CReal lever = Beam().Get(SEC_H) - Beam().Get(SEC_TF1);
-    return (lever > 0.0 ? LinkFabs(s.M1) / lever : CReal(0.0)) + s.N1 / 2.0;
+    return LinkRingTension(Beam(), s.M1, s.N1, nullptr);
 }
 
 SCompositShareIn CLinkBeamSecICompositXuan::SectionShareIn() const
@@ -251,15 +251,7 @@ int CLinkBeamSecICompositXuan::Check()
         face = ShareForces(in, true);
         m_pOutput = book;
     }
-    const CReal T = RingTension(face);
-    if (m_pRing && m_pOutput) {
-        COutput& o = *m_pOutput;
-        o << tab << "加劲环承受的最大拉力为：" << endl;
-        o << tab << "T=|M" << sub("f") << "|/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
-        o << tab << tab << "=" << LinkFabs(face.M1).toD() * 1e-6 << "/(" << Beam().Get(SEC_H).toD() << "-"
-          << Beam().Get(SEC_TF1).toD() << ") ×1000" << "+" << face.N1.toD() * 0.001 << "/2" << endl;
-        o << tab << tab << "=" << T.toD() * 0.001 << "kN" << endl;
-    }
+    const CReal T = LinkRingTension(Beam(), face.M1, face.N1, m_pRing ? m_pOutput : nullptr);
 
     Heading(3, CString("翼缘对接焊缝验算"));
     flange.Cal(s.N1, 0.0, 0.0, s.M1, 0.0);
@@ -270,15 +262,8 @@ int CLinkBeamSecICompositXuan::Check()
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
-        CResultInfo head;
-        head.m_strItem = CString("加劲板验算");
-        head.m_nKey1 = static_cast<int>(m_pRing->GetID());
-        head.m_nKey2 = 2;
-        AddResult(head);
-        m_pRing->CheckB(T, 0);
-        TakeRows(*m_pRing);
-        m_pRing->CheckC();
-        TakeRows(*m_pRing);
+        for (const CResultInfo& r : LinkRingRows(*m_pRing, T))
+            AddResult(r);
     }
 
     CheckPanelZone();
@@ -353,20 +338,10 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
 
 bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)
 {
-    const CReal B1 = Beam().Get(SEC_B1);
-    m_pRing->SetSBan(Beam().Get(SEC_TF1), MemberSteel(Beam()));
-    bool result = true;
-    if (m_pRing->GetXBanNum() > 0 && !m_pRing->AutoDesignB(RingTension(share), B1, 0)) {
-        SetMessage(CString("加劲环悬伸板无法满足受力条件,自动设置成满足受力的最小宽度!"));
-        result = false;
-    }
-    const int type = m_pRing->GetPerType();
-    if ((type == 1 || type == 2 || type == -1) && m_pRing->GetPerXBanNum() > 0)
-        m_pRing->SetPerB(B1, 0);
-    if (type == 2 && m_pRing->GetPerXBanNum() > 1)
-        m_pRing->SetPerB(B1, 1);
-    m_pRing->SetC(m_pRing->GetCMin());
-    return result;
+    if (LinkDesignRing(*m_pRing, Beam(), RingTension(share)))
+        return true;
+    SetMessage(CString(kRingWidened));
+    return false;
 }
 
 void CLinkBeamSecICompositXuan::CheckGeneral()
