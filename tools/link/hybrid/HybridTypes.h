@@ -36,6 +36,10 @@ struct SHybridType {
     bool weldEndSecond;
     // The stiffening plates' slope row of the general checks.
     bool slopeRow;
+    // The joint's forces act at the supporting member's face and the beam
+    // is spliced at the end of an arm beyond it: the splice takes the
+    // moment there.
+    bool armFromFace = false;
 };
 
 // The table and its size.

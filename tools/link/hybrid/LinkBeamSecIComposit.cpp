@@ -125,10 +125,10 @@ CWeldButt CLinkBeamSecIComposit::CombinedFlangeWeld() const
     return w;
 }
 
-SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bool bySection)
+SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bool bySection, const CReal* moment)
 {
     SCompositShare s;
-    const CReal N = Force(LF_N), M = Force(LF_M), V = Force(LF_V);
+    const CReal N = Force(LF_N), M = moment ? *moment : Force(LF_M), V = Force(LF_V);
     const int method = GetDesignMethod();
     COutput* o = m_pOutput;
     if (o)
@@ -264,7 +264,7 @@ int CLinkBeamSecIComposit::RunCheck()
     m_WebWeld.CheckConstruct();
     TakeRows(m_WebWeld);
 
-    CheckWebBolts(m_WebBolts, s.M2, s.V2, s.N2);
+    CheckWebBolts(m_WebBolts, WebBoltMoment(s.M2, s.V2), s.V2, s.N2);
     CheckPanelZone();
 
     CheckSeismicHybrid(m_WebBolts, m_WebPlateRect);
@@ -289,7 +289,7 @@ bool CLinkBeamSecIComposit::AutoDesign()
     // and takes its least leg from the plate's thickness.
     auto layBolts = [&](const CReal& Mb, const CReal& Vb, const CReal& Nb) {
         CReal h = hmax, w = 0.0, tp = 0.0;
-        if (!m_WebBolts.AutoDesignShear(Mb, Vb, Nb, h, w, true, false, false, false))
+        if (!DesignWebBoltsWithLever(Mb, Vb, Nb, h, w, false))
             return false;
         // No plate fits between the access holes: the design has failed.
         if (!WebPlateThickness(h, 8.0, tp))
@@ -461,6 +461,43 @@ void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLin
         outline.push_back(stiffeners.Pt(i));
     CLEleLayer layer(*graph, "Pannel");
     LEleDrawOutline(stiffeners, *graph, outline, view, extent, false);
+}
+
+CReal CLinkBeamSecIComposit::WebBoltMoment(const CReal& M2, const CReal& V2)
+{
+    const CReal e = WebBoltLever(m_WebPlateRect.GetLx());
+    if (e == 0.0)
+        return M2;
+    // The shear acts at the splice line, e from each group's centre; the
+    // sign least favourable to the group adds it to the web's moment.
+    const CReal M = LinkFabs(M2) + LinkFabs(V2) * e;
+    if (COutput* o = m_pOutput) {
+        *o << tab << "腹板螺栓群偏心：e=" << e.toD() << "mm" << endl;
+        *o << tab << "腹板螺栓群承受弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(M2).toD() * 1e-6
+           << "+" << LinkFabs(V2).toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
+    }
+    return M;
+}
+
+bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
+                                                        CReal& w, bool widthGiven)
+{
+    CBoltGroupRect& bolts = m_WebBolts;
+    const CReal h0 = h;
+    // The width the layout chooses moves the lever: up to two more passes
+    // with the new width, the last with the width kept.
+    for (int pass = 0; pass < 3; ++pass) {
+        const CReal w0 = w;
+        const bool last = pass == 2;
+        h = h0;
+        const CReal e = WebBoltLever(w);
+        const CReal M = e == 0.0 ? Mw : LinkFabs(Mw) + LinkFabs(V) * e;
+        if (!bolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven || last, false, false))
+            return false;
+        if (last || w == w0 || WebBoltLever(w) == 0.0)
+            return true;
+    }
+    return true;
 }
 
 void CLinkBeamSecIComposit::LayWebPlate()

@@ -69,11 +69,15 @@ public:
     // lines while a writer is attached. The shares go by the welds (flange
     // butt welds and web fillet welds) or, at a splice away from the
     // support, by the beam section's flanges and web (A11 the flanges, A12
-    // 0, the book lines with the section's own formulas).
-    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false);
+    // 0, the book lines with the section's own formulas). The moment is the
+    // joint's unless another section's is given.
+    SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false, const CReal* moment = nullptr);
     // The distribution's inputs from the welds: flange weld areas, web weld
     // area, the combined flange weld's and the web weld's Ix.
     SCompositShareIn WeldShareIn(const CWeldButt& flange);
+    // The lever of the shear about each web bolt group for the plate width
+    // Lx: 0 where the group sits at the section whose forces it takes.
+    virtual CReal WebBoltLever(const CReal& /*Lx*/) const { return 0.0; }
 
     CLinkBan& WebPlate() { return m_WebPlate; }
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
@@ -138,6 +142,13 @@ protected:
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();
+    // The web bolt group's moment: the web's share M2 and, with a lever,
+    // the shear's moment about the group, with its book lines.
+    CReal WebBoltMoment(const CReal& M2, const CReal& V2);
+    // The web bolt group's layout for the web's moment share, the shear and
+    // the axial share, the shear's lever following the width chosen.
+    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w,
+                                 bool widthGiven);
 
 private:
     CLinkBan m_WebPlate;

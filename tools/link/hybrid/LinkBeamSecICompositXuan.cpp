@@ -5,6 +5,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "HybridRing.h"
 #include "HybridTypes.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -190,10 +191,35 @@ void CLinkBeamSecICompositXuan::SetOutput(COutput* out)
         m_pRing->SetOutput(out);
 }
 
+bool CLinkBeamSecICompositXuan::SpliceBeyondFace() const
+{
+    const SHybridType* row = FindHybridType(GetType());
+    return row && row->armFromFace;
+}
+
+CReal CLinkBeamSecICompositXuan::SpliceLever() const
+{
+    const CReal gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
+    return m_ArmLength + gap / 2.0;
+}
+
+CReal CLinkBeamSecICompositXuan::SpliceMoment(bool book)
+{
+    const CReal M = Force(LF_M);
+    if (!SpliceBeyondFace())
+        return M;
+    const CReal V = Force(LF_V), gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
+    const CReal Ml = M + V * SpliceLever();
+    if (book && m_pOutput)
+        *m_pOutput << tab << "翼缘对接焊缝处梁截面弯矩：M" << sub("l") << "=M+V*(L+0.5*a)=" << M.toD() * 1e-6 << "+"
+                   << V.toD() * 0.001 << "×(" << m_ArmLength.toD() << "+0.5×" << gap.toD() << ")×10" << super("^-3")
+                   << "=" << Ml.toD() * 1e-6 << "kN·m" << endl;
+    return Ml;
+}
+
 CReal CLinkBeamSecICompositXuan::RingTension(const SCompositShare& s) const
 {
-    const CReal lever = Beam().Get(SEC_H) - Beam().Get(SEC_TF1);
-    return (lever > 0.0 ? LinkFabs(s.M1) / lever : CReal(0.0)) + s.N1 / 2.0;
+    return LinkRingTension(Beam(), s.M1, s.N1, nullptr);
 }
 
 SCompositShareIn CLinkBeamSecICompositXuan::SectionShareIn() const
@@ -213,16 +239,19 @@ int CLinkBeamSecICompositXuan::RunCheck()
         return 0;
     Heading(3, CString("内力分配"));
     CWeldButt flange = CombinedFlangeWeld();
-    const SCompositShare s = ShareForces(SectionShareIn(), true);
-    const CReal T = RingTension(s);
-    if (m_pRing && m_pOutput) {
-        COutput& o = *m_pOutput;
-        o << tab << "加劲环承受的最大拉力为：" << endl;
-        o << tab << "T=M" << sub("f") << "/(h-t" << sub("f") << ")+N" << sub("f") << "/2" << endl;
-        o << tab << tab << "=" << s.M1.toD() * 1e-6 << "/(" << Beam().Get(SEC_H).toD() << "-"
-          << Beam().Get(SEC_TF1).toD() << ") ×1000" << "+" << s.N1.toD() * 0.001 << "/2" << endl;
-        o << tab << tab << "=" << T.toD() * 0.001 << "kN" << endl;
+    const SCompositShareIn in = SectionShareIn();
+    // The flange welds and web bolts sit at the splice and take its moment;
+    // the ring sits at the column face and takes the joint's.
+    const CReal Ml = SpliceMoment(true);
+    const SCompositShare s = ShareForces(in, true, &Ml);
+    SCompositShare face = s;
+    if (SpliceBeyondFace()) {
+        COutput* const book = m_pOutput;
+        m_pOutput = nullptr;
+        face = ShareForces(in, true);
+        m_pOutput = book;
     }
+    const CReal T = LinkRingTension(Beam(), face.M1, face.N1, m_pRing ? m_pOutput : nullptr);
 
     Heading(3, CString("翼缘对接焊缝验算"));
     flange.Cal(s.N1, 0.0, 0.0, s.M1, 0.0);
@@ -233,15 +262,8 @@ int CLinkBeamSecICompositXuan::RunCheck()
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
-        CResultInfo head;
-        head.m_strItem = CString("加劲板验算");
-        head.m_nKey1 = static_cast<int>(m_pRing->GetID());
-        head.m_nKey2 = 2;
-        AddResult(head);
-        m_pRing->CheckB(T, 0);
-        TakeRows(*m_pRing);
-        m_pRing->CheckC();
-        TakeRows(*m_pRing);
+        for (const CResultInfo& r : LinkRingRows(*m_pRing, T))
+            AddResult(r);
     }
 
     CheckPanelZone();
@@ -271,9 +293,11 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     if (method != 2 && N * 0.001 != 0.0 && in.A11 + in.A2 > 0.0)
         share.N1 = in.A11 / (in.A11 + in.A2) * N;
     if (method == 0 || method == 1) {
-        const CReal I = in.I1 + in.I2;
-        const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * M : CReal(0.0);
-        share.M1 = M - Mw;
+        // The web's share of the splice's moment to the bolts, the flanges'
+        // share of the face's to the ring.
+        const CReal I = in.I1 + in.I2, Ml = SpliceMoment(false);
+        const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * Ml : CReal(0.0);
+        share.M1 = method == 1 && I > 0.0 ? in.I1 / I * M : M;
         ok = DesignWebBoltsWithLever(Mw, V, Nw, h, w, widthGiven);
     } else if (method == 2) {
         CReal h1 = h, w1 = w;
@@ -312,59 +336,12 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     return result;
 }
 
-CReal CLinkBeamSecICompositXuan::WebBoltMoment(const CReal& M2, const CReal& V2)
-{
-    const CReal e = WebBoltLever(WebPlateRect().GetLx());
-    if (e == 0.0)
-        return M2;
-    // The shear acts at the splice line, e from each group's centre; the
-    // sign least favourable to the group adds it to the web's moment.
-    const CReal M = LinkFabs(M2) + LinkFabs(V2) * e;
-    if (COutput* o = m_pOutput) {
-        *o << tab << "腹板螺栓群偏心：e=" << e.toD() << "mm" << endl;
-        *o << tab << "腹板螺栓群承受弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(M2).toD() * 1e-6
-           << "+" << LinkFabs(V2).toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
-    }
-    return M;
-}
-
-bool CLinkBeamSecICompositXuan::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
-                                                        CReal& w, bool widthGiven)
-{
-    CBoltGroupRect& bolts = WebBolts();
-    const CReal h0 = h;
-    // The width the layout chooses moves the lever: up to two more passes
-    // with the new width, the last with the width kept.
-    for (int pass = 0; pass < 3; ++pass) {
-        const CReal w0 = w;
-        const bool last = pass == 2;
-        h = h0;
-        const CReal e = WebBoltLever(w);
-        const CReal M = e == 0.0 ? Mw : LinkFabs(Mw) + LinkFabs(V) * e;
-        if (!bolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven || last, false, false))
-            return false;
-        if (last || w == w0 || WebBoltLever(w) == 0.0)
-            return true;
-    }
-    return true;
-}
-
 bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)
 {
-    const CReal B1 = Beam().Get(SEC_B1);
-    m_pRing->SetSBan(Beam().Get(SEC_TF1), MemberSteel(Beam()));
-    bool result = true;
-    if (m_pRing->GetXBanNum() > 0 && !m_pRing->AutoDesignB(RingTension(share), B1, 0)) {
-        SetMessage(CString("加劲环悬伸板无法满足受力条件,自动设置成满足受力的最小宽度!"));
-        result = false;
-    }
-    const int type = m_pRing->GetPerType();
-    if ((type == 1 || type == 2 || type == -1) && m_pRing->GetPerXBanNum() > 0)
-        m_pRing->SetPerB(B1, 0);
-    if (type == 2 && m_pRing->GetPerXBanNum() > 1)
-        m_pRing->SetPerB(B1, 1);
-    m_pRing->SetC(m_pRing->GetCMin());
-    return result;
+    if (LinkDesignRing(*m_pRing, Beam(), RingTension(share)))
+        return true;
+    SetMessage(CString(kRingWidened));
+    return false;
 }
 
 void CLinkBeamSecICompositXuan::CheckGeneral()

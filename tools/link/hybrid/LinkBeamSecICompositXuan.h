@@ -42,9 +42,6 @@ public:
 
     // The given width of the web plates for the bolt design; 0 for none.
     virtual CReal GetPlateOffset() const { return 0.0; }
-    // The lever of the shear about each web bolt group for the plate width
-    // Lx: 0 where the group sits at the section whose forces it takes.
-    virtual CReal WebBoltLever(const CReal& /*Lx*/) const { return 0.0; }
 
     // The shares' inputs from the beam section: flange area and web area,
     // flange and web moments of inertia.
@@ -57,6 +54,16 @@ public:
 
     // The largest tension in one stiffening ring: |M_f|/(H − Tf1) + N_f/2.
     CReal RingTension(const SCompositShare& s) const;
+    // Whether the joint's forces act at the supporting member's face with
+    // the splice at the arm's end beyond it (the beam-to-column arms).
+    bool SpliceBeyondFace() const;
+    // The distance from that face to the flange welds' line: the arm and
+    // half the weld gap.
+    CReal SpliceLever() const;
+    // The moment at the splice, M + V·(L + a/2) for an arm from the face
+    // (signed, as the joint's forces), else the joint's M; with its book
+    // line when the book is asked for and the splice lies beyond the face.
+    CReal SpliceMoment(bool book);
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
 
@@ -64,13 +71,6 @@ public:
     void SetArmLength(const CReal& l) { m_ArmLength = l; }
 
 protected:
-    // The web bolt group's moment: the web's share M2 and, with a lever,
-    // the shear's moment about the group, with its book lines.
-    CReal WebBoltMoment(const CReal& M2, const CReal& V2);
-    // The web bolt group's layout for the web's moment share, the shear and
-    // the axial share, the shear's lever following the width chosen.
-    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w,
-                                 bool widthGiven);
     // The type's own ring, which the checks, the design and the general
     // checks then take in; never copied.
     void SetRing(CLinkBanRing* ring) { m_pRing = ring; }

@@ -24,6 +24,11 @@ public:
     void Generate() override;
     void InitEles() override;
     bool HasPanelZone() const override { return true; }
+    // The plate is welded along its edge at the column face and the bolts
+    // stand the weld gap and half the plate's width from it: the weld line
+    // is the plate's support, so the shear's moment about the bolts is
+    // theirs.
+    CReal WebBoltLever(const CReal& Lx) const override { return m_WeldEnd.m_E0 + Lx / 2.0; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 

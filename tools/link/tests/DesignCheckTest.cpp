@@ -152,8 +152,13 @@ TEST_F(LinkTest, PreciseShareDesignOfTheHybridJointEndsOnItsOwnCheck)
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < cols; ++c)
                     sum += std::pow((r - (rows - 1) / 2.0) * pr, 2) + std::pow((c - (cols - 1) / 2.0) * pc, 2);
-            const double Nmx = sum > 0.0 ? M2 * (rows - 1) * pr / 2.0 / sum : 0.0;
-            const double Nmy = sum > 0.0 ? M2 * (cols - 1) * pc / 2.0 / sum : 0.0;
+            // The plate is welded at the column face: the group also takes
+            // the shear's moment about its centre, the gap and half the
+            // plate from that weld line.
+            const double e = j->WeldEnd43().m_E0.toD() + j->WebPlateRect().GetLx().toD() / 2.0;
+            const double Mb = std::fabs(M2) + 150e3 * e;
+            const double Nmx = sum > 0.0 ? Mb * (rows - 1) * pr / 2.0 / sum : 0.0;
+            const double Nmy = sum > 0.0 ? Mb * (cols - 1) * pc / 2.0 / sum : 0.0;
             const double N = std::hypot(Nmx, Nmy + 150e3 / n);
             const CResultInfo* r = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
             ASSERT_NE(r, nullptr);

@@ -78,10 +78,21 @@ TEST_F(LinkTest, HybridOracleMomentToTheFlangeWelds)
     EXPECT_NEAR(tension->m_dValue, 0.693, 5e-4);
     // No row under the bottom weld: both flanges are checked as one.
     EXPECT_EQ(FindHybridRow(j, static_cast<int>(j.FlangeButtBottom().GetID()), "抗拉应力比"), nullptr);
-    // Each of the 8 web bolts takes 25 kN and no moment: 25 / (0.9·1·0.45·155).
+    // Each of the 8 web bolts takes 25 kN, and the group the shear's moment
+    // about it: the plate is welded at the column face and the group's
+    // centre stands the gap and half the plate, 15 + 140/2 = 85 mm, from
+    // that weld line (GB 50017-2003 7.2.2, bolts under an eccentric
+    // shear). M = 200 × 0.085 = 17 kN·m, Σ(x² + y²) = 58 800 mm²: the
+    // corner bolt 30.357 across, 10.119 + 25 along, 46.42 kN, against
+    // 0.9·1·0.45·155 = 62.775: 0.7395.
+    ASSERT_DOUBLE_EQ(j.WebPlateRect().GetLx().toD(), 140.0);
+    ASSERT_GT(j.WebWeld().GetLineNum(), 0);
+    EXPECT_NEAR((j.WebBolts().GetInsPt(0).x - j.WebWeld().GetLine(0).GetStPt().x).toD(), 85.0, 1e-9);
+    const double Me = 200e3 * 85.0, nx = Me * 105.0 / 58800.0, ny = Me * 35.0 / 58800.0 + 25e3;
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
-    EXPECT_NEAR(bolt->m_dValue, 25.0 / (0.9 * 0.45 * 155.0), 1e-4);
+    EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 46.42, 5e-3);
+    EXPECT_NEAR(bolt->m_dValue, std::hypot(nx, ny) / 62775.0, 1e-4);
 }
 
 TEST_F(LinkTest, HybridForceShareByMethod)

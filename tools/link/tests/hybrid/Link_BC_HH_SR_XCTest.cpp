@@ -57,20 +57,27 @@ TEST_F(LinkTest, CantileverStubOracleByTheBeamSection)
     EXPECT_NEAR(s.M2.toD() * 1e-6, 22.78, 5e-3);
     EXPECT_NEAR(s.M1.toD() * 1e-6, 127.22, 5e-3);
 
+    // The splice lies L + a/2 = 300 + 2.5 from the column face, where the
+    // forces act: Ml = 150 + 200 × 0.3025 = 210.5 kN·m, shared as above:
+    // Mw = 0.151870 × 210.5 = 31.969, Mf = 178.531 kN·m.
+    j.WeldEnd44().m_E0 = 5.0;
+    j.Generate();
     j.Check();
+    const double share = 8.0 * 374.0 * 374.0 * 374.0 / 12.0 / (194772933.3 + 8.0 * 374.0 * 374.0 * 374.0 / 12.0);
+    const double Ml = 150e6 + 200e3 * 302.5, Mf = (1.0 - share) * Ml;
     // The corner bolt: Σ(x² + y²) = 8·35² + 4·(35² + 105²) = 58 800 mm²;
-    // 40.68 kN across, 13.56 + 25.0 kN along, 56.05 kN in all, against a
+    // 57.09 kN across, 19.03 + 25.0 kN along, 72.09 kN in all, against a
     // friction bolt of two shear planes 0.9·2·0.45·155 kN.
-    const double Mw = s.M2.toD(), sum = 58800.0;
+    const double Mw = share * Ml, sum = 58800.0;
     const double nx = Mw * 105.0 / sum, ny = Mw * 35.0 / sum + 200e3 / 8.0;
-    EXPECT_NEAR(nx * 1e-3, 40.68, 5e-3);
-    EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 56.05, 5e-3);
+    EXPECT_NEAR(nx * 1e-3, 57.09, 5e-3);
+    EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 72.09, 5e-3);
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     EXPECT_NEAR(bolt->m_dValue, std::hypot(nx, ny) * 1e-3 / (0.9 * 2 * 0.45 * 155.0), 1e-4);
     const CResultInfo* weld = FindHybridRow(j, static_cast<int>(j.FlangeButtTop().GetID()), "抗拉应力比");
     ASSERT_NE(weld, nullptr);
-    EXPECT_NEAR(weld->m_dValue, s.M1.toD() * 193.5 / 194772933.3 / 215.0, 1e-4);
+    EXPECT_NEAR(weld->m_dValue, Mf * 193.5 / 194772933.3 / 215.0, 1e-4);
 
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     for (const char* t : {"截面翼缘惯性矩：I", "腹板螺栓群承担的弯矩为：", "外伸长度为：L=30cm"})
