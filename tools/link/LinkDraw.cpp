@@ -36,6 +36,25 @@ bool IsEncasedBase(const CString& key)
     return false;
 }
 
+// Drawing cuts the members' outlines to the drawn length and moves parts
+// for the views: the joint's elements are put back as they were when the
+// drawing is done, so that looking at a joint never changes what it stores.
+class CLinkElesKept {
+public:
+    explicit CLinkElesKept(CLinkBase& joint) : m_joint(joint), m_before(joint.Clone()) {}
+    CLinkElesKept(const CLinkElesKept&) = delete;
+    CLinkElesKept& operator=(const CLinkElesKept&) = delete;
+    ~CLinkElesKept()
+    {
+        if (const auto* kept = dynamic_cast<const CLinkBase*>(m_before.get()))
+            m_joint.Eles() = kept->Eles();
+    }
+
+private:
+    CLinkBase& m_joint;
+    const std::unique_ptr<CObj> m_before;
+};
+
 CRt2D BlockRect(const CGraph& graph, const char* name)
 {
     const CGBlock* b = graph.GetBlockByName(name);
@@ -75,6 +94,7 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
 
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
+    const CLinkElesKept kept(*this);
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);
