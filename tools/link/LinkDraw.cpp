@@ -37,22 +37,16 @@ bool IsEncasedBase(const CString& key)
 }
 
 // Drawing cuts the members' outlines to the drawn length and moves parts
-// for the views: the joint's elements are put back as they were when the
-// drawing is done, so that looking at a joint never changes what it stores.
-class CLinkElesKept {
-public:
-    explicit CLinkElesKept(CLinkBase& joint) : m_joint(joint), m_before(joint.Clone()) {}
-    CLinkElesKept(const CLinkElesKept&) = delete;
-    CLinkElesKept& operator=(const CLinkElesKept&) = delete;
-    ~CLinkElesKept()
-    {
-        if (const auto* kept = dynamic_cast<const CLinkBase*>(m_before.get()))
-            m_joint.Eles() = kept->Eles();
-    }
+// for the views: a copy of the joint is drawn, so that looking at a joint
+// never changes what it stores. Set while the copy draws.
+bool g_bDrawingCopy = false;
 
-private:
-    CLinkBase& m_joint;
-    const std::unique_ptr<CObj> m_before;
+class CDrawingCopy {
+public:
+    CDrawingCopy() { g_bDrawingCopy = true; }
+    CDrawingCopy(const CDrawingCopy&) = delete;
+    CDrawingCopy& operator=(const CDrawingCopy&) = delete;
+    ~CDrawingCopy() { g_bDrawingCopy = false; }
 };
 
 CRt2D BlockRect(const CGraph& graph, const char* name)
@@ -94,7 +88,14 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
 
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
-    const CLinkElesKept kept(*this);
+    if (!g_bDrawingCopy) {
+        const std::unique_ptr<CObj> copy(Clone());
+        if (auto* drawn = dynamic_cast<CLinkBase*>(copy.get())) {
+            const CDrawingCopy drawing;
+            drawn->GenGraph(graph, mode, view);
+            return;
+        }
+    }
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);
