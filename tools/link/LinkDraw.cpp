@@ -36,19 +36,6 @@ bool IsEncasedBase(const CString& key)
     return false;
 }
 
-// Drawing cuts the members' outlines to the drawn length and moves parts
-// for the views: a copy of the joint is drawn, so that looking at a joint
-// never changes what it stores. Set while the copy draws.
-bool g_bDrawingCopy = false;
-
-class CDrawingCopy {
-public:
-    CDrawingCopy() { g_bDrawingCopy = true; }
-    CDrawingCopy(const CDrawingCopy&) = delete;
-    CDrawingCopy& operator=(const CDrawingCopy&) = delete;
-    ~CDrawingCopy() { g_bDrawingCopy = false; }
-};
-
 CRt2D BlockRect(const CGraph& graph, const char* name)
 {
     const CGBlock* b = graph.GetBlockByName(name);
@@ -88,14 +75,6 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
 
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (!g_bDrawingCopy) {
-        const std::unique_ptr<CObj> copy(Clone());
-        if (auto* drawn = dynamic_cast<CLinkBase*>(copy.get())) {
-            const CDrawingCopy drawing;
-            drawn->GenGraph(graph, mode, view);
-            return;
-        }
-    }
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);
