@@ -472,13 +472,16 @@ bool CQuarvDeskApp::AskProjectPath()
 
 bool CQuarvDeskApp::SaveProject(const CString& path)
 {
-    AddNewToolsToProject(false);
+    std::vector<CTool> leftOut;
+    AddNewToolsToProject(false, &leftOut);
     CTools* tools = m_pStruct->GetTools();
     const CString previous = tools ? tools->GetFileName() : CString();
     m_pStruct->SetFileName(path);
     const bool saved = m_pStruct->Save();
     if (saved)
         KeepSavedRecord();
+    if (saved)
+        SayToolsLeftOut(leftOut);
     if (!saved) {
         // The list goes on naming the file it came from.
         m_pStruct->SetFileName(previous);
@@ -637,7 +640,7 @@ std::vector<CTool> CQuarvDeskApp::CollectNewTools() const
     return fresh;
 }
 
-bool CQuarvDeskApp::AddNewToolsToProject(bool report)
+bool CQuarvDeskApp::AddNewToolsToProject(bool report, std::vector<CTool>* leftOut)
 {
     const std::vector<CTool> fresh = CollectNewTools();
     if (fresh.empty()) {
@@ -657,7 +660,24 @@ bool CQuarvDeskApp::AddNewToolsToProject(bool report)
     }
     if (m_pMainFrame)
         m_pMainFrame->GetTaskPane()->RefreshResults();
+    if (leftOut)
+        *leftOut = dlg.GetLeft();
     return true;
+}
+
+void CQuarvDeskApp::SayToolsLeftOut(const std::vector<CTool>& leftOut) const
+{
+    // The file holds the project without them: the engineer who pressed
+    // 确定 without moving a tool across must not take them for saved.
+    CString names;
+    for (const CTool& tool : leftOut) {
+        const QWidget* view = FindToolView(tool);
+        if (!view)
+            continue;
+        names += "\n" + GetViewTitle(view);
+    }
+    if (!names.IsEmpty())
+        QdMessageBox("以下工具没有加入项目，未保存：" + names, MB_OK | MB_ICONWARNING);
 }
 
 void CQuarvDeskApp::RemoveTools(const std::vector<int64_t>& ids)

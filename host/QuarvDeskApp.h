@@ -102,8 +102,10 @@ public:
     bool CloseProject();
     // The save dialog over the open tools that the project does not hold;
     // the chosen ones join it. False when there were none or it was
-    // cancelled.
-    bool AddNewToolsToProject(bool report);
+    // cancelled. leftOut: the open tools the engineer left out on 确定.
+    bool AddNewToolsToProject(bool report, std::vector<CTool>* leftOut = nullptr);
+    // Names the open tools a save left outside the project (none: nothing).
+    void SayToolsLeftOut(const std::vector<CTool>& leftOut) const;
     std::vector<CTool> CollectNewTools() const;
     // Removes the tools from the project, closing their views first.
     void RemoveTools(const std::vector<int64_t>& ids);

@@ -100,6 +100,9 @@ void CPgComBeamPegDesign::OnCommand(int32_t id)
 
 bool CPgComBeamPegDesign::OnSetActive()
 {
+    // The page was made before the sheet gave it the design's values: the
+    // capacity and the design button follow the switch as it now stands.
+    EnableCapacity();
     ShowNames();
     ShowText(false);
     if (CComBeamDesign* d = WorkDesign())

@@ -9,6 +9,22 @@
 #include "ToolRegister.h"
 #include "WndBase.h"
 
+namespace {
+
+// A copy of the joint with its geometry generated again from its inputs
+// (one whose inputs are refused as it stands): two joints whose copies
+// compare equal differ only in what a look at them regenerates and in the
+// last bits of what a page reads back.
+std::unique_ptr<CObj> Generated(const CLinkBase& joint)
+{
+    std::unique_ptr<CObj> copy(joint.Clone());
+    if (auto* generated = dynamic_cast<CLinkBase*>(copy.get()); generated && generated->InputRefusal().IsEmpty())
+        generated->Generate();
+    return copy;
+}
+
+} // namespace
+
 CLinkTool::CLinkTool(const CSPtr<ILink>& joint) : m_Joint(joint)
 {
     SetDesc(GetDefaultDesc());
@@ -33,6 +49,7 @@ void CLinkTool::CreateUI(CWnd* parent)
     m_pSheet = sheet;
     m_pSheet->GetLink()->CopyFrom(*m_Joint);
     m_pSheet->CreateWnd(parent);
+    m_pSheetTaken = Generated(*m_pSheet->Joint());
     // A joint stored with values its pages refuse (a damaged or older file)
     // opens with them kept, and says why it will not be checked.
     const CString why = m_pSheet->Joint()->InputRefusal();
@@ -54,8 +71,7 @@ void CLinkTool::ShowUI()
 
 void* CLinkTool::GetData()
 {
-    if (m_pSheet)
-        m_Joint->CopyFrom(*m_pSheet->GetLink());
+    TakeSheetJoint();
     return m_Joint.get();
 }
 
@@ -83,7 +99,18 @@ void CLinkTool::TakeSheet()
     if (!m_pSheet)
         return;
     m_pSheet->ApplyPages();
+    TakeSheetJoint();
+}
+
+void CLinkTool::TakeSheetJoint()
+{
+    if (!m_pSheet)
+        return;
+    std::unique_ptr<CObj> now = Generated(*m_pSheet->Joint());
+    if (now && m_pSheetTaken && now->Comp(*m_pSheetTaken))
+        return;
     m_Joint->CopyFrom(*m_pSheet->GetLink());
+    m_pSheetTaken = std::move(now);
 }
 
 void CLinkTool::Save(CStream& stream)
@@ -110,6 +137,7 @@ void CLinkTool::SetParam(int32_t mode, CWnd* wnd, void* data)
     if (m_pSheet) {
         m_pSheet->GetLink()->CopyFrom(*m_Joint);
         m_pSheet->RefreshActivePage();
+        m_pSheetTaken = Generated(*m_pSheet->Joint());
     }
 }
 

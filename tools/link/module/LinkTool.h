@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Link.h"
 #include "Ptr.h"
@@ -52,11 +53,18 @@ public:
 
 private:
     // What the editor's open page holds goes into the editor's joint, and
-    // that joint into the item's.
+    // that joint into the item's when the engineer changed it.
     void TakeSheet();
+    // The editor's joint into the item's, unless it is still the one the
+    // item last gave or took: showing results and drawings regenerates a
+    // joint's geometry, and that alone must not change what it stores.
+    void TakeSheetJoint();
 
     CSPtr<ILink> m_Joint;
     CShBase* m_pSheet = nullptr;
+    // The editor's joint when the item last gave it or took it, its
+    // geometry generated from its inputs (null: none to compare).
+    std::unique_ptr<CObj> m_pSheetTaken;
 };
 
 // A new item around a new default joint of the tool id's type; null when
