@@ -604,24 +604,18 @@ void CCraneBeamDesign::GuideLoad()
         m_Mh = GetMaxM(m_PosMh, v, CAL_MH);
         m_nMhType = CAL_MH;
         if (swing) {
-            CRANE_POS p;
-            CReal v2;
-            const CReal m = GetMaxM(p, v2, CAL_MH_SWING);
-            if (m > m_Mh) {
-                m_Mh = m;
-                m_PosMh = p;
-                m_nMhType = CAL_MH_SWING;
-            }
-            // GB 50017-2003 3.2.2 with GB 50009-2001 5.1.2: each crane may
-            // act with its own larger force, the heavy-duty one swaying
-            // while the other brakes.
-            CRANE_POS own;
-            CReal v3;
-            const CReal m3 = GetMaxM(own, v3, CAL_MH_OWN);
-            if (m3 > m_Mh) {
-                m_Mh = m3;
-                m_PosMh = own;
-                m_nMhType = CAL_MH_OWN;
+            // All cranes swaying; then, by GB 50017-2003 3.2.2 with GB
+            // 50009-2001 5.1.2, each crane with its own larger force, the
+            // heavy-duty one swaying while the other brakes.
+            for (const CAL_TYPE kind : {CAL_MH_SWING, CAL_MH_OWN}) {
+                CRANE_POS p;
+                CReal v2;
+                const CReal m = GetMaxM(p, v2, kind);
+                if (m > m_Mh) {
+                    m_Mh = m;
+                    m_PosMh = p;
+                    m_nMhType = kind;
+                }
             }
         }
     }

@@ -1194,29 +1194,8 @@ TEST_F(CraneBeamTest, OptimisersPickPassesTheFullCheck)
 
 namespace governtest {
 
-// A two-wheel crane: loads in t, lengths in mm.
-CPtr<CCrane> TwoWheelCrane(double pmax, double tread, double width, int grade, int hook)
-{
-    CPtr<CCrane> c(new CCrane);
-    c->SetMaxWheelPress(pmax);
-    c->SetMinWheelPress(pmax * 0.3);
-    c->SetHoistLoad(pmax * 0.8);
-    c->SetLittleCraneWheight(pmax * 0.3);
-    c->SetWheelCount(2);
-    c->SetCraneWidth(width);
-    c->SetCraneTread1(tread);
-    c->SetWorkGrade(grade);
-    c->SetCraneType(hook);
-    return c;
-}
-
-const CResultInfo* Row(const CCraneBeamDesign& d, const char* item)
-{
-    for (const CResultInfo& r : d.m_results)
-        if (r.m_strItem == item)
-            return &r;
-    return nullptr;
-}
+using cranetest::ResultRow;
+using cranetest::TwoWheelCrane;
 
 // 12 m, crane 1 30 t (A7, hard hook, wheels 4800 apart, 6150 wide) and
 // crane 2 22 t (A6, hard hook, 4400, 5550), H 1250 × 480 × 16, both flanges
@@ -1266,7 +1245,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         EXPECT_NEAR(hand, c.ratio, 0.0006);
         d.m_results.RemoveAll();
         d.CheckBeamFillet();
-        const CResultInfo* r = governtest::Row(d, "上翼缘焊缝强度比");
+        const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
         ASSERT_TRUE(r);
         EXPECT_NEAR(std::stod(r->m_strValue.str()), hand, 0.006);
         EXPECT_STREQ(r->m_strResult, c.verdict);
@@ -1279,7 +1258,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
     EXPECT_EQ(d.m_Hfu.toD(), 8.0);
     d.m_results.RemoveAll();
     d.CheckBeamFillet();
-    const CResultInfo* r = governtest::Row(d, "上翼缘焊缝强度比");
+    const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
     ASSERT_TRUE(r);
     EXPECT_NEAR(std::stod(r->m_strValue.str()), 0.893, 0.006);
     EXPECT_TRUE(r->m_bPassed);
@@ -1334,7 +1313,7 @@ TEST_F(CraneBeamTest, WebSlendernessLimitFollowsTheFlangeRestraint)
         d.m_bVRib = 0;
         d.m_results.RemoveAll();
         d.CheckRibCons();
-        const CResultInfo* r = governtest::Row(d, "无纵向加劲肋时ho/Tw");
+        const CResultInfo* r = ResultRow(d, "无纵向加劲肋时ho/Tw");
         ASSERT_TRUE(r);
         EXPECT_STREQ(r->m_strValue, "165.00");
         EXPECT_STREQ(r->m_strLimit, c.restrained ? "最大限值170.0" : "最大限值150.0");
@@ -1398,7 +1377,7 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
                                  std::pow(sc / (governtest::PhiBending(lc1) * 215), 2);
             d.m_results.RemoveAll();
             d.CheckPartStable(1, F, V, M, H, a, "Ⅲ", true);
-            const CResultInfo* row = governtest::Row(d, "区格Ⅲ压区局稳强度比");
+            const CResultInfo* row = ResultRow(d, "区格Ⅲ压区局稳强度比");
             ASSERT_TRUE(row);
             EXPECT_NEAR(std::stod(row->m_strValue.str()), upper, 0.0051);
         }

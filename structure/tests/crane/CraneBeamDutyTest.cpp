@@ -21,34 +21,14 @@
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
 using cranetest::PutCrane;
+using cranetest::ResultRow;
+using cranetest::TwoWheelCrane;
 using cranetest::SetWeldedI;
 using cranetest::WeldedIProps;
 
 namespace {
 
-// A two-wheel crane: loads in t, lengths in mm.
-CPtr<CCrane> DutyCrane(double pmax, double tread, double width, int grade, int hook)
-{
-    CPtr<CCrane> c(new CCrane);
-    c->SetMaxWheelPress(pmax);
-    c->SetMinWheelPress(pmax * 0.3);
-    c->SetHoistLoad(pmax * 0.8);
-    c->SetLittleCraneWheight(pmax * 0.3);
-    c->SetWheelCount(2);
-    c->SetCraneWidth(width);
-    c->SetCraneTread1(tread);
-    c->SetWorkGrade(grade);
-    c->SetCraneType(hook);
-    return c;
-}
 
-const CResultInfo* DutyRow(const CCraneBeamDesign& d, const char* item)
-{
-    for (const CResultInfo& r : d.m_results)
-        if (r.m_strItem == item)
-            return &r;
-    return nullptr;
-}
 
 } // namespace
 
@@ -96,9 +76,9 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         SCOPED_TRACE(c.what);
         CraneProbe d;
         d.m_nCraneMode = c.cranes;
-        PutCrane(d, DutyCrane(c.p1, c.tread1, c.width1, c.grade1, c.hook1), 0);
+        PutCrane(d, TwoWheelCrane(c.p1, c.tread1, c.width1, c.grade1, c.hook1), 0);
         if (c.cranes == 2)
-            PutCrane(d, DutyCrane(c.p2, c.tread2, c.width2, c.grade2, c.hook2), 1);
+            PutCrane(d, TwoWheelCrane(c.p2, c.tread2, c.width2, c.grade2, c.hook2), 1);
         d.m_Span = c.span;
         d.m_OutLen = c.span;
         d.m_AddVLoad = c.q;
@@ -125,7 +105,7 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         const double ratio = d.CheckVDef().toD();
         EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);
         EXPECT_NEAR(L / d.m_VDefLimit.toD(), c.limit, 1e-9);
-        const CResultInfo* row = DutyRow(d, "竖向挠度计算值(mm)");
+        const CResultInfo* row = ResultRow(d, "竖向挠度计算值(mm)");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->m_bPassed, hand <= c.limit + 1e-3) << row->m_strValue.str() << " " << row->m_strLimit.str();
     }
@@ -145,16 +125,16 @@ TEST_F(CraneBeamTest, LightCranesNeedNoFatigue)
         SCOPED_TRACE(std::to_string(c.cranes) + " " + std::to_string(c.grade2));
         CraneProbe d;
         d.m_nCraneMode = c.cranes;
-        PutCrane(d, DutyCrane(16.0, 4000, 5000, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK), 0);
+        PutCrane(d, TwoWheelCrane(16.0, 4000, 5000, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK), 0);
         if (c.cranes == 2)
-            PutCrane(d, DutyCrane(12.0, 3600, 4600, c.grade2, CCrane::CRANE_SOFT_HOOK), 1);
+            PutCrane(d, TwoWheelCrane(12.0, 3600, 4600, c.grade2, CCrane::CRANE_SOFT_HOOK), 1);
         d.m_Span = 9000.0;
         d.m_OutLen = 9000.0;
         ASSERT_EQ(d.m_bFatigue, 1);
         d.Design();
         const std::string book = codetest::TextBook([&](COutput& o) { d.Output(&o); });
         for (const char* item : {"下翼处金属应力幅(N/mm2)", "肋端金属应力幅(N/mm2)", "下翼角焊缝剪应力幅(N/mm2)"}) {
-            const CResultInfo* r = DutyRow(d, item);
+            const CResultInfo* r = ResultRow(d, item);
             if (c.fatigue && std::string(item) != "下翼角焊缝剪应力幅(N/mm2)") {
                 ASSERT_TRUE(r) << item;
                 EXPECT_GT(std::atof(r->m_strValue.str().c_str()), 1.0) << item;
@@ -162,7 +142,7 @@ TEST_F(CraneBeamTest, LightCranesNeedNoFatigue)
                 EXPECT_FALSE(r) << item << " " << r->m_strValue.str();
             }
         }
-        const CResultInfo* none = DutyRow(d, "疲劳验算");
+        const CResultInfo* none = ResultRow(d, "疲劳验算");
         EXPECT_EQ(none != nullptr, !c.fatigue);
         if (none) {
             EXPECT_STREQ(none->m_strLimit, "不需验算");
@@ -171,8 +151,8 @@ TEST_F(CraneBeamTest, LightCranesNeedNoFatigue)
         EXPECT_EQ(book.find("无须进行疲劳验算") != std::string::npos, !c.fatigue);
         // The end page's group says the same.
         EXPECT_TRUE(d.CheckBeamSecond());
-        EXPECT_EQ(DutyRow(d, "疲劳验算") != nullptr, !c.fatigue);
-        EXPECT_EQ(DutyRow(d, "下翼处金属应力幅(N/mm2)") != nullptr, c.fatigue);
+        EXPECT_EQ(ResultRow(d, "疲劳验算") != nullptr, !c.fatigue);
+        EXPECT_EQ(ResultRow(d, "下翼处金属应力幅(N/mm2)") != nullptr, c.fatigue);
     }
 }
 
@@ -207,7 +187,7 @@ TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
         EXPECT_TRUE(said.Said("截面未作修改")) << said.Joined().str();
         d.m_results.RemoveAll();
         d.CheckV();
-        const CResultInfo* shear = DutyRow(d, "端部腹板剪应力强度比");
+        const CResultInfo* shear = ResultRow(d, "端部腹板剪应力强度比");
         ASSERT_TRUE(shear);
         EXPECT_FALSE(shear->m_bPassed);
     }
@@ -225,7 +205,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         SCOPED_TRACE(support);
         CraneProbe d;
         d.m_nCraneMode = 0;
-        PutCrane(d, DutyCrane(40.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
+        PutCrane(d, TwoWheelCrane(40.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
         d.m_Span = 12000.0;
         d.m_OutLen = 12000.0;
         d.m_nBayType = 0;
@@ -250,7 +230,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         low.DesignOther();
         low.SetPlotInfo(0);
         low.Check();
-        const CResultInfo* first = DutyRow(low, "区格Ⅰ局稳强度比");
+        const CResultInfo* first = ResultRow(low, "区格Ⅰ局稳强度比");
         ASSERT_TRUE(first);
         EXPECT_FALSE(first->m_bPassed) << first->m_strValue.str();
 
@@ -280,8 +260,8 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
         SCOPED_TRACE(span);
         CraneProbe d;
         d.m_nCraneMode = 2;
-        PutCrane(d, DutyCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
-        PutCrane(d, DutyCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 1);
+        PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
+        PutCrane(d, TwoWheelCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 1);
         d.m_Alpha[0] = 0.2;
         d.m_Beta[0] = 0.2;
         d.m_Alpha[1] = 0.0;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CraneBeamDesign.h"
+#include "ResultInfo.h"
 #include "LibData.h"
 #include "SecBase.h"
 
@@ -215,6 +216,31 @@ inline CPtr<CCrane> FourWheelCrane(double pmax, double pmin, double hoist, doubl
     c->SetWorkGrade(grade);
     c->SetCraneType(CCrane::CRANE_SOFT_HOOK);
     return c;
+}
+
+// A two-wheel crane: loads in t, lengths in mm.
+inline CPtr<CCrane> TwoWheelCrane(double pmax, double tread, double width, int grade, int hook)
+{
+    CPtr<CCrane> c(new CCrane);
+    c->SetMaxWheelPress(pmax);
+    c->SetMinWheelPress(pmax * 0.3);
+    c->SetHoistLoad(pmax * 0.8);
+    c->SetLittleCraneWheight(pmax * 0.3);
+    c->SetWheelCount(2);
+    c->SetCraneWidth(width);
+    c->SetCraneTread1(tread);
+    c->SetWorkGrade(grade);
+    c->SetCraneType(hook);
+    return c;
+}
+
+// The design's row named item, or none.
+inline const CResultInfo* ResultRow(const CCraneBeamDesign& d, const char* item)
+{
+    for (const CResultInfo& r : d.m_results)
+        if (r.m_strItem == item)
+            return &r;
+    return nullptr;
 }
 
 // Crane slot i holds c with its own factors.
