@@ -24,6 +24,7 @@
 #include "Output.h"
 #include "Rt2D.h"
 #include "SecBase.h"
+#include "SecComBoxC.h"
 
 namespace codetest {
 
@@ -202,6 +203,23 @@ inline std::string BookLineMiscomputes(const std::string& line, double rel = 1e-
             return parts[k] + " computes " + std::to_string(v) + ", the line prints " + digits;
     }
     return checked ? std::string() : "nothing numeric in: " + line;
+}
+
+// A cold-formed double channel of Q235 with the gap between its limbs; the
+// limb it is made of (owned by cc), or null.
+inline CSecBase* ColdDoubleChannel(CSecCC& cc, double gap)
+{
+    CSecData d;
+    d[SEC_D] = gap;
+    cc.SetComData(d);
+    cc.SetMat(Steel());
+    cc.SetMachineType(SEC_MACHINE_COLD);
+    CSecBase* limb = cc.GetSec(CString("Sec.Base.C")).get();
+    if (limb) {
+        limb->SetMat(Steel());
+        limb->SetMachineType(SEC_MACHINE_COLD);
+    }
+    return limb;
 }
 
 } // namespace codetest

@@ -258,15 +258,8 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
 TEST(EffSecHand, ClosedDoubleChannelIsABoxAboutItsOwnCentroid)
 {
     CSecCC cc;
-    CSecData d;
-    d[SEC_D] = 0.0;
-    cc.SetComData(d);
-    cc.SetMat(Steel());
-    cc.SetMachineType(SEC_MACHINE_COLD);
-    CSecBase* limb = cc.GetSec(CString("Sec.Base.C")).get();
+    CSecBase* limb = codetest::ColdDoubleChannel(cc, 0.0);
     ASSERT_NE(limb, nullptr);
-    limb->SetMat(Steel());
-    limb->SetMachineType(SEC_MACHINE_COLD);
     ASSERT_DOUBLE_EQ(limb->Get(SEC_H).toD(), 200);
     ASSERT_DOUBLE_EQ(limb->Get(SEC_B1).toD(), 70);
     ASSERT_DOUBLE_EQ(limb->Get(SEC_TF1).toD(), 2);

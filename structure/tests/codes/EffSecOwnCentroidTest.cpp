@@ -161,15 +161,8 @@ TEST(EffSecOwnCentroid, OwnCentroidOfRemovedStrips)
 TEST(EffSecOwnCentroid, DoubleChannelKeepsTopAndBottomApart)
 {
     CSecCC cc;
-    CSecData d;
-    d[SEC_D] = 40.0;
-    cc.SetComData(d);
-    cc.SetMat(Steel());
-    cc.SetMachineType(SEC_MACHINE_COLD);
-    CSecBase* limb = cc.GetSec(CString("Sec.Base.C")).get();
+    CSecBase* limb = codetest::ColdDoubleChannel(cc, 40.0);
     ASSERT_NE(limb, nullptr);
-    limb->SetMat(Steel());
-    limb->SetMachineType(SEC_MACHINE_COLD);
     const double Mx = -2.0 * 0.9 * 205.0 * limb->Get(SEC_WX).toD();
     const OwnEff one = OwnEffOf(limb, 0.0, Mx / 2, 0.0);
     const OwnEff both = OwnEffOf(&cc, 0.0, Mx, 0.0);

@@ -242,15 +242,8 @@ TEST(EffSecU, GrossAndBending)
 TEST(EffSecCC, ClosedBoxAndSeparateLimbs)
 {
     CSecCC cc;
-    CSecData d;
-    d[SEC_D] = 40.0;
-    cc.SetComData(d);
-    cc.SetMat(Steel());
-    CSecBase* limb = cc.GetSec(CString("Sec.Base.C")).get();
+    CSecBase* limb = codetest::ColdDoubleChannel(cc, 40.0);
     ASSERT_NE(limb, nullptr);
-    limb->SetMat(Steel());
-    cc.SetMachineType(SEC_MACHINE_COLD);
-    limb->SetMachineType(SEC_MACHINE_COLD);
     CCode50018 c;
     Eff e = EffOf(c, &cc, 0, 0, 0);
     ASSERT_TRUE(e.ok) << e.book;
@@ -277,8 +270,7 @@ TEST(EffSecCC, ClosedBoxAndSeparateLimbs)
     EXPECT_TRUE(Has(after, "\n\tX")) << after;
     EXPECT_FALSE(Has(after, "\t\tX")) << after;
     // No gap: the closed box of the combined section.
-    d[SEC_D] = 0.0;
-    cc.SetComData(d);
+    ASSERT_NE(codetest::ColdDoubleChannel(cc, 0.0), nullptr);
     e = EffOf(c, &cc, 0, 0, 0);
     ASSERT_TRUE(e.ok) << e.book;
     EXPECT_FALSE(Has(e.book, "单肢受力")) << e.book;
