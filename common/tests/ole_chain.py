@@ -18,14 +18,7 @@ import sys
 
 import olefile
 
-
-def chain(start, table):
-    out = []
-    s = start
-    while s < len(table) and s not in (olefile.ENDOFCHAIN, olefile.FREESECT) and len(out) <= len(table):
-        out.append(s)
-        s = table[s]
-    return out
+from ole_poke import chain
 
 
 def fat_entry_offset(ole, sect):
