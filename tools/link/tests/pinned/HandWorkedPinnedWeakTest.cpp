@@ -1,0 +1,117 @@
+// The weak-axis plate joint on an H column and the double-angle joint on a
+// box column, each at its defaults, worked by hand from the clauses by
+// someone who has not read the kinds' code: the friction-type group (GB
+// 50017-2003 7.2.2-1, 10.9 M20, P 155 kN, μ 0.45: 0.9·nf·μ·P = 62.775 kN a
+// plane; the eccentric group by the elastic polar method, the corner bolt
+// taking V/n and M·ymax/Σy²), the net section in shear (V/An, fv 125), the
+// plate in bending (4.1.1, σ = M/W against 215) and the fillet welds
+// (7.1.3, βf 1.22, ffw 160). The book must show the inputs the working
+// used. Rows where the book and the clause part are left out, each with a
+// line saying why.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LinkFamilyTestSupport.h"
+
+namespace {
+
+enum WeakHandMode {
+    kWeakEqual,    // the row's value equals the hand figure (±0.3 %)
+    kWeakSafeSide  // the row's value lies between the hand figure and 3 % above it
+};
+
+struct WeakHandRow {
+    const char* item;
+    int nth;  // 0: the first row of the item, 1: the second …
+    double value;
+    WeakHandMode mode = kWeakEqual;
+};
+
+struct WeakHandCase {
+    const char* key;
+    std::vector<const char*> inputs;
+    std::vector<WeakHandRow> rows;
+};
+
+const CResultInfo* WeakNthRow(const CLinkBase& j, const char* item, int nth)
+{
+    for (const CResultInfo& r : j.Results())
+        if (r.m_strItem == CString(item) && nth-- == 0)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(LinkTest, HandWorkedWeakAxisAndBoxAngleJoints)
+{
+    const WeakHandCase cases[] = {
+        // Beam HN390×198×6×8 to the web of a column of the same section:
+        // the plate 300 × 70 × 10 runs from the column web between the
+        // flanges (374 high there) out past the flange tips by a 10 + 70;
+        // 4 M20 at 70 in one column (Σy² 24 500) 45 beyond the tips, V
+        // 140.219 kN. The bolt line lies (198 − 6)/2 + 10 + 35 = 141 from
+        // the web welds.
+        //  - Net section: An = (300 − 4·22)·10 = 2120, τ 66.141, 0.52913.
+        //  - At the web welds, 374 × 10, M = V·141 = 19.771 kN·m: σ =
+        //    19.771e6/(10·374²/6) = 84.807, 0.39445; at the flange tips, 300
+        //    × 10 clear of holes, M = V·45 = 6.3099 kN·m: 42.066, 0.19565.
+        //  - Welds 2 × (374 − 10), hf 5: σf = 19.771e6/(2·3.5·364²/6) =
+        //    127.90, τf = 140 219/(2·3.5·364) = 55.031, √((127.90/1.22)² +
+        //    55.031²) = 118.40, 0.74002 (the book divides by half the plate's
+        //    height, 187, beyond the weld's end: safe side).
+        // Left out:
+        //  - "拉剪应力比": the group is taken about the flange tips, e = 45:
+        //    √(35.055² + 27.042²) = 44.273, 0.70527. The plate is welded to
+        //    the column web only (the weld and the plate section above take
+        //    V·141 there), so the group sits 141 from its support: 84.733
+        //    and 35.055, 91.697/62.775 = 1.46073, which fails.
+        //  - "剪应力比" of the two plate sections: the book gives V/A, 0.29993
+        //    and 0.37392; 4.1.2 gives VS/(It) = 1.5·V/(ht) for the
+        //    rectangle: 56.238, 0.44990 and 70.110, 0.56088.
+        //  - "折算应力比": the book joins σ at the edge to the mean τ; 4.1.4
+        //    at the worst fibre (mid-height, σ 0): √3·56.238 = 97.406,
+        //    0.41187 (book 0.45164, safe side) and √3·70.110 = 121.43,
+        //    0.51346 (book 0.38576).
+        {"Link.BC.HH.WJ.P",
+         {"梁截面：H-390*198*6*8", "10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：300 mm×70 mm，厚：10 mm",
+          "剪力：V=140.219 kN", "焊脚高度为5mm", "连接板焊缝处截面：h=374 mm，t=10 mm", "M=140.219×141/1000",
+          "螺栓受剪面个数为1个"},
+         {{"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.39445}, {"正应力比", 1, 0.19565},
+          {"应力比", 0, 0.74002, kWeakSafeSide}}},
+        // Double angles L100×10 to a box column, beam HN390×198×6×8: the web
+        // legs 90 wide beyond the gap 10, 3 M20 at 70 (Σy² 9800) in double
+        // shear, 0.9·2·0.45·155 = 125.55; V 140.219, e = 10 + 90/2 = 55: V/3
+        // = 46.740, 7.7120e6·70/9800 = 55.086, 72.244/125.55 = 0.57541. The
+        // two legs' net section (230 − 3·22)·10 each: 140 219/3280 =
+        // 42.750, 0.34200. The column-face bolts V/2 on 3 in single shear:
+        // 23.370/62.775 = 0.37228.
+        {"Link.BC.HX.J.J",
+         {"梁截面：H-390*198*6*8", "角钢截面：L-100*10", "10.9级-M20", "排列为：3行；行间距70mm；1列；",
+          "剪力：V=140.219 kN", "腹板螺栓群偏心：e=10+90/2=55mm", "角钢连接形式：双角钢连接", "螺栓受剪面个数为2个",
+          "连接板截面宽度为：Bl=230 mm"},
+         {{"拉剪应力比", 0, 0.57541}, {"净截面剪应力比", 0, 0.34200}, {"拉剪应力比", 1, 0.37228}}},
+    };
+    for (const WeakHandCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
+        ASSERT_NE(j, nullptr);
+        j->Generate();
+        j->Check();
+        const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
+        for (const char* in : c.inputs)
+            EXPECT_NE(book.find(in), std::string::npos) << in << "\n" << book;
+        for (const WeakHandRow& r : c.rows) {
+            const CResultInfo* row = WeakNthRow(*j, r.item, r.nth);
+            ASSERT_NE(row, nullptr) << r.item << " " << r.nth;
+            if (r.mode == kWeakEqual) {
+                EXPECT_NEAR(row->m_dValue, r.value, 0.003 * r.value) << r.item << " " << r.nth;
+            } else {
+                EXPECT_GE(row->m_dValue, r.value * 0.999) << r.item << " " << r.nth;
+                EXPECT_LE(row->m_dValue, r.value * 1.03) << r.item << " " << r.nth;
+            }
+            EXPECT_EQ(row->m_bPassed, r.value <= 1.0) << r.item << " " << r.nth;
+        }
+    }
+}
