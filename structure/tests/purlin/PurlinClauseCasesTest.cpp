@@ -74,8 +74,21 @@ TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
 // 0.2 kN/m², self weight 0.0705 kN/m (g = 0.6705), wk −1.06 kN/m²:
 // q = 1.4 × 1.06 × 1.5 − 0.6705 × cos 30° = 2.226 − 0.5807 = 1.6453 kN/m
 // (1.5555 with the whole g), Mx = 1.6453 × 6²/8 = 7.404 kN·m, and the
-// free flange reads 217.11 > 205 (202.69 before), its flange strips at
-// their flanges' mid-thickness.
+// free flange reads 217.11 > 205 (202.69 before). Worked by hand: the
+// sheeting's spring K = 0.016945 N/mm² (Ct 826.73), I_fly = (562 000 −
+// 133 034)/2 = 214 483, R = 0.0630 over 2 m; the flange over three bays on
+// that spring peaks at the sag rods at 0.098445·q·k·l_a² (cubic elements),
+// k 0.31968: My' = 207 117 N·mm; R0 5.1034, l_fly 2196.5, i_fly 26.375,
+// λn 0.89535, χ 0.73700. GB 50018-2002 5.6 on the gross stresses 144.952
+// and 119.151 (upper flange), −130.237 (lower): the flange (ψ 0.8220, k
+// 0.87659, ξ 0.5790, k1 1.3142, α 1.0267, ρ 1.2764) keeps be = (√(21.8 ×
+// 1.3105/28) − 0.1) × 70 = 63.708 and loses 6.292 at its mid-thickness,
+// 98.75 above the axis; the web (ψ −0.8985, k 21.347, bc 105.347, ξ
+// 1.7272, k1 0.4406, ρ 3.6472) keeps 102.091 and loses 3.257 centred
+// 157.535 up. Ae 874.33, the centroid 2.312 down, Iex 5 195 459, Wex 50 780
+// at the compressed flange: 7.40395e6/(0.73700 × 50 780) + 207 117/10 743 =
+// 197.835 + 19.279 = 217.113 (216.92 with the strips at the flanges'
+// inner faces).
 TEST(PurlinClauseCases, UpliftOnASlopeTakesTheNormalDeadLoad)
 {
     CRPurlineDesign d;

@@ -75,6 +75,16 @@ TEST(PurlinSuction, RowOfTheSpanWhereTheFreeFlangeIsCompressed)
         // three bays on the spring peaks at the sag rods at 0.0984·q·k·l_a²
         // where the fixed-ended bay's η/24 gave 0.0411: the row fails
         // (q = 1.6263 kN/m with the normal dead load; 213.61 on 1.6245).
+        // By hand: q = 1.4·0.95·1.5 − 0.3705·cos 5.71° = 1.62633, Mx =
+        // 7.31848 kN·m, My' = 1.62633·0.31968·2²·0.098445 = 0.204727 kN·m
+        // (the peak of 120 cubic elements at R 0.0630); GB 50018-2002 5.6
+        // on 143.279/117.776 (upper flange) and −128.733: the flange keeps
+        // 63.913 (ρ 1.2839) and loses 6.087 at 98.75 above the axis, the
+        // web keeps 102.418 of bc 105.347 (ρ 3.6684) and loses 2.929 at
+        // 157.568 up; Ae 875.66, the centroid 2.197 down, Wex 50 917 at the
+        // compressed flange: 7.31848e6/(0.73700·50 917) + 204 727/10 743 =
+        // 195.025 + 19.056 = 214.082 (213.90 with the strips at the
+        // flanges' inner faces).
         {"two sag rods", true, 1, 2, 6000, -0.00095, 214.08},
     };
     for (const Case& c : cases) {

@@ -384,6 +384,27 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     };
     const double A = 898.2, ix = 77.4, iy = 25.0, Iy = 56.2e4, It = 0.1871e4, Iw = 4420.8e6, h = 200, W = 53.81e3;
     const double E = 206000, L = 6000, pi = 3.141592653589793;
+    // The governing figures worked by hand, the effective sections too
+    // (GB 50018-2002 5.6, 5.6.7: the most compressed plate at f, the others
+    // by the same factor; the flange strip at its mid-thickness, the web's
+    // at its place, the moduli about the effective centroid), self weight
+    // 0.075, slope 5.71°, N = 0.84 or 1.4 × 40 kN:
+    //  - one sag rod, 1.2D+1.4L+0.84W: Mx 6.7165, My 0.16790 kN·m, ×1.2188;
+    //    the flange keeps 55.474, the web 115.347 of bc 134.748: Ae 813.38,
+    //    W1x 45 682, W1y 26 175; out of plane (φy 0.452, φb 0.8441) 91.39 +
+    //    174.18 + 6.41 = 271.99, in it 224.97;
+    //  - one sag rod, 1.2D+0.98L+1.4W: Mx 5.3060, My 0.13264, ×1.2374: Ae
+    //    794.99, W1x 45 548, W1y 25 470; 155.84 + 138.01 + 5.21 = 299.06, in
+    //    it 239.28;
+    //  - two sag rods, 1.2D+1.4L+0.84W: My 0.05970, ×1.2474: Ae 819.98, W1x
+    //    46 056, W1y 26 428; in the plane (φx 0.73588, 1 − φxN/N'Ex 0.9052)
+    //    55.68 + 161.10 + 2.26 = 219.05, out of it (φy 0.722, φb 0.9875)
+    //    206.70;
+    //  - two sag rods, 1.2D+0.98L+1.4W: My 0.04716, ×1.2605: Ae 803.15, W1x
+    //    45 882, W1y 25 796; in the plane (0.8420) 94.75 + 137.34 + 1.83 =
+    //    233.92, out of it 215.51.
+    // With the flange strips at the flanges' inner faces they read 271.56,
+    // 298.69, 218.66 and 233.56.
     const struct {
         int sagRods;
         double muB, xi1, xi2;       // table A.2.1, uniform load
