@@ -338,6 +338,54 @@ void CLinkBeamSecIBolt::CheckStubWebWeld(const SShares& face)
     TakeRows(weld);
 }
 
+CReal CLinkBeamSecIBolt::WebBoltLever(const CReal& Lw) const
+{
+    // Each web group sits in the middle of its layout plate, which starts
+    // a/2 from the splice line.
+    return (Lw + m_a) / 2.0;
+}
+
+CReal CLinkBeamSecIBolt::WebBoltMoment(const CReal& Mw, const CReal& Vw)
+{
+    // The shear crosses the splice line, e from the centre of the group on
+    // either side: the group takes V·e beside its share of the moment, the
+    // two added in the sense least favourable to it.
+    const CReal e = WebBoltLever(m_WebLayout.GetLx());
+    const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * e;
+    if (COutput* o = m_pOutput) {
+        *o << tab << "腹板螺栓群中心至拼接缝的距离：e=(L" << sub("w") << "+a)/2=(" << m_WebLayout.GetLx() << "+" << m_a
+           << ")/2=" << e << "mm" << endl;
+        *o << tab << "腹板螺栓群承担的弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(Mw) / 1.0e6
+           << "+" << LinkFabs(Vw) / 1000.0 << "×" << e << "×10" << super("^-3") << "=" << M / 1.0e6 << "kN·m" << endl;
+    }
+    return M;
+}
+
+bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw,
+                                       bool lapLimited)
+{
+    // The plate length the layout chooses sets the lever: a layout laid
+    // out for the lever of a plate at least as long as its own is kept;
+    // else again with its length, and at last with that length as the
+    // bound. A group that fails under the smaller lever fails under any.
+    const CReal h0 = hw, L0 = Lw;
+    CReal guess = 0.0;
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool last = pass == 3;
+        CReal h = h0, L = last ? guess : L0;
+        const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * WebBoltLever(guess);
+        if (!m_WebBolts.AutoDesignShear(M, Vw, Nw, h, L, true, lapLimited || last, false, false))
+            return false;
+        if (last || !(L > guess)) {
+            hw = h;
+            Lw = L;
+            return true;
+        }
+        guess = L;
+    }
+    return false;
+}
+
 CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
 {
     // With inner plates the plate check counts every plate of the flange,
@@ -456,7 +504,7 @@ int CLinkBeamSecIBolt::RunCheck()
         CheckBeamFlangeNet(s);
 
     Heading(3, "腹板螺栓群验算");
-    m_WebBolts.CalShear(s.Mw, s.Vw, s.Nw, ratio, "腹板");
+    m_WebBolts.CalShear(WebBoltMoment(s.Mw, s.Vw), s.Vw, s.Nw, ratio, "腹板");
     TakeRows(m_WebBolts);
     m_WebBolts.CheckConstruct(s.Vw, s.Nw, 0.0);
     TakeRows(m_WebBolts);
@@ -706,7 +754,7 @@ bool CLinkBeamSecIBolt::AutoDesign()
     SShares s;
     if (method == 0 || method == 1) {
         s = Distribute(method, SShareRule{true, 1.0, false});
-        if (!m_WebBolts.AutoDesignShear(s.Mw, s.Vw, s.Nw, hw, Lw, true, lapLimited, false, false))
+        if (!DesignWebBolts(s.Mw, s.Vw, s.Nw, hw, Lw, lapLimited))
             fail(kDesignFailure);
         if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, false, false))
             fail(kDesignFailure);
@@ -715,16 +763,28 @@ bool CLinkBeamSecIBolt::AutoDesign()
         // kept, then the capacities of the section it weakens.
         CReal hw1 = hw, Lw1 = Lw, bf1 = bf, Lf1 = Lf;
         s = Distribute(2, SShareRule{true, 0.85, true});
-        bool first = m_WebBolts.AutoDesignShear(0.0, s.Vw, 0.0, hw1, Lw1, true, lapLimited, false, false);
+        bool first = DesignWebBolts(0.0, s.Vw, 0.0, hw1, Lw1, lapLimited);
         first = m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf1, Lf1, true, lapLimited, true, false) && first;
         if (!first) {
             fail(kDesignFailure);
         } else {
-            s = Distribute(2, SShareRule{true, 1.0, false});
-            if (!m_WebBolts.AutoDesignShear(0.0, s.Vw, 0.0, hw, Lw, true, lapLimited, false, false))
-                fail(kDesignFailure);
-            if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, true, false))
-                fail(kDesignFailure);
+            // The capacities follow the holes of the layout they size:
+            // again until the layout laid out carries its own.
+            const CReal hw0 = hw, Lw0 = Lw, bf0 = bf, Lf0 = Lf;
+            for (int pass = 0; ok && pass < 4; ++pass) {
+                s = Distribute(2, SShareRule{true, 1.0, false});
+                hw = hw0;
+                Lw = Lw0;
+                bf = bf0;
+                Lf = Lf0;
+                if (!DesignWebBolts(0.0, s.Vw, 0.0, hw, Lw, lapLimited))
+                    fail(kDesignFailure);
+                if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, true, false))
+                    fail(kDesignFailure);
+                const SShares after = Distribute(2, SShareRule{true, 1.0, false});
+                if (!(LinkFabs(after.Vw) > LinkFabs(s.Vw)) && !(LinkFabs(after.Vf) > LinkFabs(s.Vf)))
+                    break;
+            }
         }
     }
 

@@ -76,6 +76,14 @@ public:
     };
     // The distribution; its lines go to the writer when one is attached.
     SShares Distribute(int method, const SShareRule& rule);
+    // The web bolt group's moment: the web's share and the shear's moment
+    // about the group, V·e, e the group centre's distance from the splice
+    // line for a layout plate Lw long; with its book lines.
+    CReal WebBoltLever(const CReal& Lw) const;
+    CReal WebBoltMoment(const CReal& Mw, const CReal& Vw);
+    // The web group's layout for those forces, the lever following the
+    // plate length the layout chooses.
+    bool DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw, bool lapLimited);
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
     // The distribution of the forces at the column face, without the book;
