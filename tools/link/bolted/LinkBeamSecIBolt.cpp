@@ -394,7 +394,7 @@ CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
     return m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
 }
 
-CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
+CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s, const CLinkSecI& beam)
 {
     // The beam's flange carries the whole flange force to its first bolt
     // line, where its holes weaken it (GB 50017-2003 5.1.1): N/An, and with
@@ -404,7 +404,6 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     // on one side of the splice. The flange with the smaller net area
     // governs.
     SFlangeNet r;
-    CLinkSecI& beam = Beam();
     r.nf = m_FlangeBolts.GetRowNum();
     r.nc = m_FlangeBolts.GetColNum();
     r.d0 = m_FlangeBolts.Bolt().Getdo();
@@ -416,7 +415,10 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     r.B = top ? B1 : B2;
     r.tf = top ? tf1 : tf2;
     r.An = top ? An1 : An2;
-    r.N = LinkFabs(2.0 * s.Vf);
+    // The flanges' couple over this beam's own lever arm; on the joint's
+    // beam it is the flange groups' force 2·Vf.
+    const CReal lever = beam.Get(SEC_H) - tf1;
+    r.N = &beam == &Beam() || !(lever > 0.0) ? LinkFabs(2.0 * s.Vf) : LinkFabs(s.Mf) / lever + LinkFabs(s.Nf) / 2.0;
     const CPtr<CMatSteel> steel = BeamSteel(beam);
     r.f = steel ? steel->GetF(r.tf, 4) : CReal(0.0);
     r.friction = m_FlangeBolts.Bolt().GetBoltType() == CDBolts::BOLT_FRICTION && r.nf > 0 && r.nc > 0;
@@ -429,13 +431,13 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     return r;
 }
 
-void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
+void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name)
 {
-    const SFlangeNet r = BeamFlangeNet(s);
+    const SFlangeNet r = BeamFlangeNet(s, beam);
     const bool passed = LEleRatioPasses(r.ratio);
     const int n1 = 2 * r.nf, n = 2 * r.nf * r.nc;
     if (COutput* o = m_pOutput) {
-        *o << tab << "梁翼缘在第一排螺栓处的净截面验算：" << endl;
+        *o << tab << name << "翼缘在第一排螺栓处的净截面验算：" << endl;
         *o << tab << "梁翼缘承受的轴力：N=" << r.N * 0.001 << " kN" << endl;
         *o << tab << "梁翼缘净面积：A" << sub("n") << "=(" << r.B << "-2×" << r.nf << "×" << r.d0 << ")×" << r.tf
            << "=" << r.An << " mm" << super("^2") << endl;
@@ -458,7 +460,7 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
         *o << endl;
     }
     CResultInfo row;
-    row.m_strItem = "梁翼缘净截面正应力比";
+    row.m_strItem = CString(name) + "翼缘净截面正应力比";
     row.m_strValue = CString::Formatted("%.3lf", r.ratio);
     row.m_dValue = r.ratio;
     row.m_dLimit = 1.0;
@@ -501,7 +503,11 @@ int CLinkBeamSecIBolt::RunCheck()
     // The equal-strength forces are the weakened beam's own capacity,
     // taken from this net section: the beam needs no check against them.
     if (GetDesignMethod() != 2)
-        CheckBeamFlangeNet(s);
+        CheckBeamFlangeNet(s, Beam(), "梁");
+    // A second beam of another section across the splice has its own
+    // flange to check; the equal-strength forces are not its capacity.
+    if (const CLinkSecI* other = OtherSplicedBeam())
+        CheckBeamFlangeNet(s, *other, "左边梁");
 
     Heading(3, "腹板螺栓群验算");
     m_WebBolts.CalShear(WebBoltMoment(s.Mw, s.Vw), s.Vw, s.Nw, ratio, "腹板");

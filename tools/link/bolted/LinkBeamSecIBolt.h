@@ -94,7 +94,10 @@ public:
     void CheckStubWebWeld(const SShares& face);
     // The beam's flange at the first bolt line, beside the flange plates'
     // net section: one ratio row.
-    void CheckBeamFlangeNet(const SShares& s);
+    void CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name);
+    // The beam across the splice from the joint's beam, when it is of
+    // another section; null when there is none or it is the same.
+    virtual const CLinkSecI* OtherSplicedBeam() const { return nullptr; }
     // The figures of that row.
     struct SFlangeNet {
         int nf = 0, nc = 0;           // the group's rows across and columns along
@@ -102,7 +105,7 @@ public:
         bool friction = false;
         double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
     };
-    SFlangeNet BeamFlangeNet(const SShares& s);
+    SFlangeNet BeamFlangeNet(const SShares& s, const CLinkSecI& beam);
 
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
     CBoltGroupRect& FlangeBolts() { return m_FlangeBolts; }
