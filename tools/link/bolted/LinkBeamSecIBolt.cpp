@@ -386,6 +386,31 @@ bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const C
     return false;
 }
 
+void CLinkBeamSecIBolt::CheckStubFlangeWelds(const SShares& face)
+{
+    // The stub's flange plates are butt welded to the column with full
+    // penetration over their thickness and width: at the column face the
+    // two welds carry the flanges' share of the moment and of the axial
+    // force there as one section (GB 50017-2003 7.1.2).
+    CLinkBanSec& flange = SecPlate1();
+    const CReal H = Beam().Get(SEC_H), B = Beam().Get(SEC_B1), t = flange.GetT();
+    const CReal y = (H - t) / 2.0;
+    CWeldButt weld;
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), y.toD(), (B / 2.0).toD(), y.toD()));
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
+    weld.SetLinkBan1(&flange);
+    weld.SetH(t);
+    Heading(3, "悬伸段翼缘与柱连接焊缝验算");
+    CResultInfo head;
+    head.m_strItem = "悬伸段翼缘与柱连接焊缝验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    weld.SetOutput(m_pOutput);
+    weld.Cal(face.Nf, 0.0, 0.0, face.Mf, 0.0);
+    weld.SetOutput(nullptr);
+    TakeRows(weld);
+}
+
 CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
 {
     // With inner plates the plate check counts every plate of the flange,
@@ -525,6 +550,12 @@ int CLinkBeamSecIBolt::RunCheck()
         m_pExtra->CheckC();
         TakeRows(*m_pExtra);
         CheckStubWebWeld(FaceShares(GetDesignMethod()));
+    } else if (m_SecPlate1.IsExist() && m_SecPlate2.IsExist() && m_L != 0.0) {
+        // A stub of flange and web plates welded to the column carries the
+        // forces at the column face through those welds.
+        const SShares face = FaceShares(GetDesignMethod());
+        CheckStubFlangeWelds(face);
+        CheckStubWebWeld(face);
     }
     CheckSplicePlates();
     CheckPanelZone();

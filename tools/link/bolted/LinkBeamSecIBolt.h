@@ -7,10 +7,24 @@
 // its members, builds the geometry and sets its sample forces.
 #pragma once
 
+#include <initializer_list>
+
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBanRing.h"
 #include "LinkBeamSecI.h"
+
+// The members' outlines laid again along their axes, as a drawing that cut
+// them to its length or an earlier cut against another member left them:
+// a generation that starts from here gives the same joint however often it
+// runs and whatever was drawn.
+inline void LinkRelayOutlines(std::initializer_list<CLinkSec*> members)
+{
+    for (CLinkSec* m : members) {
+        const CLine axis = m->Line();
+        m->SetLine(&axis);
+    }
+}
 
 class CLinkBeamSecIBolt : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIBolt)
@@ -92,6 +106,8 @@ public:
     CReal RingTension(const SShares& face) const;
     // The stub web's butt weld to the pipe at the column face: its rows.
     void CheckStubWebWeld(const SShares& face);
+    // The stub's flange plates' butt welds to the column there: their rows.
+    void CheckStubFlangeWelds(const SShares& face);
     // The beam's flange at the first bolt line, beside the flange plates'
     // net section: one ratio row.
     void CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name);

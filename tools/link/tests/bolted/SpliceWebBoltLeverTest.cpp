@@ -91,18 +91,22 @@ TEST_F(LinkTest, SpliceWebBoltDesignCarriesTheShearsLever)
 {
     // The design lays the web group out for V and V·e: the layout it keeps
     // passes the hand figure of its own lever, and the joint its full check.
-    for (const char* key : {"Link.BB.HH.SR.B", "Link.BC.HH.WR.X"})
-        for (double V : {200e3, 260e3}) {
-            SCOPED_TRACE(std::string(key) + " " + std::to_string(V));
-            std::unique_ptr<CLinkBase> base = MakeKind(key);
-            auto* j = dynamic_cast<CLinkBeamSecIBolt*>(base.get());
-            ASSERT_NE(j, nullptr);
-            j->Force(LF_V) = V;
-            j->Force(LF_M) = 20e6;
-            ASSERT_TRUE(j->AutoDesignWithBackup()) << j->GetMessage().str();
-            j->Generate();
-            j->Check();
-            EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
-            EXPECT_LE(HandWebRatio(*j, V), 1.0);
-        }
+    // (The stub's web weld at the column face, 374×6, carries up to 187 kN.)
+    const struct {
+        const char* key;
+        double V;
+    } cases[] = {{"Link.BB.HH.SR.B", 200e3}, {"Link.BB.HH.SR.B", 260e3}, {"Link.BC.HH.WR.X", 185e3}};
+    for (const auto& [key, V] : cases) {
+        SCOPED_TRACE(std::string(key) + " " + std::to_string(V));
+        std::unique_ptr<CLinkBase> base = MakeKind(key);
+        auto* j = dynamic_cast<CLinkBeamSecIBolt*>(base.get());
+        ASSERT_NE(j, nullptr);
+        j->Force(LF_V) = V;
+        j->Force(LF_M) = 20e6;
+        ASSERT_TRUE(j->AutoDesignWithBackup()) << j->GetMessage().str();
+        j->Generate();
+        j->Check();
+        EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+        EXPECT_LE(HandWebRatio(*j, V), 1.0);
+    }
 }
