@@ -338,6 +338,79 @@ void CLinkBeamSecIBolt::CheckStubWebWeld(const SShares& face)
     TakeRows(weld);
 }
 
+CReal CLinkBeamSecIBolt::WebBoltLever(const CReal& Lw) const
+{
+    // Each web group sits in the middle of its layout plate, which starts
+    // a/2 from the splice line.
+    return (Lw + m_a) / 2.0;
+}
+
+CReal CLinkBeamSecIBolt::WebBoltMoment(const CReal& Mw, const CReal& Vw)
+{
+    // The shear crosses the splice line, e from the centre of the group on
+    // either side: the group takes V·e beside its share of the moment, the
+    // two added in the sense least favourable to it.
+    const CReal e = WebBoltLever(m_WebLayout.GetLx());
+    const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * e;
+    if (COutput* o = m_pOutput) {
+        *o << tab << "腹板螺栓群中心至拼接缝的距离：e=(L" << sub("w") << "+a)/2=(" << m_WebLayout.GetLx() << "+" << m_a
+           << ")/2=" << e << "mm" << endl;
+        *o << tab << "腹板螺栓群承担的弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(Mw) / 1.0e6
+           << "+" << LinkFabs(Vw) / 1000.0 << "×" << e << "×10" << super("^-3") << "=" << M / 1.0e6 << "kN·m" << endl;
+    }
+    return M;
+}
+
+bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw,
+                                       bool lapLimited)
+{
+    // The plate length the layout chooses sets the lever: a layout laid
+    // out for the lever of a plate at least as long as its own is kept;
+    // else again with its length, and at last with that length as the
+    // bound. A group that fails under the smaller lever fails under any.
+    const CReal h0 = hw, L0 = Lw;
+    CReal guess = 0.0;
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool last = pass == 3;
+        CReal h = h0, L = last ? guess : L0;
+        const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * WebBoltLever(guess);
+        if (!m_WebBolts.AutoDesignShear(M, Vw, Nw, h, L, true, lapLimited || last, false, false))
+            return false;
+        if (last || !(L > guess)) {
+            hw = h;
+            Lw = L;
+            return true;
+        }
+        guess = L;
+    }
+    return false;
+}
+
+void CLinkBeamSecIBolt::CheckStubFlangeWelds(const SShares& face)
+{
+    // The stub's flange plates are butt welded to the column with full
+    // penetration over their thickness and width: at the column face the
+    // two welds carry the flanges' share of the moment and of the axial
+    // force there as one section (GB 50017-2003 7.1.2).
+    CLinkBanSec& flange = SecPlate1();
+    const CReal H = Beam().Get(SEC_H), B = Beam().Get(SEC_B1), t = flange.GetT();
+    const CReal y = (H - t) / 2.0;
+    CWeldButt weld;
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), y.toD(), (B / 2.0).toD(), y.toD()));
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
+    weld.SetLinkBan1(&flange);
+    weld.SetH(t);
+    Heading(3, "悬伸段翼缘与柱连接焊缝验算");
+    CResultInfo head;
+    head.m_strItem = "悬伸段翼缘与柱连接焊缝验算";
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    weld.SetOutput(m_pOutput);
+    weld.Cal(face.Nf, 0.0, 0.0, face.Mf, 0.0);
+    weld.SetOutput(nullptr);
+    TakeRows(weld);
+}
+
 CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
 {
     // With inner plates the plate check counts every plate of the flange,
@@ -346,7 +419,7 @@ CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
     return m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
 }
 
-CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
+CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s, const CLinkSecI& beam)
 {
     // The beam's flange carries the whole flange force to its first bolt
     // line, where its holes weaken it (GB 50017-2003 5.1.1): N/An, and with
@@ -356,7 +429,6 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     // on one side of the splice. The flange with the smaller net area
     // governs.
     SFlangeNet r;
-    CLinkSecI& beam = Beam();
     r.nf = m_FlangeBolts.GetRowNum();
     r.nc = m_FlangeBolts.GetColNum();
     r.d0 = m_FlangeBolts.Bolt().Getdo();
@@ -368,7 +440,10 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     r.B = top ? B1 : B2;
     r.tf = top ? tf1 : tf2;
     r.An = top ? An1 : An2;
-    r.N = LinkFabs(2.0 * s.Vf);
+    // The flanges' couple over this beam's own lever arm; on the joint's
+    // beam it is the flange groups' force 2·Vf.
+    const CReal lever = beam.Get(SEC_H) - tf1;
+    r.N = &beam == &Beam() || !(lever > 0.0) ? LinkFabs(2.0 * s.Vf) : LinkFabs(s.Mf) / lever + LinkFabs(s.Nf) / 2.0;
     const CPtr<CMatSteel> steel = BeamSteel(beam);
     r.f = steel ? steel->GetF(r.tf, 4) : CReal(0.0);
     r.friction = m_FlangeBolts.Bolt().GetBoltType() == CDBolts::BOLT_FRICTION && r.nf > 0 && r.nc > 0;
@@ -381,13 +456,13 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s)
     return r;
 }
 
-void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
+void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name)
 {
-    const SFlangeNet r = BeamFlangeNet(s);
+    const SFlangeNet r = BeamFlangeNet(s, beam);
     const bool passed = LEleRatioPasses(r.ratio);
     const int n1 = 2 * r.nf, n = 2 * r.nf * r.nc;
     if (COutput* o = m_pOutput) {
-        *o << tab << "梁翼缘在第一排螺栓处的净截面验算：" << endl;
+        *o << tab << name << "翼缘在第一排螺栓处的净截面验算：" << endl;
         *o << tab << "梁翼缘承受的轴力：N=" << r.N * 0.001 << " kN" << endl;
         *o << tab << "梁翼缘净面积：A" << sub("n") << "=(" << r.B << "-2×" << r.nf << "×" << r.d0 << ")×" << r.tf
            << "=" << r.An << " mm" << super("^2") << endl;
@@ -410,7 +485,7 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s)
         *o << endl;
     }
     CResultInfo row;
-    row.m_strItem = "梁翼缘净截面正应力比";
+    row.m_strItem = CString(name) + "翼缘净截面正应力比";
     row.m_strValue = CString::Formatted("%.3lf", r.ratio);
     row.m_dValue = r.ratio;
     row.m_dLimit = 1.0;
@@ -453,10 +528,14 @@ int CLinkBeamSecIBolt::RunCheck()
     // The equal-strength forces are the weakened beam's own capacity,
     // taken from this net section: the beam needs no check against them.
     if (GetDesignMethod() != 2)
-        CheckBeamFlangeNet(s);
+        CheckBeamFlangeNet(s, Beam(), "梁");
+    // A second beam of another section across the splice has its own
+    // flange to check; the equal-strength forces are not its capacity.
+    if (const CLinkSecI* other = OtherSplicedBeam())
+        CheckBeamFlangeNet(s, *other, "左边梁");
 
     Heading(3, "腹板螺栓群验算");
-    m_WebBolts.CalShear(s.Mw, s.Vw, s.Nw, ratio, "腹板");
+    m_WebBolts.CalShear(WebBoltMoment(s.Mw, s.Vw), s.Vw, s.Nw, ratio, "腹板");
     TakeRows(m_WebBolts);
     m_WebBolts.CheckConstruct(s.Vw, s.Nw, 0.0);
     TakeRows(m_WebBolts);
@@ -471,6 +550,12 @@ int CLinkBeamSecIBolt::RunCheck()
         m_pExtra->CheckC();
         TakeRows(*m_pExtra);
         CheckStubWebWeld(FaceShares(GetDesignMethod()));
+    } else if (m_SecPlate1.IsExist() && m_SecPlate2.IsExist() && m_L != 0.0) {
+        // A stub of flange and web plates welded to the column carries the
+        // forces at the column face through those welds.
+        const SShares face = FaceShares(GetDesignMethod());
+        CheckStubFlangeWelds(face);
+        CheckStubWebWeld(face);
     }
     CheckSplicePlates();
     CheckPanelZone();
@@ -706,7 +791,7 @@ bool CLinkBeamSecIBolt::AutoDesign()
     SShares s;
     if (method == 0 || method == 1) {
         s = Distribute(method, SShareRule{true, 1.0, false});
-        if (!m_WebBolts.AutoDesignShear(s.Mw, s.Vw, s.Nw, hw, Lw, true, lapLimited, false, false))
+        if (!DesignWebBolts(s.Mw, s.Vw, s.Nw, hw, Lw, lapLimited))
             fail(kDesignFailure);
         if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, false, false))
             fail(kDesignFailure);
@@ -715,16 +800,28 @@ bool CLinkBeamSecIBolt::AutoDesign()
         // kept, then the capacities of the section it weakens.
         CReal hw1 = hw, Lw1 = Lw, bf1 = bf, Lf1 = Lf;
         s = Distribute(2, SShareRule{true, 0.85, true});
-        bool first = m_WebBolts.AutoDesignShear(0.0, s.Vw, 0.0, hw1, Lw1, true, lapLimited, false, false);
+        bool first = DesignWebBolts(0.0, s.Vw, 0.0, hw1, Lw1, lapLimited);
         first = m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf1, Lf1, true, lapLimited, true, false) && first;
         if (!first) {
             fail(kDesignFailure);
         } else {
-            s = Distribute(2, SShareRule{true, 1.0, false});
-            if (!m_WebBolts.AutoDesignShear(0.0, s.Vw, 0.0, hw, Lw, true, lapLimited, false, false))
-                fail(kDesignFailure);
-            if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, true, false))
-                fail(kDesignFailure);
+            // The capacities follow the holes of the layout they size:
+            // again until the layout laid out carries its own.
+            const CReal hw0 = hw, Lw0 = Lw, bf0 = bf, Lf0 = Lf;
+            for (int pass = 0; ok && pass < 4; ++pass) {
+                s = Distribute(2, SShareRule{true, 1.0, false});
+                hw = hw0;
+                Lw = Lw0;
+                bf = bf0;
+                Lf = Lf0;
+                if (!DesignWebBolts(0.0, s.Vw, 0.0, hw, Lw, lapLimited))
+                    fail(kDesignFailure);
+                if (!m_FlangeBolts.AutoDesignShear(0.0, 0.0, s.Vf, bf, Lf, true, lapLimited, true, false))
+                    fail(kDesignFailure);
+                const SShares after = Distribute(2, SShareRule{true, 1.0, false});
+                if (!(LinkFabs(after.Vw) > LinkFabs(s.Vw)) && !(LinkFabs(after.Vf) > LinkFabs(s.Vf)))
+                    break;
+            }
         }
     }
 

@@ -7,10 +7,24 @@
 // its members, builds the geometry and sets its sample forces.
 #pragma once
 
+#include <initializer_list>
+
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBanRing.h"
 #include "LinkBeamSecI.h"
+
+// The members' outlines laid again along their axes, as a drawing that cut
+// them to its length or an earlier cut against another member left them:
+// a generation that starts from here gives the same joint however often it
+// runs and whatever was drawn.
+inline void LinkRelayOutlines(std::initializer_list<CLinkSec*> members)
+{
+    for (CLinkSec* m : members) {
+        const CLine axis = m->Line();
+        m->SetLine(&axis);
+    }
+}
 
 class CLinkBeamSecIBolt : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIBolt)
@@ -76,6 +90,14 @@ public:
     };
     // The distribution; its lines go to the writer when one is attached.
     SShares Distribute(int method, const SShareRule& rule);
+    // The web bolt group's moment: the web's share and the shear's moment
+    // about the group, V·e, e the group centre's distance from the splice
+    // line for a layout plate Lw long; with its book lines.
+    CReal WebBoltLever(const CReal& Lw) const;
+    CReal WebBoltMoment(const CReal& Mw, const CReal& Vw);
+    // The web group's layout for those forces, the lever following the
+    // plate length the layout chooses.
+    bool DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw, bool lapLimited);
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
     // The distribution of the forces at the column face, without the book;
@@ -84,9 +106,14 @@ public:
     CReal RingTension(const SShares& face) const;
     // The stub web's butt weld to the pipe at the column face: its rows.
     void CheckStubWebWeld(const SShares& face);
+    // The stub's flange plates' butt welds to the column there: their rows.
+    void CheckStubFlangeWelds(const SShares& face);
     // The beam's flange at the first bolt line, beside the flange plates'
     // net section: one ratio row.
-    void CheckBeamFlangeNet(const SShares& s);
+    void CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name);
+    // The beam across the splice from the joint's beam, when it is of
+    // another section; null when there is none or it is the same.
+    virtual const CLinkSecI* OtherSplicedBeam() const { return nullptr; }
     // The figures of that row.
     struct SFlangeNet {
         int nf = 0, nc = 0;           // the group's rows across and columns along
@@ -94,7 +121,7 @@ public:
         bool friction = false;
         double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
     };
-    SFlangeNet BeamFlangeNet(const SShares& s);
+    SFlangeNet BeamFlangeNet(const SShares& s, const CLinkSecI& beam);
 
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
     CBoltGroupRect& FlangeBolts() { return m_FlangeBolts; }

@@ -6,6 +6,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "SecBase.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_SR_B, "Link.BB.HH.SR.B")
@@ -35,6 +36,21 @@ CLink_BB_HH_SR_B& CLink_BB_HH_SR_B::operator=(const CLink_BB_HH_SR_B& other)
 }
 
 CLink_BB_HH_SR_B::~CLink_BB_HH_SR_B() = default;
+
+const CLinkSecI* CLink_BB_HH_SR_B::OtherSplicedBeam() const
+{
+    const CLinkSecI& right = Beam();
+    if (!m_Left.GetSec() || !right.GetSec())
+        return nullptr;
+    for (int key : {SEC_H, SEC_B1, SEC_B2, SEC_TF1, SEC_TF2})
+        if (m_Left.Get(key) != right.Get(key))
+            return &m_Left;
+    const CPtr<CMatSteel> a(m_Left.GetSec()->GetMat()), b(right.GetSec()->GetMat());
+    const CReal t = m_Left.Get(SEC_TF1);
+    if (!a || !b || a->GetF(t, 4) != b->GetF(t, 4))
+        return &m_Left;
+    return nullptr;
+}
 
 void CLink_BB_HH_SR_B::SetDefaultForce()
 {

@@ -28,6 +28,8 @@ public:
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}
 
     CLinkSecI& LeftBeam() { return m_Left; }
+    // The left beam when its flanges or steel differ from the right one's.
+    const CLinkSecI* OtherSplicedBeam() const override;
 
 private:
     CLinkSecI m_Left;

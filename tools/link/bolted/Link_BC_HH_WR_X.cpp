@@ -62,6 +62,7 @@ void CLink_BC_HH_WR_X::Generate()
 {
     InitEles();
     CLinkSecI& beam = Beam();
+    LinkRelayOutlines({&beam, &m_Lower, &m_Upper});
     m_Lower.InterSec(beam);
     CLinkBan& rib = RibPlate();
     m_Lower.InterSecRibBanF(rib, beam);

@@ -64,6 +64,7 @@ void CLink_BC_HP_R_X::Generate()
     InitEles();
     m_Ring.SetSec(m_Lower.GetFirstSec());
     CLinkSecI& beam = Beam();
+    LinkRelayOutlines({&beam, &m_Lower, &m_Upper});
     for (CLinkSecPipe* c : {&m_Lower, &m_Upper})
         for (CLine* l : {&c->Line1(), &c->Line2(), &c->Line3(), &c->Line4()})
             l->SetStPt(CPt2D(l->GetStPt().x, 0.0));

@@ -49,6 +49,7 @@ void CLink_BC_HX_R_X::Generate()
 {
     InitEles();
     CLinkSecI& beam = Beam();
+    LinkRelayOutlines({&beam, &m_Lower, &m_Upper});
     m_Lower.InterSec(beam);
     CLinkBan& rib = RibPlate();
     m_Lower.InterSecRibBan(rib, beam);

@@ -357,6 +357,27 @@ void CLinkBeamSecIWeld::AddWebWeldTag(CGMani& mani) const
     mani.AddT(CWeldFilletEndTag(p0, p1, m_WebWeld.GetH(), false, 1, 0, false, 0));
 }
 
+void CLinkBeamSecIWeld::DrawWeldDims(const CPtr<CGraph>& graph, int view) const
+{
+    if (view != 1)
+        return;
+    CGMani& mani = *graph->GetMani();
+    CLayer* const before = mani.GetCurLayer();
+    mani.SetCurLayer(CString("Dim"));
+    const CLinkSecI& beam = Beam();
+    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2);
+    const CReal p = TextUnit(*graph), face = ColumnFace();
+    // Beyond the beam's drawn end (the end detail's block of this view is
+    // the first one drawn), else 1.3·H from the face.
+    const CGBlock* end = graph->GetBlockByName(CString("BeamEnd"));
+    const CReal x0 = end ? CReal(end->GetRt2D().right) : face + CReal(1.3) * H;
+    const CReal top = H / 2.0, bottom = CReal(0.0) - H / 2.0;
+    const CReal w1 = top - tf1 - m_WeldEnd.m_R, w0 = bottom + tf2 + m_WeldEnd.m_HB;
+    ChainDim(*graph, CPt2D(x0, w0), CPt2D(x0, w1), CPt2D(8.0 * p, 0.0), 0, CString());
+    ChainDim(*graph, CPt2D(x0, bottom), CPt2D(x0, top), CPt2D(16.0 * p, 0.0), 0, CString());
+    mani.SetCurLayer(before);
+}
+
 CReal CLinkBeamSecIWeld::WebWeldLength() const
 {
     const CLinkSecI& beam = Beam();

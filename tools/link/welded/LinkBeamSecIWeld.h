@@ -64,7 +64,11 @@ protected:
     void FitWeldEnd(CWeldEnd43& end) const;
     // Where the beam end meets the column: its face, the pipe's outer face
     // or half the depth of an H or box.
-    CReal ColumnFace() const;
+    virtual CReal ColumnFace() const;
+    // The sizes the check takes, in the elevation beside the beam's drawn
+    // end: the beam's depth and the web weld's length between the access
+    // holes.
+    void DrawWeldDims(const CPtr<CGraph>& graph, int view) const;
     // The web weld's mark with its leg at the column face.
     void AddWebWeldTag(CGMani& mani) const;
     // The web weld's length as placed: the clear web less both access holes.

@@ -19,6 +19,12 @@ public:
 
     void Generate() override;
     void SetDefaultForce() override;
+    // The beams meet at the splice: the right beam's end there.
+    CReal ColumnFace() const override { return 0.0; }
+    // The left beam on the beam layer, as deep as the book takes it, cut
+    // with a break line; then the sizes the check takes.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkSecI& RightBeam() { return m_Right; }
 

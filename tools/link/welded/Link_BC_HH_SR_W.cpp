@@ -171,7 +171,7 @@ void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     m_Ribs.OutputGraph(graph, mode, view, column && column->GetType() != CString("LEle.LinkSec.I"));
 }
 
-void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
+void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
@@ -179,6 +179,7 @@ void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         mani.Add(CGLLStr(m_Ribs.GetNo(), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
     if (mode != 0 && GetColumn())
         AddWebWeldTag(mani);
+    DrawWeldDims(graph, view);
 }
 
 CLink_BC_HX_R_W::CLink_BC_HX_R_W()

@@ -1,5 +1,7 @@
 #include "Link_BC_HP_R_W.h"
 
+#include "LinkBeamSecIBolt.h"
+
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
@@ -58,6 +60,7 @@ void CLink_BC_HP_R_W::Generate()
 {
     InitEles();
     CLinkSecI& beam = Beam();
+    LinkRelayOutlines({&beam, &m_Lower});
     m_Lower.InterSec(beam);
     m_Ring.SetSec(m_Lower.GetSec());
     PlaceWebWeld(beam.Line2(), beam.Line3());

@@ -52,15 +52,11 @@ TEST_F(LookingKeepsJoint, ShowingResultsAndDrawingOfAReadJointStoresTheSameBytes
     };
     // Their drawings still cut the members' outlines beyond what their
     // generation lays again (the columns of both sides).
-    const std::set<std::string> drawingCuts = {"Link.BC.HH.SR.X",  "Link.BC.HH.SR.XC1", "Link.BC.HH.WR.C",
-                                               "Link.BC.HH.WR.X",  "Link.BC.HX.R.X",    "Link.BC.HX.R.XC1",
-                                               "Link.BC.HP.R.C",   "Link.BC.HP.R.X"};
+    const std::set<std::string> drawingCuts = {"Link.BC.HH.SR.XC1", "Link.BC.HH.WR.C",
+                                               "Link.BC.HX.R.XC1",
+                                               "Link.BC.HP.R.C"};
     for (const SSheetRow& row : SheetRows()) {
         const std::string kind = row.key;
-        // Its generation cuts the pipe column against the beam again each
-        // time it runs: a second run gives other lines than the first.
-        if (kind == "Link.BC.HP.R.W")
-            continue;
         const std::string path = dir + "/" + std::to_string(row.toolId) + ".qvt";
         {
             // The joint as the engineer stores it: made, its editor opened,
