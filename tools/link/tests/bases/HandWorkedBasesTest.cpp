@@ -65,12 +65,22 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // 186 × 120 beside the flange, three edges held, β at b/a 0.645 of
         // the plate table 0.0804: M = 0.0804 × 4.866 × 186² = 13 538 N·mm/mm,
         // t = √(6M/205) = 19.91 ≤ 20.
+        // Weld all round, hf 6, he 4.2, on the throat's centre lines
+        // (GB 50017-2003 7.1.3, lw = l − 2hf): flange outsides 198 − 12 =
+        // 186 at x ±197.1, outstands (198 − 10)/2 − 12 = 82 at x ±178.9,
+        // web faces 390 − 28 − 12 = 350. The flange tips, 14 − 12 = 2, are
+        // below 8hf = 48 and 40 mm and count for nothing (8.2.7). A = 4.2 ×
+        // 2 × (186 + 2 × 82 + 350) = 5880, σN = 51.020; Iy = 2 × (186 ×
+        // 4.2 × 197.1² + 186 × 4.2³/12) + 4 × (82 × 4.2 × 178.9² + 82 ×
+        // 4.2³/12) + 2 × 4.2 × 350³/12 = 134.804e6, Wy = Iy/197.1 = 683 937,
+        // σMy = 116.970; Vx along the web faces, τ = 80e3/(4.2 × 700) =
+        // 27.211; √((167.990/1.22)² + 27.211²) = 140.36, 0.87725.
         {"Link.Base.H.RN",
          {},
          {"柱截面：H-390*198*10*14", "底板尺寸：630 mm×440 mm，厚：20 mm", "个数：6", "M24（Q345）",
           "底板下混凝土采用C20", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "绕Y向弯矩：My=80 kN·m",
-          "计算方向最外侧两锚栓间距：ｓ=530 mm"},
-         {{nullptr, "抗压应力比", 0.50687}, {nullptr, "抗剪应力比", 0.59632},
+          "计算方向最外侧两锚栓间距：ｓ=530 mm", "角焊缝的焊脚高度：6mm"},
+         {{nullptr, "应力比", 0.87725}, {nullptr, "抗压应力比", 0.50687}, {nullptr, "抗剪应力比", 0.59632},
           {nullptr, "受拉承载力(kN)", 11796.0}, {nullptr, "受拉承载力(kN)", 63450.0, true},
           {nullptr, "底板厚度(mm)", 20.0, true}}},
         // H 390×198×6×8 embedded 1.8 m, N 1592.32 kN, My −189.178 kN·m.
