@@ -86,6 +86,9 @@ protected:
     // the widths bx and second.
     void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
                     const StudShearLine& line);
+    // The rows of a direction's studs that the embedment holds at the
+    // stud's spacing; -1 without a stud or spacing.
+    int StudRowsThatFit(int dir) const;
 
     // Where the parts stand, mm above the foundation's top (the encased
     // plate's top face is the level 0).
