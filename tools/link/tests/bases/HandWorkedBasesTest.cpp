@@ -153,6 +153,19 @@ TEST_F(LinkTest, HandWorkedColumnBases)
          {{LB_N, 500e3}, {LB_VX, 150e3}, {LB_VY, 50e3}},
          {"轴力：N=500 kN", "X向剪力：Vx=150 kN", "Y向剪力：Vy=50 kN"},
          {{nullptr, "应力比", 0.62516}, {nullptr, "抗压应力比", 0.29426}, {nullptr, "抗剪应力比", 0.79057}}},
+        // The pinned base with its column in tension, N −66 kN: the grout
+        // presses nothing (the plate's own row keeps the detailing 20 mm)
+        // and the two M20 rods pull 33 kN each (≤ 34.27). Rods 200 apart
+        // across the web, 100 − 6/2 = 97 from its face: a strip cantilevered
+        // from the web, spread at 45° to 20 + 2 × 97 = 214 (≤ 390 − 16
+        // between the flanges); M = 33e3 × 97, 6M/(214 t²) ≤ 205 (GB
+        // 50017-2003 4.1.1, t 20 in 16–40): t ≥ √(6 × 33e3 × 97/(214 ×
+        // 205)) = 20.923 > 20, fails.
+        {"Link.Base.H.JN",
+         {{LB_N, -66e3}, {LB_VX, 0.0}, {LB_VY, 0.0}},
+         {"轴力：N=-66 kN", "底板尺寸：590 mm×300 mm，厚：20 mm", "采用锚栓：M20（Q235）", "c=97 mm"},
+         {{nullptr, "底板厚度(mm)", 20.0, true}, {nullptr, "锚栓拉力下底板厚度(mm)", 20.923, true},
+          {nullptr, "抗拔承载力", 33000.0}}},
         // The rigid base with the load inside the kern, N 600 kN, My 50 kN·m
         // (e 83.3 ≤ L/6 = 105): σmax = N/(BL) + 6M/(BL²) = 2.1645 + 1.7180 =
         // 3.8825, 0.40441; no anchor pulls; friction 80/(0.4 × 600) = 0.33333.
