@@ -134,6 +134,14 @@ void CLinkConcreteColumn::OutputConcreteBasic()
     m_Studs.OutputBasicInfo(CString(), m_pOutput);
 }
 
+void CLinkConcreteColumn::WriteWeldTakesNAlone(COutput& out, const SWeldBook& book) const
+{
+    // The weld's own lines below say the moments and shears are zero: they
+    // are its share, not the column's.
+    out << tab << "柱底弯矩和剪力由" << book.carrier << "承担，柱与底板的焊缝只承受轴力|N|=" << std::fabs(Force(LB_N).toD()) * 0.001
+        << "kN，焊缝验算中弯矩和剪力取为零" << endl;
+}
+
 void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
 {
     COutput* out = m_pOutput;
@@ -161,6 +169,7 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
             share.Share(absN, nb, nf);
             if (out) {
                 Heading(3, "内力分配");
+                WriteWeldTakesNAlone(*out, book);
                 concretebase::WriteButtShare(*out, share, book.areaUnit, book.tabbedSum, absN, nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");
@@ -173,6 +182,8 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
     } else {
         // So does a fillet weld alone.
         Heading(3, "角焊缝验算");
+        if (out)
+            WriteWeldTakesNAlone(*out, book);
         fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
     }
     // A fillet weld out of use is neither checked nor booked.
