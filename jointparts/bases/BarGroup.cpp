@@ -251,7 +251,7 @@ CReal CBarGroup::CalM(const CReal& Mx, const CReal& My)
             *out << tab << "中部筋" << c.axis << "向承载力：M" << sub(c.m) << "=A" << sub(c.m) << "*F" << sub("ym")
                  << "*" << c.axis << sub("00") << "=" << c.Am << "×" << fy1 << "×" << c.L00 << " ×10" << super("^-6")
                  << "=" << c.Mm * 1e-6 << " kN·m" << endl;
-            *out << tab << "实配钢筋" << c.axis << "向承载力：M" << sub(c.s) << "=M" << sub("mc") << "+M" << sub(c.m)
+            *out << tab << "实配钢筋" << c.axis << "向承载力：M" << sub(c.s) << "=M" << sub(c.c) << "+M" << sub(c.m)
                  << "=" << c.Mc * 1e-6 << "+" << c.Mm * 1e-6 << "=" << (c.Mc + c.Mm) * 1e-6 << " kN·m" << endl;
             // The verdict names the moment its own ratio divides.
             const bool passed = LEleRatioPasses(c.r);

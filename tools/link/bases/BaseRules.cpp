@@ -1,6 +1,10 @@
 #include "BaseRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "WeldFillet.h"
 
 namespace baserules {
 
@@ -12,6 +16,19 @@ constexpr double kMinAnchorSpacing = 200.0;
 CReal Uplift(const CReal& dead, const CReal& wind, const CReal& brace)
 {
     return CReal(1.4) * (wind + brace) - dead;
+}
+
+void DropShortFillets(CWeldFillet& weld)
+{
+    const double hf = weld.GetH().toD();
+    const double least = std::max(8.0 * hf, 40.0);
+    std::vector<CLine> kept;
+    for (int i = 0; i < weld.GetLineNum(); ++i)
+        if (weld.GetLine(i).GetLength().toD() - 2.0 * hf >= least - 1e-6)
+            kept.push_back(weld.GetLine(i));
+    weld.ClearLine();
+    for (const CLine& l : kept)
+        weld.AddLine(l);
 }
 
 void ShareByWeldAreas(const CReal& a11, const CReal& a12, const CReal& a2, const CReal& N, CReal& n1, CReal& n2)

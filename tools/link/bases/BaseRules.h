@@ -6,6 +6,8 @@
 
 #include "Real.h"
 
+class CWeldFillet;
+
 namespace baserules {
 
 // The design uplift of the anchor group: 1.4 × (wind + brace) − 1.0 × dead.
@@ -19,6 +21,11 @@ void ShareByWeldAreas(const CReal& a11, const CReal& a12, const CReal& a2, const
 // The axial force of a butt weld of column to plate from the column's: the
 // column's is positive in compression, the weld's in tension.
 inline CReal ButtWeldAxial(const CReal& columnN) { return CReal(0.0) - columnN; }
+
+// Drops the lines of a fillet weld group whose calculated length, the line
+// less one leg at each end, is below 8 legs or 40 mm (GB 50017-2003 8.2.7):
+// such a piece carries nothing, as a flange tip 2 mm long after its ends.
+void DropShortFillets(CWeldFillet& weld);
 
 // 10 × ⌊x/10 + 0.98⌋: x rounded up to whole centimetres.
 double RoundUp10(double x);

@@ -225,7 +225,7 @@ int CLinkBaseRE::RunCheck()
 {
     ClearResults();
     const bool twoDirections = BothStudDirections();
-    CheckWelds({"cm", false});
+    CheckWelds({"cm", false, "柱脚埋入部分"});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);

@@ -229,7 +229,7 @@ int CLinkBaseRP::RunCheck()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     const CReal Nabs = std::fabs(N.toD());
     const SSizes s = ColumnSizes();
-    CheckWelds({" cm", true});
+    CheckWelds({" cm", true, "外包钢筋混凝土"});
 
     Heading(3, "底板下混凝土受压验算");
     AddHeadingRow("底板下混凝土验算", 0);

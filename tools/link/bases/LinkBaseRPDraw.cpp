@@ -187,8 +187,11 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
     const double c0 = m_Studs.GetColDist(0).toD();
     const int m0 = m_Studs.GetColNum(0);
     const double e0 = (s.bx - c0 * (m0 - 1)) / 2.0, xs = uL - 8.0 * h;
-    Dim(mani, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(uL - 16.0 * h, 0.0));
-    Dim(mani, CPt2D(xs, -s.bx / 2.0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 8);
+    // The edge distances keep their texts on their own segments (14:
+    // centred), even where a text is wider: the spacing's text between
+    // them stays on its own.
+    Dim(mani, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 14);
+    Dim(mani, CPt2D(xs, -s.bx / 2.0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 14);
     if (m0 - 1 > 1)
         Dim(mani, CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0),
             SpacingText(c0, m0 - 1));
@@ -197,8 +200,8 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
         const double c1 = m_Studs.GetColDist(1).toD();
         const int m1 = m_Studs.GetColNum(1);
         const double e1 = (s.by - c1 * (m1 - 1)) / 2.0;
-        Dim(mani, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(0.0, vT + 8.0 * h));
-        Dim(mani, CPt2D(-s.by / 2.0, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 8);
+        Dim(mani, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 14);
+        Dim(mani, CPt2D(-s.by / 2.0, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 14);
         if (m1 - 1 > 1)
             Dim(mani, CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h),
                 SpacingText(c1, m1 - 1));

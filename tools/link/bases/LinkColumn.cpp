@@ -69,6 +69,7 @@ void CLinkColumn::LayFilletWeld(CLinkSec& column)
     column.InterSecFillet(m_FilletWeld, m_nWeldType);
     if (column.GetType() == CString("LEle.LinkSec.I"))
         WeldOnThroat(m_FilletWeld);
+    baserules::DropShortFillets(m_FilletWeld);
 }
 
 CLinkColumn::CLinkColumn()
@@ -320,9 +321,19 @@ bool CLinkColumn::DesignWeld()
             weldOk = m_FilletWeld.AutoDesign(N, Vx, Vy, Mx, My);
         }
         if (!weldOk || m_FilletWeld.GetH() == leg)
-            break;
+            return weldOk;
     }
-    return weldOk;
+    // The leg still moving: the lines of the last leg, and its own check,
+    // decide (which pieces count depends on the leg).
+    if (m_pColumn)
+        LayFilletWeld(*m_pColumn);
+    CWeldQuiet quiet(m_FilletWeld);
+    if (m_nWeldType == 1) {
+        CReal n1, n2;
+        baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
+        return m_FilletWeld.Cal(n2, Vx, Vy, 0.0, 0.0) != 0;
+    }
+    return m_FilletWeld.Cal(N, Vx, Vy, Mx, My) != 0;
 }
 
 CString CLinkColumn::PlateFailureText() const

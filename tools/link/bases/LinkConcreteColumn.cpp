@@ -7,6 +7,7 @@
 #include "LibData.h"
 #include "Mats.h"
 #include "Output.h"
+#include "PinNail.h"
 #include "SecData.h"
 
 CLinkConcreteColumn::CLinkConcreteColumn(CBarGroup::EInputKind barInput)
@@ -133,6 +134,14 @@ void CLinkConcreteColumn::OutputConcreteBasic()
     m_Studs.OutputBasicInfo(CString(), m_pOutput);
 }
 
+void CLinkConcreteColumn::WriteWeldTakesNAlone(COutput& out, const SWeldBook& book) const
+{
+    // The weld's own lines below say the moments and shears are zero: they
+    // are its share, not the column's.
+    out << tab << "柱底弯矩和剪力由" << book.carrier << "承担，柱与底板的焊缝只承受轴力|N|=" << std::fabs(Force(LB_N).toD()) * 0.001
+        << "kN，焊缝验算中弯矩和剪力取为零" << endl;
+}
+
 void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
 {
     COutput* out = m_pOutput;
@@ -160,6 +169,7 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
             share.Share(absN, nb, nf);
             if (out) {
                 Heading(3, "内力分配");
+                WriteWeldTakesNAlone(*out, book);
                 concretebase::WriteButtShare(*out, share, book.areaUnit, book.tabbedSum, absN, nb.toD(), nf.toD());
             }
             Heading(3, "翼缘对接焊缝验算");
@@ -172,6 +182,8 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
     } else {
         // So does a fillet weld alone.
         Heading(3, "角焊缝验算");
+        if (out)
+            WriteWeldTakesNAlone(*out, book);
         fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
     }
     // A fillet weld out of use is neither checked nor booked.
@@ -203,6 +215,19 @@ void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
     TakeBookRows(m_MainBars);
 }
 
+int CLinkConcreteColumn::StudRowsThatFit(int dir) const
+{
+    const CPtr<CPinNail> stud = m_Studs.GetPinNail(dir);
+    const double S = stud ? stud->GetS().toD() : 0.0;
+    if (!(S > 0.0))
+        return -1;
+    // The height the plate and the clear top leave, rows at the stud's
+    // spacing from 100 above its foot: the layout the design gives.
+    const double height = m_EmbedDepth.toD() - BasePlate().GetT().toD() - 100.0;
+    const double rows = std::trunc((height - 100.0) / S + 1.0);
+    return rows < 0.0 ? 0 : static_cast<int>(rows);
+}
+
 void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
                                      const StudShearLine& line)
 {
@@ -229,7 +254,28 @@ void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecf
             *out << tab << axis << "向翼缘厚度：t" << sub(v) << "=" << run.t << "mm" << endl;
             line(*out, dir, run);
         }
+        // Only the rows that fit the embedment carry: a layout of more is
+        // refused by its own row and checked on the rows that fit.
+        const int rows = m_Studs.GetRowNum(dir), fit = StudRowsThatFit(dir);
+        if (fit >= 0 && rows > fit) {
+            CResultInfo r;
+            r.m_strItem = CString(axis) + "向栓钉行数";
+            r.m_strValue.Format("%d", rows);
+            r.m_strLimit.Format("埋入高度内最多%d行", fit);
+            r.m_bPassed = false;
+            r.m_strResult = "不满足";
+            r.m_dValue = rows;
+            r.m_dLimit = fit;
+            r.m_nKey1 = m_Studs.GetRowKey();
+            r.m_nKey2 = LROW_DETAIL;
+            AddResult(r);
+            if (out)
+                *out << tab << axis << "向栓钉行数：" << rows << "，埋入高度内最多布置" << fit << "行，按" << fit
+                     << "行计算，不满足！" << endl;
+            m_Studs.SetRowNum(fit, dir);
+        }
         m_Studs.CalShear(ecfc, run.V, dir);
+        m_Studs.SetRowNum(rows, dir);
         TakeBookRows(m_Studs);
     }
     m_Studs.CheckConstruct(bx, second);

@@ -86,6 +86,9 @@ protected:
     // the widths bx and second.
     void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
                     const StudShearLine& line);
+    // The rows of a direction's studs that the embedment holds at the
+    // stud's spacing; -1 without a stud or spacing.
+    int StudRowsThatFit(int dir) const;
 
     // Where the parts stand, mm above the foundation's top (the encased
     // plate's top face is the level 0).
@@ -113,11 +116,16 @@ protected:
         // The unit of the areas.
         const char* areaUnit = "cm";
         bool tabbedSum = false;
+        // What takes the column's moments and shears when the welds take
+        // N alone: the embedded part or the encasement.
+        const char* carrier = "";
     };
     // The welds of column to plate, as the weld type has them: flange butt
     // welds alone under all five forces, butt and fillet welds sharing |N|
     // by their areas, a fillet weld alone under |N|.
     void CheckWelds(const SWeldBook& book);
+    // The line that says the welds take |N| alone and what takes the rest.
+    void WriteWeldTakesNAlone(COutput& out, const SWeldBook& book) const;
 
     CPinnailGroup m_Studs;
     CBarGroup m_MainBars;

@@ -1,5 +1,6 @@
 #include "Link_Base_H_JN.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BaseRules.h"
@@ -178,20 +179,105 @@ bool CLink_Base_H_JN::DesignBasePlate()
 
     CReal a, b;
     GetPanel(a, b);
-    const CReal q = LinkFabs(Force(LB_N)) / (plate.GetLx() * plate.GetLy());
-    bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
+    bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, BearingPressure(), a, b, 0.0);
+    // The rods' pull bends the plate as well: thicker until it holds.
+    const CPtr<CMatSteel> plateSteel = ColumnSteel();
+    for (int pass = 0; pass < 2; ++pass) {
+        const double need = RodPullTmin(plate.GetF().toD());
+        if (!(plate.GetT() < CReal(need)))
+            break;
+        plate.SetSBan(need, plateSteel);
+    }
+    ok = !(plate.GetT() < CReal(RodPullTmin(plate.GetF().toD()))) && ok;
     ok = DesignShearKey() && ok;
     if (!ok && GetMessage().IsEmpty())
         SetMessage(PlateFailureText());
     return ok;
 }
 
+CReal CLink_Base_H_JN::BearingPressure() const
+{
+    // A column in tension lifts the plate: the grout presses nothing.
+    const CReal N = Force(LB_N);
+    return N > 0.0 ? N / (BasePlate().GetLx() * BasePlate().GetLy()) : CReal(0.0);
+}
+
+CLink_Base_H_JN::SRodPull CLink_Base_H_JN::RodPullStrip() const
+{
+    SRodPull r;
+    const CAnchorRodGroup& group = AnchorGroup();
+    const int m = group.GetCount();
+    const double pull = GetRodPull().toD();
+    if (m <= 0 || !(pull > 0.0))
+        return r;
+    r.Nta = pull / m;
+    r.d = group.Getd().toD();
+    // The rods stand in rows across the web: each pulls a strip of plate
+    // cantilevered from the web's face, spread at 45° from the rod, never
+    // wider than the flanges hold apart or the rods' own spacing.
+    const double tw = m_ColumnEnd.Get(SEC_TW).toD();
+    r.c = group.GetDistY().toD() / 2.0 - tw / 2.0;
+    const double clear = m_ColumnEnd.Get(SEC_H).toD() - 2.0 * m_ColumnEnd.Get(SEC_TF1).toD();
+    r.width = std::min(r.d + 2.0 * r.c, clear);
+    if (group.GetColNum() > 1 && group.GetColDist() > 0.0)
+        r.width = std::min(r.width, group.GetColDist().toD());
+    return r;
+}
+
+double CLink_Base_H_JN::RodPullTmin(double f) const
+{
+    // σ = 6 Nta c / (b t²) ≤ f (GB 50017-2003 4.1.1).
+    const SRodPull r = RodPullStrip();
+    if (!(r.Nta > 0.0) || !(r.c > 0.0) || !(r.width > 0.0) || !(f > 0.0))
+        return 0.0;
+    return std::sqrt(6.0 * r.Nta * r.c / (r.width * f));
+}
+
+bool CLink_Base_H_JN::CheckRodPullBending()
+{
+    const SRodPull r = RodPullStrip();
+    if (!(r.Nta > 0.0) || !(r.c > 0.0))
+        return true;
+    const CLinkBanSolo& plate = BasePlate();
+    const double f = plate.GetF().toD(), t = plate.GetT().toD();
+    const double tmin = RodPullTmin(f);
+    const bool passed = !(CReal(t) < CReal(tmin));
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "锚栓拉力作用下底板受弯（自腹板悬挑）：" << endl;
+        o << tab << tab << "单根锚栓拉力：N" << sub("ta") << "=" << r.Nta * 0.001 << " kN" << endl;
+        o << tab << tab << "锚栓至腹板边距离：c=" << r.c << " mm" << endl;
+        o << tab << tab << "有效宽度：b=min(d+2c," << (r.width < r.d + 2.0 * r.c ? "净距" : "d+2c") << ")=" << r.width
+          << " mm" << endl;
+        o << tab << tab << "t" << sub("min") << "=(6*N" << sub("ta") << "*c/(b*f))" << super("^0.5") << "=(6×"
+          << r.Nta << "×" << r.c << "/(" << r.width << "×" << f << "))" << super("^0.5") << "=" << tmin << " mm"
+          << endl;
+        o << tab << t << (passed ? " >= " : " < ") << tmin;
+        Verdict(passed);
+        o << endl;
+    }
+    CResultInfo row;
+    row.m_strItem = "锚栓拉力下底板厚度(mm)";
+    row.m_strValue.Format("%.1f", t);
+    row.m_strLimit.Format("最小限值%.1f", tmin);
+    row.m_dValue = t;
+    row.m_dLimit = tmin;
+    row.m_bPassed = passed;
+    row.m_strResult = LEleVerdictText(passed);
+    row.m_nKey1 = plate.GetRowKey();
+    row.m_nKey2 = LROW_RATIO;
+    AddResult(row);
+    return passed;
+}
+
 bool CLink_Base_H_JN::CheckBasePlate()
 {
     CReal a, b;
     GetPanel(a, b);
-    const CReal q = LinkFabs(Force(LB_N)) / (BasePlate().GetLx() * BasePlate().GetLy());
-    return CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, q, a, b, 0.0);
+    bool pullOk = true;
+    const bool ok = CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, BearingPressure(), a, b, 0.0,
+                                           [&] { pullOk = CheckRodPullBending(); });
+    return ok && pullOk;
 }
 
 bool CLink_Base_H_JN::CheckAnchorBolts()

@@ -1,8 +1,8 @@
 // The exposed pinned base of an H column ("Link.Base.H.JN"): the column on
 // a base plate held by two or four anchor rods about its centre, two
 // optional ribs on the faces of the web and a shear key for the shear that
-// friction cannot take. The plate is designed and checked for the axial
-// force alone.
+// friction cannot take. The plate is designed and checked for the grout's
+// pressure under a compressed column and for the rods' pull.
 #pragma once
 
 #include "LinkBanRib.h"
@@ -60,6 +60,21 @@ public:
     static const char* const kRodFailure;
 
 private:
+    // The pressure of the grout on the plate: N over its area, none in
+    // tension.
+    CReal BearingPressure() const;
+    // What the rods' pull does to the plate: each rod's force, its
+    // diameter, its distance from the web's face and the strip it bends.
+    struct SRodPull {
+        double Nta = 0.0, d = 0.0, c = 0.0, width = 0.0;
+    };
+    SRodPull RodPullStrip() const;
+    // The least plate thickness for the rods' pull at strength f; 0 when
+    // nothing pulls.
+    double RodPullTmin(double f) const;
+    // The plate under the rods' pull: its lines and its row.
+    bool CheckRodPullBending();
+
     CLinkSecI m_ColumnEnd;
     CLinkBanRib1 m_WebRib1;
     CLinkBanRib1 m_WebRib2;

@@ -441,10 +441,14 @@ void CLinkBeamSecILinkBan::OutputBasic()
     m_WebBolts.OutputBasicInfo(CString("腹板螺栓群："), o);
     if (m_WebWeld.IsExist())
         m_WebWeld.OutputBasicInfo(CString("梁腹板角焊缝："), o);
-    m_PlateRect.OutputBasicInfo(CString("腹板连接板："), o);
-    // The plate as drawn and marked; its bolted part is the one above.
-    if (o && m_Plate.IsExist() && m_Plate.GetPtNum() > 0)
-        *o << tab << "腹板连接板规格：" << m_Plate.GetNo() << endl;
+    // One plate, named once: as drawn and marked where the joint cuts one
+    // (its bolted part lies within it), else the bolted rectangle.
+    if (m_Plate.IsExist() && m_Plate.GetPtNum() > 0) {
+        if (o)
+            *o << tab << "腹板连接板：" << m_Plate.GetNo() << endl;
+    } else {
+        m_PlateRect.OutputBasicInfo(CString("腹板连接板："), o);
+    }
     if (o)
         *o << tab << "间距为：a=" << m_Gap.toD() << "mm" << endl;
 }

@@ -55,7 +55,8 @@ std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_R::PlateSections
     if (!Plate().IsExist())
         return {};
     std::vector<SPlateSection> sections = CLinkPinnedLap::PlateSections();
-    sections.push_back({PlateRect().GetLy(), BoltEccentricity() + GetC2(), "连接板螺栓区截面"});
+    // Through the bolt holes: the net section (GB 50017-2003 4.1.1).
+    sections.push_back(BoltLineSection(BoltEccentricity() + GetC2(), "连接板螺栓区截面"));
     return sections;
 }
 

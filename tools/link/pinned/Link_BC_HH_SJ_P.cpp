@@ -140,7 +140,8 @@ CReal CLink_BC_HH_WJ_P::WeldLever() const
 std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BC_HH_WJ_P::PlateSections() const
 {
     std::vector<SPlateSection> sections = CLinkBeamSecILinkBan::PlateSections();
-    sections.push_back({PlateRect().GetLy(), BoltEccentricity(), "连接板螺栓区截面"});
+    // Through the bolt holes: the net section (GB 50017-2003 4.1.1).
+    sections.push_back(BoltLineSection(BoltEccentricity(), "连接板螺栓区截面"));
     return sections;
 }
 

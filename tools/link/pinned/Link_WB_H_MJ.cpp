@@ -341,7 +341,9 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
         // The section mark under the plate.
         const CPt2D mid = at(zero, zero - hy);
         const CPt2D c(mid.x, mid.y - 20.0 * X);
-        mani.AddCircle(c, 5.0 * X);
+        // A ring just round its number, the size of the other marks' rings,
+        // so that it stays clear of the dimensions' texts above it.
+        mani.AddCircle(c, 0.4 * X);
         mani.Add(CText(c, CString("1"), 0.0));
     }
 }

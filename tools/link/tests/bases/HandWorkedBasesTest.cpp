@@ -65,12 +65,22 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // 186 × 120 beside the flange, three edges held, β at b/a 0.645 of
         // the plate table 0.0804: M = 0.0804 × 4.866 × 186² = 13 538 N·mm/mm,
         // t = √(6M/205) = 19.91 ≤ 20.
+        // Weld all round, hf 6, he 4.2, on the throat's centre lines
+        // (GB 50017-2003 7.1.3, lw = l − 2hf): flange outsides 198 − 12 =
+        // 186 at x ±197.1, outstands (198 − 10)/2 − 12 = 82 at x ±178.9,
+        // web faces 390 − 28 − 12 = 350. The flange tips, 14 − 12 = 2, are
+        // below 8hf = 48 and 40 mm and count for nothing (8.2.7). A = 4.2 ×
+        // 2 × (186 + 2 × 82 + 350) = 5880, σN = 51.020; Iy = 2 × (186 ×
+        // 4.2 × 197.1² + 186 × 4.2³/12) + 4 × (82 × 4.2 × 178.9² + 82 ×
+        // 4.2³/12) + 2 × 4.2 × 350³/12 = 134.804e6, Wy = Iy/197.1 = 683 937,
+        // σMy = 116.970; Vx along the web faces, τ = 80e3/(4.2 × 700) =
+        // 27.211; √((167.990/1.22)² + 27.211²) = 140.36, 0.87725.
         {"Link.Base.H.RN",
          {},
          {"柱截面：H-390*198*10*14", "底板尺寸：630 mm×440 mm，厚：20 mm", "个数：6", "M24（Q345）",
           "底板下混凝土采用C20", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "绕Y向弯矩：My=80 kN·m",
-          "计算方向最外侧两锚栓间距：ｓ=530 mm"},
-         {{nullptr, "抗压应力比", 0.50687}, {nullptr, "抗剪应力比", 0.59632},
+          "计算方向最外侧两锚栓间距：ｓ=530 mm", "角焊缝的焊脚高度：6mm"},
+         {{nullptr, "应力比", 0.87725}, {nullptr, "抗压应力比", 0.50687}, {nullptr, "抗剪应力比", 0.59632},
           {nullptr, "受拉承载力(kN)", 11796.0}, {nullptr, "受拉承载力(kN)", 63450.0, true},
           {nullptr, "底板厚度(mm)", 20.0, true}}},
         // H 390×198×6×8 embedded 1.8 m, N 1592.32 kN, My −189.178 kN·m.
@@ -106,20 +116,35 @@ TEST_F(LinkTest, HandWorkedColumnBases)
           "轴力：N=1592.32 kN", "绕Y向弯矩：My=-289.178 kN·m", "X向截面高度：hx=406mm", "X向翼缘厚度：tx=14mm"},
          {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向抗剪应力比", 0.96516}}},
         // Encased H 390×198×6×8: the weld and plate of the embedded case,
-        // 1.17569 and 0.96659.
+        // 1.17569 and 0.96659. Studs M19 at 120 in C20 (Ec·fc = 25 500 ×
+        // 9.6): 0.43 × 283.53 × √244 800 = 60.321 < 71.261 kN. Encased 1.5 m
+        // over a 20 plate, 100 clear at the top: 1380 high, rows at 120 from
+        // 100 up, ⌊(1380 − 100)/120⌋ + 1 = 11 rows (the layout's 200 do not
+        // fit and fail). The flange force |My − Vx(1.5 − 0.15)|/(hx − tx) =
+        // |−409.178 + 171.984 × 1.35|/0.382 = 463.35 kN on 11 × 2 studs:
+        // 21.061, 0.34915.
         {"Link.Base.H.RP",
          {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：520 mm×330 mm", "底板下混凝土采用C20",
-          "轴力：N=1592.32 kN"},
-         {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659}}},
-        // Encased box 400×200×10: 0.95270 and 0.75394 as embedded.
+          "轴力：N=1592.32 kN", "基础梁混凝土采用C20", "基础埋深：1.5m", "X向栓钉采用：M19×80", "行向排列：70×2"},
+         {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659},
+          {"栓钉群验算", "X向栓钉行数", 11.0, true}, {"栓钉群验算", "X向抗剪应力比", 0.34915}}},
+        // Encased box 400×200×10: 0.95270 and 0.75394 as embedded. Studs
+        // as the H base: 453.845 kN (hx − tx = 390) on 11 × 2: 0.34199.
         {"Link.Base.X.RP",
          {},
-         {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "轴力：N=1592.32 kN"},
-         {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394}}},
-        // Encased cross column: concrete 0.66374 as embedded.
-        {"Link.Base.C.RP", {}, {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN"},
-         {{nullptr, "抗压应力比", 0.66374}}},
+         {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "轴力：N=1592.32 kN",
+          "基础梁混凝土采用C20", "基础埋深：1.5m"},
+         {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394},
+          {"栓钉群验算", "X向栓钉行数", 11.0, true}, {"栓钉群验算", "X向抗剪应力比", 0.34199}}},
+        // Encased cross column: concrete 0.66374 as embedded; studs 451.53 kN
+        // (406 − 14) on 11 × 2: 0.34025.
+        {"Link.Base.C.RP",
+         {},
+         {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN", "基础梁混凝土采用C20",
+          "基础埋深：1.5m"},
+         {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向栓钉行数", 11.0, true},
+          {"栓钉群验算", "X向抗剪应力比", 0.34025}}},
         // The pinned base again under N 500, Vx 150, Vy 50 kN: the web welds
         // take N and Vx, √((98.658/1.22)² + 58.870²) = 100.03, 0.62516;
         // concrete 500e3/177 000 = 2.8249, 0.29426; friction
@@ -128,6 +153,19 @@ TEST_F(LinkTest, HandWorkedColumnBases)
          {{LB_N, 500e3}, {LB_VX, 150e3}, {LB_VY, 50e3}},
          {"轴力：N=500 kN", "X向剪力：Vx=150 kN", "Y向剪力：Vy=50 kN"},
          {{nullptr, "应力比", 0.62516}, {nullptr, "抗压应力比", 0.29426}, {nullptr, "抗剪应力比", 0.79057}}},
+        // The pinned base with its column in tension, N −66 kN: the grout
+        // presses nothing (the plate's own row keeps the detailing 20 mm)
+        // and the two M20 rods pull 33 kN each (≤ 34.27). Rods 200 apart
+        // across the web, 100 − 6/2 = 97 from its face: a strip cantilevered
+        // from the web, spread at 45° to 20 + 2 × 97 = 214 (≤ 390 − 16
+        // between the flanges); M = 33e3 × 97, 6M/(214 t²) ≤ 205 (GB
+        // 50017-2003 4.1.1, t 20 in 16–40): t ≥ √(6 × 33e3 × 97/(214 ×
+        // 205)) = 20.923 > 20, fails.
+        {"Link.Base.H.JN",
+         {{LB_N, -66e3}, {LB_VX, 0.0}, {LB_VY, 0.0}},
+         {"轴力：N=-66 kN", "底板尺寸：590 mm×300 mm，厚：20 mm", "采用锚栓：M20（Q235）", "c=97 mm"},
+         {{nullptr, "底板厚度(mm)", 20.0, true}, {nullptr, "锚栓拉力下底板厚度(mm)", 20.923, true},
+          {nullptr, "抗拔承载力", 33000.0}}},
         // The rigid base with the load inside the kern, N 600 kN, My 50 kN·m
         // (e 83.3 ≤ L/6 = 105): σmax = N/(BL) + 6M/(BL²) = 2.1645 + 1.7180 =
         // 3.8825, 0.40441; no anchor pulls; friction 80/(0.4 × 600) = 0.33333.

@@ -59,15 +59,21 @@ void LayWideColumn(CLink_BC_HH_WJ_P& j)
 //  - on a column web: the plate is 390 − 2 × 8 = 374 deep at the web and
 //    e = 45 + (198 − 6) / 2 = 141: σ = 140219 × 141 / (10 × 374² / 6) =
 //    84.807, τ = 140219 / 3740 = 37.492, (84.807² + 3 × 37.492²)^0.5 =
-//    106.814; its bolted part past the flange tips is the 300 deep section
-//    above.
+//    106.814; its bolted part past the flange tips is 300 deep, through
+//    its four holes of 22 at ±35, ±105 (4.1.1, the net section): In =
+//    10 × 300³/12 − 10 × 22 × (4 × 22²/12 + 2 × (35² + 105²)) =
+//    17 074 507, Wn = 113 830, σ = 140219 × 45 / Wn = 55.432, τ =
+//    140219 / ((300 − 88) × 10) = 66.141, (55.432² + 3 × 66.141²)^0.5 =
+//    127.266.
 //  - on a wall's anchor plate: h 230, t 12, e 45, V 123 kN: σ = 123000 ×
 //    45 / (12 × 230² / 6) = 52.316, τ = 123000 / 2760 = 44.565,
 //    (52.316² + 3 × 44.565²)^0.5 = 93.248.
 //  - a main beam's stiffener lapping the secondary beam: it steps down to
 //    230 × 12 at c2 = 10 inside the flange tips, e = 10 + 10 + 70/2 = 55,
-//    V 100.219 kN: σ = 100219 × 55 / 105 800 = 52.099, τ = 100219 / 2760
-//    = 36.311, (52.099² + 3 × 36.311²)^0.5 = 81.669.
+//    V 100.219 kN, through its three holes of 22 at 0, ±70: In = 12 ×
+//    230³/12 − 12 × 22 × (3 × 22²/12 + 2 × 70²) = 9 547 856, Wn =
+//    83 024.8, σ = 100219 × 55 / Wn = 66.390, τ = 100219 / 1968 = 50.924,
+//    (66.390² + 3 × 50.924²)^0.5 = 110.397.
 TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
 {
     const SSectionCase cases[] = {
@@ -75,9 +81,9 @@ TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
         {"Link.BC.HX.J.P", "连接板焊缝处截面验算", 300, 10, 140219, 42.066 / 215, 46.740 / 125, 91.233 / 236.5},
         {"Link.BC.HP.J.P", "连接板焊缝处截面验算", 300, 10, 140219, 42.066 / 215, 46.740 / 125, 91.233 / 236.5},
         {"Link.BC.HH.WJ.P", "连接板焊缝处截面验算", 374, 10, 140219, 84.807 / 215, 37.492 / 125, 106.814 / 236.5},
-        {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 42.066 / 215, 46.740 / 125, 91.233 / 236.5},
+        {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 55.432 / 215, 66.141 / 125, 127.266 / 236.5},
         {"Link.WB.H.MJ", "连接板焊缝处截面验算", 230, 12, 123000, 52.316 / 215, 44.565 / 125, 93.248 / 236.5},
-        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 52.099 / 215, 36.311 / 125, 81.669 / 236.5},
+        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 66.390 / 215, 50.924 / 125, 110.397 / 236.5},
     };
     for (const SSectionCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.heading);
