@@ -89,7 +89,7 @@ void CLink_BC_HP_R_C::Generate()
 void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view == 1)
-        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+        CLinkBeamSecICompositXuan::DrawColumn(graph, mode, 1);
 }
 
 void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

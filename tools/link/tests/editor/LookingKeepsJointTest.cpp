@@ -52,9 +52,8 @@ TEST_F(LookingKeepsJoint, ShowingResultsAndDrawingOfAReadJointStoresTheSameBytes
     };
     // Their drawings still cut the members' outlines beyond what their
     // generation lays again (the columns of both sides).
-    const std::set<std::string> drawingCuts = {"Link.BC.HH.SR.X",  "Link.BC.HH.SR.XC1", "Link.BC.HH.WR.C",
-                                               "Link.BC.HH.WR.X",  "Link.BC.HX.R.X",    "Link.BC.HX.R.XC1",
-                                               "Link.BC.HP.R.C",   "Link.BC.HP.R.X"};
+    const std::set<std::string> drawingCuts = {"Link.BC.HH.SR.X", "Link.BC.HH.WR.X", "Link.BC.HX.R.X",
+                                               "Link.BC.HP.R.X"};
     for (const SSheetRow& row : SheetRows()) {
         const std::string kind = row.key;
         // Its generation cuts the pipe column against the beam again each
