@@ -555,7 +555,10 @@ void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph)
 {
     if (!m_pWeldEnd)
         return;
-    const CReal s = BlockTextUnit(graph);
+    // The beam end is drawn 25 text units of the drawing past the plate and
+    // broken there: the unit of the drawing's texts and callouts, not of
+    // the block, whose proportion would draw metres of beam.
+    const CReal s = TextUnit(*graph);
     m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
     m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
     m_pWeldEnd->m_LB = m_WebPlateRect.GetLx() + 25.0 * s;

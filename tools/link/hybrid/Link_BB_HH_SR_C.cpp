@@ -106,9 +106,9 @@ void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     if (view != 1)
         return;
     PrepareWeldMarks(graph);
-    const CGBlock* current = mani.GetCurBlock();
-    const CReal u = (current ? current->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
-    const CReal length = m_WeldEnd.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * u;
+    // As the other hybrid joints: 25 text units of the drawing past the
+    // plate.
+    const CReal length = m_WeldEnd.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * TextUnit(*graph);
     m_WeldEnd.m_LB = length;
     m_WeldEnd.m_B1 = length;
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
