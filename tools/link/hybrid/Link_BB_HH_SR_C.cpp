@@ -118,9 +118,10 @@ void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     m_WeldEnd.OutputGraph(graph, mode, 1, false, true);
     CPt2D p1, p2;
     m_WeldEnd.GetLeftBreakPt(p1, p2);
-    CBreakLine brk(p1, p2);
-    brk.MoveXY(0.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
-    mani.Add(brk);
+    mani.Add(CBreakLine(p1, p2));
+    // The detail draws the beams from their bottom face up: the block goes
+    // down by half the depth onto the beams' axis, its break lines with it.
+    block->MoveXY(0.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
     mani.SetCurBlock(previous);
 }
 

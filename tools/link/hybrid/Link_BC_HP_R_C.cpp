@@ -118,7 +118,8 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         const CLinkBanRect& rect = WebPlateRect();
         const CPt2D P = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 1);
         ChainedMark(*graph, WebPlate().GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(rect, E1));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -PI, L / 6.0 / k + 2.0));
+        AddMarkBelow(mani, graph, m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0),
+                     CReal(0.0) - H / 2.0);
         mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), PI / 3.0, H / 3.0 / k, 4.0));
         AddBoltNote(mani, 1, 1, true, 4.0);
     }

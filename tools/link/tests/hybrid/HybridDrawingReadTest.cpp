@@ -1,8 +1,9 @@
 // Joint drawings as CAD reads them, by ezdxf in one run over every kind's
 // DXF (blocks and dimensions exploded as CAD shows them): no text entity
 // without content in any kind's drawing; in the hybrid kinds' drawings the
-// callout circles as large as their texts, and the beam drawn as a stub
-// broken beyond its web plate, not metres of it.
+// callout circles as large as their texts, the beam drawn as a stub broken
+// beyond its web plate, not metres of it, and no mark on the text layer
+// crossed by a line of the parts or dimensions.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -26,6 +27,14 @@ struct SHydDrawn {
     // The beam layer's extent along x (min, max); none without beam lines.
     std::array<double, 2> beamX{0.0, 0.0};
     bool hasBeam = false;
+    // The marks (texts of the text layer) and the straight lines of the
+    // other layers.
+    std::vector<structtest::SDxfText> marks;
+    struct SSeg {
+        std::string layer;
+        double x1, y1, x2, y2;
+    };
+    std::vector<SSeg> segs;
 };
 
 std::vector<SHydDrawn> HydReadDrawings(const std::vector<std::string>& paths)
@@ -51,6 +60,19 @@ def read(path):
                 print("EMPTY")
             else:
                 print("HEIGHT", e.dxf.char_height if t == "MTEXT" else e.dxf.height)
+            if t == "TEXT" and e.dxf.layer == "Text" and content.strip() != "":
+                h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+                p = e.dxf.align_point if (h or v) and e.dxf.hasattr("align_point") else e.dxf.insert
+                print("MARK", p[0], p[1], e.dxf.height, e.dxf.get("rotation", 0.0), h, v, content)
+        elif t in ("LINE", "LWPOLYLINE") and e.dxf.layer != "Text":
+            if t == "LINE":
+                pts = [e.dxf.start, e.dxf.end]
+            else:
+                pts = [(q[0], q[1]) for q in e.get_points()]
+                if e.closed:
+                    pts.append(pts[0])
+            for a, b in zip(pts, pts[1:]):
+                print("SEG", e.dxf.layer, a[0], a[1], b[0], b[1])
         elif t == "CIRCLE" and e.dxf.layer == "Text":
             print("CIRCLE", e.dxf.radius)
         elif e.dxf.layer == "Beam":
@@ -71,6 +93,18 @@ def read(path):
             double v = 0.0;
             if (key == "ERRORS") {
                 in >> d.errors;
+            } else if (key == "MARK") {
+                structtest::SDxfText m;
+                m.layer = "Text";
+                in >> m.x >> m.y >> m.height >> m.rotation >> m.hJust >> m.vJust;
+                std::getline(in, m.text);
+                if (!m.text.empty() && m.text[0] == ' ')
+                    m.text.erase(0, 1);
+                d.marks.push_back(m);
+            } else if (key == "SEG") {
+                SHydDrawn::SSeg sg;
+                if (in >> sg.layer >> sg.x1 >> sg.y1 >> sg.x2 >> sg.y2)
+                    d.segs.push_back(sg);
             } else if (key == "EMPTY") {
                 ++d.emptyTexts;
             } else if (key == "HEIGHT" && in >> v) {
@@ -89,6 +123,23 @@ const char* const kHydKinds[] = {
     "Link.BC.HX.R.XC2",  "Link.BC.HH.WR.C",  "Link.BC.HP.R.C",    "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
     "Link.BB.HH.SR.C",   "Link.BB.HH.CR.W",  "Link.BB.HH.CR.R",   "Link.BB.HH.CR.P",
 };
+
+// The marks whose box a line crosses, one a line; the box shrunk by a
+// twentieth of the text's height, so that a line touching it passes.
+std::string HydCrossedMarks(const SHydDrawn& d)
+{
+    std::ostringstream f;
+    for (const structtest::SDxfText& m : d.marks)
+        for (const SHydDrawn::SSeg& s : d.segs) {
+            const std::array<std::array<double, 2>, 4> line = {
+                {{s.x1, s.y1}, {s.x2, s.y2}, {s.x2, s.y2}, {s.x1, s.y1}}};
+            if (structtest::BoxesOverlap(m.Box(), line, 0.05 * m.height)) {
+                f << "\"" << m.text << "\" at " << m.x << "," << m.y << " crossed by a line of " << s.layer << "\n";
+                break;
+            }
+        }
+    return f.str();
+}
 
 bool HydIsHybrid(const std::string& key)
 {
@@ -137,6 +188,8 @@ TEST_F(LinkTest, JointDrawingsAsCadReadsThem)
         ASSERT_TRUE(d.hasBeam);
         ASSERT_GT(depth.count(key), 0u);
         EXPECT_LE(d.beamX[1] - d.beamX[0], 2.0 * depth[key]) << d.beamX[0] << " .. " << d.beamX[1];
+        EXPECT_FALSE(d.marks.empty());
+        EXPECT_EQ(HydCrossedMarks(d), "");
     }
     EXPECT_EQ(hybrids, static_cast<int>(std::size(kHydKinds)));
 }
