@@ -21,7 +21,7 @@
 
 namespace {
 
-std::unique_ptr<CLinkBeamSecILap> MakeLap(const char* key)
+std::unique_ptr<CLinkBeamSecILap> LeverLap(const char* key)
 {
     return std::unique_ptr<CLinkBeamSecILap>(
         static_cast<CLinkBeamSecILap*>(CObjCreator::Inst().Create(CString(key))));
@@ -29,7 +29,7 @@ std::unique_ptr<CLinkBeamSecILap> MakeLap(const char* key)
 
 // The corner bolt's force (kN) of an n-row, m-column group at pitch p
 // (mm) under V (kN) at the lever e (mm), over the capacity Nv (kN).
-double CornerBoltRatio(double V, double e, int rows, int cols, double p, double Nv)
+double LeverCornerRatio(double V, double e, int rows, int cols, double p, double Nv)
 {
     double sum = 0.0;
     for (int i = 0; i < rows; ++i)
@@ -41,7 +41,7 @@ double CornerBoltRatio(double V, double e, int rows, int cols, double p, double 
     return std::hypot(V / (rows * cols) + T * x1 / sum, T * y1 / sum) / Nv;
 }
 
-const CResultInfo* WebBoltRow(const CLinkBase& j) { return RowUnder(j, "腹板螺栓群验算", "拉剪应力比"); }
+const CResultInfo* LeverBoltRow(const CLinkBase& j) { return RowUnder(j, "腹板螺栓群验算", "拉剪应力比"); }
 
 } // namespace
 
@@ -70,7 +70,7 @@ TEST_F(LinkTest, LapWebBoltsTakeTheShearAtItsLever)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " c2 " + std::to_string(c.c2) + " gap " + std::to_string(c.gap));
-        auto j = MakeLap(c.key);
+        auto j = LeverLap(c.key);
         ASSERT_NE(j, nullptr);
         j->SetDesignMethod(0);
         j->SetC2(c.c2);
@@ -84,8 +84,8 @@ TEST_F(LinkTest, LapWebBoltsTakeTheShearAtItsLever)
         j->Force(LF_M) = 100e6;
         j->Generate();
         j->Check();
-        EXPECT_NEAR(CornerBoltRatio(140.219, c.e, 3, 1, 70.0, 62.775), c.ratio, 1e-4);
-        const CResultInfo* bolt = WebBoltRow(*j);
+        EXPECT_NEAR(LeverCornerRatio(140.219, c.e, 3, 1, 70.0, 62.775), c.ratio, 1e-4);
+        const CResultInfo* bolt = LeverBoltRow(*j);
         ASSERT_NE(bolt, nullptr);
         EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
         EXPECT_EQ(bolt->m_bPassed, c.ratio <= 1.0);
@@ -120,16 +120,16 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        auto j = MakeLap(c.key);
+        auto j = LeverLap(c.key);
         ASSERT_NE(j, nullptr);
-        EXPECT_NEAR(CornerBoltRatio(140.219, c.e, c.rows, c.cols, c.p, c.Nv), c.ratio, 1e-4);
+        EXPECT_NEAR(LeverCornerRatio(140.219, c.e, c.rows, c.cols, c.p, c.Nv), c.ratio, 1e-4);
         EXPECT_EQ(j->DesignAndCheck(), c.designed) << j->GetMessage().str();
         const CBoltGroupRect& b = j->WebBolts();
         EXPECT_EQ(b.Bolt().Getd(), c.d);
         EXPECT_EQ(b.GetRowNum(), c.rows);
         EXPECT_EQ(b.GetColNum(), c.cols);
         EXPECT_EQ(b.GetRowDist().toD(), c.p);
-        const CResultInfo* bolt = WebBoltRow(*j);
+        const CResultInfo* bolt = LeverBoltRow(*j);
         ASSERT_NE(bolt, nullptr);
         EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
         EXPECT_TRUE(bolt->m_bPassed);
