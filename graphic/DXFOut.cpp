@@ -1,6 +1,7 @@
 #include "DXFOut.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "AppPath.h"
@@ -199,10 +200,13 @@ void CDXFOut::LineTo(const CReal& x, const CReal& y)
 
 void CDXFOut::TextOutA(const CReal& x, const CReal& y, const char* text)
 {
+    // A text that shows nothing (a symbol's unused slot) is no entity.
+    if (!text || std::string(text).find_first_not_of(' ') == std::string::npos)
+        return;
     if (!Accept({x.toD(), y.toD(), m_TextHeight, m_TextRotation}))
         return;
     m_pDrawing->AddText(x.toD(), y.toD(), m_TextHeight * 0.8, m_TextRotation, 0.8, m_HJust, m_VJust,
-                        kTextStyle, text ? text : "");
+                        kTextStyle, text);
 }
 
 void CDXFOut::Rectangle(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2)

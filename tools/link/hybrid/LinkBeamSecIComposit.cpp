@@ -539,10 +539,23 @@ void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bo
     p.x = p.x - bolts.Bolt().Getdo() / 2.0;
     if (raised)
         p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
+    mani.Add(CGLLStr(BoltNoteText(patterns), p, 3.1415926535897, length));
+}
+
+void CLinkBeamSecIComposit::AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns,
+                                             const CReal& bottom) const
+{
+    const CBoltGroupRect& bolts = m_WebBolts;
+    AddMarkBelow(mani, graph, BoltNoteText(patterns), bolts.GetPt(bolts.GetLBPt(), 1, 0), bottom);
+}
+
+CString CLinkBeamSecIComposit::BoltNoteText(int patterns) const
+{
+    const CBoltGroupRect& bolts = m_WebBolts;
     CString note;
     note.Format("%dM%d孔Φ%g", patterns * bolts.GetColNum() * bolts.GetRowNum(), bolts.Bolt().Getd(),
                 bolts.Bolt().Getdo().toD());
-    mani.Add(CGLLStr(note, p, 3.1415926535897, length));
+    return note;
 }
 
 CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
@@ -551,11 +564,30 @@ CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
     return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
 }
 
+void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text,
+                                         const CPt2D& at, const CReal& top, bool left)
+{
+    const CReal u = TextUnit(*graph);
+    const CReal rise = top + CReal(4.0) * u - at.y;
+    mani.Add(CGLLStr(text, at, left ? 2.0 * PI / 3.0 : PI / 3.0, rise / std::sin(PI / 3.0) / u));
+}
+
+void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text,
+                                         const CPt2D& at, const CReal& bottom)
+{
+    const CReal u = TextUnit(*graph);
+    const CReal drop = at.y - (bottom - CReal(17.0) * u);
+    mani.Add(CGLLStr(text, at, CReal(0.0) - PI / 3.0, drop / std::sin(PI / 3.0) / u));
+}
+
 void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph)
 {
     if (!m_pWeldEnd)
         return;
-    const CReal s = BlockTextUnit(graph);
+    // The beam end is drawn 25 text units of the drawing past the plate and
+    // broken there: the unit of the drawing's texts and callouts, not of
+    // the block, whose proportion would draw metres of beam.
+    const CReal s = TextUnit(*graph);
     m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
     m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
     m_pWeldEnd->m_LB = m_WebPlateRect.GetLx() + 25.0 * s;

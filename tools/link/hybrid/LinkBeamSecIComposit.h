@@ -95,9 +95,21 @@ public:
     // patterns, bolt and hole diameters) at its lower-left bolt in the view,
     // half a hole to the left; raised, it stands at the middle bolt row.
     void AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const;
+    // The same note led from its bolt down to a shelf clear of the beam,
+    // as AddMarkBelow leads a mark.
+    void AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns, const CReal& bottom) const;
     // The text unit in the drawing's current block: its draw proportion
     // times the minimum text proportion.
     static CReal BlockTextUnit(const CPtr<CGraph>& graph);
+    // A part's mark led at 60° (to the right, or above to the left) from a
+    // point on it to a shelf clear of the beam: four text units above the
+    // level top, or seventeen under the level bottom, past the dimension
+    // chain along the beam's underside, its texts moved out and a plate's
+    // mark led down past it. The leader counts in the drawing's text unit.
+    static void AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
+                             const CReal& top, bool left = false);
+    static void AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
+                             const CReal& bottom);
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
 
@@ -142,6 +154,9 @@ protected:
     // The web plate from its rectangle (steel, outline), the bolt group and
     // the rectangle placed, the fillet weld along the supported edge.
     void LayWebPlate();
+    // The note "%dM%d孔Φ%g" of the web bolt group's bolts in all its
+    // patterns.
+    CString BoltNoteText(int patterns) const;
     // The web bolt group's moment: the web's share M2 and, with a lever,
     // the shear's moment about the group, with its book lines.
     CReal WebBoltMoment(const CReal& M2, const CReal& V2);

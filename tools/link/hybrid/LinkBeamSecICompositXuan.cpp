@@ -1,5 +1,9 @@
 #include "LinkBeamSecICompositXuan.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "GBlock.h"
 #include "GLLStr.h"
 #include "GLine.h"
@@ -435,8 +439,21 @@ void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, in
     const CReal b = Beam().Get(SEC_B1) / 2.0;
     const CReal x = x0 + m_ArmLength + end->m_E0;
     mani.Add(CGLine(CPt2D(x, CReal(0.0) - b), CPt2D(x, b)));
-    Beam().Cross(x + end->m_LB);
-    Beam().OutputGraph(graph, mode, view, false);
+    // Looking at the joint changes nothing it stores: a copy is cut.
+    CLinkSecI drawn(Beam());
+    drawn.Cross(x + end->m_LB);
+    drawn.OutputGraph(graph, mode, view, false);
+}
+
+void CLinkBeamSecICompositXuan::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    std::vector<std::pair<CLinkSec*, std::unique_ptr<CObj>>> kept;
+    for (CLinkSec* c : {GetColumn(), GetSecond()})
+        if (c)
+            kept.emplace_back(c, std::unique_ptr<CObj>(c->Clone()));
+    CLinkBeamSecI::DrawColumn(graph, mode, view);
+    for (auto& [member, whole] : kept)
+        member->CopyFrom(*whole);
 }
 
 bool CLinkBeamSecICompositXuan::InputValue(int32_t field, double& value) const

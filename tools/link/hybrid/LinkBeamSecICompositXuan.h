@@ -37,8 +37,12 @@ public:
     // The left view; the below view for a member that is not axial, and for
     // an axial one where the type's row says so.
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
-    // The weld-end detail with the drawing flags of the type's row.
+    // The weld-end detail with the drawing flags of the type's row; in the
+    // other views a copy of the beam cut to its drawn length.
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The supporting members as CLinkBeamSecI draws them, cut to their drawn
+    // length for the drawing only: the joint keeps them whole.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
     // The given width of the web plates for the bolt design; 0 for none.
     virtual CReal GetPlateOffset() const { return 0.0; }

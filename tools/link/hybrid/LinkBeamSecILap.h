@@ -72,6 +72,8 @@ protected:
     // where present.
     void LabelFarUpper(CGMani& mani, const CReal& u);
     void LabelLowerPlates(CGMani& mani, const CReal& u);
+    // The secondary web's end gap beyond the main beam's flange tips.
+    CReal WebEndGap() const { return m_WeldEnd.m_E0; }
 
 private:
     CLinkSecI m_MainBeam;

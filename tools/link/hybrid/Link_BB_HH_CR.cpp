@@ -78,7 +78,7 @@ void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         ChainedMark(*graph, WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), ChainTop(rect, end.m_Du));
         LabelFarUpper(mani, u);
         LabelLowerPlates(mani, u);
-        AddBoltNote(mani, 1, 1, false, 5.0);
+        AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, end.m_E0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);
@@ -143,7 +143,7 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u),
                     ChainBottom(WebPlateRect(), end.m_Dl), true);
         LabelLowerPlates(mani, u);
-        AddBoltNote(mani, 1, 1, false, 5.0);
+        AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, 0.0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), false);

@@ -25,6 +25,10 @@ public:
     void Generate() override;
     // The bolt design chooses the tongue's width.
     CReal GetPlateOffset() const override { return 0.0; }
+    // The pattern over the secondary web: the end gap + Lx/2 beyond the
+    // flange butt welds on the main beam's flange tips, where the joint's
+    // forces stand.
+    CReal WebBoltLever(const CReal& Lx) const override { return WebEndGap() + Lx / 2.0; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 };
@@ -45,6 +49,10 @@ public:
     // The plates, the bolt pattern in the middle of the lapped web, the
     // flange welds.
     void Generate() override;
+    // The pattern in the middle of the lap: c2 + Lx/2 inside the flange
+    // butt welds on the main beam's flange tips, where the joint's forces
+    // stand.
+    CReal WebBoltLever(const CReal& Lx) const override { return GetC2() + Lx / 2.0; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 };

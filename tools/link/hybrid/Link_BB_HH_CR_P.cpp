@@ -73,13 +73,13 @@ void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         LabelFarUpper(mani, u);
         const CLinkBanRect& near = NearUpper();
         const CPt3D& nu = near.GetInsPt(0);
-        mani.Add(CGLLStr(near.GetNo(), CPt2D(nu.x - near.GetLx() / 2.0 + u, nu.z + near.GetLy() / 2.0 - u), PI,
-                         (MainBeam().Get(SEC_B1) / 2.0 + near.GetLx() / 2.0) / u));
+        AddMarkAbove(mani, graph, near.GetNo(), CPt2D(nu.x - near.GetLx() / 2.0 + u, nu.z + near.GetLy() / 2.0 - u),
+                     MainBeam().Get(SEC_H) / 2.0, true);
         const CLinkBanRect& rect = WebPlateRect();
         CPt2D c = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
         ChainedMark(*graph, WebPlate().GetNo(), CPt2D(c.x - u, c.y - u), ChainTop(rect, end.m_Du));
         LabelLowerPlates(mani, u);
-        AddBoltNote(mani, 1, 2, false, 5.0);
+        AddBoltNoteBelow(mani, graph, 2, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, end.m_E0, GetArmLength(), 0);
     DrawLapDims(graph, GetC1(), GetC2(), true);

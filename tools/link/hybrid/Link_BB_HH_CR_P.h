@@ -19,6 +19,14 @@ public:
     bool operator==(const CLink_BB_HH_CR_P& other) const { return CLinkBeamSecILap::operator==(other); }
 
     void Generate() override;
+    // The joint's forces stand at the flange butt welds on the main beam's
+    // flange tips: the pattern on the stiffener is c2 + Lx/2 inside them,
+    // the pattern on the secondary web the end gap + Lx/2 beyond; both
+    // patterns are alike, so both take the larger lever.
+    CReal WebBoltLever(const CReal& Lx) const override
+    {
+        return (WebEndGap() > GetC2() ? WebEndGap() : GetC2()) + Lx / 2.0;
+    }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 };

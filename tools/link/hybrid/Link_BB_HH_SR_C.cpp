@@ -106,9 +106,9 @@ void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     if (view != 1)
         return;
     PrepareWeldMarks(graph);
-    const CGBlock* current = mani.GetCurBlock();
-    const CReal u = (current ? current->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
-    const CReal length = m_WeldEnd.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * u;
+    // As the other hybrid joints: 25 text units of the drawing past the
+    // plate.
+    const CReal length = m_WeldEnd.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * TextUnit(*graph);
     m_WeldEnd.m_LB = length;
     m_WeldEnd.m_B1 = length;
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
@@ -118,9 +118,10 @@ void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     m_WeldEnd.OutputGraph(graph, mode, 1, false, true);
     CPt2D p1, p2;
     m_WeldEnd.GetLeftBreakPt(p1, p2);
-    CBreakLine brk(p1, p2);
-    brk.MoveXY(0.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
-    mani.Add(brk);
+    mani.Add(CBreakLine(p1, p2));
+    // The detail draws the beams from their bottom face up: the block goes
+    // down by half the depth onto the beams' axis, its break lines with it.
+    block->MoveXY(0.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
     mani.SetCurBlock(previous);
 }
 

@@ -204,8 +204,8 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
         }
         if (m_ArmFlanges.IsExist())
-            mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
-                             -2.094395102393133, Beam().Get(SEC_H) / 3.0 / k));
+            AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
+                         Beam().Get(SEC_H) / 2.0);
         AddBoltNote(mani, 1, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
@@ -355,10 +355,10 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
         }
         if (m_ArmFlanges.IsExist())
-            mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
-                             -2.094395102393133, H / 3.0 / k));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -PI,
-                         L / 6.0 / k + 2.0));
+            AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
+                         H / 2.0);
+        AddMarkBelow(mani, graph, m_ArmWeb.GetNo(),
+                     CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), CReal(0.0) - H / 2.0);
         AddBoltNote(mani, view, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, L, 0);

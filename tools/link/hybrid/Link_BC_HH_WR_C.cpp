@@ -165,8 +165,8 @@ void CLink_BC_HH_WR_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
             const CPt2D P = plate.Pt(4);
             ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - s, P.y - s), ChainTop(WebPlateRect(), m_WeldEnd.m_Du));
         }
-        mani.Add(CGLLStr(m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), -2.0 * PI / 3.0,
-                         Beam().Get(SEC_H) / 3.0 / s));
+        AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
+                     Beam().Get(SEC_H) / 2.0);
         AddBoltNote(mani, 1, 1, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0,

@@ -19,20 +19,24 @@ QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
 namespace {
 
 
-// The circled section mark "1" under the below view on the drawing page.
-void MarkBelowView(const CPtr<CGraph>& graph, const CReal& k)
+// The circled section mark "1" under the below view on the drawing page, as
+// large as the callout "1" in the side view that it answers (4 text units
+// of the drawing, as that callout measures them), its top six units below
+// the view's outline, clear of the notes under it.
+void MarkBelowView(const CPtr<CGraph>& graph)
 {
     const CGBlock* below = graph->GetBlockByName(CString("Below"));
     if (!below)
         return;
+    const CReal u = CLinkBase::TextUnit(*graph);
     CGMani& mani = *graph->GetMani();
     CLayer* const layer = mani.GetCurLayer();
     mani.SetCurLayer(CString("Text"));
     const CRt2D r = below->GetRt2D();
-    const CPt2D c((r.left + r.right) / 2.0, r.bottom - 3.0 * k);
-    mani.AddCircle(c, 5.0 * k);
+    const CPt2D c((r.left + r.right) / 2.0, r.bottom - 10.0 * u);
+    mani.AddCircle(c, 4.0 * u);
     const int align = CGEnv::Inst().SetTextAlign(14);
-    mani.Add(CText(CPt2D(c.x, c.y - 2.0 * k), CString("1"), 0.0));
+    mani.Add(CText(CPt2D(c.x, c.y - 1.6 * u), CString("1"), 0.0));
     CGEnv::Inst().SetTextAlign(align);
     mani.SetCurLayer(layer);
 }
@@ -89,7 +93,7 @@ void CLink_BC_HP_R_C::Generate()
 void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view == 1)
-        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+        CLinkBeamSecICompositXuan::DrawColumn(graph, mode, 1);
 }
 
 void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -105,7 +109,7 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     if (view != 1) {
         DrawPipeNotes(graph, mode, view, m_ColumnBelow, m_Ring);
         if (mode == 3)
-            MarkBelowView(graph, k);
+            MarkBelowView(graph);
         return;
     }
     mani.SetCurLayer(CString("Text"));
@@ -114,7 +118,8 @@ void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         const CLinkBanRect& rect = WebPlateRect();
         const CPt2D P = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 1);
         ChainedMark(*graph, WebPlate().GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(rect, E1));
-        mani.Add(CGLLStr(m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), -PI, L / 6.0 / k + 2.0));
+        AddMarkBelow(mani, graph, m_ArmWeb.GetNo(), CPt2D(D / 2.0 + L / 6.0, CReal(0.0) - H / 3.0),
+                     CReal(0.0) - H / 2.0);
         mani.Add(CGLC(CString("1"), CPt2D(0.0, H / 2.0), PI / 3.0, H / 3.0 / k, 4.0));
         AddBoltNote(mani, 1, 1, true, 4.0);
     }

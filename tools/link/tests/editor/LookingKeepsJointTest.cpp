@@ -4,7 +4,6 @@
 // pages generate the joint's geometry again, and a page left without an
 // edit lays its members again from what it shows).
 #include <cstdint>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,9 +51,6 @@ TEST_F(LookingKeepsJoint, ShowingResultsAndDrawingOfAReadJointStoresTheSameBytes
     };
     // Their drawings still cut the members' outlines beyond what their
     // generation lays again (the columns of both sides).
-    const std::set<std::string> drawingCuts = {"Link.BC.HH.SR.XC1", "Link.BC.HH.WR.C",
-                                               "Link.BC.HX.R.XC1",
-                                               "Link.BC.HP.R.C"};
     for (const SSheetRow& row : SheetRows()) {
         const std::string kind = row.key;
         const std::string path = dir + "/" + std::to_string(row.toolId) + ".qvt";
@@ -67,8 +63,6 @@ TEST_F(LookingKeepsJoint, ShowingResultsAndDrawingOfAReadJointStoresTheSameBytes
             ASSERT_TRUE(SaveToolProject(*made, path, "joint")) << kind;
         }
         for (const SLook& look : looks) {
-            if (drawingCuts.count(kind) && look.pages.back() == &IndexOf<CPgDraw>)
-                continue;
             std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(row.toolId)));
             ASSERT_TRUE(LoadToolProject(*item, path, "joint")) << kind;
             const std::vector<uint8_t> stored = ToolBytes(*item);

@@ -3,6 +3,8 @@
 // stack of plates under a deeper main beam, the flange welds at the thinner
 // of flange and the plate met, and the bolts in single shear through the one
 // plate.
+#include <cmath>
+
 #include "HybridTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_CR_P.h"
@@ -85,14 +87,22 @@ TEST_F(LinkTest, LapByPlateBoltsInSingleShear)
     j.SetColumnFlag(1);
     j.MainBeam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    j.WebBolts().Bolt() = BoltOf(4, 20, 5);
+    j.WebBolts().Bolt().GetDBolt()->SetP(155000.0);
     j.WebBolts().Set(4, 2, 70.0, 70.0);
+    j.WebPlateRect().SetLx(140.0);
+    j.WebPlateRect().SetLy(300.0);
     j.Generate();
     EXPECT_EQ(j.WebBolts().GetLinkBanNum(), 2);
     j.Force(LF_M) = 150e6;
     j.Force(LF_V) = 200e3;
     j.Check();
-    // Method 0: 25 kN per bolt against one friction plane 0.9·1·0.45·155.
+    // Method 0: V to the bolts at e = 15 + 140/2 = 85 from the flange tips,
+    // T = 17 000 kN·mm, Σr² = 8·35² + 4·35² + 4·105² = 58 800; the corner
+    // bolt (35, 105): 25 + 10.119 down, 30.357 across, 46.42 kN against
+    // one friction plane 0.9·1·0.45·155 = 62.775.
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
-    EXPECT_NEAR(bolt->m_dValue, 25.0 / (0.9 * 0.45 * 155.0), 1e-4);
+    const double T = 200.0 * 85.0;
+    EXPECT_NEAR(bolt->m_dValue, std::hypot(25.0 + T * 35.0 / 58800.0, T * 105.0 / 58800.0) / (0.9 * 0.45 * 155.0), 1e-4);
 }

@@ -1,0 +1,139 @@
+// The rigid laps of a secondary beam on a main beam: the web bolt group
+// takes the shear V and its moment V·e about the group's centre, e from the
+// flange butt welds on the main beam's flange tips (where the joint's
+// forces stand) to the group's centre, and the automatic design lays the
+// bolts out for both.
+// The default joints: both beams H390×198×6×8 (Q235), V 140.219 kN,
+// M 100 kN·m to the flange welds (design method 0), end gap 15, c2 = 10;
+// one plate ply on the 6 mm web, so one friction plane:
+// N_v^b = 0.9·nf·μ·P (GB 50017-2003 7.2.2-1), M20 10.9 (P 155 kN, μ 0.45):
+// 0.9·1·0.45·155 = 62.775 kN; M22 10.9 (P 190 kN): 76.95 kN.
+// The bolt at the group's corner (x1, y1) from its centre (7.2.2 with the
+// group's polar moment, T = V·e, Σr² = Σ(x² + y²)):
+// N1 = √((V/n + T·x1/Σr²)² + (T·y1/Σr²)²).
+#include <cmath>
+#include <memory>
+
+#include "HybridTestSupport.h"
+#include "LinkBeamSecILap.h"
+#include "LinkFamilyTestSupport.h"
+#include "LinkTestSupport.h"
+
+namespace {
+
+std::unique_ptr<CLinkBeamSecILap> LeverLap(const char* key)
+{
+    return std::unique_ptr<CLinkBeamSecILap>(
+        static_cast<CLinkBeamSecILap*>(CObjCreator::Inst().Create(CString(key))));
+}
+
+// The corner bolt's force (kN) of an n-row, m-column group at pitch p
+// (mm) under V (kN) at the lever e (mm), over the capacity Nv (kN).
+double LeverCornerRatio(double V, double e, int rows, int cols, double p, double Nv)
+{
+    double sum = 0.0;
+    for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < cols; ++k) {
+            const double x = (k - (cols - 1) / 2.0) * p, y = (i - (rows - 1) / 2.0) * p;
+            sum += x * x + y * y;
+        }
+    const double x1 = (cols - 1) / 2.0 * p, y1 = (rows - 1) / 2.0 * p, T = V * e;
+    return std::hypot(V / (rows * cols) + T * x1 / sum, T * y1 / sum) / Nv;
+}
+
+const CResultInfo* LeverBoltRow(const CLinkBase& j) { return RowUnder(j, "腹板螺栓群验算", "拉剪应力比"); }
+
+} // namespace
+
+TEST_F(LinkTest, LapWebBoltsTakeTheShearAtItsLever)
+{
+    // The layout the kinds' designs gave before the lever: three M20 rows
+    // at 70 in one column, Lx 70. Σr² = 2·70² = 9 800, V/n = 46.740.
+    // - CR.P: patterns on the stiffener (c2 + 35 = 45 inside the flange
+    //   tips) and on the secondary web (15 + 35 = 50 beyond): e = 50,
+    //   T = 7 010.95 kN·mm, T·70/9 800 = 50.078, N1 = 68.50: 1.0912, fails
+    //   (0.7446 with V alone).
+    // - CR.R: the pattern on the secondary web, e = 15 + 35 = 50: 1.0912.
+    // - CR.W: the pattern on the lap, e = 10 + 35 = 45, T·70/9 800 = 45.070,
+    //   N1 = 64.93: 1.0343, fails.
+    // - CR.P with c2 = 30: the stiffener's pattern now the farther,
+    //   e = 30 + 35 = 65: T·70/9 800 = 65.102, N1 = 80.14: 1.2767.
+    // - CR.R with an end gap of 5: e = 40, 40.062 across, N1 = 61.56:
+    //   0.9807, passes.
+    const struct {
+        const char* key;
+        double c2, gap, e, ratio;
+    } cases[] = {
+        {"Link.BB.HH.CR.P", 10.0, 15.0, 50.0, 1.0912}, {"Link.BB.HH.CR.R", 10.0, 15.0, 50.0, 1.0912},
+        {"Link.BB.HH.CR.W", 10.0, 15.0, 45.0, 1.0343}, {"Link.BB.HH.CR.P", 30.0, 15.0, 65.0, 1.2767},
+        {"Link.BB.HH.CR.R", 10.0, 5.0, 40.0, 0.9807},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " c2 " + std::to_string(c.c2) + " gap " + std::to_string(c.gap));
+        auto j = LeverLap(c.key);
+        ASSERT_NE(j, nullptr);
+        j->SetDesignMethod(0);
+        j->SetC2(c.c2);
+        j->WeldEnd43().m_E0 = c.gap;
+        j->WebBolts().Bolt() = BoltOf(4, 20, 5);
+        j->WebBolts().Bolt().GetDBolt()->SetP(155000.0);
+        j->WebBolts().Set(3, 1, 70.0, 70.0);
+        j->WebPlateRect().SetLx(70.0);
+        j->WebPlateRect().SetLy(230.0);
+        j->Force(LF_V) = 140219.0;
+        j->Force(LF_M) = 100e6;
+        j->Generate();
+        j->Check();
+        EXPECT_NEAR(LeverCornerRatio(140.219, c.e, 3, 1, 70.0, 62.775), c.ratio, 1e-4);
+        const CResultInfo* bolt = LeverBoltRow(*j);
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
+        EXPECT_EQ(bolt->m_bPassed, c.ratio <= 1.0);
+        if (c.ratio > 1.0)
+            EXPECT_FALSE(j->IsAllPassed());
+    }
+}
+
+TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
+{
+    // The default joints' first designs, M20 fixed, then any bolt:
+    // - CR.R chooses the tongue's width: three rows and two columns of M20
+    //   at 70, Lx 140, e = 15 + 70 = 85, T = 11 918.6, Σr² = 6·35² + 4·70²
+    //   = 26 950; the corner (35, 70): 23.370 + 15.479 = 38.849 down,
+    //   30.957 across, N1 = 49.68: 0.7913.
+    // - CR.P and CR.W have the stiffener's width of 86 given, one column
+    //   only; within the plate height of 287 three M20 rows carry 1.09 and
+    //   1.03, so the design takes M22 (d0 24) at 75 in one column, Lx 80:
+    //   CR.P e = 15 + 40 = 55, T = 7 712.0, Σr² = 11 250, 51.414 across,
+    //   N1 = 69.48/76.95 = 0.9029; CR.W e = 10 + 40 = 50, 46.740 across,
+    //   N1 = 66.10: 0.8590. Their rows' edge of 50 is beyond the 6 mm web's
+    //   8t = 48, so these designs say they fail.
+    const struct {
+        const char* key;
+        int d, rows, cols;
+        double p, e, Nv, ratio;
+        bool designed;
+    } cases[] = {
+        {"Link.BB.HH.CR.R", 20, 3, 2, 70.0, 85.0, 62.775, 0.7913, true},
+        {"Link.BB.HH.CR.P", 22, 3, 1, 75.0, 55.0, 76.95, 0.9029, false},
+        {"Link.BB.HH.CR.W", 22, 3, 1, 75.0, 50.0, 76.95, 0.8590, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto j = LeverLap(c.key);
+        ASSERT_NE(j, nullptr);
+        EXPECT_NEAR(LeverCornerRatio(140.219, c.e, c.rows, c.cols, c.p, c.Nv), c.ratio, 1e-4);
+        EXPECT_EQ(j->DesignAndCheck(), c.designed) << j->GetMessage().str();
+        const CBoltGroupRect& b = j->WebBolts();
+        EXPECT_EQ(b.Bolt().Getd(), c.d);
+        EXPECT_EQ(b.GetRowNum(), c.rows);
+        EXPECT_EQ(b.GetColNum(), c.cols);
+        EXPECT_EQ(b.GetRowDist().toD(), c.p);
+        const CResultInfo* bolt = LeverBoltRow(*j);
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
+        EXPECT_TRUE(bolt->m_bPassed);
+        if (c.designed)
+            EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+    }
+}
