@@ -166,15 +166,8 @@ void CCraneBeamDesign::GetRibPos()
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
             m_Panels.push_back(Rib(xR, yF, tH, bs));
         } else {
-            // No stiffener stands at an arc's change of height: the panels
-            // at the supports are the layout's, and keep 0.5·h0 as the
-            // others do.
             const CReal r = su;
-            std::vector<CReal> at;
-            for (CReal x = x0 + firstGap(x0); more(x, xs); x += a)
-                at.push_back(x);
-            SettleEndPanels(at, x0, xs, webHeight);
-            for (const CReal& x : at) {
+            for (CReal x = x0 + firstGap(x0); more(x, xs); x += a) {
                 CReal h = 0.0;
                 auto arc = [&](const CReal& u) {
                     const double v = r.toD() * r.toD() - u.toD() * u.toD();

@@ -1,7 +1,7 @@
 // The panels beside a reduced end and the spacing rows of GB 50017-2003
 // 4.3.6 (0.5·h0 ≤ a ≤ 2·h0): the minimum holds between the stiffeners the
-// layout places, which it places so; the panels whose length the end's
-// geometry fixes keep the maximum and their own stability.
+// layout places; the panels whose length the end's geometry fixes keep the
+// maximum and their own stability.
 #include <string>
 #include <vector>
 
@@ -97,43 +97,4 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     EXPECT_FALSE(rows[0]->m_bPassed);
     EXPECT_NEAR(rows[0]->m_dValue, 1955, 1e-9);
     EXPECT_NEAR(rows[0]->m_dLimit, 1120, 1e-9);
-}
-
-// An arc step has no stiffener at its change of height: every panel is the
-// layout's. 12 m end bay, 1000 high (h0 960), ends 700 high, arc r = 300
-// ending sd = 800 from the ends, stiffeners every 12000/13 = 923.08 from
-// the left axis. The twelfth stood at 11076.92, 323.08 before the column
-// support on the end height (h0 660: 323.08 < 330). The layout drops it:
-// 10153.85 … 11400 (1246.15) stands on 491.15 mm of the full 1000, the arc
-// 10645 … 10945 (mean 700 + 300 − π·300/4 = 764.38) and 455 mm of 700, a
-// mean of 833.74 (h0 793.74): 1246.15 ≤ 2 × 793.74. Both rows pass.
-TEST_F(CraneBeamTest, ArcEndLayoutKeepsTheMinimumAtTheColumnSupport)
-{
-    CraneProbe d;
-    EndBay(d, 1000);
-    d.m_nEndType = 2;
-    d.m_EndH = 700;
-    d.m_EndL1 = 300;
-    d.m_EndL2 = 800;
-    d.m_HRibA = 12000.0 / 13.0;
-    d.GetRibPos();
-    const double a = 12000.0 / 13.0;
-    std::vector<double> want = {50};
-    for (int k = 1; k <= 11; ++k)
-        want.push_back(k * a);
-    want.push_back(11400);
-    want.push_back(11837);
-    const std::vector<double> got = Positions(d);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i)
-        EXPECT_NEAR(got[i], want[i], 1e-6) << i;
-    const double pi = std::acos(-1.0);
-    const double area = (10645 - 11 * a) * 1000 + 300 * (1000 - pi * 300 / 4) + 455 * 700;
-    EXPECT_NEAR(area / (11400 - 11 * a), 833.74, 0.005);
-    EXPECT_NEAR(d.GetMeanH(11 * a, 11400).toD(), area / (11400 - 11 * a), 0.01);
-
-    const std::vector<const CResultInfo*> rows = SpacingRows(d);
-    ASSERT_EQ(rows.size(), 2u);
-    for (const CResultInfo* r : rows)
-        EXPECT_TRUE(r->m_bPassed) << r->m_strValue.str() << " " << r->m_strLimit.str();
 }
