@@ -313,7 +313,15 @@ bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
         int n = 0;
         for (long v = static_cast<long>(s); v > 0; v /= 10)
             ++n;
-        m_pGraph->SetDrawProp(std::pow(10.0, n - 2));
+        const double prop = std::pow(10.0, n - 2);
+        m_pGraph->SetDrawProp(prop);
+        // Texts in proportion to the section, as the screen shows them: a
+        // drawing written out before any screen has sized its texts (DXF)
+        // takes them one hundredth of the section's larger side high in
+        // their cell. The draw proportion alone steps by tens, which made
+        // them 3 to 30 % of the section and ran them over its dimensions.
+        if (s > 0.0)
+            m_pGraph->SetMinTextProp(s / 100.0 / prop);
     }
     CLayer layer;
     layer.SetInfo(kSecLayer, 0x00FFFF, 0, 0.15);

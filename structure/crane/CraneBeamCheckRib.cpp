@@ -412,12 +412,16 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
     const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
     PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
     double worstLong = -1.0, worstShort = -1.0;
-    // Every panel the layout made, an end bay's overhang past the column
-    // support too; but the overhang's length is the column offset, not a
-    // stiffener spacing, so it keeps the maximum 2·h0 only: the minimum
+    // Every panel the layout made keeps the maximum 2·h0; the minimum
     // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
-    // places. The overhang's own stability is the panel check's.
-    const size_t overhang = m_nBayType != 0 && m_Panels.size() >= 3 ? m_Panels.size() - 2 : m_Panels.size();
+    // places, from the first to the last record of the full-height web.
+    // Outside them the lengths are the geometry's: a square step's or a
+    // taper's stiffener stands where the end changes height, so its panel
+    // to the support is the end's length (sd − bp/2 of a step), and an end
+    // bay's overhang past the column support is the column offset. Their
+    // own stability is the panel check's.
+    int first = 0, last = 0;
+    GetRibNumber(first, last);
     for (size_t i = 0; i + 1 < m_Panels.size(); ++i) {
         const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
         const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
@@ -429,7 +433,8 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
             s.aLong = len;
             s.limLong = h * 2.0;
         }
-        if (i != overhang && len > 0.0 && underShort > worstShort) {
+        const bool placed = static_cast<int>(i) >= first && static_cast<int>(i) < last;
+        if (placed && len > 0.0 && underShort > worstShort) {
             worstShort = underShort;
             s.aShort = len;
             s.limShort = h * 0.5;

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -135,6 +136,8 @@ public:
         // Two different cranes' horizontal moment, each crane with its own
         // larger lateral force (sway of an A6~A8 crane, else braking).
         CAL_MH_OWN = 20,
+        // The same for the horizontal reaction at the column.
+        CAL_RH_OWN = 21,
     };
 
     // One wheel of a wheel row, left to right along the beam.
@@ -900,6 +903,19 @@ private:
     CReal BrakeRatio(int i) const;
     // GetHtoVRatio for crane i.
     CReal HtoVRatio(int i, int& kind) const;
+    // The largest of a lateral maximum over the lateral arrangements of
+    // kinds (all cranes braking first), searched by search(kind, position);
+    // a later arrangement replaces an earlier only when larger. The
+    // position and the governing kind go to pos and type.
+    CReal GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
+                           const std::function<CReal(CAL_TYPE, CRANE_POS&)>& search, CRANE_POS& pos,
+                           int32_t& type) const;
+    // The characteristic horizontal moment of one crane on the span (kg·mm,
+    // without g), each crane tried alone: for the horizontal deflection
+    // (fatigue false) with its braking force, for fatigue with the larger of
+    // its braking and swing forces, without αf. Its position and kind go to
+    // pos and kind.
+    CReal OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE& kind) const;
     // The crane indices of the first and second crane of a stored row.
     void RowCranes(const CRANE_POS& pos, int& first, int& second) const;
     // One crane arrangement: crane a (index), then crane b (-1: none), with

@@ -83,7 +83,8 @@ CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind) const
     case CAL_RMAX: return m_PosRmax;
     case CAL_RMIN: return m_PosRmin;
     case CAL_RH_SWING:
-    case CAL_RH: return m_PosRh;
+    case CAL_RH:
+    case CAL_RH_OWN: return m_PosRh;
     default: return CRANE_POS();
     }
 }
@@ -114,7 +115,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     const CRANE_POS pos = DiagramPos(kind);
     const CReal L = m_Span;
     CReal a = L, c0 = 0.0;
-    const bool reaction = kind >= CAL_RMAX && kind <= CAL_RH;
+    const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;
     if (kind == CAL_VD && panel != -1)
         a = CalPSLen(c0);
     if (reaction) {

@@ -16,8 +16,9 @@ double Tol() { return CReal::GetPrecition(); }
 
 enum ForceId { FORCE_MV, FORCE_VM, FORCE_MH, FORCE_MVK, FORCE_MHK, FORCE_MVP, FORCE_MHP, FORCE_VP, FORCE_VD };
 
-// What turns a stored crane result into a design force.
-enum CraneRatio { RATIO_NONE, RATIO_BRAKE_OF_MVK, RATIO_H_TO_V };
+// Where a force's crane part comes from: the stored load guidance result,
+// or the lateral moment of one crane searched anew (Mhk and Mhp).
+enum CraneRatio { RATIO_NONE, RATIO_ONE_CRANE };
 
 // One design force: its texts, the additional uniform load part
 // coef × q × l (× l for moments) and the crane part
@@ -69,14 +70,14 @@ const ForceRow kForces[] = {
      "vka", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, true, RATIO_NONE,
      "单轮最大轮压标准值：", "vkc", "跨中最大弯矩计算值：M", "vk", "用户取跨中最大弯矩：M"},
     {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)", D::CAL_MHK, &D::m_UserMhk, true, true, 0.125, kHorizontalDead,
-     "hka", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, false, RATIO_BRAKE_OF_MVK,
+     "hka", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, false, RATIO_ONE_CRANE,
      kBrakingText, "hkc", "跨中最大水平弯矩计算值：M", "hk", "用户取跨中最大水平弯矩：M"},
     {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)", D::CAL_MVP, &D::m_UserMvp, true, false, 0.125,
      kVerticalDead, "vpa", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, true,
      RATIO_NONE, "单轮最大轮压标准值：", "vpc", "跨中最大弯矩计算值：M", "vp", "用户取跨中最大弯矩：M"},
     {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)", D::CAL_MHP, &D::m_UserMhp, true, true, 0.125,
      kHorizontalDead, "hpa", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, false,
-     RATIO_H_TO_V, kBrakingText, "hpc", "跨中最大水平弯矩计算值：M", "hp", "用户取跨中最大水平弯矩：M"},
+     RATIO_ONE_CRANE, kBrakingText, "hpc", "跨中最大水平弯矩计算值：M", "hp", "用户取跨中最大水平弯矩：M"},
     {"端部最大剪力标准值Vp计算：(计算简图参上图)", D::CAL_VP, &D::m_UserVp, false, false, 0.5,
      "竖向附加恒载作用下端部剪力：", "pa", "=0.5*g", "=0.5×", "竖向附加恒载作用下端部剪力V", &D::m_Vp, &D::m_PosVp,
      false, true, RATIO_NONE, "最大轮压标准值：", "pc", "端部最大剪力计算值：V", "p", "用户取端部最大剪力：V"},
@@ -94,8 +95,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     const bool vm = force == FORCE_VM;
     const CReal l = m_Span;
     const CReal q = row.horizontal ? m_AddHLoad : m_AddVLoad;
-    const CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_nMhType : row.kind);
-    const CRANE_POS& pos = this->*row.pos;
+    CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_nMhType : row.kind);
+    CRANE_POS pos = this->*row.pos;
 
     // The position of the critical wheel of the maximum moment, from which
     // the uniform load's shear at that section follows.
@@ -105,6 +106,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     // present loads; the value the load guidance stored holds the uniform
     // load of its own time.
     CReal craneValue = this->*row.craneValue;
+    if (row.ratio == RATIO_ONE_CRANE)
+        craneValue = OneCraneLateralM(force == FORCE_MHP, pos, kind);
     if (vm) {
         std::vector<CraneLoad> wheels;
         int cranes = 1;
@@ -136,12 +139,6 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
         C *= m_Gamma;
     if (row.eta)
         C *= m_Eta;
-    if (row.ratio == RATIO_BRAKE_OF_MVK) {
-        C *= BrakeRatio(m_PosMvk.m_nLead == 0 ? 0 : 1);
-    } else if (row.ratio == RATIO_H_TO_V) {
-        int ignored = 0;
-        C *= GetHtoVRatio(ignored);
-    }
     const CReal total = vm ? C : A + C;
     const CReal result = m_bUserForce ? this->*row.user : total;
     if (!out)
@@ -176,15 +173,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     } else {
         o << tab << row.zeroLabel << sub(row.addSub) << (row.moment ? "=0 kN*m" : "=0 kN") << endl;
     }
-    // Mhp takes the ratio of whichever lateral force governs; its text
-    // shows that force.
-    CAL_TYPE textKind = kind;
-    if (force == FORCE_MHP) {
-        int lateral = 0;
-        GetHtoVRatio(lateral);
-        if (lateral == 1)
-            textKind = CAL_MHP_SWING;
-    }
+    // Mhp's text shows the lateral force that governs it.
+    const CAL_TYPE textKind = kind;
     const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
     const bool ownText = force == FORCE_MH && m_nMhType == CAL_MH_OWN;
     const CString craneText = ownText     ? "取各自较大横向作用力(卡轨力或刹车力)后单轮横向作用力标准值："

@@ -142,7 +142,8 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     case CAL_RH:
         writeBraking();
         return BrakeRatio(k);
-    case CAL_MH_OWN: {
+    case CAL_MH_OWN:
+    case CAL_RH_OWN: {
         int lateral = 0;
         const CReal r = HtoVRatio(k, lateral);
         if (lateral == 1)
@@ -534,7 +535,7 @@ CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
             list.push_back({0, 0, f1, f1, 0});
             list.push_back({0, -1, f1, 0.0, 0});
         } else {
-            list.push_back({0, -1, 1.0, 0.0, 0});
+            list.push_back({0, -1, f1, 0.0, 0});
         }
     } else {
         const CReal f2 = GetCraneLoadFactor(kind, 1, nullptr);
@@ -578,6 +579,52 @@ CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
     return SearchArrangements(list, pos, nullptr, kind);
 }
 
+CReal CCraneBeamDesign::GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
+                                         const std::function<CReal(CAL_TYPE, CRANE_POS&)>& search, CRANE_POS& pos,
+                                         int32_t& type) const
+{
+    CReal best = 0.0;
+    bool first = true;
+    for (const CAL_TYPE kind : kinds) {
+        CRANE_POS p;
+        const CReal m = search(kind, p);
+        if (first || m > best) {
+            best = m;
+            pos = p;
+            type = kind;
+        }
+        first = false;
+    }
+    return best;
+}
+
+CReal CCraneBeamDesign::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE& kind) const
+{
+    auto moment = [&](CAL_TYPE k, CRANE_POS& p) {
+        CReal v;
+        return GetMaxM(p, v, k);
+    };
+    // GB 50017-2003 A.1.2: the horizontal deflection is that of the largest
+    // crane under the load code's lateral load (GB 50009-2001 5.1.2, the
+    // braking force); the swing force of 3.2.2 is for strength, stability
+    // and connections only. Each crane alone: the crane of the largest
+    // vertical moment need not brake the hardest.
+    if (!fatigue) {
+        kind = CAL_MHK;
+        return moment(CAL_MHK, pos);
+    }
+    // Fatigue takes one crane too (GB 50017-2003 6.2.3), each alone with
+    // its larger lateral force weighted by its αf as the vertical fatigue
+    // moment is; with one crane on the span all braking or all swaying
+    // holds each crane's own larger force already.
+    const bool swing = m_Alpha[0] > 0.0 || m_Alpha[1] > 0.0;
+    int32_t type = CAL_MHP;
+    const CReal m = swing ? GoverningLateral({CAL_MHP, CAL_MHP_SWING}, moment, pos, type) : moment(CAL_MHP, pos);
+    kind = static_cast<CAL_TYPE>(type);
+    const CReal alpha = GetAlphaF(pos.m_nLead == 0 ? 0 : 1, nullptr);
+    return alpha > 0.0 ? m / alpha : CReal(0.0);
+}
+
 void CCraneBeamDesign::GuideLoad()
 {
     const bool one = m_nCraneMode == 0;
@@ -600,24 +647,15 @@ void CCraneBeamDesign::GuideLoad()
         m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
         m_PosMh = m_PosMv;
     } else {
-        CReal v;
-        m_Mh = GetMaxM(m_PosMh, v, CAL_MH);
-        m_nMhType = CAL_MH;
-        if (swing) {
-            // All cranes swaying; then, by GB 50017-2003 3.2.2 with GB
-            // 50009-2001 5.1.2, each crane with its own larger force, the
-            // heavy-duty one swaying while the other brakes.
-            for (const CAL_TYPE kind : {CAL_MH_SWING, CAL_MH_OWN}) {
-                CRANE_POS p;
-                CReal v2;
-                const CReal m = GetMaxM(p, v2, kind);
-                if (m > m_Mh) {
-                    m_Mh = m;
-                    m_PosMh = p;
-                    m_nMhType = kind;
-                }
-            }
-        }
+        // All cranes braking, all swaying, and, by GB 50017-2003 3.2.2 with
+        // GB 50009-2001 5.1.2, each crane with its own larger force, the
+        // heavy-duty one swaying while the other brakes.
+        auto moment = [&](CAL_TYPE kind, CRANE_POS& p) {
+            CReal v;
+            return GetMaxM(p, v, kind);
+        };
+        m_Mh = swing ? GoverningLateral({CAL_MH, CAL_MH_SWING, CAL_MH_OWN}, moment, m_PosMh, m_nMhType)
+                     : GoverningLateral({CAL_MH}, moment, m_PosMh, m_nMhType);
     }
 
     // 4: characteristic vertical moment.
@@ -676,17 +714,11 @@ void CCraneBeamDesign::GuideLoad()
         m_PosRh = m_PosRmax;
     } else {
         m_Rmin = GetMaxV(m_PosRmin, CAL_RMIN);
-        m_Rh = GetMaxV(m_PosRh, CAL_RH);
-        m_nRhType = CAL_RH;
-        if (swing) {
-            CRANE_POS p;
-            const CReal r = GetMaxV(p, CAL_RH_SWING);
-            if (r > m_Rh) {
-                m_Rh = r;
-                m_PosRh = p;
-                m_nRhType = CAL_RH_SWING;
-            }
-        }
+        // The lateral arrangements of the horizontal moment: the reaction
+        // loads the brake structure's connection to the column (3.2.2).
+        auto reaction = [&](CAL_TYPE kind, CRANE_POS& p) { return GetMaxV(p, kind); };
+        m_Rh = swing ? GoverningLateral({CAL_RH, CAL_RH_SWING, CAL_RH_OWN}, reaction, m_PosRh, m_nRhType)
+                     : GoverningLateral({CAL_RH}, reaction, m_PosRh, m_nRhType);
     }
 }
 

@@ -260,8 +260,10 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
         // default 350 and the help's advice keep it).
         {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了", false,
          CRANE_DETAIL(d.m_SupHoleD1.toD() - 12.0 * d.m_SupHoleD0.toD())},
-        // The design's d2 is the spacing along the beam, its d3 the one
-        // across it.
+        // The design's d2 is the spacing across the beam, between the two
+        // bolt rows parallel to its axis (the bottom view draws them at
+        // ±d2/2), its d3 the pitch along it; the drawing page shows them as
+        // its d3 and d2, each with the help of these rules.
         {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔平行梁轴间距必须大于2倍的螺栓孔径", false,
          CRANE_DETAIL(d.m_SupHoleD2.toD() - (2.0 * d.m_SupHoleD0.toD() + kE6))},
         {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔平行梁轴间距太大了", true,

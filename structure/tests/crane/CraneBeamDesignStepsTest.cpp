@@ -153,17 +153,29 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 //    the column support (600 − 163 = 437 < 0.5·h0 = 675) is the column
 //    offset's, not a stiffener spacing (GB 50017-2003 4.3.6 bounds the
 //    intermediate stiffeners' spacing), so the designed beam passes and the
-//    optimiser has sections to offer (it had none but the current one).
+//    optimiser has sections to offer (it had none but the current one);
+//  - the same with square steps 360 from the ends: the panels from the
+//    supports to the steps (360 − 45 = 315) are the steps' length, not a
+//    spacing, and keep 2·h0 and their stability only.
 TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
 {
     struct Case {
         const char* what;
         bool endBay;
-    } cases[] = {{"A8 crane, middle bay of 9 m", false}, {"A8 crane, end bay of 12 m, 1400 high", true}};
+        int endType;  // -1: no reduced ends
+    } cases[] = {{"A8 crane, middle bay of 9 m", false, -1},
+                 {"A8 crane, end bay of 12 m, 1400 high", true, -1},
+                 {"A8 crane, end bay of 12 m, 1400 high, square steps 360 from the ends", true, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         CraneProbe d;
         HeavyDutyBay(d);
+        if (k.endType >= 0) {
+            d.m_bVarEnd = 1;
+            d.m_nEndType = k.endType;
+            d.m_EndL1 = 1500.0;
+            d.m_EndL2 = 360.0;
+        }
         if (k.endBay) {
             d.m_Span = 12000.0;
             d.m_OutLen = 12000.0;
