@@ -694,6 +694,7 @@ bool CTools::Load()
     std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
     size_t lost = 0;
+    CString lostWhy;
     std::vector<bool> fellBack;
     CString failure;
     try {
@@ -707,6 +708,7 @@ bool CTools::Load()
             throw CStream::ReadErrorText;
         }
         lost = file.LostStreams();
+        lostWhy = CStorage::ReadDamage();
         if (file.HasElement(kTools)) {
             CStorage tools;
             CStream basic;
@@ -883,6 +885,7 @@ bool CTools::Load()
     if (lost) {
         m_strIncomplete = path;
         QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
+                         + (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy)
                          + "\n保存项目时不覆盖原文件，请另存为其它文件。",
                      MB_OK | MB_ICONWARNING);
     }
