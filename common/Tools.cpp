@@ -858,8 +858,25 @@ bool CTools::Load()
         for (const CTool& t : m_Tools)
             highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
         m_IDGen.SetLast(highest);
-        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
+        // Only a tool whose identifier or stream name another record (or an
+        // unlisted stream) has too is settled against the whole list: a list
+        // of thousands is then read in proportion to its tools. A tool given
+        // a new identifier takes one nobody holds, so the counts can only
+        // be too high, never too low.
+        std::unordered_map<int64_t, size_t> idCount;
+        std::unordered_map<std::string, size_t> nameCount;
+        for (const CTool& t : m_Tools) {
+            ++idCount[t.IsValid() ? t.GetID() : t.TempID()];
+            ++nameCount[NameKey(t.GetUniqueString())];
+        }
+        for (const CString& other : m_Unlisted)
+            ++nameCount[NameKey(other)];
+        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
+            const CTool& t = m_Tools[i];
+            if (t.IsValid() && idCount[t.GetID()] < 2 && nameCount[NameKey(t.GetUniqueString())] < 2)
+                continue;
             SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
+        }
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
                 KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
