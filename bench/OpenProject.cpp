@@ -4,11 +4,14 @@
 //   loaded <1|0>
 //   error <text>                 the list's error text (a refused file)
 //   message <text>               each message the engineer was shown
-//   tool <type> <id> <valid> <same> <stream>
+//   tool <type> <id> <valid> <same> <defaults> <stream>
 //                                each tool of the list; `same` is 1 when
 //                                the tool writes back the bytes of the
-//                                stream it was read from
-// Texts have their line breaks written as "\n".
+//                                stream of its name (-1: no such stream, or
+//                                not loaded), `defaults` when a
+//                                library holds what a new one holds
+// Texts have their line breaks written as "\n". Given several projects, it
+// opens each in turn, each one's lines after a line "file <path>".
 //   QdOpenProject make <path> <tools>
 // writes the benchmark's project of that many tools instead, and
 //   QdOpenProject save <path> <times>
@@ -71,19 +74,37 @@ int Open(const char* path)
         CTool tool = tools.Get(i);
         const bool valid = tool.IsValid();
         const CString name = tool.GetUniqueString();
-        bool same = false;
+        int same = -1;
         CStream stream;
         if (valid && open && stream.Open(name, full)) {
+            same = 0;
             try {
                 CStream written = CStream::CreateMemory();
                 tool.Save(written);
-                same = written.GetBytes() == stream.GetBytes();
+                same = written.GetBytes() == stream.GetBytes() ? 1 : 0;
             } catch (...) {
             }
         }
-        std::printf("tool %d %lld %d %d %s\n", valid ? tool.GetType() : tool.TempType(),
-                    static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same ? 1 : 0,
-                    OneLine(name).c_str());
+        // A library that holds its defaults: written as a new one of its
+        // kind under its identifier and description is.
+        bool defaults = false;
+        if (valid && CTool::IsDefaultTool(tool.GetType())) {
+            try {
+                CTool fresh;
+                if (fresh.Create(tool.GetType())) {
+                    fresh.SetID(tool.GetID());
+                    fresh.SetDesc(tool.GetDesc());
+                    CStream a = CStream::CreateMemory(), b = CStream::CreateMemory();
+                    tool.Save(a);
+                    fresh.Save(b);
+                    defaults = a.GetBytes() == b.GetBytes();
+                }
+            } catch (...) {
+            }
+        }
+        std::printf("tool %d %lld %d %d %d %s\n", valid ? tool.GetType() : tool.TempType(),
+                    static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same,
+                    defaults ? 1 : 0, OneLine(name).c_str());
     }
     // Messages shown while the tools were asked for count too.
     for (const CString& text : said.Texts())
@@ -108,8 +129,15 @@ int main(int argc, char** argv)
                 return 4;
         return 0;
     }
-    if (argc == 3 && std::strcmp(argv[1], "open") == 0)
-        return Open(argv[2]);
-    std::fprintf(stderr, "usage: QdOpenProject open <project> | make <project> <tools> | save <project> <times>\n");
+    if (argc >= 3 && std::strcmp(argv[1], "open") == 0) {
+        for (int k = 2; k < argc; ++k) {
+            if (argc > 3)
+                std::printf("file %s\n", argv[k]);
+            Open(argv[k]);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "usage: QdOpenProject open <project>... | make <project> <tools> | save <project> <times>\n");
     return 2;
 }
