@@ -319,8 +319,10 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
             ReadDamage() = Formatted("目录已损坏：目录项超过%zu个", kMaxElements);
             return false;
         }
-        const char* name = gsf_infile_name_by_index(infile, i);
+        // The name from the child itself: each lookup by index walks the
+        // storage's list from its start.
         GsfInput* child = gsf_infile_child_by_index(infile, i);
+        const char* name = child ? gsf_input_name(child) : nullptr;
         if (!name || !child) {
             if (child)
                 g_object_unref(child);
@@ -527,6 +529,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         std::vector<gunichar2> units;
         for (uint32_t k = 0; k + 1 < nameBytes && u16(at + k) != 0; k += 2)
             units.push_back(static_cast<gunichar2>(u16(at + k)));
+        if (units.empty())
+            return std::string("?");
         gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
         std::string out = text ? text : "?";
         g_free(text);
@@ -718,8 +722,11 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     // as if whole. Only the sectors a chain reads count: a chain that runs
     // on past its bytes into another one reads nothing there.
     struct SClaim {
-        std::string chain;
-        uint32_t entry;   // the stream's entry; 0 for the file's own chains
+        const char* chain;   // the file's own chains
+        uint32_t entry;      // a stream's entry; 0 for the file's own chains
+    };
+    auto chainName = [&](const SClaim& c) {
+        return c.entry == 0 ? std::string(c.chain) : "数据流 " + pathOf(c.entry) + " 的扇区链";
     };
     std::vector<SClaim> claims;
     std::vector<uint32_t> holder(sectors, kNone), miniHolder(miniSectors, kNone);
@@ -728,7 +735,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     auto claim = [&](std::vector<uint32_t>& held, const std::vector<uint32_t>& chain, size_t used, SClaim who,
                      const char* unit) {
         const uint32_t me = static_cast<uint32_t>(claims.size());
-        claims.push_back(std::move(who));
+        claims.push_back(who);
         for (size_t k = 0; k < chain.size() && k < used; ++k) {
             const uint32_t s = chain[k];
             if (s >= held.size())
@@ -739,7 +746,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             }
             const SClaim& other = claims[held[s]];
             const SClaim& mine = claims[me];
-            const std::string text = Formatted("%s与%s交叉：%s%u同属两者", other.chain.c_str(), mine.chain.c_str(), unit, s);
+            const std::string text =
+                Formatted("%s与%s交叉：%s%u同属两者", chainName(other).c_str(), chainName(mine).c_str(), unit, s);
             if (other.entry == 0 || mine.entry == 0) {
                 damage = text;
                 return false;
@@ -781,8 +789,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             }
             put32(small ? miniAt(loop.from) : fatAt(loop.from), kEndOfChain);
         }
-        if (!claim(small ? miniHolder : holder, chain, sectorsFor(size, small ? kMini : sector),
-                   {"数据流 " + pathOf(e) + " 的扇区链", e}, small ? "小扇区" : "扇区"))
+        if (!claim(small ? miniHolder : holder, chain, sectorsFor(size, small ? kMini : sector), {nullptr, e},
+                   small ? "小扇区" : "扇区"))
             return false;
     }
     return true;
