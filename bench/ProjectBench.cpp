@@ -212,8 +212,17 @@ void RegisterProjectCases()
     // whether a cost follows the number of tools or its square.
     const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
         {"Project/Save", SaveCase}, {"Project/Open", OpenCase}, {"Project/Close", CloseCase}};
+    // Each size is run five times, its median reported: a case of one
+    // iteration (the large save) would otherwise be a single sample of a
+    // busy machine.
     for (const auto& [name, run] : cases)
-        benchmark::RegisterBenchmark(name, run)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name, run)
+            ->Arg(100)
+            ->Arg(1000)
+            ->Arg(5000)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneInProjectCase)
         ->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 }

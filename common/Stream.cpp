@@ -319,8 +319,10 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
             ReadDamage() = Formatted("目录已损坏：目录项超过%zu个", kMaxElements);
             return false;
         }
-        const char* name = gsf_infile_name_by_index(infile, i);
+        // The name from the child itself: each lookup by index walks the
+        // storage's list from its start.
         GsfInput* child = gsf_infile_child_by_index(infile, i);
+        const char* name = child ? gsf_input_name(child) : nullptr;
         if (!name || !child) {
             if (child)
                 g_object_unref(child);
@@ -407,9 +409,15 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 //   file would have libgsf drop it with every element beside and below it:
 //   it is read as an empty stream whose path goes into `dropped`, and is
 //   counted in `lost`.
-// False when the file cannot be read (a chain cut short by a loop); `damage`
-// then says what is damaged and where.
-bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped)
+// - Two chains that hold one sector: two streams are both read as lost
+//   (which of them holds its own bytes there is not known), and `losses`
+//   says which and where; the file's own chains (the FAT, the directory, the
+//   mini FAT, the mini stream) make the file unreadable.
+// False when the file cannot be read (a chain cut short by a loop, a
+// cross-linked chain of the file's own); `damage` then says what is damaged
+// and where.
+bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped,
+                   std::string& losses)
 {
     lost = 0;
     const uint32_t kNone = 0xFFFFFFFFu;
@@ -521,6 +529,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         std::vector<gunichar2> units;
         for (uint32_t k = 0; k + 1 < nameBytes && u16(at + k) != 0; k += 2)
             units.push_back(static_cast<gunichar2>(u16(at + k)));
+        if (units.empty())
+            return std::string("?");
         gchar* text = g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr);
         std::string out = text ? text : "?";
         g_free(text);
@@ -706,6 +716,63 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     const size_t miniSectors = miniFat.size() * perFatSector;
     auto miniAt = [&](uint32_t s) { return offsetOf(miniFat[s / perFatSector]) + 4 * (s % perFatSector); };
     auto nextMini = [&](uint32_t s) { return u32(miniAt(s)); };
+    // Which chain holds each sector (and each small sector) it reads: a
+    // sector two chains hold (a FAT entry damaged into another chain) would
+    // be read as part of both, and one of them would load another's bytes
+    // as if whole. Only the sectors a chain reads count: a chain that runs
+    // on past its bytes into another one reads nothing there.
+    struct SClaim {
+        const char* chain;   // the file's own chains
+        uint32_t entry;      // a stream's entry; 0 for the file's own chains
+    };
+    auto chainName = [&](const SClaim& c) {
+        return c.entry == 0 ? std::string(c.chain) : "数据流 " + pathOf(c.entry) + " 的扇区链";
+    };
+    std::vector<SClaim> claims;
+    std::vector<uint32_t> holder(sectors, kNone), miniHolder(miniSectors, kNone);
+    // False when the file cannot be read; two streams that share a sector
+    // are both dropped (which holds its own bytes there is not known).
+    auto claim = [&](std::vector<uint32_t>& held, const std::vector<uint32_t>& chain, size_t used, SClaim who,
+                     const char* unit) {
+        const uint32_t me = static_cast<uint32_t>(claims.size());
+        claims.push_back(who);
+        for (size_t k = 0; k < chain.size() && k < used; ++k) {
+            const uint32_t s = chain[k];
+            if (s >= held.size())
+                continue;
+            if (held[s] == kNone) {
+                held[s] = me;
+                continue;
+            }
+            const SClaim& other = claims[held[s]];
+            const SClaim& mine = claims[me];
+            const std::string text =
+                Formatted("%s与%s交叉：%s%u同属两者", chainName(other).c_str(), chainName(mine).c_str(), unit, s);
+            if (other.entry == 0 || mine.entry == 0) {
+                damage = text;
+                return false;
+            }
+            for (uint32_t e : {other.entry, mine.entry}) {
+                const size_t at = entryAt(e);
+                if (dropped.insert(pathOf(e)).second)
+                    ++lost;
+                put32(at + 116, kEndOfChain);
+                put32(at + 120, 0);
+            }
+            if (losses.empty())
+                losses = text;
+            break;
+        }
+        return true;
+    };
+    std::vector<uint32_t> fatOwn;
+    for (uint32_t s : fatSectors)
+        fatOwn.push_back(s);
+    if (!claim(holder, fatOwn, fatOwn.size(), {"扇区分配表", 0}, "扇区")
+        || !claim(holder, dir, dir.size(), {"目录的扇区链", 0}, "扇区")
+        || !claim(holder, miniFat, miniFat.size(), {"小扇区分配表的扇区链", 0}, "扇区")
+        || !claim(holder, ministream, sectorsFor(rootSize, sector), {"小数据流所在的扇区链", 0}, "扇区"))
+        return false;
     for (uint32_t e = 1; e < entries; ++e) {
         const size_t at = entryAt(e);
         const uint32_t size = u32(at + 120);
@@ -715,13 +782,16 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         const bool small = size < cutoff;
         const std::vector<uint32_t> chain = small ? follow(u32(at + 116), miniSectors, nextMini, loop)
                                                   : follow(u32(at + 116), sectors, next, loop);
-        if (!loop.found)
-            continue;
-        if (chain.size() < sectorsFor(size, small ? kMini : sector)) {
-            damage = loopText(("数据流 " + pathOf(e) + " 的扇区链").c_str(), loop, small ? "小扇区" : "扇区");
-            return false;
+        if (loop.found) {
+            if (chain.size() < sectorsFor(size, small ? kMini : sector)) {
+                damage = loopText(("数据流 " + pathOf(e) + " 的扇区链").c_str(), loop, small ? "小扇区" : "扇区");
+                return false;
+            }
+            put32(small ? miniAt(loop.from) : fatAt(loop.from), kEndOfChain);
         }
-        put32(small ? miniAt(loop.from) : fatAt(loop.from), kEndOfChain);
+        if (!claim(small ? miniHolder : holder, chain, sectorsFor(size, small ? kMini : sector), {nullptr, e},
+                   small ? "小扇区" : "扇区"))
+            return false;
     }
     return true;
 }
@@ -737,7 +807,8 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     if (!ReadWholeFile(path, bytes) || bytes.empty())
         return nullptr;
     std::set<std::string> dropped;
-    if (!MendDirectory(bytes, lost, ReadDamage(), dropped))
+    std::string losses;
+    if (!MendDirectory(bytes, lost, ReadDamage(), dropped, losses))
         return nullptr;
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
@@ -781,6 +852,8 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     ReadLimits lim{bytes.size(), 0, 0, std::move(dropped)};
     bool ok = ReadTree(ole, *root, 0, lim, "");
     g_object_unref(ole);
+    if (ok && ReadDamage().empty())
+        ReadDamage() = losses;
     return ok ? root : nullptr;
 }
 

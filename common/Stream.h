@@ -225,8 +225,9 @@ public:
     // one name: that name; empty otherwise.
     static CString NameReadTwice();
     // When the last OpenFile failed because the file is damaged: what is
-    // damaged (the header, a sector chain, the directory) and where; empty
-    // otherwise.
+    // damaged (the header, a sector chain, the directory) and where; when it
+    // read the file but lost streams whose sector chains share a sector:
+    // which chains and sector; empty otherwise.
     static CString ReadDamage();
 
     void Release();

@@ -694,6 +694,7 @@ bool CTools::Load()
     std::vector<std::pair<CString, CString>> refused;
     size_t unlistedAtRead = 0;
     size_t lost = 0;
+    CString lostWhy;
     std::vector<bool> fellBack;
     CString failure;
     try {
@@ -707,6 +708,7 @@ bool CTools::Load()
             throw CStream::ReadErrorText;
         }
         lost = file.LostStreams();
+        lostWhy = CStorage::ReadDamage();
         if (file.HasElement(kTools)) {
             CStorage tools;
             CStream basic;
@@ -856,8 +858,25 @@ bool CTools::Load()
         for (const CTool& t : m_Tools)
             highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
         m_IDGen.SetLast(highest);
-        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
+        // Only a tool whose identifier or stream name another record (or an
+        // unlisted stream) has too is settled against the whole list: a list
+        // of thousands is then read in proportion to its tools. A tool given
+        // a new identifier takes one nobody holds, so the counts can only
+        // be too high, never too low.
+        std::unordered_map<int64_t, size_t> idCount;
+        std::unordered_map<std::string, size_t> nameCount;
+        for (const CTool& t : m_Tools) {
+            ++idCount[t.IsValid() ? t.GetID() : t.TempID()];
+            ++nameCount[NameKey(t.GetUniqueString())];
+        }
+        for (const CString& other : m_Unlisted)
+            ++nameCount[NameKey(other)];
+        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
+            const CTool& t = m_Tools[i];
+            if (t.IsValid() && idCount[t.GetID()] < 2 && nameCount[NameKey(t.GetUniqueString())] < 2)
+                continue;
             SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
+        }
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
                 KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
@@ -883,6 +902,7 @@ bool CTools::Load()
     if (lost) {
         m_strIncomplete = path;
         QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
+                         + (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy)
                          + "\n保存项目时不覆盖原文件，请另存为其它文件。",
                      MB_OK | MB_ICONWARNING);
     }

@@ -14,19 +14,23 @@ cmake --build "$build" ${JOBS:+-j "$JOBS"}
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 "$build/bin/QuarvBench" --benchmark_out="$build/QuarvBench.json" --benchmark_out_format=json "$@"
 /usr/bin/python3 - "$build/QuarvBench.json" <<'PY' | tee "$build/QuarvBench.txt"
-import json, sys
+import json, re, sys
 runs = json.load(open(sys.argv[1]))
 ctx = runs["context"]
 print(f"\nQuarvBench {ctx['date']}  {ctx['num_cpus']} CPUs  load {' '.join(f'{l:.2f}' for l in ctx.get('load_avg', []))}")
 print(f"{'case':34} {'time ms':>10} {'target ms':>10} {'peak MiB':>9}  verdict")
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-# One row a case: its run, or the mean of its repetitions.
+# One row a case: its run, or the median of its repetitions.
 rows = [b for b in runs["benchmarks"]
-        if b.get("run_type") != "aggregate" or b.get("aggregate_name") == "mean"]
+        if b.get("run_type") != "aggregate" or b.get("aggregate_name") == "median"]
 def ms(b):
     return b["real_time"] * scale[b["time_unit"]]
-for b in rows:
+def case(b):
+    # The case and its size, without how it was repeated.
     name = b.get("run_name", b["name"]).split("/iterations:")[0]
+    return re.sub(r"/repeats:\d+", "", name)
+for b in rows:
+    name = case(b)
     if b.get("error_occurred"):
         print(f"{name:34} {'-':>10} {'-':>10} {'-':>9}  ERROR: {b.get('error_message', '')}")
         continue
@@ -41,7 +45,7 @@ sized = {}
 for b in rows:
     if b.get("error_occurred"):
         continue
-    parts = b.get("run_name", b["name"]).split("/iterations:")[0].split("/")
+    parts = case(b).split("/")
     if len(parts) > 1 and parts[-1].isdigit():
         sized.setdefault("/".join(parts[:-1]), []).append((int(parts[-1]), ms(b)))
 for family, runs_ in sized.items():
@@ -51,5 +55,5 @@ for family, runs_ in sized.items():
     if steps:
         print(f"growth {family}: " + ", ".join(steps))
 slow = sorted((b for b in rows if not b.get("error_occurred")), key=ms, reverse=True)[:3]
-print("slowest: " + ", ".join(b.get("run_name", b["name"]).split("/iterations:")[0] for b in slow))
+print("slowest: " + ", ".join(case(b) for b in slow))
 PY

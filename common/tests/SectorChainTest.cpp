@@ -98,21 +98,26 @@ protected:
             for (int i = 0; i < 40; ++i)
                 s << static_cast<int64_t>(k * 1000 + i);
         }
-        CStream big;
+        CStream big, other;
         ASSERT_TRUE(big.Create("Big", root));
         for (int i = 0; i < 3000; ++i)
             big << static_cast<int32_t>(i);
+        ASSERT_TRUE(other.Create("Other", root));
+        for (int i = 0; i < 2000; ++i)
+            other << static_cast<int32_t>(-i);
         ASSERT_TRUE(root.Commit());
     }
 
-    // Damages a copy of the good file; the sectors the script names.
-    std::string Loop(const fs::path& copy, const std::string& chain, int from, int to)
+    // Damages a copy of the good file; the sectors the script names. With
+    // `into`, the chain runs into that one's sector `to` instead.
+    std::string Loop(const fs::path& copy, const std::string& chain, int from, int to, const std::string& into = "")
     {
         fs::copy_file(good, copy, fs::copy_options::overwrite_existing);
         int status = -1;
         const std::string out = qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_chain.py' '"
                                                        + copy.string() + "' '" + chain + "' "
-                                                       + std::to_string(from) + " " + std::to_string(to),
+                                                       + std::to_string(from) + " " + std::to_string(to)
+                                                       + (into.empty() ? "" : " '" + into + "'"),
                                                    &status);
         EXPECT_EQ(status, 0) << chain << " " << from << " " << to;
         return out.substr(0, out.find('\n'));
@@ -188,4 +193,71 @@ TEST_F(SectorChain, ALoopThatCutsAChainShortIsRefusedByName)
         const std::string to = sectors.substr(sectors.find(' ') + 1);
         EXPECT_NE(got.find(c.unit + from + "指回" + c.unit + to), std::string::npos) << got;
     }
+}
+
+// Two chains that share sectors (a FAT or mini FAT entry damaged into
+// another chain) are caught where they meet: of two streams, neither is
+// known to hold its own bytes there, so both are read as lost and the text
+// names the two chains and the sector; a chain of the file's own (the
+// directory, the mini stream) makes the file unreadable, named the same
+// way. A chain that runs into another only past its own bytes reads
+// nothing there and loses nothing.
+TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    struct Case {
+        const char* chain;
+        int from, to;
+        const char* into;
+        const char* lost[2];   // the streams read as lost; none: the file is refused
+        const char* said[2];   // the two chains named
+        const char* unit;
+    };
+    const char* big = "数据流 Big 的扇区链";
+    for (const Case& c :
+         {Case{"stream:Big", 3, 1, "stream:Other", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
+          Case{"stream:Other", 0, 5, "stream:Big", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
+          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 1, 2, "stream:Tools/Tools.Full/9.Steel.Purlin",
+               {"Tools/Tools.Full/7.Steel.Purlin", "Tools/Tools.Full/9.Steel.Purlin"},
+               {"数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链", "数据流 Tools/Tools.Full/9.Steel.Purlin 的扇区链"},
+               "小扇区"},
+          Case{"stream:Big", 2, 0, "dir", {}, {"目录的扇区链", big}, "扇区"},
+          Case{"stream:Big", 4, 1, "ministream", {}, {"小数据流所在的扇区链", big}, "扇区"}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        const std::string sectors = Loop(bad, c.chain, c.from, c.to, c.into);
+        SCOPED_TRACE(std::string(c.chain) + " into " + c.into + " " + sectors);
+        // The sector both chains hold: where the damaged entry points.
+        const std::string where = std::string("交叉：") + c.unit + sectors.substr(sectors.find(' ') + 1) + "同属两者";
+        const std::string got = OpenWithin(bad, &seconds);
+        EXPECT_LT(seconds, 1.0);
+        std::string text = got;
+        if (!c.lost[0]) {
+            EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
+        } else {
+            ASSERT_EQ(got.rfind("read\n", 0), 0u) << got;
+            // Every other stream as it was, the two sharing the sector gone.
+            std::string expected = whole;
+            for (const char* gone : c.lost) {
+                const size_t at = expected.find("\n" + std::string(gone) + " ");
+                ASSERT_NE(at, std::string::npos) << gone;
+                expected.erase(at, expected.find('\n', at + 1) - at);
+            }
+            expected.replace(expected.find("\nlost 0"), 7, "\nlost 2");
+            EXPECT_EQ(got, expected);
+            CStorage root;
+            ASSERT_TRUE(root.OpenFile(bad.string()));
+            text = CStorage::ReadDamage().str();
+        }
+        EXPECT_NE(text.find(where), std::string::npos) << text;
+        for (const char* chain : c.said)
+            EXPECT_NE(text.find(chain), std::string::npos) << text;
+    }
+    // Past its own bytes: Big's last sector's entry names a sector of Other.
+    const fs::path bad = m_dir / "bad.qd";
+    Loop(bad, "stream:Big", -1, 3, "stream:Other");
+    EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+    CStorage root;
+    ASSERT_TRUE(root.OpenFile(bad.string()));
+    EXPECT_EQ(CStorage::ReadDamage().str(), "");
 }

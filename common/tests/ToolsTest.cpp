@@ -1325,6 +1325,44 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
+// Two tools' streams whose sector chains share a sector (a mini FAT entry
+// damaged into the other's chain): neither is known to hold its own bytes,
+// so neither is loaded from them. The load names the two chains and the
+// sector, the two tools as missing, and a save never replaces the file.
+TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 4; ++k)
+        AddDesign(tools, 206, "d", std::string(300, static_cast<char>('a' + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const std::string second = "Tools/Tools.Full/2.Steel.Purlin", third = "Tools/Tools.Full/3.Steel.Purlin";
+    int status = -1;
+    const std::string sectors = qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_chain.py '"
+                                                       + path.string() + "' 'stream:" + second + "' 0 1 'stream:" + third
+                                                       + "'",
+                                                   &status);
+    ASSERT_EQ(status, 0) << sectors;
+    const std::string shared = sectors.substr(sectors.find(' ') + 1, sectors.find('\n') - sectors.find(' ') - 1);
+    const Bytes damaged = FileBytes(path);
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    const std::string told = said.Joined().str();
+    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中2个数据流未能读出，其工具不在项目中。\n原因：", 0), 0u) << told;
+    EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者\n保存项目时不覆盖原文件"), std::string::npos) << told;
+    for (const std::string& name : {second, third})
+        EXPECT_NE(told.find("数据流 " + name + " 的扇区链"), std::string::npos) << told;
+    EXPECT_NE(told.find("数据流：2.Steel.Purlin\n工具：Steel.Purlin\n数据流：3.Steel.Purlin"), std::string::npos) << told;
+    for (int64_t id : {1, 4})
+        EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
+    for (int64_t id : {2, 3})
+        EXPECT_FALSE(tools.GetFromID(id).IsValid()) << id;
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str(), "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(FileBytes(path), damaged);
+}
+
 // Damage the load reports as what it is: a stream whose directory name is
 // lost comes back under its tool's own name, two entries of one name are
 // refused naming the stream, and of two tools under one identifier the one

@@ -11,8 +11,12 @@ Usage:
       The FAT (or mini FAT) entry of the chain's sector number <from>
       (counted from 0; -1 the last, for both) is set to the chain's sector number
       <to>, which lies at or before it: the chain loops back.
+  ole_chain.py <file> <chain> <from> <to> <other chain>
+      The same entry is set to the other chain's sector number <to>: the
+      chain runs into the other one, and the two share its sectors from
+      there (both chains in the FAT, or both small streams in the mini FAT).
 Prints "<sector from> <sector to>" (the sectors' own numbers) and exits with
-2 when olefile cannot read the file or the chain is shorter."""
+2 when olefile cannot read the file or a chain is shorter."""
 import struct
 import sys
 
@@ -30,33 +34,45 @@ def fat_entry_offset(ole, sect):
     return (fat_sect + 1) * ole.sectorsize + 4 * (sect % per)
 
 
-def main():
-    path, which, a, b = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    if not olefile.isOleFile(path):
-        sys.exit(2)
-    ole = olefile.OleFileIO(path)
-    ss = ole.sectorsize
-    mini = False
+def sectors_of(ole, which):
+    """The chain's sectors in order, and whether they are small sectors."""
     if which == "dir":
-        sectors = chain(ole.first_dir_sector, ole.fat)
-    elif which == "ministream":
-        sectors = chain(ole.root.isectStart, ole.fat)
-    elif which == "minifat":
-        sectors = chain(ole.minifatsect, ole.fat)
-    elif which.startswith("stream:"):
+        return chain(ole.first_dir_sector, ole.fat), False
+    if which == "ministream":
+        return chain(ole.root.isectStart, ole.fat), False
+    if which == "minifat":
+        return chain(ole.minifatsect, ole.fat), False
+    if which.startswith("stream:"):
         name = which[len("stream:"):].split("/")
         ole.openstream(name).read()
         entry = ole.direntries[ole._find(name)]
         mini = entry.size < ole.minisectorcutoff
-        sectors = chain(entry.isectStart, ole.minifat if mini else ole.fat)
-    else:
-        sys.exit(2)
+        return chain(entry.isectStart, ole.minifat if mini else ole.fat), mini
+    return None, False
+
+
+class Unfit(Exception):
+    pass
+
+
+def damage(path, which, a, b, other=None):
+    """Sets the entry as the usage says; the two sectors' own numbers."""
+    if not olefile.isOleFile(path):
+        raise Unfit(path)
+    ole = olefile.OleFileIO(path)
+    ss = ole.sectorsize
+    sectors, mini = sectors_of(ole, which)
+    if sectors is None:
+        raise Unfit(which)
+    targets, other_mini = (sectors, mini) if other is None else sectors_of(ole, other)
+    if targets is None or other_mini != mini:
+        raise Unfit(other)
     if a < 0:
         a += len(sectors)
     if b < 0:
-        b += len(sectors)
-    if not (0 <= b <= a < len(sectors)):
-        sys.exit(2)
+        b += len(targets)
+    if not (0 <= a < len(sectors) and 0 <= b < len(targets)) or (targets is sectors and b > a):
+        raise Unfit("%d %d" % (a, b))
     if mini:
         # The mini FAT's own sectors hold its entries in order.
         minifat = chain(ole.minifatsect, ole.fat)
@@ -66,8 +82,18 @@ def main():
     ole.close()
     with open(path, "r+b") as f:
         f.seek(at)
-        f.write(struct.pack("<I", sectors[b]))
-    print(sectors[a], sectors[b])
+        f.write(struct.pack("<I", targets[b]))
+    return sectors[a], targets[b]
+
+
+def main():
+    if len(sys.argv) not in (5, 6):
+        sys.exit(2)
+    try:
+        print(*damage(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]),
+                      sys.argv[5] if len(sys.argv) == 6 else None))
+    except Unfit:
+        sys.exit(2)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,143 @@
+// QdOpenProject: opens one project file as the program does, with the tool
+// plug-ins of the benchmark's program folder, and prints what came back, a
+// line each, for scripts/damage_campaign.py (run by hand, never by CTest):
+//   loaded <1|0>
+//   error <text>                 the list's error text (a refused file)
+//   message <text>               each message the engineer was shown
+//   tool <type> <id> <valid> <same> <defaults> <stream>
+//                                each tool of the list; `same` is 1 when
+//                                the tool writes back the bytes of the
+//                                stream of its name (-1: no such stream, or
+//                                not loaded), `defaults` when a
+//                                library holds what a new one holds
+// Texts have their line breaks written as "\n". Given several projects, it
+// opens each in turn, each one's lines after a line "file <path>".
+//   QdOpenProject make <path> <tools>
+// writes the benchmark's project of that many tools instead, and
+//   QdOpenProject save <path> <times>
+// opens the project and saves it that many times (for a profiler).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "AppPath.h"
+#include "MessageSink.h"
+#include "Stream.h"
+#include "Struct.h"
+#include "Tools.h"
+
+namespace {
+
+const int32_t kLibraries[] = {43, 44, 45, 46, 48, 50, 51};
+const int32_t kDesigns[] = {206, 208, 210, 211, 213, 221, 222, 239, 240};
+
+std::string OneLine(const CString& text)
+{
+    std::string out;
+    for (char c : text.str())
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+int Make(const char* path, int count)
+{
+    CStruct doc;
+    CTools& tools = *doc.GetTools();
+    for (int32_t type : kLibraries)
+        if (!tools.GetTool(type).IsValid())
+            return 3;
+    tools.GetTool(53);
+    for (int i = 0; tools.GetToolNum() < count; ++i) {
+        CTool tool;
+        if (!tool.Create(kDesigns[i % std::size(kDesigns)]))
+            return 3;
+        tools.AddTool(tool);
+    }
+    doc.SetFileName(path);
+    return doc.Save() ? 0 : 4;
+}
+
+int Open(const char* path)
+{
+    CMessageCollector said;
+    CStruct doc;
+    doc.SetFileName(path);
+    const bool loaded = doc.Load();
+    std::printf("loaded %d\n", loaded ? 1 : 0);
+    if (!doc.GetErrorText().IsEmpty())
+        std::printf("error %s\n", OneLine(doc.GetErrorText()).c_str());
+    CTools& tools = *doc.GetTools();
+    CStorage file, list, full;
+    const bool open = loaded && file.OpenFile(path) && list.Open("Tools", file) && full.Open("Tools.Full", list);
+    for (int i = 0; i < tools.GetToolNum(); ++i) {
+        CTool tool = tools.Get(i);
+        const bool valid = tool.IsValid();
+        const CString name = tool.GetUniqueString();
+        int same = -1;
+        CStream stream;
+        if (valid && open && stream.Open(name, full)) {
+            same = 0;
+            try {
+                CStream written = CStream::CreateMemory();
+                tool.Save(written);
+                same = written.GetBytes() == stream.GetBytes() ? 1 : 0;
+            } catch (...) {
+            }
+        }
+        // A library that holds its defaults: written as a new one of its
+        // kind under its identifier and description is.
+        bool defaults = false;
+        if (valid && CTool::IsDefaultTool(tool.GetType())) {
+            try {
+                CTool fresh;
+                if (fresh.Create(tool.GetType())) {
+                    fresh.SetID(tool.GetID());
+                    fresh.SetDesc(tool.GetDesc());
+                    CStream a = CStream::CreateMemory(), b = CStream::CreateMemory();
+                    tool.Save(a);
+                    fresh.Save(b);
+                    defaults = a.GetBytes() == b.GetBytes();
+                }
+            } catch (...) {
+            }
+        }
+        std::printf("tool %d %lld %d %d %d %s\n", valid ? tool.GetType() : tool.TempType(),
+                    static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same,
+                    defaults ? 1 : 0, OneLine(name).c_str());
+    }
+    // Messages shown while the tools were asked for count too.
+    for (const CString& text : said.Texts())
+        std::printf("message %s\n", OneLine(text).c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetExeDir(QD_BENCH_EXE_DIR);
+    if (argc == 4 && std::strcmp(argv[1], "make") == 0)
+        return Make(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "save") == 0) {
+        CStruct doc;
+        doc.SetFileName(argv[2]);
+        if (!doc.Load())
+            return 4;
+        for (int k = std::atoi(argv[3]); k > 0; --k)
+            if (!doc.Save())
+                return 4;
+        return 0;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "open") == 0) {
+        for (int k = 2; k < argc; ++k) {
+            if (argc > 3)
+                std::printf("file %s\n", argv[k]);
+            Open(argv[k]);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "usage: QdOpenProject open <project>... | make <project> <tools> | save <project> <times>\n");
+    return 2;
+}

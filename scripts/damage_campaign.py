@@ -1,0 +1,442 @@
+#!/usr/bin/python3
+"""Damage campaign over project files, run by hand (never by CTest).
+
+Writes the benchmark's projects with QdOpenProject of the sanitizer build,
+damages copies of them in classes of damage that python3-olefile, an
+independent reader, locates in the file (directory links, sector-chain loops
+and cross-links, mini stream and mini FAT damage, sizes beyond the file,
+stored counts of 0, -1, 2^31-1 and 65,536, invalid names, NaN and
+infinities, two tools under one identifier, truncation), opens each copy with
+QdOpenProject in a process of its own and counts what the engineer would
+meet:
+  slow        no answer within the timeout beside the other loads, but
+              one when run again with three times as long
+  hang        no answer within the timeout, nor run again
+  crash       ended by a signal, or a failure without a sanitizer's report
+  sanitizer   AddressSanitizer, LeakSanitizer or UBSan reported
+  silent      refused without a word (no error text)
+  lost        a tool of the saved project neither back nor named in a message
+  replaced    a library back with its defaults in place of the other data
+              its stream holds, not named
+Usage:
+  scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
+                             [--timeout SECONDS] [--keep DIR] [--batch N]
+Loads run --batch at a time in one process; a batch that does not end
+cleanly is run again load by load, each in a process of its own.
+The build directory (build-test by default) is a sanitizer build
+(-DQD_SANITIZE=ON); the loader is built there when missing. Files that
+showed a fault are copied to --keep with the loader's output."""
+import argparse
+import collections
+import concurrent.futures
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(TOP, "common", "tests"))
+
+import olefile  # noqa: E402
+
+import ole_chain  # noqa: E402
+from ole_poke import chain, poke  # noqa: E402
+
+COUNTS = [0, -1, 2**31 - 1, 65536]
+LIBRARY_TYPES = range(43, 62)
+
+
+class Unfit(Exception):
+    """The damage does not apply to this file (pick another)."""
+
+
+def entries(path):
+    ole = olefile.OleFileIO(path)
+    out = [(e.sid, e.entry_type, e.size, e.name, e.isectStart) for e in ole.direntries if e is not None]
+    streams = ["/".join(p) for p in ole.listdir(streams=True, storages=False)]
+    ss = ole.sectorsize
+    directory = chain(ole.first_dir_sector, ole.fat)
+    ole.close()
+    return out, streams, ss, directory
+
+
+def entry_offset(path, sid):
+    _, _, ss, directory = entries(path)
+    at = sid * 128
+    return (directory[at // ss] + 1) * ss + at % ss
+
+
+def write_at(path, at, data):
+    with open(path, "r+b") as f:
+        f.seek(at)
+        f.write(data)
+
+
+def tool_streams(streams):
+    return [s for s in streams if s.startswith("Tools/Tools.Full/")]
+
+
+# --- The classes of damage: each damages the file in place and says how. ---
+
+def dir_link(path, rnd):
+    ents, _, _, _ = entries(path)
+    sid = rnd.choice(ents)[0]
+    field = rnd.choice([68, 72, 76])
+    target = rnd.choice([0xFFFFFFFF, rnd.choice(ents)[0], sid, len(ents) + rnd.randrange(1, 9), 0x7FFFFFFF])
+    write_at(path, entry_offset(path, sid) + field, struct.pack("<I", target))
+    return "entry %d field %d -> %d" % (sid, field, target)
+
+
+def big_and_small(path):
+    ole = olefile.OleFileIO(path)
+    big, small = [], []
+    for name in ole.listdir(streams=True, storages=False):
+        size = ole.get_size(name)
+        if size:
+            (small if size < ole.minisectorcutoff else big).append("stream:" + "/".join(name))
+    ole.close()
+    return big, small
+
+
+def chain_loop(path, rnd):
+    big, small = big_and_small(path)
+    which = rnd.choice(["dir", "minifat", "ministream"] + big + small)
+    a = rnd.choice([-1, rnd.randrange(0, 8)])
+    b = rnd.randrange(0, 8) if rnd.random() < 0.7 else -1
+    try:
+        s = ole_chain.damage(path, which, a, b)
+    except ole_chain.Unfit:
+        raise Unfit()
+    return "loop %s %d %d (%d->%d)" % (which, a, b, *s)
+
+
+def cross_link(path, rnd):
+    big, small = big_and_small(path)
+    if rnd.random() < 0.5 and len(small) >= 2:
+        one, other = rnd.sample(small, 2)
+    else:
+        one, other = rnd.sample(["dir", "minifat", "ministream"] + big, 2)
+    a = rnd.choice([-1, rnd.randrange(0, 6)])
+    b = rnd.randrange(0, 6)
+    try:
+        s = ole_chain.damage(path, one, a, b, other)
+    except ole_chain.Unfit:
+        raise Unfit()
+    return "cross %s %d into %s %d (%d->%d)" % (one, a, other, b, *s)
+
+
+def mini_damage(path, rnd):
+    ole = olefile.OleFileIO(path)
+    ss = ole.sectorsize
+    minifat = chain(ole.minifatsect, ole.fat)
+    ole.close()
+    kind = rnd.randrange(5)
+    if kind == 0 and minifat:
+        # One mini FAT entry.
+        sect = rnd.choice(minifat)
+        k = rnd.randrange(ss // 4)
+        value = rnd.choice([0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, rnd.randrange(0, 400), 0x7FFFFFFF])
+        write_at(path, (sect + 1) * ss + 4 * k, struct.pack("<I", value))
+        return "minifat entry %d of sector %d -> %d" % (k, sect, value)
+    if kind == 1:
+        value = rnd.choice([0, 0xFFFFFFFF, 65536, 2**31 - 1, len(minifat) + 1])
+        write_at(path, 0x40, struct.pack("<I", value))
+        return "minifat count -> %d" % value
+    if kind == 2:
+        value = rnd.choice([0xFFFFFFFE, 0xFFFFFFFF, 0, rnd.randrange(0, 64)])
+        write_at(path, 0x3C, struct.pack("<I", value))
+        return "minifat start -> %d" % value
+    if kind == 3:
+        # The root entry: the mini stream's size and start.
+        field = rnd.choice([116, 120])
+        value = rnd.choice([0, 0xFFFFFFFE, 64, 0x7FFFFFFF, rnd.randrange(0, 1 << 20)])
+        write_at(path, entry_offset(path, 0) + field, struct.pack("<I", value))
+        return "root field %d -> %d" % (field, value)
+    value = rnd.choice([0, 1, 64, 0xFFFFFFFF, 1 << 20])
+    write_at(path, 0x38, struct.pack("<I", value))
+    return "mini stream cutoff -> %d" % value
+
+
+def size_beyond(path, rnd):
+    ents, _, _, _ = entries(path)
+    streams = [e for e in ents if e[1] == olefile.STGTY_STREAM]
+    sid, _, size, name, _ = rnd.choice(streams)
+    fsize = os.path.getsize(path)
+    value = rnd.choice([fsize + 1, fsize * 2, 0x7FFFFFFF, 0xFFFFFFFF, 0x80000000, size + 1, size + 4096, 4096])
+    write_at(path, entry_offset(path, sid) + 120, struct.pack("<I", value & 0xFFFFFFFF))
+    return "size of %s -> %d" % (name, value)
+
+
+def stream_poke(path, rnd, width_values):
+    _, streams, _, _ = entries(path)
+    name = rnd.choice(tool_streams(streams) + ["Tools/Tools.Basic"])
+    ole = olefile.OleFileIO(path)
+    size = ole.get_size(name.split("/"))
+    ole.close()
+    data = rnd.choice(width_values)
+    if size < len(data):
+        raise Unfit()
+    offset = rnd.randrange(0, size - len(data) + 1)
+    poke(path, "stream", name, offset, data)
+    return "%s at %d <- %s" % (name, offset, data.hex())
+
+
+def counts(path, rnd):
+    return stream_poke(path, rnd, [struct.pack("<i", c) for c in COUNTS])
+
+
+def non_finite(path, rnd):
+    values = [struct.pack("<d", v) for v in (float("nan"), float("inf"), float("-inf"))]
+    values += [struct.pack("<f", v) for v in (float("nan"), float("inf"))]
+    values.append(struct.pack("<Q", 0x7FF8000000000001))
+    return stream_poke(path, rnd, values)
+
+
+def invalid_name(path, rnd):
+    ents, _, _, _ = entries(path)
+    sid, _, _, name, _ = rnd.choice([e for e in ents if e[0] != 0])
+    at = entry_offset(path, sid)
+    if rnd.random() < 0.6:
+        k = rnd.randrange(0, max(1, len(name)))
+        unit = rnd.choice([ord("/"), ord("\\"), ord(":"), ord("!"), 0, 0xD800, 0xDC00, 0xFFFF])
+        write_at(path, at + 2 * k, struct.pack("<H", unit))
+        return "name of %s unit %d -> %04x" % (name, k, unit)
+    value = rnd.choice([0, 1, 2, 3, 65, 66, 130, 0xFFFF])
+    write_at(path, at + 64, struct.pack("<H", value))
+    return "name length of %s -> %d" % (name, value)
+
+
+def basic_records(path):
+    ole = olefile.OleFileIO(path)
+    basic = ole.openstream(["Tools", "Tools.Basic"]).read()
+    ole.close()
+    count = struct.unpack_from("<i", basic, 0)[0]
+    at = 12
+    records = []
+    for _ in range(count):
+        n = struct.unpack_from("<i", basic, at)[0]
+        name_at = at
+        at += 4 + n + 1
+        records.append((name_at, n, at, at + 4))   # name, its length, type at, id at
+        at += 12
+    return basic, records
+
+
+def same_id(path, rnd):
+    basic, records = basic_records(path)
+    if len(records) < 2:
+        raise Unfit()
+    i, j = rnd.sample(range(len(records)), 2)
+    if rnd.random() < 0.5:
+        # The record's identifier.
+        poke(path, "stream", "Tools/Tools.Basic", records[j][3], basic[records[i][3]:records[i][3] + 8])
+        return "record %d takes the identifier of record %d" % (j, i)
+    # The identifier the tool's own stream holds (after its key and text).
+    _, streams, _, _ = entries(path)
+    wanted = struct.pack("<q", struct.unpack_from("<q", basic, records[i][3])[0])
+    own = struct.unpack_from("<q", basic, records[j][3])[0]
+    name = basic[records[j][0] + 4:records[j][0] + 4 + records[j][1]].decode("gb18030", "replace")
+    path_j = "Tools/Tools.Full/" + name
+    if path_j not in streams:
+        raise Unfit()
+    ole = olefile.OleFileIO(path)
+    data = ole.openstream(path_j.split("/")).read()
+    ole.close()
+    at = data.find(struct.pack("<q", own))
+    if at < 0:
+        raise Unfit()
+    poke(path, "stream", path_j, at, wanted)
+    return "stream %s holds the identifier of record %d" % (name, i)
+
+
+def truncation(path, rnd):
+    size = os.path.getsize(path)
+    cut = rnd.choice([rnd.randrange(0, size), (rnd.randrange(1, size // 512)) * 512, size - 1, 511, 512])
+    with open(path, "r+b") as f:
+        f.truncate(cut)
+    return "cut to %d of %d" % (cut, size)
+
+
+CLASSES = [("directory link", dir_link), ("chain loop", chain_loop), ("cross-link", cross_link),
+           ("mini stream / mini FAT", mini_damage), ("size beyond the file", size_beyond),
+           ("count 0/-1/2^31-1/65536", counts), ("invalid name", invalid_name), ("NaN/inf", non_finite),
+           ("two tools one id", same_id), ("truncation", truncation)]
+
+
+def run_loader(loader, paths, timeout):
+    env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
+               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+    try:
+        p = subprocess.run([loader, "open"] + ([paths] if isinstance(paths, str) else paths), capture_output=True,
+                           timeout=timeout, env=env)
+    except subprocess.TimeoutExpired:
+        return None, "", ""
+    return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
+
+
+def parse(out):
+    loaded, error, messages, tools = False, "", [], []
+    for line in out.splitlines():
+        word, _, rest = line.partition(" ")
+        if word == "loaded":
+            loaded = rest == "1"
+        elif word == "error":
+            error = rest
+        elif word == "message":
+            messages.append(rest)
+        elif word == "tool":
+            t, i, valid, same, defaults, name = rest.split(" ", 5)
+            tools.append((int(t), int(i), valid == "1", int(same), defaults == "1", name))
+    return loaded, error, messages, tools
+
+
+def sanitizer_said(err):
+    return ("AddressSanitizer" in err or "LeakSanitizer" in err or "runtime error:" in err
+            or "UndefinedBehaviorSanitizer" in err)
+
+
+def judge(rc, out, err, good_tools):
+    """The faults of one load, as names of the counts."""
+    if rc is None:
+        return ["hang"]
+    faults = []
+    if sanitizer_said(err):
+        faults.append("sanitizer")
+    elif rc != 0:
+        faults.append("crash")
+    if faults:
+        return faults
+    loaded, error, messages, tools = parse(out)
+    said = "\n".join(messages) + "\n" + error
+    if not loaded:
+        return [] if error else ["silent"]
+    back = {name for _, _, valid, _, _, name in tools if valid}
+    for t, _, name in good_tools:
+        if name not in back and name not in said:
+            faults.append("lost")
+            break
+    for t, _, valid, same, defaults, name in tools:
+        # Its defaults in place of what its stream holds, and nothing said.
+        if valid and t in LIBRARY_TYPES and same == 0 and defaults and name not in said:
+            faults.append("replaced")
+            break
+    return faults
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--loads", type=int, default=2500)
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--build", default=os.path.join(TOP, "build-test"))
+    ap.add_argument("--timeout", type=float, default=10.0)
+    ap.add_argument("--keep", default=None)
+    ap.add_argument("--batch", type=int, default=20)
+    args = ap.parse_args()
+
+    loader = os.path.join(args.build, "bin", "QdOpenProject")
+    subprocess.run(["cmake", "--build", args.build, "--target", "QdOpenProject", "-j", str(args.jobs)], check=True,
+                   stdout=subprocess.DEVNULL)
+    work = tempfile.mkdtemp(prefix="qdcampaign")
+    keep = args.keep or os.path.join(work, "faults")
+    os.makedirs(keep, exist_ok=True)
+    bases = []
+    for tools in (30, 100):
+        base = os.path.join(work, "base%d.qvt" % tools)
+        subprocess.run([loader, "make", base, str(tools)], check=True)
+        rc, out, err = run_loader(loader, base, 60)
+        loaded, error, messages, listed = parse(out)
+        if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _ in listed if t != 53):
+            sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
+        bases.append((base, [(t, i, name) for t, i, valid, _, _, name in listed if valid]))
+
+    rnd = random.Random(args.seed)
+    jobs = []
+    for k in range(args.loads):
+        label, damage = CLASSES[k % len(CLASSES)]
+        base, good_tools = bases[rnd.randrange(len(bases))]
+        copy = os.path.join(work, "%05d.qvt" % k)
+        for _ in range(50):
+            shutil.copyfile(base, copy)
+            try:
+                how = damage(copy, rnd)
+                break
+            except (Unfit, OSError, ValueError, IndexError, KeyError, struct.error):
+                continue
+        else:
+            how = None
+        if how is not None:
+            jobs.append((label, copy, how, good_tools))
+
+    counts = collections.defaultdict(collections.Counter)
+    faults_seen = []
+
+    def alone(job):
+        label, copy, how, good_tools = job
+        rc, out, err = run_loader(loader, copy, args.timeout)
+        slow = False
+        if rc is None:
+            # Beside the other loads on a busy machine: once more with time
+            # to spare, so that only a load that never ends counts as a hang.
+            rc, out, err = run_loader(loader, copy, 3 * args.timeout)
+            slow = rc is not None
+        return job, rc, out, err, judge(rc, out, err, good_tools) + (["slow"] if slow else [])
+
+    def batch(group):
+        # Many loads in one process (the start of a sanitizer build is most
+        # of a small load); a batch that does not end cleanly is run again
+        # load by load, so each fault is found in a process of its own.
+        rc, out, err = run_loader(loader, [job[1] for job in group], args.timeout * len(group))
+        parts = {}
+        current = None
+        for line in out.splitlines():
+            if line.startswith("file "):
+                current = line[5:]
+                parts[current] = []
+            elif current is not None:
+                parts[current].append(line)
+        clean = rc == 0 and not sanitizer_said(err) and len(parts) == len(group)
+        if not clean:
+            return [alone(job) for job in group]
+        results = []
+        for job in group:
+            text = "\n".join(parts[job[1]]) + "\n"
+            results.append((job, 0, text, "", judge(0, text, "", job[3])))
+        return results
+
+    groups = [jobs[k:k + args.batch] for k in range(0, len(jobs), args.batch)]
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for results in pool.map(batch, groups):
+            for job, rc, out, err, faults in results:
+                label, copy, how, _ = job
+                counts[label]["loads"] += 1
+                loaded = parse(out)[0] if rc == 0 else False
+                counts[label]["opened" if loaded else "refused"] += 1
+                for f in faults:
+                    counts[label][f] += 1
+                if [f for f in faults if f != "slow"]:
+                    dest = os.path.join(keep, os.path.basename(copy))
+                    shutil.copyfile(copy, dest)
+                    with open(dest + ".txt", "w", encoding="utf-8") as f:
+                        f.write("%s: %s\nfaults: %s\nrc %s\n%s\n--- stderr\n%s" % (label, how, faults, rc, out,
+                                                                                  err[-20000:]))
+                    faults_seen.append((label, how, faults, dest))
+                os.remove(copy)
+
+    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced"]
+    print("%-26s" % "class" + "".join("%10s" % n for n in names))
+    total = collections.Counter()
+    for label, _ in CLASSES:
+        total.update(counts[label])
+        print("%-26s" % label + "".join("%10d" % counts[label][n] for n in names))
+    print("%-26s" % "all" + "".join("%10d" % total[n] for n in names))
+    for label, how, faults, dest in faults_seen[:40]:
+        print("%s: %s: %s (%s)" % (",".join(faults), label, how, dest))
+    print("faulty files kept in", keep)
+
+
+if __name__ == "__main__":
+    main()
