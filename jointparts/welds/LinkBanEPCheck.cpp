@@ -356,6 +356,16 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
     if (out)
         *out << tab << "一个高强度螺栓的受拉承载力设计值为：" << CReal(Nbt * 0.001) << "kN" << endl;
 
+    // The plate is extended at its tension end only where bolts stand
+    // beyond the tension flange; a plate whose tension end carries none (a
+    // weld lip, or the compression end of a plate under a reversed moment)
+    // is flush there, and its fields take the flush form (CECS 102:2002
+    // 7.2.9).
+    bool extended = false;
+    for (int i = 0; i < GetPartNum() && GetType(i) != PART_FLANGE; ++i)
+        extended = extended || GetType(i) == PART_BOLT;
+    const int twoEdges = extended ? 2 : 3;
+
     CReal treq = 16.0;
     int n = 0;
     size_t r = 0;
@@ -380,7 +390,6 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
         const double dPrev = Dist(i).toD();
         const int next = GetType(i + 1);
         const bool afterFlange = i > 0 && GetType(i - 1) == PART_FLANGE;
-        const int twoEdges = m_L1 > 0.0 ? 2 : 3;
         int cls = -1;
         double ef = 0.0, a = 0.0;
         if (next == PART_FLANGE) {
