@@ -313,16 +313,21 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
 
     const CPtr<CMatSteel> webSteel = end.GetSec() ? CPtr<CMatSteel>(end.GetSec()->GetMat()) : CPtr<CMatSteel>();
     SetMemberT(cT.GetLength(), end.Get(SEC_TW), cC.GetLength(), webSteel);
-    // The section plates keep the record's library plates; a member plate
-    // thicker than any stock plate keeps the one it had, quietly, since the
-    // member's own thicknesses are what the plate works with.
+    // The section plates stand for the member's flanges and web: each takes
+    // the member's own thickness, not the length its cut leaves on a sloped
+    // plate (the flange's footprint there, which the layout and the checks
+    // take through the member thicknesses above). They keep the record's
+    // library plates when the member's plate is thicker than any stock
+    // plate: nothing is cut from them, and the member's own thicknesses are
+    // what the plate works with.
+    const CReal tfT = end.Get(side == -1 ? SEC_TF2 : SEC_TF1), tfC = end.Get(side == -1 ? SEC_TF1 : SEC_TF2);
     m_SecBan1.SetLx(B1);
     m_Lx = B1 + m_ExtraWidth;
-    m_SecBan1.PickSBan(cT.GetLength(), own);
+    m_SecBan1.PickSBan(tfT > 0.0 ? tfT : cT.GetLength(), own);
     m_SecBan2.SetLx(end.Line2().GetStPt().GetDist(end.Line3().GetStPt()));
     m_SecBan2.PickSBan(end.Get(SEC_TW), webSteel);
     m_SecBan3.SetLx(B1);
-    m_SecBan3.PickSBan(cC.GetLength(), own);
+    m_SecBan3.PickSBan(tfC > 0.0 ? tfC : cC.GetLength(), own);
 
     int i1 = -1, i2 = -1;
     FlangeIndices(i1, i2);
