@@ -99,6 +99,14 @@ CReal CLinkBanEP::GetWebF() const
 
 CLinkBanEP::~CLinkBanEP() = default;
 
+double CLinkBanEP::ShopLength(double mm)
+{
+    const double half = std::round(2.0 * mm) / 2.0;
+    if (std::fabs(mm - half) < 1e-6)
+        return half;
+    return std::round(mm);
+}
+
 CString CLinkBanEP::GetDesc() const { return "LEle.LinkBan.EP"; }
 
 void CLinkBanEP::Save(CStream& ar)
@@ -260,8 +268,8 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
     if (!title.IsEmpty())
         *out << tab << title << endl;
     *out << tab
-         << CString::Formatted("板采用：宽(mm)×长(mm)：%.0f×%.0f", m_Lx.toD(),
-                               (m_Line.GetLength() + m_L1 + m_L2).toD())
+         << "板采用：宽(mm)×长(mm)：" << ShopText(m_Lx.toD()) << "×"
+         << ShopText((m_Line.GetLength() + m_L1 + m_L2).toD())
          << "，厚(mm)：" << GetT() << endl;
     m_BoltGroup.OutputBasicInfo("螺栓采用：", out);
     *out << tab << "端板上从受拉端到受压端的零件排列为：" << endl;
@@ -273,9 +281,9 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
         case PART_BOLT: *out << "螺栓"; break;
         default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm)", p.h.toD(), p.t.toD()); break;
         }
-        *out << "，"
-             << CString::Formatted(i == 0 ? "距边缘距离为：%.0f" : "距前一个零件的距离为：%.0f", p.dist.toD())
-             << " mm" << endl;
+        // The distances between the positions the shop sets out.
+        const double at = ShopLength(GetPartPos(i).toD()), before = i > 0 ? ShopLength(GetPartPos(i - 1).toD()) : 0.0;
+        *out << "，" << (i == 0 ? "距边缘距离为：" : "距前一个零件的距离为：") << ShopText(at - before) << " mm" << endl;
     }
 }
 
@@ -305,16 +313,21 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
 
     const CPtr<CMatSteel> webSteel = end.GetSec() ? CPtr<CMatSteel>(end.GetSec()->GetMat()) : CPtr<CMatSteel>();
     SetMemberT(cT.GetLength(), end.Get(SEC_TW), cC.GetLength(), webSteel);
-    // The section plates keep the record's library plates; a member plate
-    // thicker than any stock plate keeps the one it had, quietly, since the
-    // member's own thicknesses are what the plate works with.
+    // The section plates stand for the member's flanges and web: each takes
+    // the member's own thickness, not the length its cut leaves on a sloped
+    // plate (the flange's footprint there, which the layout and the checks
+    // take through the member thicknesses above). They keep the record's
+    // library plates when the member's plate is thicker than any stock
+    // plate: nothing is cut from them, and the member's own thicknesses are
+    // what the plate works with.
+    const CReal tfT = end.Get(side == -1 ? SEC_TF2 : SEC_TF1), tfC = end.Get(side == -1 ? SEC_TF1 : SEC_TF2);
     m_SecBan1.SetLx(B1);
     m_Lx = B1 + m_ExtraWidth;
-    m_SecBan1.PickSBan(cT.GetLength(), own);
+    m_SecBan1.PickSBan(tfT > 0.0 ? tfT : cT.GetLength(), own);
     m_SecBan2.SetLx(end.Line2().GetStPt().GetDist(end.Line3().GetStPt()));
     m_SecBan2.PickSBan(end.Get(SEC_TW), webSteel);
     m_SecBan3.SetLx(B1);
-    m_SecBan3.PickSBan(cC.GetLength(), own);
+    m_SecBan3.PickSBan(tfC > 0.0 ? tfC : cC.GetLength(), own);
 
     int i1 = -1, i2 = -1;
     FlangeIndices(i1, i2);

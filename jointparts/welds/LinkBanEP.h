@@ -180,6 +180,12 @@ public:
     // The thickness the last automatic design asked for and the plate
     // library does not stock; 0 when it lacked none.
     CReal GetStockShort() const { return m_StockShort; }
+    // A length on the plate as it goes to the shop (the part list, the
+    // drawing's dimensions, the book's layout and spacing lines): whole
+    // millimetres, the nearest; a length that is a whole half (49.5, a
+    // quarter of a 198 flange) keeps its half.
+    static double ShopLength(double mm);
+    static CString ShopText(double mm) { return CString::Formatted("%g", ShopLength(mm)); }
     // The gaps of the design layouts: g1 the edge distance of a bolt row, g2
     // the spacing of two rows, g3 a row's distance from a flange or stiffener.
     void GetGapsDesign(CReal& g1, CReal& g2, CReal& g3) const;

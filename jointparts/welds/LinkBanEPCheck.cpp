@@ -35,8 +35,18 @@ void Heading(COutput* out, const char* text)
         *out << title(4) << title << text << title(0) << endl;
 }
 
-// A value cut to an integer, as the spacing lines print it.
+// A limit cut to an integer, as the spacing lines print it.
 int Cut(const CReal& v) { return static_cast<int>(v.toD()); }
+
+// A length on the plate as the shop sets it out.
+CString Shop(const CReal& v) { return CLinkBanEP::ShopText(v.toD()); }
+
+// The distance between two positions on the plate as the shop sets them
+// out from its tension edge, each in shop lengths.
+CString ShopSpan(const CReal& from, const CReal& to)
+{
+    return CLinkBanEP::ShopText(CLinkBanEP::ShopLength(to.toD()) - CLinkBanEP::ShopLength(from.toD()));
+}
 
 } // namespace
 
@@ -214,10 +224,10 @@ int CLinkBanEP::CheckTensionGap(const std::vector<bool>& tension)
         if (prev >= 0 && (tension[row - 1] || tension[row])) {
             const CReal gap = GetPartPos(i) - GetPartPos(prev);
             if (out)
-                *out << tab << "受拉螺栓排间距为" << gap << "，最大限值为min(16d" << sub("0") << ",24t)=" << gapMax
+                *out << tab << "受拉螺栓排间距为" << ShopSpan(GetPartPos(prev), GetPartPos(i)) << "，最大限值为min(16d" << sub("0") << ",24t)=" << gapMax
                      << "，";
             CResultInfo r = Row(CString::Formatted("%d号与%d号受拉螺栓最大间距(mm)", prev + 1, i + 1),
-                                CString::Formatted("%.0f", gap.toD()),
+                                ShopSpan(GetPartPos(prev), GetPartPos(i)),
                                 CString::Formatted("最大限值%.0f", gapMax.toD()), gap.toD(), gapMax.toD(),
                                 GetRowKey(), LROW_DETAIL);
             AddMaxResult(r);
@@ -261,11 +271,14 @@ int CLinkBanEP::CheckBoltGap()
         const int h = i > 0 ? GetType(i - 1) : -1;
         if (k == PART_BOLT && (i == 0 || i == n - 1)) {
             CReal value = Dist(i);
-            if (i != 0)
+            CString endText = Shop(value);
+            if (i != 0) {
                 value = GetLy() - GetPartPos(n - 1);
+                endText = ShopSpan(GetPartPos(n - 1), GetLy());
+            }
             if (out)
-                *out << tab << "螺栓端距为" << Cut(value) << "，" << "最小限值为" << Cut(endLimit) << "，";
-            judge(Row(CString::Formatted("%d号螺栓端距(mm)", i + 1), CString::Formatted("%.0f", value.toD()),
+                *out << tab << "螺栓端距为" << endText << "，" << "最小限值为" << Cut(endLimit) << "，";
+            judge(Row(CString::Formatted("%d号螺栓端距(mm)", i + 1), endText,
                       CString::Formatted("最小限值%.0f", endLimit.toD()), value.toD(), endLimit.toD(), GetRowKey(),
                       LROW_DETAIL));
         }
@@ -284,15 +297,15 @@ int CLinkBanEP::CheckBoltGap()
             else
                 item = CString::Formatted("%d号螺栓距%d号加劲板(mm)", i + 1, i);
             if (out)
-                *out << tab << "螺栓到板件距离为" << Cut(value) << "，" << "最小限值为" << partLimit << "，";
-            judge(Row(item, CString::Formatted("%.0f", value.toD()), CString::Formatted("最小限值%g", 35.0),
+                *out << tab << "螺栓到板件距离为" << Shop(value) << "，" << "最小限值为" << partLimit << "，";
+            judge(Row(item, Shop(value), CString::Formatted("最小限值%g", 35.0),
                       value.toD(), partLimit.toD(), GetRowKey(), LROW_DETAIL));
         }
         if (k == PART_BOLT && h == PART_BOLT) {
             if (out)
-                *out << tab << "螺栓间距为" << Cut(Dist(i)) << "，" << "最小限值为" << Cut(gapLimit) << "，";
+                *out << tab << "螺栓间距为" << ShopSpan(GetPartPos(i - 1), GetPartPos(i)) << "，" << "最小限值为" << Cut(gapLimit) << "，";
             judge(Row(CString::Formatted("%d号与%d号螺栓间距(mm)", i, i + 1),
-                      CString::Formatted("%.0f", Dist(i).toD()), CString::Formatted("最小限值%.0f", gapLimit.toD()),
+                      ShopSpan(GetPartPos(i - 1), GetPartPos(i)), CString::Formatted("最小限值%.0f", gapLimit.toD()),
                       Dist(i).toD(), gapLimit.toD(), GetRowKey(), LROW_DETAIL));
         }
     }
@@ -356,6 +369,16 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
     if (out)
         *out << tab << "一个高强度螺栓的受拉承载力设计值为：" << CReal(Nbt * 0.001) << "kN" << endl;
 
+    // The plate is extended at its tension end only where bolts stand
+    // beyond the tension flange; a plate whose tension end carries none (a
+    // weld lip, or the compression end of a plate under a reversed moment)
+    // is flush there, and its fields take the flush form (CECS 102:2002
+    // 7.2.9).
+    bool extended = false;
+    for (int i = 0; i < GetPartNum() && GetType(i) != PART_FLANGE; ++i)
+        extended = extended || GetType(i) == PART_BOLT;
+    const int twoEdges = extended ? 2 : 3;
+
     CReal treq = 16.0;
     int n = 0;
     size_t r = 0;
@@ -380,7 +403,6 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
         const double dPrev = Dist(i).toD();
         const int next = GetType(i + 1);
         const bool afterFlange = i > 0 && GetType(i - 1) == PART_FLANGE;
-        const int twoEdges = m_L1 > 0.0 ? 2 : 3;
         int cls = -1;
         double ef = 0.0, a = 0.0;
         if (next == PART_FLANGE) {

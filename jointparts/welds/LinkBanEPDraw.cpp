@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Dim.h"
+#include "TextStyle.h"
 #include "GEnv.h"
 #include "GLLStr.h"
 #include "GLine.h"
@@ -42,17 +43,23 @@ void Highlight(const std::vector<CGLine*>& lines, bool on)
         }
 }
 
-// A dimension of the plate. A length off the whole millimetre keeps its
-// decimals (B1/4 = 49.5 of a 198 flange), so that a chain adds up to the
-// overall dimension and to the spacing the book gives; whole ones read as
-// the style writes them.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
+// A dimension of the plate as the shop sets it out: each end stands at its
+// offsets from the plate's corner in shop lengths (CLinkBanEP::ShopLength),
+// and the text is the distance between them, so that a chain adds up to
+// the overall size the part list gives and a sloped plate's positions read
+// in the whole millimetres of the book (a whole half, B1/4 = 49.5 of a 198
+// flange, stays). A length the drawing measures as it stands reads as the
+// style writes it.
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos, const CPt2D& corner)
 {
     CDim* dim = mani.Add(CDim(a, b, pos, CString()));
-    const double len = a.GetDist(b).toD();
+    const auto shop = [&corner](const CPt2D& p, bool across) {
+        return CLinkBanEP::ShopLength(across ? (p.x - corner.x).toD() : (corner.y - p.y).toD());
+    };
+    const double len = std::hypot(shop(a, true) - shop(b, true), shop(a, false) - shop(b, false));
     // Set once added: adding takes the text mode of the drawing environment.
-    if (dim && std::fabs(len - std::round(len)) > 1e-6)
-        dim->SetText(CString::Formatted(std::fabs(10.0 * len - std::round(10.0 * len)) > 1e-6 ? "%.2f" : "%.1f", len));
+    if (dim && (std::fabs(len - a.GetDist(b).toD()) > 1e-6 || std::fabs(len - std::round(len)) > 1e-6))
+        dim->SetText(CString::Formatted(std::fabs(len - std::round(len)) > 1e-6 ? "%.1f" : "%.0f", len));
 }
 
 void AdjustText(int pos) { CGEnv::Inst().SetTextAdjustPos(pos); }
@@ -119,9 +126,21 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
                     length = h / 2.0 / e.toD() + 6.0;
                     labelFlag = !labelFlag;
                     flag = labelFlag;
+                } else if (CReal(a.y) == CReal(b.y)) {
+                    labelFlag = false;
                 } else {
-                    if (!(CReal(a.y) == CReal(b.y)))
-                        length = h / 2.0 * std::cos(stiff.GetAngle().toD()) / e.toD() + 1.0;
+                    // A sloped plate lies across the member's corner, its
+                    // stiffener among the member's web plates: the mark
+                    // leaves by the plate's nearer end and stands three
+                    // text heights past it, clear of the member's faces,
+                    // which meet the plate's ends.
+                    const CTextStyle* style = mani.GetCurTextStyle();
+                    const CReal past = CReal(3.0) * e * (style ? style->GetTextH() : CReal(1.0));
+                    const bool nearTop = u < len / 2.0;
+                    const CPt2D end = m_Line.GetPtwithLen1(nearTop ? -m_L1 - past : len + m_L2 + past);
+                    const double dx = (end.x - centre.x).toD(), dy = (end.y - centre.y).toD();
+                    dir = std::atan2(dy, dx);
+                    length = std::hypot(dx, dy) / e.toD();
                     labelFlag = false;
                 }
                 mani.Add(CGLLStr(m_Ribs[rib].GetNo(), centre, dir, length, flag));
@@ -147,12 +166,12 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
     mani.AddLine(P, M);
     const auto chainDim = [&](CPt2D& last, const CPt2D& next, double dx) {
         CLEleLayer dim(g, "Dim");
-        Dim(mani, last, next, CPt2D(last.x + dx, (last.y + next.y) / 2.0));
+        Dim(mani, last, next, CPt2D(last.x + dx, (last.y + next.y) / 2.0), P);
         last = next;
     };
     {
         CLEleLayer dim(g, "Dim");
-        Dim(mani, N, O, CPt2D(W / 2.0 + 12.0 * e, (top + bottom) / 2.0));
+        Dim(mani, N, O, CPt2D(W / 2.0 + 12.0 * e, (top + bottom) / 2.0), P);
     }
     CPt2D left = P, right(W / 2.0, top);
     CReal y = top;
@@ -192,20 +211,20 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
     {
         CLEleLayer dim(g, "Dim");
         AdjustText(8);
-        Dim(mani, left, CPt2D(left.x, bottom), CPt2D(left.x - 6.0 * e, (left.y + bottom) / 2.0));
+        Dim(mani, left, CPt2D(left.x, bottom), CPt2D(left.x - 6.0 * e, (left.y + bottom) / 2.0), P);
         AdjustText(14);
         const CReal xr = W / 2.0 + 6.0 * e;
         if (mode != 0) {
             AdjustText(8);
-            Dim(mani, right, N, CPt2D(xr, (right.y + bottom) / 2.0));
+            Dim(mani, right, N, CPt2D(xr, (right.y + bottom) / 2.0), P);
             AdjustText(14);
         } else {
             AdjustText(10);
-            Dim(mani, N, CPt2D(W / 2.0, -len / 2.0), CPt2D(xr, (bottom - len / 2.0) / 2.0));
+            Dim(mani, N, CPt2D(W / 2.0, -len / 2.0), CPt2D(xr, (bottom - len / 2.0) / 2.0), P);
             AdjustText(14);
-            Dim(mani, CPt2D(W / 2.0, -len / 2.0), CPt2D(W / 2.0, len / 2.0), CPt2D(xr, 0.0));
+            Dim(mani, CPt2D(W / 2.0, -len / 2.0), CPt2D(W / 2.0, len / 2.0), CPt2D(xr, 0.0), P);
             AdjustText(8);
-            Dim(mani, CPt2D(W / 2.0, len / 2.0), O, CPt2D(xr, (top + len / 2.0) / 2.0));
+            Dim(mani, CPt2D(W / 2.0, len / 2.0), O, CPt2D(xr, (top + len / 2.0) / 2.0), P);
         }
     }
 
@@ -221,7 +240,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
                              B1.toD() / 2.0, W.toD() / 2.0};
         const CReal yp = bottom - 6.0 * e;
         const auto across = [&](int k) {
-            Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp));
+            Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp), P);
         };
         // A plate wider than the flange puts its overhangs' texts outside;
         // the bolts' edge distances keep theirs over their own spans, since
@@ -235,7 +254,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         across(1);
         // The gauge between the bolt lines in one: its halves either side
         // of the web are too short for their texts to stand apart.
-        Dim(mani, CPt2D(xs[2], bottom), CPt2D(xs[4], bottom), CPt2D(0.0, yp));
+        Dim(mani, CPt2D(xs[2], bottom), CPt2D(xs[4], bottom), CPt2D(0.0, yp), P);
         across(4);
         if (!(CReal(xs[6] - xs[5]) == 0.0)) {
             AdjustText(10);
@@ -244,7 +263,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         }
         if (B1 == W)
             AdjustText(10);
-        Dim(mani, M, N, CPt2D(0.0, bottom - 12.0 * e));
+        Dim(mani, M, N, CPt2D(0.0, bottom - 12.0 * e), P);
     }
 
     {

@@ -3,9 +3,11 @@
 #include "Link.h"
 
 #include <memory>
+#include <vector>
 
 #include "LinkTypes.h"
 #include "LinkBanBase.h"
+#include "LinkBanEP.h"
 #include "InputRefusal.h"
 #include "Output.h"
 #include "QuarvOutput.h"
@@ -140,10 +142,20 @@ int CLinkBase::Check()
 void CLinkBase::AddRefusedPlateRows()
 {
     // A plate the library could not give keeps an earlier, thinner one: the
-    // rows above checked a plate nobody asked for.
+    // rows above checked a plate nobody asked for. An end plate's stiffeners
+    // are plates of their own.
+    std::vector<const CLinkBanBase*> plates;
     for (int i = 0; i < m_Eles.GetSize(); ++i) {
         const auto* plate = dynamic_cast<const CLinkBanBase*>(m_Eles[i]);
-        if (!plate || !plate->IsExist() || !(plate->GetRefusedT() > 0.0))
+        if (!plate || !plate->IsExist())
+            continue;
+        plates.push_back(plate);
+        if (const auto* ep = dynamic_cast<const CLinkBanEP*>(plate))
+            for (int k = 0; k < ep->GetRibNum(); ++k)
+                plates.push_back(&ep->Rib(k));
+    }
+    for (const CLinkBanBase* plate : plates) {
+        if (!(plate->GetRefusedT() > 0.0))
             continue;
         const CReal t = plate->GetRefusedT();
         CResultInfo r;

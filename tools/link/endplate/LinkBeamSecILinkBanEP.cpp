@@ -263,7 +263,9 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, con
                                                const CPtr<CMatSteel>& steel, bool diagonal)
 {
     const CReal M = Force(LF_M);
-    const int plate = CheckEndPlate(M, Force(LF_V), Force(LF_N), ribs);
+    CReal V, N;
+    PlateReading(V, N);
+    const int plate = CheckEndPlate(M, V, N, ribs);
     bool panel = true;
     if (diagonal) {
         Heading(3, "节点域验算");
@@ -406,9 +408,26 @@ void CLinkBeamSecILinkBanEP::OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& 
 void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const
 {
     const double a = m_EndPlate.Line().GetAngle().toD();
-    const CReal V = Force(LF_V), N = Force(LF_N);
+    // A beam running towards -x pulls its plate towards -x: the mirror
+    // image reads as the joint does.
+    const CReal s = Beam().RunsTowardsPlusX() ? 1.0 : -1.0;
+    const CReal V = Force(LF_V), N = s * Force(LF_N);
     Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
     Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
+}
+
+void CLinkBeamSecILinkBanEP::PlateReading(CReal& V, CReal& N) const
+{
+    V = Force(LF_V);
+    N = Force(LF_N);
+}
+
+void CLinkBeamSecILinkBanEP::StandingPlateReading(CReal& V, CReal& N) const
+{
+    CReal Vp, Np;
+    PlateForces(Vp, Np);
+    V = Np;
+    N = BoltTension(Vp);
 }
 
 CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)

@@ -187,13 +187,22 @@ public:
     // and the thinner flange's thickness of the column given.
     static void OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column);
     // The joint's shear and axial force resolved across and along the end
-    // plate's line: Vp normal to the plate, Np along it.
+    // plate's line: Vp normal to the plate, Np along it. The axial force
+    // pulls along the beam's direction, the shear acts across it.
     void PlateForces(CReal& Vp, CReal& Np) const;
     // What the bolts through plates on which beams stand read of those
     // forces: the force normal to the plates pulls them (of either sign,
     // since the joint's shear fixes no side the reaction lifts to), the
     // one along them shears them.
     static CReal BoltTension(const CReal& Vp) { return LinkFabs(Vp); }
+    // What the end plate's bolts, its thickness and the automatic design
+    // read of the joint's forces: the shear along the plate (V) and the
+    // tension normal to it (N). A plate across the beam's end reads the
+    // joint's V and N as they stand; a plate on which the beam stands
+    // (level or sloped) reads them resolved onto its own axes.
+    virtual void PlateReading(CReal& V, CReal& N) const;
+    // The reading of a plate on which the beam stands.
+    void StandingPlateReading(CReal& V, CReal& N) const;
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& member);
     // A tapered section with its deeper (500 mm) end at the start.

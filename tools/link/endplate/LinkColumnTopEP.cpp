@@ -37,7 +37,13 @@ bool CLinkColumnTopEP::DesignEndPlate(bool ribs, int form)
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep}, [&] { return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), ribs, form); },
+    return ThicknessLoop({&ep},
+                         [&] {
+                             // The plate's reading at its current line.
+                             CReal V, N;
+                             PlateReading(V, N);
+                             return ep.AutoDesign(Force(LF_M), V, N, ribs, form);
+                         },
                          CLink_BC_HH_SR_V::kDesignFailure);
 }
 

@@ -22,6 +22,9 @@ public:
     bool operator==(const CLink_BC_HH_SR_SH& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
     int RunCheck() override;
+    // The beam stands on the plates: along them its forces shear the
+    // bolts, normal to them they pull.
+    void PlateReading(CReal& V, CReal& N) const override { StandingPlateReading(V, N); }
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

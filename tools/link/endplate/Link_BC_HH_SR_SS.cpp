@@ -140,7 +140,9 @@ void CLink_BC_HH_SR_SS::Generate()
 
 int CLink_BC_HH_SR_SS::RunCheck()
 {
-    const int plate = CheckEndPlate(Force(LF_M), Force(LF_V), Force(LF_N), m_UpperRib.IsExist() != 0);
+    CReal V, N;
+    PlateReading(V, N);
+    const int plate = CheckEndPlate(Force(LF_M), V, N, m_UpperRib.IsExist() != 0);
     return CheckPanelZone() ? plate : 0;
 }
 

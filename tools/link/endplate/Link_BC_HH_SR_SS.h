@@ -24,6 +24,9 @@ public:
 
     // The end plate, then the column's panel zone.
     int RunCheck() override;
+    // The beam stands on the plates: along them its forces shear the
+    // bolts, normal to them they pull.
+    void PlateReading(CReal& V, CReal& N) const override { StandingPlateReading(V, N); }
     void Generate() override;
     bool AutoDesign() override;
     // The planes and member numbers only.

@@ -63,25 +63,28 @@ TEST_F(LinkTest, PinnedEndPlateRowBesideTheRibIsATwoEdgePlate)
 {
     // The default plate with its upper bolt row in tension (a moment of
     // 20 kN·m): the row stands 36 mm from the middle rib's face and 46.5 mm
-    // from the web; CECS 102:2002 7.2.9's two-edge form gives
-    // t = √(6·36·46.5·124e3/((46.5·198 + 2·36·82.5)·215)) = 19.56 mm, so a
-    // 19 mm plate fails.
+    // from the web. The plate's 20 mm lip beyond the flange carries no
+    // bolts: it is flush there, and CECS 102:2002 7.2.9's two-edge form of
+    // a flush plate gives
+    // t = √(12·36·46.5·124e3/((46.5·198 + 4·36·82.5)·215)) = 23.44 mm (the
+    // extended plate's form, 19.56, would pass a 20 mm plate), so a 23 mm
+    // plate fails.
     CLink_BC_HH_SJ_V j;
     j.Generate();
     j.Force(LF_M) = 20e6;
     j.Check();
     const CResultInfo* row = RowOf(j, "端板厚度(mm)");
     ASSERT_NE(row, nullptr);
-    const double t = std::sqrt(6.0 * 36.0 * 46.5 * 124e3 / ((46.5 * 198.0 + 2.0 * 36.0 * 82.5) * 215.0));
-    EXPECT_NEAR(t, 19.56, 5e-3);
+    const double t = std::sqrt(12.0 * 36.0 * 46.5 * 124e3 / ((46.5 * 198.0 + 4.0 * 36.0 * 82.5) * 215.0));
+    EXPECT_NEAR(t, 23.44, 5e-3);
     EXPECT_NEAR(row->m_dLimit, t, 5e-3);
     EXPECT_EQ(row->m_bPassed, j.EndPlate().GetT().toD() >= t);
-    // A 19 mm plate, not a stock one.
+    // A 23 mm plate, not a stock one.
     CPtr<CSBan> plate(new CSBan);
-    plate->SetT(19.0);
+    plate->SetT(23.0);
     plate->SetMat(CPtr<CMat>(j.EndPlate().GetMat()));
     j.EndPlate().SetSBan(plate);
-    ASSERT_EQ(j.EndPlate().GetT().toD(), 19.0);
+    ASSERT_EQ(j.EndPlate().GetT().toD(), 23.0);
     j.Generate();
     j.Check();
     row = RowOf(j, "端板厚度(mm)");

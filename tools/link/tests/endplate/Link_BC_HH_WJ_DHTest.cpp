@@ -69,10 +69,13 @@ TEST_F(LinkTest, RockingJointDesignsAPlateOfNoThickness)
     const double before = j.EndPlate().GetT().toD();
     EXPECT_TRUE(j.AutoDesign());
     EXPECT_GT(j.EndPlate().GetT().toD(), before);
-    // Its default V pulls the bolts: the rows in tension ask 20.03 mm, and
-    // the 22 mm stock plate leaves the 6 mm beam web no leg (8 at least,
-    // 7 at most).
+    // Its default V pulls the bolts: the plate's 20 mm lips carry no bolts,
+    // so the rows 40 from the 8 mm flanges are fields of a flush plate
+    // (CECS 102:2002 7.2.9), e_f = 36, e_w = 46.5:
+    // √(12·36·46.5·124e3/((46.5·198 + 4·36·82.5)·205)) = 24.00 mm; the
+    // 25 mm stock plate leaves the 6 mm beam web no leg (1.5·√25 = 7.5, so
+    // 8 at least; 1.2·6 = 7.2, so 7 at most).
     EXPECT_FALSE(j.Check());
     EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n");
-    EXPECT_EQ(j.EndPlate().GetT().toD(), 22.0);
+    EXPECT_EQ(j.EndPlate().GetT().toD(), 25.0);
 }
