@@ -195,6 +195,7 @@ struct SPlateStress {
     // the point (from the middle) with its stresses where the reduced
     // stress is greatest.
     double S = 0.0, IS = 0.0, y = 0.0, sigmaY = 0.0, tauY = 0.0;
+    bool tauNet = false;
     double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
 
     SPlateStress(double h, double t, double lever, double N, double V, double f, double fv, double d0 = 0.0,
@@ -233,7 +234,7 @@ private:
         std::vector<double> ys;
         const int steps = 4000;
         for (int i = 0; i <= steps; ++i)
-            ys.push_back(-top + h * i / steps);
+            ys.push_back(top - h * i / steps);
         for (double c : holes) {
             ys.push_back(c - r);
             ys.push_back(c + r);
@@ -265,6 +266,7 @@ private:
                 tau = ty;
                 S = s;
                 IS = is;
+                tauNet = net;
             }
             if (red > reduced) {
                 reduced = red;
@@ -342,7 +344,8 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
                 *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
                    << "/(" << CReal(h) << "×" << CReal(t) << ")=";
             } else {
-                *o << tab << "剪应力：τ=V·S/(I·t)=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001)
+                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛") << "截面）="
+                   << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001)
                    << "×10" << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
             }
             against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
