@@ -181,9 +181,21 @@ CLinkBeamSecILinkBan::SPlateSection CLinkBeamSecILinkBan::BoltLineSection(const 
 namespace {
 
 // The stresses of a plate section h deep and t thick, less its holes,
-// under N, V and V times the lever, and their ratios to f, fv and 1.1f.
+// under N, V and V times the lever, and their ratios to f, fv and 1.1f
+// (GB 50017-2003 4.1.1, 4.1.2, 4.1.4). The shear follows VS/(It) over the
+// depth, 1.5 V/(ht) at the middle of a solid section: the gross
+// section's as the clause has it, or, beside the holes crossing it, the
+// net section's where that is the greater. The reduced stress is the
+// greatest over the depth of (σ(y)² + 3τ(y)²)^0.5 with σ(y) = N/A +
+// M·|y|/I on the net section, for the edge's σ and the middle's τ need
+// not meet.
 struct SPlateStress {
     double A = 0.0, I = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
+    // The first moment and the second moment that give the greatest τ, and
+    // the point (from the middle) with its stresses where the reduced
+    // stress is greatest.
+    double S = 0.0, IS = 0.0, y = 0.0, sigmaY = 0.0, tauY = 0.0;
+    bool tauNet = false;
     double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
 
     SPlateStress(double h, double t, double lever, double N, double V, double f, double fv, double d0 = 0.0,
@@ -193,20 +205,77 @@ struct SPlateStress {
         A = (h - d0 * static_cast<double>(holes.size())) * t;
         // Each hole takes its own second moment and its area's at its
         // offset from the middle.
-        I = t * h * h * h / 12.0;
-        for (double y : holes)
-            I -= t * d0 * (d0 * d0 / 12.0 + y * y);
+        const double Ig = t * h * h * h / 12.0;
+        I = Ig;
+        for (double c : holes)
+            I -= t * d0 * (d0 * d0 / 12.0 + c * c);
         W = h > 0.0 ? I / (h / 2.0) : 0.0;
         M = v * std::fabs(lever);
         // A section without area carries nothing.
-        sigma = A > 0.0 && W > 0.0 ? n / A + M / W : HUGE_VAL;
-        tau = A > 0.0 ? v / A : HUGE_VAL;
-        reduced = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        if (!(A > 0.0 && I > 0.0 && t > 0.0)) {
+            sigma = tau = reduced = HUGE_VAL;
+        } else {
+            sigma = n / A + M / W;
+            Scan(h, t, n, v, Ig, d0, holes);
+        }
         rSigma = LEleGuardRatio(LEleRatio(sigma, f));
         rTau = LEleGuardRatio(LEleRatio(tau, fv));
         rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
     }
     double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
+
+private:
+    // The depth walked in fine steps, with the middle, the edges and the
+    // holes' edges among the points; inside a hole only the gross
+    // section's shear counts.
+    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
+    {
+        const double r = d0 / 2.0, top = h / 2.0;
+        std::vector<double> ys;
+        const int steps = 4000;
+        for (int i = 0; i <= steps; ++i)
+            ys.push_back(top - h * i / steps);
+        for (double c : holes) {
+            ys.push_back(c - r);
+            ys.push_back(c + r);
+        }
+        ys.push_back(0.0);
+        for (double yi : ys) {
+            if (std::fabs(yi) > top)
+                continue;
+            bool inHole = false;
+            for (double c : holes)
+                inHole = inHole || (yi > c - r && yi < c + r);
+            // The first moment about the middle of the part beyond y, away
+            // from the middle: gross, and less the holes in that part.
+            const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
+            double sn = sg;
+            for (double c : holes) {
+                // The hole's stretch beyond y on the same side.
+                const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
+                const double hi = yi >= 0.0 ? c + r : -(c - r);
+                if (hi > lo)
+                    sn -= t * (hi * hi - lo * lo) / 2.0;
+            }
+            const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
+            const double s = net ? sn : sg, is = net ? I : Ig;
+            const double ty = v * s / (is * t);
+            const double sy = n / A + M * a / I;
+            const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
+            if (ty > tau) {
+                tau = ty;
+                S = s;
+                IS = is;
+                tauNet = net;
+            }
+            if (red > reduced) {
+                reduced = red;
+                y = yi;
+                sigmaY = sy;
+                tauY = ty;
+            }
+        }
+    }
 };
 
 } // namespace
@@ -271,10 +340,17 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
             *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
                << "+" << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
             against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
-            *o << tab << "剪应力：τ=V/A=" << CReal(std::fabs(V.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
-               << "=";
+            if (holes == 0) {
+                *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
+                   << "/(" << CReal(h) << "×" << CReal(t) << ")=";
+            } else {
+                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛") << "截面）="
+                   << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001)
+                   << "×10" << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
+            }
             against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
-            *o << tab << "折算应力：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
+            *o << tab << "折算应力（最不利点y=" << CReal(p.y) << " mm，σ=" << CReal(p.sigmaY) << "，τ=" << CReal(p.tauY)
+               << "）：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
             against(p.reduced, LEleRatioPasses(p.rReduced), "1.1f", "", 1.1 * f);
         }
         const int32_t key = m_Plate.GetRowKey();

@@ -149,8 +149,9 @@ protected:
     virtual std::vector<SPlateSection> PlateSections() const;
     // Each section under N, V and V times its lever (GB 50017-2003 4.1,
     // on the net section where holes cross it): σ = N/A + M/W against f,
-    // τ = V/A against fv and the reduced stress (σ² + 3τ²)^0.5 against
-    // 1.1f.
+    // τ = VS/(It) at its greatest (1.5V/(ht) for a solid section) against
+    // fv and the reduced stress (σ² + 3τ²)^0.5 at the worst point of the
+    // depth against 1.1f.
     void CheckPlateSections(const CReal& N, const CReal& V);
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;

@@ -130,18 +130,31 @@ void CLink_BC_HH_WJ_P::InitEles()
     WeldToWall(Plate(), m_ColumnBelow, m_ColumnBelow.Get(SEC_TW));
 }
 
-CReal CLink_BC_HH_WJ_P::WeldLever() const
+CReal CLink_BC_HH_WJ_P::FlangeOutstand() const
 {
-    // The weld runs on the column web, the plate's inner part away from
-    // the flange tips the bolts' eccentricity is taken from.
-    return LeverFromWebOf(m_ColumnBelow);
+    return (m_ColumnBelow.Get(SEC_B1) - m_ColumnBelow.Get(SEC_TW)) / 2.0;
+}
+
+CReal CLink_BC_HH_WJ_P::BoltLever(const CReal& Lx) const
+{
+    return CLinkBeamSecILinkBan::BoltLever(Lx) + FlangeOutstand();
+}
+
+CString CLink_BC_HH_WJ_P::BoltLeverText(const CReal& Lx, const CReal& e) const
+{
+    CString text;
+    text.Format("%g+%g/2+%g=%g", GetGap().toD(), Lx.toD(), (GetExtraEccentricity() + FlangeOutstand()).toD(), e.toD());
+    return text;
 }
 
 std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BC_HH_WJ_P::PlateSections() const
 {
+    // The weld's section at the column web takes the bolts' whole
+    // eccentricity; the bolted part's section at the flange tips the part
+    // beyond them.
     std::vector<SPlateSection> sections = CLinkBeamSecILinkBan::PlateSections();
     // Through the bolt holes: the net section (GB 50017-2003 4.1.1).
-    sections.push_back(BoltLineSection(BoltEccentricity(), "连接板螺栓区截面"));
+    sections.push_back(BoltLineSection(CLinkBeamSecILinkBan::BoltLever(PlateRect().GetLx()), "连接板螺栓区截面"));
     return sections;
 }
 

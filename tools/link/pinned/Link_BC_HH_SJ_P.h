@@ -70,14 +70,22 @@ public:
     CLinkBan& Stiffeners() { return m_Stiffeners; }
     const CLinkBan& Stiffeners() const { return m_Stiffeners; }
 
+    // The plate is welded to the column web alone: the bolts' eccentricity
+    // runs from there, the gap and half the bolted width past the flange
+    // tips plus the flange's outstand from the web, (B1 − Tw)/2.
+    CReal BoltLever(const CReal& Lx) const override;
+
 protected:
-    // From the column web to the bolts' centre.
-    CReal WeldLever() const override;
+    // The book's expression shows the flange's outstand as the extra
+    // ("10+70/2+96=141").
+    CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
     // The stepped plate: its full depth at the column web (the weld's
     // edge), and its bolted part where it steps down past the flange tips.
     std::vector<SPlateSection> PlateSections() const override;
 
 private:
+    // The column flange's outstand from its web, (B1 − Tw)/2.
+    CReal FlangeOutstand() const;
     // The stiffeners' distance from the column web's axis on the beam side.
     CReal StiffenerX() const;
 

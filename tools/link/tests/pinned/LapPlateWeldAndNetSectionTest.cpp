@@ -127,20 +127,26 @@ TEST_F(LinkTest, LapDesignsSizeTheWeldOnTheMainBeamWeb)
 // 47.5 from each pattern's bolt line to where the moment vanishes):
 //  An = (230 − 3 × 22) × 12 = 1968 mm²; In = 12 × 230³/12 − 12 × 22 ×
 //  (3 × 22²/12 + 2 × 70²) = 9 547 856 mm⁴, Wn = 2In/230 = 83 025 mm³.
-//  - V 100.219 kN: M = 4.760 kN·m, σ = 57.337, τ = 50.924, (σ² + 3τ²)^0.5
-//    = 105.202.
+//  Shear by VS/(It) (GB 50017-2003 4.1.2): the gross section's 1.5V/(ht)
+//  at mid-height; the net section's beside the middle hole, at y = 11,
+//  Sn = 12 × ((115² − 11²)/2 − (81² − 59²)/2) = 60 144 mm³, gives V ×
+//  60 144 / (9 547 856 × 12), less. The reduced stress (4.1.4) is worst
+//  at mid-height, where σ is 0: √3·τ.
+//  - V 100.219 kN: M = 4.760 kN·m, σ = 57.337, τ = 1.5 × 100 219 / 2760
+//    = 54.467 (net 52.61), √3 × 54.467 = 94.339.
 //  - the plate 6 thick at V 120 kN: An = 984, Wn = 41 512.4; σ = 5.7e6 /
-//    41 512.4 = 137.31, τ = 121.95, (σ² + 3τ²)^0.5 = 251.93 > 236.5
-//    (1.065), where the whole section gives 185.2 and passes; the bolts
-//    carry (34.003² + 33.406²)^0.5 × 120/100.219 = 57.07 ≤ 62.775.
+//    41 512.4 = 137.31, τ = 1.5 × 120 000 / 1380 = 130.43 > 125 (1.043),
+//    √3 × 130.43 = 225.92 ≤ 236.5; the mean over the net area, 121.95,
+//    passes; the bolts carry (34.003² + 33.406²)^0.5 × 120/100.219 =
+//    57.07 ≤ 62.775.
 TEST_F(LinkTest, LapByConnectingPlateNetSectionAtTheBoltLine)
 {
     struct Case {
         double t, V, sigma, tau, reduced;
         const char* failing;
     };
-    for (const Case& c : {Case{12.0, 100219.0, 57.337, 50.924, 105.202, ""},
-                          Case{6.0, 120000.0, 137.31, 121.95, 251.93, "折算应力比\n"}}) {
+    for (const Case& c : {Case{12.0, 100219.0, 57.337, 54.467, 94.339, ""},
+                          Case{6.0, 120000.0, 137.31, 130.43, 225.92, "剪应力比\n"}}) {
         SCOPED_TRACE(c.t);
         CLink_BB_HH_CJ_P j;
         j.PlateRect().SetSBan(c.t, SteelOf(14));
