@@ -152,9 +152,10 @@ function(qd_add_tests name)
     QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
-  # The longest runs start first (their seconds on two cores), so that none
-  # of them is left running alone at the end of a parallel run.
-  set(costs "LinkTests.LinkTest=70;HostTests.PageTexts=69;StructureTests.DamagedProject=62;HostTests.MutatedProject=62;MemberToolsTests=61;StructureTests.CraneBeamTest=52;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
+  # The longest runs start first, so that none of them is left running alone
+  # at the end of a parallel run. A cold run has no timings of a previous
+  # one, and CTest then orders by these (seconds of the last full run).
+  set(costs "HostTests.MutatedProject=136;MemberToolsTests=87;LinkTests.LinkTest=79;StructureTests.CraneBeamTest=77;HostTests.PageTexts=69;StructureTests.DamagedProject=62;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)

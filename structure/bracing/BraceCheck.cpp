@@ -28,6 +28,18 @@ bool IsRod(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.B
 
 bool Zero(const CReal& v) { return std::fabs(v.toD()) < CReal::GetPrecition(); }
 
+// GB 50017-2003 3.4.2: a compressed single angle's slenderness is taken as
+// at least 20.
+CReal AngleLambda(const CReal& lambda) { return lambda < 20.0 ? CReal(20.0) : lambda; }
+
+// A single angle compressed by force (a nonzero one) keeps that slenderness
+// as its own, in its rows and its book as in its factor.
+void RaiseAngleLambda(CBraceLine& bar, const CReal& force)
+{
+    if (IsAngle(bar.GetSec()) && !Zero(force) && !(force > 0.0))
+        bar.m_Lambda = AngleLambda(bar.m_Lambda);
+}
+
 // The check rules: which quantity a combination checks for a bar in tension
 // or compression, an ordinary bar or a tie bar under its self weight, and its
 // limit. The verdicts and the book take their limits from here.
@@ -261,18 +273,17 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
 // ---------------------------------------------------------------------------
 // CBraceLine and CBraceDesign
 
-float CBraceLine::GetCoef(int force)
+float CBraceLine::GetCoef(int force) const
 {
     const CReal N = force == 0 ? m_Force : m_SeismForce;
     if (!IsAngle(m_pSec.get()) || Zero(N))
         return 1.0f;
     if (N > 0.0)
         return static_cast<float>(SingleAngleFactor(false, true, AngleLeg::Either, 0.0));
-    if (m_Lambda < 20.0)
-        m_Lambda = 20.0;
+    const CReal lambda = AngleLambda(m_Lambda);
     // The bar does not record which leg of an unequal angle is connected.
     const bool equal = m_pSec->Get(SEC_B) == m_pSec->Get(SEC_H);
-    return static_cast<float>(SingleAngleFactor(true, equal, AngleLeg::Either, m_Lambda.toD()));
+    return static_cast<float>(SingleAngleFactor(true, equal, AngleLeg::Either, lambda.toD()));
 }
 
 CReal CBraceDesign::GetEffectA(const CReal& d) { return BraceEffectA(d); }
@@ -420,6 +431,7 @@ void CBraceDesign::CheckPass(bool seismic)
             bar.m_Lambda = exempt          ? CReal(-1.0)
                            : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
                                          : v.L / v.i;
+        RaiseAngleLambda(bar, force);
         if (force > 0.0) {
             stress = force / v.A;
         } else {

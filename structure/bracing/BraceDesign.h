@@ -80,9 +80,10 @@ public:
 
     // The strength factor of GB 50017-2003 3.4.2 (SingleAngleFactor) for
     // the static (0) or the seismic (any other) force: a single angle's
-    // whatever the loads, 1 for other sections and a zero force. A
-    // compressed single angle first has its slenderness raised to at least 20.
-    float GetCoef(int force);
+    // factor whatever the loads, 1 for other sections and a zero force. A
+    // compressed single angle's factor takes its slenderness as at least 20
+    // (the check stores it so when it forms it).
+    float GetCoef(int force) const;
 
     // Takes a section the bar then owns (null for none).
     void SetSec(CSecBase* sec);

@@ -97,7 +97,7 @@ TEST_F(BraceCheckTest, BarsTakeTheirSingleAngleFactor)
         float coef;
         double lambdaAfter;
     } cases[] = {
-        {"Sec.Base.L", -1000, 12, true, 0.63f, 20},      // raised to 20 first
+        {"Sec.Base.L", -1000, 12, true, 0.63f, 12},      // at 20; the getter keeps the bar's own
         {"Sec.Base.L", -1000, 300, true, 1.0f, 300},     // capped at 1
         {"Sec.Base.L", -1000, 100, true, 0.75f, 100},
         {"Sec.Base.L", -1000, 60, false, 0.65f, 60},     // unequal legs, leg not known
