@@ -24,8 +24,14 @@ namespace {
 
 using ChainBytes = std::vector<uint8_t>;
 
-// What an open of the file gives: "hang" when it took more than a second,
-// "refused: <why>" or "read" followed by every stream's path and bytes.
+// A damaged file is read or refused in well under a second; the limit is
+// wider so that the sanitizer build on a busy machine still tells a hang
+// from a slow read.
+constexpr unsigned kHangSeconds = 5;
+
+// What an open of the file gives: "hang" when it took more than
+// kHangSeconds, "refused: <why>" or "read" followed by every stream's path
+// and bytes.
 std::string OpenWithin(const fs::path& file, double* seconds)
 {
     int fds[2];
@@ -35,7 +41,7 @@ std::string OpenWithin(const fs::path& file, double* seconds)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        alarm(1);
+        alarm(kHangSeconds);
         std::string out;
         CStorage root;
         if (!root.OpenFile(file.string())) {
@@ -150,7 +156,7 @@ TEST_F(SectorChain, ALoopAtAChainsLastSectorReadsEverything)
         const std::string sectors = Loop(bad, c.chain, c.from, c.to);
         SCOPED_TRACE(std::string(c.chain) + " " + sectors);
         EXPECT_EQ(OpenWithin(bad, &seconds), whole);
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(seconds, kHangSeconds);
         {
             CStorage root;
             ASSERT_TRUE(root.OpenFile(bad.string()));
@@ -185,7 +191,7 @@ TEST_F(SectorChain, ALoopThatCutsAChainShortIsRefusedByName)
         SCOPED_TRACE(std::string(c.chain) + " " + sectors);
         double seconds = 0;
         const std::string got = OpenWithin(bad, &seconds);
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(seconds, kHangSeconds);
         EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
         EXPECT_NE(got.find(c.said), std::string::npos) << got;
         // Where: the sector whose entry turns back, and the one it names.
@@ -230,7 +236,7 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
         // The sector both chains hold: where the damaged entry points.
         const std::string where = std::string("交叉：") + c.unit + sectors.substr(sectors.find(' ') + 1) + "同属两者";
         const std::string got = OpenWithin(bad, &seconds);
-        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(seconds, kHangSeconds);
         std::string text = got;
         if (!c.lost[0]) {
             EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
