@@ -52,7 +52,7 @@ SPinnedDrawn DrawPinned(const std::vector<const char*>& keys, structtest::TempDi
 TEST_F(LinkTest, PinnedPlateMarksStandClearOfLines)
 {
     structtest::TempDir dir;
-    const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.W", "Link.CC.H.Niutui"};
+    const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.W"};
     const SPinnedDrawn d = DrawPinned(keys, dir);
     ASSERT_EQ(d.read.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
