@@ -32,6 +32,8 @@ void IntersectColumnWelds(CLinkColumn& joint, CBaseColumnShape* shape, CWeldButt
     if (!column)
         return;
     column->InterSecFillet(joint.FilletWeld(), joint.GetWeldType());
+    // Pieces shorter than 8hf and 40 mm carry nothing.
+    baserules::DropShortFillets(joint.FilletWeld());
     if (joint.GetWeldType() != 1)
         return;
     if (shape)

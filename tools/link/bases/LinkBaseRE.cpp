@@ -374,13 +374,16 @@ bool CLinkBaseRE::AutoDesign()
     // on.
     CWeldFillet& fillet = FilletWeld();
     bool weldOk = true;
-    if (GetWeldType() == 0) {
-        weldOk = fillet.AutoDesign(absN, 0.0, 0.0, 0.0, 0.0);
-    } else if (fillet.IsExist()) {
-        CReal nb, nf;
-        baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN, nb, nf);
-        weldOk = fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-    }
+    if (GetWeldType() == 0 || fillet.IsExist())
+        weldOk = DesignFilletOnItsLines([&] { LayColumnWelds(); },
+                                        [&](bool check) {
+                                            CReal nb, nf = absN;
+                                            if (GetWeldType() != 0)
+                                                baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN,
+                                                                            nb, nf);
+                                            return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0
+                                                         : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+                                        });
     if (!weldOk)
         fail(kWeldFailure);
 

@@ -311,13 +311,17 @@ bool CLinkBaseRP::DesignEncased()
     // that of the plate it will sit on.
     BasePlate().SetSBan(kPlateT, ColumnSteel());
     bool weldOk = true;
-    if (GetWeldType() == 0) {
-        weldOk = FilletWeld().AutoDesign(Nabs, 0.0, 0.0, 0.0, 0.0);
-    } else if (FilletWeld().IsExist()) {
-        CReal nb, nf;
-        concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(Nabs.toD(), nb, nf);
-        weldOk = FilletWeld().AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-    }
+    CWeldFillet& fillet = FilletWeld();
+    if (GetWeldType() == 0 || fillet.IsExist())
+        weldOk = DesignFilletOnItsLines([&] { LayColumnWelds(); },
+                                        [&](bool check) {
+                                            CReal nb, nf = Nabs;
+                                            if (GetWeldType() != 0)
+                                                concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4)
+                                                    .Share(Nabs.toD(), nb, nf);
+                                            return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0
+                                                         : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+                                        });
     if (!weldOk)
         SetMessage(kWeldFailure);
 

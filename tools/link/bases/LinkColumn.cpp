@@ -306,34 +306,41 @@ bool CLinkColumn::DesignPlateSize()
 bool CLinkColumn::DesignWeld()
 {
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
+    return DesignFilletOnItsLines(
+        [&] {
+            if (m_pColumn)
+                LayFilletWeld(*m_pColumn);
+        },
+        [&](bool check) {
+            CReal n = N, mx = Mx, my = My;
+            if (m_nWeldType == 1) {
+                CReal n1;
+                baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1,
+                                            n);
+                mx = my = 0.0;
+            }
+            return check ? m_FilletWeld.Cal(n, Vx, Vy, mx, my) != 0 : m_FilletWeld.AutoDesign(n, Vx, Vy, mx, my);
+        });
+}
+
+bool CLinkColumn::DesignFilletOnItsLines(const std::function<void()>& lay, const std::function<bool(bool)>& size)
+{
     bool weldOk = false;
-    // The weld's lines sit on its throat, which moves with the leg: the
-    // leg is chosen again on the lines of the leg chosen, until it stays.
+    // Which pieces of the weld count (and, on an I column, where its lines
+    // sit) depends on the leg: the leg is chosen again on the lines of the
+    // leg chosen, until it stays.
     for (int pass = 0; pass < 4; ++pass) {
         const CReal leg = m_FilletWeld.GetH();
-        if (m_pColumn)
-            LayFilletWeld(*m_pColumn);
-        if (m_nWeldType == 1) {
-            CReal n1, n2;
-            baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
-            weldOk = m_FilletWeld.AutoDesign(n2, Vx, Vy, 0.0, 0.0);
-        } else {
-            weldOk = m_FilletWeld.AutoDesign(N, Vx, Vy, Mx, My);
-        }
+        lay();
+        weldOk = size(false);
         if (!weldOk || m_FilletWeld.GetH() == leg)
             return weldOk;
     }
     // The leg still moving: the lines of the last leg, and its own check,
-    // decide (which pieces count depends on the leg).
-    if (m_pColumn)
-        LayFilletWeld(*m_pColumn);
+    // decide.
+    lay();
     CWeldQuiet quiet(m_FilletWeld);
-    if (m_nWeldType == 1) {
-        CReal n1, n2;
-        baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n2);
-        return m_FilletWeld.Cal(n2, Vx, Vy, 0.0, 0.0) != 0;
-    }
-    return m_FilletWeld.Cal(N, Vx, Vy, Mx, My) != 0;
+    return size(true);
 }
 
 CString CLinkColumn::PlateFailureText() const

@@ -160,6 +160,10 @@ protected:
     // of the two.
     bool DesignPlateSize();
     bool DesignWeld();
+    // Sizes the fillet weld with size(false) (its automatic design; with
+    // true, its check of the leg it has), laying its lines with lay at
+    // each leg tried.
+    bool DesignFilletOnItsLines(const std::function<void()>& lay, const std::function<bool(bool)>& size);
     bool FinishDesign(bool plateOk, bool weldOk);
     // The column's fillet weld on the plate, its lines on the throat.
     void LayFilletWeld(CLinkSec& column);

@@ -282,6 +282,11 @@ void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecf
     TakeBookRows(m_Studs);
 }
 
+void CLinkConcreteColumn::LayColumnWelds()
+{
+    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
+}
+
 void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)
 {
     CLinkBanSolo& plate = BasePlate();
@@ -295,7 +300,7 @@ void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)
         m_pShape->SetDefaultPts();
         concretebase::AlignRodsWithPlate(*this);
     }
-    concretebase::IntersectColumnWelds(*this, m_pShape, m_pFlangeWeld3, m_pFlangeWeld4);
+    LayColumnWelds();
     CLinkSec* column = GetColumn();
     const double H = column ? column->Get(SEC_H).toD() : 0.0, B1 = column ? column->Get(SEC_B1).toD() : 0.0;
     const double t = plate.GetT().toD();

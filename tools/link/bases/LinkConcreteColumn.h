@@ -56,6 +56,8 @@ protected:
     // The column of the type by its shape: the column, the extra flange
     // welds and the studs' faces follow it.
     void SetShape(CBaseColumnShape* shape);
+    // The column's welds on the plate, at the fillet's present leg.
+    void LayColumnWelds();
     // Whether the column's shape puts studs on all four faces.
     bool FourFaceStuds() const { return m_pShape && m_pShape->StudsOnFourFaces(); }
     // Whether the studs stand on all four faces.

@@ -631,13 +631,6 @@ void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int vie
 {
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Beam"));
-    CLinkSecI& beam = Beam();
-    if (view != 1) {
-        beam.OutputGraph(graph, mode, view, false);
-        const CReal x = beam.Line4().GetStPt().x, b = beam.Get(SEC_B1) / 2.0;
-        mani.AddLine(CPt2D(x, CReal(0.0) - b), CPt2D(x, b));
-        return;
-    }
     const SPinnedType& type = PinnedTypeOf(GetType());
     CReal c = 0.0;
     if (const CLinkSec* support = GetSecond()) {
@@ -648,11 +641,19 @@ void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int vie
         else
             c = support->Get(SEC_B1) / 2.0;
     }
-    const CReal s = BlockTextUnit(graph);
-    beam.Cross(c + m_ExtraEccentricity + m_Gap + m_PlateRect.GetLx() + CReal(25.0) * s);
-    beam.OutputGraph(graph, 0, 1, false);
-    const CReal du = beam.Getdu(m_PlateRect), dd = beam.Getdd(m_PlateRect);
-    const CPt2D top = beam.Line4().GetStPt(), bottom = beam.Line1().GetStPt();
+    // A stub drawn from a copy, cut with its break line half a beam depth
+    // past the plate: the stored member keeps its outline.
+    CLinkSecI stub = Beam();
+    stub.Cross(c + m_ExtraEccentricity + m_Gap + m_PlateRect.GetLx() + stub.Get(SEC_H) / 2.0);
+    if (view != 1) {
+        stub.OutputGraph(graph, mode, view, false);
+        const CReal x = stub.Line4().GetStPt().x, b = stub.Get(SEC_B1) / 2.0;
+        mani.AddLine(CPt2D(x, CReal(0.0) - b), CPt2D(x, b));
+        return;
+    }
+    stub.OutputGraph(graph, 0, 1, false);
+    const CReal du = stub.Getdu(m_PlateRect), dd = stub.Getdd(m_PlateRect);
+    const CPt2D top = stub.Line4().GetStPt(), bottom = stub.Line1().GetStPt();
     const CPt2D topIn(top.x, top.y - du), bottomIn(bottom.x, bottom.y + dd);
     mani.AddLine(top, topIn);
     mani.AddLine(bottom, bottomIn);

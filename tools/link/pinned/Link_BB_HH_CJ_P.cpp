@@ -192,8 +192,12 @@ void CLink_BB_HH_CJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
                          m_FarStiffener.GetLx() / 2.0 / u));
         const CPt3D& pn = m_NearStiffener.GetInsPt(0);
         const CReal wn = m_NearStiffener.GetLx(), hn = m_NearStiffener.GetLy();
-        mani.Add(CGLLStr(m_NearStiffener.GetNo(), CPt2D(pn.x - s * (wn / 2.0 - u).toD(), pn.z + hn / 2.0 - u), away,
-                         (MainBeam().Get(SEC_B1) / 2.0 + wn / 2.0) / u));
+        // The leader rises past the main beam's top flange: the mark stands
+        // above the beam, clear of its web, the plate and the weld's tag.
+        const CPt2D from(pn.x - s * (wn / 2.0 - u).toD(), pn.z + hn / 2.0 - u);
+        const CReal rise = MainBeam().Get(SEC_H) / 2.0 + 3.0 * u - from.y;
+        mani.Add(CGLLStr(m_NearStiffener.GetNo(), from, s > 0.0 ? 2.0 * PI / 3.0 : PI / 3.0,
+                         rise / std::sin(PI / 3.0) / TextUnit(*graph)));
         DrawPlateNotes(graph, du);
         DrawSupportWeldTag(graph, s * MainBeam().Get(SEC_TW).toD() / 2.0);
     }

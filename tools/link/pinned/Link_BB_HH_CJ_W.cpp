@@ -133,8 +133,12 @@ void CLink_BB_HH_CJ_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         }
         if (m_Near.IsExist()) {
             const CPt3D& n = m_Near.GetInsPt(0);
-            const CPt2D at(n.x + s * (m_Near.GetLx() / 2.0 - u), n.z - m_Near.GetLy() / 2.0 + u);
-            mani.Add(CGLLStr(m_Near.GetNo(), at, -1.0471975511965665, 12.0));
+            // The leader rises past the main beam's top flange: the mark
+            // stands above the beam, clear of its outline and the plate.
+            const CPt2D at(n.x - s * (m_Near.GetLx() / 2.0 - u), n.z + m_Near.GetLy() / 2.0 - u);
+            const CReal rise = MainBeam().Get(SEC_H) / 2.0 + 3.0 * u - at.y;
+            mani.Add(CGLLStr(m_Near.GetNo(), at, s > 0.0 ? 2.0 * PI / 3.0 : PI / 3.0,
+                             rise / std::sin(PI / 3.0) / TextUnit(*graph)));
         }
         DrawBoltNote(graph);
         if (m_Near.IsExist())
