@@ -695,6 +695,8 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
+    CString toolsFrom;       // the tool list's storage read under a damaged name
+    bool listLost = false;   // the tool list's storage not told among several
     std::vector<bool> fellBack;
     CString failure;
     try {
@@ -709,10 +711,26 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
-        if (file.HasElement(kTools)) {
+        // Without "Tools", a storage of the root that holds the tool list's
+        // own elements is the tool list under a damaged name: the only one
+        // is read in its place; of several, none can be told for it.
+        CString toolsName(kTools);
+        if (!file.HasElement(kTools)) {
+            std::vector<CString> like;
+            for (const CStorageElement& e : file.EnumElements()) {
+                CStorage s;
+                if (e.m_bStorage && s.Open(e.m_strName, file)
+                    && ((s.HasElement(kBasic) && !s.IsStorage(kBasic)) || s.IsStorage(kFull)))
+                    like.push_back(e.m_strName);
+            }
+            if (like.size() == 1)
+                toolsName = toolsFrom = like.front();
+            listLost = like.size() > 1;
+        }
+        if (file.HasElement(toolsName)) {
             CStorage tools;
             CStream basic;
-            if (!tools.Open(kTools, file) || !basic.Open(kBasic, tools))
+            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools))
                 throw CStream::ReadErrorText;
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
 
@@ -903,6 +921,15 @@ bool CTools::Load()
         m_strIncomplete = path;
         QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
                          + (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy)
+                         + "\n保存项目时不覆盖原文件，请另存为其它文件。",
+                     MB_OK | MB_ICONWARNING);
+    }
+    // A save in place would write the tool list anew beside the damaged one
+    // (or an empty project over the engineer's tools): the file is kept.
+    if (!toolsFrom.IsEmpty() || listLost) {
+        m_strIncomplete = path;
+        QdMessageBox((listLost ? CString("项目文件中的工具表已损坏，未能读出，项目中没有工具。")
+                               : "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(toolsFrom))
                          + "\n保存项目时不覆盖原文件，请另存为其它文件。",
                      MB_OK | MB_ICONWARNING);
     }

@@ -1747,3 +1747,51 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
         tools.UnInitial();
     }
 }
+
+// The tool list's storage renamed by damage: a file whose root holds it
+// under another name is not an empty project. The storage that holds the
+// tool list's own elements is read in its place and named, and a save in
+// place (which would write the list beside the damaged one) never replaces
+// the file; a save under a new name writes every stream as it was.
+TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"Toolz", "Toolz"}, {"To:ls", "To:ls"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", "Tools", 0, EntryName(c.name));
+        const Bytes damaged = FileBytes(path);
+        ASSERT_NE(damaged, good);
+
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具表的存储名已损坏，已按其内容读出：") + c.shown
+                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        ASSERT_EQ(tools.GetToolNum(), 4);
+        for (int64_t id : {1, 2, 3}) {
+            CTool t = tools.GetFromID(id);
+            ASSERT_TRUE(t.IsValid()) << id;
+            EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
+        }
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+
+        const fs::path other = root / "other.qvt";
+        fs::remove(other);
+        tools.SetFileName(other.string());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        tools.UnInitial();
+    }
+}
