@@ -1795,3 +1795,51 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
         tools.UnInitial();
     }
 }
+
+// The tools' data storage renamed by damage: the designs would be named as
+// missing and the libraries silently at their defaults. The only storage of
+// the list's that holds listed tools' streams is read in its place: every
+// tool loads with its own data, the storage is named, and the file is never
+// replaced by a save in place.
+TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "user steel Q345GJ";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    for (const char* name : {"Tools.Fulx", "Tools:Full"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", "Tools/Tools.Full", 0, EntryName(name));
+        const Bytes damaged = FileBytes(path);
+        ASSERT_NE(damaged, good);
+
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具数据的存储名已损坏，已按其内容读出：") + name
+                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        ASSERT_EQ(tools.GetToolNum(), static_cast<int>(saved.streams.size()) - 1);
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        CTool library = tools.GetTool(45);
+        EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+
+        const fs::path other = root / "other.qvt";
+        fs::remove(other);
+        tools.SetFileName(other.string());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        tools.UnInitial();
+    }
+}
