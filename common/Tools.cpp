@@ -712,16 +712,15 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
-        // Without "Tools", a storage of the root that holds the tool list's
-        // own elements is the tool list under a damaged name: the only one
+        // Without "Tools", a storage of the root that holds "Tools.Basic"
+        // is the tool list under a damaged name: the only one
         // is read in its place; of several, none can be told for it.
         CString toolsName(kTools);
         if (!file.HasElement(kTools)) {
             std::vector<CString> like;
             for (const CStorageElement& e : file.EnumElements()) {
                 CStorage s;
-                if (e.m_bStorage && s.Open(e.m_strName, file)
-                    && ((s.HasElement(kBasic) && !s.IsStorage(kBasic)) || s.IsStorage(kFull)))
+                if (e.m_bStorage && s.Open(e.m_strName, file) && s.HasElement(kBasic) && !s.IsStorage(kBasic))
                     like.push_back(e.m_strName);
             }
             if (like.size() == 1)

@@ -1843,3 +1843,44 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
         tools.UnInitial();
     }
 }
+
+// The tool list's storage renamed by damage beside another storage of the
+// root that holds an element of the list's name: neither can be told for
+// the list. The project is not opened as empty in silence, and a save in
+// place never replaces the engineer's file.
+TEST_F(Project, AToolListThatCannotBeToldIsSaidAndTheFileIsNeverReplaced)
+{
+    const Bytes list = BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}});
+    {
+        CStorage file, tools, full, extra;
+        CStream basic, other, purlin;
+        ASSERT_TRUE(file.CreateFile(path.string()));
+        ASSERT_TRUE(tools.Create("Tools", file));
+        ASSERT_TRUE(basic.Create("Tools.Basic", tools));
+        basic.Write(list.data(), list.size());
+        basic.Release();
+        ASSERT_TRUE(full.Create("Tools.Full", tools));
+        const Bytes data = ToolBytes("Steel.Purlin", "d", 1, "span 6000");
+        ASSERT_TRUE(purlin.Create("1.Steel.Purlin", full));
+        purlin.Write(data.data(), data.size());
+        purlin.Release();
+        full.Release();
+        tools.Release();
+        ASSERT_TRUE(extra.Create("Extra", file));
+        ASSERT_TRUE(other.Create("Tools.Basic", extra));
+        other << int32_t(12345);
+        other.Release();
+        extra.Release();
+        ASSERT_TRUE(file.Commit());
+    }
+    Poke(path, "entry", "Tools", 0, EntryName("Toolz"));
+    const Bytes damaged = FileBytes(path);
+
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(),
+              "项目文件中的工具表已损坏，未能读出，项目中没有工具。\n保存项目时不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(tools.GetToolNum(), 0);
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
+}
