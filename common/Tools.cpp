@@ -712,9 +712,9 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
-        // Without "Tools", a storage of the root that holds "Tools.Basic"
-        // is the tool list under a damaged name: the only one
-        // is read in its place; of several, none can be told for it.
+        // Without "Tools", a storage of the root that holds "Tools.Basic" is
+        // the tool list under a damaged name: the only one is read in its
+        // place; of several, none can be told for the list.
         CString toolsName(kTools);
         if (!file.HasElement(kTools)) {
             std::vector<CString> like;
