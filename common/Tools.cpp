@@ -695,6 +695,9 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
+    CString toolsFrom;       // the tool list's storage read under a damaged name
+    CString fullFrom;        // and the tools' data storage
+    bool listLost = false;   // the tool list's storage not told among several
     std::vector<bool> fellBack;
     CString failure;
     try {
@@ -709,10 +712,25 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
-        if (file.HasElement(kTools)) {
+        // Without "Tools", a storage of the root that holds "Tools.Basic" is
+        // the tool list under a damaged name: the only one is read in its
+        // place; of several, none can be told for the list.
+        CString toolsName(kTools);
+        if (!file.HasElement(kTools)) {
+            std::vector<CString> like;
+            for (const CStorageElement& e : file.EnumElements()) {
+                CStorage s;
+                if (e.m_bStorage && s.Open(e.m_strName, file) && s.HasElement(kBasic) && !s.IsStorage(kBasic))
+                    like.push_back(e.m_strName);
+            }
+            if (like.size() == 1)
+                toolsName = toolsFrom = like.front();
+            listLost = like.size() > 1;
+        }
+        if (file.HasElement(toolsName)) {
             CStorage tools;
             CStream basic;
-            if (!tools.Open(kTools, file) || !basic.Open(kBasic, tools))
+            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools))
                 throw CStream::ReadErrorText;
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
 
@@ -749,7 +767,24 @@ bool CTools::Load()
                 throw CStream::ReadErrorText;
             CStorage full;
             const CNameSet listed(names);
-            if (tools.IsStorage(kFull) && full.Open(kFull, tools))
+            // Likewise "Tools.Full": the only storage of the list's that
+            // holds streams of listed tools is read in its place.
+            CString fullName(kFull);
+            if (!tools.IsStorage(kFull)) {
+                std::vector<CString> like;
+                for (const CStorageElement& e : tools.EnumElements()) {
+                    CStorage s;
+                    if (!e.m_bStorage || !s.Open(e.m_strName, tools))
+                        continue;
+                    const std::vector<CStorageElement> inner = s.EnumElements();
+                    if (std::any_of(inner.begin(), inner.end(),
+                                    [&](const CStorageElement& c) { return !c.m_bStorage && listed.Has(c.m_strName); }))
+                        like.push_back(e.m_strName);
+                }
+                if (like.size() == 1)
+                    fullName = fullFrom = like.front();
+            }
+            if (tools.IsStorage(fullName) && full.Open(fullName, tools))
                 for (const CStorageElement& e : full.EnumElements()) {
                     CStream stream;
                     if (e.m_bStorage || !stream.Open(e.m_strName, full))
@@ -905,6 +940,20 @@ bool CTools::Load()
                          + (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy)
                          + "\n保存项目时不覆盖原文件，请另存为其它文件。",
                      MB_OK | MB_ICONWARNING);
+    }
+    // A save in place would write the tool list anew beside the damaged one
+    // (or an empty project over the engineer's tools): the file is kept.
+    if (!toolsFrom.IsEmpty() || !fullFrom.IsEmpty() || listLost) {
+        m_strIncomplete = path;
+        CString text;
+        if (listLost)
+            text = "项目文件中的工具表已损坏，未能读出，项目中没有工具。";
+        if (!toolsFrom.IsEmpty())
+            text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(toolsFrom);
+        if (!fullFrom.IsEmpty())
+            text += CString(text.IsEmpty() ? "" : "\n") + "项目文件中工具数据的存储名已损坏，已按其内容读出："
+                    + ShownName(fullFrom);
+        QdMessageBox(text + "\n保存项目时不覆盖原文件，请另存为其它文件。", MB_OK | MB_ICONWARNING);
     }
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);

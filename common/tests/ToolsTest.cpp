@@ -1747,3 +1747,140 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
         tools.UnInitial();
     }
 }
+
+// The tool list's storage renamed by damage: a file whose root holds it
+// under another name is not an empty project. The storage that holds the
+// tool list's own elements is read in its place and named, and a save in
+// place (which would write the list beside the damaged one) never replaces
+// the file; a save under a new name writes every stream as it was.
+TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"Toolz", "Toolz"}, {"To:ls", "To:ls"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", "Tools", 0, EntryName(c.name));
+        const Bytes damaged = FileBytes(path);
+        ASSERT_NE(damaged, good);
+
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具表的存储名已损坏，已按其内容读出：") + c.shown
+                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        ASSERT_EQ(tools.GetToolNum(), 4);
+        for (int64_t id : {1, 2, 3}) {
+            CTool t = tools.GetFromID(id);
+            ASSERT_TRUE(t.IsValid()) << id;
+            EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
+        }
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+
+        const fs::path other = root / "other.qvt";
+        fs::remove(other);
+        tools.SetFileName(other.string());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        tools.UnInitial();
+    }
+}
+
+// The tools' data storage renamed by damage: the designs would be named as
+// missing and the libraries silently at their defaults. The only storage of
+// the list's that holds listed tools' streams is read in its place: every
+// tool loads with its own data, the storage is named, and the file is never
+// replaced by a save in place.
+TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "user steel Q345GJ";
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    for (const char* name : {"Tools.Fulx", "Tools:Full"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", "Tools/Tools.Full", 0, EntryName(name));
+        const Bytes damaged = FileBytes(path);
+        ASSERT_NE(damaged, good);
+
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具数据的存储名已损坏，已按其内容读出：") + name
+                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        ASSERT_EQ(tools.GetToolNum(), static_cast<int>(saved.streams.size()) - 1);
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        CTool library = tools.GetTool(45);
+        EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+
+        const fs::path other = root / "other.qvt";
+        fs::remove(other);
+        tools.SetFileName(other.string());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        tools.UnInitial();
+    }
+}
+
+// The tool list's storage renamed by damage beside another storage of the
+// root that holds an element of the list's name: neither can be told for
+// the list. The project is not opened as empty in silence, and a save in
+// place never replaces the engineer's file.
+TEST_F(Project, AToolListThatCannotBeToldIsSaidAndTheFileIsNeverReplaced)
+{
+    const Bytes list = BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}});
+    {
+        CStorage file, tools, full, extra;
+        CStream basic, other, purlin;
+        ASSERT_TRUE(file.CreateFile(path.string()));
+        ASSERT_TRUE(tools.Create("Tools", file));
+        ASSERT_TRUE(basic.Create("Tools.Basic", tools));
+        basic.Write(list.data(), list.size());
+        basic.Release();
+        ASSERT_TRUE(full.Create("Tools.Full", tools));
+        const Bytes data = ToolBytes("Steel.Purlin", "d", 1, "span 6000");
+        ASSERT_TRUE(purlin.Create("1.Steel.Purlin", full));
+        purlin.Write(data.data(), data.size());
+        purlin.Release();
+        full.Release();
+        tools.Release();
+        ASSERT_TRUE(extra.Create("Extra", file));
+        ASSERT_TRUE(other.Create("Tools.Basic", extra));
+        other << int32_t(12345);
+        other.Release();
+        extra.Release();
+        ASSERT_TRUE(file.Commit());
+    }
+    Poke(path, "entry", "Tools", 0, EntryName("Toolz"));
+    const Bytes damaged = FileBytes(path);
+
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    EXPECT_EQ(said.Joined().str(),
+              "项目文件中的工具表已损坏，未能读出，项目中没有工具。\n保存项目时不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(tools.GetToolNum(), 0);
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
+}
