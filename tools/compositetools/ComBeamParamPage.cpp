@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -189,7 +190,9 @@ void CPgComBeamParam::resizeEvent(QResizeEvent* event)
     if (!m_pPreview || !m_pGrid)
         return;
     const int cx = width(), cy = height();
-    m_pGrid->setGeometry(10, 395, 405, cy - 405);
+    // Below the last row of fields however the captions wrap.
+    const int top = std::max(395, FieldsBottom() + 8);
+    m_pGrid->setGeometry(10, top, 405, std::max(0, cy - top - 10));
     m_pPreview->setGeometry(425, 10, cx - 435, 180);
     m_pText->setGeometry(425, 200, cx - 435, cy - 210);
 }
