@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -89,6 +90,18 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
                                                            : QStyle::SE_RadioButtonContents,
                                                    &opt, b);
         fault(b->text(), b->fontMetrics().horizontalAdvance(b->text()), r.width());
+    }
+    // A read-only text (a picked section, a library's name) shows whole:
+    // nothing but it tells what was picked.
+    for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly() || !e->isVisibleTo(root) || e->text().isEmpty())
+            continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        // The edit's own text margins (2 px a side).
+        fault(e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4, r.width() - e->textMargins().left() -
+                                                                                 e->textMargins().right());
     }
     for (QWidget* w : root->findChildren<QWidget*>()) {
         // The grids' headings are their fixed rows, drawn as cells.
