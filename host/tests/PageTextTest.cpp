@@ -372,7 +372,7 @@ TEST_F(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     // The joint's basic pages keep the user-force switch hidden and show
     // the text that the design forces are the engineer's in its place.
     std::vector<std::string> stray;
-    Sweep({67, 113, 257}, sweep, [&](QWidget& page, const std::string& where) {
+    Sweep({67, 113, 257, 147}, sweep, [&](QWidget& page, const std::string& where) {
         // The hidden switch takes no room: its place is the first column,
         // where the force table's label below stands.
         QWidget* text = GetDlgItem(&page, 29128);
