@@ -46,9 +46,7 @@ TEST(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
                          CheckRow("1号与3号受拉螺栓最大间距(mm)", "300", "最大限值192", false),
                          CheckRow("连接板净抵抗矩(cm^3)", "653.7", "梁净抵抗矩708.4", false),
                          CheckRow("HPB235与HRB335板配筋", "0.21", "最小限值0.20", true)});
-    for (int c = 0; c < 4; ++c) fprintf(stderr, "A %d %d text %d\n", c, grid.columnWidth(c), grid.TextWidth(c));
     QApplication::processEvents();
-    for (int c = 0; c < 4; ++c) fprintf(stderr, "B %d %d vp %d\n", c, grid.columnWidth(c), grid.viewport()->width());
     QStyleOptionViewItem opt;
     opt.initFrom(&grid);
     for (int32_t r = 1; r < grid.rowCount(); ++r)
