@@ -3,7 +3,12 @@
 // heading, and no item name of a result list is cut.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,15 +17,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "EveryToolProject.h"
 #include "GridCtrl.h"
+#include "WndBase.h"
 #include "MainFrame.h"
 #include "PropertySheet.h"
 #include "ToolRegister.h"
@@ -40,6 +49,8 @@ std::string Utf8(const QString& s)
 struct SSweep {
     std::set<std::string> measured;
     std::vector<std::string> faults;
+    // Read-only texts measured too (open in some tools' pages yet).
+    bool readOnlyTexts = false;
 };
 
 // What of the window's text does not show: captions narrower than their
@@ -68,14 +79,29 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
     }
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         const bool check = dynamic_cast<QCheckBox*>(b) != nullptr;
-        if ((!check && !dynamic_cast<QRadioButton*>(b)) || !b->isVisibleTo(root) || b->text().isEmpty())
+        const bool push = dynamic_cast<QPushButton*>(b) != nullptr;
+        if ((!check && !push && !dynamic_cast<QRadioButton*>(b)) || !b->isVisibleTo(root) || b->text().isEmpty())
             continue;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
-        const QRect r = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+        const QRect r = b->style()->subElementRect(push    ? QStyle::SE_PushButtonContents
+                                                   : check ? QStyle::SE_CheckBoxContents
+                                                           : QStyle::SE_RadioButtonContents,
                                                    &opt, b);
         fault(b->text(), b->fontMetrics().horizontalAdvance(b->text()), r.width());
+    }
+    // A read-only text (a picked section, a library's name) shows whole:
+    // nothing but it tells what was picked.
+    for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+        if (!sweep.readOnlyTexts || !e->isReadOnly() || !e->isVisibleTo(root) || e->text().isEmpty())
+            continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        // The edit's own text margins (2 px a side).
+        fault(e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4, r.width() - e->textMargins().left() -
+                                                                                 e->textMargins().right());
     }
     for (QWidget* w : root->findChildren<QWidget*>()) {
         // The grids' headings are their fixed rows, drawn as cells.
@@ -123,6 +149,21 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             }
             least += std::max(column, 1);
         }
+        // A failing row reads whole where the grid opens, its value and limit
+        // above all: the engineer must see by how much it fails.
+        for (int r = t->GetFixedRowCount(); r < t->rowCount() && !t->IsEditable(); ++r) {
+            const QTableWidgetItem* verdict = t->item(r, t->columnCount() - 1);
+            if (!verdict || (verdict->text() != "不满足" && verdict->text() != "未通过"))
+                continue;
+            for (int c = 0; c + 1 < t->columnCount(); ++c) {
+                const QTableWidgetItem* cell = t->item(r, c);
+                if (!cell || cell->text().isEmpty() || t->isColumnHidden(c) || t->columnSpan(r, c) != 1)
+                    continue;
+                fault(cell->text() + " (failing row)", needs(r, c), t->columnWidth(c));
+                fault(cell->text() + " (failing row, out of view)", t->columnViewportPosition(c) + needs(r, c),
+                      t->viewport()->width());
+            }
+        }
         // Opened at its left edge, the grid shows every column whole; only a
         // grid too narrow for its texts scrolls sideways.
         if (least > t->viewport()->width())
@@ -141,6 +182,43 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             }
         }
     }
+    // No control lies over another: a button half under a grid cannot be
+    // read or pressed. Frames that hold controls (group boxes, tab pages)
+    // and the parts of composite controls are no controls here.
+    const auto control = [&](QWidget* w) {
+        if (w->isWindow() || !w->isVisibleTo(root) || w->geometry().isEmpty())
+            return false;
+        for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            if (dynamic_cast<QAbstractScrollArea*>(p) || dynamic_cast<QComboBox*>(p) ||
+                dynamic_cast<QAbstractSpinBox*>(p) || dynamic_cast<QTabBar*>(p) || dynamic_cast<QAbstractButton*>(p))
+                return false;
+        if (auto* l = dynamic_cast<QLabel*>(w))
+            return !l->text().isEmpty();
+        return (dynamic_cast<QAbstractButton*>(w) && !dynamic_cast<QGroupBox*>(w)) || dynamic_cast<QLineEdit*>(w) ||
+               dynamic_cast<QComboBox*>(w) || dynamic_cast<QAbstractSpinBox*>(w) ||
+               dynamic_cast<QAbstractScrollArea*>(w);
+    };
+    std::map<QWidget*, std::vector<QWidget*>> siblings;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->parentWidget() && control(w))
+            siblings[w->parentWidget()].push_back(w);
+    const auto name = [](QWidget* w) {
+        QString text;
+        if (auto* b = dynamic_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = dynamic_cast<QLabel*>(w))
+            text = l->text();
+        return Utf8(QString::fromLatin1(w->metaObject()->className()) + " \"" + text + "\"");
+    };
+    for (const auto& [parent, kids] : siblings)
+        for (size_t i = 0; i < kids.size(); ++i)
+            for (size_t j = i + 1; j < kids.size(); ++j) {
+                const QRect both = kids[i]->geometry() & kids[j]->geometry();
+                if (both.isEmpty())
+                    continue;
+                sweep.faults.push_back(where + ": " + name(kids[i]) + " and " + name(kids[j]) + " overlap by " +
+                                       std::to_string(both.width()) + "x" + std::to_string(both.height()) + " px");
+            }
     for (QTreeWidget* t : root->findChildren<QTreeWidget*>()) {
         if (!t->isVisibleTo(root) || t->header()->isHidden())
             continue;
@@ -163,13 +241,18 @@ protected:
         QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
         EveryToolHost::SetUp();
     }
+    // Each page, once opened, is also handed to page.
+    void Sweep(const std::set<int32_t>& only, SSweep& sweep,
+               const std::function<void(QWidget& page, const std::string& where)>& page = {});
 };
 
 } // namespace
 
-TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
+// Every page of the tools of the given kinds (all when none), and the
+// dialogs and menus their buttons open, at a small laptop's window.
+void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
+                      const std::function<void(QWidget& page, const std::string& where)>& pageCheck)
 {
-    SSweep sweep;
     std::string where;
     // Dialogs and menus the buttons open are looked at and closed.
     std::set<QWidget*> seen;
@@ -200,7 +283,7 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     Settle();
     std::vector<int32_t> notMade;
     for (int32_t type = 0; type < 300; ++type) {
-        if (CToolRegister::Inst().GetStr(type).IsEmpty() || CTool::GetDllName(type).IsEmpty())
+        if ((!only.empty() && only.count(type) == 0) || CToolRegister::Inst().GetStr(type).IsEmpty() || CTool::GetDllName(type).IsEmpty())
             continue;
         CTool tool;
         if (CTool::IsDefaultTool(type))
@@ -235,6 +318,8 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
                 const std::string caption = page->GetCaption().str();
                 where = kind + " / " + caption;
                 FindCutTexts(page, where, sweep);
+                if (pageCheck)
+                    pageCheck(*page, where);
                 QList<QPointer<QPushButton>> buttons;
                 for (QPushButton* b : page->findChildren<QPushButton*>())
                     buttons.push_back(b);
@@ -245,11 +330,32 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
                     seen.clear();
                     b->click();
                     Settle();
+                    // What the button showed (a check's rows, a design) reads whole too.
+                    if (page && page->isVisible())
+                        FindCutTexts(page, where, sweep);
                 }
             }
         }
     }
     watch.stop();
+}
+
+TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
+{
+    SSweep sweep;
+    Sweep({}, sweep);
+    // Read-only texts are measured on the named pages only: the crane
+    // girder's and wind column's section names and the foundation's rebar
+    // names are still cut (open).
+    // Known and still open: grids laid over the controls of the support
+    // dialog and of the foundation's pages (placed by those pages, mended
+    // there). Only their overlaps are let pass; they must not spread.
+    const auto open = [](const std::string& f) {
+        return f.find(" overlap by ") != std::string::npos &&
+               (f.rfind("61 StructType.Support", 0) == 0 || f.rfind("265 Foundation.OD / 基础配筋", 0) == 0 ||
+                f.rfind("265 Foundation.OD / 控制参数", 0) == 0);
+    };
+    sweep.faults.erase(std::remove_if(sweep.faults.begin(), sweep.faults.end(), open), sweep.faults.end());
     std::string all;
     for (const std::string& f : sweep.faults)
         all += f + "\n";
@@ -262,5 +368,34 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     for (const char* text : {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋",
                              "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)",
                              "10号螺栓距翼缘(mm)"})
+        EXPECT_EQ(sweep.measured.count(text), 1u) << text;
+}
+
+// The pages engineers found with texts cut or controls hidden, swept alone:
+// the end-plate joint and the splice (their bolt design buttons, check
+// rows and design-force text), the bracket joint's section texts, the
+// composite beam's stud page with its buttons and its parameter page with
+// the slab rebar names.
+TEST_F(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
+{
+    SSweep sweep;
+    // The joint's basic pages keep the user-force switch hidden and show
+    // the text that the design forces are the engineer's in its place.
+    std::vector<std::string> stray;
+    sweep.readOnlyTexts = true;
+    Sweep({67, 113, 147, 257}, sweep, [&](QWidget& page, const std::string& where) {
+        // The hidden switch takes no room: its place is the first column,
+        // where the force table's label below stands.
+        QWidget* text = GetDlgItem(&page, 29128);
+        QWidget* label = GetDlgItem(&page, 29024);
+        if (text && label && text->isVisibleTo(&page) && text->x() != label->x())
+            stray.push_back(where);
+    });
+    EXPECT_TRUE(stray.empty()) << stray.front();
+    std::string all;
+    for (const std::string& f : sweep.faults)
+        all += f + "\n";
+    EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
+    for (const char* text : {"采用用户自定义设计内力", "设计", "验算"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }

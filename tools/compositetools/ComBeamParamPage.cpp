@@ -2,8 +2,11 @@
 // the slab, the haunch and the load grid; every accepted change runs the
 // design again.
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -189,9 +192,22 @@ void CPgComBeamParam::resizeEvent(QResizeEvent* event)
     if (!m_pPreview || !m_pGrid)
         return;
     const int cx = width(), cy = height();
-    m_pGrid->setGeometry(10, 395, 405, cy - 405);
-    m_pPreview->setGeometry(425, 10, cx - 435, 180);
-    m_pText->setGeometry(425, 200, cx - 435, cy - 210);
+    // The fields keep left of the preview, but take the width a picked
+    // name needs (up to half the page).
+    int right = 415;
+    if (QLayout* fields = layout()) {
+        const QMargins now = fields->contentsMargins();
+        right = std::max(right, std::min(fields->minimumSize().width() - now.right(), cx / 2));
+        if (cx - right != now.right()) {
+            fields->setContentsMargins(now.left(), now.top(), std::max(0, cx - right), now.bottom());
+            fields->activate();
+        }
+    }
+    // Below the last row of fields however the captions wrap.
+    const int top = std::max(395, FieldsBottom() + 8);
+    m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - 10));
+    m_pPreview->setGeometry(right + 10, 10, cx - right - 20, 180);
+    m_pText->setGeometry(right + 10, 200, cx - right - 20, cy - 210);
 }
 
 void CPgComBeamParam::ShowText(bool message)
@@ -412,6 +428,14 @@ void CPgComBeamParam::ShowPicked()
     data.SetString(IDC_BOTTOMBARS, bars(d->BottomBar));
     const CPtr<CSPlate>& deck = d->GetSPlate();
     data.SetString(IDC_DECKDESC, deck ? deck->GetSPlateDesc() : CString());
+    // A picked name shows whole (the fields widen for it, resizeEvent).
+    for (int32_t id : {IDC_SECDESC, IDC_TOPBARS, IDC_BOTTOMBARS, IDC_DECKDESC})
+        if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
+            desc->setMinimumWidth(desc->fontMetrics().horizontalAdvance(desc->text()) + 12);
+    if (layout())
+        layout()->invalidate();
+    QResizeEvent same(size(), size());
+    resizeEvent(&same);
 }
 
 void CPgComBeamParam::RunAfterPick()

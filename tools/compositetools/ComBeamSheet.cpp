@@ -1,6 +1,9 @@
 #include "ComBeamSheet.h"
 
+#include <QLayout>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include "GridCtrl.h"
 #include "Mat.h"
@@ -79,6 +82,16 @@ CViewPreview* CPgComBeam::MakePreview(int32_t id)
     auto* preview = new CViewPreview;
     preview->Create(QRect(), ToWnd(this), id);
     return preview;
+}
+
+int32_t CPgComBeam::FieldsBottom() const
+{
+    int32_t bottom = 0;
+    if (QLayout* fields = layout())
+        for (int32_t i = 0; i < fields->count(); ++i)
+            if (QWidget* w = fields->itemAt(i)->widget(); w && !w->isHidden())
+                bottom = std::max(bottom, w->geometry().bottom() + 1);
+    return bottom;
 }
 
 CGridCtrl* CPgComBeam::MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads)

@@ -54,6 +54,9 @@ protected:
     void WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*));
     CViewPreview* MakePreview(int32_t id);
     CGridCtrl* MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads);
+    // The lowest edge of the page's laid-out fields: what the page puts
+    // below them starts lower than this.
+    int32_t FieldsBottom() const;
 
     CString m_Msg;
 };

@@ -2,7 +2,10 @@
 // capacity, the stud design at full or partial shear connection and the
 // rows of the stud checks; and the shear connection dialog.
 #include <QAbstractButton>
+#include <QLayout>
 #include <QLineEdit>
+
+#include <algorithm>
 
 #include "ResultGrid.h"
 #include "DlgForTool.h"
@@ -73,6 +76,11 @@ bool CPgComBeamPegDesign::OnInitDialog()
     m_pPreview = MakePreview(IDC_PREVIEW);
     m_pText = MakeTextWindow(IDC_TEXT);
     m_pGrid = MakeCheckGrid(IDC_GRID, {{"验算项", 200}, {"数值", 85}, {"验算限值", 150}, {"结果", 85}});
+    // The design and check buttons stand below the grid, where resizeEvent
+    // puts them, not in the row after the fields (under the grid's top).
+    for (int32_t id : {IDC_DESIGN, IDC_CHECK})
+        if (QWidget* b = GetDlgItem(id); b && layout())
+            layout()->removeWidget(b);
     if (!m_UserNv || m_Nv < 0.001) {
         m_Nv = ComputedNv();
         ShowField(IDC_NV);
@@ -118,7 +126,8 @@ void CPgComBeamPegDesign::resizeEvent(QResizeEvent* event)
     if (!m_pPreview || !m_pGrid)
         return;
     const int cx = width(), cy = height();
-    m_pGrid->setGeometry(10, 190, 405, cy - 232);
+    const int top = std::max(190, FieldsBottom() + 8);
+    m_pGrid->setGeometry(10, top, 405, std::max(0, cy - top - 42));
     m_pPreview->setGeometry(425, 10, cx - 435, 180);
     m_pText->setGeometry(425, 200, cx - 435, cy - 210);
     if (QWidget* b = GetDlgItem(IDC_DESIGN))

@@ -77,7 +77,7 @@ std::vector<SCtrlDef> CPgBaseInfo::ConcreteAndForceControls(int32_t row, const c
 {
     return {At(IDC_CONCRETE, ECtrl::DropList, concreteCaption, row, 0, 2),
             At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 2, 2),
+            At(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 0, 2),
             At(29024, ECtrl::Label, "柱底内力表(双击可修改数值)", row + 2, 0, 3)};
 }
 

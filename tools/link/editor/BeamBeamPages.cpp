@@ -28,7 +28,7 @@ SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<f
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 {
     return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 2, 2), At(29024, ECtrl::Label, label, row + 1, 0, 3)};
+            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2), At(29024, ECtrl::Label, label, row + 1, 0, 3)};
 }
 
 CLinkSec* OtherBeam(CLinkBase& joint)

@@ -103,7 +103,7 @@ CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
               c.push_back(At(IDC_PLATELIB_PICK, ECtrl::Button, "...", 7, 3));
               c.push_back(At(29039, ECtrl::Label, "其他参数", 8, 0));
               c.push_back(At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 9, 0, 2));
-              c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 2, 2));
+              c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 0, 2));
               c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 10, 0, 3));
               return c;
           }())
@@ -181,7 +181,7 @@ std::vector<SCtrlDef> EdgeControls(CPgBCEdge::EKind kind)
              At(CPgBCInfo::IDC_BEAM_TEXT, ECtrl::Label, "", 2, 1, 2), At(29016, ECtrl::Button, "...", 2, 3)};
     }
     c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 10, 0, 2));
-    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 2, 2));
+    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 0, 2));
     c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 11, 0, 3));
     return c;
 }
@@ -293,7 +293,7 @@ std::vector<SCtrlDef> PinnedControls(std::vector<SCtrlDef> extra, const char* fo
     c.insert(c.end(), extra.begin(), extra.end());
     c.push_back(At(29039, ECtrl::Label, "其他参数", 10, 0));
     c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 11, 0, 2));
-    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 2, 2));
+    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 0, 2));
     c.push_back(At(29024, ECtrl::Label, forceLabel, 12, 0, 3));
     return c;
 }

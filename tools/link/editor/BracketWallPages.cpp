@@ -118,8 +118,8 @@ CPgNiutui::CPgNiutui()
                   Choice(At(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true), m_nColumnChoice),
                   second};
           }(),
-          {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, "", true), At(29008, ECtrl::Button, "...", 1, 3),
-           At(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 1, 2), At(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
+          {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), At(29008, ECtrl::Button, "...", 1, 3),
+           At(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1), At(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
            At(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2), At(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
            SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
            At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),

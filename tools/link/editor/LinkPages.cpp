@@ -12,6 +12,8 @@
 #include "GMani.h"
 #include "Graph.h"
 #include "GText.h"
+#include <QResizeEvent>
+
 #include "GridCtrl.h"
 #include "LinkSheet.h"
 #include "MessageSink.h"
@@ -131,8 +133,12 @@ void CPgLink::resizeEvent(QResizeEvent* event)
 bool CPgLink::event(QEvent* event)
 {
     const bool done = CPropertyPage::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        PlaceChildren();
+    // Through resizeEvent, so the buttons a page places itself (the
+    // library designs) keep their places when the fields are laid out anew.
+    if (event->type() == QEvent::LayoutRequest) {
+        QResizeEvent same(size(), size());
+        resizeEvent(&same);
+    }
     return done;
 }
 
