@@ -10,6 +10,7 @@
 
 #include "BoltGroupRect.h"
 #include "Dim.h"
+#include "DimStyle.h"
 #include "GEnv.h"
 #include "GLLStr.h"
 #include "GMani.h"
@@ -21,6 +22,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "TextStyle.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecI, "Link.BeamSecI")
 
@@ -463,9 +465,23 @@ void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGrou
     const CPt2D p0 = corner(CReal(0.0) - Lx / 2.0, CReal(0.0) - Ly / 2.0);
     const CReal yc = p0.y - dd;
     CReal xc = p0.x - a;
+    // A step whose text, with half a text height to spare, does not fit
+    // between its feet has its text moved out at once: texts that just fit
+    // side by side ("35" "35") read in CAD as one number.
     auto alongC = [&](const CReal& len, int adjust, const CString& text) {
         const CReal next = xc + len;
-        ChainDim(g0, CPt2D(xc, yc), CPt2D(next, yc), CPt2D(0.0, CReal(0.0) - g), adjust, text);
+        CGEnv::Inst().SetTextAdjustPos(adjust);
+        CDim* d = g0.GetMani()->Add(CDim(CPt2D(xc, yc), CPt2D(next, yc), CPt2D((xc + next) / 2.0, yc - g), text));
+        if (d) {
+            if (!text.IsEmpty())
+                d->SetText(text);
+            const CDimStyle* style = d->GetDimStyle();
+            const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
+            const CString shown = text.IsEmpty() ? CString::Formatted("%g", LinkFabs(len).toD()) : text;
+            // The style's sizes are the plotted millimetres.
+            if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * g0.GetDrawProp() > LinkFabs(len))
+                d->SetTextPos(adjust);
+        }
         xc = next;
     };
     if (a > 0.0)
