@@ -126,6 +126,19 @@ private:
     void Mirror();
     const CLinkBanRect* FramePlate() const;
     CReal SumPlateT() const;
+    // One detailing row of GB 50017-2003 table 8.3.4: the value against a
+    // minimum (isMin) or a maximum.
+    struct SDetailRow {
+        bool isMin;
+        const char* item;
+        double value, limit;
+        const char* limitFormat;
+        const char* label;
+    };
+    // The table's rows for this layout on a plate Ly by Lx: the check writes
+    // them, the automatic design keeps only layouts that pass them all.
+    std::vector<SDetailRow> DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc, double Ly,
+                                       double Lx) const;
     double AutoDesign_Base(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode);
     bool Design(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx, bool fixLy,

@@ -192,7 +192,8 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
 }
 
-void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc)
+std::vector<CBoltGroupRect::SDetailRow> CBoltGroupRect::DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc,
+                                                                    double Ly, double Lx) const
 {
     const double d0 = m_Bolt.Getdo().toD();
     // GB 50017-2003 table 8.3.4: the maximum spacings and edge distances
@@ -210,37 +211,47 @@ void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CRea
     const double eminX = BoltMinEdge(d0, NonZero(Fx), type);
     const double eminY = BoltMinEdge(d0, NonZero(Fy), type);
     const double emax = BoltMaxEdge(d0, t);
+    const double colDist = m_ColDist1.toD(), rowDist = m_RowDist1.toD();
+    const double colEdge = (Lx - (m_nColNum - 1) * colDist) / 2.0;
+    const double rowEdge = (Ly - (m_nRowNum - 1) * rowDist) / 2.0;
+    std::vector<SDetailRow> rows;
+    rows.push_back({true, "列边距(mm)", colEdge, eminX, "最小限值%.0lf", "列边距为"});
+    rows.push_back({false, "列边距(mm)", colEdge, emax, "最大限值%.0lf", "列边距为"});
+    if (m_nColNum > 1) {
+        rows.push_back({false, "外排列间距(mm)", colDist, smaxO, "最大限值%.0lf", "外排列间距为"});
+        rows.push_back({false, "中间排列间距(mm)", colDist, smaxM, "最大限值为%.0lf", "中间排列间距为"});
+        rows.push_back({true, "列间距(mm)", colDist, smin, "最小限值%.0lf", "列间距为"});
+    }
+    rows.push_back({true, "行边距(mm)", rowEdge, eminY, "最小限值%.0lf", "行边距为"});
+    rows.push_back({false, "行边距(mm)", rowEdge, emax, "最大限值%.0lf", "行边距为"});
+    if (m_nRowNum > 1) {
+        rows.push_back({false, "外排行间距(mm)", rowDist, smaxO, "最大限值%.0lf", "外排行间距为"});
+        rows.push_back({false, "中间排行间距", rowDist, smaxM, "最大限值%.0lf", "中间排行间距为"});
+        rows.push_back({true, "行间距", rowDist, smin, "最小限值%.0lf", "行间距为"});
+    }
+    return rows;
+}
+
+void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc)
+{
+    const CLinkBanRect* p = FramePlate();
+    // Without a plate the edges are 0, as the edge getters give.
+    const double Ly = p ? p->GetLy().toD() : (m_nRowNum - 1) * m_RowDist1.toD();
+    const double Lx = p ? p->GetLx().toD() : (m_nColNum - 1) * m_ColDist1.toD();
+    const std::vector<SDetailRow> rows = DetailRows(Fy, Fx, Nc, Ly, Lx);
     ClearResult();
 
     COutput* out = GetOutput();
-    auto row = [&](bool isMin, const char* item, double value, double limit, const char* limitFormat,
-                   const char* label) {
-        const CString valueText = CString::Formatted("%g", value);
-        const CString limitText = CString::Formatted(limitFormat, limit);
-        const bool passed = isMin ? AddMinRow(item, value, valueText, limit, limitText)
-                                  : AddMaxRow(item, value, valueText, limit, limitText);
+    for (const SDetailRow& r : rows) {
+        const CString valueText = CString::Formatted("%g", r.value);
+        const CString limitText = CString::Formatted(r.limitFormat, r.limit);
+        const bool passed = r.isMin ? AddMinRow(r.item, r.value, valueText, r.limit, limitText)
+                                    : AddMaxRow(r.item, r.value, valueText, r.limit, limitText);
         if (out) {
-            *out << tab << label << value << (isMin ? "，最小限值为" : "，最大限值为") << limit;
+            *out << tab << r.label << r.value << (r.isMin ? "，最小限值为" : "，最大限值为") << r.limit;
             WriteVerdict(passed);
             *out << endl;
         }
-    };
-    const double colEdge = GetColEdge().toD();
-    const double rowEdge = GetRowEdge().toD();
-    const double colDist = m_ColDist1.toD(), rowDist = m_RowDist1.toD();
-    row(true, "列边距(mm)", colEdge, eminX, "最小限值%.0lf", "列边距为");
-    row(false, "列边距(mm)", colEdge, emax, "最大限值%.0lf", "列边距为");
-    if (m_nColNum > 1) {
-        row(false, "外排列间距(mm)", colDist, smaxO, "最大限值%.0lf", "外排列间距为");
-        row(false, "中间排列间距(mm)", colDist, smaxM, "最大限值为%.0lf", "中间排列间距为");
-        row(true, "列间距(mm)", colDist, smin, "最小限值%.0lf", "列间距为");
-    }
-    row(true, "行边距(mm)", rowEdge, eminY, "最小限值%.0lf", "行边距为");
-    row(false, "行边距(mm)", rowEdge, emax, "最大限值%.0lf", "行边距为");
-    if (m_nRowNum > 1) {
-        row(false, "外排行间距(mm)", rowDist, smaxO, "最大限值%.0lf", "外排行间距为");
-        row(false, "中间排行间距", rowDist, smaxM, "最大限值%.0lf", "中间排行间距为");
-        row(true, "行间距", rowDist, smin, "最小限值%.0lf", "行间距为");
     }
 }
 

@@ -41,9 +41,16 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
             t = ti;
     }
     const int type = m_Bolt.GetBoltType();
-    const double s = Up5(BoltMinSpacing(d0));
-    const double er = Up5(BoltMinEdge(d0, NonZero(V), type));
-    const double ec = Up5(BoltMinEdge(d0, NonZero(H), type));
+    // A minimum snapped up to 5, or the minimum itself where snapping would
+    // pass the table's maximum (M22 in a 6 mm ply: 3d0 = 12t = 72 and
+    // 2d0 = 8t = 48 leave no room for 75 or 50).
+    auto least = [&](double atLeast, double atMost) {
+        const double up = Up5(atLeast);
+        return t > 0.0 && CReal(up) > atMost && !(CReal(atLeast) > atMost) ? atLeast : up;
+    };
+    const double s = least(BoltMinSpacing(d0), BoltMaxOuterSpacing(d0, t));
+    const double er = least(BoltMinEdge(d0, NonZero(V), type), BoltMaxEdge(d0, t));
+    const double ec = least(BoltMinEdge(d0, NonZero(H), type), BoltMaxEdge(d0, t));
     const double so = Down5(BoltMaxOuterSpacing(d0, t));
     const double smRaw = Down5(BoltMaxMiddleSpacing(d0, t, CReal(N) > 0.0));
     // Without plates there is no thickness and no spread by the maxima.
@@ -97,14 +104,34 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         }
     };
 
+    // Every spacing and edge of the layout on the extents it takes within
+    // table 8.3.4, as the check finds them; without plates there are no
+    // edges to check.
+    auto detailingHolds = [&]() {
+        if (m_LinkBans.empty())
+            return true;
+        for (const SDetailRow& row : DetailRows(V, H, N, Ly.toD(), Lx.toD()))
+            if (!CResultInfo::Holds(row.value, row.limit, row.isMin ? "≥" : "≤"))
+                return false;
+        return true;
+    };
+
     double ratio = kLEleNoRatio;
-    // A trial that passes wins and gives the extents it needs.
+    // A trial that passes, strength and detailing, wins and gives the
+    // extents it needs; one whose spacings or edges break the table makes
+    // way for the next.
     auto wins = [&](int r, int c, double rowDist, double colDist) {
         ratio = trial(r, c, rowDist, colDist);
         if (!LEleRatioPasses(ratio))
             return false;
+        const CReal Ly0 = Ly, Lx0 = Lx;
         takeExtents();
-        return true;
+        if (detailingHolds())
+            return true;
+        Ly = Ly0;
+        Lx = Lx0;
+        ratio = kLEleNoRatio;
+        return false;
     };
     if (fixLy && fixLx) {
         const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);

@@ -103,11 +103,12 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
     //   30.957 across, N1 = 49.68: 0.7913.
     // - CR.P and CR.W have the stiffener's width of 86 given, one column
     //   only; within the plate height of 287 three M20 rows carry 1.09 and
-    //   1.03, so the design takes M22 (d0 24) at 75 in one column, Lx 80:
-    //   CR.P e = 15 + 40 = 55, T = 7 712.0, Σr² = 11 250, 51.414 across,
-    //   N1 = 69.48/76.95 = 0.9029; CR.W e = 10 + 40 = 50, 46.740 across,
-    //   N1 = 66.10: 0.8590. Their rows' edge of 50 is beyond the 6 mm web's
-    //   8t = 48, so these designs say they fail.
+    //   1.03, so the design takes M22 (d0 24) in one column, Lx 80. On the
+    //   6 mm web (GB 50017-2003 table 8.3.4) the pitch is 3d0 = 72 to
+    //   12t = 72 and the row edge 2d0 = 48 to 8t = 48: three rows at 72 on
+    //   2·48 + 2·72 = 240. CR.P e = 15 + 40 = 55, T = 7 712.0, Σr² = 10 368,
+    //   53.556 across, N1 = 71.08/76.95 = 0.9238; CR.W e = 10 + 40 = 50,
+    //   48.687 across, N1 = 67.49: 0.8771. Every row passes.
     const struct {
         const char* key;
         int d, rows, cols;
@@ -115,8 +116,8 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
         bool designed;
     } cases[] = {
         {"Link.BB.HH.CR.R", 20, 3, 2, 70.0, 85.0, 62.775, 0.7913, true},
-        {"Link.BB.HH.CR.P", 22, 3, 1, 75.0, 55.0, 76.95, 0.9029, false},
-        {"Link.BB.HH.CR.W", 22, 3, 1, 75.0, 50.0, 76.95, 0.8590, false},
+        {"Link.BB.HH.CR.P", 22, 3, 1, 72.0, 55.0, 76.95, 0.9238, true},
+        {"Link.BB.HH.CR.W", 22, 3, 1, 72.0, 50.0, 76.95, 0.8771, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
