@@ -7,8 +7,7 @@
 // 10.9 friction-type bolts (P 155 kN, μ 0.45). The flanges carry M alone.
 #include <string>
 
-#include "LinkFamilyTestSupport.h"
-#include "Link_BB_HH_SR_B.h"
+#include "FlangeSpliceFixture.h"
 
 namespace {
 
@@ -17,29 +16,7 @@ void MakeFlangeSplice(CLink_BB_HH_SR_B& j, double M, double d0)
     CPtr<CSecBase> beam = ISection(450, 200, 12, 12, 8);
     beam->Set(SEC_B, 200.0);
     beam->Set(SEC_TF, 12.0);
-    j.Beam().SetSec(beam, nullptr);
-    j.LeftBeam().SetSec(beam, nullptr);
-    for (CBoltGroupRect* g : {&j.WebBolts(), &j.FlangeBolts()}) {
-        g->Bolt() = BoltOf(4, 20, 5);
-        g->Bolt().GetDBolt()->Setdo(d0);
-    }
-    j.SetDesignMethod(0);
-    j.Force(LF_N) = 0.0;
-    j.Force(LF_V) = 100e3;
-    j.Force(LF_M) = M;
-    j.SetGap(10.0);
-    const CPtr<CMatSteel> q235 = SteelOf(14);
-    j.LowerPlate().SetExist(1);
-    j.FlangeLayout().Set(230.0, 80.0);
-    j.FlangeLayout().SetSBan(10.0, q235);
-    j.UpperPlate().SetSBan(10.0, q235);
-    j.WebLayout().Set(160.0, 260.0);
-    j.WebLayout().SetSBan(8.0, q235);
-    j.WebBolts().Set(3, 2, 80.0, 70.0);
-    j.FlangeBolts().Set(1, 3, 0.0, 70.0);
-    j.CenterBolts();
-    j.Generate();
-    j.Check();
+    LayFlangeSplice(j, beam, beam, d0, 100e3, M);
 }
 
 } // namespace

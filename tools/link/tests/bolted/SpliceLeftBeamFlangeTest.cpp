@@ -11,8 +11,7 @@
 // M alone, N = M/(450 − 12).
 #include <string>
 
-#include "LinkFamilyTestSupport.h"
-#include "Link_BB_HH_SR_B.h"
+#include "FlangeSpliceFixture.h"
 
 namespace {
 
@@ -27,29 +26,7 @@ void MakeUnequalSplice(CLink_BB_HH_SR_B& j, double M, int rightSteel, double B2,
     CPtr<CSecBase> left = ISection(450, 200, 12, 12, 8, 14);
     left->Set(SEC_B, 200.0);
     left->Set(SEC_TF, 12.0);
-    j.Beam().SetSec(right, nullptr);
-    j.LeftBeam().SetSec(left, nullptr);
-    for (CBoltGroupRect* g : {&j.WebBolts(), &j.FlangeBolts()}) {
-        g->Bolt() = BoltOf(4, 20, 5);
-        g->Bolt().GetDBolt()->Setdo(22.0);
-    }
-    j.SetDesignMethod(0);
-    j.Force(LF_N) = 0.0;
-    j.Force(LF_V) = 50e3;
-    j.Force(LF_M) = M;
-    j.SetGap(10.0);
-    const CPtr<CMatSteel> q235 = SteelOf(14);
-    j.LowerPlate().SetExist(1);
-    j.FlangeLayout().Set(230.0, 80.0);
-    j.FlangeLayout().SetSBan(10.0, q235);
-    j.UpperPlate().SetSBan(10.0, q235);
-    j.WebLayout().Set(160.0, 260.0);
-    j.WebLayout().SetSBan(8.0, q235);
-    j.WebBolts().Set(3, 2, 80.0, 70.0);
-    j.FlangeBolts().Set(1, 3, 0.0, 70.0);
-    j.CenterBolts();
-    j.Generate();
-    j.Check();
+    LayFlangeSplice(j, right, left, 22.0, 50e3, M);
 }
 
 } // namespace
