@@ -235,6 +235,20 @@ protected:
         PluginTree::TearDown();
     }
 
+    // A project read from a damaged file: the save in place is refused and
+    // leaves the file as it was; Save As writes every stream of the project
+    // as it was saved before the damage.
+    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleDump& saved)
+    {
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+        const fs::path other = root / "other.qvt";
+        fs::remove(other);
+        tools.SetFileName(other.string());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+    }
+
     CTool AddDesign(CTools& list, int32_t type, const char* desc, const char* payload)
     {
         CTool tool = list.GetTool(type);
@@ -1784,14 +1798,7 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
             ASSERT_TRUE(t.IsValid()) << id;
             EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
         }
-        EXPECT_FALSE(tools.Save());
-        EXPECT_EQ(FileBytes(path), damaged);
-
-        const fs::path other = root / "other.qvt";
-        fs::remove(other);
-        tools.SetFileName(other.string());
-        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        KeepsTheFileAndSavesEveryStreamAs(damaged, saved);
         tools.UnInitial();
     }
 }
@@ -1832,14 +1839,7 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
             EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
         CTool library = tools.GetTool(45);
         EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
-        EXPECT_FALSE(tools.Save());
-        EXPECT_EQ(FileBytes(path), damaged);
-
-        const fs::path other = root / "other.qvt";
-        fs::remove(other);
-        tools.SetFileName(other.string());
-        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        EXPECT_EQ(ReadWithOlefile(other, root).streams, saved.streams);
+        KeepsTheFileAndSavesEveryStreamAs(damaged, saved);
         tools.UnInitial();
     }
 }
